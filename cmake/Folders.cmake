@@ -1,0 +1,60 @@
+# A folder's CMakeLists.txt lists only its own files; these functions tie the lists to targets.
+
+# Reads every list in and below `folder`.
+function(vexlora_read_lists folder)
+    file(GLOB_RECURSE lists CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/CMakeLists.txt)
+    foreach(list IN LISTS lists)
+        cmake_path(GET list PARENT_PATH directory)
+        add_subdirectory(${directory})
+    endforeach()
+endfunction()
+
+# Makes the static library vlx_<folder> ("ui/shell" gives vlx_ui_shell) from the lists in and below `folder`.
+# The remaining arguments are the libraries it stands on.
+function(vexlora_library folder)
+    string(REPLACE "/" "_" VEXLORA_TARGET vlx_${folder})
+    file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/empty.cpp CONTENT "")
+    add_library(${VEXLORA_TARGET} STATIC ${PROJECT_BINARY_DIR}/empty.cpp)
+    target_link_libraries(${VEXLORA_TARGET} PUBLIC ${ARGN})
+    vexlora_read_lists(${folder})
+endfunction()
+
+# Adds sources and forms to the library that the calling folder belongs to.
+function(vexlora_sources)
+    target_sources(${VEXLORA_TARGET} PRIVATE ${ARGN})
+endfunction()
+
+# Runs Qt's generators for the classes and forms of `target`.
+function(vexlora_use_qt_generators target)
+    set_target_properties(${target} PROPERTIES
+        AUTOMOC ON AUTOUIC ON AUTOMOC_PATH_PREFIX ON AUTOGEN_ORIGIN_DEPENDS OFF AUTOGEN_PARALLEL 2)
+endfunction()
+
+# Makes one test program of the calling folder ("tests/render/seams" gives render_seams_tests) and links it with
+# the layer of the same name. Tests of the user interface and of the loadable libraries get the whole program.
+function(vexlora_tests)
+    cmake_path(RELATIVE_PATH CMAKE_CURRENT_SOURCE_DIR BASE_DIRECTORY ${PROJECT_SOURCE_DIR}/tests OUTPUT_VARIABLE folder)
+    string(REPLACE "/" "_" name ${folder}_tests)
+    string(REGEX REPLACE "/.*" "" layer ${folder})
+
+    add_executable(${name} ${ARGN})
+    target_compile_options(${name} PRIVATE -O0) # optimising test bodies costs more time than it saves
+    target_link_libraries(${name} PRIVATE vlx_test_support)
+    if(layer IN_LIST VEXLORA_ENGINE_LAYERS)
+        target_link_libraries(${name} PRIVATE vlx_engine_test_main vlx_${layer})
+        if(NOT layer MATCHES "^(core|color|geometry|render|registration)$")
+            add_dependencies(${name} vlx_plugins)
+        endif()
+        if(layer MATCHES "^(model|files)$")
+            target_link_libraries(${name} PRIVATE vlx_resources)
+        endif()
+    elseif(folder STREQUAL "ui/widgets")
+        target_link_libraries(${name} PRIVATE vlx_window_test_main vlx_ui_widgets vlx_resources)
+        add_dependencies(${name} vlx_catalogues)
+    else()
+        target_link_libraries(${name} PRIVATE vlx_window_test_main vlx_ui vlx_resources)
+        add_dependencies(${name} vlx_runtime_files)
+    endif()
+    gtest_discover_tests(${name} TEST_PREFIX ${folder}/ DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
+        PROPERTIES TIMEOUT 600)
+endfunction()

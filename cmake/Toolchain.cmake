@@ -1,0 +1,38 @@
+# Compiler and linker settings that every target shares.
+
+set(CMAKE_CXX_STANDARD 20)
+set(CMAKE_CXX_STANDARD_REQUIRED ON)
+set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
+
+# The loadable libraries carry private copies of parts of the engine, which must not merge with the program's.
+set(CMAKE_POSITION_INDEPENDENT_CODE ON)
+set(CMAKE_CXX_VISIBILITY_PRESET hidden)
+set(CMAKE_VISIBILITY_INLINES_HIDDEN ON)
+
+set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
+set(CMAKE_LIBRARY_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
+set(CMAKE_BUILD_RPATH_USE_ORIGIN ON)
+set(CMAKE_OPTIMIZE_DEPENDENCIES ON)
+
+# The colour tables rely on infinities and NaN, so -ffast-math is out; nothing reads errno after arithmetic.
+add_compile_options(-Wall -Wextra -Werror -fno-math-errno)
+set(CMAKE_CXX_FLAGS_RELEASE "-O2 -DNDEBUG")
+set(CMAKE_CXX_FLAGS_CHECKED "-O1 -g1 -fno-omit-frame-pointer")
+
+# mold resolves static libraries in any order, which the user-interface folders need: they call one another.
+add_link_options(-fuse-ld=mold)
+
+set(VEXLORA_SANITIZERS "" CACHE STRING "Comma-separated sanitizers to build with")
+if(VEXLORA_SANITIZERS)
+    # Instrumentation misleads GCC's flow analysis; the release build still checks for this.
+    add_compile_options(-fsanitize=${VEXLORA_SANITIZERS} -fno-sanitize-recover=all -Wno-maybe-uninitialized)
+    add_link_options(-fsanitize=${VEXLORA_SANITIZERS})
+endif()
+
+find_program(CCACHE ccache)
+if(CCACHE)
+    # Relative paths let all checkouts on a machine share one cache.
+    set(CMAKE_CXX_COMPILER_LAUNCHER
+        env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1
+        CCACHE_SLOPPINESS=include_file_mtime,include_file_ctime ${CCACHE})
+endif()
