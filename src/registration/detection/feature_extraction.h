@@ -1,0 +1,32 @@
+#pragma once
+
+#include "photo/features/byte_image.h"
+#include "photo/features/feature.h"
+#include "photo/options/registration_config.h"
+
+#include <functional>
+#include <vector>
+
+namespace vlx {
+struct _CircularCrop;
+class BinaryImage;
+} // namespace vlx
+
+namespace vlx::VxDetection {
+
+struct ExtractionOptions {
+    double scale = 1.0;                     ///< Detection image over full-size image; at most 1.
+    const _CircularCrop* crop = nullptr;    ///< Features outside the image circle are dropped.
+    const BinaryImage* mask = nullptr;      ///< Features on masked pixels are disabled.
+    std::function<void(double)> progress{}; ///< Called with -1 now and then, as a sign of life.
+};
+
+/// The whole road of the Hessian-determinant detector: search, crop, mask, thinning and description. Positions come
+/// back in full-size pixels. Safe to run for several images at once.
+std::vector<Feature> extractDHIPFeatures(const byteImage& image, const _REGISTRATION_CONFIG& config,
+                                         const ExtractionOptions& options = {});
+
+/// The same for the FAST-based detector with binary descriptors, which knows neither crop nor mask.
+std::vector<Feature> extractWORBFeatures(const byteImage& image, const _REGISTRATION_CONFIG& config, double scale);
+
+} // namespace vlx::VxDetection

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "registration/grid/grid_align.h"
+
+#include <optional>
+#include <string>
+
+namespace vlx {
+
+/// The grid, or in its place the gimbal angles that drones write into the metadata of their images.
+class MetadataOrGridAlign : public GridAlign {
+public:
+    using GridAlign::metaDataAvailable;
+
+    /// Every image carries gimbal angles. Files are read again only when the list of file names has changed.
+    bool metaDataAvailable(const InputImages& images);
+
+    /// Turns the `connected` images as one block towards their gimbal angles (when there are at least three), puts
+    /// all others at theirs and appends them. Does nothing and returns false unless the metadata is available.
+    bool alignOnMetadata(const InputImages& images, std::vector<InputImage*>& connected);
+
+    /// Two images, given by their places in the bound list of connected images, share a cell of the grid.
+    bool sameGridStackConnected(int a, int b) const;
+    /// The same for places in the bound image list.
+    bool sameGridStackInput(int a, int b) const;
+
+private:
+    std::optional<std::wstring> m_checkedNames;
+    bool m_metaDataCached = false;
+};
+
+} // namespace vlx

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "core/threads/progress.h"
+#include "registration/matching/matching_img_pair.h"
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace vlx {
+class GridAlign;
+}
+
+namespace vlx::VxMatching {
+
+/// Owns the verified image pairs of a panorama and knows their largest connected set. Not thread-safe.
+class ImageMatch {
+public:
+    /// `images` must outlive this object.
+    explicit ImageMatch(const InputImages& images) : m_images(&images) {}
+
+    /// Replaces all pairs by those that the neighbour slots of the features (see FeatureMatch) bear out, each
+    /// thinned to `maxControlPoints`, and rebuilds the set. With an enabled `grid` only neighbouring cells are tried.
+    void matchImages(const GridAlign* grid, int maxControlPoints, bool fisheye, const _REGISTRATION_CONFIG& config,
+                     const _tprogress_info* progress = nullptr, const std::function<void(double)>& report = {});
+
+    /// Finds the largest connected set again and updates its errors. Call it after pairs were added or deleted.
+    void createSets();
+    /// The connected set with the most pairs; null when there is no pair. The caller may edit the list.
+    ImagePairsList* getLargestImgSet() { return m_largestSet.get(); }
+    const ImagePairsList* getLargestImgSet() const { return m_largestSet.get(); }
+    /// All pairs, those outside the largest set included.
+    const ImagePairsList& getPairsList() const { return m_pairs; }
+    /// The pair that joins two images in either order, or null.
+    MatchingImgPair* getMatchingPair(int i, int j) const;
+
+    /// Appends a pair; it joins the set with the next createSets().
+    MatchingImgPair* addMatchingImgPair(std::unique_ptr<MatchingImgPair> pair);
+    /// Destroys a pair and takes it out of the pair list and of the largest set, so do not iterate over either.
+    void deletePair(const MatchingImgPair* pair);
+    /// Destroys all pairs and the set.
+    void clearMatchingImgPairs();
+
+    bool writeMatchingPairs(BinaryWriter& out) const;
+    /// Replaces the pairs by those of a project file and rebuilds the set; the images must be in the list already.
+    /// A damaged block gives false and leaves no pairs.
+    bool readMatchingPairs(BinaryReader& in, int fileVersion);
+
+    /// Searches neighbours between the two images of `pair` alone and makes them its candidates.
+    void featureMatchGridPair(MatchingImgPair& pair, const _REGISTRATION_CONFIG& config) const;
+
+    /// Links that one image may keep inside its exposure stack, and to other stacks.
+    static constexpr int getMaxIntraStackLinks() { return 4; }
+    static constexpr int getMaxInterStackLinks() { return 6; }
+
+    /// Number of candidate matches between two images; one found from both sides counts once.
+    static int countCommonFeatures(const InputImages& images, int i, int j);
+    /// Enough of the matches inside the overlap agree, and they are spread widely enough.
+    static bool sufficientInliers(const MatchingImgPair& pair);
+    /// In both images the inliers span more than a tenth of the width or of the height.
+    static bool sufficientInlierDistribution(const MatchingImgPair& pair);
+    static int numberOfImagesInSet(const ImagePairsList& set) { return static_cast<int>(set.imageIndices().size()); }
+
+private:
+    const InputImages* m_images;
+    std::vector<std::unique_ptr<MatchingImgPair>> m_owned;
+    ImagePairsList m_pairs;
+    std::unique_ptr<ImagePairsList> m_largestSet;
+};
+
+/// The connected components of `list`, each in depth-first order. Sets `inSet` of every pair.
+std::vector<ImagePairsList> detectPairGraphs(const ImagePairsList& list);
+
+} // namespace vlx::VxMatching

@@ -1,0 +1,106 @@
+#pragma once
+
+#include "core/math/rect.h"
+#include "photo/options/registration_config.h"
+#include "registration/matching/control_point.h"
+#include "registration/matching/ransac_options.h"
+
+#include <memory>
+#include <vector>
+
+namespace vlx {
+class BinaryReader;
+class BinaryWriter;
+class InputImages;
+namespace VxRegistration {
+class ImageDistortion;
+}
+} // namespace vlx
+
+namespace vlx::VxMatching {
+
+/// Two source images and what is known about their overlap. Copies are independent of each other.
+class MatchingImgPair {
+public:
+    using Lens = VxRegistration::ImageDistortion;
+    static constexpr double unknownError = -1.0;
+
+    /// A pair without points. The lens models are copied, but only when both are given.
+    MatchingImgPair(int index1, int index2, tpoint fullSize1, tpoint fullSize2, double focalDistance1,
+                    double focalDistance2, const Lens* lensModel1 = nullptr, const Lens* lensModel2 = nullptr);
+    /// A pair without points that takes sizes, focal distances and lens models from two images of a list.
+    MatchingImgPair(const InputImages& images, int index1, int index2);
+
+    /// Reads one record of a project file of the given format version; null when it is damaged or names an image
+    /// outside 0..`imageCount` - 1.
+    static std::unique_ptr<MatchingImgPair> readFromStream(BinaryReader& in, int fileVersion, int imageCount);
+    /// Candidates and flags other than `inSet` are not stored. False when the stream has failed.
+    bool writeToStream(BinaryWriter& out) const;
+
+    /// Makes the candidates from the neighbour slots of the features of images `image1` and `image2` of the list
+    /// that was last searched. Only reads the features.
+    void init_feature_pairs(const InputImages& images);
+    /// Takes over candidates found in another way, with their errors and flags cleared.
+    void setCandidates(ControlPoints candidates);
+
+    /// Replaces `inliers` by the candidates that agree on one motion, and sets `overlapPairCount`. The result
+    /// depends only on the pair, never on the number of threads.
+    void ransacFiltration(const _REGISTRATION_CONFIG& config, const VerificationOptions& options = {});
+    /// Thins the inliers to `maxPoints` (0: no limit) while keeping the area they cover. With both rectangles
+    /// given, points outside them (bounds inclusive) are dropped first.
+    void areaFiltration(int maxPoints, const trect* rect1 = nullptr, const trect* rect2 = nullptr);
+
+    /// Appends a control point set by hand and returns its index.
+    int addInlier(double x1, double y1, double x2, double y2, bool selected = false, bool focused = false);
+    /// Ignores an index out of range, and never lowers `inlierCount`.
+    void deleteInlier(int index);
+
+    /// The strength of the link: `inlierCount`, lowered for a weak pair.
+    float weightedInliers() const;
+    /// The control points coincide so closely that both images show the same view.
+    bool isStacked() const;
+    /// Mean of the position in image 1 minus the position in image 2; (0, 0) without inliers.
+    _tpointd averageInlierOffset() const;
+    bool involves(int image) const { return image1 == image || image2 == image; }
+    bool joins(int a, int b) const { return (image1 == a && image2 == b) || (image1 == b && image2 == a); }
+    bool weak() const { return weakFlag; }
+    void setWeak(bool weak) { weakFlag = weak; }
+
+    bool inSet = false; ///< Taken into a connected set by the last search for sets.
+    int image1;
+    int image2;
+    tpoint size1; ///< Full-size width and height.
+    tpoint size2;
+    double focal1; ///< Focal distance in pixels.
+    double focal2;
+    int inlierCount = 0;        ///< Number of control points before thinning.
+    int overlapPairCount = 0;   ///< Candidates that the verified motion puts inside the overlap, inliers included.
+    ControlPoints featurePairs; ///< Candidate matches.
+    ControlPoints inliers;      ///< Control points.
+    double rmsError = unknownError;
+    bool weakFlag = false;
+    bool stacked = false; ///< Both images belong to one exposure stack.
+    bool gridNeighbours = false;
+    std::shared_ptr<const Lens> lens1; ///< Snapshots of the lens models; both set or both null.
+    std::shared_ptr<const Lens> lens2;
+};
+
+/// An ordered selection of pairs, such as one connected set. It borrows the pairs; copies share them.
+struct ImagePairsList {
+    std::vector<MatchingImgPair*> pairs;
+    double rmsError = 0; ///< Over the control points of all pairs.
+
+    void push_back(MatchingImgPair* pair) { pairs.push_back(pair); }
+    int size() const { return static_cast<int>(pairs.size()); }
+    bool empty() const { return pairs.empty(); }
+    auto begin() const { return pairs.begin(); }
+    auto end() const { return pairs.end(); }
+
+    bool containsImage(int image) const;
+    /// The images that the pairs name, each once, in increasing order.
+    std::vector<int> imageIndices() const;
+    /// Computes `rmsError` of every pair and of the list from the errors of the control points (0 without any).
+    void updateRmsErrors();
+};
+
+} // namespace vlx::VxMatching

@@ -1,0 +1,79 @@
+#pragma once
+
+#include "core/math/matrix.h"
+#include "geometry/projection_types.h"
+#include "photo/input_image.h"
+
+#include <vector>
+
+namespace vlx {
+
+class ColorManagement;
+class GridAlign;
+class InputImages;
+
+struct HorizonOptions {
+    bool exifAvailable = false;    ///< The orientation tag of the first image can be trusted.
+    bool limitTilt = false;        ///< The projection shows only 70 degrees above and below the horizon.
+    bool forceRollTest = false;    ///< The images are known to be upright: never lay them on their side.
+    bool singleImageStack = false; ///< The images are brackets of one view, so there is no horizon to find.
+};
+
+/// Levels, turns and centres the images of an aligned panorama as a whole. Angles are degrees. The world's vertical
+/// axis is y, and "up vector" means the direction that levelling turns into +y.
+class PanoramaOrientation {
+public:
+    using Images = std::vector<InputImage*>;
+
+    /// Works on the images that `selected` holds at the time of each call. Both lists must outlive this object.
+    PanoramaOrientation(const Images& selected, const InputImages& all) : m_selected(&selected), m_all(&all) {}
+
+    /// Finds the horizon, levels the panorama, turns it upright and centres it (by `grid` when that is enabled).
+    void horizonHeuristic3D(GridAlign& grid, const HorizonOptions& options);
+    /// The section that the images cover or, with `detect`, the largest rectangle in it without empty borders.
+    tFOVSection calcCrop(bool limitTilt, ColorManagement* cms, bool detect) const;
+
+    /// Turns the mean yaw to `targetYaw`. With `centre360`, a full circle has its first image at yaw 180 instead.
+    void centerHorizontal(double targetYaw, bool centre360);
+    /// Turns everything so that `reference` has yaw, pitch and roll 0.
+    void centerImg3D(const InputImage& reference);
+    void centerFirstImg3D();
+
+    void transformArbitrary3D(double yaw, double pitch, double roll);
+    void rotate45_3d() { transformArbitrary3D(45, 45, 45); }
+    void rotate90_3d() { transformArbitrary3D(0, 0, 90); }
+    void rotate180_3d() { transformArbitrary3D(0, 0, 180); }
+    void rotate270_3d() { transformArbitrary3D(0, 0, 270); }
+    /// Every orientation I becomes inverse(pivot) x rotation x I x pivot.
+    static void transformArbitrary3D(const Images& images, double yaw, double pitch, double roll, double pivotYaw,
+                                     double pivotPitch, double pivotRoll);
+    /// Applies a rotation of the world to every image and normalises the angles.
+    static void transform(const Images& images, const tmatrix4x4<double>& rotation);
+
+    static constexpr int automaticAxis = -1;
+    struct UpVector {
+        tvec3<double> direction;
+        double meanSquareY; ///< Of the images' horizontal axes as they stand: 0 when they are level.
+        double meanRoll;    ///< Less the roll offset, in -180..180.
+    };
+    /// A principal axis (0 to 2, or by default the one they avoid most) of the images' horizontal axes, with
+    /// `rollOffset` taken off their roll. Of landscape and portrait images only the majority counts.
+    static UpVector computeUpVector(const Images& images, int axis = automaticAxis, double rollOffset = 0);
+    /// Turns the images by the shortest way that makes the line of `up` vertical.
+    static void applyUpVector(const Images& images, tvec3<double> up);
+    /// Circular mean of the rolls less `rollOffset`, in -180..180.
+    static double averageRollAngle(const Images& images, double rollOffset);
+
+    /// Replaces the pixels of a finished panorama, which covers `section` in projection `type`, by a rendering in
+    /// which the image's own orientation is levelled out.
+    static bool applyPanoramaStraightenHorizon(InputImage& image, tInputSize size, const tFOVSection& section,
+                                               tTransformType type);
+
+private:
+    const InputImage& findFirstInTotalImages() const;
+
+    const Images* m_selected;
+    const InputImages* m_all;
+};
+
+} // namespace vlx
