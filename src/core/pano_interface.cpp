@@ -1,0 +1,92 @@
+#include "core/pano_interface.h"
+
+#include "core/image/allocation.h"
+
+#include <QCoreApplication>
+#include <QDir>
+
+#include <cstdlib>
+
+namespace vlx {
+namespace {
+
+constexpr auto ignore = [](auto&&...) {};
+
+template <auto result>
+constexpr auto answer = [](auto&&...) { return result; };
+
+constexpr int noFormat = -1;
+
+_MessageProcs silentMessages()
+{
+    return {.repaintActive = ignore,
+            .update = ignore,
+            .updateControls = ignore,
+            .updateThumbnail = ignore,
+            .updateTitle = ignore,
+            .horzImportEditUpdate = ignore,
+            .messageBoxError = answer<buttonOk>,
+            .messageBoxQuestion = answer<buttonNo>};
+}
+
+_ProgressProcs silentProgress()
+{
+    return {.show = ignore,
+            .closeProgress = ignore,
+            .clear = ignore,
+            .setStatus = ignore,
+            .setProgress = ignore,
+            .canceled = answer<false>,
+            .progressSetVisible = ignore,
+            .progressIsVisible = answer<false>,
+            .resetCanceled = ignore,
+            .progMsgBoxError = answer<0>};
+}
+
+const RunConfig thisRun;
+_PanoramaInterface windowless;
+
+} // namespace
+
+_PanoramaInterface* PanoInterface = &windowless;
+
+RunConfig::RunConfig() : processId(static_cast<uint64_t>(QCoreApplication::applicationPid())) {}
+
+_PanoramaInterface::_PanoramaInterface()
+    : palloc(&vlx::palloc), prealloc(&vlx::prealloc), pfree(&vlx::pfree), messageProcs(silentMessages()),
+      progressProcs(silentProgress()), config(&thisRun)
+{
+    statusText = ignore;
+    debugOut = ignore;
+    pan_exit = [](int status) { std::exit(status); };
+
+    toolboxUpdate = ignore;
+    toolboxVisible = answer<false>;
+    toolboxSetOverlap = ignore;
+    panoImportVisible = answer<false>;
+    panoImportUpdate = ignore;
+    scrollBars = answer<0>;
+    setCursor = ignore;
+    setWaitCursor = ignore;
+    zoomIn = ignore;
+    zoomOut = ignore;
+    showHDRSelection = answer<0>;
+
+    getHotspotBitmapFilename = answer<false>;
+    getOverlayBitmapFilename = answer<false>;
+    panAlternativePath = [](const std::wstring&, std::wstring& folder) { folder.clear(); };
+    panoTempPath = [] { return (QDir::tempPath() + '/').toStdWString(); };
+
+    writeJPG2Mem = answer<nullptr>;
+    freeJPGMem = ignore;
+    getRAWFilterID = answer<noFormat>;
+    getDNGFilterID = answer<noFormat>;
+    getJPGFilterID = answer<noFormat>;
+
+    filterGetID = answer<0>;
+    filterGetParams = answer<false>;
+    filterSetParams = ignore;
+    filterApply = ignore;
+}
+
+} // namespace vlx

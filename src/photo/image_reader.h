@@ -1,0 +1,63 @@
+#pragma once
+
+#include "core/pixel/pixel.h"
+#include "formats/host/image_load_options.h"
+
+#include <cstdint>
+#include <string>
+
+namespace vlx {
+
+class ColorProfile;
+class ExifInfo;
+class InternalCMS;
+class tbaseImageData;
+
+enum class tImageIOResult : int32_t { loaded = 0, fileNotFound = 1, loadFailed = 2, unknownFormat = 3 };
+
+/// Knows one source file and how to develop it, so that its pixels can be read now and again later.
+class ImageReader {
+public:
+    using GetLineProc = uint8_t* (*)(void* image, int row, bool readOnly);
+    using UnlockLineProc = void (*)(void* image, int row);
+
+    ImageReader() = default;
+    /// Without `raw` the format host's RAW defaults apply. `loadParameter` is the version of the project file that
+    /// the RAW options came from, 0 for none.
+    ImageReader(std::wstring path, const _RawLoadOptions* raw, bool keepHighDepth, bool keepFloat, int loadParameter);
+
+    /// Finds size, format and pixel type; on failure the status becomes unknownFormat.
+    bool identify();
+    /// Fills `image`, which has the identified size; on failure the status becomes loadFailed.
+    /// `cms`, `exif` and `profile` may be null.
+    bool read(tbaseImageData* image, GetLineProc getLine, UnlockLineProc unlockLine, InternalCMS* cms, ExifInfo* exif,
+              ColorProfile* profile, bool preview);
+
+    const std::wstring& filename() const { return filename_; }
+    void setFilename(std::wstring path) { filename_ = std::move(path); }
+    const _RawLoadOptions& raw() const { return info_.raw; }
+    void setRaw(const _RawLoadOptions& raw);
+
+    tImageIOResult status() const { return status_; }
+    int width() const { return info_.width; }
+    int height() const { return info_.height; }
+    /// Index into the format host's list, -1 until identified.
+    int formatId() const;
+    tPixelType originalPixelType() const { return originalPixelType_; }
+
+    /// The RGBA type to load this file into.
+    tPixelType imagePixelType() const;
+    /// The RGBA type that keeps the depth of `type`.
+    tPixelType suitableImgPixelType(tPixelType type) const;
+
+private:
+    std::wstring filename_;
+    ImageLoadOptions info_;
+    tPixelType originalPixelType_{};
+    tImageIOResult status_ = tImageIOResult::loaded;
+    bool keepHighDepth_ = false;
+    bool keepFloat_ = false;
+    int loadParameter_ = 0;
+};
+
+} // namespace vlx

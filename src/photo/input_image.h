@@ -1,0 +1,69 @@
+#pragma once
+
+#include "geometry/image_projection.h"
+#include "photo/features/features_list.h"
+#include "photo/history/img_history.h"
+#include "photo/img_metadata.h"
+#include "photo/mask/mask.h"
+#include "photo/pano_image.h"
+#include "photo/stitch_parameters.h"
+
+#include <atomic>
+#include <memory>
+
+namespace vlx {
+
+enum class tInputSize : int32_t { thumbnail = 0, work = 1, full = 2 };
+
+/// One source photograph at three sizes, with everything the engines keep about it.
+/// Shared by reference count: an image that was ever referenced must have been made with `new`.
+class InputImage {
+public:
+    InputImage();
+    /// Loads the full-size image. On failure that stays null and `loadStatus` says why. `raw` may be null.
+    InputImage(const std::wstring& path, const _RawLoadOptions* raw, bool keepFloat, int loadParameter,
+               InternalCMS& cms);
+    explicit InputImage(std::unique_ptr<PanoImage> full, std::unique_ptr<PanoImage> work = nullptr,
+                        std::unique_ptr<PanoImage> thumbnail = nullptr);
+    /// A deep copy without history, selection or references.
+    explicit InputImage(const InputImage* other);
+    ~InputImage();
+
+    void increaseRefCounter() { ++refCount_; }
+    /// Deletes the image when the last reference goes.
+    void decreaseRefCounter();
+    int refCount() const { return refCount_; }
+
+    PanoImage* get(tInputSize size) const;
+
+    /// Rebuilds the work image, at `factor` times the full size, and the thumbnail. The work image is 8-bit, or
+    /// half float for a floating-point source.
+    void updateThumbnailAndWorkImg(double factor, InternalCMS& cms);
+    /// An 8-bit copy no larger than PanoramaOptions::previewThumbnailSize; null for a null image.
+    static std::unique_ptr<PanoImage> createThumbnail(PanoImage* image, InternalCMS& cms);
+
+    /// Replaces the lens model; a to d are its radial coefficients.
+    void setLens(double a, double b, double c, double d, _tpointd shift1, _tpointd shift2, tLens lens, bool oldModel);
+    /// Fits the lens model of `other` to this image's size. Without one this image is left without, too.
+    void copyLens(const InputImage* other);
+
+    std::unique_ptr<PanoImage> fullImage;
+    std::unique_ptr<PanoImage> workImage; ///< The reduced image used for aligning and previews.
+    std::unique_ptr<PanoImage> thumbnailImage;
+    VxDetection::FeaturesList features;
+    VxRegistration::tImgStitchParameters stitchParams;
+    Mask mask;
+    tImageProjection projection;
+    ImgHistory history;
+    tImageIOResult loadStatus = tImageIOResult::loaded;
+    ImgMetadata metadata;
+    int32_t stackIndex = -1; ///< The exposure stack, -1 for none.
+    int32_t stackOrder = 0;
+    int32_t dateIndex = -1; ///< Position in the order of capture, -1 when unknown.
+    bool selected = false;
+
+private:
+    std::atomic<int32_t> refCount_ = 0;
+};
+
+} // namespace vlx

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "photo/input_image.h"
+
+#include <vector>
+
+namespace vlx {
+
+/// An ordered list of source images. Adding takes a reference and removing releases one, but copying and
+/// destroying the list do neither: a copy is a view, and the owner calls clear() before the list goes.
+class InputImages {
+public:
+    int size() const { return static_cast<int>(images_.size()); }
+    bool empty() const { return images_.empty(); }
+    auto begin() const { return images_.begin(); }
+    auto end() const { return images_.end(); }
+
+    InputImage* get(int i) const { return images_[static_cast<size_t>(i)]; }
+    InputImage* operator[](int i) const { return get(i); }
+    /// Assigning to the slot changes no reference count.
+    InputImage*& operator[](int i) { return images_[static_cast<size_t>(i)]; }
+    PanoImage* fullsize(int i) const { return get(i)->fullImage.get(); }
+    PanoImage* workImg(int i) const { return get(i)->workImage.get(); }
+    PanoImage* thumbnail(int i) const { return get(i)->thumbnailImage.get(); }
+
+    void addImage(InputImage* image) { insertImage(image, size()); }
+    /// A position outside the list appends.
+    bool insertImage(InputImage* image, int position);
+    /// These two return false for an index outside the list.
+    bool removeImage(int i);
+    bool swapImages(int i, int j);
+    void clear();
+
+    /// Both return -1 when the image is not in the list.
+    int indexOf(const InputImage* image) const;
+    int indexOfWorkImg(const BaseImage* workImage) const;
+
+    void _replaceWorkImg(int i, std::unique_ptr<PanoImage> image) { get(i)->workImage = std::move(image); }
+    void _replaceThumbnail(int i, std::unique_ptr<PanoImage> image) { get(i)->thumbnailImage = std::move(image); }
+
+private:
+    bool holdsIndex(int i) const { return i >= 0 && i < size(); }
+
+    std::vector<InputImage*> images_;
+};
+
+} // namespace vlx
