@@ -1,0 +1,55 @@
+#pragma once
+
+#include "core/pixel/pixel.h"
+
+namespace vlx {
+
+/// The four channels of a pixel in one vector register, with element-wise operators and `[]`. The compiler turns it
+/// into SSE2 or NEON, or into scalar code with equal results where there is neither.
+using Float4 = float __attribute__((vector_size(16)));
+using Int4 = int32_t __attribute__((vector_size(16)));
+
+inline Float4 splat(float value)
+{
+    return Float4{value, value, value, value};
+}
+
+/// The stored values, unscaled.
+template <class P>
+Float4 toFloat4(const P& pixel)
+{
+    if constexpr (P::isFloating) {
+        return Float4{pixel[0], pixel[1], pixel[2], pixel[3]};
+    } else if constexpr (P::minValue < 0) {
+        return __builtin_convertvector(Int4{pixel[0], pixel[1], pixel[2], pixel[3]}, Float4);
+    } else {
+        // Widening by interleaving with zeros is what compiles to unpack instructions.
+        using Bytes = uint8_t __attribute__((vector_size(16)));
+        using Words = uint16_t __attribute__((vector_size(16)));
+        using Quads = uint64_t __attribute__((vector_size(16)));
+        Words words;
+        if constexpr (P::bytes == 4)
+            words = Words(__builtin_shufflevector(Bytes(Int4{std::bit_cast<int32_t>(pixel)}), Bytes{}, 0, 16, 1, 17, 2,
+                                                  18, 3, 19, 4, 20, 5, 21, 6, 22, 7, 23));
+        else
+            words = Words(Quads{std::bit_cast<uint64_t>(pixel)});
+        return __builtin_convertvector(Int4(__builtin_shufflevector(words, Words{}, 0, 8, 1, 9, 2, 10, 3, 11)), Float4);
+    }
+}
+
+/// Integer types are clamped to their range and truncated; half and float take the values as they are.
+template <class P>
+P fromFloat4(Float4 value)
+{
+    using C = typename P::Component;
+    if constexpr (P::isFloating) {
+        return {C(value[0]), C(value[1]), C(value[2]), C(value[3])};
+    } else {
+        value = value > splat(P::minValue) ? value : splat(P::minValue);
+        value = value < splat(P::maxValue) ? value : splat(P::maxValue);
+        const Int4 whole = __builtin_convertvector(value, Int4);
+        return {C(whole[0]), C(whole[1]), C(whole[2]), C(whole[3])};
+    }
+}
+
+} // namespace vlx

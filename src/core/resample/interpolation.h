@@ -1,0 +1,87 @@
+#pragma once
+
+#include "core/pixel/pixel.h"
+
+namespace vlx {
+
+/// How an image is sampled between its pixels. The values are stored in settings and project files.
+enum class tInterpolationMode : int32_t {
+    bilinear = 0,
+    bicubicNormal = 1,
+    pixelBilinearAlphaRGBAi = 2, ///< bicubic that leaves empty pixels out
+    bicubicSharper = 3,
+    bicubicSofter = 4,
+    sinc16 = 5,
+    sinc36 = 6,
+    sinc64 = 7,
+    sinc256 = 8,
+    spline16 = 9,
+    spline36 = 10,
+    spline64 = 11,
+    nn = 12,
+    sobel3x3 = 101,
+    sobel5x5 = 102,
+};
+
+/// False for a stored number that names no mode.
+constexpr bool isInterpolationMode(tInterpolationMode mode)
+{
+    using enum tInterpolationMode;
+    return (mode >= bilinear && mode <= nn) || mode == sobel3x3 || mode == sobel5x5;
+}
+
+/// Samples one image at fractional positions, with pixel centres at whole numbers. A position without a result gives
+/// P::invalid(). Make one per image or row: a sample is then a single indirect call, safe from any number of threads.
+///
+/// Image is tbaseImageData or VxRenderer::StreamImage; P is the image's own format, one of the four photo formats.
+template <class P, class Image>
+class Sampler {
+public:
+    using Kernel = P (*)(const Image& image, double x, double y);
+
+    /// `wrapX` joins the left and right borders, for images that cover 360 degrees. An unknown mode is bilinear.
+    Sampler(const Image& image, tInterpolationMode mode, bool wrapX = false)
+        : image_(&image), kernel_(kernelFor(mode, wrapX))
+    {
+    }
+
+    P operator()(double x, double y) const { return kernel_(*image_, x, y); }
+
+    static Kernel kernelFor(tInterpolationMode mode, bool wrapX);
+
+private:
+    const Image* image_;
+    Kernel kernel_;
+};
+
+/// The base that lets an image remember an interpolation mode, bilinear at first, and hand out samplers for it.
+template <class Image>
+class tImageTransform {
+public:
+    tInterpolationMode interpolationMode() const { return mode_; }
+
+    /// A value that is no mode leaves the selection as it was. Existing samplers keep their kernel.
+    void setInterpolator(tInterpolationMode mode)
+    {
+        if (isInterpolationMode(mode))
+            mode_ = mode;
+    }
+
+    template <class P>
+    Sampler<P, Image> sampler(bool wrapX = false) const
+    {
+        return sampler<P>(mode_, wrapX);
+    }
+
+    /// For another mode than the selected one; leaves the image untouched.
+    template <class P>
+    Sampler<P, Image> sampler(tInterpolationMode mode, bool wrapX = false) const
+    {
+        return {static_cast<const Image&>(*this), mode, wrapX};
+    }
+
+private:
+    tInterpolationMode mode_ = tInterpolationMode::bilinear;
+};
+
+} // namespace vlx
