@@ -1,0 +1,223 @@
+#pragma once
+
+#include "core/image/image_data.h"
+#include "core/threads/thread_pool.h"
+
+#include <array>
+#include <atomic>
+#include <mutex>
+
+namespace vlx::VxRenderer {
+
+class SwapFiles;
+
+/// An image of any size. Its rows are grouped into blocks, which are created on first access and go to swap files
+/// when DiskStreamImgManager runs short of memory.
+///
+/// Any thread may lock rows at any time; LockedRow does the pairing. Whatever concerns the whole image (setInvalid,
+/// swapOutImage, realloc, destruction) needs it free of locked rows and other users.
+class StreamImage : public tbaseImageProperties, public tImageTransform<StreamImage> {
+public:
+    /// No block is larger, unless a single row is.
+    static constexpr size_t maxBlockBytes = 0x3FC0000;
+
+    /// With `initialise`, new blocks hold `fill`, but those of the two 32-bit float types hold zero bytes until
+    /// reset(). Without it their content is undefined. Throws when the manager is not running.
+    StreamImage(int width, int height, tPixelType type, bool initialise = false,
+                tDefaultPixel fill = tDefaultPixel::opaqueBlack);
+    /// A copy of `other`.
+    explicit StreamImage(const StreamImage* other);
+    StreamImage(const StreamImage&) = delete;
+    StreamImage& operator=(const StreamImage&) = delete;
+    ~StreamImage() override;
+
+    /// Pins `row` in memory and returns its first byte. Pair every call with unlockLine() on the same thread. Throws
+    /// std::bad_alloc, with nothing pinned. A failed swap-file read sets the error status; test it once after a pass.
+    uint8_t* getLine(int row, bool readOnly, int slot = ThreadPool::globalThreadPoolSlot);
+    void unlockLine(int row) const
+    {
+        pinCount(blockOf(row), ThreadPool::globalThreadPoolSlot).fetch_sub(1, std::memory_order_release);
+    }
+    /// Releases a row that was locked with slot 0.
+    void unlockLineST(int row) const { pinCount(blockOf(row), 0).fetch_sub(1, std::memory_order_release); }
+
+    /// Fills an image that was created with `initialise` with its default pixel.
+    void reset();
+    /// Forgets all content, in memory and on disk.
+    void setInvalid();
+    /// Changes the size and loses the content; does nothing for the same size.
+    void realloc(int width, int height);
+    /// False, and nothing copied, when `other` is null or differs in size or type. Its error status comes along.
+    bool copyContent(const StreamImage* other);
+    /// Gives the memory of the first `blocks` blocks back, of all when negative. The content is kept.
+    int swapOutImage(int blocks = -1);
+
+    /// True once a swap file could not be written or read: some pixels are then undefined.
+    bool getErrorStatus() const { return failed_; }
+    /// The number of rows now locked.
+    int sanityCheck() const;
+
+    bool isInitialised() const { return initialise_; }
+    tDefaultPixel defaultPixel() const { return fill_; }
+    size_t bytesPerLine() const { return bytesPerLine_; }
+    int linesPerBlock() const { return int(linesPerBlock_); }
+    int blockCount() const { return blockCount_; }
+
+    // Single pixels of images with one byte per pixel. With the _mt forms, two threads may change the two halves of
+    // one byte at once.
+    uint8_t getPixel8bit(tpoint p) const;
+    void setPixel8bit(tpoint p, uint8_t value);
+    uint8_t getUpper4Bit(tpoint p) const { return getPixel8bit(p) >> 4; }
+    uint8_t getLower4Bit(tpoint p) const { return getPixel8bit(p) & 0x0F; }
+    void setUpper4Bit(tpoint p, uint8_t value) { setBits(p, 0xF0, uint8_t(value << 4)); }
+    void setLower4Bit(tpoint p, uint8_t value) { setBits(p, 0x0F, value); }
+    void setUpper4Bit_mt(tpoint p, uint8_t value) { setUpper4Bit(p, value); }
+    void setLower4Bit_mt(tpoint p, uint8_t value) { setLower4Bit(p, value); }
+
+    /// An opaque 8-bit image from one with three 15-bit values in six bytes per pixel.
+    static std::unique_ptr<StreamImage> convert45to32(const StreamImage* source);
+
+    /// Hands the first three channels of each pixel in `area` to `histogram.addPixel`. Half and float images only.
+    template <class Histogram>
+    void getHdrHistogram(Histogram& histogram, trect area) const;
+
+private:
+    friend class DiskStreamImgManager;
+
+    /// Pins are spread over cache lines so that threads do not contend; only their sum has a meaning.
+    static constexpr unsigned pinStripes = 32;
+    struct alignas(64) PinCount {
+        std::atomic<int> count = 0;
+    };
+
+    struct Block {
+        std::atomic<uint8_t*> data = nullptr; ///< owned; null while the block is absent
+        size_t bytes = 0;
+        std::atomic<bool> dirty = false;
+        std::atomic<bool> referenced = false; ///< touched since eviction last looked
+        bool onDisk = false;                  ///< changed only under the manager's lock
+        std::array<PinCount, pinStripes> pins;
+
+        int pinSum() const;
+    };
+
+    unsigned blockOf(int row) const { return unsigned(row) / linesPerBlock_; }
+    std::atomic<int>& pinCount(unsigned block, int slot) const
+    {
+        return blocks_[block].pins[unsigned(slot) % pinStripes].count;
+    }
+
+    void init();
+    void deleteAll();
+    uint8_t* getLineCacheMiss(unsigned block, int slot);
+    uint8_t* loadBlock(unsigned block);
+    void fillNewBlock(uint8_t* data, size_t bytes) const;
+    void setBits(tpoint p, uint8_t mask, uint8_t bits);
+
+    // These need the manager's lock.
+    bool swapOutBlock(bool& wrapped);
+    bool swapOut(int block);
+    void dropBlocks();
+
+    bool initialise_;
+    tDefaultPixel fill_;
+    size_t bytesPerLine_ = 0;
+    unsigned linesPerBlock_ = 1;
+    int blockCount_ = 0;
+    int clockHand_ = 0;
+    std::unique_ptr<Block[]> blocks_;
+    std::unique_ptr<SwapFiles> swapFiles_;
+    std::mutex loadMutex_;
+    std::atomic<bool> failed_ = false;
+};
+
+inline uint8_t* StreamImage::getLine(int row, bool readOnly, int slot)
+{
+    const unsigned index = blockOf(row);
+    Block& block = blocks_[index];
+    // Pin first, then look. Eviction hides the block first and then counts the pins, so one of us sees the other.
+    ++pinCount(index, slot);
+    uint8_t* data = block.data;
+    if (!data) [[unlikely]]
+        data = getLineCacheMiss(index, slot);
+    if (!block.referenced.load(std::memory_order_relaxed))
+        block.referenced = true;
+    if (!readOnly && !block.dirty.load(std::memory_order_relaxed))
+        block.dirty = true;
+    return data + (row - index * linesPerBlock_) * bytesPerLine_;
+}
+
+/// The bytes of a row that is padded to 32 bits.
+constexpr int _ibytesperscanline(int width, int bitsPerPixel)
+{
+    return int((int64_t(width) * bitsPerPixel - 1) / 32 * 4 + 4);
+}
+
+} // namespace vlx::VxRenderer
+
+namespace vlx {
+
+/// One row of either kind of image, available for as long as the guard lives. `LockedRow<const P>` reads;
+/// `LockedRow<P>` may write. P can be any element type, such as uint8_t. Release it on the thread that took it.
+template <class P>
+class LockedRow {
+    template <class Image>
+    using Access = std::conditional_t<std::is_const_v<P>, const Image, Image>;
+    using StreamImage = VxRenderer::StreamImage;
+
+public:
+    LockedRow() = default;
+    LockedRow(Access<StreamImage>& image, int y)
+        : pinned_(&image), y_(y),
+          pixels_(reinterpret_cast<P*>(const_cast<StreamImage&>(image).getLine(y, std::is_const_v<P>)))
+    {
+    }
+    LockedRow(Access<tbaseImageData>& image, int y) : pixels_(reinterpret_cast<P*>(image.getLine(y))) {}
+    LockedRow(LockedRow&& other) noexcept { *this = std::move(other); }
+    LockedRow& operator=(LockedRow&& other) noexcept
+    {
+        std::swap(pinned_, other.pinned_);
+        std::swap(y_, other.y_);
+        std::swap(pixels_, other.pixels_);
+        return *this;
+    }
+    ~LockedRow()
+    {
+        if (pinned_)
+            pinned_->unlockLine(y_);
+    }
+
+    P* data() const { return pixels_; }
+    P& operator[](ptrdiff_t x) const { return pixels_[x]; }
+
+private:
+    const StreamImage* pinned_ = nullptr;
+    int y_ = 0;
+    P* pixels_ = nullptr;
+};
+
+// Row access for the format plug-ins; `image` is a StreamImage. The ST pair is for threads of the plug-in's own, and
+// may unlock on another thread than it locked on.
+uint8_t* getLineStreamImage(void* image, int row, bool readOnly);
+void unlockLineStreamImage(void* image, int row);
+uint8_t* getLineStreamImageST(void* image, int row, bool readOnly);
+void unlockLineStreamImageST(void* image, int row);
+
+template <class Histogram>
+void VxRenderer::StreamImage::getHdrHistogram(Histogram& histogram, trect area) const
+{
+    area = area.intersected(bounds());
+    dispatchAmong<PixelHalf, PixelFloat>(pixelType(), [&]<class P>(P) {
+        for (int y = area.top; y < area.bottom; ++y) {
+            const LockedRow<const P> row(*this, y);
+            for (int x = area.left; x < area.right; ++x)
+                histogram.addPixel(float(row[x][0]), float(row[x][1]), float(row[x][2]));
+        }
+    });
+}
+
+namespace VxRenderer {
+using vlx::LockedRow;
+}
+
+} // namespace vlx

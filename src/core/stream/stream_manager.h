@@ -1,0 +1,65 @@
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <mutex>
+#include <string>
+#include <vector>
+
+namespace vlx::VxRenderer {
+
+class StreamImage;
+
+/// Keeps the blocks of all stream images within one memory budget, by evicting those not used lately. When every block
+/// is pinned the budget is exceeded rather than an access refused. Any thread may call.
+class DiskStreamImgManager {
+public:
+    /// Starts the manager. `folder` takes the swap files and must be private to the user.
+    static void global_init(const std::wstring& folder);
+    /// Existing images stay usable; new ones cannot be created.
+    static void global_exit();
+    /// Swap files that exist already stay where they are.
+    static void setTempFilepath(const std::wstring& folder);
+    static std::wstring tempFilepath();
+
+    /// Sets the budget from the machine's memory and evicts what no longer fits.
+    static void updateAllowedMemoryBlocks(int extra = 0);
+    /// The budget in bytes for a machine with `total` bytes, of which `available` are free (-1: not known).
+    static int64_t budgetFor(int64_t total, int64_t available, int extra = 0);
+    /// Sets a budget of the caller's choice, until the next updateAllowedMemoryBlocks().
+    static void setBudget(int64_t bytes);
+    /// How many images of that size fit into `percent` of the budget; at least 1.
+    static int recommendedMaxInputImages(int64_t bytesPerImage, int percent);
+
+    // For reading only.
+    static inline std::atomic<int64_t> maxMemoryAllowed = 0;
+    static inline std::atomic<int64_t> totalMemoryUsed = 0;
+    static inline std::atomic<int> numBlocksInMemory = 0;
+    static inline std::atomic<int> totalCacheMisses = 0;
+    static inline std::atomic<int> totalSwappedIn = 0;
+    static inline std::atomic<int> totalSwappedOut = 0;
+    static inline std::atomic<int> numberOfImages = 0;
+    static inline std::atomic<int> totalBlocks = 0;
+
+    /// Whether images created from now on run-length encode their swap files.
+    static inline std::atomic<bool> swapCompressed = true;
+
+private:
+    friend class StreamImage;
+
+    // These need mgrMutex.
+    static void registerImage(StreamImage* image);
+    static void unregisterImage(StreamImage* image);
+    static void registerCacheMiss();
+    static bool findAndFreeBlock();
+    static uint8_t* allocateBlock(size_t bytes);
+    static void freeBlock(uint8_t* data, size_t bytes);
+
+    /// Guards the registry and all eviction. An image's load lock is taken before it.
+    static inline std::mutex mgrMutex;
+    static inline std::vector<StreamImage*> images;
+    static inline size_t nextVictim = 0;
+    static inline bool initialized = false;
+};
+
+} // namespace vlx::VxRenderer
