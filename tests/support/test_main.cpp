@@ -1,3 +1,7 @@
+#include "core/platform/cpuid.h"
+#include "core/stream/stream_manager.h"
+#include "core/threads/thread_pool.h"
+
 #include <QDir>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -39,5 +43,12 @@ int main(int argc, char** argv)
     testing::InitGoogleTest(&argc, argv);
     const Application application(argc, argv);
     std::setlocale(LC_NUMERIC, "C");
-    return RUN_ALL_TESTS();
+
+    CPUID::init();
+    vlx::initMultiThreading();
+    vlx::VxRenderer::DiskStreamImgManager::global_init(QDir::tempPath().toStdWString());
+    const int result = RUN_ALL_TESTS();
+    vlx::VxRenderer::DiskStreamImgManager::global_exit();
+    vlx::exitMultiThreading();
+    return result;
 }

@@ -52,6 +52,7 @@ private:
     static void unregisterImage(StreamImage* image);
     static void registerCacheMiss();
     static bool findAndFreeBlock();
+
     static uint8_t* allocateBlock(size_t bytes);
     static void freeBlock(uint8_t* data, size_t bytes);
 

@@ -1,0 +1,59 @@
+#include "core/platform/system_file.h"
+
+#include "core/text/utf8.h"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/statvfs.h>
+#include <unistd.h>
+
+namespace vlx {
+namespace {
+
+template <class Byte, class Call>
+bool transferAll(int descriptor, int64_t offset, std::span<Byte> bytes, Call call)
+{
+    while (!bytes.empty()) {
+        const ssize_t done = call(descriptor, bytes.data(), bytes.size(), offset);
+        if (done < 0 && errno == EINTR)
+            continue;
+        if (done <= 0)
+            return false;
+        bytes = bytes.subspan(done);
+        offset += done;
+    }
+    return true;
+}
+
+} // namespace
+
+RandomAccessFile::RandomAccessFile(const std::wstring& path)
+    : descriptor_(::open(toUtf8(path).c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, S_IRUSR | S_IWUSR))
+{
+}
+
+RandomAccessFile::~RandomAccessFile()
+{
+    if (descriptor_ >= 0)
+        ::close(descriptor_);
+}
+
+bool RandomAccessFile::readAt(int64_t offset, std::span<uint8_t> bytes) const
+{
+    return transferAll(descriptor_, offset, bytes, ::pread);
+}
+
+bool RandomAccessFile::writeAt(int64_t offset, std::span<const uint8_t> bytes) const
+{
+    return transferAll(descriptor_, offset, bytes, ::pwrite);
+}
+
+uint64_t freeSpaceOnDrive(const std::wstring& path)
+{
+    struct statvfs volume {};
+    if (::statvfs(toUtf8(path).c_str(), &volume) != 0)
+        return ~uint64_t(0);
+    return uint64_t(volume.f_bfree) * volume.f_frsize;
+}
+
+} // namespace vlx

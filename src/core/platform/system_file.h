@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+
+namespace vlx {
+
+/// An unbuffered file of the user's own, read and written at offsets. It is created when missing and keeps its content.
+class RandomAccessFile {
+public:
+    explicit RandomAccessFile(const std::wstring& path);
+    RandomAccessFile(const RandomAccessFile&) = delete;
+    RandomAccessFile& operator=(const RandomAccessFile&) = delete;
+    ~RandomAccessFile();
+
+    // True only when the file is open and every byte was transferred.
+    [[nodiscard]] bool readAt(int64_t offset, std::span<uint8_t> bytes) const;
+    [[nodiscard]] bool writeAt(int64_t offset, std::span<const uint8_t> bytes) const;
+
+private:
+    int descriptor_;
+};
+
+/// Free bytes on the volume that holds `path`; all bits set when it cannot be asked.
+uint64_t freeSpaceOnDrive(const std::wstring& path);
+
+} // namespace vlx

@@ -1,0 +1,182 @@
+// How the blocks of a stream image come into memory and leave it.
+
+#include "core/stream/stream_image.h"
+#include "core/stream/stream_manager.h"
+#include "core/stream/swap_files.h"
+
+#include <cstring>
+#include <limits>
+
+namespace vlx::VxRenderer {
+namespace {
+
+using Manager = DiskStreamImgManager;
+
+/// Rows hold whole elements of the swap files' run-length coding, and most start on a vector boundary.
+size_t paddedLineBytes(size_t bytes, int bytesPerPixel)
+{
+    const size_t unit = bytesPerPixel == 6 || bytesPerPixel == 12 ? 12 : 16;
+    return std::max((bytes + unit - 1) / unit * unit, unit);
+}
+
+} // namespace
+
+int StreamImage::Block::pinSum() const
+{
+    int sum = 0;
+    for (const PinCount& pin : pins)
+        sum += pin.count;
+    return sum;
+}
+
+void StreamImage::init()
+{
+    if (width() < 0 || height() < 0 || rowBytes() > size_t(std::numeric_limits<int32_t>::max()))
+        throw std::bad_alloc();
+    bytesPerLine_ = paddedLineBytes(rowBytes(), bytesPerPixel());
+    linesPerBlock_ = unsigned(std::max<size_t>(maxBlockBytes / bytesPerLine_, 1));
+    const auto bytesOf = [this](int block) {
+        return bytesPerLine_ * std::min(linesPerBlock_, height() - block * linesPerBlock_);
+    };
+
+    const int count = int((height() + linesPerBlock_ - 1) / linesPerBlock_);
+    blocks_ = std::make_unique<Block[]>(count);
+    blockCount_ = count;
+    for (int block = 0; block < count; ++block)
+        blocks_[block].bytes = bytesOf(block);
+    swapFiles_ = std::make_unique<SwapFiles>(count, bytesOf(0), bytesPerPixel(), Manager::swapCompressed);
+    clockHand_ = 0;
+
+    const std::lock_guard lock(Manager::mgrMutex);
+    Manager::registerImage(this);
+}
+
+void StreamImage::deleteAll()
+{
+    {
+        const std::lock_guard lock(Manager::mgrMutex);
+        Manager::unregisterImage(this);
+        dropBlocks();
+    }
+    blockCount_ = 0;
+    blocks_.reset();
+    swapFiles_.reset();
+}
+
+void StreamImage::setInvalid()
+{
+    const std::lock_guard lock(Manager::mgrMutex);
+    dropBlocks();
+}
+
+void StreamImage::dropBlocks()
+{
+    for (Block& block : std::span(blocks_.get(), blockCount_)) {
+        block.dirty = block.onDisk = false;
+        if (uint8_t* data = block.data.exchange(nullptr))
+            Manager::freeBlock(data, block.bytes);
+    }
+}
+
+uint8_t* StreamImage::getLineCacheMiss(unsigned block, int slot)
+{
+    try {
+        return loadBlock(block);
+    } catch (...) {
+        --pinCount(block, slot);
+        throw;
+    }
+}
+
+uint8_t* StreamImage::loadBlock(unsigned index)
+{
+    Block& block = blocks_[index];
+    const std::lock_guard loading(loadMutex_);
+    std::unique_lock managing(Manager::mgrMutex);
+    // Another thread has loaded the block meanwhile, or an eviction saw our pin and put it back.
+    if (uint8_t* data = block.data)
+        return data;
+
+    Manager::registerCacheMiss();
+    const auto release = [&block](uint8_t* data) { Manager::freeBlock(data, block.bytes); };
+    std::unique_ptr<uint8_t, decltype(release)> data(Manager::allocateBlock(block.bytes), release);
+    const bool onDisk = block.onDisk;
+    managing.unlock();
+
+    if (onDisk) {
+        ++Manager::totalSwappedIn;
+        if (!swapFiles_->readBlock(int(index), {data.get(), block.bytes}))
+            failed_ = true;
+    } else if (initialise_) {
+        fillNewBlock(data.get(), block.bytes);
+    }
+    block.data = data.get();
+    return data.release();
+}
+
+void StreamImage::fillNewBlock(uint8_t* data, size_t bytes) const
+{
+    const bool startsAsZero = pixelType() == tPixelType::rgbaFloat || pixelType() == tPixelType::grayFloat;
+    std::vector<uint8_t> pattern(bytesPerLine_);
+    if (!startsAsZero)
+        fillLine(pattern.data(), width(), pixelType(), fill_);
+
+    constexpr size_t worthSharing = 4 << 20;
+    const auto fillRow = [&](int row) { std::memcpy(data + row * bytesPerLine_, pattern.data(), bytesPerLine_); };
+    ThreadPool::helperPool.loop(0, int(bytes / bytesPerLine_), fillRow, tLoopStrategy::blocks, {},
+                                /*threads=*/bytes < worthSharing ? 1 : 0);
+}
+
+int StreamImage::swapOutImage(int blocks)
+{
+    const std::lock_guard lock(Manager::mgrMutex);
+    const int count = blocks < 0 ? blockCount_ : std::min(blocks, blockCount_);
+    for (int block = 0; block < count; ++block)
+        swapOut(block);
+    return 1;
+}
+
+bool StreamImage::swapOutBlock(bool& wrapped)
+{
+    for (int step = 0; step < blockCount_; ++step) {
+        const int index = (clockHand_ + step) % blockCount_;
+        Block& block = blocks_[index];
+        if (block.data && block.pinSum() == 0 && !block.referenced.exchange(false) && swapOut(index)) {
+            clockHand_ = (index + 1) % blockCount_;
+            wrapped = clockHand_ == 0;
+            return true;
+        }
+    }
+    clockHand_ = clockHand_ + 1 < blockCount_ ? clockHand_ + 1 : 0;
+    return false;
+}
+
+bool StreamImage::swapOut(int index)
+{
+    Block& block = blocks_[index];
+    uint8_t* data = block.data.exchange(nullptr);
+    if (!data)
+        return false;
+    if (block.pinSum() != 0) {
+        block.data = data;
+        return false;
+    }
+    if (block.dirty.exchange(false)) {
+        ++Manager::totalSwappedOut;
+        if (!swapFiles_->writeBlock(index, {data, block.bytes}))
+            failed_ = true;
+        block.onDisk = true;
+    }
+    Manager::freeBlock(data, block.bytes);
+    return true;
+}
+
+int StreamImage::sanityCheck() const
+{
+    int pins = 0;
+    for (const Block& block : std::span(blocks_.get(), blockCount_))
+        pins += block.pinSum();
+    return pins;
+}
+
+} // namespace vlx::VxRenderer

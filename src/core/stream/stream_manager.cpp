@@ -1,0 +1,138 @@
+#include "core/stream/stream_manager.h"
+
+#include "core/io/file_paths.h"
+#include "core/platform/cpuid.h"
+#include "core/stream/stream_image.h"
+
+#include <algorithm>
+#include <limits>
+#include <stdexcept>
+
+namespace vlx::VxRenderer {
+namespace {
+
+constexpr int64_t mebibyte = 1 << 20;
+constexpr int64_t gibibyte = 1 << 30;
+constexpr int64_t smallestBudget = 128 * mebibyte;
+constexpr int64_t largestBudget = 200 * gibibyte;
+
+/// A lock of its own, because the folder is asked for during eviction.
+std::mutex folderMutex;
+std::wstring swapFolder;
+
+} // namespace
+
+void DiskStreamImgManager::global_init(const std::wstring& folder)
+{
+    setTempFilepath(folder);
+    totalCacheMisses = totalSwappedIn = totalSwappedOut = 0;
+    updateAllowedMemoryBlocks();
+    const std::lock_guard lock(mgrMutex);
+    initialized = true;
+}
+
+void DiskStreamImgManager::global_exit()
+{
+    const std::lock_guard lock(mgrMutex);
+    initialized = false;
+}
+
+void DiskStreamImgManager::setTempFilepath(const std::wstring& folder)
+{
+    const std::lock_guard lock(folderMutex);
+    swapFolder = folder;
+    addSeparator(swapFolder);
+}
+
+std::wstring DiskStreamImgManager::tempFilepath()
+{
+    const std::lock_guard lock(folderMutex);
+    return swapFolder;
+}
+
+int64_t DiskStreamImgManager::budgetFor(int64_t total, int64_t available, int extra)
+{
+    int64_t budget = total < 2 * gibibyte ? 3 * total / 4 : 2 * total / 3;
+    if (available > 0)
+        budget = std::min(budget, 4 * (available + extra) / 5);
+    return std::clamp(budget, smallestBudget, largestBudget);
+}
+
+void DiskStreamImgManager::updateAllowedMemoryBlocks(int extra)
+{
+    long long total = 0;
+    long long available = 0;
+    CPUID::getMemoryInfo(total, available);
+    setBudget(budgetFor(total, available, extra));
+}
+
+void DiskStreamImgManager::setBudget(int64_t bytes)
+{
+    const std::lock_guard lock(mgrMutex);
+    maxMemoryAllowed = bytes;
+    while (totalMemoryUsed > maxMemoryAllowed && findAndFreeBlock()) {
+    }
+}
+
+int DiskStreamImgManager::recommendedMaxInputImages(int64_t bytesPerImage, int percent)
+{
+    const int64_t count = percent * maxMemoryAllowed / 100 / std::max<int64_t>(bytesPerImage, 1);
+    return int(std::clamp<int64_t>(count, 1, std::numeric_limits<int>::max()));
+}
+
+void DiskStreamImgManager::registerImage(StreamImage* image)
+{
+    if (!initialized)
+        throw std::logic_error("the stream image manager is not running");
+    images.push_back(image);
+    ++numberOfImages;
+    totalBlocks += image->blockCount();
+}
+
+void DiskStreamImgManager::unregisterImage(StreamImage* image)
+{
+    if (std::erase(images, image) == 0)
+        return;
+    --numberOfImages;
+    totalBlocks -= image->blockCount();
+}
+
+void DiskStreamImgManager::registerCacheMiss()
+{
+    ++totalCacheMisses;
+    while (totalMemoryUsed >= maxMemoryAllowed && findAndFreeBlock()) {
+    }
+}
+
+bool DiskStreamImgManager::findAndFreeBlock()
+{
+    // Two rounds, because the first may only clear the marks of recently used blocks.
+    for (size_t attempt = 0; attempt < 2 * images.size(); ++attempt) {
+        if (nextVictim >= images.size())
+            nextVictim = 0;
+        bool wrapped = false;
+        const bool freed = images[nextVictim]->swapOutBlock(wrapped);
+        if (!freed || wrapped)
+            ++nextVictim;
+        if (freed)
+            return true;
+    }
+    return false;
+}
+
+uint8_t* DiskStreamImgManager::allocateBlock(size_t bytes)
+{
+    uint8_t* data = allocatePixels(bytes).release();
+    ++numBlocksInMemory;
+    totalMemoryUsed += int64_t(bytes);
+    return data;
+}
+
+void DiskStreamImgManager::freeBlock(uint8_t* data, size_t bytes)
+{
+    tfree(data);
+    --numBlocksInMemory;
+    totalMemoryUsed -= int64_t(bytes);
+}
+
+} // namespace vlx::VxRenderer

@@ -1,0 +1,83 @@
+#include "core/stream/swap_files.h"
+
+#include "core/image/allocation.h"
+#include "core/io/file_operations.h"
+#include "core/stream/block_codec.h"
+#include "core/stream/stream_manager.h"
+
+#include <QCoreApplication>
+
+#include <array>
+#include <bit>
+#include <cstring>
+
+namespace vlx::VxRenderer {
+namespace {
+
+constexpr int blocksPerFile = 16;
+
+/// A compressed slot begins with the length of its packets, in the machine's byte order.
+using Length = uint32_t;
+
+} // namespace
+
+SwapFiles::SwapFiles(int blockCount, size_t largestBlockBytes, int bytesPerPixel, bool compressed)
+    : slotBytes_(compressed ? sizeof(Length) + maxEncodedSize(largestBlockBytes) : largestBlockBytes),
+      elementBytes_(elementBytesFor(bytesPerPixel)), compressed_(compressed),
+      names_((blockCount + blocksPerFile - 1) / blocksPerFile)
+{
+}
+
+SwapFiles::~SwapFiles()
+{
+    for (const std::wstring& name : names_)
+        tDeleteFileW(name);
+}
+
+int64_t SwapFiles::slotOffset(int block) const
+{
+    return int64_t(slotBytes_) * (block % blocksPerFile);
+}
+
+std::wstring SwapFiles::createTmpFilename(int file) const
+{
+    const QString name =
+        QStringLiteral("%1_%2_%3").arg(QCoreApplication::applicationPid(), 0, 16).arg(quintptr(this), 0, 16).arg(file);
+    return DiskStreamImgManager::tempFilepath() + name.toStdWString();
+}
+
+bool SwapFiles::writeBlock(int block, std::span<const uint8_t> data)
+{
+    std::wstring& name = names_[block / blocksPerFile];
+    if (name.empty())
+        name = createTmpFilename(block / blocksPerFile);
+    const RandomAccessFile file(name);
+    if (!compressed_)
+        return file.writeAt(slotOffset(block), data);
+
+    const PixelBuffer slot(talloc(slotBytes_));
+    if (!slot)
+        return false;
+    const auto length = Length(encodeBlock(data, elementBytes_, slot.get() + sizeof(Length)));
+    std::memcpy(slot.get(), &length, sizeof length);
+    return file.writeAt(slotOffset(block), {slot.get(), sizeof length + length});
+}
+
+bool SwapFiles::readBlock(int block, std::span<uint8_t> data) const
+{
+    const RandomAccessFile file(names_[block / blocksPerFile]);
+    if (!compressed_)
+        return file.readAt(slotOffset(block), data);
+
+    std::array<uint8_t, sizeof(Length)> lengthBytes;
+    if (!file.readAt(slotOffset(block), lengthBytes))
+        return false;
+    const auto length = std::bit_cast<Length>(lengthBytes);
+    if (length >= slotBytes_)
+        return false;
+    const PixelBuffer buffer = allocatePixels(length);
+    const std::span packets(buffer.get(), length);
+    return file.readAt(slotOffset(block) + sizeof length, packets) && decodeBlock(packets, elementBytes_, data);
+}
+
+} // namespace vlx::VxRenderer

@@ -1,0 +1,388 @@
+#include "core/threads/thread_pool.h"
+
+#include "core/threads/critical_section.h"
+
+#include <algorithm>
+#include <atomic>
+#include <condition_variable>
+#include <deque>
+#include <exception>
+#include <thread>
+#include <vector>
+
+namespace vlx {
+namespace {
+
+constexpr std::chrono::milliseconds progressPeriod{50};
+
+std::atomic<int> globalSlotCounter = 1;
+
+/// The pool whose worker this thread is.
+thread_local const void* homePool = nullptr;
+
+/// What one worker has finished, on a cache line of its own.
+struct alignas(64) ItemCounter {
+    std::atomic<int> done = 0;
+};
+
+} // namespace
+
+struct ThreadPool::State {
+    struct Task {
+        std::function<void()> run;
+        int* openLoopTasks = nullptr; ///< the counter of the loop that the task belongs to
+    };
+
+    std::mutex mutex; ///< guards the queue, the loops' counters and all changes of the next four members
+    std::atomic<bool> running = false;
+    std::atomic<bool> inLoop = false;
+    std::atomic<int> remaining = 0;
+    int waitingTasks = 0;
+    std::deque<Task> queue;
+    std::condition_variable taskQueued;
+    std::condition_variable taskFinished;
+    std::vector<std::thread> workers;
+    std::atomic<int> threadCount = 1;
+
+    std::mutex progressMutex; ///< guards the callback; never held while it runs
+    ProgressCallback callback;
+    std::atomic<bool> reportsProgress = false;
+    std::atomic<bool> hasCallback = false;
+    std::atomic<bool> insideCallback = false;
+    std::atomic<int> total = 0;
+    std::vector<ItemCounter> counters;
+
+    bool isIdle() const { return running && !inLoop && remaining == 0; }
+
+    bool tryClaim()
+    {
+        if (!isIdle())
+            return false;
+        const std::lock_guard lock(mutex);
+        return isIdle() && !inLoop.exchange(true);
+    }
+
+    void work()
+    {
+        std::unique_lock lock(mutex);
+        while (true) {
+            // A loop's tasks run even in a stopping pool, because its caller waits for them.
+            taskQueued.wait(lock, [this] { return !running || !queue.empty(); });
+            if (queue.empty())
+                return;
+            Task task = std::move(queue.front());
+            queue.pop_front();
+            lock.unlock();
+            if (task.run)
+                task.run();
+            task.run = nullptr;
+            lock.lock();
+            const bool loopEnded = task.openLoopTasks && --*task.openLoopTasks == 0;
+            if (--remaining <= waitingTasks || loopEnded)
+                taskFinished.notify_all();
+        }
+    }
+
+    /// The callback pumps the event loop, and a repaint may use this pool, so no lock is held around it.
+    template <class Condition>
+    void waitUntil(std::unique_lock<std::mutex>& lock, Progress progress, Condition done)
+    {
+        while (!taskFinished.wait_for(lock, progressPeriod, done)) {
+            lock.unlock();
+            progress.update();
+            lock.lock();
+        }
+    }
+
+    void report(const ProgressCallback& receiver, double fraction)
+    {
+        if (!receiver || !mainThread || !reportsProgress || insideCallback.exchange(true))
+            return;
+        try {
+            receiver(fraction);
+        } catch (...) {
+            // Unwinding now would pull the loop's data from under its workers.
+        }
+        insideCallback = false;
+    }
+};
+
+ThreadPool ThreadPool::pool;
+ThreadPool ThreadPool::helperPool;
+ThreadPool ThreadPool::maintenanceThread;
+ThreadPool ThreadPool::controlThread;
+
+ThreadPool::ThreadPool() : state_(std::make_unique<State>()) {}
+
+ThreadPool::~ThreadPool()
+{
+    exit();
+}
+
+int ThreadPool::numGlobalSlots()
+{
+    return globalSlotCounter;
+}
+int ThreadPool::poolThreads_() const
+{
+    return state_->threadCount;
+}
+int ThreadPool::numLocalSlots() const
+{
+    return state_->threadCount;
+}
+int ThreadPool::remainingTasks() const
+{
+    return state_->remaining;
+}
+
+void ThreadPool::init(int threads, int firstGlobalSlot, bool progress)
+{
+    State& state = *state_;
+    const std::lock_guard lock(state.mutex);
+    if (state.running)
+        return;
+    threads = std::max(threads, 1);
+    mainThread = true;
+    globalSlotCounter = std::max(numGlobalSlots(), firstGlobalSlot + threads);
+    state.threadCount = threads;
+    state.reportsProgress = progress;
+    state.counters = std::vector<ItemCounter>(threads);
+    state.running = true;
+    for (int slot = 0; slot < threads; ++slot) {
+        state.workers.emplace_back([&state, slot, firstGlobalSlot] {
+            localThreadPoolSlot = slot;
+            globalThreadPoolSlot = firstGlobalSlot + slot;
+            homePool = &state;
+            state.work();
+        });
+    }
+}
+
+void ThreadPool::exit()
+{
+    State& state = *state_;
+    {
+        const std::lock_guard lock(state.mutex);
+        state.running = false;
+    }
+    removeRemainingTasks();
+    state.taskQueued.notify_all();
+    for (std::thread& worker : state.workers)
+        worker.join();
+    state.workers.clear();
+    state.threadCount = 1;
+}
+
+void ThreadPool::addTask(std::function<void()> task)
+{
+    State& state = *state_;
+    std::unique_lock lock(state.mutex);
+    if (!state.running) {
+        lock.unlock();
+        // A task that queues its successor must not keep a stopping pool alive.
+        if (task && homePool != &state)
+            task();
+        return;
+    }
+    state.queue.push_back({std::move(task)});
+    ++state.remaining;
+    lock.unlock();
+    state.taskQueued.notify_one();
+}
+
+void ThreadPool::waitForAll()
+{
+    State& state = *state_;
+    std::unique_lock lock(state.mutex);
+    if (homePool != &state) {
+        state.waitUntil(lock, progress(), [&] { return state.remaining == 0; });
+        return;
+    }
+    // A worker cannot wait for its own task, nor for queued ones when no other worker is left to run them.
+    ++state.waitingTasks;
+    state.waitUntil(lock, progress(),
+                    [&] { return state.waitingTasks >= std::min<int>(state.remaining, state.threadCount); });
+    --state.waitingTasks;
+}
+
+void ThreadPool::removeRemainingTasks()
+{
+    State& state = *state_;
+    std::vector<State::Task> dropped; // destroyed after the lock is released
+    const std::lock_guard lock(state.mutex);
+    const auto firstDropped = std::stable_partition(state.queue.begin(), state.queue.end(),
+                                                    [](const State::Task& task) { return task.openLoopTasks; });
+    std::move(firstDropped, state.queue.end(), std::back_inserter(dropped));
+    state.queue.erase(firstDropped, state.queue.end());
+    state.remaining -= int(dropped.size());
+    state.taskFinished.notify_all();
+}
+
+int ThreadPool::getBlockSize(int count, int& blocks, int blockSize, int threads) const
+{
+    if (blocks <= 0 && blockSize > 0) {
+        blocks = count / blockSize + (count % blockSize != 0);
+        return blockSize;
+    }
+    if (blocks <= 0)
+        blocks = threads > 0 ? threads : poolThreads_();
+    blocks = std::clamp(count, 1, blocks);
+    return std::max(count / blocks, 1);
+}
+
+void ThreadPool::runLoop(int begin, int end, const std::function<void(int)>& body, Split split,
+                         const ProgressCallback& progress)
+{
+    State& state = *state_;
+    const bool mayClaim = split.threads != 1 && homePool != &state;
+    int next = begin;
+    // A busy pool may become free, and then takes the rest. A last single item is not worth the hand-over.
+    for (; next < end; ++next) {
+        if (mayClaim && (next == begin || end - next >= 2) && state.tryClaim())
+            break;
+        if (!state.hasCallback)
+            state.report(progress, double(next - begin + 1) / (end - begin));
+        body(next);
+    }
+    if (next >= end)
+        return;
+
+    struct Claim {
+        ThreadPool& pool;
+        ~Claim()
+        {
+            pool.setProgressCallback({}, 0);
+            pool.state_->inLoop = false;
+        }
+    } const claim{*this};
+    setProgressCallback(subProgress(progress, double(next - begin) / (end - begin), 1), end - next);
+    runOnWorkers(next, end, body, split);
+    this->progress().update();
+}
+
+void ThreadPool::runOnWorkers(int begin, int end, const std::function<void(int)>& body, Split split)
+{
+    State& state = *state_;
+    const int count = end - begin;
+    const int maxTasks = split.threads > 0 ? std::min(split.threads, poolThreads_()) : poolThreads_();
+
+    // Share k starts at begin + k * shareSize; the last one runs to the end. The tasks take shares until none is left.
+    const bool interleaved = split.strategy == tLoopStrategy::interleaved;
+    int shares = count;
+    int shareSize = 1;
+    if (interleaved) {
+        shares = std::min(count, maxTasks);
+    } else if (split.strategy == tLoopStrategy::blocks || split.threads > 0) {
+        shares = split.blocks;
+        shareSize = getBlockSize(count, shares, split.blockSize, split.threads);
+    }
+
+    std::atomic<int> nextShare = 0;
+    std::atomic<bool> failed = false;
+    std::exception_ptr failure;
+    const auto runShare = [&](int share) {
+        const int64_t first = begin + int64_t(share) * shareSize;
+        const int64_t last = interleaved || share == shares - 1 ? end : first + shareSize;
+        for (int64_t i = first; i < last && !failed; i += interleaved ? shares : 1) {
+            body(int(i));
+            if (state.hasCallback)
+                ++state.counters[localThreadPoolSlot].done;
+        }
+    };
+    const auto takeShares = [&] {
+        try {
+            for (int share = nextShare++; share < shares && !failed; share = nextShare++)
+                runShare(share);
+        } catch (...) {
+            if (!failed.exchange(true))
+                failure = std::current_exception();
+        }
+    };
+
+    int openTasks = 0;
+    std::unique_lock lock(state.mutex);
+    if (state.running) {
+        // At the front, so that the loop never waits behind tasks that were queued since its claim.
+        openTasks = std::min(shares, maxTasks);
+        state.queue.insert(state.queue.begin(), openTasks, {std::ref(takeShares), &openTasks});
+        state.remaining += openTasks;
+        state.taskQueued.notify_all();
+        state.waitUntil(lock, progress(), [&] { return openTasks == 0; });
+    } else {
+        lock.unlock();
+        takeShares();
+    }
+    if (failure)
+        std::rethrow_exception(failure);
+}
+
+void ThreadPool::setProgressCallback(ProgressCallback callback, int total)
+{
+    State& state = *state_;
+    if (!mainThread || !state.reportsProgress)
+        return;
+    const std::lock_guard lock(state.progressMutex);
+    for (ItemCounter& counter : state.counters)
+        counter.done = 0;
+    state.total = total;
+    state.hasCallback = bool(callback);
+    state.callback = std::move(callback);
+}
+
+void ThreadPool::Progress::update()
+{
+    State& state = *owner_.state_;
+    double fraction = 0;
+    if (!mainThread || !getProgress(fraction))
+        return;
+    std::unique_lock lock(state.progressMutex);
+    const ProgressCallback callback = state.callback;
+    lock.unlock();
+    state.report(callback, fraction);
+}
+
+bool ThreadPool::Progress::getProgress(double& fraction) const
+{
+    const State& state = *owner_.state_;
+    if (!state.reportsProgress) {
+        fraction = 0;
+        return false;
+    }
+    const int total = state.total;
+    if (total <= 0)
+        return false;
+    double done = 0;
+    for (const ItemCounter& counter : state.counters)
+        done += counter.done;
+    fraction = std::min(done / total, 1.0);
+    return true;
+}
+
+void ThreadPool::Progress::setProgress(int done, int total)
+{
+    State& state = *owner_.state_;
+    const std::lock_guard lock(state.progressMutex);
+    if (state.callback && total > 0) {
+        state.counters.front().done = done;
+        state.total = total;
+    }
+}
+
+void initMultiThreading()
+{
+    const int threads = Multithreading::recommendedThreads();
+    ThreadPool::pool.init(threads, 1, /*progress=*/true);
+    ThreadPool::helperPool.init(threads, threads + 1, /*progress=*/false);
+    ThreadPool::controlThread.init(1, 2 * threads + 1, /*progress=*/false);
+    ThreadPool::maintenanceThread.init(1, 2 * threads + 2, /*progress=*/false);
+}
+
+void exitMultiThreading()
+{
+    for (ThreadPool* pool :
+         {&ThreadPool::pool, &ThreadPool::helperPool, &ThreadPool::controlThread, &ThreadPool::maintenanceThread})
+        pool->exit();
+}
+
+} // namespace vlx
