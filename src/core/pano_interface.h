@@ -122,8 +122,8 @@ struct _PanoramaInterface {
     /// The folder for working files, ending in "/".
     std::function<std::wstring()> panoTempPath;
 
-    /// Encodes packed RGB pixels; null on failure. Release the result with freeJPGMem.
-    std::function<uint8_t*(uint8_t* rgb, int width, int height, int* size)> writeJPG2Mem;
+    /// Encodes contiguous four-byte pixels; null on failure. Release the result with freeJPGMem.
+    std::function<uint8_t*(uint8_t* pixels, int width, int height, int* size)> writeJPG2Mem;
     std::function<void(uint8_t* jpeg)> freeJPGMem;
     /// Indexes into the format host's list, -1 when the format is absent.
     std::function<int()> getRAWFilterID;
