@@ -72,11 +72,14 @@ struct mappingTransform {
     double halfDiagonal = 0;
     double invHalfDiagonal = 0;
 
-    /// Set by Mapper::update() for map outputs.
+    /// What Mapper::update() works out once, so that mapping need not.
     struct Derived {
-        double radiansPerColumn = 0;
+        double radiansPerColumn = 0; ///< Map outputs.
         double radiansPerRow = 0;
         double pixelsPerRadian = 0; ///< Along the map's long axis.
+        double sinRoll = 0;         ///< Cylindrical and spherical images.
+        double cosRoll = 1;
+        tmatrix4x4<double> viewRotation; ///< Little planet and fisheyes: from the view's frame to the world.
     } derived;
     double offset = 0; ///< Set by Mapper::update(): where the equator lies, in pixels.
     double refYaw = 0; ///< Set by Mapper::update(): the direction of the centre.
