@@ -1,0 +1,103 @@
+#include "geometry/photometric/exposure_correction.h"
+
+#include <algorithm>
+
+namespace vlx::VxRegistration {
+
+namespace {
+
+/// Keeps a wild polynomial from amplifying the corners without limit.
+constexpr double smallestFalloff = 0.01;
+
+} // namespace
+
+float ExposureCorrection::getVignetting(double radius, const VignettingCoeffs& coeffs, double strength)
+{
+    return static_cast<float>(std::max(smallestFalloff, 1 + strength * (vignettingFalloff(radius, coeffs) - 1)));
+}
+
+float ExposureCorrection::weightedFalloff(double radius) const
+{
+    const double strength = params_.correctionStrength;
+    const double falloff = std::max(smallestFalloff, vignettingFalloff(radius, params_.vignettingCoeffs));
+    return static_cast<float>(1 - strength + strength * falloff);
+}
+
+float ExposureCorrection::levelScale() const
+{
+    return 255.0f / static_cast<float>(whitePoint_ - blackPoint_);
+}
+
+uint8_t ExposureCorrection::outputByte(float linear) const
+{
+    const float level =
+        (interpolateLut(curves_.response, linear) * 255 - static_cast<float>(blackPoint_)) * levelScale();
+    return static_cast<uint8_t>(std::clamp(level + 0.5, 0.0, 255.0));
+}
+
+void ExposureCorrection::updateLUTs()
+{
+    curves_ = InvEMoR<float>(params_.emorParams);
+    updateLevels();
+
+    const float exposure = totalExposure();
+    invTotalExposure_ = exposure == 0 ? 1 : 1 / exposure;
+    invRedFactor_ = 1 / totalWB(whiteBalanceRed);
+    invBlueFactor_ = 1 / totalWB(whiteBalanceBlue);
+
+    if (hasVignetting()) {
+        sampleLut(vignettingLut_, [this](float radius) { return weightedFalloff(radius); });
+        updateVignettedByteLuts();
+    } else {
+        vignettingLut_.fill(1);
+        vignettedLut8_.reset();
+        updateByteLuts();
+    }
+}
+
+void ExposureCorrection::updateLevels()
+{
+    whitePoint_ = std::clamp(whitePoint_, 1, 255);
+    blackPoint_ = std::clamp(blackPoint_, 0, whitePoint_ - 1);
+    const float black = static_cast<float>(blackPoint_) / 255;
+    std::ranges::transform(curves_.response, outputLutFloat_.begin(),
+                           [&](float brightness) { return clampToUnit((brightness - black) * levelScale()); });
+}
+
+void ExposureCorrection::updateByteLuts()
+{
+    for (int value = 0; value < 256; ++value) {
+        const float linear = interpolateLut(curves_.inverse, static_cast<float>(value) / 255) * invTotalExposure_;
+        exposureLut8_[channel::blue][value] = outputByte(linear * invBlueFactor_);
+        exposureLut8_[channel::green][value] = outputByte(linear);
+        exposureLut8_[channel::red][value] = outputByte(linear * invRedFactor_);
+    }
+}
+
+void ExposureCorrection::updateVignettedByteLuts()
+{
+    const bool whiteBalanceActive = invRedFactor_ != 1 || invBlueFactor_ != 1;
+    auto rows = std::make_shared<VignettedByteLuts>();
+    for (int row = 0; row < vignettingRows; ++row) {
+        const float gain = invTotalExposure_ / weightedFalloff(static_cast<double>(row) / vignettingRows);
+        auto& [blue, green, red] = (*rows)[row];
+        for (int value = 0; value < 256; ++value) {
+            const float linear = linearise(static_cast<uint8_t>(value)) * gain;
+            green[value] = outputByte(linear);
+            blue[value] = whiteBalanceActive ? outputByte(linear * invBlueFactor_) : green[value];
+            red[value] = whiteBalanceActive ? outputByte(linear * invRedFactor_) : green[value];
+        }
+    }
+    vignettedLut8_ = std::move(rows);
+}
+
+void ExposureCorrection::fill_exposure_lut(uint8_t* lut, float exposure, const EmorParams& emor)
+{
+    const InvEMoR<float> curves(emor);
+    for (int value = 0; value < 256; ++value) {
+        const float linear = interpolateLut(curves.inverse, static_cast<float>(value) / 255) / exposure;
+        lut[value] = static_cast<uint8_t>(255 * interpolateLut(curves.response, linear));
+    }
+}
+
+} // namespace vlx::VxRegistration

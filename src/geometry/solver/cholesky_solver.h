@@ -1,0 +1,42 @@
+#pragma once
+
+#include <span>
+#include <vector>
+
+namespace vlx::VxRegistration {
+
+/// Solves damped normal equations by a sparse, row-by-row Cholesky factorisation guided by the elimination tree.
+/// Variables are eliminated from the last to the first: tasks list their shared parameters first, and taking those
+/// last keeps the factor sparse. Storage is reused from one solve to the next.
+class CholeskySolver {
+public:
+    /// Solves (A + diag(damping)) y = b for a symmetric row-major A. False, with y untouched, when that matrix is
+    /// not positive definite.
+    bool solve(std::span<const double> A, std::span<const double> damping, std::span<const double> b,
+               std::span<double> y);
+
+private:
+    /// The entries of a column of the factor below its diagonal.
+    struct Column {
+        std::vector<int> rows;
+        std::vector<double> values;
+
+        /// x -= factor * column
+        void subtractFrom(std::vector<double>& x, double factor) const;
+    };
+
+    bool factorise(std::span<const double> A, std::span<const double> damping);
+    /// Scatters row k into `work` and returns the columns in which the factor's row k has entries, each before the
+    /// ones that it updates.
+    std::span<const int> loadRow(std::span<const double> A, int k);
+    void substitute();
+
+    int size = 0;
+    std::vector<Column> factor;
+    std::vector<double> diagonal, work;
+    std::vector<int> parent;    ///< elimination tree; -1 at a root
+    std::vector<int> visitedBy; ///< the last row whose pattern holds the column
+    std::vector<int> pattern;
+};
+
+} // namespace vlx::VxRegistration

@@ -1,0 +1,147 @@
+#include "geometry/solver/jacobi.h"
+
+#include "core/threads/thread_pool.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace vlx::VxRegistration {
+
+namespace {
+
+/// Below these sizes waking the pool takes longer than the work.
+constexpr size_t entriesWorthParallelDifferences = 4000;
+constexpr size_t entriesWorthParallelProducts = 50000;
+
+double differenceStep(double value)
+{
+    constexpr double rootOfEpsilon = 0x1p-26;
+    return std::max(rootOfEpsilon, std::abs(1e-6 * value));
+}
+
+template <class Body>
+void forEachColumn(size_t count, bool parallel, const Body& body)
+{
+    if (parallel) {
+        ThreadPool::pool.loop(0, static_cast<int>(count), body, tLoopStrategy::perItem);
+        return;
+    }
+    for (int column = 0; column < static_cast<int>(count); ++column)
+        body(column);
+}
+
+} // namespace
+
+Jacobi::Jacobi(const MinimizeTask& task) : columns(task.parameters.size()), numRows(task.numResiduals)
+{
+    for (size_t index = 0; index < columns.size(); ++index) {
+        Column& column = columns[index];
+        column.runs = task.isSparse() ? task.validEntries[index] : RowRuns{{0, task.numResiduals}};
+        std::erase_if(column.runs, [](const samplesRange& run) { return run.count <= 0; });
+        size_t entries = 0;
+        for (const samplesRange& run : column.runs)
+            entries += run.count;
+        column.values.resize(entries);
+        nonZeroEntries += entries;
+    }
+    for (int index = 0; index < std::ssize(columns); ++index)
+        for (int other = index; other < std::ssize(columns); ++other)
+            findCommonRuns(index, other);
+}
+
+void Jacobi::findCommonRuns(int index, int otherIndex)
+{
+    const RowRuns& runs = columns[index].runs;
+    const RowRuns& otherRuns = columns[otherIndex].runs;
+    int offset = 0, otherOffset = 0;
+    for (auto a = runs.begin(), b = otherRuns.begin(); a != runs.end() && b != otherRuns.end();) {
+        const int aEnd = a->first + a->count, bEnd = b->first + b->count;
+        const int first = std::max(a->first, b->first);
+        const int count = std::min(aEnd, bEnd) - first;
+        if (count > 0)
+            columns[index].commonRuns.push_back(
+                {otherIndex, offset + first - a->first, otherOffset + first - b->first, count});
+        if (aEnd <= bEnd)
+            offset += (a++)->count;
+        else
+            otherOffset += (b++)->count;
+    }
+}
+
+void Jacobi::computeJacobi(MinimizeTask& task, std::span<const double> point, std::span<const double> residuals,
+                           std::span<const double> rowWeights)
+{
+    const bool parallel = task.isSparse() && nonZeroEntries >= entriesWorthParallelDifferences;
+    forEachColumn(columns.size(), parallel, [&](int index) {
+        thread_local std::vector<double> nudgedPoint, nudgedResiduals;
+        nudgedPoint.assign(point.begin(), point.end());
+        nudgedResiduals.resize(numRows);
+
+        const double step = differenceStep(point[index]);
+        nudgedPoint[index] += step;
+        if (task.isSparse())
+            task.evaluateColumn(nudgedPoint, nudgedResiduals, index);
+        else
+            task.evaluate(nudgedPoint, nudgedResiduals);
+
+        const double inverseStep = 1 / step;
+        const double* nudged = nudgedResiduals.data();
+        double* value = columns[index].values.data();
+        for (const samplesRange& run : columns[index].runs)
+            for (int row = run.first; row < run.first + run.count; ++row)
+                *value++ = (nudged[row] - residuals[row]) * rowWeights[row] * inverseStep;
+    });
+}
+
+void Jacobi::scaleColumns(std::span<const double> factors)
+{
+    for (size_t index = 0; index < columns.size(); ++index)
+        for (double& value : columns[index].values)
+            value *= factors[index];
+}
+
+void Jacobi::squareRow(size_t index, std::span<double> out) const
+{
+    const size_t size = columns.size();
+    const Column& column = columns[index];
+    for (auto run = column.commonRuns.begin(); run != column.commonRuns.end();) {
+        const int other = run->otherColumn;
+        double sum = 0;
+        for (; run != column.commonRuns.end() && run->otherColumn == other; ++run)
+            sum += SolverMath::dot(std::span(column.values).subspan(run->offset, run->count),
+                                   std::span(columns[other].values).subspan(run->otherOffset, run->count));
+        out[index * size + other] = out[other * size + index] = sum;
+    }
+}
+
+void Jacobi::square(std::span<double> out) const
+{
+    forEachColumn(columns.size(), nonZeroEntries >= entriesWorthParallelProducts,
+                  [&](int index) { squareRow(index, out); });
+}
+
+void Jacobi::leftMultiply(std::span<double> out, std::span<const double> v) const
+{
+    for (size_t index = 0; index < columns.size(); ++index) {
+        std::span<const double> values = columns[index].values;
+        out[index] = 0;
+        for (const samplesRange& run : columns[index].runs) {
+            out[index] += SolverMath::dot(v.subspan(run.first, run.count), values);
+            values = values.subspan(run.count);
+        }
+    }
+}
+
+void Jacobi::rightMultiply(std::span<double> out, std::span<const double> v) const
+{
+    std::ranges::fill(out, 0.0);
+    for (size_t index = 0; index < columns.size(); ++index) {
+        std::span<const double> values = columns[index].values;
+        for (const samplesRange& run : columns[index].runs) {
+            SolverMath::axpy(v[index], values.first(run.count), out.subspan(run.first));
+            values = values.subspan(run.count);
+        }
+    }
+}
+
+} // namespace vlx::VxRegistration

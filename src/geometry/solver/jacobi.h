@@ -1,0 +1,48 @@
+#pragma once
+
+#include "geometry/solver/minimize_task.h"
+
+namespace vlx::VxRegistration {
+
+/// The finite-difference Jacobian of a task. A column stores only the rows that the task declares for it; those of a
+/// dense task are one run each. No result depends on the number of threads.
+class Jacobi {
+public:
+    explicit Jacobi(const MinimizeTask& task);
+
+    /// Forward differences around `point`, where the task was last evaluated with the result `residuals`. Every row
+    /// is multiplied by its weight.
+    void computeJacobi(MinimizeTask& task, std::span<const double> point, std::span<const double> residuals,
+                       std::span<const double> rowWeights);
+
+    double columnNorm(size_t column) const { return SolverMath::norm(columns[column].values); }
+    void scaleColumns(std::span<const double> factors);
+
+    /// Writes JᵀJ into both triangles of a row-major matrix. Entries of unrelated parameters are not touched.
+    void square(std::span<double> out) const;
+    /// out = Jᵀ v
+    void leftMultiply(std::span<double> out, std::span<const double> v) const;
+    /// out = J v
+    void rightMultiply(std::span<double> out, std::span<const double> v) const;
+
+private:
+    /// Rows that a column shares with one at or after it, as offsets into the values of both.
+    struct CommonRun {
+        int otherColumn, offset, otherOffset, count;
+    };
+
+    struct Column {
+        RowRuns runs;
+        std::vector<double> values;
+        std::vector<CommonRun> commonRuns; ///< by rising other column
+    };
+
+    void findCommonRuns(int index, int otherIndex);
+    void squareRow(size_t index, std::span<double> out) const;
+
+    std::vector<Column> columns;
+    size_t numRows;
+    size_t nonZeroEntries = 0;
+};
+
+} // namespace vlx::VxRegistration
