@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QIcon>
+
+class QAbstractButton;
+class QAction;
+
+/// Forms are laid out at a base size and enlarged by this one factor, whatever the screen.
+constexpr double getDpiScale(QWidget* = nullptr)
+{
+    return 1.2;
+}
+
+/// A length of the base layout, enlarged.
+constexpr int dpiScaled(double pixels)
+{
+    return int(pixels * getDpiScale());
+}
+
+/// Enlarges the sizes, icons and fonts of `widget` and of everything in it, and with `move` its position too.
+/// The effect compounds: call it exactly once per form.
+void dpiScale(QWidget* widget, bool move = false);
+
+/// Adds a picture enlarged by `factor` to an icon that has one size, or the sizes 16 and 32.
+void scaleActionIcon(QAction* action, double factor);
+
+/// Shows the picture at `path` in its own size, and above scale 1 adds its "@2x" companion if there is one.
+void setIconAtNx(QAbstractButton* button, const QString& path, double scale, const QSize& size = {},
+                 QIcon::Mode mode = QIcon::Normal, QIcon::State state = QIcon::Off);
