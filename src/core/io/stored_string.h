@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// The texts of project files: an int32 length, that many bytes of UTF-8, and a zero.
+namespace vlx {
+
+class BinaryReader;
+class BinaryWriter;
+
+void writeString(BinaryWriter& out, std::string_view text);
+
+/// The text up to its first zero byte. A length that no text can have stands for an empty one.
+std::string readString(BinaryReader& in);
+
+} // namespace vlx
