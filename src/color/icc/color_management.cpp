@@ -1,0 +1,175 @@
+#include "color/icc/color_management.h"
+
+#include "core/image/image_data.h"
+#include "core/platform/display_profile.h"
+
+#include <lcms2.h>
+#ifdef VEXLORA_LCMS_FAST_FLOAT
+#include <lcms2_fast_float.h>
+#endif
+
+#include <algorithm>
+
+namespace vlx {
+
+namespace {
+
+/// Null when the display has no profile.
+constinit std::shared_ptr<void> monitorProfile;
+
+void* sRGBProfile()
+{
+    static const ProfileHandle profile = createsRGBProfile();
+    return profile.get();
+}
+
+/// Some programs give their copies of standard profiles coded names that tell a user nothing.
+bool hasTechnicalName(void* profile)
+{
+    return std::ranges::count(getProfileInfo(profile, ProfileText::description), L'_') >= 3;
+}
+
+} // namespace
+
+void ColorManagement::init()
+{
+#ifdef VEXLORA_LCMS_FAST_FLOAT
+    cmsPlugin(cmsFastFloatExtensions());
+#endif
+    const std::vector<uint8_t> bytes = readDisplayProfile();
+    ColorProfile profile;
+    profile.setProfile(bytes.data(), static_cast<uint32_t>(bytes.size()));
+    setMonitorProfile(profile);
+}
+
+void ColorManagement::exit()
+{
+    setMonitorProfile({});
+}
+
+void ColorManagement::setMonitorProfile(const ColorProfile& profile)
+{
+    const std::lock_guard lock(cmsMutex);
+    monitorProfile = openProfile(profile);
+}
+
+std::wstring ColorManagement::monitorProfileDescription()
+{
+    const std::lock_guard lock(cmsMutex);
+    return getProfileInfo(monitorProfile.get(), ProfileText::description);
+}
+
+ColorManagement::OpenProfile ColorManagement::OpenProfile::of(ProfileHandle handle)
+{
+    ColorProfile bytes = hCMSProfileToColorProfile(handle.get());
+    return {std::move(handle), std::move(bytes)};
+}
+
+ColorManagement::ColorManagement()
+{
+    const std::lock_guard lock(cmsMutex);
+    displayProfile = monitorProfile ? monitorProfile : createsRGBProfile();
+    adoptProfile({});
+}
+
+void ColorManagement::setAsLDRProfile(const uint8_t* data, int length)
+{
+    ColorProfile given;
+    given.setProfile(data, std::max(length, 0));
+    const std::lock_guard lock(cmsMutex);
+    adoptProfile(given);
+}
+
+bool ColorManagement::setAsLDRProfile(const ColorProfile& profile)
+{
+    if (!cmsEnabled)
+        return false;
+    setAsLDRProfile(profile.profileData(), static_cast<int>(profile.length()));
+    return true;
+}
+
+void ColorManagement::adoptProfile(const ColorProfile& given)
+{
+    chooseProfiles(given);
+    ldrToDisplay = createTransform(ldr.handle.get(), displayProfile.get(), tPixelType::rgba8);
+    ldrTosRGB = createTransform(ldr.handle.get(), sRGBProfile(), tPixelType::rgba8);
+    sRGBToLDR = createTransform(sRGBProfile(), ldr.handle.get(), tPixelType::rgba8);
+}
+
+void ColorManagement::chooseProfiles(const ColorProfile& given)
+{
+    constexpr double sameSpaceError = 0.1;
+    untagged = given.empty();
+    replaced = false;
+    if (untagged) {
+        internalCMS.setLDRColorSpace(colorSpaceSRGB);
+        ldr = OpenProfile::of(createsRGBProfile());
+        input = OpenProfile::of(ldr.bytes);
+        return;
+    }
+
+    input = OpenProfile::of(given);
+    double error = 0;
+    const tColorSpaceType space = detectStandardProfile(input.handle.get(), error);
+    internalCMS.setLDRColorSpace(space);
+    if (error < sameSpaceError && hasTechnicalName(input.handle.get()))
+        input = OpenProfile::of(gammaProfileICC(space));
+    replaced = error > colorSpaceDeltaThreshold;
+    ldr = OpenProfile::of(replaced ? gammaProfileICC(space) : input.bytes);
+}
+
+std::wstring ColorManagement::getCompleteLDRGammaProfileInfo() const
+{
+    const std::lock_guard lock(cmsMutex);
+    std::wstring info;
+    for (const ProfileText text : {ProfileText::description, ProfileText::manufacturer, ProfileText::model})
+        if (const std::wstring line = getProfileInfo(ldr.handle.get(), text); !line.empty())
+            info += line + L"\r\n";
+    return info + getProfileInfo(ldr.handle.get(), ProfileText::copyright);
+}
+
+std::string ColorManagement::getLDRProfileInfo() const
+{
+    char description[512] = {};
+    cmsGetProfileInfoASCII(ldr.handle.get(), cmsInfoDescription, "en", "US", description, sizeof description);
+    return description;
+}
+
+TransformHandle ColorManagement::createMemoryProfileToLDRGammaTransform(const ColorProfile& profile,
+                                                                        tPixelType type) const
+{
+    const ProfileHandle source = openProfile(profile);
+    return createTransform(profile.empty() ? sRGBProfile() : source.get(), ldr.handle.get(), type);
+}
+
+TransformHandle ColorManagement::createLinearTosRGBTransform(tPixelType type)
+{
+    return createTransform(createLCMSProfile(InternalCMS::internalWorkingSpace, /*linear=*/true).get(), sRGBProfile(),
+                           type);
+}
+
+uint32_t ColorManagement::convertFrom_sRGB(uint32_t color) const
+{
+    auto pixel = std::bit_cast<Pixel8>(color & 0xFFFFFF);
+    const std::lock_guard lock(cmsMutex);
+    applyBGRA8iTransformLine(sRGBToLDR.get(), pixel.c, 0, 1);
+    return std::bit_cast<uint32_t>(pixel);
+}
+
+void ColorManagement::convertToLDRProfile(ColorProfile& profile, tbaseImageData* image) const
+{
+    const tPixelType type = image->pixelType();
+    if (!cmsEnabled || isFloat(type))
+        return;
+
+    const bool alreadyThere = profile.empty() ? untagged : compareWithLDRProfile(profile);
+    if (!alreadyThere && image->hasMemory() && (type == tPixelType::rgba8 || type == tPixelType::rgba16)) {
+        const Rows rows{image->width(), image->height(), image->bytesPerPixel(),
+                        [=](int y) { return image->getLine(y); }};
+        transformRows(createMemoryProfileToLDRGammaTransform(profile, type).get(), rows, nullptr, image->bounds(),
+                      /*parallel=*/true);
+    }
+    profile = ldr.bytes;
+}
+
+} // namespace vlx

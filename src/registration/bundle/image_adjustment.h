@@ -1,0 +1,63 @@
+#pragma once
+
+#include "core/threads/progress.h"
+#include "registration/bundle/lens_image_group.h"
+#include "registration/matching/image_match.h"
+
+namespace vlx {
+class MetadataOrGridAlign;
+}
+
+namespace vlx::VxRegistration {
+
+struct BundleOptions {
+    bool checkLinks = false;         ///< delete pairs that make the error jump while images are added
+    bool thorough = false;           ///< add fewer images at a time; re-adjust longer and robustly
+    bool cleanControlPoints = false; ///< remove the outliers at the end and optimise again
+    bool searchFocalRange = false;   ///< retry a poor fit of a short, strongly distorting lens across its focal range
+    bool reAdjustOnly = false;       ///< start from the present alignment, with all images at once
+};
+
+/// What one optimisation frees besides rotations and focal lengths, and how it weighs.
+struct AdjustOptions {
+    bool optimiseLens = false;
+    bool optimiseViewpoint = false;
+    bool final = false; ///< more iterations, and less weight on outliers
+};
+
+/// Bundle adjustment: turns the images, and fits their lenses, until control points lie on common rays.
+///
+/// Errors of control points and pairs are in units of 1.5 % of the first image's width. Everything given to the
+/// constructor is borrowed; `gridAlign` may be null.
+class ImageAdjustment {
+public:
+    ImageAdjustment(InputImages* images, const std::vector<lensImageGroup>* lensGroups, MetadataOrGridAlign* gridAlign);
+
+    /// Aligns the connected set `pairs` of `match`, from its strongest pair outwards. Writes orientations, lenses and
+    /// errors; rejected pairs disappear from `pairs` and `match`. `progressInfo` may be null.
+    void bundleAdjust(VxMatching::ImagePairsList* pairs, const _tprogress_info* progressInfo,
+                      const ProgressCallback& progress, VxMatching::ImageMatch& match, const BundleOptions& options);
+
+    /// One optimisation of the images in `imageSet` from where they are; `usedPairs` must name no others. Updates
+    /// the errors of `usedPairs` and returns the mean residual in pixels.
+    double adjust(const std::vector<int>& imageSet, VxMatching::ImagePairsList& usedPairs,
+                  const AdjustOptions& options);
+
+private:
+    class IncrementalRun;
+
+    void bundleAdjustMain(VxMatching::ImagePairsList& pairs, VxMatching::ImageMatch& match,
+                          const BundleOptions& options);
+    void bundleReAdjust(VxMatching::ImagePairsList& pairs, VxMatching::ImageMatch& match, const BundleOptions& options);
+    void cleanAndAdjust(VxMatching::ImagePairsList& pairs, VxMatching::ImageMatch& match, bool final);
+    void searchFocalRange(VxMatching::ImagePairsList& pairs, VxMatching::ImageMatch& match, bool thorough);
+    void reportShare(double share) const;
+
+    InputImages& images;
+    std::vector<lensImageGroup> lensGroups;
+    MetadataOrGridAlign* gridAlign;
+    _tprogress_info progressInfo;
+    ProgressCallback progress;
+};
+
+} // namespace vlx::VxRegistration

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "core/threads/progress.h"
+#include "geometry/photometric/exposure_params.h"
+#include "geometry/photometric/exposure_sample.h"
+
+namespace vlx::VxRegistration {
+
+struct ExposureFitOptions {
+    bool fitVignetting = false;  ///< one polynomial for all images
+    bool keepVignetting = false; ///< apply the first image's instead
+    bool keepResponse = false;   ///< hold the first image's camera response
+    bool fitWhiteBalance = false;
+    bool boundLastImage = false; ///< hold the last free image within 3 EV instead of 5
+    bool boundResponse = true;
+};
+
+/// Estimates exposures, and what else the options ask for, so that overlapping images agree at the samples. Starts
+/// from the metadata in `images` and writes the results there.
+void minimizeParameters(std::span<const _ExposureSample> samples, std::span<_ImgExposureParams> images,
+                        const ExposureFitOptions& options, const _tprogress_info* progress = nullptr,
+                        const ProgressCallback& callback = {});
+
+} // namespace vlx::VxRegistration
