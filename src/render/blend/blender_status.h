@@ -1,0 +1,35 @@
+#pragma once
+
+#include "core/threads/progress.h"
+
+namespace vlx::VxRenderer {
+
+/// Maps the fraction 0 .. 1 of the running stage into its share of the whole blend.
+struct BlenderProgress {
+    ProgressCallback callback;
+    double offset = 0;
+    double scale = 1;
+
+    /// A negative fraction is a sign of life and passes unchanged.
+    void report(double fraction) const
+    {
+        reportProgress(callback, fraction < 0 ? fraction : fraction * scale + offset);
+    }
+};
+
+/// The line between a driver and its blender for the length of one blend.
+struct BlenderStatus {
+    BlenderStatus() = default;
+    BlenderStatus(ProgressCallback onProgress, std::function<int()> cancel)
+        : progress{std::move(onProgress)}, cancelQuery(std::move(cancel))
+    {
+    }
+
+    bool cancelled() const { return cancelQuery && cancelQuery() != 0; }
+
+    bool ioError = false; ///< a stream image of the blend could not be written or read
+    BlenderProgress progress;
+    std::function<int()> cancelQuery; ///< non-zero stops the blend; asked from pool threads too; may be empty
+};
+
+} // namespace vlx::VxRenderer

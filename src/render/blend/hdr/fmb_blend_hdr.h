@@ -1,0 +1,59 @@
+#pragma once
+
+#include "render/blend/stripes/stripe_blender.h"
+
+namespace vlx::hdr {
+struct PanoHdrProperties;
+class PostProcessTonemap;
+} // namespace vlx::hdr
+
+namespace vlx::VxRenderer {
+
+/// The multi-band blender of finished panoramas and of the live preview. On the way it fuses or merges the exposures of
+/// bracketed images, level by level.
+class FmbBlendHDR : public StripeBlender {
+public:
+    /// Everything is borrowed for the blender's lifetime.
+    FmbBlendHDR(BlenderOptions& options, BlenderStatus& status, std::vector<BlendMask>& masks,
+                const hdr::PanoHdrProperties& hdrProperties, const hdr::PostProcessTonemap& toneMapper);
+
+    /// Drops the pyramids when size or projection type change.
+    void update(const tImageSection& section, int width, int height, const std::vector<RenderImage>& images) override;
+
+    uint64_t memoryNeeded(const BlendLayers& layers, const std::vector<RenderImage>& images, int stackSize,
+                          bool useFovCap) override;
+    /// The estimate before a blender exists; for an adaptive blend it includes the seam pass and its masks.
+    static uint64_t memoryNeeded(int width, int height, const BlenderOptions& options, const tImageSection& section,
+                                 const BlendLayers& layers, const std::vector<RenderImage>& images, int stackSize);
+
+    /// Also limits the options' `renderLevel` to the pyramid and, for exposure fusion, sets the images' fusion gains.
+    void initializeRenderData(const ProjectionSteps& steps, const std::vector<RenderImage>& images) override;
+
+    /// Converts the collapsed half or float result into an 8-bit frame, tone-mapped and post-processed. False when
+    /// there is no result or `out` is not 8-bit RGBA of its size.
+    bool getResult(tbaseImageData* out) const;
+
+    /// The kinds that are not multi-band render straight into the result pyramid.
+    tPreviewType previewType = tPreviewType::multiBand;
+
+private:
+    int renderLevel() const override { return options.renderLevel; }
+    Step projectStep(const ProjectionStep& step, const std::vector<RenderImage>& images) override;
+    void blendStripe(Step& step, const trect& rows) override;
+    void sumUpPyramid(StreamPyramid& pyramid, bool poleFix) override;
+
+    void normaliseExposures(const std::vector<RenderImage>& images) const;
+    void renderIntoStack(Step& step, int slot, const trect& rows) const;
+    void renderIntoResult(StripeLayer& layer, const trect& rows) const;
+    void setPoleRadii(StripeLayer& collapse) const;
+    void expand(StripeLayer& collapse, int startLevel, laplaceType operation);
+    void toneMap(float* pixel) const;
+    void toneMapTile(const LevelWindow& level, const trect& tile) const;
+
+    const hdr::PanoHdrProperties& hdrProperties;
+    const hdr::PostProcessTonemap& toneMapper;
+    double firstInputFov = -1;
+    int stackSize = 1;
+};
+
+} // namespace vlx::VxRenderer

@@ -1,0 +1,105 @@
+#include "render/blend/stripes/level_data.h"
+
+#include "render/blend/blender.h"
+
+#include <cmath>
+
+namespace vlx::VxRenderer {
+namespace {
+
+/// The filters reach two pixels to each side.
+constexpr int filterReach = 2;
+
+/// Everything in the coarser level that the reduction of `area` can touch.
+trect spreadToCoarser(const trect& area, const LevelWindow& finer, const trect& coarseBounds)
+{
+    trect spread{(area.left - 1) / 2, (area.top - 1) / 2, (area.right + 1) / 2 + 1, (area.bottom + 1) / 2 + 1};
+    if (finer.wrap && (area.left < filterReach || area.right > finer.width - filterReach)) {
+        spread.left = 0;
+        spread.right = coarseBounds.right;
+    }
+    return spread.intersected(coarseBounds);
+}
+
+/// A layer keeps to its own columns and starts at its own top on every level; only downwards it spreads.
+trect coarserExtent(const trect& extent, const trect& coarseBounds)
+{
+    return coarseBounds.intersected({std::min(extent.left / 2, coarseBounds.right - 1), extent.top / 2,
+                                     (extent.right + 1) / 2, (extent.bottom + 1) / 2 + 1});
+}
+
+} // namespace
+
+bool LaplaceLevelData::mayHoldData(const trect& area, int margin) const
+{
+    trect reach = area;
+    trectExpand(reach, margin);
+    if (pixels.wrap && (reach.left < 0 || reach.right > pixels.width)) {
+        reach.left = 0;
+        reach.right = pixels.width;
+    }
+    return std::ranges::any_of(footprint, [&](const trect& part) { return !part.intersected(reach).isEmpty(); });
+}
+
+void createLevelData(StripeLayer& layer, const LevelPlan& plan, const BlenderOptions& options)
+{
+    const int count = plan.output.size();
+    layer.levels = std::vector<LaplaceLevelData>(count);
+    if (count == 0)
+        return;
+
+    const Blender::StretchLevels steepness = Blender::getStretchLevels(count, options.adaptive);
+    const bool stripe = options.stripeMode && &plan.input != &plan.output;
+    std::vector<trect> footprint = plan.footprint;
+    if (footprint.empty())
+        footprint.push_back(plan.output[plan.firstLevel]->bounds());
+    trect extent = footprint.front();
+    for (const trect& part : footprint)
+        trectOR(extent, part);
+
+    for (int i = plan.firstLevel; i < count; ++i) {
+        LaplaceLevelData& level = layer.levels[i];
+        const trect bounds = plan.output[i]->bounds();
+        if (i > plan.firstLevel) {
+            extent = coarserExtent(extent, bounds);
+            for (trect& part : footprint)
+                part = spreadToCoarser(part, layer.levels[i - 1].pixels, bounds);
+        }
+        level.index = i;
+        level.isTop = i == count - 1;
+        level.pixels = LevelWindow(*plan.input[i], bounds, extent, plan.wrap, stripe);
+        if (plan.weights)
+            level.weights = LevelWindow(*(*plan.weights)[i], bounds, extent, plan.wrap, stripe);
+        level.output = plan.output[i];
+        level.footprint = footprint;
+        level.mask = plan.mask;
+        level.steepness = steepness[std::min<size_t>(i, steepness.size() - 1)];
+        level.nominalWidth = std::ldexp(static_cast<float>(plan.output[0]->width()), -i);
+        level.nominalHeight = std::ldexp(static_cast<float>(plan.output[0]->height()), -i);
+        level.rowsReceived = extent.top;
+        level.rowsDone = extent.top;
+        level.northPole = plan.northPole;
+        level.southPole = plan.southPole;
+    }
+}
+
+int stripeHeight(const BlenderOptions& options, int width, int height, int stackSize)
+{
+    constexpr int ordinaryWidth = 16000;
+    constexpr int hugeWidth = 256000;
+    constexpr int spareRows = 6;
+    const auto sharedByStack = [stackSize](int rows) {
+        if (stackSize >= 9)
+            return rows / 8;
+        if (stackSize >= 5)
+            return rows * 3 / 16;
+        return stackSize >= 3 ? rows / 2 : rows;
+    };
+    const double wideness =
+        std::clamp(static_cast<double>(width - ordinaryWidth) / (hugeWidth - ordinaryWidth), 0.0, 1.0);
+    const double rows =
+        wideness * sharedByStack(options.minStripeHeight) + (1 - wideness) * sharedByStack(options.maxStripeHeight);
+    return std::max(std::min(static_cast<int>(rows), height + spareRows), 1);
+}
+
+} // namespace vlx::VxRenderer

@@ -1,0 +1,84 @@
+#pragma once
+
+#include "render/blend/blender.h"
+#include "render/blend/stripes/level_data.h"
+#include "render/pyramid/blend_mask.h"
+#include "render/pyramid/input_pyramid.h"
+
+namespace vlx::VxRenderer {
+
+/// What the two stripe blenders share. Stripe by stripe, every projection step is rendered into the input pyramids,
+/// which hold only that stripe, and its Laplace levels are merged into the result pyramid; that is collapsed at the
+/// end.
+class StripeBlender : public Blender {
+public:
+    ~StripeBlender() override;
+
+    bool render(std::unique_ptr<StreamImage>& out, const BlendLayers& layers, const std::vector<RenderImage>& images,
+                const OverlayPainter& overlays = {}) override;
+
+    // The stages of render(), in order, for a driver that keeps the pyramid.
+
+    /// Allocates the pyramids.
+    virtual void initializeRenderData(const ProjectionSteps& steps, const std::vector<RenderImage>& images) = 0;
+    /// Prepares the projections and level records of all steps, and the mask pyramids.
+    void initializeProjections(const ProjectionSteps& steps, const std::vector<RenderImage>& images);
+    /// Merges all steps into the result pyramid; reports the progress from 0 to 0.9.
+    void mainRenderStep(const BlendLayers& layers);
+    void freeProjections();
+    /// Collapses the result pyramid, unless the blend is cancelled; reports the progress from 0.9 to 1.
+    void sumUpResult(bool poleFix);
+    /// Takes level 0 out of the result pyramid; null the second time.
+    std::unique_ptr<StreamImage> moveResult() { return resultPyramid.takeLevel0(); }
+    /// Frees the pyramids and notes their disk failures in the status.
+    void freeRenderData();
+
+protected:
+    using Step = std::vector<StripeLayer>;
+
+    /// `masks` is borrowed and used only when it has one mask for every step after the first.
+    StripeBlender(BlenderOptions& options, BlenderStatus& status, std::vector<BlendMask>& masks)
+        : Blender(options, status), blendMasks(masks)
+    {
+    }
+
+    /// The level that the images are rendered into.
+    virtual int renderLevel() const { return 0; }
+    /// The layers of `step` that reach the output, see initProjection(). Layer i is rendered into stack slot i.
+    virtual Step projectStep(const ProjectionStep& step, const std::vector<RenderImage>& images) = 0;
+    /// Renders `rows` of a step and merges what they complete.
+    virtual void blendStripe(Step& step, const trect& rows) = 0;
+    virtual void sumUpPyramid(StreamPyramid& pyramid, bool poleFix) = 0;
+
+    void allocatePyramids(int stackSize, bool withWeights);
+    /// Appends a layer of the images at `indices` to `step` when one of them reaches the output.
+    void initProjection(Step& step, const ProjectionLayer& indices, const std::vector<RenderImage>& images) const;
+    /// Row parameters that put a layer's rows where its window of the render level holds them.
+    tmapLineRecord lineRecordFor(StripeLayer& layer, RenderDestination& target) const;
+    /// Projects `rows` of the layer with these parameters.
+    void renderStripe(StripeLayer& layer, const tmapLineRecord& record, const trect& rows) const;
+    /// Empties the input pyramids where `rows` of `step` were rendered, starting at the image row `firstStoredRow`.
+    void clearRendered(const Step& step, const trect& rows, int firstStoredRow) const;
+
+    /// Whether the output closes around that pole.
+    bool coversNorthPole() const;
+    bool coversSouthPole() const;
+
+    /// The bytes of the result pyramid and one input pyramid.
+    static uint64_t pyramidBytes(const BlenderOptions& options, int width, int height, int levels, int stackSize);
+
+    int levels = 0;
+    StreamPyramid resultPyramid;
+
+private:
+    void renderAndBlend(int imagesPerLayer);
+    void multithreadedPreload(const trect& stripe, int maxImages);
+    void releaseSourcesAbove(int row);
+    bool usesMasks(size_t stepCount) const { return options.adaptive && blendMasks.size() + 1 == stepCount; }
+
+    std::vector<BlendMask>& blendMasks;
+    FmbInputPyramid inputPyramids;
+    std::vector<Step> projectionSteps; ///< one entry for each step, empty when it misses the output
+};
+
+} // namespace vlx::VxRenderer

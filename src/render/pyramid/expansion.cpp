@@ -1,0 +1,102 @@
+#include "render/pyramid/expansion.h"
+
+#include "render/pyramid/row_expander.h"
+
+namespace vlx::VxRenderer {
+namespace {
+
+template <class P>
+void expandAdd(P& pixel, Float4 sums, float gain)
+{
+    using namespace GammaConversions;
+    if constexpr (P::isFloating)
+        storeColour(pixel, linearise(compand(expandedColour<P>(sums)) + gain * loadLevelPixel(pixel)));
+    else
+        storeColour(pixel, clamped(loadLevelPixel(pixel) + expandedColour<P>(sums), 0, maxLevelValue));
+}
+
+template <class P>
+void expandSet(P& pixel, Float4 sums, SetRule rule)
+{
+    if constexpr (P::isFloating) {
+        storeColour(pixel, expandedColour<P>(sums));
+        if (rule != SetRule::coveredKeepAlpha)
+            pixel.setOpaque();
+    } else {
+        storeColour(pixel, clamped(expandedColour<P>(sums), 0, maxLevelValue));
+    }
+}
+
+/// Adds the expansion times `sign` as it is.
+template <class P>
+void expandPlain(P& pixel, Float4 sums, float sign)
+{
+    const Float4 result = loadLevelPixel(pixel) + sign * expandedColour<P>(sums);
+    storeColour(pixel, P::isFloating ? result : clamped(result, -maxLevelValue - 1, maxLevelValue));
+}
+
+template <class P, laplaceType operation>
+void writeExpandedPixel(P& pixel, Float4 sums, const ExpandPixelParameters& parameters)
+{
+    using enum laplaceType;
+    if (sums[3] == 0)
+        return;
+    if constexpr (operation == Sub)
+        expandSub(pixel, sums);
+    else if constexpr (operation == Add || operation == AddInpaint)
+        expandAdd(pixel, sums, parameters.gain);
+    else if constexpr (operation == Set)
+        expandSet(pixel, sums, parameters.setRule);
+    else
+        expandPlain(pixel, sums, operation == AddPlain ? 1.0f : -1.0f);
+}
+
+template <class P, laplaceType operation>
+void expandRows(const LevelWindow& coarser, const LevelWindow& finer, const trect tile,
+                const ExpandPixelParameters parameters)
+{
+    const bool setsEmptyPixels = operation == laplaceType::Set && parameters.setRule == SetRule::allMakeOpaque;
+    const P hole = filledHole<P>();
+    RowExpander<P> expander(coarser, tile);
+    for (int y = tile.top; y < tile.bottom; ++y) {
+        const auto sums = expander.row(y);
+        const Float4 kept = parameters.keptOfExpansion(y, finer.height);
+        const WindowRow<P> row(finer, y);
+        P* pixels = row.data();
+        for (int x = tile.left; x < tile.right; ++x) {
+            if (holdsData(pixels[x]) || setsEmptyPixels) {
+                writeExpandedPixel<P, operation>(pixels[x], sums[x] * kept, parameters);
+            } else if constexpr (operation == laplaceType::AddInpaint) {
+                pixels[x] = hole;
+                writeExpandedPixel<P, operation>(pixels[x], sums[x], parameters);
+            }
+        }
+    }
+}
+
+} // namespace
+
+void expandTile(const LevelWindow& coarser, const LevelWindow& finer, const trect& tile, laplaceType operation,
+                const ExpandPixelParameters& parameters)
+{
+    dispatchLevelPixel(finer.pixelType(), [&]<class P>(P) {
+        switch (operation) {
+            using enum laplaceType;
+        case Sub:
+        case SubMerge:
+            return expandRows<P, Sub>(coarser, finer, tile, parameters);
+        case Add:
+            return expandRows<P, Add>(coarser, finer, tile, parameters);
+        case Set:
+            return expandRows<P, Set>(coarser, finer, tile, parameters);
+        case AddInpaint:
+            return expandRows<P, AddInpaint>(coarser, finer, tile, parameters);
+        case AddPlain:
+            return expandRows<P, AddPlain>(coarser, finer, tile, parameters);
+        case SubPlain:
+            return expandRows<P, SubPlain>(coarser, finer, tile, parameters);
+        }
+    });
+}
+
+} // namespace vlx::VxRenderer

@@ -1,0 +1,157 @@
+#include "render/pyramid/reduction.h"
+
+#include "render/pyramid/binomial_kernel.h"
+#include "render/pyramid/level_pixel.h"
+#include "render/pyramid/level_tiles.h"
+
+#include <array>
+
+namespace vlx::VxRenderer {
+namespace {
+
+constexpr int kernelTaps = 5;
+constexpr float kernelSum = 256.0f;
+
+/// The separable filter. `readRow(y, first, last, cells)` delivers a stretch of a finer row and
+/// `writeRow(y, sumsAt)` stores a row of the tile, whose filter sums it gets from `sumsAt(x - tile.left)`.
+template <class Cell, class ReadRow, class WriteRow>
+void filterTile(const trect& tile, ReadRow readRow, WriteRow writeRow)
+{
+    const int width = tile.width();
+    assert(width <= maxTileWidth);
+    std::array<Cell, 2 * maxTileWidth + kernelTaps> cells;
+    std::array<std::array<Cell, maxTileWidth>, kernelTaps> recentRows;
+
+    const int firstRow = 2 * tile.top - 2;
+    const auto recent = [&](int y) { return recentRows[(y - firstRow) % kernelTaps].data(); };
+    int nextRow = firstRow;
+    for (int y = tile.top; y < tile.bottom; ++y) {
+        for (; nextRow <= 2 * y + 2; ++nextRow) {
+            readRow(nextRow, 2 * tile.left - 2, 2 * tile.right + 1, cells.data());
+            Cell* filtered = recent(nextRow);
+            for (int x = 0; x < width; ++x) {
+                const Cell* tap = &cells[2 * x];
+                filtered[x] = gAddMul6(tap[0], tap[2], tap[4]) + gAddMul4(tap[1], tap[3]);
+            }
+        }
+        const Cell* tap[] = {recent(2 * y - 2), recent(2 * y - 1), recent(2 * y), recent(2 * y + 1), recent(2 * y + 2)};
+        writeRow(y, [&](int x) { return gAddMul6(tap[0][x], tap[2][x], tap[4][x]) + gAddMul4(tap[1][x], tap[3][x]); });
+    }
+}
+
+/// Reads a row for filterTile(), with the border rows of the level repeated.
+template <class P, class Cell, class Convert>
+void readCells(const LevelWindow& level, int y, int first, int last, Cell* cells, const Cell& outside, Convert convert)
+{
+    const int row = std::clamp(y, 0, level.height - 1);
+    if (level.hasRow(row))
+        level.gather(WindowRow<const P>(level, row).data(), first, last, cells, outside, convert);
+    else
+        std::fill_n(cells, last - first, outside);
+}
+
+template <class P, FilterDomain domain>
+GPixelF toCell(const P& pixel)
+{
+    if (!holdsData(pixel))
+        return {Float4{}, 0.0f};
+    const Float4 value = loadLevelPixel(pixel);
+    if constexpr (domain == FilterDomain::companded)
+        return {withFourth(GammaConversions::compand(value), value[3]), 1.0f};
+    else
+        return {value, 1.0f};
+}
+
+template <class P, FilterDomain domain>
+P fromSums(const GPixelF& sums)
+{
+    const Float4 mean = sums.channels / sums.weight;
+    const float coverage = std::min(sums.channels[3] / kernelSum, 1.0f);
+    if constexpr (P::isFloating) {
+        return floatingPixel<P>(
+            withFourth(domain == FilterDomain::companded ? GammaConversions::linearise(mean) : mean, coverage));
+    } else {
+        P pixel{0, 0, 0, static_cast<int16_t>(static_cast<int>((1.0 - coverage) * (emptyTransparency - 1) + 0.5))};
+        storeColour(pixel, mean + 0.5f);
+        return pixel;
+    }
+}
+
+template <class P, FilterDomain domain>
+void reduceColour(const LevelWindow& finer, const LevelWindow& coarser, const trect& tile)
+{
+    const P empty = P::filled(tDefaultPixel::transparentBlack);
+    const auto readLine = [&](int y, int first, int last, GPixelF* cells) {
+        readCells<P>(finer, y, first, last, cells, GPixelF{Float4{}, 0.0f},
+                     [](const P& pixel) { return toCell<P, domain>(pixel); });
+    };
+    const auto reduceLine = [&](int y, auto sumsAt) {
+        const WindowRow<P> row(coarser, y);
+        P* pixels = row.data() + tile.left;
+        for (int x = 0, width = tile.width(); x < width; ++x) {
+            const GPixelF sums = sumsAt(x);
+            pixels[x] = sums.weight == 0 ? empty : fromSums<P, domain>(sums);
+        }
+    };
+    filterTile<GPixelF>(tile, readLine, reduceLine);
+}
+
+/// The summed kernel weight of the rows of the window around `centre` that lie in the level's extent.
+float weightOfRowsInside(const LevelWindow& level, int centre)
+{
+    constexpr std::array<float, kernelTaps> taps{1, 4, 6, 4, 1};
+    constexpr float rowSum = 16.0f;
+    float weight = 0;
+    for (int i = 0; i < kernelTaps; ++i)
+        weight += level.hasRow(centre - 2 + i) ? taps[i] * rowSum : 0.0f;
+    return weight;
+}
+
+template <class P>
+void reduceGray(const LevelWindow& finer, const LevelWindow& coarser, const trect& tile, RowsOutside rowsOutside)
+{
+    const bool ignoreOutside = rowsOutside == RowsOutside::ignored;
+    const auto readLine = [&](int y, int first, int last, float* cells) {
+        if (ignoreOutside && !finer.hasRow(y))
+            std::fill_n(cells, last - first, 0.0f);
+        else
+            readCells<P>(finer, y, first, last, cells, 0.0f, [](const P& pixel) -> float { return pixel[0]; });
+    };
+    const auto reduceLineGray = [&](int y, auto sumsAt) {
+        const float weight = ignoreOutside ? weightOfRowsInside(finer, 2 * y) : kernelSum;
+        const float scale = weight > 0 ? 1.0f / weight : 0.0f;
+        constexpr float rounding = P::isFloating ? 0.0f : 0.5f;
+        const WindowRow<P> row(coarser, y);
+        P* pixels = row.data() + tile.left;
+        for (int x = 0, width = tile.width(); x < width; ++x)
+            pixels[x][0] = static_cast<typename P::Component>(sumsAt(x) * scale + rounding);
+    };
+    filterTile<float>(tile, readLine, reduceLineGray);
+}
+
+} // namespace
+
+trect reducedArea(const trect& fineArea, const trect& coarseBounds)
+{
+    return coarseBounds.intersected(
+        {(fineArea.left + 1) / 2, (fineArea.top + 1) / 2, (fineArea.right + 1) / 2, (fineArea.bottom + 1) / 2});
+}
+
+void reduceTile(const LevelWindow& finer, const LevelWindow& coarser, const trect& tile, FilterDomain domain)
+{
+    dispatchLevelPixel(finer.pixelType(), [&]<class P>(P) {
+        if constexpr (P::isFloating) {
+            if (domain == FilterDomain::companded)
+                return reduceColour<P, FilterDomain::companded>(finer, coarser, tile);
+        }
+        reduceColour<P, FilterDomain::linear>(finer, coarser, tile);
+    });
+}
+
+void reduceTileGray(const LevelWindow& finer, const LevelWindow& coarser, const trect& tile, RowsOutside rowsOutside)
+{
+    dispatchAmong<Gray8, GrayHalf, GrayFloat>(finer.pixelType(),
+                                              [&]<class P>(P) { reduceGray<P>(finer, coarser, tile, rowsOutside); });
+}
+
+} // namespace vlx::VxRenderer

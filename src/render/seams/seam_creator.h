@@ -1,0 +1,36 @@
+#pragma once
+
+#include "render/blend/blender.h"
+#include "render/pyramid/blend_mask.h"
+
+namespace vlx::VxRenderer {
+
+/// Holds a seam creator's options, so that they exist before its Blender base.
+struct SeamCreatorOptions {
+    BlenderOptions seamOptions;
+};
+
+/// Decides, at a reduced size, where the seam between each projection step and the steps before it runs. It shares the
+/// blenders' geometry but does not blend. One object serves one render: construct, update(), getSeams().
+class SeamCreator : private SeamCreatorOptions, public Blender {
+public:
+    /// Clears the status's `ioError`. With `optimise`, seams follow the places where the images agree.
+    SeamCreator(BlenderStatus& status, ColorManagement* colorManagement, bool optimise);
+
+    void update(const tImageSection& section, int width, int height, const std::vector<RenderImage>& images) override;
+
+    /// Appends one mask for every step after the first, made from the layer `layer` of each step. False after a cancel
+    /// or a disk failure; only the latter sets the status's `ioError`.
+    bool getSeams(const ProjectionSteps& steps, int layer, const std::vector<RenderImage>& images,
+                  std::vector<BlendMask>& masks);
+
+    /// The pyramid level, 1 .. 3, at which the seams of a panorama of this size are placed.
+    static constexpr int getNFTLevel(uint64_t width, uint64_t height)
+    {
+        constexpr uint64_t halfSizeLimit = 100 << 20;
+        const uint64_t pixels = width * height;
+        return pixels <= halfSizeLimit ? 1 : pixels <= 4 * halfSizeLimit ? 2 : 3;
+    }
+};
+
+} // namespace vlx::VxRenderer
