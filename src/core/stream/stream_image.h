@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/image/image_data.h"
+#include "core/resample/image_filters.h"
 #include "core/threads/thread_pool.h"
 
 #include <array>
@@ -16,7 +17,9 @@ class SwapFiles;
 ///
 /// Any thread may lock rows at any time; LockedRow does the pairing. Whatever concerns the whole image (setInvalid,
 /// swapOutImage, realloc, destruction) needs it free of locked rows and other users.
-class StreamImage : public tbaseImageProperties, public tImageTransform<StreamImage> {
+class StreamImage : public tbaseImageProperties,
+                    public tImageTransform<StreamImage>,
+                    public tImageFilters<StreamImage> {
 public:
     /// No block is larger, unless a single row is.
     static constexpr size_t maxBlockBytes = 0x3FC0000;
@@ -173,6 +176,13 @@ public:
     {
     }
     LockedRow(Access<tbaseImageData>& image, int y) : pixels_(reinterpret_cast<P*>(image.getLine(y))) {}
+    /// For code that does not know which kind of image it has.
+    LockedRow(Access<tbaseImageProperties>& image, int y)
+        : LockedRow(image.storage() == tbaseImageProperties::Storage::stream
+                        ? LockedRow(static_cast<Access<StreamImage>&>(image), y)
+                        : LockedRow(static_cast<Access<tbaseImageData>&>(image), y))
+    {
+    }
     LockedRow(LockedRow&& other) noexcept { *this = std::move(other); }
     LockedRow& operator=(LockedRow&& other) noexcept
     {
@@ -195,6 +205,17 @@ private:
     int y_ = 0;
     P* pixels_ = nullptr;
 };
+
+/// Calls `action` with `image` as what it is, a StreamImage or a tbaseImageData, keeping it const if it was.
+template <class Image, class Action>
+decltype(auto) visitImage(Image& image, Action&& action)
+{
+    constexpr bool readOnly = std::is_const_v<Image>;
+    if (image.storage() == tbaseImageProperties::Storage::stream)
+        return action(
+            static_cast<std::conditional_t<readOnly, const VxRenderer::StreamImage&, VxRenderer::StreamImage&>>(image));
+    return action(static_cast<std::conditional_t<readOnly, const tbaseImageData&, tbaseImageData&>>(image));
+}
 
 // Row access for the format plug-ins; `image` is a StreamImage. The ST pair is for threads of the plug-in's own, and
 // may unlock on another thread than it locked on.
