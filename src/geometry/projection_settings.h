@@ -9,7 +9,7 @@ namespace vlx {
 
 /// One re-projection of a finished panorama. Angles are degrees.
 struct ProjectionSettings {
-    tTransformType type = static_cast<tTransformType>(1);
+    tTransformType type = tTransformType::rectilinear;
     double pan = 0;    ///< View direction, 0..360.
     double tilt = 0;   ///< View direction, -90..90.
     double hfov = 120; ///< Field of view of the perspective projections.

@@ -31,7 +31,7 @@ public:
     /// Fills `image`, which has the identified size; on failure the status becomes loadFailed.
     /// `cms`, `exif` and `profile` may be null.
     bool read(tbaseImageData* image, GetLineProc getLine, UnlockLineProc unlockLine, InternalCMS* cms, ExifInfo* exif,
-              ColorProfile* profile, bool preview);
+              ColorProfile* profile, bool loadOption);
 
     const std::wstring& filename() const { return filename_; }
     void setFilename(std::wstring path) { filename_ = std::move(path); }
@@ -42,8 +42,9 @@ public:
     int width() const { return info_.width; }
     int height() const { return info_.height; }
     /// Index into the format host's list, -1 until identified.
-    int formatId() const;
+    int formatId() const { return info_.formatId; }
     tPixelType originalPixelType() const { return originalPixelType_; }
+    const ImageLoadOptions& loadInfo() const { return info_; }
 
     /// The RGBA type to load this file into.
     tPixelType imagePixelType() const;
@@ -51,6 +52,8 @@ public:
     tPixelType suitableImgPixelType(tPixelType type) const;
 
 private:
+    const _RawLoadOptions* givenRaw() const { return info_.hasRaw ? &info_.raw : nullptr; }
+
     std::wstring filename_;
     ImageLoadOptions info_;
     tPixelType originalPixelType_{};

@@ -13,7 +13,6 @@
 namespace vlx {
 
 class ColorManagement;
-enum class tResponseType : int32_t;
 
 namespace VxDetection {
 class byteImage;
@@ -61,7 +60,7 @@ public:
 
     /// Reads the source file, resizing the image to it. Every pointer may be null.
     bool readFromFile(InternalCMS* cms, ExifInfo* exif, ColorProfile* fileProfile, tResponseType* response,
-                      bool preview);
+                      bool loadOption);
     /// Gets the pixels back as `file` says and, with `cm`, converts them to its working profile.
     /// After a failure the image holds memory of undefined content.
     bool reload(const BackupFile& file, ColorManagement* cm);
@@ -100,7 +99,9 @@ public:
     _fileInfo fileInfo;
 
 private:
-    void allocateFor(int width, int height);
+    void allocateFor(int newWidth, int newHeight);
+    bool reloadSource(ColorManagement* cm);
+    bool reloadCopy(const BackupFile& file);
 };
 
 } // namespace vlx

@@ -5,6 +5,7 @@
 #include "photo/options/registration_config.h"
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 namespace vlx {
@@ -100,7 +101,7 @@ struct _panoconfig : StoredPanoConfig {
     int32_t backgroundColor = noFillColor; ///< 0xRRGGBB.
     bool adaptiveBlending = true;
     double renderScale = 1; ///< Output size relative to the full resolution.
-    tPixelType outputPixelType = static_cast<tPixelType>(4);
+    tPixelType outputPixelType = tPixelType::rgba8;
     OutputProjection mrOutputProjection = OutputProjection::spherical;
 
     /// Start view and zoom limits that the viewer export keeps between runs.

@@ -1,0 +1,66 @@
+#include "photo/image_reader.h"
+
+#include "formats/host/image_formats.h"
+
+namespace vlx {
+namespace {
+
+/// The pixel type codes from 16-bit RGB up to the last 16-bit grey layout.
+constexpr uint32_t sixteenBitLayouts = 0xFFC00;
+/// Float RGBA and the two float grey layouts.
+constexpr uint32_t floatLayouts = 0x400000 | 0x1000000 | 0x4000000;
+
+} // namespace
+
+ImageReader::ImageReader(std::wstring path, const _RawLoadOptions* raw, bool keepHighDepth, bool keepFloat,
+                         int loadParameter)
+    : filename_(std::move(path)), keepHighDepth_(keepHighDepth), keepFloat_(keepFloat), loadParameter_(loadParameter)
+{
+    if (raw)
+        setRaw(*raw);
+}
+
+void ImageReader::setRaw(const _RawLoadOptions& raw)
+{
+    info_.raw = raw;
+    info_.hasRaw = true;
+}
+
+bool ImageReader::identify()
+{
+    const bool identified =
+        Formats && Formats->loadImage(filename_.c_str(), nullptr, nullptr, nullptr, info_, nullptr, givenRaw(), nullptr,
+                                      /*infoOnly=*/true, loadParameter_, nullptr, false);
+    if (!identified)
+        status_ = tImageIOResult::unknownFormat;
+    originalPixelType_ = info_.originalPixelType;
+    return identified;
+}
+
+bool ImageReader::read(tbaseImageData* image, GetLineProc getLine, UnlockLineProc unlockLine, InternalCMS* cms,
+                       ExifInfo* exif, ColorProfile* profile, bool loadOption)
+{
+    const bool loaded =
+        Formats && Formats->loadImage(filename_.c_str(), getLine, unlockLine, image, info_, exif, givenRaw(), cms,
+                                      /*infoOnly=*/false, loadParameter_, profile, loadOption);
+    if (!loaded)
+        status_ = tImageIOResult::loadFailed;
+    return loaded;
+}
+
+tPixelType ImageReader::imagePixelType() const
+{
+    return keepHighDepth_ ? suitableImgPixelType(originalPixelType_) : tPixelType::rgba8;
+}
+
+tPixelType ImageReader::suitableImgPixelType(tPixelType type) const
+{
+    const auto code = static_cast<uint32_t>(type);
+    if (type == tPixelType::rgbaHalf)
+        return keepFloat_ ? tPixelType::rgbaHalf : tPixelType::rgba16;
+    if (code & floatLayouts)
+        return keepFloat_ ? tPixelType::rgbaFloat : tPixelType::rgba16;
+    return code & sixteenBitLayouts ? tPixelType::rgba16 : tPixelType::rgba8;
+}
+
+} // namespace vlx

@@ -1,0 +1,109 @@
+#include "photo/input_image.h"
+
+#include "photo/options/panorama_options.h"
+
+#include <algorithm>
+
+namespace vlx {
+namespace {
+
+std::unique_ptr<PanoImage> copyOf(const std::unique_ptr<PanoImage>& image)
+{
+    return image ? std::make_unique<PanoImage>(image.get()) : nullptr;
+}
+
+} // namespace
+
+InputImage::InputImage() = default;
+InputImage::~InputImage() = default;
+
+InputImage::InputImage(const std::wstring& path, const _RawLoadOptions* raw, bool keepFloat, int loadParameter,
+                       InternalCMS& cms)
+{
+    ImageReader reader(path, raw, /*keepHighDepth=*/true, keepFloat, loadParameter);
+    if (!reader.identify()) {
+        loadStatus = reader.status();
+        return;
+    }
+    auto image = std::make_unique<PanoImage>(reader);
+    metadata.init();
+    if (image->readFromFile(&cms, metadata.exif.get(), &image->profile, &projection.responseType, false))
+        fullImage = std::move(image);
+    else
+        loadStatus = tImageIOResult::loadFailed;
+}
+
+InputImage::InputImage(std::unique_ptr<PanoImage> full, std::unique_ptr<PanoImage> work,
+                       std::unique_ptr<PanoImage> thumbnail)
+    : fullImage(std::move(full)), workImage(std::move(work)), thumbnailImage(std::move(thumbnail))
+{
+}
+
+InputImage::InputImage(const InputImage* other)
+    : fullImage(copyOf(other->fullImage)), workImage(copyOf(other->workImage)),
+      thumbnailImage(copyOf(other->thumbnailImage)), features(other->features), stitchParams(other->stitchParams),
+      projection(other->projection), loadStatus(other->loadStatus), metadata(other->metadata),
+      stackIndex(other->stackIndex), stackOrder(other->stackOrder), dateIndex(other->dateIndex)
+{
+    mask.copy(other->mask);
+}
+
+void InputImage::decreaseRefCounter()
+{
+    if (--refCount_ <= 0)
+        delete this;
+}
+
+PanoImage* InputImage::get(tInputSize size) const
+{
+    switch (size) {
+    case tInputSize::full:
+        return fullImage.get();
+    case tInputSize::work:
+        return workImage.get();
+    default:
+        return thumbnailImage.get();
+    }
+}
+
+void InputImage::updateThumbnailAndWorkImg(double factor, InternalCMS& cms)
+{
+    const auto reduced = [factor](int pixels) { return std::max(1, static_cast<int>(pixels * factor + 0.5)); };
+    const tPixelType type = isFloat(fullImage->pixelType()) ? tPixelType::rgbaHalf : tPixelType::rgba8;
+    workImage = fullImage->scale(reduced(fullImage->width()), reduced(fullImage->height()), /*reportProgress=*/false,
+                                 {}, cms, type);
+    workImage->reader() = fullImage->reader();
+    thumbnailImage = createThumbnail(workImage.get(), cms);
+}
+
+std::unique_ptr<PanoImage> InputImage::createThumbnail(PanoImage* image, InternalCMS& cms)
+{
+    if (!image)
+        return nullptr;
+    constexpr int limit = PanoramaOptions::previewThumbnailSize;
+    const int longerSide = std::max({image->width(), image->height(), limit});
+    const auto fitted = [&](int pixels) { return std::max(1, static_cast<int>(int64_t{pixels} * limit / longerSide)); };
+    return image->scale(fitted(image->width()), fitted(image->height()), /*reportProgress=*/false, {}, cms,
+                        tPixelType::rgba8);
+}
+
+void InputImage::setLens(double a, double b, double c, double d, _tpointd shift1, _tpointd shift2, tLens lens,
+                         bool oldModel)
+{
+    projection.lens = std::make_unique<VxRegistration::ImageDistortion>(oldModel);
+    projection.lens->setLensTypeAndDistortion(a, b, c, d, shift1, shift2, lens, fullImage ? fullImage->width() : 1,
+                                              fullImage ? fullImage->height() : 1);
+}
+
+void InputImage::copyLens(const InputImage* other)
+{
+    const VxRegistration::ImageDistortion* model = other ? other->projection.lens.get() : nullptr;
+    if (!model) {
+        projection.lens.reset();
+        return;
+    }
+    const auto [a, b, c, d] = model->coefficients();
+    setLens(a, b, c, d, model->shiftPortrait(), model->shiftLandscape(), model->lensType(), model->oldModel());
+}
+
+} // namespace vlx

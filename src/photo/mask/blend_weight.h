@@ -1,0 +1,22 @@
+#pragma once
+
+#include "core/pixel/pixel.h"
+
+#include <algorithm>
+
+namespace vlx {
+
+/// Stores a blend weight of 0..1 as alpha. Even the weight 0 leaves the pixel with data.
+template <class P>
+void setBlendWeight(P& pixel, float weight)
+{
+    weight = std::clamp(weight, 0.0f, 1.0f);
+    if constexpr (P::isFloating) {
+        constexpr float faintest = P::type == tPixelType::rgbaHalf ? 0x1p-9f : 0x1p-15f;
+        pixel[channel::alpha] = std::max(weight, faintest);
+    } else {
+        pixel[channel::alpha] = static_cast<typename P::Component>((1 - weight) * P::maxPartialAlpha);
+    }
+}
+
+} // namespace vlx

@@ -1,0 +1,7 @@
+#include "photo/options/global_config.h"
+
+namespace vlx {
+
+_CONFIG globalConfig;
+
+} // namespace vlx
