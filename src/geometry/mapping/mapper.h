@@ -71,7 +71,7 @@ public:
 private:
     bool directionToSource(const tvec4<double>& direction, _t2DR& p) const;
     void inverseTransformLine_map(_t2DR* line, int x0, int x1, int step, int y) const;
-    void inverseTransformLine_recti2recti(_t2DR* line, int x0, int x1, int step, int y) const;
+    void inverseTransformLine_view(_t2DR* line, int x0, int x1, int step, int y) const;
 
     mappingTransform src_;
     mappingTransform dst_;

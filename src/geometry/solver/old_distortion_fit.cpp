@@ -14,11 +14,6 @@ constexpr int samplesPerHalfDiagonal = 133;
 constexpr std::array<double, 4> std_distortion_limits{0.05, 0.08, 0.1, 0.1};
 constexpr std::array<double, 4> strong_distortion_limits{5, 5, 5, 5};
 
-double quartic(std::span<const double> coeffs, double x)
-{
-    return 1 + x * (coeffs[3] + x * (coeffs[2] + x * (coeffs[1] + x * coeffs[0])));
-}
-
 } // namespace
 
 MinimizeDistortionOldTask::MinimizeDistortionOldTask(const std::array<double, 4>& coeffs, double halfWidth,
@@ -37,7 +32,7 @@ double MinimizeDistortionOldTask::sampleRadius(int sample) const
 
 double MinimizeDistortionOldTask::distort(double radius, std::span<const double> coeffs) const
 {
-    return radius * quartic(coeffs, radius / halfDiagonal) / quartic(coeffs, innerRadius);
+    return radius * oldLensPolynomial(coeffs, radius / halfDiagonal) / oldLensPolynomial(coeffs, innerRadius);
 }
 
 void MinimizeDistortionOldTask::evaluate(std::span<const double> point, std::span<double> residuals)

@@ -7,6 +7,12 @@
 
 namespace vlx::VxRegistration {
 
+/// The quartic of the old lens model, 1 at the centre. The coefficients start with the highest power.
+inline double oldLensPolynomial(std::span<const double> coeffs, double radius)
+{
+    return 1 + radius * (coeffs[3] + radius * (coeffs[2] + radius * (coeffs[1] + radius * coeffs[0])));
+}
+
 /// The old lens model has no closed inverse. This problem finds the quartic that takes its ideal radii back to
 /// recorded ones; after a solve `parameters` holds the four coefficients, the highest power first.
 class MinimizeDistortionOldTask : public MinimizeTask {
