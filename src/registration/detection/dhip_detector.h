@@ -15,6 +15,13 @@ class BinaryImage;
 
 namespace vlx::VxDetection {
 
+/// A maximum of the responses that may become a feature.
+struct InterestPoint {
+    tpointf position;
+    int scaleIndex;
+    float response;
+};
+
 /// Finds blobs: maxima over space and scale of the absolute determinant of the Hessian. All positions are pixels
 /// of the detection image.
 class DHIPDetector {
@@ -39,9 +46,8 @@ public:
                                       bool ignoreMask = false);
 
 private:
-    std::vector<Feature> findInterestPoints(const trect& rect, int scaleCount) const;
-    bool subScaleRefinement(Feature& feature) const;
-    void signOfLife() const;
+    std::vector<InterestPoint> findInterestPoints(const trect& rect, int scaleCount) const;
+    bool subScaleRefinement(InterestPoint& point) const;
 
     const _REGISTRATION_CONFIG& m_config;
     std::function<void(double)> m_progress;

@@ -46,6 +46,8 @@ public:
     /// Replaces `inliers` by the candidates that agree on one motion, and sets `overlapPairCount`. The result
     /// depends only on the pair, never on the number of threads.
     void ransacFiltration(const _REGISTRATION_CONFIG& config, const VerificationOptions& options = {});
+    /// The inliers that make a link credible when `overlapCount` candidates lie inside the overlap.
+    static constexpr double requiredInliers(int overlapCount) { return 0.22 * overlapCount + 5; }
     /// Thins the inliers to `maxPoints` (0: no limit) while keeping the area they cover. With both rectangles
     /// given, points outside them (bounds inclusive) are dropped first.
     void areaFiltration(int maxPoints, const trect* rect1 = nullptr, const trect* rect2 = nullptr);

@@ -1,0 +1,175 @@
+#include "registration/crop/circle_fit.h"
+
+#include "core/math/random.h"
+#include "core/math/rect.h"
+
+#include <functional>
+#include <numeric>
+#include <span>
+
+namespace vlx {
+namespace {
+
+double distance(_tpointd a, _tpointd b)
+{
+    const _tpointd offset = a - b;
+    return std::sqrt(offset.x * offset.x + offset.y * offset.y);
+}
+
+template <typename Item>
+const Item& drawFrom(const std::vector<Item>& items, unsigned& seed)
+{
+    return items[vlx::rand_r(&seed) % items.size()];
+}
+
+/// Where lines along the longer side of the frame enter the disc, from either end.
+struct Rim {
+    std::vector<_tpointd> nearSide, farSide;
+    int linesWithBoth = 0;
+};
+
+Rim scanRim(const VxDetection::byteImage& mask)
+{
+    const bool portrait = mask.width < mask.height;
+    const auto [lineCount, length] = std::minmax(mask.width, mask.height);
+    Rim rim;
+    for (int line = 0; line < lineCount; ++line) {
+        // A disc that touches the frame shows no rim there.
+        const auto scan = [&](int start, int step, int count, std::vector<_tpointd>& points) {
+            for (int i = 0; i < count; ++i) {
+                const tpoint p = portrait ? tpoint{line, start + i * step} : tpoint{start + i * step, line};
+                if (mask.at(p.x, p.y) == 0)
+                    continue;
+                if (i > 0)
+                    points.push_back({double(p.x), double(p.y)});
+                return i > 0;
+            }
+            return false;
+        };
+        const bool nearFound = scan(0, 1, length / 2, rim.nearSide);
+        const bool farFound = scan(length - 1, -1, (length - 1) / 2, rim.farSide);
+        rim.linesWithBoth += nearFound && farFound;
+    }
+    return rim;
+}
+
+/// Two chords across the disc, and the point where their perpendicular bisectors cross.
+struct CentreCandidate {
+    std::array<_tpointd, 4> ends;
+    _tpointd centre;
+};
+
+std::optional<CentreCandidate> crossBisectors(const std::array<_tpointd, 4>& ends)
+{
+    constexpr double largestRadiusDifference = 2;
+    const _tpointd a = ends[1] - ends[0];
+    const _tpointd b = ends[3] - ends[2];
+    const _tpointd middleB = (ends[2] + ends[3]) * 0.5;
+    const _tpointd between = middleB - (ends[0] + ends[1]) * 0.5;
+    const double crossing = tDeterminant2D(a.x, a.y, b.x, b.y);
+    if (crossing == 0)
+        return std::nullopt;
+    const _tpointd centre = middleB + _tpointd{-b.y, b.x} * ((a.x * between.x + a.y * between.y) / crossing);
+    if (centre.x < 0 || centre.y < 0 ||
+        std::abs(distance(centre, ends[0]) - distance(centre, ends[2])) > largestRadiusDifference)
+        return std::nullopt;
+    return CentreCandidate{ends, centre};
+}
+
+std::vector<CentreCandidate> drawCandidates(const Rim& rim, unsigned& seed)
+{
+    constexpr int attempts = 1024;
+    std::vector<CentreCandidate> candidates;
+    for (int i = 0; i < attempts; ++i)
+        if (const auto candidate = crossBisectors({drawFrom(rim.nearSide, seed), drawFrom(rim.farSide, seed),
+                                                   drawFrom(rim.nearSide, seed), drawFrom(rim.farSide, seed)}))
+            candidates.push_back(*candidate);
+    return candidates;
+}
+
+_tpointd meanCentre(std::span<const CentreCandidate> candidates)
+{
+    _tpointd sum;
+    for (const CentreCandidate& candidate : candidates)
+        sum = sum + candidate.centre;
+    return sum * (1 / double(candidates.size()));
+}
+
+/// The largest cluster of candidates that random samples lead to.
+std::vector<CentreCandidate> RansacFindCenter(std::vector<CentreCandidate> candidates, unsigned& seed)
+{
+    constexpr int iterations = 5000;
+    constexpr double threshold = 1.5; // pixels
+    const auto isNear = [](_tpointd centre) {
+        return [centre](const CentreCandidate& candidate) { return distance(candidate.centre, centre) < threshold; };
+    };
+
+    _tpointd bestCentre;
+    ptrdiff_t bestCount = 0;
+    for (int i = 0; i < iterations; ++i) {
+        std::array<CentreCandidate, 4> sample;
+        std::ranges::generate(sample, [&] { return drawFrom(candidates, seed); });
+        const _tpointd centre = meanCentre(sample);
+        double spread = 0;
+        for (const CentreCandidate& candidate : sample)
+            spread += distance(candidate.centre, centre) / double(sample.size());
+        if (spread > threshold)
+            continue;
+        if (const ptrdiff_t count = std::ranges::count_if(candidates, isNear(centre)); count >= bestCount) {
+            bestCount = count;
+            bestCentre = centre;
+        }
+    }
+    std::erase_if(candidates, std::not_fn(isNear(bestCentre)));
+    return candidates;
+}
+
+/// The mean distance of the chords' ends from `centre`, less the extreme fifth at either end; none when they scatter.
+std::optional<double> commonRadius(std::span<const CentreCandidate> candidates, _tpointd centre)
+{
+    constexpr double largestRelativeDeviation = 0.008;
+    std::vector<double> radii;
+    for (const CentreCandidate& candidate : candidates)
+        for (const _tpointd end : candidate.ends)
+            radii.push_back(distance(end, centre));
+    std::ranges::sort(radii);
+    const size_t dropped = std::max<size_t>(radii.size() / 5, 1) - 1;
+    const auto kept = std::span(radii).subspan(dropped, radii.size() - 2 * dropped);
+
+    const double mean = std::accumulate(kept.begin(), kept.end(), 0.0) / double(kept.size());
+    double variance = 0;
+    for (const double radius : kept)
+        variance += (radius - mean) * (radius - mean) / double(kept.size());
+    if (std::sqrt(variance) > largestRelativeDeviation * mean)
+        return std::nullopt;
+    return mean;
+}
+
+} // namespace
+
+std::optional<_CircularCrop> analyzeCircularCrop(const VxDetection::byteImage& mask)
+{
+    constexpr size_t tooFewCandidates = 50;
+    constexpr double safeShare = 0.985; // keeps the crop clear of the dark rim
+    const int shorterSide = std::min(mask.width, mask.height);
+    const Rim rim = scanRim(mask);
+    if (rim.linesWithBoth <= shorterSide / 4)
+        return std::nullopt;
+
+    auto seed = unsigned(rim.linesWithBoth);
+    const std::vector<CentreCandidate> candidates = drawCandidates(rim, seed);
+    if (candidates.size() <= tooFewCandidates)
+        return std::nullopt;
+    const std::vector<CentreCandidate> cluster = RansacFindCenter(candidates, seed);
+    if (cluster.size() <= candidates.size() / 7)
+        return std::nullopt;
+
+    const _tpointd centre = meanCentre(cluster);
+    const std::optional<double> radius = commonRadius(cluster, centre);
+    if (!radius)
+        return std::nullopt;
+    return _CircularCrop{centre.x / (mask.width - 1), centre.y / (mask.height - 1),
+                         (*radius - 1) * safeShare / (shorterSide / 2.0)};
+}
+
+} // namespace vlx

@@ -1,0 +1,146 @@
+#include "registration/crop/crop_rectangle.h"
+
+#include "photo/features/byte_image.h"
+#include "render/projection/renderer.h"
+
+#include <ranges>
+
+namespace vlx {
+namespace {
+
+/// 1 where the panorama is empty, else 0.
+using GapImage = VxDetection::byteImage;
+
+/// About 256 pixels per full circle, but at least 100 a side.
+tImageDimension coverageSize(const tFOVSection& section)
+{
+    constexpr double pixelsPerDegree = 256.0 / 360;
+    constexpr double smallestSide = 100;
+    const double width = std::max(section.hSpan() * pixelsPerDegree, 1.0);
+    const double height = std::max(section.vSpan() * pixelsPerDegree, 1.0);
+    const double shorter = std::min(width, height);
+    const double enlarged = std::max(shorter, smallestSide);
+    return {int(width / shorter * enlarged), int(height / shorter * enlarged)};
+}
+
+GapImage renderGaps(std::vector<RenderImage>& records, const tFOVSection& section, ColorManagement* cms)
+{
+    const tImageDimension size = coverageSize(section);
+    tbaseImageData coverage(size.width, size.height, tPixelType::rgba8);
+    coverage.fill(tDefaultPixel::transparentWhite);
+    RenderInImgData target(&coverage);
+    Renderer::projectImages(records, &target, size, nullptr, {tTransformType::spherical, section}, {}, nullptr, cms,
+                            tBlendMethod::blendReplace, hdr::tHdrMode{}, /*offsetX=*/0, /*offsetY=*/0);
+
+    GapImage gaps(size.width, size.height);
+    for (int y = 0; y < size.height; ++y)
+        std::transform(coverage.row<Pixel8>(y), coverage.row<Pixel8>(y) + size.width, gaps.row(y),
+                       [](const Pixel8& pixel) { return pixel.isEmpty(); });
+    return gaps;
+}
+
+/// Widens the gaps by a pixel. Beyond the left and right edge lies the other edge of a full circle, or else a gap.
+GapImage widenGaps(const GapImage& gaps, bool fullCircle)
+{
+    const GapImage columns = gaps.maximumFilter0x1();
+    GapImage widened = columns.maximumFilter1x0();
+    const int last = gaps.width - 1;
+    for (int y = 0; y < gaps.height; ++y) {
+        widened.at(0, y) |= fullCircle ? columns.at(last, y) : 1;
+        widened.at(last, y) |= fullCircle ? columns.at(0, y) : 1;
+    }
+    return widened;
+}
+
+/// The pixel counts of a line, or of any other rectangle.
+struct _cropped_line {
+    int length = 0;
+    int empty = 0;
+
+    int covered() const { return length - empty; }
+    double emptyShare() const { return double(empty) / length; }
+};
+
+_cropped_line countPixels(const GapImage& gaps, const trect& area)
+{
+    _cropped_line counts{area.width() * area.height()};
+    for (int y = area.top; y < area.bottom; ++y)
+        counts.empty += int(std::count(gaps.row(y) + area.left, gaps.row(y) + area.right, 1));
+    return counts;
+}
+
+/// Taking the outermost line off one side of a rectangle.
+struct Cut {
+    _cropped_line line;
+    trect rest;
+};
+
+Cut emptiestSide(const GapImage& gaps, const trect& r, bool fullCircle)
+{
+    const Cut cuts[] = {
+        {countPixels(gaps, {r.left, r.top, r.left + 1, r.bottom}), {r.left + 1, r.top, r.right, r.bottom}},
+        {countPixels(gaps, {r.right - 1, r.top, r.right, r.bottom}), {r.left, r.top, r.right - 1, r.bottom}},
+        {countPixels(gaps, {r.left, r.top, r.right, r.top + 1}), {r.left, r.top + 1, r.right, r.bottom}},
+        {countPixels(gaps, {r.left, r.bottom - 1, r.right, r.bottom}), {r.left, r.top, r.right, r.bottom - 1}},
+    };
+    return std::ranges::max(std::span(cuts).subspan(fullCircle ? 2 : 0), {},
+                            [](const Cut& cut) { return cut.line.emptyShare(); });
+}
+
+/// The latest lines, a tenth of the whole area, held so few gaps that further cutting costs more than it gains.
+bool cuttingHardlyPays(const std::vector<_cropped_line>& lines, int wholeArea)
+{
+    _cropped_line recent;
+    for (const _cropped_line& line : lines | std::views::reverse) {
+        recent = {recent.length + line.length, recent.empty + line.empty};
+        if (recent.length >= 0.1 * wholeArea)
+            return recent.empty < 0.01 * wholeArea;
+    }
+    return false;
+}
+
+trect peelEmptyBorders(const GapImage& gaps, bool fullCircle)
+{
+    constexpr int smallestSide = 3;
+    constexpr double leastAreaShare = 0.3;
+    constexpr double leastCoveredShare = 0.75;
+    trect rect{0, 0, gaps.width, gaps.height};
+    const _cropped_line whole = countPixels(gaps, rect);
+    int covered = whole.covered();
+    std::vector<_cropped_line> lines;
+    while (rect.width() * rect.height() > leastAreaShare * whole.length &&
+           covered > leastCoveredShare * whole.covered()) {
+        const Cut cut = emptiestSide(gaps, rect, fullCircle);
+        lines.push_back(cut.line);
+        if (cut.line.empty == 0 || cuttingHardlyPays(lines, whole.length) ||
+            std::min(cut.rest.width(), cut.rest.height()) < smallestSide)
+            break;
+        rect = cut.rest;
+        covered -= cut.line.covered();
+    }
+    return rect;
+}
+
+} // namespace
+
+void CropRectangle::detectCropRectangle(const std::vector<InputImage*>& images, tFOVSection& section,
+                                        ColorManagement* cms)
+{
+    constexpr double narrowest = 0.1; // degrees
+    std::vector<RenderImage> records;
+    RenderImage::getRenderImages(images, records, tInputSize::work, /*alphaBlendChannel=*/false, tInterpolationMode::nn,
+                                 cms);
+    tFOVSection valid;
+    Renderer::getValidSection(records, valid);
+    if (!(valid.hSpan() >= narrowest))
+        return;
+
+    const bool fullCircle = std::abs(valid.hSpan() - 360) < 1e-4;
+    const GapImage gaps = widenGaps(renderGaps(records, valid, cms), fullCircle);
+    const trect rect = peelEmptyBorders(gaps, fullCircle);
+    const auto yaw = [&](int x) { return std::lerp(valid.hStart, valid.hEnd, double(x) / gaps.width); };
+    const auto pitch = [&](int y) { return std::lerp(valid.vStart, valid.vEnd, double(y) / gaps.height); };
+    section = {yaw(rect.left), yaw(rect.right), pitch(rect.top), pitch(rect.bottom)};
+}
+
+} // namespace vlx

@@ -1,0 +1,211 @@
+#include "registration/detection/dhip_detector.h"
+
+#include "core/math/matrix.h"
+#include "core/threads/progress.h"
+
+#include <cmath>
+
+namespace vlx::VxDetection {
+namespace {
+
+constexpr int candidatesPerSignOfLife = 300;
+
+int levelFactor(int scaleIndex)
+{
+    return 1 << (scaleIndex / DHIPPyramid::filtersPerLevel);
+}
+
+/// The strongest response of the last three scales at one place.
+struct _FeatureResponse {
+    float response = 0;
+    int scaleIndex = -1;
+};
+using ResponseGrid = GreyImage<_FeatureResponse>;
+
+void mergeScale(ResponseGrid& grid, const floatImage& responses, int scale, const trect& rect, int step)
+{
+    const int factor = levelFactor(scale);
+    const int firstColumn = (rect.left / factor + step - 1) / step;
+    const int firstRow = (rect.top / factor + step - 1) / step;
+    const int columns = rect.right / factor / step;
+    const int rows = rect.bottom / factor / step;
+    for (int row = firstRow; row < rows; ++row) {
+        const float* values = responses.row(row * step);
+        _FeatureResponse* cells = grid.row(row * factor);
+        for (int column = firstColumn; column < columns; ++column) {
+            const float value = std::abs(values[column * step]);
+            _FeatureResponse& cell = cells[column * factor];
+            if (cell.scaleIndex < std::max(scale - 2, 0) || cell.response < value)
+                cell = {value, scale};
+        }
+    }
+}
+
+bool isMaximum(const ResponseGrid& grid, int column, int row, int spacing)
+{
+    const _FeatureResponse cell = grid.at(column, row);
+    for (int y = std::max(row - spacing, 0); y <= row + spacing && y < grid.height; y += spacing) {
+        for (int x = std::max(column - spacing, 0); x <= column + spacing && x < grid.width; x += spacing) {
+            const _FeatureResponse other = grid.at(x, y);
+            if (other.response > cell.response && std::abs(other.scaleIndex - cell.scaleIndex) <= 1)
+                return false;
+        }
+    }
+    return true;
+}
+
+void collectMaxima(const ResponseGrid& grid, int scale, float threshold, int step, std::vector<InterestPoint>& points)
+{
+    const int spacing = levelFactor(scale);
+    for (int row = 0; row < grid.height; row += spacing) {
+        const _FeatureResponse* cells = grid.row(row);
+        for (int column = 0; column < grid.width; column += spacing) {
+            const _FeatureResponse cell = cells[column];
+            if (cell.scaleIndex == scale && cell.response >= threshold && isMaximum(grid, column, row, spacing))
+                points.push_back({{float(step * column), float(step * row)}, scale, cell.response});
+        }
+    }
+}
+
+/// Reads the responses of one scale around a position of the detection image.
+class ResponseWindow {
+public:
+    ResponseWindow(const DHIPPyramid& pyramid, int scale, tpointf position, int step)
+        : m_map(pyramid.responseMap(scale)), m_step(step)
+    {
+        const auto factor = float(levelFactor(scale));
+        m_centre = {int(position.x / factor + 0.5f), int(position.y / factor + 0.5f)};
+    }
+
+    double operator()(int dx, int dy) const
+    {
+        return m_map.at(std::clamp(m_centre.x + dx * m_step, 0, m_map.width - 1),
+                        std::clamp(m_centre.y + dy * m_step, 0, m_map.height - 1));
+    }
+
+private:
+    const floatImage& m_map;
+    int m_step;
+    tpoint m_centre;
+};
+
+/// A quadratic through the responses around one point, over x, y and scale.
+struct QuadraticFit {
+    tvec3<double> offset; ///< To the extremum, in grid steps.
+    double extremum;
+    double edgeRatio; ///< Squared trace over determinant of the curvature in the plane; large along edges.
+};
+
+QuadraticFit fitQuadratic(const DHIPPyramid& pyramid, int scale, tpointf position, int step)
+{
+    constexpr double singular = 1e-10;
+    const ResponseWindow finer(pyramid, scale == 0 ? 1 : scale - 1, position, step);
+    const ResponseWindow own(pyramid, scale, position, step);
+    const ResponseWindow coarser(pyramid, scale + 1, position, step);
+
+    const double centre = own(0, 0);
+    const tvec3<double> gradient{(own(1, 0) - own(-1, 0)) / 2, (own(0, 1) - own(0, -1)) / 2,
+                                 (coarser(0, 0) - finer(0, 0)) / 2};
+    const double xx = own(1, 0) + own(-1, 0) - 2 * centre;
+    const double yy = own(0, 1) + own(0, -1) - 2 * centre;
+    const double ss = coarser(0, 0) + finer(0, 0) - 2 * centre;
+    const double xy = (own(1, 1) - own(-1, 1) - own(1, -1) + own(-1, -1)) / 4;
+    const double xs = (coarser(1, 0) - coarser(-1, 0) - finer(1, 0) + finer(-1, 0)) / 4;
+    const double ys = (coarser(0, 1) - coarser(0, -1) - finer(0, 1) + finer(0, -1)) / 4;
+
+    const tmatrix3x3<double> hessian{{xx, xy, xs, xy, yy, ys, xs, ys, ss}};
+    const tvec3<double> offset =
+        std::abs(determinant(hessian)) < singular ? tvec3<double>{} : -(inverse(hessian) * gradient);
+    const double planeDeterminant = xx * yy - xy * xy;
+    return {offset, centre + dot(gradient, offset) / 2,
+            planeDeterminant < singular ? 0 : (xx + yy) * (xx + yy) / planeDeterminant};
+}
+
+/// The grid step, -1, 0 or 1, towards an extremum that lies nearer to a neighbour.
+float stepTowards(double offset)
+{
+    constexpr double nearerToNeighbour = 0.55;
+    return offset > nearerToNeighbour ? 1.0f : offset < -nearerToNeighbour ? -1.0f : 0.0f;
+}
+
+bool isDistinct(const QuadraticFit& fit, const _REGISTRATION_CONFIG& config)
+{
+    const double edge = config.refineEdgeRatio;
+    const double largestOffset = std::max({std::abs(fit.offset.x), std::abs(fit.offset.y), std::abs(fit.offset.z)});
+    return std::abs(fit.extremum) >= config.refineMinResponse && fit.edgeRatio < (1 + edge) * (1 + edge) / edge &&
+           largestOffset <= config.refineMaxOffset;
+}
+
+} // namespace
+
+DHIPDetector::DHIPDetector(const byteImage& image, const _REGISTRATION_CONFIG& config,
+                           std::function<void(double)> progress)
+    : m_config(config), m_progress(std::move(progress)), m_step(std::max(config.dhipScaleStep, 1)),
+      m_pyramid(image, m_step)
+{
+}
+
+int DHIPDetector::detectAndAddFeatures(std::vector<Feature>& features, const trect& rect, bool firstLevelOnly) const
+{
+    const byteImage& image = m_pyramid.level(0);
+    const trect area = rect.intersected({0, 0, image.width, image.height});
+    std::vector<InterestPoint> points =
+        findInterestPoints(area, firstLevelOnly ? DHIPPyramid::filtersPerLevel : DHIPPyramid::scaleCount);
+
+    const size_t formerCount = features.size();
+    features.reserve(formerCount + points.size());
+    for (size_t i = 0; i < points.size(); ++i) {
+        if (i % candidatesPerSignOfLife == 0)
+            reportProgress(m_progress, unknownProgress);
+        InterestPoint& point = points[i];
+        if (!subScaleRefinement(point) || !area.contains({int(point.position.x), int(point.position.y)}))
+            continue;
+        Feature& feature = features.emplace_back();
+        feature.scaleIndex = point.scaleIndex;
+        feature.x = point.position.x;
+        feature.y = point.position.y;
+        feature.scale = DHIPPyramid::featureScale(point.scaleIndex);
+        feature.response = point.response;
+    }
+    return int(features.size() - formerCount);
+}
+
+std::vector<InterestPoint> DHIPDetector::findInterestPoints(const trect& rect, int scaleCount) const
+{
+    const byteImage& image = m_pyramid.level(0);
+    ResponseGrid grid(image.width / m_step, image.height / m_step);
+    std::vector<InterestPoint> points;
+    for (int scale = 0; scale < scaleCount; ++scale) {
+        reportProgress(m_progress, unknownProgress);
+        mergeScale(grid, m_pyramid.responseMap(scale), scale, rect, m_step);
+        if (scale > 0)
+            collectMaxima(grid, scale - 1, float(m_config.dhipThreshold), m_step, points);
+    }
+    return points;
+}
+
+bool DHIPDetector::subScaleRefinement(InterestPoint& point) const
+{
+    constexpr int maxEvaluations = 5;
+    const auto lastColumn = float(m_pyramid.level(0).width - 1);
+    const auto lastRow = float(m_pyramid.level(0).height - 1);
+    const auto keepsMargin = [&](tpointf p, float margin) {
+        return p.x >= margin && p.x <= lastColumn - margin && p.y >= margin && p.y <= lastRow - margin;
+    };
+    const auto spacing = float(levelFactor(point.scaleIndex) * m_step);
+
+    QuadraticFit fit;
+    for (int evaluation = 1;; ++evaluation) {
+        if (!keepsMargin(point.position, spacing))
+            return false;
+        fit = fitQuadratic(m_pyramid, point.scaleIndex, point.position, m_step);
+        const tpointf move{stepTowards(fit.offset.x), stepTowards(fit.offset.y)};
+        if (move == tpointf{} || evaluation == maxEvaluations)
+            break;
+        point.position = point.position + move * spacing;
+    }
+    point.position = point.position + tpointf{float(fit.offset.x), float(fit.offset.y)} * spacing;
+    return keepsMargin(point.position, 0) && isDistinct(fit, m_config);
+}
+
+} // namespace vlx::VxDetection

@@ -1,0 +1,63 @@
+#include "registration/detection/dhip_detector.h"
+
+#include "geometry/projection_types.h"
+#include "photo/mask/mask.h"
+#include "registration/detection/cell_thinning.h"
+
+#include <cmath>
+
+namespace vlx::VxDetection {
+namespace {
+
+/// A second pass with the grid shifted by half a cell catches the clusters that straddle a cell border.
+void thinOnGrid(std::vector<Feature>& features, tpointf cellSize, int keepPerCell)
+{
+    for (const float offset : {0.0f, 0.5f})
+        keepStrongestPerCell(features, keepPerCell, [&](const Feature& feature) {
+            return tpointf{feature.x / cellSize.x + offset, feature.y / cellSize.y + offset};
+        });
+}
+
+} // namespace
+
+bool DHIPDetector::filterKeypoints(std::vector<Feature>& features) const
+{
+    constexpr float fineCellSide = 10;
+    constexpr int largestPlainDetectionSize = 600;
+    const bool dense = m_config.dhipDetectionSize > largestPlainDetectionSize ||
+                       m_config.quality == _REGISTRATION_CONFIG::highestQuality;
+    const byteImage& image = m_pyramid.level(0);
+    const auto cells = float(m_config.gridCells);
+
+    const size_t formerCount = features.size();
+    thinOnGrid(features, {fineCellSide, fineCellSide}, dense ? 5 : 4);
+    thinOnGrid(features, {float(image.width) / cells, float(image.height) / cells}, m_config.featuresPerCell);
+    return features.size() != formerCount;
+}
+
+void DHIPDetector::removeFeaturesCircularCrop(std::vector<Feature>& features, const _CircularCrop* crop, int width,
+                                              int height)
+{
+    constexpr double usableShare = 0.97;
+    constexpr float tripodShare = 0.18f;
+    if (!crop || crop->centreX < 0 || !crop->isActive())
+        return;
+    const auto centreX = float(crop->centreX * width);
+    const auto centreY = float(crop->centreY * height);
+    const auto radius = float(usableShare * crop->radius * std::min(width, height) / 2);
+    std::erase_if(features, [&](const Feature& feature) {
+        return std::hypot(feature.x - centreX, feature.y - centreY) >= radius ||
+               std::hypot(feature.x - centreX, feature.y - centreY - radius) <= tripodShare * radius;
+    });
+}
+
+void DHIPDetector::disableMaskedFeatures(std::vector<Feature>& features, const BinaryImage* mask, int width, int height,
+                                         bool ignoreMask)
+{
+    for (Feature& feature : features)
+        feature.disabled = mask && !ignoreMask &&
+                           mask->getPixel(int(double(feature.x) * mask->getWidth() / width + 0.5),
+                                          int(double(feature.y) * mask->getHeight() / height + 0.5));
+}
+
+} // namespace vlx::VxDetection

@@ -1,0 +1,116 @@
+#include "registration/matching/image_match.h"
+
+#include "core/io/binary_writer.h"
+#include "photo/input_images.h"
+#include "registration/matching/feature_links.h"
+#include "registration/neighbours/feature_match.h"
+
+namespace vlx::VxMatching {
+namespace {
+
+void addToSetRek(ImagePairsList& set, const ImagePairsList& list, int image)
+{
+    for (MatchingImgPair* pair : list) {
+        if (pair->inSet || !pair->involves(image))
+            continue;
+        pair->inSet = true;
+        set.push_back(pair);
+        addToSetRek(set, list, pair->image1 == image ? pair->image2 : pair->image1);
+    }
+}
+
+} // namespace
+
+std::vector<ImagePairsList> detectPairGraphs(const ImagePairsList& list)
+{
+    for (MatchingImgPair* pair : list)
+        pair->inSet = false;
+    std::vector<ImagePairsList> sets;
+    for (MatchingImgPair* pair : list) {
+        if (pair->inSet)
+            continue;
+        pair->inSet = true;
+        ImagePairsList& set = sets.emplace_back();
+        set.push_back(pair);
+        addToSetRek(set, list, pair->image1);
+        addToSetRek(set, list, pair->image2);
+    }
+    return sets;
+}
+
+void ImageMatch::createSets()
+{
+    const std::vector<ImagePairsList> sets = detectPairGraphs(m_pairs);
+    if (sets.empty()) {
+        m_largestSet.reset();
+        return;
+    }
+    // The list keeps its address, so callers may hold on to it.
+    if (!m_largestSet)
+        m_largestSet = std::make_unique<ImagePairsList>();
+    *m_largestSet = *std::ranges::max_element(sets, {}, &ImagePairsList::size);
+    m_largestSet->updateRmsErrors();
+}
+
+MatchingImgPair* ImageMatch::getMatchingPair(int i, int j) const
+{
+    const auto found = std::ranges::find_if(m_pairs, [=](const MatchingImgPair* pair) { return pair->joins(i, j); });
+    return found == m_pairs.end() ? nullptr : *found;
+}
+
+MatchingImgPair* ImageMatch::addMatchingImgPair(std::unique_ptr<MatchingImgPair> pair)
+{
+    m_pairs.push_back(m_owned.emplace_back(std::move(pair)).get());
+    return m_pairs.pairs.back();
+}
+
+void ImageMatch::deletePair(const MatchingImgPair* pair)
+{
+    if (m_largestSet)
+        std::erase(m_largestSet->pairs, pair);
+    std::erase(m_pairs.pairs, pair);
+    std::erase_if(m_owned, [pair](const auto& owned) { return owned.get() == pair; });
+}
+
+void ImageMatch::clearMatchingImgPairs()
+{
+    m_largestSet.reset();
+    m_pairs = {};
+    m_owned.clear();
+}
+
+bool ImageMatch::writeMatchingPairs(BinaryWriter& out) const
+{
+    out.write<int32_t>(m_pairs.size());
+    return std::ranges::all_of(m_pairs, [&](const MatchingImgPair* pair) { return pair->writeToStream(out); });
+}
+
+bool ImageMatch::readMatchingPairs(BinaryReader& in, int fileVersion)
+{
+    constexpr size_t smallestRecord = 9 * sizeof(int32_t);
+    clearMatchingImgPairs();
+    for (size_t left = in.getCount(smallestRecord); left > 0 && in.ok(); --left)
+        if (auto pair = MatchingImgPair::readFromStream(in, fileVersion, m_images->size()))
+            addMatchingImgPair(std::move(pair));
+    if (!in.ok())
+        clearMatchingImgPairs();
+    createSets();
+    return in.ok();
+}
+
+void ImageMatch::featureMatchGridPair(MatchingImgPair& pair, const _REGISTRATION_CONFIG& config) const
+{
+    InputImages both;
+    both.addImage(m_images->get(pair.image1));
+    both.addImage(m_images->get(pair.image2));
+    FeatureMatch(config).matchImageListFeatures(both);
+    pair.featurePairs = findFeatureLinks(both, 0, 1);
+    both.clear();
+}
+
+int ImageMatch::countCommonFeatures(const InputImages& images, int i, int j)
+{
+    return int(findFeatureLinks(images, i, j).size());
+}
+
+} // namespace vlx::VxMatching

@@ -1,0 +1,135 @@
+#include "registration/matching/image_match.h"
+
+#include "core/threads/stage_progress.h"
+#include "core/threads/thread_pool.h"
+#include "photo/input_images.h"
+#include "registration/grid/grid_align.h"
+#include "registration/matching/link_selection.h"
+
+#include <mutex>
+
+namespace vlx::VxMatching {
+namespace {
+
+/// Where cell `b` lies from cell `a`. The last column borders on the first, unless they are neighbours anyway.
+tGridPair gridRelation(GridPosition a, GridPosition b, int columns)
+{
+    using enum tGridPair;
+    constexpr tGridPair relations[3][3] = {
+        {upLeft, above, upRight}, {left, sameCell, right}, {downLeft, below, downRight}};
+    if (!a.valid() || !b.valid())
+        return none;
+    const int down = b.row - a.row;
+    int across = b.column - a.column;
+    if (columns > 2 && std::abs(across) == columns - 1)
+        across = across > 0 ? -1 : 1;
+    return std::abs(down) > 1 || std::abs(across) > 1 ? notAdjacent : relations[down + 1][across + 1];
+}
+
+GridRestriction gridRestriction(const GridAlign* grid, int a, int b, int imageCount)
+{
+    if (!grid)
+        return {};
+    GridRestriction restriction{.relation =
+                                    gridRelation(grid->getGridPosition(a, imageCount),
+                                                 grid->getGridPosition(b, imageCount), grid->actualColumns(imageCount)),
+                                .rotation = grid->rotate(),
+                                .byRows = grid->order() == tLayoutOrder::byRows};
+    if (grid->strictOverlaps())
+        restriction.overlap = {grid->horizontalPercent(imageCount), grid->verticalPercent()};
+    return restriction;
+}
+
+bool hasCrop(const InputImage& image)
+{
+    return image.projection.crop.centreX >= 0 && image.projection.crop.isActive();
+}
+
+/// Takes the image for a perfect fisheye whose circle spans 180 degrees.
+void assumeFisheye(const InputImage& image, double& focalDistance, std::shared_ptr<const MatchingImgPair::Lens>& lens)
+{
+    const tImageDimension& size = image.fullImage->dimension();
+    const double hfov = 180 / image.projection.crop.radius * size.width / size.shorterSide;
+    focalDistance = tImageProjection::planeDistance(size, hfov, tLens::circularFisheye);
+    auto fisheye = std::make_shared<MatchingImgPair::Lens>();
+    fisheye->setLensTypeAndDistortion(0, 0, 0, 0, {}, {}, tLens::circularFisheye, size.width, size.height);
+    lens = std::move(fisheye);
+}
+
+/// The lenses are not known yet when images are matched, so their models are left out.
+MatchingImgPair createImagePair(const InputImages& images, int a, int b)
+{
+    MatchingImgPair pair(images, a, b);
+    pair.lens1 = pair.lens2 = nullptr;
+    pair.rmsError = 0;
+    if (hasCrop(*images[a]) && hasCrop(*images[b])) {
+        assumeFisheye(*images[a], pair.focal1, pair.lens1);
+        assumeFisheye(*images[b], pair.focal2, pair.lens2);
+    }
+    pair.init_feature_pairs(images);
+    return pair;
+}
+
+bool spansTenth(const ControlPoints& points, double _ControlPointPair::*coordinate, int side)
+{
+    const auto [least, most] = std::ranges::minmax(points, {}, coordinate);
+    return 10 * (std::trunc(most.*coordinate) - std::trunc(least.*coordinate)) > side;
+}
+
+} // namespace
+
+void ImageMatch::matchImages(const GridAlign* grid, int maxControlPoints, bool fisheye,
+                             const _REGISTRATION_CONFIG& config, const _tprogress_info* progress,
+                             const ProgressCallback& report)
+{
+    clearMatchingImgPairs();
+    const int imageCount = m_images->size();
+    std::vector<std::pair<int, int>> candidates;
+    for (int a = 0; a < imageCount; ++a)
+        for (int b = a + 1; b < imageCount; ++b)
+            if (gridRestriction(grid, a, b, imageCount).relation != tGridPair::notAdjacent)
+                candidates.emplace_back(a, b);
+
+    std::vector<MatchingImgPair> verified;
+    std::mutex verifiedMutex;
+    const auto verify = [&](int index) {
+        const auto [a, b] = candidates[index];
+        const GridRestriction restriction = gridRestriction(grid, a, b, imageCount);
+        MatchingImgPair pair = createImagePair(*m_images, a, b);
+        pair.gridNeighbours = restriction.relation != tGridPair::none;
+        pair.ransacFiltration(config, {.strongDistortion = fisheye, .grid = restriction});
+        if (!sufficientInliers(pair))
+            return;
+        pair.inlierCount = int(pair.inliers.size());
+        pair.areaFiltration(maxControlPoints);
+        pair.stacked = pair.isStacked();
+        const std::lock_guard lock(verifiedMutex);
+        verified.push_back(std::move(pair));
+    };
+    ThreadPool::pool.loop(0, int(candidates.size()), verify, tLoopStrategy::perItem, stageProgress(report, progress));
+
+    // A total order, so that nothing depends on which thread finished first.
+    std::ranges::sort(verified, {}, [](const MatchingImgPair& pair) {
+        return std::array{pair.image1, -pair.inlierCount, pair.image2};
+    });
+    for (const int index : selectLinks(verified, imageCount, getMaxIntraStackLinks(), getMaxInterStackLinks()))
+        addMatchingImgPair(std::make_unique<MatchingImgPair>(std::move(verified[index])));
+    createSets();
+}
+
+bool ImageMatch::sufficientInliers(const MatchingImgPair& pair)
+{
+    return double(pair.inliers.size()) >= MatchingImgPair::requiredInliers(pair.overlapPairCount) &&
+           sufficientInlierDistribution(pair);
+}
+
+bool ImageMatch::sufficientInlierDistribution(const MatchingImgPair& pair)
+{
+    using Point = _ControlPointPair;
+    const ControlPoints& points = pair.inliers;
+    return !points.empty() &&
+           (spansTenth(points, &Point::x1, pair.size1.x) || spansTenth(points, &Point::y1, pair.size1.y)) &&
+           (spansTenth(points, &Point::x2, pair.size2.x) || spansTenth(points, &Point::y2, pair.size2.y));
+}
+
+} // namespace vlx::VxMatching

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "registration/matching/matching_img_pair.h"
+
+#include <span>
+#include <vector>
+
+namespace vlx::VxMatching {
+
+/// Numbers the groups of images that `stacked` pairs join; an image outside any group has a number of its own.
+std::vector<int> assignStackNumbers(std::span<const MatchingImgPair> pairs, int imageCount);
+
+/// Keeps the pair graph sparse: every image holds its strongest few links inside its exposure stack and to other
+/// stacks, and two stacks are joined only once. Returns the indices of the pairs that some image holds, the links
+/// between stacks first. Of equally strong pairs the earlier wins.
+std::vector<int> selectLinks(std::span<const MatchingImgPair> pairs, int imageCount, int maxIntraStackLinks,
+                             int maxInterStackLinks);
+
+} // namespace vlx::VxMatching

@@ -1,0 +1,68 @@
+#include "registration/matching/matching_img_pair.h"
+
+#include "core/math/angle_units.h"
+#include "registration/matching/area_filtration.h"
+#include "registration/matching/ransac.h"
+
+namespace vlx::VxMatching {
+namespace {
+
+Ransac::Pass projectivePass(const _REGISTRATION_CONFIG& config, bool strongDistortion, double diagonal)
+{
+    if (strongDistortion)
+        return {RansacType::projective, config.projectiveIterationsStrong, config.projectiveThresholdStrong * diagonal,
+                toRadians(config.projectiveAngleToleranceStrong), config.projectiveWRangeStrong};
+    return {RansacType::projective, config.projectiveIterations, config.projectiveThreshold * diagonal,
+            toRadians(config.projectiveAngleTolerance), config.projectiveWRange};
+}
+
+/// Loose enough to keep a good share of the matches of a homography.
+Ransac::Pass coarseSimilarityPass(const _REGISTRATION_CONFIG& config, bool strongDistortion, double diagonal)
+{
+    if (strongDistortion)
+        return {RansacType::similarity, config.ransacIterations, 0.02 * diagonal, toRadians(76), /*bound=*/4};
+    return {RansacType::similarity, config.ransacIterations, 0.015 * diagonal, toRadians(36), /*bound=*/2};
+}
+
+Ransac::Consensus findConsensus(const MatchingImgPair& pair, const _REGISTRATION_CONFIG& config,
+                                const VerificationOptions& options)
+{
+    const double diagonal = std::hypot(pair.size1.x, pair.size1.y);
+    RansacType type = options.type;
+    if (type == RansacType::automatic)
+        type = config.ransacProjective ? RansacType::projective : RansacType::similarity;
+    if (type != RansacType::projective)
+        return Ransac(pair, {}).execute({type, config.ransacIterations, config.ransacThreshold * diagonal,
+                                         toRadians(config.ransacAngleTolerance), config.ransacMaxScale});
+    if (config.projectiveSinglePass)
+        return Ransac(pair, {}).execute(projectivePass(config, options.strongDistortion, diagonal));
+
+    // Two true matches are drawn far more easily than four, so a similarity finds the samples for the homography.
+    constexpr double coarseSupportShare = 0.6;
+    const Ransac ransac(pair, options.grid);
+    const Ransac::Consensus coarse = ransac.execute(coarseSimilarityPass(config, options.strongDistortion, diagonal));
+    const double required = coarseSupportShare * MatchingImgPair::requiredInliers(coarse.overlapCount);
+    if (options.requireOverlapSupport && double(coarse.inliers.size()) < required)
+        return {{}, coarse.overlapCount};
+    return ransac.execute(projectivePass(config, options.strongDistortion, diagonal), coarse.inliers);
+}
+
+} // namespace
+
+void MatchingImgPair::ransacFiltration(const _REGISTRATION_CONFIG& config, const VerificationOptions& options)
+{
+    const Ransac::Consensus consensus = findConsensus(*this, config, options);
+    inliers.clear();
+    for (const int index : consensus.inliers)
+        inliers.push_back(featurePairs[index]);
+    overlapPairCount = consensus.overlapCount;
+}
+
+void MatchingImgPair::areaFiltration(int maxPoints, const trect* rect1, const trect* rect2)
+{
+    if (rect1 && rect2)
+        AreaFiltration::keepInside(inliers, *rect1, *rect2);
+    AreaFiltration::execute(inliers, maxPoints);
+}
+
+} // namespace vlx::VxMatching

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "registration/matching/matching_img_pair.h"
+#include "registration/matching/motion_models.h"
+
+#include <span>
+#include <vector>
+
+namespace vlx::VxMatching {
+
+/// Finds the motion that most candidate matches of a pair agree on, by fitting models to random samples. The
+/// random numbers depend only on the number of matches, so a pair always gives the same result.
+class Ransac {
+public:
+    /// Fewer matches than this never bear out a model.
+    static constexpr size_t minInliers = 4;
+
+    struct Pass {
+        RansacType type; ///< Not `automatic`.
+        int iterations;
+        double threshold;      ///< Largest distance of an inlier from its predicted place, pixels.
+        double angleTolerance; ///< Largest deviation of its orientation, radians.
+        double bound;          ///< The scale of a similarity, or w of a homography, lies in 1 / bound..bound.
+    };
+
+    struct Consensus {
+        std::vector<int> inliers; ///< Indices of candidates, the sample first; empty when no model was found.
+        int overlapCount = 0;     ///< The inliers and the other candidates that the model maps into the frame.
+    };
+
+    /// Corrects the pair's candidates for its lenses. With a grid relation, matches against it are never inliers.
+    Ransac(const MatchingImgPair& pair, const GridRestriction& grid);
+
+    /// Scores all candidates against models drawn from all of them ...
+    Consensus execute(const Pass& pass) const;
+    /// ... or only from those in `sampleSource`.
+    Consensus execute(const Pass& pass, std::span<const int> sampleSource) const;
+
+private:
+    struct Candidate : IdealMatch {
+        int identity; ///< Equal for candidates with equal positions.
+        bool fitsGrid;
+    };
+    class Trial;
+
+    std::vector<Candidate> m_candidates;
+    tpoint m_frame;
+    bool m_restricted;
+};
+
+} // namespace vlx::VxMatching

@@ -1,0 +1,142 @@
+#include "registration/neighbours/kd_tree.h"
+
+#include "registration/neighbours/descriptor_distance.h"
+
+#include <algorithm>
+
+namespace vlx::VxMatching {
+
+using VxDetection::_NNInfo;
+using VxDetection::Feature;
+using VxDetection::FloatDescriptor;
+
+namespace {
+
+/// Comparing a few packed descriptors costs less than queueing the nodes that would tell them apart.
+constexpr int leafCapacity = 12;
+
+int findMaxVarianceAxis(std::span<Feature* const> features)
+{
+    constexpr size_t sampleSize = 128;
+    const size_t stride = features.size() / sampleSize + 1;
+    FloatDescriptor sums{};
+    FloatDescriptor spreads{};
+    float count = 0;
+    for (size_t i = 0; i < features.size(); i += stride, ++count) {
+        const FloatDescriptor values = *features[i]->descriptor;
+        for (size_t axis = 0; axis < values.size(); ++axis) {
+            sums[axis] += values[axis];
+            spreads[axis] += values[axis] * values[axis];
+        }
+    }
+    for (size_t axis = 0; axis < sums.size(); ++axis)
+        spreads[axis] -= sums[axis] * sums[axis] / count;
+    return int(std::ranges::max_element(spreads) - spreads.begin());
+}
+
+/// The subtrees still to be searched, the nearest first.
+class BranchQueue {
+public:
+    struct Branch {
+        float squaredGap; ///< Summed over the splitting planes between the query and the subtree.
+        uint32_t node;
+    };
+
+    explicit BranchQueue(int capacity) { m_heap.reserve(capacity); }
+    bool empty() const { return m_heap.empty(); }
+
+    /// Floats that are not negative sort like their bits, so a branch is compared as one integer.
+    void push(Branch branch)
+    {
+        m_heap.push_back(uint64_t(std::bit_cast<uint32_t>(branch.squaredGap)) << 32 | branch.node);
+        std::push_heap(m_heap.begin(), m_heap.end(), std::greater());
+    }
+
+    Branch pop()
+    {
+        std::pop_heap(m_heap.begin(), m_heap.end(), std::greater());
+        const uint64_t key = m_heap.back();
+        m_heap.pop_back();
+        return {std::bit_cast<float>(uint32_t(key >> 32)), uint32_t(key)};
+    }
+
+private:
+    std::vector<uint64_t> m_heap;
+};
+
+/// The squared distance beyond which a candidate can neither take a slot nor spoil the ratio of one.
+float squaredReach(std::span<const _NNInfo> neighbours, const KDTree::Search& search)
+{
+    double worst = 0;
+    for (const _NNInfo& slot : neighbours)
+        worst = std::max(worst, slot.distance);
+    const double reach = std::min(worst, search.maxDistance) / search.ratioLimit;
+    return float(reach * reach);
+}
+
+} // namespace
+
+KDTree::KDTree(std::vector<Feature*> features) : m_features(std::move(features))
+{
+    populateTree(0, int(m_features.size()));
+    m_descriptors.reserve(m_features.size());
+    for (const Feature* feature : m_features) {
+        m_descriptors.push_back(*feature->descriptor);
+        m_imageIndices.push_back(feature->imageIndex);
+    }
+}
+
+void KDTree::populateTree(int first, int last)
+{
+    const size_t index = m_nodes.size();
+    m_nodes.push_back({.first = first, .last = last});
+    if (last - first <= leafCapacity)
+        return;
+
+    const auto range = std::span(m_features).subspan(first, last - first);
+    const int axis = findMaxVarianceAxis(range);
+    const auto valueOnAxis = [axis](const Feature* feature) { return (*feature->descriptor)[axis]; };
+    const int half = (last - first) / 2;
+    std::ranges::nth_element(range, range.begin() + half, {}, valueOnAxis);
+    m_nodes[index].axis = axis;
+    m_nodes[index].splitValue = valueOnAxis(range[half]);
+
+    populateTree(first, first + half);
+    m_nodes[index].right = int(m_nodes.size());
+    populateTree(first + half, last);
+}
+
+void KDTree::findkNN_BBF(const Feature& query, std::span<_NNInfo> neighbours, const Search& search) const
+{
+    const FloatDescriptor wanted = *query.descriptor;
+    float reach = squaredReach(neighbours, search);
+    BranchQueue queue(std::max(search.maxChecks, 1));
+    queue.push({0, 0});
+    int checks = 0;
+    do {
+        auto [squaredGap, index] = queue.pop();
+        if (squaredGap > reach)
+            break;
+        while (m_nodes[index].axis >= 0) {
+            const Node& node = m_nodes[index];
+            const float offset = wanted[node.axis] - node.splitValue;
+            const uint32_t children[] = {index + 1, uint32_t(node.right)};
+            queue.push({squaredGap + offset * offset, children[offset <= 0]});
+            index = children[offset > 0];
+        }
+
+        const Node& leaf = m_nodes[index];
+        for (int i = leaf.first; i < leaf.last; ++i) {
+            const float squared = squaredDistance(wanted, m_descriptors[i]);
+            if (squared > reach || m_imageIndices[i] == search.excludedImage)
+                continue;
+            if (search.window && !search.window->allows(query, *m_features[i]))
+                continue;
+            if (insertFeature(*m_features[i], std::sqrt(squared), neighbours))
+                reach = squaredReach(neighbours, search);
+        }
+        checks += leaf.last - leaf.first;
+    } while (checks < search.maxChecks && !queue.empty());
+}
+
+} // namespace vlx::VxMatching

@@ -1,0 +1,223 @@
+#include "registration/orientation/panorama_orientation.h"
+
+#include "formats/exif/exif_info.h"
+#include "registration/grid/grid_align.h"
+#include "registration/orientation/image_angles.h"
+#include "render/overlap/image_hits.h"
+
+// The horizontal axes of hand-held images lie in a plane whose normal is the vertical. Which of their three principal
+// axes that is, and whether the camera was held on its side, has to be guessed from how plausible the result looks.
+
+namespace vlx {
+namespace {
+
+using Images = PanoramaOrientation::Images;
+
+constexpr int axisCount = 3;
+constexpr double centreYaw = 180;
+constexpr double upsideDownRoll = 135;
+
+struct UpCandidate {
+    static constexpr double rejected = 1;
+
+    tvec3<double> direction{0, 1, 0};
+    double meanSquareY = rejected; ///< How far from level the images' horizontal axes end up.
+    int acceptedCount = 0;         ///< How many of the principal axes were usable.
+};
+
+bool liesOnSide(double roll)
+{
+    return std::abs(roll) > 50 && std::abs(roll) < 130;
+}
+
+class HorizonSearch {
+public:
+    HorizonSearch(PanoramaOrientation& orientation, const Images& images, GridAlign& grid,
+                  const HorizonOptions& options)
+        : m_orientation(orientation), m_images(images), m_grid(grid), m_options(options), m_rollOffset(grid.rotate()),
+          m_size(images.front()->workImage ? tInputSize::work : tInputSize::full), m_testRoll(imagesAreUpright())
+    {
+    }
+
+    void run()
+    {
+        const bool clearResult = level();
+        centre(/*centre360=*/true);
+        if (!clearResult || m_testRoll)
+            return;
+        const std::vector<_ImageOrientation> levelled = orientationsOf(m_images);
+        preferSmallerArea();
+        avoidLonePole(levelled);
+    }
+
+private:
+    /// Something other than the alignment tells which way up the images are.
+    bool imagesAreUpright() const
+    {
+        const InputImage& first = *m_images.front();
+        int exifOrientation = 0;
+        if (m_options.exifAvailable && first.metadata.exif)
+            first.metadata.exif->getOrientation(&exifOrientation);
+        return m_options.forceRollTest || first.get(m_size)->width() < first.get(m_size)->height() ||
+               m_rollOffset != 0 || m_grid.gridEnabled() || exifOrientation > 1 ||
+               (m_grid.metaDataAvailable() && m_grid.metaDataEnabled());
+    }
+
+    tvec3<double> upVector(int axis, double extraRoll = 0) const
+    {
+        return PanoramaOrientation::computeUpVector(m_images, axis, m_rollOffset + extraRoll).direction;
+    }
+
+    /// Tries the three principal axes; the images are left as they were.
+    UpCandidate upVectorWithSmallestY(double extraRoll) const
+    {
+        const std::vector<_ImageOrientation> saved = orientationsOf(m_images);
+        UpCandidate best;
+        bool previousAccepted = true;
+        for (int axis = 0; axis < axisCount; ++axis) {
+            const tvec3<double> direction = upVector(axis, extraRoll);
+            PanoramaOrientation::applyUpVector(m_images, direction);
+            const auto result = PanoramaOrientation::computeUpVector(m_images, axis, m_rollOffset + extraRoll);
+            setOrientations(m_images, saved);
+
+            // The last axis is the fallback for a rejected second one, and is then taken whatever its roll.
+            const bool testRoll = m_testRoll && (axis + 1 < axisCount || previousAccepted);
+            const double meanSquareY =
+                testRoll && liesOnSide(result.meanRoll) ? UpCandidate::rejected : result.meanSquareY;
+            previousAccepted = meanSquareY < UpCandidate::rejected;
+            best.acceptedCount += previousAccepted;
+            if (meanSquareY <= best.meanSquareY)
+                best = {direction, meanSquareY, best.acceptedCount};
+        }
+        return best;
+    }
+
+    /// Replaces `best` when the camera seems to have been rolled by `roll` degrees to either side.
+    bool improveByRoll(UpCandidate& best, double roll) const
+    {
+        const double before = best.meanSquareY;
+        for (const double extraRoll : {roll, -roll})
+            best = std::ranges::min(best, upVectorWithSmallestY(extraRoll), {}, &UpCandidate::meanSquareY);
+        return best.meanSquareY < before;
+    }
+
+    /// False when only a camera held diagonally explains the images.
+    bool level()
+    {
+        constexpr double poorFit = 0.1;
+        UpCandidate best = upVectorWithSmallestY(0);
+        const bool sideways = best.acceptedCount <= (m_testRoll ? 0 : 1) && improveByRoll(best, 90);
+        bool diagonal = false;
+        if (best.meanSquareY > poorFit)
+            for (int roll = 40; roll <= 50; ++roll)
+                diagonal |= improveByRoll(best, roll);
+
+        PanoramaOrientation::applyUpVector(m_images, best.direction);
+        m_meanRoll =
+            PanoramaOrientation::computeUpVector(m_images, PanoramaOrientation::automaticAxis, m_rollOffset).meanRoll;
+        if (std::abs(m_meanRoll) >= upsideDownRoll || (sideways && !diagonal && std::abs(m_meanRoll - 90) < 15))
+            m_orientation.rotate180_3d();
+        return !diagonal;
+    }
+
+    void centre(bool centre360)
+    {
+        if (!m_grid.centerHorizontal())
+            m_orientation.centerHorizontal(centreYaw, centre360);
+    }
+
+    void applyCentred(const tvec3<double>& up)
+    {
+        PanoramaOrientation::applyUpVector(m_images, up);
+        m_orientation.centerHorizontal(centreYaw, /*centre360=*/false);
+    }
+
+    bool isUpsideDown(double extraRoll) const
+    {
+        return std::abs(PanoramaOrientation::averageRollAngle(m_images, m_rollOffset + extraRoll)) >= upsideDownRoll;
+    }
+
+    double coveredArea() const
+    {
+        const tFOVSection section = m_orientation.calcCrop(m_options.limitTilt, nullptr, /*detect=*/false);
+        return section.hSpan() * section.vSpan();
+    }
+
+    /// A panorama that is levelled about the wrong axis sprawls over the sphere.
+    void preferSmallerArea()
+    {
+        constexpr double clearlyLarger = 1.33;
+        m_orientation.centerHorizontal(centreYaw, /*centre360=*/false);
+        const std::vector<_ImageOrientation> saved = orientationsOf(m_images);
+        double areaToBeat = coveredArea() / clearlyLarger;
+        std::optional<tvec3<double>> best;
+        for (int axis = 0; axis < axisCount; ++axis) {
+            const tvec3<double> up = upVector(axis);
+            applyCentred(up);
+            if (const double area = coveredArea(); area <= areaToBeat) {
+                areaToBeat = area;
+                best = up;
+            }
+            setOrientations(m_images, saved);
+        }
+        if (!best)
+            return;
+        PanoramaOrientation::applyUpVector(m_images, *best);
+        if (isUpsideDown(0))
+            m_orientation.rotate180_3d();
+    }
+
+    /// The images show the zenith or the nadir, but not the middle of the horizon.
+    bool showsLonePole() const
+    {
+        const auto shows = [&](double yaw, double pitch) {
+            const tvec4<double> direction = homogeneous(viewingDirection({yaw, pitch}), 0.0);
+            return std::ranges::any_of(m_images, [&](const InputImage* image) {
+                double x, y;
+                return hitsImage(image, m_size, direction, x, y);
+            });
+        };
+        return (shows(0, 90) || shows(0, -90)) && !shows(centreYaw, 0);
+    }
+
+    void avoidLonePole(const std::vector<_ImageOrientation>& levelled)
+    {
+        m_orientation.centerHorizontal(centreYaw, /*centre360=*/false);
+        if (showsLonePole()) {
+            for (const double extraRoll : {0, 90, -90}) {
+                applyCentred(upVector(PanoramaOrientation::automaticAxis, extraRoll));
+                if (!showsLonePole()) {
+                    if (isUpsideDown(extraRoll) || (extraRoll != 0 && std::abs(m_meanRoll - 90) < 10))
+                        m_orientation.rotate180_3d();
+                    break;
+                }
+                setOrientations(m_images, levelled);
+            }
+        }
+        centre(/*centre360=*/true);
+    }
+
+    PanoramaOrientation& m_orientation;
+    const Images& m_images;
+    GridAlign& m_grid;
+    HorizonOptions m_options;
+    double m_rollOffset;
+    tInputSize m_size;
+    bool m_testRoll;
+    double m_meanRoll = 0; ///< After the first levelling.
+};
+
+} // namespace
+
+void PanoramaOrientation::horizonHeuristic3D(GridAlign& grid, const HorizonOptions& options)
+{
+    if (m_selected->empty())
+        return;
+    centerFirstImg3D();
+    if (!options.singleImageStack)
+        HorizonSearch(*this, *m_selected, grid, options).run();
+    else if (!grid.centerHorizontal())
+        centerHorizontal(centreYaw, /*centre360=*/false);
+}
+
+} // namespace vlx
