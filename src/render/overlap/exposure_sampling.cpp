@@ -1,0 +1,134 @@
+// Pairs of pixels that show the same scene point in two images, for the photometric fit.
+
+#include "core/pixel/float4.h"
+#include "render/overlap/image_hits.h"
+#include "render/overlap/image_overlap.h"
+
+#include <algorithm>
+#include <functional>
+#include <random>
+
+namespace vlx {
+
+namespace {
+
+using VxRegistration::_ExposureSample;
+using Colour = std::array<float, 4>;
+
+/// The pixels of one image that are fit to be compared.
+class SampledImage {
+public:
+    SampledImage(const InputImage& input, tInputSize size, tInterpolationMode mode) : image(*input.get(size))
+    {
+        // The rim of a fisheye's circle is too dark and too blurred.
+        constexpr double usableShare = 0.96;
+        const _CircularCrop& crop = input.projection.crop;
+        if (crop.isActive() && crop.centreX >= 0) {
+            cropCentre_ = {crop.centreX * image.width(), crop.centreY * image.height()};
+            cropRadius_ = crop.radius * usableShare * image.dimension().shorterSide / 2;
+        }
+        dispatchRgba(image.pixelType(), [&]<class P>(P) {
+            read_ = [sample = image.sampler<P>(mode)](double x, double y) {
+                const P pixel = sample(x, y);
+                const Float4 colour = toFloat4(pixel) / float(P::maxValue);
+                return Colour{colour[0], colour[1], colour[2], pixel.isEmpty() ? 0 : pixel.opacity()};
+            };
+        });
+    }
+
+    bool isReadable() const { return read_ && image.hasMemory(); }
+
+    /// False outside the crop and for pixels that are empty or nearly clipped.
+    bool read(double x, double y, Colour& colour) const
+    {
+        constexpr float darkest = 0.015f, brightest = 0.985f;
+        if (cropRadius_ > 0 && std::hypot(x - cropCentre_.x, y - cropCentre_.y) > cropRadius_)
+            return false;
+        colour = read_(x, y);
+        return colour[channel::alpha] > 0 &&
+               std::all_of(colour.begin(), colour.begin() + channel::alpha,
+                           [](float value) { return value > darkest && value < brightest; });
+    }
+
+    const tbaseImageData& image;
+
+private:
+    std::function<Colour(double x, double y)> read_;
+    _tpointd cropCentre_;
+    double cropRadius_ = 0;
+};
+
+/// Compares a pixel of the second image with the place where the first shows it.
+class Comparison {
+public:
+    Comparison(const InputImage& first, const InputImage& second, tInputSize size)
+        : first_(first, size, tInterpolationMode::bilinear), second_(second, size, tInterpolationMode::nn),
+          secondToWorld_(/*inverse=*/false, second.projection.getMapping(second_.image.dimension(), /*withLens=*/true),
+                         {}),
+          worldToFirst_(directionToImageMapper(first, size))
+    {
+    }
+
+    std::vector<tpoint> candidates() const
+    {
+        std::vector<tpoint> pixels;
+        if (!first_.isReadable() || !second_.isReadable())
+            return pixels;
+        _ExposureSample sample;
+        for (int y = 0; y < second_.image.height(); ++y)
+            for (int x = 0; x < second_.image.width(); ++x)
+                if (_tpointd inFirst; compare({x, y}, inFirst, sample))
+                    pixels.push_back({x, y});
+        return pixels;
+    }
+
+    _ExposureSample sampleAt(tpoint pixel) const
+    {
+        _ExposureSample sample;
+        _tpointd inFirst;
+        compare(pixel, inFirst, sample);
+        sample.radius1 = second_.image.normRadius(pixel.x, pixel.y);
+        sample.radius2 = first_.image.normRadius(inFirst.x, inFirst.y);
+        sample.linear1 = isFloat(second_.image.pixelType());
+        sample.linear2 = isFloat(first_.image.pixelType());
+        return sample;
+    }
+
+private:
+    bool compare(tpoint pixel, _tpointd& inFirst, _ExposureSample& sample) const
+    {
+        const tvec4<double> direction = secondToWorld_.sourceToDirection({double(pixel.x), double(pixel.y), 0});
+        return hitsImage(first_.image.dimension(), worldToFirst_, direction, inFirst.x, inFirst.y) &&
+               second_.read(pixel.x, pixel.y, sample.colour1) && first_.read(inFirst.x, inFirst.y, sample.colour2);
+    }
+
+    SampledImage first_;
+    SampledImage second_;
+    VxRenderer::Mapper secondToWorld_;
+    VxRenderer::Mapper worldToFirst_;
+};
+
+} // namespace
+
+int img2imgSampleCompare(const InputImage* first, const InputImage* second, tInputSize size, _ExposureSample* out,
+                         int& count, int maxSamples, double fraction)
+{
+    constexpr int fewestSamples = 4;
+    count = 0;
+    const Comparison comparison(*first, *second, size);
+    std::vector<tpoint> candidates = comparison.candidates();
+    const int found = static_cast<int>(candidates.size());
+    if (found < fewestSamples)
+        return 0;
+
+    const int wanted = static_cast<int>(std::clamp<double>(found * fraction, fewestSamples, found));
+    // A generator of our own keeps the draw repeatable, whatever other threads do.
+    std::mt19937 random(found);
+    for (; count < std::min(wanted, maxSamples); ++count) {
+        std::swap(candidates[count], candidates[count + random() % (found - count)]);
+        out[count] = comparison.sampleAt(candidates[count]);
+    }
+    return found;
+}
+
+} // namespace vlx

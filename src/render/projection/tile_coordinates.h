@@ -1,0 +1,22 @@
+#pragma once
+
+#include "core/math/rect.h"
+#include "geometry/mapping/mapper.h"
+
+#include <functional>
+
+namespace vlx::VxRenderer {
+
+/// Receives the source positions of one row of a tile; line[x] belongs to output column x. The line is scratch space
+/// of the calling thread and is overwritten by its next tile.
+using CoordinateSink = std::function<void(int row, const _t2DR* line)>;
+
+/// Maps every pixel of `tile`, row by row from the top.
+void mapTileExact(const Mapper& mapper, const trect& tile, const CoordinateSink& sink);
+
+/// Maps every `gridStep`-th pixel of every `gridStep`-th row, and the last ones, and interpolates between them. Where
+/// the mapping ends between two of them, the edge is found by bisection. With `sourceWraps`, the stretches that cross
+/// the source's seam are mapped exactly.
+void mapTileApprox(const Mapper& mapper, const trect& tile, int gridStep, bool sourceWraps, const CoordinateSink& sink);
+
+} // namespace vlx::VxRenderer

@@ -1,0 +1,116 @@
+#pragma once
+
+#include "color/internal_cms.h"
+#include "geometry/photometric/exposure_correction.h"
+
+namespace vlx {
+
+/// Applies the photometric model of an image to its samples: the result is what the camera would have recorded with
+/// the common exposure and white balance and without vignetting. Radii are in half diagonals.
+class PixelCorrection {
+public:
+    /// With `fusing` the gain is the model's fusion gain. Both objects are borrowed.
+    PixelCorrection(const VxRegistration::ExposureCorrection& model, const InternalCMS& cms, bool fusing = false)
+        : model_(model), cms_(cms), vignetting_(model.hasVignetting()),
+          gains_(Float4{model.invBlueFactor(), 1, model.invRedFactor(), 0} *
+                 (fusing ? model.fusionGain : model.invTotalExposure()))
+    {
+    }
+
+    /// The usual correction. Light beyond white stays as it is, for floating-point targets to keep.
+    template <class Target, class Source>
+    Target apply_ncv(const Source& sample, float radius) const
+    {
+        Float4 colour = linearise(sample) * gainsAt(radius);
+        if constexpr (!Source::isFloating)
+            colour = colour >= 1 ? colour : respond(colour);
+        return store<Target>(colour, sample);
+    }
+
+    /// The sample at the normal, half and double exposure, for single-image fusion.
+    template <class Target, class Source>
+    void apply_ncv_SIEF(const Source& sample, Target& normal, Target& darker, Target& brighter, float radius) const
+    {
+        const Float4 light = linearise(sample) * gainsAt(radius);
+        const auto exposed = [&](float factor) {
+            return store<Target>(Source::isFloating ? light * factor : respond(light * factor), sample);
+        };
+        normal = exposed(1);
+        darker = exposed(0.5f);
+        brighter = exposed(2);
+    }
+
+    /// The usual correction of 8-bit pixels from finished tables; it knows no fusion gain.
+    Pixel8 applyByTable(const Pixel8& sample, float radius) const
+    {
+        const auto& tables = model_.byteLuts(radius);
+        return {tables[0][sample[0]], tables[1][sample[1]], tables[2][sample[2]], sample[channel::alpha]};
+    }
+
+    /// The scene's light, without the response curve, for HDR merging.
+    template <class Target, class Source>
+    Target radiance(const Source& sample, float radius) const
+    {
+        Float4 light = linearise(sample);
+        if constexpr (!Source::isFloating)
+            light = cms_.intermediateToInternal().apply(light);
+        light *= gainsAt(radius);
+        light[channel::alpha] = sample.opacity();
+        return cms_.convertPixel<Target>(fromFloat4<PixelFloat>(light));
+    }
+
+private:
+    template <class Source>
+    Float4 linearise(const Source& sample) const
+    {
+        if constexpr (Source::isFloating)
+            return toFloat4(sample);
+        else
+            return Float4{model_.linearise(sample[0]), model_.linearise(sample[1]), model_.linearise(sample[2]), 0};
+    }
+
+    Float4 gainsAt(float radius) const
+    {
+        return vignetting_ ? gains_ * (1 / interpolateLut(model_.vignettingLut(), radius)) : gains_;
+    }
+
+    /// interpolateLut() on the response for three channels at once.
+    Float4 respond(Float4 light) const
+    {
+        const auto& table = model_.outputLutFloat();
+        constexpr float last = std::tuple_size_v<VxRegistration::ResponseLut> - 1;
+        Float4 position = light * last;
+        position = position > 0 ? position : splat(0);
+        position = position < last ? position : splat(last);
+        const Int4 index = __builtin_convertvector(position < last - 1 ? position : splat(last - 1), Int4);
+        const Float4 low{table[index[0]], table[index[1]], table[index[2]], 0};
+        const Float4 high{table[index[0] + 1], table[index[1] + 1], table[index[2] + 1], 0};
+        return low + (high - low) * (position - __builtin_convertvector(index, Float4));
+    }
+
+    /// `colour` is linear for a floating-point sample, and encoded, 0..1, for an integer one.
+    template <class Target, class Source>
+    Target store(Float4 colour, const Source& sample) const
+    {
+        if constexpr (Source::isFloating) {
+            colour[channel::alpha] = sample.opacity();
+            return cms_.convertPixel<Target>(fromFloat4<PixelFloat>(colour));
+        } else if constexpr (Target::isFloating) {
+            PixelFloat linear;
+            cms_.transformPerceptiveToInternal_GL(fromFloat4<PixelFloat>(colour).c, linear.c);
+            linear.setOpacity(sample.opacity());
+            return convertDepth<Target>(linear);
+        } else {
+            Float4 codes = colour * float(Target::maxValue) + 0.5f;
+            codes[channel::alpha] = convertDepth<Target>(sample)[channel::alpha];
+            return fromFloat4<Target>(codes);
+        }
+    }
+
+    const VxRegistration::ExposureCorrection& model_;
+    const InternalCMS& cms_;
+    bool vignetting_;
+    Float4 gains_; ///< Exposure and white balance, in pixel order.
+};
+
+} // namespace vlx

@@ -1,0 +1,212 @@
+#include "render/rows/render_image.h"
+
+#include "core/stream/stream_image.h"
+#include "core/threads/critical_section.h"
+#include "photo/resample/image_scale.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace vlx {
+
+namespace {
+
+using VxRenderer::StreamImage;
+
+/// Several records may share one image, so reloading it needs more than a record's own lock.
+constexpr int reloadSection = 2;
+
+/// Brings freed pixels back at the size the image had. On failure it is left without pixels.
+bool reloadPixels(PanoImage& image, ColorManagement* colorManagement)
+{
+    const int width = image.width(), height = image.height();
+    if (!image.reload(colorManagement)) {
+        image.freeMemory();
+        return false;
+    }
+    if (image.width() > width || image.height() > height)
+        tImageScale::downscale(&image, width, height);
+    return true;
+}
+
+template <class Image>
+void applyMask(const Mask* mask, Image* image, bool alphaBlendChannel)
+{
+    if (mask && alphaBlendChannel)
+        mask->createAlphaBlendChannel(image);
+    else if (mask)
+        mask->apply(image);
+}
+
+} // namespace
+
+RenderImage::RenderImage() = default;
+
+RenderImage::RenderImage(InputImage* input, tInputSize size, bool softMask, tInterpolationMode mode,
+                         ColorManagement* colour, bool fromDisk)
+    : RenderImageSettings{.inputImage = input,
+                          .inputSize = size,
+                          .image = input ? input->get(size) : nullptr,
+                          .streamed = fromDisk,
+                          .alphaBlendChannel = softMask,
+                          .colorManagement = colour}
+{
+    setInterpolator(mode, /*wrap=*/false);
+}
+
+RenderImage::RenderImage(StreamImage* source, tInterpolationMode mode, bool wraps)
+{
+    setStreamSource(source);
+    setInterpolator(mode, wraps);
+}
+
+RenderImage::RenderImage(PanoImage* source, tInterpolationMode mode, bool wraps)
+{
+    image = source;
+    setInterpolator(mode, wraps);
+}
+
+RenderImage::RenderImage(const RenderImage& other)
+    : RenderImageSettings(other), streamSource_(other.ownsStream() ? nullptr : other.streamSource()),
+      failed_(other.failed_)
+{
+}
+
+RenderImage& RenderImage::operator=(const RenderImage& other)
+{
+    if (this == &other)
+        return *this;
+    releaseOwnedStream();
+    RenderImageSettings::operator=(other);
+    streamSource_ = other.ownsStream() ? nullptr : other.streamSource();
+    failed_ = other.failed_;
+    return *this;
+}
+
+RenderImage::~RenderImage()
+{
+    releaseOwnedStream();
+}
+
+void RenderImage::getRenderImages(const std::vector<InputImage*>& inputs, std::vector<RenderImage>& out,
+                                  tInputSize size, bool alphaBlendChannel, tInterpolationMode mode,
+                                  ColorManagement* colorManagement)
+{
+    out.clear();
+    out.reserve(inputs.size());
+    for (InputImage* input : inputs)
+        out.emplace_back(input, size, alphaBlendChannel, mode, colorManagement);
+}
+
+void RenderImage::setInterpolator(tInterpolationMode mode, bool wraps)
+{
+    if (isInterpolationMode(mode))
+        interpolationMode = mode;
+    wrap = wraps;
+    if (!streamed)
+        reloadIntoMemory();
+}
+
+bool RenderImage::swapInImgData()
+{
+    return streamed ? swapInStreamImage() : reloadIntoMemory();
+}
+
+bool RenderImage::reloadIntoMemory()
+{
+    if (!image)
+        return false;
+    const CriticalSection lock(reloadSection);
+    if (image->hasMemory())
+        return true;
+    if (loadFailed() || !reloadPixels(*image, colorManagement)) {
+        *failed_ = true;
+        return false;
+    }
+    applyMask<tbaseImageData>(inputImage ? &inputImage->mask : nullptr, image, alphaBlendChannel);
+    return true;
+}
+
+bool RenderImage::swapInStreamImage()
+{
+    if (streamSource())
+        return true;
+    const std::lock_guard lock(building_);
+    if (streamSource())
+        return true;
+    if (!image || loadFailed())
+        return false;
+
+    ownedStream_ =
+        streamImageFromPanoImage(image, inputImage ? &inputImage->mask : nullptr, alphaBlendChannel, colorManagement);
+    if (!ownedStream_)
+        *failed_ = true;
+    streamSource_.store(ownedStream_.get(), std::memory_order_release);
+    return ownsStream();
+}
+
+std::unique_ptr<StreamImage> RenderImage::streamImageFromPanoImage(PanoImage* image, Mask* mask, bool alphaBlendChannel,
+                                                                   ColorManagement* colorManagement)
+{
+    const bool loadedHere = !image->hasMemory();
+    if (loadedHere && !reloadPixels(*image, colorManagement))
+        return nullptr;
+
+    auto stream = std::make_unique<StreamImage>(image->width(), image->height(), image->pixelType());
+    for (int y = 0; y < image->height(); ++y)
+        std::memcpy(LockedRow<uint8_t>(*stream, y).data(), image->getLine(y), image->rowBytes());
+    if (loadedHere)
+        image->freeMemory();
+    applyMask(mask, stream.get(), alphaBlendChannel);
+    return stream;
+}
+
+void RenderImage::setStreamSource(StreamImage* source)
+{
+    releaseOwnedStream();
+    streamSource_ = source;
+    streamed = true;
+}
+
+void RenderImage::releaseOwnedStream()
+{
+    if (!ownedStream_)
+        return;
+    if (ownedStream_->getErrorStatus())
+        *failed_ = true;
+    streamSource_ = nullptr;
+    ownedStream_.reset();
+}
+
+bool RenderImage::loadFailed() const
+{
+    return *failed_;
+}
+
+bool RenderImage::anyLoadFailed(const std::vector<RenderImage>& records)
+{
+    return std::ranges::any_of(records, &RenderImage::loadFailed);
+}
+
+tPixelType RenderImage::pixelType() const
+{
+    if (streamed && streamSource())
+        return streamSource()->pixelType();
+    return image ? image->pixelType() : tPixelType::rgba8;
+}
+
+const tImageProjection& RenderImage::sourceProjection() const
+{
+    const bool handedIn = streamed && streamSource() && !ownsStream();
+    if (inputImage && !handedIn)
+        return inputImage->projection;
+    return projection ? *projection : emptyProjection();
+}
+
+const tImageProjection& RenderImage::emptyProjection()
+{
+    static const tImageProjection empty;
+    return empty;
+}
+
+} // namespace vlx

@@ -1,0 +1,261 @@
+// The innermost loop of every render. A row goes through it in batches, one step after the other, so that each step is
+// a tight loop and the switches are tested once per batch.
+
+#include "render/rows/row_kernel.h"
+
+#include "core/stream/stream_image.h"
+#include "render/rows/compositing.h"
+#include "render/rows/pixel_correction.h"
+#include "render/rows/pixel_weights.h"
+
+#include <tuple>
+
+namespace vlx {
+
+namespace {
+
+constexpr int batchSize = 64;
+constexpr int maxLayers = 3;
+
+tPixelType unsignedType(tPixelType type)
+{
+    return type == tPixelType::rgbaSigned16 ? tPixelType::rgba16 : type;
+}
+
+/// One row of the target, locked while the object lives: one layer, or three for single-image fusion.
+class TargetRow {
+public:
+    TargetRow(RenderDestination& target, int row) : target_(target), row_(row) {}
+    TargetRow(const TargetRow&) = delete;
+    TargetRow& operator=(const TargetRow&) = delete;
+
+    /// Apart from the constructor, so that rows are given back if locking a later one throws.
+    void lock(hdr::tHdrMode mode)
+    {
+        const bool threeLayers = mode == hdr::hdrSingleImageFusion;
+        pixels[0] = target_.getLine(row_, /*readOnly=*/false);
+        if (threeLayers || mode == hdr::hdrExposureFusion || mode == hdr::hdrMerge)
+            weights[0] = target_.getWeightMapLine(row_, /*readOnly=*/false);
+        for (; threeLayers && layers < maxLayers && (pixels[layers] = target_.getLineEF(row_, layers)); ++layers)
+            weights[layers] = target_.getWeightMapLineEF(row_, layers);
+    }
+
+    ~TargetRow()
+    {
+        for (int layer = 0; layer < maxLayers; ++layer) {
+            if (weights[layer])
+                layer == 0 ? target_.unlockWeightMapLine(row_) : target_.unlockWeightMapLineEF(row_, layer);
+            if (pixels[layer])
+                layer == 0 ? target_.unlockLine(row_) : target_.unlockLineEF(row_, layer);
+        }
+    }
+
+    int layers = 1;
+    std::array<uint8_t*, maxLayers> pixels{};
+    std::array<float*, maxLayers> weights{};
+
+private:
+    RenderDestination& target_;
+    int row_;
+};
+
+template <class P>
+const P& backgroundOf(const tmapLineRecord& record)
+{
+    return std::get<const P&>(
+        std::tie(record.background8, record.background16, record.backgroundHalf, record.backgroundFloat));
+}
+
+template <class P>
+void addTransparency(P& pixel, float transparency)
+{
+    auto& alpha = pixel[channel::alpha];
+    if constexpr (P::isFloating)
+        alpha = alpha * (1 - transparency);
+    else
+        alpha += static_cast<typename P::Component>(float(P::maxValue - alpha) * transparency + 0.5);
+}
+
+const VxRegistration::ExposureCorrection& modelOf(const tImageProjection& projection)
+{
+    return projection.exposure ? *projection.exposure : *RenderImage::emptyProjection().exposure;
+}
+
+template <class Source, class Target>
+class RowKernel {
+public:
+    RowKernel(const tImageProjection& projection, const TargetRow& row, const tmapLineRecord& record,
+              const RowSteps& steps)
+        : row_(row), record_(record), steps_(steps), cms_(record.cms ? *record.cms : InternalCMS::default_sRGB),
+          model_(modelOf(projection)), transparency_(steps.imageTransparency ? clampToUnit(projection.transparency) : 0)
+    {
+    }
+
+    /// `sample(x, y)` reads the source, whose size `geometry` gives.
+    template <class Sample>
+    void render(const Sample& sample, const tbaseImageProperties* geometry, int x0, int x1, const _t2DR* coordinates)
+    {
+        for (int x = x0; x < x1; x += batchSize) {
+            gather(sample, geometry, x, std::min(x + batchSize, x1), coordinates);
+            if (count_ > 0)
+                renderBatch();
+        }
+    }
+
+private:
+    Target* line(int layer) const { return reinterpret_cast<Target*>(row_.pixels[layer]) + record_.xOffset; }
+
+    template <class Step>
+    void forEachSample(Step step)
+    {
+        const int count = count_;
+        for (int i = 0; i < count; ++i)
+            step(i);
+    }
+
+    /// Collects the columns that have something to show, and gives the others the background if there is one.
+    template <class Sample>
+    void gather(const Sample& sample, const tbaseImageProperties* geometry, int x0, int x1, const _t2DR* coordinates)
+    {
+        const Target* occupied = record_.blendMethod == tBlendMethod::blendIntoEmpty ? line(0) : nullptr;
+        const bool background = steps_.background;
+        int count = 0;
+        for (int x = x0; x < x1; ++x) {
+            if (occupied && !occupied[x].isEmpty())
+                continue;
+            const _t2DR& p = coordinates[x];
+            if (p.x > -1 && !(samples_[count] = sample(p.x, p.y)).isEmpty()) {
+                columns_[count] = x;
+                radii_[count++] = float(p.z < 0 && geometry ? geometry->normRadius(p.x, p.y) : p.z);
+            } else if (background) {
+                for (int layer = 0; layer < row_.layers; ++layer)
+                    line(layer)[x] = backgroundOf<Target>(record_);
+            }
+        }
+        count_ = count;
+    }
+
+    void renderBatch()
+    {
+        if (steps_.ignoreAlpha)
+            forEachSample([&](int i) { samples_[i].setOpaque(); });
+        if (transparency_ > 0)
+            forEachSample([&](int i) { addTransparency(samples_[i], transparency_); });
+        convert();
+        for (int layer = 0; layer < row_.layers; ++layer)
+            finishLayer(layer);
+    }
+
+    void convert()
+    {
+        const bool fusing = steps_.weighting == hdr::hdrExposureFusion;
+        const PixelCorrection correction(model_, cms_, fusing);
+        auto& pixels = pixels_[0];
+        if (steps_.weighting == hdr::hdrMerge) {
+            forEachSample([&](int i) { pixels[i] = correction.radiance<Target>(samples_[i], radii_[i]); });
+        } else if (!steps_.correctExposure) {
+            forEachSample([&](int i) { pixels[i] = cms_.convertPixel<Target>(samples_[i]); });
+            for (int layer = 1; layer < row_.layers; ++layer)
+                std::copy_n(pixels.begin(), count_, pixels_[layer].begin());
+        } else if (steps_.weighting == hdr::hdrSingleImageFusion) {
+            forEachSample([&](int i) {
+                correction.apply_ncv_SIEF(samples_[i], pixels[i], pixels_[1][i], pixels_[2][i], radii_[i]);
+            });
+        } else if (fusing || !correctByTable(correction)) {
+            forEachSample([&](int i) { pixels[i] = correction.apply_ncv<Target>(samples_[i], radii_[i]); });
+        }
+    }
+
+    /// False for the pixel types that have no tables.
+    bool correctByTable([[maybe_unused]] const PixelCorrection& correction)
+    {
+        constexpr bool hasTables = std::is_same_v<Source, Pixel8> && std::is_same_v<Target, Pixel8>;
+        if constexpr (hasTables)
+            forEachSample([&](int i) { pixels_[0][i] = correction.applyByTable(samples_[i], radii_[i]); });
+        return hasTables;
+    }
+
+    void finishLayer(int layer)
+    {
+        Target* pixels = pixels_[layer].data();
+        if (transparency_ > 0)
+            forEachSample([&](int i) { pixels[i] = samples_[i].isEmpty() ? Target::invalid() : pixels[i]; });
+        if (row_.weights[layer])
+            weigh(pixels, row_.weights[layer]);
+        if constexpr (std::is_same_v<Target, Pixel16>)
+            if (steps_.output15Bit)
+                forEachSample([&](int i) { pixels[i] = std::bit_cast<Pixel16>(toSigned16(pixels[i])); });
+
+        // Marks are for overlays, which have no place among the exposures of a fusion.
+        if (steps_.weighting != hdr::hdrSingleImageFusion || record_.blendMethod != tBlendMethod::blendOverMarked)
+            composite(record_.blendMethod, pixels, columns_.data(), count_, line(layer));
+    }
+
+    void weigh(const Target* pixels, float* weights)
+    {
+        const auto store = [&](auto weightOf) {
+            forEachSample([&](int i) {
+                if (!samples_[i].isEmpty())
+                    weights[columns_[i]] = weightOf(i);
+            });
+        };
+        const hdr::tHdrPPOptions& options = record_.hdrOptions;
+        if (steps_.weighting == hdr::hdrMerge)
+            store([&](int i) {
+                return mergeWeight(samples_[i], options.efPerceptualWeights, model_.imageExposure() > 1);
+            });
+        else
+            store([&](int i) { return fusionWeight(toFloat4(cms_.convertPixel<PixelFloat>(pixels[i])), options); });
+    }
+
+    const TargetRow& row_;
+    const tmapLineRecord& record_;
+    const RowSteps& steps_;
+    const InternalCMS& cms_;
+    const VxRegistration::ExposureCorrection& model_;
+    const float transparency_;
+
+    int count_ = 0;
+    std::array<int, batchSize> columns_;
+    std::array<float, batchSize> radii_;
+    std::array<Source, batchSize> samples_;
+    std::array<std::array<Target, batchSize>, maxLayers> pixels_;
+};
+
+template <class Source, class Target>
+void mapLine(RenderImage& source, RenderDestination& target, const tmapLineRecord& record, const RowSteps& steps,
+             int row, int x0, int x1, const _t2DR* coordinates)
+{
+    const bool onDisk = source.streamed && source.swapInStreamImage();
+    const bool inMemory = !source.streamed && source.image && source.image->hasMemory();
+
+    TargetRow targetRow(target, row + record.yOffset);
+    targetRow.lock(steps.weighting);
+    RowKernel<Source, Target> kernel(source.sourceProjection(), targetRow, record, steps);
+    const auto renderFrom = [&]<class Image>(const Image& image) {
+        kernel.render(Sampler<Source, Image>(image, source.interpolationMode, source.wrap), &image, x0, x1,
+                      coordinates);
+    };
+
+    // A file that was replaced since the kernel was chosen may have come back with another pixel type.
+    const bool usable = (onDisk || inMemory) && unsignedType(source.pixelType()) == Source::type;
+    if (!usable)
+        kernel.render([](double, double) { return Source::invalid(); }, nullptr, x0, x1, coordinates);
+    else if (onDisk)
+        renderFrom(*source.streamSource());
+    else
+        renderFrom(static_cast<const tbaseImageData&>(*source.image));
+}
+
+} // namespace
+
+RenderPath::Kernel rowKernelFor(tPixelType source, tPixelType target)
+{
+    RenderPath::Kernel kernel = nullptr;
+    dispatchRgba(unsignedType(source), [&]<class Source>(Source) {
+        dispatchRgba(unsignedType(target), [&]<class Target>(Target) { kernel = mapLine<Source, Target>; });
+    });
+    return kernel;
+}
+
+} // namespace vlx
