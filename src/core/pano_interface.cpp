@@ -50,6 +50,11 @@ _PanoramaInterface windowless;
 
 _PanoramaInterface* PanoInterface = &windowless;
 
+std::wstring workingFilePath(const std::wstring& name)
+{
+    return PanoInterface->panoTempPath() + name + QString::number(PanoInterface->config->processId, 16).toStdWString();
+}
+
 RunConfig::RunConfig() : processId(static_cast<uint64_t>(QCoreApplication::applicationPid())) {}
 
 _PanoramaInterface::_PanoramaInterface()

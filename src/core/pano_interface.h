@@ -143,6 +143,9 @@ struct _PanoramaInterface {
 /// Never null: points to a windowless table until the application publishes its own.
 extern _PanoramaInterface* PanoInterface;
 
+/// A path in the temporary folder that begins with `name` and that no other run of the program uses.
+std::wstring workingFilePath(const std::wstring& name);
+
 /// Shows the wait cursor for its lifetime.
 class WaitCursor {
 public:

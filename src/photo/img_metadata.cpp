@@ -2,6 +2,7 @@
 
 #include "formats/exif/exif_info.h"
 #include "photo/history/img_history.h"
+#include "photo/resample/image_scale.h"
 
 #include <algorithm>
 #include <array>
@@ -108,9 +109,9 @@ void ImgMetadata::orientationRotate(tbaseImageData* image, int orientation, ImgH
         return;
     const Correction& correction = corrections[orientation - 1];
     if (correction.degrees != 0)
-        quarterRotation(image, correction.degrees, {});
+        tImageScale::quarterRotation(image, correction.degrees);
     if (correction.flip)
-        flipHorizontal(image);
+        tImageScale::flipHorizontal(image);
     if (history)
         record(*history, correction);
 }

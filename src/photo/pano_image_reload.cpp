@@ -1,7 +1,7 @@
 #include "photo/pano_image.h"
 
 #include "color/icc/color_management.h"
-#include "formats/bmp/bmp_io.h"
+#include "core/working_files/bmp_io.h"
 #include "photo/img_metadata.h"
 
 namespace vlx {

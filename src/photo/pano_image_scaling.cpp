@@ -1,7 +1,7 @@
 #include "photo/pano_image.h"
 
-#include "color/scaling/image_scale.h"
 #include "core/threads/thread_pool.h"
+#include "photo/resample/image_scale.h"
 
 namespace vlx {
 namespace {

@@ -111,6 +111,8 @@ public:
     std::optional<_tpointd> outlineEnd;
 
 private:
+    static std::unique_ptr<PanoImage> chooseAndLoadSymbol(std::wstring& path);
+
     List list_;
     hotSpotv3* active_ = nullptr;
     std::optional<double> animationClock_; ///< Milliseconds.

@@ -23,6 +23,8 @@ struct LayerPlacement {
 /// A picture laid over the panorama. A flat layer is a sticker on the flat view (see flat_display.h); a spherical
 /// one is projected like a photograph, placed by its image's projection record. Copies share the image.
 struct _LayerImage : LayerPlacement {
+    static constexpr double maxFov = 165; ///< Of a spherical layer, in degrees.
+
     const LayerPlacement& placement(bool useRenderPlacement) const { return useRenderPlacement ? render : *this; }
 
     std::shared_ptr<InputImage> image; ///< Never null in a list; the picture is its full-size image.
