@@ -60,6 +60,7 @@ public:
     static const EmorParams& defaultEMoRParams() { return default_emor; }
 
     const WhiteBalance& getManualWhiteBalance() const { return params_.manualWhiteBalance; }
+    void setManualWhiteBalance(const WhiteBalance& factors) { params_.manualWhiteBalance = factors; }
     /// `index` is whiteBalanceRed or whiteBalanceBlue.
     void setManualWB(float ev, int index);
     void manualWB_EV(float& red, float& blue) const;

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "formats/host/simple_image.h"
+
+#include <vector>
+
+namespace vlx {
+
+namespace VxRenderer {
+class StreamImage;
+}
+
+/// Hands the rows of a stream image to a saver in another pixel type, tone-mapped where that is an integer type.
+/// All rows share one buffer, so they must be fetched one at a time.
+class LineConverter {
+public:
+    enum class Alpha { kept, inverted, opaque };
+
+    /// Everything is borrowed.
+    LineConverter(VxRenderer::StreamImage& source, tPixelType type, Alpha alpha, InternalCMS& cms,
+                  hdr::PostProcessTonemap& tonemapper);
+    LineConverter(const LineConverter&) = delete;
+    LineConverter& operator=(const LineConverter&) = delete;
+
+    /// Valid as long as this object.
+    _SimpleImage describe();
+
+private:
+    uint8_t* convert(int row);
+
+    VxRenderer::StreamImage& source_;
+    tPixelType type_;
+    Alpha alpha_;
+    InternalCMS& cms_;
+    hdr::PostProcessTonemap& tonemapper_;
+    std::vector<uint8_t> line_;
+};
+
+} // namespace vlx

@@ -1,0 +1,317 @@
+#include "model/engine/panorama_base.h"
+
+#include "color/icc/color_management.h"
+#include "core/io/file_paths.h"
+#include "core/text/debug_message.h"
+#include "core/threads/thread_pool.h"
+#include "core/threads/timer.h"
+#include "formats/exif/exif_info.h"
+#include "formats/host/image_formats.h"
+#include "formats/host/io_progress.h"
+#include "model/engine/engine_progress.h"
+
+#include <QDateTime>
+#include <QFileInfo>
+#include <QScopeGuard>
+
+#include <algorithm>
+#include <cmath>
+#include <latch>
+#include <optional>
+
+namespace vlx {
+namespace {
+
+bool fileExists(const std::wstring& path)
+{
+    return QFileInfo::exists(QString::fromStdWString(path));
+}
+
+std::wstring withPath(QString text, const std::wstring& path)
+{
+    return text.replace("%ls", QString::fromStdWString(path)).toStdWString();
+}
+
+/// Developing raw files takes so much memory that only a few may be open at a time. 0 is no limit.
+int parallelLoadLimit(int formatId)
+{
+    return formatId == Formats->rawFormat ? 6 : formatId == Formats->dngFormat ? 8 : 0;
+}
+
+void lowerTo(std::atomic<int>& value, int limit)
+{
+    for (int seen = value; limit < seen && !value.compare_exchange_weak(seen, limit);) {
+    }
+}
+
+std::string creationDate(const ExifInfo* exif)
+{
+    std::string date;
+    return exif && exif->getCreationDate(date) ? date : std::string();
+}
+
+/// In milliseconds.
+std::optional<int64_t> captureTime(const ExifInfo* exif)
+{
+    const auto time = QDateTime::fromString(QString::fromStdString(creationDate(exif)), "yyyy:MM:dd HH:mm:ss");
+    return time.isValid() ? std::optional<int64_t>(time.toMSecsSinceEpoch()) : std::nullopt;
+}
+
+} // namespace
+
+bool PanoramaBase::loadImages(const Paths& paths, bool exifAutoRotate, const std::vector<_RawLoadOptions>* rawOptions,
+                              int singleRowMegapixels, bool quiet)
+{
+    if (status.processingStep > ProcessingStep::imagesLoaded)
+        return false;
+
+    LoadedImages loaded = readImages(paths, exifAutoRotate, rawOptions, singleRowMegapixels, quiet, images.empty());
+    const bool complete = loaded.size() == paths.size();
+    appendImages(std::move(loaded));
+    return complete;
+}
+
+bool PanoramaBase::reloadOriginals()
+{
+    if (status.processingStep != ProcessingStep::imagesLoaded)
+        return false;
+
+    Paths paths;
+    for (const InputImage* image : images)
+        paths.push_back(image->workImage->reader().filename());
+
+    // The old images stay until all new ones are there, so their working profile and scale stay too.
+    LoadedImages loaded = readImages(paths, globalConfig.exifAutoRotate, nullptr, options.config.singleRowMegapixels,
+                                     /*quiet=*/false, /*startsProject=*/false);
+    if (loaded.size() < paths.size())
+        return false;
+
+    while (!images.empty())
+        removeImage(images.size() - 1);
+    appendImages(std::move(loaded));
+    // Lets the engine take note of the new images as it does after any load.
+    return loadImages({}, globalConfig.exifAutoRotate, nullptr, options.config.singleRowMegapixels, /*quiet=*/false);
+}
+
+void PanoramaBase::chooseWorkScale(const ImageReader& firstFile, int singleRowMegapixels)
+{
+    const auto scaleFor = [&firstFile](double pixels) {
+        return std::min(1.0, std::sqrt(pixels / (double(firstFile.width()) * firstFile.height())));
+    };
+    if (isMultiRow()) {
+        options.workImageScale = scaleFor(std::clamp(globalConfig.previewSize, 200'000, 40'000'000));
+    } else if (singleRowMegapixels > 0) {
+        options.config.singleRowMegapixels = uint8_t(std::min(singleRowMegapixels, 255));
+        options.singleRowWorkScale = scaleFor(singleRowMegapixels * 1e6);
+    }
+}
+
+PanoramaBase::LoadedImages PanoramaBase::readImages(const Paths& paths, bool exifAutoRotate,
+                                                    const std::vector<_RawLoadOptions>* rawOptions,
+                                                    int singleRowMegapixels, bool quiet, bool startsProject)
+{
+    showProgress(0);
+    if (paths.empty())
+        return {};
+
+    const int count = int(paths.size());
+    const bool keepFloat = keepsFloatPixels();
+    const auto rawOptionsOf = [rawOptions](int i) {
+        return rawOptions && i < std::ssize(*rawOptions) ? &(*rawOptions)[i] : nullptr;
+    };
+
+    ImageReader firstFile(paths[0], rawOptionsOf(0), /*keepHighDepth=*/true, keepFloat, options.loadParameter);
+    if (firstFile.identify() && startsProject)
+        chooseWorkScale(firstFile, singleRowMegapixels);
+
+    LoadedImages loaded(count);
+    std::atomic<int> loadErrorAt = count;
+    // No image can be prepared before the first has set the working profile. Waiting for it is safe because the pool
+    // hands out items in order.
+    std::latch profileSettled(startsProject ? 1 : 0);
+
+    const auto read = [&](int i) {
+        const bool settlesProfile = i == 0 && startsProject;
+        const auto openGate = qScopeGuard([&] { profileSettled.count_down(settlesProfile ? 1 : 0); });
+        if (i < loadErrorAt && fileExists(paths[i]))
+            loaded[i] = std::make_unique<InputImage>(paths[i], rawOptionsOf(i), keepFloat, options.loadParameter,
+                                                     internalCMS());
+        if (!loaded[i] || loaded[i]->loadStatus != tImageIOResult::loaded)
+            return false;
+        if (settlesProfile)
+            colorManagement->setAsLDRProfile(loaded[i]->fullImage->profile);
+        return true;
+    };
+    const auto load = [&](int i) {
+        try {
+            if (!read(i))
+                return lowerTo(loadErrorAt, i);
+            profileSettled.wait();
+            prepareForInsert(loaded[i].get(), exifAutoRotate, /*convertProfile=*/true);
+        } catch (const std::bad_alloc&) {
+            loaded[i].reset();
+            lowerTo(loadErrorAt, i);
+        }
+    };
+
+    const nTimer timer;
+    IOProgress::reset(count);
+    ThreadPool::pool.loop(0, count, load, tLoopStrategy::perItem, showProgress,
+                          parallelLoadLimit(firstFile.formatId()));
+    IOProgress::reset(0);
+    debug_message("load images: %.0f ms", timer.elapsed());
+
+    if (const int failed = loadErrorAt; failed < count && !quiet)
+        showImageLoadError(paths[failed], loaded[failed] ? loaded[failed]->loadStatus : tImageIOResult::loadFailed);
+    loaded.resize(loadErrorAt);
+    return loaded;
+}
+
+void PanoramaBase::appendImages(LoadedImages loaded)
+{
+    const nTimer timer;
+    for (std::unique_ptr<InputImage>& image : loaded) {
+        metadata.checkAndApplyLocation(image->metadata.exif.get());
+        images.addImage(image.release());
+    }
+    debug_message("add images: %.0f ms", timer.elapsed());
+
+    if (!images.empty()) {
+        if (importedPano() && isFloat(images.workImg(0)->pixelType()))
+            updateHdrHistogram(*images.workImg(0));
+        identifyCamera();
+    }
+    assignDateIndex();
+    showProgress(0);
+    SizeUpdate();
+    status.processingStep = ProcessingStep::imagesLoaded;
+    status.modified = true;
+}
+
+void PanoramaBase::setImageLoadProgressStatus(const std::wstring& path, bool analyse) const
+{
+    const QString text =
+        analyse && isMultiRow() ? QObject::tr("Bild %ls laden und analysieren...") : QObject::tr("Bild %ls laden...");
+    PanoInterface->progressProcs.setStatus(withPath(text, removePath(path)));
+}
+
+void PanoramaBase::showImageLoadError(const std::wstring& path, tImageIOResult result)
+{
+    QString text;
+    if (result == tImageIOResult::fileNotFound)
+        text = QObject::tr("Datei %ls nicht gefunden!");
+    else if (result == tImageIOResult::unknownFormat)
+        text = QObject::tr("Unbekanntes Bildformat in Datei %ls !");
+    else if (result == tImageIOResult::loadFailed)
+        text = QObject::tr("Fehler beim Laden von %ls !");
+    else
+        return;
+    PanoInterface->progressProcs.progMsgBoxError(withPath(text, path), QObject::tr("Fehler").toStdWString());
+}
+
+void PanoramaBase::assignDateIndex()
+{
+    for (InputImage* image : images)
+        image->dateIndex = -1;
+    if (!std::ranges::all_of(images, [](const InputImage* image) { return image->fullImage != nullptr; }))
+        return;
+
+    const auto dateOf = [](const InputImage* image) { return creationDate(image->metadata.exif.get()); };
+    std::vector<InputImage*> sorted(images.begin(), images.end());
+    if (std::ranges::none_of(images, &std::string::empty, dateOf))
+        std::ranges::stable_sort(sorted, {}, dateOf);
+    else
+        std::ranges::stable_sort(sorted, {}, [](InputImage* image) { return image->fullImage->reader().filename(); });
+
+    for (int rank = 0; InputImage * image : sorted)
+        image->dateIndex = rank++;
+}
+
+void PanoramaBase::sortReplaceImages(Paths& paths) const
+{
+    constexpr int64_t farthestMatch = 1'000'000'000;
+
+    std::vector<int64_t> oldTimes;
+    for (const InputImage* image : images) {
+        if (!image->workImage || !image->selected)
+            continue;
+        const auto time = captureTime(image->metadata.exif.get());
+        if (!time)
+            return;
+        oldTimes.push_back(*time);
+    }
+
+    std::vector<int64_t> newTimes;
+    for (const std::wstring& path : paths) {
+        ExifInfo exif;
+        Formats->metaDataInfo(path.c_str(), &exif, &internalCMS());
+        const auto time = captureTime(&exif);
+        if (!time)
+            return;
+        newTimes.push_back(*time);
+    }
+
+    const size_t pairs = std::min(oldTimes.size(), newTimes.size());
+    for (size_t j = 0; j < pairs; ++j) {
+        const auto distance = [&](int64_t time) { return std::min(std::abs(time - oldTimes[j]), farthestMatch); };
+        const auto nearest = std::ranges::min_element(newTimes.begin() + j, newTimes.begin() + pairs, {}, distance);
+        std::swap(paths[j], paths[nearest - newTimes.begin()]);
+        std::swap(newTimes[j], *nearest);
+    }
+}
+
+int PanoramaBase::replaceFromFile(const std::wstring& path, int index, std::vector<int>& changedOverlaps)
+{
+    setImageLoadProgressStatus(path, /*analyse=*/false);
+    InputImage image(path, nullptr, /*keepFloat=*/isMultiRow(), options.loadParameter, internalCMS());
+    if (image.loadStatus != tImageIOResult::loaded) {
+        showImageLoadError(path, image.loadStatus);
+        return replaceUnreadable;
+    }
+    image.fullImage->clearMask();
+    return replaceImage(&image, index, /*convertProfile=*/true, changedOverlaps);
+}
+
+int PanoramaBase::replaceImages(Paths paths)
+{
+    showProgress(0);
+    sortReplaceImages(paths);
+
+    const int last = images.size() - 1;
+    const bool endsAreTwins = !isMultiRow() && isClosedCircle();
+    std::vector<int> changedOverlaps;
+    const std::wstring* missing = nullptr;
+    int used = 0;
+    int result = 0;
+    for (int index = 0; index <= last && used < std::ssize(paths) && result >= 0; ++index) {
+        if (!images.workImg(index) || !images[index]->selected)
+            continue;
+        if (PanoInterface->progressProcs.canceled())
+            return replaceCancelled;
+
+        const std::wstring& path = paths[used++];
+        if (!fileExists(path)) {
+            missing = &path;
+            continue;
+        }
+        result = replaceFromFile(path, index, changedOverlaps);
+        if (result >= 0 && endsAreTwins && (index == 0 || index == last))
+            result = replaceFromFile(path, last - index, changedOverlaps);
+    }
+    if (missing && result != replaceUnreadable)
+        showImageLoadError(*missing, tImageIOResult::loadFailed);
+
+    SingleRowEditing* row = singleRowEditing();
+    if (row && !changedOverlaps.empty() && status.processingStep >= ProcessingStep::detailsAligned) {
+        row->restoreBlended(/*keepStep=*/true);
+        for (const int overlap : changedOverlaps)
+            row->restoreBlended(overlap);
+    }
+    assignDateIndex();
+    showProgress(0);
+    SizeUpdate();
+    status.modified = true;
+    return result < 0 ? result : used;
+}
+
+} // namespace vlx

@@ -1,0 +1,135 @@
+#include "model/engine/panorama_base.h"
+
+#include "core/stream/stream_image.h"
+#include "formats/exif/exif_info.h"
+#include "formats/host/image_formats.h"
+#include "model/engine/engine_progress.h"
+#include "model/engine/line_converter.h"
+
+#include <QObject>
+#include <QScopeGuard>
+
+#include <algorithm>
+
+namespace vlx {
+namespace {
+
+int proposeLdrFormat(int sourceFormat, tPixelType type)
+{
+    switch (globalConfig.ldrOutputFormat) {
+    case LdrFormatChoice::jpeg:
+        return Formats->jpegFormat;
+    case LdrFormatChoice::tiff:
+        return Formats->tiffFormat;
+    case LdrFormatChoice::photoshop:
+        return Formats->psdFormat;
+    case LdrFormatChoice::png:
+        return Formats->pngFormat;
+    case LdrFormatChoice::bmp:
+        return Formats->bmpFormat;
+    case LdrFormatChoice::asSource:
+        break;
+    }
+    const int suitable[] = {Formats->tiffFormat, Formats->bigTiffFormat, Formats->jpegFormat,
+                            Formats->jxlFormat,  Formats->psdFormat,     Formats->psbFormat};
+    if (sourceFormat != kNoFormat && std::ranges::count(suitable, sourceFormat) > 0)
+        return sourceFormat;
+    return type == tPixelType::rgba8 ? Formats->jpegFormat : Formats->tiffFormat;
+}
+
+int proposeHdrFormat()
+{
+    const HdrFormatChoice choice = globalConfig.hdrOutputFormat;
+    return choice == HdrFormatChoice::tiff       ? Formats->tiffFormat
+           : choice == HdrFormatChoice::radiance ? Formats->radianceFormat
+                                                 : Formats->exrFormat;
+}
+
+} // namespace
+
+void PanoramaBase::proposeSaveFormatID(tPixelType type, int& ldrFormat, int& hdrFormat) const
+{
+    const int sourceFormat = images.empty() ? kNoFormat : images.fullsize(0)->reader().formatId();
+    ldrFormat = status.ldrSaveFormat != kNoFormat ? status.ldrSaveFormat : proposeLdrFormat(sourceFormat, type);
+    hdrFormat = status.hdrSaveFormat != kNoFormat ? status.hdrSaveFormat : proposeHdrFormat();
+}
+
+std::string PanoramaBase::xmpPacket(int width, int height) const
+{
+    return PanoramaMetadata::createXMPVexloProperties(globalConfig.pSphereXMP, getTransformType(), width, height,
+                                                      renderedSection, metadata.location.getHeadingDouble());
+}
+
+void PanoramaBase::adoptSourceResolution()
+{
+    if (images.empty())
+        return;
+
+    constexpr double placeholderResolution = 72;
+    ImgMetadata& source = images[0]->metadata;
+    if (double recorded = 0; source.exif && (source.resolution <= 0 || source.resolution == placeholderResolution) &&
+                             source.exif->getXResolution(recorded))
+        source.resolution = recorded;
+    metadata.resolution = source.resolution;
+}
+
+void PanoramaBase::showRenderFailure(RenderResult result)
+{
+    QString text;
+    if (result == RenderResult::noTempSpace)
+        text = QObject::tr("Nicht ausreichend temporärer Speicher auf der Festplatte verfügbar!\nBitte ändern Sie das "
+                           "Laufwerk zum Speichern temporärer Dateien.");
+    else if (result == RenderResult::failed)
+        text = QObject::tr("Nicht ausreichend Speicher im System verfügbar!\nVersuchen Sie das Panorama mit "
+                           "verkleinerten Ausgangsbildern neu zu erzeugen!");
+    else
+        return;
+    PanoInterface->progressProcs.show(/*cancelAllowed=*/false);
+    PanoInterface->progressProcs.progMsgBoxError(text.toStdWString(), QObject::tr("Fehler").toStdWString());
+}
+
+void PanoramaBase::saveThrough(IOEntryProc entry, _FormatRecord& record, IOAnswer& result, StreamImage& image,
+                               tPixelType type)
+{
+    if (!record.fileName || !*record.fileName) {
+        result = 1;
+        return;
+    }
+    showStatus(QObject::tr("Speichern als Bild..."));
+
+    LineConverter converter(image, type, LineConverter::Alpha::opaque, internalCMS(), postProcess);
+    const _SimpleImage lines = converter.describe();
+    const std::string xmp = xmpPacket(image.width(), image.height());
+    const double dpi = images.empty() ? metadata.resolution : images[0]->metadata.resolution;
+
+    record.imagePixelType = record.outputPixelType = type;
+    record.width = lines.width;
+    record.height = lines.height;
+    record.xResolution = record.yResolution = int32_t(std::clamp(dpi, 0.0, 32767.0) * kFixedOne);
+    record.memInput = nullptr;
+    record.sourceImage = lines.image;
+    record.getLineProc = record.getLineSTProc = lines.getLine;
+    record.unlockLineProc = record.unlockLineSTProc = lines.unlockLine;
+    record.saveText = xmp.c_str();
+    entry(IO_SAVE, &record, &result);
+
+    record.sourceImage = nullptr;
+    record.saveText = nullptr;
+    if (image.getErrorStatus())
+        result = 0;
+}
+
+bool PanoramaBase::RenderToFiles(const std::function<bool(const _SimpleImage&)>& consume, tPixelType type)
+{
+    if (!renderedImage)
+        return false;
+
+    const _SimpleImage canvas = InitRenderToFiles(type, /*invertAlpha=*/false);
+    const auto exit = qScopeGuard([this] { ExitRenderToFiles(); });
+    for (int layer = 0; layer < layerCount(); ++layer)
+        if (!RenderToFile(layer) || !consume(canvas))
+            return false;
+    return true;
+}
+
+} // namespace vlx

@@ -1,0 +1,196 @@
+#include "model/multi_row/exposure_matching.h"
+
+#include "core/threads/thread_pool.h"
+#include "geometry/photometric/exposure_correction.h"
+#include "photo/options/pano_config.h"
+#include "render/overlap/image_overlap.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+
+namespace vlx {
+namespace {
+
+using VxRegistration::_ExposureSample;
+using VxRegistration::_ImgExposureParams;
+using VxRegistration::ExposureCorrection;
+using Samples = std::vector<_ExposureSample>;
+using Levels = std::array<uint64_t, 256>;
+
+double exposureValue(const InputImage& image)
+{
+    double ev = ImgMetadata::invalidEV;
+    image.metadata.EVfromExif(ev);
+    return ev;
+}
+
+std::vector<Samples> sampleOverlaps(const std::vector<InputImage*>& images, const _REGISTRATION_CONFIG& config,
+                                    const ProgressCallback& progress)
+{
+    std::vector<_OverlapInfo3D> overlaps;
+    findOverlaps(images, tInputSize::work, overlaps);
+
+    std::vector<Samples> perOverlap(overlaps.size(), Samples(config.exposureSamplesPerPair));
+    const auto sample = [&](int k) {
+        const auto [a, b] = overlaps[k];
+        Samples& samples = perOverlap[k];
+        int count = 0;
+        img2imgSampleCompare(images[b], images[a], tInputSize::thumbnail, samples.data(), count, int(samples.size()),
+                             config.exposureSampleFraction);
+        samples.resize(count);
+        for (_ExposureSample& shared : samples) {
+            shared.image1 = a;
+            shared.image2 = b;
+        }
+    };
+    parallelFor(0, int(overlaps.size()), sample, progress);
+    return perOverlap;
+}
+
+/// Every sample of each overlap, or every second or fourth when they exceed the budget.
+Samples thinned(const std::vector<Samples>& perOverlap, int budget)
+{
+    constexpr size_t widestStep = 4;
+    for (size_t step = 1;; step *= 2) {
+        Samples kept;
+        for (const Samples& samples : perOverlap)
+            for (size_t i = 0; i < samples.size(); i += step)
+                kept.push_back(samples[i]);
+        if (std::ssize(kept) <= budget || step == widestStep)
+            return kept;
+    }
+}
+
+/// The grey levels of an image's sample copy as its photometric model corrects it.
+Histogram correctedHistogram(const InputImage& image, InternalCMS& cms)
+{
+    PanoImage copy(image.thumbnailImage.get(), tPixelType::rgba8, cms);
+    for (int y = 0; y < copy.height(); ++y) {
+        Pixel8* row = copy.row<Pixel8>(y);
+        for (int x = 0; x < copy.width(); ++x) {
+            const auto& tables = image.projection.exposure->byteLuts(float(copy.normRadius(x, y)));
+            for (const int c : {channel::blue, channel::green, channel::red})
+                row[x][c] = tables[c][row[x][c]];
+        }
+    }
+    Histogram histogram(&copy);
+    histogram.calculate(image.projection.crop, nullptr);
+    histogram.image = nullptr;
+    return histogram;
+}
+
+/// How many levels lie before the one at which the counts add up to `count`; 0 when they never do.
+template <class Iterator>
+int levelsBefore(Iterator first, Iterator last, uint64_t count)
+{
+    uint64_t sum = 0;
+    const Iterator found = std::find_if(first, last, [&](uint64_t pixels) { return (sum += pixels) >= count; });
+    return found != last ? int(found - first) : 0;
+}
+
+} // namespace
+
+ExposureMatching::ExposureMatching(const std::vector<InputImage*>& images, const _REGISTRATION_CONFIG& config,
+                                   InternalCMS& cms)
+    : images_(images), config_(config), cms_(cms), thumbnails_(images.size())
+{
+    const auto shorterSide = [](const InputImage* image) { return image->workImage->dimension().shorterSide; };
+    const double scale = double(config.exposureSampleSize) / shorterSide(std::ranges::min(images, {}, shorterSide));
+
+    parallelFor(0, int(images.size()), [&](int i) {
+        PanoImage& work = *images[i]->workImage;
+        thumbnails_[i] = work.scale(int(work.width() * scale + 0.5), int(work.height() * scale + 0.5),
+                                    /*reportProgress=*/false, {}, cms,
+                                    isFloat(work.pixelType()) ? work.pixelType() : tPixelType::rgba8);
+    });
+    for (size_t i = 0; i < images.size(); ++i)
+        std::swap(images[i]->thumbnailImage, thumbnails_[i]);
+}
+
+ExposureMatching::~ExposureMatching()
+{
+    for (size_t i = 0; i < images_.size(); ++i)
+        images_[i]->thumbnailImage = std::move(thumbnails_[i]);
+}
+
+/// The image of the most typical exposure value or, without those, the one closest to middle grey.
+int ExposureMatching::referenceImage() const
+{
+    const auto indexOfLeast = [this](auto distance) {
+        return int(std::ranges::min_element(images_, {}, distance) - images_.begin());
+    };
+
+    std::vector<double> known;
+    for (const InputImage* image : images_)
+        if (const double ev = exposureValue(*image); ev != ImgMetadata::invalidEV)
+            known.push_back(ev);
+    if (known.size() >= 2) {
+        const double mean = std::accumulate(known.begin(), known.end(), 0.0) / double(known.size());
+        return indexOfLeast([mean](const InputImage* image) { return std::abs(exposureValue(*image) - mean); });
+    }
+
+    return indexOfLeast([](const InputImage* image) {
+        Histogram histogram(image->thumbnailImage.get());
+        histogram.calculate(image->projection.crop, nullptr);
+        return std::abs(histogram.ch[Histogram::grey].mean - 128);
+    });
+}
+
+void ExposureMatching::exposureMatch(const VxRegistration::ExposureFitOptions& fit, const ProgressCallback& progress)
+{
+    // Beside one exposure per image the fit has this many unknowns.
+    constexpr size_t sharedParameters = 7;
+
+    const Samples samples =
+        thinned(sampleOverlaps(images_, config_, subProgress(progress, 0.4, 0.6)), config_.exposureSampleBudget);
+
+    std::vector<_ImgExposureParams> parameters(images_.size());
+    if (samples.size() > images_.size() + sharedParameters) {
+        for (size_t i = 0; i < images_.size(); ++i) {
+            parameters[i].metadataEV = exposureValue(*images_[i]);
+            if (const ExposureCorrection& model = *images_[i]->projection.exposure; model.hasVignetting()) {
+                parameters[i].vignettingCoeffs = model.getVignetting();
+                parameters[i].vignettingValid = true;
+            }
+        }
+        parameters[referenceImage()].referenceImage = true;
+        VxRegistration::minimizeParameters(samples, parameters, fit, nullptr, subProgress(progress, 0.6, 1));
+    }
+
+    for (size_t i = 0; i < images_.size(); ++i) {
+        images_[i]->projection.exposure->setManualExposure(1);
+        images_[i]->projection.setExposureParams(parameters[i]);
+    }
+}
+
+void ExposureMatching::overallExposureCorrection(_panoconfig& panorama) const
+{
+    // A panorama spans more light than any of its images, so it is kept a little darker to spare the highlights.
+    constexpr double headroomEV = 0.18;
+
+    double meanEV = 0;
+    for (const InputImage* image : images_)
+        meanEV -= std::log2(image->projection.exposure->imageExposure()) / double(images_.size());
+    std::array<uint8_t, 256> exposed;
+    ExposureCorrection::fill_exposure_lut(exposed.data(), float(std::exp2(meanEV)),
+                                          images_.front()->projection.exposure->getEMoRParams());
+
+    Levels levels{};
+    uint64_t pixels = 0;
+    for (const InputImage* image : images_) {
+        const Histogram histogram = correctedHistogram(*image, cms_);
+        for (size_t level = 0; level < levels.size(); ++level)
+            levels[exposed[level]] += histogram.ch[Histogram::grey].bins[level];
+        pixels += histogram.total;
+    }
+
+    // The levels move a twentieth of the way towards the darkest and the brightest percent.
+    const int dark = std::min(levelsBefore(levels.begin(), levels.end(), pixels / 100), 100);
+    const int bright = std::max(255 - levelsBefore(levels.rbegin(), levels.rend(), pixels / 100), 170);
+    panorama.blackLevel = (dark * 5 + 50) / 100;
+    panorama.whiteLevel = (bright * 5 + 255 * 95 + 50) / 100;
+    panorama.expCorrFactor = float(std::exp2(meanEV + (images_.size() > 1 ? headroomEV : 0)));
+}
+
+} // namespace vlx

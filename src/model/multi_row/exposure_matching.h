@@ -1,0 +1,44 @@
+#pragma once
+
+#include "core/threads/progress.h"
+#include "registration/exposure/exposure_fit.h"
+
+#include <memory>
+#include <vector>
+
+struct _REGISTRATION_CONFIG;
+
+namespace vlx {
+
+class InputImage;
+class InternalCMS;
+class PanoImage;
+struct _panoconfig;
+
+/// Makes aligned images agree in brightness and colour. It works on small copies of the work images, which stand in
+/// for the images' thumbnails for as long as this object lives.
+class ExposureMatching {
+public:
+    /// `images` is not empty. All arguments are borrowed.
+    ExposureMatching(const std::vector<InputImage*>& images, const _REGISTRATION_CONFIG& config, InternalCMS& cms);
+    ExposureMatching(const ExposureMatching&) = delete;
+    ExposureMatching& operator=(const ExposureMatching&) = delete;
+    ~ExposureMatching();
+
+    /// Fits every image's photometric model to pixels that the images share, and sets its manual exposure to 1. With
+    /// too few of those the models become neutral.
+    void exposureMatch(const VxRegistration::ExposureFitOptions& fit, const ProgressCallback& progress);
+
+    /// Sets the overall exposure and the black and white levels of `panorama` from the images as corrected.
+    void overallExposureCorrection(_panoconfig& panorama) const;
+
+private:
+    int referenceImage() const;
+
+    const std::vector<InputImage*>& images_;
+    const _REGISTRATION_CONFIG& config_;
+    InternalCMS& cms_;
+    std::vector<std::unique_ptr<PanoImage>> thumbnails_;
+};
+
+} // namespace vlx

@@ -1,0 +1,207 @@
+#include "model/multi_row/panorama_multi_row.h"
+
+#include "geometry/field_of_view.h"
+#include "model/engine/engine_progress.h"
+#include "registration/bundle/image_adjustment.h"
+#include "registration/stacks/hdr_classification.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace vlx {
+namespace {
+
+/// In millimetres.
+struct FocalRange {
+    static constexpr double shortest = 3.7;
+    static constexpr double longest = 2500;
+    static constexpr double open = -1;
+
+    double start;
+    double min = shortest;
+    double max = open;
+};
+
+FocalRange presetFocalRange(const _panoconfig& config, int imageCount)
+{
+    // So many images are rarely taken with a normal lens.
+    constexpr int manyImages = 100;
+
+    const double preset = std::clamp(config.presetFocalLength, FocalRange::shortest, FocalRange::longest);
+    switch (config.focalMode) {
+    case FocalMode::fixed:
+        return {preset, preset, preset};
+    case FocalMode::estimated: {
+        const double tolerance = config.focalTolerance * preset / 100;
+        return {preset, std::max(FocalRange::shortest, preset - tolerance),
+                std::min(preset + tolerance, FocalRange::longest)};
+    }
+    default:
+        return {_CONFIG::defaultFocalLength * (imageCount >= manyImages ? 2 : 1)};
+    }
+}
+
+} // namespace
+
+double PanoramaMultiRow::initImageGroups(std::vector<lensImageGroup>& groups, bool refine)
+{
+    applyCameraType();
+    const _panoconfig& config = options.config;
+    const FocalRange focal = refine ? FocalRange{config.focalLength} : presetFocalRange(config, images.size());
+    const double pixelsPerMM = images.fullsize(0)->diagonal() / std::hypot(config.filmWidth, config.filmHeight);
+    const auto inPixels = [pixelsPerMM](double length) { return length > 0 ? length * pixelsPerMM : length; };
+
+    groups.push_back({lensType(), inPixels(focal.start), inPixels(focal.min), inPixels(focal.max), pixelsPerMM,
+                      detectFocalLengthAndDistortion(0)});
+    return pixelsPerMM;
+}
+
+void PanoramaMultiRow::BundleAdjustment(bool initialAlignment, bool cleanBadControlPoints, bool readjustOnly)
+{
+    constexpr int thoroughQuality = 2;
+
+    status.stacksChecked = false;
+    transferOrientationAndFlagsToFullsize(/*keepUserFlags=*/readjustOnly || gridAlign.gridEnabled());
+    adjustLargestSet({.checkLinks = initialAlignment && GlobalRegConfig.badLinkHeuristic,
+                      .thorough = readjustOnly || options.config.detectionQuality >= thoroughQuality,
+                      .cleanControlPoints = cleanBadControlPoints,
+                      .searchFocalRange = true,
+                      .reAdjustOnly = readjustOnly},
+                     /*refineFocalLength=*/false);
+}
+
+void PanoramaMultiRow::optimizeBundleAdjust(bool cleanBadControlPoints)
+{
+    transferOrientationAndFlagsToFullsize(/*keepUserFlags=*/true);
+    adjustLargestSet({.thorough = true, .cleanControlPoints = cleanBadControlPoints, .reAdjustOnly = true},
+                     /*refineFocalLength=*/true);
+}
+
+void PanoramaMultiRow::adjustLargestSet(const VxRegistration::BundleOptions& adjustment, bool refineFocalLength)
+{
+    status.processingStep = ProcessingStep::aligned;
+    if (images.empty())
+        return;
+
+    std::vector<lensImageGroup> groups;
+    const double pixelsPerMM = initImageGroups(groups, refineFocalLength);
+    imageMatch.createSets();
+    if (ImagePairsList* set = getLargestImgSet(); set && !set->empty()) {
+        VxRegistration::ImageAdjustment(&images, &groups, &gridAlign)
+            .bundleAdjust(set, &progressWindow_, showProgress, imageMatch, adjustment);
+        renewConnectedImages();
+        insertMetaDataOrGridImages();
+    }
+
+    if (!connectedImages.empty()) {
+        const InputImage& first = *connectedImages.front();
+        options.config.focalLength = first.projection.planeDistance(first.fullImage->dimension()) / pixelsPerMM;
+    }
+    normalizeOrientation();
+}
+
+void PanoramaMultiRow::resetAlignAutomatic()
+{
+    bool anchored = false;
+    for (InputImage* image : images) {
+        const bool isAnchor = !anchored && getConnectedImageIndex(image) >= 0;
+        image->stitchParams.enableAlignAutomatic(!isAnchor);
+        anchored |= isAnchor;
+    }
+}
+
+void PanoramaMultiRow::transferOrientationAndFlagsToFullsize(bool keepUserFlags)
+{
+    if (!keepUserFlags || !(status.alignFlags & PanoramaStatus::selectiveAlignment))
+        resetAlignAutomatic();
+}
+
+int PanoramaMultiRow::normalizeOrientation()
+{
+    for (InputImage* image : images)
+        image->projection.normalizeOrientation();
+    return images.size();
+}
+
+void PanoramaMultiRow::horizonHeuristic3D(bool fixedOrientation)
+{
+    if (connectedImages.empty())
+        return;
+    orientationHelper.horizonHeuristic3D(
+        gridAlign, {.exifAvailable = areImagesExifRotated(),
+                    .limitTilt = isCylindrical(),
+                    .forceRollTest = fixedOrientation,
+                    .singleImageStack = hdr::hdrTools::singleImageStack(connectedImages, hdrProperties)});
+}
+
+void PanoramaMultiRow::insertMetaDataOrGridImages()
+{
+    if (gridAlign.metaDataEnabled() && gridAlign.metaDataAvailable(images)) {
+        normalizeOrientation();
+        gridAlign.alignOnMetadata(images, connectedImages);
+        levelAndAnchor();
+    } else if (gridAlign.gridEnabled()) {
+        placeByGrid();
+    }
+    invalidateBlendLayers();
+}
+
+void PanoramaMultiRow::levelAndAnchor()
+{
+    normalizeOrientation();
+    horizonHeuristic3D(/*fixedOrientation=*/true);
+    resetAlignAutomatic();
+}
+
+void PanoramaMultiRow::placeByGrid()
+{
+    const ImagePairsList* set = getLargestImgSet();
+    if (!set)
+        return;
+    const std::vector<int> linked = set->imageIndices();
+    const auto reference = std::ranges::find_if(linked, [this](int i) { return gridAlign.isInGrid(i); });
+    if (reference == linked.end())
+        return;
+
+    levelAndAnchor();
+    for (int i = 0; i < images.size(); ++i)
+        if (gridAlign.isInGrid(i) && getConnectedImageIndex(images[i]) < 0)
+            connectedImages.push_back(images[i]);
+    gridAlign.repositionGridImages(images, *set, *images[*reference]);
+}
+
+void PanoramaMultiRow::updateConnectedImagesFromGrid()
+{
+    if (images.empty())
+        return;
+
+    const _panoconfig& config = options.config;
+    const double known =
+        status.processingStep >= ProcessingStep::matched ? config.focalLength : config.presetFocalLength;
+    const double focal = known > 0 ? known : _CONFIG::defaultFocalLength;
+    const PanoImage& start = *images.workImg(std::clamp(gridAlign.startIndex(), 0, images.size() - 1));
+    const auto fieldOfView = [&](auto fromFocalLength) {
+        return fromFocalLength(focal, config.filmWidth, config.filmHeight, start.width(), start.height(), lensType());
+    };
+
+    cancelPreview();
+    gridAlign.updateGridImages(images, &connectedImages, fieldOfView(tMath::hfovFromFocalLength),
+                               fieldOfView(tMath::vfovFromFocalLength), /*restore=*/true);
+    invalidateBlendLayers();
+}
+
+void PanoramaMultiRow::unconnectedGridImages(int& unconnected, int& total)
+{
+    unconnected = total = 0;
+    if (!gridAlign.gridEnabled())
+        return;
+    const ImagePairsList* set = getLargestImgSet();
+    for (int i = 0; i < images.size(); ++i) {
+        if (gridAlign.isInGrid(i)) {
+            ++total;
+            unconnected += !set || !set->containsImage(i);
+        }
+    }
+}
+
+} // namespace vlx

@@ -1,0 +1,59 @@
+#include "model/multi_row/panorama_multi_row.h"
+
+#include "model/engine/engine_progress.h"
+#include "model/multi_row/busy.h"
+#include "model/multi_row/exposure_matching.h"
+
+#include <QObject>
+
+namespace vlx {
+
+void PanoramaMultiRow::ExposureCorrection(bool fitVignetting, bool matchWhiteBalance)
+{
+    const Busy busy(*this);
+    showStatus(QObject::tr("Belichtung angleichen..."));
+    stageProgress()(0);
+    reloadWorkImages();
+
+    _panoconfig& config = options.config;
+    config.blackLevel = 0;
+    config.whiteLevel = 255;
+    config.expCorrFactor = 1;
+    config.wbMatched = matchWhiteBalance;
+
+    if (!connectedImages.empty()) {
+        const bool several = connectedImages.size() > 1;
+        ExposureMatching matching(connectedImages, config.registration, internalCMS());
+        matching.exposureMatch({.fitVignetting = fitVignetting && several,
+                                .keepVignetting = !detectVignetting(0),
+                                .keepResponse = isFloat(connectedImages.front()->workImage->pixelType()),
+                                .fitWhiteBalance = matchWhiteBalance && several},
+                               stageProgress());
+        matching.overallExposureCorrection(config);
+    }
+    UpdateImgLUTs();
+    status.processingStep = ProcessingStep::exposureCorrected;
+}
+
+void PanoramaMultiRow::UpdateImgLUTs()
+{
+    cancelPreview();
+    float smallestFactor = 100000;
+    for (InputImage* image : connectedImages)
+        smallestFactor = std::min(smallestFactor, updateImageLUT(image));
+    if (smallestFactor > 0) {
+        options.hdrOptions.setMaximumInputExposureIncrease(1 / smallestFactor);
+        postProcess.update();
+    }
+}
+
+void PanoramaMultiRow::UpdateImgLUTs(int index)
+{
+    if (index < 0)
+        return UpdateImgLUTs();
+    cancelPreview();
+    if (index < std::ssize(connectedImages))
+        updateImageLUT(connectedImages[index]);
+}
+
+} // namespace vlx

@@ -1,0 +1,114 @@
+#include "model/multi_row/panorama_multi_row.h"
+
+#include "core/threads/thread_pool.h"
+#include "model/engine/engine_progress.h"
+#include "model/multi_row/busy.h"
+#include "registration/detection/feature_extraction.h"
+
+#include <QObject>
+#include <QScopeGuard>
+
+namespace vlx {
+namespace {
+
+bool usesFastDetector(const _REGISTRATION_CONFIG& config)
+{
+    return config.detectorType == _REGISTRATION_CONFIG::fastDetector;
+}
+
+} // namespace
+
+void PanoramaMultiRow::lowerFeatureScaleFor(const InputImage& image)
+{
+    if (!image.fullImage)
+        return;
+    const _REGISTRATION_CONFIG& config = options.config.registration;
+    const double detectionSize = usesFastDetector(config) ? config.worbDetectionSize : config.dhipDetectionSize;
+    featureScale =
+        std::min(featureScale, detectionSize / std::max(image.fullImage->width(), image.fullImage->height()));
+}
+
+void PanoramaMultiRow::featureExtractionAndDescription(bool useCircularCrop)
+{
+    const Busy busy(*this);
+    showStatus(QObject::tr("Bilder analysieren..."));
+    const ProgressCallback progress = stageProgress();
+    progress(0);
+
+    // One scale for all, so that the features of differently sized images stay comparable.
+    featureScale = 1;
+    for (const InputImage* image : images)
+        lowerFeatureScaleFor(*image);
+
+    const auto detect = [&](int i) {
+        InputImage* image = images[i];
+        if (detectionChanged || image->features.empty()) {
+            featureExtractionAndDescription(image, /*updateScale=*/false, useCircularCrop);
+            image->features.valid = true;
+        }
+    };
+    ThreadPool::pool.loop(0, images.size(), detect, tLoopStrategy::perItem, progress);
+    detectionChanged = false;
+}
+
+bool PanoramaMultiRow::featureExtractionAndDescription(InputImage* image, bool updateScale, bool useCircularCrop)
+{
+    if (!image->fullImage)
+        return false;
+    if (updateScale)
+        lowerFeatureScaleFor(*image);
+
+    VxDetection::FeaturesList& list = image->features;
+    list.clear();
+
+    PanoImage& full = *image->fullImage;
+    const auto release = qScopeGuard([&full, wasInMemory = full.hasMemory()] {
+        if (!wasInMemory)
+            full.freeMemory();
+    });
+    if (!bringIntoMemory(full))
+        return false;
+
+    std::unique_ptr<PanoImage> reduced;
+    if (featureScale < 1) {
+        const auto scaled = [this](int side) { return std::max(1, int(side * featureScale + 0.5)); };
+        reduced = full.scale(scaled(full.width()), scaled(full.height()), /*reportProgress=*/false, {}, internalCMS());
+    }
+
+    const _REGISTRATION_CONFIG& config = options.config.registration;
+    int meanGrey = 0;
+    const auto grey =
+        (reduced ? *reduced : full).tobyteImage(/*luma=*/usesFastDetector(config), internalCMS(), meanGrey);
+    if (usesFastDetector(config)) {
+        list.features = VxDetection::extractWORBFeatures(*grey, config, featureScale);
+    } else {
+        list.meanGrey = meanGrey;
+        list.features =
+            VxDetection::extractDHIPFeatures(*grey, config,
+                                             {.scale = featureScale,
+                                              .crop = useCircularCrop ? &image->projection.crop : nullptr,
+                                              .mask = options.noMaskedControlPoints ? image->mask.get() : nullptr,
+                                              .progress = showProgress});
+    }
+    list.valid = true;
+    return true;
+}
+
+void PanoramaMultiRow::FeatureAndImageMatching()
+{
+    const Busy busy(*this);
+    showStatus(QObject::tr("Bilder ausrichten..."));
+
+    const auto [from, to, total] = progressWindow_;
+    const _tprogress_info firstHalf{from, (from + to) / 2, total};
+    const _tprogress_info secondHalf{firstHalf.target, to, total};
+    const _REGISTRATION_CONFIG& config = options.config.registration;
+
+    featureMatch.cloudySkyHeuristic(images);
+    featureMatch.matchImageListFeatures(images, {}, &firstHalf, showProgress);
+    imageMatch.matchImages(&gridAlign, config.maxControlPointsPerPair, containsFisheyeImages(), config, &secondHalf,
+                           showProgress);
+    status.processingStep = ProcessingStep::matched;
+}
+
+} // namespace vlx

@@ -1,0 +1,136 @@
+#include "model/multi_row/panorama_multi_row.h"
+
+#include "color/icc/color_management.h"
+#include "core/threads/thread_pool.h"
+#include "formats/exif/exif_info.h"
+#include "registration/stacks/hdr_classification.h"
+#include "render/live_preview/preview_buffer.h"
+
+namespace vlx {
+
+bool PanoramaMultiRow::loadImages(const Paths& paths, bool autoRotate, const std::vector<_RawLoadOptions>* rawOptions,
+                                  int /*singleRowMegapixels*/, bool quiet)
+{
+    if (status.processingStep > ProcessingStep::imagesLoaded)
+        return false;
+
+    cancelPreview();
+    exifAutoRotate = autoRotate;
+    const bool complete = PanoramaBase::loadImages(paths, autoRotate, rawOptions, /*singleRowMegapixels=*/-1, quiet);
+    hdr::hdrClassification::findImageStacksByMetadata(images, hdrProperties.stackCount, hdrProperties.maxStackSize);
+    if (hdrProperties.stackCount > 0)
+        selectHdrMode(globalConfig.hdrStrategy, quiet);
+    return complete;
+}
+
+void PanoramaMultiRow::prepareForInsert(InputImage* image, bool autoRotate, bool convertProfile)
+{
+    image->metadata.freeEmptyExifData();
+    const int orientation = autoRotate ? image->metadata.exifAutoRotate(image->fullImage.get(), &image->history) : 0;
+    adoptFullImage(*image, orientation, convertProfile);
+}
+
+/// Derives the smaller images and gives up the full-size pixels, which later stages read again.
+void PanoramaMultiRow::adoptFullImage(InputImage& image, int orientation, bool convertProfile)
+{
+    PanoImage& full = *image.fullImage;
+    saveTempFile(&full, orientation);
+    if (convertProfile)
+        colorManagement->convertToLDRProfile(full.profile, &full);
+    image.updateThumbnailAndWorkImg(options.workImageScale, internalCMS());
+    full.freeMemory();
+}
+
+void PanoramaMultiRow::removeImage(int index)
+{
+    if (index < 0 || index >= images.size())
+        return;
+    previewBuffer->invalidateMasks();
+    invalidateBlendLayers();
+    std::erase(connectedImages, images[index]);
+    PanoramaBase::removeImage(index);
+}
+
+int PanoramaMultiRow::replaceImage(InputImage* newImage, int index, bool convertProfile,
+                                   std::vector<int>& /*changedOverlaps*/)
+{
+    newImage->metadata.freeEmptyExifData();
+    const int orientation = exifAutoRotate ? newImage->metadata.exifAutoRotate(newImage->fullImage.get(), nullptr) : 0;
+    InputImage& image = *images[index];
+    if (newImage->fullImage->bounds() != image.fullImage->bounds())
+        return replaceSizeDiffers;
+
+    previewBuffer->invalidateMasks();
+    image.fullImage = std::move(newImage->fullImage);
+    image.projection.responseType = newImage->projection.responseType;
+    image.metadata.swap(newImage->metadata);
+    newImage->metadata.clear();
+    image.features.clear();
+    adoptFullImage(image, orientation, convertProfile);
+    image.mask.apply(image.workImage.get());
+
+    if (status.processingStep >= ProcessingStep::started) {
+        const std::wstring path = tempFilePrefix() + L"_oi_r" + std::to_wstring(uintptr_t(&image)) + L".bmp";
+        writeCopy(*image.workImage, path, /*withAlpha=*/true, image.workImage->fileInfo.tmpFile);
+    }
+    return 1;
+}
+
+void PanoramaMultiRow::swapOutFullsize(int index)
+{
+    if (index >= 0 && index < images.size())
+        images.fullsize(index)->freeMemory();
+}
+
+bool PanoramaMultiRow::swapInFullsize(int index)
+{
+    return index >= 0 && index < images.size() && bringIntoMemory(*images.fullsize(index));
+}
+
+bool PanoramaMultiRow::bringIntoMemory(PanoImage& fullImage) const
+{
+    if (fullImage.hasMemory())
+        return true;
+    if (fullImage.reload(colorManagement.get()))
+        return true;
+    fullImage.freeMemory();
+    return false;
+}
+
+bool PanoramaMultiRow::reloadWorkImages()
+{
+    const auto inMemory = [](const InputImage* image) { return image->workImage->hasMemory(); };
+    if (std::ranges::all_of(images, inMemory))
+        return true;
+
+    previewBuffer->invalidateMasks();
+    std::atomic<bool> complete = true;
+    const auto reload = [&](int i) {
+        if (inMemory(images[i]) || images.workImg(i)->reload(colorManagement.get()))
+            return;
+        images.workImg(i)->clearPixels();
+        complete = false;
+    };
+    ThreadPool::pool.loop(0, images.size(), reload, tLoopStrategy::perItem);
+    return complete;
+}
+
+std::unique_ptr<PanoImage> PanoramaMultiRow::convertTosRGB8i(const PanoImage* image) const
+{
+    if (!image || image->pixelType() != tPixelType::rgbaHalf)
+        return nullptr;
+    auto converted = std::make_unique<PanoImage>(image->width(), image->height(), tPixelType::rgba8);
+    converted->transferPixelData(image, InternalCMS::default_sRGB);
+    return converted;
+}
+
+bool PanoramaMultiRow::areImagesExifRotated() const
+{
+    if (!exifAutoRotate || connectedImages.empty())
+        return false;
+    const ExifInfo* exif = connectedImages.front()->metadata.exif.get();
+    int orientation = 0;
+    return exif && exif->getOrientation(&orientation);
+}
+
+} // namespace vlx

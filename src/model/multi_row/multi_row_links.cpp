@@ -1,0 +1,179 @@
+#include "model/multi_row/panorama_multi_row.h"
+
+#include "registration/stacks/hdr_classification.h"
+#include "render/overlap/image_overlap.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace vlx {
+namespace {
+
+using VxMatching::ImageMatch;
+using VxMatching::MatchingImgPair;
+
+/// How many links each image has inside its exposure stack, and to other stacks.
+class LinkCounts {
+public:
+    explicit LinkCounts(int imageCount) : inside_(imageCount), outside_(imageCount) {}
+
+    void add(const MatchingImgPair& pair, bool sameStack)
+    {
+        std::vector<int>& counts = sameStack ? inside_ : outside_;
+        ++counts[pair.image1];
+        ++counts[pair.image2];
+    }
+
+    bool worthSearching(int a, int b, bool sameStack) const
+    {
+        return sameStack ? std::max(inside_[a], inside_[b]) <= insideLimit : hasRoom(a, b, sameStack);
+    }
+
+    bool hasRoom(int a, int b, bool sameStack) const
+    {
+        return sameStack ? std::max(inside_[a], inside_[b]) < insideLimit
+                         : std::max(outside_[a], outside_[b]) < outsideLimit;
+    }
+
+private:
+    static constexpr int insideLimit = ImageMatch::getMaxIntraStackLinks();
+    static constexpr int outsideLimit = ImageMatch::getMaxInterStackLinks() + 2;
+
+    std::vector<int> inside_;
+    std::vector<int> outside_;
+};
+
+/// The two ends of the rows count as adjacent, for grids that close the circle.
+bool gridAllowsLink(const GridAlign& grid, int a, int b, int imageCount)
+{
+    const GridPosition first = grid.getGridPosition(a, imageCount);
+    const GridPosition second = grid.getGridPosition(b, imageCount);
+    if (!first.valid() || !second.valid())
+        return true;
+    const int columnsApart = std::abs(first.column - second.column);
+    return (std::abs(first.row - second.row) <= 1 && columnsApart <= 1) || columnsApart == grid.columns() - 1;
+}
+
+void resetPlacement(InputImage& image, bool resetLens)
+{
+    tImageProjection& projection = image.projection;
+    projection.orientation = {.fov = resetLens ? _ImageOrientation{}.fov : projection.orientation.fov};
+    projection.vpYaw = projection.vpPitch = projection.vpX = projection.vpY = projection.vpZ = 0;
+    if (resetLens && projection.lens)
+        projection.lens->setLensTypeAndDistortion(0, 0, 0, 0, {}, {}, projection.lensType(), image.fullImage->width(),
+                                                  image.fullImage->height());
+}
+
+} // namespace
+
+void PanoramaMultiRow::updateConnectedImages(bool resetGeometry)
+{
+    if (resetGeometry)
+        for (InputImage* image : images)
+            resetPlacement(*image, detectFocalLengthAndDistortion(image->stitchParams.alignGroup));
+
+    connectedImages.clear();
+    invalidateBlendLayers();
+    const ImagePairsList* set = getLargestImgSet();
+    if (!set) {
+        if (!images.empty())
+            connectedImages.push_back(images[0]);
+        return;
+    }
+    for (const MatchingImgPair* pair : *set)
+        for (InputImage* image : {images.get(pair->image1), images.get(pair->image2)})
+            if (getConnectedImageIndex(image) < 0)
+                connectedImages.push_back(image);
+}
+
+int PanoramaMultiRow::getConnectedImageIndex(const InputImage* image) const
+{
+    const auto found = std::ranges::find(connectedImages, image);
+    return found != connectedImages.end() ? int(found - connectedImages.begin()) : -1;
+}
+
+int PanoramaMultiRow::getImageIndex(const InputImage* image) const
+{
+    return std::max(images.indexOf(image), 0);
+}
+
+InputImage* PanoramaMultiRow::nearestConnected(int position, int direction) const
+{
+    if (position < 0 || position >= std::ssize(connectedImages))
+        return nullptr;
+    for (int i = getImageIndex(connectedImages[position]) + direction; i >= 0 && i < images.size(); i += direction)
+        if (getConnectedImageIndex(images[i]) >= 0)
+            return images[i];
+    return nullptr;
+}
+
+std::vector<std::unique_ptr<MatchingImgPair>>
+PanoramaMultiRow::findMissingLinks(const ImagePairsList& linked, const ProgressCallback& progress, bool viewpointOnly)
+{
+    constexpr double largestUsableError = 2;
+    constexpr double viewpointRadius = 0.04;
+    constexpr size_t fewestControlPoints = 8;
+
+    const ImagePairsList* set = getLargestImgSet();
+    if (!set || set->empty() || set->rmsError > largestUsableError)
+        return {};
+
+    const auto sameStack = [this](int a, int b) {
+        return hdr::hdrClassification::sameStackInput(images[a], images[b], &gridAlign, a, b);
+    };
+    LinkCounts counts(images.size());
+    for (const MatchingImgPair* pair : *set)
+        counts.add(*pair, sameStack(pair->image1, pair->image2));
+
+    std::vector<_OverlapInfo3D> overlaps;
+    findOverlaps(connectedImages, tInputSize::work, overlaps);
+    std::vector<std::unique_ptr<MatchingImgPair>> links;
+    for (double done = 0; const auto [first, second] : overlaps) {
+        reportProgress(progress, done++ / double(overlaps.size()));
+        const int a = getImageIndex(connectedImages[first]);
+        const int b = getImageIndex(connectedImages[second]);
+        const bool viewpointMoved =
+            images[a]->stitchParams.alignViewpointCorrection() || images[b]->stitchParams.alignViewpointCorrection();
+        if (std::ranges::any_of(linked, [&](const MatchingImgPair* pair) { return pair->joins(a, b); }) ||
+            (viewpointOnly && !viewpointMoved) || !gridAllowsLink(gridAlign, a, b, images.size()))
+            continue;
+
+        auto pair = std::make_unique<MatchingImgPair>(images, a, b);
+        pair->stacked = sameStack(a, b);
+        const GuidedSearch search{.runRansac = true,
+                                  .radius = viewpointOnly ? viewpointRadius : GuidedSearch::usualRadius};
+        if (counts.worthSearching(a, b, pair->stacked) && geometricRearrangeControlPoints(pair.get(), search) &&
+            pair->inliers.size() >= fewestControlPoints)
+            links.push_back(std::move(pair));
+    }
+
+    // The strongest links get the room that the images have left.
+    std::ranges::stable_sort(links, {},
+                             [](const auto& pair) { return std::pair(-pair->weightedInliers(), pair->image1); });
+    for (auto& pair : links) {
+        if (counts.hasRoom(pair->image1, pair->image2, pair->stacked))
+            counts.add(*pair, pair->stacked);
+        else
+            pair.reset();
+    }
+    std::erase(links, nullptr);
+    return links;
+}
+
+int PanoramaMultiRow::addMissingLinks(const ProgressCallback& progress, bool viewpointOnly)
+{
+    auto links = findMissingLinks(getPairsList(), progress, viewpointOnly);
+    for (auto& pair : links)
+        imageMatch.addMatchingImgPair(std::move(pair));
+    if (!links.empty())
+        renewConnectedImages();
+    return int(links.size());
+}
+
+void PanoramaMultiRow::renewConnectedImages()
+{
+    imageMatch.createSets();
+    updateConnectedImages(/*resetGeometry=*/false);
+}
+
+} // namespace vlx

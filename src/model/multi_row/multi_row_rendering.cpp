@@ -1,0 +1,250 @@
+#include "model/multi_row/panorama_multi_row.h"
+
+#include "core/platform/system_file.h"
+#include "core/stream/stream_manager.h"
+#include "model/engine/engine_progress.h"
+#include "model/layers/layer_images.h"
+#include "model/layers/layer_rendering.h"
+#include "model/multi_row/busy.h"
+#include "render/blend/blend_layers.h"
+#include "render/blend/hdr/fmb_blend_hdr.h"
+#include "render/seams/seam_creator.h"
+
+#include <QObject>
+
+namespace vlx {
+namespace {
+
+using namespace VxRenderer;
+
+bool sufficientTempSpaceAvailable(uint64_t neededBytes)
+{
+    constexpr uint64_t unknown = ~uint64_t(0);
+    const uint64_t freeBytes = freeSpaceOnDrive(PanoInterface->panoTempPath());
+    return freeBytes != unknown && freeBytes / 1024 > neededBytes / 1024;
+}
+
+/// Gives up the pixels. A render reduces the image to its declared size when it reads them again.
+void declareSize(PanoImage& image, tSize size)
+{
+    if (size != tSize{image.width(), image.height()})
+        image.init(size.width, size.height, image.pixelType());
+    image.freeMemory();
+}
+
+} // namespace
+
+/// One blend of the connected images at full size. However it ends, the full-size images are left out of memory and
+/// at their true size.
+class PanoramaMultiRow::RenderRun {
+public:
+    RenderRun(PanoramaMultiRow& engine, const tImageSection& section, tSize size, bool fillGaps)
+        : engine_(engine), config_(engine.options.config), section_(section), size_(size),
+          options_(blendOptions(fillGaps)), status_(showProgress, PanoInterface->progressProcs.canceled)
+    {
+        for (const InputImage* image : engine.images)
+            originalSizes_.push_back({image->fullImage->width(), image->fullImage->height()});
+    }
+
+    ~RenderRun()
+    {
+        records_.clear();
+        for (int i = 0; i < engine_.images.size(); ++i)
+            declareSize(*engine_.images.fullsize(i), originalSizes_[i]);
+    }
+
+    RenderResult run(double scale, std::unique_ptr<StreamImage>& out)
+    {
+        collectSources(scale);
+        groupIntoLayers(scale);
+        const RenderResult result = options_.adaptive ? blendAlongSeams(out) : blend(out);
+        return status_.cancelled() ? RenderResult::cancelled : result;
+    }
+
+private:
+    BlenderOptions blendOptions(bool fillGaps) const
+    {
+        const auto fillChannel = [this](int index) {
+            return uint16_t((config_.backgroundColor >> 8 * index & 0xFF) << 8);
+        };
+        return {.hdrMode = engine_.options.hdrMode,
+                .hdrPP = engine_.options.hdrOptions,
+                .adaptive = config_.adaptiveBlending,
+                .levelPixelType = tPixelType::rgbaHalf,
+                .fillGaps = fillGaps ? tInpaintMethod(config_.fillMethod) : tInpaintMethod::completionColor,
+                .completionColor = {fillChannel(0), fillChannel(1), fillChannel(2), fillChannel(3)},
+                .colorManagement = engine_.colorManagement.get()};
+    }
+
+    void collectSources(double scale)
+    {
+        const double reduction =
+            scale < PanoramaOptions::downscaleThreshold ? scale * PanoramaOptions::downscaleOversampling : 1;
+        const auto reduced = [reduction](int side) { return std::max(1, int(side * reduction + 0.5)); };
+        for (InputImage* image : engine_.connectedImages) {
+            PanoImage& full = *image->fullImage;
+            declareSize(full, {reduced(full.width()), reduced(full.height())});
+            records_.emplace_back(image, tInputSize::full, /*alphaBlendChannel=*/!options_.adaptive,
+                                  config_.interpolation, options_.colorManagement, /*streamed=*/true);
+        }
+    }
+
+    void groupIntoLayers(double scale)
+    {
+        engine_.settleStacksForBlending();
+        engine_.invalidateBlendLayers();
+        layers().groupByOverlap = options_.groupByOverlap;
+        layers().update(options_.adaptive ? tPreviewType::adaptiveMultiBand : tPreviewType::multiBand,
+                        int64_t(double(size_.width) * size_.height / scale));
+    }
+
+    RenderResult blendAlongSeams(std::unique_ptr<StreamImage>& out)
+    {
+        if (!sufficientTempSpaceAvailable(FmbBlendHDR::memoryNeeded(size_.width, size_.height, options_, section_,
+                                                                    layers(), records_, stackSize())))
+            return RenderResult::noTempSpace;
+        showStatus(QObject::tr("Überblenden/Rendern (1/2)..."));
+        return placeSeams() ? blend(out) : RenderResult::failed;
+    }
+
+    bool placeSeams()
+    {
+        if (!engine_.reloadWorkImages())
+            return false;
+        const std::vector<InputImage*>& images = engine_.connectedImages;
+        parallelFor(0, int(images.size()),
+                    [&](int i) { images[i]->mask.createAlphaBlendChannel(images[i]->workImage.get()); });
+
+        std::vector<RenderImage> workRecords;
+        RenderImage::getRenderImages(images, workRecords, tInputSize::work, /*alphaBlendChannel=*/true,
+                                     tInterpolationMode::bilinear, nullptr);
+        SeamCreator seams(status_, options_.colorManagement, options_.adaptive);
+        seams.update(section_, size_.width, size_.height, workRecords);
+        return seams.getSeams(layers().steps, 0, workRecords, masks_);
+    }
+
+    RenderResult blend(std::unique_ptr<StreamImage>& out)
+    {
+        for (InputImage* image : engine_.images)
+            if (holdsCopy(image->workImage->fileInfo.tmpFile))
+                image->workImage->freeMemory();
+
+        FmbBlendHDR blender(options_, status_, masks_, engine_.hdrProperties, engine_.postProcess);
+        blender.update(section_, size_.width, size_.height, records_);
+        DiskStreamImgManager::updateAllowedMemoryBlocks();
+        if (!options_.adaptive &&
+            !sufficientTempSpaceAvailable(blender.memoryNeeded(layers(), records_, stackSize(), /*useFovCap=*/true)))
+            return RenderResult::noTempSpace;
+
+        showStatus(options_.adaptive ? QObject::tr("Überblenden/Rendern (2/2)...")
+                                     : QObject::tr("Überblenden/Rendern..."));
+        const auto drawOverlays = [this](StreamImage& result, const tImageSection& section, bool wrap360) {
+            renderLayers(engine_.layerImages->getImageList(), result, section, wrap360);
+        };
+        const bool blended = blender.render(out, layers(), records_, drawOverlays);
+        return blended && out && !out->getErrorStatus() && !RenderImage::anyLoadFailed(records_) ? RenderResult::done
+                                                                                                 : RenderResult::failed;
+    }
+
+    BlendLayers& layers() const { return *engine_.blendLayers; }
+    int stackSize() const { return engine_.hdrProperties.maxStackSize; }
+
+    PanoramaMultiRow& engine_;
+    const _panoconfig& config_;
+    tImageSection section_;
+    tSize size_;
+    BlenderOptions options_;
+    BlenderStatus status_;
+    std::vector<tSize> originalSizes_;
+    std::vector<RenderImage> records_;
+    std::vector<BlendMask> masks_;
+};
+
+RenderResult PanoramaMultiRow::render(std::shared_ptr<StreamImage>& out, double scale, tFOVSection section,
+                                      tTransformType type, bool fillGaps)
+{
+    const Busy busy(*this);
+    out.reset();
+    for (InputImage* image : images)
+        image->features.clear();
+
+    tSize size;
+    if (connectedImages.empty() || !calcPanoramaSize(size.width, size.height, section, scale, type))
+        return RenderResult::failed;
+    layerImages->adjustCroppedLayerImages(section, type);
+
+    try {
+        std::unique_ptr<StreamImage> blended;
+        const RenderResult result = RenderRun(*this, {type, section}, size, fillGaps).run(scale, blended);
+        if (result == RenderResult::done)
+            out = std::move(blended);
+        return result;
+    } catch (const std::bad_alloc&) {
+        return RenderResult::failed;
+    }
+}
+
+RenderResult PanoramaMultiRow::renderAsStreamImage(std::shared_ptr<StreamImage>& out, bool fillGaps, bool reuse)
+{
+    constexpr double fullCircle = 359.9999;
+
+    const Busy busy(*this);
+    if (!reuse)
+        dropRenderedImage();
+    status.markRenderStarted();
+    const tFOVSection section = outputSection().fov;
+    renderedSection = {0, section.hSpan(), section.vStart, section.vEnd};
+    options.config.is360 = hFov() >= fullCircle;
+
+    out = renderedImage;
+    const RenderResult result =
+        out ? RenderResult::done : render(out, options.config.renderScale, section, getTransformType(), fillGaps);
+    if (result != RenderResult::done)
+        recoverPreview();
+
+    status.lastRenderValid = true;
+    status.lastRenderShift = 0;
+    status.lastRenderSection = cropSection;
+    status.lastRenderScale = options.config.renderScale;
+    status.lastRenderCropMode = options.config.mrOutputProjection;
+    return result;
+}
+
+bool PanoramaMultiRow::render()
+{
+    std::shared_ptr<StreamImage> image;
+    const RenderResult result = renderAsStreamImage(image, /*fillGaps=*/true, /*reuse=*/false);
+    if (result == RenderResult::done) {
+        renderedImage = std::move(image);
+        savedSection = cropSection;
+        adoptSourceResolution();
+        status.processingStep = ProcessingStep::rendered;
+    }
+    SizeUpdate();
+    showRenderFailure(result);
+    return result == RenderResult::done || result == RenderResult::cancelled;
+}
+
+bool PanoramaMultiRow::renderToDisk(IOEntryProc entry, _FormatRecord& record, IOAnswer& result,
+                                    const ViewerExport& viewerExport, bool silent, bool reuse)
+{
+    const Busy busy(*this);
+    std::shared_ptr<StreamImage> image;
+    if (const RenderResult rendering = renderAsStreamImage(image, /*fillGaps=*/true, reuse);
+        rendering != RenderResult::done) {
+        if (!silent)
+            showRenderFailure(rendering);
+        return false;
+    }
+
+    saveThrough(entry, record, result, *image, options.config.outputPixelType);
+    if (viewerExport) {
+        showStatus(QObject::tr("Speichern als interaktives Panorama..."));
+        viewerExport(*image);
+    }
+    image.reset();
+    recoverPreview();
+    return true;
+}
+
+} // namespace vlx

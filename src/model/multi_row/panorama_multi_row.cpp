@@ -1,0 +1,238 @@
+#include "model/multi_row/panorama_multi_row.h"
+
+#include "model/engine/engine_progress.h"
+#include "model/engine/export_canvas.h"
+#include "model/multi_row/busy.h"
+#include "registration/crop/crop_detection.h"
+#include "render/blend/blend_layers.h"
+#include "render/live_preview/preview_buffer.h"
+
+#include <QObject>
+#include <QScopeGuard>
+
+namespace vlx {
+namespace {
+
+/// Up to this residual an alignment predicts well enough where further control points lie.
+constexpr double goodAlignmentError = 1.5;
+
+} // namespace
+
+PanoramaMultiRow::PanoramaMultiRow(std::wstring name, int projectNumber, PanoramaStatus& status,
+                                   PanoramaOptions& options, PanoramaMetadata& metadata,
+                                   PreviewFinishedCallback previewFinished)
+    : PanoramaBase(std::move(name), projectNumber, status, options, metadata, tPanoramaType::multiRow),
+      featureMatch(options.config.registration), imageMatch(images), orientationHelper(connectedImages, images),
+      blendLayers(std::make_unique<VxRenderer::BlendLayers>(connectedImages, options)),
+      previewBuffer(std::make_unique<VxRenderer::PreviewBuffer>(
+          VxRenderer::PreviewSources{options, hdrProperties, stitching, postProcess, images, connectedImages,
+                                     *blendLayers, [this] { findStacksByAlignment(); }},
+          std::move(previewFinished)))
+{
+    applyDetectionQuality();
+    gridAlign.init(&images, &connectedImages);
+}
+
+PanoramaMultiRow::~PanoramaMultiRow()
+{
+    cancelPreview();
+}
+
+void PanoramaMultiRow::reset()
+{
+    previewBuffer->invalidateMasks();
+    invalidateBlendLayers();
+    PanoramaBase::reset();
+    applyDetectionQuality();
+    detectionChanged = false;
+    sphericalDisplay = !isCylindrical();
+
+    // The images may now be reordered, which would leave the links pointing at others.
+    imageMatch.clearMatchingImgPairs();
+    connectedImages.clear();
+    hdrProperties.reset();
+}
+
+void PanoramaMultiRow::cancelPreview()
+{
+    previewBuffer->livePreview.cancelAllTasks();
+}
+
+void PanoramaMultiRow::invalidateBlendLayers()
+{
+    blendLayers->valid = false;
+}
+
+bool PanoramaMultiRow::applyDetectionQuality()
+{
+    return SetRegistrationQuality(&options.config.registration, options.config.detectionQuality);
+}
+
+void PanoramaMultiRow::setDetectionQuality(int quality)
+{
+    options.config.detectionQuality = quality;
+    // Setting the same quality twice does not make the old features any newer.
+    detectionChanged |= applyDetectionQuality();
+}
+
+void PanoramaMultiRow::enhanceDetectionQuality()
+{
+    const int quality = options.config.detectionQuality;
+    setDetectionQuality(quality < _REGISTRATION_CONFIG::highestQuality ? quality + 1 : quality);
+}
+
+ProgressCallback PanoramaMultiRow::stageProgress() const
+{
+    return subProgress(showProgress, progressWindow_.current, progressWindow_.target);
+}
+
+bool PanoramaMultiRow::startStitch()
+{
+    reloadWorkImages();
+    deleteTmpFiles(tTmpFileType::both);
+    status.processingStep = ProcessingStep::started;
+    return backupAll(tempFilePrefix() + L"_oi_", /*backup=*/false, /*withAlpha=*/true);
+}
+
+/// Callers may have set the step back on a rendered project, whose work images are then still on disk.
+void PanoramaMultiRow::prepareToStitch()
+{
+    if (status.processingStep < ProcessingStep::rendered) {
+        renderedImage.reset();
+        reloadWorkImages();
+    }
+}
+
+void PanoramaMultiRow::StitchMultirow(const StitchOptions& stitch)
+{
+    {
+        const Busy busy(*this);
+        const bool strictOverlaps = gridAlign.strictOverlaps();
+        const auto restoreGrid = qScopeGuard([&] { gridAlign.setStrictOverlaps(strictOverlaps); });
+        if (stitch.relaxGridOverlaps)
+            gridAlign.setStrictOverlaps(false);
+
+        prepareToStitch();
+        matchImages();
+        const bool aligning = status.processingStep < ProcessingStep::aligned;
+        if (aligning)
+            alignImages(stitch);
+
+        setProgressWindow(0.85, 1);
+        correctExposure();
+
+        status.stacksChecked = false;
+        if (hdrCheckByAlignment(stitch.quiet) && aligning)
+            horizonHeuristic3D(options.horizonOption);
+        checkForSingleStack();
+    }
+    SizeUpdate();
+    PanoInterface->messageProcs.updateThumbnail();
+}
+
+void PanoramaMultiRow::matchImages()
+{
+    if (status.processingStep < ProcessingStep::started) {
+        startStitch();
+        if (lensType() == tLens::fullFrameFisheye)
+            CropDetection::setFullframeCrop(images);
+        else if (lensType() == tLens::circularFisheye)
+            CropDetection::detectFisheyeCrop(images);
+    }
+
+    const bool matching = status.processingStep < ProcessingStep::matched;
+    setProgressWindow(0, 0.25);
+    if (matching || detectionChanged)
+        featureExtractionAndDescription(/*useCircularCrop=*/true);
+    setProgressWindow(0.25, 0.7);
+    if (matching)
+        FeatureAndImageMatching();
+}
+
+void PanoramaMultiRow::alignImages(const StitchOptions& stitch)
+{
+    setProgressWindow(0.7, 0.85);
+    showStatus(QObject::tr("Bilder ausrichten..."));
+
+    imageMatch.createSets();
+    updateConnectedImages(/*resetGeometry=*/!stitch.keepOrientation);
+    BundleAdjustment(stitch.initialAlignment, stitch.cleanBadControlPoints, stitch.keepOrientation);
+
+    const bool stacksFound = detectStacks();
+    if (!stitch.skipRefinement && (!stitch.keepOrientation || stitch.redistributeControlPoints))
+        refineAlignment(stitch, stacksFound);
+
+    horizonHeuristic3D(options.horizonOption);
+    status.markAlignmentChanged();
+    invalidateBlendLayers();
+}
+
+void PanoramaMultiRow::refineAlignment(const StitchOptions& stitch, bool stacksFound)
+{
+    const ImagePairsList* set = getLargestImgSet();
+    const bool good = set && !set->empty() && set->rmsError <= goodAlignmentError;
+
+    // Matching by features alone misses many links between unequal exposures and between fisheye images.
+    if ((stacksFound || containsFisheyeImages()) && addMissingLinks(showActivity, /*viewpointOnly=*/false) > 0)
+        BundleAdjustment(stitch.initialAlignment, stitch.cleanBadControlPoints, stitch.keepOrientation);
+
+    if (stitch.redistributeControlPoints && good) {
+        GeometricRearrangeControlPoints(/*reportProgress=*/false, getPairsList());
+        BundleAdjustment(/*initialAlignment=*/false, stitch.cleanBadControlPoints, /*readjustOnly=*/true);
+    } else {
+        optimizeBundleAdjust(/*cleanBadControlPoints=*/false);
+    }
+}
+
+void PanoramaMultiRow::correctExposure()
+{
+    if (status.processingStep < ProcessingStep::exposureCorrected)
+        ExposureCorrection(/*fitVignetting=*/options.config.mrFalloffMode == 1, options.config.wbMatch);
+}
+
+void PanoramaMultiRow::OptimizeStitch(tOptimizeAlignMode mode, bool quiet)
+{
+    if (mode == tOptimizeAlignMode::realign) {
+        status.processingStep = std::min(status.processingStep, ProcessingStep::started);
+        options.config.focalMode = options.config.previousFocalMode;
+        return StitchMultirow({.redistributeControlPoints = true, .quiet = quiet});
+    }
+
+    {
+        const Busy busy(*this);
+        prepareToStitch();
+        if (status.processingStep < ProcessingStep::aligned) {
+            setProgressWindow(0, 0.66);
+            showStatus(QObject::tr("Ausrichtung optimieren..."));
+            status.stacksChecked = false;
+            if (mode == tOptimizeAlignMode::redistribute)
+                renewControlPoints();
+            optimizeBundleAdjust(/*cleanBadControlPoints=*/mode == tOptimizeAlignMode::redistribute);
+            orientationHelper.centerFirstImg3D();
+            horizonHeuristic3D(options.horizonOption);
+            status.markAlignmentChanged();
+            invalidateBlendLayers();
+        }
+        setProgressWindow(0.66, 1);
+        correctExposure();
+        hdrCheckByAlignment(quiet);
+        checkForSingleStack();
+    }
+    SizeUpdate();
+    PanoInterface->messageProcs.updateThumbnail();
+}
+
+void PanoramaMultiRow::renewControlPoints()
+{
+    addMissingLinks(showProgress, /*viewpointOnly=*/true);
+    optimizeBundleAdjust(/*cleanBadControlPoints=*/true);
+
+    const ImagePairsList* set = getLargestImgSet();
+    const bool good = set && !set->empty() && set->rmsError < goodAlignmentError;
+    const std::vector<MatchingImgPair*> unguided =
+        good ? GeometricRearrangeControlPoints(/*reportProgress=*/true, getPairsList()) : getPairsList().pairs;
+    for (MatchingImgPair* pair : unguided)
+        RearrangeControlPoints(pair);
+}
+
+} // namespace vlx

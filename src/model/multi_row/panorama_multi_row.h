@@ -1,0 +1,310 @@
+#pragma once
+
+#include "color/tone/pano_hdr_properties.h"
+#include "model/engine/panorama_base.h"
+#include "model/engine/preview_callback.h"
+#include "registration/matching/image_match.h"
+#include "registration/neighbours/feature_match.h"
+#include "registration/orientation/panorama_orientation.h"
+
+#include <atomic>
+
+namespace vlx {
+
+class ExportCanvas;
+struct lensImageGroup;
+
+namespace VxRegistration {
+struct BundleOptions;
+}
+namespace VxRenderer {
+class PreviewBuffer;
+class BlendLayers;
+} // namespace VxRenderer
+
+/// What a run of the stitch pipeline does. The defaults are those of a first alignment.
+struct StitchOptions {
+    bool initialAlignment = true; ///< links that contradict the others may be dropped
+    bool cleanBadControlPoints = true;
+    bool redistributeControlPoints = false; ///< search them afresh along the alignment, if that is good
+    bool keepOrientation = false;           ///< only re-adjust, starting from the present orientations and lenses
+    bool quiet = false;                     ///< never ask how exposure stacks are to be merged
+    bool skipRefinement = false;            ///< no missing links, no redistribution, no second adjustment
+    bool relaxGridOverlaps = false;         ///< ignore the grid's strict overlaps for this run
+};
+
+enum class tOptimizeAlignMode : int32_t {
+    readjust = 0,     ///< with the control points as they are
+    redistribute = 1, ///< drop bad control points and search new ones
+    realign = 2       ///< from the matching on
+};
+
+/// How control points are searched along the present alignment.
+struct GuidedSearch {
+    static constexpr double usualRadius = 0.018;
+
+    const trect* area1 = nullptr; ///< restricts the search in the pair's first image; full-size pixels
+    const trect* area2 = nullptr;
+    bool keepExisting = true; ///< the pair's control points stay candidates; implied by `area1`
+    bool areaFilter = true;   ///< thin the result to the usual number of points
+    bool runRansac = false;
+    double radius = usualRadius; ///< around the predicted place, in image diagonals
+    ProgressCallback progress{};
+};
+
+/// The measures of the thumbnail overview in pixels, which its renderer sets to suit the screen.
+struct OverviewMetrics {
+    static inline int thumbSize = PanoramaOptions::previewThumbnailSize;
+    static inline int captionHeight = 16;
+};
+
+/// The engine for panoramas of any number of rows: matches features, aligns the images on the sphere, evens out their
+/// exposure and blends them. Whatever changes images, links or orientations first stops the live preview.
+class PanoramaMultiRow : public PanoramaBase {
+public:
+    using MatchingImgPair = VxMatching::MatchingImgPair;
+    using ImagePairsList = VxMatching::ImagePairsList;
+
+    PanoramaMultiRow(std::wstring name, int projectNumber, PanoramaStatus& status, PanoramaOptions& options,
+                     PanoramaMetadata& metadata, PreviewFinishedCallback previewFinished);
+    ~PanoramaMultiRow() override;
+
+    bool isMultiRow() const override { return true; }
+    void reset() override;
+
+    /// Returns when no preview task runs any more.
+    void cancelPreview();
+    /// The images, their places or the HDR mode have changed, so the next blend groups them into layers afresh.
+    void invalidateBlendLayers();
+
+    // Source images
+
+    /// Also looks for exposure stacks in the EXIF data, and may ask how to merge them unless `quiet`.
+    bool loadImages(const Paths& paths, bool autoRotate, const std::vector<_RawLoadOptions>* rawOptions,
+                    int singleRowMegapixels, bool quiet) override;
+    void prepareForInsert(InputImage* image, bool autoRotate, bool convertProfile) override;
+    void removeImage(int index) override;
+    int replaceImage(InputImage* newImage, int index, bool convertProfile, std::vector<int>& changedOverlaps) override;
+
+    /// Both ignore an index outside `images`.
+    void swapOutFullsize(int index);
+    bool swapInFullsize(int index);
+    /// Brings back the work images that a render gave up.
+    bool reloadWorkImages();
+    /// Null unless `image` is half float.
+    std::unique_ptr<PanoImage> convertTosRGB8i(const PanoImage* image) const;
+
+    tLens lensType() const { return static_cast<tLens>(options.config.mrBarrelMode); }
+    bool containsFisheyeImages() const { return isFisheye(lensType()); }
+    bool areImagesExifRotated() const;
+
+    // The pipeline
+
+    bool startStitch() override;
+    /// Runs the stages that the processing step has not reached. It cannot be cancelled and does not fail: judge the
+    /// outcome by `connectedImages` and getLargestImgSet().
+    void StitchMultirow(const StitchOptions& stitch = {});
+    /// Aligns again after edits. Apart from `realign`, the alignment is touched only below ProcessingStep::aligned.
+    void OptimizeStitch(tOptimizeAlignMode mode, bool quiet);
+
+    void setDetectionQuality(int quality);
+    void enhanceDetectionQuality();
+
+    // Features and links
+
+    /// Detects the features of all images that have none. With `useCircularCrop`, only inside the image circles.
+    void featureExtractionAndDescription(bool useCircularCrop);
+    /// False when the pixels cannot be had. `updateScale` lowers `featureScale` if this image needs it.
+    bool featureExtractionAndDescription(InputImage* image, bool updateScale, bool useCircularCrop);
+    void FeatureAndImageMatching();
+
+    /// Null when no two images are linked.
+    ImagePairsList* getLargestImgSet() { return imageMatch.getLargestImgSet(); }
+    const ImagePairsList& getPairsList() const { return imageMatch.getPairsList(); }
+    /// Takes `connectedImages` from the largest set; without one it is the first image alone.
+    void updateConnectedImages(bool resetGeometry);
+
+    /// -1 for an image that is not connected.
+    int getConnectedImageIndex(const InputImage* image) const;
+    /// 0 for an image that is not in `images`.
+    int getImageIndex(const InputImage* image) const;
+    /// The connected image that follows or precedes connected image `position` in `images`, or null.
+    InputImage* getNextConnected(int position) const { return nearestConnected(position, +1); }
+    InputImage* getPrevConnected(int position) const { return nearestConnected(position, -1); }
+
+    /// New links between images that overlap by a good alignment but that `linked` does not join.
+    /// With `viewpointOnly`, only for images with viewpoint correction.
+    std::vector<std::unique_ptr<MatchingImgPair>>
+    findMissingLinks(const ImagePairsList& linked, const ProgressCallback& progress, bool viewpointOnly);
+    /// Adds those links to `imageMatch`, renews the connected images and returns their number.
+    int addMissingLinks(const ProgressCallback& progress, bool viewpointOnly);
+
+    /// Searches a pair's control points afresh along the alignment. True when anything was found; the pair changes
+    /// only when at least four points remain.
+    bool geometricRearrangeControlPoints(MatchingImgPair* pair, const GuidedSearch& search = {});
+    /// The same for all `pairs`, in parallel. Returns those for which nothing was found.
+    std::vector<MatchingImgPair*> GeometricRearrangeControlPoints(bool reportProgress, const ImagePairsList& pairs);
+    /// Matches a pair again by its features alone.
+    void RearrangeControlPoints(MatchingImgPair* pair, const ProgressCallback& progress = {});
+
+    // Alignment
+
+    void BundleAdjustment(bool initialAlignment, bool cleanBadControlPoints, bool readjustOnly);
+    /// Re-adjusts with the focal length free.
+    void optimizeBundleAdjust(bool cleanBadControlPoints);
+    /// Appends the one lens group, from the presets or with `refine` from the present focal length, and returns its
+    /// pixels per millimetre. Needs an image.
+    double initImageGroups(std::vector<lensImageGroup>& groups, bool refine);
+
+    /// Places the unconnected images by their gimbal angles or by the shooting grid.
+    void insertMetaDataOrGridImages();
+    void updateConnectedImagesFromGrid() override;
+    void unconnectedGridImages(int& unconnected, int& total);
+
+    /// Frees the orientation of every image but the first connected one, which anchors the others.
+    void resetAlignAutomatic();
+    /// The same, unless the user's selective alignment is on and `keepUserFlags` is set.
+    void transferOrientationAndFlagsToFullsize(bool keepUserFlags);
+    int normalizeOrientation();
+    /// Levels and centres the panorama. `fixedOrientation`: the images are known to be upright.
+    void horizonHeuristic3D(bool fixedOrientation);
+    void rotate45_3d() { orientationHelper.rotate45_3d(); }
+    void rotate90_3d() { orientationHelper.rotate90_3d(); }
+    void rotate180_3d() { orientationHelper.rotate180_3d(); }
+    void rotate270_3d() { orientationHelper.rotate270_3d(); }
+
+    // Exposure
+
+    /// Fits the photometric models of the connected images, and the overall exposure and levels of the options.
+    void ExposureCorrection(bool fitVignetting, bool matchWhiteBalance);
+    void UpdateImgLUTs() override;
+    /// `index` counts connected images.
+    void UpdateImgLUTs(int index) override;
+
+    /// Sets the options' HDR mode, if there are exposure stacks and none is set yet.
+    void selectHdrMode(HdrStrategy strategy, bool quiet);
+    /// Finds the exposure stacks by the alignment, once per alignment. True when there are any.
+    bool hdrCheckByAlignment(bool quiet);
+    /// Brackets of one view say nothing about the lens, which then goes back to the presets.
+    void checkForSingleStack();
+    /// The share, 0..1, of the stacks that hold more than one image.
+    static double percentageOfHDRStacks(const hdr::PanoHdrProperties& properties);
+    /// The indices of image `index` and the others of its exposure stack.
+    void getAllBracketed(int index, std::vector<int>& indices) const;
+
+    // Going back
+
+    bool restoreStarted() override;
+    bool restoreGAligned() override;
+    bool restoreGAligned(int /*index*/) override { return true; }
+    bool restoreExposureCorrected() override;
+    bool restoreCropped() override;
+
+    // Sizes
+
+    tSize SizeUpdate() override;
+    bool CalcFOV(tPanoEditMode /*mode*/) override { return true; }
+    /// Pixels of a full circle at the resolution of the full-size images, and of the work images.
+    double getFullWidth() const;
+    double getFullPreviewWidth() const;
+    int getThumbsPerRow() const { return thumbsPerRow; }
+    void setThumbsPerRow(int count);
+    bool getSphericalDisplay() const { return sphericalDisplay; }
+    void setSphericalDisplay(bool spherical);
+
+    /// Always detects.
+    void calcCrop(bool detect) override;
+    /// The section that the images cover or, with `detect`, the largest one without empty borders.
+    void calcCrop(tFOVSection& section, bool detect) const;
+    /// The exact size of a render. A cylindrical `section` is first cut to what that projection can show. False for
+    /// other projections than spherical and cylindrical, and when section or scale make no sense.
+    bool calcPanoramaSize(int& width, int& height, tFOVSection& section, double scale, tTransformType type) const;
+    /// Follows `sphericalDisplay` and truncates, so it can be a pixel short of the render.
+    void projectedRenderSize(int& width, int& height, _tmapping* mapping = nullptr) override;
+    void getRenderStats(RenderStats& stats) override;
+
+    // Rendering. It drops all features and gives up the work images; the restores bring those back.
+
+    bool render() override;
+    RenderResult render(std::shared_ptr<StreamImage>& out, double scale, tFOVSection section, tTransformType type,
+                        bool fillGaps);
+    RenderResult renderAsStreamImage(std::shared_ptr<StreamImage>& out, bool fillGaps, bool reuse) override;
+    bool renderToDisk(IOEntryProc entry, _FormatRecord& record, IOAnswer& result, const ViewerExport& viewerExport,
+                      bool silent, bool reuse) override;
+
+    int layerCount() const override { return static_cast<int>(connectedImages.size()); }
+    _SimpleImage InitRenderToFiles(tPixelType type, bool invertAlpha) override;
+    bool RenderToFile(int layer) override;
+    void ExitRenderToFiles() override;
+
+    VxMatching::FeatureMatch featureMatch;
+    VxMatching::ImageMatch imageMatch;
+    /// The images of the largest linked set and those placed by grid or metadata; only these are rendered.
+    std::vector<InputImage*> connectedImages;
+    hdr::PanoHdrProperties hdrProperties;
+    PanoramaOrientation orientationHelper;
+
+    std::atomic<bool> stitching = false; ///< a stage or a render is running, and the live preview holds back
+    bool detectionChanged = false;       ///< the features were detected with other settings than the present ones
+    double featureScale = 1;             ///< from the full-size images to those that features are detected on
+    bool exifAutoRotate = false;         ///< the images were turned upright when they were loaded
+
+    tFOVSection cropSection = tFOVSection::fullSphere();
+    tFOVSection savedSection = tFOVSection::fullSphere(); ///< `cropSection` as it was for `renderedImage`
+    bool sphericalDisplay = true; ///< else cylindrical; keep it in step with the options' `mrOutputProjection`
+    bool savedSphericalDisplay = true;
+    int thumbsPerRow = 4;
+    tSize cloudLayoutSize{100, 100}; ///< of the aligned thumbnails, as their renderer last laid them out
+
+    const std::unique_ptr<VxRenderer::BlendLayers> blendLayers;
+    const std::unique_ptr<VxRenderer::PreviewBuffer> previewBuffer;
+
+private:
+    class Busy;
+    class RenderRun;
+
+    bool isCylindrical() const { return options.config.mrOutputProjection == OutputProjection::cylindrical; }
+    /// True when features detected before are outdated.
+    bool applyDetectionQuality();
+    void setProgressWindow(double from, double to) { progressWindow_ = {from, to, 1}; }
+    /// Reports a stage's own fraction within the present progress window.
+    ProgressCallback stageProgress() const;
+
+    void adoptFullImage(InputImage& image, int orientation, bool convertProfile);
+    /// An image that cannot be read stays without memory.
+    bool bringIntoMemory(PanoImage& fullImage) const;
+    void lowerFeatureScaleFor(const InputImage& image);
+    InputImage* nearestConnected(int position, int direction) const;
+    void ensureFeatures(const MatchingImgPair& pair);
+    bool searchAlongAlignment(MatchingImgPair& pair, const GuidedSearch& search) const;
+    void verify(MatchingImgPair& pair) const;
+
+    void prepareToStitch();
+    void matchImages();
+    void alignImages(const StitchOptions& stitch);
+    void refineAlignment(const StitchOptions& stitch, bool stacksFound);
+    void renewControlPoints();
+    void correctExposure();
+    void adjustLargestSet(const VxRegistration::BundleOptions& adjustment, bool refineFocalLength);
+    void renewConnectedImages();
+    void placeByGrid();
+    void levelAndAnchor();
+
+    bool detectStacks();
+    /// Also rebuilds the lists of `hdrProperties`, whose mutex the caller holds.
+    bool findStacksByAlignment();
+    void settleStacksForBlending();
+
+    void dropRenderedImage();
+    bool goBackTo(ProcessingStep step, bool keepBasicPostProcessing);
+    bool recoverPreview();
+    /// The crop, as far as the output projection can show it.
+    tImageSection outputSection() const;
+    tSize overviewSize() const;
+    tSize flatViewSize() const;
+
+    _tprogress_info progressWindow_{0, 1, 1};
+    std::unique_ptr<ExportCanvas> exportCanvas_;
+};
+
+} // namespace vlx

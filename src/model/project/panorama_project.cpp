@@ -1,0 +1,25 @@
+#include "model/project/panorama_project.h"
+
+#include "model/multi_row/panorama_multi_row.h"
+#include "model/project/editor_helper.h"
+
+namespace vlx {
+
+PanoramaProject::PanoramaProject(const std::wstring& name, int projectNumber, tPanoramaType /*kind*/,
+                                 PreviewFinishedCallback previewFinished)
+    : engine_(std::make_unique<PanoramaMultiRow>(name, projectNumber, status_, options_, metadata_,
+                                                 std::move(previewFinished))),
+      editHelper_(std::make_unique<PanoramaEditorHelper>(engine_.get(), status_))
+{
+}
+
+PanoramaProject::~PanoramaProject() = default;
+
+void PanoramaProject::reset()
+{
+    engine_->reset();
+    editHelper_->reset();
+    saveSettings_ = {};
+}
+
+} // namespace vlx
