@@ -70,7 +70,13 @@ struct ttPixel {
 
     constexpr C& operator[](int index) { return c[index]; }
     constexpr const C& operator[](int index) const { return c[index]; }
-    friend constexpr bool operator==(const ttPixel&, const ttPixel&) = default;
+    constexpr bool operator==(const ttPixel& other) const
+    {
+        for (int i = 0; i < N; ++i)
+            if (c[i] != other.c[i])
+                return false;
+        return true;
+    }
 
     constexpr bool isEmpty() const requires(N == 4)
     {

@@ -1,0 +1,64 @@
+#include "core/pixel/pixel.h"
+#include "core/pixel/srgb.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace vlx {
+namespace {
+
+TEST(Half, EveryNumberSurvivesTheRoundTripAndHasItsRoot)
+{
+    for (unsigned bits = 0; bits < 65536; ++bits) {
+        const half value = half::fromBits(bits);
+        if (std::isnan(float(value)))
+            continue;
+        ASSERT_EQ(half(float(value)).bits, bits);
+        ASSERT_EQ(half::sqrt(value), value < 0 ? float(value) : std::sqrt(float(value))) << bits;
+    }
+}
+
+TEST(Half, ConversionTruncates)
+{
+    const std::pair<float, int> cases[] = {{1, 0x3C00}, {65520, 0x7BFF}, {1e6f, 0x7C00},
+                                           {1e-8f, 0},  {-0.0f, 0x8000}, {0x1.8p-24f, 1}};
+    for (const auto& [value, bits] : cases)
+        EXPECT_EQ(half(value).bits, bits) << value;
+}
+
+TEST(Pixel, FaintAlphaKeepsItsDataAcrossTheTwoConventions)
+{
+    EXPECT_FLOAT_EQ((Pixel8{0, 0, 0, 254}.opacity()), 1 / 255.f);
+    EXPECT_EQ((Pixel16{0, 0, 0, 65280}.opacity()), 0);
+    Pixel8 pixel{};
+    for (const auto& [opacity, alpha] : {std::pair{0.002f, 253}, {1e-9f, 254}, {0.f, 255}, {NAN, 255}, {2.f, 0}}) {
+        pixel.setOpacity(opacity);
+        EXPECT_EQ(pixel[channel::alpha], alpha) << opacity;
+    }
+    for (const auto& [bits, empty] :
+         {std::pair{0, true}, {0x8000, true}, {0xBC00, true}, {0x7C00, true}, {1, false}, {0x7BFF, false}})
+        EXPECT_EQ((PixelHalf{0.f, 0.f, 0.f, half::fromBits(bits)}.isEmpty()), empty) << bits;
+}
+
+TEST(Pixel, CodesOfSeveralBitsNameNoLayout)
+{
+    EXPECT_EQ(getBpp(tPixelType::rgbFloat), 12);
+    EXPECT_EQ(getBitsPerSample(tPixelType::rgbaHalf), 16);
+    EXPECT_EQ(getBitsPerSample(tPixelType(0x1001)), 8);
+    EXPECT_FALSE(isFloat(tPixelType(0x500000)));
+}
+
+TEST(Srgb, EncodingUndoesDecodingAndClamps)
+{
+    for (int code = 0; code < 256; ++code) {
+        ASSERT_EQ(linearTosRGB_8(sRGB8ToLinear(code)), code);
+        ASSERT_EQ(linearTosRGB_16(sRGB16ToLinear(code * 257)), code * 257);
+    }
+    EXPECT_NEAR(sRGB8ToLinear(128), 0.21586, 1e-5);
+    EXPECT_EQ(linearTosRGB_8(-1), 0);
+    EXPECT_EQ(linearTosRGB_8(9), 255);
+}
+
+} // namespace
+} // namespace vlx

@@ -1,0 +1,133 @@
+#include "core/resample/kernel_weights.h"
+#include "support/test_images.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace vlx {
+namespace {
+
+using enum tInterpolationMode;
+
+template <tInterpolationMode mode>
+void expectMidwayWeights(std::vector<float> leftHalf)
+{
+    const auto weights = kernelWeights<mode>(0.5f);
+    for (size_t k = 0; k < leftHalf.size(); ++k) {
+        EXPECT_NEAR(weights[k], leftHalf[k], 1e-5) << int(mode);
+        EXPECT_NEAR(weights[weights.size() - 1 - k], leftHalf[k], 1e-5) << int(mode);
+    }
+}
+
+TEST(Interpolation, WeightsMidwayBetweenTwoPixels)
+{
+    expectMidwayWeights<bicubicNormal>({-0.09375, 0.59375});
+    expectMidwayWeights<bicubicSharper>({-0.125, 0.625});
+    expectMidwayWeights<bicubicSofter>({-0.0625, 0.5625});
+    expectMidwayWeights<spline16>({-0.075, 0.575});
+    expectMidwayWeights<sinc36>({0.02446, -0.13587, 0.61141});
+    expectMidwayWeights<sinc64>({-0.01263, 0.05976, -0.16601, 0.61888});
+}
+
+TEST(Interpolation, EveryModeFollowsASmoothPictureAndKeepsAFlatOneFlat)
+{
+    const auto wave = [](double x, double y) { return 30000 + 20000 * std::sin(x / 9) * std::cos(y / 7); };
+    tbaseImageData image(40, 40, tPixelType::rgba16);
+    test::paint(image, [&](int x, int y) { return Pixel16{uint16_t(wave(x, y) + 0.5), 100, 65534, 0}; });
+    for (int mode = 0; mode < int(nn); ++mode) {
+        const auto sample = image.sampler<Pixel16>(tInterpolationMode(mode));
+        for (double x = 0; x < 39; x += 0.173) {
+            const Pixel16 pixel = sample(x, 30 - x / 2);
+            ASSERT_EQ(pixel[1], 100) << mode << " " << x;
+            ASSERT_EQ(pixel[2], 65534) << mode << " " << x;
+            if (x > 8 && x < 31) {
+                ASSERT_NEAR(pixel[0], wave(x, 30 - x / 2), 250) << mode << " " << x;
+            }
+        }
+    }
+}
+
+TEST(Interpolation, StreamImagesAgreeWithMemoryAndWrappingHasNoSeam)
+{
+    for (const tPixelType type : test::photoFormats) {
+        tbaseImageData memory(20, 18, type);
+        tbaseImageData twice(40, 18, type);
+        VxRenderer::StreamImage stream(20, 18, type);
+        test::paintNoise(memory);
+        test::paintNoise(stream);
+        dispatchRgba(type, [&]<class P>(P) {
+            test::paint(twice, [&](int x, int y) { return memory.row<P>(y)[x % 20]; });
+            for (int number = 0; number <= int(nn); ++number) {
+                const auto mode = tInterpolationMode(number);
+                for (double x = -2; x < 23; x += 0.37)
+                    ASSERT_EQ(memory.sampler<P>(mode)(x, x * 0.8), stream.sampler<P>(mode)(x, x * 0.8));
+                for (const double x : {19.75, 20.25})
+                    EXPECT_NEAR(memory.sampler<P>(mode, /*wrapX=*/true)(x, 8.5)[0], twice.sampler<P>(mode)(x, 8.5)[0],
+                                P::isFloating ? 1e-3 : 1)
+                        << number;
+                for (const double wild : {double(NAN), double(INFINITY), -1e30})
+                    EXPECT_TRUE(memory.sampler<P>(mode)(wild, 1).isEmpty() &&
+                                memory.sampler<P>(mode)(1, wild).isEmpty());
+                EXPECT_NEAR(memory.sampler<P>(mode)(10 - 1e-12, 9)[0], memory.row<P>(9)[10][0],
+                            0.005 * P::maxValue + !P::isFloating);
+            }
+        });
+        EXPECT_EQ(stream.sanityCheck(), 0);
+    }
+}
+
+TEST(Interpolation, BordersAlphaAndOvershoot)
+{
+    tbaseImageData image(6, 1, tPixelType::rgba8);
+    const Pixel8 row[] = {{10, 0, 0, 1},   {21, 255, 0, 2}, {90, 255, 0, 0},
+                          {90, 255, 0, 0}, {90, 255, 0, 0}, {0, 0, 0, 255}};
+    test::paint(image, [&](int x, int) { return row[x]; });
+    const auto sample = image.sampler<Pixel8>();
+    EXPECT_EQ(sample(0.5, 0), (Pixel8{15, 127, 0, 1}));
+    EXPECT_EQ(sample(-0.4, 0), row[0]);
+    EXPECT_EQ(sample(-0.5, 0), Pixel8::invalid());
+    EXPECT_EQ(image.sampler<Pixel8>(nn)(-1.2, 0), row[0]);
+    EXPECT_EQ(image.sampler<Pixel8>(bicubicNormal)(1.2, 0)[1], 255);
+    EXPECT_EQ(image.sampler<Pixel8>(pixelBilinearAlphaRGBAi)(4.1, 0), row[4]);
+    EXPECT_EQ(image.sampler<Pixel8>(pixelBilinearAlphaRGBAi)(4.4, 0), Pixel8::invalid());
+    EXPECT_EQ(image.sampler<Pixel8>(sobel3x3)(1, 0)[0], 80);
+}
+
+TEST(Interpolation, FloatsAreInterpolatedAsRootsExceptBilinearly)
+{
+    tbaseImageData image(4, 4, tPixelType::rgbaFloat);
+    test::paint(image, [](int x, int) { return PixelFloat{x < 2 ? 0.f : 4.f, x == 0 ? -1.f : 1.f, 0, 1}; });
+    EXPECT_FLOAT_EQ(image.sampler<PixelFloat>(bicubicNormal)(1.5, 1)[0], 1);
+    EXPECT_FLOAT_EQ(image.sampler<PixelFloat>(bilinear)(1.5, 1)[0], 2);
+    EXPECT_GT(image.sampler<PixelFloat>(bicubicNormal)(1.5, 1)[1], 1);
+}
+
+TEST(GaussFilter, ALonePixelKeepsItsColourAndSpreadsItsCoverage)
+{
+    for (const bool wrap : {false, true}) {
+        VxRenderer::StreamImage image(9, 9, tPixelType::rgba8, /*initialise=*/true, tDefaultPixel::transparentWhite);
+        LockedRow<Pixel8>(image, 4)[1] = {10, 20, 30, 0};
+        image.apply5x5GaussFilter(wrap);
+        EXPECT_EQ(test::pixelOf<Pixel8>(image, 1, 4), (Pixel8{10, 20, 30, 219}));
+        EXPECT_EQ(test::pixelOf<Pixel8>(image, 2, 4), (Pixel8{10, 20, 30, 231}));
+        EXPECT_EQ(test::pixelOf<Pixel8>(image, 4, 4), (Pixel8{0, 0, 0, 255}));
+        EXPECT_EQ(test::pixelOf<Pixel8>(image, 8, 4).isEmpty(), !wrap);
+    }
+}
+
+TEST(GaussFilter, ParallelAndSlidingFiltersAgree)
+{
+    for (const tPixelType type : test::photoFormats) {
+        VxRenderer::StreamImage parallel(37, 23, type);
+        test::paintNoise(parallel);
+        VxRenderer::StreamImage sliding(&parallel);
+        parallel.apply5x5GaussFilter(/*wrap=*/true);
+        EXPECT_FALSE(test::samePixels(parallel, sliding));
+        sliding.apply5x5GaussFilterSM(/*wrap=*/true);
+        EXPECT_TRUE(test::samePixels(parallel, sliding));
+    }
+}
+
+} // namespace
+} // namespace vlx

@@ -1,0 +1,165 @@
+#include "core/stream/block_codec.h"
+#include "core/stream/stream_manager.h"
+#include "support/scratch_folder.h"
+#include "support/test_images.h"
+
+#include <QDir>
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <sys/resource.h>
+#include <thread>
+
+namespace vlx::VxRenderer {
+namespace {
+
+using Manager = DiskStreamImgManager;
+using Bytes = std::vector<uint8_t>;
+constexpr int64_t mebibyte = 1 << 20;
+
+class StreamImageTest : public testing::Test {
+protected:
+    StreamImageTest() { Manager::setTempFilepath(folder.path()); }
+    ~StreamImageTest() override
+    {
+        EXPECT_TRUE(swapFiles().isEmpty());
+        EXPECT_EQ(Manager::totalMemoryUsed, 0);
+        Manager::swapCompressed = true;
+        Manager::global_init(QDir::tempPath().toStdWString());
+    }
+    QFileInfoList swapFiles() const { return QDir(folder.qfile("")).entryInfoList(QDir::Files); }
+
+    test::ScratchFolder folder;
+};
+
+TEST_F(StreamImageTest, BothPoolsFillAnImageOfFourTimesTheBudget)
+{
+    Manager::setBudget(128 * mebibyte);
+    StreamImage image(16384, 8192, tPixelType::rgba8);
+    const auto onBothPools = [&](auto visitRow) {
+        const int half = image.height() / 2;
+        std::jthread other([&] { ThreadPool::helperPool.loop(0, half, visitRow, tLoopStrategy::perItem); });
+        ThreadPool::pool.loop(half, image.height(), visitRow, tLoopStrategy::perItem);
+    };
+    const auto patternOf = [&](int y) {
+        Bytes row(image.rowBytes(), uint8_t(y));
+        std::memcpy(&row[y], &y, sizeof y);
+        return row;
+    };
+    onBothPools(
+        [&](int y) { std::memcpy(LockedRow<uint8_t>(image, y).data(), patternOf(y).data(), image.rowBytes()); });
+    onBothPools([&](int y) {
+        ASSERT_EQ(std::memcmp(LockedRow<const uint8_t>(image, y).data(), patternOf(y).data(), image.rowBytes()), 0)
+            << y;
+    });
+
+    EXPECT_GT(Manager::totalSwappedIn, 0);
+    EXPECT_LT(Manager::totalMemoryUsed, image.totalMemory());
+    EXPECT_EQ(image.sanityCheck(), 0);
+    EXPECT_FALSE(image.getErrorStatus());
+}
+
+TEST_F(StreamImageTest, ConstantEvictionLosesNoWrite)
+{
+    Manager::setBudget(1);
+    constexpr int rounds = 600;
+    std::vector<std::unique_ptr<StreamImage>> images;
+    for (int i = 0; i < 6; ++i)
+        images.push_back(std::make_unique<StreamImage>(4, 8, tPixelType::rgba8, /*initialise=*/true));
+    ThreadPool::pool.loop(0, 8, [&](int y) {
+        for (int round = 0; round < rounds; ++round)
+            ++LockedRow<uint32_t>(*images[(round + y) % 6], y)[0];
+    });
+    for (const auto& image : images)
+        for (int y = 0; y < 8; ++y)
+            EXPECT_EQ(test::pixelOf<uint32_t>(*image, 0, y), rounds / 6);
+}
+
+TEST_F(StreamImageTest, EveryFormatSurvivesSwappingRawOrCompressed)
+{
+    for (const bool compressed : {false, true}) {
+        Manager::swapCompressed = compressed;
+        for (const tPixelType type : test::photoFormats) {
+            StreamImage image(33, 20, type, /*initialise=*/true);
+            test::paintNoise(image);
+            const StreamImage copy(&image);
+            image.swapOutImage();
+            EXPECT_EQ(swapFiles().size(), 1);
+            EXPECT_TRUE(test::samePixels(image, copy));
+        }
+    }
+}
+
+TEST_F(StreamImageTest, NewAndForgottenBlocksHoldTheDefaultPixel)
+{
+    StreamImage bytes(5, 5, tPixelType::rgba8, /*initialise=*/true, tDefaultPixel::opaqueWhite);
+    test::paintNoise(bytes);
+    bytes.swapOutImage();
+    bytes.setInvalid();
+    EXPECT_EQ(test::pixelOf<Pixel8>(bytes, 4, 4), (Pixel8{255, 255, 255, 0}));
+
+    StreamImage floats(5, 5, tPixelType::rgbaFloat, /*initialise=*/true, tDefaultPixel::opaqueWhite);
+    EXPECT_EQ(test::pixelOf<PixelFloat>(floats, 4, 4), PixelFloat{});
+    floats.reset();
+    EXPECT_EQ(test::pixelOf<PixelFloat>(floats, 4, 4), (PixelFloat{1, 1, 1, 1}));
+}
+
+TEST_F(StreamImageTest, AShortWriteOrReadSetsTheErrorStatus)
+{
+    StreamImage image(64, 64, tPixelType::rgba8);
+    test::paintNoise(image);
+    rlimit usual;
+    getrlimit(RLIMIT_FSIZE, &usual);
+    const rlimit nearlyFull{1000, usual.rlim_max};
+    std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &nearlyFull);
+    image.swapOutImage();
+    setrlimit(RLIMIT_FSIZE, &usual);
+    EXPECT_TRUE(image.getErrorStatus());
+
+    image.realloc(64, 32);
+    test::paintNoise(image);
+    image.swapOutImage();
+    EXPECT_FALSE(image.getErrorStatus());
+    QFile::resize(swapFiles().first().filePath(), 1000);
+    test::pixelOf<Pixel8>(image, 0, 0);
+    EXPECT_TRUE(image.getErrorStatus());
+}
+
+TEST_F(StreamImageTest, NibblesAreSetApart)
+{
+    StreamImage image(3, 3, tPixelType::gray8);
+    image.setPixel8bit({1, 2}, 0x35);
+    image.setUpper4Bit({1, 2}, 0xA);
+    EXPECT_EQ(image.getPixel8bit({1, 2}), 0xA5);
+    image.setLower4Bit({1, 2}, 0xFC);
+    EXPECT_EQ(image.getPixel8bit({1, 2}), 0xAC);
+}
+
+TEST(StreamManager, BudgetFollowsPhysicalMemory)
+{
+    const std::pair<int64_t, int64_t> cases[] = {{128, 128}, {1024, 768}, {3072, 2048}, {512 * 1024, 200 * 1024}};
+    for (const auto& [total, budget] : cases)
+        EXPECT_EQ(Manager::budgetFor(total * mebibyte, -1), budget * mebibyte);
+}
+
+TEST(BlockCodec, PacketsAreAsStoredAndMustFillTheBlockExactly)
+{
+    const std::pair<Bytes, Bytes> cases[] = {{Bytes(320, 0), {0xFF, 0, 0xFF, 0, 0xBF, 0}},
+                                             {{1, 2, 2, 7, 7, 7}, {0x02, 1, 2, 2, 0x82, 7}}};
+    for (const auto& [block, expected] : cases) {
+        Bytes packets(maxEncodedSize(block.size()));
+        packets.resize(encodeBlock(block, 1, packets.data()));
+        EXPECT_EQ(packets, expected);
+
+        Bytes decoded(block.size());
+        EXPECT_FALSE(decodeBlock(std::span(packets).first(packets.size() - 1), 1, decoded));
+        EXPECT_FALSE(decodeBlock(std::span(packets).first(packets.size() - 2), 1, decoded));
+        EXPECT_FALSE(decodeBlock(packets, 1, std::span(decoded).subspan(1)));
+        EXPECT_TRUE(decodeBlock(packets, 1, decoded));
+        EXPECT_EQ(decoded, block);
+    }
+}
+
+} // namespace
+} // namespace vlx::VxRenderer

@@ -1,0 +1,111 @@
+#include "core/threads/thread_pool.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <latch>
+
+namespace vlx {
+namespace {
+
+class ThreadPoolTest : public testing::Test {
+protected:
+    static constexpr int threads = 4;
+    ThreadPoolTest() { pool.init(threads, ThreadPool::numGlobalSlots(), /*progress=*/true); }
+    ThreadPool pool;
+};
+
+TEST_F(ThreadPoolTest, EveryStrategyRunsEachItemOnceWithAllWorkersAtTheSameTime)
+{
+    for (const auto strategy : {tLoopStrategy::blocks, tLoopStrategy::interleaved, tLoopStrategy::perItem}) {
+        std::vector<int> runs(1003);
+        std::array<bool, threads> arrived{};
+        std::latch everyWorker(threads);
+        pool.loop(
+            -3, 1000,
+            [&](int i) {
+                if (!std::exchange(arrived.at(ThreadPool::localThreadPoolSlot), true))
+                    everyWorker.arrive_and_wait();
+                ++runs[i + 3];
+            },
+            strategy);
+        EXPECT_EQ(runs, std::vector<int>(1003, 1));
+    }
+}
+
+TEST_F(ThreadPoolTest, BlockSizes)
+{
+    struct Case {
+        int count, blockSize, threads, size, blocks;
+    };
+    for (const Case c : {Case{10, 0, 0, 2, 4}, {3, 0, 8, 1, 3}, {10, 3, 0, 3, 4}}) {
+        int blocks = 0;
+        EXPECT_EQ(pool.getBlockSize(c.count, blocks, c.blockSize, c.threads), c.size);
+        EXPECT_EQ(blocks, c.blocks);
+    }
+}
+
+TEST_F(ThreadPoolTest, WorkersMayLoopAndWaitOnTheirOwnPool)
+{
+    std::atomic<int> runs = 0;
+    pool.loop(0, 8, [&](int) {
+        pool.loop(0, 10, [&](int) { ++runs; });
+        pool.addTask([&] { ++runs; });
+        pool.waitForAll();
+    });
+    pool.waitForAll();
+    EXPECT_EQ(runs, 88);
+}
+
+TEST_F(ThreadPoolTest, ProgressComesOnTheMainThreadAndMayUseThePool)
+{
+    std::atomic<bool> reported = false;
+    std::vector<double> fractions;
+    pool.loop(
+        0, threads, [&](int) { reported.wait(false); }, tLoopStrategy::blocks,
+        [&](double fraction) {
+            EXPECT_TRUE(ThreadPool::mainThread);
+            fractions.push_back(fraction);
+            reported = true;
+            reported.notify_all();
+            pool.loop(0, 5, [](int) {});
+            pool.addTask([] {});
+            pool.waitForAll();
+        });
+    EXPECT_EQ(fractions.front(), 0);
+    EXPECT_EQ(fractions.back(), 1);
+}
+
+TEST_F(ThreadPoolTest, AnExceptionReachesTheCallerAndLeavesThePoolUsable)
+{
+    EXPECT_THROW(pool.loop(0, 100,
+                           [](int i) {
+                               if (i == 37)
+                                   throw std::bad_alloc();
+                           }),
+                 std::bad_alloc);
+    pool.loop(0, 100, [](int) { EXPECT_FALSE(ThreadPool::mainThread); });
+}
+
+TEST_F(ThreadPoolTest, ABusyPoolLeavesLoopsToTheCallerAndDropsQueuedTasksOnRequest)
+{
+    pool.exit();
+    pool.init(1, ThreadPool::numGlobalSlots(), /*progress=*/false);
+    std::latch started(1);
+    std::latch release(1);
+    pool.addTask([&] {
+        EXPECT_EQ(ThreadPool::localThreadPoolSlot, 0);
+        started.count_down();
+        release.wait();
+    });
+    pool.addTask([] { ADD_FAILURE() << "a dropped task ran"; });
+    started.wait();
+    pool.loop(0, 5, [](int) { EXPECT_TRUE(ThreadPool::mainThread); });
+    pool.removeRemainingTasks();
+    EXPECT_EQ(pool.remainingTasks(), 1);
+    release.count_down();
+    pool.waitForAll();
+}
+
+} // namespace
+} // namespace vlx
