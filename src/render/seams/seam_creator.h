@@ -5,6 +5,8 @@
 
 namespace vlx::VxRenderer {
 
+class NFT;
+
 /// Holds a seam creator's options, so that they exist before its Blender base.
 struct SeamCreatorOptions {
     BlenderOptions seamOptions;
@@ -31,6 +33,25 @@ public:
         const uint64_t pixels = width * height;
         return pixels <= halfSizeLimit ? 1 : pixels <= 4 * halfSizeLimit ? 2 : 3;
     }
+
+    /// What every blend starts from. A seam creator changes only its own copy.
+    static inline const BlenderOptions stdOptions;
+
+private:
+    struct Pyramids;
+    enum class seamStep { projecting, overlapMasks, placing, merging, rest };
+
+    void updateProgressRange(seamStep step, double layerCount);
+    void projectLayer(StreamPyramid& pyramid, const ProjectionLayer& indices, const std::vector<RenderImage>& images);
+    void makeBlendSeams(const NFT& tool, Pyramids& pyramids, const trect& rect);
+    void mergePyramid(Pyramids& pyramids);
+    int getLevels() const;
+
+    int levels = 0; ///< of the full-size panorama
+    int nftLevel = 1;
+    int nftWidth = 0;
+    int nftHeight = 0;
+    _tprogress_info progressRange;
 };
 
 } // namespace vlx::VxRenderer
