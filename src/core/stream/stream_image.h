@@ -57,6 +57,8 @@ public:
 
     /// True once a swap file could not be written or read: some pixels are then undefined.
     bool getErrorStatus() const { return failed_; }
+    /// For an image that was computed from one with undefined pixels.
+    void setErrorStatus() { failed_ = true; }
     /// The number of rows now locked.
     int sanityCheck() const;
 

@@ -81,6 +81,10 @@ protected:
     /// Stores section, size and `wrap360`.
     void setGeometry(const tImageSection& section, int width, int height);
 
+    /// Whether the output closes around that pole.
+    bool coversNorthPole() const { return wrap360 && section.fov.vStart <= -poleLatitude; }
+    bool coversSouthPole() const { return wrap360 && section.fov.vEnd >= poleLatitude; }
+
     /// `rect` grown by `margin` and cut to `bounds`; as wide as `bounds` when it wraps and touches a side.
     static trect grownWithin(trect rect, int margin, const trect& bounds, bool wrap);
 
@@ -95,6 +99,9 @@ protected:
     int width = 0;
     int height = 0;
     bool wrap360 = false;
+
+private:
+    static constexpr double poleLatitude = 89.99;
 };
 
 /// The colour engine of the options' colour management.

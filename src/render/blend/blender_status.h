@@ -2,6 +2,8 @@
 
 #include "core/threads/progress.h"
 
+#include <atomic>
+
 namespace vlx::VxRenderer {
 
 /// Maps the fraction 0 .. 1 of the running stage into its share of the whole blend.
@@ -25,11 +27,22 @@ struct BlenderStatus {
     {
     }
 
-    bool cancelled() const { return cancelQuery && cancelQuery() != 0; }
+    /// Once the query has asked to stop, work has been skipped, so this stays true until forgetCancel().
+    bool cancelled() const
+    {
+        const std::atomic_ref seen(cancelSeen);
+        if (!seen && cancelQuery && cancelQuery() != 0)
+            seen = true;
+        return seen;
+    }
+    void forgetCancel() { cancelSeen = false; }
 
     bool ioError = false; ///< a stream image of the blend could not be written or read
     BlenderProgress progress;
     std::function<int()> cancelQuery; ///< non-zero stops the blend; asked from pool threads too; may be empty
+
+private:
+    mutable bool cancelSeen = false;
 };
 
 } // namespace vlx::VxRenderer

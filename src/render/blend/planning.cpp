@@ -168,7 +168,7 @@ double firstInputImageFov(const std::vector<RenderImage>& images, tTransformType
         return -1;
     if (type == tTransformType::planar)
         return image->width();
-    const double fov = input->projection.fov;
+    const double fov = input->projection.orientation.fov;
     if (image->height() <= image->width())
         return fov;
     return toDegrees(VirtualCamera::hfov2vfov(toRadians(fov), image->width(), image->height()));

@@ -13,6 +13,7 @@
 namespace vlx {
 class InputImage;
 class InputImages;
+class PanoImage;
 class PanoramaOptions;
 class RenderImage;
 class tbaseImageData;
@@ -52,7 +53,7 @@ public:
         std::function<void(previewFinishStatus status, int renderLevel, double duration, bool synchronous)>;
 
     /// The colour of uncovered areas, 0xRRGGBB. The editor keeps it equal to its background.
-    static inline std::atomic<uint32_t> editorBackground = 0x404040;
+    static inline std::atomic<uint32_t> editorBackground = 0x444444;
 
     explicit LivePreview(PreviewSources sources);
     ~LivePreview();
@@ -91,7 +92,8 @@ private:
         bool workerRunning = false;
     };
     struct CollectionKey {
-        std::vector<InputImage*> images;
+        /// The work image is null for an image that the project no longer has.
+        std::vector<std::pair<const InputImage*, const PanoImage*>> workImages;
         hdr::tHdrMode hdrMode;
 
         friend bool operator==(const CollectionKey&, const CollectionKey&) = default;
@@ -110,11 +112,14 @@ private:
     void reportNotDone(const Job& job, bool synchronous) const;
 
     previewFinishStatus updateWorker(const Job& job, double& duration);
-    void init(ColorManagement* cms);
+    void init();
     void exit();
+    void configure(const ProductionParameters& request);
+    CollectionKey collectionKey() const;
+    bool collectImagesRequired() const;
     bool collectImages(ColorManagement* cms);
     void classifyStacks();
-    bool updateProjectionsAndSeams(const ProjectionKey& key);
+    void updateProjectionsAndSeams(const ProjectionKey& key);
     void renderPyramid();
 
     PreviewSources sources;
@@ -133,7 +138,7 @@ private:
     BlenderOptions options;
     BlenderStatus status;
     std::vector<RenderImage> records;
-    std::vector<BlendMask> blendMasks;
+    std::vector<BlendMask> blendMasks; ///< stays empty
     std::unique_ptr<FmbBlendHDR> blender;
 };
 

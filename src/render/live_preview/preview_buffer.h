@@ -66,6 +66,8 @@ private:
     int autoLevel = quickLevel;
     int64_t lastPixelCount = 0;
     ProductionParameters request;
+    /// What replaced or cancelled requests asked to be redone; the next production does it for them.
+    previewUpdateLevel levelOwed = previewUpdateLevel::nothing;
     Frame production;
     Frame ready;
     std::vector<std::unique_ptr<tbaseImageData>> spareImages;

@@ -60,7 +60,7 @@ void expandRows(const LevelWindow& coarser, const LevelWindow& finer, const trec
     RowExpander<P> expander(coarser, tile);
     for (int y = tile.top; y < tile.bottom; ++y) {
         const auto sums = expander.row(y);
-        const Float4 kept = parameters.keptOfExpansion(y, finer.height);
+        const Float4 kept = parameters.poleRows.keptOfExpansion(y, finer.height);
         const WindowRow<P> row(finer, y);
         P* pixels = row.data();
         for (int x = tile.left; x < tile.right; ++x) {

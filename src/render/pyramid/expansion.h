@@ -9,20 +9,24 @@ namespace vlx::VxRenderer {
 /// The pixels that laplaceType::Set replaces, and what becomes of their half or float alpha.
 enum class SetRule { coveredKeepAlpha, coveredMakeOpaque, allMakeOpaque };
 
-/// The points in which the blenders' expansions differ.
-struct ExpandPixelParameters {
-    float gain = 1.0f; ///< scales half and float Laplace differences before they are added back
-    SetRule setRule = SetRule::coveredKeepAlpha;
-    /// The expansion counts as black for the pixels holding data in the first two rows, or in the last row.
-    bool northPole = false;
-    bool southPole = false;
+/// The rows at a pole, in which the expansion counts as black for pixels that hold data.
+struct PoleRows {
+    bool north = false; ///< the first two rows
+    bool south = false; ///< the last row
 
     /// The factor for the expansion sums of row `y` of a level `height` rows high.
     Float4 keptOfExpansion(int y, int height) const
     {
-        const bool atPole = (northPole && y < 2) || (southPole && y == height - 1);
+        const bool atPole = (north && y < 2) || (south && y == height - 1);
         return atPole ? Float4{0, 0, 0, 1} : splat(1);
     }
+};
+
+/// The points in which the blenders' expansions differ.
+struct ExpandPixelParameters {
+    float gain = 1.0f; ///< scales half and float Laplace differences before they are added back
+    SetRule setRule = SetRule::coveredKeepAlpha;
+    PoleRows poleRows = {};
 };
 
 /// Combines `tile` of the finer level (see forEachTile for its size), in place, with the expansion of the coarser one.

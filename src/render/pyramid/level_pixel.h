@@ -161,6 +161,16 @@ void storeColour(P& pixel, Float4 colour)
     }
 }
 
+/// Turns a covered pixel of a collapsed level 0 into an ordinary one: opaque, and of the full unsigned 16-bit range.
+template <class P>
+void convertLevelZero(P& pixel)
+{
+    if constexpr (P::isFloating)
+        pixel[channel::alpha] = floatingPixel<P>(splat(1))[channel::alpha];
+    else
+        pixel = std::bit_cast<P>((std::bit_cast<uint64_t>(pixel) << 1) & 0xFFFE'FFFE'FFFE);
+}
+
 /// Black and barely covered: what a hole becomes before it is filled, so that it counts as data but as a weak guess.
 template <class P>
 P filledHole()

@@ -102,6 +102,10 @@ protected:
     StreamPyramid energyPyramid;
 
 private:
+    /// `rect` of level `from`, in the pixels of the coarser `level`.
+    static trect rectAtLevel(trect rect, const StreamPyramid& pyramid, int from, int level);
+    static void convertToLevelZero(StreamImage& level, const trect& rect);
+
     void allocatePyramids();
     bool blendSteps(const ProjectionSteps& steps, const std::vector<RenderImage>& images);
     bool addStep(NFT& seamTool, const ProjectionStep& step, int index, const std::vector<RenderImage>& images,

@@ -13,6 +13,9 @@ namespace vlx::VxRenderer {
 /// bracketed images, level by level.
 class FmbBlendHDR : public StripeBlender {
 public:
+    /// The exposures that single-image fusion derives from every image.
+    static constexpr int derivedExposures = 3;
+
     /// Everything is borrowed for the blender's lifetime.
     FmbBlendHDR(BlenderOptions& options, BlenderStatus& status, std::vector<BlendMask>& masks,
                 const hdr::PanoHdrProperties& hdrProperties, const hdr::PostProcessTonemap& toneMapper);
@@ -47,7 +50,7 @@ private:
     void renderIntoResult(StripeLayer& layer, const trect& rows) const;
     void setPoleRadii(StripeLayer& collapse) const;
     void expand(StripeLayer& collapse, int startLevel, laplaceType operation);
-    void toneMap(float* pixel) const;
+    void toneMap(PixelFloat& pixel) const;
     void toneMapTile(const LevelWindow& level, const trect& tile) const;
 
     const hdr::PanoHdrProperties& hdrProperties;

@@ -31,6 +31,7 @@ public:
                        const BlenderOptions& options, bool finish);
 
 private:
+    PoleRows poleRows() const override;
     Step projectStep(const ProjectionStep& step, const std::vector<RenderImage>& images) override;
     void blendStripe(Step& step, const trect& rows) override;
     void sumUpPyramid(StreamPyramid& pyramid, bool poleFix) override;

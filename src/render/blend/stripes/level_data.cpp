@@ -30,15 +30,9 @@ trect coarserExtent(const trect& extent, const trect& coarseBounds)
 
 } // namespace
 
-bool LaplaceLevelData::mayHoldData(const trect& area, int margin) const
+bool LaplaceLevelData::mayHoldData(const trect& area) const
 {
-    trect reach = area;
-    trectExpand(reach, margin);
-    if (pixels.wrap && (reach.left < 0 || reach.right > pixels.width)) {
-        reach.left = 0;
-        reach.right = pixels.width;
-    }
-    return std::ranges::any_of(footprint, [&](const trect& part) { return !part.intersected(reach).isEmpty(); });
+    return std::ranges::any_of(footprint, [&](const trect& part) { return !part.intersected(area).isEmpty(); });
 }
 
 void createLevelData(StripeLayer& layer, const LevelPlan& plan, const BlenderOptions& options)
@@ -78,8 +72,7 @@ void createLevelData(StripeLayer& layer, const LevelPlan& plan, const BlenderOpt
         level.nominalHeight = std::ldexp(static_cast<float>(plan.output[0]->height()), -i);
         level.rowsReceived = extent.top;
         level.rowsDone = extent.top;
-        level.northPole = plan.northPole;
-        level.southPole = plan.southPole;
+        level.poleRows = plan.poleRows;
     }
 }
 

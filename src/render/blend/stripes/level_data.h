@@ -28,14 +28,13 @@ struct LaplaceLevelData {
     int rowsReceived = 0; ///< the rows above this one have been rendered or reduced into the level
     int rowsDone = 0;     ///< the rows above this one have been combined with the coarser level
 
-    bool northPole = false; ///< the level reaches that pole, and the options ask to mark it
-    bool southPole = false;
+    PoleRows poleRows;
     /// The rows of the coarser level next to a pole that are pulled toward their mean; 0 for none.
     float northRadius = 0;
     float southRadius = 0;
 
-    /// Whether the footprint comes within `margin` pixels of `area`.
-    bool mayHoldData(const trect& area, int margin = 0) const;
+    /// Whether the footprint reaches into `area`.
+    bool mayHoldData(const trect& area) const;
 };
 
 /// One layer of a projection step: its images and the state of its levels, finest first.
@@ -58,8 +57,7 @@ struct LevelPlan {
     int firstLevel = 0; ///< the level that the images are rendered into; finer levels are not walked
     /// Where the layer has pixels in that level; empty for everywhere.
     std::vector<trect> footprint = {};
-    bool northPole = false;
-    bool southPole = false;
+    PoleRows poleRows = {};
 };
 
 /// Replaces the level records of `layer`, one for each level of the output pyramid.

@@ -44,6 +44,7 @@ protected:
 
     /// The level that the images are rendered into.
     virtual int renderLevel() const { return 0; }
+    virtual PoleRows poleRows() const { return {}; }
     /// The layers of `step` that reach the output, see initProjection(). Layer i is rendered into stack slot i.
     virtual Step projectStep(const ProjectionStep& step, const std::vector<RenderImage>& images) = 0;
     /// Renders `rows` of a step and merges what they complete.
@@ -60,9 +61,8 @@ protected:
     /// Empties the input pyramids where `rows` of `step` were rendered, starting at the image row `firstStoredRow`.
     void clearRendered(const Step& step, const trect& rows, int firstStoredRow) const;
 
-    /// Whether the output closes around that pole.
-    bool coversNorthPole() const;
-    bool coversSouthPole() const;
+    /// Sets the radius of level `index`, in rows of the next coarser level, at the poles that are covered.
+    void setPoleRadius(StripeLayer& collapse, int index, double radius) const;
 
     /// The bytes of the result pyramid and one input pyramid.
     static uint64_t pyramidBytes(const BlenderOptions& options, int width, int height, int levels, int stackSize);
@@ -72,7 +72,8 @@ protected:
 
 private:
     void renderAndBlend(int imagesPerLayer);
-    void multithreadedPreload(const trect& stripe, int maxImages);
+    /// Loads, in parallel, the sources that the step is about to need in `stripe` and those that come next.
+    void multithreadedPreload(size_t stepIndex, const trect& stripe, int maxImages);
     void releaseSourcesAbove(int row);
     bool usesMasks(size_t stepCount) const { return options.adaptive && blendMasks.size() + 1 == stepCount; }
 

@@ -1,0 +1,201 @@
+#include "render/blend/hdr/fmb_blend_hdr.h"
+
+#include "color/tone/pano_hdr_properties.h"
+#include "core/text/debug_message.h"
+#include "geometry/photometric/exposure_correction.h"
+#include "render/blend/stripes/stripe_reduction.h"
+#include "render/seams/seam_creator.h"
+
+#include <cmath>
+
+namespace vlx::VxRenderer {
+namespace {
+
+/// The most that local contrast adds to a pixel's weight in exposure fusion.
+constexpr float fusionContrastWeight = 0.5f;
+
+bool isExposureFusion(hdr::tHdrMode mode)
+{
+    return mode == hdr::hdrExposureFusion || mode == hdr::hdrSingleImageFusion;
+}
+
+VxRegistration::ExposureCorrection* photometricModel(const std::vector<RenderImage>& images, int index)
+{
+    const InputImage* image = index >= 0 && index < std::ssize(images) ? images[index].inputImage : nullptr;
+    return image ? image->projection.exposure.get() : nullptr;
+}
+
+/// Gives all images of a stack the gain of its mean exposure, so that they keep their distances in brightness.
+void normaliseStack(const std::vector<int>& stack, const std::vector<RenderImage>& images)
+{
+    float sum = 0;
+    int count = 0;
+    for (; count < std::ssize(stack) && photometricModel(images, stack[count]); ++count)
+        sum += photometricModel(images, stack[count])->totalEV();
+    if (count == 0)
+        return;
+    const float gain = std::exp2(sum / static_cast<float>(count));
+    for (const int index : stack)
+        if (auto* model = photometricModel(images, index))
+            model->fusionGain = std::isinf(gain) ? 1.0f : gain;
+}
+
+/// The full-size sources of the most demanding step.
+uint64_t sourceBytes(const ProjectionSteps& steps, const std::vector<RenderImage>& images)
+{
+    uint64_t largest = 0;
+    for (const ProjectionStep& step : steps) {
+        uint64_t bytes = 0;
+        for (const ProjectionLayer& layer : step) {
+            for (const int index : layer) {
+                const InputImage* image = index < std::ssize(images) ? images[index].inputImage : nullptr;
+                bytes += image && image->fullImage ? image->fullImage->totalMemory() : 0;
+            }
+        }
+        largest = std::max(largest, bytes);
+    }
+    return largest;
+}
+
+} // namespace
+
+FmbBlendHDR::FmbBlendHDR(BlenderOptions& options, BlenderStatus& status, std::vector<BlendMask>& masks,
+                         const hdr::PanoHdrProperties& hdrProperties, const hdr::PostProcessTonemap& toneMapper)
+    : StripeBlender(options, status, masks), hdrProperties(hdrProperties), toneMapper(toneMapper)
+{
+}
+
+void FmbBlendHDR::update(const tImageSection& newSection, int newWidth, int newHeight,
+                         const std::vector<RenderImage>& images)
+{
+    if (newWidth != width || newHeight != height || newSection.type != section.type)
+        freeRenderData();
+    setGeometry(newSection, newWidth, newHeight);
+    firstInputFov = FmbBlendHelpers::firstInputImageFov(images, section.type);
+    levels = levelsFor(options, section, width, height, firstInputFov);
+}
+
+uint64_t FmbBlendHDR::memoryNeeded(const BlendLayers& layers, const std::vector<RenderImage>& images, int exposures,
+                                   bool useFovCap)
+{
+    debug_message("********  numLayers: %d  *******", static_cast<int>(layers.steps.size()));
+    for (int i = 0; const ProjectionStep& step : layers.steps)
+        debug_message("********  layer: %d images: %d  *******", i++,
+                      static_cast<int>(step.empty() ? 0 : step.front().size()));
+    const int levelCount = levelsFor(options, section, width, height, useFovCap ? firstInputFov : -1);
+    return pyramidBytes(options, width, height, levelCount, exposures) + sourceBytes(layers.steps, images);
+}
+
+uint64_t FmbBlendHDR::memoryNeeded(int width, int height, const BlenderOptions& options, const tImageSection& section,
+                                   const BlendLayers& layers, const std::vector<RenderImage>& images, int stackSize)
+{
+    const int levelCount =
+        levelsFor(options, section, width, height, FmbBlendHelpers::firstInputImageFov(images, section.type));
+    uint64_t bytes = pyramidBytes(options, width, height, levelCount, stackSize);
+    if (options.adaptive) {
+        const int seamLevel = SeamCreator::getNFTLevel(width, height);
+        int seamWidth = 0;
+        int seamHeight = 0;
+        StreamPyramid::sizeOfLevel(width, height, seamWidth, seamHeight, wraps(section), seamLevel);
+        const uint64_t seamPixels = static_cast<uint64_t>(seamWidth) * seamHeight;
+        // The seam pass holds three half pyramids and a mask pyramid, and leaves a mask for each later step.
+        if (seamLevel == 1)
+            bytes = std::max(bytes, seamPixels * (3 * sizeof(PixelHalf) + 1) * 14 / 10);
+        if (layers.steps.size() >= 2)
+            bytes += (layers.steps.size() - 1) * (seamPixels * 134 / 100);
+    }
+    return bytes + sourceBytes(layers.steps, images);
+}
+
+void FmbBlendHDR::initializeRenderData(const ProjectionSteps& steps, const std::vector<RenderImage>& images)
+{
+    if (isExposureFusion(options.hdrMode))
+        normaliseExposures(images);
+    levels = levelsFor(options, section, width, height, firstInputFov);
+    options.renderLevel = std::max(std::min(options.renderLevel, levels - 2), 0);
+
+    // The stack size of the HDR properties may be out of date; the steps say what is needed.
+    stackSize =
+        std::max(hdrProperties.maxStackSize, options.hdrMode == hdr::hdrSingleImageFusion ? derivedExposures : 1);
+    for (const ProjectionStep& step : steps)
+        stackSize = std::max(stackSize, static_cast<int>(step.size()));
+    allocatePyramids(stackSize, /*withWeights=*/options.hdrMode != hdr::hdrOff);
+}
+
+void FmbBlendHDR::normaliseExposures(const std::vector<RenderImage>& images) const
+{
+    for (int index = 0; auto* model = photometricModel(images, index); ++index)
+        model->fusionGain = model->totalExposure() == 0 ? 1.0f : 1.0f / model->totalExposure();
+    const std::lock_guard lock(hdrProperties.mutex);
+    if (hdrProperties.maxStackSize >= 2)
+        for (const std::vector<int>& stack : hdrProperties.stacks)
+            normaliseStack(stack, images);
+}
+
+StripeBlender::Step FmbBlendHDR::projectStep(const ProjectionStep& layers, const std::vector<RenderImage>& images)
+{
+    const bool firstLayerOnly =
+        options.hdrMode == hdr::hdrSingleImageFusion || options.hdrMode == hdr::hdrLaplaceFusion;
+    Step step;
+    for (const ProjectionLayer& layer : layers)
+        if (step.empty() || !firstLayerOnly)
+            initProjection(step, layer, images);
+    // The row kernel of the first layer fills the other two as well.
+    if (options.hdrMode == hdr::hdrSingleImageFusion && !step.empty())
+        step.resize(derivedExposures);
+    return step;
+}
+
+void FmbBlendHDR::blendStripe(Step& step, const trect& rows)
+{
+    if (!isMultiBand(previewType)) {
+        for (StripeLayer& layer : step)
+            renderIntoResult(layer, rows);
+        return;
+    }
+    const int firstStoredRow = step.front().levels[renderLevel()].pixels.firstStoredRow;
+    for (int slot = 0; slot < std::ssize(step); ++slot)
+        renderIntoStack(step, slot, rows);
+
+    const bool fusion = isExposureFusion(options.hdrMode);
+    const MergeRules merge{.fuse = (fusion || options.hdrMode == hdr::hdrMerge) && step.size() >= 2,
+                           .contrastFactor = fusion ? fusionContrastWeight : 0.0f,
+                           .laplaceFusion = options.hdrMode == hdr::hdrLaplaceFusion};
+    reduceExpandStripeFusion(step, renderLevel(), rows.bottom, {.domain = FilterDomain::companded, .merge = merge},
+                             status);
+    clearRendered(step, rows, firstStoredRow);
+}
+
+void FmbBlendHDR::renderIntoStack(Step& step, int slot, const trect& rows) const
+{
+    const LaplaceLevelData& level = step[slot].levels[renderLevel()];
+    RenderInStreamImage target(level.pixels.image, level.weights.image);
+    for (int plane = 1; options.hdrMode == hdr::hdrSingleImageFusion && plane < derivedExposures; ++plane) {
+        target.planes[plane] = step[plane].levels[renderLevel()].pixels.image;
+        target.planeWeightMaps[plane] = step[plane].levels[renderLevel()].weights.image;
+    }
+    tmapLineRecord record = lineRecordFor(step[slot], target);
+    record.hdrMode = options.hdrMode;
+    record.hdrOptions = options.hdrPP;
+    renderStripe(step[slot], record, rows);
+}
+
+void FmbBlendHDR::renderIntoResult(StripeLayer& layer, const trect& rows) const
+{
+    // The weights are never read here, but a kernel scales the exposures to a common radiance only when it can write
+    // them.
+    const bool merges = options.hdrMode == hdr::hdrMerge && !options.stripeMode;
+    RenderInStreamImage target(resultPyramid[renderLevel()],
+                               merges ? layer.levels[renderLevel()].weights.image : nullptr);
+    tmapLineRecord record = lineRecordFor(layer, target);
+    record.yOffset = 0;
+    record.hdrMode = merges ? hdr::hdrMerge : hdr::hdrOff;
+    record.hdrOptions = options.hdrPP;
+    if (previewType == tPreviewType::linear)
+        record.blendMethod = tBlendMethod::blendFeather;
+    else if (previewType == tPreviewType::averaged)
+        record.blendMethod = tBlendMethod::blendAverage;
+    renderStripe(layer, record, rows);
+}
+
+} // namespace vlx::VxRenderer

@@ -1,0 +1,126 @@
+#include "render/blend/hdr/fmb_blend_hdr.h"
+
+#include "color/internal_cms.h"
+#include "color/tone/post_process_tonemap.h"
+#include "render/blend/inpaint/pano_inpaint.h"
+#include "render/blend/pole_rows.h"
+#include "render/blend/stripes/stripe_collapse.h"
+#include "render/pyramid/level_pixel.h"
+#include "render/pyramid/level_tiles.h"
+
+namespace vlx::VxRenderer {
+namespace {
+
+void adjustPoleRow(StreamImage& level, int y, Pole pole, double distance)
+{
+    // The sky takes a strong pull unharmed; the ground has detail to lose.
+    const float opaqueScale = pole == Pole::north ? 0.4f : 0.005f;
+    poleAdjustMixLineAlpha(level, y, static_cast<float>(distance * distance), opaqueScale);
+}
+
+} // namespace
+
+void FmbBlendHDR::sumUpPyramid(StreamPyramid& pyramid, bool poleFix)
+{
+    StripeLayer collapse;
+    createLevelData(collapse, {.input = pyramid, .output = pyramid, .wrap = wrap360}, options);
+    const int top = pyramid.size() - 1;
+    if (previewType == tPreviewType::unblended && options.renderLevel == 0)
+        return;
+    if (top == 0)
+        return finishSingleLevel(collapse, options);
+
+    if (poleFix && options.poleBlur)
+        setPoleRadii(collapse);
+    const bool inpaints = options.fillGaps == tInpaintMethod::inpaint;
+    if (inpaints)
+        PanoInpaint::inpaint(pyramid[top], options, wrap360);
+
+    if (previewType == tPreviewType::unblended || previewType == tPreviewType::linear)
+        expand(collapse, std::max(options.renderLevel - 1, 0), laplaceType::Set);
+    else
+        expand(collapse, top - 1, inpaints ? laplaceType::AddInpaint : laplaceType::Add);
+}
+
+void FmbBlendHDR::setPoleRadii(StripeLayer& collapse) const
+{
+    constexpr double widestZone = 6.0;
+    constexpr double narrowing = 1.41;
+    constexpr double leastRadius = 0.01;
+    double degrees = firstInputFov > 0 ? std::min(firstInputFov / 8, widestZone) : widestZone;
+    for (int index = collapse.levelCount() - 2; index >= 1; --index, degrees /= narrowing) {
+        const double radius = collapse.levels[index + 1].pixels.width / section.fov.hSpan() * degrees;
+        if (radius < leastRadius)
+            break;
+        setPoleRadius(collapse, index, radius);
+    }
+}
+
+void FmbBlendHDR::expand(StripeLayer& collapse, int startLevel, laplaceType operation)
+{
+    const ExpandPixelParameters parameters{.gain = 1.0f + options.hdrPP.clarity, .setRule = SetRule::allMakeOpaque};
+    const auto rebuildTile = [&](int index, const trect& tile) {
+        const LaplaceLevelData& level = collapse.levels[index];
+        // Nothing was rendered below the render level: those levels are just enlarged.
+        const bool enlarges = operation == laplaceType::Add && index < options.renderLevel;
+        expandTile(collapse.levels[index + 1].pixels, level.pixels, tile,
+                   enlarges ? laplaceType::AddInpaint : operation, parameters);
+        if (index == options.renderLevel - 1)
+            toneMapTile(level.pixels, tile);
+        if (index <= options.renderLevel)
+            finishCollapsedTile(level, tile, options);
+    };
+    collapseInStripes(collapse, startLevel,
+                      {collapseStripeRows(options, collapse.levels[0].pixels, stackSize), rebuildTile, adjustPoleRow},
+                      status);
+}
+
+void FmbBlendHDR::toneMap(PixelFloat& pixel) const
+{
+    if (hdr::isToneMapped(options.hdrMode))
+        toneMapper.applyAll(pixel);
+    else
+        toneMapper.applyPostprocessing(pixel);
+}
+
+void FmbBlendHDR::toneMapTile(const LevelWindow& level, const trect& tile) const
+{
+    dispatchAmong<PixelHalf, PixelFloat>(level.pixelType(), [&]<class P>(P) {
+        for (int y = tile.top; y < tile.bottom; ++y) {
+            const WindowRow<P> row(level, y);
+            for (int x = tile.left; x < tile.right; ++x) {
+                auto pixel = floatingPixel<PixelFloat>(loadLevelPixel(row[x]));
+                toneMap(pixel);
+                row[x] = floatingPixel<P>(loadLevelPixel(pixel));
+            }
+        }
+    });
+}
+
+bool FmbBlendHDR::getResult(tbaseImageData* out) const
+{
+    const StreamImage* result = resultPyramid.empty() ? nullptr : resultPyramid[0];
+    if (!result || out->bounds() != result->bounds() || out->pixelType() != tPixelType::rgba8)
+        return false;
+
+    const InternalCMS& cms = colourEngine(options);
+    const PixelFloat background = completionPixel(options);
+    const bool toneMapped = options.renderLevel > 0;
+    dispatchAmong<PixelHalf, PixelFloat>(result->pixelType(), [&]<class P>(P) {
+        parallelFor(0, result->height(), [&](int y) {
+            const LockedRow<const P> source(*result, y);
+            const LockedRow<Pixel8> frame(*out, y);
+            for (int x = 0, columns = result->width(); x < columns; ++x) {
+                auto pixel = floatingPixel<PixelFloat>(loadLevelPixel(source[x]));
+                if (!toneMapped && pixel.isEmpty())
+                    pixel = background;
+                else if (!toneMapped)
+                    toneMap(pixel);
+                cms.transformToIntermediateAlpha(pixel, frame[x]);
+            }
+        });
+    });
+    return true;
+}
+
+} // namespace vlx::VxRenderer

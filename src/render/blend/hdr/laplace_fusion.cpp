@@ -1,0 +1,70 @@
+#include "render/blend/hdr/laplace_fusion.h"
+
+#include "render/pyramid/level_pixel.h"
+
+#include <cmath>
+
+namespace vlx::VxRenderer {
+namespace {
+
+using Exposures = std::array<Float4, 3>;
+using Weights = std::array<float, 3>;
+
+float sumOfColours(Float4 value)
+{
+    return value[0] + value[1] + value[2];
+}
+
+/// The colour itself, a brighter and a darker version.
+Exposures pseudoExposures(Float4 colour)
+{
+    const Float4 value = _mm_max_ps(colour, Float4{});
+    const Float4 square = value * value;
+    return {value, squareRoot(value), square * square * value};
+}
+
+/// High for saturated mid-tones.
+float weightOf(Float4 exposure)
+{
+    constexpr Float4 luminanceShares{0.0722f, 0.7152f, 0.2126f, 0};
+    const Float4 encoded = GammaConversions::compand(exposure);
+    const float luminance = sumOfColours(encoded * luminanceShares);
+    const Float4 chroma = encoded - luminance;
+    const float fromMidGrey = (luminance - 0.5f) / inplaceFusionParams::sigma;
+    return inplaceFusionParams::wSaturation * std::sqrt(sumOfColours(chroma * chroma)) +
+           inplaceFusionParams::wExposure * std::exp(-0.5f * fromMidGrey * fromMidGrey) + 1e-12f;
+}
+
+float contrastWeight(Float4 fine, Float4 expanded)
+{
+    const float contrast = 0.3333f * sumOfColours(squareRoot(absolute(squareRoot(expanded) - squareRoot(fine))));
+    return inplaceFusionParams::wContrast * std::min(contrast, 1.0f);
+}
+
+Float4 fused(const Exposures& exposures, const Weights& contrast)
+{
+    Float4 sum{};
+    float total = 0;
+    for (size_t i = 0; i < exposures.size(); ++i) {
+        const float weight = weightOf(exposures[i]) + contrast[i];
+        sum += exposures[i] * weight;
+        total += weight;
+    }
+    return sum / total;
+}
+
+} // namespace
+
+void ExpandPixel16f::inplaceFusionPixel16(PixelHalf& pixel, Float4 sums)
+{
+    if (sums[3] == 0)
+        return;
+    const Exposures fine = pseudoExposures(loadLevelPixel(pixel));
+    const Exposures expanded = pseudoExposures(sums / sums[3]);
+    Weights contrast;
+    std::ranges::transform(fine, expanded, contrast.begin(), contrastWeight);
+    storeColour(pixel, GammaConversions::compand(fused(fine, contrast)) -
+                           GammaConversions::compand(fused(expanded, contrast)));
+}
+
+} // namespace vlx::VxRenderer

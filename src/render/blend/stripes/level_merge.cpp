@@ -1,0 +1,171 @@
+#include "render/blend/stripes/level_merge.h"
+
+#include "render/blend/hdr/laplace_fusion.h"
+#include "render/blend/stripes/pixel_merge.h"
+#include "render/pyramid/blend_mask.h"
+#include "render/pyramid/row_expander.h"
+
+namespace vlx::VxRenderer {
+namespace {
+
+/// One row of a tile; entry 0 is the tile's first column.
+template <class T>
+using TileRow = std::array<T, maxTileWidth>;
+
+/// The rows of one tile of a layer's Laplace level.
+template <class P>
+class LaplaceRows {
+public:
+    LaplaceRows(const StripeLayer& layer, int index, const trect& tile, const MergeRules& rules)
+        : level(layer.levels[index]), expander(layer.levels[level.isTop ? index : index + 1].pixels, tile),
+          left(tile.left), width(tile.width()), laplaceFusion(rules.laplaceFusion)
+    {
+    }
+
+    /// Valid until the next call; null when the row is empty throughout.
+    const P* row(int y)
+    {
+        const WindowRow<const P> source(level.pixels, y);
+        const P* gauss = source.data() + left;
+        if (std::none_of(gauss, gauss + width, [](const P& pixel) { return holdsData(pixel); }))
+            return nullptr;
+        std::copy_n(gauss, width, pixels.data());
+        if (!level.isTop)
+            subtractExpansion(y);
+        return pixels.data();
+    }
+
+    const LaplaceLevelData& level;
+
+private:
+    void subtractExpansion(int y)
+    {
+        if constexpr (std::is_same_v<P, PixelHalf>) {
+            if (laplaceFusion)
+                return expandLine(y, ExpandPixel16f::inplaceFusionPixel16);
+        }
+        expandLine(y, [](P& pixel, Float4 sums) { expandSub(pixel, sums); });
+    }
+
+    template <class Operation>
+    void expandLine(int y, Operation operation)
+    {
+        const auto sums = expander.row(y);
+        const Float4 kept = level.poleRows.keptOfExpansion(y, level.pixels.height);
+        for (int i = 0, count = width, first = left; i < count; ++i)
+            if (holdsData(pixels[i]))
+                operation(pixels[i], sums[first + i] * kept);
+    }
+
+    RowExpander<P> expander;
+    int left;
+    int width;
+    bool laplaceFusion;
+    TileRow<P> pixels;
+};
+
+template <class P>
+void mergeLine(const P* layer, int y, const trect tile, const LaplaceLevelData& level)
+{
+    const LockedRow<P> output(*level.output, y);
+    P* result = output.data();
+    const auto mergeWith = [&](auto mergeBoth) {
+        for (int x = tile.left; x < tile.right; ++x) {
+            const P& pixel = layer[x - tile.left];
+            if (!holdsData(pixel))
+                continue;
+            if (holdsData(result[x]))
+                mergeBoth(pixel, x);
+            else
+                result[x] = pixel;
+        }
+    };
+    if (level.mask) {
+        const MaskRowSampler mask = level.mask->rowSampler(static_cast<float>(y) / level.nominalHeight, level.index);
+        mergeWith([&](const P& pixel, int x) {
+            mergePixelBM(pixel, result[x], level, mask.share(static_cast<float>(x) / level.nominalWidth));
+        });
+    } else {
+        mergeWith([&](const P& pixel, int x) { mergePixelAB(pixel, result[x], level); });
+    }
+}
+
+/// The size of a Laplace difference, 0 .. 1.
+template <class P>
+float localContrast(Float4 difference)
+{
+    constexpr float perChannel = P::isFloating ? 0.3333f : 0.3333f / maxLevelValue;
+    const Float4 size = absolute(difference);
+    return std::min(perChannel * (size[0] + size[1] + size[2]), 1.0f);
+}
+
+/// The weighted mean of the exposures of one row, as opaque as the most opaque of them.
+template <class P>
+void hdrFuseAndMergeLine(std::vector<LaplaceRows<P>>& exposures, int y, const trect tile, float contrastFactor)
+{
+    // Makes the plain mean of pixels that all weigh nothing.
+    constexpr float leastWeight = 1e-12f;
+    const int width = tile.width();
+    TileRow<Float4> sums;
+    TileRow<P> fused;
+    std::fill_n(sums.data(), width, Float4{});
+
+    for (LaplaceRows<P>& exposure : exposures) {
+        const P* pixels = exposure.row(y);
+        if (!pixels)
+            continue;
+        const WindowRow<const float> weights(exposure.level.weights, y);
+        for (int i = 0; i < width; ++i) {
+            if (!holdsData(pixels[i]))
+                continue;
+            const Float4 value = loadLevelPixel(pixels[i]);
+            if (sums[i][3] == 0 || value[3] > mergeOpacity(fused[i]))
+                fused[i] = pixels[i];
+            const float weight = weights[tile.left + i] + localContrast<P>(value) * contrastFactor + leastWeight;
+            sums[i] += withFourth(value, 1.0f) * weight;
+        }
+    }
+    const P empty = P::filled(tDefaultPixel::transparentBlack);
+    for (int i = 0; i < width; ++i) {
+        if (sums[i][3] == 0)
+            fused[i] = empty;
+        else
+            storeColour(fused[i], sums[i] / sums[i][3]);
+    }
+    mergeLine(fused.data(), y, tile, exposures.front().level);
+}
+
+template <class P>
+void fuseAndMerge(std::span<const StripeLayer> layers, int index, const trect& tile, const MergeRules& rules)
+{
+    std::vector<LaplaceRows<P>> exposures;
+    exposures.reserve(layers.size());
+    for (const StripeLayer& layer : layers)
+        exposures.emplace_back(layer, index, tile, rules);
+    const float contrastFactor = exposures.front().level.isTop ? 0.0f : rules.contrastFactor;
+    for (int y = tile.top; y < tile.bottom; ++y)
+        hdrFuseAndMergeLine(exposures, y, tile, contrastFactor);
+}
+
+template <class P>
+void mergeLayer(const StripeLayer& layer, int index, const trect& tile, const MergeRules& rules)
+{
+    LaplaceRows<P> rows(layer, index, tile, rules);
+    for (int y = tile.top; y < tile.bottom; ++y)
+        if (const P* pixels = rows.row(y))
+            mergeLine(pixels, y, tile, rows.level);
+}
+
+} // namespace
+
+void mergeTile(std::span<const StripeLayer> layers, int level, const trect& tile, const MergeRules& rules)
+{
+    dispatchLevelPixel(layers.front().levels[level].pixels.pixelType(), [&]<class P>(P) {
+        if (rules.fuse)
+            return fuseAndMerge<P>(layers, level, tile, rules);
+        for (const StripeLayer& layer : layers)
+            mergeLayer<P>(layer, level, tile, rules);
+    });
+}
+
+} // namespace vlx::VxRenderer

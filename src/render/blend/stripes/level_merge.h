@@ -1,0 +1,23 @@
+#pragma once
+
+#include "render/blend/stripes/level_data.h"
+
+#include <span>
+
+namespace vlx::VxRenderer {
+
+/// How the layers of a step become the Laplace level that is merged into the result.
+struct MergeRules {
+    /// Average the layers by their weight images and merge the mean; otherwise each layer is merged by itself.
+    bool fuse = false;
+    /// When fusing, local contrast adds up to this much to a pixel's weight.
+    float contrastFactor = 0;
+    /// Half levels hold the Laplace differences of each image's own exposure fusion.
+    bool laplaceFusion = false;
+};
+
+/// Computes the Laplace differences of `tile` (see forEachTile) of one level and merges them into the result pyramid.
+/// On the top level the pixels themselves are merged. The layers' levels stay as they are.
+void mergeTile(std::span<const StripeLayer> layers, int level, const trect& tile, const MergeRules& rules);
+
+} // namespace vlx::VxRenderer

@@ -1,0 +1,224 @@
+#include "render/blend/stripes/stripe_blender.h"
+
+#include "geometry/virtual_camera.h"
+#include "render/projection/renderer.h"
+#include "render/pyramid/level_tiles.h"
+
+namespace vlx::VxRenderer {
+namespace {
+
+/// The rectangles that the images of a step cover at the render level.
+std::vector<trect> footprintOf(const std::vector<StripeLayer>& step)
+{
+    std::vector<trect> footprint;
+    for (const StripeLayer& layer : step)
+        for (const RenderImage& image : layer.renderImages)
+            if (!image.extent.isEmpty())
+                footprint.push_back(image.extent);
+    return footprint;
+}
+
+} // namespace
+
+StripeBlender::~StripeBlender()
+{
+    freeRenderData();
+}
+
+bool StripeBlender::render(std::unique_ptr<StreamImage>& out, const BlendLayers& layers,
+                           const std::vector<RenderImage>& images, const OverlayPainter& overlays)
+{
+    out.reset();
+    status.forgetCancel();
+    status.progress.report(0);
+    initializeRenderData(layers.steps, images);
+    initializeProjections(layers.steps, images);
+    mainRenderStep(layers);
+    freeProjections();
+    sumUpResult(/*poleFix=*/true);
+    std::unique_ptr<StreamImage> result = status.cancelled() ? nullptr : moveResult();
+    freeRenderData();
+    return handOut(std::move(result), out, overlays);
+}
+
+void StripeBlender::allocatePyramids(int stackSize, bool withWeights)
+{
+    freeRenderData();
+    const tPixelType type = options.levelPixelType;
+    const int stripeRows = options.stripeMode ? stripeHeight(options, width, height, stackSize) : 0;
+    resultPyramid.alloc(levels, width, height, type, 0, 0, wrap360, tDefaultPixel::transparentBlack);
+    inputPyramids.setStackSize(stackSize);
+    inputPyramids.alloc(levels, width, height, type, 0, stripeRows, wrap360, tDefaultPixel::transparentBlack,
+                        withWeights, tPixelType::grayFloat);
+}
+
+void StripeBlender::initializeProjections(const ProjectionSteps& steps, const std::vector<RenderImage>& images)
+{
+    freeProjections();
+    const bool withMasks = usesMasks(steps.size());
+    for (size_t index = 0; index < steps.size(); ++index) {
+        Step& step = projectionSteps.emplace_back(projectStep(steps[index], images));
+        for (int slot = 0; slot < std::ssize(step); ++slot)
+            createLevelData(step[slot],
+                            {.input = *inputPyramids.get(slot),
+                             .output = resultPyramid,
+                             .weights = inputPyramids.getWeightMap(slot),
+                             .wrap = wrap360,
+                             .mask = withMasks && index > 0 ? &blendMasks[index - 1] : nullptr,
+                             .firstLevel = renderLevel(),
+                             .footprint = footprintOf(step),
+                             .poleRows = poleRows()},
+                            options);
+    }
+    if (withMasks)
+        for (BlendMask& mask : blendMasks)
+            mask.buildPyramid(levels);
+}
+
+void StripeBlender::initProjection(Step& step, const ProjectionLayer& indices,
+                                   const std::vector<RenderImage>& images) const
+{
+    const trect bounds = resultPyramid[renderLevel()]->bounds();
+    const int w = bounds.width();
+    const int h = bounds.height();
+    StripeLayer layer;
+    getRenderImages(layer.renderImages, indices, images);
+    layer.projection = std::make_unique<Projection>(options.interpolation);
+    layer.projection->abortCheck = [this] { return status.cancelled(); };
+
+    if (section.type == tTransformType::rectilinear) {
+        const tViewDirection view = section.view();
+        const auto camera =
+            VirtualCamera::getCameraTransform({}, toRadians(view.yaw), toRadians(view.pitch), toRadians(view.roll));
+        layer.projection->update(layer.renderImages, w, h, VirtualCamera::getMapping(w, h, view, /*noRotation=*/true),
+                                 VirtualCamera::getInverseMapping(w, h, view), camera, /*wrap=*/false);
+    } else {
+        layer.projection->update(layer.renderImages, w, h, Renderer::getMapping(w, h, section.fov, section.type),
+                                 Renderer::getInverseMapping(w, h, section.fov, section.type),
+                                 tmatrix4x4<double>::identity(),
+                                 /*wrap=*/false);
+    }
+
+    bool reachesOutput = false;
+    for (int i = 0; i < std::ssize(layer.renderImages); ++i) {
+        layer.renderImages[i].extent = layer.projection->imgBoundingBox(i).intersected(bounds);
+        reachesOutput |= !layer.renderImages[i].extent.isEmpty();
+    }
+    if (reachesOutput)
+        step.push_back(std::move(layer));
+}
+
+void StripeBlender::mainRenderStep(const BlendLayers& layers)
+{
+    renderAndBlend(layers.imagesPerLayer);
+}
+
+void StripeBlender::renderAndBlend(int imagesPerLayer)
+{
+    constexpr double blendShare = 0.9;
+    const trect bounds = resultPyramid[renderLevel()]->bounds();
+    const int stripeRows = (*inputPyramids.get(0))[renderLevel()]->height();
+    const int stripes = (bounds.height() + stripeRows - 1) / stripeRows;
+    const double stepShare = blendShare / stripes / static_cast<double>(std::max<size_t>(projectionSteps.size(), 1));
+
+    int stepsDone = 0;
+    for (int top = 0; top < bounds.bottom; top += stripeRows) {
+        const trect stripe = bounds.intersected({0, top, bounds.right, top + stripeRows});
+        releaseSourcesAbove(top);
+        for (size_t index = 0; index < projectionSteps.size(); ++index) {
+            status.progress.offset = stepsDone++ * stepShare;
+            status.progress.scale = stepShare;
+            status.progress.report(0);
+            if (status.cancelled())
+                return;
+            Step& step = projectionSteps[index];
+            const trect rows =
+                step.empty() ? trect{} : stripe.intersected(step.front().levels[renderLevel()].pixels.extent);
+            if (rows.isEmpty())
+                continue;
+            if (!options.noPreload)
+                multithreadedPreload(index, stripe, imagesPerLayer);
+            blendStripe(step, rows);
+        }
+    }
+}
+
+tmapLineRecord StripeBlender::lineRecordFor(StripeLayer& layer, RenderDestination& target) const
+{
+    return {.images = &layer.renderImages,
+            .destination = &target,
+            .yOffset = -layer.levels[renderLevel()].pixels.firstStoredRow,
+            .blendMethod = tBlendMethod::blendIntoEmpty,
+            .cms = &colourEngine(options)};
+}
+
+void StripeBlender::renderStripe(StripeLayer& layer, const tmapLineRecord& record, const trect& rows) const
+{
+    if (status.cancelled() || !layer.projection)
+        return;
+    const bool floating = isFloat(record.destination->pixelType());
+    RenderPath path(layer.renderImages, record.destination,
+                    floating ? tmapLineType::corrected : tmapLineType::corrected15Bit, tstripeAction::multiBandBlender,
+                    &record);
+    layer.projection->map(rows, &path, nullptr, [this](double) { status.progress.report(unknownProgress); });
+}
+
+void StripeBlender::clearRendered(const Step& step, const trect& rows, int firstStoredRow) const
+{
+    // Cheaper than dropping the stripe images, whose memory the next step would have to obtain and fill again.
+    for (const StripeLayer& layer : step) {
+        const LaplaceLevelData& level = layer.levels[renderLevel()];
+        forEachTile(rows, [&](trect tile) {
+            if (!level.mayHoldData(tile))
+                return;
+            trectTranslate(tile, 0, -firstStoredRow);
+            clearArea(LevelWindow(*level.pixels.image, wrap360), tile);
+            if (level.weights)
+                clearArea(LevelWindow(*level.weights.image, wrap360), tile);
+        });
+    }
+}
+
+void StripeBlender::freeProjections()
+{
+    for (BlendMask& mask : blendMasks)
+        status.ioError |= mask.freePyramid();
+    projectionSteps.clear();
+}
+
+void StripeBlender::sumUpResult(bool poleFix)
+{
+    status.ioError |= inputPyramids.free();
+    if (!status.cancelled())
+        sumUpPyramid(resultPyramid, poleFix && section.type == tTransformType::spherical);
+}
+
+void StripeBlender::freeRenderData()
+{
+    status.ioError |= resultPyramid.free();
+    status.ioError |= inputPyramids.free();
+}
+
+void StripeBlender::setPoleRadius(StripeLayer& collapse, int index, double radius) const
+{
+    const auto rows = static_cast<float>(std::min<double>(radius, collapse.levels[index + 1].pixels.height - 1));
+    collapse.levels[index].northRadius = coversNorthPole() ? rows : 0;
+    collapse.levels[index].southRadius = coversSouthPole() ? rows : 0;
+}
+
+uint64_t StripeBlender::pyramidBytes(const BlenderOptions& options, int width, int height, int levels, int stackSize)
+{
+    uint64_t columns = width;
+    uint64_t rows = height;
+    uint64_t stripeRows = options.stripeMode ? stripeHeight(options, width, height, stackSize) : height;
+    uint64_t pixels = 0;
+    for (int level = 0; level < levels; ++level) {
+        pixels += columns * (rows + stripeRows);
+        columns /= 2;
+        rows /= 2;
+        stripeRows = options.stripeMode ? (stripeRows + 7) / 2 : rows;
+    }
+    return pixels * getBpp(options.levelPixelType);
+}
+
+} // namespace vlx::VxRenderer

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "render/blend/blender_status.h"
+#include "render/blend/stripes/level_data.h"
+
+namespace vlx::VxRenderer {
+
+enum class Pole { north, south };
+
+/// What a blender does while its pyramid is collapsed.
+struct CollapseRules {
+    int stripeRows = 0;
+    /// Rebuilds a tile of `level` from the next coarser level. Runs on the pool.
+    std::function<void(int level, const trect& tile)> expandTile;
+    /// Evens out row `y` of a rebuilt level. `distance` runs from 0 at the pole towards 1 at the rim of the pole zone.
+    std::function<void(StreamImage& level, int y, Pole pole, double distance)> adjustPoleRow;
+};
+
+/// Rebuilds the levels `startLevel` .. 0 of freshly made level records. All levels advance together in stripes, so that
+/// few rows of each are in use at a time. Reports the last tenth of the progress. False after a cancel.
+bool collapseInStripes(StripeLayer& pyramid, int startLevel, const CollapseRules& rules, BlenderStatus& status);
+
+/// The stripe height of a collapse: that of the blend, or everything at once without `stripeMode`.
+int collapseStripeRows(const BlenderOptions& options, const LevelWindow& level0, int stackSize);
+
+/// Makes the covered pixels of a tile of a collapsed level opaque, and gives the others the completion colour if the
+/// options ask for it. On level 0, signed 16-bit colours are doubled to the full unsigned range.
+void finishCollapsedTile(const LaplaceLevelData& level, const trect& tile, const BlenderOptions& options);
+
+/// The same for all of a pyramid of one level, which has nothing to collapse.
+void finishSingleLevel(const StripeLayer& pyramid, const BlenderOptions& options);
+
+/// The options' completion colour in the linear working space.
+PixelFloat completionPixel(const BlenderOptions& options);
+
+} // namespace vlx::VxRenderer
