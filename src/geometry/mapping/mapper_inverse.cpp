@@ -50,14 +50,17 @@ double pitchOfRow(const mappingTransform& map, double y)
     return map.type == spherical ? angleOfRow(map, y) : angleFromEquator(map, y);
 }
 
+/// The first row or column of a map lies exactly on the edge of its valid range; rounding must not push it out.
+constexpr double edgeTolerance = 1e-12;
+
 bool showsColumn(const mappingTransform& map, double angle)
 {
-    return map.validRange.hStart <= angle && angle < map.validRange.hEnd;
+    return map.validRange.hStart - edgeTolerance <= angle && angle < map.validRange.hEnd;
 }
 
 bool showsRow(const mappingTransform& map, double angle)
 {
-    return map.validRange.vStart <= angle && angle <= map.validRange.vEnd;
+    return map.validRange.vStart - edgeTolerance <= angle && angle <= map.validRange.vEnd;
 }
 
 Direction uprightMapDirection(const mappingTransform& map, const _t2DR& p)
