@@ -17,19 +17,13 @@ struct samplesRange {
 /// Ascending runs that do not overlap.
 using RowRuns = std::vector<samplesRange>;
 
-/// The maximal runs of rows below `rowCount` for which `depends(row)` holds.
-template <class Predicate>
-RowRuns runsWhere(int rowCount, Predicate depends)
+/// Adds rows that lie after all others, keeping the runs maximal.
+inline void appendRun(RowRuns& runs, samplesRange rows)
 {
-    RowRuns runs;
-    for (int row = 0; row < rowCount; ++row) {
-        if (!depends(row))
-            continue;
-        if (runs.empty() || runs.back().first + runs.back().count != row)
-            runs.push_back({row, 0});
-        ++runs.back().count;
-    }
-    return runs;
+    if (!runs.empty() && runs.back().first + runs.back().count == rows.first)
+        runs.back().count += rows.count;
+    else if (rows.count > 0)
+        runs.push_back(rows);
 }
 
 /// A least-squares problem for TrustRegionLM. A subclass fills `parameters` and `numResiduals` and overrides

@@ -27,8 +27,8 @@ struct AdjustOptions {
 
 /// Bundle adjustment: turns the images, and fits their lenses, until control points lie on common rays.
 ///
-/// Errors of control points and pairs are in units of 1.5 % of the first image's width. Everything given to the
-/// constructor is borrowed; `gridAlign` may be null.
+/// Errors of control points and pairs are in units of 1.5 % of the first image's width. The images and the grid, which
+/// may be null, are borrowed; the lens groups are copied.
 class ImageAdjustment {
 public:
     ImageAdjustment(InputImages* images, const std::vector<lensImageGroup>* lensGroups, MetadataOrGridAlign* gridAlign);

@@ -1,0 +1,260 @@
+#include "photo/input_images.h"
+#include "photo/options/registration_config.h"
+#include "registration/bundle/image_pose.h"
+#include "registration/bundle/minimize_pano_features_task.h"
+#include "registration/matching/matching_img_pair.h"
+
+#include <algorithm>
+
+namespace vlx::VxRegistration {
+
+namespace {
+
+/// Parameter units per unit of each pose value.
+constexpr ImagePose poseScales{1, 1, 1, 2, 2, 100, 100, 100};
+
+/// Distortion parameters start no nearer to zero than this.
+constexpr std::array<double, 8> smallestStartDistortion{0.001, 0.003, 0.005, 0.003, 8e-4, 8e-4, 8e-4, 8e-4};
+
+std::array<double, 8> distortionLimits(tLens lens)
+{
+    const auto limits = [](const std::array<double, 4>& radial, double shift) {
+        return std::array{radial[0], radial[1], radial[2], radial[3], shift, shift, shift, shift};
+    };
+    const _REGISTRATION_CONFIG& config = GlobalRegConfig;
+    if (lens == tLens::regular)
+        return limits(config.distortionBoundsLow, config.shiftBoundLow);
+    if (isFisheye(lens))
+        return limits(config.distortionBoundsFisheye, config.shiftBoundFisheye);
+    return limits(config.distortionBoundsStrong, config.shiftBoundStrong);
+}
+
+/// Links inside a stack and between consecutive shots are the most trustworthy.
+double linkWeight(const VxMatching::MatchingImgPair& pair, const InputImage& a, const InputImage& b, tLens lensA)
+{
+    if (pair.gridNeighbours)
+        return 1;
+    if (pair.stacked)
+        return 2;
+    if (a.dateIndex >= 0 && b.dateIndex >= 0 && std::abs(a.dateIndex - b.dateIndex) < 2)
+        return isFisheye(lensA) ? 3 : 1.7;
+    return 1;
+}
+
+_tpointd fromCentre(double x, double y, tpoint size)
+{
+    return {x - (size.x - 1) / 2.0, y - (size.y - 1) / 2.0};
+}
+
+double focalDistanceOf(const InputImage& image, tLens lens)
+{
+    return tImageProjection::planeDistance(image.fullImage->dimension(), image.projection.orientation.fov, lens);
+}
+
+} // namespace
+
+MinimizePanoFeaturesTask::MinimizePanoFeaturesTask(const InputImages& images,
+                                                   const VxMatching::ImagePairsList& usedPairs,
+                                                   const std::vector<int>& imageSet, bool optimiseLens,
+                                                   bool optimiseViewpoint,
+                                                   const std::vector<lensImageGroup>& lensGroups,
+                                                   const GridAlign* gridAlign)
+    : gridAlign(gridAlign), sourceImageCount(images.size()), groupParams(lensGroups.size())
+{
+    for (size_t group = 0; group < lensGroups.size(); ++group)
+        groupParams[group].lens = lensGroups[group];
+    initImages(images, imageSet);
+    initSamples(usedPairs);
+
+    use4x4 = optimiseViewpoint && std::ranges::any_of(imageParams, [](const alignImageParameters& entry) {
+                 return entry.image->stitchParams.alignViewpointCorrection();
+             });
+    optimiseLens = optimiseLens && countParameters(/*optimiseLens=*/true, use4x4) <= numResiduals;
+    initParameters(optimiseLens, use4x4 && countParameters(optimiseLens, /*optimiseViewpoint=*/true) <= numResiduals);
+    computeValidEntries();
+}
+
+void MinimizePanoFeaturesTask::initImages(const InputImages& images, const std::vector<int>& imageSet)
+{
+    for (const int number : imageSet) {
+        InputImage* image = images[number];
+        alignImageParameters entry{
+            image, number, image->stitchParams.alignGroup, {image->fullImage->width(), image->fullImage->height()}, {}};
+        const ImagePose pose = poseOf(image->projection);
+        for (size_t i = 0; i < pose.size(); ++i)
+            entry.pose[i].stored = pose[i] * poseScales[i];
+        imageParams.push_back(entry);
+
+        if (alignGroupParameters& group = groupParams.at(entry.group); !group.firstImage)
+            initGroup(group, *image);
+    }
+}
+
+void MinimizePanoFeaturesTask::initGroup(alignGroupParameters& group, const InputImage& image)
+{
+    group.firstImage = &image;
+    group.focal.stored = isFisheye(group.lens.lensType) ? 200 : 64;
+    group.focalScale = focalDistanceOf(image, group.lens.lensType) / group.focal.stored;
+
+    const ImageDistortion* model = image.projection.lens.get();
+    if (!model || !group.canFitDistortion())
+        return;
+    const auto [a, b, c, d] = model->coefficients();
+    const bool portrait = image.fullImage->height() > image.fullImage->width();
+    const _tpointd upright = portrait ? model->shiftPortrait() : _tpointd();
+    const _tpointd level = portrait ? _tpointd() : model->shiftLandscape();
+    const std::array values{a, b, c, d, upright.x, upright.y, level.x, level.y};
+    for (size_t i = 0; i < values.size(); ++i)
+        group.distortion[i].stored = values[i] * coeffScale;
+}
+
+void MinimizePanoFeaturesTask::initSamples(const VxMatching::ImagePairsList& usedPairs)
+{
+    std::vector<int> positions(sourceImageCount, -1);
+    for (int position = 0; position < std::ssize(imageParams); ++position)
+        positions[imageParams[position].number] = position;
+
+    for (const VxMatching::MatchingImgPair* pair : usedPairs) {
+        const Link link{
+            positions[pair->image1], positions[pair->image2], {numResiduals, static_cast<int>(pair->inliers.size())}};
+        const alignImageParameters& a = imageParams.at(link.positionA);
+        const alignImageParameters& b = imageParams.at(link.positionB);
+        const double weight = linkWeight(*pair, *a.image, *b.image, groupParams[a.group].lens.lensType);
+        for (const VxMatching::_ControlPointPair& point : pair->inliers)
+            samples.push_back({fromCentre(point.x1, point.y1, a.size), fromCentre(point.x2, point.y2, b.size),
+                               point.weight * weight});
+        links.push_back(link);
+        numResiduals += link.rows.count;
+    }
+}
+
+int MinimizePanoFeaturesTask::countParameters(bool optimiseLens, bool optimiseViewpoint) const
+{
+    int count = 0;
+    for (const alignGroupParameters& group : groupParams)
+        if (group.firstImage && group.lens.detectLens)
+            count += 1 + (optimiseLens && group.canFitDistortion() ? static_cast<int>(group.distortion.size()) : 0);
+    for (const alignImageParameters& entry : imageParams)
+        count += entry.image->stitchParams.alignParameterCount(optimiseViewpoint);
+    return count;
+}
+
+void MinimizePanoFeaturesTask::makeFree(Variable& variable, Owner owner)
+{
+    variable.index = static_cast<int>(parameters.size());
+    parameters.push_back(variable.stored);
+    owners.push_back(owner);
+}
+
+void MinimizePanoFeaturesTask::initParameters(bool optimiseLens, bool optimiseViewpoint)
+{
+    const tAlignFlags allowed = optimiseViewpoint ? alignRotation | alignViewpoint : alignRotation;
+    for (int index = 0; index < std::ssize(groupParams); ++index) {
+        alignGroupParameters& group = groupParams[index];
+        if (!group.firstImage)
+            continue;
+        if (group.lens.detectLens)
+            makeFree(group.focal, {index, -1});
+        if (optimiseLens && group.canFitDistortion()) {
+            for (size_t i = 0; i < group.distortion.size(); ++i) {
+                if (std::abs(group.distortion[i].stored) < smallestStartDistortion[i])
+                    group.distortion[i].stored = smallestStartDistortion[i];
+                makeFree(group.distortion[i], {index, -1});
+            }
+        }
+        for (int position = 0; position < std::ssize(imageParams); ++position) {
+            alignImageParameters& entry = imageParams[position];
+            for (size_t i = 0; i < entry.pose.size(); ++i)
+                if (entry.group == index && (entry.image->stitchParams.alignFlags() & allowed & poseFlags[i]))
+                    makeFree(entry.pose[i], {index, position});
+        }
+    }
+}
+
+bool MinimizePanoFeaturesTask::influences(Owner owner, int position) const
+{
+    return owner.position < 0 ? imageParams[position].group == owner.group : position == owner.position;
+}
+
+RowRuns MinimizePanoFeaturesTask::encodeJacobiColumn(int column) const
+{
+    RowRuns runs;
+    for (const Link& link : links)
+        if (influences(owners[column], link.positionA) || influences(owners[column], link.positionB))
+            appendRun(runs, link.rows);
+    return runs;
+}
+
+void MinimizePanoFeaturesTask::getBounds(ParameterBounds& bounds) const
+{
+    for (const alignGroupParameters& group : groupParams) {
+        if (group.focal.isFree()) {
+            Bound& bound = bounds[group.focal.index];
+            if (group.lens.focalMin > 0)
+                bound.lower = group.lens.focalMin / group.focalScale;
+            if (group.lens.focalMax > 0)
+                bound.upper = group.lens.focalMax / group.focalScale;
+            bound.stepRatio = isFisheye(group.lens.lensType) ? 0.95 : 0.85;
+        }
+        if (group.distortionActive()) {
+            const std::array limits = distortionLimits(group.lens.lensType);
+            for (size_t i = 0; i < limits.size(); ++i)
+                bounds[group.distortion[i].index] = Bound::symmetric(limits[i] * coeffScale);
+        }
+    }
+    for (const alignImageParameters& entry : imageParams)
+        for (const size_t tilt : {poseViewpointYaw, poseViewpointPitch})
+            if (entry.pose[tilt].isFree())
+                bounds[entry.pose[tilt].index] = Bound::symmetric(180 * poseScales[tilt]);
+}
+
+void MinimizePanoFeaturesTask::resetBoundContraints(const ParameterBounds& bounds)
+{
+    for (const alignGroupParameters& group : groupParams) {
+        if (group.focal.isFree() && bounds[group.focal.index].isHitBy(parameters[group.focal.index])) {
+            const Bound& bound = bounds[group.focal.index];
+            double& focal = parameters[group.focal.index];
+            if (bound.hasLower() && bound.hasUpper())
+                focal = std::lerp(bound.lower, bound.upper, focal <= bound.lower ? 0.33 : 0.66);
+            else
+                focal = group.focal.stored;
+        }
+
+        // Any distortion worth mentioning may have been making up for the parameter that hit its bound.
+        const auto isNotable = [&](const Variable& value) {
+            return bounds[value.index].isHitBy(parameters[value.index] * coeffScale);
+        };
+        if (group.distortionActive() && std::ranges::any_of(group.distortion, isNotable))
+            for (const Variable& value : group.distortion)
+                parameters[value.index] *= 0.66;
+    }
+}
+
+ImagePose MinimizePanoFeaturesTask::poseAt(const alignImageParameters& image, std::span<const double> point)
+{
+    ImagePose pose;
+    for (size_t i = 0; i < pose.size(); ++i)
+        pose[i] = image.pose[i].at(point) / poseScales[i];
+    return pose;
+}
+
+void MinimizePanoFeaturesTask::setDetectedParameters() const
+{
+    for (const alignImageParameters& entry : imageParams) {
+        const alignGroupParameters& group = groupParams[entry.group];
+        const tLens lens = group.lens.lensType;
+        InputImage& image = *entry.image;
+        setPose(image.projection, poseAt(entry, parameters));
+        image.projection.orientation.fov = toDegrees(tImageProjection::hfovFromWidthAndDistance(
+            image.fullImage->dimension(), group.focal.at(parameters) * group.focalScale, lens));
+
+        const auto value = [&](size_t i) {
+            return group.distortionActive() ? group.distortion[i].at(parameters) / coeffScale : 0;
+        };
+        if (group.distortionActive() || (isFisheye(lens) && group.focal.isFree()))
+            image.setLens(value(0), value(1), value(2), value(3), {value(4), value(5)}, {value(6), value(7)}, lens,
+                          /*oldModel=*/false);
+    }
+}
+
+} // namespace vlx::VxRegistration

@@ -1,0 +1,184 @@
+#include "core/threads/thread_pool.h"
+#include "photo/input_image.h"
+#include "registration/bundle/image_pose.h"
+#include "registration/bundle/minimize_pano_features_task.h"
+#include "registration/grid/grid_align.h"
+
+#include <algorithm>
+#include <numbers>
+
+namespace vlx::VxRegistration {
+
+namespace {
+
+/// Makes the solver reject a point at which a focal distance is not positive.
+constexpr double impossibleResidual = 1e11;
+/// Below this, waking the pool takes longer than the work.
+constexpr int samplesWorthThreads = 6000;
+
+/// The arc cosine is too coarse near 0 for finite differences, and atan2 is slow. Nearly all rays meet closely, where
+/// three terms of the arc tangent's series are exact to the last digits.
+double angleBetweenRays(const tvec3<double>& a, const tvec3<double>& b)
+{
+    const double across = cross(a, b).length(), along = dot(a, b);
+    if (!(across < 0.01 * along))
+        return std::atan2(across, along);
+    const double tangent = across / along, squared = tangent * tangent;
+    return tangent * (1 - squared * (1.0 / 3 - squared * 0.2));
+}
+
+/// How far the angle between two images is from the one that the grid prescribes.
+double spacingError(double nominalA, double nominalB, double actualA, double actualB)
+{
+    const auto spacing = [](double a, double b) { return std::fmod(std::abs(b - a), std::numbers::pi); };
+    return spacing(spacing(nominalA, nominalB), spacing(actualA, actualB));
+}
+
+} // namespace
+
+auto MinimizePanoFeaturesTask::precompute(int position, std::span<const double> point) const -> PrecomputedImgData
+{
+    const alignImageParameters& image = imageParams[position];
+    const alignGroupParameters& group = groupParams[image.group];
+    PrecomputedImgData data;
+
+    ImagePose pose = poseAt(image, point);
+    if (!use4x4)
+        std::fill(pose.begin() + poseViewpointYaw, pose.end(), 0);
+    const tmatrix4x4<double> matrix = tImageProjection::getImageMatrix4x4(
+        toRadians(pose[poseYaw]), toRadians(pose[posePitch]), toRadians(pose[poseRoll]),
+        toRadians(pose[poseViewpointYaw]), toRadians(pose[poseViewpointPitch]), pose[poseViewpointX],
+        pose[poseViewpointY], pose[poseViewpointZ]);
+    for (int row = 0; row < 3; ++row)
+        for (int column = 0; column < 3; ++column)
+            data.toWorld(row, column) = matrix(row, column);
+
+    const double halfWidth = image.size.x / 2.0;
+    data.focalDistance = group.focal.at(point) * group.focalScale;
+    data.pixelsPerRadian = halfWidth / std::atan(halfWidth / data.focalDistance);
+    std::ranges::transform(group.distortion, data.distortion.begin(),
+                           [&](const Variable& value) { return value.at(point); });
+    data.gridPose = gridPoseOf(image, data.focalDistance, pose);
+    return data;
+}
+
+auto MinimizePanoFeaturesTask::gridPoseOf(const alignImageParameters& image, double focalDistance,
+                                          const ImagePose& pose) const -> std::optional<GridPose>
+{
+    if (!gridAlign || !gridAlign->gridEnabled() || !gridAlign->strictOverlaps())
+        return std::nullopt;
+    const GridPosition cell = gridAlign->getGridPosition(image.number, sourceImageCount);
+    if (!cell.valid())
+        return std::nullopt;
+
+    const tImageDimension& size = image.image->fullImage->dimension();
+    const tLens lens = groupParams[image.group].lens.lensType;
+    const double hfov = tImageProjection::hfovFromWidthAndDistance(size, focalDistance, lens);
+    const double vfov = tImageProjection::vfovFromHeightAndDistance(size, focalDistance, lens);
+    const GridAngles grid = gridAlign->getCDYawCDPitch(toDegrees(hfov), toDegrees(vfov), sourceImageCount);
+    return GridPose{.hfov = hfov,
+                    .vfov = vfov,
+                    .nominalYaw = toRadians(grid.firstYaw + cell.column * grid.dYaw),
+                    .nominalPitch = toRadians(grid.firstPitch - cell.row * grid.dPitch),
+                    .nominalRoll = toRadians(gridAlign->rotate()),
+                    .yaw = toRadians(pose[poseYaw]),
+                    .pitch = toRadians(pose[posePitch]),
+                    .roll = toRadians(pose[poseRoll])};
+}
+
+double MinimizePanoFeaturesTask::gridPenalty(const PrecomputedImgData& first, const PrecomputedImgData& second)
+{
+    if (!first.gridPose || !second.gridPose)
+        return 1;
+    const GridPose& a = *first.gridPose;
+    const GridPose& b = *second.gridPose;
+    const double rollError = std::abs(std::sin(a.nominalRoll - a.roll)) + std::abs(std::sin(b.nominalRoll - b.roll));
+    const double yawError = spacingError(a.nominalYaw, b.nominalYaw, a.yaw, b.yaw) / a.hfov;
+    const double pitchError = spacingError(a.nominalPitch, b.nominalPitch, a.pitch, b.pitch) / a.vfov;
+    return 1 + std::sqrt(rollError) + 0.1 * (yawError + pitchError);
+}
+
+tvec3<double> MinimizePanoFeaturesTask::cameraRay(_tpointd point, int position, const PrecomputedImgData& data) const
+{
+    const alignImageParameters& image = imageParams[position];
+    const alignGroupParameters& group = groupParams[image.group];
+    ImageDistortion::applyDistortionAndLensType_innerRadius(
+        point.x, point.y, &data.distortion[0], &data.distortion[4], std::min(image.size.x, image.size.y) / 2.0,
+        /*landscape=*/image.size.x > image.size.y, 1 / coeffScale, data.focalDistance, group.lens.lensType,
+        /*lensTypeOnly=*/!group.distortionActive());
+    return {point.x, point.y, data.focalDistance};
+}
+
+void MinimizePanoFeaturesTask::moveTo(std::span<const double> point)
+{
+    precomputed.clear();
+    for (int position = 0; position < std::ssize(imageParams); ++position)
+        precomputed.push_back(precompute(position, point));
+
+    const auto updateRays = [&](int index) {
+        const Link& link = links[index];
+        for (featureSample& sample : std::span(samples).subspan(link.rows.first, link.rows.count)) {
+            sample.rayA = cameraRay(sample.pointA, link.positionA, precomputed[link.positionA]);
+            sample.rayB = cameraRay(sample.pointB, link.positionB, precomputed[link.positionB]);
+        }
+    };
+    ThreadPool::pool.loop(0, static_cast<int>(links.size()), updateRays, tLoopStrategy::blocks, {},
+                          /*threads=*/numResiduals < samplesWorthThreads ? 1 : 0);
+}
+
+void MinimizePanoFeaturesTask::evaluateLink(const Link& link, const PrecomputedImgData& a, const PrecomputedImgData& b,
+                                            bool lensChanged, bool weighted, std::span<double> residuals) const
+{
+    if (a.focalDistance <= 0 || b.focalDistance <= 0) {
+        std::ranges::fill(residuals.subspan(link.rows.first, link.rows.count), impossibleResidual);
+        return;
+    }
+    const double scale = weighted ? a.pixelsPerRadian * gridPenalty(a, b) : a.pixelsPerRadian;
+    for (int row = link.rows.first; row < link.rows.first + link.rows.count; ++row) {
+        const featureSample& sample = samples[row];
+        const tvec3<double> rayA = lensChanged ? cameraRay(sample.pointA, link.positionA, a) : sample.rayA;
+        const tvec3<double> rayB = lensChanged ? cameraRay(sample.pointB, link.positionB, b) : sample.rayB;
+        residuals[row] = angleBetweenRays(a.toWorld * rayA, b.toWorld * rayB) * scale * (weighted ? sample.weight : 1);
+    }
+}
+
+void MinimizePanoFeaturesTask::evaluate(std::span<const double> point, std::span<double> residuals)
+{
+    moveTo(point);
+    for (const Link& link : links)
+        evaluateLink(link, precomputed[link.positionA], precomputed[link.positionB], /*lensChanged=*/false,
+                     /*weighted=*/true, residuals);
+}
+
+void MinimizePanoFeaturesTask::evaluateColumn(std::span<const double> point, std::span<double> residuals,
+                                              int changedParameter) const
+{
+    const Owner owner = owners[changedParameter];
+    const bool lensChanged = owner.position < 0;
+    std::vector<PrecomputedImgData> changed;
+    for (int position = 0; position < std::ssize(imageParams); ++position)
+        if (lensChanged || position == owner.position)
+            changed.push_back(precompute(position, point));
+    const auto dataOf = [&](int position) -> const PrecomputedImgData& {
+        if (lensChanged)
+            return changed[position];
+        return position == owner.position ? changed.front() : precomputed[position];
+    };
+
+    for (const Link& link : links)
+        if (influences(owner, link.positionA) || influences(owner, link.positionB))
+            evaluateLink(link, dataOf(link.positionA), dataOf(link.positionB), lensChanged, /*weighted=*/true,
+                         residuals);
+}
+
+std::vector<double> MinimizePanoFeaturesTask::pixelErrors()
+{
+    moveTo(parameters);
+    std::vector<double> errors(numResiduals);
+    for (const Link& link : links)
+        evaluateLink(link, precomputed[link.positionA], precomputed[link.positionB], /*lensChanged=*/false,
+                     /*weighted=*/false, errors);
+    return errors;
+}
+
+} // namespace vlx::VxRegistration

@@ -1,0 +1,142 @@
+#include "registration/bundle/image_adjustment.h"
+
+#include "geometry/solver/trust_region_lm.h"
+#include "registration/bundle/incremental_run.h"
+#include "registration/bundle/minimize_pano_features_task.h"
+#include "registration/grid/metadata_or_grid_align.h"
+#include "registration/matching/bad_cp_cleaner.h"
+
+#include <cmath>
+#include <numeric>
+
+namespace vlx::VxRegistration {
+
+using VxMatching::ImageMatch;
+using VxMatching::ImagePairsList;
+
+namespace {
+
+/// The unit of control-point errors, as a share of the image's width.
+constexpr double errorUnit = 0.015;
+
+constexpr AdjustOptions everything(bool final)
+{
+    return {.optimiseLens = true, .optimiseViewpoint = true, .final = final};
+}
+
+/// Short, strongly distorting lenses can settle on a wrong mix of focal length and distortion.
+bool deservesFocalSearch(const lensImageGroup& lens, double rmsError)
+{
+    constexpr double longestMillimetres = 17;
+    constexpr double smallestError = 0.2;
+    return lens.lensType == tLens::strongDistortion && lens.focalLength / lens.pixelsPerMm <= longestMillimetres &&
+           lens.focalMax > lens.focalMin && rmsError >= smallestError;
+}
+
+} // namespace
+
+ImageAdjustment::ImageAdjustment(InputImages* images, const std::vector<lensImageGroup>* lensGroups,
+                                 MetadataOrGridAlign* gridAlign)
+    : images(*images), lensGroups(*lensGroups), gridAlign(gridAlign)
+{
+}
+
+void ImageAdjustment::bundleAdjust(ImagePairsList* pairs, const _tprogress_info* stage,
+                                   const ProgressCallback& callback, ImageMatch& match, const BundleOptions& options)
+{
+    if (!pairs || pairs->empty())
+        return;
+    progressInfo = stage ? *stage : _tprogress_info{0, 1, 1};
+    progress = callback;
+
+    if (options.reAdjustOnly) {
+        bundleReAdjust(*pairs, match, options);
+        return;
+    }
+    bundleAdjustMain(*pairs, match, options);
+    if (options.searchFocalRange && deservesFocalSearch(lensGroups.front(), pairs->rmsError))
+        searchFocalRange(*pairs, match, options.thorough);
+}
+
+void ImageAdjustment::bundleAdjustMain(ImagePairsList& pairs, ImageMatch& match, const BundleOptions& options)
+{
+    if (!IncrementalRun(*this, pairs, match).run(options))
+        return;
+    pairs.updateRmsErrors();
+    if (options.cleanControlPoints)
+        cleanAndAdjust(pairs, match, /*final=*/true);
+}
+
+void ImageAdjustment::bundleReAdjust(ImagePairsList& pairs, ImageMatch& match, const BundleOptions& options)
+{
+    reportShare(0.33);
+    adjust(pairs.imageIndices(), pairs, everything(options.thorough));
+    reportShare(0.66);
+    if (options.cleanControlPoints)
+        cleanAndAdjust(pairs, match, options.thorough);
+}
+
+void ImageAdjustment::cleanAndAdjust(ImagePairsList& pairs, ImageMatch& match, bool final)
+{
+    BadCPCleaner::cleanCPs(&pairs, match, /*hullPass=*/true);
+    adjust(pairs.imageIndices(), pairs, everything(final));
+}
+
+void ImageAdjustment::searchFocalRange(ImagePairsList& pairs, ImageMatch& match, bool thorough)
+{
+    constexpr double cuts[] = {0, 0.06, 0.16, 0.32, 0.58, 1};
+    lensImageGroup& lens = lensGroups.front();
+    const lensImageGroup original = lens;
+    lensImageGroup best = original;
+    double lowestError = pairs.rmsError;
+
+    for (size_t interval = 0; interval + 1 < std::size(cuts); ++interval) {
+        lens.focalMin = std::lerp(original.focalMin, original.focalMax, cuts[interval]);
+        lens.focalMax = std::lerp(original.focalMin, original.focalMax, cuts[interval + 1]);
+        lens.focalLength = std::midpoint(lens.focalMin, lens.focalMax);
+        bundleAdjustMain(pairs, match, {.thorough = thorough});
+        if (pairs.rmsError < lowestError) {
+            lowestError = pairs.rmsError;
+            best = lens;
+        }
+    }
+
+    lens = best;
+    bundleAdjustMain(pairs, match, {.thorough = thorough});
+    lens = original;
+}
+
+double ImageAdjustment::adjust(const std::vector<int>& imageSet, ImagePairsList& usedPairs,
+                               const AdjustOptions& options)
+{
+    MinimizePanoFeaturesTask task(images, usedPairs, imageSet, options.optimiseLens, options.optimiseViewpoint,
+                                  lensGroups, gridAlign);
+    if (task.numResiduals == 0) {
+        usedPairs.updateRmsErrors();
+        return 0;
+    }
+
+    const SolverOptions solverOptions{
+        .maxIterations = options.final ? 100 : 50, .useRobustLoss = options.final, .huberThreshold = 2};
+    task.checkAndResetBoundConstraints();
+    TrustRegionLM::solve(task, solverOptions, nullptr, progress);
+    if (task.checkAndResetBoundConstraints())
+        TrustRegionLM::solve(task, solverOptions, nullptr, progress);
+    task.setDetectedParameters();
+
+    const std::vector<double> errors = task.pixelErrors();
+    auto error = errors.begin();
+    for (VxMatching::MatchingImgPair* pair : usedPairs)
+        for (VxMatching::_ControlPointPair& point : pair->inliers)
+            point.error = *error++ / (pair->size1.x * errorUnit);
+    usedPairs.updateRmsErrors();
+    return std::accumulate(errors.begin(), errors.end(), 0.0) / task.numResiduals;
+}
+
+void ImageAdjustment::reportShare(double share) const
+{
+    if (progressInfo.total > 0)
+        reportProgress(progress, std::lerp(progressInfo.current, progressInfo.target, share) / progressInfo.total);
+}
+
+} // namespace vlx::VxRegistration

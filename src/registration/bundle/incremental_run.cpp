@@ -1,0 +1,246 @@
+#include "registration/bundle/incremental_run.h"
+
+#include "core/pano_interface.h"
+#include "photo/input_images.h"
+#include "registration/bundle/image_pose.h"
+#include "registration/grid/metadata_or_grid_align.h"
+#include "registration/stacks/hdr_classification.h"
+
+#include <QObject>
+
+#include <algorithm>
+#include <optional>
+
+namespace vlx::VxRegistration {
+
+namespace {
+
+size_t addNumImgsHeuristic(size_t placed, bool thorough)
+{
+    if (thorough)
+        return 1 + placed / 15;
+    return placed > 14 ? 4 + placed / 10 : 1 + 2 * placed / 15;
+}
+
+double meanPairError(const VxMatching::ImagePairsList& list)
+{
+    double sum = 0;
+    for (const VxMatching::MatchingImgPair* pair : list)
+        sum += pair->rmsError;
+    return list.empty() ? 0 : sum / list.size();
+}
+
+/// Holds the roll of the grid's images for its lifetime.
+class GridRollLock {
+public:
+    GridRollLock(const InputImages& images, const GridAlign& grid) : images(images)
+    {
+        for (int number = 0; number < images.size(); ++number) {
+            tImgStitchParameters& stitch = images[number]->stitchParams;
+            flags.push_back(stitch.alignFlags());
+            if (grid.isInGrid(number))
+                stitch.setAlignFlags(stitch.alignFlags() & ~alignRoll);
+        }
+    }
+
+    ~GridRollLock()
+    {
+        for (int number = 0; number < images.size(); ++number)
+            images[number]->stitchParams.setAlignFlags(flags[number]);
+    }
+
+    GridRollLock(const GridRollLock&) = delete;
+    GridRollLock& operator=(const GridRollLock&) = delete;
+
+private:
+    const InputImages& images;
+    std::vector<tAlignFlags> flags;
+};
+
+} // namespace
+
+ImageAdjustment::IncrementalRun::IncrementalRun(ImageAdjustment& owner, VxMatching::ImagePairsList& pairs,
+                                                VxMatching::ImageMatch& match)
+    : owner(owner), images(owner.images), pairs(pairs), match(match), openList(pairs.pairs), inSet(images.size())
+{
+}
+
+bool ImageAdjustment::IncrementalRun::run(const BundleOptions& options)
+{
+    Pair* initialPair = findInitialPair();
+    if (!initialPair)
+        return false;
+
+    std::optional<GridRollLock> rollLock;
+    if (gridMode())
+        rollLock.emplace(images, *owner.gridAlign);
+    placeInitialPair(*initialPair);
+    const bool oneStack = isOneStack();
+    if (!oneStack)
+        owner.adjust(imageSet, usedPairs, {.optimiseLens = true});
+    averagePairsError = previousAveragePairsError = meanPairError(usedPairs);
+
+    while (true) {
+        reportUsedShare();
+        const Batch candidates = findBestMatches(addNumImgsHeuristic(imageSet.size(), options.thorough));
+        if (candidates.empty())
+            break;
+        rekursiveAddImages(candidates, oneStack, options.checkLinks);
+    }
+    rollLock.reset();
+
+    if (const auto& setStatus = PanoInterface->progressProcs.setStatus)
+        setStatus(QObject::tr("Bilder ausrichten - Optimierung...").toStdWString());
+    owner.adjust(imageSet, usedPairs, {.optimiseLens = true, .optimiseViewpoint = true, .final = true});
+    return true;
+}
+
+bool ImageAdjustment::IncrementalRun::gridMode() const
+{
+    return owner.gridAlign && owner.gridAlign->gridEnabled();
+}
+
+auto ImageAdjustment::IncrementalRun::findInitialPair() -> Pair*
+{
+    const auto rank = [this](const Pair* pair) {
+        const bool inGrid =
+            gridMode() && owner.gridAlign->isInGrid(pair->image1) && owner.gridAlign->isInGrid(pair->image2);
+        return std::pair(inGrid && pair->inlierCount > 0, pair->inlierCount);
+    };
+    const auto best = std::ranges::max_element(openList, {}, rank);
+    return best != openList.end() && (*best)->inlierCount > 0 ? std::exchange(*best, nullptr) : nullptr;
+}
+
+void ImageAdjustment::IncrementalRun::placeInitialPair(Pair& pair)
+{
+    usedPairs.push_back(&pair);
+    imageSet = {pair.image1, pair.image2};
+    inSet[pair.image1] = inSet[pair.image2] = true;
+    fisheye = isFisheye(lensOf(pair.image1).lensType);
+
+    placeFirstImage(pair.image1);
+    setOntoBestMatchingPartner(0.01);
+    owner.adjust(imageSet, usedPairs, {});
+}
+
+void ImageAdjustment::IncrementalRun::placeFirstImage(int number)
+{
+    InputImage& image = *images[number];
+    if (gridMode()) {
+        const lensImageGroup& lens = lensOf(number);
+        const double vfov =
+            tImageProjection::vfovFromHeightAndDistance(image.fullImage->dimension(), lens.focalLength, lens.lensType);
+        owner.gridAlign->updateGridImages(images, nullptr, startFov(number), toDegrees(vfov), /*restore=*/false);
+    }
+
+    // Angles of one degree rather than none give the finite differences a step to work with.
+    constexpr ImagePose startPose{1, 1, 1};
+    const bool placedByGrid = gridMode() && owner.gridAlign->isInGrid(number);
+    const tAlignFlags flags = image.stitchParams.alignFlags() & ~(placedByGrid ? alignRotation : 0);
+    ImagePose pose = poseOf(image.projection);
+    for (size_t i = 0; i < pose.size(); ++i)
+        if (flags & poseFlags[i])
+            pose[i] = startPose[i];
+    setPose(image.projection, pose);
+    image.projection.orientation.fov = startFov(number);
+}
+
+auto ImageAdjustment::IncrementalRun::findBestMatches(size_t count) const -> Batch
+{
+    Batch candidates;
+    std::vector<int64_t> scores(images.size());
+    for (const Pair* pair : openList) {
+        if (!pair || inSet[pair->image1] == inSet[pair->image2])
+            continue;
+        const int candidate = inSet[pair->image1] ? pair->image2 : pair->image1;
+        if (std::ranges::find(candidates, candidate) == candidates.end())
+            candidates.push_back(candidate);
+        scores[candidate] += pair->inlierCount;
+    }
+    std::ranges::stable_sort(candidates, std::greater(), [&](int image) { return scores[image]; });
+    candidates.resize(std::min(count, candidates.size()));
+    return candidates;
+}
+
+auto ImageAdjustment::IncrementalRun::admit(int image) -> std::vector<IndexedImagePair>
+{
+    imageSet.push_back(image);
+    inSet[image] = true;
+    std::vector<IndexedImagePair> closed;
+    for (size_t index = 0; index < openList.size(); ++index)
+        if (const Pair* pair = openList[index]; pair && inSet[pair->image1] && inSet[pair->image2])
+            closed.push_back({std::exchange(openList[index], nullptr), index});
+    return closed;
+}
+
+void ImageAdjustment::IncrementalRun::setOntoBestMatchingPartner(double offset)
+{
+    const int last = imageSet.back();
+    int partner = imageSet.front();
+    int strength = 0;
+    for (const Pair* pair : usedPairs) {
+        if (pair->involves(last) && std::ssize(pair->inliers) > strength) {
+            strength = pair->inlierCount;
+            partner = pair->image1 == last ? pair->image2 : pair->image1;
+        }
+    }
+
+    _ImageOrientation start = images[partner]->projection.orientation;
+    start.yaw += offset * start.fov;
+    start.pitch += offset * start.fov;
+    if (&lensOf(last) != &lensOf(partner))
+        start.fov = startFov(last);
+    images[last]->projection.orientation = start;
+}
+
+void ImageAdjustment::IncrementalRun::optimise(bool& oneStack)
+{
+    // Fisheyes cannot be aligned without their distortion, but a single view says nothing about it.
+    oneStack = oneStack && (!fisheye || isOneStack());
+    previousAveragePairsError = averagePairsError;
+    owner.adjust(imageSet, usedPairs, {.optimiseLens = fisheye && !oneStack});
+    averagePairsError = meanPairError(usedPairs);
+}
+
+bool ImageAdjustment::IncrementalRun::isOneStack() const
+{
+    std::vector<InputImage*> placed;
+    for (const int number : imageSet)
+        placed.push_back(images[number]);
+    int stackCount = 0, largestStack = 1;
+    hdr::hdrClassification::findImageStacksByAlignment(images, placed, owner.gridAlign, stackCount, largestStack,
+                                                       /*keepOrder=*/false);
+    return std::ssize(imageSet) <= largestStack;
+}
+
+void ImageAdjustment::IncrementalRun::backupOrientation()
+{
+    backup.clear();
+    for (const int number : imageSet)
+        backup.push_back(images[number]->projection);
+}
+
+void ImageAdjustment::IncrementalRun::restoreOrientation()
+{
+    for (size_t position = 0; position < imageSet.size(); ++position)
+        static_cast<ImagePlacement&>(images[imageSet[position]]->projection) = backup[position];
+}
+
+void ImageAdjustment::IncrementalRun::reportUsedShare() const
+{
+    owner.reportShare(static_cast<double>(usedPairs.size()) / pairs.size());
+}
+
+const lensImageGroup& ImageAdjustment::IncrementalRun::lensOf(int image) const
+{
+    return owner.lensGroups.at(images[image]->stitchParams.alignGroup);
+}
+
+double ImageAdjustment::IncrementalRun::startFov(int image) const
+{
+    const lensImageGroup& lens = lensOf(image);
+    return toDegrees(tImageProjection::hfovFromWidthAndDistance(images.fullsize(image)->dimension(), lens.focalLength,
+                                                                lens.lensType));
+}
+
+} // namespace vlx::VxRegistration

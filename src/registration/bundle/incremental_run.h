@@ -1,0 +1,73 @@
+#pragma once
+
+#include "geometry/image_projection.h"
+#include "registration/bundle/image_adjustment.h"
+
+#include <span>
+
+namespace vlx::VxRegistration {
+
+/// One alignment from scratch. It grows a set of placed images from the strongest pair, best-connected images first,
+/// and optimises after every batch. A batch that makes the error jump is undone and retried in smaller groups, down
+/// to one pair at a time.
+class ImageAdjustment::IncrementalRun {
+public:
+    IncrementalRun(ImageAdjustment& owner, VxMatching::ImagePairsList& pairs, VxMatching::ImageMatch& match);
+
+    /// False, with nothing changed, when no pair has inliers.
+    bool run(const BundleOptions& options);
+
+private:
+    using Pair = VxMatching::MatchingImgPair;
+    using Batch = std::vector<int>;
+
+    /// A pair taken from the open list, with the slot to put it back into.
+    struct IndexedImagePair {
+        Pair* pair;
+        size_t index;
+    };
+
+    // Growing the set
+    bool gridMode() const;
+    Pair* findInitialPair();
+    void placeInitialPair(Pair& pair);
+    void placeFirstImage(int number);
+    Batch findBestMatches(size_t count) const;
+    std::vector<IndexedImagePair> admit(int image);
+    void setOntoBestMatchingPartner(double offset);
+    void optimise(bool& oneStack);
+    bool isOneStack() const;
+
+    // Adding and checking links. `oneStack`: so far the set has been a single exposure stack.
+    void rekursiveAddImages(const Batch& candidates, bool oneStack, bool checkLinks);
+    std::vector<IndexedImagePair> addImages(const Batch& candidates, bool oneStack);
+    bool checkIndividualPairs(std::span<const double> oldErrors) const;
+    bool rmserOverThreshold(size_t addedPairs) const;
+    void applyBadLinkHeuristic(Batch candidates, const std::vector<IndexedImagePair>& added, bool oneStack);
+    void addImageCheckPairs(int image, bool oneStack);
+    void rejectLastPair();
+
+    void backupOrientation();
+    void restoreOrientation();
+    void reportUsedShare() const;
+    const lensImageGroup& lensOf(int image) const;
+    double startFov(int image) const;
+
+    ImageAdjustment& owner;
+    InputImages& images;
+    VxMatching::ImagePairsList& pairs;
+    VxMatching::ImageMatch& match;
+
+    std::vector<Pair*> openList;          ///< null where a pair has been taken
+    VxMatching::ImagePairsList usedPairs; ///< in the order of use
+    std::vector<int> imageSet;            ///< in the order of addition
+    std::vector<bool> inSet;              ///< by image number
+    std::vector<ImagePlacement> backup;   ///< by position in the set
+    bool fisheye = false;
+
+    // The mean of the used pairs' errors after the last optimisation, and before it.
+    double averagePairsError = 0;
+    double previousAveragePairsError = 0;
+};
+
+} // namespace vlx::VxRegistration

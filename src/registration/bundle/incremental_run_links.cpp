@@ -1,0 +1,160 @@
+#include "core/pano_interface.h"
+#include "photo/input_images.h"
+#include "registration/bundle/incremental_run.h"
+
+#include <QObject>
+
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+
+namespace vlx::VxRegistration {
+
+namespace {
+
+/// A new image starts this many fields of view beside its partner.
+constexpr double startOffset = 0.5;
+
+/// Whether new pairs with the given mean and largest error have spoilt an alignment whose mean pair error has gone
+/// from `before` to `after`.
+bool errorJumped(double meanOfNew, double largestOfNew, double before, double after)
+{
+    return (after > 0.9 && meanOfNew > 2.2 * before) || (largestOfNew > 2.5 && largestOfNew > 2.33 * before);
+}
+
+/// High for pairs with many inliers, few outliers and a small error.
+double trustworthiness(const VxMatching::MatchingImgPair& pair)
+{
+    // Pairs from a project file and hand-made ones have no candidate matches.
+    const double inliers = pair.inlierCount;
+    const double matches = std::max({static_cast<double>(pair.featurePairs.size()), inliers, 1.0});
+    return inliers * inliers / (matches * std::pow(std::max(1.0, pair.rmsError), 0.25));
+}
+
+} // namespace
+
+void ImageAdjustment::IncrementalRun::rekursiveAddImages(const Batch& candidates, bool oneStack, bool checkLinks)
+{
+    std::vector<double> oldErrors;
+    for (const Pair* pair : usedPairs)
+        oldErrors.push_back(pair->rmsError);
+
+    const std::vector<IndexedImagePair> added = addImages(candidates, oneStack);
+    reportUsedShare();
+    if (checkLinks && !added.empty() && (!checkIndividualPairs(oldErrors) || rmserOverThreshold(added.size())))
+        applyBadLinkHeuristic(candidates, added, oneStack);
+}
+
+auto ImageAdjustment::IncrementalRun::addImages(const Batch& candidates, bool oneStack) -> std::vector<IndexedImagePair>
+{
+    std::vector<IndexedImagePair> added;
+    for (const int image : candidates) {
+        for (const IndexedImagePair& entry : admit(image)) {
+            usedPairs.push_back(entry.pair);
+            added.push_back(entry);
+        }
+        setOntoBestMatchingPartner(startOffset);
+    }
+    backupOrientation();
+    optimise(oneStack);
+    return added;
+}
+
+bool ImageAdjustment::IncrementalRun::checkIndividualPairs(std::span<const double> oldErrors) const
+{
+    constexpr size_t fewestToJudgeBy = 5;
+    constexpr double largestGrowth = 20;
+    if (oldErrors.size() < fewestToJudgeBy)
+        return true;
+
+    const double oldMean =
+        std::accumulate(oldErrors.begin(), oldErrors.end(), 0.0) / static_cast<double>(oldErrors.size());
+    for (size_t i = 0; i < usedPairs.pairs.size(); ++i) {
+        const double expected = i < oldErrors.size() ? std::max(oldErrors[i], 0.25) : std::max(oldMean, 0.5);
+        if (usedPairs.pairs[i]->rmsError > largestGrowth * expected)
+            return false;
+    }
+    return true;
+}
+
+bool ImageAdjustment::IncrementalRun::rmserOverThreshold(size_t addedPairs) const
+{
+    double sum = 0, largest = 0;
+    for (const Pair* pair : std::span(usedPairs.pairs).last(addedPairs)) {
+        sum += pair->rmsError;
+        largest = std::max(largest, pair->rmsError);
+    }
+    return errorJumped(sum / static_cast<double>(addedPairs), largest, previousAveragePairsError, averagePairsError);
+}
+
+void ImageAdjustment::IncrementalRun::applyBadLinkHeuristic(Batch candidates,
+                                                            const std::vector<IndexedImagePair>& added, bool oneStack)
+{
+    usedPairs.pairs.resize(usedPairs.pairs.size() - added.size());
+    imageSet.resize(imageSet.size() - candidates.size());
+    for (const int image : candidates)
+        inSet[image] = false;
+    for (const IndexedImagePair& entry : added)
+        openList[entry.index] = entry.pair;
+    restoreOrientation();
+    averagePairsError = previousAveragePairsError;
+
+    if (candidates.size() == 1) {
+        addImageCheckPairs(candidates.front(), oneStack);
+        reportUsedShare();
+        return;
+    }
+
+    // The well-behaved images stay together, and the suspects follow in a small group.
+    std::ranges::sort(candidates, {}, [&](int image) {
+        double worst = 0;
+        for (const IndexedImagePair& entry : added)
+            if (entry.pair->involves(image))
+                worst = std::max(worst, entry.pair->rmsError);
+        return std::pair(worst, image);
+    });
+    const auto suspects = candidates.begin() + 3 * std::ssize(candidates) / 4;
+    rekursiveAddImages({candidates.begin(), suspects}, oneStack, /*checkLinks=*/true);
+    if (const auto& setStatus = PanoInterface->progressProcs.setStatus)
+        setStatus((QObject::tr("Bilder ausrichten - Bild ") + QString("%1/%2").arg(imageSet.size()).arg(images.size()))
+                      .toStdWString());
+    rekursiveAddImages({suspects, candidates.end()}, oneStack, /*checkLinks=*/true);
+}
+
+void ImageAdjustment::IncrementalRun::addImageCheckPairs(int image, bool oneStack)
+{
+    std::vector<IndexedImagePair> links = admit(image);
+    std::ranges::stable_sort(links, std::greater(),
+                             [](const IndexedImagePair& entry) { return trustworthiness(*entry.pair); });
+
+    // Where links are scarce, a bad one is better than losing the image.
+    const bool lowDensity = usedPairs.size() < 1.5 * static_cast<double>(imageSet.size());
+    bool anyAccepted = false, lastAccepted = true;
+    for (const IndexedImagePair& link : links) {
+        usedPairs.push_back(link.pair);
+        setOntoBestMatchingPartner(startOffset);
+        backupOrientation();
+        optimise(oneStack);
+
+        const double error = link.pair->rmsError;
+        const bool lastResort = lowDensity && !anyAccepted && &link == &links.back();
+        lastAccepted = lastResort || !errorJumped(error, error, previousAveragePairsError, averagePairsError);
+        anyAccepted = anyAccepted || lastAccepted;
+        if (!lastAccepted)
+            rejectLastPair();
+    }
+    if (!lastAccepted)
+        optimise(oneStack);
+}
+
+void ImageAdjustment::IncrementalRun::rejectLastPair()
+{
+    const Pair* pair = usedPairs.pairs.back();
+    usedPairs.pairs.pop_back();
+    std::erase(pairs.pairs, pair);
+    match.deletePair(pair);
+    restoreOrientation();
+    averagePairsError = previousAveragePairsError;
+}
+
+} // namespace vlx::VxRegistration

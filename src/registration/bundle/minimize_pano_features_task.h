@@ -1,0 +1,143 @@
+#pragma once
+
+#include "core/math/matrix.h"
+#include "core/math/rect.h"
+#include "geometry/solver/minimize_task.h"
+#include "registration/bundle/lens_image_group.h"
+
+#include <optional>
+
+namespace vlx {
+class GridAlign;
+class InputImage;
+class InputImages;
+namespace VxMatching {
+struct ImagePairsList;
+}
+} // namespace vlx
+
+namespace vlx::VxRegistration {
+
+/// The least-squares problem of bundle adjustment. Every control point gives one residual: the angle between its two
+/// viewing rays, in pixels of its first image.
+///
+/// Parameters come lens group by lens group: focal length, distortion, then each image's rotation and viewpoint as its
+/// alignment flags allow. They are scaled so that one unit of each moves a ray by a similar angle.
+class MinimizePanoFeaturesTask : public MinimizeTask {
+public:
+    /// `imageSet` lists the images to fit, which must include all that `usedPairs` names. With too few control
+    /// points first the distortion, then the viewpoints are held. The images and the grid (may be null) are borrowed.
+    MinimizePanoFeaturesTask(const InputImages& images, const VxMatching::ImagePairsList& usedPairs,
+                             const std::vector<int>& imageSet, bool optimiseLens, bool optimiseViewpoint,
+                             const std::vector<lensImageGroup>& lensGroups, const GridAlign* gridAlign);
+
+    void evaluate(std::span<const double> point, std::span<double> residuals) override;
+    void evaluateColumn(std::span<const double> point, std::span<double> residuals,
+                        int changedParameter) const override;
+    void getBounds(ParameterBounds& bounds) const override;
+    bool isConstrained() const override { return true; }
+
+    /// The residuals at `parameters` without any weight, in the order of the pairs and their control points.
+    std::vector<double> pixelErrors();
+    /// Writes `parameters` into the images.
+    void setDetectedParameters() const;
+
+private:
+    /// A value in parameter units that the solver may or may not be changing.
+    struct Variable {
+        double stored = 0;
+        int index = -1;
+
+        bool isFree() const { return index >= 0; }
+        double at(std::span<const double> point) const { return isFree() ? point[index] : stored; }
+    };
+
+    static constexpr double coeffScale = 1000;
+
+    struct alignGroupParameters {
+        lensImageGroup lens;
+        const InputImage* firstImage = nullptr; ///< null when the set has no image of the group
+        double focalScale = 1;                  ///< pixels per unit of `focal`
+        Variable focal;
+        std::array<Variable, 8> distortion; ///< a, b, c, d, portrait shift x, y, landscape shift x, y
+
+        bool canFitDistortion() const { return lens.detectLens && lens.lensType != tLens::noDistortion; }
+        bool distortionActive() const { return distortion[0].isFree(); }
+    };
+
+    struct alignImageParameters {
+        InputImage* image;
+        int number; ///< in the list of all images
+        int group;
+        tpoint size;
+        std::array<Variable, 8> pose; ///< yaw, pitch, roll; the viewpoint's yaw, pitch, x, y, z
+    };
+
+    /// What a parameter belongs to; `position` is -1 for one of the whole group.
+    struct Owner {
+        int group;
+        int position;
+    };
+
+    /// The control points of one image pair.
+    struct Link {
+        int positionA, positionB;
+        samplesRange rows;
+    };
+
+    struct featureSample {
+        _tpointd pointA, pointB; ///< from the image centres
+        double weight;
+        tvec3<double> rayA{}, rayB{}; ///< in the cameras' own frames, at the point of the last evaluate()
+    };
+
+    /// An image that a binding grid holds near its cell. Radians.
+    struct GridPose {
+        double hfov, vfov;
+        double nominalYaw, nominalPitch, nominalRoll;
+        double yaw, pitch, roll;
+    };
+
+    /// One image at one point of the parameter space.
+    struct PrecomputedImgData {
+        tmatrix3x3<double> toWorld;
+        double focalDistance;
+        double pixelsPerRadian;
+        std::array<double, 8> distortion;
+        std::optional<GridPose> gridPose;
+    };
+
+    void initGroup(alignGroupParameters& group, const InputImage& image);
+    void initImages(const InputImages& images, const std::vector<int>& imageSet);
+    int countParameters(bool optimiseLens, bool optimiseViewpoint) const;
+    void initParameters(bool optimiseLens, bool optimiseViewpoint);
+    void makeFree(Variable& variable, Owner owner);
+    void initSamples(const VxMatching::ImagePairsList& usedPairs);
+    bool influences(Owner owner, int position) const;
+    RowRuns encodeJacobiColumn(int column) const override;
+    void resetBoundContraints(const ParameterBounds& bounds) override;
+    /// The pose in degrees and plain viewpoint units.
+    static std::array<double, 8> poseAt(const alignImageParameters& image, std::span<const double> point);
+
+    PrecomputedImgData precompute(int position, std::span<const double> point) const;
+    std::optional<GridPose> gridPoseOf(const alignImageParameters& image, double focalDistance,
+                                       const std::array<double, 8>& pose) const;
+    static double gridPenalty(const PrecomputedImgData& a, const PrecomputedImgData& b);
+    tvec3<double> cameraRay(_tpointd point, int position, const PrecomputedImgData& data) const;
+    void moveTo(std::span<const double> point);
+    /// `lensChanged`: the samples' rays do not hold for `a` and `b`.
+    void evaluateLink(const Link& link, const PrecomputedImgData& a, const PrecomputedImgData& b, bool lensChanged,
+                      bool weighted, std::span<double> residuals) const;
+
+    const GridAlign* gridAlign;
+    int sourceImageCount;
+    bool use4x4 = false; ///< viewpoint correction is modelled
+    std::vector<alignGroupParameters> groupParams;
+    std::vector<alignImageParameters> imageParams; ///< by position in the set
+    std::vector<Owner> owners;                     ///< by parameter
+    std::vector<Link> links;
+    std::vector<featureSample> samples;
+    std::vector<PrecomputedImgData> precomputed; ///< by position, at the point of the last evaluate()
+};
+
+} // namespace vlx::VxRegistration

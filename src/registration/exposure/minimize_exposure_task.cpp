@@ -1,0 +1,224 @@
+#include "registration/exposure/minimize_exposure_task.h"
+
+#include "color/unit_lut.h"
+#include "core/pixel/pixel.h"
+#include "core/threads/thread_pool.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace vlx::VxRegistration {
+
+namespace {
+
+using Vignetting = ExposureStage::Vignetting;
+
+/// Brings a residual to where 1, the threshold of the robust loss, is a just visible difference.
+constexpr double residualScale = 170;
+constexpr int samplesPerTask = 2048;
+
+constexpr Bound vignettingBound = Bound::symmetric(2);
+constexpr std::array responseBounds{Bound{1.5, 5.5}, Bound{-2, 1}, Bound::symmetric(0.7), Bound::symmetric(0.375),
+                                    Bound::symmetric(0.175)};
+constexpr Bound exposureBound{1.0 / 32, 32};
+constexpr Bound lastExposureBound{1.0 / 8, 8};
+constexpr Bound whiteBalanceBound{0.25, 4};
+
+double luma(const std::array<float, 4>& colour)
+{
+    return 0.114 * colour[channel::blue] + 0.587 * colour[channel::green] + 0.2989 * colour[channel::red];
+}
+
+double linearised(double brightness, bool isLinear, const InvEMoR<double>& curves)
+{
+    return isLinear ? brightness : interpolateLut(curves.inverse, brightness);
+}
+
+bool isWellExposed(double linear)
+{
+    return linear >= 0.01 && linear <= 0.99;
+}
+
+/// `ratio` is the light of image 1 over that of image 2 at the sample.
+double exposureFitFunction(const _ExposureSample& sample, double ratio, const InvEMoR<double>& curves)
+{
+    const double luma1 = luma(sample.colour1), luma2 = luma(sample.colour2);
+    const double linear1 = linearised(luma1, sample.linear1, curves);
+    const double linear2 = linearised(luma2, sample.linear2, curves);
+    if (!isWellExposed(linear1) || !isWellExposed(linear2))
+        return 0;
+
+    const auto mismatch = [&](double predicted, double linear, double brightness) {
+        if (sample.linear1 || sample.linear2)
+            return std::abs(predicted - linear);
+        // The camera would have clipped the prediction, so it is compared as recorded and after the way back.
+        const double recorded = interpolateLut(curves.response, predicted);
+        return std::abs(recorded - brightness) + std::abs(interpolateLut(curves.inverse, recorded) - linear);
+    };
+    const double sum = mismatch(linear2 * ratio, linear1, luma1) + mismatch(linear1 / ratio, linear2, luma2);
+    return residualScale * sum / (0.5 * (linear1 + linear2) + 0.01);
+}
+
+/// `ratios` are for blue, green and red.
+double exposureWhiteBalanceFitFunction(const _ExposureSample& sample, const std::array<double, 3>& ratios,
+                                       const InvEMoR<double>& curves)
+{
+    // Luminance weights, with more on the two channels that white balance moves.
+    constexpr std::array weights{0.0722 + 0.175, 0.7152, 0.2126 + 0.175};
+    double sum = 0;
+    for (size_t i = 0; i < weights.size(); ++i) {
+        const double linear1 = linearised(sample.colour1[i], sample.linear1, curves);
+        const double linear2 = linearised(sample.colour2[i], sample.linear2, curves);
+        sum += weights[i] * (std::abs(linear1 - linear2 * ratios[i]) + std::abs(linear1 / ratios[i] - linear2));
+    }
+    // Float files can hold infinities and NaN; one such sample must not void the fit.
+    return std::isfinite(sum) ? residualScale * sum : 0;
+}
+
+} // namespace
+
+MinimizeExposureTask::MinimizeExposureTask(std::span<_ImgExposureParams> images,
+                                           std::span<const _ExposureSample> samples, const ExposureStage& wanted)
+    : images(images), samples(samples), stage(wanted), imageParam(images.size(), -1), curves(images.front().emorParams)
+{
+    if (std::ranges::all_of(samples, [](const _ExposureSample& sample) { return sample.linear1 && sample.linear2; }))
+        stage.fitResponse = false;
+    if (stage.vignetting == Vignetting::given && images.front().vignettingValid)
+        givenVignetting = images.front().vignettingCoeffs;
+    numResiduals = static_cast<int>(samples.size());
+    initParameters();
+    computeValidEntries();
+}
+
+void MinimizeExposureTask::initParameters()
+{
+    const auto append = [this](const auto& values, int image) {
+        const int first = static_cast<int>(parameters.size());
+        parameters.insert(parameters.end(), values.begin(), values.end());
+        paramImage.resize(parameters.size(), image);
+        return first;
+    };
+    if (stage.vignetting == Vignetting::fitted)
+        vignettingParam = append(images.front().vignettingCoeffs, -1);
+    if (stage.fitResponse)
+        responseParam = append(default_emor, -1);
+    for (int index = 0; index < std::ssize(images); ++index) {
+        const _ImgExposureParams& image = images[index];
+        if (!stage.fitExposures || image.referenceImage)
+            continue;
+        imageParam[index] = append(std::array{image.exposure}, index);
+        if (stage.fitWhiteBalance)
+            append(std::array{image.whiteBalance[whiteBalanceRed], image.whiteBalance[whiteBalanceBlue]}, index);
+    }
+}
+
+RowRuns MinimizeExposureTask::encodeJacobiColumn(int column) const
+{
+    const int image = paramImage[column];
+    RowRuns runs;
+    for (int row = 0; row < numResiduals; ++row)
+        if (image < 0 || samples[row].image1 == image || samples[row].image2 == image)
+            appendRun(runs, {row, 1});
+    return runs;
+}
+
+void MinimizeExposureTask::getBounds(ParameterBounds& bounds) const
+{
+    if (vignettingParam >= 0)
+        std::fill_n(bounds.begin() + vignettingParam, givenVignetting.size(), vignettingBound);
+    if (responseParam >= 0 && stage.boundResponse)
+        std::ranges::copy(responseBounds, bounds.begin() + responseParam);
+    for (const int first : imageParam) {
+        if (first < 0)
+            continue;
+        bounds[first] = exposureBound;
+        if (stage.fitWhiteBalance)
+            bounds[first + 1] = bounds[first + 2] = whiteBalanceBound;
+    }
+    if (const int last = std::ranges::max(imageParam); stage.boundLastImage && last >= 0)
+        bounds[last] = lastExposureBound;
+}
+
+EmorParams MinimizeExposureTask::emorParams(std::span<const double> point) const
+{
+    EmorParams params;
+    std::copy_n(point.begin() + responseParam, params.size(), params.begin());
+    return params;
+}
+
+std::array<double, 3> MinimizeExposureTask::vignetting(std::span<const double> point) const
+{
+    if (vignettingParam < 0)
+        return {givenVignetting[0], givenVignetting[1], givenVignetting[2]};
+    return {point[vignettingParam], point[vignettingParam + 1], point[vignettingParam + 2]};
+}
+
+auto MinimizeExposureTask::gains(int image, std::span<const double> point) const -> Gains
+{
+    const _ImgExposureParams& held = images[image];
+    const int first = imageParam[image];
+    if (first >= 0 && stage.fitWhiteBalance)
+        return {point[first], point[first + 1], point[first + 2]};
+    return {first >= 0 ? point[first] : held.exposure, held.whiteBalance[whiteBalanceRed],
+            held.whiteBalance[whiteBalanceBlue]};
+}
+
+void MinimizeExposureTask::evaluateRun(samplesRange run, std::span<const double> point, const Curves& runCurves,
+                                       std::span<double> residuals) const
+{
+    const std::array<double, 3> coeffs = vignetting(point);
+    const auto falloff = [&](double radius) { return std::max(0.001, vignettingFalloff(radius, coeffs)); };
+    for (int row = run.first; row < run.first + run.count; ++row) {
+        const _ExposureSample& sample = samples[row];
+        const Gains a = gains(sample.image1, point), b = gains(sample.image2, point);
+        const double ratio = a.exposure * falloff(sample.radius1) / (b.exposure * falloff(sample.radius2));
+        residuals[row] = stage.fitWhiteBalance
+                             ? exposureWhiteBalanceFitFunction(
+                                   sample, {ratio * a.blue / b.blue, ratio, ratio * a.red / b.red}, runCurves)
+                             : exposureFitFunction(sample, ratio, runCurves);
+    }
+}
+
+void MinimizeExposureTask::evaluate(std::span<const double> point, std::span<double> residuals)
+{
+    if (stage.fitResponse)
+        curves = Curves(emorParams(point));
+    parallelRanges(0, numResiduals, samplesPerTask, [&](int first, int last) {
+        evaluateRun({first, last - first}, point, curves, residuals);
+    });
+}
+
+void MinimizeExposureTask::evaluateColumn(std::span<const double> point, std::span<double> residuals,
+                                          int changedParameter) const
+{
+    if (stage.fitResponse && changedParameter >= responseParam && paramImage[changedParameter] < 0) {
+        evaluateRun({0, numResiduals}, point, Curves(emorParams(point)), residuals);
+        return;
+    }
+    for (const samplesRange& run : validEntries[changedParameter])
+        evaluateRun(run, point, curves, residuals);
+}
+
+double MinimizeExposureTask::totalRMSER()
+{
+    std::vector<double> residuals(numResiduals);
+    evaluate(parameters, residuals);
+    return residuals.empty() ? 0 : std::sqrt(SolverMath::squaredNorm(residuals) / numResiduals);
+}
+
+void MinimizeExposureTask::setDetectedParameters() const
+{
+    for (int index = 0; index < std::ssize(images); ++index) {
+        const Gains fitted = gains(index, parameters);
+        _ImgExposureParams& image = images[index];
+        image.exposure = static_cast<float>(fitted.exposure);
+        image.whiteBalance = {static_cast<float>(fitted.red), 1, static_cast<float>(fitted.blue)};
+        image.whiteBalanceValid = stage.fitWhiteBalance;
+        std::ranges::copy(vignetting(parameters), image.vignettingCoeffs.begin());
+        image.vignettingValid = stage.vignetting != Vignetting::none;
+        if (stage.fitResponse)
+            image.emorParams = emorParams(parameters);
+    }
+}
+
+} // namespace vlx::VxRegistration

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "geometry/photometric/exposure_params.h"
+#include "geometry/photometric/exposure_sample.h"
+#include "geometry/solver/minimize_task.h"
+
+namespace vlx::VxRegistration {
+
+/// What one stage of the photometric fit changes.
+struct ExposureStage {
+    enum class Vignetting { none, given, fitted }; ///< given: the first image's, if it has one
+
+    bool fitExposures = false;
+    bool fitResponse = false; ///< from the default curve; otherwise the first image's is held
+    bool fitWhiteBalance = false;
+    Vignetting vignetting = Vignetting::none;
+    bool boundLastImage = false;
+    bool boundResponse = true;
+};
+
+/// One residual per sample: how much its two images disagree once each is predicted from the other. The parameters
+/// are the shared vignetting, the shared response, then every free image's exposure and white balance.
+class MinimizeExposureTask : public MinimizeTask {
+public:
+    /// Borrows the samples and the images, of which there must be at least one.
+    MinimizeExposureTask(std::span<_ImgExposureParams> images, std::span<const _ExposureSample> samples,
+                         const ExposureStage& stage);
+
+    void evaluate(std::span<const double> point, std::span<double> residuals) override;
+    void evaluateColumn(std::span<const double> point, std::span<double> residuals,
+                        int changedParameter) const override;
+    void getBounds(ParameterBounds& bounds) const override;
+    bool isConstrained() const override { return true; }
+
+    /// The root mean square of the residuals at `parameters`.
+    double totalRMSER();
+    /// Writes `parameters` into the images.
+    void setDetectedParameters() const;
+
+private:
+    /// In single precision the tables would not notice the solver's finite differences.
+    using Curves = InvEMoR<double>;
+
+    /// How an image scales the light.
+    struct Gains {
+        double exposure, red, blue;
+    };
+
+    void initParameters();
+    RowRuns encodeJacobiColumn(int column) const override;
+    EmorParams emorParams(std::span<const double> point) const;
+    std::array<double, 3> vignetting(std::span<const double> point) const;
+    Gains gains(int image, std::span<const double> point) const;
+    void evaluateRun(samplesRange run, std::span<const double> point, const Curves& curves,
+                     std::span<double> residuals) const;
+
+    std::span<_ImgExposureParams> images;
+    std::span<const _ExposureSample> samples;
+    ExposureStage stage;
+
+    // Where each block starts among the parameters; -1 for what is held.
+    int vignettingParam = -1;
+    int responseParam = -1;
+    std::vector<int> imageParam;
+    std::vector<int> paramImage; ///< by parameter; -1 for shared ones
+
+    VignettingCoeffs givenVignetting{};
+    Curves curves; ///< at the point of the last evaluate()
+};
+
+} // namespace vlx::VxRegistration

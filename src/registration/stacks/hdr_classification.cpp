@@ -1,0 +1,272 @@
+#include "registration/stacks/hdr_classification.h"
+
+#include "geometry/photometric/exposure_correction.h"
+#include "photo/input_images.h"
+#include "registration/grid/metadata_or_grid_align.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+
+namespace vlx::hdr::hdrClassification {
+
+namespace {
+
+constexpr float notComparable = -1;
+constexpr int noStack = -1;
+
+template <class Images>
+void dissolve(const Images& images)
+{
+    for (InputImage* image : images) {
+        image->stackIndex = noStack;
+        image->stackOrder = 0;
+    }
+}
+
+void record(const std::vector<ImageList>& stacks)
+{
+    for (int index = 0; index < std::ssize(stacks); ++index) {
+        int order = 0;
+        for (InputImage* image : stacks[index]) {
+            image->stackIndex = index;
+            image->stackOrder = order++;
+        }
+    }
+}
+
+bool showSameView(const InputImage& a, const InputImage& b)
+{
+    constexpr double maxYawDifference = 5;
+    return approxImageOverlap(a.projection, a.fullImage->dimension(), b.projection, b.fullImage->dimension(),
+                              maxYawDifference) >= stackOverlapThreshold;
+}
+
+float calculatedEV(const InputImage* image)
+{
+    const float factor = image->projection.exposure ? image->projection.exposure->imageExposure() : 1;
+    return factor > 0 ? std::log2(factor) : 0;
+}
+
+double exifEV(const InputImage* image)
+{
+    double ev = ImgMetadata::invalidEV;
+    image->metadata.EVfromExif(ev);
+    return ev;
+}
+
+int64_t exifDate(const InputImage* image)
+{
+    return image->metadata.exifCreationDateInSeconds();
+}
+
+/// The lowest exposure value of every level, rising. Empty unless every image has a value and all levels hold the
+/// same number of images.
+std::vector<double> exposureLevels(ImageList images)
+{
+    std::ranges::sort(images, {}, exifEV);
+    std::vector<double> levels;
+    std::vector<int> counts;
+    for (const InputImage* image : images) {
+        const double ev = exifEV(image);
+        if (!(ev > ImgMetadata::invalidEV))
+            return {};
+        if (levels.empty() || ev - levels.back() > evThreshold) {
+            levels.push_back(ev);
+            counts.push_back(0);
+        }
+        ++counts.back();
+    }
+    return std::ranges::min(counts) == std::ranges::max(counts) ? levels : std::vector<double>();
+}
+
+bool hasEveryLevelOnce(const ImageList& stack, const std::vector<double>& levels)
+{
+    std::vector<bool> taken(levels.size());
+    for (const InputImage* image : stack) {
+        const double ev = exifEV(image);
+        const auto level =
+            std::ranges::find_if(levels, [ev](double value) { return std::abs(value - ev) <= evThreshold; });
+        if (level == levels.end() || taken[level - levels.begin()])
+            return false;
+        taken[level - levels.begin()] = true;
+    }
+    return true;
+}
+
+/// Images without a date are not timed.
+bool shotInQuickSuccession(const ImageList& stack)
+{
+    const auto pauseBetween = [](const InputImage* earlier, const InputImage* later) {
+        const auto seconds = static_cast<double>(exifDate(later) - exifDate(earlier));
+        return exifDate(earlier) > 0 && seconds - earlier->metadata.exifExposureTime() > timeThreshold;
+    };
+    return std::ranges::adjacent_find(stack, pauseBetween) == stack.end();
+}
+
+} // namespace
+
+float approxImageOverlap(const tImageProjection& a, const tImageDimension& sizeA, const tImageProjection& b,
+                         const tImageDimension& sizeB, double maxYawDifference)
+{
+    const auto aspect = [](const tImageDimension& size) { return static_cast<double>(size.width) / size.height; };
+    if (std::abs(aspect(sizeA) / aspect(sizeB) - 1) > stackOverlapThreshold)
+        return notComparable;
+    if (std::abs(std::remainder(a.orientation.yaw - b.orientation.yaw, 360)) > maxYawDifference)
+        return notComparable;
+
+    constexpr double maxFovRatio = 1.05;
+    const double fovA = tImageProjection::dfovFromDimensionAndDistance(sizeA, a.planeDistance(sizeA), a.lensType());
+    const double fovB = tImageProjection::dfovFromDimensionAndDistance(sizeB, b.planeDistance(sizeB), b.lensType());
+    if (fovB > maxFovRatio * fovA || fovA > maxFovRatio * fovB)
+        return notComparable;
+
+    tvec4<double> centreA, centreB;
+    a.getImgCenter(sizeA, centreA);
+    b.getImgCenter(sizeB, centreB);
+    const double angle = angleBetween(centreA.xyz(), centreB.xyz());
+    const double meanFov = (fovA + fovB) / 2;
+    return angle < meanFov ? static_cast<float>(1 - angle / meanFov) : notComparable;
+}
+
+bool sameStackConnected(const InputImage* a, const InputImage* b, const MetadataOrGridAlign* grid, int i, int j)
+{
+    return showSameView(*a, *b) || (grid && grid->sameGridStackConnected(i, j));
+}
+
+bool sameStackInput(const InputImage* a, const InputImage* b, const MetadataOrGridAlign* grid, int i, int j)
+{
+    return showSameView(*a, *b) || (grid && grid->sameGridStackInput(i, j));
+}
+
+bool findImageStacksByMetadata(const InputImages& images, int& stackCount, int& stackSize)
+{
+    constexpr int fewestImages = 5;
+    constexpr size_t fewestLevels = 3;
+    stackCount = 0;
+    stackSize = 1;
+    dissolve(images);
+    if (images.size() < fewestImages)
+        return false;
+
+    ImageList byDate(images.begin(), images.end());
+    const std::vector<double> levels = exposureLevels(byDate);
+    if (levels.size() < fewestLevels)
+        return false;
+
+    // Dates count whole seconds, so a fast camera gives many equal ones; those keep the order of the list.
+    std::ranges::stable_sort(byDate, {}, exifDate);
+    std::vector<ImageList> stacks;
+    for (auto first = byDate.begin(); first != byDate.end(); first += std::ssize(levels)) {
+        const ImageList& stack = stacks.emplace_back(first, first + std::ssize(levels));
+        if (!hasEveryLevelOnce(stack, levels) || !shotInQuickSuccession(stack))
+            return false;
+    }
+
+    record(stacks);
+    stackCount = static_cast<int>(stacks.size());
+    stackSize = static_cast<int>(levels.size());
+    return true;
+}
+
+bool findImageStacksByAlignment(const InputImages& images, const ImageList& list, const MetadataOrGridAlign* grid,
+                                int& stackCount, int& stackSize, bool keepOrder)
+{
+    dissolve(images);
+    std::vector<ImageList> stacks;
+    std::vector<bool> taken(list.size());
+    for (int seed = 0; seed < std::ssize(list); ++seed) {
+        if (taken[seed])
+            continue;
+        ImageList stack{list[seed]};
+        for (int other = seed + 1; other < std::ssize(list); ++other) {
+            if (!taken[other] && sameStackConnected(list[seed], list[other], grid, seed, other)) {
+                stack.push_back(list[other]);
+                taken[other] = true;
+            }
+        }
+        if (stack.size() > 1)
+            stacks.push_back(std::move(stack));
+    }
+
+    record(stacks);
+    stackCount = static_cast<int>(stacks.size());
+    if (!keepOrder)
+        sortStacksByEV(list, stackCount, /*dropFlat=*/true);
+    updateMaxStackSize(list, stackSize);
+    return stackCount > 0;
+}
+
+void sortStacksByEV(const ImageList& list, int& stackCount, bool dropFlat)
+{
+    std::vector<ImageList> stacks(std::max(stackCount, 0));
+    for (InputImage* image : list)
+        if (image->stackIndex >= 0 && image->stackIndex < stackCount)
+            stacks[image->stackIndex].push_back(image);
+    for (ImageList& stack : stacks) {
+        std::ranges::stable_sort(stack, {}, calculatedEV);
+        dissolve(stack);
+    }
+    if (dropFlat)
+        std::erase_if(stacks, [](const ImageList& stack) {
+            return stack.empty() || calculatedEV(stack.back()) - calculatedEV(stack.front()) < evThreshold;
+        });
+    record(stacks);
+    stackCount = static_cast<int>(stacks.size());
+}
+
+bool updateImageStacks(const InputImages& images, const ImageList& list, const MetadataOrGridAlign* grid,
+                       int& stackCount, std::vector<std::vector<int>>& stacks, int& maxStackSize)
+{
+    stacks.clear();
+    if (!findImageStacksByAlignment(images, list, grid, stackCount, maxStackSize, /*keepOrder=*/false))
+        return false;
+
+    stacks.resize(stackCount);
+    for (int position = 0; position < std::ssize(list); ++position) {
+        if (const int index = list[position]->stackIndex; index == noStack)
+            stacks.push_back({position});
+        else
+            stacks[index].push_back(position);
+    }
+    return true;
+}
+
+bool updateImageStacks(const InputImages& images, const ImageList& list, const MetadataOrGridAlign* grid,
+                       PanoHdrProperties& properties)
+{
+    const std::lock_guard lock(properties.mutex);
+    return updateImageStacks(images, list, grid, properties.stackCount, properties.stacks, properties.maxStackSize);
+}
+
+void updateMaxStackSize(const ImageList& list, int& stackSize)
+{
+    stackSize = 1;
+    for (const InputImage* image : list)
+        if (image->stackIndex != noStack)
+            stackSize = std::max(stackSize, image->stackOrder + 1);
+}
+
+bool calculateMeanAndStdDev(const std::vector<double>& values, double& mean, double& deviation)
+{
+    if (values.empty())
+        return false;
+    const auto count = static_cast<double>(values.size());
+    mean = std::accumulate(values.begin(), values.end(), 0.0) / count;
+    double squares = 0;
+    for (const double value : values)
+        squares += (value - mean) * (value - mean);
+    deviation = std::sqrt(squares / count);
+    return true;
+}
+
+} // namespace vlx::hdr::hdrClassification
+
+bool vlx::hdr::hdrTools::singleImageStack(const std::vector<InputImage*>& images, const PanoHdrProperties& properties)
+{
+    if (images.size() < 2)
+        return !images.empty();
+    const int stack = images.front()->stackIndex;
+    return properties.stackCount == 1 && stack >= 0 &&
+           std::ranges::all_of(images, [stack](const InputImage* image) { return image->stackIndex == stack; });
+}
