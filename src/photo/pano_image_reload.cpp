@@ -33,7 +33,7 @@ bool PanoImage::reloadCopy(const BackupFile& file)
     if (file.width <= 0 || file.height <= 0)
         return false;
     allocateFor(file.width, file.height);
-    const bool loaded = BmpIO::readRGBImage(this, file.path);
+    const bool loaded = BmpIO::readRGBImage(this, file.path, /*tryJpeg=*/true);
     profile = file.profile;
     return loaded;
 }

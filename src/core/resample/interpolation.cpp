@@ -35,6 +35,34 @@ LockedRow<const P> rowOf(const StreamImage& image, int y)
     return {image, y};
 }
 
+/// A few consecutive rows of an image in memory.
+template <class P>
+class MemoryRows {
+public:
+    static bool canSpan(const tbaseImageData&, int /*top*/, int /*count*/) { return true; }
+    MemoryRows(const tbaseImageData& image, int top) : rows_(image.rows() + top) {}
+    const P* operator[](int index) const { return reinterpret_cast<const P*>(rows_[index]); }
+
+private:
+    uint8_t* const* rows_;
+};
+
+/// The same within one block of a stream image. Pinning costs as much as sampling, and one pin holds the whole block.
+template <class P>
+class BlockRows {
+public:
+    static bool canSpan(const StreamImage& image, int top, int count)
+    {
+        return unsigned(top) % unsigned(image.linesPerBlock()) + count <= unsigned(image.linesPerBlock());
+    }
+    BlockRows(const StreamImage& image, int top) : top_(image, top), stride_(image.bytesPerLine()) {}
+    const P* operator[](int index) const { return reinterpret_cast<const P*>(top_.data() + index * stride_); }
+
+private:
+    LockedRow<const uint8_t> top_;
+    size_t stride_;
+};
+
 /// The pixel at or before a position, and how far the position lies beyond it.
 struct Cell {
     int index;
@@ -100,7 +128,8 @@ P withAlphaOf(const P& nearest, Float4 color)
     return result;
 }
 
-/// The rare case that all modes share: taps outside the image are dropped and the other weights renormalised.
+/// The rare case that all modes share, at the border of the image or of a block: taps outside the image are dropped and
+/// the other weights renormalised.
 template <class P, bool sqrtSpace, class Image>
 [[gnu::noinline]] P sampleAtBorder(const Image& image, bool wrapX, Cell cx, Cell cy, const float* wx, const float* wy,
                                    int taps)
@@ -130,7 +159,7 @@ template <class P, bool sqrtSpace, class Image>
 }
 
 template <class P, class Image, bool wrapX, Mode mode>
-P sampleSeparable(const Image& image, double x, double y)
+[[gnu::flatten]] P sampleSeparable(const Image& image, double x, double y)
 {
     // Negative lobes would ring far below zero beside a highlight if they worked on linear light.
     constexpr bool sqrtSpace = P::isFloating && mode != Mode::bilinear;
@@ -144,20 +173,23 @@ P sampleSeparable(const Image& image, double x, double y)
     constexpr int taps = std::tuple_size_v<decltype(wx)>;
     const int left = cx.index - (taps / 2 - 1);
     const int top = cy.index - (taps / 2 - 1);
-    if (left < 0 || top < 0 || left + taps > image.width() || top + taps > image.height()) [[unlikely]]
+    using Rows = std::conditional_t<std::is_same_v<Image, StreamImage>, BlockRows<P>, MemoryRows<P>>;
+    const bool inside = left >= 0 && top >= 0 && left + taps <= image.width() && top + taps <= image.height();
+    if (!inside || !Rows::canSpan(image, top, taps)) [[unlikely]]
         return sampleAtBorder<P, sqrtSpace>(image, wrapX, cx, cy, wx.data(), wy.data(), taps);
 
+    const Rows rows(image, top);
     Float4 sum{};
+#pragma GCC unroll 4
     for (int j = 0; j < taps; ++j) {
-        const auto row = rowOf<P>(image, top + j);
-        const P* tap = &row[left];
+        const P* tap = rows[j] + left;
         Float4 rowSum = wx[0] * loadTap<sqrtSpace>(tap[0]);
 #pragma GCC unroll 7
         for (int k = 1; k < taps; ++k)
             rowSum += wx[k] * loadTap<sqrtSpace>(tap[k]);
         sum += wy[j] * rowSum;
     }
-    return withAlphaOf<P, sqrtSpace>(rowOf<P>(image, cy.nearest())[cx.nearest()], sum);
+    return withAlphaOf<P, sqrtSpace>(rows[cy.nearest() - top][cx.nearest()], sum);
 }
 
 template <class P, class Image, bool wrapX>

@@ -77,6 +77,16 @@ TEST(Interpolation, StreamImagesAgreeWithMemoryAndWrappingHasNoSeam)
     }
 }
 
+TEST(Interpolation, AFootprintMayLieInTwoBlocksOfAStreamImage)
+{
+    VxRenderer::StreamImage image(4096, 4100, tPixelType::rgba8);
+    const int border = image.linesPerBlock();
+    for (int k = -8; k < 8; ++k)
+        std::fill_n(LockedRow<Pixel8>(image, border + k).data(), 8, Pixel8{uint8_t(100 + 10 * k), 0, 0, 0});
+    for (int k = -4; k < 4; ++k)
+        EXPECT_EQ(image.sampler<Pixel8>(bicubicNormal)(3, border + k + 0.5)[0], 105 + 10 * k);
+}
+
 TEST(Interpolation, BordersAlphaAndOvershoot)
 {
     tbaseImageData image(6, 1, tPixelType::rgba8);
