@@ -120,14 +120,14 @@ bool DiskBlending::blendSteps(const ProjectionSteps& steps, const std::vector<Re
     buildGaussLaplace(panoPyramid, projectStep(steps.front(), images, *panoPyramid[0], 0, firstStepProjected));
     status.progress.report(firstStepDone);
 
-    NFT seamTool(panoPyramid[nftLevel]->width(), panoPyramid[nftLevel]->height(), options.adaptive,
-                 [this](double) { status.progress.report(unknownProgress); });
+    const NFT seamTool(panoPyramid[nftLevel]->width(), panoPyramid[nftLevel]->height(), options.adaptive,
+                       [this](double) { status.progress.report(unknownProgress); });
     double done = firstStepDone;
     double remaining = static_cast<double>(images.size());
     for (int index = 1; index < std::ssize(steps); ++index) {
         const auto layers = static_cast<double>(steps[index].size());
         const double end = done + (allStepsDone - done) * layers / std::max({remaining, layers, 1.0});
-        if (!addStep(seamTool, steps[index], index, images, done, end))
+        if (!addStep(seamTool, steps[index], images, done, end))
             return false;
         done = end;
         remaining -= layers;
@@ -135,7 +135,7 @@ bool DiskBlending::blendSteps(const ProjectionSteps& steps, const std::vector<Re
     return true;
 }
 
-bool DiskBlending::addStep(NFT& seamTool, const ProjectionStep& step, int index, const std::vector<RenderImage>& images,
+bool DiskBlending::addStep(const NFT& seamTool, const ProjectionStep& step, const std::vector<RenderImage>& images,
                            double from, double to)
 {
     const auto at = [&](double share) { return from + share * (to - from); };
@@ -160,7 +160,7 @@ bool DiskBlending::addStep(NFT& seamTool, const ProjectionStep& step, int index,
         buildEnergyPyramid();
     if (!reached(0.55))
         return false;
-    placeSeam(seamTool, overlap, index);
+    placeSeam(seamTool, overlap);
     if (!reached(0.76))
         return false;
 
@@ -189,19 +189,19 @@ trect DiskBlending::projectStep(const ProjectionStep& step, const std::vector<Re
     return drawn;
 }
 
-void DiskBlending::placeSeam(NFT& seamTool, trect& overlap, int index)
+void DiskBlending::placeSeam(const NFT& seamTool, const trect& overlap)
 {
-    if (!options.adaptive) {
-        seamTool.nearestFeatureTransform(maskPyramid[nftLevel], &overlap, wrap360, nullptr, nullptr, nullptr, nullptr,
-                                         nullptr, index, false);
-        return;
+    SeamGuides guides;
+    if (options.adaptive) {
+        // The optimiser compares the images against a level on which the panorama is about 100 pixels across.
+        const auto hint = static_cast<int>(std::log2(std::min(width, height) / 100 + 0.5));
+        const int reference = std::min(std::max(hint, nftLevel + 2), levelCount - 1);
+        guides = {.accumulated = energyPyramid[0],
+                  .layer = layerPyramid[nftLevel],
+                  .referenceA = energyPyramid[reference - nftLevel],
+                  .referenceB = layerPyramid[reference]};
     }
-    // The optimiser compares the images against a level on which the panorama is about 100 pixels across.
-    const auto hint = static_cast<int>(std::log2(std::min(width, height) / 100 + 0.5));
-    const int reference = std::min(std::max(hint, nftLevel + 2), levelCount - 1);
-    seamTool.nearestFeatureTransform(maskPyramid[nftLevel], &overlap, wrap360, energyPyramid[0], layerPyramid[nftLevel],
-                                     energyPyramid[reference - nftLevel], layerPyramid[reference], nullptr, index,
-                                     false);
+    status.ioError |= !seamTool.nearestFeatureTransform(maskPyramid[nftLevel], overlap, wrap360, guides);
 }
 
 } // namespace vlx::VxRenderer

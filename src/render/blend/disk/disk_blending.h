@@ -108,11 +108,11 @@ private:
 
     void allocatePyramids();
     bool blendSteps(const ProjectionSteps& steps, const std::vector<RenderImage>& images);
-    bool addStep(NFT& seamTool, const ProjectionStep& step, int index, const std::vector<RenderImage>& images,
-                 double from, double to);
+    bool addStep(const NFT& seamTool, const ProjectionStep& step, const std::vector<RenderImage>& images, double from,
+                 double to);
     trect projectStep(const ProjectionStep& step, const std::vector<RenderImage>& images, StreamImage& target,
                       double from, double to);
-    void placeSeam(NFT& seamTool, trect& overlap, int index);
+    void placeSeam(const NFT& seamTool, const trect& overlap);
     void mergeAndDrop(const trect& rect, bool dither, bool keepMasks, bool layerIsGauss);
 };
 
