@@ -182,7 +182,10 @@ _t2DR panoramicPoint(const mappingTransform& image, const Vector& v, bool wrap36
         constexpr double besideTheAxis = 1e-12;
         down = v.y / std::max(std::sqrt(v.x * v.x + v.z * v.z), besideTheAxis) * image.focal + image.offset;
     } else {
-        down = (pitchOf(v) + image.refPitch) * pixelsPerRadian;
+        // The pole itself lies on the very edge of a whole sphere, where the samplers find nothing.
+        constexpr double pixelsShortOfThePole = 0.01;
+        const double steepest = halfPi - pixelsShortOfThePole * image.param3;
+        down = (std::max(-steepest, std::min(pitchOf(v), steepest)) + image.refPitch) * pixelsPerRadian;
     }
     const double s = image.derived.sinRoll, c = image.derived.cosRoll;
     const double x = right * c + down * s, y = down * c - right * s;
