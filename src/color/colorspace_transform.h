@@ -63,7 +63,9 @@ struct EncodingTransform : tColorspaceTransform {
     template <class Target>
     void encode(Float4 color, Target& target) const
     {
-        color = apply(color);
+        // Infinities would cancel to NaN in the matrix, whose rows mix signs.
+        const Float4 beyondHalf = splat(65536);
+        color = apply(color > beyondHalf ? beyondHalf : color);
         const auto code = [this](half linear) {
             if constexpr (std::is_same_v<Target, Pixel8>)
                 return encode8[linear.bits];

@@ -1,0 +1,150 @@
+#include "color/icc/color_management.h"
+#include "core/image/image_data.h"
+
+#include <QImage>
+#include <gtest/gtest.h>
+#include <lcms2.h>
+
+namespace vlx {
+namespace {
+
+constexpr Pixel8 red{0, 0, 255, 7};
+
+void expectNear(const Pixel8& actual, const Pixel8& expected)
+{
+    for (int i = 0; i < 3; ++i)
+        EXPECT_NEAR(actual[i], expected[i], 1) << "channel " << i;
+    EXPECT_EQ(actual[channel::alpha], expected[channel::alpha]);
+}
+
+TEST(IccProfiles, EveryBuiltInProfileIsRecognisedAfterSaving)
+{
+    for (int space = 0; space < builtInColorSpaceCount; ++space) {
+        double error = -1;
+        EXPECT_EQ(detectStandardProfile(openProfile(gammaProfileICC(tColorSpaceType(space))).get(), error), space);
+        EXPECT_LT(error, 0.1) << space;
+    }
+}
+
+TEST(IccProfiles, LittleCmsAgreesWithTheBuiltInEngine)
+{
+    const PixelFloat linear{0.1f, 0.3f, 0.4f, 1};
+    PixelFloat encoded{};
+    cmsDoTransform(ColorManagement::createLinearTosRGBTransform(tPixelType::rgbaFloat).get(), &linear, &encoded, 1);
+    const auto builtIn = InternalCMS().convertPixel<Pixel8>(linear);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_NEAR(encoded[i] * 255, builtIn[i], 1);
+}
+
+TEST(IccProfiles, OutputTransformsFallBackToSRGB)
+{
+    const ProfileHandle source = createAdobeRGBProfile();
+    const ProfileHandle lab(cmsCreateLab4Profile(nullptr));
+    const OutputTransforms unreachable = createLDRTransforms(source.get(), colorSpaceCustom, lab.get());
+    EXPECT_EQ(unreachable.space, colorSpaceSRGB);
+    EXPECT_TRUE(unreachable.for8Bit && unreachable.for16Bit);
+    EXPECT_EQ(createLDRTransforms(source.get(), tColorSpaceType(99), nullptr).space, colorSpaceSRGB);
+
+    const OutputTransforms same = createLDRTransforms(source.get(), colorSpaceCustom, source.get());
+    EXPECT_EQ(same.space, colorSpaceCustom);
+    EXPECT_FALSE(same.for8Bit || same.for16Bit);
+}
+
+TEST(ColorManagement, UnfitProfilesAreKeptAsInputButNotWorkedIn)
+{
+    ColorProfile garbage;
+    garbage.setProfile(red.c, 4);
+    for (const ColorProfile& given :
+         {garbage, hCMSProfileToColorProfile(createLCMSProfile(colorSpaceSRGB, /*linear=*/true).get())}) {
+        ColorManagement cms;
+        cms.setAsLDRProfile(given);
+        EXPECT_TRUE(cms.ldrProfileReplaced());
+        EXPECT_EQ(cms.getInputProfile(), given);
+        EXPECT_EQ(cms.getLDRProfile(),
+                  gammaProfileICC(given == garbage ? colorSpaceSRGB : cms.internalCMS.ldrColorSpace()));
+    }
+}
+
+TEST(ColorManagement, AStandardProfileUnderACodedNameGetsItsPlainName)
+{
+    for (const auto& [name, expected] : {std::pair("a_b_c", "a_b_c"), std::pair("a_b_c_d", "Rec.2020")}) {
+        const ProfileHandle profile = createLCMSProfile(colorSpaceRec2020, /*linear=*/false);
+        cmsMLU* text = cmsMLUalloc(nullptr, 1);
+        cmsMLUsetASCII(text, "en", "US", name);
+        cmsWriteTag(profile.get(), cmsSigProfileDescriptionTag, text);
+        cmsMLUfree(text);
+
+        ColorManagement cms;
+        cms.setAsLDRProfile(hCMSProfileToColorProfile(profile.get()));
+        EXPECT_EQ(cms.getLDRProfileInfo(), expected);
+        EXPECT_FALSE(cms.ldrProfileReplaced());
+    }
+}
+
+TEST(ColorManagement, UntaggedImagesAreConvertedFromSRGBAndRetagged)
+{
+    ColorManagement cms;
+    cms.setAsLDRProfile(gammaProfileICC(colorSpaceAdobeRGB));
+    EXPECT_EQ(cms.internalCMS.ldrColorSpace(), colorSpaceAdobeRGB);
+
+    tbaseImageData image(1, 2, tPixelType::rgba8), deep(1, 1, tPixelType::rgba16), linear(1, 1, tPixelType::rgbaHalf);
+    *image.row<Pixel8>(0) = red;
+    *image.row<Pixel8>(1) = {0, 255, 0, 0};
+    *deep.row<Pixel16>(0) = convertDepth<Pixel16>(red);
+    ColorProfile tag, deepTag, linearTag;
+    cms.convertToLDRProfile(tag, &image);
+    cms.convertToLDRProfile(deepTag, &deep);
+    cms.convertToLDRProfile(linearTag, &linear);
+
+    expectNear(*image.row<Pixel8>(0), {0, 0, 219, 7});
+    expectNear(*image.row<Pixel8>(1), {60, 255, 144, 0});
+    expectNear(convertDepth<Pixel8>(*deep.row<Pixel16>(0)), {0, 0, 219, 7});
+    expectNear(std::bit_cast<Pixel8>(cms.convertFrom_sRGB(0xFFFF0000)), {0, 0, 219, 0});
+    EXPECT_TRUE(cms.compareWithLDRProfile(tag));
+    EXPECT_TRUE(linearTag.empty());
+}
+
+class WideGamutDisplay : public testing::Test {
+protected:
+    WideGamutDisplay() { ColorManagement::setMonitorProfile(gammaProfileICC(colorSpaceAdobeRGB)); }
+    ~WideGamutDisplay() override
+    {
+        ColorManagement::exit();
+        ColorManagement::displayTransformEnabled = true;
+    }
+};
+
+TEST_F(WideGamutDisplay, OnlyTheAreaIsTransformedWhetherInParallelOrNot)
+{
+    const ColorManagement cms;
+    QImage serial(40, 50, QImage::Format_RGB32);
+    serial.fill(Qt::red);
+    QImage parallel = serial;
+    cms.applyRGBA8iDisplayTransform(&parallel, {-5, 10, 30, 99}, /*parallel=*/true);
+    cms.applyRGBA8iDisplayTransform(serial.bits(), 40, 50, {0, 10, 30, 50}, /*parallel=*/false);
+
+    EXPECT_EQ(parallel, serial);
+    expectNear(std::bit_cast<Pixel8>(parallel.pixel(29, 49)), {0, 0, 219, 255});
+    EXPECT_EQ(parallel.pixel(30, 49), 0xFFFF0000);
+    EXPECT_EQ(parallel.pixel(0, 9), 0xFFFF0000);
+}
+
+TEST_F(WideGamutDisplay, LinesAreCopiedWhenThereIsNothingToApply)
+{
+    const auto shown = [](const ColorManagement& cms) {
+        Pixel8 result{};
+        cms.applyLDRGammaToDisplayTransformLine(red.c, result.c, 0, 1);
+        return result;
+    };
+    const ColorManagement managed;
+    expectNear(shown(managed), {0, 0, 219, 7});
+
+    ColorManagement::setMonitorProfile(hCMSProfileToColorProfile(ProfileHandle(cmsCreateLab4Profile(nullptr)).get()));
+    EXPECT_EQ(shown(ColorManagement()), red);
+
+    ColorManagement::displayTransformEnabled = false;
+    EXPECT_EQ(shown(managed), red);
+}
+
+} // namespace
+} // namespace vlx

@@ -1,0 +1,152 @@
+#include "color/tone/post_process_tonemap.h"
+#include "color/unit_lut.h"
+#include "core/pixel/srgb.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace vlx::hdr {
+namespace {
+
+class Tonemapper : public testing::Test {
+protected:
+    PixelFloat applied(PixelFloat pixel)
+    {
+        tonemapper.update();
+        tonemapper.applySelected(pixel);
+        return pixel;
+    }
+
+    PixelFloat grey(float value) { return applied({value, value, value, 1}); }
+
+    tHdrPPOptions options;
+    tHdrMode mode = hdrOff;
+    PostProcessTonemap tonemapper{options, mode, InternalCMS::default_sRGB};
+};
+
+TEST_F(Tonemapper, DefaultsChangeNothing)
+{
+    const PixelFloat bright{3, 0.5f, -1, 1};
+    EXPECT_EQ(applied(bright), bright);
+    EXPECT_FALSE(tonemapper.required());
+    EXPECT_TRUE(PostProcessTonemap::nullTonemapper.isEmpty());
+}
+
+TEST_F(Tonemapper, TheToneCurveRisesThroughItsKnownPoints)
+{
+    mode = hdrMerge;
+    EXPECT_NEAR(grey(0.25f)[1], 0.432, 0.002);
+    EXPECT_NEAR(grey(0.5f)[1], 0.748, 0.002);
+    EXPECT_NEAR(grey(1)[1], 1, 0.002);
+    EXPECT_EQ(grey(INFINITY)[2], 1);
+    float previous = 0;
+    for (float value = -0.1f; value < 2; value += 0.001f) {
+        PixelFloat pixel{value, value, value, 1};
+        tonemapper.applyAll(pixel);
+        ASSERT_GE(pixel[1], previous);
+        previous = pixel[1];
+    }
+    // Pure red goes 18 % of the way to 0.03 first.
+    EXPECT_NEAR(applied({0, 0, 0.5f, 1})[channel::red], grey(0.4154f)[1], 0.001);
+}
+
+TEST_F(Tonemapper, TheNormedWhitePointNamesTheInputThatBecomesWhite)
+{
+    mode = hdrMerge;
+    options.maxInputExposureIncrease = 16;
+    tonemapper.setWhitePointFromNormedWP(-2);
+    EXPECT_FLOAT_EQ(options.tmWhitePoint, 50);
+    EXPECT_NEAR(grey(4)[1], 1, 0.001);
+    EXPECT_LT(grey(3)[1], 0.99);
+}
+
+TEST_F(Tonemapper, ColourAdjustments)
+{
+    options.saturation = 0;
+    EXPECT_NEAR(applied({3, 0.5f, 0.2f, 1})[0], 0.05369 + 0.67408 * 0.5 + 0.27223 * 0.2, 1e-6);
+
+    options.reset();
+    options.temperature = 50;
+    const PixelFloat warm = grey(0.25f);
+    EXPECT_FLOAT_EQ(warm[channel::blue], 0.25f);
+    EXPECT_FLOAT_EQ(warm[channel::red], 0.5f);
+
+    options.reset();
+    options.vibrance = 2;
+    const PixelFloat dull = applied({0.5f, 0.5f, 0.52f, 1}), vivid = applied({0.02f, 0.02f, 0.52f, 1});
+    EXPECT_NEAR(dull[2] - dull[0], 0.04, 0.001);
+    EXPECT_NEAR(vivid[2] - vivid[0], 0.5, 0.005);
+
+    options.reset();
+    options.balance[6] = 100;
+    EXPECT_EQ(grey(0), (PixelFloat{0, 0, 0.25f, 1}));
+    EXPECT_EQ(grey(0.8f)[channel::red], 0.8f);
+}
+
+TEST_F(Tonemapper, LightAdjustmentsActOnEncodedValues)
+{
+    const auto encodedResult = [&](float encoded) { return std::pow(grey(std::pow(encoded, 2.4f))[1], 1 / 2.4f); };
+    options.lights = 100;
+    EXPECT_NEAR(encodedResult(0.82f), 0.9, 0.002);
+    EXPECT_NEAR(encodedResult(0.5f), 0.5, 0.002);
+    options.reset();
+    options.midtones = 50;
+    EXPECT_NEAR(encodedResult(0.3f), 0.5, 0.002);
+    options.reset();
+    options.contrast = 1;
+    EXPECT_NEAR(encodedResult(0.8f), 8.0 / 9, 0.002);
+}
+
+TEST_F(Tonemapper, CurvesAreDrawnInTheLdrEncoding)
+{
+    options.curveRed = {{0, 0}, {0.5f, 0.75f}, {1, 1}};
+    options.curveGreen = {{0.5f, 0.1f}};
+    const float middle = sRGB8ToLinear(127.5f);
+    const PixelFloat result = grey(middle);
+    EXPECT_NEAR(result[channel::red], sRGB8ToLinear(0.75f * 255), 0.025);
+    EXPECT_NEAR(result[channel::green], middle, 0.01);
+}
+
+TEST_F(Tonemapper, NaNBecomesBlackBeforeAnyTableIsRead)
+{
+    options.contrast = options.vibrance = options.balance[0] = 0.5f;
+    EXPECT_EQ(grey(NAN), (PixelFloat{0, 0, 0, 1}));
+}
+
+TEST_F(Tonemapper, OverlaysAndEmptyPixelsAreProtected)
+{
+    options.temperature = 50;
+    EXPECT_EQ(applied({5, 5, 5, 0}), (PixelFloat{5, 5, 5, 0}));
+    EXPECT_EQ(applied({0, 0, 0.25f, 1.5f}), (PixelFloat{0, 0, 0.375f, 0.5f}));
+    EXPECT_EQ(applied({0, 0, 0.25f, 2}), (PixelFloat{0, 0, 0.25f, 1}));
+}
+
+TEST_F(Tonemapper, LinesAreEncodedWithTheSourcesAlpha)
+{
+    mode = hdrMerge;
+    tonemapper.update();
+    const PixelFloat source[] = {{}, {0.25f, 0.25f, 0.25f, 0.3f}};
+    const PixelHalf halves[] = {{}, convertDepth<PixelHalf>(source[1])};
+    Pixel8 line[2]{};
+    tonemapper.applyLine(source, tPixelType::rgbaFloat, line, tPixelType::rgba8, 1, 2, /*opaque=*/false);
+    EXPECT_EQ(line[0], Pixel8{});
+    EXPECT_NEAR(line[1][0], linearTosRGB_8(0.432f), 1);
+    EXPECT_EQ(line[1][3], 178);
+    tonemapper.applyLine(halves, tPixelType::rgbaHalf, line, tPixelType::rgba8, 0, 2, /*opaque=*/false);
+    EXPECT_EQ(line[0][3], 255);
+    EXPECT_EQ(line[1][3], 177);
+}
+
+TEST(GrayTable, PreservesTheHue)
+{
+    ToneLut halving;
+    sampleLut(halving, [](float x) { return x / 2; });
+    const Float4 result = applyGrayLUTInterpolationClamped(Float4{0.8f, 0.4f, 0.2f, 0}, halving);
+    EXPECT_FLOAT_EQ(result[0], 0.4f);
+    EXPECT_FLOAT_EQ(result[1], 0.2f);
+    EXPECT_FLOAT_EQ(result[2], 0.1f);
+}
+
+} // namespace
+} // namespace vlx::hdr

@@ -1,0 +1,199 @@
+#include "geometry/solver/cholesky_solver.h"
+#include "geometry/solver/line_search.h"
+#include "geometry/solver/old_distortion_fit.h"
+#include "geometry/solver/trust_region_lm.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+namespace vlx::VxRegistration {
+namespace {
+
+using Point = std::span<const double>;
+
+/// A dense problem with bounds on its first parameter.
+class Problem : public MinimizeTask {
+public:
+    using Function = std::function<std::vector<double>(Point)>;
+
+    Problem(std::vector<double> start, Function function, std::optional<Bound> bound = {})
+        : function(function), bound(bound)
+    {
+        parameters = start;
+        numResiduals = static_cast<int>(function(start).size());
+    }
+
+    void evaluate(Point point, std::span<double> residuals) override
+    {
+        std::ranges::copy(function(point), residuals.begin());
+    }
+    bool isConstrained() const override { return bound.has_value(); }
+    void getBounds(ParameterBounds& bounds) const override
+    {
+        if (bound)
+            bounds[0] = *bound;
+    }
+
+private:
+    Function function;
+    std::optional<Bound> bound;
+};
+
+std::vector<double> rosenbrock(Point p)
+{
+    return {10 * (p[1] - p[0] * p[0]), 1 - p[0]};
+}
+
+TEST(TrustRegionLM, FollowsRosenbrocksValleyToItsEndOrToABound)
+{
+    Problem free({-1.2, 1}, rosenbrock);
+    TrustRegionLM::solve(free, {.maxIterations = 200});
+    EXPECT_NEAR(free.parameters[0], 1, 1e-6);
+    EXPECT_NEAR(free.parameters[1], 1, 1e-6);
+
+    Problem bounded({-1.2, 1}, rosenbrock, Bound{.upper = 0.5});
+    TrustRegionLM::solve(bounded, {.maxIterations = 200});
+    EXPECT_NEAR(bounded.parameters[0], 0.5, 1e-6);
+    EXPECT_NEAR(bounded.parameters[1], 0.25, 1e-3);
+    EXPECT_TRUE(bounded.checkAndResetBoundConstraints());
+}
+
+TEST(TrustRegionLM, LeavesABoundThatItStartsOn)
+{
+    Problem problem(
+        {0}, [](Point p) { return std::vector{p[0] - 0.5}; }, Bound{0, 1});
+    TrustRegionLM::solve(problem);
+    EXPECT_NEAR(problem.parameters[0], 0.5, 1e-7);
+    EXPECT_FALSE(problem.checkAndResetBoundConstraints());
+}
+
+TEST(TrustRegionLM, TheRobustLossLimitsThePullOfAnOutlier)
+{
+    const auto distances = [](Point p) { return std::vector{p[0], p[0], p[0], p[0], 100 - p[0]}; };
+    Problem plain({5}, distances), robust({5}, distances);
+    TrustRegionLM::solve(plain);
+    TrustRegionLM::solve(robust, {.useRobustLoss = true});
+    EXPECT_NEAR(plain.parameters[0], 20, 1e-5);
+    EXPECT_NEAR(robust.parameters[0], 0.25, 1e-5);
+}
+
+TEST(TrustRegionLM, CopesWithEmptyAndUndefinedProblems)
+{
+    Problem noParameters({}, [](Point) { return std::vector{1.0}; });
+    Problem noResiduals({3}, [](Point) { return std::vector<double>(); });
+    Problem undefined({3}, [](Point) { return std::vector<double>{NAN}; });
+    EXPECT_EQ(TrustRegionLM::solve(noParameters), termGradientTolerance);
+    EXPECT_EQ(TrustRegionLM::solve(noResiduals), termGradientTolerance);
+    EXPECT_EQ(TrustRegionLM::solve(undefined), termEvaluationFailed);
+    EXPECT_EQ(undefined.parameters[0], 3);
+}
+
+/// Noisy measurements of the differences of neighbours in a ring, and of the first value itself.
+class Ring : public MinimizeTask {
+public:
+    explicit Ring(bool sparse)
+    {
+        parameters.assign(size, 0.5);
+        numResiduals = size * perLink;
+        if (sparse)
+            computeValidEntries();
+    }
+
+    void evaluate(Point point, std::span<double> residuals) override { fill({0, numResiduals}, point, residuals); }
+    void evaluateColumn(Point point, std::span<double> residuals, int column) const override
+    {
+        for (const samplesRange& run : validEntries[column])
+            fill(run, point, residuals);
+    }
+
+private:
+    static constexpr int size = 12, perLink = 200;
+
+    static void fill(samplesRange run, Point point, std::span<double> residuals)
+    {
+        for (int row = run.first; row < run.first + run.count; ++row) {
+            const int link = row / perLink;
+            residuals[row] =
+                row == 0 ? point[0]
+                         : std::sinh(point[(link + 1) % size] - point[link]) - std::sin(link) - 0.1 * std::sin(row);
+        }
+    }
+
+    RowRuns encodeJacobiColumn(int column) const override
+    {
+        RowRuns runs;
+        for (int link = 0; link < size; ++link)
+            if (link == column || (link + 1) % size == column)
+                appendRun(runs, {link * perLink, perLink});
+        return runs;
+    }
+};
+
+TEST(TrustRegionLM, ASparseTaskGivesTheDenseSolution)
+{
+    Ring dense(/*sparse=*/false), sparse(/*sparse=*/true);
+    TrustRegionLM::solve(dense);
+    TrustRegionLM::solve(sparse);
+    EXPECT_NEAR(dense.parameters[0], 0, 1e-5);
+    for (size_t i = 0; i < dense.parameters.size(); ++i)
+        EXPECT_NEAR(sparse.parameters[i], dense.parameters[i], 1e-5);
+}
+
+TEST(CholeskySolver, AgreesWithTheDenseSolversAndRefusesAnIndefiniteMatrix)
+{
+    constexpr int n = 30;
+    std::mt19937 random(1);
+    std::vector<double> matrix(n * n), b(n), damping(n);
+    for (int i = 0; i < n; ++i) {
+        const int other = (i + 1 + random() % (n - 1)) % n;
+        matrix[i * n + other] = matrix[other * n + i] = std::cos(i);
+        b[i] = std::sin(i);
+        damping[i] = 6 + i;
+    }
+    std::vector<double> damped = matrix, sparse(n), lu(n), dense(n);
+    for (int i = 0; i < n; ++i)
+        damped[i * n + i] += damping[i];
+
+    CholeskySolver solver;
+    EXPECT_FALSE(solver.solve(matrix, std::vector(n, 0.1), b, sparse));
+    EXPECT_FALSE(SolverMath::Axb_Cholesky(matrix, b, dense));
+    ASSERT_TRUE(solver.solve(matrix, damping, b, sparse));
+    ASSERT_TRUE(SolverMath::Axb_Lu(damped, b, lu));
+    ASSERT_TRUE(SolverMath::Axb_Cholesky(damped, b, dense));
+    for (int i = 0; i < n; ++i) {
+        EXPECT_NEAR(sparse[i], lu[i], 1e-14);
+        EXPECT_NEAR(dense[i], lu[i], 1e-14);
+    }
+}
+
+TEST(LineSearch, ShortensAnOvershootingStepToTheMinimum)
+{
+    Problem problem({0}, [](Point p) { return std::vector{p[0] - 1}; });
+    const SolverOptions options;
+    Evaluator evaluator(problem, options);
+    LineSearch search(evaluator, options);
+    EXPECT_NEAR(search.search(problem.parameters, std::array{5.0}, 0.5, -5).value(), 0.2, 1e-5);
+    EXPECT_EQ(search.search(problem.parameters, std::array{1.5}, 0.5, -1.5), 1);
+    EXPECT_FALSE(search.search(problem.parameters, std::array{-1.0}, 0.5, 1));
+}
+
+TEST(SolverMath, BoundsWinOverStepRatiosWhichSpareSmallValues)
+{
+    std::array<double, 3> result;
+    const std::array bounds{Bound{.upper = 3, .stepRatio = 0.5}, Bound{.stepRatio = 0.5}, Bound{.stepRatio = 0.5}};
+    EXPECT_TRUE(SolverMath::a_add_boxed(result, std::array{2.0, 2.0, 0.0}, std::array{10.0, -10.0, 10.0}, bounds));
+    EXPECT_EQ(result, (std::array{3.0, 1.0, 10.0}));
+}
+
+TEST(OldDistortionFit, InvertsAMildLensToAFractionOfAPixel)
+{
+    MinimizeDistortionOldTask task({0.01, -0.02, 0.03, 0.01}, 1500, 1000, tLens::regular);
+    TrustRegionLM::solve(task);
+    std::vector<double> residuals(task.numResiduals);
+    task.evaluate(task.parameters, residuals);
+    EXPECT_LT(SolverMath::infinityNorm(residuals), 0.2);
+}
+
+} // namespace
+} // namespace vlx::VxRegistration

@@ -1,0 +1,107 @@
+#include "color/unit_lut.h"
+#include "registration/exposure/exposure_fit.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+namespace vlx::VxRegistration {
+namespace {
+
+constexpr double trueExposures[] = {1, 0.5, 2};
+constexpr VignettingCoeffs trueVignetting{0, 0, -0.3f};
+
+double srgb(double linear)
+{
+    return linear < 0.0031308 ? 12.92 * linear : 1.055 * std::pow(linear, 1 / 2.4) - 0.055;
+}
+
+/// Three images that all overlap, the last with a gain on red. Without a response they are floating-point images.
+std::vector<_ExposureSample> overlapSamples(double redGain, double (*response)(double))
+{
+    std::mt19937 random(3);
+    std::uniform_real_distribution<double> unit;
+    std::vector<_ExposureSample> samples;
+    for (int i = 0; i < 600; ++i) {
+        const double light = 0.04 + 0.35 * unit(random);
+        const auto record = [&](int image, double radius) {
+            const double arriving = light * trueExposures[image] * (1 - 0.3 * radius * radius);
+            const auto value = [&](double linear) {
+                return float((response ? response(linear) : linear) + 0.002 * (unit(random) - 0.5));
+            };
+            return std::array{value(arriving * 0.8), value(arriving), value(arriving * (image == 2 ? redGain : 1)),
+                              1.0f};
+        };
+        const int a = i / 200, b = (a + 1) % 3;
+        const double radiusA = unit(random), radiusB = unit(random);
+        samples.push_back({radiusA, radiusB, record(a, radiusA), record(b, radiusB), a, b, !response, !response});
+    }
+    return samples;
+}
+
+std::vector<_ImgExposureParams> fitted(const std::vector<_ExposureSample>& samples, const ExposureFitOptions& options,
+                                       _ImgExposureParams first = {})
+{
+    first.referenceImage = true;
+    std::vector<_ImgExposureParams> images{first, {}, {}};
+    minimizeParameters(samples, images, options);
+    return images;
+}
+
+TEST(ExposureFit, RecoversExposuresVignettingAndWhiteBalance)
+{
+    for (double (*response)(double) : {&srgb, static_cast<double (*)(double)>(nullptr)}) {
+        const auto images =
+            fitted(overlapSamples(1.2, response),
+                   {.fitVignetting = true, .keepResponse = response != nullptr, .fitWhiteBalance = true});
+        EXPECT_EQ(images[0].exposure, 1);
+        EXPECT_EQ(images[0].whiteBalance, neutralWhiteBalance);
+        EXPECT_NEAR(images[1].exposure, 0.5, 0.015);
+        EXPECT_NEAR(images[2].exposure, 2, 0.06);
+        EXPECT_NEAR(images[2].whiteBalance[whiteBalanceRed], 1.2, 0.03);
+        EXPECT_NEAR(images[2].whiteBalance[whiteBalanceBlue], 1, 0.03);
+        EXPECT_EQ(images[2].emorParams, default_emor);
+        for (const double radius : {0.5, 0.9})
+            EXPECT_NEAR(vignettingFalloff(radius, images[1].vignettingCoeffs),
+                        vignettingFalloff(radius, trueVignetting), 0.02);
+    }
+}
+
+TEST(ExposureFit, AFreeResponseMakesAContrastyCameraAgreeBetter)
+{
+    const auto samples = overlapSamples(1, [](double linear) { return 1.3 * linear / (linear + 0.3); });
+    const auto overlapError = [&](const std::vector<_ImgExposureParams>& images) {
+        const InvEMoR<float> curves(images[0].emorParams);
+        const auto corrected = [&](int image, float value, float radius) {
+            const float gain = images[image].exposure * vignettingFalloff(radius, images[image].vignettingCoeffs);
+            return interpolateLut(curves.response, interpolateLut(curves.inverse, value) / gain);
+        };
+        double sum = 0;
+        for (const _ExposureSample& s : samples)
+            sum +=
+                std::abs(corrected(s.image1, s.colour1[1], s.radius1) - corrected(s.image2, s.colour2[1], s.radius2));
+        return sum / samples.size();
+    };
+    EXPECT_LT(overlapError(fitted(samples, {.fitVignetting = true})),
+              overlapError(fitted(samples, {.fitVignetting = true, .keepResponse = true})) / 2);
+}
+
+TEST(ExposureFit, KeptVignettingSurvivesTheWhiteBalanceStage)
+{
+    const auto images =
+        fitted(overlapSamples(1, srgb), {.keepVignetting = true, .keepResponse = true, .fitWhiteBalance = true},
+               {.vignettingCoeffs = trueVignetting, .vignettingValid = true});
+    EXPECT_TRUE(images[2].vignettingValid);
+    EXPECT_EQ(images[2].vignettingCoeffs, trueVignetting);
+}
+
+TEST(ExposureFit, WithoutSamplesTheMetadataDecides)
+{
+    std::vector<_ImgExposureParams> images{{.metadataEV = 10}, {.metadataEV = 12}};
+    minimizeParameters({}, images, {.fitVignetting = true, .fitWhiteBalance = true});
+    EXPECT_EQ(images[0].exposure, 2);
+    EXPECT_EQ(images[1].exposure, 0.5);
+}
+
+} // namespace
+} // namespace vlx::VxRegistration
