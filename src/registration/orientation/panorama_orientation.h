@@ -64,8 +64,8 @@ public:
     /// Circular mean of the rolls less `rollOffset`, in -180..180.
     static double averageRollAngle(const Images& images, double rollOffset);
 
-    /// Replaces the pixels of a finished panorama, which covers `section` in projection `type`, by a rendering in
-    /// which the image's own orientation is levelled out.
+    /// Replaces the pixels of a finished panorama, which covers `section` (degrees) in projection `type`, by a
+    /// rendering in which the image's own orientation is levelled out. False when the pixels are not in memory.
     static bool applyPanoramaStraightenHorizon(InputImage& image, tInputSize size, const tFOVSection& section,
                                                tTransformType type);
 

@@ -1,0 +1,96 @@
+#include "registration/crop/crop_detection.h"
+#include "registration/crop/crop_rectangle.h"
+
+#include "color/internal_cms.h"
+#include "registration/photo_set.h"
+
+#include <gtest/gtest.h>
+
+using namespace vlx;
+
+namespace {
+
+/// A bright disc of radius 225 with a dark spot in it, at 52 % of the width and 48 % of the height.
+void paintDisc(PanoImage& image, uint8_t rim)
+{
+    dispatchRgba(image.pixelType(), [&]<class Pixel>(Pixel) {
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                const double radius = std::hypot(x - 0.52 * image.width(), y - 0.48 * image.height());
+                const uint8_t level = radius < 225 && radius > 20 ? 150 : rim;
+                image.row<Pixel>(y)[x] = InternalCMS::default_sRGB.convertPixel<Pixel>(Pixel8{level, level, level, 0});
+            }
+        }
+    });
+}
+
+TEST(FisheyeCrop, EverySizeGetsItsOwnCircle)
+{
+    test::PhotoSet photos;
+    paintDisc(*photos.add({.width = 750, .height = 500}).workImage, 0);
+    paintDisc(*photos.add({.width = 500, .height = 750}, tPixelType::rgbaHalf).workImage, 0);
+    paintDisc(*photos.add({.width = 700, .height = 400}).workImage, 15); // cut off at top and bottom
+    CropDetection::detectFisheyeCrop(photos);
+    for (const InputImage* image : photos) {
+        EXPECT_NEAR(image->projection.crop.centreX, 0.52, 0.01);
+        EXPECT_NEAR(image->projection.crop.centreY, 0.48, 0.01);
+        EXPECT_NEAR(image->projection.crop.radius * image->workImage->dimension().shorterSide / 2, 219, 6);
+    }
+}
+
+TEST(FisheyeCrop, AFullFrameIsKeptWholeAndASetCropStays)
+{
+    const _CircularCrop chosen{0.4, 0.6, 0.7};
+    test::PhotoSet photos;
+    const _CircularCrop& detected = photos.add({.width = 300, .height = 200}).projection.crop;
+    _CircularCrop& kept = photos.add({.width = 300, .height = 200}).projection.crop = chosen;
+    CropDetection::detectFisheyeCrop(photos);
+    EXPECT_NEAR(detected.radius, 1.803, 0.001);
+    EXPECT_EQ(kept, chosen);
+    CropDetection::setFullframeCrop(photos);
+    EXPECT_EQ(kept, detected);
+}
+
+tFOVSection cropOf(const std::vector<test::Camera>& cameras)
+{
+    test::PhotoSet photos;
+    for (const test::Camera& camera : cameras)
+        photos.add(camera);
+    tFOVSection section{1, 2, 3, 4};
+    CropRectangle::detectCropRectangle(photos.all(), section, nullptr);
+    return section;
+}
+
+// Views of 60 x 46.8 degrees, 40 degrees apart, leave notches that reach to 22.1 degrees.
+const test::Camera view{.width = 200, .height = 150, .yaw = 140};
+
+TEST(CropRectangle, ARaggedRingIsCutOnlyAtTopAndBottom)
+{
+    std::vector<test::Camera> ring = test::row(view, 9, 40);
+    ring[3].pitch = 8;
+    const tFOVSection section = cropOf(ring);
+    EXPECT_EQ(section.hStart, 0);
+    EXPECT_EQ(section.hEnd, 360);
+    EXPECT_NEAR(section.vStart, -21.5, 1.5);
+    EXPECT_NEAR(section.vEnd, 15, 3);
+}
+
+TEST(CropRectangle, ARowLosesItsEmptyCorners)
+{
+    const tFOVSection section = cropOf(test::row(view, 3, 40));
+    EXPECT_NEAR(section.hStart, 111, 1);
+    EXPECT_NEAR(section.hEnd, 249, 1);
+    EXPECT_NEAR(section.vStart, -20.5, 1);
+    EXPECT_NEAR(section.vEnd, 20.5, 1);
+}
+
+TEST(CropRectangle, AFullSphereStaysWholeAndNothingChangesNothing)
+{
+    std::vector<test::Camera> cube = test::row({.width = 100, .height = 100, .hfov = 110}, 6, 90);
+    cube[4].pitch = 90;
+    cube[5].pitch = -90;
+    EXPECT_EQ(cropOf(cube), tFOVSection::fullSphere());
+    EXPECT_EQ(cropOf({}), (tFOVSection{1, 2, 3, 4}));
+}
+
+} // namespace

@@ -1,0 +1,138 @@
+#include "registration/photo_set.h"
+
+#include "registration/detection/dhip_detector.h"
+#include "registration/matching/feature_links.h"
+#include "registration/neighbours/feature_match.h"
+
+#include <gtest/gtest.h>
+
+#include <numeric>
+#include <random>
+
+using namespace vlx;
+using namespace vlx::VxDetection;
+using namespace vlx::VxMatching;
+
+namespace {
+
+using Extractor = std::vector<Feature> (*)(const byteImage&);
+
+std::vector<Feature> hessian(const byteImage& image)
+{
+    return extractDHIPFeatures(image, {});
+}
+
+std::vector<Feature> fast(const byteImage& image)
+{
+    return extractWORBFeatures(image, {}, 1);
+}
+
+byteImage view(const test::Camera& from = {.width = 400, .height = 300, .hfov = 50})
+{
+    return test::greyImage(test::Scene().photograph(from));
+}
+
+class EitherDetector : public testing::TestWithParam<Extractor> {};
+INSTANTIATE_TEST_SUITE_P(Detection, EitherDetector, testing::Values(hessian, fast));
+
+TEST_P(EitherDetector, MatchesATurnedAndZoomedCopy)
+{
+    // Smooth noise: unlike the patches of the scene, no two of its corners look alike.
+    byteImage noise(100, 100);
+    std::ranges::generate(noise.data, std::minstd_rand(1));
+    const byteImage original = noise.resize(400, 400);
+    const auto toOriginal = [](double x, double y) {
+        constexpr _tpointd centre{200, 200};
+        return rotatePoint(centre + (_tpointd{x, y} - centre) * (1 / 1.2), centre, toRadians(30));
+    };
+    byteImage copy(400, 400);
+    for (int y = 0; y < copy.height; ++y)
+        for (int x = 0; x < copy.width; ++x)
+            copy.at(x, y) = original.interpol(float(toOriginal(x, y).x), float(toOriginal(x, y).y));
+
+    test::PhotoSet photos;
+    photos.add().features.features = GetParam()(original);
+    photos.add().features.features = GetParam()(copy);
+    FeatureMatch(GlobalRegConfig).matchImageListFeatures(photos);
+    ControlPoints matches = findFeatureLinks(photos, 0, 1);
+    // Just under the Hamming limit no rival is seen, so chance matches pass there and are left to the verification.
+    std::erase_if(matches, [](const _ControlPointPair& point) { return point.error >= 60; });
+    const auto correct = std::ranges::count_if(matches, [&](const _ControlPointPair& point) {
+        const _tpointd expected = toOriginal(point.x2, point.y2);
+        return std::hypot(point.x1 - expected.x, point.y1 - expected.y) < 3;
+    });
+    EXPECT_GT(correct, 100);
+    EXPECT_GT(correct, 0.8 * matches.size());
+}
+
+TEST_P(EitherDetector, FindsNothingInUniformOrTinyImages)
+{
+    for (const tpoint size : {tpoint{0, 0}, {1, 40}, {40, 1}, {3, 3}, {10, 10}}) {
+        byteImage image(size.x, size.y);
+        std::iota(image.data.begin(), image.data.end(), 0);
+        EXPECT_TRUE(GetParam()(image).empty()) << size.x << " x " << size.y;
+    }
+    byteImage black(200, 150);
+    EXPECT_TRUE(GetParam()(black).empty());
+    std::ranges::fill(black.data, 120);
+    for (const Feature& feature : GetParam()(black))
+        ADD_FAILURE() << "feature at " << feature.x << ", " << feature.y << " of scale " << feature.scaleIndex;
+}
+
+TEST(HessianDetector, ResponsesEqualTheSquareKernels)
+{
+    const byteImage image = view({.width = 41, .height = 30});
+    const DHIPPyramid pyramid(image, 1);
+    constexpr int radius = 5;
+    constexpr double variance = 2.56;
+    constexpr double shift = 0.000333994;
+    for (const tpoint at : {tpoint{5, 5}, {20, 13}, {35, 24}}) {
+        double xx = 0, yy = 0, xy = 0;
+        for (int y = -radius; y <= radius; ++y) {
+            for (int x = -radius; x <= radius; ++x) {
+                const double gauss = std::exp(-(x * x + y * y) / (2 * variance)) / (variance * variance);
+                const double level = image.at(at.x + x, at.y + y);
+                xx += level * ((x * x - variance) * gauss + shift);
+                yy += level * ((y * y - variance) * gauss + shift);
+                xy += level * x * y * gauss;
+            }
+        }
+        EXPECT_NEAR(pyramid.responseMap(1).at(at.x, at.y), xx * yy - xy * xy, 0.1);
+    }
+    EXPECT_EQ(pyramid.responseMap(1).at(36, 24), 0) << "the window does not fit";
+}
+
+TEST(HessianDetector, LocatesABlobBetweenPixelsInFullSizeCoordinates)
+{
+    byteImage image(81, 63);
+    for (int y = 0; y < image.height; ++y)
+        for (int x = 0; x < image.width; ++x)
+            image.at(x, y) = uint8_t(200 * std::exp(-(std::pow(x - 40.3, 2) + std::pow(y - 30.6, 2)) / 4));
+    const std::vector<Feature> features = extractDHIPFeatures(image, {}, {.scale = 0.5});
+    ASSERT_FALSE(features.empty());
+    const Feature blob = std::ranges::max(features, {}, &Feature::response);
+    EXPECT_NEAR(blob.x, 80.6, 0.3);
+    EXPECT_NEAR(blob.y, 61.2, 0.3);
+    EXPECT_NEAR(std::inner_product(blob.descriptor->begin(), blob.descriptor->end(), blob.descriptor->begin(), 0.0), 1,
+                1e-5);
+}
+
+TEST(HessianDetector, RespectsCropMaskAndCellBudget)
+{
+    const _CircularCrop crop{0.5, 0.5, 1};
+    BinaryImage leftHalf(16, 12);
+    for (int y = 0; y < leftHalf.getHeight(); ++y) {
+        leftHalf.getBinLine(y)[0] = 0xFF;
+        leftHalf.getBinLine(y)[1] = 0;
+    }
+    const std::vector<Feature> features =
+        extractDHIPFeatures(view(), {.featuresPerCell = 3}, {.crop = &crop, .mask = &leftHalf});
+    EXPECT_GT(features.size(), 40u);
+    EXPECT_LE(features.size(), 3u * 48) << "the circle touches 48 cells";
+    for (const Feature& feature : features) {
+        EXPECT_LT(std::hypot(feature.x - 200, feature.y - 150), 0.97 * 150);
+        EXPECT_EQ(feature.disabled, feature.x < 187.5);
+    }
+}
+
+} // namespace

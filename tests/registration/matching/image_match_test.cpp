@@ -1,0 +1,112 @@
+#include "registration/matching/image_match.h"
+
+#include "core/threads/thread_pool.h"
+#include "registration/grid/grid_align.h"
+#include "registration/matching/link_selection.h"
+#include "registration/neighbours/feature_match.h"
+#include "registration/photo_set.h"
+
+#include <gmock/gmock.h>
+
+using namespace vlx;
+using namespace vlx::VxMatching;
+using testing::ElementsAre;
+
+namespace {
+
+class Matching : public testing::Test {
+protected:
+    void shoot(double yaw, double pitch = 0, double exposure = 0, uint32_t world = 1)
+    {
+        photos.addFeaturesOf(
+            test::Scene(world),
+            {.width = 320, .height = 240, .yaw = yaw, .pitch = pitch, .hfov = 40, .exposure = exposure});
+    }
+
+    std::vector<ControlPoints> run(const GridAlign* grid = nullptr)
+    {
+        FeatureMatch(GlobalRegConfig).matchImageListFeatures(photos);
+        match.matchImages(grid, 30, /*fisheye=*/false, GlobalRegConfig);
+        std::vector<ControlPoints> points;
+        for (const MatchingImgPair* pair : match.getPairsList())
+            points.push_back(pair->inliers);
+        return points;
+    }
+
+    test::PhotoSet photos;
+    ImageMatch match{photos};
+};
+
+TEST_F(Matching, ShuffledViewsFormOneSetWithoutTheStrangerOnAnyNumberOfThreads)
+{
+    for (const int place : {3, 0, 5})
+        shoot(22 * place);
+    shoot(0, 0, 0, /*world=*/2);
+    for (const int place : {1, 4, 2})
+        shoot(22 * place);
+
+    const std::vector<ControlPoints> parallel = run();
+    ASSERT_NE(match.getLargestImgSet(), nullptr);
+    EXPECT_THAT(match.getLargestImgSet()->imageIndices(), ElementsAre(0, 1, 2, 4, 5, 6));
+    EXPECT_EQ(parallel.size(), 5u);
+    for (const MatchingImgPair* pair : match.getPairsList()) {
+        EXPECT_EQ(pair->inliers.size(), 30u);
+        EXPECT_GT(pair->inlierCount, 30);
+        EXPECT_FALSE(pair->stacked);
+    }
+
+    exitMultiThreading();
+    EXPECT_EQ(run(), parallel);
+    initMultiThreading();
+}
+
+TEST_F(Matching, OneImageGivesNoSet)
+{
+    shoot(0);
+    run();
+    EXPECT_EQ(match.getLargestImgSet(), nullptr);
+}
+
+class GridMatching : public Matching, public testing::WithParamInterface<int> {};
+INSTANTIATE_TEST_SUITE_P(StackSize, GridMatching, testing::Values(1, 2));
+
+TEST_P(GridMatching, TwoByTwoLinksCompletely)
+{
+    const int stackSize = GetParam();
+    for (const double pitch : {8, -8})
+        for (const double yaw : {0, 22})
+            for (int shot = 0; shot < stackSize; ++shot)
+                shoot(yaw, pitch, -shot);
+    GridAlign grid;
+    grid.setParams(
+        {.gridEnabled = true, .rows = 2, .columns = 2, .hdrStacksEnabled = true, .exposureStackSize = stackSize});
+    run(&grid);
+
+    ASSERT_NE(match.getLargestImgSet(), nullptr);
+    EXPECT_EQ(ImageMatch::numberOfImagesInSet(*match.getLargestImgSet()), photos.size());
+    int sideways = 0;
+    for (const MatchingImgPair* pair : match.getPairsList()) {
+        const int cell1 = pair->image1 / stackSize;
+        const int cell2 = pair->image2 / stackSize;
+        EXPECT_TRUE(pair->gridNeighbours);
+        EXPECT_EQ(pair->stacked, cell1 == cell2);
+        sideways += cell1 != cell2 && cell1 / 2 == cell2 / 2;
+    }
+    EXPECT_EQ(sideways, 2) << "one link per row, however large the stacks";
+}
+
+TEST(LinkSelection, APairSurvivesWhileOneOfItsImagesHoldsIt)
+{
+    const auto link = [](int a, int b, int strength, bool stacked = false) {
+        MatchingImgPair pair(a, b, {}, {}, 1, 1);
+        pair.inlierCount = strength;
+        pair.stacked = stacked;
+        return pair;
+    };
+    EXPECT_THAT(selectLinks(std::array{link(0, 1, 10), link(0, 2, 30), link(1, 2, 20), link(1, 3, 5)}, 4, 1, 1),
+                ElementsAre(1, 2, 3));
+    EXPECT_THAT(selectLinks(std::array{link(0, 1, 99, true), link(0, 2, 10), link(1, 2, 20)}, 3, 4, 6),
+                ElementsAre(2, 0));
+}
+
+} // namespace

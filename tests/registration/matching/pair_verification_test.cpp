@@ -1,0 +1,157 @@
+#include "registration/matching/area_filtration.h"
+#include "registration/matching/bad_cp_cleaner.h"
+
+#include "photo/input_images.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+using namespace vlx;
+using namespace vlx::VxMatching;
+
+namespace {
+
+constexpr double trueMark = 0.1; // in `error`, which verification carries along
+
+using Motion = _tpointd (*)(_tpointd);
+
+_tpointd perspective(_tpointd p)
+{
+    return _tpointd{1.02 * p.x + 0.03 * p.y - 400, -0.02 * p.x + p.y + 15} * (1 / (1 + 6e-5 * p.x - 2e-5 * p.y));
+}
+
+_tpointd shifted(_tpointd p)
+{
+    return {p.x - 400, p.y + 5};
+}
+
+/// Image 2 lies to the right of image 1.
+MatchingImgPair pairWith(int trueCount, int falseCount, Motion motion = perspective)
+{
+    std::mt19937 random(3);
+    const auto between = [&](double low, double high) { return std::uniform_real_distribution(low, high)(random); };
+    MatchingImgPair pair(0, 1, {1000, 800}, {1000, 800}, 1000, 1000);
+    for (int i = 0; i < trueCount; ++i) {
+        const _tpointd p{between(400, 1000), between(0, 800)};
+        const _tpointd q = motion(p);
+        const double angle = between(-3, 3);
+        pair.featurePairs.push_back(
+            {p.x, p.y, q.x + between(-0.3, 0.3), q.y + between(-0.3, 0.3), angle, angle, trueMark});
+    }
+    for (int i = 0; i < falseCount; ++i)
+        pair.featurePairs.push_back(
+            {between(0, 1000), between(0, 800), between(0, 1000), between(0, 800), between(-3, 3), between(-3, 3)});
+    std::ranges::shuffle(pair.featurePairs, random);
+    return pair;
+}
+
+int trueInliers(const MatchingImgPair& pair)
+{
+    return int(std::ranges::count(pair.inliers, trueMark, &_ControlPointPair::error));
+}
+
+TEST(Ransac, EveryModelSeparatesTrueMatchesFromRandomOnes)
+{
+    const std::pair<RansacType, Motion> cases[] = {{RansacType::automatic, perspective},
+                                                   {RansacType::similarity, shifted},
+                                                   {RansacType::horizontal, shifted},
+                                                   {RansacType::vertical, shifted}};
+    for (const auto& [type, motion] : cases) {
+        MatchingImgPair pair = pairWith(100, 100, motion);
+        pair.ransacFiltration(GlobalRegConfig, {.type = type});
+        EXPECT_GE(trueInliers(pair), 95) << int(type);
+        EXPECT_LE(pair.inliers.size(), trueInliers(pair) + 1u);
+        EXPECT_NEAR(pair.overlapPairCount, 160, 15) << "60 % of the random matches start inside the overlap";
+        EXPECT_TRUE(ImageMatch::sufficientInliers(pair));
+    }
+}
+
+TEST(Ransac, RandomOrRepeatedMatchesMakeNoPair)
+{
+    MatchingImgPair repeated = pairWith(1, 0);
+    repeated.featurePairs.resize(6, repeated.featurePairs[0]);
+    for (MatchingImgPair pair : {pairWith(0, 300), pairWith(3, 0), repeated}) {
+        pair.ransacFiltration(GlobalRegConfig);
+        EXPECT_FALSE(ImageMatch::sufficientInliers(pair));
+    }
+}
+
+TEST(Ransac, MatchesMustAgreeWithTheGrid)
+{
+    using enum tGridPair;
+    const std::pair<GridRestriction, bool> cases[] = {
+        {{right}, true},
+        {{left}, false},
+        {{below}, false},
+        {{sameCell}, false},
+        {{notAdjacent}, true},
+        {{right, {0.6, 0.5}}, true},
+        {{right, {0.1, 0.5}}, false},
+        {{.relation = below, .rotation = 90}, true},
+        {{.relation = above, .rotation = 90}, false},
+    };
+    for (const auto& [grid, accepted] : cases) {
+        MatchingImgPair pair = pairWith(50, 0, shifted);
+        pair.ransacFiltration(GlobalRegConfig, {.grid = grid});
+        EXPECT_EQ(trueInliers(pair), accepted ? 50 : 0) << int(grid.relation);
+    }
+}
+
+TEST(AreaFiltration, KeepsHullCornersAndPrefersFullWeight)
+{
+    ControlPoints points = pairWith(100, 0).featurePairs;
+    AreaFiltration::findEnclosingPoints(points);
+    for (_ControlPointPair& point : points)
+        point.weight = point.y1 < 400 ? 0.12 : 1;
+    ControlPoints again = points;
+    std::ranges::reverse(again);
+
+    AreaFiltration::execute(points, 12);
+    AreaFiltration::execute(again, 12);
+    ASSERT_EQ(points.size(), 12u);
+    EXPECT_EQ(points, again);
+    for (size_t i = 0; i < points.size(); ++i) {
+        EXPECT_EQ(points[i].onHull, i < 3);
+        EXPECT_TRUE(i < 3 || points[i].weight == 1);
+    }
+}
+
+TEST(AreaFiltration, KeepsBothEndsOfALine)
+{
+    ControlPoints points;
+    for (int i = 0; i < 20; ++i)
+        points.push_back({.x1 = 5, .y1 = double(i), .weight = 0.12});
+    AreaFiltration::execute(points, 4);
+    ASSERT_EQ(points.size(), 4u);
+    EXPECT_EQ(points[0].y1, 0);
+    EXPECT_EQ(points[1].y1, 19);
+}
+
+TEST(BadCPCleaner, RemovesGrossErrorsAndWeakLinksThatRunOutOfPoints)
+{
+    const InputImages images;
+    ImageMatch match(images);
+    const auto add = [&](int image, bool weak, const std::vector<double>& errors) {
+        MatchingImgPair* pair =
+            match.addMatchingImgPair(std::make_unique<MatchingImgPair>(0, image, tpoint{9, 9}, tpoint{9, 9}, 1, 1));
+        pair->setWeak(weak);
+        for (const double error : errors)
+            pair->inliers.push_back({.error = error});
+        return pair;
+    };
+    const MatchingImgPair* good = add(1, false, {1, 1, 1, 1, 30, 1, 1, 1, 1});
+    const MatchingImgPair* poor = add(2, false, {1, 1, 1, 1, 20, 29, 30});
+    const MatchingImgPair* weakButSound = add(3, true, {1, 1, 1, 1});
+    add(4, true, {1, 1, 1, 30});
+    match.createSets();
+
+    EXPECT_EQ(BadCPCleaner::cleanCPs(match.getLargestImgSet(), match, /*hullPass=*/false), 4);
+    EXPECT_EQ(good->inliers.size(), 8u);
+    EXPECT_EQ(poor->inliers.size(), 5u);
+    EXPECT_FALSE(weakButSound->weak());
+    EXPECT_EQ(match.getLargestImgSet()->size(), 3);
+    EXPECT_EQ(match.getMatchingPair(4, 0), nullptr);
+}
+
+} // namespace

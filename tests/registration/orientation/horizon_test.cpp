@@ -1,0 +1,105 @@
+#include "registration/orientation/panorama_orientation.h"
+
+#include "registration/grid/grid_align.h"
+#include "registration/orientation/image_angles.h"
+#include "registration/orientation/jacobi_method.h"
+#include "registration/photo_set.h"
+
+#include <gtest/gtest.h>
+
+using namespace vlx;
+
+namespace {
+
+double offBy(double angle, double expected)
+{
+    return std::abs(std::remainder(angle - expected, 360));
+}
+
+TEST(Jacobi, FindsEigenvectorsNearTheirOwnAxes)
+{
+    const tmatrix3x3<double> matrix{{1, 0.3, 0.2, /**/ 0.3, 5, -0.4, /**/ 0.2, -0.4, 3}};
+    const auto [values, vectors] = JacobiCyclicMethod(matrix);
+    for (int k = 0; k < 3; ++k) {
+        const tvec3<double> vector{vectors(0, k), vectors(1, k), vectors(2, k)};
+        EXPECT_LT((matrix * vector - vector * values[k]).length(), 1e-12);
+        EXPECT_GT(vectors(k, k), 0.9);
+    }
+}
+
+TEST(Horizon, TiltedPanoramasComeBackLevelAndCentred)
+{
+    struct Case {
+        const char* name;
+        test::Camera first;
+        int count;
+        double step;
+        double firstYaw;
+    };
+    const Case cases[] = {
+        {"ring", {.width = 40, .height = 30}, 9, 40, 180},
+        {"ring looking up", {.width = 40, .height = 30, .pitch = 25}, 9, 40, 180},
+        {"portrait ring", {.width = 30, .height = 40, .pitch = -10, .hfov = 45}, 12, 30, 180},
+        {"short row", {.width = 40, .height = 30, .pitch = 10}, 3, 30, 150},
+        {"two views", {.width = 40, .height = 30, .pitch = -15}, 2, 30, 165},
+        {"one view", {.width = 40, .height = 30}, 1, 0, 180},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::PhotoSet photos;
+        for (const test::Camera& camera : test::row(c.first, c.count, c.step))
+            photos.add(camera);
+        const std::vector<InputImage*> selected = photos.all();
+        PanoramaOrientation orientation(selected, photos);
+        orientation.transformArbitrary3D(70, 20, 15);
+
+        GridAlign grid;
+        orientation.horizonHeuristic3D(grid, {});
+        for (int i = 0; i < c.count; ++i) {
+            EXPECT_LT(offBy(photos.orientation(i).yaw, c.firstYaw + i * c.step), 0.01);
+            EXPECT_LT(offBy(photos.orientation(i).pitch, c.first.pitch), 0.01);
+            EXPECT_LT(offBy(photos.orientation(i).roll, 0), 0.01);
+        }
+    }
+}
+
+TEST(Horizon, ARingShotWithTheCameraOnItsSideIsLaidAlongTheHorizon)
+{
+    test::PhotoSet photos;
+    for (const test::Camera& camera : test::row({.width = 40, .height = 30, .roll = 90}, 12, 30))
+        photos.add(camera);
+    const std::vector<InputImage*> selected = photos.all();
+    GridAlign grid;
+    PanoramaOrientation(selected, photos).horizonHeuristic3D(grid, {});
+    for (int i = 0; i < photos.size(); ++i)
+        EXPECT_LT(offBy(photos.orientation(i).pitch, 0), 0.01);
+}
+
+TEST(Straightening, LevelsTheHorizonOfAFinishedPanorama)
+{
+    // One pixel per degree. The ground is black, and so is the sky left of yaw 90.
+    for (const int width : {360, 200}) {
+        const double middle = width / 2.0;
+        test::PhotoSet photos;
+        InputImage& image = photos.add({.width = width, .height = 100, .yaw = middle, .pitch = 10, .roll = -7});
+        PanoImage& pixels = *image.workImage;
+        const tmatrix4x4<double> toWorld = rotationOf(image.projection.orientation);
+        for (int y = 0; y < pixels.height(); ++y) {
+            for (int x = 0; x < width; ++x) {
+                const auto [right, down, ahead] = test::directionAt(x + 0.5 - middle, 59.5 - y);
+                const tvec4<double> world = toWorld * tvec4<double>{right, down, ahead, 0};
+                if (world.y > 0 || (world.x > 0 && world.z > 0))
+                    pixels.row<Pixel8>(y)[x] = {};
+            }
+        }
+
+        ASSERT_TRUE(PanoramaOrientation::applyPanoramaStraightenHorizon(
+            image, tInputSize::work, {0, double(width), -60, 40}, tTransformType::spherical));
+        for (int x = 12; x < width - 10; x += 15) {
+            EXPECT_EQ(pixels.row<Pixel8>(57)[x][channel::green] > 128, x > 90) << x << " of " << width;
+            EXPECT_LT(pixels.row<Pixel8>(62)[x][channel::green], 128) << x << " of " << width;
+        }
+    }
+}
+
+} // namespace
