@@ -17,8 +17,14 @@ std::string readString(BinaryReader& in)
 {
     constexpr int32_t longestText = 0x9E6FFF;
     const auto length = in.get<int32_t>();
-    const auto bytes = in.take(length > 0 && length <= longestText ? static_cast<size_t>(length) : 0);
+    std::string text = readTextField(in, length > 0 && length <= longestText ? static_cast<size_t>(length) : 0);
     in.skip(1);
+    return text;
+}
+
+std::string readTextField(BinaryReader& in, size_t size)
+{
+    const auto bytes = in.take(size);
     return {bytes.begin(), std::ranges::find(bytes, 0)};
 }
 

@@ -1,0 +1,251 @@
+#include "files/project/multi_row_body.h"
+
+#include "files/project/hotspot_block.h"
+#include "files/project/image_blocks.h"
+#include "files/project/layer_block.h"
+#include "files/project/settings_blocks.h"
+#include "geometry/virtual_camera.h"
+#include "model/layers/layer_images.h"
+#include "model/multi_row/panorama_multi_row.h"
+#include "model/project/panorama_project.h"
+
+namespace vlx {
+namespace {
+
+constexpr size_t oldExposureRecordSize = 288;
+constexpr int64_t pixelsPerMegapixel = 1'000'000;
+
+class MultiRowReader {
+public:
+    explicit MultiRowReader(ProjectLoad& load)
+        : load_(load), in_(load.in), header_(load.header),
+          engine_(static_cast<PanoramaMultiRow&>(*load.project.panorama())), config_(engine_.options.config)
+    {
+    }
+
+    ProjectLoadResult run()
+    {
+        readSettings();
+        if (const ProjectLoadResult result = loadImages(); result != ProjectLoadResult::loaded)
+            return result;
+
+        using Stage = std::pair<ContentLevel, void (MultiRowReader::*)()>;
+        constexpr Stage stages[] = {
+            {ContentLevel::images, &MultiRowReader::readImageEdits},
+            {ContentLevel::aligned, &MultiRowReader::readAlignment},
+            {ContentLevel::aligned, &MultiRowReader::resumeStitch},
+            {ContentLevel::aligned, &MultiRowReader::readLayers},
+            {ContentLevel::cropped, &MultiRowReader::readCrop},
+            {ContentLevel::finished, &MultiRowReader::readFinishingEdits},
+            {ContentLevel::cropped, &MultiRowReader::renderAgain},
+        };
+        for (const auto& [level, stage] : stages) {
+            if (header_.level >= level)
+                (this->*stage)();
+            if (!in_.ok())
+                return ProjectLoadResult::faulty;
+            if (PanoInterface->progressProcs.canceled())
+                return ProjectLoadResult::cancelled;
+        }
+        engine_.SizeUpdate();
+        return ProjectLoadResult::loaded;
+    }
+
+private:
+    pap::ImageSpan images() const { return {engine_.images.begin(), engine_.images.end()}; }
+
+    void readSettings()
+    {
+        pap::applyHeader(load_);
+        config_.docMode = config_.skipDetailAlign = true;
+        config_.autoOptimize = header_.has(pano_header::autoOptimize);
+        config_.optimizeModeR = header_.has(pano_header::optimizeModeR);
+        config_.optimizeModeF = header_.version < since::optimizeModeF || header_.has(pano_header::optimizeModeF);
+
+        pap::readRenderBlock(load_);
+        engine_.sphericalDisplay = config_.mrOutputProjection == OutputProjection::spherical;
+        if (header_.version >= since::exposureStacks)
+            engine_.status.hdrStrategy = std::clamp(in_.get(HdrStrategy::ask), HdrStrategy::ignore, HdrStrategy::ask);
+        pap::readLocation(load_);
+        pap::readLensSettings(load_);
+
+        GridParams grid;
+        if (header_.version >= since::grid)
+            grid.read(in_);
+        engine_.gridAlign.setParams(grid);
+
+        RenderStats outdated;
+        pap::readSummary(in_, header_.version, load_.project.saveSettings(), outdated);
+    }
+
+    ProjectLoadResult loadImages()
+    {
+        const pap::StoredImageList list = pap::readImageList(load_);
+        if (in_.read(config_.detectionQuality)) {
+            config_.detectionQuality = std::clamp(config_.detectionQuality, _REGISTRATION_CONFIG::lowestQuality,
+                                                  _REGISTRATION_CONFIG::highestQuality);
+            SetRegistrationQuality(&config_.registration, config_.detectionQuality);
+        }
+        if (header_.level >= ContentLevel::configured)
+            pap::readConfiguration(load_);
+        if (!in_.ok())
+            return ProjectLoadResult::faulty;
+        if (!pap::allImagesExist(load_, list))
+            return ProjectLoadResult::imageMissing;
+
+        if (!engine_.loadImages(list.paths, header_.has(pano_header::exifRotated),
+                                list.raws.empty() ? nullptr : &list.raws, /*singleRowMegapixels=*/-1, /*quiet=*/false))
+            return PanoInterface->progressProcs.canceled() ? ProjectLoadResult::cancelled
+                                                           : ProjectLoadResult::imagesUnreadable;
+        if (!pap::sizesUnchanged(load_, list, images()))
+            return ProjectLoadResult::imageSizeChanged;
+        restoreStacks(list);
+        return ProjectLoadResult::loaded;
+    }
+
+    void restoreStacks(const pap::StoredImageList& list)
+    {
+        for (size_t i = 0; i < list.stacks.size(); ++i) {
+            images()[i]->stackIndex = std::clamp(list.stacks[i].index, -1, engine_.images.size());
+            images()[i]->stackOrder = list.stacks[i].order;
+        }
+    }
+
+    void readImageEdits()
+    {
+        pap::readMasks(load_, images());
+        if (header_.level >= ContentLevel::configured) {
+            pap::readFisheyeCrops(load_, images());
+            pap::readInteractiveData(load_);
+            if (!engine_.options.readHdrPP(in_, header_.version))
+                in_.fail();
+        }
+        if (!in_.ok())
+            return;
+        engine_.postProcess.update();
+        if (header_.version >= since::grid)
+            engine_.updateConnectedImagesFromGrid();
+    }
+
+    void readAlignment()
+    {
+        config_.focalMode = FocalMode::fixed;
+        for (InputImage* image : images())
+            readPlacement(*image);
+        if (!engine_.imageMatch.readMatchingPairs(in_, header_.version)) {
+            in_.fail();
+            return;
+        }
+        engine_.updateConnectedImages(/*resetGeometry=*/false);
+        if (header_.version >= since::connectedImages)
+            readConnectedImages();
+
+        pap::readAlignmentOptions(load_);
+        for (InputImage* image : images()) {
+            if (header_.version < since::exposureModel)
+                in_.skip(oldExposureRecordSize);
+            if (!image->projection.readExposureParams(in_, header_.version))
+                in_.fail();
+        }
+        pap::readWhiteBalance(load_);
+    }
+
+    void readPlacement(InputImage& image)
+    {
+        _ImageOrientation& orientation = image.projection.orientation;
+        if (readFinite(in_, orientation.fov, orientation.yaw, orientation.pitch, orientation.roll) &&
+            orientation.fov <= 0)
+            in_.fail();
+        VirtualCamera::normalizeYPR_deg(orientation.yaw, orientation.pitch, orientation.roll);
+        pap::readLensRecord(load_, image);
+    }
+
+    /// The list ends at the first index that names no image.
+    void readConnectedImages()
+    {
+        std::vector<uint32_t> indices(in_.getCount(sizeof(uint32_t)));
+        in_.readAll(indices);
+        engine_.connectedImages.clear();
+        for (const uint32_t index : indices) {
+            if (index >= images().size())
+                break;
+            engine_.connectedImages.push_back(images()[index]);
+        }
+    }
+
+    void resumeStitch()
+    {
+        engine_.UpdateImgLUTs();
+        engine_.postProcess.update();
+        engine_.startStitch();
+        engine_.status.processingStep = ProcessingStep::exposureCorrected;
+    }
+
+    void readLayers()
+    {
+        pap::loadLayerImages(load_, *engine_.layerImages);
+        engine_.layerImages->setSpherical2D(engine_.sphericalDisplay);
+    }
+
+    void readCrop()
+    {
+        const bool hasResult = in_.get<int32_t>() != 0;
+        readyToRender_ = hasResult || header_.version >= since::croppedLevel;
+        if (!hasResult && header_.level != ContentLevel::cropped)
+            return;
+
+        tFOVSection section;
+        if (!readFinite(in_, section.hStart, section.hEnd, section.vStart, section.vEnd) ||
+            !in_.read(config_.backgroundColor))
+            return;
+        engine_.cropSection = header_.version >= since::downwardPitch
+                                  ? section
+                                  : tFOVSection{section.hStart, section.hEnd, -section.vEnd, -section.vStart};
+        if (config_.fillMethod != FillMethod::color)
+            config_.backgroundColor = noFillColor;
+    }
+
+    /// Old files may end before these, since they had no level of their own.
+    void readFinishingEdits()
+    {
+        if (in_.remaining() > 0 && history_.read(in_))
+            pap::loadHotspots(load_, *engine_.hotspots, engine_.internalCMS());
+    }
+
+    bool fitsInternalRender()
+    {
+        int width = 0, height = 0;
+        engine_.projectedRenderSize(width, height);
+        return int64_t{width} * height / pixelsPerMegapixel <= globalConfig.maxInternalRenderSize;
+    }
+
+    void renderAgain()
+    {
+        if (readyToRender_) {
+            engine_.status.processingStep = ProcessingStep::renderSetUp;
+            if (!load_.batch && fitsInternalRender())
+                engine_.render();
+        }
+        // Kept even without a picture to apply it to, so that the next save does not lose it.
+        engine_.history = std::move(history_);
+        if (engine_.renderedImage)
+            engine_.history.apply(engine_.renderedImage.get(), nullptr, 1);
+    }
+
+    ProjectLoad& load_;
+    BinaryReader& in_;
+    const pano_header& header_;
+    PanoramaMultiRow& engine_;
+    _panoconfig& config_;
+    bool readyToRender_ = false;
+    ImgHistory history_;
+};
+
+} // namespace
+
+ProjectLoadResult loadMultiRow(ProjectLoad& load)
+{
+    return MultiRowReader(load).run();
+}
+
+} // namespace vlx
