@@ -27,6 +27,8 @@ public:
     /// Resets balance and curves, and the basics unless they are to be kept. Call update() afterwards.
     void resetPostProcessing(bool keepBasics);
 
+    const InternalCMS& internalCMS() const { return *colorEngine; }
+
     bool required() const { return isToneMapped(*hdrMode) || postProcessingOn; }
     /// True when apply() only converts.
     bool isEmpty() const { return !toneMappingOn && !postProcessingOn; }

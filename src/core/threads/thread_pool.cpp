@@ -136,6 +136,11 @@ int ThreadPool::remainingTasks() const
     return state_->remaining;
 }
 
+bool ThreadPool::inLoop() const
+{
+    return state_->inLoop;
+}
+
 void ThreadPool::init(int threads, int firstGlobalSlot, bool progress)
 {
     State& state = *state_;

@@ -88,6 +88,8 @@ public:
     int numLocalSlots() const;
     /// Tasks queued or running.
     int remainingTasks() const;
+    /// True while a loop() is spread over the workers.
+    bool inLoop() const;
 
 private:
     struct State;

@@ -253,7 +253,6 @@ private:
                           vlx::ImageLoadOptions& options) const;
 
     bool saveImage(vlx::tbaseImageProperties* image, const vlx::ImageSaveOptions& options) const;
-    bool saveWith(const vlx::DiskRenderer& write, const vlx::ImageSaveOptions& options) const;
     bool runSaver(const vlx::DiskRenderer& write, const vlx::ImageSaveOptions& options) const;
     bool saveFixedFormat(int formatId, vlx::IOSelector selector, vlx::_FormatRecord& record) const;
 

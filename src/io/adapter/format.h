@@ -1,0 +1,44 @@
+#pragma once
+
+#include "formats/plugin/format_record.h"
+
+namespace vlx::io {
+
+class LoadJob;
+class SaveJob;
+
+constexpr uint32_t kDepths8 = uint32_t(tPixelType::rgba8);
+constexpr uint32_t kDepths8And16 = kDepths8 | uint32_t(tPixelType::rgba16);
+constexpr uint32_t kAllDepths = kDepths8And16 | uint32_t(tPixelType::rgbaHalf) | uint32_t(tPixelType::rgbaFloat);
+
+/// One image format, as a codec describes it to the adapter. What the format cannot do stays null.
+/// The functions report failure by throwing, and must be safe to run on several threads at once.
+struct Format {
+    const char* name = "";
+    const char* filter = "";
+    uint32_t pixelTypes = 0; ///< the tPixelType bits that `save` writes
+    bool writesExif = false;
+    bool writesResolution = false;
+    bool writesLayers = false;
+    bool isRaw = false;
+
+    void (*load)(LoadJob&) = nullptr;
+    void (*save)(SaveJob&) = nullptr;
+    void (*savePages)(SaveJob&) = nullptr;
+    void (*saveOneBit)(SaveJob&) = nullptr;
+    bool (*editOptions)(const _FormatRecord&) = nullptr;
+    void (*encodeToMemory)(_FormatRecord&) = nullptr; ///< the result comes from malloc
+    void (*decodeFromMemory)(_FormatRecord&) = nullptr;
+};
+
+/// Answers one selector on behalf of `format`. Nothing is thrown across the plug-in interface.
+void serve(const Format& format, int selector, _FormatRecord* record, void* answer) noexcept;
+
+} // namespace vlx::io
+
+/// Exports `format` under the entry-point name `entry`.
+#define VLX_EXPORT_FORMAT(entry, format)                                                                               \
+    extern "C" [[gnu::visibility("default")]] void entry(int selector, vlx::_FormatRecord* record, void* answer)       \
+    {                                                                                                                  \
+        vlx::io::serve(vlx::io::format, selector, record, answer);                                                     \
+    }

@@ -1,0 +1,93 @@
+#pragma once
+
+#include "io/adapter/icc_profile.h"
+#include "io/adapter/samples.h"
+#include "io/exif/exif_directories.h"
+
+#include <QFile>
+
+#include <memory>
+
+namespace vlx::io {
+
+/// No wider or higher image is loaded.
+constexpr int kLongestSide = 1 << 20;
+
+/// One load as a codec sees it: it checks the signature of bytes(), hands over the metadata, calls begin() and, if
+/// that asks for pixels, delivers every row once, in any order.
+class LoadJob {
+public:
+    /// Throws when the file cannot be read.
+    explicit LoadJob(_FormatRecord& record);
+
+    _FormatRecord& record() { return record_; }
+    /// The whole file.
+    ByteView bytes() const { return bytes_; }
+    bool startsWith(std::string_view signature) const { return asText(bytes_).starts_with(signature); }
+    bool wantsPixels() const { return !record_.infoOnly; }
+
+    /// Dots per inch. Without this call the EXIF resolution counts.
+    void setResolution(double x, double y);
+    /// Before begin(). Profiles of grey or CMYK files are dropped, because the pixels become RGB.
+    void setProfile(ByteView icc);
+    /// Before begin(): the linear space of floating-point pixels without a profile, if it is not that of sRGB.
+    void setPrimaries(const Chromaticities& primaries) { primaries_ = IccProfile::fromChromaticities(primaries); }
+    /// TIFF-structured data, which becomes the raw block as it is.
+    void setExif(ByteView tiffData);
+    void setExif(ExifDirectories directories) { exif_ = std::move(directories); }
+    void setXmp(ByteView packet) { xmp_ = asText(packet); }
+    const std::string& xmp() const { return xmp_; }
+
+    /// Reports size and pixel type, and answers whether the rows are wanted. Throws for a size that the file cannot
+    /// hold at `mostPixelsPerByte`, or that the target does not have.
+    bool begin(int64_t width, int64_t height, tPixelType type, int mostPixelsPerByte = 10000);
+    int width() const { return record_.width; }
+    int height() const { return record_.height; }
+
+    /// `fill(uint8_t*)` writes the row in the engine's layout and the file's type, straight into the target if it can.
+    template <class Fill>
+    void fillRow(int y, Fill fill)
+    {
+        fillTargetRow(y, [&](uint8_t* target) {
+            fill(fileRow_.empty() ? target : fileRow_.data());
+            if (!fileRow_.empty())
+                convertFileRow(target);
+        });
+    }
+    void putRow(int y, const void* samples, const SampleLayout& layout);
+
+    /// For loaders that make the target's pixel type and colours themselves.
+    template <class Fill>
+    void fillTargetRow(int y, Fill fill)
+    {
+        fill(PinnedLine(record_.targetGetLine, record_.targetUnlockLine, record_.targetImage, y, /*readOnly=*/false)
+                 .data());
+        reportRows(record_, ++rowsDone_, height());
+    }
+
+    /// Passes EXIF data and profile to the host. Comes last, so that a loader that fails leaves none behind.
+    void deliverMetadata();
+
+private:
+    void prepareFloatColors();
+    void convertFileRow(uint8_t* target);
+
+    _FormatRecord& record_;
+    QFile file_;
+    QByteArray contents_; ///< where the file cannot be mapped
+    ByteView bytes_;
+
+    Bytes profile_;
+    std::optional<IccProfile> primaries_;
+    ExifDirectories exif_;
+    Bytes rawExif_;
+    std::string xmp_;
+
+    Bytes fileRow_; ///< empty when rows need no conversion
+    std::vector<PixelFloat> floatRow_;
+    std::shared_ptr<void> profileTransform_;
+    Matrix3 toInternal_; ///< where there is no profile transform
+    int rowsDone_ = 0;
+};
+
+} // namespace vlx::io

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "io/adapter/bytes.h"
+
+#include <QFile>
+
+namespace vlx::io {
+
+/// A file that grows beside its target and replaces it on commit(). Without a commit it vanishes, which also makes
+/// it a scratch file on the target's drive. Every failure throws.
+class OutputFile {
+public:
+    explicit OutputFile(const QString& target);
+    ~OutputFile();
+
+    void write(ByteView bytes);
+    /// Replaces bytes written earlier, and goes on where it was.
+    void overwrite(int64_t position, ByteView bytes);
+    /// Appends everything that `other` holds.
+    void append(OutputFile& other);
+    void seek(int64_t position);
+    int64_t position() const { return file_.pos(); }
+    void commit();
+
+    const QString& target() const { return target_; }
+    /// For codecs that do their own seeking and reading, and check their own writes.
+    QFile& device() { return file_; }
+
+private:
+    QString target_;
+    QFile file_;
+    bool failed_ = false; ///< some codecs swallow what is thrown while they close
+    bool committed_ = false;
+};
+
+} // namespace vlx::io

@@ -1,0 +1,262 @@
+#include "io/adapter/load_job.h"
+#include "io/adapter/save_job.h"
+#include "io/codecs/codecs.h"
+#include "io/codecs/save_options.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <utility>
+
+#include <jpeglib.h>
+// Needs the types of the header above.
+#include <jerror.h>
+
+namespace vlx::io {
+
+namespace {
+
+constexpr int kMetadataMarker = JPEG_APP0 + 1;
+constexpr int kProfileMarker = JPEG_APP0 + 2;
+constexpr size_t kLargestSegment = 65533;
+constexpr std::string_view kXmpSignature{"http://ns.adobe.com/xap/1.0/\0", 29};
+constexpr int kDotsPerInch = 1;
+constexpr int kDotsPerCentimetre = 2;
+constexpr int kPreviewQuality = 85;
+/// From this quality on the colour keeps its full resolution.
+constexpr int kFullChromaQuality = 90;
+
+/// libjpeg goes on with grey pixels where data is missing; that is a failure here.
+void throwOnLostPixels(j_common_ptr codec, int level)
+{
+    const int code = codec->err->msg_code;
+    const bool endsBetweenScans = code == JWRN_JPEG_EOF && reinterpret_cast<j_decompress_ptr>(codec)->progressive_mode;
+    const bool isCorrupt = code == JWRN_HIT_MARKER || code == JWRN_HUFF_BAD_CODE || code == JWRN_MUST_RESYNC;
+    require(level >= 0 || !(endsBetweenScans || isCorrupt), "damaged JPEG data");
+}
+
+jpeg_error_mgr* throwingErrors(jpeg_error_mgr& errors)
+{
+    jpeg_std_error(&errors);
+    errors.error_exit = [](j_common_ptr) { throw CodecError("JPEG error"); };
+    errors.emit_message = throwOnLostPixels;
+    return &errors;
+}
+
+struct Decoder : jpeg_decompress_struct {
+    Decoder()
+    {
+        err = throwingErrors(errors);
+        jpeg_create_decompress(this);
+    }
+    Decoder(const Decoder&) = delete;
+    ~Decoder() { jpeg_destroy_decompress(this); }
+
+    void readHeader(ByteView bytes)
+    {
+        jpeg_mem_src(this, bytes.data(), bytes.size());
+        jpeg_save_markers(this, kMetadataMarker, UINT16_MAX);
+        jpeg_save_markers(this, kProfileMarker, UINT16_MAX);
+        jpeg_read_header(this, TRUE);
+    }
+
+    void start()
+    {
+        const bool hasInks = jpeg_color_space == JCS_CMYK || jpeg_color_space == JCS_YCCK;
+        out_color_space = hasInks ? JCS_CMYK : JCS_EXT_BGRX;
+        jpeg_start_decompress(this);
+    }
+
+    void readRow(uint8_t* row)
+    {
+        require(jpeg_read_scanlines(this, &row, 1) == 1, "damaged JPEG data");
+        const std::span pixels(reinterpret_cast<Pixel8*>(row), output_width);
+        if (out_color_space == JCS_CMYK)
+            std::ranges::transform(pixels, pixels.begin(), [&](Pixel8 inks) { return fromInks(inks); });
+        else
+            for (Pixel8& pixel : pixels)
+                pixel.setOpaque();
+    }
+
+    Pixel8 fromInks(Pixel8 inks) const
+    {
+        // Files with an Adobe marker store how much paper is left, the others how much ink there is.
+        const auto paper = [&](int ink) { return saw_Adobe_marker ? inks[ink] : 255 - inks[ink]; };
+        const auto light = [&](int ink) { return uint8_t((paper(ink) * paper(3) + 127) / 255); };
+        return {light(2), light(1), light(0), 0};
+    }
+
+    jpeg_error_mgr errors;
+};
+
+/// Encodes rows in the engine's 8-bit layout and hands the bytes to `sink` piece by piece.
+class Encoder : public jpeg_compress_struct {
+public:
+    explicit Encoder(std::function<void(ByteView)> sink) : sink_(std::move(sink))
+    {
+        err = throwingErrors(errors_);
+        errors_.emit_message = [](j_common_ptr, int) {};
+        jpeg_create_compress(this);
+        dest = &destination_;
+        destination_.init_destination = [](j_compress_ptr self) { static_cast<Encoder*>(self)->flush(0); };
+        destination_.empty_output_buffer = [](j_compress_ptr self) -> boolean {
+            static_cast<Encoder*>(self)->flush(kBufferSize);
+            return TRUE;
+        };
+        destination_.term_destination = [](j_compress_ptr self) {
+            static_cast<Encoder*>(self)->flush(kBufferSize - self->dest->free_in_buffer);
+        };
+    }
+    Encoder(const Encoder&) = delete;
+    ~Encoder() { jpeg_destroy_compress(this); }
+
+    /// The Huffman tables are not optimised: that would hold the whole image in memory.
+    void start(int width, int height, int quality, double dpi)
+    {
+        image_width = width;
+        image_height = height;
+        input_components = 4;
+        in_color_space = JCS_EXT_BGRX;
+        jpeg_set_defaults(this);
+        jpeg_set_quality(this, quality, /*force_baseline=*/TRUE);
+        if (quality >= kFullChromaQuality)
+            comp_info[0].h_samp_factor = comp_info[0].v_samp_factor = 1;
+        if (std::lround(dpi) > 0) {
+            density_unit = kDotsPerInch;
+            X_density = Y_density = uint16_t(std::lround(dpi));
+        }
+        jpeg_start_compress(this, TRUE);
+    }
+
+    /// What is empty or too long for one segment is left out.
+    void writeMetadata(std::string_view signature, ByteView data)
+    {
+        ByteWriter segment(std::endian::big);
+        segment.append(signature);
+        segment.append(data);
+        if (!data.empty() && segment.bytes.size() <= kLargestSegment)
+            jpeg_write_marker(this, kMetadataMarker, segment.bytes.data(), unsigned(segment.bytes.size()));
+    }
+
+    template <class RowAt>
+    void writeRows(RowAt rowAt)
+    {
+        while (next_scanline < image_height) {
+            auto* row = const_cast<uint8_t*>(rowAt(int(next_scanline)));
+            jpeg_write_scanlines(this, &row, 1);
+        }
+        jpeg_finish_compress(this);
+    }
+
+private:
+    static constexpr size_t kBufferSize = 1 << 18;
+
+    void flush(size_t filled)
+    {
+        sink_({buffer_.data(), filled});
+        destination_.next_output_byte = buffer_.data();
+        destination_.free_in_buffer = kBufferSize;
+    }
+
+    std::function<void(ByteView)> sink_;
+    Bytes buffer_ = Bytes(kBufferSize);
+    jpeg_error_mgr errors_;
+    jpeg_destination_mgr destination_;
+};
+
+void readMetadata(Decoder& decoder, LoadJob& job)
+{
+    bool hasExif = false;
+    for (const auto* marker = decoder.marker_list; marker; marker = marker->next) {
+        const ByteView segment(marker->data, marker->data_length);
+        if (marker->marker != kMetadataMarker)
+            continue;
+        if (asText(segment).starts_with(kExifSignature) && !std::exchange(hasExif, true))
+            job.setExif(segment);
+        else if (asText(segment).starts_with(kXmpSignature))
+            job.setXmp(segment.subspan(kXmpSignature.size()));
+    }
+
+    uint8_t* profile = nullptr;
+    unsigned profileSize = 0;
+    if (jpeg_read_icc_profile(&decoder, &profile, &profileSize)) {
+        const std::unique_ptr<uint8_t, decltype(&std::free)> owner(profile, std::free);
+        job.setProfile({profile, profileSize});
+    }
+    if (decoder.density_unit == kDotsPerInch)
+        job.setResolution(decoder.X_density, decoder.Y_density);
+    else if (decoder.density_unit == kDotsPerCentimetre)
+        job.setResolution(decoder.X_density * kCentimetresPerInch, decoder.Y_density * kCentimetresPerInch);
+}
+
+void load(LoadJob& job)
+{
+    constexpr int kMostPixelsPerByte = 512; // one bit for each block of 8 x 8
+    require(job.startsWith("\xFF\xD8\xFF"), "no JPEG file");
+    Decoder decoder;
+    decoder.readHeader(job.bytes());
+    readMetadata(decoder, job);
+    if (!job.begin(decoder.image_width, decoder.image_height, tPixelType::rgba8, kMostPixelsPerByte))
+        return;
+    decoder.start();
+    for (int y = 0; y < job.height(); ++y)
+        job.fillRow(y, [&](uint8_t* row) { decoder.readRow(row); });
+}
+
+void save(SaveJob& job)
+{
+    Encoder encoder([&](ByteView bytes) { job.file().write(bytes); });
+    encoder.start(job.width(), job.height(), jpegQuality(job.record()), job.resolution());
+    encoder.writeMetadata(kExifSignature, job.exif().encode());
+    encoder.writeMetadata(kXmpSignature, asBytes(job.xmp()));
+    if (const Bytes profile = job.profile(); !profile.empty())
+        jpeg_write_icc_profile(&encoder, profile.data(), unsigned(profile.size()));
+    encoder.writeRows([&](int y) { return job.rows().pixels(y); });
+}
+
+void encodeToMemory(_FormatRecord& record)
+{
+    require(record.buffer && record.bufferWidth > 0 && record.bufferHeight > 0, "there is no image");
+    ByteWriter jpeg(std::endian::big);
+    Encoder encoder([&](ByteView bytes) { jpeg.append(bytes); });
+    encoder.start(record.bufferWidth, record.bufferHeight, kPreviewQuality, /*dpi=*/0);
+    const auto* pixels = static_cast<const uint8_t*>(record.buffer);
+    encoder.writeRows([&](int y) { return pixels + sizeof(Pixel8) * y * record.bufferWidth; });
+
+    auto* result = static_cast<uint8_t*>(std::malloc(jpeg.bytes.size()));
+    require(result, "out of memory");
+    std::ranges::copy(jpeg.bytes, result);
+    record.buffer = result;
+    record.bufferWidth = int32_t(jpeg.bytes.size());
+}
+
+void decodeFromMemory(_FormatRecord& record)
+{
+    require(record.memInput && record.buffer && record.bufferWidth > 0, "there is no data");
+    Decoder decoder;
+    decoder.readHeader({static_cast<const uint8_t*>(record.memInput), size_t(record.bufferWidth)});
+    require(decoder.image_width <= kProjectPreviewWidth && decoder.image_height <= kProjectPreviewHeight,
+            "too large for a preview");
+    decoder.start();
+    for (unsigned y = 0; y < decoder.output_height; ++y)
+        decoder.readRow(static_cast<uint8_t*>(record.buffer) + sizeof(Pixel8) * y * decoder.output_width);
+    record.bufferWidth = int32_t(decoder.output_width);
+    record.bufferHeight = int32_t(decoder.output_height);
+}
+
+} // namespace
+
+const Format kJpeg{
+    .name = "JPEG Image",
+    .filter = "JPEG (*.jpg;*.jpeg)|*.jpg;*.jpeg",
+    .pixelTypes = kDepths8,
+    .writesExif = true,
+    .writesResolution = true,
+    .load = load,
+    .save = save,
+    .editOptions = editJpegOptions,
+    .encodeToMemory = encodeToMemory,
+    .decodeFromMemory = decodeFromMemory,
+};
+
+} // namespace vlx::io

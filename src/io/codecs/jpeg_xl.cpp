@@ -1,0 +1,253 @@
+#include "core/platform/cpuid.h"
+#include "formats/exif/exif_tags.h"
+#include "io/adapter/load_job.h"
+#include "io/adapter/save_job.h"
+#include "io/codecs/codecs.h"
+#include "io/codecs/save_options.h"
+
+#include <jxl/decode_cxx.h>
+#include <jxl/encode_cxx.h>
+#include <jxl/thread_parallel_runner_cxx.h>
+
+namespace vlx::io {
+
+namespace {
+
+constexpr char kExifBox[] = "Exif";
+constexpr char kXmpBox[] = "xml ";
+
+// The library holds the whole image, several times over, and ends the process when an allocation fails.
+constexpr int kDecoderBytesPerPixel = 48;
+constexpr int kEncoderBytesPerPixel = 120;
+
+void requireMemory(int64_t width, int64_t height, int bytesPerPixel)
+{
+    long long total = 0, available = 0;
+    const bool isKnown = CPUID::getMemoryInfo(total, available);
+    require(!isKnown || width * height <= total / 4 * 3 / bytesPerPixel, "the image does not fit into memory");
+}
+
+void check(JxlDecoderStatus status)
+{
+    require(status == JXL_DEC_SUCCESS, "damaged JPEG XL data");
+}
+
+void check(JxlEncoderStatus status)
+{
+    require(status == JXL_ENC_SUCCESS, "cannot encode");
+}
+
+JxlThreadParallelRunnerPtr makeRunner()
+{
+    return JxlThreadParallelRunnerMake(nullptr, JxlThreadParallelRunnerDefaultNumWorkerThreads());
+}
+
+JxlPixelFormat pixelFormatOf(const SampleLayout& layout)
+{
+    const JxlDataType type = layout.depth == tPixelType::rgba8      ? JXL_TYPE_UINT8
+                             : layout.depth == tPixelType::rgba16   ? JXL_TYPE_UINT16
+                             : layout.depth == tPixelType::rgbaHalf ? JXL_TYPE_FLOAT16
+                                                                    : JXL_TYPE_FLOAT;
+    return {uint32_t(layout.samplesPerPixel()), type, JXL_NATIVE_ENDIAN, 0};
+}
+
+SampleLayout layoutOf(const JxlBasicInfo& info)
+{
+    const tPixelType depth = info.exponent_bits_per_sample > 0
+                                 ? (info.bits_per_sample <= 16 ? tPixelType::rgbaHalf : tPixelType::rgbaFloat)
+                                 : (info.bits_per_sample <= 8 ? tPixelType::rgba8 : tPixelType::rgba16);
+    return {depth, info.num_color_channels == 1 ? 1 : 3, info.alpha_bits > 0, info.alpha_premultiplied != 0};
+}
+
+/// The contents of the first uncompressed box of that type; empty when there is none.
+ByteView findBox(const LoadJob& job, std::string_view type)
+{
+    constexpr uint64_t kReachesTheEnd = 0, kHasLongSize = 1;
+    if (JxlSignatureCheck(job.bytes().data(), job.bytes().size()) != JXL_SIG_CONTAINER)
+        return {};
+    for (ByteReader boxes(job.bytes(), std::endian::big); boxes.remaining() >= 8;) {
+        const size_t before = boxes.remaining();
+        uint64_t size = boxes.get<uint32_t>();
+        const std::string_view name = asText(boxes.take(4));
+        size = size == kHasLongSize ? boxes.get<uint64_t>() : size == kReachesTheEnd ? before : size;
+        const ByteView contents = boxes.take(size - (before - boxes.remaining()));
+        if (name == type)
+            return contents;
+    }
+    return {};
+}
+
+void readMetadata(LoadJob& job, const JxlBasicInfo& info)
+{
+    ExifDirectories exif;
+    if (ByteReader box(findBox(job, kExifBox), std::endian::big); box.remaining() > 0) {
+        box.take(box.get<uint32_t>());
+        exif = ExifDirectories::parse(box.take(box.remaining()));
+    }
+    // In this format the orientation in the code stream is the one that counts.
+    if (info.orientation != JXL_ORIENT_IDENTITY || exif.main.contains(ExifTag::orientation))
+        exif.main[ExifTag::orientation] = ExifValue::ofShort(info.orientation);
+    job.setExif(std::move(exif));
+    job.setXmp(findBox(job, kXmpBox));
+}
+
+/// The profile of the pixels as they will be decoded.
+Bytes readProfile(const JxlDecoder* decoder, const JxlPixelFormat& format)
+{
+    size_t size = 0;
+    if (JxlDecoderGetICCProfileSize(decoder, &format, JXL_COLOR_PROFILE_TARGET_DATA, &size) != JXL_DEC_SUCCESS)
+        return {};
+    Bytes profile(size);
+    check(JxlDecoderGetColorAsICCProfile(decoder, &format, JXL_COLOR_PROFILE_TARGET_DATA, profile.data(), size));
+    return profile;
+}
+
+/// A lossy file with an arbitrary profile would come out linear, which integers of few bits cannot hold.
+void avoidLinearIntegers(JxlDecoder* decoder, const JxlBasicInfo& info, const JxlPixelFormat& format)
+{
+    JxlColorEncoding encoding;
+    if (info.uses_original_profile || info.exponent_bits_per_sample > 0 ||
+        JxlDecoderGetColorAsEncodedProfile(decoder, &format, JXL_COLOR_PROFILE_TARGET_ORIGINAL, &encoding) ==
+            JXL_DEC_SUCCESS)
+        return;
+    const bool isGrey = info.num_color_channels == 1;
+    JxlColorEncodingSetToSRGB(&encoding, isGrey);
+    if (!isGrey)
+        encoding.primaries = JXL_PRIMARIES_2100;
+    check(JxlDecoderSetPreferredColorProfile(decoder, &encoding));
+}
+
+void load(LoadJob& job)
+{
+    const JxlSignature signature = JxlSignatureCheck(job.bytes().data(), job.bytes().size());
+    require(signature == JXL_SIG_CODESTREAM || signature == JXL_SIG_CONTAINER, "no JPEG XL file");
+    const JxlThreadParallelRunnerPtr runner = job.wantsPixels() ? makeRunner() : nullptr;
+    const JxlDecoderPtr owner = JxlDecoderMake(nullptr);
+    JxlDecoder* decoder = owner.get();
+    const auto advanceTo = [&](JxlDecoderStatus event) {
+        require(JxlDecoderProcessInput(decoder) == event, "damaged JPEG XL data");
+    };
+    if (runner)
+        check(JxlDecoderSetParallelRunner(decoder, JxlThreadParallelRunner, runner.get()));
+    check(JxlDecoderSubscribeEvents(decoder, JXL_DEC_BASIC_INFO | JXL_DEC_COLOR_ENCODING | JXL_DEC_FULL_IMAGE));
+    check(JxlDecoderSetKeepOrientation(decoder, JXL_TRUE));
+    check(JxlDecoderSetInput(decoder, job.bytes().data(), job.bytes().size()));
+
+    advanceTo(JXL_DEC_BASIC_INFO);
+    JxlBasicInfo info;
+    check(JxlDecoderGetBasicInfo(decoder, &info));
+    requireMemory(info.xsize, info.ysize, kDecoderBytesPerPixel);
+    const SampleLayout layout = layoutOf(info);
+    const JxlPixelFormat format = pixelFormatOf(layout);
+    advanceTo(JXL_DEC_COLOR_ENCODING);
+    avoidLinearIntegers(decoder, info, format);
+    job.setProfile(readProfile(decoder, format));
+    readMetadata(job, info);
+    if (!job.begin(info.xsize, info.ysize, layout.depth))
+        return;
+
+    const size_t rowBytes = layout.rowBytes(job.width());
+    Bytes samples(rowBytes * job.height());
+    advanceTo(JXL_DEC_NEED_IMAGE_OUT_BUFFER);
+    check(JxlDecoderSetImageOutBuffer(decoder, &format, samples.data(), samples.size()));
+    advanceTo(JXL_DEC_FULL_IMAGE);
+    for (int y = 0; y < job.height(); ++y)
+        job.putRow(y, samples.data() + y * rowBytes, layout);
+}
+
+void describeImage(JxlEncoder* encoder, const SaveJob& job, const SampleLayout& layout, bool lossless)
+{
+    JxlBasicInfo info;
+    JxlEncoderInitBasicInfo(&info);
+    info.xsize = job.width();
+    info.ysize = job.height();
+    info.bits_per_sample = 8 * layout.bytesPerSample();
+    info.exponent_bits_per_sample = layout.depth == tPixelType::rgbaFloat ? 8 : isFloat(layout.depth) ? 5 : 0;
+    info.uses_original_profile = lossless;
+    if (layout.hasAlpha) {
+        info.num_extra_channels = 1;
+        info.alpha_bits = info.bits_per_sample;
+        info.alpha_exponent_bits = info.exponent_bits_per_sample;
+    }
+    check(JxlEncoderSetBasicInfo(encoder, &info));
+
+    if (job.record().colorSpace == colorSpaceSRGB) {
+        JxlColorEncoding encoding;
+        (isFloat(layout.depth) ? JxlColorEncodingSetToLinearSRGB : JxlColorEncodingSetToSRGB)(&encoding, JXL_FALSE);
+        check(JxlEncoderSetColorEncoding(encoder, &encoding));
+    } else {
+        const Bytes profile = job.profile();
+        check(JxlEncoderSetICCProfile(encoder, profile.data(), profile.size()));
+    }
+}
+
+void addMetadata(JxlEncoder* encoder, const SaveJob& job)
+{
+    check(JxlEncoderUseBoxes(encoder));
+    if (Bytes exif = job.exif().encode(); !exif.empty()) {
+        exif.insert(exif.begin(), 4, 0); // the offset of the TIFF header
+        check(JxlEncoderAddBox(encoder, kExifBox, exif.data(), exif.size(), /*compress=*/JXL_FALSE));
+    }
+    if (const ByteView xmp = asBytes(job.xmp()); !xmp.empty())
+        check(JxlEncoderAddBox(encoder, kXmpBox, xmp.data(), xmp.size(), /*compress=*/JXL_FALSE));
+}
+
+void addFrame(JxlEncoder* encoder, SaveJob& job, const SampleLayout& layout, int quality)
+{
+    constexpr int kEffort = 3; // of 9; the higher ones take minutes on a panorama
+    JxlEncoderFrameSettings* settings = JxlEncoderFrameSettingsCreate(encoder, nullptr);
+    check(JxlEncoderFrameSettingsSetOption(settings, JXL_ENC_FRAME_SETTING_EFFORT, kEffort));
+    if (quality == kBestQuality)
+        check(JxlEncoderSetFrameLossless(settings, JXL_TRUE));
+    else // a distance of 1, which the eye cannot tell from the original, lies at quality 90
+        check(JxlEncoderSetFrameDistance(settings, 0.1f + 0.09f * float(kBestQuality - quality)));
+
+    const size_t rowBytes = layout.rowBytes(job.width());
+    Bytes samples(rowBytes * job.height());
+    for (int y = 0; y < job.height(); ++y)
+        packSamples(job.rows().pixels(y), layout.depth, layout.hasAlpha, samples.data() + y * rowBytes, job.width());
+    const JxlPixelFormat format = pixelFormatOf(layout);
+    check(JxlEncoderAddImageFrame(settings, &format, samples.data(), samples.size()));
+}
+
+void writeOutput(JxlEncoder* encoder, OutputFile& file)
+{
+    Bytes buffer(1 << 20);
+    JxlEncoderStatus status;
+    do {
+        uint8_t* end = buffer.data();
+        size_t room = buffer.size();
+        status = JxlEncoderProcessOutput(encoder, &end, &room);
+        file.write({buffer.data(), end});
+    } while (status == JXL_ENC_NEED_MORE_OUTPUT);
+    check(status);
+}
+
+void save(SaveJob& job)
+{
+    requireMemory(job.width(), job.height(), kEncoderBytesPerPixel);
+    const SampleLayout layout{.depth = job.pixelType(), .hasAlpha = job.needsAlpha()};
+    const int quality = jpegXlQuality(job.record(), isFloat(layout.depth));
+    const JxlThreadParallelRunnerPtr runner = makeRunner();
+    const JxlEncoderPtr encoder = JxlEncoderMake(nullptr);
+    check(JxlEncoderSetParallelRunner(encoder.get(), JxlThreadParallelRunner, runner.get()));
+    describeImage(encoder.get(), job, layout, quality == kBestQuality);
+    addMetadata(encoder.get(), job);
+    addFrame(encoder.get(), job, layout, quality);
+    JxlEncoderCloseInput(encoder.get());
+    writeOutput(encoder.get(), job.file());
+}
+
+} // namespace
+
+const Format kJpegXl{
+    .name = "JPEG XL",
+    .filter = "JPEG XL (*.jxl)|*.jxl",
+    .pixelTypes = kAllDepths,
+    .writesExif = true,
+    .load = load,
+    .save = save,
+    .editOptions = editJpegXlOptions,
+};
+
+} // namespace vlx::io

@@ -1,0 +1,124 @@
+#include "core/pano_interface.h"
+#include "formats/host/image_files.h"
+
+#include <QDir>
+
+#include <csignal>
+#include <random>
+#include <sys/resource.h>
+
+namespace vlx::test {
+namespace {
+
+using HostileFiles = ImageFileTest;
+
+/// Lets no file of this process grow beyond `bytes`.
+class FullDisk {
+public:
+    explicit FullDisk(rlim_t bytes) : handler_(std::signal(SIGXFSZ, SIG_IGN))
+    {
+        getrlimit(RLIMIT_FSIZE, &before_);
+        const rlimit limit{bytes, before_.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FullDisk()
+    {
+        setrlimit(RLIMIT_FSIZE, &before_);
+        std::signal(SIGXFSZ, handler_);
+    }
+
+private:
+    void (*handler_)(int);
+    rlimit before_{};
+};
+
+TEST_F(HostileFiles, TruncatedFilesFailAndDamagedOnesDoNoHarm)
+{
+    const tbaseImageData image = pattern(tPixelType::rgba8);
+    std::mt19937 random(1);
+    for (const int format : savers()) {
+        SCOPED_TRACE(Formats->getFileFormatName(format));
+        const ImageSaveOptions options = optionsFor(format);
+        ASSERT_TRUE(Formats->save(&image, options));
+        const std::vector<uint8_t> whole = readFile(options.fileName).value();
+        for (const size_t size : {size_t{0}, size_t{9}, whole.size() / 4, whole.size() / 2}) {
+            ASSERT_TRUE(replaceFile(options.fileName, std::span(whole).first(size)));
+            EXPECT_FALSE(load(options.fileName).ok) << size;
+        }
+        for (int round = 0; round < 20; ++round) {
+            std::vector<uint8_t> damaged = whole;
+            for (const size_t range : {size_t{100}, whole.size(), whole.size()})
+                damaged[random() % range] = uint8_t(random());
+            ASSERT_TRUE(replaceFile(options.fileName, damaged));
+            load(options.fileName);
+        }
+    }
+}
+
+TEST_F(HostileFiles, ASizeThatTheFileCannotHoldIsRefusedBeforeAnythingIsAllocated)
+{
+    ASSERT_TRUE(replaceFile(folder.file("a.hdr"), "#?RADIANCE\n\n-Y 60000 +X 60000\n"));
+    EXPECT_FALSE(Formats->metaDataInfo(folder.file("a.hdr").c_str(), nullptr, nullptr));
+}
+
+TEST_F(HostileFiles, ATargetOfAnotherSizeIsRefused)
+{
+    const tbaseImageData image = pattern(tPixelType::rgba8);
+    const ImageSaveOptions options = optionsFor(Formats->jpegFormat);
+    ASSERT_TRUE(Formats->save(&image, options));
+    tbaseImageData target(8, 8, tPixelType::rgba8);
+    ImageLoadOptions info;
+    EXPECT_FALSE(Formats->loadThumbnail(options.fileName.c_str(), &target, nullptr, info, nullptr, nullptr, false));
+    EXPECT_EQ(info.formatId, kNoFormat);
+}
+
+TEST_F(HostileFiles, AFullDiskLeavesTheOldFileAndNothingElse)
+{
+    const tbaseImageData image = pattern(tPixelType::rgba8);
+    for (const int format : savers()) {
+        SCOPED_TRACE(Formats->getFileFormatName(format));
+        const ImageSaveOptions options = optionsFor(format);
+        ASSERT_TRUE(Formats->save(&image, options));
+        const size_t size = readFile(options.fileName)->size();
+        ASSERT_TRUE(replaceFile(options.fileName, "old"));
+        for (const size_t room : {size / 2, size - 1}) {
+            const bool saved = (FullDisk(room), Formats->save(&image, options));
+            EXPECT_FALSE(saved) << room;
+            EXPECT_EQ(readFile(options.fileName)->size(), 3u);
+        }
+        QFile::remove(QString::fromStdWString(options.fileName));
+        EXPECT_TRUE(QDir(folder.qfile("")).isEmpty(QDir::Files | QDir::Hidden));
+    }
+}
+
+TEST_F(HostileFiles, SettingsOutOfRangeAndFailedRendersAreReported)
+{
+    const InterfaceOverride restore;
+    std::vector<std::wstring> messages;
+    PanoInterface->messageProcs.messageBoxError = [&](const std::wstring& text, const std::wstring&) {
+        messages.push_back(text);
+        return buttonOk;
+    };
+    ImageSaveOptions good = optionsFor(Formats->tiffFormat);
+    good.silent = false;
+    std::vector<ImageSaveOptions> bad(5, good);
+    bad[0].formatId = kNoFormat;
+    bad[1].formatId = 99;
+    bad[2].formatId = Formats->rawFormat;
+    bad[3].pixelType = tPixelType(77);
+    bad[4].colorSpace = tColorSpaceType(12);
+    const tbaseImageData image = pattern(tPixelType::rgba8);
+    for (const ImageSaveOptions& options : bad)
+        EXPECT_FALSE(Formats->save(&image, options));
+
+    const auto failsButSetsTheResult = [](IOEntryProc, _FormatRecord&, IOAnswer& result) {
+        result = 1;
+        return false;
+    };
+    EXPECT_FALSE(Formats->saveDiskRenderImgAndFlash(failsButSetsTheResult, good));
+    EXPECT_EQ(messages,
+              std::vector(6, L"Fehler beim Speichern!\n" + good.fileName + L" konnte nicht gespeichert werden."));
+}
+
+} // namespace
+} // namespace vlx::test

@@ -1,0 +1,179 @@
+#include "core/stream/stream_image.h"
+#include "formats/host/image_files.h"
+
+#include <QFile>
+#include <QImage>
+#include <QSettings>
+
+namespace vlx::test {
+namespace {
+
+using enum tPixelType;
+using RoundTrip = ImageFileTest;
+
+TEST_F(RoundTrip, EveryFormatAndDepthKeepsThePicture)
+{
+    constexpr float exact = 0, lossy = 0.04f, oneCode = 0.004f, hdr = 0.08f; // one percent of the 8.0 below
+    const struct {
+        int format;
+        tPixelType type;
+        float tolerance;
+        bool hasAlpha = true;
+    } cases[] = {
+        {Formats->jpegFormat, rgba8, lossy, false},
+        {Formats->bmpFormat, rgba8, exact, false},
+        {Formats->pngFormat, rgba8, exact},
+        {Formats->pngFormat, rgba16, exact},
+        {Formats->tiffFormat, rgba8, exact},
+        {Formats->tiffFormat, rgba16, exact},
+        {Formats->tiffFormat, rgbaHalf, hdr},
+        {Formats->tiffFormat, rgbaFloat, oneCode},
+        {Formats->bigTiffFormat, rgba16, exact},
+        {Formats->psdFormat, rgba8, exact},
+        {Formats->psdFormat, rgba16, exact},
+        {Formats->psbFormat, rgba8, exact},
+        {Formats->psbFormat, rgba16, exact},
+        {Formats->jxlFormat, rgba8, lossy},
+        {Formats->jxlFormat, rgba16, lossy},
+        {Formats->jxlFormat, rgbaHalf, hdr},
+        {Formats->jxlFormat, rgbaFloat, oneCode},
+        {Formats->exrFormat, rgbaHalf, hdr, false},
+        {Formats->radianceFormat, rgbaFloat, hdr, false},
+        {Formats->dngFormat, rgba8, exact, false},
+        {Formats->dngFormat, rgba16, oneCode, false},
+        {Formats->dngFormat, rgbaFloat, oneCode, false},
+    };
+    for (const auto& [format, type, tolerance, hasAlpha] : cases) {
+        for (const bool transparent : {false, hasAlpha}) {
+            SCOPED_TRACE(Formats->getFileFormatName(format) + ", " + std::to_string(getBpp(type)) + " bytes");
+            tbaseImageData image = pattern(type);
+            dispatchRgba(type, [&]<class P>(P) {
+                if constexpr (P::isFloating)
+                    image.row<P>(5)[9] = {6.0f, 7.0f, 8.0f, 1.0f};
+                if (transparent)
+                    image.row<P>(40)[3].setEmpty();
+            });
+            const ImageSaveOptions options = optionsFor(format, type);
+            ASSERT_TRUE(Formats->save(&image, options));
+
+            const LoadedFile file = load(options.fileName, format == Formats->dngFormat ? type : none);
+            ASSERT_TRUE(file.ok);
+            EXPECT_EQ(file.info.formatId, format == Formats->bigTiffFormat ? Formats->tiffFormat : format);
+            EXPECT_LE(difference(image, file.image), tolerance);
+        }
+    }
+}
+
+TEST_F(RoundTrip, AnIndependentReaderSeesTheSameColoursAndTransparency)
+{
+    tbaseImageData image = pattern(rgba8);
+    image.row<Pixel8>(0)[0].setEmpty();
+    for (const int format : {Formats->jpegFormat, Formats->pngFormat, Formats->bmpFormat}) {
+        const ImageSaveOptions options = optionsFor(format);
+        ASSERT_TRUE(Formats->save(&image, options));
+        const QImage read(QString::fromStdWString(options.fileName));
+        ASSERT_EQ(read.size(), QSize(67, 41));
+        const Pixel8 pixel = image.row<Pixel8>(3)[60];
+        EXPECT_NEAR(qRed(read.pixel(60, 3)), pixel[channel::red], 3);
+        EXPECT_NEAR(qGreen(read.pixel(60, 3)), pixel[channel::green], 3);
+        EXPECT_NEAR(qBlue(read.pixel(60, 3)), pixel[channel::blue], 3);
+        EXPECT_EQ(qAlpha(read.pixel(0, 0)), format == Formats->pngFormat ? 0 : 255);
+    }
+}
+
+TEST_F(RoundTrip, ReadsPalettesAndGreyThatOthersWrote)
+{
+    QImage source(9, 5, QImage::Format_RGB32);
+    source.fill(Qt::black);
+    source.setPixel(8, 1, qRgb(255, 255, 255));
+    for (const auto layout : {QImage::Format_Mono, QImage::Format_Indexed8, QImage::Format_Grayscale16}) {
+        for (const char* name : {"a.png", "a.bmp"}) {
+            ASSERT_TRUE(source.convertToFormat(layout).save(folder.qfile(name)));
+            const LoadedFile file = load(folder.file(name), rgba8);
+            ASSERT_TRUE(file.ok) << name << layout;
+            EXPECT_EQ(file.image.row<Pixel8>(1)[8], (Pixel8{255, 255, 255, 0}));
+            EXPECT_EQ(file.image.row<Pixel8>(1)[7], (Pixel8{0, 0, 0, 0}));
+        }
+    }
+}
+
+TEST_F(RoundTrip, ReadsGifAndWebpWithTransparency)
+{
+    // Two pixels each: opaque red, then a transparent one.
+    for (const char* base64 : {"R0lGODlhAgABAPAAAP8AAAAAACH5BAEAAAEALAAAAAACAAEAAAICRAoAOw==",
+                               "UklGRhwAAABXRUJQVlA4TBAAAAAvAQAAEA8Q8x/zH4yM6H8A"}) {
+        ASSERT_TRUE(replaceFile(folder.file("nameless"), QByteArray::fromBase64(base64).toStdString()));
+        const LoadedFile file = load(folder.file("nameless"));
+        ASSERT_TRUE(file.ok);
+        EXPECT_EQ(file.image.row<Pixel8>(0)[0], (Pixel8{0, 0, 255, 0}));
+        EXPECT_TRUE(file.image.row<Pixel8>(0)[1].isEmpty());
+    }
+}
+
+TEST_F(RoundTrip, ALargeHalfFloatStreamImageBecomesIntegersOfTheChosenSpace)
+{
+    VxRenderer::StreamImage image(1500, 900, rgbaHalf); // more than one band of rows
+    for (int y = 0; y < image.height(); ++y) {
+        const PixelHalf color =
+            InternalCMS::default_sRGB.convertPixel<PixelHalf>(Pixel8{0, 0, uint8_t(y < 800 ? 0 : 255), 0});
+        std::fill_n(LockedRow<PixelHalf>(image, y).data(), image.width(), color);
+    }
+    ImageSaveOptions options = optionsFor(Formats->tiffFormat);
+    options.colorSpace = colorSpaceAdobeRGB;
+    ASSERT_TRUE(Formats->save(&image, options));
+    EXPECT_EQ(image.sanityCheck(), 0);
+
+    const LoadedFile file = load(options.fileName);
+    EXPECT_EQ(file.profile, gammaProfileICC(colorSpaceAdobeRGB));
+    EXPECT_EQ(file.image.row<Pixel8>(799)[1499][channel::red], 0);
+    EXPECT_NEAR(file.image.row<Pixel8>(800)[1499][channel::red], 219, 1); // sRGB red in Adobe RGB
+}
+
+TEST_F(RoundTrip, FloatFilesSayInWhichSpaceTheyAre)
+{
+    const tbaseImageData image = pattern(rgbaFloat);
+    for (const int format : {Formats->exrFormat, Formats->radianceFormat, Formats->tiffFormat, Formats->jxlFormat}) {
+        ImageSaveOptions options = optionsFor(format, rgbaFloat);
+        options.colorSpace = colorSpaceProPhoto;
+        ASSERT_TRUE(Formats->save(&image, options));
+        EXPECT_LE(difference(image, load(options.fileName, rgbaFloat).image), 0.01f) << format;
+    }
+}
+
+TEST_F(RoundTrip, TheStoredQualityIsUsed)
+{
+    QSettings(host.dataFolder.qfile("formats.ini"), QSettings::IniFormat).setValue("JPEGXL/Quality", 100);
+    const tbaseImageData image = pattern(rgba16);
+    const ImageSaveOptions options = optionsFor(Formats->jxlFormat, rgba16);
+    ASSERT_TRUE(Formats->save(&image, options));
+    EXPECT_EQ(difference(image, load(options.fileName).image), 0);
+}
+
+TEST_F(RoundTrip, TheContentsDecideOverTheExtension)
+{
+    const tbaseImageData image = pattern(rgba8);
+    ImageSaveOptions options = optionsFor(Formats->tiffFormat);
+    options.fileName = folder.file("wrong.JPG");
+    ASSERT_TRUE(Formats->save(&image, options));
+    EXPECT_EQ(Formats->findLoaderByExtension(options.fileName.c_str()), Formats->jpegFormat);
+    EXPECT_EQ(load(options.fileName).info.formatId, Formats->tiffFormat);
+}
+
+TEST_F(RoundTrip, AProjectPreviewIsCentredAndAnOversizedOneRefused)
+{
+    for (const int height : {40, kProjectPreviewHeight + 1}) {
+        std::vector<Pixel8> pixels(kProjectPreviewWidth * height, Pixel8{0, 0, 255, 0});
+        int size = 0;
+        uint8_t* jpeg = Formats->writeJPG2Mem(pixels.data()->c, kProjectPreviewWidth, height, &size);
+        ASSERT_TRUE(jpeg);
+        std::vector<Pixel8> preview(kProjectPreviewWidth * kProjectPreviewHeight);
+        ImageLoadOptions info;
+        EXPECT_EQ(Formats->ProjectPreview({jpeg, size_t(size)}, preview.data()->c, info), height == 40);
+        Formats->freeJPGMem(jpeg);
+        for (int y = 0; y < kProjectPreviewHeight; ++y)
+            EXPECT_EQ(preview[y * kProjectPreviewWidth][channel::red] > 250, height == 40 && y >= 8 && y < 48) << y;
+    }
+}
+
+} // namespace
+} // namespace vlx::test

@@ -1,0 +1,108 @@
+#include "core/io/binary_writer.h"
+#include "formats/exif/exif_info.h"
+#include "formats/location/location_information.h"
+
+#include <gmock/gmock.h>
+
+namespace vlx::test {
+namespace {
+
+LocationInformation withDecimalComma()
+{
+    struct German : std::numpunct<wchar_t> {
+        wchar_t do_decimal_point() const override { return L','; }
+        wchar_t do_thousands_sep() const override { return L'.'; }
+        std::string do_grouping() const override { return "\3"; }
+    };
+    LocationInformation location;
+    location.numberLocale = std::locale(std::locale::classic(), new German);
+    return location;
+}
+
+TEST(Location, EveryNotationOfACoordinateReadsAlike)
+{
+    for (const wchar_t* text :
+         {L"-74,0445", L"-74.0445", L"W74° 2' 40,2\"", L"74° 2,670' W", L"W 74 2 40,2", L"74°2'40.2''W"}) {
+        LocationInformation location = withDecimalComma();
+        ASSERT_TRUE(location.setLongitude(text));
+        EXPECT_EQ(location.getLongitude(), L"-74,04450000°") << text;
+        EXPECT_EQ(location.getLongitudeHint(), L"74° 2' 40,20\" W ");
+    }
+}
+
+TEST(Location, MapLinksGiveBothCoordinatesOrNothing)
+{
+    for (const wchar_t* link :
+         {L"https://www.google.com/maps/@40.68925,-74.0445,17z", L"https://maps.google.de/?q=x&ll=40.68925,-74.0445",
+          L"https://www.google.com/maps/place/40%C2%B041'21.3%22N+74%C2%B002'40.2%22W/@1,2",
+          L"https://www.google.com/maps/place/Liberty+Island/@40.68925,-74.0445,17z",
+          L"https://www.bing.com/maps?cp=40.68925~-74.0445", L"https://maps.yahoo.com/#lat=40.68925&lon=-74.0445"}) {
+        LocationInformation location = withDecimalComma();
+        ASSERT_TRUE(location.setLatitude(link)) << link;
+        EXPECT_NEAR(location.latitude, 40.68925, 1e-9) << link;
+        EXPECT_NEAR(location.longitude, -74.0445, 1e-9) << link;
+    }
+    for (const wchar_t* text : {L" ", L"N40° 21\"", L"https://maps.google.de/?q=Paris&saddr=1,2",
+                                L"https://www.bing.com/maps?cp=1,2", L"https://maps.yahoo.com/#lat=1"}) {
+        LocationInformation location;
+        EXPECT_FALSE(location.setLatitude(text) || location.modified() || location.latitude != 0) << text;
+    }
+}
+
+TEST(Location, DirectionsWrapAroundAndGetACompassWord)
+{
+    const std::tuple<const wchar_t*, double, const wchar_t*> cases[] = {{L"400", 40, L"Nordost"},
+                                                                        {L"-10", 350, L"Norden"},
+                                                                        {L"360", 360, L"Norden"},
+                                                                        {L"202.5 Grad", 202.5, L"Südwest"}};
+    for (const auto& [text, heading, word] : cases) {
+        LocationInformation location;
+        ASSERT_TRUE(location.setDirection(text));
+        EXPECT_EQ(location.getHeadingDouble(), heading);
+        EXPECT_EQ(location.getDirectionHint(), word);
+    }
+}
+
+TEST(Location, HintsNeverShowSixtySeconds)
+{
+    LocationInformation location;
+    location.setLatitude(L"40.9999999");
+    EXPECT_EQ(location.getLatitudeHint(), L"41° 0' 0.00\" N ");
+}
+
+TEST(Location, OnlyEditedValuesReachTheTags)
+{
+    LocationInformation location;
+    location.setDirection(L"359.996");
+    ExifInfo exif;
+    location.insertGPSData(&exif);
+    ASSERT_EQ(exif.tags.size(), 2u);
+    EXPECT_THAT(exif.tags[1].valueWords, testing::ElementsAre(0, 100, 0, 0, 0, 0));
+
+    location.setDirection(L"");
+    location.insertGPSData(&exif);
+    EXPECT_TRUE(exif.tags.empty());
+}
+
+TEST(Location, TheStoredBlockKeepsItsLayout)
+{
+    LocationInformation location;
+    location.setLatitude(L"2");
+    location.setAltitude(L"12 m");
+    location.zValid = true;
+    BinaryWriter writer;
+    location.write(writer);
+    const std::vector<uint8_t>& bytes = writer.bytes();
+    ASSERT_EQ(bytes.size(), 135u);
+    EXPECT_THAT((std::array{bytes[15], bytes[80], bytes[82], bytes[84], bytes[94], bytes[105], bytes[133]}),
+                testing::ElementsAre(0x40, 'W', 'N', 1, 0, 1, 1));
+
+    LocationInformation read;
+    BinaryReader reader(bytes);
+    read.read(reader);
+    EXPECT_EQ(read.getAltitude(), L"12.00 m");
+    EXPECT_EQ(reader.remaining(), 0u);
+}
+
+} // namespace
+} // namespace vlx::test
