@@ -113,7 +113,7 @@ void normalize(FloatDescriptor& values)
 } // namespace
 
 DHIPDescriptor::DHIPDescriptor(const DHIPPyramid& pyramid)
-    : m_pyramid(pyramid), m_centroid(orientationRadius), m_patch(patchSize, patchSize), m_upright(patchSize, patchSize)
+    : pyramid_(pyramid), centroid_(orientationRadius), patch_(patchSize, patchSize), upright_(patchSize, patchSize)
 {
 }
 
@@ -131,7 +131,7 @@ void DHIPDescriptor::describeFeatures(std::vector<Feature>& features, const std:
 
 bool DHIPDescriptor::describeFeature(Feature& feature)
 {
-    const byteImage& image = m_pyramid.level(0);
+    const byteImage& image = pyramid_.level(0);
     const float radius = patchRadiusPerScale * feature.scale;
     const trect area{int(feature.x - radius + 0.5f), int(feature.y - radius + 0.5f), int(feature.x + radius + 0.5f),
                      int(feature.y + radius + 0.5f)};
@@ -139,7 +139,7 @@ bool DHIPDescriptor::describeFeature(Feature& feature)
         return false;
 
     cutPatch(area);
-    feature.orientation = m_centroid.IC_Angle(m_patch, patchCentre, patchCentre);
+    feature.orientation = centroid_.IC_Angle(patch_, patchCentre, patchCentre);
     rotatePatch(feature.orientation);
     feature.descriptor = describeAllRegions();
     return true;
@@ -157,10 +157,10 @@ void DHIPDescriptor::cutPatch(const trect& area)
         origin = origin * 0.5f;
     }
 
-    const byteImage& image = m_pyramid.level(level);
+    const byteImage& image = pyramid_.level(level);
     const auto columns = lineTaps(origin.x, step.x, image.width);
     const auto rows = lineTaps(origin.y, step.y, image.height);
-    uint8_t* out = m_patch.row(0);
+    uint8_t* out = patch_.row(0);
     for (const Taps& row : rows) {
         const uint8_t* upper = image.row(row.first);
         const uint8_t* lower = image.row(row.second);
@@ -183,10 +183,10 @@ void DHIPDescriptor::rotatePatch(float angle)
         const float y = sine * dx + cosine * dy + patchCentre;
         const int column = int(x);
         const int row = int(y);
-        const uint8_t* source = m_patch.row(row) + column;
+        const uint8_t* source = patch_.row(row) + column;
         const float upper = mix(source[0], source[1], x - float(column));
         const float lower = mix(source[patchSize], source[patchSize + 1], x - float(column));
-        m_upright.at(pixel.x, pixel.y) = float(int(mix(upper, lower, y - float(row))));
+        upright_.at(pixel.x, pixel.y) = float(int(mix(upper, lower, y - float(row))));
     }
 }
 
@@ -197,7 +197,7 @@ FloatDescriptor DHIPDescriptor::describeAllRegions() const
     for (const Region& region : regions()) {
         Float4 sums{};
         for (const RegionPixel& pixel : region) {
-            const float* centre = m_upright.row(0) + pixel.index;
+            const float* centre = upright_.row(0) + pixel.index;
             const float dx = centre[1] - centre[-1];
             const float dy = centre[patchSize] - centre[-patchSize];
             sums += Float4{dx, dy, std::abs(dx), std::abs(dy)} * pixel.weight;

@@ -27,10 +27,10 @@ private:
     void rotatePatch(float angle);
     FloatDescriptor describeAllRegions() const;
 
-    const DHIPPyramid& m_pyramid;
-    IntensityCentroid m_centroid;
-    byteImage m_patch;
-    floatImage m_upright;
+    const DHIPPyramid& pyramid_;
+    IntensityCentroid centroid_;
+    byteImage patch_;
+    floatImage upright_;
 };
 
 } // namespace vlx::VxDetection

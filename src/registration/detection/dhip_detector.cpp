@@ -71,22 +71,22 @@ void collectMaxima(const ResponseGrid& grid, int scale, float threshold, int ste
 class ResponseWindow {
 public:
     ResponseWindow(const DHIPPyramid& pyramid, int scale, tpointf position, int step)
-        : m_map(pyramid.responseMap(scale)), m_step(step)
+        : map_(pyramid.responseMap(scale)), step_(step)
     {
         const auto factor = float(levelFactor(scale));
-        m_centre = {int(position.x / factor + 0.5f), int(position.y / factor + 0.5f)};
+        centre_ = {int(position.x / factor + 0.5f), int(position.y / factor + 0.5f)};
     }
 
     double operator()(int dx, int dy) const
     {
-        return m_map.at(std::clamp(m_centre.x + dx * m_step, 0, m_map.width - 1),
-                        std::clamp(m_centre.y + dy * m_step, 0, m_map.height - 1));
+        return map_.at(std::clamp(centre_.x + dx * step_, 0, map_.width - 1),
+                       std::clamp(centre_.y + dy * step_, 0, map_.height - 1));
     }
 
 private:
-    const floatImage& m_map;
-    int m_step;
-    tpoint m_centre;
+    const floatImage& map_;
+    int step_;
+    tpoint centre_;
 };
 
 /// A quadratic through the responses around one point, over x, y and scale.
@@ -140,14 +140,13 @@ bool isDistinct(const QuadraticFit& fit, const _REGISTRATION_CONFIG& config)
 
 DHIPDetector::DHIPDetector(const byteImage& image, const _REGISTRATION_CONFIG& config,
                            std::function<void(double)> progress)
-    : m_config(config), m_progress(std::move(progress)), m_step(std::max(config.dhipScaleStep, 1)),
-      m_pyramid(image, m_step)
+    : config_(config), progress_(std::move(progress)), step_(std::max(config.dhipScaleStep, 1)), pyramid_(image, step_)
 {
 }
 
 int DHIPDetector::detectAndAddFeatures(std::vector<Feature>& features, const trect& rect, bool firstLevelOnly) const
 {
-    const byteImage& image = m_pyramid.level(0);
+    const byteImage& image = pyramid_.level(0);
     const trect area = rect.intersected({0, 0, image.width, image.height});
     std::vector<InterestPoint> points =
         findInterestPoints(area, firstLevelOnly ? DHIPPyramid::filtersPerLevel : DHIPPyramid::scaleCount);
@@ -156,7 +155,7 @@ int DHIPDetector::detectAndAddFeatures(std::vector<Feature>& features, const tre
     features.reserve(formerCount + points.size());
     for (size_t i = 0; i < points.size(); ++i) {
         if (i % candidatesPerSignOfLife == 0)
-            reportProgress(m_progress, unknownProgress);
+            reportProgress(progress_, unknownProgress);
         InterestPoint& point = points[i];
         if (!subScaleRefinement(point) || !area.contains({int(point.position.x), int(point.position.y)}))
             continue;
@@ -172,14 +171,14 @@ int DHIPDetector::detectAndAddFeatures(std::vector<Feature>& features, const tre
 
 std::vector<InterestPoint> DHIPDetector::findInterestPoints(const trect& rect, int scaleCount) const
 {
-    const byteImage& image = m_pyramid.level(0);
-    ResponseGrid grid(image.width / m_step, image.height / m_step);
+    const byteImage& image = pyramid_.level(0);
+    ResponseGrid grid(image.width / step_, image.height / step_);
     std::vector<InterestPoint> points;
     for (int scale = 0; scale < scaleCount; ++scale) {
-        reportProgress(m_progress, unknownProgress);
-        mergeScale(grid, m_pyramid.responseMap(scale), scale, rect, m_step);
+        reportProgress(progress_, unknownProgress);
+        mergeScale(grid, pyramid_.responseMap(scale), scale, rect, step_);
         if (scale > 0)
-            collectMaxima(grid, scale - 1, float(m_config.dhipThreshold), m_step, points);
+            collectMaxima(grid, scale - 1, float(config_.dhipThreshold), step_, points);
     }
     return points;
 }
@@ -187,25 +186,25 @@ std::vector<InterestPoint> DHIPDetector::findInterestPoints(const trect& rect, i
 bool DHIPDetector::subScaleRefinement(InterestPoint& point) const
 {
     constexpr int maxEvaluations = 5;
-    const auto lastColumn = float(m_pyramid.level(0).width - 1);
-    const auto lastRow = float(m_pyramid.level(0).height - 1);
+    const auto lastColumn = float(pyramid_.level(0).width - 1);
+    const auto lastRow = float(pyramid_.level(0).height - 1);
     const auto keepsMargin = [&](tpointf p, float margin) {
         return p.x >= margin && p.x <= lastColumn - margin && p.y >= margin && p.y <= lastRow - margin;
     };
-    const auto spacing = float(levelFactor(point.scaleIndex) * m_step);
+    const auto spacing = float(levelFactor(point.scaleIndex) * step_);
 
     QuadraticFit fit;
     for (int evaluation = 1;; ++evaluation) {
         if (!keepsMargin(point.position, spacing))
             return false;
-        fit = fitQuadratic(m_pyramid, point.scaleIndex, point.position, m_step);
+        fit = fitQuadratic(pyramid_, point.scaleIndex, point.position, step_);
         const tpointf move{stepTowards(fit.offset.x), stepTowards(fit.offset.y)};
         if (move == tpointf{} || evaluation == maxEvaluations)
             break;
         point.position = point.position + move * spacing;
     }
     point.position = point.position + tpointf{float(fit.offset.x), float(fit.offset.y)} * spacing;
-    return keepsMargin(point.position, 0) && isDistinct(fit, m_config);
+    return keepsMargin(point.position, 0) && isDistinct(fit, config_);
 }
 
 } // namespace vlx::VxDetection

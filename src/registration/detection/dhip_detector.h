@@ -36,7 +36,7 @@ public:
     /// any was removed.
     bool filterKeypoints(std::vector<Feature>& features) const;
 
-    const DHIPPyramid& pyramid() const { return m_pyramid; }
+    const DHIPPyramid& pyramid() const { return pyramid_; }
 
     /// Drops features outside the image circle, and those at its bottom, where the tripod stands.
     static void removeFeaturesCircularCrop(std::vector<Feature>& features, const _CircularCrop* crop, int width,
@@ -49,10 +49,10 @@ private:
     std::vector<InterestPoint> findInterestPoints(const trect& rect, int scaleCount) const;
     bool subScaleRefinement(InterestPoint& point) const;
 
-    const _REGISTRATION_CONFIG& m_config;
-    std::function<void(double)> m_progress;
-    int m_step;
-    DHIPPyramid m_pyramid;
+    const _REGISTRATION_CONFIG& config_;
+    std::function<void(double)> progress_;
+    int step_;
+    DHIPPyramid pyramid_;
 };
 
 } // namespace vlx::VxDetection

@@ -24,14 +24,14 @@ bool DHIPDetector::filterKeypoints(std::vector<Feature>& features) const
 {
     constexpr float fineCellSide = 10;
     constexpr int largestPlainDetectionSize = 600;
-    const bool dense = m_config.dhipDetectionSize > largestPlainDetectionSize ||
-                       m_config.quality == _REGISTRATION_CONFIG::highestQuality;
-    const byteImage& image = m_pyramid.level(0);
-    const auto cells = float(m_config.gridCells);
+    const bool dense = config_.dhipDetectionSize > largestPlainDetectionSize ||
+                       config_.quality == _REGISTRATION_CONFIG::highestQuality;
+    const byteImage& image = pyramid_.level(0);
+    const auto cells = float(config_.gridCells);
 
     const size_t formerCount = features.size();
     thinOnGrid(features, {fineCellSide, fineCellSide}, dense ? 5 : 4);
-    thinOnGrid(features, {float(image.width) / cells, float(image.height) / cells}, m_config.featuresPerCell);
+    thinOnGrid(features, {float(image.width) / cells, float(image.height) / cells}, config_.featuresPerCell);
     return features.size() != formerCount;
 }
 

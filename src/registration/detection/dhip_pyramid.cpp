@@ -137,10 +137,10 @@ byteImage halved(const byteImage& image)
 DHIPPyramid::DHIPPyramid(const byteImage& image, int step)
 {
     for (int level = 0; level < levelCount; ++level) {
-        m_levels.push_back(level == 0 ? image : halved(m_levels.back()));
-        const floatImage levels = centredLevels(m_levels.back());
+        levels_.push_back(level == 0 ? image : halved(levels_.back()));
+        const floatImage levels = centredLevels(levels_.back());
         for (int filter = 0; filter < filtersPerLevel; ++filter)
-            m_responseMaps.push_back(computeResponses(levels, {filterRadii[filter], filterSigmas[filter]}, step));
+            responseMaps_.push_back(computeResponses(levels, {filterRadii[filter], filterSigmas[filter]}, step));
     }
 }
 

@@ -16,16 +16,16 @@ public:
     /// Responses exist at every `step`-th row and column where the filter fits; all other values are 0.
     DHIPPyramid(const byteImage& image, int step);
 
-    const byteImage& level(int index) const { return m_levels[index]; }
+    const byteImage& level(int index) const { return levels_[index]; }
     /// Signed responses of scale 3 x level + filter, in the size of that level.
-    const floatImage& responseMap(int scaleIndex) const { return m_responseMaps[scaleIndex]; }
+    const floatImage& responseMap(int scaleIndex) const { return responseMaps_[scaleIndex]; }
 
     /// The `scale` of features found at a scale index.
     static float featureScale(int scaleIndex);
 
 private:
-    std::vector<byteImage> m_levels;
-    std::vector<floatImage> m_responseMaps;
+    std::vector<byteImage> levels_;
+    std::vector<floatImage> responseMaps_;
 };
 
 } // namespace vlx::VxDetection

@@ -4,29 +4,29 @@
 
 namespace vlx::VxDetection {
 
-IntensityCentroid::IntensityCentroid(int radius) : m_halfWidths(radius + 1)
+IntensityCentroid::IntensityCentroid(int radius) : halfWidths_(radius + 1)
 {
     for (int row = 0; row <= radius; ++row)
-        m_halfWidths[row] = int(std::sqrt(radius * radius - row * row) + 0.5);
+        halfWidths_[row] = int(std::sqrt(radius * radius - row * row) + 0.5);
 
     // The outer rows mirror the outer columns, so that a quarter turn maps the disc onto itself.
     const int diagonal = int(std::ceil(radius * std::sqrt(0.5)));
     for (int row = radius; row >= diagonal; --row) {
         int column = 0;
-        while (column + 1 < row && m_halfWidths[column + 1] >= row)
+        while (column + 1 < row && halfWidths_[column + 1] >= row)
             ++column;
-        m_halfWidths[row] = column;
+        halfWidths_[row] = column;
     }
 }
 
 float IntensityCentroid::IC_Angle(const byteImage& image, int x, int y) const
 {
-    const int radius = int(m_halfWidths.size()) - 1;
+    const int radius = int(halfWidths_.size()) - 1;
     int momentX = 0;
     int momentY = 0;
     for (int v = -radius; v <= radius; ++v) {
         const uint8_t* centre = image.row(y + v) + x;
-        const int halfWidth = m_halfWidths[std::abs(v)];
+        const int halfWidth = halfWidths_[std::abs(v)];
         int rowSum = 0;
         for (int u = -halfWidth; u <= halfWidth; ++u) {
             momentX += u * centre[u];

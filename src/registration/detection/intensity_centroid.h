@@ -15,7 +15,7 @@ public:
     float IC_Angle(const byteImage& image, int x, int y) const;
 
 private:
-    std::vector<int> m_halfWidths; ///< Of the disc's rows, from the middle one outwards.
+    std::vector<int> halfWidths_; ///< Of the disc's rows, from the middle one outwards.
 };
 
 } // namespace vlx::VxDetection

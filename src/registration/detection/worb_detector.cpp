@@ -48,7 +48,7 @@ BinaryDescriptor computeOrbDescriptor(const _fKeypoint& keypoint, const byteImag
 } // namespace
 
 WORBDetector::WORBDetector(const byteImage& image, const WORBOptions& options)
-    : m_featureBudget(options.nFeatures), m_size{image.width, image.height}
+    : featureBudget_(options.nFeatures), size_{image.width, image.height}
 {
     const byteImage thresholds = createThresholdImage(image);
     byteImage level = image;
@@ -56,16 +56,16 @@ WORBDetector::WORBDetector(const byteImage& image, const WORBOptions& options)
         const double scale = std::pow(options.scaleFactor, octave);
         if (octave > 0)
             level = level.resize(int(image.width / scale + 0.5), int(image.height / scale + 0.5));
-        m_levels.push_back({level.makeBorder101(border),
-                            thresholds.resize(level.width, level.height).makeBorder101(border), float(scale)});
+        levels_.push_back({level.makeBorder101(border),
+                           thresholds.resize(level.width, level.height).makeBorder101(border), float(scale)});
     }
 }
 
 std::vector<_fKeypoint> WORBDetector::computeKeyPoints()
 {
     std::vector<_fKeypoint> keypoints;
-    for (int octave = 0; octave < int(m_levels.size()); ++octave) {
-        const Level& level = m_levels[octave];
+    for (int octave = 0; octave < int(levels_.size()); ++octave) {
+        const Level& level = levels_[octave];
         std::vector<_fKeypoint> corners = WeightedFASTdetect(level.image, level.thresholds, fastBorder);
         HarrisResponses(level.image, corners);
         for (_fKeypoint& corner : corners)
@@ -73,13 +73,13 @@ std::vector<_fKeypoint> WORBDetector::computeKeyPoints()
         keypoints.insert(keypoints.end(), corners.begin(), corners.end());
     }
     keepStrongest(keypoints, {duplicateCellSide, duplicateCellSide}, 1);
-    keepStrongest(keypoints, {float(m_size.x + 1) / gridCells, float(m_size.y + 1) / gridCells},
-                  m_featureBudget / (gridCells * gridCells));
+    keepStrongest(keypoints, {float(size_.x + 1) / gridCells, float(size_.y + 1) / gridCells},
+                  featureBudget_ / (gridCells * gridCells));
 
     smoothLevels();
     const IntensityCentroid centroid(patchSize / 2);
     for (_fKeypoint& keypoint : keypoints)
-        keypoint.angle = centroid.IC_Angle(m_levels[keypoint.octave].image, keypoint.x, keypoint.y);
+        keypoint.angle = centroid.IC_Angle(levels_[keypoint.octave].image, keypoint.x, keypoint.y);
     return keypoints;
 }
 
@@ -89,7 +89,7 @@ std::vector<Feature> WORBDetector::describeFeaturesBRIEF(const std::vector<_fKey
     std::vector<Feature> features;
     features.reserve(keypoints.size());
     for (const _fKeypoint& keypoint : keypoints) {
-        const Level& level = m_levels[keypoint.octave];
+        const Level& level = levels_[keypoint.octave];
         const tpointf position = imagePosition(keypoint);
         Feature& feature = features.emplace_back();
         feature.scaleIndex = keypoint.octave;
@@ -106,7 +106,7 @@ std::vector<Feature> WORBDetector::describeFeaturesBRIEF(const std::vector<_fKey
 
 tpointf WORBDetector::imagePosition(const _fKeypoint& keypoint) const
 {
-    return tpointf{float(keypoint.x - border), float(keypoint.y - border)} * m_levels[keypoint.octave].scale;
+    return tpointf{float(keypoint.x - border), float(keypoint.y - border)} * levels_[keypoint.octave].scale;
 }
 
 void WORBDetector::keepStrongest(std::vector<_fKeypoint>& keypoints, tpointf cellSize, int keepPerCell) const
@@ -119,7 +119,7 @@ void WORBDetector::keepStrongest(std::vector<_fKeypoint>& keypoints, tpointf cel
 
 void WORBDetector::smoothLevels()
 {
-    for (Level& level : m_levels)
+    for (Level& level : levels_)
         level.image.gauss5x5();
 }
 

@@ -37,9 +37,9 @@ private:
     void keepStrongest(std::vector<_fKeypoint>& keypoints, tpointf cellSize, int keepPerCell) const;
     void smoothLevels();
 
-    int m_featureBudget;
-    tpoint m_size;
-    std::vector<Level> m_levels;
+    int featureBudget_;
+    tpoint size_;
+    std::vector<Level> levels_;
 };
 
 } // namespace vlx::VxDetection

@@ -17,46 +17,46 @@ GridAlign& GridAlign::operator=(const GridAlign&) = default;
 
 void GridAlign::init(InputImages* images, std::vector<InputImage*>* connected)
 {
-    m_images = images;
-    m_connected = connected;
+    images_ = images;
+    connected_ = connected;
 }
 
 void GridAlign::reset()
 {
-    m_params = m_backupParams = {.metaDataEnabled = globalConfig.useOrientationMetadata};
-    m_gridHfov = m_gridVfov = -1;
-    m_backupOrientations.clear();
-    m_backupConnected.clear();
+    params_ = backupParams_ = {.metaDataEnabled = globalConfig.useOrientationMetadata};
+    gridHfov_ = gridVfov_ = -1;
+    backupOrientations_.clear();
+    backupConnected_.clear();
 }
 
 void GridAlign::setParams(const GridParams& params)
 {
-    m_params = params;
-    m_params.makeValid();
+    params_ = params;
+    params_.makeValid();
 }
 
 void GridAlign::initBackup()
 {
-    m_backupParams = m_params;
-    if (m_images && m_connected) {
-        m_backupOrientations = orientationsOf(*m_images);
-        m_backupConnected = *m_connected;
+    backupParams_ = params_;
+    if (images_ && connected_) {
+        backupOrientations_ = orientationsOf(*images_);
+        backupConnected_ = *connected_;
     }
 }
 
 void GridAlign::restoreBackup()
 {
-    if (!m_images || !m_connected)
+    if (!images_ || !connected_)
         return;
-    m_params = m_backupParams;
-    restoreImages(*m_images, m_connected);
+    params_ = backupParams_;
+    restoreImages(*images_, connected_);
 }
 
 void GridAlign::restoreImages(InputImages& images, std::vector<InputImage*>* connected) const
 {
-    setOrientations(images, m_backupOrientations);
+    setOrientations(images, backupOrientations_);
     if (connected) {
-        *connected = m_backupConnected;
+        *connected = backupConnected_;
         std::erase_if(*connected, [&](const InputImage* image) { return images.indexOf(image) < 0; });
     }
 }
@@ -64,8 +64,8 @@ void GridAlign::restoreImages(InputImages& images, std::vector<InputImage*>* con
 void GridAlign::updateGridImages(InputImages& images, std::vector<InputImage*>* connected, double hfov, double vfov,
                                  bool restore)
 {
-    m_gridHfov = hfov;
-    m_gridVfov = vfov;
+    gridHfov_ = hfov;
+    gridVfov_ = vfov;
     if (connected)
         connected->clear();
     if (!gridEnabled() && restore)
@@ -85,17 +85,17 @@ void GridAlign::updateGridImages(InputImages& images, std::vector<InputImage*>* 
 
 bool GridAlign::centerHorizontal()
 {
-    if (!gridEnabled() || !m_images || !m_connected)
+    if (!gridEnabled() || !images_ || !connected_)
         return false;
-    const int n = m_images->size();
+    const int n = images_->size();
     std::vector<CircularMean> columnYaws(actualColumns(n));
     if (columnYaws.size() < 2)
         return false;
     for (int i = 0; i < n; ++i) {
         if (!isInGrid(i))
             continue;
-        const InputImage* image = m_images->get(i);
-        if (std::ranges::find(*m_connected, image) == m_connected->end())
+        const InputImage* image = images_->get(i);
+        if (std::ranges::find(*connected_, image) == connected_->end())
             return false;
         columnYaws[getGridPosition(i, n).column].add(image->projection.orientation.yaw);
     }
@@ -103,7 +103,7 @@ bool GridAlign::centerHorizontal()
     CircularMean middle;
     middle.add(columnYaws[columnYaws.size() / 2 - 1].value());
     middle.add(columnYaws[columnYaws.size() / 2].value());
-    shiftYaw(*m_images, horzCenter() - middle.value());
+    shiftYaw(*images_, horzCenter() - middle.value());
     return true;
 }
 

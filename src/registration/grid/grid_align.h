@@ -48,54 +48,54 @@ public:
     /// Default parameters and no backup; the lists stay bound.
     void reset();
 
-    const GridParams& getParams() const { return m_params; }
+    const GridParams& getParams() const { return params_; }
     /// Like every setter, this one forces the values into their ranges.
     void setParams(const GridParams& params);
 
-    bool gridEnabled() const { return m_params.gridEnabled; }
-    int rows() const { return m_params.rows; }
-    int columns() const { return m_params.columns; }
-    tLayoutOrder order() const { return m_params.order; }
-    tLayoutDirection direction() const { return m_params.direction; }
-    tLayoutStart start() const { return m_params.start; }
-    tGridDistance horzType() const { return m_params.horzType; }
-    tGridDistance vertType() const { return m_params.vertType; }
-    double horzOverlap() const { return m_params.horzOverlap; }
-    double horzSpacing() const { return m_params.horzSpacing; }
-    double vertOverlap() const { return m_params.vertOverlap; }
-    double vertSpacing() const { return m_params.vertSpacing; }
-    double horzCenter() const { return m_params.horzCenter; }
-    double vertCenter() const { return m_params.vertCenter; }
-    double rotate() const { return m_params.rotate; }
-    int startIndex() const { return m_params.startIndex; }
-    bool hdrStacksEnabled() const { return m_params.hdrStacksEnabled; }
+    bool gridEnabled() const { return params_.gridEnabled; }
+    int rows() const { return params_.rows; }
+    int columns() const { return params_.columns; }
+    tLayoutOrder order() const { return params_.order; }
+    tLayoutDirection direction() const { return params_.direction; }
+    tLayoutStart start() const { return params_.start; }
+    tGridDistance horzType() const { return params_.horzType; }
+    tGridDistance vertType() const { return params_.vertType; }
+    double horzOverlap() const { return params_.horzOverlap; }
+    double horzSpacing() const { return params_.horzSpacing; }
+    double vertOverlap() const { return params_.vertOverlap; }
+    double vertSpacing() const { return params_.vertSpacing; }
+    double horzCenter() const { return params_.horzCenter; }
+    double vertCenter() const { return params_.vertCenter; }
+    double rotate() const { return params_.rotate; }
+    int startIndex() const { return params_.startIndex; }
+    bool hdrStacksEnabled() const { return params_.hdrStacksEnabled; }
     /// Images per cell: 1 while stacks are off.
-    int exposureStackSize() const { return m_params.hdrStacksEnabled ? m_params.exposureStackSize : 1; }
-    bool strictOverlaps() const { return m_params.strictOverlaps; }
-    bool metaDataEnabled() const { return m_params.metaDataEnabled; }
-    bool metaDataAvailable() const { return m_params.metaDataAvailable; }
+    int exposureStackSize() const { return params_.hdrStacksEnabled ? params_.exposureStackSize : 1; }
+    bool strictOverlaps() const { return params_.strictOverlaps; }
+    bool metaDataEnabled() const { return params_.metaDataEnabled; }
+    bool metaDataAvailable() const { return params_.metaDataAvailable; }
 
     // Setters with a result return the value stored.
-    void setGridEnabled(bool on) { m_params.gridEnabled = on; }
-    int setRows(int count) { return set(m_params.rows, count); }
-    int setColumns(int count) { return set(m_params.columns, count); }
-    void setOrder(tLayoutOrder value) { set(m_params.order, value); }
-    void setDirection(tLayoutDirection value) { set(m_params.direction, value); }
-    void setStart(tLayoutStart value) { set(m_params.start, value); }
-    void setHorzType(tGridDistance value) { set(m_params.horzType, value); }
-    void setVertType(tGridDistance value) { set(m_params.vertType, value); }
-    double setHorzOverlap(double percent) { return set(m_params.horzOverlap, percent); }
-    double setHorzSpacing(double angle) { return set(m_params.horzSpacing, angle); }
-    double setVertOverlap(double percent) { return set(m_params.vertOverlap, percent); }
-    double setVertSpacing(double angle) { return set(m_params.vertSpacing, angle); }
-    double setHorzCenter(double yaw) { return set(m_params.horzCenter, yaw); }
-    double setVertCenter(double pitch) { return set(m_params.vertCenter, pitch); }
-    double setRotate(double roll) { return set(m_params.rotate, roll); }
-    int setStartIndex(int i, int n) { return set(m_params.startIndex, i < n ? i : n - 1); }
-    void enableHDRStacks(bool on) { m_params.hdrStacksEnabled = on; }
-    int setExposureStackSize(int count) { return set(m_params.exposureStackSize, count); }
-    void setStrictOverlaps(bool on) { m_params.strictOverlaps = on; }
-    void setMetaDataEnabled(bool on) { m_params.metaDataEnabled = on; }
+    void setGridEnabled(bool on) { params_.gridEnabled = on; }
+    int setRows(int count) { return set(params_.rows, count); }
+    int setColumns(int count) { return set(params_.columns, count); }
+    void setOrder(tLayoutOrder value) { set(params_.order, value); }
+    void setDirection(tLayoutDirection value) { set(params_.direction, value); }
+    void setStart(tLayoutStart value) { set(params_.start, value); }
+    void setHorzType(tGridDistance value) { set(params_.horzType, value); }
+    void setVertType(tGridDistance value) { set(params_.vertType, value); }
+    double setHorzOverlap(double percent) { return set(params_.horzOverlap, percent); }
+    double setHorzSpacing(double angle) { return set(params_.horzSpacing, angle); }
+    double setVertOverlap(double percent) { return set(params_.vertOverlap, percent); }
+    double setVertSpacing(double angle) { return set(params_.vertSpacing, angle); }
+    double setHorzCenter(double yaw) { return set(params_.horzCenter, yaw); }
+    double setVertCenter(double pitch) { return set(params_.vertCenter, pitch); }
+    double setRotate(double roll) { return set(params_.rotate, roll); }
+    int setStartIndex(int i, int n) { return set(params_.startIndex, i < n ? i : n - 1); }
+    void enableHDRStacks(bool on) { params_.hdrStacksEnabled = on; }
+    int setExposureStackSize(int count) { return set(params_.exposureStackSize, count); }
+    void setStrictOverlaps(bool on) { params_.strictOverlaps = on; }
+    void setMetaDataEnabled(bool on) { params_.metaDataEnabled = on; }
 
     /// Remembers the parameters, the images' orientations and the connected images, for a cancelled edit.
     void initBackup();
@@ -145,16 +145,16 @@ public:
     bool centerHorizontal();
 
 protected:
-    GridParams m_params;
-    InputImages* m_images = nullptr;
-    std::vector<InputImage*>* m_connected = nullptr;
+    GridParams params_;
+    InputImages* images_ = nullptr;
+    std::vector<InputImage*>* connected_ = nullptr;
 
 private:
     template <typename Value>
     Value set(Value& field, Value value)
     {
         field = value;
-        m_params.makeValid();
+        params_.makeValid();
         return field;
     }
 
@@ -164,11 +164,11 @@ private:
     int usedLines(int n) const;
     void restoreImages(InputImages& images, std::vector<InputImage*>* connected) const;
 
-    double m_gridHfov = -1;
-    double m_gridVfov = -1;
-    GridParams m_backupParams;
-    std::vector<_ImageOrientation> m_backupOrientations;
-    std::vector<InputImage*> m_backupConnected;
+    double gridHfov_ = -1;
+    double gridVfov_ = -1;
+    GridParams backupParams_;
+    std::vector<_ImageOrientation> backupOrientations_;
+    std::vector<InputImage*> backupConnected_;
 };
 
 } // namespace vlx

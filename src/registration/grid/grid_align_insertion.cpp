@@ -14,17 +14,17 @@ class GridFiller {
 public:
     GridFiller(const GridAlign& grid, InputImages& images, const VxMatching::ImagePairsList& pairs,
                const InputImage& reference)
-        : m_grid(grid), m_images(images), m_reference(reference), m_trust(images.size(), unplaced)
+        : grid_(grid), images_(images), reference_(reference), trust_(images.size(), unplaced)
     {
         std::vector<InputImage*> aligned;
         for (int i = 0; i < images.size(); ++i) {
             if (!grid.isInGrid(i))
                 continue;
             if (pairs.containsImage(i)) {
-                m_trust[i] = matched;
+                trust_[i] = matched;
                 aligned.push_back(images[i]);
             } else {
-                m_unaligned.push_back(i);
+                unaligned_.push_back(i);
             }
         }
         averageAngles();
@@ -33,20 +33,20 @@ public:
 
     void insertUnalignedImages()
     {
-        while (!m_unaligned.empty()) {
+        while (!unaligned_.empty()) {
             // Scanning from alternate ends lets a gap close from both sides.
             const auto support = [this](int i) { return checkNeigbhoursConnected(i); };
-            const int best = m_unaligned.size() % 2 == 1
-                                 ? *std::ranges::max_element(m_unaligned, {}, support)
-                                 : *std::ranges::max_element(m_unaligned.rbegin(), m_unaligned.rend(), {}, support);
+            const int best = unaligned_.size() % 2 == 1
+                                 ? *std::ranges::max_element(unaligned_, {}, support)
+                                 : *std::ranges::max_element(unaligned_.rbegin(), unaligned_.rend(), {}, support);
             if (support(best) == 0)
                 return;
-            std::erase(m_unaligned, best);
-            m_images[best]->projection.orientation = estimateOrientation(best);
-            m_images[best]->projection.orientation.fov = m_reference.projection.orientation.fov;
-            if (m_images[best] != &m_reference)
-                m_images[best]->copyLens(&m_reference);
-            m_trust[best] = inserted;
+            std::erase(unaligned_, best);
+            images_[best]->projection.orientation = estimateOrientation(best);
+            images_[best]->projection.orientation.fov = reference_.projection.orientation.fov;
+            if (images_[best] != &reference_)
+                images_[best]->copyLens(&reference_);
+            trust_[best] = inserted;
         }
     }
 
@@ -54,9 +54,9 @@ private:
     /// How much the orientation of an image counts as support for its neighbours.
     enum Trust { unplaced = 0, inserted = 1, matched = 2 };
 
-    Trust trust(int i) const { return i < 0 ? unplaced : m_trust[i]; }
-    std::array<int, 4> neighbours(int i) const { return m_grid.get4Neigbhours(i, m_images.size(), /*wrap=*/false); }
-    const _ImageOrientation& orientation(int i) const { return m_images.get(i)->projection.orientation; }
+    Trust trust(int i) const { return i < 0 ? unplaced : trust_[i]; }
+    std::array<int, 4> neighbours(int i) const { return grid_.get4Neigbhours(i, images_.size(), /*wrap=*/false); }
+    const _ImageOrientation& orientation(int i) const { return images_.get(i)->projection.orientation; }
     tvec3<double> direction(int i) const { return viewingDirection(orientation(i)); }
 
     int checkNeigbhoursConnected(int i) const
@@ -72,7 +72,7 @@ private:
     {
         double sum = 0;
         int count = 0;
-        for (int i = 0; i < m_images.size(); ++i) {
+        for (int i = 0; i < images_.size(); ++i) {
             if (const int neighbour = neighbours(i)[side]; trust(i) == matched && trust(neighbour) == matched) {
                 sum += angleBetween(direction(i), direction(neighbour));
                 ++count;
@@ -83,42 +83,42 @@ private:
 
     void averageAngles()
     {
-        const tImageProjection& projection = m_reference.projection;
-        const tImageDimension& size = m_reference.fullImage->dimension();
+        const tImageProjection& projection = reference_.projection;
+        const tImageDimension& size = reference_.fullImage->dimension();
         const double hfov = projection.orientation.fov;
         const double vfov = toDegrees(
             tImageProjection::vfovFromHeightAndDistance(size, projection.planeDistance(size), projection.lensType()));
-        m_yawStep = averageStep(GridAlign::right, m_grid.deltaYaw(hfov, vfov, m_images.size()));
-        m_pitchStep = averageStep(GridAlign::down, m_grid.deltaPitch(hfov, vfov));
+        yawStep_ = averageStep(GridAlign::right, grid_.deltaYaw(hfov, vfov, images_.size()));
+        pitchStep_ = averageStep(GridAlign::down, grid_.deltaPitch(hfov, vfov));
     }
 
     /// An eigenvector has no sign of its own, but left and right depend on it: the images' own y axes decide.
     void findUpVector(const std::vector<InputImage*>& aligned)
     {
-        m_up = PanoramaOrientation::computeUpVector(aligned, PanoramaOrientation::automaticAxis, m_grid.rotate())
-                   .direction;
+        up_ =
+            PanoramaOrientation::computeUpVector(aligned, PanoramaOrientation::automaticAxis, grid_.rotate()).direction;
         double agreement = 0;
         for (_ImageOrientation upright : orientationsOf(aligned)) {
-            upright.roll -= m_grid.rotate();
-            agreement += dot(m_up, (rotationOf(upright) * tvec4<double>{0, 1, 0, 0}).xyz());
+            upright.roll -= grid_.rotate();
+            agreement += dot(up_, (rotationOf(upright) * tvec4<double>{0, 1, 0, 0}).xyz());
         }
         if (agreement < 0)
-            m_up = -m_up;
+            up_ = -up_;
     }
 
     /// The orientation one step away from a neighbour that lies on `side`.
     _ImageOrientation stepFrom(int neighbour, int side) const
     {
         const bool sideways = side == GridAlign::left || side == GridAlign::right;
-        const tvec3<double> axis = sideways ? m_up : cross(m_up, direction(neighbour));
-        const double angles[] = {-m_yawStep, m_yawStep, m_pitchStep, -m_pitchStep};
+        const tvec3<double> axis = sideways ? up_ : cross(up_, direction(neighbour));
+        const double angles[] = {-yawStep_, yawStep_, pitchStep_, -pitchStep_};
         return turned(orientation(neighbour), VirtualCamera::getRotationAroundU(homogeneous(axis, 0.0), angles[side]));
     }
 
     bool lieLeftToRight(int left, int right) const
     {
         const tvec3<double> normal = cross(direction(left), direction(right));
-        return normal.length() > 1e-4 && angleBetween(normal, m_up) <= toRadians(45);
+        return normal.length() > 1e-4 && angleBetween(normal, up_) <= toRadians(45);
     }
 
     _ImageOrientation estimateOrientation(int i) const
@@ -143,14 +143,14 @@ private:
         return mean;
     }
 
-    const GridAlign& m_grid;
-    InputImages& m_images;
-    const InputImage& m_reference;
-    std::vector<Trust> m_trust;
-    std::vector<int> m_unaligned;
-    tvec3<double> m_up;
-    double m_yawStep = 0;
-    double m_pitchStep = 0;
+    const GridAlign& grid_;
+    InputImages& images_;
+    const InputImage& reference_;
+    std::vector<Trust> trust_;
+    std::vector<int> unaligned_;
+    tvec3<double> up_;
+    double yawStep_ = 0;
+    double pitchStep_ = 0;
 };
 
 } // namespace

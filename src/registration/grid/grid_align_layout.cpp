@@ -13,31 +13,30 @@ namespace {
 class ShootingOrder {
 public:
     ShootingOrder(const GridParams& params, int lineCount, int lineLength)
-        : byRows(params.order == tLayoutOrder::byRows),
-          m_alternating(params.direction == tLayoutDirection::alternating), m_lineCount(lineCount),
-          m_lineLength(lineLength)
+        : byRows(params.order == tLayoutOrder::byRows), alternating_(params.direction == tLayoutDirection::alternating),
+          lineCount_(lineCount), lineLength_(lineLength)
     {
         const bool fromRight = params.start == tLayoutStart::topRight || params.start == tLayoutStart::bottomRight;
         const bool fromBottom = params.start == tLayoutStart::bottomLeft || params.start == tLayoutStart::bottomRight;
-        m_linesReversed = byRows ? fromBottom : fromRight;
-        m_firstLineRunsBack = byRows ? fromRight : fromBottom;
+        linesReversed_ = byRows ? fromBottom : fromRight;
+        firstLineRunsBack_ = byRows ? fromRight : fromBottom;
     }
 
-    int line(int index) const { return m_linesReversed ? m_lineCount - 1 - index : index; }
+    int line(int index) const { return linesReversed_ ? lineCount_ - 1 - index : index; }
     int place(int index, int linesShotBefore) const
     {
-        const bool turned = m_alternating && linesShotBefore % 2 == 1;
-        return turned != m_firstLineRunsBack ? m_lineLength - 1 - index : index;
+        const bool turned = alternating_ && linesShotBefore % 2 == 1;
+        return turned != firstLineRunsBack_ ? lineLength_ - 1 - index : index;
     }
 
     const bool byRows;
 
 private:
-    bool m_alternating;
-    int m_lineCount;
-    int m_lineLength;
-    bool m_linesReversed;
-    bool m_firstLineRunsBack;
+    bool alternating_;
+    int lineCount_;
+    int lineLength_;
+    bool linesReversed_;
+    bool firstLineRunsBack_;
 };
 
 int divideRoundingUp(int count, int size)
@@ -117,7 +116,7 @@ GridPosition GridAlign::getGridPosition(int i, int n) const
 {
     if (!isInGrid(i) || i >= n)
         return {};
-    const ShootingOrder shooting(m_params, usedLines(n), cellsPerLine(n));
+    const ShootingOrder shooting(params_, usedLines(n), cellsPerLine(n));
     const auto [linesBefore, cellsBefore] = std::div((i - startIndex()) / exposureStackSize(), cellsPerLine(n));
     const int line = shooting.line(linesBefore);
     const int place = shooting.place(cellsBefore, linesBefore);
@@ -128,7 +127,7 @@ int GridAlign::getFirstImageIdx(int n, GridPosition position) const
 {
     if (!position.valid() || position.row >= actualRows(n) || position.column >= actualColumns(n))
         return -1;
-    const ShootingOrder shooting(m_params, usedLines(n), cellsPerLine(n));
+    const ShootingOrder shooting(params_, usedLines(n), cellsPerLine(n));
     const int linesBefore = shooting.line(shooting.byRows ? position.row : position.column);
     const int cell =
         linesBefore * cellsPerLine(n) + shooting.place(shooting.byRows ? position.column : position.row, linesBefore);
@@ -211,12 +210,12 @@ double GridAlign::horizontalPercent(int n) const
 {
     if (horzType() == tGridDistance::overlap)
         return horzOverlap() / 100;
-    return overlapOfStep(deltaYaw(m_gridHfov, m_gridVfov, n), m_gridHfov);
+    return overlapOfStep(deltaYaw(gridHfov_, gridVfov_, n), gridHfov_);
 }
 
 double GridAlign::verticalPercent() const
 {
-    return vertType() == tGridDistance::overlap ? vertOverlap() / 100 : overlapOfStep(vertSpacing(), m_gridVfov);
+    return vertType() == tGridDistance::overlap ? vertOverlap() / 100 : overlapOfStep(vertSpacing(), gridVfov_);
 }
 
 int GridAlign::thumbOrientation() const

@@ -18,14 +18,14 @@ public:
 
     void add(const tvec3<double>& aligned, const tvec3<double>& metadata)
     {
-        m_directions.emplace_back(aligned, metadata);
-        numResiduals = int(m_directions.size());
+        directions_.emplace_back(aligned, metadata);
+        numResiduals = int(directions_.size());
     }
 
     void evaluate(std::span<const double> point, std::span<double> residuals) override
     {
         const tmatrix4x4<double> turn = rotation(point);
-        std::ranges::transform(m_directions, residuals.begin(), [&](const auto& pair) {
+        std::ranges::transform(directions_, residuals.begin(), [&](const auto& pair) {
             return angleBetween((turn * homogeneous(pair.first, 0.0)).xyz(), pair.second);
         });
     }
@@ -36,7 +36,7 @@ public:
     }
 
 private:
-    std::vector<std::pair<tvec3<double>, tvec3<double>>> m_directions;
+    std::vector<std::pair<tvec3<double>, tvec3<double>>> directions_;
 };
 
 const std::wstring& fileName(const InputImage& image)
@@ -77,13 +77,13 @@ bool MetadataOrGridAlign::metaDataAvailable(const InputImages& images)
     std::wstring names;
     for (const InputImage* image : images)
         names += fileName(*image) + L'\n';
-    if (names != m_checkedNames) {
-        m_checkedNames = std::move(names);
-        m_metaDataCached = !images.empty() && std::ranges::all_of(images, [](InputImage* image) {
+    if (names != checkedNames_) {
+        checkedNames_ = std::move(names);
+        metaDataCached_ = !images.empty() && std::ranges::all_of(images, [](InputImage* image) {
             return gimbalOrientation(*image).has_value();
         });
     }
-    return m_metaDataCached;
+    return metaDataCached_;
 }
 
 bool MetadataOrGridAlign::alignOnMetadata(const InputImages& images, std::vector<InputImage*>& connected)
@@ -100,7 +100,7 @@ bool MetadataOrGridAlign::alignOnMetadata(const InputImages& images, std::vector
             continue;
         const std::optional<_ImageOrientation> orientation = gimbalOrientation(*image);
         if (!orientation) {
-            m_checkedNames.reset();
+            checkedNames_.reset();
             break;
         }
         image->projection.orientation = *orientation;
@@ -110,20 +110,20 @@ bool MetadataOrGridAlign::alignOnMetadata(const InputImages& images, std::vector
         }
         connected.push_back(image);
     }
-    m_params.metaDataAvailable = true;
+    params_.metaDataAvailable = true;
     return true;
 }
 
 bool MetadataOrGridAlign::sameGridStackConnected(int a, int b) const
 {
-    if (!m_images || !m_connected || std::min(a, b) < 0 || std::max(a, b) >= std::ssize(*m_connected))
+    if (!images_ || !connected_ || std::min(a, b) < 0 || std::max(a, b) >= std::ssize(*connected_))
         return false;
-    return sameGridStackInput(m_images->indexOf((*m_connected)[a]), m_images->indexOf((*m_connected)[b]));
+    return sameGridStackInput(images_->indexOf((*connected_)[a]), images_->indexOf((*connected_)[b]));
 }
 
 bool MetadataOrGridAlign::sameGridStackInput(int a, int b) const
 {
-    const int n = m_images ? m_images->size() : 0;
+    const int n = images_ ? images_->size() : 0;
     const GridPosition position = getGridPosition(a, n);
     return position.valid() && position == getGridPosition(b, n);
 }

@@ -25,8 +25,8 @@ public:
     bool sameGridStackInput(int a, int b) const;
 
 private:
-    std::optional<std::wstring> m_checkedNames;
-    bool m_metaDataCached = false;
+    std::optional<std::wstring> checkedNames_;
+    bool metaDataCached_ = false;
 };
 
 } // namespace vlx

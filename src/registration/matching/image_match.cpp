@@ -40,49 +40,49 @@ std::vector<ImagePairsList> detectPairGraphs(const ImagePairsList& list)
 
 void ImageMatch::createSets()
 {
-    const std::vector<ImagePairsList> sets = detectPairGraphs(m_pairs);
+    const std::vector<ImagePairsList> sets = detectPairGraphs(pairs_);
     if (sets.empty()) {
-        m_largestSet.reset();
+        largestSet_.reset();
         return;
     }
     // The list keeps its address, so callers may hold on to it.
-    if (!m_largestSet)
-        m_largestSet = std::make_unique<ImagePairsList>();
-    *m_largestSet = *std::ranges::max_element(sets, {}, &ImagePairsList::size);
-    m_largestSet->updateRmsErrors();
+    if (!largestSet_)
+        largestSet_ = std::make_unique<ImagePairsList>();
+    *largestSet_ = *std::ranges::max_element(sets, {}, &ImagePairsList::size);
+    largestSet_->updateRmsErrors();
 }
 
 MatchingImgPair* ImageMatch::getMatchingPair(int i, int j) const
 {
-    const auto found = std::ranges::find_if(m_pairs, [=](const MatchingImgPair* pair) { return pair->joins(i, j); });
-    return found == m_pairs.end() ? nullptr : *found;
+    const auto found = std::ranges::find_if(pairs_, [=](const MatchingImgPair* pair) { return pair->joins(i, j); });
+    return found == pairs_.end() ? nullptr : *found;
 }
 
 MatchingImgPair* ImageMatch::addMatchingImgPair(std::unique_ptr<MatchingImgPair> pair)
 {
-    m_pairs.push_back(m_owned.emplace_back(std::move(pair)).get());
-    return m_pairs.pairs.back();
+    pairs_.push_back(owned_.emplace_back(std::move(pair)).get());
+    return pairs_.pairs.back();
 }
 
 void ImageMatch::deletePair(const MatchingImgPair* pair)
 {
-    if (m_largestSet)
-        std::erase(m_largestSet->pairs, pair);
-    std::erase(m_pairs.pairs, pair);
-    std::erase_if(m_owned, [pair](const auto& owned) { return owned.get() == pair; });
+    if (largestSet_)
+        std::erase(largestSet_->pairs, pair);
+    std::erase(pairs_.pairs, pair);
+    std::erase_if(owned_, [pair](const auto& owned) { return owned.get() == pair; });
 }
 
 void ImageMatch::clearMatchingImgPairs()
 {
-    m_largestSet.reset();
-    m_pairs = {};
-    m_owned.clear();
+    largestSet_.reset();
+    pairs_ = {};
+    owned_.clear();
 }
 
 bool ImageMatch::writeMatchingPairs(BinaryWriter& out) const
 {
-    out.write<int32_t>(m_pairs.size());
-    return std::ranges::all_of(m_pairs, [&](const MatchingImgPair* pair) { return pair->writeToStream(out); });
+    out.write<int32_t>(pairs_.size());
+    return std::ranges::all_of(pairs_, [&](const MatchingImgPair* pair) { return pair->writeToStream(out); });
 }
 
 bool ImageMatch::readMatchingPairs(BinaryReader& in, int fileVersion)
@@ -90,7 +90,7 @@ bool ImageMatch::readMatchingPairs(BinaryReader& in, int fileVersion)
     constexpr size_t smallestRecord = 9 * sizeof(int32_t);
     clearMatchingImgPairs();
     for (size_t left = in.getCount(smallestRecord); left > 0 && in.ok(); --left)
-        if (auto pair = MatchingImgPair::readFromStream(in, fileVersion, m_images->size()))
+        if (auto pair = MatchingImgPair::readFromStream(in, fileVersion, images_->size()))
             addMatchingImgPair(std::move(pair));
     if (!in.ok())
         clearMatchingImgPairs();
@@ -101,8 +101,8 @@ bool ImageMatch::readMatchingPairs(BinaryReader& in, int fileVersion)
 void ImageMatch::featureMatchGridPair(MatchingImgPair& pair, const _REGISTRATION_CONFIG& config) const
 {
     InputImages both;
-    both.addImage(m_images->get(pair.image1));
-    both.addImage(m_images->get(pair.image2));
+    both.addImage(images_->get(pair.image1));
+    both.addImage(images_->get(pair.image2));
     FeatureMatch(config).matchImageListFeatures(both);
     pair.featurePairs = findFeatureLinks(both, 0, 1);
     both.clear();

@@ -17,7 +17,7 @@ namespace vlx::VxMatching {
 class ImageMatch {
 public:
     /// `images` must outlive this object.
-    explicit ImageMatch(const InputImages& images) : m_images(&images) {}
+    explicit ImageMatch(const InputImages& images) : images_(&images) {}
 
     /// Replaces all pairs by those that the neighbour slots of the features (see FeatureMatch) bear out, each
     /// thinned to `maxControlPoints`, and rebuilds the set. With an enabled `grid` only neighbouring cells are tried.
@@ -27,10 +27,10 @@ public:
     /// Finds the largest connected set again and updates its errors. Call it after pairs were added or deleted.
     void createSets();
     /// The connected set with the most pairs; null when there is no pair. The caller may edit the list.
-    ImagePairsList* getLargestImgSet() { return m_largestSet.get(); }
-    const ImagePairsList* getLargestImgSet() const { return m_largestSet.get(); }
+    ImagePairsList* getLargestImgSet() { return largestSet_.get(); }
+    const ImagePairsList* getLargestImgSet() const { return largestSet_.get(); }
     /// All pairs, those outside the largest set included.
-    const ImagePairsList& getPairsList() const { return m_pairs; }
+    const ImagePairsList& getPairsList() const { return pairs_; }
     /// The pair that joins two images in either order, or null.
     MatchingImgPair* getMatchingPair(int i, int j) const;
 
@@ -62,10 +62,10 @@ public:
     static int numberOfImagesInSet(const ImagePairsList& set) { return static_cast<int>(set.imageIndices().size()); }
 
 private:
-    const InputImages* m_images;
-    std::vector<std::unique_ptr<MatchingImgPair>> m_owned;
-    ImagePairsList m_pairs;
-    std::unique_ptr<ImagePairsList> m_largestSet;
+    const InputImages* images_;
+    std::vector<std::unique_ptr<MatchingImgPair>> owned_;
+    ImagePairsList pairs_;
+    std::unique_ptr<ImagePairsList> largestSet_;
 };
 
 /// The connected components of `list`, each in depth-first order. Sets `inSet` of every pair.

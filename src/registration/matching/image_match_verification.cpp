@@ -83,7 +83,7 @@ void ImageMatch::matchImages(const GridAlign* grid, int maxControlPoints, bool f
                              const ProgressCallback& report)
 {
     clearMatchingImgPairs();
-    const int imageCount = m_images->size();
+    const int imageCount = images_->size();
     std::vector<std::pair<int, int>> candidates;
     for (int a = 0; a < imageCount; ++a)
         for (int b = a + 1; b < imageCount; ++b)
@@ -95,7 +95,7 @@ void ImageMatch::matchImages(const GridAlign* grid, int maxControlPoints, bool f
     const auto verify = [&](int index) {
         const auto [a, b] = candidates[index];
         const GridRestriction restriction = gridRestriction(grid, a, b, imageCount);
-        MatchingImgPair pair = createImagePair(*m_images, a, b);
+        MatchingImgPair pair = createImagePair(*images_, a, b);
         pair.gridNeighbours = restriction.relation != tGridPair::none;
         pair.ransacFiltration(config, {.strongDistortion = fisheye, .grid = restriction});
         if (!sufficientInliers(pair))

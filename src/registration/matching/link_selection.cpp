@@ -8,16 +8,14 @@ namespace {
 /// A fixed number of link slots per image.
 class LinkTable {
 public:
-    LinkTable(int imageCount, int slotsPerImage) : m_slotsPerImage(slotsPerImage), m_slots(imageCount * slotsPerImage)
-    {
-    }
+    LinkTable(int imageCount, int slotsPerImage) : slotsPerImage_(slotsPerImage), slots_(imageCount * slotsPerImage) {}
 
     /// At each of its two images, the pair takes a free slot or that of the weakest link, if it is stronger.
     void addToPairCounter(const MatchingImgPair& pair)
     {
         const auto strength = [](const MatchingImgPair* link) { return link ? link->weightedInliers() : -1; };
         for (const int image : {pair.image1, pair.image2}) {
-            const auto own = std::span(m_slots).subspan(image * m_slotsPerImage, m_slotsPerImage);
+            const auto own = std::span(slots_).subspan(image * slotsPerImage_, slotsPerImage_);
             const MatchingImgPair*& weakest = *std::ranges::min_element(own, {}, strength);
             if (strength(weakest) < strength(&pair))
                 weakest = &pair;
@@ -31,7 +29,7 @@ public:
             return std::minmax(stackNumbers[link.image1], stackNumbers[link.image2]);
         };
         bool linked = false;
-        for (const MatchingImgPair*& slot : m_slots) {
+        for (const MatchingImgPair*& slot : slots_) {
             if (!slot || stacksOf(*slot) != stacksOf(pair))
                 continue;
             linked = true;
@@ -41,11 +39,11 @@ public:
         return linked;
     }
 
-    const std::vector<const MatchingImgPair*>& links() const { return m_slots; }
+    const std::vector<const MatchingImgPair*>& links() const { return slots_; }
 
 private:
-    int m_slotsPerImage;
-    std::vector<const MatchingImgPair*> m_slots;
+    int slotsPerImage_;
+    std::vector<const MatchingImgPair*> slots_;
 };
 
 } // namespace

@@ -53,73 +53,73 @@ IdealMatch applyDistortion(const _ControlPointPair& point, const MatchingImgPair
 class Ransac::Trial {
 public:
     Trial(const Ransac& owner, const Pass& pass)
-        : m_owner(owner), m_pass(pass), m_projective(pass.type == RansacType::projective),
-          m_shiftOnly(pass.type == RansacType::horizontal || pass.type == RansacType::vertical)
+        : owner_(owner), pass_(pass), projective_(pass.type == RansacType::projective),
+          shiftOnly_(pass.type == RansacType::horizontal || pass.type == RansacType::vertical)
     {
-        m_inliers.reserve(owner.m_candidates.size() + sampleSize());
+        inliers_.reserve(owner.candidates_.size() + sampleSize());
     }
 
-    size_t sampleSize() const { return m_projective ? 4 : 2; }
-    const std::vector<int>& inliers() const { return m_inliers; }
-    double meanError() const { return m_errorSum / double(m_inliers.size()); }
+    size_t sampleSize() const { return projective_ ? 4 : 2; }
+    const std::vector<int>& inliers() const { return inliers_; }
+    double meanError() const { return errorSum_ / double(inliers_.size()); }
 
     /// Draws distinct matches, unless the source seems to hold none.
     void randomSelectSubset(std::span<const int> source, unsigned seed)
     {
         const auto draw = [&] { return source[vlx::rand_r(&seed) % source.size()]; };
-        m_inliers.clear();
-        m_errorSum = 0;
+        inliers_.clear();
+        errorSum_ = 0;
         size_t drawsLeft = 10 * sampleSize();
-        for (int index = draw(); m_inliers.size() < sampleSize(); m_inliers.push_back(index))
+        for (int index = draw(); inliers_.size() < sampleSize(); inliers_.push_back(index))
             for (; drawsLeft > 0 && isInSample(candidate(index)); --drawsLeft)
                 index = draw();
     }
 
     bool instantiateModel()
     {
-        if (!(m_projective ? fitHomography() : fitSimilarity()))
+        if (!(projective_ ? fitHomography() : fitSimilarity()))
             return false;
-        return !m_owner.m_restricted ||
-               std::ranges::all_of(m_inliers, [&](int index) { return inlierError(candidate(index)).has_value(); });
+        return !owner_.restricted_ ||
+               std::ranges::all_of(inliers_, [&](int index) { return inlierError(candidate(index)).has_value(); });
     }
 
     /// Gives up as soon as `needed` inliers are out of reach.
     void collectInliers(size_t needed)
     {
-        const size_t count = m_owner.m_candidates.size();
-        for (size_t i = 0; i < count && m_inliers.size() + count - i >= needed; ++i) {
-            const Candidate& match = m_owner.m_candidates[i];
+        const size_t count = owner_.candidates_.size();
+        for (size_t i = 0; i < count && inliers_.size() + count - i >= needed; ++i) {
+            const Candidate& match = owner_.candidates_[i];
             const std::optional<double> error = inlierError(match);
-            if (error && !isInSample(match) && (!m_shiftOnly || continuesShift(match))) {
-                m_inliers.push_back(int(i));
-                m_errorSum += *error;
+            if (error && !isInSample(match) && (!shiftOnly_ || continuesShift(match))) {
+                inliers_.push_back(int(i));
+                errorSum_ += *error;
             }
         }
     }
 
     int overlapCount() const
     {
-        std::vector<bool> isInlier(m_owner.m_candidates.size());
-        for (const int index : m_inliers)
+        std::vector<bool> isInlier(owner_.candidates_.size());
+        for (const int index : inliers_)
             isInlier[index] = true;
-        const _trectd frame{0, 0, double(m_owner.m_frame.x), double(m_owner.m_frame.y)};
-        int count = int(m_inliers.size());
+        const _trectd frame{0, 0, double(owner_.frame_.x), double(owner_.frame_.y)};
+        int count = int(inliers_.size());
         for (size_t i = 0; i < isInlier.size(); ++i) {
-            const Candidate& match = m_owner.m_candidates[i];
-            const _tpointd from = m_projective ? match.p1 : match.p2;
-            count += !isInlier[i] && !isInSample(match) && frame.contains(m_model.map(from) * (1 / m_model.w(from)));
+            const Candidate& match = owner_.candidates_[i];
+            const _tpointd from = projective_ ? match.p1 : match.p2;
+            count += !isInlier[i] && !isInSample(match) && frame.contains(model_.map(from) * (1 / model_.w(from)));
         }
         return count;
     }
 
 private:
-    const Candidate& candidate(int index) const { return m_owner.m_candidates[index]; }
-    double minDimension() const { return std::min(m_owner.m_frame.x, m_owner.m_frame.y); }
+    const Candidate& candidate(int index) const { return owner_.candidates_[index]; }
+    double minDimension() const { return std::min(owner_.frame_.x, owner_.frame_.y); }
 
     bool isInSample(const Candidate& match) const
     {
-        for (size_t i = 0; i < std::min(sampleSize(), m_inliers.size()); ++i)
-            if (candidate(m_inliers[i]).identity == match.identity)
+        for (size_t i = 0; i < std::min(sampleSize(), inliers_.size()); ++i)
+            if (candidate(inliers_[i]).identity == match.identity)
                 return true;
         return false;
     }
@@ -127,66 +127,65 @@ private:
     bool fitHomography()
     {
         std::array<IdealMatch, 4> sample;
-        std::ranges::transform(m_inliers, sample.begin(), [&](int index) -> IdealMatch { return candidate(index); });
-        const std::optional<MotionModel> model =
-            instantiateProjectiveModel(sample, m_pass.bound, m_pass.angleTolerance);
-        m_model = model.value_or(MotionModel());
+        std::ranges::transform(inliers_, sample.begin(), [&](int index) -> IdealMatch { return candidate(index); });
+        const std::optional<MotionModel> model = instantiateProjectiveModel(sample, pass_.bound, pass_.angleTolerance);
+        model_ = model.value_or(MotionModel());
         return model.has_value();
     }
 
     bool fitSimilarity()
     {
-        const Candidate& a = candidate(m_inliers[0]);
-        const Candidate& b = candidate(m_inliers[1]);
-        if (m_shiftOnly) {
+        const Candidate& a = candidate(inliers_[0]);
+        const Candidate& b = candidate(inliers_[1]);
+        if (shiftOnly_) {
             if (!moveInParallel(a, b, minDimension()) || std::abs(shift(a) - shift(b)) > 2 * minDimension())
                 return false;
-            m_meanShift = (shift(a) + shift(b)) / 2;
+            meanShift_ = (shift(a) + shift(b)) / 2;
         }
-        m_model = instantiateAffineModel(a, b);
-        return m_model.scale <= m_pass.bound && m_model.scale * m_pass.bound >= 1;
+        model_ = instantiateAffineModel(a, b);
+        return model_.scale <= pass_.bound && model_.scale * pass_.bound >= 1;
     }
 
     /// The distance of a match from its predicted place, if it agrees with the model.
     std::optional<double> inlierError(const Candidate& match) const
     {
-        const double w = m_projective ? m_model.w(match.p1) : 1;
-        const _tpointd miss = m_projective ? m_model.map(match.p1) - match.p2 * w : m_model.map(match.p2) - match.p1;
+        const double w = projective_ ? model_.w(match.p1) : 1;
+        const _tpointd miss = projective_ ? model_.map(match.p1) - match.p2 * w : model_.map(match.p2) - match.p1;
         const double squaredMiss = miss.x * miss.x + miss.y * miss.y; // times w squared, which spares a division
-        if (!(squaredMiss < m_pass.threshold * m_pass.threshold * w * w) || !match.fitsGrid)
+        if (!(squaredMiss < pass_.threshold * pass_.threshold * w * w) || !match.fitsGrid)
             return std::nullopt;
-        if (w > m_pass.bound || w * m_pass.bound < 1 ||
-            std::abs(angleDelta(match.turn, m_model.turn)) >= m_pass.angleTolerance)
+        if (w > pass_.bound || w * pass_.bound < 1 ||
+            std::abs(angleDelta(match.turn, model_.turn)) >= pass_.angleTolerance)
             return std::nullopt;
         return std::sqrt(squaredMiss) / w;
     }
 
     double shift(const Candidate& match) const
     {
-        return m_pass.type == RansacType::horizontal ? match.p1.x - match.p2.x : match.p1.y - match.p2.y;
+        return pass_.type == RansacType::horizontal ? match.p1.x - match.p2.x : match.p1.y - match.p2.y;
     }
 
     /// The match moves like the sample and in parallel with every inlier so far.
     bool continuesShift(const Candidate& match) const
     {
-        const double own = m_pass.type == RansacType::horizontal ? std::abs(shift(match)) : shift(match);
-        return std::abs(own - m_meanShift) <= minDimension() && std::ranges::all_of(m_inliers, [&](int index) {
+        const double own = pass_.type == RansacType::horizontal ? std::abs(shift(match)) : shift(match);
+        return std::abs(own - meanShift_) <= minDimension() && std::ranges::all_of(inliers_, [&](int index) {
                    return moveInParallel(candidate(index), match, minDimension());
                });
     }
 
-    const Ransac& m_owner;
-    Pass m_pass;
-    bool m_projective;
-    bool m_shiftOnly;
-    MotionModel m_model;
-    double m_meanShift = 0;
-    std::vector<int> m_inliers; ///< The sample first.
-    double m_errorSum = 0;
+    const Ransac& owner_;
+    Pass pass_;
+    bool projective_;
+    bool shiftOnly_;
+    MotionModel model_;
+    double meanShift_ = 0;
+    std::vector<int> inliers_; ///< The sample first.
+    double errorSum_ = 0;
 };
 
 Ransac::Ransac(const MatchingImgPair& pair, const GridRestriction& grid)
-    : m_frame(pair.size1), m_restricted(grid.relation != tGridPair::none)
+    : frame_(pair.size1), restricted_(grid.relation != tGridPair::none)
 {
     const double toleranceFactor = gridToleranceFactor(pair);
     std::map<std::array<double, 4>, int> identities;
@@ -194,14 +193,14 @@ Ransac::Ransac(const MatchingImgPair& pair, const GridRestriction& grid)
         const IdealMatch match = applyDistortion(point, pair);
         const int identity =
             identities.try_emplace({point.x1, point.y1, point.x2, point.y2}, int(identities.size())).first->second;
-        m_candidates.push_back(
+        candidates_.push_back(
             {match, identity, checkGridRestriction(match, grid, pair.size1, pair.size2, toleranceFactor)});
     }
 }
 
 Ransac::Consensus Ransac::execute(const Pass& pass) const
 {
-    std::vector<int> all(m_candidates.size());
+    std::vector<int> all(candidates_.size());
     std::iota(all.begin(), all.end(), 0);
     return execute(pass, all);
 }

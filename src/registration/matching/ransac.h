@@ -43,9 +43,9 @@ private:
     };
     class Trial;
 
-    std::vector<Candidate> m_candidates;
-    tpoint m_frame;
-    bool m_restricted;
+    std::vector<Candidate> candidates_;
+    tpoint frame_;
+    bool restricted_;
 };
 
 } // namespace vlx::VxMatching

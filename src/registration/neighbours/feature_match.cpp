@@ -110,9 +110,9 @@ void FeatureMatch::matchImageListFeatures(const InputImages& images, const Searc
     if (k < 1)
         return;
     if (getDescriptorType(images) == DescriptorKind::binary)
-        findNeighboursBitstring(features, k, *m_config);
+        findNeighboursBitstring(features, k, *config_);
     else
-        findNeighboursVector(features, k, areas, *m_config, stageProgress(report, progress));
+        findNeighboursVector(features, k, areas, *config_, stageProgress(report, progress));
 }
 
 void FeatureMatch::matchFeaturesOfPlanarImagePair(InputImage& source, InputImage& target, const SearchAreas& areas,
@@ -133,7 +133,7 @@ void FeatureMatch::matchFeaturesOfPlanarImagePair(InputImage& source, InputImage
         keepCloseNeighbours(query, found, maxDistance);
     });
     bidirectionalMatch(features, neighbourSlotCount);
-    removeSimilarNNs(features, m_config->similarNNRatio);
+    removeSimilarNNs(features, config_->similarNNRatio);
 }
 
 } // namespace vlx::VxMatching

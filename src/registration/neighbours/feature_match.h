@@ -28,7 +28,7 @@ using SearchAreas = std::vector<const trect*>;
 class FeatureMatch {
 public:
     /// `config` must outlive this object.
-    explicit FeatureMatch(const _REGISTRATION_CONFIG& config) : m_config(&config) {}
+    explicit FeatureMatch(const _REGISTRATION_CONFIG& config) : config_(&config) {}
 
     /// Renews the neighbour slots and `imageIndex` of all features. Binary descriptors ignore `areas` and masks.
     /// The result does not depend on the number of threads.
@@ -64,7 +64,7 @@ public:
                                                              double radius, const _REGISTRATION_CONFIG& config);
 
 private:
-    const _REGISTRATION_CONFIG* m_config;
+    const _REGISTRATION_CONFIG* config_;
 };
 
 /// The feature lies in `area` (right and bottom exclusive), or there is no area.

@@ -19,23 +19,23 @@ constexpr int descriptorBits = 8 * sizeof(BinaryDescriptor);
 /// The nearest features that one query has met so far.
 class Candidates {
 public:
-    explicit Candidates(int count) : m_entries(std::max(count, 1)) {}
+    explicit Candidates(int count) : entries_(std::max(count, 1)) {}
 
     /// The largest distance held; above any real one while a place is free.
-    int bound() const { return m_bound; }
+    int bound() const { return bound_; }
 
     /// Replaces the farthest candidate, unless `feature` is among them already.
     void add(Feature* feature, int distance)
     {
-        if (std::ranges::find(m_entries, feature, &Entry::feature) != m_entries.end())
+        if (std::ranges::find(entries_, feature, &Entry::feature) != entries_.end())
             return;
-        *std::ranges::max_element(m_entries.rbegin(), m_entries.rend(), {}, &Entry::distance) = {feature, distance};
-        m_bound = std::ranges::max(m_entries, {}, &Entry::distance).distance;
+        *std::ranges::max_element(entries_.rbegin(), entries_.rend(), {}, &Entry::distance) = {feature, distance};
+        bound_ = std::ranges::max(entries_, {}, &Entry::distance).distance;
     }
 
     void offerTo(Feature& query, int maxDistance) const
     {
-        for (const Entry& entry : m_entries)
+        for (const Entry& entry : entries_)
             if (entry.feature && entry.distance < maxDistance && entry.feature->imageIndex != query.imageIndex)
                 insertFeature(*entry.feature, entry.distance, query.nn);
     }
@@ -45,8 +45,8 @@ private:
         Feature* feature = nullptr;
         int distance = descriptorBits + 1;
     };
-    std::vector<Entry> m_entries;
-    int m_bound = descriptorBits + 1;
+    std::vector<Entry> entries_;
+    int bound_ = descriptorBits + 1;
 };
 
 /// Sorts features into buckets by a window of their descriptor bits.
@@ -54,25 +54,25 @@ class LshTable {
 public:
     static constexpr int keySize = 20;
 
-    LshTable(std::span<Feature* const> features, int firstBit) : m_firstBit(firstBit), m_keyBitset(keyCount / 64)
+    LshTable(std::span<Feature* const> features, int firstBit) : firstBit_(firstBit), keyBitset_(keyCount / 64)
     {
         for (uint32_t i = 0; i < features.size(); ++i)
-            m_entries.push_back({key(*features[i]->binaryDescriptor), i});
-        std::ranges::stable_sort(m_entries, {}, &Entry::key);
+            entries_.push_back({key(*features[i]->binaryDescriptor), i});
+        std::ranges::stable_sort(entries_, {}, &Entry::key);
 
-        m_wordStarts.resize(m_keyBitset.size() + 1);
-        for (const Entry& entry : m_entries) {
-            m_keyBitset[entry.key / 64] |= uint64_t(1) << entry.key % 64;
-            ++m_wordStarts[entry.key / 64 + 1];
+        wordStarts_.resize(keyBitset_.size() + 1);
+        for (const Entry& entry : entries_) {
+            keyBitset_[entry.key / 64] |= uint64_t(1) << entry.key % 64;
+            ++wordStarts_[entry.key / 64 + 1];
         }
-        std::partial_sum(m_wordStarts.begin(), m_wordStarts.end(), m_wordStarts.begin());
+        std::partial_sum(wordStarts_.begin(), wordStarts_.end(), wordStarts_.begin());
     }
 
     uint32_t key(const BinaryDescriptor& descriptor) const
     {
         uint32_t bits;
-        std::memcpy(&bits, &descriptor[m_firstBit / 8], sizeof bits);
-        return bits >> m_firstBit % 8 & (keyCount - 1);
+        std::memcpy(&bits, &descriptor[firstBit_ / 8], sizeof bits);
+        return bits >> firstBit_ % 8 & (keyCount - 1);
     }
 
     /// Calls `visit` with the index of every feature in a bucket.
@@ -80,11 +80,11 @@ public:
     void forEachInBucket(uint32_t bucket, Visit visit) const
     {
         const uint32_t word = bucket / 64;
-        if ((m_keyBitset[word] >> bucket % 64 & 1) == 0)
+        if ((keyBitset_[word] >> bucket % 64 & 1) == 0)
             return;
-        for (uint32_t i = m_wordStarts[word]; i < m_wordStarts[word + 1]; ++i)
-            if (m_entries[i].key == bucket)
-                visit(m_entries[i].feature);
+        for (uint32_t i = wordStarts_[word]; i < wordStarts_[word + 1]; ++i)
+            if (entries_[i].key == bucket)
+                visit(entries_[i].feature);
     }
 
 private:
@@ -94,10 +94,10 @@ private:
         uint32_t feature;
     };
 
-    int m_firstBit;
-    std::vector<Entry> m_entries;       ///< By key.
-    std::vector<uint64_t> m_keyBitset;  ///< Which buckets hold anything; answers most probes.
-    std::vector<uint32_t> m_wordStarts; ///< The first entry of each word of the bit set.
+    int firstBit_;
+    std::vector<Entry> entries_;       ///< By key.
+    std::vector<uint64_t> keyBitset_;  ///< Which buckets hold anything; answers most probes.
+    std::vector<uint32_t> wordStarts_; ///< The first entry of each word of the bit set.
 };
 
 /// Every way to flip at most two bits of a key.

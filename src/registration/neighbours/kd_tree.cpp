@@ -42,26 +42,26 @@ public:
         uint32_t node;
     };
 
-    explicit BranchQueue(int capacity) { m_heap.reserve(capacity); }
-    bool empty() const { return m_heap.empty(); }
+    explicit BranchQueue(int capacity) { heap_.reserve(capacity); }
+    bool empty() const { return heap_.empty(); }
 
     /// Floats that are not negative sort like their bits, so a branch is compared as one integer.
     void push(Branch branch)
     {
-        m_heap.push_back(uint64_t(std::bit_cast<uint32_t>(branch.squaredGap)) << 32 | branch.node);
-        std::push_heap(m_heap.begin(), m_heap.end(), std::greater());
+        heap_.push_back(uint64_t(std::bit_cast<uint32_t>(branch.squaredGap)) << 32 | branch.node);
+        std::push_heap(heap_.begin(), heap_.end(), std::greater());
     }
 
     Branch pop()
     {
-        std::pop_heap(m_heap.begin(), m_heap.end(), std::greater());
-        const uint64_t key = m_heap.back();
-        m_heap.pop_back();
+        std::pop_heap(heap_.begin(), heap_.end(), std::greater());
+        const uint64_t key = heap_.back();
+        heap_.pop_back();
         return {std::bit_cast<float>(uint32_t(key >> 32)), uint32_t(key)};
     }
 
 private:
-    std::vector<uint64_t> m_heap;
+    std::vector<uint64_t> heap_;
 };
 
 /// The squared distance beyond which a candidate can neither take a slot nor spoil the ratio of one.
@@ -76,33 +76,33 @@ float squaredReach(std::span<const _NNInfo> neighbours, const KDTree::Search& se
 
 } // namespace
 
-KDTree::KDTree(std::vector<Feature*> features) : m_features(std::move(features))
+KDTree::KDTree(std::vector<Feature*> features) : features_(std::move(features))
 {
-    populateTree(0, int(m_features.size()));
-    m_descriptors.reserve(m_features.size());
-    for (const Feature* feature : m_features) {
-        m_descriptors.push_back(*feature->descriptor);
-        m_imageIndices.push_back(feature->imageIndex);
+    populateTree(0, int(features_.size()));
+    descriptors_.reserve(features_.size());
+    for (const Feature* feature : features_) {
+        descriptors_.push_back(*feature->descriptor);
+        imageIndices_.push_back(feature->imageIndex);
     }
 }
 
 void KDTree::populateTree(int first, int last)
 {
-    const size_t index = m_nodes.size();
-    m_nodes.push_back({.first = first, .last = last});
+    const size_t index = nodes_.size();
+    nodes_.push_back({.first = first, .last = last});
     if (last - first <= leafCapacity)
         return;
 
-    const auto range = std::span(m_features).subspan(first, last - first);
+    const auto range = std::span(features_).subspan(first, last - first);
     const int axis = findMaxVarianceAxis(range);
     const auto valueOnAxis = [axis](const Feature* feature) { return (*feature->descriptor)[axis]; };
     const int half = (last - first) / 2;
     std::ranges::nth_element(range, range.begin() + half, {}, valueOnAxis);
-    m_nodes[index].axis = axis;
-    m_nodes[index].splitValue = valueOnAxis(range[half]);
+    nodes_[index].axis = axis;
+    nodes_[index].splitValue = valueOnAxis(range[half]);
 
     populateTree(first, first + half);
-    m_nodes[index].right = int(m_nodes.size());
+    nodes_[index].right = int(nodes_.size());
     populateTree(first + half, last);
 }
 
@@ -117,22 +117,22 @@ void KDTree::findkNN_BBF(const Feature& query, std::span<_NNInfo> neighbours, co
         auto [squaredGap, index] = queue.pop();
         if (squaredGap > reach)
             break;
-        while (m_nodes[index].axis >= 0) {
-            const Node& node = m_nodes[index];
+        while (nodes_[index].axis >= 0) {
+            const Node& node = nodes_[index];
             const float offset = wanted[node.axis] - node.splitValue;
             const uint32_t children[] = {index + 1, uint32_t(node.right)};
             queue.push({squaredGap + offset * offset, children[offset <= 0]});
             index = children[offset > 0];
         }
 
-        const Node& leaf = m_nodes[index];
+        const Node& leaf = nodes_[index];
         for (int i = leaf.first; i < leaf.last; ++i) {
-            const float squared = squaredDistance(wanted, m_descriptors[i]);
-            if (squared > reach || m_imageIndices[i] == search.excludedImage)
+            const float squared = squaredDistance(wanted, descriptors_[i]);
+            if (squared > reach || imageIndices_[i] == search.excludedImage)
                 continue;
-            if (search.window && !search.window->allows(query, *m_features[i]))
+            if (search.window && !search.window->allows(query, *features_[i]))
                 continue;
-            if (insertFeature(*m_features[i], std::sqrt(squared), neighbours))
+            if (insertFeature(*features_[i], std::sqrt(squared), neighbours))
                 reach = squaredReach(neighbours, search);
         }
         checks += leaf.last - leaf.first;

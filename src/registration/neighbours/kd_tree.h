@@ -41,7 +41,7 @@ public:
                      const Search& search) const;
 
     /// In the order of the leaves. Queries made in this order find most of their data in the cache.
-    const std::vector<VxDetection::Feature*>& features() const { return m_features; }
+    const std::vector<VxDetection::Feature*>& features() const { return features_; }
 
 private:
     /// An inner node's left child follows it directly.
@@ -55,11 +55,11 @@ private:
 
     void populateTree(int first, int last);
 
-    std::vector<Node> m_nodes;
-    std::vector<VxDetection::Feature*> m_features;
-    // Packed copies of what the search reads of m_features.
-    std::vector<VxDetection::FloatDescriptor> m_descriptors;
-    std::vector<int> m_imageIndices;
+    std::vector<Node> nodes_;
+    std::vector<VxDetection::Feature*> features_;
+    // Packed copies of what the search reads of features_.
+    std::vector<VxDetection::FloatDescriptor> descriptors_;
+    std::vector<int> imageIndices_;
 };
 
 } // namespace vlx::VxMatching

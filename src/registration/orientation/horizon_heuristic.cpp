@@ -34,8 +34,8 @@ class HorizonSearch {
 public:
     HorizonSearch(PanoramaOrientation& orientation, const Images& images, GridAlign& grid,
                   const HorizonOptions& options)
-        : m_orientation(orientation), m_images(images), m_grid(grid), m_options(options), m_rollOffset(grid.rotate()),
-          m_size(images.front()->workImage ? tInputSize::work : tInputSize::full), m_testRoll(imagesAreUpright())
+        : orientation_(orientation), images_(images), grid_(grid), options_(options), rollOffset_(grid.rotate()),
+          size_(images.front()->workImage ? tInputSize::work : tInputSize::full), testRoll_(imagesAreUpright())
     {
     }
 
@@ -43,9 +43,9 @@ public:
     {
         const bool clearResult = level();
         centre(/*centre360=*/true);
-        if (!clearResult || m_testRoll)
+        if (!clearResult || testRoll_)
             return;
-        const std::vector<_ImageOrientation> levelled = orientationsOf(m_images);
+        const std::vector<_ImageOrientation> levelled = orientationsOf(images_);
         preferSmallerArea();
         avoidLonePole(levelled);
     }
@@ -54,34 +54,33 @@ private:
     /// Something other than the alignment tells which way up the images are.
     bool imagesAreUpright() const
     {
-        const InputImage& first = *m_images.front();
+        const InputImage& first = *images_.front();
         int exifOrientation = 0;
-        if (m_options.exifAvailable && first.metadata.exif)
+        if (options_.exifAvailable && first.metadata.exif)
             first.metadata.exif->getOrientation(&exifOrientation);
-        return m_options.forceRollTest || first.get(m_size)->width() < first.get(m_size)->height() ||
-               m_rollOffset != 0 || m_grid.gridEnabled() || exifOrientation > 1 ||
-               (m_grid.metaDataAvailable() && m_grid.metaDataEnabled());
+        return options_.forceRollTest || first.get(size_)->width() < first.get(size_)->height() || rollOffset_ != 0 ||
+               grid_.gridEnabled() || exifOrientation > 1 || (grid_.metaDataAvailable() && grid_.metaDataEnabled());
     }
 
     tvec3<double> upVector(int axis, double extraRoll = 0) const
     {
-        return PanoramaOrientation::computeUpVector(m_images, axis, m_rollOffset + extraRoll).direction;
+        return PanoramaOrientation::computeUpVector(images_, axis, rollOffset_ + extraRoll).direction;
     }
 
     /// Tries the three principal axes; the images are left as they were.
     UpCandidate upVectorWithSmallestY(double extraRoll) const
     {
-        const std::vector<_ImageOrientation> saved = orientationsOf(m_images);
+        const std::vector<_ImageOrientation> saved = orientationsOf(images_);
         UpCandidate best;
         bool previousAccepted = true;
         for (int axis = 0; axis < axisCount; ++axis) {
             const tvec3<double> direction = upVector(axis, extraRoll);
-            PanoramaOrientation::applyUpVector(m_images, direction);
-            const auto result = PanoramaOrientation::computeUpVector(m_images, axis, m_rollOffset + extraRoll);
-            setOrientations(m_images, saved);
+            PanoramaOrientation::applyUpVector(images_, direction);
+            const auto result = PanoramaOrientation::computeUpVector(images_, axis, rollOffset_ + extraRoll);
+            setOrientations(images_, saved);
 
             // The last axis is the fallback for a rejected second one, and is then taken whatever its roll.
-            const bool testRoll = m_testRoll && (axis + 1 < axisCount || previousAccepted);
+            const bool testRoll = testRoll_ && (axis + 1 < axisCount || previousAccepted);
             const double meanSquareY =
                 testRoll && liesOnSide(result.meanRoll) ? UpCandidate::rejected : result.meanSquareY;
             previousAccepted = meanSquareY < UpCandidate::rejected;
@@ -106,40 +105,40 @@ private:
     {
         constexpr double poorFit = 0.1;
         UpCandidate best = upVectorWithSmallestY(0);
-        const bool sideways = best.acceptedCount <= (m_testRoll ? 0 : 1) && improveByRoll(best, 90);
+        const bool sideways = best.acceptedCount <= (testRoll_ ? 0 : 1) && improveByRoll(best, 90);
         bool diagonal = false;
         if (best.meanSquareY > poorFit)
             for (int roll = 40; roll <= 50; ++roll)
                 diagonal |= improveByRoll(best, roll);
 
-        PanoramaOrientation::applyUpVector(m_images, best.direction);
-        m_meanRoll =
-            PanoramaOrientation::computeUpVector(m_images, PanoramaOrientation::automaticAxis, m_rollOffset).meanRoll;
-        if (std::abs(m_meanRoll) >= upsideDownRoll || (sideways && !diagonal && std::abs(m_meanRoll - 90) < 15))
-            m_orientation.rotate180_3d();
+        PanoramaOrientation::applyUpVector(images_, best.direction);
+        meanRoll_ =
+            PanoramaOrientation::computeUpVector(images_, PanoramaOrientation::automaticAxis, rollOffset_).meanRoll;
+        if (std::abs(meanRoll_) >= upsideDownRoll || (sideways && !diagonal && std::abs(meanRoll_ - 90) < 15))
+            orientation_.rotate180_3d();
         return !diagonal;
     }
 
     void centre(bool centre360)
     {
-        if (!m_grid.centerHorizontal())
-            m_orientation.centerHorizontal(centreYaw, centre360);
+        if (!grid_.centerHorizontal())
+            orientation_.centerHorizontal(centreYaw, centre360);
     }
 
     void applyCentred(const tvec3<double>& up)
     {
-        PanoramaOrientation::applyUpVector(m_images, up);
-        m_orientation.centerHorizontal(centreYaw, /*centre360=*/false);
+        PanoramaOrientation::applyUpVector(images_, up);
+        orientation_.centerHorizontal(centreYaw, /*centre360=*/false);
     }
 
     bool isUpsideDown(double extraRoll) const
     {
-        return std::abs(PanoramaOrientation::averageRollAngle(m_images, m_rollOffset + extraRoll)) >= upsideDownRoll;
+        return std::abs(PanoramaOrientation::averageRollAngle(images_, rollOffset_ + extraRoll)) >= upsideDownRoll;
     }
 
     double coveredArea() const
     {
-        const tFOVSection section = m_orientation.calcCrop(m_options.limitTilt, nullptr, /*detect=*/false);
+        const tFOVSection section = orientation_.calcCrop(options_.limitTilt, nullptr, /*detect=*/false);
         return section.hSpan() * section.vSpan();
     }
 
@@ -147,8 +146,8 @@ private:
     void preferSmallerArea()
     {
         constexpr double clearlyLarger = 1.33;
-        m_orientation.centerHorizontal(centreYaw, /*centre360=*/false);
-        const std::vector<_ImageOrientation> saved = orientationsOf(m_images);
+        orientation_.centerHorizontal(centreYaw, /*centre360=*/false);
+        const std::vector<_ImageOrientation> saved = orientationsOf(images_);
         double areaToBeat = coveredArea() / clearlyLarger;
         std::optional<tvec3<double>> best;
         for (int axis = 0; axis < axisCount; ++axis) {
@@ -158,13 +157,13 @@ private:
                 areaToBeat = area;
                 best = up;
             }
-            setOrientations(m_images, saved);
+            setOrientations(images_, saved);
         }
         if (!best)
             return;
-        PanoramaOrientation::applyUpVector(m_images, *best);
+        PanoramaOrientation::applyUpVector(images_, *best);
         if (isUpsideDown(0))
-            m_orientation.rotate180_3d();
+            orientation_.rotate180_3d();
     }
 
     /// The images show the zenith or the nadir, but not the middle of the horizon.
@@ -172,9 +171,9 @@ private:
     {
         const auto shows = [&](double yaw, double pitch) {
             const tvec4<double> direction = homogeneous(viewingDirection({yaw, pitch}), 0.0);
-            return std::ranges::any_of(m_images, [&](const InputImage* image) {
+            return std::ranges::any_of(images_, [&](const InputImage* image) {
                 double x, y;
-                return hitsImage(image, m_size, direction, x, y);
+                return hitsImage(image, size_, direction, x, y);
             });
         };
         return (shows(0, 90) || shows(0, -90)) && !shows(centreYaw, 0);
@@ -182,40 +181,40 @@ private:
 
     void avoidLonePole(const std::vector<_ImageOrientation>& levelled)
     {
-        m_orientation.centerHorizontal(centreYaw, /*centre360=*/false);
+        orientation_.centerHorizontal(centreYaw, /*centre360=*/false);
         if (showsLonePole()) {
             for (const double extraRoll : {0, 90, -90}) {
                 applyCentred(upVector(PanoramaOrientation::automaticAxis, extraRoll));
                 if (!showsLonePole()) {
-                    if (isUpsideDown(extraRoll) || (extraRoll != 0 && std::abs(m_meanRoll - 90) < 10))
-                        m_orientation.rotate180_3d();
+                    if (isUpsideDown(extraRoll) || (extraRoll != 0 && std::abs(meanRoll_ - 90) < 10))
+                        orientation_.rotate180_3d();
                     break;
                 }
-                setOrientations(m_images, levelled);
+                setOrientations(images_, levelled);
             }
         }
         centre(/*centre360=*/true);
     }
 
-    PanoramaOrientation& m_orientation;
-    const Images& m_images;
-    GridAlign& m_grid;
-    HorizonOptions m_options;
-    double m_rollOffset;
-    tInputSize m_size;
-    bool m_testRoll;
-    double m_meanRoll = 0; ///< After the first levelling.
+    PanoramaOrientation& orientation_;
+    const Images& images_;
+    GridAlign& grid_;
+    HorizonOptions options_;
+    double rollOffset_;
+    tInputSize size_;
+    bool testRoll_;
+    double meanRoll_ = 0; ///< After the first levelling.
 };
 
 } // namespace
 
 void PanoramaOrientation::horizonHeuristic3D(GridAlign& grid, const HorizonOptions& options)
 {
-    if (m_selected->empty())
+    if (selected_->empty())
         return;
     centerFirstImg3D();
     if (!options.singleImageStack)
-        HorizonSearch(*this, *m_selected, grid, options).run();
+        HorizonSearch(*this, *selected_, grid, options).run();
     else if (!grid.centerHorizontal())
         centerHorizontal(centreYaw, /*centre360=*/false);
 }

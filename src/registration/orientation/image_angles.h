@@ -14,15 +14,15 @@ class CircularMean {
 public:
     void add(double degrees)
     {
-        m_sine += std::sin(toRadians(degrees));
-        m_cosine += std::cos(toRadians(degrees));
+        sine_ += std::sin(toRadians(degrees));
+        cosine_ += std::cos(toRadians(degrees));
     }
     /// In -180..180; 0 without any angle.
-    double value() const { return toDegrees(std::atan2(m_sine, m_cosine)); }
+    double value() const { return toDegrees(std::atan2(sine_, cosine_)); }
 
 private:
-    double m_sine = 0;
-    double m_cosine = 0;
+    double sine_ = 0;
+    double cosine_ = 0;
 };
 
 /// The rotation from the frame of an image into the world.

@@ -86,7 +86,7 @@ void PanoramaOrientation::transform(const Images& images, const tmatrix4x4<doubl
 
 void PanoramaOrientation::transformArbitrary3D(double yaw, double pitch, double roll)
 {
-    transform(*m_selected, rotationOf({yaw, pitch, roll}));
+    transform(*selected_, rotationOf({yaw, pitch, roll}));
 }
 
 void PanoramaOrientation::transformArbitrary3D(const Images& images, double yaw, double pitch, double roll,
@@ -102,45 +102,45 @@ void PanoramaOrientation::transformArbitrary3D(const Images& images, double yaw,
 
 void PanoramaOrientation::centerImg3D(const InputImage& reference)
 {
-    transform(*m_selected, rotationOf(reference.projection.orientation).transposed());
+    transform(*selected_, rotationOf(reference.projection.orientation).transposed());
 }
 
 void PanoramaOrientation::centerFirstImg3D()
 {
-    if (!m_selected->empty())
-        centerImg3D(*m_selected->front());
+    if (!selected_->empty())
+        centerImg3D(*selected_->front());
 }
 
 void PanoramaOrientation::centerHorizontal(double targetYaw, bool centre360)
 {
-    if (m_selected->empty())
+    if (selected_->empty())
         return;
     CircularMean meanYaw;
-    for (InputImage* image : *m_selected) {
+    for (InputImage* image : *selected_) {
         image->projection.normalizeOrientation();
         meanYaw.add(image->projection.orientation.yaw);
     }
-    shiftYaw(*m_selected, targetYaw - meanYaw.value());
-    if (centre360 && Renderer::is360Panorama(*m_selected))
-        shiftYaw(*m_selected, 180 - findFirstInTotalImages().projection.orientation.yaw);
+    shiftYaw(*selected_, targetYaw - meanYaw.value());
+    if (centre360 && Renderer::is360Panorama(*selected_))
+        shiftYaw(*selected_, 180 - findFirstInTotalImages().projection.orientation.yaw);
 }
 
 const InputImage& PanoramaOrientation::findFirstInTotalImages() const
 {
-    const auto first = std::ranges::find_first_of(*m_all, *m_selected);
-    return first == m_all->end() ? *m_selected->front() : **first;
+    const auto first = std::ranges::find_first_of(*all_, *selected_);
+    return first == all_->end() ? *selected_->front() : **first;
 }
 
 tFOVSection PanoramaOrientation::calcCrop(bool limitTilt, ColorManagement* cms, bool detect) const
 {
     const double tilt = limitTilt ? 70 : 90;
     tFOVSection section{0, 360, -tilt, tilt};
-    if (m_selected->empty())
+    if (selected_->empty())
         return section;
     if (detect)
-        CropRectangle::detectCropRectangle(*m_selected, section, cms);
+        CropRectangle::detectCropRectangle(*selected_, section, cms);
     else
-        Renderer::getValidSection(*m_selected, m_selected->front()->workImage ? tInputSize::work : tInputSize::full,
+        Renderer::getValidSection(*selected_, selected_->front()->workImage ? tInputSize::work : tInputSize::full,
                                   section);
     return section;
 }

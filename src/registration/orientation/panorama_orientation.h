@@ -26,7 +26,7 @@ public:
     using Images = std::vector<InputImage*>;
 
     /// Works on the images that `selected` holds at the time of each call. Both lists must outlive this object.
-    PanoramaOrientation(const Images& selected, const InputImages& all) : m_selected(&selected), m_all(&all) {}
+    PanoramaOrientation(const Images& selected, const InputImages& all) : selected_(&selected), all_(&all) {}
 
     /// Finds the horizon, levels the panorama, turns it upright and centres it (by `grid` when that is enabled).
     void horizonHeuristic3D(GridAlign& grid, const HorizonOptions& options);
@@ -72,8 +72,8 @@ public:
 private:
     const InputImage& findFirstInTotalImages() const;
 
-    const Images* m_selected;
-    const InputImages* m_all;
+    const Images* selected_;
+    const InputImages* all_;
 };
 
 } // namespace vlx
