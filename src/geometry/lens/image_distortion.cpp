@@ -249,8 +249,8 @@ void ImageDistortion::applyInverseLensTypeAndDistortion(_t2DR& p, double radius,
     p = Inverse(*this, image)(p.x, p.y, radius);
 }
 
-void ImageDistortion::applyInverseToLine(_t2DR* line, int x0, int x1, int step,
-                                         const VxRenderer::mappingTransform& image) const
+[[gnu::flatten]] void ImageDistortion::applyInverseToLine(_t2DR* line, int x0, int x1, int step,
+                                                          const VxRenderer::mappingTransform& image) const
 {
     const Inverse inverse(*this, image);
     const double centreX = image.centreX, centreY = image.centreY;
@@ -259,7 +259,9 @@ void ImageDistortion::applyInverseToLine(_t2DR* line, int x0, int x1, int step,
         if (p.z < 0)
             continue;
         const _t2DR recorded = inverse(p.x, p.y, p.z);
-        p = recorded.z < 0 ? _t2DR{-1, -1, recorded.z} : _t2DR{recorded.x + centreX, recorded.y + centreY, recorded.z};
+        p.x = recorded.z < 0 ? -1 : recorded.x + centreX;
+        p.y = recorded.z < 0 ? -1 : recorded.y + centreY;
+        p.z = recorded.z;
     }
 }
 

@@ -17,14 +17,19 @@ public:
     {
     }
 
-    /// The usual correction. Light beyond white stays as it is, for floating-point targets to keep.
-    template <class Target, class Source>
-    Target apply_ncv(const Source& sample, float radius) const
+    /// The usual correction, of `count` samples. Light beyond white stays as it is, for floating-point targets to keep.
+    template <class Target, class Source, size_t capacity>
+    void apply_ncv(const std::array<Source, capacity>& samples, const float* radii, int count, Target* pixels) const
     {
-        Float4 colour = linearise(sample) * gainsAt(radius);
+        // Three short loops let the processor work on several pixels at once; in one long one it waits for each.
+        std::array<Float4, capacity> colours;
+        for (int i = 0; i < count; ++i)
+            colours[i] = linearise(samples[i]) * gainsAt(radii[i]);
         if constexpr (!Source::isFloating)
-            colour = colour >= 1 ? colour : respond(colour);
-        return store<Target>(colour, sample);
+            for (int i = 0; i < count; ++i)
+                colours[i] = colours[i] >= 1 ? colours[i] : respond(colours[i]);
+        for (int i = 0; i < count; ++i)
+            pixels[i] = store<Target>(colours[i], samples[i]);
     }
 
     /// The sample at the normal, half and double exposure, for single-image fusion.
@@ -99,7 +104,7 @@ private:
             PixelFloat linear;
             cms_.transformPerceptiveToInternal_GL(fromFloat4<PixelFloat>(colour).c, linear.c);
             linear.setOpacity(sample.opacity());
-            return convertDepth<Target>(linear);
+            return fromFloat4<Target>(toFloat4(linear));
         } else {
             Float4 codes = colour * float(Target::maxValue) + 0.5f;
             codes[channel::alpha] = convertDepth<Target>(sample)[channel::alpha];

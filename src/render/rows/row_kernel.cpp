@@ -76,6 +76,15 @@ void addTransparency(P& pixel, float transparency)
         alpha += static_cast<typename P::Component>(float(P::maxValue - alpha) * transparency + 0.5);
 }
 
+/// Halves the three colour channels in one operation.
+Pixel16 with15BitColour(const Pixel16& pixel)
+{
+    constexpr auto colourBits = std::bit_cast<uint64_t>(Pixel16{0x7FFF, 0x7FFF, 0x7FFF, 0});
+    constexpr auto alphaBits = std::bit_cast<uint64_t>(Pixel16{0, 0, 0, 0xFFFF});
+    const auto bits = std::bit_cast<uint64_t>(pixel);
+    return std::bit_cast<Pixel16>((bits >> 1 & colourBits) | (bits & alphaBits));
+}
+
 const VxRegistration::ExposureCorrection& modelOf(const tImageProjection& projection)
 {
     return projection.exposure ? *projection.exposure : *RenderImage::emptyProjection().exposure;
@@ -146,7 +155,7 @@ private:
             finishLayer(layer);
     }
 
-    void convert()
+    [[gnu::flatten]] void convert()
     {
         const bool fusing = steps_.weighting == hdr::hdrExposureFusion;
         const PixelCorrection correction(model_, cms_, fusing);
@@ -162,7 +171,7 @@ private:
                 correction.apply_ncv_SIEF(samples_[i], pixels[i], pixels_[1][i], pixels_[2][i], radii_[i]);
             });
         } else if (fusing || !correctByTable(correction)) {
-            forEachSample([&](int i) { pixels[i] = correction.apply_ncv<Target>(samples_[i], radii_[i]); });
+            correction.apply_ncv(samples_, radii_.data(), count_, pixels.data());
         }
     }
 
@@ -184,7 +193,7 @@ private:
             weigh(pixels, row_.weights[layer]);
         if constexpr (std::is_same_v<Target, Pixel16>)
             if (steps_.output15Bit)
-                forEachSample([&](int i) { pixels[i] = std::bit_cast<Pixel16>(toSigned16(pixels[i])); });
+                forEachSample([&](int i) { pixels[i] = with15BitColour(pixels[i]); });
 
         // Marks are for overlays, which have no place among the exposures of a fusion.
         if (steps_.weighting != hdr::hdrSingleImageFusion || record_.blendMethod != tBlendMethod::blendOverMarked)
