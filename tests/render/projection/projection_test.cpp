@@ -1,0 +1,170 @@
+#include "render/projection/projection.h"
+#include "render/projection/renderer.h"
+#include "render/projection/tile_coordinates.h"
+#include "support/placed_photos.h"
+
+#include <gtest/gtest.h>
+
+namespace vlx::VxRenderer {
+namespace {
+
+using enum tTransformType;
+
+const tImageDimension panoramaSize(400, 200);
+const tImageSection wholeSphere{spherical, tFOVSection::fullSphere()};
+
+std::vector<test::Camera> wholeSphereCameras()
+{
+    const test::Camera wide{.width = 120, .height = 120, .roll = 5, .hfov = 110};
+    std::vector cameras = test::row(wide, 4, 90);
+    for (const double pitch : {-88, 88})
+        cameras.emplace_back(wide).pitch = pitch;
+    return cameras;
+}
+
+std::vector<RenderImage> recordsOf(const test::PlacedPhotos& photos)
+{
+    std::vector<RenderImage> records;
+    RenderImage::getRenderImages(photos.images, records, tInputSize::full, false, tInterpolationMode::bilinear,
+                                 nullptr);
+    return records;
+}
+
+struct Canvas {
+    Canvas() { image.fill(tDefaultPixel::transparentWhite); }
+
+    int worstError() const
+    {
+        int worst = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                worst = std::max(
+                    worst, test::colourDistance(image.row<Pixel8>(y)[x], test::directionColour(test::directionAt(
+                                                                             (x + 0.5) * 0.9, 90 - (y + 0.5) * 0.9))));
+        return worst;
+    }
+
+    tbaseImageData image{panoramaSize.width, panoramaSize.height, tPixelType::rgba8};
+    RenderInImgData target{&image};
+};
+
+Projection preparedFor(const std::vector<RenderImage>& records, bool approximate)
+{
+    const mappingTransform output =
+        Renderer::getMapping(panoramaSize.width, panoramaSize.height, wholeSphere.fov, spherical);
+    Projection projection(approximate);
+    projection.update(records, panoramaSize.width, panoramaSize.height, output, output, {}, false);
+    return projection;
+}
+
+TEST(Projection, PhotographsProjectBackOntoTheirSphereWithoutGaps)
+{
+    const test::PlacedPhotos photos(wholeSphereCameras());
+    std::vector records = recordsOf(photos);
+    for (const bool approximate : {false, true}) {
+        Canvas canvas;
+        const tmapLineRecord settings;
+        RenderPath path(records, &canvas.target, tmapLineType::plain, tstripeAction::none, &settings);
+        preparedFor(records, approximate).map(canvas.image.bounds(), &path);
+        EXPECT_LE(canvas.worstError(), approximate ? 3 : 2);
+    }
+}
+
+TEST(Projection, ImagesLieInTheOrderAskedFor)
+{
+    const test::PlacedPhotos photos(test::row({.width = 20, .height = 20, .yaw = 180}, 3, 0));
+    for (int i = 0; i < 3; ++i)
+        test::paint(*photos.images[i]->fullImage, [&](int, int) { return Pixel8{uint8_t(i), 0, 0, 0}; });
+    std::vector records = recordsOf(photos);
+    Projection projection = preparedFor(records, false);
+    Canvas canvas;
+    const tmapLineRecord settings;
+    RenderPath path(records, &canvas.target, tmapLineType::plain, tstripeAction::none, &settings);
+    const auto uppermost = [&] { return canvas.image.row<Pixel8>(100)[200][0]; };
+
+    for (const auto& [top, reverse, expected] : {std::tuple{-1, false, 2}, {1, false, 1}, {0, true, 1}}) {
+        projection.map(canvas.image.bounds(), &path, top, reverse);
+        EXPECT_EQ(uppermost(), expected);
+    }
+    projection.abortCheck = [] { return true; };
+    projection.map(canvas.image.bounds(), &path);
+    EXPECT_EQ(uppermost(), 1);
+    projection.abortCheck = {};
+    projection.map(canvas.image.bounds(), &path);
+    EXPECT_EQ(uppermost(), 0);
+}
+
+TEST(Projection, ApproximationFindsAnEdgeInTheLastSegmentOfATile)
+{
+    // The output shows nothing left of column 60.
+    const Mapper mapper(
+        true,
+        [] {
+            tImageProjection image;
+            return image.getInverseMapping({100, 100}, 0, true);
+        }(),
+        mappingTransform::ofMap(spherical, 64, 20, toRadians(tFOVSection{-60, 4, -10, 10})));
+
+    int rows = 0;
+    mapTileApprox(mapper, {0, 0, 64, 20}, 8, false, [&](int row, const _t2DR* line) {
+        EXPECT_EQ(row, rows++);
+        for (int x = 0; x < 64; ++x)
+            EXPECT_EQ(line[x].z >= 0, x >= 60) << x << ", " << row;
+    });
+    EXPECT_EQ(rows, 20);
+}
+
+TEST(Renderer, ProjectsFromDiskAndReportsWhereImagesLie)
+{
+    const test::PlacedPhotos photos(wholeSphereCameras());
+    std::vector records = recordsOf(photos);
+    Canvas canvas;
+    trect bounds;
+    std::vector<ImageBoundingBox> boxes;
+    Renderer::projectImages(records, &canvas.target, panoramaSize, &bounds, &boxes, wholeSphere, {}, nullptr, nullptr,
+                            tBlendMethod::blendIntoEmpty, hdr::hdrOff);
+
+    EXPECT_LE(canvas.worstError(), 3);
+    EXPECT_EQ(bounds, canvas.image.bounds());
+    ASSERT_EQ(boxes.size(), 6u);
+    EXPECT_EQ(boxes.front().image, 5);
+    EXPECT_EQ(boxes.back().image, 4);
+    EXPECT_TRUE(std::ranges::none_of(records, &RenderImage::ownsStream));
+}
+
+TEST(Renderer, ScalesAPlanarImageIntoAPlanarOutput)
+{
+    const test::PlacedPhotos photos({{.width = 40, .height = 30}});
+    photos.images[0]->projection.type = planar;
+    photos.images[0]->projection.orientation = {/*shift*/ 1, 0, 0, /*scale*/ 1};
+    std::vector records = recordsOf(photos);
+    Canvas canvas;
+    Renderer::projectImages(records, &canvas.target, panoramaSize, nullptr, nullptr, {planar, {0, 200, 0, 100}}, {},
+                            nullptr, nullptr, tBlendMethod::blendReplace, hdr::hdrOff);
+
+    for (const tpoint p : {tpoint{2, 2}, {37, 27}})
+        EXPECT_LE(test::colourDistance(canvas.image.row<Pixel8>(2 * p.y)[80 + 2 * p.x],
+                                       photos.images[0]->fullImage->row<Pixel8>(p.y)[p.x]),
+                  2);
+    EXPECT_TRUE(canvas.image.row<Pixel8>(10)[70].isEmpty());
+}
+
+TEST(Renderer, ValidSectionFollowsSeamAndPoles)
+{
+    const double corner = toDegrees(std::atan(std::tan(toRadians(30)) * std::sqrt(2)));
+    const std::pair<test::Camera, tFOVSection> cases[] = {
+        {{.width = 20, .height = 20, .yaw = 100}, {70, 130, -30, 30}},
+        {{.width = 20, .height = 20, .yaw = 350}, {0, 360, -30, 30}},
+        {{.width = 20, .height = 20, .pitch = 90}, {0, 360, -90, corner - 90}}};
+    for (const auto& [camera, expected] : cases) {
+        const test::PlacedPhotos photos({camera});
+        tFOVSection section;
+        Renderer::getValidSection(photos.images, tInputSize::full, section);
+        for (const auto edge : {&tFOVSection::hStart, &tFOVSection::hEnd, &tFOVSection::vStart, &tFOVSection::vEnd})
+            EXPECT_NEAR(section.*edge, expected.*edge, 1e-6);
+        EXPECT_EQ(Renderer::is360Panorama(photos.images), expected.hSpan() == 360);
+    }
+}
+
+} // namespace
+} // namespace vlx::VxRenderer

@@ -1,0 +1,187 @@
+#include "color/internal_cms.h"
+#include "geometry/photometric/exposure_correction.h"
+#include "render/rows/render_path.h"
+#include "support/test_images.h"
+
+#include <gtest/gtest.h>
+
+namespace vlx {
+namespace {
+
+using enum tmapLineType;
+using enum tPixelType;
+using test::pixelOf;
+using VxRenderer::StreamImage;
+
+constexpr int rowLength = 100;
+const InternalCMS& sRGB = InternalCMS::default_sRGB;
+
+/// One source row, sampled at its own pixels, whose radius grows from 0 to 1.
+struct Row {
+    template <class PixelAt>
+    explicit Row(PixelAt pixelAt) : input(std::make_unique<PanoImage>(rowLength, 1, decltype(pixelAt(0))::type))
+    {
+        test::paint(*input.fullImage, [&](int x, int) { return pixelAt(x); });
+        records.emplace_back(&input, tInputSize::full, false, tInterpolationMode::nn, nullptr);
+        for (int x = 0; x < rowLength; ++x)
+            coordinates.push_back({double(x), 0, x / (rowLength - 1.0)});
+    }
+
+    void render(RenderDestination&& target, tmapLineType type, int x0 = 0, int x1 = rowLength)
+    {
+        RenderPath(records, &target, type, tstripeAction::none, &settings).renderLine(0, 0, x0, x1, coordinates.data());
+    }
+
+    template <class P>
+    std::vector<P> rendered(tmapLineType type)
+    {
+        tbaseImageData image(rowLength, 1, P::type), weightMap(rowLength, 1, grayFloat);
+        image.fill(tDefaultPixel::transparentBlack);
+        weightMap.fill(tDefaultPixel::opaqueBlack);
+        render(RenderInImgData(&image, &weightMap), type);
+        weights.assign(weightMap.row<float>(0), weightMap.row<float>(0) + rowLength);
+        return {image.row<P>(0), image.row<P>(0) + rowLength};
+    }
+
+    VxRegistration::ExposureCorrection& model() { return *input.projection.exposure; }
+    void setExposure(float factor) { model().setParameters(nullptr, model().getEMoRParams(), factor, nullptr); }
+    /// The 8-bit code with which the model's camera records this much light.
+    uint8_t record(double light) { return uint8_t(interpolateLut(model().getEMoRLUT(), float(light)) * 255 + 0.5f); }
+
+    InputImage input;
+    std::vector<RenderImage> records;
+    std::vector<_t2DR> coordinates;
+    tmapLineRecord settings;
+    std::vector<float> weights;
+};
+
+Pixel8 colourful(int x)
+{
+    return {uint8_t(60 + x), uint8_t(200 - x), 120, uint8_t(x == 20 ? 255 : 0)};
+}
+
+TEST(RowKernel, CarriesColoursBetweenAllPixelTypesWithOffsets)
+{
+    for (const tPixelType sourceType : test::photoFormats) {
+        for (const tPixelType targetType : test::photoFormats) {
+            dispatchRgba(sourceType, [&]<class Source>(Source) {
+                Row row([](int x) { return sRGB.convertPixel<Source>(colourful(x)); });
+                row.settings.xOffset = 3;
+                row.settings.yOffset = 1;
+                row.coordinates[30].x = -1;
+                tbaseImageData image(rowLength + 3, 2, targetType);
+                image.fill(tDefaultPixel::opaqueBlack);
+                row.render(RenderInImgData(&image), plain, 5, 95);
+
+                dispatchRgba(targetType, [&]<class Target>(Target) {
+                    for (int x = 0; x < rowLength; ++x) {
+                        const Pixel8 expected = x < 5 || x >= 95 || x == 20 || x == 30 ? Pixel8{} : colourful(x);
+                        for (int c = 0; c < 4; ++c)
+                            ASSERT_NEAR(sRGB.convertPixel<Pixel8>(pixelOf<Target>(image, x + 3, 1))[c], expected[c], 1)
+                                << int(sourceType) << " to " << int(targetType) << " at " << x;
+                    }
+                });
+            });
+        }
+    }
+}
+
+TEST(RowKernel, LineTypesAddBackgroundOpacityTransparencyAndHalving)
+{
+    Row row([](int x) { return Pixel8{255, 255, 255, uint8_t(x == 0 ? 0 : x == 1 ? 200 : 255)}; });
+    row.settings.background8 = {1, 2, 3, 4};
+    row.coordinates[3].x = std::nan("");
+    const std::vector withBackground = row.rendered<Pixel8>(opaqueWithBackground);
+    EXPECT_EQ(withBackground[1], (Pixel8{255, 255, 255, 0}));
+    EXPECT_EQ(withBackground[2], row.settings.background8);
+    EXPECT_EQ(withBackground[3], row.settings.background8);
+
+    row.input.projection.transparency = 0.5f;
+    EXPECT_EQ(row.rendered<Pixel8>(corrected)[0][channel::alpha], 0);
+    const Pixel16 level = row.rendered<Pixel16>(correctedTransparent15Bit)[0];
+    EXPECT_NEAR(level[channel::green], 32767, 128);
+    EXPECT_EQ(level[channel::alpha], 128 * 257);
+
+    row.input.projection.transparency = 1;
+    EXPECT_EQ(row.rendered<Pixel8>(correctedTransparent)[0], Pixel8::invalid());
+    EXPECT_EQ(row.rendered<Pixel8>(tmapLineType(7))[0], Pixel8::filled(tDefaultPixel::transparentBlack));
+}
+
+TEST(RowKernel, UndoesVignettingExposureAndWhiteBalance)
+{
+    const VxRegistration::VignettingCoeffs vignetting{0, -0.1f, -0.3f};
+    const VxRegistration::WhiteBalance cast{1.2f, 1, 0.8f};
+    Row row([](int) { return Pixel8{}; });
+    row.model().setParameters(&vignetting, row.model().getEMoRParams(), 0.6f, &cast);
+    row.model().setManualAndGlobalParams(1, 1, 1, 0, 255, VxRegistration::neutralWhiteBalance, true);
+    test::paint(*row.input.fullImage, [&](int x, int) {
+        const double r = row.coordinates[x].z, light = 0.3 * 0.6 * (1 - 0.3 * r * r - 0.1 * r * r * r * r);
+        return Pixel8{row.record(light * 0.8), row.record(light), row.record(light * 1.2), 0};
+    });
+
+    const std::vector byTable = row.rendered<Pixel8>(corrected);
+    const std::vector computed = row.rendered<Pixel16>(corrected);
+    const std::vector linear = row.rendered<PixelFloat>(corrected);
+    for (int x = 0; x < rowLength; ++x) {
+        for (int c = 0; c < 3; ++c) {
+            ASSERT_NEAR(byTable[x][c], row.record(0.3), 2) << x;
+            ASSERT_NEAR(computed[x][c] / 257.0, row.record(0.3), 2) << x;
+            ASSERT_NEAR(sRGB.convertPixel<Pixel8>(linear[x])[c], row.record(0.3), 2) << x;
+        }
+    }
+}
+
+TEST(RowKernel, FusionWeightsFavourMidTones)
+{
+    const std::array<PixelFloat, 3> pixels{{{0.1f, 0.2f, 0.3f, 1}, {0, 0, 0, 1}, {1, 1, 1, 1}}};
+    Row row([&](int x) { return pixels[x % 3]; });
+    row.settings.hdrMode = hdr::hdrExposureFusion;
+    row.settings.hdrOptions.efPerceptualWeights = false;
+    row.rendered<PixelFloat>(corrected);
+
+    // Mean 0.2, 0.3 below the target; the channels spread by 0.1 either way.
+    EXPECT_NEAR(row.weights[0], 0.5 * std::sqrt(0.02) + std::exp(-0.09 / (2 * 0.18 * 0.18)) / (1 + std::exp(-7)), 1e-4);
+    EXPECT_LT(row.weights[1], 0.02);
+    EXPECT_LT(row.weights[2], 0.02);
+}
+
+TEST(RowKernel, MergingGivesEveryExposureTheSameRadiance)
+{
+    for (const float exposure : {0.5f, 2.0f}) {
+        Row row([](int) { return Pixel8{255, 255, 255, 0}; });
+        row.setExposure(exposure);
+        const uint8_t code = row.record(0.2 * exposure);
+        row.input.fullImage->row<Pixel8>(0)[0] = {code, code, code, 0};
+        row.settings.hdrMode = hdr::hdrMerge;
+
+        EXPECT_NEAR(row.rendered<PixelFloat>(corrected)[0][channel::green], 0.2, 0.005);
+        EXPECT_NEAR(row.weights[0], std::min(code, uint8_t(255 - code)) / 255.0, 1e-3);
+        EXPECT_NEAR(row.weights[1], exposure > 1 ? 1e-5 : 1e-4, 1e-6);
+    }
+}
+
+TEST(RowKernel, SingleImageFusionFillsThreeExposures)
+{
+    Row row([](int) { return PixelFloat{0.4f, 0.4f, 0.4f, 1}; });
+    row.setExposure(2);
+    row.settings.hdrMode = hdr::hdrSingleImageFusion;
+    StreamImage normal(rowLength, 1, rgbaFloat), darker(rowLength, 1, rgbaFloat), brighter(rowLength, 1, rgbaFloat);
+    StreamImage normalWeights(rowLength, 1, grayFloat), darkerWeights(rowLength, 1, grayFloat),
+        brighterWeights(rowLength, 1, grayFloat);
+    RenderInStreamImage target(&normal, &normalWeights);
+    target.planes = {nullptr, &darker, &brighter};
+    target.planeWeightMaps = {nullptr, &darkerWeights, &brighterWeights};
+    row.render(std::move(target), corrected);
+
+    for (const auto& [layer, weights, light] : {std::tuple{&normal, &normalWeights, 0.2f},
+                                                {&darker, &darkerWeights, 0.1f},
+                                                {&brighter, &brighterWeights, 0.4f}}) {
+        EXPECT_EQ(pixelOf<PixelFloat>(*layer, 70, 0), (PixelFloat{light, light, light, 1}));
+        const double perceived = std::sqrt(std::sqrt(2 * light + 0.25) - 0.5);
+        EXPECT_NEAR(pixelOf<float>(*weights, 70, 0), std::exp(-std::pow((perceived - 0.5) / 0.18, 2) / 2), 1e-3);
+        EXPECT_EQ(layer->sanityCheck() + weights->sanityCheck(), 0);
+    }
+}
+
+} // namespace
+} // namespace vlx
