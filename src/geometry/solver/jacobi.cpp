@@ -3,7 +3,6 @@
 #include "core/threads/thread_pool.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace vlx::VxRegistration {
 
@@ -12,12 +11,6 @@ namespace {
 /// Below these sizes waking the pool takes longer than the work.
 constexpr size_t entriesWorthParallelDifferences = 4000;
 constexpr size_t entriesWorthParallelProducts = 50000;
-
-double differenceStep(double value)
-{
-    constexpr double rootOfEpsilon = 0x1p-26;
-    return std::max(rootOfEpsilon, std::abs(1e-6 * value));
-}
 
 template <class Body>
 void forEachColumn(size_t count, bool parallel, const Body& body)
@@ -77,7 +70,7 @@ void Jacobi::computeJacobi(MinimizeTask& task, std::span<const double> point, st
         nudgedPoint.assign(point.begin(), point.end());
         nudgedResiduals.resize(numRows);
 
-        const double step = differenceStep(point[index]);
+        const double step = task.differenceStep(point[index]);
         nudgedPoint[index] += step;
         if (task.isSparse())
             task.evaluateColumn(nudgedPoint, nudgedResiduals, index);

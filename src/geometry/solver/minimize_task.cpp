@@ -1,5 +1,7 @@
 #include "geometry/solver/minimize_task.h"
 
+#include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 namespace vlx::VxRegistration {
@@ -7,6 +9,12 @@ namespace vlx::VxRegistration {
 void MinimizeTask::evaluateColumn(std::span<const double>, std::span<double>, int) const
 {
     throw std::logic_error("A sparse task must override evaluateColumn()");
+}
+
+double MinimizeTask::differenceStep(double value) const
+{
+    constexpr double rootOfEpsilon = 0x1p-26;
+    return std::max(rootOfEpsilon, std::abs(1e-6 * value));
 }
 
 ParameterBounds MinimizeTask::bounds() const

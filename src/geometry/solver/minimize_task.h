@@ -40,6 +40,8 @@ public:
     /// evaluate() in this parameter alone. Called for sparse problems only, from many threads at once.
     virtual void evaluateColumn(std::span<const double> point, std::span<double> residuals, int changedParameter) const;
 
+    /// How far a parameter of this value is moved to take a finite difference.
+    virtual double differenceStep(double value) const;
     /// Overwrites the entries that the task constrains; all arrive open.
     virtual void getBounds(ParameterBounds&) const {}
     /// True lets the solver shorten every step by a line search. Bounds hold in either case.

@@ -133,7 +133,6 @@ void ImageAdjustment::IncrementalRun::placeFirstImage(int number)
         owner.gridAlign->updateGridImages(images, nullptr, startFov(number), toDegrees(vfov), /*restore=*/false);
     }
 
-    // Angles of one degree rather than none give the finite differences a step to work with.
     constexpr ImagePose startPose{1, 1, 1};
     const bool placedByGrid = gridMode() && owner.gridAlign->isInGrid(number);
     const tAlignFlags flags = image.stitchParams.alignFlags() & ~(placedByGrid ? alignRotation : 0);

@@ -34,6 +34,8 @@ public:
     void evaluate(std::span<const double> point, std::span<double> residuals) override;
     void evaluateColumn(std::span<const double> point, std::span<double> residuals,
                         int changedParameter) const override;
+    /// One small step for all: steps that grew with the angles would be coarse enough to turn the whole panorama.
+    double differenceStep(double) const override { return 0x1p-23; }
     void getBounds(ParameterBounds& bounds) const override;
     bool isConstrained() const override { return true; }
 

@@ -1,0 +1,259 @@
+#include "core/pano_interface.h"
+#include "core/threads/thread_pool.h"
+#include "registration/bundle/image_adjustment.h"
+#include "registration/bundle/minimize_pano_features_task.h"
+#include "registration/grid/metadata_or_grid_align.h"
+#include "registration/photo_set.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <random>
+
+namespace vlx::VxRegistration {
+namespace {
+
+using test::Camera;
+using test::Direction;
+using VxMatching::MatchingImgPair;
+
+tvec3<double> toVector(const Direction& direction)
+{
+    return tvec3<double>{direction[0], direction[1], direction[2]}.normalized();
+}
+
+/// Where a camera shows a direction, by Gauss-Newton steps on its rays.
+std::optional<_tpointd> pixelShowing(const Camera& camera, const Direction& direction)
+{
+    _tpointd pixel{camera.width / 2.0, camera.height / 2.0};
+    if (test::angleBetween(camera.ray(pixel.x, pixel.y), direction) > 0.6 * camera.hfov)
+        return std::nullopt;
+    for (int step = 0; step < 8; ++step) {
+        const auto ray = toVector(camera.ray(pixel.x, pixel.y)), miss = toVector(direction) - ray;
+        const auto u = toVector(camera.ray(pixel.x + 0.01, pixel.y)) - ray,
+                   v = toVector(camera.ray(pixel.x, pixel.y + 0.01)) - ray;
+        const _tpointd move{dot(v, v) * dot(u, miss) - dot(u, v) * dot(v, miss),
+                            dot(u, u) * dot(v, miss) - dot(u, v) * dot(u, miss)};
+        pixel = pixel + move * (0.01 / dot(cross(u, v), cross(u, v)));
+    }
+    return _trectd{0, 0, camera.width - 1.0, camera.height - 1.0}.contains(pixel) ? std::optional(pixel) : std::nullopt;
+}
+
+/// Unaligned images with noisy control points wherever the true cameras overlap.
+struct Shoot {
+    explicit Shoot(std::vector<Camera> trueCameras, double focalError = 1.3) : cameras(std::move(trueCameras))
+    {
+        for (const Camera& camera : cameras)
+            images.add(camera).projection.orientation = {};
+        const double focal = cameras.front().focalDistance() * focalError;
+        lenses = {{cameras.front().fisheye ? tLens::fullFrameFisheye : tLens::regular, focal}};
+        for (int a = 0; a < images.size(); ++a)
+            for (int b = a + 1; b < images.size(); ++b)
+                link(a, b, cameras[a], cameras[b]);
+    }
+
+    /// Joins two images as if they had been taken with the given cameras.
+    MatchingImgPair* link(int a, int b, const Camera& first, const Camera& second, size_t points = 30)
+    {
+        auto pair = std::make_unique<MatchingImgPair>(images, a, b);
+        std::normal_distribution noise(0.0, 0.3);
+        for (int attempt = 0; attempt < 200 && pair->inliers.size() < points; ++attempt) {
+            const double x = random() % first.width, y = random() % first.height;
+            if (const auto seen = pixelShowing(second, first.ray(x, y)))
+                pair->addInlier(x, y, seen->x + noise(random), seen->y + noise(random));
+        }
+        return pair->inliers.size() < 10 ? nullptr : match.addMatchingImgPair(std::move(pair));
+    }
+
+    void align(const BundleOptions& options, MetadataOrGridAlign* grid = nullptr)
+    {
+        match.createSets();
+        ImageAdjustment(&images, &lenses, grid).bundleAdjust(match.getLargestImgSet(), nullptr, {}, match, options);
+    }
+
+    /// The largest error, in degrees, of the angle between two images' axes.
+    double worstAngleError() const
+    {
+        const auto axis = [&](int i) { return test::directionAt(cameras[i].yaw, cameras[i].pitch); };
+        double worst = 0;
+        for (int a = 0; a < images.size(); ++a)
+            for (int b = 0; b < a; ++b)
+                worst = std::max(worst, std::abs(test::angleBetween(images.axis(a), images.axis(b)) -
+                                                 test::angleBetween(axis(a), axis(b))));
+        return worst;
+    }
+
+    /// The mean distance of control points in pixels, measured by the projection that rendering uses.
+    double meanProjectedMiss() const
+    {
+        const auto ray = [&](int i, double x, double y) {
+            const tImageDimension& size = images.fullsize(i)->dimension();
+            return images[i]->projection.direction(size, x - size.width / 2.0, y - size.height / 2.0).xyz();
+        };
+        double sum = 0, count = 0;
+        for (const MatchingImgPair* pair : match.getPairsList()) {
+            for (const auto& point : pair->inliers)
+                sum += angleBetween(ray(pair->image1, point.x1, point.y1), ray(pair->image2, point.x2, point.y2));
+            count += pair->inliers.size();
+        }
+        return sum / count * cameras.front().focalDistance();
+    }
+
+    std::vector<Camera> cameras;
+    test::PhotoSet images;
+    std::vector<lensImageGroup> lenses;
+    VxMatching::ImageMatch match{images};
+    std::mt19937 random{5};
+};
+
+std::vector<Camera> rings(const Camera& camera, int perRing, std::initializer_list<double> pitches)
+{
+    std::vector<Camera> cameras;
+    for (const double pitch : pitches) {
+        for (Camera shot : test::row(camera, perRing, 360.0 / perRing)) {
+            shot.pitch = pitch + 2 * std::sin(shot.yaw);
+            shot.roll = 2 * std::cos(shot.yaw);
+            cameras.push_back(shot);
+        }
+    }
+    return cameras;
+}
+
+TEST(BundleAdjustment, ClosesARingFromAWrongFocalLength)
+{
+    for (const double focalError : {0.7, 1.3}) {
+        Shoot shoot(rings({.distortion = 0.03}, 10, {0}), focalError);
+        shoot.align({.checkLinks = true});
+        EXPECT_EQ(shoot.match.getPairsList().size(), 10);
+        EXPECT_LT(shoot.worstAngleError(), 0.15);
+        EXPECT_LT(shoot.meanProjectedMiss(), 0.45);
+        // 0.3 pixels of noise on each axis, in units of 1.5 % of 640 pixels.
+        EXPECT_NEAR(shoot.match.getLargestImgSet()->rmsError, 0.3 * std::sqrt(2) / 9.6, 0.01);
+    }
+}
+
+TEST(BundleAdjustment, DeletesAFalseLinkAndNoOther)
+{
+    Shoot shoot(rings({}, 10, {-15, 15}));
+    const int trueLinks = shoot.match.getPairsList().size();
+    ASSERT_TRUE(shoot.link(2, 17, shoot.cameras[0], shoot.cameras[1], 12));
+    shoot.align({.checkLinks = true, .cleanControlPoints = true});
+
+    EXPECT_FALSE(shoot.match.getMatchingPair(2, 17));
+    EXPECT_EQ(shoot.match.getPairsList().size(), trueLinks);
+    EXPECT_LT(shoot.worstAngleError(), 0.1);
+    EXPECT_NEAR(shoot.images.orientation(0).fov, 60, 0.5);
+}
+
+TEST(BundleAdjustment, AlignsFisheyesAndPortraitFrames)
+{
+    Shoot shoot(rings({.width = 480, .height = 640, .hfov = 110, .fisheye = true}, 6, {0}), 1.1);
+    shoot.align({.checkLinks = true});
+    EXPECT_LT(shoot.worstAngleError(), 0.2);
+    EXPECT_LT(shoot.meanProjectedMiss(), 0.5);
+}
+
+TEST(BundleAdjustment, TheResultDoesNotDependOnTheThreads)
+{
+    Shoot parallel(rings({}, 9, {-12, 12})), serial(parallel.cameras);
+    parallel.align({});
+    exitMultiThreading();
+    serial.align({});
+    initMultiThreading();
+    for (int i = 0; i < serial.images.size(); ++i)
+        EXPECT_EQ(serial.images.orientation(i), parallel.images.orientation(i));
+}
+
+TEST(BundleAdjustment, ReadjustingLeavesHeldValuesAloneAndFitsViewpoints)
+{
+    Shoot shoot(test::row({}, 3, 30), 1);
+    shoot.lenses.front().detectLens = false;
+    shoot.align({});
+    const _ImageOrientation held = shoot.images.orientation(0);
+    shoot.images[0]->stitchParams.enableAlignAutomatic(false);
+    shoot.images[2]->stitchParams.enableAlignViewpointCorrection(true);
+    shoot.images[2]->projection.vpX = 0.05;
+    shoot.images[2]->projection.vpPitch = 4;
+    shoot.images.orientation(1).yaw += 3;
+    shoot.align({.thorough = true, .reAdjustOnly = true});
+
+    EXPECT_EQ(shoot.images.orientation(0).yaw, held.yaw);
+    EXPECT_NEAR(shoot.images.orientation(1).fov, 60, 1e-9);
+    EXPECT_LT(shoot.meanProjectedMiss(), 0.5);
+}
+
+TEST(BundleAdjustment, ReadjustingDoesNotTiltALevelPanorama)
+{
+    Shoot shoot(rings({}, 10, {0}));
+    for (int i = 0; i < shoot.images.size(); ++i)
+        shoot.images.orientation(i) = {shoot.cameras[i].yaw, shoot.cameras[i].pitch, shoot.cameras[i].roll, 60};
+    shoot.align({.thorough = true, .reAdjustOnly = true});
+    for (int i = 0; i < shoot.images.size(); ++i) {
+        EXPECT_NEAR(shoot.images.orientation(i).yaw, shoot.cameras[i].yaw, 0.5);
+        EXPECT_NEAR(shoot.images.orientation(i).pitch, shoot.cameras[i].pitch, 0.5);
+    }
+}
+
+TEST(BundleAdjustment, APoorFitOfAShortLensIsRetriedAcrossItsFocalRange)
+{
+    Shoot shoot(rings({.hfov = 100}, 6, {0}));
+    const double focal = shoot.cameras.front().focalDistance();
+    shoot.lenses = {{tLens::strongDistortion, 0.6 * focal, 0.5 * focal, 2 * focal, /*pixelsPerMm=*/20}};
+    for (auto& point : shoot.match.getPairsList().pairs.front()->inliers)
+        point.x2 += shoot.random() % 2 ? 6 : -6;
+    int runs = 0;
+    const InterfaceOverride restore;
+    PanoInterface->progressProcs.setStatus = [&](const std::wstring&) { ++runs; };
+    shoot.align({.searchFocalRange = true});
+
+    EXPECT_EQ(runs, 7);
+    EXPECT_LT(shoot.worstAngleError(), 1);
+}
+
+TEST(BundleAdjustment, AGridStaysLevelAndGetsItsFlagsBack)
+{
+    Shoot shoot(test::row({}, 4, 30), 1);
+    MetadataOrGridAlign grid;
+    std::vector<InputImage*> connected = shoot.images.all();
+    grid.init(&shoot.images, &connected);
+    grid.setParams({.gridEnabled = true, .columns = 4, .strictOverlaps = true});
+    shoot.align({.checkLinks = true}, &grid);
+
+    EXPECT_LT(shoot.meanProjectedMiss(), 0.5);
+    EXPECT_NEAR(shoot.images.orientation(0).pitch, 0, 1);
+    EXPECT_NEAR(std::remainder(shoot.images.orientation(3).roll, 360), 0, 0.5);
+    EXPECT_EQ(shoot.images[1]->stitchParams.alignFlags(), alignRotation);
+}
+
+TEST(BundleAdjustment, PairsWithoutControlPointsChangeNothing)
+{
+    Shoot shoot(test::row({}, 2, 30));
+    VxMatching::ImagePairsList pairs = shoot.match.getPairsList();
+    pairs.pairs.front()->inliers.clear();
+    EXPECT_EQ(ImageAdjustment(&shoot.images, &shoot.lenses, nullptr).adjust({0, 1}, pairs, {.optimiseLens = true}), 0);
+    EXPECT_EQ(shoot.images.orientation(1), _ImageOrientation());
+}
+
+TEST(FeaturesTask, ColumnsEqualFullEvaluationsAndNameEveryRowTheyChange)
+{
+    Shoot shoot(test::row({}, 4, 30));
+    shoot.lenses.push_back({tLens::strongDistortion, 500});
+    shoot.images[3]->stitchParams.alignGroup = 1;
+    shoot.images[1]->stitchParams.enableAlignViewpointCorrection(true);
+    MinimizePanoFeaturesTask task(shoot.images, shoot.match.getPairsList(), {2, 0, 3, 1}, true, true, shoot.lenses,
+                                  nullptr);
+    ASSERT_EQ(task.parameters.size(), 2 * 9 + 4 * 3 + 5u);
+
+    std::vector<double> byColumn(task.numResiduals), whole(task.numResiduals);
+    for (size_t column = 0; column < task.parameters.size(); ++column) {
+        std::vector<double> point = task.parameters;
+        task.evaluate(point, byColumn);
+        point[column] += 0.5;
+        task.evaluateColumn(point, byColumn, column);
+        task.evaluate(point, whole);
+        EXPECT_EQ(byColumn, whole) << column;
+    }
+}
+
+} // namespace
+} // namespace vlx::VxRegistration

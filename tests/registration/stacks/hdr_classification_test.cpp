@@ -1,0 +1,83 @@
+#include "formats/exif/exif_info.h"
+#include "geometry/photometric/exposure_correction.h"
+#include "registration/photo_set.h"
+#include "registration/stacks/hdr_classification.h"
+
+#include <gtest/gtest.h>
+
+namespace vlx::hdr::hdrClassification {
+namespace {
+
+using Stacks = std::vector<std::vector<int>>;
+
+struct Shot {
+    double ev; ///< relative to half a second
+    int second;
+};
+
+/// Stack and place in it, as one number per image: 10 * stack + place.
+std::vector<int> places(const test::PhotoSet& images)
+{
+    std::vector<int> result;
+    for (const InputImage* image : images)
+        result.push_back(10 * image->stackIndex + image->stackOrder);
+    return result;
+}
+
+std::vector<int> placesByMetadata(const std::vector<Shot>& shots)
+{
+    test::PhotoSet images;
+    for (const Shot& shot : shots) {
+        ImgMetadata& metadata = images.add({.width = 4, .height = 3}).metadata;
+        metadata.init();
+        const unsigned time[6] = {unsigned(500 * std::exp2(-shot.ev)), 1000};
+        const std::string date = "2020:05:17 12:00:" + std::to_string(10 + shot.second);
+        metadata.exif->addExifTag(ExifTag::exposureTime, "", "", time);
+        metadata.exif->addExifTag(ExifTag::dateTimeOriginal, "", date.c_str(), time);
+    }
+    int count = 0, size = 0;
+    return findImageStacksByMetadata(images, count, size) ? places(images) : std::vector<int>();
+}
+
+TEST(StacksByMetadata, BracketsAreNumberedInShootingOrder)
+{
+    EXPECT_EQ(placesByMetadata({{-1.8, 30}, {0.2, 33}, {2.1, 33}, {-2, 0}, {0, 4}, {2, 5}}),
+              (std::vector{10, 11, 12, 0, 1, 2}));
+}
+
+TEST(StacksByMetadata, AnythingButCompleteQuickBracketsGivesNone)
+{
+    const std::pair<const char*, std::vector<Shot>> cases[] = {
+        {"a pause of 2.5 s", {{-2, 0}, {0, 1}, {2, 4}, {-2, 30}, {0, 31}, {2, 32}}},
+        {"mixed brackets", {{-2, 0}, {0, 1}, {0, 2}, {-2, 3}, {2, 4}, {2, 5}}},
+        {"a missing shot", {{-2, 0}, {0, 1}, {2, 2}, {-2, 3}, {0, 4}}},
+        {"two levels", {{-2, 0}, {0, 1}, {-2, 2}, {0, 3}, {-2, 4}, {0, 5}}},
+        {"four images", {{-2, 0}, {-1, 1}, {0, 2}, {1, 3}}},
+    };
+    for (const auto& [name, shots] : cases)
+        EXPECT_TRUE(placesByMetadata(shots).empty()) << name;
+}
+
+TEST(StacksByAlignment, CoincidingImagesOfDifferentExposureFormAStack)
+{
+    test::PhotoSet images;
+    for (const double yaw : {359.5, 40.0, 0.5, 80.0, 80.0})
+        images.add({.width = 4, .height = 3, .yaw = yaw});
+    images[0]->projection.exposure->setParameters(nullptr, VxRegistration::default_emor, 2, nullptr);
+
+    PanoHdrProperties properties;
+    ASSERT_TRUE(updateImageStacks(images, images.all(), nullptr, properties));
+    EXPECT_EQ(properties.stacks, (Stacks{{0, 2}, {1}, {3}, {4}}));
+    EXPECT_EQ(std::pair(properties.stackCount, properties.maxStackSize), std::pair(1, 2));
+    EXPECT_EQ(places(images), (std::vector{1, -10, 0, -10, -10}));
+    EXPECT_TRUE(hdrTools::singleImageStack({images[0], images[2]}, properties));
+    EXPECT_FALSE(hdrTools::singleImageStack(images.all(), properties));
+
+    // With a single image left, nothing of the old stacks may survive.
+    EXPECT_FALSE(updateImageStacks(images, {images[0]}, nullptr, properties));
+    EXPECT_EQ(properties.stackCount, 0);
+    EXPECT_EQ(places(images), std::vector(5, -10));
+}
+
+} // namespace
+} // namespace vlx::hdr::hdrClassification
