@@ -2,6 +2,7 @@
 // Usage: vexlora_artwork ARTWORK_FOLDER OUTPUT_FOLDER
 
 #include "picture_bundle.h"
+#include "sprite_sheets.h"
 
 #include <QDirIterator>
 #include <QGuiApplication>
@@ -49,5 +50,6 @@ int main(int argc, char** argv)
 
     PictureBundle bundle(arguments[2]);
     addDrawings(bundle, arguments[1]);
+    addSpriteSheets(bundle);
     return bundle.writeIndex("pictures.qrc") ? EXIT_SUCCESS : EXIT_FAILURE;
 }

@@ -7,6 +7,8 @@
 #include "render/projection/projection.h"
 #include "render/projection/renderer.h"
 
+#include <utility>
+
 namespace vlx {
 namespace {
 
@@ -138,6 +140,14 @@ void renderSpherical(const _LayerImage& layer, const LayerCanvas& canvas)
     projector.draw(projection, canvas.rect);
 }
 
+/// The world is turned until the layer lies opposite the seam, which would otherwise cut it in two.
+VxRenderer::mappingTransform inverseFlatMapping(_LayerImage layer, bool sphericalDisplay)
+{
+    constexpr double middle = 0.5;
+    const double turn = (middle - std::exchange(layer.x, middle)) * twoPi;
+    return flatLayerMapping(layer, sphericalDisplay, rotationY(turn));
+}
+
 } // namespace
 
 void renderLayer(const _LayerImage& layer, const LayerCanvas& canvas)
@@ -184,7 +194,7 @@ void render2DLayerInto3D(const VirtualCamera& camera, RenderDestination* destina
     const int width = destination->width(), height = destination->height();
     Projection projection(/*approximate=*/true);
     projection.update({outline}, {flatLayerMapping(layer, sphericalDisplay, camera.getCameraMatrix())},
-                      {flatLayerMapping(layer, sphericalDisplay, {})}, width, height,
+                      {inverseFlatMapping(layer, sphericalDisplay)}, width, height,
                       camera.getMapping(width, height, /*noRotation=*/true), camera.getInverseMapping(width, height),
                       /*noClipping=*/false, /*wrap=*/false);
     projector.draw(projection, {0, 0, width, height});
