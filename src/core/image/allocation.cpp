@@ -1,5 +1,7 @@
 #include "core/image/allocation.h"
 
+#include "core/platform/large_pages.h"
+
 #include <algorithm>
 #include <cstdlib>
 #include <new>
@@ -40,6 +42,7 @@ PixelBuffer allocatePixels(size_t size)
     PixelBuffer buffer(talloc(size));
     if (!buffer)
         throw std::bad_alloc();
+    preferLargePages(buffer.get(), size);
     return buffer;
 }
 

@@ -6,69 +6,70 @@ namespace vlx::VxRenderer {
 namespace {
 
 template <class P>
-void expandAdd(P& pixel, Float4 sums, float gain)
+void expandAdd(P& pixel, Float4 expanded, float gain)
 {
-    using namespace GammaConversions;
     if constexpr (P::isFloating)
-        storeColour(pixel, linearise(compand(expandedColour<P>(sums)) + gain * loadLevelPixel(pixel)));
+        storeColour(pixel, GammaConversions::linearise(expanded + gain * loadLevelPixel(pixel)));
     else
-        storeColour(pixel, clamped(loadLevelPixel(pixel) + expandedColour<P>(sums), 0, maxLevelValue));
+        storeColour(pixel, clamped(loadLevelPixel(pixel) + expanded, 0, maxLevelValue));
 }
 
 template <class P>
-void expandSet(P& pixel, Float4 sums, SetRule rule)
+void expandSet(P& pixel, Float4 expanded, SetRule rule)
 {
     if constexpr (P::isFloating) {
-        storeColour(pixel, expandedColour<P>(sums));
+        storeColour(pixel, expanded);
         if (rule != SetRule::coveredKeepAlpha)
             pixel.setOpaque();
     } else {
-        storeColour(pixel, clamped(expandedColour<P>(sums), 0, maxLevelValue));
+        storeColour(pixel, clamped(expanded, 0, maxLevelValue));
     }
 }
 
 /// Adds the expansion times `sign` as it is.
 template <class P>
-void expandPlain(P& pixel, Float4 sums, float sign)
+void expandPlain(P& pixel, Float4 expanded, float sign)
 {
-    const Float4 result = loadLevelPixel(pixel) + sign * expandedColour<P>(sums);
+    const Float4 result = loadLevelPixel(pixel) + sign * expanded;
     storeColour(pixel, P::isFloating ? result : clamped(result, -maxLevelValue - 1, maxLevelValue));
 }
 
 template <class P, laplaceType operation>
-void writeExpandedPixel(P& pixel, Float4 sums, const ExpandPixelParameters& parameters)
+void writeExpandedPixel(P& pixel, Float4 expanded, const ExpandPixelParameters& parameters)
 {
     using enum laplaceType;
-    if (sums[3] == 0)
+    if (expanded[3] == 0)
         return;
     if constexpr (operation == Sub)
-        expandSub(pixel, sums);
+        expandSub(pixel, expanded);
     else if constexpr (operation == Add || operation == AddInpaint)
-        expandAdd(pixel, sums, parameters.gain);
+        expandAdd(pixel, expanded, parameters.gain);
     else if constexpr (operation == Set)
-        expandSet(pixel, sums, parameters.setRule);
+        expandSet(pixel, expanded, parameters.setRule);
     else
-        expandPlain(pixel, sums, operation == AddPlain ? 1.0f : -1.0f);
+        expandPlain(pixel, expanded, operation == AddPlain ? 1.0f : -1.0f);
 }
 
 template <class P, laplaceType operation>
-void expandRows(const LevelWindow& coarser, const LevelWindow& finer, const trect tile,
-                const ExpandPixelParameters parameters)
+[[gnu::flatten]] void expandRows(const LevelWindow& coarser, const LevelWindow& finer, const trect tile,
+                                 const ExpandPixelParameters parameters)
 {
     const bool setsEmptyPixels = operation == laplaceType::Set && parameters.setRule == SetRule::allMakeOpaque;
     const P hole = filledHole<P>();
-    RowExpander<P> expander(coarser, tile);
+    constexpr bool companded =
+        operation == laplaceType::Sub || operation == laplaceType::Add || operation == laplaceType::AddInpaint;
+    RowExpander<P> expander(coarser, tile, companded ? FilterDomain::companded : FilterDomain::linear);
     for (int y = tile.top; y < tile.bottom; ++y) {
-        const auto sums = expander.row(y);
+        const Float4* expanded = expander.row(y);
         const Float4 kept = parameters.poleRows.keptOfExpansion(y, finer.height);
         const WindowRow<P> row(finer, y);
-        P* pixels = row.data();
-        for (int x = tile.left; x < tile.right; ++x) {
+        P* pixels = row.data() + tile.left;
+        for (int x = 0; x < tile.width(); ++x) {
             if (holdsData(pixels[x]) || setsEmptyPixels) {
-                writeExpandedPixel<P, operation>(pixels[x], sums[x] * kept, parameters);
+                writeExpandedPixel<P, operation>(pixels[x], expanded[x] * kept, parameters);
             } else if constexpr (operation == laplaceType::AddInpaint) {
                 pixels[x] = hole;
-                writeExpandedPixel<P, operation>(pixels[x], sums[x], parameters);
+                writeExpandedPixel<P, operation>(pixels[x], expanded[x], parameters);
             }
         }
     }

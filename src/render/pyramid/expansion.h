@@ -14,7 +14,7 @@ struct PoleRows {
     bool north = false; ///< the first two rows
     bool south = false; ///< the last row
 
-    /// The factor for the expansion sums of row `y` of a level `height` rows high.
+    /// The factor for the expanded pixels of row `y` of a level `height` rows high.
     Float4 keptOfExpansion(int y, int height) const
     {
         const bool atPole = (north && y < 2) || (south && y == height - 1);

@@ -2,6 +2,9 @@
 
 namespace vlx::VxRenderer {
 
+/// Whether half and float colours are taken as they are or companded. Signed 16-bit levels are always linear.
+enum class FilterDomain { linear, companded };
+
 /// What the expansion of a coarser level does to the pixels of the finer one. Half and float levels hold their Laplace
 /// differences in the companded domain (see GammaConversions) unless the operation is a plain one.
 enum class laplaceType {

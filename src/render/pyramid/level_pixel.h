@@ -6,11 +6,13 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstring>
 
 // The pixels of pyramid levels: signed 16-bit, half or float RGBA, worked on as four floats.
 //
 // A signed 16-bit level holds colours of 15 bits or their differences. Its fourth word, read unsigned, is a
 // transparency, and from 0xFF00 on the pixel is empty. Half and float levels hold linear colours and an opacity.
+// The loops over such pixels are marked [[gnu::flatten]]: a call per pixel would cost as much as the arithmetic.
 namespace vlx::VxRenderer {
 
 template <class Action>
@@ -39,10 +41,14 @@ inline Float4 squareRoot(Float4 value)
     return _mm_sqrt_ps(value);
 }
 
+inline Float4 withFourthOf(Float4 colour, Float4 other)
+{
+    return Int4{-1, -1, -1, 0} != 0 ? colour : other;
+}
+
 inline Float4 withFourth(Float4 colour, float fourth)
 {
-    colour[3] = fourth;
-    return colour;
+    return withFourthOf(colour, splat(fourth));
 }
 
 /// The compander of half and float levels: close to a gamma curve for dark values, and compressing bright ones much
@@ -157,7 +163,8 @@ void storeColour(P& pixel, Float4 colour)
         constexpr uint64_t colourBits = 0xFFFF'FFFF'FFFF;
         const uint64_t words =
             P::isFloating ? detail::narrow(colour) : detail::lowWords(Int4(_mm_cvttps_epi32(colour)));
-        pixel = std::bit_cast<P>((words & colourBits) | (std::bit_cast<uint64_t>(pixel) & ~colourBits));
+        const uint64_t bits = (words & colourBits) | (std::bit_cast<uint64_t>(pixel) & ~colourBits);
+        std::memcpy(&pixel, &bits, sizeof bits);
     }
 }
 

@@ -49,7 +49,7 @@ P fromSums(const GPixelF& sums)
 }
 
 template <class P, FilterDomain domain>
-void reduceColour(const LevelWindow& finer, const LevelWindow& coarser, const trect& tile)
+[[gnu::flatten]] void reduceColour(const LevelWindow& finer, const LevelWindow& coarser, const trect& tile)
 {
     const P empty = P::filled(tDefaultPixel::transparentBlack);
     const auto readLine = [&](int y, int first, int last, GPixelF* cells) {

@@ -1,11 +1,9 @@
 #pragma once
 
+#include "render/pyramid/laplace_type.h"
 #include "render/pyramid/level_window.h"
 
 namespace vlx::VxRenderer {
-
-/// The values that a reduction of half and float levels averages. Signed 16-bit levels are always linear.
-enum class FilterDomain { linear, companded };
 
 /// What a grey reduction finds above and below the extent of its source.
 enum class RowsOutside { repeatBorder, ignored };

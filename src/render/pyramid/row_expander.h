@@ -1,6 +1,7 @@
 #pragma once
 
 #include "render/pyramid/binomial_kernel.h"
+#include "render/pyramid/laplace_type.h"
 #include "render/pyramid/level_pixel.h"
 #include "render/pyramid/level_tiles.h"
 #include "render/pyramid/level_window.h"
@@ -12,35 +13,31 @@ namespace vlx::VxRenderer {
 
 /// The expansion of a coarser level, row by row, for the columns of one tile of the finer level.
 ///
-/// An expanded pixel is delivered as sums: three colour sums and, in the fourth lane, the kernel weight of the coarser
-/// pixels that hold data (64 when all do, 0 when none does). Asking for rows in order filters each coarser row once.
+/// An expanded pixel has its colour, in whole numbers for a signed 16-bit level, and in the fourth lane the kernel
+/// weight of the coarser pixels that hold data. Where that is 0, the colour means nothing. Asking for rows in order
+/// filters each coarser row once.
 template <class P>
 class RowExpander {
 public:
-    /// The expanded pixels of one row, by column of the finer level.
-    struct Row {
-        Float4 operator[](int x) const
-        {
-            const int i = x - firstColumn;
-            return above ? gAddMul6(above[i], centre[i], below[i]) : gAddMul4(centre[i], below[i]);
-        }
-
-        const Float4* above; ///< null for an odd row, which lies between two coarser rows
-        const Float4* centre;
-        const Float4* below;
-        int firstColumn;
-    };
-
-    RowExpander(const LevelWindow& coarser, const trect& tile)
-        : coarser(coarser), first(tile.left / 2), last((tile.right + 1) / 2)
+    RowExpander(const LevelWindow& coarser, const trect& tile, FilterDomain domain)
+        : coarser(coarser), first(tile.left / 2), last((tile.right + 1) / 2), skipped(tile.left % 2),
+          width(tile.width()), compands(P::isFloating && domain == FilterDomain::companded)
     {
-        assert(tile.width() <= maxTileWidth);
+        assert(width <= maxTileWidth);
     }
 
-    /// Valid until the next call.
-    Row row(int y)
+    /// Entry 0 is the tile's first column. Valid until the next call.
+    const Float4* row(int y)
     {
-        return {y % 2 == 0 ? widened(y / 2 - 1) : nullptr, widened(y / 2), widened(y / 2 + 1), 2 * first};
+        const Float4* above = y % 2 == 0 ? widened(y / 2 - 1) + skipped : nullptr;
+        const Float4* centre = widened(y / 2) + skipped;
+        const Float4* below = widened(y / 2 + 1) + skipped;
+        // Short loops, one after the other, keep the processor's slow divider and square root unit busy.
+        for (int i = 0, count = width; i < count; ++i)
+            expanded[i] = normalised(above ? gAddMul6(above[i], centre[i], below[i]) : gAddMul4(centre[i], below[i]));
+        for (int i = 0, count = compands ? width : 0; i < count; ++i)
+            expanded[i] = withFourthOf(GammaConversions::compand(expanded[i]), expanded[i]);
+        return expanded.data();
     }
 
 private:
@@ -50,6 +47,13 @@ private:
         int index = INT_MIN;
         std::array<Float4, 2 * maxCoarseColumns> sums;
     };
+
+    static Float4 normalised(Float4 sums)
+    {
+        const Float4 weight = splat(sums[3]);
+        const Float4 divisor = _mm_max_ps(weight, splat(1));
+        return withFourthOf(P::isFloating ? sums / divisor : truncated((sums + 0.5f * weight) / divisor), sums);
+    }
 
     /// A coarser row, expanded horizontally.
     const Float4* widened(int index)
@@ -82,31 +86,20 @@ private:
     const LevelWindow& coarser;
     int first; ///< the coarser columns under the tile
     int last;
+    int skipped; ///< 1 when the tile starts between two coarser columns
+    int width;
+    bool compands;
+    std::array<Float4, maxTileWidth> expanded;
     std::array<WidenedRow, 3> recentRows;
 };
 
-/// The colour that expansion sums stand for, whole numbers for a signed 16-bit level. Their weight must not be 0.
+/// Turns a pixel that holds data into its Laplace difference; `expanded` comes from a companding RowExpander.
 template <class P>
-Float4 expandedColour(Float4 sums)
+void expandSub(P& pixel, Float4 expanded)
 {
-    const Float4 weight = splat(sums[3]);
-    if constexpr (P::isFloating)
-        return sums / weight;
-    else
-        return truncated((sums + 0.5f * weight) / weight);
-}
-
-/// Turns a pixel that holds data into its Laplace difference.
-template <class P>
-void expandSub(P& pixel, Float4 sums)
-{
-    using GammaConversions::compand;
-    if (sums[3] == 0)
-        return;
-    if constexpr (P::isFloating)
-        storeColour(pixel, compand(loadLevelPixel(pixel)) - compand(expandedColour<P>(sums)));
-    else
-        storeColour(pixel, loadLevelPixel(pixel) - expandedColour<P>(sums));
+    const Float4 colour = loadLevelPixel(pixel);
+    if (expanded[3] != 0)
+        storeColour(pixel, (P::isFloating ? GammaConversions::compand(colour) : colour) - expanded);
 }
 
 } // namespace vlx::VxRenderer

@@ -88,7 +88,8 @@ void DiskBlending::convertToLevelZero(StreamImage& level, const trect& rect)
 }
 
 template <class P>
-void DiskBlending::mergeLine(P* panorama, const P* layer, const trect& rect, const uint8_t* mask, bool dither)
+[[gnu::flatten]] void DiskBlending::mergeLine(P* panorama, const P* layer, const trect& rect, const uint8_t* mask,
+                                              bool dither)
 {
     for (int x = rect.left; x < rect.right; ++x) {
         if (!holdsData(layer[x]))

@@ -149,7 +149,7 @@ StripeBlender::Step FmbBlendHDR::projectStep(const ProjectionStep& layers, const
 void FmbBlendHDR::blendStripe(Step& step, const trect& rows)
 {
     if (!isMultiBand(previewType)) {
-        for (StripeLayer& layer : step)
+        for (FmbHDRParams& layer : step)
             renderIntoResult(layer, rows);
         return;
     }
@@ -180,7 +180,7 @@ void FmbBlendHDR::renderIntoStack(Step& step, int slot, const trect& rows) const
     renderStripe(step[slot], record, rows);
 }
 
-void FmbBlendHDR::renderIntoResult(StripeLayer& layer, const trect& rows) const
+void FmbBlendHDR::renderIntoResult(FmbHDRParams& layer, const trect& rows) const
 {
     // The weights are never read here, but a kernel scales the exposures to a common radiance only when it can write
     // them.

@@ -47,9 +47,9 @@ private:
 
     void normaliseExposures(const std::vector<RenderImage>& images) const;
     void renderIntoStack(Step& step, int slot, const trect& rows) const;
-    void renderIntoResult(StripeLayer& layer, const trect& rows) const;
-    void setPoleRadii(StripeLayer& collapse) const;
-    void expand(StripeLayer& collapse, int startLevel, laplaceType operation);
+    void renderIntoResult(FmbHDRParams& layer, const trect& rows) const;
+    void setPoleRadii(FmbHDRParams& collapse) const;
+    void expand(FmbHDRParams& collapse, int startLevel, laplaceType operation);
     void toneMap(PixelFloat& pixel) const;
     void toneMapTile(const LevelWindow& level, const trect& tile) const;
 

@@ -22,7 +22,7 @@ void adjustPoleRow(StreamImage& level, int y, Pole pole, double distance)
 
 void FmbBlendHDR::sumUpPyramid(StreamPyramid& pyramid, bool poleFix)
 {
-    StripeLayer collapse;
+    FmbHDRParams collapse;
     createLevelData(collapse, {.input = pyramid, .output = pyramid, .wrap = wrap360}, options);
     const int top = pyramid.size() - 1;
     if (previewType == tPreviewType::unblended && options.renderLevel == 0)
@@ -42,7 +42,7 @@ void FmbBlendHDR::sumUpPyramid(StreamPyramid& pyramid, bool poleFix)
         expand(collapse, top - 1, inpaints ? laplaceType::AddInpaint : laplaceType::Add);
 }
 
-void FmbBlendHDR::setPoleRadii(StripeLayer& collapse) const
+void FmbBlendHDR::setPoleRadii(FmbHDRParams& collapse) const
 {
     constexpr double widestZone = 6.0;
     constexpr double narrowing = 1.41;
@@ -56,7 +56,7 @@ void FmbBlendHDR::setPoleRadii(StripeLayer& collapse) const
     }
 }
 
-void FmbBlendHDR::expand(StripeLayer& collapse, int startLevel, laplaceType operation)
+void FmbBlendHDR::expand(FmbHDRParams& collapse, int startLevel, laplaceType operation)
 {
     const ExpandPixelParameters parameters{.gain = 1.0f + options.hdrPP.clarity, .setRule = SetRule::allMakeOpaque};
     const auto rebuildTile = [&](int index, const trect& tile) {

@@ -55,12 +55,12 @@ Float4 fused(const Exposures& exposures, const Weights& contrast)
 
 } // namespace
 
-void ExpandPixel16f::inplaceFusionPixel16(PixelHalf& pixel, Float4 sums)
+void ExpandPixel16f::inplaceFusionPixel16(PixelHalf& pixel, Float4 expansion)
 {
-    if (sums[3] == 0)
+    if (expansion[3] == 0)
         return;
     const Exposures fine = pseudoExposures(loadLevelPixel(pixel));
-    const Exposures expanded = pseudoExposures(sums / sums[3]);
+    const Exposures expanded = pseudoExposures(expansion);
     Weights contrast;
     std::ranges::transform(fine, expanded, contrast.begin(), contrastWeight);
     storeColour(pixel, GammaConversions::compand(fused(fine, contrast)) -

@@ -15,8 +15,8 @@ struct inplaceFusionParams {
 namespace ExpandPixel16f {
 
 /// Replaces the colour of `pixel` by the Laplace difference of its exposure fusion. Both the pixel and the expansion of
-/// the coarser level, given as RowExpander sums, are fused from three exposures derived from them.
-void inplaceFusionPixel16(PixelHalf& pixel, Float4 sums);
+/// the coarser level, as a linear RowExpander gives it, are fused from three exposures derived from them.
+void inplaceFusionPixel16(PixelHalf& pixel, Float4 expansion);
 
 } // namespace ExpandPixel16f
 } // namespace vlx::VxRenderer

@@ -75,7 +75,7 @@ PoleRows FmbBlendV2::poleRows() const
 
 void FmbBlendV2::blendStripe(Step& step, const trect& rows)
 {
-    StripeLayer& layer = step.front();
+    FmbHDRParams& layer = step.front();
     const LevelWindow& level0 = layer.levels[0].pixels;
     const int firstStoredRow = level0.firstStoredRow;
     RenderInStreamImage target(level0.image);

@@ -4,7 +4,7 @@
 
 namespace vlx::VxRenderer {
 
-using FmbV2Params = StripeLayer;
+using FmbV2Params = FmbHDRParams;
 
 /// The plain stripe blender: no exposure stacks, no previews, and half and float levels are filtered as they are.
 /// Its static level operations also serve the inpainting, on a pyramid of its own.

@@ -35,7 +35,7 @@ bool LaplaceLevelData::mayHoldData(const trect& area) const
     return std::ranges::any_of(footprint, [&](const trect& part) { return !part.intersected(area).isEmpty(); });
 }
 
-void createLevelData(StripeLayer& layer, const LevelPlan& plan, const BlenderOptions& options)
+void createLevelData(FmbHDRParams& layer, const LevelPlan& plan, const BlenderOptions& options)
 {
     const int count = plan.output.size();
     layer.levels = std::vector<LaplaceLevelData>(count);

@@ -38,7 +38,7 @@ struct LaplaceLevelData {
 };
 
 /// One layer of a projection step: its images and the state of its levels, finest first.
-struct StripeLayer {
+struct FmbHDRParams {
     int levelCount() const { return static_cast<int>(levels.size()); }
 
     std::vector<LaplaceLevelData> levels;
@@ -61,7 +61,7 @@ struct LevelPlan {
 };
 
 /// Replaces the level records of `layer`, one for each level of the output pyramid.
-void createLevelData(StripeLayer& layer, const LevelPlan& plan, const BlenderOptions& options);
+void createLevelData(FmbHDRParams& layer, const LevelPlan& plan, const BlenderOptions& options);
 
 /// The rows of a stripe: the wider the output and the larger its exposure stacks, the fewer.
 int stripeHeight(const BlenderOptions& options, int width, int height, int stackSize);

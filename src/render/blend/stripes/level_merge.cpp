@@ -16,9 +16,10 @@ using TileRow = std::array<T, maxTileWidth>;
 template <class P>
 class LaplaceRows {
 public:
-    LaplaceRows(const StripeLayer& layer, int index, const trect& tile, const MergeRules& rules)
-        : level(layer.levels[index]), expander(layer.levels[level.isTop ? index : index + 1].pixels, tile),
-          left(tile.left), width(tile.width()), laplaceFusion(rules.laplaceFusion)
+    LaplaceRows(const FmbHDRParams& layer, int index, const trect& tile, const MergeRules& rules)
+        : level(layer.levels[index]), expander(layer.levels[level.isTop ? index : index + 1].pixels, tile,
+                                               fusesItself(rules) ? FilterDomain::linear : FilterDomain::companded),
+          left(tile.left), width(tile.width()), laplaceFusion(fusesItself(rules))
     {
     }
 
@@ -38,23 +39,25 @@ public:
     const LaplaceLevelData& level;
 
 private:
+    static bool fusesItself(const MergeRules& rules) { return rules.laplaceFusion && std::is_same_v<P, PixelHalf>; }
+
     void subtractExpansion(int y)
     {
         if constexpr (std::is_same_v<P, PixelHalf>) {
             if (laplaceFusion)
                 return expandLine(y, ExpandPixel16f::inplaceFusionPixel16);
         }
-        expandLine(y, [](P& pixel, Float4 sums) { expandSub(pixel, sums); });
+        expandLine(y, [](P& pixel, Float4 expanded) { expandSub(pixel, expanded); });
     }
 
     template <class Operation>
     void expandLine(int y, Operation operation)
     {
-        const auto sums = expander.row(y);
+        const Float4* expanded = expander.row(y);
         const Float4 kept = level.poleRows.keptOfExpansion(y, level.pixels.height);
-        for (int i = 0, count = width, first = left; i < count; ++i)
+        for (int i = 0, count = width; i < count; ++i)
             if (holdsData(pixels[i]))
-                operation(pixels[i], sums[first + i] * kept);
+                operation(pixels[i], expanded[i] * kept);
     }
 
     RowExpander<P> expander;
@@ -136,11 +139,12 @@ void hdrFuseAndMergeLine(std::vector<LaplaceRows<P>>& exposures, int y, const tr
 }
 
 template <class P>
-void fuseAndMerge(std::span<const StripeLayer> layers, int index, const trect& tile, const MergeRules& rules)
+[[gnu::flatten]] void fuseAndMerge(std::span<const FmbHDRParams> layers, int index, const trect& tile,
+                                   const MergeRules& rules)
 {
     std::vector<LaplaceRows<P>> exposures;
     exposures.reserve(layers.size());
-    for (const StripeLayer& layer : layers)
+    for (const FmbHDRParams& layer : layers)
         exposures.emplace_back(layer, index, tile, rules);
     const float contrastFactor = exposures.front().level.isTop ? 0.0f : rules.contrastFactor;
     for (int y = tile.top; y < tile.bottom; ++y)
@@ -148,7 +152,7 @@ void fuseAndMerge(std::span<const StripeLayer> layers, int index, const trect& t
 }
 
 template <class P>
-void mergeLayer(const StripeLayer& layer, int index, const trect& tile, const MergeRules& rules)
+[[gnu::flatten]] void mergeLayer(const FmbHDRParams& layer, int index, const trect& tile, const MergeRules& rules)
 {
     LaplaceRows<P> rows(layer, index, tile, rules);
     for (int y = tile.top; y < tile.bottom; ++y)
@@ -158,12 +162,12 @@ void mergeLayer(const StripeLayer& layer, int index, const trect& tile, const Me
 
 } // namespace
 
-void mergeTile(std::span<const StripeLayer> layers, int level, const trect& tile, const MergeRules& rules)
+void mergeTile(std::span<const FmbHDRParams> layers, int level, const trect& tile, const MergeRules& rules)
 {
     dispatchLevelPixel(layers.front().levels[level].pixels.pixelType(), [&]<class P>(P) {
         if (rules.fuse)
             return fuseAndMerge<P>(layers, level, tile, rules);
-        for (const StripeLayer& layer : layers)
+        for (const FmbHDRParams& layer : layers)
             mergeLayer<P>(layer, level, tile, rules);
     });
 }

@@ -18,6 +18,6 @@ struct MergeRules {
 
 /// Computes the Laplace differences of `tile` (see forEachTile) of one level and merges them into the result pyramid.
 /// On the top level the pixels themselves are merged. The layers' levels stay as they are.
-void mergeTile(std::span<const StripeLayer> layers, int level, const trect& tile, const MergeRules& rules);
+void mergeTile(std::span<const FmbHDRParams> layers, int level, const trect& tile, const MergeRules& rules);
 
 } // namespace vlx::VxRenderer

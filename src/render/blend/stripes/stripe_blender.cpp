@@ -8,10 +8,10 @@ namespace vlx::VxRenderer {
 namespace {
 
 /// The rectangles that the images of a step cover at the render level.
-std::vector<trect> footprintOf(const std::vector<StripeLayer>& step)
+std::vector<trect> footprintOf(const std::vector<FmbHDRParams>& step)
 {
     std::vector<trect> footprint;
-    for (const StripeLayer& layer : step)
+    for (const FmbHDRParams& layer : step)
         for (const RenderImage& image : layer.renderImages)
             if (!image.extent.isEmpty())
                 footprint.push_back(image.extent);
@@ -81,7 +81,7 @@ void StripeBlender::initProjection(Step& step, const ProjectionLayer& indices,
     const trect bounds = resultPyramid[renderLevel()]->bounds();
     const int w = bounds.width();
     const int h = bounds.height();
-    StripeLayer layer;
+    FmbHDRParams layer;
     getRenderImages(layer.renderImages, indices, images);
     layer.projection = std::make_unique<Projection>(options.interpolation);
     layer.projection->abortCheck = [this] { return status.cancelled(); };
@@ -143,7 +143,7 @@ void StripeBlender::renderAndBlend(int imagesPerLayer)
     }
 }
 
-tmapLineRecord StripeBlender::lineRecordFor(StripeLayer& layer, RenderDestination& target) const
+tmapLineRecord StripeBlender::lineRecordFor(FmbHDRParams& layer, RenderDestination& target) const
 {
     return {.images = &layer.renderImages,
             .destination = &target,
@@ -152,7 +152,7 @@ tmapLineRecord StripeBlender::lineRecordFor(StripeLayer& layer, RenderDestinatio
             .cms = &colourEngine(options)};
 }
 
-void StripeBlender::renderStripe(StripeLayer& layer, const tmapLineRecord& record, const trect& rows) const
+void StripeBlender::renderStripe(FmbHDRParams& layer, const tmapLineRecord& record, const trect& rows) const
 {
     if (status.cancelled() || !layer.projection)
         return;
@@ -166,7 +166,7 @@ void StripeBlender::renderStripe(StripeLayer& layer, const tmapLineRecord& recor
 void StripeBlender::clearRendered(const Step& step, const trect& rows, int firstStoredRow) const
 {
     // Cheaper than dropping the stripe images, whose memory the next step would have to obtain and fill again.
-    for (const StripeLayer& layer : step) {
+    for (const FmbHDRParams& layer : step) {
         const LaplaceLevelData& level = layer.levels[renderLevel()];
         forEachTile(rows, [&](trect tile) {
             if (!level.mayHoldData(tile))
@@ -199,7 +199,7 @@ void StripeBlender::freeRenderData()
     status.ioError |= inputPyramids.free();
 }
 
-void StripeBlender::setPoleRadius(StripeLayer& collapse, int index, double radius) const
+void StripeBlender::setPoleRadius(FmbHDRParams& collapse, int index, double radius) const
 {
     const auto rows = static_cast<float>(std::min<double>(radius, collapse.levels[index + 1].pixels.height - 1));
     collapse.levels[index].northRadius = coversNorthPole() ? rows : 0;

@@ -34,7 +34,7 @@ public:
     void freeRenderData();
 
 protected:
-    using Step = std::vector<StripeLayer>;
+    using Step = std::vector<FmbHDRParams>;
 
     /// `masks` is borrowed and used only when it has one mask for every step after the first.
     StripeBlender(BlenderOptions& options, BlenderStatus& status, std::vector<BlendMask>& masks)
@@ -55,14 +55,14 @@ protected:
     /// Appends a layer of the images at `indices` to `step` when one of them reaches the output.
     void initProjection(Step& step, const ProjectionLayer& indices, const std::vector<RenderImage>& images) const;
     /// Row parameters that put a layer's rows where its window of the render level holds them.
-    tmapLineRecord lineRecordFor(StripeLayer& layer, RenderDestination& target) const;
+    tmapLineRecord lineRecordFor(FmbHDRParams& layer, RenderDestination& target) const;
     /// Projects `rows` of the layer with these parameters.
-    void renderStripe(StripeLayer& layer, const tmapLineRecord& record, const trect& rows) const;
+    void renderStripe(FmbHDRParams& layer, const tmapLineRecord& record, const trect& rows) const;
     /// Empties the input pyramids where `rows` of `step` were rendered, starting at the image row `firstStoredRow`.
     void clearRendered(const Step& step, const trect& rows, int firstStoredRow) const;
 
     /// Sets the radius of level `index`, in rows of the next coarser level, at the poles that are covered.
-    void setPoleRadius(StripeLayer& collapse, int index, double radius) const;
+    void setPoleRadius(FmbHDRParams& collapse, int index, double radius) const;
 
     /// The bytes of the result pyramid and one input pyramid.
     static uint64_t pyramidBytes(const BlenderOptions& options, int width, int height, int levels, int stackSize);

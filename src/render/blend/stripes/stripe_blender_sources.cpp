@@ -26,7 +26,7 @@ void StripeBlender::multithreadedPreload(size_t stepIndex, const trect& stripe, 
     std::vector<RenderImage*> comingLater;
     bool neededNow = false;
     for (size_t index = 0; index < projectionSteps.size(); ++index) {
-        for (StripeLayer& layer : projectionSteps[index]) {
+        for (FmbHDRParams& layer : projectionSteps[index]) {
             for (RenderImage& image : layer.renderImages) {
                 if (!image.streamed || image.streamSource() || image.loadFailed() || image.extent.isEmpty())
                     continue;
@@ -57,7 +57,7 @@ void StripeBlender::multithreadedPreload(size_t stepIndex, const trect& stripe, 
 void StripeBlender::releaseSourcesAbove(int row)
 {
     for (Step& step : projectionSteps)
-        for (StripeLayer& layer : step)
+        for (FmbHDRParams& layer : step)
             for (RenderImage& image : layer.renderImages)
                 if (image.extent.bottom <= row)
                     image.releaseOwnedStream();

@@ -12,7 +12,7 @@ namespace {
 
 class StripeCollapse {
 public:
-    StripeCollapse(StripeLayer& pyramid, const CollapseRules& rules, const BlenderStatus& status)
+    StripeCollapse(FmbHDRParams& pyramid, const CollapseRules& rules, const BlenderStatus& status)
         : levels(pyramid.levels), rules(rules), status(status)
     {
     }
@@ -89,7 +89,7 @@ P fillPixel(const BlenderOptions& options, bool isLevelZero)
 
 } // namespace
 
-bool collapseInStripes(StripeLayer& pyramid, int startLevel, const CollapseRules& rules, BlenderStatus& status)
+bool collapseInStripes(FmbHDRParams& pyramid, int startLevel, const CollapseRules& rules, BlenderStatus& status)
 {
     if (startLevel < 0)
         return true;
@@ -104,7 +104,8 @@ int collapseStripeRows(const BlenderOptions& options, const LevelWindow& level0,
     return options.stripeMode ? stripeHeight(options, level0.width, level0.height, stackSize) : level0.height;
 }
 
-void finishCollapsedTile(const LaplaceLevelData& level, const trect& tile, const BlenderOptions& options)
+[[gnu::flatten]] void finishCollapsedTile(const LaplaceLevelData& level, const trect& tile,
+                                          const BlenderOptions& options)
 {
     const bool fillsGaps = options.fillGaps == tInpaintMethod::completionColor;
     const bool isLevelZero = level.index == 0;
@@ -122,7 +123,7 @@ void finishCollapsedTile(const LaplaceLevelData& level, const trect& tile, const
     });
 }
 
-void finishSingleLevel(const StripeLayer& pyramid, const BlenderOptions& options)
+void finishSingleLevel(const FmbHDRParams& pyramid, const BlenderOptions& options)
 {
     const LaplaceLevelData& level = pyramid.levels.front();
     forEachTile(level.pixels.bounds(), [&](const trect& tile) { finishCollapsedTile(level, tile, options); });

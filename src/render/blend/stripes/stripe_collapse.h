@@ -18,7 +18,7 @@ struct CollapseRules {
 
 /// Rebuilds the levels `startLevel` .. 0 of freshly made level records. All levels advance together in stripes, so that
 /// few rows of each are in use at a time. Reports the last tenth of the progress. False after a cancel.
-bool collapseInStripes(StripeLayer& pyramid, int startLevel, const CollapseRules& rules, BlenderStatus& status);
+bool collapseInStripes(FmbHDRParams& pyramid, int startLevel, const CollapseRules& rules, BlenderStatus& status);
 
 /// The stripe height of a collapse: that of the blend, or everything at once without `stripeMode`.
 int collapseStripeRows(const BlenderOptions& options, const LevelWindow& level0, int stackSize);
@@ -28,7 +28,7 @@ int collapseStripeRows(const BlenderOptions& options, const LevelWindow& level0,
 void finishCollapsedTile(const LaplaceLevelData& level, const trect& tile, const BlenderOptions& options);
 
 /// The same for all of a pyramid of one level, which has nothing to collapse.
-void finishSingleLevel(const StripeLayer& pyramid, const BlenderOptions& options);
+void finishSingleLevel(const FmbHDRParams& pyramid, const BlenderOptions& options);
 
 /// The options' completion colour in the linear working space.
 PixelFloat completionPixel(const BlenderOptions& options);

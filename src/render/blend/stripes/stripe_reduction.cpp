@@ -41,7 +41,7 @@ void reduceLayerTile(const LaplaceLevelData& finer, const LaplaceLevelData& coar
         reduceTileGray(finer.weights, coarser.weights, tile, RowsOutside::ignored);
 }
 
-void finishTile(std::span<const StripeLayer> layers, int index, const trect& tile, const ReductionRules& rules)
+void finishTile(std::span<const FmbHDRParams> layers, int index, const trect& tile, const ReductionRules& rules)
 {
     const LaplaceLevelData& first = layers.front().levels[index];
     if (rules.operation == laplaceType::SubMerge || first.isTop) {
@@ -49,7 +49,7 @@ void finishTile(std::span<const StripeLayer> layers, int index, const trect& til
             mergeTile(layers, index, tile, rules.merge);
         return;
     }
-    for (const StripeLayer& layer : layers) {
+    for (const FmbHDRParams& layer : layers) {
         const LaplaceLevelData& level = layer.levels[index];
         expandTile(layer.levels[index + 1].pixels, level.pixels, tile, rules.operation,
                    {.setRule = SetRule::coveredMakeOpaque, .poleRows = level.poleRows});
@@ -58,7 +58,7 @@ void finishTile(std::span<const StripeLayer> layers, int index, const trect& til
 
 } // namespace
 
-void reduceExpandStripeFusion(std::span<StripeLayer> layers, int index, int endRow, const ReductionRules& rules,
+void reduceExpandStripeFusion(std::span<FmbHDRParams> layers, int index, int endRow, const ReductionRules& rules,
                               const BlenderStatus& status)
 {
     const auto runTiles = [&](const trect& area, auto work) {
@@ -74,7 +74,7 @@ void reduceExpandStripeFusion(std::span<StripeLayer> layers, int index, int endR
         const int received = std::min(endRow, level.pixels.extent.bottom);
         if (received <= level.rowsReceived)
             return;
-        for (StripeLayer& layer : layers)
+        for (FmbHDRParams& layer : layers)
             layer.levels[index].rowsReceived = received;
 
         int done = received;
@@ -83,14 +83,14 @@ void reduceExpandStripeFusion(std::span<StripeLayer> layers, int index, int endR
             endRow = reducibleRows(level, coarser);
             done = expandableRows(level, endRow);
             runTiles(rowsOf(coarser, coarser.rowsReceived, endRow), [&](const trect& tile) {
-                for (const StripeLayer& layer : layers)
+                for (const FmbHDRParams& layer : layers)
                     reduceLayerTile(layer.levels[index], layer.levels[index + 1], tile, rules);
             });
         }
         runTiles(rowsOf(level, level.rowsDone, done),
                  [&](const trect& tile) { finishTile(layers, index, tile, rules); });
 
-        for (StripeLayer& layer : layers) {
+        for (FmbHDRParams& layer : layers) {
             LaplaceLevelData& own = layer.levels[index];
             own.rowsDone = done;
             own.pixels.shift(received);

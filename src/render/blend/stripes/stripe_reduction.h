@@ -17,7 +17,7 @@ struct ReductionRules {
 /// complete into the next level, applies the operation to the rows whose expansion is then known, slides the level's
 /// window, and goes on with the next level up to the top. A level thus lags at most four rows behind its input until
 /// its last row arrives. After a cancel the levels are left half done.
-void reduceExpandStripeFusion(std::span<StripeLayer> layers, int level, int endRow, const ReductionRules& rules,
+void reduceExpandStripeFusion(std::span<FmbHDRParams> layers, int level, int endRow, const ReductionRules& rules,
                               const BlenderStatus& status);
 
 } // namespace vlx::VxRenderer

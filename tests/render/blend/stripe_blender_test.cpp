@@ -1,0 +1,221 @@
+#include "core/stream/stream_manager.h"
+#include "render/blend/plain/fmb_blend_v2.h"
+#include "support/blend_rig.h"
+#include "support/scratch_folder.h"
+
+#include <gtest/gtest.h>
+
+namespace vlx::VxRenderer {
+namespace {
+
+using namespace test;
+
+std::unique_ptr<StreamImage> asBytes(const std::unique_ptr<StreamImage>& image)
+{
+    return Blender::convertResult(image.get(), tPixelType::rgba8, InternalCMS::default_sRGB, 0, false);
+}
+
+float greenAt(const StreamImage& image, int x, int y)
+{
+    return pixelOf<PixelHalf>(image, x, y)[channel::green];
+}
+
+void setStripes(BlenderOptions& options, int rows)
+{
+    options.stripeMode = rows > 0;
+    options.maxStripeHeight = rows;
+}
+
+class StripeBlend : public testing::Test, public BlendRig {
+protected:
+    StripeBlend() { options.minLevelSize = {4, 4}; }
+
+    void addRing(double pitchStep = 0)
+    {
+        for (int i = 0; i < 6; ++i)
+            add(60 * i, pitchStep * (i % 3 - 1), 100, texture);
+    }
+};
+
+TEST_F(StripeBlend, OneLayerComesBackAsItsDirectProjection)
+{
+    addRing();
+    layers.steps = {{{0, 1, 2, 3, 4, 5}}};
+    const struct {
+        int width, height;
+        double span;
+        int stripeRows;
+    } cases[] = {{333, 131, 120, 16}, {333, 131, 120, 37}, {320, 128, 120, 0}, {901, 125, 360, 37}, {7, 6, 20, 4}};
+    for (const auto& c : cases) {
+        const tImageSection section = band(0, c.span, c.width, c.height);
+        setStripes(options, c.stripeRows);
+        const auto direct = asBytes(blend(section, c.width, c.height, tPreviewType::unblended));
+        ASSERT_GT(pixelOf<Pixel8>(*direct, c.width - 1, c.height - 1)[1], 0);
+        EXPECT_LE(largestDifference(*asBytes(blend(section, c.width, c.height)), *direct), 2)
+            << c.width << ' ' << c.stripeRows;
+        FmbBlendV2 plain(options, status, masks);
+        EXPECT_LE(largestDifference(*asBytes(render(plain, section, c.width, c.height)), *direct), 2)
+            << c.width << ' ' << c.stripeRows;
+    }
+}
+
+TEST_F(StripeBlend, StripeHeightAndThreadCountChangeNoPixel)
+{
+    addRing(/*pitchStep=*/35);
+    options.fillGaps = tInpaintMethod::inpaint;
+    const tImageSection sphere = band(0, 360, 502, 251);
+    for (const hdr::tHdrMode mode : {hdr::hdrOff, hdr::hdrSingleImageFusion}) {
+        options.hdrMode = mode;
+        setStripes(options, 0);
+        const auto whole = blend(sphere, 502, 251);
+        for (const int rows : {2, 16, 37}) {
+            setStripes(options, rows);
+            EXPECT_TRUE(samePixels(*blend(sphere, 502, 251), *whole)) << mode << ' ' << rows;
+        }
+        ThreadPool::pool.exit();
+        EXPECT_TRUE(samePixels(*blend(sphere, 502, 251), *whole));
+        initMultiThreading();
+    }
+}
+
+TEST_F(StripeBlend, TwoGreysMeetSmoothlyWithoutFringesAlsoAcrossTheBorder)
+{
+    constexpr int width = 1440, height = 160;
+    constexpr float dark = 0.2f, light = 0.4f;
+    addFlat(320, 120, dark);
+    addFlat(40, 120, light);
+    layers.steps = {{{0}}, {{1}}};
+    options.completionColor.setEmpty();
+    for (const bool withMask : {false, true}) {
+        options.adaptive = withMask;
+        if (withMask) {
+            auto seam = std::make_unique<StreamImage>(width / 2, height / 2, tPixelType::gray8);
+            paint(*seam, [](int x, int) { return uint8_t(x < 10 || x > width / 4 ? 255 : 0); });
+            masks.emplace_back(std::move(seam), trect{}, true, 1);
+        }
+        const auto result = blend(band(0, 360, width, height), width, height);
+        for (int y = 0; y < height; y += 7) {
+            for (int x = -380; x < 380; ++x) {
+                const float value = greenAt(*result, (x + width) % width, y);
+                ASSERT_TRUE(value > dark * 0.98f && value < light * 1.02f) << x << ' ' << y << ' ' << value;
+                ASSERT_LT(std::abs(value - greenAt(*result, (x + 1 + width) % width, y)), (light - dark) / 10)
+                    << x << ' ' << withMask;
+            }
+        }
+        const int seamColumn = withMask ? 20 : 0;
+        EXPECT_NEAR(greenAt(*result, seamColumn, height / 2), 0.29, 0.025) << withMask;
+        EXPECT_TRUE(pixelOf<PixelHalf>(*result, width / 2, 0).isEmpty());
+    }
+}
+
+TEST_F(StripeBlend, GapsAreInpaintedOrTakeTheCompletionColour)
+{
+    addFlat(40, 60, 0.3f);
+    const tImageSection section = band(0, 240, 481, 200);
+    for (const tPixelType type : {tPixelType::rgbaHalf, tPixelType::rgbaFloat, tPixelType::rgbaSigned16}) {
+        options.levelPixelType = type;
+        options.fillGaps = tInpaintMethod::completionColor;
+        options.completionColor = {0, 0, 0xFFFF, 0};
+        const auto filled = asBytes(blend(section, 481, 200));
+        const Pixel8 covered = pixelOf<Pixel8>(*filled, 80, 100);
+        EXPECT_NEAR(covered[1], 149, 4);
+        EXPECT_EQ(pixelOf<Pixel8>(*filled, 400, 10), (Pixel8{0, 0, 255, 0}));
+
+        options.fillGaps = tInpaintMethod::inpaint;
+        const auto inpainted = asBytes(blend(section, 481, 200));
+        paint(*filled, [&](int, int) { return covered; });
+        EXPECT_LE(largestDifference(*inpainted, *filled), 2);
+        EXPECT_EQ(pixelOf<Pixel8>(*inpainted, 480, 199)[channel::alpha], 0);
+    }
+}
+
+TEST_F(StripeBlend, FusingABracketKeepsDetailInShadowsAndHighlights)
+{
+    const auto scene = [](int x, int y) { return (x < imageWidth / 2 ? 0.01f : 2.0f) * (y / 8 % 2 ? 1.0f : 1.6f); };
+    for (const float gain : {1 / 8.0f, 1.0f, 12.0f})
+        add(180, 0, 60, [&](int x, int y) { return grey(std::min(scene(x, y) * gain, 1.0f)); });
+    const auto bandContrast = [&](const StreamImage& image, int x) {
+        float low = 1, high = 0;
+        for (int y = 40; y < 80; ++y) {
+            low = std::min(low, greenAt(image, x, y));
+            high = std::max(high, greenAt(image, x, y));
+        }
+        return high - low;
+    };
+    layers.steps = {{{0}, {1}, {2}}};
+    options.hdrMode = hdr::hdrExposureFusion;
+    const auto fused = blend(band(152, 208, 160, 120), 160, 120);
+    EXPECT_GT(bandContrast(*fused, 20), 4 * 0.006f); // the middle exposure has 0.006 ...
+    EXPECT_GT(bandContrast(*fused, 140), 0.08f);     // ... and is clipped here
+}
+
+TEST_F(StripeBlend, ACancelAtAnyMomentGivesNoResultEvenIfTheQueryAnswersOnlyOnce)
+{
+    addRing();
+    setStripes(options, 32);
+    std::atomic<int> questions = 0;
+    int stopAt = -1;
+    std::vector<double> fractions;
+    const auto run = [&] {
+        questions = 0;
+        status = BlenderStatus(
+            [&](double f) {
+                if (f >= 0)
+                    fractions.push_back(f);
+            },
+            [&] { return questions++ == stopAt; });
+        return blend(band(0, 360, 360, 100), 360, 100);
+    };
+    const int imagesBefore = DiskStreamImgManager::numberOfImages;
+    ASSERT_TRUE(run());
+    EXPECT_TRUE(std::ranges::is_sorted(fractions));
+    EXPECT_TRUE(fractions.front() == 0 && fractions.back() > 0.9 && fractions.back() <= 1);
+
+    const int total = questions;
+    for (stopAt = 0; stopAt < total; stopAt += total / 7) {
+        EXPECT_FALSE(run()) << stopAt;
+        EXPECT_FALSE(status.ioError);
+    }
+    EXPECT_EQ(DiskStreamImgManager::numberOfImages, imagesBefore);
+}
+
+TEST_F(StripeBlend, SwappingChangesNoPixelAndAFailedSwapFailsTheBlend)
+{
+    addRing();
+    const tImageSection section = band(0, 360, 180, 40);
+    const auto inMemory = blend(section, 180, 40);
+    const ScratchFolder folder;
+    const std::wstring usualFolder = DiskStreamImgManager::tempFilepath();
+    DiskStreamImgManager::setBudget(1);
+
+    EXPECT_TRUE(samePixels(*blend(section, 180, 40), *inMemory));
+    DiskStreamImgManager::setTempFilepath(folder.file("missing/"));
+    EXPECT_FALSE(blend(section, 180, 40));
+    EXPECT_TRUE(status.ioError);
+
+    DiskStreamImgManager::setTempFilepath(usualFolder);
+    DiskStreamImgManager::updateAllowedMemoryBlocks();
+}
+
+TEST_F(StripeBlend, ADiskFailureWhileOverlaysAreDrawnFailsTheBlend)
+{
+    FmbBlendV2 blender(options, status, masks);
+    blender.update(band(0, 90, 20, 20), 20, 20, records);
+    std::unique_ptr<StreamImage> result;
+    EXPECT_FALSE(blender.render(result, layers, records,
+                                [](StreamImage& image, const tImageSection&, bool) { image.setErrorStatus(); }));
+    EXPECT_TRUE(status.ioError && !result);
+}
+
+TEST_F(StripeBlend, StreamedSourcesGiveTheSamePicture)
+{
+    addRing(/*pitchStep=*/35);
+    setStripes(options, 24);
+    const auto fromMemory = blend(band(0, 360, 300, 150), 300, 150);
+    for (RenderImage& record : records)
+        record.streamed = true;
+    EXPECT_LE(largestDifference(*asBytes(blend(band(0, 360, 300, 150), 300, 150)), *asBytes(fromMemory)), 1);
+}
+
+} // namespace
+} // namespace vlx::VxRenderer
