@@ -129,7 +129,8 @@ void developSensorData(LoadJob& job, SensorFile expected)
     if (!job.begin(raw.sizes.iwidth, raw.sizes.iheight, type, kMostPixelsPerByte))
         return;
 
-    open(); // working out the final size has used up the first opening
+    processor->recycle_datastream(); // working out the final size has used up the first opening
+    open();
     check(processor->unpack());
     require(processor->error_count() == 0, "damaged RAW data");
     check(processor->dcraw_process());

@@ -1,4 +1,6 @@
 #include "core/pano_interface.h"
+#include "core/stream/stream_image.h"
+#include "core/stream/stream_manager.h"
 #include "formats/host/image_files.h"
 
 #include <QDir>
@@ -89,6 +91,23 @@ TEST_F(HostileFiles, AFullDiskLeavesTheOldFileAndNothingElse)
         QFile::remove(QString::fromStdWString(options.fileName));
         EXPECT_TRUE(QDir(folder.qfile("")).isEmpty(QDir::Files | QDir::Hidden));
     }
+}
+
+TEST_F(HostileFiles, RowsLostInASwapFileFailTheSave)
+{
+    using VxRenderer::DiskStreamImgManager;
+    const std::wstring swapFolder = DiskStreamImgManager::tempFilepath();
+    DiskStreamImgManager::setTempFilepath(folder.file("missing/"));
+    VxRenderer::StreamImage image(64, 64, tPixelType::rgba8, /*initialise=*/true);
+    LockedRow<Pixel8>(image, 0)[0] = {1, 2, 3, 0};
+    image.swapOutImage();
+    DiskStreamImgManager::setTempFilepath(swapFolder);
+    ASSERT_TRUE(image.getErrorStatus());
+
+    const ImageSaveOptions options = optionsFor(Formats->jpegFormat);
+    EXPECT_FALSE(Formats->save(&image, options));
+    EXPECT_FALSE(readFile(options.fileName));
+    EXPECT_EQ(image.sanityCheck(), 0);
 }
 
 TEST_F(HostileFiles, SettingsOutOfRangeAndFailedRendersAreReported)
