@@ -34,5 +34,5 @@ if(CCACHE)
     # Relative paths let all checkouts on a machine share one cache.
     set(CMAKE_CXX_COMPILER_LAUNCHER
         env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1
-        CCACHE_SLOPPINESS=include_file_mtime,include_file_ctime ${CCACHE})
+        CCACHE_SLOPPINESS=include_file_mtime,include_file_ctime,pch_defines,time_macros CCACHE_INODECACHE=1 ${CCACHE})
 endif()
