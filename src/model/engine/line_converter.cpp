@@ -27,6 +27,8 @@ _SimpleImage LineConverter::describe()
 uint8_t* LineConverter::convert(int row)
 {
     const LockedRow<const uint8_t> source(source_, row);
+    if (source_.getErrorStatus())
+        return nullptr; // the saver then gives up, and an existing file stays as it was
     ImageFormats::convertLine(const_cast<uint8_t*>(source.data()), source_.pixelType(), line_.data(), type_, 0,
                               source_.width(), alpha_ == Alpha::opaque, &cms_, &tonemapper_);
     if (alpha_ == Alpha::kept)

@@ -11,7 +11,7 @@ class StreamImage;
 }
 
 /// Hands the rows of a stream image to a saver in another pixel type, tone-mapped where that is an integer type.
-/// All rows share one buffer, so they must be fetched one at a time.
+/// All rows share one buffer, so they must be fetched one at a time. After a swap-file failure they are null.
 class LineConverter {
 public:
     enum class Alpha { kept, inverted, opaque };
