@@ -124,7 +124,6 @@ void StripeBlender::renderAndBlend(int imagesPerLayer)
     int stepsDone = 0;
     for (int top = 0; top < bounds.bottom; top += stripeRows) {
         const trect stripe = bounds.intersected({0, top, bounds.right, top + stripeRows});
-        releaseSourcesAbove(top);
         for (size_t index = 0; index < projectionSteps.size(); ++index) {
             status.progress.offset = stepsDone++ * stepShare;
             status.progress.scale = stepShare;
@@ -139,6 +138,7 @@ void StripeBlender::renderAndBlend(int imagesPerLayer)
             if (!options.noPreload)
                 multithreadedPreload(index, stripe, imagesPerLayer);
             blendStripe(step, rows);
+            releaseSourcesAbove(step, stripe.bottom);
         }
     }
 }

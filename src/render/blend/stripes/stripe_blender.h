@@ -74,7 +74,7 @@ private:
     void renderAndBlend(int imagesPerLayer);
     /// Loads, in parallel, the sources that the step is about to need in `stripe` and those that come next.
     void multithreadedPreload(size_t stepIndex, const trect& stripe, int maxImages);
-    void releaseSourcesAbove(int row);
+    static void releaseSourcesAbove(Step& step, int row);
     bool usesMasks(size_t stepCount) const { return options.adaptive && blendMasks.size() + 1 == stepCount; }
 
     std::vector<BlendMask>& blendMasks;

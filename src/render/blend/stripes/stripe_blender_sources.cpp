@@ -54,13 +54,12 @@ void StripeBlender::multithreadedPreload(size_t stepIndex, const trect& stripe, 
         [this](double) { status.progress.report(unknownProgress); }, threads);
 }
 
-void StripeBlender::releaseSourcesAbove(int row)
+void StripeBlender::releaseSourcesAbove(Step& step, int row)
 {
-    for (Step& step : projectionSteps)
-        for (FmbHDRParams& layer : step)
-            for (RenderImage& image : layer.renderImages)
-                if (image.extent.bottom <= row)
-                    image.releaseOwnedStream();
+    for (FmbHDRParams& layer : step)
+        for (RenderImage& image : layer.renderImages)
+            if (image.extent.bottom <= row)
+                image.releaseOwnedStream();
 }
 
 } // namespace vlx::VxRenderer
