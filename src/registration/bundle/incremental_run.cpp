@@ -30,7 +30,8 @@ double meanPairError(const VxMatching::ImagePairsList& list)
     return list.empty() ? 0 : sum / list.size();
 }
 
-/// Holds the roll of the grid's images for its lifetime.
+/// Holds the roll of the grid's images for its lifetime. That settles where the horizon is, so their pitch must be
+/// free: an anchor held at a wrong pitch could only be met by bending the focal length.
 class GridRollLock {
 public:
     GridRollLock(const InputImages& images, const GridAlign& grid) : images(images)
@@ -39,7 +40,7 @@ public:
             tImgStitchParameters& stitch = images[number]->stitchParams;
             flags.push_back(stitch.alignFlags());
             if (grid.isInGrid(number))
-                stitch.setAlignFlags(stitch.alignFlags() & ~alignRoll);
+                stitch.setAlignFlags((stitch.alignFlags() | alignPitch) & ~alignRoll);
         }
     }
 
