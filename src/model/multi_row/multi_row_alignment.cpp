@@ -100,6 +100,16 @@ void PanoramaMultiRow::adjustLargestSet(const VxRegistration::BundleOptions& adj
     normalizeOrientation();
 }
 
+void PanoramaMultiRow::readjustRotations()
+{
+    std::vector<lensImageGroup> groups;
+    initImageGroups(groups, /*refine=*/true);
+    groups.front().detectLens = false;
+    VxRegistration::ImageAdjustment(&images, &groups, &gridAlign)
+        .bundleAdjust(getLargestImgSet(), nullptr, {}, imageMatch, {.thorough = true, .reAdjustOnly = true});
+    normalizeOrientation();
+}
+
 void PanoramaMultiRow::resetAlignAutomatic()
 {
     bool anchored = false;

@@ -20,6 +20,7 @@ void PanoramaMultiRow::ExposureCorrection(bool fitVignetting, bool matchWhiteBal
     config.whiteLevel = 255;
     config.expCorrFactor = 1;
     config.wbMatched = matchWhiteBalance;
+    UpdateImgLUTs(); // or the last run's levels would colour the measurement
 
     if (!connectedImages.empty()) {
         const bool several = connectedImages.size() > 1;

@@ -115,15 +115,22 @@ void PanoramaMultiRow::checkForSingleStack()
 
     _panoconfig& config = options.config;
     config.focalLength = config.presetFocalLength;
+    bool lensChanged = false;
     for (InputImage* image : connectedImages) {
         tImageProjection& projection = image->projection;
-        if (projection.lens)
+        if (projection.lens) {
+            lensChanged |= projection.lens->coefficients() != std::array<double, 4>{};
             projection.lens->reset();
+        }
         projection.exposure->setVignetting({0, 0, 0});
-        projection.orientation.fov =
+        const double fov =
             tMath::hfovFromFocalLength(config.focalLength, config.filmWidth, config.filmHeight,
                                        image->fullImage->width(), image->fullImage->height(), lensType());
+        lensChanged |= std::abs(std::exchange(projection.orientation.fov, fov) - fov) > 1e-6;
     }
+    // The small turns between the exposures were measured with the other lens and would now leave double edges.
+    if (lensChanged)
+        readjustRotations();
 }
 
 void PanoramaMultiRow::getAllBracketed(int index, std::vector<int>& indices) const

@@ -286,6 +286,7 @@ private:
     void renewControlPoints();
     void correctExposure();
     void adjustLargestSet(const VxRegistration::BundleOptions& adjustment, bool refineFocalLength);
+    void readjustRotations();
     void renewConnectedImages();
     void placeByGrid();
     void levelAndAnchor();
