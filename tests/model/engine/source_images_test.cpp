@@ -1,0 +1,183 @@
+#include "core/io/file_operations.h"
+#include "formats/host/image_formats.h"
+#include "support/scene_project.h"
+
+#include <QDir>
+#include <QScopeGuard>
+#include <gmock/gmock.h>
+
+namespace vlx::test {
+namespace {
+
+using Step = ProcessingStep;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+const std::vector<Camera> eightTiny = row({.width = 48, .height = 32}, 8, 10);
+
+PanoramaBase::Paths sourcesOf(const PanoramaBase& engine)
+{
+    PanoramaBase::Paths paths;
+    for (int i = 0; i < engine.images.size(); ++i)
+        paths.push_back(GetImageFilePath(&engine, i));
+    return paths;
+}
+
+/// Collects the texts of the error boxes.
+struct ErrorBoxes : InterfaceOverride {
+    ErrorBoxes()
+    {
+        PanoInterface->progressProcs.progMsgBoxError = [this](const std::wstring& text, const std::wstring&) {
+            texts.push_back(text);
+            return buttonOk;
+        };
+    }
+    std::vector<std::wstring> texts;
+};
+
+TEST(Loading, AppendsExactlyTheFilesBeforeTheFirstBadOne)
+{
+    const FormatHost formats;
+    const ScratchFolder folder;
+    const PanoramaBase::Paths good = writePhotographs(folder, eightTiny);
+    for (int round = 0; round < 27; ++round) {
+        const size_t bad = round % 9;
+        PanoramaBase::Paths paths = good;
+        for (size_t i = bad; i < paths.size(); i += 2)
+            paths[i] += L".missing";
+
+        ErrorBoxes boxes;
+        PanoramaProject project(L"", 1, tPanoramaType::multiRow);
+        EXPECT_EQ(project.panorama()->loadImages(paths, true, nullptr, -1, /*quiet=*/false), bad == good.size());
+        EXPECT_EQ(sourcesOf(*project.panorama()), PanoramaBase::Paths(good.begin(), good.begin() + bad));
+        EXPECT_EQ(project.status().processingStep, Step::imagesLoaded);
+        if (bad < good.size()) {
+            EXPECT_THAT(boxes.texts, ElementsAre(HasSubstr(paths[bad])));
+        }
+    }
+}
+
+TEST(Loading, KeepsOnlyReducedImagesInMemory)
+{
+    const auto restore =
+        qScopeGuard([before = std::exchange(globalConfig.previewSize, 200'000)] { globalConfig.previewSize = before; });
+    const SceneProject scene(Step::imagesLoaded, {{.width = 1000, .height = 800}});
+    EXPECT_DOUBLE_EQ(scene.engine.options.workImageScale, 0.5);
+    EXPECT_EQ(scene.engine.getPixelCount(), 500u * 400u);
+    EXPECT_FALSE(scene.engine.images.fullsize(0)->hasMemory());
+    EXPECT_TRUE(scene.engine.swapInFullsize(0));
+}
+
+TEST(Loading, ReloadingOriginalsIsAllOrNothing)
+{
+    SceneProject scene(Step::imagesLoaded, eightTiny);
+    scene.engine.images[2]->selected = true;
+    ASSERT_TRUE(scene.engine.Rotate(90, /*selectedOnly=*/true));
+    EXPECT_EQ(scene.engine.images.workImg(1)->width(), 48);
+    EXPECT_EQ(scene.engine.images.workImg(2)->width(), 32);
+    EXPECT_EQ(scene.engine.images[2]->history.length(), 1);
+
+    ASSERT_TRUE(scene.engine.reloadOriginals());
+    EXPECT_EQ(scene.engine.images.workImg(2)->width(), 48);
+
+    ASSERT_TRUE(scene.engine.resizeAll(0.5, 0.01));
+    tDeleteFileW(scene.paths[5]);
+    EXPECT_FALSE(scene.engine.reloadOriginals());
+    EXPECT_EQ(sourcesOf(scene.engine), scene.paths);
+    EXPECT_EQ(scene.engine.images.workImg(7)->bounds(), (trect{0, 0, 24, 1}));
+}
+
+TEST(Replacing, KeepsTheAlignmentAndOutlastsARender)
+{
+    SceneProject scene(Step::exposureCorrected);
+    PanoramaMultiRow& engine = scene.engine;
+    const _ImageOrientation orientation = engine.images[1]->projection.orientation;
+    engine.images[1]->selected = true;
+
+    EXPECT_EQ(engine.replaceImages(writePhotographs(scene.folder, {{.width = 401, .height = 300}}, Scene(), "wide")),
+              replaceSizeDiffers);
+    EXPECT_EQ(sourcesOf(engine), scene.paths);
+
+    const auto other = writePhotographs(scene.folder, {smallRow()[1]}, Scene(2), "other");
+    EXPECT_EQ(engine.replaceImages(other), 1);
+    EXPECT_EQ(GetImageFilePath(&engine, 1), other[0]);
+    EXPECT_EQ(engine.images[1]->projection.orientation, orientation);
+
+    const Pixel8 pixel = engine.images.workImg(1)->row<Pixel8>(150)[200];
+    ASSERT_TRUE(engine.render());
+    EXPECT_FALSE(engine.images.workImg(1)->hasMemory());
+    ASSERT_TRUE(engine.restoreCropped());
+    EXPECT_EQ(engine.images.workImg(1)->row<Pixel8>(150)[200], pixel);
+}
+
+TEST(TemporaryFiles, GoWithTheProject)
+{
+    const ScratchFolder temp;
+    const InterfaceOverride override;
+    PanoInterface->panoTempPath = [&] { return temp.path(); };
+    const auto fileCount = [&] { return QDir(temp.qfile("")).entryList(QDir::Files).size(); };
+    {
+        const SceneProject scene(Step::rendered);
+        EXPECT_EQ(fileCount(), 3);
+        int needed = -1, available = 0, drive = 0;
+        EXPECT_TRUE(scene.engine.checkTempDirSpace(&needed, &available, &drive));
+        EXPECT_THAT(needed, testing::AllOf(testing::Ge(5), testing::Le(50)));
+    }
+    EXPECT_EQ(fileCount(), 0);
+}
+
+TEST(TemporaryFiles, AWorkImageWithoutACopyIsNeverGivenUp)
+{
+    const InterfaceOverride override;
+    const auto tempPath = std::exchange(PanoInterface->panoTempPath, [] { return std::wstring(L"/no/such/folder/"); });
+    const SceneProject scene(Step::exposureCorrected);
+    PanoInterface->panoTempPath = tempPath;
+
+    ASSERT_TRUE(scene.engine.render());
+    EXPECT_TRUE(scene.engine.images.workImg(0)->hasMemory());
+}
+
+TEST(RowLayout, ShiftsAllImagesDownForOneThatLiesHigher)
+{
+    const SceneProject scene(Step::imagesLoaded, row({.width = 100, .height = 80}, 3, 10));
+    const InputImages& images = scene.engine.images;
+    images.workImg(1)->info.overlapWidth = 20;
+    images.workImg(1)->info.offsetY = -5;
+    images.workImg(2)->info.overlapWidth = 30;
+    images.workImg(2)->info.offsetY = 12;
+
+    EXPECT_EQ(scene.engine.PanoramaBase::SizeUpdate(), (tSize{250, 92}));
+    const auto placeOf = [&](int i) { return tpoint{images.workImg(i)->info.posX, images.workImg(i)->info.posY}; };
+    EXPECT_THAT((std::vector{placeOf(0), placeOf(1), placeOf(2)}),
+                ElementsAre(tpoint{0, 5}, tpoint{80, 0}, tpoint{150, 12}));
+}
+
+TEST(SaveFormat, FollowsTheLastChoiceElseThePixelDepth)
+{
+    const SceneProject scene(Step::imagesLoaded, {eightTiny[0]});
+    const auto proposed = [&](tPixelType type) {
+        int ldr = 0, hdr = 0;
+        scene.engine.proposeSaveFormatID(type, ldr, hdr);
+        return std::pair(ldr, hdr);
+    };
+    EXPECT_EQ(proposed(tPixelType::rgba8), std::pair(Formats->jpegFormat, Formats->exrFormat));
+    EXPECT_EQ(proposed(tPixelType::rgba16).first, Formats->tiffFormat);
+    scene.engine.status.ldrSaveFormat = Formats->bmpFormat;
+    EXPECT_EQ(proposed(tPixelType::rgba16).first, Formats->bmpFormat);
+}
+
+TEST(HdrHistogram, RaisesTheExposureLimitOnlyForValuesAboveWhite)
+{
+    const SceneProject scene(Step::empty, {});
+    BaseImage image(100, 600, tPixelType::rgbaFloat);
+    image.fill(tDefaultPixel::opaqueBlack);
+    scene.engine.updateHdrHistogram(image);
+    EXPECT_EQ(scene.engine.options.hdrOptions.maxInputExposureIncrease, 1);
+
+    image.row<PixelFloat>(599)[7] = {0, 4.001f, 0, 1};
+    scene.engine.updateHdrHistogram(image);
+    EXPECT_FLOAT_EQ(scene.engine.options.hdrOptions.maxInputExposureIncrease, 8);
+}
+
+} // namespace
+} // namespace vlx::test

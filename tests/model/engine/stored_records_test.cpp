@@ -1,0 +1,128 @@
+#include "core/io/binary_writer.h"
+#include "formats/camera/cam_db.h"
+#include "formats/exif/exif_info.h"
+#include "model/engine/panorama_metadata.h"
+#include "model/engine/render_stats.h"
+#include "model/project/save_panorama_settings.h"
+
+#include <QScopeGuard>
+#include <QXmlStreamReader>
+#include <gtest/gtest.h>
+
+namespace vlx {
+namespace {
+
+/// The attributes of a packet's description; the packet must be well-formed.
+QXmlStreamAttributes describedBy(const std::string& packet)
+{
+    QXmlStreamReader xml(QByteArray::fromStdString(packet));
+    QXmlStreamAttributes attributes;
+    while (!xml.atEnd())
+        if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == "Description")
+            attributes = xml.attributes();
+    EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+    return attributes;
+}
+
+TEST(OutputSettings, DefaultsAreStoredAsKnownBytes)
+{
+    BinaryWriter out;
+    SavePanoramaSettings().write(out);
+    const QByteArray bytes(reinterpret_cast<const char*>(out.bytes().data()), int(out.bytes().size()));
+    EXPECT_EQ(bytes.toHex().toStdString(),
+              "0000000000000000040000000000100000000000000000000100000000009643" + std::string(30, '0'));
+}
+
+TEST(OutputSettings, SurviveStoringAndAreNotTakenFromHalfABlock)
+{
+    const SavePanoramaSettings settings{.ldrFileName = L"/Bilder/Straße.tif",
+                                        .hdrFileName = {},
+                                        .html5FileName = L"tour.html",
+                                        .ldrFormatID = -1,
+                                        .ldrColorDepth = tPixelType::rgba16,
+                                        .keepExif = false,
+                                        .dpi = 299};
+    BinaryWriter out;
+    settings.write(out);
+
+    SavePanoramaSettings whole, cut;
+    BinaryReader in(out.bytes()), cutShort(std::span(out.bytes()).first(40));
+    ASSERT_TRUE(whole.read(in));
+    EXPECT_TRUE(whole.equals(settings));
+    EXPECT_EQ(whole.numberOfOutputs(), 2);
+    EXPECT_FALSE(cut.read(cutShort));
+    EXPECT_EQ(cut.numberOfOutputs(), 0);
+}
+
+TEST(RenderStats, StoreTheSectionInSinglePrecisionAndOnlyAsAWhole)
+{
+    BinaryWriter out;
+    RenderStats{8000, 1556, 12, tTransformType::cylindrical, {0, 359.99, -30, 40}}.write(out);
+    ASSERT_EQ(out.position(), 28u);
+
+    RenderStats whole, cut;
+    BinaryReader in(out.bytes()), cutShort(std::span(out.bytes()).first(24));
+    ASSERT_TRUE(whole.read(in));
+    EXPECT_EQ(whole.section, (tFOVSection{0, 359.99f, -30, 40}));
+    EXPECT_EQ(whole.imageCount, 0);
+    EXPECT_FALSE(cut.read(cutShort));
+    EXPECT_EQ(cut.height, 1556);
+    EXPECT_EQ(cut.section, tFOVSection::fullSphere());
+}
+
+TEST(XmpPacket, PlacesACroppedPanoramaOnTheFullSphere)
+{
+    const std::string packet = PanoramaMetadata::createXMPVexloProperties(true, tTransformType::spherical, 8000, 1556,
+                                                                          {0, 360, -30, 40}, 12.34);
+    EXPECT_EQ(packet.size(), 1024u);
+    const QXmlStreamAttributes attributes = describedBy(packet);
+    EXPECT_EQ(attributes.value("GPano:FullPanoHeightPixels"), "4001");
+    EXPECT_EQ(attributes.value("GPano:CroppedAreaTopPixels"), "1333");
+    EXPECT_EQ(attributes.value("GPano:PoseHeadingDegrees"), "12.3");
+    EXPECT_EQ(attributes.value("VexloXMP:properties"),
+              "-minpan 0.0000 -maxpan 360.0000 -mintilt -30.0000 -maxtilt 40.0000 -projection spherical");
+}
+
+TEST(XmpPacket, DescribesNoSphereWhereThereIsNone)
+{
+    const auto packet = [](tTransformType type, const tFOVSection& section) {
+        return PanoramaMetadata::createXMPVexloProperties(true, type, 100, 50, section, 0);
+    };
+    EXPECT_EQ(packet(tTransformType::rectilinear, {0, 90, -20, 20}), "");
+    for (const std::string& plain :
+         {packet(tTransformType::cylindrical, {0, 90, -20, 20}), packet(tTransformType::spherical, {})}) {
+        EXPECT_EQ(plain.size(), 1024u);
+        EXPECT_EQ(describedBy(plain).size(), 2);
+    }
+    EXPECT_GT(describedBy(packet(tTransformType::spherical, {0, 1e300, -1e300, 1e300})).size(), 2);
+}
+
+TEST(PanoramaMetadata, TakesTheEquivalentFocalLengthFromTheDatabaseBeforeTheCamera)
+{
+    ExifInfo exif;
+    const unsigned none[6]{}, focal[6]{18, 1}, focal35[6]{28};
+    exif.addExifTag(ExifTag::make, "Make", "ACME", none);
+    exif.addExifTag(ExifTag::model, "Model", "X1", none);
+    exif.addExifTag(ExifTag::focalLength, "FocalLength", "18", focal);
+    exif.addExifTag(ExifTag::focalLength35mm, "FocalLengthIn35mmFilm", "28", focal35);
+
+    CamDB database;
+    const auto restore = qScopeGuard([before = std::exchange(Digicams, &database)] { Digicams = before; });
+    PanoramaMetadata metadata;
+    metadata.checkDigicam(&exif);
+    EXPECT_EQ(metadata.focalLength35mm, 28);
+    EXPECT_EQ(metadata.makeName, "");
+
+    const _digicam camera{"Acme", "X One", "ACME", "X1", 0, 0, 0, 0, /*cropFactor=*/2, _digicam::fromCropFactor};
+    ASSERT_TRUE(database.setDigicam(&camera));
+    metadata.checkDigicam(&exif);
+    EXPECT_EQ(metadata.focalLength35mm, 36);
+    EXPECT_EQ(metadata.modelName, "X One");
+
+    metadata.checkDigicam(nullptr);
+    EXPECT_EQ(metadata.focalLength, 0);
+    EXPECT_EQ(metadata.exifMake, "");
+}
+
+} // namespace
+} // namespace vlx

@@ -1,0 +1,211 @@
+#include "core/io/file_operations.h"
+#include "core/stream/stream_image.h"
+#include "formats/host/image_formats.h"
+#include "model/engine/export_layers.h"
+#include "support/scene_project.h"
+
+#include <QDir>
+#include <QFile>
+#include <gtest/gtest.h>
+#include <tiffio.h>
+
+namespace vlx::test {
+namespace {
+
+using Step = ProcessingStep;
+
+int emptyPixels(const QImage& picture)
+{
+    int count = 0;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            count += qAlpha(picture.pixel(x, y)) < 255;
+    return count;
+}
+
+/// The opacity at the middle of the left and of the right eighth of every page, as libtiff reads them.
+std::vector<std::pair<int, int>> endOpacities(const QString& path)
+{
+    std::vector<std::pair<int, int>> pages;
+    const std::unique_ptr<TIFF, decltype(&TIFFClose)> file(TIFFOpen(qPrintable(path), "r"), TIFFClose);
+    for (bool more = file != nullptr; more; more = TIFFReadDirectory(file.get())) {
+        uint32_t width = 0, height = 0;
+        TIFFGetField(file.get(), TIFFTAG_IMAGEWIDTH, &width);
+        TIFFGetField(file.get(), TIFFTAG_IMAGELENGTH, &height);
+        std::vector<uint32_t> pixels(size_t(width) * height);
+        EXPECT_TRUE(TIFFReadRGBAImage(file.get(), width, height, pixels.data(), 0));
+        const uint32_t* middle = &pixels[size_t(height / 2) * width];
+        pages.emplace_back(TIFFGetA(middle[width / 16]), TIFFGetA(middle[width - width / 16]));
+    }
+    std::ranges::sort(pages);
+    return pages;
+}
+
+TEST(Rendering, ShowsTheSceneAllTheWayRound)
+{
+    const std::vector<Camera> cameras = row({.width = 400, .height = 300, .hfov = 70}, 8, 45);
+    const SceneProject scene(Step::exposureCorrected, cameras);
+    PanoramaMultiRow& engine = scene.engine;
+    _panoconfig& config = engine.options.config;
+    config.expCorr = false;
+    config.blackLevel = 0;
+    config.whiteLevel = 255;
+    engine.UpdateImgLUTs();
+    // The scene's own picture starts behind the first camera.
+    engine.orientationHelper.centerImg3D(*engine.images[4]);
+    engine.cropSection = tFOVSection::fullSphere();
+
+    for (const auto& [adaptive, scale] : {std::pair(true, 1.0), std::pair(false, 1.0), std::pair(true, 0.4)}) {
+        SCOPED_TRACE(testing::Message() << "adaptive " << adaptive << ", scale " << scale);
+        config.adaptiveBlending = adaptive;
+        config.renderScale = scale;
+        ASSERT_TRUE(engine.render());
+
+        const QImage picture = toQImage(*engine.renderedImage);
+        EXPECT_EQ(picture.width() % 2, 0);
+        EXPECT_NEAR(picture.width(), twoPi * cameras[0].focalDistance() * scale, 10);
+        EXPECT_EQ(emptyPixels(picture), 0);
+        EXPECT_EQ(engine.images.fullsize(0)->width(), 400);
+
+        const QImage truth = Scene().sphere(picture.width());
+        const QRect band(0, picture.height() * 7 / 18, picture.width(), picture.height() * 4 / 18);
+        const QRect ends[] = {band.adjusted(0, 0, 8 - band.width(), 0), band.adjusted(band.width() - 8, 0, 0, 0)};
+        for (const QRect& area : {band, ends[0], ends[1]})
+            EXPECT_LT(meanDifference(picture.copy(area), truth.copy(area)), 6) << area.x() << " + " << area.width();
+    }
+}
+
+TEST(Rendering, SizesFollowSectionAndProjectionAndRefuseNonsense)
+{
+    const SceneProject scene(Step::empty, {});
+    const auto sizeOf = [&](tFOVSection section, double scale, tTransformType type) {
+        tSize size{-1, -1};
+        scene.engine.calcPanoramaSize(size.width, size.height, section, scale, type);
+        return size;
+    };
+    // Without images a full circle is 10 pixels wide.
+    const tFOVSection sphere = tFOVSection::fullSphere();
+    const tSize refused{-1, -1};
+    EXPECT_EQ(sizeOf(sphere, 100.15, tTransformType::spherical), (tSize{1002, 501}));
+    EXPECT_EQ(sizeOf({0, 359.9, -90, 90}, 100.15, tTransformType::spherical).width, 1001);
+    EXPECT_EQ(sizeOf({0, 360, -85, 85}, 100, tTransformType::cylindrical), (tSize{1000, 875}));
+    EXPECT_EQ(sizeOf({0, 1, 0, 1}, 1, tTransformType::spherical), (tSize{2, 2}));
+    EXPECT_EQ(sizeOf(sphere, 1, tTransformType::mercator), refused);
+    EXPECT_EQ(sizeOf({10, 10, -10, 10}, 1, tTransformType::spherical), refused);
+    EXPECT_EQ(sizeOf(sphere, 1e12, tTransformType::spherical), refused);
+    EXPECT_EQ(sizeOf(sphere, NAN, tTransformType::spherical), refused);
+
+    scene.engine.options.config.renderScale = 0.3;
+    EXPECT_EQ(scene.engine.limitRenderScale(12.5e-6), 0.3);
+    EXPECT_DOUBLE_EQ(scene.engine.limitRenderScale(2e-6), 0.2);
+}
+
+TEST(Rendering, AnyFailureLeavesNoImageAndAWorkingPreview)
+{
+    struct Case {
+        std::function<void(SceneProject&)> obstruct;
+        const wchar_t* message; ///< null: no failure is reported
+    };
+    const Case cases[] = {
+        {[](SceneProject&) { PanoInterface->progressProcs.canceled = [] { return true; }; }, nullptr},
+        {[](SceneProject&) { PanoInterface->panoTempPath = [] { return std::wstring(L"/no/such/folder/"); }; },
+         L"temporärer"},
+        {[](SceneProject& scene) { tDeleteFileW(scene.paths[1]); }, L"Speicher im System"}};
+
+    for (const auto& [obstruct, message] : cases) {
+        SceneProject scene(Step::rendered);
+        std::wstring shown;
+        const InterfaceOverride override;
+        PanoInterface->progressProcs.progMsgBoxError = [&](const std::wstring& text, const std::wstring&) {
+            shown = text;
+            return buttonOk;
+        };
+        obstruct(scene);
+
+        EXPECT_EQ(scene.engine.render(), !message);
+        EXPECT_TRUE(message ? shown.find(message) != shown.npos : shown.empty());
+        EXPECT_FALSE(scene.engine.renderedImage);
+        EXPECT_EQ(scene.engine.status.processingStep, Step::renderSetUp);
+        EXPECT_TRUE(scene.engine.images.workImg(2)->hasMemory());
+        EXPECT_FALSE(scene.engine.stitching);
+    }
+}
+
+TEST(Rendering, StraightToAFileAgreesWithRenderingAndSaving)
+{
+    const SceneProject scene(Step::renderSetUp);
+    PanoramaMultiRow& engine = scene.engine;
+    engine.options.hdrOptions.contrast = 0.5f;
+    engine.postProcess.update();
+    const auto optionsFor = [&](const QString& name) {
+        return ImageSaveOptions{.fileName = scene.folder.file(name),
+                                .formatId = Formats->pngFormat,
+                                .xmp = {},
+                                .colorManagement = engine.colorManagement.get(),
+                                .tonemapper = &engine.postProcess};
+    };
+
+    int exportedWidth = 0;
+    const auto renderToDisk = [&](IOEntryProc entry, _FormatRecord& record, IOAnswer& result) {
+        const auto viewerExport = [&](const VxRenderer::StreamImage& image) { exportedWidth = image.width(); };
+        return engine.renderToDisk(entry, record, result, viewerExport, /*silent=*/true, /*reuse=*/false);
+    };
+    ASSERT_TRUE(Formats->saveDiskRenderImgAndFlash(renderToDisk, optionsFor("direct.png")));
+    EXPECT_FALSE(engine.renderedImage);
+    EXPECT_TRUE(engine.images.workImg(0)->hasMemory());
+
+    ASSERT_TRUE(engine.render());
+    ASSERT_TRUE(Formats->save(engine.renderedImage.get(), optionsFor("kept.png")));
+    const QImage direct(scene.folder.qfile("direct.png"));
+    EXPECT_EQ(direct.width(), exportedWidth);
+    EXPECT_LT(meanDifference(direct, QImage(scene.folder.qfile("kept.png"))), 0.01);
+}
+
+TEST(Rendering, AResizedPanoramaShowsTheSameAndRemembersTheStep)
+{
+    const SceneProject scene(Step::rendered);
+    const QImage smaller =
+        toQImage(*scene.engine.renderedImage).scaled(200, 70, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    EXPECT_FALSE(scene.engine.resizePanorama(-200, 70, tInterpolationMode::bilinear));
+    ASSERT_TRUE(scene.engine.resizePanorama(200, 70, tInterpolationMode::bilinear));
+    EXPECT_LT(meanDifference(toQImage(*scene.engine.renderedImage), smaller), 3);
+    EXPECT_EQ(scene.engine.layoutWidth, 200);
+    EXPECT_EQ(scene.engine.history.length(), 1);
+}
+
+TEST(LayerExport, HoldsOneLayerPerConnectedImage)
+{
+    SceneProject scene(Step::empty);
+    scene.paths.insert(scene.paths.begin(), writePhotographs(scene.folder, {smallRow()[0]}, Scene(7), "stranger")[0]);
+    advance(scene.project, scene.paths, Step::renderSetUp);
+    ExportLayers exporter(&scene.engine);
+    EXPECT_FALSE(exporter.exportAsMultiTIFFs(scene.folder.file("early")));
+    ASSERT_TRUE(scene.engine.render());
+
+    const std::vector<std::pair<int, int>> middleRightLeft{{0, 0}, {0, 255}, {255, 0}};
+    ASSERT_TRUE(exporter.exportAsMultilayerTIFF(scene.folder.file("pages.tif")));
+    EXPECT_EQ(endOpacities(scene.folder.qfile("pages.tif")), middleRightLeft);
+
+    const QDir series(scene.folder.qfile("b.c"));
+    series.mkpath(".");
+    ASSERT_TRUE(exporter.exportAsMultiTIFFs(scene.folder.file("b.c/pano")));
+    ASSERT_EQ(series.entryList(QDir::Files), (QStringList{"pano01.tif", "pano02.tif", "pano03.tif"}));
+    std::vector<std::pair<int, int>> files;
+    for (const QString& name : series.entryList(QDir::Files))
+        files.push_back(endOpacities(series.filePath(name)).at(0));
+    std::ranges::sort(files);
+    EXPECT_EQ(files, middleRightLeft);
+
+    ASSERT_TRUE(exporter.exportAsPSD(scene.folder.file("layers.psd")));
+    QFile document(scene.folder.qfile("layers.psd"));
+    ASSERT_TRUE(document.open(QIODevice::ReadOnly));
+    EXPECT_EQ(document.readAll().count("8BIMnorm"), 3);
+
+    EXPECT_FALSE(exporter.exportAsMultiTIFFs(L"/no/such/folder/pano.tif"));
+    tDeleteFileW(scene.paths[2]);
+    EXPECT_FALSE(exporter.exportAsPSD(scene.folder.file("holes.psd")));
+    EXPECT_FALSE(QFile::exists(scene.folder.qfile("holes.psd")));
+}
+
+} // namespace
+} // namespace vlx::test
