@@ -1,0 +1,232 @@
+#pragma once
+
+#include <QCursor>
+#include <QMainWindow>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+class MDIChildWin;
+class MyMDIArea;
+class PFilters;
+class PanoPreviewThumb;
+class QActionGroup;
+class QComboBox;
+class QLabel;
+class QSlider;
+class QToolButton;
+class TempFolderMarker;
+class Ui_VexloraQTClass;
+struct ProjectState;
+
+namespace vlx {
+class PanoramaBase;
+enum class CursorShape : int;
+enum class ProjectLoadResult : int;
+enum class tPanoramaType : int32_t;
+enum class tPreviewType : int32_t;
+} // namespace vlx
+
+/// The main window: it holds the project windows and all commands, reads the settings when it is made and writes them
+/// when it closes. Its first show creates the dialogs and hosts that all projects share.
+///
+/// Command states are never tracked. Whoever changes a project calls UpdateControls(), which works them out afresh.
+class VexloraQT : public QMainWindow {
+    Q_OBJECT
+
+public:
+    /// The entries of the task selector.
+    enum Task { panoramaTask = 0, singleRowTask = 1, documentTask = 2 };
+
+    using SaveErrorHandler = std::function<void(QWidget* parent, const std::wstring& path)>;
+
+    explicit VexloraQT(QWidget* parent = nullptr, Qt::WindowFlags flags = {});
+    ~VexloraQT() override;
+
+    /// The project window that commands act on, or null.
+    MDIChildWin* activeProject() const;
+
+    /// The same, but null while a modal window is open.
+    MDIChildWin* commandTarget() const;
+
+    /// A command or menu of the form by its object name, which must exist.
+    QAction* action(const char* name) const;
+    QMenu* menu(const char* name) const;
+
+    /// One of the shapes from `rotate` to `rightDown` is a picture, any other a cursor of the system.
+    static QCursor cursorOf(vlx::CursorShape shape);
+
+    /// Centres `widget` on the main window, after fitting it to its contents unless `keepSize` is set.
+    static void centerOnScreen(QWidget* widget, bool keepSize);
+
+    /// Something that the program cannot work without is missing. The user has been told.
+    bool startFailed() const { return startFailed_; }
+
+    // Command states
+
+    void UpdateControls();
+    /// Freezes the commands during a long operation or while a tool is open.
+    void DisableAll();
+    void EnableAll();
+    void UpdateActiveWinTitle();
+    void updateHDRIconState();
+    static bool PrinterExists();
+
+    // View
+
+    /// Zooms the active project as befits freshly loaded or aligned images.
+    void CheckZoom();
+    /// Makes the view box show `level`, without zooming.
+    void showZoomLevel(int level);
+    void setWorkingAreaColor(int profile);
+
+    /// Makes the active project, which must be without images, one of this kind.
+    void setTask(Task task);
+
+    // Projects
+
+    void onNewProject();
+    MDIChildWin* createMDIChild(const std::wstring& name, vlx::tPanoramaType type);
+    void openProject(bool fromChooser);
+
+    /// True when the project is open afterwards, in the active window. A failure has been reported.
+    bool loadProject(const std::wstring& path, bool fromChooser = false, bool noRender = false);
+    bool projectAlreadyOpen(const std::wstring& path, bool activate);
+
+    /// Asks where to look for the images of a project; empty when the user gives up.
+    std::wstring alternativePath(const std::wstring& missingImage);
+
+    bool saveProject(MDIChildWin* window);
+    /// Without `onError`, a failure is reported with the usual message.
+    bool saveProjectAs(MDIChildWin* window, const QString& caption, const SaveErrorHandler& onError = {});
+
+    /// The first image's name without its extension, and "_pano". Needs an image.
+    static std::wstring SuggestNameFromSource(const vlx::PanoramaBase* panorama);
+
+    /// The number of the project that is being created.
+    int projectNumber() const { return newProjectCount_; }
+
+    /// Deletes all project windows at once, asking nothing.
+    void discardProjects();
+
+    // Temporary folder and preferences
+
+    /// Chooses and creates the folder for working files. `fellBack`, if given, is set when the configured one is
+    /// unusable. False when the system's is, too.
+    static bool UpdateTempDir(bool* fellBack = nullptr);
+    void checkTempFolderAccess(bool openPreferences);
+    void showPrefsDlg(bool tempPage);
+    /// Adds the project to the list unless the path is empty.
+    void showBatchRenderer(const std::wstring& projectPath);
+
+    MyMDIArea* mdiArea = nullptr;
+    QSlider* viewSlider = nullptr;     ///< the size of the thumbnails
+    QToolButton* editButton = nullptr; ///< opens the edit menu from the main toolbar
+    QAction* stitchTBAction = nullptr;
+    PanoPreviewThumb* thumbnail = nullptr;
+
+    /// Nothing has opened a project yet, so the start-up is to. A command line clears it.
+    bool startupPending = true;
+
+public slots:
+    void on_menuInputImages_aboutToShow();
+    void on_menuBearbeiten_aboutToShow();
+    void on_menuBearbeiten_aboutToHide();
+    void on_actionZoomIn_triggered();
+    void on_actionZoomOut_triggered();
+    void on_actionZoomOriginal_triggered();
+    void on_actionOverview_triggered();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void customEvent(QEvent* event) override;
+
+private slots:
+    void on_menuFile_aboutToShow();
+    void on_menuView_aboutToShow();
+    void on_menuPanorama_aboutToShow();
+    void on_menuOptimize_aboutToShow();
+    void on_menuWindow_aboutToShow();
+
+private:
+    // Construction and life cycle
+    void setActionIcons();
+    void buildMainToolBar();
+    void buildTaskBar();
+    void buildViewBar();
+    void arrangeToolBars();
+    void connectMenus();
+    void connectViewCommands();
+    void connectProjectCommands();
+    void connectApplicationCommands();
+    void setUpTempFolder();
+    void createSharedServices();
+    void destroySharedServices();
+    bool closeProjects();
+    void updateStyle();
+
+    // Command states
+    void updateProjectCommands(const ProjectState& state);
+    void updateViewControls(const ProjectState& state);
+    void updateTaskControls(const ProjectState& state);
+    void followActiveWindow(MDIChildWin* window);
+    void UpdateActionsBarText(const ProjectState& state);
+    void setTBTextVisible(QAction* action, bool shown);
+    void labelStitchCommand(vlx::tPanoramaType type);
+    void setFreezableCommandsEnabled(bool enabled);
+    void savePopup_aboutToShow();
+
+    // View
+    void updateViewToolbarAndPreviewActions(const ProjectState& state);
+    void updatePreviewDropDown();
+    void choosePreviewType(vlx::tPreviewType type);
+    void viewBoxIndexChanged(int index);
+    void viewSliderValueChanged(int size);
+    void modeIndexChanged(int index);
+    void childWinActivated();
+    void toggleImageManager();
+    void updateOverviews(void (PanoPreviewThumb::*update)());
+
+    // Projects
+    std::wstring nextProjectName() const;
+    MDIChildWin* addProjectWindow(const std::wstring& name, vlx::tPanoramaType type);
+    void closeEmptyProjects(const MDIChildWin* keep);
+    void runProjectChooser();
+    void finishStartUp(bool hasProject);
+    void checkForUpdatesSilently();
+    void applyPreferences();
+
+    std::unique_ptr<Ui_VexloraQTClass> ui_;
+    std::unique_ptr<TempFolderMarker> tempFolderMarker_;
+
+    QLabel* modeLabel_ = nullptr;
+    QComboBox* modeBox_ = nullptr;
+    QLabel* viewLabel_ = nullptr;
+    QComboBox* viewBox_ = nullptr;
+    QToolButton* previewButton_ = nullptr;
+    QActionGroup* previewGroup_ = nullptr;
+    QAction* viewBoxAction_ = nullptr;
+    QAction* viewSliderAction_ = nullptr;
+    QAction* previewButtonAction_ = nullptr;
+    QAction* inputImagesAction_ = nullptr;
+    QAction* exportAction_ = nullptr;
+    QMenu* stitchPopup_ = nullptr;
+
+    const MDIChildWin* lastActiveChild_ = nullptr; ///< only compared: it may be gone
+    int newProjectCount_ = 0;
+    bool hdrIconActive_ = false;
+    bool updatingControls_ = false;
+    bool servicesCreated_ = false;
+    bool tempFolderChecked_ = false;
+    bool startFailed_ = false;
+    bool closing_ = false;
+};
+
+/// The one main window; null until its constructor has returned.
+extern VexloraQT* DavoRado;
+
+/// The filter library's host, from the main window's first show to its close.
+extern PFilters* FX;
