@@ -1,0 +1,159 @@
+#include "files/viewer/applet_interface.h"
+#include "support/modal.h"
+#include "support/pictures.h"
+#include "support/scene.h"
+#include "support/scratch_folder.h"
+#include "viewer/browser.h"
+
+#include <QDialog>
+#include <QDir>
+#include <QSpinBox>
+
+#include <numbers>
+
+namespace vlx {
+namespace {
+
+using test::meanDifference;
+
+constexpr QSize viewSize(640, 400);
+
+class ViewerPage : public testing::Test {
+protected:
+    ViewerPage()
+    {
+        record.outputPath = outputPath.data();
+        record.htmlPath = htmlPath.data();
+        record.hotspots = &hotspots;
+        record.noDialog = true;
+        record.winX = viewSize.width();
+        record.winY = viewSize.height();
+        record.hEnd = 360;
+        record.vTop = -90;
+        record.vBottom = 90;
+        record.fullCircle = record.spherical = true;
+        record.progressShow = [](int) {};
+        record.progressClose = [] {};
+        record.ApplyDpiScale = [](QWidget*, bool) {};
+        record.GetJsonLocationData = [](PanoramaBase*, QJsonObject*, bool, bool) {};
+        record.WriteTiledImageData = ttiledImageExport::exportTiledImage;
+        record.ExportResourceHotspot = [](const wchar_t* source, const wchar_t* target) {
+            return QImage(QString::fromWCharArray(source)).save(QString::fromWCharArray(target));
+        };
+    }
+
+    AppletResult exportPage(const QImage& picture, const QString& name = "Grüne Au 100%y #1")
+    {
+        const tbaseImageData image = test::imageOf(picture);
+        record.image = &image;
+        record.width = image.width();
+        record.height = image.height();
+        outputPath[folder.qfile(name).toWCharArray(outputPath.data())] = 0;
+
+        const uint8_t* none = nullptr;
+        AppletResult result{};
+        export_applet(AppletCommand::setSettings, &record, &none);
+        export_applet(AppletCommand::setSettings2, &record, &none);
+        export_applet(AppletCommand::prepare, &record, &result);
+        if (result == AppletResult::success)
+            export_applet(AppletCommand::write, &record, &result);
+        return result;
+    }
+
+    QUrl page() const { return QUrl::fromLocalFile(QString::fromWCharArray(htmlPath.data())); }
+
+    QImage truth(double yaw, double pitch) const
+    {
+        return scene.photograph({.width = viewSize.width(),
+                                 .height = viewSize.height(),
+                                 .yaw = yaw,
+                                 .pitch = pitch,
+                                 .hfov = 90,
+                                 .noise = 0});
+    }
+
+    const test::ScratchFolder folder;
+    const test::Scene scene;
+    std::array<wchar_t, _AppletRecord::pathCapacity> outputPath{}, htmlPath{};
+    Hotspots::List hotspots;
+    _AppletRecord record;
+};
+
+TEST_F(ViewerPage, ShowsTheMiddleOfASphereAndTurnsWithMouseAndFinger)
+{
+    QImage marker(8, 8, QImage::Format_RGB32);
+    marker.fill(Qt::red);
+    marker.save(folder.qfile("marker.png"));
+    hotSpotv3& hotspot = *hotspots.emplace_back(std::make_unique<hotSpotv3>());
+    hotspot.type = tHotspotType::bitmap;
+    hotspot.imagePath = folder.file("marker.png");
+    hotspot.x = 0.5 + 30.0 / 360;
+    hotspot.y = 0.5;
+    hotspot.kind = HotspotKind::info;
+    hotspot.infoText = "<b>Mühle</b></script>";
+    ASSERT_EQ(exportPage(scene.sphere(3600)), AppletResult::success);
+
+    test::Browser browser(viewSize);
+    browser.open(page());
+    EXPECT_LT(meanDifference(browser.screenshot(), truth(0, 0)), 4);
+
+    // At 90 degrees the focal distance is half the width.
+    constexpr double degreesPerPixel = 180 / std::numbers::pi / 320;
+    const QPoint mark(320 + qRound(320 * std::tan(std::numbers::pi / 6)), 200);
+    EXPECT_EQ(browser.screenshot().pixel(mark), qRgb(255, 0, 0));
+    browser.click(mark);
+    EXPECT_EQ(browser.evaluate("document.querySelector('.info:not([hidden]) b').textContent"), "Mühle");
+    browser.evaluate("document.querySelector('.info button').click()");
+
+    browser.dragMouse({400, 50}, {150, 250});
+    EXPECT_LT(meanDifference(browser.screenshot(), truth(250 * degreesPerPixel, 200 * degreesPerPixel)), 4);
+    browser.dragFinger({100, 390}, {600, 10});
+    EXPECT_LT(meanDifference(browser.screenshot(), truth(-250 * degreesPerPixel, -180 * degreesPerPixel)), 4);
+    EXPECT_EQ(browser.errors().join('\n').toStdString(), "");
+}
+
+TEST_F(ViewerPage, APartialPanoramaStopsAtItsEdgesAndADocumentOpensWhole)
+{
+    test::Browser browser(viewSize);
+    QImage blue(1000, 500, QImage::Format_RGB32);
+    blue.fill(qRgb(0, 0, 200));
+    record.hEnd = 150;
+    record.vTop = -55;
+    record.vBottom = 20;
+    record.fullCircle = false;
+    ASSERT_EQ(exportPage(blue), AppletResult::success);
+    browser.open(page());
+    for (const QPoint corner : {QPoint(1, 1), QPoint(638, 398)}) {
+        for (int i = 0; i < 2; ++i)
+            browser.dragMouse(corner, QPoint(639, 399) - corner);
+        EXPECT_LT(meanDifference(browser.screenshot(), blue.copy({{}, viewSize})), 2);
+    }
+
+    const QImage document = scene.scan({0, 0, 1920, 1200}, /*noise=*/0);
+    record.documentMode = true;
+    ASSERT_EQ(exportPage(document, "map.htm"), AppletResult::success);
+    browser.open(page());
+    EXPECT_LT(meanDifference(browser.screenshot(),
+                             document.scaled(viewSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)),
+              7);
+    EXPECT_EQ(browser.errors().join('\n').toStdString(), "");
+}
+
+TEST_F(ViewerPage, AnUnwritableFolderFailsAndCancelDoesNot)
+{
+    QFile(folder.qfile("file")).open(QIODevice::WriteOnly);
+    EXPECT_EQ(exportPage(scene.sphere(64), "file/page"), AppletResult::writeFailed);
+
+    record.noDialog = false;
+    const test::NextModal<QDialog> user([](QDialog& dialog) {
+        test::control<QSpinBox>(dialog, "widthBox").setValue(50);
+        dialog.reject();
+    });
+    EXPECT_EQ(exportPage(scene.sphere(64)), AppletResult::success);
+    EXPECT_EQ(outputPath[0], 0);
+    EXPECT_EQ(record.winX, viewSize.width());
+    EXPECT_EQ(QDir(folder.qfile("")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{"file"});
+}
+
+} // namespace
+} // namespace vlx
