@@ -1,0 +1,65 @@
+#pragma once
+
+#include "model/engine/panorama_status.h"
+
+#include <QDockWidget>
+
+#include <memory>
+#include <vector>
+
+class IMTreeItem;
+class MDIChildWin;
+class QMenu;
+class QModelIndex;
+class Ui_imageManageWidget;
+namespace vlx {
+class PanoramaBase;
+}
+
+/// The dock that lists a project's images by lens group, with their properties, orientation and exposure. It shares
+/// the selection and the current image with its project window, which tells it of every change to the images.
+/// An image index is a position in the panorama's image list.
+class ImageManageWidget : public QDockWidget {
+    Q_OBJECT
+
+public:
+    /// The dock has no parent until `window` adds it to a dock area. It borrows `panorama`.
+    ImageManageWidget(MDIChildWin* window, vlx::PanoramaBase* panorama);
+    ~ImageManageWidget() override;
+
+    /// Lists the images of another engine from now on.
+    void setPanorama(vlx::PanoramaBase* panorama);
+    vlx::PanoramaBase* getPanorama() const { return panorama_; }
+
+    /// Shows the dock in the modes without a toolbox and hides it in the others; `rebuild` redoes all texts.
+    void updateFeatures(vlx::tPanoEditMode mode, bool rebuild);
+    /// Follows the processing step: the optimisation button, the columns and, as far as asked, the texts.
+    void updatePanoramaStatus(bool allTexts, bool groupTexts);
+    /// Notes the dock's size in the program's settings, if it is the one in use.
+    void storeSize();
+
+    /// Bring pictures and texts up to date.
+    void updateImageItem(int group, int position);
+    void updateItems(bool selectedOnly);
+    /// Brings the rows in line with the panorama's groups and the order of its images.
+    void rearrangeItems();
+
+    // These follow the project window and report nothing back to it. The results tell whether anything changed.
+    void selectAll();
+    void deselectAll();
+    bool selectImages(const std::vector<int>& images);
+    /// Makes an image's row the current one; a negative index, none.
+    bool setFocus(int image);
+    /// -1 while the dock is hidden or no image's row is current.
+    int getFocus() const;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    std::unique_ptr<Ui_imageManageWidget> ui_;
+    MDIChildWin* window_;
+    vlx::PanoramaBase* panorama_;
+};
