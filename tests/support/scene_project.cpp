@@ -47,13 +47,13 @@ SceneProject::SceneProject(ProcessingStep step, const std::vector<Camera>& camer
     advance(project, paths, step);
 }
 
-QImage toQImage(const VxRenderer::StreamImage& panorama)
+QImage toQImage(const tbaseImageProperties& image)
 {
-    QImage picture(panorama.width(), panorama.height(), QImage::Format_ARGB32);
+    QImage picture(image.width(), image.height(), QImage::Format_ARGB32);
     for (int y = 0; y < picture.height(); ++y) {
-        const LockedRow<const uint8_t> row(panorama, y);
+        const LockedRow<const uint8_t> row(image, y);
         auto* pixels = reinterpret_cast<Pixel8*>(picture.scanLine(y));
-        InternalCMS::default_sRGB.convertLine(row.data(), panorama.pixelType(), pixels, tPixelType::rgba8, 0,
+        InternalCMS::default_sRGB.convertLine(row.data(), image.pixelType(), pixels, tPixelType::rgba8, 0,
                                               picture.width(), /*opaque=*/false);
         for (int x = 0; x < picture.width(); ++x)
             pixels[x][channel::alpha] ^= 0xFF;

@@ -31,7 +31,7 @@ struct SceneProject {
     PanoramaMultiRow& engine = static_cast<PanoramaMultiRow&>(*project.panorama());
 };
 
-/// A rendered panorama as sRGB in `QImage::Format_ARGB32`.
-QImage toQImage(const VxRenderer::StreamImage& panorama);
+/// A rendered panorama, or any other RGBA image in memory or on disk, as sRGB in `QImage::Format_ARGB32`.
+QImage toQImage(const tbaseImageProperties& image);
 
 } // namespace vlx::test

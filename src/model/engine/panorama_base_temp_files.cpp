@@ -5,6 +5,7 @@
 #include "core/threads/thread_pool.h"
 #include "core/threads/timer.h"
 #include "core/working_files/bmp_io.h"
+#include "formats/host/image_formats.h"
 #include "render/blend/blend_layers.h"
 #include "render/blend/disk/disk_blending.h"
 
@@ -74,9 +75,7 @@ bool PanoramaBase::writeCopy(const PanoImage& image, const std::wstring& path, b
 
 bool PanoramaBase::saveTempFile(PanoImage* image, int orientation) const
 {
-    const int format = image->reader().formatId();
-    const bool isRaw =
-        format != kNoFormat && (format == PanoInterface->getRAWFilterID() || format == PanoInterface->getDNGFilterID());
+    const bool isRaw = Formats && Formats->isRawOrDng(image->reader().formatId());
     BackupFile& record = image->fileInfo.tmpFile;
     if (isRaw) {
         const QString unique = QString("_%1__ffs_%2.bmp").arg(int64_t(nTimer::currentMillis())).arg(hex(image));

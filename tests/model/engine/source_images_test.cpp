@@ -2,6 +2,7 @@
 #include "formats/host/image_formats.h"
 #include "support/scene_project.h"
 
+#include <QColorSpace>
 #include <QDir>
 #include <QScopeGuard>
 #include <gmock/gmock.h>
@@ -55,6 +56,24 @@ TEST(Loading, AppendsExactlyTheFilesBeforeTheFirstBadOne)
             EXPECT_THAT(boxes.texts, ElementsAre(HasSubstr(paths[bad])));
         }
     }
+}
+
+TEST(Loading, ConvertsAllImagesToTheProfileOfTheFirst)
+{
+    SceneProject scene(Step::empty, eightTiny);
+    for (size_t i = 0; i < scene.paths.size(); ++i) {
+        // The first file is by far the slowest to read.
+        QImage green(i == 0 ? QSize(1500, 1000) : QSize(8, 8), QImage::Format_RGB32);
+        green.fill(qRgb(0, 255, 0));
+        green.setColorSpace(i == 0 ? QColorSpace::AdobeRgb : QColorSpace::SRgb);
+        ASSERT_TRUE(green.save(QString::fromStdWString(scene.paths[i])));
+    }
+    advance(scene.project, scene.paths, Step::imagesLoaded);
+
+    const auto redOf = [&](int i) { return scene.engine.images.workImg(i)->row<Pixel8>(4)[4][channel::red]; };
+    EXPECT_EQ(redOf(0), 0);
+    for (int i = 1; i < 8; ++i)
+        EXPECT_NEAR(redOf(i), 144, 2) << i;
 }
 
 TEST(Loading, KeepsOnlyReducedImagesInMemory)

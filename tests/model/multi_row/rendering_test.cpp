@@ -2,6 +2,8 @@
 #include "core/stream/stream_image.h"
 #include "formats/host/image_formats.h"
 #include "model/engine/export_layers.h"
+#include "model/layers/layer_images.h"
+#include "render/live_preview/preview_buffer.h"
 #include "support/scene_project.h"
 
 #include <QDir>
@@ -131,6 +133,53 @@ TEST(Rendering, AnyFailureLeavesNoImageAndAWorkingPreview)
     }
 }
 
+TEST(Rendering, LeavesMaskedAreasOutAndDrawsOverlaysOnTop)
+{
+    const SceneProject scene(Step::renderSetUp);
+    auto leftThird = std::make_unique<BinaryImage>(3, 1);
+    leftThird->setPixel(0, 0, true);
+    scene.engine.images[0]->mask.set(std::move(leftThird));
+    scene.engine.options.config.fillMethod = FillMethod::color;
+    scene.engine.options.config.backgroundColor = 0x0000FF;
+
+    QImage logo(20, 20, QImage::Format_RGB32);
+    logo.fill(Qt::red);
+    logo.save(scene.folder.qfile("logo.png"));
+    std::wstring path = scene.folder.file("logo.png");
+    scene.engine.layerImages->addImage(0.5, 0.5, 0.02, path);
+
+    for (const bool adaptive : {true, false}) {
+        scene.engine.options.config.adaptiveBlending = adaptive;
+        ASSERT_TRUE(scene.engine.render());
+        const QImage picture = toQImage(*scene.engine.renderedImage);
+        const auto distanceFrom = [&](QRgb colour, int x) {
+            QImage plain(8, 8, QImage::Format_ARGB32);
+            plain.fill(colour);
+            return meanDifference(picture.copy(x, picture.height() / 2 - 4, 8, 8), plain);
+        };
+        EXPECT_LT(distanceFrom(qRgb(0, 0, 255), 20), 3) << adaptive;
+        EXPECT_LT(distanceFrom(qRgb(255, 0, 0), picture.width() / 2), 3) << adaptive;
+    }
+}
+
+TEST(Rendering, ThePreviewShowsTheSamePanoramaAfterGoingBack)
+{
+    const SceneProject scene(Step::rendered);
+    const QImage rendered = toQImage(*scene.engine.renderedImage);
+    ASSERT_TRUE(scene.engine.restoreExposureCorrected());
+
+    using namespace VxRenderer;
+    PreviewBuffer& buffer = *scene.engine.previewBuffer;
+    ASSERT_EQ(buffer.instantProduce(previewUpdateLevel::everything, rendered.width(), rendered.height(),
+                                    {tTransformType::spherical, scene.engine.cropSection}, tPreviewType::multiBand,
+                                    scene.engine.colorManagement.get(), /*renderLevel=*/0),
+              previewFinishStatus::finished);
+    ProductionParameters parameters;
+    tbaseImageData* frame = buffer.consume(parameters);
+    EXPECT_LT(meanDifference(toQImage(*frame), rendered), 3);
+    buffer.releaseConsumed(frame, /*produceMore=*/false);
+}
+
 TEST(Rendering, StraightToAFileAgreesWithRenderingAndSaving)
 {
     const SceneProject scene(Step::renderSetUp);
@@ -200,6 +249,9 @@ TEST(LayerExport, HoldsOneLayerPerConnectedImage)
     QFile document(scene.folder.qfile("layers.psd"));
     ASSERT_TRUE(document.open(QIODevice::ReadOnly));
     EXPECT_EQ(document.readAll().count("8BIMnorm"), 3);
+    const InputImage merged(scene.folder.file("layers.psd"), nullptr, false, 0, scene.engine.internalCMS());
+    ASSERT_TRUE(merged.fullImage);
+    EXPECT_LT(meanDifference(toQImage(*merged.fullImage), toQImage(*scene.engine.renderedImage)), 0.5);
 
     EXPECT_FALSE(exporter.exportAsMultiTIFFs(L"/no/such/folder/pano.tif"));
     tDeleteFileW(scene.paths[2]);
