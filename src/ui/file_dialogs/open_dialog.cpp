@@ -1,0 +1,97 @@
+#include "ui/file_dialogs/open_dialog.h"
+
+#include "core/text/file_names.h"
+#include "ui/shell/main_window.h"
+
+#include <QShowEvent>
+
+IOpenDialog* OpenDialog = nullptr;
+IOpenProjectDialog* OpenProjectDialog = nullptr;
+
+TFileDialog::TFileDialog(QWidget* parent, const QString& caption, const QString& dir, const QString& filter)
+    : QFileDialog(parent, caption, dir, filter), folder_(dir)
+{
+}
+
+QStringList TFileDialog::getOpenFileNames(QWidget* parent, const QString& caption, const QString& dir,
+                                          const QString& filter, QString* selectedFilter)
+{
+    return TFileDialog(parent, caption, dir, filter).choose(ExistingFiles, selectedFilter);
+}
+
+QString TFileDialog::getOpenFileName(QWidget* parent, const QString& caption, const QString& dir, const QString& filter,
+                                     QString* selectedFilter)
+{
+    return TFileDialog(parent, caption, dir, filter).choose(ExistingFile, selectedFilter).value(0);
+}
+
+QStringList TFileDialog::choose(FileMode mode, QString* selectedFilter)
+{
+    setFileMode(mode);
+    if (selectedFilter && !selectedFilter->isEmpty())
+        selectNameFilter(*selectedFilter);
+    if (exec() != Accepted)
+        return {};
+    if (selectedFilter)
+        *selectedFilter = selectedNameFilter();
+    return selectedFiles();
+}
+
+void TFileDialog::showEvent(QShowEvent* event)
+{
+    if (!event->spontaneous())
+        setDirectory(folder_);
+    QFileDialog::showEvent(event);
+}
+
+bool OpenFileChooser::chooseFiles()
+{
+    files_.clear();
+    const QString filter = filters_.join(";;");
+    if (multiselect_)
+        files_ = TFileDialog::getOpenFileNames(DavoRado, title_, initialDir_, filter, &selectedFilter_);
+    else if (const QString file = TFileDialog::getOpenFileName(DavoRado, title_, initialDir_, filter, &selectedFilter_);
+             !file.isEmpty())
+        files_.append(file);
+    return !files_.isEmpty();
+}
+
+std::wstring OpenFileChooser::appendTo(std::vector<std::wstring>& list, const QStringList& files)
+{
+    for (const QString& file : files)
+        list.push_back(file.toStdWString());
+    return extractFilePath(files.value(0).toStdWString());
+}
+
+IOpenDialog::IOpenDialog() : OpenFileChooser(QObject::tr("Bilder importieren..."), /*multiselect=*/true) {}
+
+bool IOpenDialog::Execute()
+{
+    return chooseFiles();
+}
+
+std::wstring IOpenDialog::GetFileNames(std::vector<std::wstring>& list) const
+{
+    QStringList sorted = files_;
+    sorted.sort();
+    return appendTo(list, sorted);
+}
+
+IOpenProjectDialog::IOpenProjectDialog()
+    : OpenFileChooser(QObject::tr("Panorama-Projekt öffnen..."), /*multiselect=*/false)
+{
+    SetFilter(QObject::tr("Panorama Projekt (*.pap)|*.pap|Alle Dateien (*.*)|*.*").toStdWString());
+}
+
+bool IOpenProjectDialog::Execute()
+{
+    selectedFilter_.clear();
+    return chooseFiles();
+}
+
+void IOpenProjectDialog::SetFileName(const std::wstring& path)
+{
+    files_.clear();
+    if (!path.empty())
+        files_.append(QString::fromStdWString(path));
+}

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QString>
+
+// The names of the two files of one panorama, told apart by "_ldr" and "_hdr". Folder and extension are kept.
+
+/// "pano.tif" and "pano_ldr.tif" give "pano_hdr.tif".
+QString generateHdrFilename(const QString& name);
+/// "pano_hdr.tif" gives "pano.tif", and that gives "pano_ldr.tif".
+QString generateLdrFilename(const QString& name);
+QString removeHDR_LDRSuffix(const QString& name);
