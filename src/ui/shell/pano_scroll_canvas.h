@@ -1,37 +1,19 @@
 #pragma once
 
-#include <QAbstractScrollArea>
+#include "ui/widgets/canvas/scroll_canvas_widget.h"
+
 #include <QLine>
 
 #include <array>
 
 class MDIChildWin;
-class PaintCanvas;
-
-namespace vlx {
-enum class ScrollOperation : int;
-}
 
 /// The scrolling view of a project window. It paints through its window and hands all input to it.
-class PanoScrollCanvas : public QAbstractScrollArea {
+class PanoScrollCanvas : public ScrollCanvasWidget, private PRenderHost {
     Q_OBJECT
 
 public:
     PanoScrollCanvas(QWidget* parent, MDIChildWin* owner);
-
-    /// Nothing is painted until the window is complete.
-    void enableRepaint() { repaintSuppressed_ = false; }
-
-    /// The back buffer that the renderers draw into. Its address stays, its pixel memory does not.
-    QImage* getBitmap();
-
-    /// What vlx::_PanoramaInterface::scrollBars does for this canvas.
-    int scrollBars(bool horizontal, vlx::ScrollOperation operation, int value = 0);
-    QPoint scrollPosition() const;
-    void setScrollPosition(QPoint position);
-
-    /// The size of the scrolled content in window pixels, the visible part included.
-    QSize documentSize() const { return documentSize_; }
 
     /// Inverts two lines on screen at once, without rendering; a second call removes them again.
     void drawOverlay(const QLine& first, const QLine& second = noLine);
@@ -40,7 +22,6 @@ public:
 protected:
     bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
@@ -54,10 +35,10 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
+    void renderCanvas(QImage* bitmap, QRect rect) override;
+    void updateScrollBars() override;
+
     MDIChildWin* owner_;
-    PaintCanvas* paintCanvas_;
-    bool repaintSuppressed_ = true;
     bool overlayPending_ = false;
     std::array<QLine, 2> overlayLines_;
-    QSize documentSize_;
 };
