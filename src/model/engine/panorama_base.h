@@ -153,6 +153,11 @@ public:
     virtual bool render() = 0;
     /// Renders without keeping the result. With `reuse`, an existing `renderedImage` is handed out instead.
     virtual RenderResult renderAsStreamImage(std::shared_ptr<StreamImage>& out, bool fillGaps, bool reuse) = 0;
+    /// Renders anew and, if that worked, lends the finished picture to `use`, with `renderedSection` describing it.
+    /// Afterwards the project is ready for editing again. Shows no message.
+    virtual RenderResult renderTransient(const std::function<void(StreamImage& panorama)>& use) = 0;
+    /// Tells the user about `failed` and `noTempSpace`.
+    static void showRenderFailure(RenderResult result);
     /// Renders as renderAsStreamImage() does, completes `record`, lets the saver `entry` pull the rows, and then runs
     /// `viewerExport`. Without a file name in the record nothing is saved and `result` becomes 1. The answer tells
     /// whether the rendering worked, `result` whether the saving did.
@@ -236,8 +241,6 @@ protected:
 
     /// Sets the output resolution of the metadata from the first image.
     void adoptSourceResolution();
-    /// Tells the user about `failed` and `noTempSpace`.
-    static void showRenderFailure(RenderResult result);
     /// The saving half of renderToDisk(): the saver gets opaque rows of `type`.
     void saveThrough(IOEntryProc entry, _FormatRecord& record, IOAnswer& result, StreamImage& image, tPixelType type);
 

@@ -225,6 +225,19 @@ bool PanoramaMultiRow::render()
     return result == RenderResult::done || result == RenderResult::cancelled;
 }
 
+RenderResult PanoramaMultiRow::renderTransient(const std::function<void(StreamImage& panorama)>& use)
+{
+    const Busy busy(*this);
+    std::shared_ptr<StreamImage> image;
+    const RenderResult result = renderAsStreamImage(image, /*fillGaps=*/true, /*reuse=*/false);
+    if (result == RenderResult::done) {
+        use(*image);
+        image.reset();
+        recoverPreview();
+    }
+    return result;
+}
+
 bool PanoramaMultiRow::renderToDisk(IOEntryProc entry, _FormatRecord& record, IOAnswer& result,
                                     const ViewerExport& viewerExport, bool silent, bool reuse)
 {

@@ -229,6 +229,7 @@ public:
     RenderResult render(std::shared_ptr<StreamImage>& out, double scale, tFOVSection section, tTransformType type,
                         bool fillGaps);
     RenderResult renderAsStreamImage(std::shared_ptr<StreamImage>& out, bool fillGaps, bool reuse) override;
+    RenderResult renderTransient(const std::function<void(StreamImage& panorama)>& use) override;
     bool renderToDisk(IOEntryProc entry, _FormatRecord& record, IOAnswer& result, const ViewerExport& viewerExport,
                       bool silent, bool reuse) override;
 

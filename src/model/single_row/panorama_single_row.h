@@ -128,6 +128,7 @@ public:
     bool render() override;
     /// A new image is raw and has to go through convertSignedResult(). Without a crop the answer is `cancelled`.
     RenderResult renderAsStreamImage(std::shared_ptr<StreamImage>& out, bool fillGaps, bool reuse) override;
+    RenderResult renderTransient(const std::function<void(StreamImage& panorama)>& use) override;
     bool renderToDisk(IOEntryProc entry, _FormatRecord& record, IOAnswer& result, const ViewerExport& viewerExport,
                       bool silent, bool reuse) override;
     /// A raw image in the output pixel type, with a full circle rolled to its seam. Test the error status.

@@ -1,0 +1,109 @@
+#include "core/io/atomic_file.h"
+#include "core/stream/stream_image.h"
+#include "files/batch/batch_renderer.h"
+#include "support/batch_project.h"
+
+#include <QFile>
+
+namespace vlx {
+namespace {
+
+using enum tRenderError;
+
+tRenderError renderFile(const std::wstring& path, bool skipExisting = false)
+{
+    BatchRenderEntry entry;
+    entry.fileName = path;
+    int stages = 0;
+    RenderDurations durations;
+    return BatchRenderer::render(entry, stages, durations, skipExisting);
+}
+
+TEST(BatchList, SurvivesSavingUnlessAProjectHasChangedOrGone)
+{
+    const test::ScratchFolder folder;
+    BatchList list;
+    for (const auto& [name, error] :
+         {std::pair{"b", notEnoughMemory}, {"a", inptuImagesMissing}, {"changed", saveError}, {"gone", noError}}) {
+        BatchRenderEntry entry;
+        entry.fileName = folder.file(name);
+        ASSERT_TRUE(replaceFile(entry.fileName, ""));
+        entry.result = tBatchResult::finished;
+        entry.errorCode = error;
+        entry.lastModified = BatchList::getFileTimestamp(entry.fileName);
+        list.addProject(entry);
+    }
+    list.get(2).lastModified -= 1.5;
+    QFile::remove(folder.qfile("gone"));
+    EXPECT_FALSE(list.saveToFile(folder.file("no folder/list.json")));
+    ASSERT_TRUE(list.saveToFile(folder.file("list.json")));
+
+    BatchList loaded;
+    ASSERT_TRUE(loaded.loadFromFile(folder.file("list.json")));
+    ASSERT_TRUE(replaceFile(folder.file("list.json"), "[{"));
+    EXPECT_FALSE(loaded.loadFromFile(folder.file("list.json")));
+
+    ASSERT_EQ(loaded.size(), 3);
+    EXPECT_EQ(loaded.get(0).errorCode, unspecifiedError);
+    EXPECT_EQ(loaded.get(1).errorCode, inptuImagesMissing);
+    EXPECT_EQ(loaded.get(1).result, tBatchResult::finished);
+    EXPECT_EQ(loaded.get(2).result, tBatchResult::notStarted);
+}
+
+TEST(BatchRenderer, WritesWhatTheInteractiveRenderShows)
+{
+    test::SceneProject scene(ProcessingStep::renderSetUp);
+    scene.project.saveSettings().hdrFileName = scene.folder.file("pano.exr");
+    scene.project.saveSettings().hdrFormatID = Formats->exrFormat;
+    BatchList list;
+    ASSERT_EQ(BatchRenderer::addProject(list, test::saveForBatch(scene, "pano")), noError);
+    ASSERT_EQ(renderFile(list.get(0).fileName), noError);
+
+    ASSERT_TRUE(scene.engine.render());
+    const QImage saved(scene.folder.qfile("pano.png")), shown = test::toQImage(*scene.engine.renderedImage);
+    ASSERT_EQ(saved.size(), shown.size());
+    EXPECT_NEAR(saved.width(), list.get(0).stats.width, 1);
+    EXPECT_LT(test::meanDifference(saved, shown), 0.5);
+
+    ASSERT_TRUE(QFile::remove(scene.folder.qfile("pano.exr")));
+    ASSERT_TRUE(replaceFile(scene.folder.file("pano.png"), "mine"));
+    EXPECT_EQ(renderFile(list.get(0).fileName, /*skipExisting=*/true), noError);
+    EXPECT_EQ(QFile(scene.folder.qfile("pano.png")).size(), 4);
+    EXPECT_TRUE(QFile::exists(scene.folder.qfile("pano.exr")));
+}
+
+TEST(BatchRenderer, SaysWhyNothingWasWritten)
+{
+    test::SceneProject scene(ProcessingStep::renderSetUp);
+    BatchList list;
+    EXPECT_EQ(BatchRenderer::addProject(list, scene.folder.file("missing.pap")), noValidPanorama);
+    EXPECT_EQ(renderFile(scene.paths[0]), noValidPanorama);
+
+    const std::wstring path = scene.folder.file("other.pap");
+    ASSERT_TRUE(ProjectFile::saveProject(path, &scene.project));
+    EXPECT_EQ(renderFile(path), noValidOutput);
+
+    const std::wstring sound = test::saveForBatch(scene, "pano");
+    {
+        const InterfaceOverride restore;
+        bool cancelled = false;
+        PanoInterface->progressProcs.canceled = [&] { return cancelled; };
+        const auto cancel = [&](tRenderState) { cancelled = true; };
+        EXPECT_EQ(BatchRenderer::diskRenderOutput(scene.project, {}, cancel, /*silent=*/true, /*skipExisting=*/false),
+                  userAbort);
+    }
+
+    scene.project.saveSettings().ldrFileName = scene.folder.file("no folder/pano.png");
+    ASSERT_TRUE(ProjectFile::saveProject(path, &scene.project));
+    EXPECT_EQ(renderFile(path), saveError);
+
+    scene.project.status().processingStep = ProcessingStep::exposureCorrected;
+    EXPECT_EQ(renderFile(test::saveForBatch(scene, "aligned")), notReadyToRender);
+
+    QFile::remove(QString::fromStdWString(scene.paths[1]));
+    EXPECT_EQ(renderFile(sound), inptuImagesMissing);
+    EXPECT_FALSE(QFile::exists(scene.folder.qfile("pano.png")));
+}
+
+} // namespace
+} // namespace vlx
