@@ -1,10 +1,13 @@
 #pragma once
 
+#include "core/pano_interface.h"
+
 #include <QCursor>
 #include <QMainWindow>
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 class MDIChildWin;
@@ -22,8 +25,8 @@ struct ProjectState;
 
 namespace vlx {
 class PanoramaBase;
-enum class CursorShape : int;
 enum class ProjectLoadResult : int;
+enum class tOptimizeAlignMode : int32_t;
 enum class tPanoramaType : int32_t;
 enum class tPreviewType : int32_t;
 } // namespace vlx
@@ -110,6 +113,41 @@ public:
     /// Deletes all project windows at once, asking nothing.
     void discardProjects();
 
+    // Importing, aligning and editing
+
+    struct AlignRequest {
+        bool quiet = false;          ///< the result is not reviewed
+        bool restoreTab = false;     ///< the display mode stays as it is
+        bool firstAlignment = false; ///< links and control points that do not fit may be dropped
+        std::optional<vlx::tOptimizeAlignMode> optimizeOnly{}; ///< improves the present alignment in this way
+    };
+
+    /// Turns the active project, which must be empty, into one that holds a finished panorama.
+    void importPanoImage(bool fromChooser);
+
+    /// These two act on the active project, if that is a multi-row one.
+    void AlignMultiRowPano(const AlignRequest& request);
+    void RealignMultirowPano(vlx::tOptimizeAlignMode mode);
+
+    /// Asks before a rendered panorama is lost. True when the user declines; nothing is discarded here.
+    bool discardWarning(vlx::PanoramaBase* panorama);
+    /// True when nothing is rendered, or the user agrees to lose it.
+    bool mayDiscardPanorama(MDIChildWin* window);
+
+    /// Open a tool on an image, or with a negative index on what is in view, and focus one of its fields.
+    void openImageAlign(MDIChildWin* window, int imageIndex, vlx::tToolControl control = vlx::tToolControl::none);
+    void openExposureCorrect(MDIChildWin* window, int imageIndex, vlx::tToolControl control = vlx::tToolControl::none);
+
+    /// Runs the dialog of one of the filter host's effects, and applies it to the rendered panorama.
+    void effect_triggered(int effectId);
+
+    /// These two tell whether the user chose a file.
+    static bool getHotspotBitmapFilename(std::wstring& path);
+    static bool getOverlayBitmapFilename(std::wstring& path);
+
+    /// Opens the file's folder in the desktop's file manager.
+    static void showFileInExplorer(const QString& path);
+
     // Temporary folder and preferences
 
     /// Chooses and creates the folder for working files. `fellBack`, if given, is set when the configured one is
@@ -130,6 +168,15 @@ public:
     bool startupPending = true;
 
 public slots:
+    void on_actionImportImages_triggered();
+    void on_actionPresets_triggered();
+    void on_actionStitchPartial_triggered();
+    void on_actionStitch360_triggered();
+    void stitchTBAction_triggered();
+    void on_actionEditFocal_triggered();
+    void on_actionEditMRHorizon_triggered();
+    void on_actionHDRTonemapping_triggered();
+    void on_actionRender_triggered();
     void on_menuInputImages_aboutToShow();
     void on_menuBearbeiten_aboutToShow();
     void on_menuBearbeiten_aboutToHide();
@@ -145,6 +192,13 @@ protected:
     void customEvent(QEvent* event) override;
 
 private slots:
+    void on_actionImportImages2_triggered() { on_actionImportImages_triggered(); }
+    void on_actionImportPanoImage_triggered() { importPanoImage(/*fromChooser=*/false); }
+    void on_actionReplaceImages_triggered();
+    void on_actionSaveAsImage_triggered();
+    void on_action_exportPSDLayers_triggered();
+    void on_actionExportTIFFSeries_triggered();
+    void on_actionExportMultipageTIFF_triggered();
     void on_menuFile_aboutToShow();
     void on_menuView_aboutToShow();
     void on_menuPanorama_aboutToShow();
@@ -162,6 +216,10 @@ private:
     void connectViewCommands();
     void connectProjectCommands();
     void connectApplicationCommands();
+    void connectImageCommands();
+    void connectToolCommands();
+    /// Has an action run `command` on the commandTarget(), when there is one.
+    void onProject(const char* actionName, std::function<void(MDIChildWin*)> command);
     void setUpTempFolder();
     void createSharedServices();
     void destroySharedServices();
@@ -198,6 +256,7 @@ private:
     void finishStartUp(bool hasProject);
     void checkForUpdatesSilently();
     void applyPreferences();
+    void stitchSingleRow(MDIChildWin* window, bool fullCircle);
 
     std::unique_ptr<Ui_VexloraQTClass> ui_;
     std::unique_ptr<TempFolderMarker> tempFolderMarker_;
