@@ -1,0 +1,19 @@
+#pragma once
+
+#include "formats/host/image_formats.h"
+
+namespace vlx {
+
+class PanoramaProject;
+
+enum class OutputKind { ldr, hdr };
+
+/// What the format host needs to write one of the outputs that a project's save settings plan. Everything but the
+/// XMP packet, which depends on the size of the image. The first image's EXIF data receive the panorama's location.
+ImageSaveOptions imageSaveOptions(PanoramaProject& project, OutputKind kind);
+
+/// Writes the rendered panorama, which must exist, to a planned output and notes its format as the project's last.
+/// An `interactive` save opens the progress dialog and reports its failure.
+bool saveRenderedImage(PanoramaProject& project, OutputKind kind, bool interactive);
+
+} // namespace vlx

@@ -1,0 +1,280 @@
+#include "ui/command_line/command_line.h"
+
+#include "core/text/file_names.h"
+#include "files/project/project_file.h"
+#include "model/engine/engine_progress.h"
+#include "model/multi_row/panorama_multi_row.h"
+#include "model/project/panorama_project.h"
+#include "model/project/project_output.h"
+#include "ui/command_line/job_arguments.h"
+#include "ui/command_line/job_options.h"
+#include "ui/shell/commands/command_steps.h"
+#include "ui/shell/folders.h"
+#include "ui/shell/main_window.h"
+#include "ui/shell/messages.h"
+#include "ui/shell/progress.h"
+#include "ui/shell/project_window.h"
+#include "ui/shell/shell_events.h"
+
+#include <QFileInfo>
+
+#include <cstdio>
+
+using namespace vlx;
+
+namespace {
+
+const QString loadingFailed = "Error loading images";
+const QString savingFailed = "Error saving panorama!";
+
+void consoleLog(std::FILE* stream, const QString& text)
+{
+    std::fputs(text.toUtf8().constData(), stream);
+    std::fflush(stream);
+}
+
+/// Empty for an empty path.
+std::wstring absolutePath(const QString& path)
+{
+    return path.isEmpty() ? std::wstring() : QFileInfo(path).absoluteFilePath().toStdWString();
+}
+
+/// One run of a command line. Its steps answer false once they have said what failed.
+class Job {
+public:
+    explicit Job(JobArguments arguments) : arguments_(std::move(arguments)) {}
+
+    bool run()
+    {
+        if (!arguments_.error.isEmpty())
+            return fail(arguments_.error);
+        DavoRado->startupPending = false;
+        return arguments_.project.isEmpty() ? runOnImages() : runOnProject();
+    }
+
+private:
+    static bool fail(const QString& line)
+    {
+        consoleLog(stderr, line + '\n');
+        return false;
+    }
+
+    bool runOnImages();
+    bool loadImages();
+    bool renderToFiles();
+
+    bool runOnProject();
+    bool takeOutputName(const QString& name, std::wstring& output) const;
+    bool render();
+    bool saveRendered();
+
+    bool align();
+    bool prepareRender();
+    bool saveViewer(VxRenderer::StreamImage& image) const;
+
+    const JobArguments arguments_;
+    const cmdParameters& parameters_ = arguments_.parameters;
+    MDIChildWin* window_ = nullptr;
+};
+
+bool Job::runOnImages()
+{
+    DavoRado->onNewProject();
+    window_ = DavoRado->activeProject();
+    if (!window_)
+        return fail("Error creating the project");
+    ShellEvent::send(ShellEvent::commandLineDone);
+
+    const CurrentFolder folder(arguments_.initialFolder.toStdWString());
+    if (!loadImages() || (parameters_.align && !align()))
+        return false;
+    if (!parameters_.render)
+        return !arguments_.wantsOutput() || fail(savingFailed + " Nothing is rendered without -pR.");
+    if (!arguments_.wantsOutput())
+        return prepareRender();
+    return renderToFiles();
+}
+
+bool Job::loadImages()
+{
+    DavoRado->setTask(arguments_.mode == tPanoramaType::multiRow    ? VexloraQT::panoramaTask
+                      : arguments_.mode == tPanoramaType::singleRow ? VexloraQT::singleRowTask
+                                                                    : VexloraQT::documentTask);
+    if (PanoramaMultiRow* panorama = window_->multiRow())
+        panorama->setDetectionQuality(parameters_.quality);
+    if (arguments_.images.isEmpty())
+        return true;
+
+    PanoramaBase::Paths paths;
+    for (const QString& image : arguments_.images)
+        paths.push_back(absolutePath(image));
+    globalConfig.importDir = extractFilePath(paths.front());
+
+    if (importImages(window_, paths, /*quiet=*/true))
+        return true;
+    return fail(loadingFailed + "\nCannot read " + arguments_.images.value(window_->panorama()->images.size()));
+}
+
+bool Job::renderToFiles()
+{
+    PanoramaProject& project = *window_->project();
+    SavePanoramaSettings& settings = project.saveSettings();
+    settings = {};
+    settings.ldrFileName = absolutePath(arguments_.imageOutput);
+    settings.html5FileName = absolutePath(arguments_.viewerOutput);
+    settings.ldrFormatID = Formats->jpegFormat;
+    settings.ldrColorspace = colorSpaceCustom;
+    settings.keepExif = globalConfig.keepExif;
+    if (!prepareRender())
+        return false;
+    PanoramaBase& panorama = *project.panorama();
+    if (settings.keepExif)
+        settings.dpi = int(panorama.images[0]->metadata.resolution);
+
+    const ProgressScope progress(/*cancelAllowed=*/true);
+    bool viewerSaved = true;
+    PanoramaBase::ViewerExport viewerExport;
+    if (!settings.html5FileName.empty())
+        viewerExport = [&](VxRenderer::StreamImage& image) { viewerSaved = saveViewer(image); };
+    const auto renderInto = [&](IOEntryProc saver, _FormatRecord& record, IOAnswer& result) {
+        return panorama.renderToDisk(saver, record, result, viewerExport, /*silent=*/false, /*reuse=*/false);
+    };
+    const bool imageSaved = Formats->saveDiskRenderImgAndFlash(renderInto, imageSaveOptions(project, OutputKind::ldr));
+    return (imageSaved && viewerSaved) || fail(savingFailed);
+}
+
+bool Job::runOnProject()
+{
+    const std::wstring path = absolutePath(arguments_.project);
+    const bool rendersAnew = (parameters_.align || parameters_.render) && ProjectFile::isMultirow(path);
+    if (!DavoRado->loadProject(path, /*fromChooser=*/false, /*noRender=*/rendersAnew))
+        return fail("Error loading project " + arguments_.project);
+    window_ = DavoRado->activeProject();
+
+    SavePanoramaSettings& settings = window_->project()->saveSettings();
+    const bool imageNameTaken = takeOutputName(arguments_.imageOutput, settings.ldrFileName);
+    const bool viewerNameTaken = takeOutputName(arguments_.viewerOutput, settings.html5FileName);
+
+    // The other kinds of project are rendered as they load.
+    if ((parameters_.align && !align()) || (parameters_.render && window_->multiRow() && !render()))
+        return false;
+    if (arguments_.wantsOutput() && settings.numberOfOutputs() > 0 && !saveRendered())
+        return false;
+    return imageNameTaken && viewerNameTaken;
+}
+
+bool Job::takeOutputName(const QString& name, std::wstring& output) const
+{
+    if (name.isEmpty())
+        return true;
+    if (QFileInfo(name).canonicalFilePath() == QFileInfo(arguments_.project).canonicalFilePath())
+        return fail(savingFailed + QString(" %1 is the project file.").arg(name));
+    output = absolutePath(name);
+    return true;
+}
+
+bool Job::render()
+{
+    if (!prepareRender())
+        return false;
+    {
+        const ProgressScope progress(/*cancelAllowed=*/true);
+        window_->panorama()->render();
+    }
+    window_->changeRenderer();
+    refreshViews(window_);
+    DavoRado->UpdateControls();
+    return window_->panorama()->renderedImage || fail("Error rendering panorama");
+}
+
+bool Job::saveRendered()
+{
+    PanoramaProject& project = *window_->project();
+    const SavePanoramaSettings& settings = project.saveSettings();
+    const auto image = project.panorama()->renderedImage;
+    if (!image)
+        return fail(savingFailed + " The project is not rendered.");
+
+    const ProgressScope progress(/*cancelAllowed=*/true);
+    bool saved = true;
+    if (!settings.ldrFileName.empty()) {
+        showStatus(QObject::tr("Speichern als Bild..."));
+        saved = saveRenderedImage(project, OutputKind::ldr, /*interactive=*/false);
+    }
+    if (saved && !settings.hdrFileName.empty()) {
+        showStatus(QObject::tr("Speichern als HDR-Bild..."));
+        saved = saveRenderedImage(project, OutputKind::hdr, /*interactive=*/false);
+    }
+    if (saved && !settings.html5FileName.empty()) {
+        showStatus(QObject::tr("Speichern als interaktives Panorama..."));
+        saved = saveViewer(*image);
+    }
+    return saved || fail(savingFailed);
+}
+
+bool Job::align()
+{
+    PanoramaMultiRow* panorama = window_->multiRow();
+    if (!panorama)
+        return fail("Error aligning images: -pA is available in the panorama mode only");
+    if (panorama->images.empty())
+        return fail("Error aligning images: there are none");
+
+    prepareAlignment(parameters_, *panorama);
+    {
+        const LongOperation operation(window_);
+        panorama->StitchMultirow({.redistributeControlPoints = panorama->containsFisheyeImages(), .quiet = true});
+    }
+    panorama->status.modified = true;
+    // The preview would only take processor time from a job that nobody watches.
+    if (!Messages::unattended) {
+        showAlignment(window_);
+        showPanoramaTab(window_);
+    }
+
+    const int count = panorama->images.size();
+    const int connected = int(panorama->connectedImages.size());
+    if (count > 1 && connected < 2)
+        return fail("Error aligning images: no two of them overlap");
+    if (connected < count)
+        consoleLog(stderr, QString("Warning: %1 of %2 images could not be placed\n").arg(count - connected).arg(count));
+    return true;
+}
+
+bool Job::prepareRender()
+{
+    PanoramaMultiRow* panorama = window_->multiRow();
+    if (!panorama)
+        return fail("Error rendering panorama: -pR is available in the panorama mode only");
+    if (window_->processingStep() < ProcessingStep::exposureCorrected)
+        return fail("Error rendering panorama: the images are not aligned, see -pA");
+
+    panorama->cancelPreview();
+    panorama->restoreExposureCorrected();
+    applyRenderOptions(parameters_, *panorama, window_->project()->saveSettings().ldrFormatID);
+    return true;
+}
+
+bool Job::saveViewer(VxRenderer::StreamImage& image) const
+{
+    return CmdLineProcessor::viewerExport &&
+           CmdLineProcessor::viewerExport(*window_->project(), image, /*silent=*/true);
+}
+
+} // namespace
+
+bool CmdLineProcessor::isUnattended(const QStringList& arguments)
+{
+    return JobArguments::parse(arguments.mid(1)).quit;
+}
+
+CmdLineProcessor::Outcome CmdLineProcessor::process(const QStringList& arguments)
+{
+    const JobArguments job = JobArguments::parse(arguments.mid(1));
+    if (job.help) {
+        DavoRado->hide();
+        consoleLog(stdout, usageText(arguments.first()));
+        return {.quit = true};
+    }
+    return {.quit = job.quit, .failed = !Job(job).run()};
+}

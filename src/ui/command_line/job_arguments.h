@@ -1,0 +1,46 @@
+#pragma once
+
+#include "core/resample/interpolation.h"
+#include "geometry/projection_types.h"
+#include "model/engine/panorama_status.h"
+
+#include <QStringList>
+
+/// How a multi-row panorama is aligned and rendered: the options that begin with "-p".
+struct cmdParameters {
+    bool align = false;
+    bool render = false;
+    double focal = 0; ///< millimetres; 0 leaves it to the EXIF data
+    tLens lensType = tLens::regular;
+    int quality = 1;
+    vlx::tInterpolationMode interpolation = vlx::tInterpolationMode::bicubicNormal;
+    bool adaptive = false;
+    double scale = 1;
+    bool fillGaps = false;
+    bool fixedOrientation = false;
+    bool full360 = false;
+};
+
+/// What a command line asks for. Paths are as they were written.
+struct JobArguments {
+    /// Unknown options, and options that lack their value, are ignored. `arguments` lacks the program's path.
+    static JobArguments parse(const QStringList& arguments);
+
+    bool wantsOutput() const { return !imageOutput.isEmpty() || !viewerOutput.isEmpty(); }
+
+    bool help = false;
+    bool quit = false;
+    QString project; ///< if set, there are no `images`
+    QStringList images;
+    QString initialFolder;
+    vlx::tPanoramaType mode = vlx::tPanoramaType::multiRow;
+    cmdParameters parameters;
+    QString imageOutput;
+    QString viewerOutput;
+    QString error; ///< why the job cannot be run
+};
+
+/// The arguments in the text of a parameter file. Only blanks outside double quotes separate them.
+QStringList splitArgs(const QString& text);
+
+QString usageText(const QString& programPath);

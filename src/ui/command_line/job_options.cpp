@@ -1,0 +1,77 @@
+#include "ui/command_line/job_options.h"
+
+#include "formats/host/image_formats.h"
+#include "model/multi_row/panorama_multi_row.h"
+#include "ui/command_line/job_arguments.h"
+
+using namespace vlx;
+
+namespace {
+
+constexpr int longestSide = 65535;
+constexpr int longestJpegSide = 65500;
+
+/// In percent. The shorter a focal length, the less its nominal value can be trusted.
+int searchRangeAround(double focalLength)
+{
+    return focalLength < 13 ? 50 : focalLength < 20 ? 30 : 15;
+}
+
+void presetFocalLength(double given, double fromExif, _panoconfig& config)
+{
+    double focalLength = given;
+    config.useExif = given == 0;
+    if (config.useExif && fromExif != 0) {
+        focalLength = fromExif;
+        if (config.useConverter && config.converterFactor != 0)
+            focalLength *= config.converterFactor / 1000.0;
+        config.focalTolerance = searchRangeAround(focalLength);
+    }
+    config.focalMode = config.previousFocalMode = focalLength != 0 ? FocalMode::estimated : FocalMode::automatic;
+    config.focalLength = config.presetFocalLength = focalLength != 0 ? focalLength : _CONFIG::defaultFocalLength;
+}
+
+void limitLongerSide(PanoramaMultiRow& panorama, int limit)
+{
+    // The render can be a pixel larger than its projected size, and a full circle is rounded to an even width.
+    const int safeLimit = limit - 2;
+    int width = 0;
+    int height = 0;
+    panorama.projectedRenderSize(width, height);
+    if (const int side = std::max(width, height); side > safeLimit)
+        panorama.options.config.renderScale *= double(safeLimit) / side;
+}
+
+} // namespace
+
+void prepareAlignment(const cmdParameters& parameters, PanoramaMultiRow& panorama)
+{
+    panorama.restoreStarted();
+    panorama.status.reset();
+    panorama.setDetectionQuality(parameters.quality);
+
+    _panoconfig& config = panorama.options.config;
+    presetFocalLength(parameters.focal, panorama.metadata.focalLength, config);
+    config.mrBarrelMode = int(parameters.lensType);
+    config.horizonSet = true;
+    config.configValid = true;
+    panorama.options.horizonOption = parameters.fixedOrientation;
+}
+
+void applyRenderOptions(const cmdParameters& parameters, PanoramaMultiRow& panorama, int formatId)
+{
+    _panoconfig& config = panorama.options.config;
+    config.interpolation = globalConfig.interpolation = parameters.interpolation;
+    config.fillMethod = globalConfig.fillGaps = parameters.fillGaps ? FillMethod::interpolate : FillMethod::none;
+    config.adaptiveBlending = parameters.adaptive;
+    config.outputPixelType = tPixelType::rgba8;
+    config.mrOutputProjection = OutputProjection::spherical;
+    config.renderScale = parameters.scale;
+    panorama.setSphericalDisplay(true);
+
+    if (parameters.full360)
+        panorama.cropSection = tFOVSection::fullSphere();
+    else
+        panorama.calcCrop(/*detect=*/true);
+    limitLongerSide(panorama, formatId == Formats->jpegFormat ? longestJpegSide : longestSide);
+}

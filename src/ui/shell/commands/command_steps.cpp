@@ -1,0 +1,107 @@
+#include "ui/shell/commands/command_steps.h"
+
+#include "model/multi_row/panorama_multi_row.h"
+#include "render/live_preview/preview_buffer.h"
+#include "ui/image_manager/image_manager.h"
+#include "ui/preview/preview_renderer.h"
+#include "ui/shell/main_window.h"
+#include "ui/shell/shell_events.h"
+#include "ui/toolboxes/tool_dialog.h"
+
+using namespace vlx;
+using UpdateLevel = MDIChildWin::UpdateLevel;
+
+LongOperation::LongOperation(MDIChildWin* window, bool cancelAllowed)
+    : progress_(cancelAllowed), window_(window), infoPanelWasShown_(window->renderer()->tooltip->visible)
+{
+    DavoRado->DisableAll();
+    window->showInfoPanel(false);
+    window->repaintPano();
+}
+
+LongOperation::~LongOperation()
+{
+    window_->showInfoPanel(infoPanelWasShown_);
+    DavoRado->EnableAll();
+}
+
+bool isIdle(const MDIChildWin* window)
+{
+    return !window->operationRunning && !Progress::isVisible();
+}
+
+void refreshViews(MDIChildWin* window, UpdateLevel level)
+{
+    window->UpdateScrollBars();
+    window->UpdateTitle();
+    window->repaintPano(level);
+    ShellEvent::send(ShellEvent::panoramaChanged);
+}
+
+bool importImages(MDIChildWin* window, const std::vector<std::wstring>& paths, bool quiet)
+{
+    const WaitCursor waitCursor;
+    bool complete = false;
+    {
+        const ProgressScope progress;
+        complete = window->panorama()->loadImages(paths, globalConfig.exifAutoRotate, nullptr,
+                                                  globalConfig.singleRowMegapixels, quiet);
+    }
+    DavoRado->CheckZoom();
+    window->enterEditMode(tPanoEditMode::imageSelection, -1);
+    DavoRado->UpdateControls();
+    refreshViews(window);
+    window->rearrangeImageManagerItems();
+    return complete;
+}
+
+bool openTool(MDIChildWin* window, tPanoEditMode mode, int index, UpdateLevel level)
+{
+    {
+        const ProgressScope progress;
+        if (!window->enterEditMode(mode, index))
+            return false;
+    }
+    refreshViews(window, level);
+    DavoRado->UpdateControls();
+    Toolbox->activateWindow();
+    return true;
+}
+
+void showAlignment(MDIChildWin* window)
+{
+    DavoRado->UpdateControls();
+    window->UpdateScrollBars();
+    window->UpdateTitle();
+    window->setRendererUpdateLevel(UpdateLevel::images);
+    window->enterEditMode(tPanoEditMode::none, 0);
+    window->renderer()->setInvalid();
+    if (ImageManageWidget* manager = window->imageManager())
+        manager->updateFeatures(window->editMode(), /*rebuild=*/true);
+}
+
+void showPanoramaTab(MDIChildWin* window)
+{
+    window->showTab(window->currentTab() == tDisplayMode::view3D ? tDisplayMode::view3D : tDisplayMode::view2D);
+    if (window->currentTab() == tDisplayMode::view2D)
+        window->ZoomFullView();
+    window->repaintPano(UpdateLevel::images);
+}
+
+void invalidatePreviewMasks(PanoramaBase* panorama)
+{
+    if (panorama->isMultiRow())
+        static_cast<PanoramaMultiRow*>(panorama)->previewBuffer->invalidateMasks();
+}
+
+void returnToAlignment(MDIChildWin* window)
+{
+    const bool showsThumbnails = window->currentTab() == tDisplayMode::thumbnails;
+    window->setRendererUpdateLevel(UpdateLevel::images);
+    window->enterEditMode(tPanoEditMode::alignment, 0);
+    window->enterEditMode(tPanoEditMode::none, 0);
+    if (showsThumbnails) {
+        window->showTab(tDisplayMode::thumbnails);
+        window->repaintPano();
+    }
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+// Steps that the main window's commands share with one another and with the command line.
+
+#include "ui/shell/progress.h"
+#include "ui/shell/project_window.h"
+
+/// For its lifetime the progress dialog is open, the commands are frozen and the window's info panel is hidden.
+class LongOperation {
+public:
+    explicit LongOperation(MDIChildWin* window, bool cancelAllowed = false);
+    ~LongOperation();
+
+private:
+    ProgressScope progress_;
+    MDIChildWin* window_;
+    bool infoPanelWasShown_;
+};
+
+/// No operation is running on the window's project.
+bool isIdle(const MDIChildWin* window);
+
+/// Brings scroll bars, title, picture and overviews up to date.
+void refreshViews(MDIChildWin* window, MDIChildWin::UpdateLevel level = MDIChildWin::UpdateLevel::nothing);
+
+/// Appends the files to the project and shows the image selection. False unless all could be read; the first that
+/// could not is reported unless `quiet`.
+bool importImages(MDIChildWin* window, const std::vector<std::wstring>& paths, bool quiet);
+
+/// Enters an edit mode, whose page the tool dialog then shows in front. False if the project has not come far enough.
+bool openTool(MDIChildWin* window, vlx::tPanoEditMode mode, int index,
+              MDIChildWin::UpdateLevel level = MDIChildWin::UpdateLevel::nothing);
+
+/// Updates the window after the images of a multi-row project have moved.
+void showAlignment(MDIChildWin* window);
+/// Turns from the single images to the panorama as a whole, unless the 3D view is chosen.
+void showPanoramaTab(MDIChildWin* window);
+
+/// The live preview of a multi-row project has to apply the masks again. Does nothing for other projects.
+void invalidatePreviewMasks(vlx::PanoramaBase* panorama);
+
+/// Takes a multi-row project back to where its images are just aligned, which drops a rendered panorama.
+void returnToAlignment(MDIChildWin* window);

@@ -1,0 +1,129 @@
+// Rendering the panorama, and writing it as an image or as layers.
+
+#include "core/stream/stream_image.h"
+#include "core/text/file_names.h"
+#include "model/engine/export_layers.h"
+#include "model/project/panorama_project.h"
+#include "model/project/project_output.h"
+#include "model/single_row/panorama_single_row.h"
+#include "ui/file_dialogs/project_outputs.h"
+#include "ui/file_dialogs/save_dialog.h"
+#include "ui/shell/commands/command_steps.h"
+#include "ui/shell/main_window.h"
+#include "ui/shell/messages.h"
+
+using namespace vlx;
+
+namespace {
+
+using LayerWriter = bool (ExportLayers::*)(const std::wstring& path);
+
+/// Whether `pictures` images of the panorama's size, with their overhead, stay within two gigabytes.
+bool fitsClassicFile(const PanoramaBase& panorama, int pictures, double overhead)
+{
+    constexpr double twoGigabytes = 2147483648.0;
+    const auto* row = dynamic_cast<const singlerow::PanoramaSingleRow*>(&panorama);
+    const tPixelType type = !row                 ? panorama.options.config.outputPixelType
+                            : row->is16BitMode() ? tPixelType::rgba16
+                                                 : tPixelType::rgba8;
+    return overhead * pictures * panorama.layoutWidth * panorama.layoutHeight * getBpp(type) <= twoGigabytes;
+}
+
+void exportLayers(MDIChildWin* window, const QString& title, const QString& fileTypes, int format, LayerWriter write)
+{
+    PanoramaBase* panorama = window->panorama();
+    const bool suggestName =
+        globalConfig.suggestNameFromSrc && extractFilePath(panorama->name).empty() && !panorama->images.empty();
+
+    SaveLayerDialog->SetFileName(suggestName ? VexloraQT::SuggestNameFromSource(panorama) : panorama->name);
+    SaveLayerDialog->SetInitialDir(globalConfig.saveLayerDir);
+    SaveLayerDialog->SetTitle(title.toStdWString());
+    SaveLayerDialog->SetFilter(fileTypes.toStdWString());
+    SaveLayerDialog->SetFilterIndex(1);
+    SaveLayerDialog->fixedFormat = format;
+    if (!SaveLayerDialog->Execute())
+        return;
+
+    const std::wstring path = SaveLayerDialog->GetFileName();
+    globalConfig.saveLayerDir = extractFilePath(path);
+    if (ExportLayers exporter(panorama); !(exporter.*write)(path))
+        Messages::error(VexloraQT::tr("Fehler beim Speichern! Datenträger voll oder schreibgeschützt!"));
+    window->repaintPano(MDIChildWin::UpdateLevel::everything);
+}
+
+} // namespace
+
+void VexloraQT::on_actionRender_triggered()
+{
+    if (MDIChildWin* window = commandTarget(); window && mayDiscardPanorama(window))
+        openTool(window, tPanoEditMode::finish, 0);
+}
+
+void VexloraQT::on_actionSaveAsImage_triggered()
+{
+    MDIChildWin* window = commandTarget();
+    if (!window || !window->panorama()->renderedImage)
+        return;
+
+    PanoramaProject& project = *window->project();
+    const SavePanoramaSettings& settings = project.saveSettings();
+    const SavePanoramaSettings before = settings;
+    if (!chooseImageOutputs(project, window->panorama()->renderedImage.get(), tSaveDialogInitState::ldr))
+        return;
+
+    for (const OutputKind kind : {OutputKind::hdr, OutputKind::ldr}) {
+        const std::wstring& path = kind == OutputKind::hdr ? settings.hdrFileName : settings.ldrFileName;
+        if (path.empty())
+            continue;
+        if (saveRenderedImage(project, kind, /*interactive=*/true)) {
+            project.status().modified |= settings != before;
+            nameProjectAfterOutput(project, path);
+        } else {
+            Messages::error(tr("Fehler beim Speichern! Datenträger voll oder schreibgeschützt?"));
+        }
+    }
+    window->repaintPano();
+    window->UpdateTitle();
+}
+
+void VexloraQT::on_action_exportPSDLayers_triggered()
+{
+    constexpr double overhead = 1.2;
+    MDIChildWin* window = activeProject();
+    if (!window)
+        return;
+    // The finished panorama is stored beside the layers.
+    if (fitsClassicFile(*window->panorama(), window->panorama()->layerCount() + 1, overhead))
+        exportLayers(window, tr("Bilder in Ebenen speichern..."), tr("Adobe Photoshop (*.psd)|*.psd"),
+                     Formats->psdFormat, &ExportLayers::exportAsPSD);
+    else
+        Messages::critical(
+            this, tr("Hinweis"),
+            tr("Die Größe der Datei überschreitet möglicherweise die Maximalgröße von 2 GB für herkömmliche "
+               "PSD-Dateien!\nGeben Sie als Alternative dieses Panorama als Folge von TIFF-Dateien aus."));
+}
+
+void VexloraQT::on_actionExportTIFFSeries_triggered()
+{
+    if (MDIChildWin* window = activeProject())
+        exportLayers(window, tr("Bilder in nummerierter Folge von TIFFs speichern..."),
+                     tr("Multiple TIFFs (*.tif;*.tiff)|*.tif;*.tiff"), Formats->tiffFormat,
+                     &ExportLayers::exportAsMultiTIFFs);
+}
+
+void VexloraQT::on_actionExportMultipageTIFF_triggered()
+{
+    constexpr double overhead = 1.05;
+    MDIChildWin* window = activeProject();
+    if (!window)
+        return;
+    if (fitsClassicFile(*window->panorama(), window->panorama()->layerCount(), overhead))
+        exportLayers(window, tr("Bilder in einem Multipage-TIFF speichern..."),
+                     tr("Multipage-TIFF (*.tif;*.tiff)|*.tif;*.tiff"), Formats->tiffFormat,
+                     &ExportLayers::exportAsMultilayerTIFF);
+    else
+        Messages::critical(
+            this, tr("Hinweis"),
+            tr("Die Größe der Datei überschreitet möglicherweise die Maximalgröße von 2 GB für herkömmliche "
+               "TIFF-Dateien!\nGeben Sie als Alternative dieses Panorama als Folge von TIFF-Dateien aus."));
+}

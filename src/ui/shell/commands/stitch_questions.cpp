@@ -1,0 +1,156 @@
+#include "ui/shell/commands/stitch_questions.h"
+
+#include "model/hotspots/hotspots.h"
+#include "model/multi_row/panorama_multi_row.h"
+#include "ui/shell/main_window.h"
+#include "ui/shell/messages.h"
+
+#include <QPushButton>
+
+using namespace vlx;
+
+namespace {
+
+/// A warning with buttons of its own. Closing it counts as "Fortfahren".
+class ReviewBox {
+public:
+    explicit ReviewBox(const QString& text)
+        : box_(QMessageBox::Warning, VexloraQT::tr("Achtung"), text, QMessageBox::NoButton, DavoRado)
+    {
+    }
+
+    void offer(const QString& label, QMessageBox::ButtonRole role, AlignmentReview answer)
+    {
+        answers_.insert(box_.addButton(label, role), answer);
+    }
+
+    AlignmentReview ask()
+    {
+        box_.setEscapeButton(box_.addButton(VexloraQT::tr("Fortfahren"), QMessageBox::NoRole));
+        box_.exec();
+        return answers_.value(box_.clickedButton(), AlignmentReview::accepted);
+    }
+
+private:
+    QMessageBox box_;
+    QMap<QAbstractButton*, AlignmentReview> answers_;
+};
+
+bool wantsOtherGrid(PanoramaMultiRow& panorama)
+{
+    constexpr double toleratedShare = 0.66;
+    int unconnected = 0;
+    int total = 0;
+    panorama.unconnectedGridImages(unconnected, total);
+    if (total == 0 || double(unconnected) / total <= toleratedShare)
+        return false;
+
+    ReviewBox box(
+        panorama.connectedImages.size() > 1
+            ? VexloraQT::tr("Für einen Großteil der Gitterbilder konnte kein Zusammenhang hergestellt werden. Die "
+                            "Postion dieser Bilder wurde nur geschätzt.\nMöglicherweise waren die Vorgaben im "
+                            "Gitter-Assistenten nicht passend oder zu streng.\nEinstellungen ändern?")
+            : VexloraQT::tr(
+                  "Für die Bilder im Gitter konnte kein Zusammenhang hergestellt werden.\nMöglicherweise waren die "
+                  "Vorgaben im Gitter-Assistenten nicht passend oder zu streng.\nEinstellungen ändern?"));
+    box.offer(VexloraQT::tr("Einstellungen ändern"), QMessageBox::YesRole, AlignmentReview::changeGrid);
+    return box.ask() == AlignmentReview::changeGrid;
+}
+
+QString unassignedImagesText(int unassigned, int total, bool canRepeat, bool hasMetadata)
+{
+    QStringList ways;
+    if (canRepeat)
+        ways << VexloraQT::tr("Die Ausrichtung mit aufwändigerer Erkennung wiederholen");
+    ways << VexloraQT::tr("Die Zuordnung mit dem Kontrollpunkteditor bearbeiten");
+    if (hasMetadata)
+        ways << VexloraQT::tr("Die fehlenden Bilder anhand ihrer Metadaten platzieren");
+    ways << VexloraQT::tr("Fortfahren");
+
+    QString text = VexloraQT::tr("Es konnten nicht alle Einzelbilder im Panorama zugeordnet werden.\nFür %1 von %2 "
+                                 "Bildern wurde keine Zuordnung gefunden!\n\nSie können")
+                       .arg(unassigned)
+                       .arg(total);
+    for (int i = 0; i < ways.size(); ++i)
+        text += QString("\n  %1) %2").arg(QChar('a' + i), ways[i]);
+    return text;
+}
+
+} // namespace
+
+bool EqualFocalLengthCheck(PanoramaBase& panorama)
+{
+    bool& accepted = panorama.options.config.focalLengthWarningDone;
+    if (panorama.panoType() == tPanoramaType::document || accepted || panorama.checkForEqualFocalLengths())
+        return true;
+    accepted = Messages::confirm(
+        nullptr, VexloraQT::tr("Hinweis"),
+        VexloraQT::tr("Die Bilder wurden offenbar mit unterschiedlicher Brennweite aufgenommen.\nVexlora erwartet, "
+                      "dass alle Bilder mit gleicher Brennweite aufgenommen wurden,\nansonsten kann es zu Problemen "
+                      "beim Zusammenfügen kommen.\nFortfahren?"));
+    return accepted;
+}
+
+bool imageCountCheck(const PanoramaBase& panorama)
+{
+    return panorama.images.size() != 1 || panorama.status.processingStep > ProcessingStep::imagesLoaded ||
+           Messages::confirm(
+               nullptr, VexloraQT::tr("Hinweis"),
+               VexloraQT::tr("Ein Panorama muss aus mindestens zwei Bildern bestehen. Trotzdem fortfahren?"));
+}
+
+QString discardWarningText(const PanoramaBase& panorama)
+{
+    const bool rendered = panorama.status.processingStep >= ProcessingStep::rendered;
+    const bool losesHotspots = rendered && panorama.hotspots->size() > 0;
+    const bool losesEffects = rendered && panorama.renderedImage && panorama.history.length() > 0;
+
+    QStringList lines{
+        VexloraQT::tr("Das bereits erstellte Panoramabild wird bei einer Änderung oder Neuberechung verworfen!")};
+    if (losesHotspots && losesEffects)
+        lines << VexloraQT::tr("Eingefügte Hotspots und Nachbearbeitungen gehen verloren.");
+    else if (losesHotspots)
+        lines << VexloraQT::tr("Eingefügte Hotspots gehen verloren.");
+    else if (losesEffects)
+        lines << VexloraQT::tr("Nachbearbeitungen gehen verloren.");
+    lines << VexloraQT::tr("Fortfahren?");
+    return lines.join('\n');
+}
+
+AlignmentReview reviewAlignment(PanoramaMultiRow& panorama)
+{
+    if (wantsOtherGrid(panorama))
+        return AlignmentReview::changeGrid;
+
+    const int unassigned = panorama.images.size() - int(panorama.connectedImages.size());
+    if (unassigned <= 0)
+        return AlignmentReview::complete;
+
+    const bool canRepeat = panorama.options.config.detectionQuality < _REGISTRATION_CONFIG::highestQuality;
+    const bool hasMetadata = panorama.gridAlign.metaDataAvailable(panorama.images);
+    ReviewBox box(unassignedImagesText(unassigned, panorama.images.size(), canRepeat, hasMetadata));
+    if (hasMetadata)
+        box.offer(VexloraQT::tr("Metadaten nutzen"), QMessageBox::ActionRole, AlignmentReview::useMetadata);
+    if (canRepeat)
+        box.offer(VexloraQT::tr("Wiederholen"), QMessageBox::YesRole, AlignmentReview::repeat);
+    box.offer(VexloraQT::tr("Bearbeiten"), QMessageBox::YesRole, AlignmentReview::editControlPoints);
+    return box.ask();
+}
+
+bool isPoorlyAligned(PanoramaMultiRow& panorama)
+{
+    constexpr double toleratedError = 3.0;
+    const auto* set = panorama.getLargestImgSet();
+    return set && set->rmsError > toleratedError;
+}
+
+void warnOfPoorAlignment()
+{
+    Messages::warning(
+        nullptr, VexloraQT::tr("Achtung"),
+        VexloraQT::tr("Die Bilder im Panorama stimmen nur schlecht überein.\nMögliche Ursachen sind eine falsch "
+                      "bestimmte Brennweite, sehr große Linsenverzerrung\noder falsche Bildzuordnungen.\n\nSie sollten "
+                      "zunächst in der Bildübersicht prüfen, ob es sich nur um einzelne Bildverknüpfungen "
+                      "handelt,\ndiese können im Kontrollpunkteditor korrigiert werden,\noder ob unter \"Vorgaben\" "
+                      "die Brennweite oder Linsenkorrektur geändert werden muss."));
+}
