@@ -81,6 +81,10 @@ protected:
     std::optional<tpoint> dragAnchor() const;
     void setDragAnchor(tpoint anchor);
     void clearDragAnchor();
+    /// Moves the anchor to `position` and returns the step; that is zero when there was no anchor.
+    tpoint advanceDrag(tpoint position);
+    /// Scrolls the view along with the mouse. The anchor is a window position.
+    void panTo(tpoint position);
     tpoint pressPosition() const;
     void setPressPosition(tpoint position);
 
