@@ -14,7 +14,7 @@ ExportDialog::ExportDialog(_AppletRecord& record)
     ui_->setupUi(this);
     ui_->qualityBox->setValue(record.jpeg.quality);
     ui_->unitBox->setCurrentIndex(record.winUnit != 0);
-    ui_->viewButton->setEnabled(record.image && !record.documentMode);
+    ui_->viewButton->setEnabled(record.image && record.fovPreview && !record.documentMode);
     showSize();
 
     connect(ui_->unitBox, qOverload<int>(&QComboBox::currentIndexChanged), this, [this](int unit) {

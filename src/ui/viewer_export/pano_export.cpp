@@ -1,0 +1,308 @@
+#include "ui/viewer_export/pano_export.h"
+
+#include "core/io/binary_reader.h"
+#include "core/stream/stream_image.h"
+#include "core/text/file_names.h"
+#include "model/engine/panorama_base.h"
+#include "model/project/panorama_project.h"
+#include "ui/shell/folders.h"
+#include "ui/shell/main_window.h"
+#include "ui/shell/messages.h"
+#include "ui/widgets/appearance/dpi_scale.h"
+
+#include <QAction>
+#include <QImage>
+#include <QJsonObject>
+
+#include <bit>
+
+namespace {
+
+using vlx::globalConfig;
+using vlx::PanoInterface;
+using vlx::PanoramaBase;
+
+bool exportResourceHotspot(const wchar_t* source, const wchar_t* target)
+{
+    return QImage(QString::fromWCharArray(source)).save(QString::fromWCharArray(target));
+}
+
+void getJsonLocationData(PanoramaBase* panorama, QJsonObject* json, bool position, bool heading)
+{
+    if (!panorama || !json)
+        return;
+    const vlx::LocationInformation& place = panorama->metadata.location;
+    const std::tuple<bool, const char*, double> values[] = {
+        {position && place.positionValid, "lat", place.latitude},
+        {position && place.positionValid, "lon", place.longitude},
+        {position && place.altitudeValid, "alt", place.altitude},
+        {position && place.xyValid, "x", place.x},
+        {position && place.xyValid, "y", place.y},
+        {position && place.zValid, "z", place.z},
+        {heading && place.directionValid, "heading", place.heading}};
+    for (const auto& [wanted, key, value] : values)
+        if (wanted)
+            json->insert(key, value);
+}
+
+void hasLocationData(PanoramaBase* panorama, bool& position, bool& heading)
+{
+    if (!panorama)
+        return;
+    position = panorama->metadata.location.positionValid;
+    heading = panorama->metadata.location.directionValid;
+}
+
+void setCallbacks(_AppletRecord& record)
+{
+    record.progress = [](int done, int total) {
+        PanoInterface->progressProcs.setProgress(total < 1 ? -1 : double(done) / total);
+    };
+    record.progressShow = [](int type) { PanoInterface->progressProcs.show(type != 0); };
+    record.progressClose = [] { PanoInterface->progressProcs.closeProgress(); };
+    record.WriteTiledImageData = vlx::ttiledImageExport::exportTiledImage;
+    record.ExportResourceHotspot = exportResourceHotspot;
+    record.GetDpiScale = [] { return getDpiScale(); };
+    record.ApplyDpiScale = dpiScale;
+    record.GetJsonLocationData = getJsonLocationData;
+    record.HasLocationData = hasLocationData;
+    record.EditLocationData = [](void*, QWidget*) { DavoRado->action("actionEditLocation")->trigger(); };
+}
+
+/// Without an extension.
+std::wstring proposePath(const PanoramaBase& panorama)
+{
+    const bool fromSources =
+        globalConfig.suggestNameFromSrc && extractFilePath(panorama.name).empty() && panorama.images.size() > 0;
+    const std::wstring& folder =
+        globalConfig.useImportAsExportDirInteractive ? globalConfig.importDir : globalConfig.appletSaveDir;
+    return folder + (fromSources ? VexloraQT::SuggestNameFromSource(&panorama)
+                                 : changeFileExtension(ExtractFileName(panorama.name), L""));
+}
+
+/// One conversation with the library, and everything that its record points to.
+class Conversation {
+public:
+    Conversation(PanoramaBase& panorama, const std::wstring& proposedPath);
+    Conversation(const Conversation&) = delete;
+    Conversation& operator=(const Conversation&) = delete;
+
+    void setImage(const vlx::tbaseImageProperties& image);
+    void setPlannedImage(int width, int height);
+
+    AppletResult prepare(bool withDialog);
+    AppletResult write() { return send(AppletCommand::write); }
+
+    /// Empty if the user has cancelled.
+    std::wstring outputPath() const { return outputPath_.data(); }
+    std::wstring htmlPath() const { return htmlPath_.data(); }
+
+    void takeSettingsBlocks();
+    void takePreferences() const;
+    void takeView() const { panorama_.options.config.viewerView = std::bit_cast<std::array<double, 5>>(record_.view); }
+
+private:
+    void setSection(const vlx::tFOVSection& section);
+    AppletResult send(AppletCommand command);
+    void handOver(AppletCommand command, const std::vector<uint8_t>& block);
+    std::vector<uint8_t> fetch(AppletCommand get, AppletCommand release);
+
+    PanoramaBase& panorama_;
+    const std::wstring tempFolder_ = PanoInterface->panoTempPath();
+    std::vector<wchar_t> outputPath_;
+    std::vector<wchar_t> htmlPath_;
+    bool pathFits_;
+    _AppletRecord record_;
+};
+
+Conversation::Conversation(PanoramaBase& panorama, const std::wstring& proposedPath)
+    : panorama_(panorama), outputPath_(_AppletRecord::pathCapacity), htmlPath_(_AppletRecord::pathCapacity)
+{
+    const std::wstring path = proposedPath.empty() ? proposePath(panorama) : proposedPath;
+    pathFits_ = path.size() < outputPath_.size();
+    if (pathFits_)
+        std::ranges::copy(path, outputPath_.begin());
+
+    setCallbacks(record_);
+    record_.outputPath = outputPath_.data();
+    record_.htmlPath = htmlPath_.data();
+    record_.tempFolder = tempFolder_.c_str();
+    record_.programFolder = ExeDir.c_str();
+    record_.userFolder = AppDataDir.c_str();
+    record_.parent = DavoRado;
+
+    const vlx::_panoconfig& config = panorama.options.config;
+    record_.panorama = &panorama;
+    record_.hotspots = &panorama.hotspots->list();
+    record_.colorManagement = panorama.colorManagement.get();
+    record_.tonemapper = &panorama.postProcess;
+    record_.documentMode = panorama.panoType() == vlx::tPanoramaType::document;
+    record_.spherical =
+        panorama.isMultiRow() ? config.mrOutputProjection == vlx::OutputProjection::spherical : config.spherical;
+    record_.view = std::bit_cast<AppletView>(config.viewerView);
+
+    record_.hiQualityMotion = globalConfig.hiQualityMotion;
+    record_.quality = globalConfig.screenSaverQuality;
+    record_.winX = globalConfig.winX;
+    record_.winY = globalConfig.winY;
+    record_.winXPct = globalConfig.winXPct;
+    record_.winYPct = globalConfig.winYPct;
+    record_.winUnit = globalConfig.winUnit != 0;
+    record_.winAdjust = globalConfig.winAdjust;
+    record_.jpeg = {globalConfig.appletJpegQuality, globalConfig.appletJpegType};
+}
+
+void Conversation::takePreferences() const
+{
+    globalConfig.appletSaveDir = extractFilePath(outputPath());
+    globalConfig.winX = record_.winX;
+    globalConfig.winY = record_.winY;
+    globalConfig.winXPct = record_.winXPct;
+    globalConfig.winYPct = record_.winYPct;
+    globalConfig.winUnit = record_.winUnit;
+    globalConfig.winAdjust = record_.winAdjust;
+    globalConfig.appletJpegQuality = record_.jpeg.quality;
+    globalConfig.appletJpegType = record_.jpeg.encoder;
+}
+
+void Conversation::setImage(const vlx::tbaseImageProperties& image)
+{
+    record_.image = &image;
+    record_.imageKind = image.storage() == vlx::tbaseImageProperties::Storage::stream;
+    record_.width = image.width();
+    record_.height = image.height();
+    setSection({0, panorama_.hFov(), panorama_.renderedSection.vStart, panorama_.renderedSection.vEnd});
+}
+
+void Conversation::setPlannedImage(int width, int height)
+{
+    vlx::RenderStats planned;
+    panorama_.getRenderStats(planned);
+    record_.width = width;
+    record_.height = height;
+    setSection(planned.section);
+}
+
+void Conversation::setSection(const vlx::tFOVSection& section)
+{
+    record_.hStart = section.hStart;
+    record_.hEnd = section.hEnd;
+    record_.vTop = section.vStart;
+    record_.vBottom = section.vEnd;
+    record_.fullCircle = panorama_.isMultiRow() ? section.hSpan() >= 359.99 : panorama_.options.config.is360;
+}
+
+AppletResult Conversation::prepare(bool withDialog)
+{
+    if (!pathFits_)
+        return AppletResult::writeFailed;
+    record_.noDialog = !withDialog;
+    handOver(AppletCommand::setSettings, panorama_.options.interactiveData);
+    handOver(AppletCommand::setSettings2, panorama_.options.interactiveData2);
+    return send(AppletCommand::prepare);
+}
+
+AppletResult Conversation::send(AppletCommand command)
+{
+    // The slot has room for a library that answers with 64 bits.
+    uint64_t result = 0;
+    export_applet(command, &record_, &result);
+    return AppletResult(int32_t(result));
+}
+
+void Conversation::handOver(AppletCommand command, const std::vector<uint8_t>& block)
+{
+    // The block comes from a project file, and the library believes the length that it states.
+    const bool sound = !block.empty() && vlx::BinaryReader(block).get<uint32_t>() == block.size();
+    const uint8_t* bytes = sound ? block.data() : nullptr;
+    export_applet(command, &record_, &bytes);
+}
+
+std::vector<uint8_t> Conversation::fetch(AppletCommand get, AppletCommand release)
+{
+    const uint8_t* bytes = nullptr;
+    export_applet(get, &record_, &bytes);
+    std::vector<uint8_t> block(bytes, bytes + vlx::BinaryReader({bytes, sizeof(uint32_t)}).get<uint32_t>());
+    export_applet(release, &record_, &bytes);
+    return block;
+}
+
+void Conversation::takeSettingsBlocks()
+{
+    panorama_.options.interactiveData = fetch(AppletCommand::getSettings, AppletCommand::releaseSettings);
+    panorama_.options.interactiveData2 = fetch(AppletCommand::getSettings2, AppletCommand::releaseSettings2);
+}
+
+void showFailure(AppletResult result)
+{
+    Messages::critical(nullptr, QObject::tr("Fehler"),
+                       result == AppletResult::viewerFilesMissing
+                           ? QObject::tr("Installation möglicherweise fehlerhaft. Viewer-Dateien nicht gefunden!")
+                           : QObject::tr("Fehler beim Speichern! Datenträger voll oder schreibgeschützt!"));
+}
+
+void notePage(vlx::PanoramaProject& project, const std::wstring& page)
+{
+    if (std::exchange(project.saveSettings().html5FileName, page) != page)
+        project.status().modified = true;
+    if (!project.status().hasProjectFile)
+        project.panorama()->name = changeFileExtension(page, L".pap");
+}
+
+} // namespace
+
+AppletResult PanoExport::exportApplet(vlx::PanoramaProject& project)
+{
+    PanoramaBase& panorama = *project.panorama();
+    const auto image = panorama.renderedImage;
+    if (!image)
+        return AppletResult::noImage;
+
+    Conversation library(panorama, {});
+    library.setImage(*image);
+    AppletResult result = library.prepare(/*withDialog=*/true);
+    if (result == AppletResult::success)
+        result = library.write();
+    if (result != AppletResult::success)
+        showFailure(result);
+
+    if (!library.outputPath().empty()) {
+        if (result == AppletResult::success)
+            library.takeSettingsBlocks();
+        library.takePreferences();
+        library.takeView();
+        notePage(project, library.outputPath());
+    }
+    return result;
+}
+
+std::wstring PanoExport::exportAppletShowDialog(PanoramaBase& panorama, int width, int height,
+                                                const std::wstring& proposedPath)
+{
+    Conversation library(panorama, proposedPath);
+    library.setPlannedImage(width, height);
+    if (library.prepare(/*withDialog=*/true) == AppletResult::success && !library.outputPath().empty()) {
+        library.takeSettingsBlocks();
+        library.takePreferences();
+    }
+    return library.htmlPath();
+}
+
+AppletResult PanoExport::exportAppletSaveImage(vlx::PanoramaProject& project, const vlx::tbaseImageProperties& image,
+                                               bool quiet)
+{
+    Conversation library(*project.panorama(), project.saveSettings().html5FileName);
+    library.setImage(image);
+    AppletResult result = library.prepare(/*withDialog=*/false);
+    if (result == AppletResult::success)
+        result = library.write();
+
+    if (result == AppletResult::success) {
+        globalConfig.appletSaveDir = extractFilePath(library.outputPath());
+        library.takeSettingsBlocks();
+        project.options().interactiveData2.clear();
+    } else if (!quiet) {
+        showFailure(result);
+    }
+    return result;
+}
