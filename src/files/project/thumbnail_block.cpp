@@ -1,47 +1,23 @@
 #include "files/project/thumbnail_block.h"
 
 #include "core/io/binary_writer.h"
-#include "core/stream/stream_image.h"
 #include "files/project/project_header.h"
 #include "model/engine/panorama_base.h"
-#include "photo/resample/image_scale.h"
-#include "render/projection/renderer.h"
+#include "model/pictures/layout_picture.h"
+#include "render/rows/render_destination.h"
 
 namespace vlx::pap {
 namespace {
 
 constexpr tSize largestThumbnail{280, 56};
 
-/// The source images at their places on the whole sphere.
-void paintSources(const PanoramaBase& engine, tbaseImageData& picture)
-{
-    if (engine.images.empty() || !engine.images.workImg(0)->hasMemory())
-        return;
-    std::vector<RenderImage> records;
-    RenderImage::getRenderImages({engine.images.begin(), engine.images.end()}, records, tInputSize::work,
-                                 /*alphaBlendChannel=*/false, tInterpolationMode::nn, engine.colorManagement.get());
-    RenderInImgData target(&picture);
-    Renderer::projectImages(records, &target, picture.dimension(), nullptr,
-                            {tTransformType::spherical, tFOVSection::fullSphere()}, {}, nullptr,
-                            engine.colorManagement.get(), tBlendMethod::blendOver, hdr::hdrOff, 0, 0);
-}
-
 /// Packed rows, with the editor's background wherever there is no picture.
-std::vector<Pixel8> paintThumbnail(PanoramaBase& engine, tSize size)
+std::vector<Pixel8> thumbnailPixels(PanoramaBase& engine, tSize size)
 {
-    tbaseImageData picture(size.width, size.height, tPixelType::rgba8);
-    picture.fill(tDefaultPixel::transparentBlack);
-    if (engine.renderedImage)
-        tImageScale::getScaledImage(engine.renderedImage.get(), &picture, tInterpolationMode::nn, engine.internalCMS(),
-                                    &engine.postProcess);
-    else
-        paintSources(engine, picture);
-
-    const auto background = std::bit_cast<Pixel8>(globalConfig.editorBackground);
-    std::vector<Pixel8> pixels;
-    for (int y = 0; y < size.height; ++y)
-        for (const Pixel8& pixel : std::span(picture.row<Pixel8>(y), size.width))
-            pixels.push_back(pixel.isEmpty() ? background : pixel);
+    const auto background = static_cast<uint32_t>(globalConfig.editorBackground);
+    std::vector pixels(static_cast<size_t>(size.width * size.height), std::bit_cast<Pixel8>(background));
+    RenderInByteArray target(size.width, size.height, size.width * Pixel8::bytes, pixels.front().c);
+    paintThumbnail(engine, target, {0, 0, size.width, size.height}, background);
     return pixels;
 }
 
@@ -65,7 +41,7 @@ void embedThumbnail(BinaryWriter& out, PanoramaBase& engine)
     if (engine.layoutWidth > 0 && engine.layoutHeight > 0) {
         const tSize size = thumbnailSize({engine.layoutWidth, engine.layoutHeight});
         try {
-            std::vector<Pixel8> pixels = paintThumbnail(engine, size);
+            std::vector<Pixel8> pixels = thumbnailPixels(engine, size);
             jpeg = PanoInterface->writeJPG2Mem(pixels.front().c, size.width, size.height, &length);
         } catch (const std::bad_alloc&) {
             // The project is worth saving without its preview.

@@ -302,6 +302,11 @@ CursorShape getSizeCursorType3D(const VirtualCamera& camera, _tpointd point, con
         camera.transform2ScreenCoord(v);
         return _tpointd{v.x, v.y};
     };
+    return resizeCursorAt(layer, point, onScreen);
+}
+
+CursorShape resizeCursorAt(const _LayerImage& layer, _tpointd point, const std::function<_tpointd(_tpointd)>& onScreen)
+{
     const _tpointd edge = onScreen(point + stepAlongEdge(layer, point)) - onScreen(point);
 
     using enum CursorShape;

@@ -73,5 +73,7 @@ tvec4<double> get3DLayer3DCoord(const VirtualCamera& camera, const InputImage& i
 /// The resize cursor that stands across the layer's edge nearest to `point`, as the 3D view shows it.
 CursorShape getSizeCursorType3D(const VirtualCamera& camera, _tpointd point, const _LayerImage& layer,
                                 bool sphericalDisplay);
+/// The same for any view; `onScreen` leads from picture points to its pixels.
+CursorShape resizeCursorAt(const _LayerImage& layer, _tpointd point, const std::function<_tpointd(_tpointd)>& onScreen);
 
 } // namespace vlx

@@ -54,7 +54,7 @@ struct GuidedSearch {
 
 /// The measures of the thumbnail overview in pixels, which its renderer sets to suit the screen.
 struct OverviewMetrics {
-    static inline int thumbSize = PanoramaOptions::previewThumbnailSize;
+    static inline int thumbSize = 196;
     static inline int captionHeight = 16;
 };
 

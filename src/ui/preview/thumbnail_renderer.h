@@ -60,7 +60,6 @@ private:
     void drawGridCaptions(const Paint& paint) const;
     void drawGridLinks(const Paint& paint) const;
     void RedrawBands(const Paint& paint) const;
-    void DrawImgBand(const Paint& paint, int index, uint32_t color, bool focusOnly) const;
     void drawCloudCaptions(const Paint& paint) const;
     void drawCloudLinks(const Paint& paint);
 
