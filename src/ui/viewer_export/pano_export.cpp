@@ -66,7 +66,7 @@ void setCallbacks(_AppletRecord& record)
     record.ApplyDpiScale = dpiScale;
     record.GetJsonLocationData = getJsonLocationData;
     record.HasLocationData = hasLocationData;
-    record.EditLocationData = [](void*, QWidget*) { DavoRado->action("actionEditLocation")->trigger(); };
+    record.EditLocationData = [](void*, QWidget*) { DavoRado->action("actionGeotag")->trigger(); };
 }
 
 /// Without an extension.
