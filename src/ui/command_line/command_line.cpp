@@ -1,5 +1,6 @@
 #include "ui/command_line/command_line.h"
 
+#include "core/stream/stream_image.h"
 #include "core/text/file_names.h"
 #include "files/project/project_file.h"
 #include "model/engine/engine_progress.h"
@@ -15,6 +16,7 @@
 #include "ui/shell/progress.h"
 #include "ui/shell/project_window.h"
 #include "ui/shell/shell_events.h"
+#include "ui/viewer_export/pano_export.h"
 
 #include <QFileInfo>
 
@@ -257,8 +259,7 @@ bool Job::prepareRender()
 
 bool Job::saveViewer(VxRenderer::StreamImage& image) const
 {
-    return CmdLineProcessor::viewerExport &&
-           CmdLineProcessor::viewerExport(*window_->project(), image, /*silent=*/true);
+    return PanoExport::exportAppletSaveImage(*window_->project(), image, /*quiet=*/true) == AppletResult::success;
 }
 
 } // namespace

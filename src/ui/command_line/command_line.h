@@ -2,15 +2,6 @@
 
 #include <QStringList>
 
-#include <functional>
-
-namespace vlx {
-class PanoramaProject;
-namespace VxRenderer {
-class StreamImage;
-}
-} // namespace vlx
-
 /// Runs a job from the command line in the main window, as a user would: load, align, render, save.
 class CmdLineProcessor {
 public:
@@ -25,8 +16,4 @@ public:
 
     /// Needs the main window to have been shown.
     static Outcome process(const QStringList& arguments);
-
-    /// Writes the viewer page that the project's save settings name, and answers whether that worked. Set by the
-    /// application.
-    static inline std::function<bool(vlx::PanoramaProject&, vlx::VxRenderer::StreamImage&, bool silent)> viewerExport;
 };

@@ -196,6 +196,7 @@ private slots:
     void on_actionImportPanoImage_triggered() { importPanoImage(/*fromChooser=*/false); }
     void on_actionReplaceImages_triggered();
     void on_actionSaveAsImage_triggered();
+    void on_actionSaveAsFlash_triggered();
     void on_action_exportPSDLayers_triggered();
     void on_actionExportTIFFSeries_triggered();
     void on_actionExportMultipageTIFF_triggered();

@@ -1,4 +1,4 @@
-// Rendering the panorama, and writing it as an image or as layers.
+// Rendering the panorama, and writing it as an image, as a viewer page or as layers.
 
 #include "core/stream/stream_image.h"
 #include "core/text/file_names.h"
@@ -11,6 +11,7 @@
 #include "ui/shell/commands/command_steps.h"
 #include "ui/shell/main_window.h"
 #include "ui/shell/messages.h"
+#include "ui/viewer_export/pano_export.h"
 
 using namespace vlx;
 
@@ -82,6 +83,16 @@ void VexloraQT::on_actionSaveAsImage_triggered()
             Messages::error(tr("Fehler beim Speichern! Datenträger voll oder schreibgeschützt?"));
         }
     }
+    window->repaintPano();
+    window->UpdateTitle();
+}
+
+void VexloraQT::on_actionSaveAsFlash_triggered()
+{
+    MDIChildWin* window = commandTarget();
+    if (!window || !window->panorama()->renderedImage)
+        return;
+    PanoExport::exportApplet(*window->project());
     window->repaintPano();
     window->UpdateTitle();
 }
