@@ -13,9 +13,6 @@ namespace VxRenderer {
 class StreamImage;
 }
 
-/// Which planned image outputs have a format that cannot hold the panorama.
-enum class tSaveDialogInitState : int32_t { ldrUnfit, hdrUnfit, bothUnfit };
-
 /// What has just been finished. An output is reported only if it was attempted.
 enum class tRenderState : int32_t { rendered = 1, ldrSaved, hdrSaved, viewerSaved, cleanedUp };
 
@@ -31,7 +28,8 @@ struct RenderDurations {
 /// and messages go through PanoInterface.
 class BatchRenderer {
 public:
-    /// May change the project's output settings; answers whether to go on.
+    /// Told which outputs have a format that cannot hold the panorama. May change the project's output settings;
+    /// answers whether to go on.
     using AskForOutputs = std::function<bool(tSaveDialogInitState)>;
     using StateCallback = std::function<void(tRenderState)>;
 

@@ -147,9 +147,7 @@ bool BatchRenderer::setAndCheckRenderProperties(PanoramaBase& engine, int& width
     const bool hdrFits = fits(settings.hdrFileName, settings.hdrFormatID, settings.hdrColorDepth);
     if (ldrFits && hdrFits)
         return true;
-    return ask(ldrFits   ? tSaveDialogInitState::hdrUnfit
-               : hdrFits ? tSaveDialogInitState::ldrUnfit
-                         : tSaveDialogInitState::bothUnfit);
+    return ask(ldrFits ? tSaveDialogInitState::hdr : hdrFits ? tSaveDialogInitState::ldr : tSaveDialogInitState::both);
 }
 
 tRenderError BatchRenderer::diskRenderOutput(PanoramaProject& project, const AskForOutputs& ask,

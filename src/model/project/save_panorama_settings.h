@@ -10,6 +10,9 @@ namespace vlx {
 class BinaryReader;
 class BinaryWriter;
 
+/// The image outputs that the user is to be asked about.
+enum class tSaveDialogInitState : int32_t { ldr, hdr, both };
+
 /// The planned outputs of a panorama. An output is planned when its file name is not empty.
 /// Formats, depths and colour spaces are taken from project files as they are; the format host checks them.
 struct SavePanoramaSettings {

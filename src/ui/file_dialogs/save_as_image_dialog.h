@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/project/save_panorama_settings.h"
 #include "ui/file_dialogs/output_section.h"
 
 #include <QDialog>
@@ -10,10 +11,6 @@ class Ui_SaveAsImgDlg;
 
 namespace vlx {
 class ImgMetadata;
-struct SavePanoramaSettings;
-
-/// The sections that the save-as-image dialog opens with.
-enum class tSaveDialogInitState { ldr = 0, hdr = 1, both = 2 };
 } // namespace vlx
 
 /// Asks for the files that an image is saved to: an LDR file and, for floating-point pixels, an HDR file. It writes

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "core/text/locale_text.h"
+
 #include <QRegularExpression>
-#include <QStringList>
 
 #include <concepts>
 #include <string>
@@ -19,19 +20,31 @@ inline QString placeholderText(std::integral auto number)
     return QString::number(number);
 }
 
-/// Fills the "%ls", "%s" and "%d" of a translated text in order, with texts of any length and whole numbers.
-/// A translation with too few or too many placeholders does no harm.
+/// `placeholder` is the one that the value replaces; it gives the decimals of a fraction.
+template <class Value>
+QString placeholderText(const Value& value, const QRegularExpressionMatch& placeholder)
+{
+    if constexpr (std::floating_point<Value>)
+        return QString::fromStdString(vlx::locale_sprintf("%.*f", placeholder.captured(2).toInt(), double(value)));
+    else
+        return placeholderText(value);
+}
+
+/// Fills the "%ls", "%s", "%d" and "%.2f" of a translated text in order, with texts of any length, whole numbers and
+/// fractions in the user's notation. A translation with too few or too many placeholders does no harm.
 template <class... Values>
 QString formatted(QString pattern, const Values&... values)
 {
-    static const QRegularExpression placeholder("%(ls|s|d)");
+    static const QRegularExpression placeholder(R"(%(ls|s|d|\.(\d)f))");
     int position = 0;
-    for (const QString& text : QStringList{placeholderText(values)...}) {
+    const auto fill = [&](const auto& value) {
         const QRegularExpressionMatch match = placeholder.match(pattern, position);
         if (!match.hasMatch())
-            break;
+            return;
+        const QString text = placeholderText(value, match);
         pattern.replace(match.capturedStart(), match.capturedLength(), text);
         position = match.capturedStart() + text.size();
-    }
+    };
+    (fill(values), ...);
     return pattern;
 }
