@@ -116,6 +116,10 @@ Plotter mappedPlotter(const ProjectionSettings& settings, tSize size)
 {
     const VxRenderer::Mapper mapper(/*inverse=*/false, {}, destinationOf(settings, {size.width - 1, size.height - 1}));
     const bool hidesFarSide = settings.type == fisheyeOrthographic;
+    // A map that is lower than the image is centred in it.
+    _t2DR onEquator{0, 0, 1};
+    mapper.transform(onEquator);
+    const double drop = isUprightMap(settings.type) ? (size.height - 1) / 2.0 - onEquator.y : 0;
     return [=](double longitude, double latitude) -> std::optional<_tpointd> {
         // Far enough to clear a view's near plane, and just off the seam and the poles, where a map is ambiguous.
         constexpr double radius = 10, inset = 1e-3;
@@ -123,9 +127,10 @@ Plotter mappedPlotter(const ProjectionSettings& settings, tSize size)
             VxRenderer::Mapper::anglesToVector(toRadians(std::clamp(longitude, inset, 360 - inset)),
                                                toRadians(std::clamp(latitude, inset - 90, 90 - inset)));
         _t2DR point{direction.x * radius, direction.y * radius, direction.z * radius};
-        if (!mapper.transform(point) || (hidesFarSide && point.z < 0))
+        const bool onFarSide = (mapper.dstTransform().matrix * tvec4<double>{point.x, point.y, point.z}).z < 0;
+        if ((hidesFarSide && onFarSide) || !mapper.transform(point))
             return std::nullopt;
-        return _tpointd{point.x, point.y};
+        return _tpointd{point.x, point.y + drop};
     };
 }
 

@@ -152,10 +152,18 @@ int ThumbnailRenderer::hitsThumb(int x, int y, PanoramaMultiRow* engine, const D
     if (isAligned(*engine) && std::ssize(centers_) != engine->images.size())
         return -1;
     const tpoint point = tpoint{x, y} + props->scrollPosition();
-    for (int index = 0; index < engine->images.size(); ++index)
-        if (getThumbPosition(engine, index).contains(point))
-            return index;
-    return -1;
+    // Thumbnails of a stack or of a dense cloud overlap; the nearest one wins, so that each can be reached.
+    int nearest = -1;
+    double nearestDistance = 0;
+    for (int index = 0; index < engine->images.size(); ++index) {
+        const tpoint offset = point - thumbCenter(*engine, index);
+        const double distance = std::hypot(offset.x, offset.y);
+        if (getThumbRect(*engine, index).contains(offset) && (nearest < 0 || distance < nearestDistance)) {
+            nearest = index;
+            nearestDistance = distance;
+        }
+    }
+    return nearest;
 }
 
 int ThumbnailRenderer::hitsEdge(int x, int y, PanoramaMultiRow* engine, int* first, int* second) const
