@@ -14,8 +14,12 @@ class QAbstractSpinBox;
 class ToolboxDialog;
 
 namespace vlx {
+class InputImage;
 class PanoramaProject;
+namespace singlerow {
+class Overlap;
 }
+} // namespace vlx
 
 /// A page of the tool dialog. It shows values of the active project and writes every change into it at once.
 /// The dialog tells only its current page what happens, and every notification does nothing by default.
@@ -79,6 +83,9 @@ protected:
     ToolboxDialog* dialog() const { return dialog_; }
     /// Null without an open project.
     static MDIChildWin* activeWindow();
+    /// What the current index stands for; null when that is nothing.
+    static vlx::InputImage* currentImage(vlx::PanoramaProject& project);
+    static vlx::singlerow::Overlap* currentOverlap(vlx::PanoramaProject& project);
 
     /// Puts `content`, which has a layout, under `header`. A collapsible section starts as the header is checked.
     void addSection(AccordionButton* header, QWidget* content, bool collapsible = true);

@@ -3,8 +3,10 @@
 #include "core/math/rect.h"
 #include "ui/toolboxes/toolbox_base.h"
 
+#include <array>
 #include <memory>
 
+class QPushButton;
 class Ui_detailsWidget;
 
 /// Shifts the fine-tuning tiles of a single row's current overlap. The public slots also serve the keyboard.
@@ -29,6 +31,7 @@ public slots:
 
 private:
     void formUpdate(vlx::PanoramaProject* project) override;
+    std::array<QPushButton*, 5> crossButtons() const;
     void moveActiveTiles(vlx::tpoint step);
     void activateNeighbour(int direction);
     template <class Change>

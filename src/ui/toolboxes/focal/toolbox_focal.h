@@ -5,7 +5,6 @@
 
 #include <memory>
 #include <optional>
-#include <string>
 
 class Ui_focalWidget;
 
@@ -18,7 +17,7 @@ public:
     explicit ToolboxFocal(ToolboxDialog* dialog);
     ~ToolboxFocal() override;
 
-    /// Sets the EXIF button and, when `on`, takes the focal length of the active project from its EXIF data.
+    /// When `on`, takes the focal length of the active project from its EXIF data.
     void setExifChoice(bool on);
 
     /// Goes on to the grid assistant, and comes back from it.
@@ -34,8 +33,8 @@ public:
     void suspendAlignment(MDIChildWin* window);
 
     /// Presets of the active project. A failure changes nothing.
-    bool saveSetting(const std::wstring& name);
-    bool loadSetting(const std::wstring& name);
+    bool saveSetting(const QString& name);
+    bool loadSetting(const QString& name);
 
     void onShow() override;
     bool okClicked(MDIChildWin* window) override;
@@ -56,9 +55,7 @@ private:
     void connectFocalLength();
     void connectLens();
     void connectAlignment();
-    void exifButtonClicked(MDIChildWin* window);
-    void defineButtonClicked(MDIChildWin* window);
-    void cropImgButtonClicked(MDIChildWin* window);
+    void applyExifChoice(MDIChildWin* window, bool on);
     void lensChanged(MDIChildWin* window);
 
     void resumeAlignment(MDIChildWin* window);

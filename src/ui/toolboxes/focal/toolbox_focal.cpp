@@ -1,0 +1,153 @@
+#include "ui/toolboxes/focal/toolbox_focal.h"
+
+#include "ui_toolbox_focal.h"
+
+#include "model/engine/panorama_base.h"
+#include "ui/shell/messages.h"
+#include "ui/shell/project_window.h"
+#include "ui/toolboxes/focal/lens_settings.h"
+#include "ui/toolboxes/grid/toolbox_grid_align.h"
+#include "ui/widgets/icons/icon_list.h"
+
+using namespace vlx;
+
+namespace {
+
+constexpr auto indexChanged = qOverload<int>(&QComboBox::currentIndexChanged);
+constexpr auto integerChanged = qOverload<int>(&QSpinBox::valueChanged);
+constexpr auto numberChanged = qOverload<double>(&QDoubleSpinBox::valueChanged);
+
+_panoconfig& configOf(MDIChildWin* window)
+{
+    return window->panorama()->options.config;
+}
+
+LensSettings settingsOf(MDIChildWin* window)
+{
+    return LensSettings(*window->panorama());
+}
+
+} // namespace
+
+ToolboxFocal::ToolboxFocal(ToolboxDialog* dialog)
+    : ToolboxBase(dialog, {.wide = true, .okCancel = true, .reset = false, .presets = true}),
+      ui_(std::make_unique<Ui_focalWidget>())
+{
+    ui_->setupUi(getWidget());
+    addSection(ui_->cameraAccordion, ui_->cameraWidget, /*collapsible=*/false);
+    addSection(ui_->advancedAccordion, ui_->advancedWidget);
+    ui_->cropImgButton->setIcon(IconList::get(tIcons::circleCrop));
+
+    const int capHeight = ui_->exifButton->fontMetrics().capHeight();
+    ui_->exifButton->setIconSize({capHeight * 3 / 2, capHeight});
+    ui_->exifButton->setText(' ' + ui_->exifButton->text());
+
+    QFont recommended = ui_->lensCombo->font();
+    recommended.setBold(true);
+    ui_->lensCombo->setItemData(int(tLens::regular), recommended, Qt::FontRole);
+
+    connectFocalLength();
+    connectLens();
+    connectAlignment();
+}
+
+ToolboxFocal::~ToolboxFocal() = default;
+
+void ToolboxFocal::connectFocalLength()
+{
+    onEdit(ui_->focalLengthMode, indexChanged, [this](MDIChildWin* window, int index) {
+        settingsOf(window).setFocalMode(FocalMode(index));
+        parentFormUpdate();
+    });
+    onEdit(ui_->focalLength, numberChanged, [this](MDIChildWin* window, double millimetres) {
+        settingsOf(window).setFocalLength(millimetres);
+        lensChanged(window);
+    });
+    onEdit(ui_->estEdit, integerChanged,
+           [](MDIChildWin* window, int percent) { configOf(window).focalTolerance = percent; });
+    onEdit(ui_->exifButton, &QPushButton::clicked,
+           [this](MDIChildWin* window, bool on) { applyExifChoice(window, on); });
+
+    onEdit(ui_->converterBox, &QCheckBox::clicked, [this](MDIChildWin* window, bool on) {
+        configOf(window).useConverter = on;
+        settingsOf(window).followExif();
+        lensChanged(window);
+    });
+    ui_->converterEdit->setKeyboardTracking(false);
+    onEdit(ui_->converterEdit, numberChanged, [this](MDIChildWin* window, double factor) {
+        configOf(window).converterFactor = uint16_t(qRound(factor * 1000));
+        settingsOf(window).followExif();
+        lensChanged(window);
+    });
+}
+
+void ToolboxFocal::connectLens()
+{
+    onEdit(ui_->camTypeBox, indexChanged, [this](MDIChildWin* window, int index) {
+        settingsOf(window).setCameraType(CameraType(index));
+        lensChanged(window);
+    });
+    for (const auto& [box, side] :
+         {std::pair{ui_->filmWidth, &_panoconfig::filmWidth}, std::pair{ui_->filmHeight, &_panoconfig::filmHeight}}) {
+        box->setKeyboardTracking(false);
+        onEdit(box, numberChanged, [this, side = side](MDIChildWin* window, double millimetres) {
+            configOf(window).*side = millimetres;
+            lensChanged(window);
+        });
+    }
+    onEdit(ui_->lensCombo, indexChanged, [this](MDIChildWin* window, int index) {
+        settingsOf(window).chooseLens(tLens(index));
+        lensChanged(window);
+        window->repaintPano();
+    });
+    onEdit(ui_->vignettingBox, &QCheckBox::clicked,
+           [](MDIChildWin* window, bool on) { settingsOf(window).setCorrectsVignetting(on); });
+}
+
+void ToolboxFocal::connectAlignment()
+{
+    onEdit(ui_->projComboBox, indexChanged, [this](MDIChildWin* window, int index) {
+        configOf(window).spherical = index == 1;
+        parentFormUpdate();
+    });
+    onEdit(ui_->horizonEdit, integerChanged, [](MDIChildWin* window, int percent) {
+        configOf(window).horizon = (100 - percent) / 100.0;
+        window->repaintPano();
+    });
+    onEdit(ui_->detectionBox, indexChanged,
+           [](MDIChildWin* window, int quality) { configOf(window).detectionQuality = quality; });
+    onEdit(ui_->badCPRemovalBox, &QCheckBox::clicked,
+           [](MDIChildWin* window, bool on) { configOf(window).autoOptimize = on; });
+    onEdit(ui_->metaDataAlignBox, &QCheckBox::clicked, [this](MDIChildWin* window, bool on) {
+        if (window->multiRow())
+            window->panorama()->gridAlign.setMetaDataEnabled(on);
+        parentFormUpdate();
+    });
+    connect(ui_->gridAccordion, &QToolButton::clicked, this, &ToolboxFocal::gridAlignButtonClicked);
+}
+
+void ToolboxFocal::lensChanged(MDIChildWin* window)
+{
+    parentFormUpdate();
+    if (window->panorama()->gridAlign.gridEnabled())
+        ToolboxGridAlign::updatePreview(window);
+}
+
+void ToolboxFocal::setExifChoice(bool on)
+{
+    MDIChildWin* window = activeWindow();
+    if (window && on)
+        applyExifChoice(window, /*on=*/true);
+}
+
+void ToolboxFocal::applyExifChoice(MDIChildWin* window, bool on)
+{
+    settingsOf(window).setUseExif(on);
+    lensChanged(window);
+
+    if (configOf(window).useExif && !globalConfig.useExifFocalLength && !globalConfig.askForExifFL) {
+        globalConfig.askForExifFL = true;
+        globalConfig.useExifFocalLength =
+            Messages::confirm(getWidget(), tr("Frage"), tr("Soll diese Auswahl künftig immer voreingestellt sein?"));
+    }
+}

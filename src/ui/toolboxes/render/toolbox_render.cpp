@@ -1,0 +1,271 @@
+#include "ui/toolboxes/render/toolbox_render.h"
+
+#include "ui_toolbox_render.h"
+
+#include "model/multi_row/panorama_multi_row.h"
+#include "model/project/editor_helper.h"
+#include "model/project/panorama_project.h"
+#include "ui/mouse/base_mouse_handler.h"
+#include "ui/preview/editor_colors.h"
+#include "ui/shell/main_window.h"
+#include "ui/shell/progress.h"
+#include "ui/shell/project_window.h"
+#include "ui/shell/shell_events.h"
+#include "ui/toolboxes/render/output_shape.h"
+#include "ui/toolboxes/tool_dialog.h"
+#include "ui/widgets/icons/icon_list.h"
+#include "ui/widgets/icons/svg_icon.h"
+
+#include <QColorDialog>
+#include <QMenu>
+
+#include <algorithm>
+
+using namespace vlx;
+
+namespace {
+
+/// In the order of the interpolation box.
+constexpr tInterpolationMode interpolations[] = {tInterpolationMode::bilinear,
+                                                 tInterpolationMode::bicubicNormal,
+                                                 tInterpolationMode::bicubicSharper,
+                                                 tInterpolationMode::bicubicSofter,
+                                                 tInterpolationMode::sinc36,
+                                                 tInterpolationMode::sinc64,
+                                                 tInterpolationMode::sinc256,
+                                                 tInterpolationMode::spline16,
+                                                 tInterpolationMode::spline36,
+                                                 tInterpolationMode::spline64,
+                                                 tInterpolationMode::nn};
+constexpr int usualInterpolationRow = 1;
+
+enum CompletionRow { colourRow, interpolateRow };
+
+int indexFromInterpolationMode(tInterpolationMode mode)
+{
+    const auto row = std::ranges::find(interpolations, mode);
+    return row != std::end(interpolations) ? int(row - interpolations) : usualInterpolationRow;
+}
+
+bool isImportedHDRPano(const PanoramaBase& engine)
+{
+    const PanoImage* image = engine.importedPano() && !engine.images.empty() ? engine.images.workImg(0) : nullptr;
+    return image && isFloat(image->pixelType());
+}
+
+/// The main window's commands that the "back to" menu offers, and whether each suits the project.
+std::vector<std::pair<const char*, bool>> editCommands(const MDIChildWin* window)
+{
+    const PanoramaBase* engine = window ? window->panorama() : nullptr;
+    const tPanoramaType kind = engine ? engine->panoType() : tPanoramaType::multiRow;
+    const bool multiRow = kind == tPanoramaType::multiRow, document = kind == tPanoramaType::document;
+    const bool several = engine && engine->images.size() > 1;
+    const bool joined = several && (!multiRow || window->multiRow()->connectedImages.size() > 1);
+    return {{"actionEditFocal", joined && !document},
+            {"actionEditMask", several},
+            {"actionEditKeyPoints", several && multiRow},
+            {"actionEditImgAlignment", joined},
+            {"actionEditDetails", joined && kind == tPanoramaType::singleRow},
+            {"actionEditBlendings", joined && !multiRow},
+            {"actionEditExposure", true},
+            {"actionEditMRHorizon", multiRow || (engine->importedPano() && !document)},
+            {"actionInsertGraphics", true}};
+}
+
+void showResult(MDIChildWin& window)
+{
+    if (window.edit()->mode() != tPanoEditMode::none)
+        window.enterEditMode(tPanoEditMode::none, 0);
+    if (window.multiRow())
+        window.ZoomFullView();
+    else
+        window.ZoomFullHeight();
+    window.UpdateScrollBars();
+    window.UpdateTitle();
+    window.repaintPano(window.panorama()->renderedImage ? MDIChildWin::UpdateLevel::nothing
+                                                        : MDIChildWin::UpdateLevel::everything);
+    DavoRado->UpdateControls();
+    ShellEvent::send(ShellEvent::panoramaChanged);
+}
+
+} // namespace
+
+ToolboxRender::ToolboxRender(ToolboxDialog* dialog)
+    : ToolboxBase(dialog, {.wide = true, .okCancel = true}), ui_(std::make_unique<Ui_renderWidget>())
+{
+    ui_->setupUi(getWidget());
+    addSection(ui_->renderSizeAccordion, ui_->renderSizeWidget, /*collapsible=*/false);
+    addSection(ui_->renderOptionsAccordion, ui_->renderOptionsWidget);
+    addSection(ui_->renderSaveAccordion, ui_->renderSaveWidget, /*collapsible=*/false);
+    setUpSize();
+    setUpOptions();
+    buildEditModesMenu();
+    setUpOutputs();
+}
+
+ToolboxRender::~ToolboxRender() = default;
+
+void ToolboxRender::setUpOptions()
+{
+    QFont recommended = ui_->interpolationBox->font();
+    recommended.setBold(true);
+    ui_->interpolationBox->setItemData(usualInterpolationRow, recommended, Qt::FontRole);
+
+    connect(ui_->completionBox, qOverload<int>(&QComboBox::currentIndexChanged), this,
+            [this](int row) { ui_->completionColorButton->setEnabled(row == colourRow); });
+    onEdit(ui_->completionColorButton, &QPushButton::clicked,
+           [this](MDIChildWin* window) { chooseCompletionColour(window); });
+    onEdit(ui_->enableTonemappingBox, &QCheckBox::clicked,
+           [this](MDIChildWin* window, bool on) { setHdrMode(window, on ? hdr::hdrMerge : hdr::hdrOff); });
+}
+
+void ToolboxRender::buildEditModesMenu()
+{
+    auto* menu = new QMenu(getWidget());
+    for (const auto& [name, suits] : editCommands(nullptr))
+        menu->addAction(DavoRado->action(name));
+    menu->addAction(ui_->actionHDR);
+    ui_->editSwitchButton->setMenu(menu);
+    ui_->editSwitchButton->setIcon(SvgIcon::icon(svgPath("leftBack")));
+
+    onEdit(menu, &QMenu::aboutToShow, [this](MDIChildWin* window) {
+        // This thaws the edit commands, which are frozen while a tool is open.
+        DavoRado->on_menuBearbeiten_aboutToHide();
+        for (const auto& [name, suits] : editCommands(window))
+            DavoRado->action(name)->setVisible(suits);
+        ui_->actionHDR->setVisible(window->multiRow() || isImportedHDRPano(*window->panorama()));
+    });
+    connect(ui_->actionHDR, &QAction::triggered, this, [this] {
+        dialog()->cancelTool();
+        DavoRado->on_actionHDRTonemapping_triggered();
+    });
+}
+
+void ToolboxRender::onShow()
+{
+    MDIChildWin* window = activeWindow();
+    PanoramaBase& engine = *window->panorama();
+    initCropSize(engine, /*recompute=*/false, /*proposeScale=*/false);
+    showOptions(engine);
+
+    settingsBackup_ = window->project()->saveSettings();
+    savedHdrMode_ = engine.options.hdrMode;
+    setHdrMode(window, globalConfig.tonemapperOnImportedHDR ? hdr::hdrMerge : hdr::hdrOff);
+}
+
+void ToolboxRender::formUpdate(PanoramaProject* project)
+{
+    PanoramaBase& engine = *project->panorama();
+    for (QWidget* row : {ui_->projectionContainer, ui_->blendContainer, ui_->aspectRatioContainer})
+        row->setVisible(engine.isMultiRow());
+    ui_->tonemappingContainer->setVisible(isImportedHDRPano(engine));
+    ui_->enableTonemappingBox->setChecked(engine.options.hdrMode != hdr::hdrOff);
+    ui_->saveHdrImgContainer->setVisible(engine.isMultiRow() || isImportedHDRPano(engine));
+
+    showSize(*project);
+    showSection(engine);
+    showOutputs(*project);
+}
+
+void ToolboxRender::showOptions(PanoramaBase& engine)
+{
+    const _panoconfig& config = engine.options.config;
+    ui_->interpolationBox->setCurrentIndex(indexFromInterpolationMode(config.interpolation));
+
+    // Until a first render has settled the method, the slower one is proposed only up to a size.
+    const bool adaptive = engine.isMultiRow() && !engine.status.rendered
+                              ? int64_t(megapixels(fullSize(engine))) <= globalConfig.adaptiveBlendingMP
+                              : config.adaptiveBlending;
+    ui_->blendMethodBox->setCurrentIndex(adaptive ? 1 : 0);
+
+    ui_->completionBox->setCurrentIndex(config.fillMethod == FillMethod::interpolate ? interpolateRow : colourRow);
+    completionColour_ = QColor(QRgb(config.backgroundColor));
+    ToolboxDialog::UpdateColorButton(ui_->completionColorButton, completionColour_);
+}
+
+void ToolboxRender::storeOptions(PanoramaBase& engine) const
+{
+    _panoconfig& config = engine.options.config;
+    config.interpolation = globalConfig.interpolation = interpolations[ui_->interpolationBox->currentIndex()];
+    config.adaptiveBlending = ui_->blendMethodBox->currentIndex() == 1 && !engine.importedPano();
+
+    const bool coloured = ui_->completionBox->currentIndex() == colourRow;
+    config.fillMethod = globalConfig.fillGaps = coloured ? FillMethod::color : FillMethod::interpolate;
+    if (coloured)
+        config.backgroundColor = globalConfig.completionColor = int32_t(completionColour_.rgb() & RGB_MASK);
+
+    config.mrOutputProjection = OutputProjection(ui_->cropProjectionBox->currentIndex());
+    config.outputPixelType = outputPixelType(engine);
+}
+
+tPixelType ToolboxRender::outputPixelType(const PanoramaBase& engine)
+{
+    return engine.isMultiRow() || engine.importedPano() ? tPixelType::rgbaHalf : tPixelType::rgba16;
+}
+
+void ToolboxRender::chooseCompletionColour(MDIChildWin* window)
+{
+    trect unused;
+    window->mouseHandler()->Deactivate(unused);
+    if (const QColor chosen = QColorDialog::getColor(completionColour_, getWidget()); chosen.isValid()) {
+        completionColour_ = chosen;
+        ToolboxDialog::UpdateColorButton(ui_->completionColorButton, chosen);
+    }
+}
+
+void ToolboxRender::setHdrMode(MDIChildWin* window, hdr::tHdrMode mode)
+{
+    PanoramaBase& engine = *window->panorama();
+    if (!isImportedHDRPano(engine) || engine.options.hdrMode == mode)
+        return;
+    engine.options.hdrMode = mode;
+    engine.postProcess.update();
+    redraw(window, UpdateLevel::result);
+}
+
+bool ToolboxRender::okClicked(MDIChildWin* window)
+{
+    PanoramaBase& engine = *window->panorama();
+    storeOptions(engine);
+
+    if (engine.status.batchRender) {
+        if (!prepareForBatchRenderer(window))
+            return false;
+    } else {
+        dialog()->hide();
+        Progress::Type = engine.isMultiRow() ? Progress::askPlainly : Progress::warnOfLoss;
+        if (exceedsInternalRenderSize(outputSize(engine))) {
+            renderToDisk(window);
+        } else {
+            const ProgressScope progress(/*cancelAllowed=*/true);
+            engine.render();
+            window->changeRenderer();
+        }
+    }
+    showResult(*window);
+    return true;
+}
+
+void ToolboxRender::cancelClicked(MDIChildWin* window)
+{
+    setHdrMode(window, savedHdrMode_);
+    window->project()->saveSettings() = settingsBackup_;
+    window->repaintPano(UpdateLevel::result);
+    DavoRado->UpdateControls();
+    ShellEvent::send(ShellEvent::panoramaChanged);
+}
+
+void ToolboxRender::resetClicked(MDIChildWin* window)
+{
+    PanoramaBase& engine = *window->panorama();
+    setHdrMode(window, savedHdrMode_);
+    engine.options.config.backgroundColor = int32_t(EditorColors::editor_background);
+    resetFOV(engine);
+    initCropSize(engine, /*recompute=*/true, /*proposeScale=*/true);
+    showOptions(engine);
+
+    engine.status.batchRender = false;
+    SavePanoramaSettings& outputs = window->project()->saveSettings();
+    for (std::wstring* name : {&outputs.ldrFileName, &outputs.hdrFileName, &outputs.html5FileName})
+        name->clear();
+}

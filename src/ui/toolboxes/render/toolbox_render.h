@@ -1,0 +1,74 @@
+#pragma once
+
+#include "color/tone/hdr_mode.h"
+#include "geometry/projection_types.h"
+#include "model/project/save_panorama_settings.h"
+#include "ui/toolboxes/toolbox_base.h"
+
+#include <QColor>
+
+#include <memory>
+
+class Ui_renderWidget;
+
+namespace vlx {
+class PanoramaBase;
+}
+
+/// Finishes a stitched project. OK renders it into the project, renders it straight to disk when it is too large for
+/// that, or hands it to the batch renderer.
+///
+/// Size, section and projection go into the project at once and outlast Cancel. The rendering options are written
+/// at OK. Cancel takes back the planned outputs and the tone mapping.
+class ToolboxRender : public ToolboxBase {
+    Q_OBJECT
+
+public:
+    explicit ToolboxRender(ToolboxDialog* dialog);
+    ~ToolboxRender() override;
+
+    void onShow() override;
+    bool okClicked(MDIChildWin* window) override;
+    void resetClicked(MDIChildWin* window) override;
+    void cancelClicked(MDIChildWin* window) override;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void formUpdate(vlx::PanoramaProject* project) override;
+
+    // Rendering options
+    void setUpOptions();
+    void buildEditModesMenu();
+    void showOptions(vlx::PanoramaBase& engine);
+    void storeOptions(vlx::PanoramaBase& engine) const;
+    void chooseCompletionColour(MDIChildWin* window);
+    void setHdrMode(MDIChildWin* window, vlx::hdr::tHdrMode mode);
+
+    // Size and section
+    void setUpSize();
+    /// With `recompute`, the settings of the last render are not taken up again.
+    void initCropSize(vlx::PanoramaBase& engine, bool recompute, bool proposeScale);
+    void resetFOV(vlx::PanoramaBase& engine);
+    void showSize(vlx::PanoramaProject& project);
+    void showSection(vlx::PanoramaBase& engine);
+    void setPixels(MDIChildWin* window, int vlx::tSize::*side, int pixels);
+    void setAspectRatio(MDIChildWin* window, int index);
+    static vlx::tSize outputSize(vlx::PanoramaBase& engine);
+    static vlx::tSize fullSize(vlx::PanoramaBase& engine);
+
+    // Output files
+    void setUpOutputs();
+    void showOutputs(vlx::PanoramaProject& project);
+    bool showSaveImgDialog(MDIChildWin* window, vlx::tSaveDialogInitState state);
+    void renderToDisk(MDIChildWin* window);
+    bool prepareForBatchRenderer(MDIChildWin* window);
+    static vlx::tPixelType outputPixelType(const vlx::PanoramaBase& engine);
+
+    std::unique_ptr<Ui_renderWidget> ui_;
+    QColor completionColour_;
+    vlx::hdr::tHdrMode savedHdrMode_ = vlx::hdr::hdrOff;
+    vlx::SavePanoramaSettings settingsBackup_;
+    const QWidget* typedField_ = nullptr; ///< keeps what the user has typed through the next refresh
+};

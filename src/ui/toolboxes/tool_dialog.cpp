@@ -1,0 +1,323 @@
+#include "ui/toolboxes/tool_dialog.h"
+
+#include "ui_tool_dialog.h"
+
+#include "model/multi_row/panorama_multi_row.h"
+#include "model/project/editor_helper.h"
+#include "ui/shell/main_window.h"
+#include "ui/shell/project_window.h"
+#include "ui/toolboxes/alignment/toolbox_align.h"
+#include "ui/toolboxes/alignment/toolbox_align_mr.h"
+#include "ui/toolboxes/blend/toolbox_blend.h"
+#include "ui/toolboxes/details/toolbox_details.h"
+#include "ui/toolboxes/exposure/toolbox_exposure.h"
+#include "ui/toolboxes/focal/toolbox_focal.h"
+#include "ui/toolboxes/graphics/toolbox_graphics.h"
+#include "ui/toolboxes/grid/toolbox_grid_align.h"
+#include "ui/toolboxes/horizon/toolbox_horizon.h"
+#include "ui/toolboxes/mode_pages.h"
+#include "ui/toolboxes/render/toolbox_render.h"
+#include "ui/widgets/appearance/dpi_scale.h"
+#include "ui/widgets/appearance/theme.h"
+#include "ui/widgets/icons/icon_list.h"
+
+#include <QAbstractSpinBox>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QScreen>
+#include <QShowEvent>
+
+using vlx::tPanoEditMode;
+
+ToolboxDialog* Toolbox = nullptr;
+
+namespace {
+
+constexpr int narrowWidth = dpiScaled(306);
+constexpr int wideWidth = dpiScaled(384);
+constexpr int leastHelpTextHeight = dpiScaled(65);
+
+/// On a screen no higher than this, the HDR page needs the room of the banner.
+constexpr int lowScreenHeight = 800;
+
+/// The window frame and a gap, which the dialog keeps above the main window's lower edge.
+constexpr int bottomClearance = 31;
+
+} // namespace
+
+ToolboxDialog::ToolboxDialog(QWidget* parent)
+    : QDialog(parent, Qt::Tool | Qt::WindowTitleHint | Qt::CustomizeWindowHint | Qt::WindowCloseButtonHint),
+      ui_(std::make_unique<Ui_ToolboxDialog>())
+{
+    ui_->setupUi(this);
+    layout()->setSizeConstraint(QLayout::SetNoConstraint);
+    addDropShadow(ui_->Desc);
+
+    QFont bold = ui_->OkButton->font();
+    bold.setBold(true);
+    ui_->OkButton->setFont(bold);
+    ui_->ReadyButton->setFont(bold);
+    ui_->LoadButton->setIcon(IconList::get(tIcons::open));
+    ui_->SaveButton->setIcon(IconList::get(tIcons::save));
+
+    connect(ui_->prevButton, &QPushButton::clicked, this, [this] { stepThroughItems(-1); });
+    connect(ui_->nextButton, &QPushButton::clicked, this, [this] { stepThroughItems(+1); });
+    connect(ui_->LoadButton, &QPushButton::clicked, this, [this] { current_->loadButtonClicked(); });
+    connect(ui_->SaveButton, &QPushButton::clicked, this, [this] { current_->saveButtonClicked(); });
+
+    createPages();
+    setCurrentTool(nullptr);
+}
+
+ToolboxDialog::~ToolboxDialog()
+{
+    if (Toolbox == this)
+        Toolbox = nullptr;
+}
+
+void ToolboxDialog::createPages()
+{
+    pages_[Page::focal] = std::make_unique<ToolboxFocal>(this);
+    pages_[Page::gridAlign] = std::make_unique<ToolboxGridAlign>(this);
+    pages_[Page::align] = std::make_unique<ToolboxAlign>(this);
+    pages_[Page::alignMultiRow] = std::make_unique<ToolboxAlignMr>(this);
+    pages_[Page::exposure] = std::make_unique<ToolboxExposure>(this);
+    pages_[Page::render] = std::make_unique<ToolboxRender>(this);
+    pages_[Page::horizon] = std::make_unique<ToolboxHorizon>(this);
+    pages_[Page::graphics] = std::make_unique<ToolboxGraphics>(this);
+    pages_[Page::details] = std::make_unique<ToolboxDetails>(this);
+    pages_[Page::blend] = std::make_unique<ToolboxBlend>(this);
+
+    for (const auto& [id, tool] : pages_)
+        ui_->mainLayout->addWidget(tool->getWidget());
+}
+
+ToolboxBase* ToolboxDialog::page(Page id) const
+{
+    const auto entry = pages_.find(id);
+    return entry != pages_.end() ? entry->second.get() : nullptr;
+}
+
+ToolboxFocal* ToolboxDialog::focal() const
+{
+    return static_cast<ToolboxFocal*>(page(Page::focal));
+}
+
+ToolboxGridAlign* ToolboxDialog::gridAlign() const
+{
+    return static_cast<ToolboxGridAlign*>(page(Page::gridAlign));
+}
+
+ToolboxDetails* ToolboxDialog::details() const
+{
+    return static_cast<ToolboxDetails*>(page(Page::details));
+}
+
+void ToolboxDialog::setCurrentTool(ToolboxBase* tool)
+{
+    endVisit();
+    restoreOkButton();
+
+    // Or hiding the page would pass the focus from control to control.
+    setFocus(Qt::OtherFocusReason);
+    if (current_)
+        current_->getWidget()->hide();
+    current_ = tool;
+    showButtons();
+    if (current_) {
+        current_->getWidget()->show();
+        current_->onInit();
+    }
+}
+
+void ToolboxDialog::SetMode(tPanoEditMode mode, toolboxAction action)
+{
+    MDIChildWin* window = DavoRado->activeProject();
+    if (!window)
+        return;
+
+    const bool staysInFocalMode = mode_ == tPanoEditMode::focalLength && mode == mode_;
+    mode_ = mode;
+    action_ = action;
+
+    const ModePage shown = modePage(mode, action, *window->panorama(), focal()->gridAlignActive());
+    setCurrentTool(page(shown.page));
+    if (!shown.title.isEmpty()) {
+        setWindowTitle(shown.title);
+        helpText_ = shown.helpText;
+    }
+    ui_->bannerWidget->setHidden(mode == tPanoEditMode::hdr &&
+                                 QGuiApplication::primaryScreen()->size().height() <= lowScreenHeight);
+    restoreHelpText();
+
+    if (isVisible()) {
+        if (!staysInFocalMode)
+            beginVisit();
+        FormUpdate();
+    }
+}
+
+void ToolboxDialog::showButtons()
+{
+    const ToolboxBase::Frame frame =
+        current_ ? current_->frame() : ToolboxBase::Frame{.okCancel = true, .reset = false};
+    for (QPushButton* button : {ui_->OkButton, ui_->CancelButton})
+        button->setVisible(frame.okCancel);
+    for (QPushButton* button : {ui_->ReadyButton, ui_->prevButton, ui_->nextButton})
+        button->setVisible(!frame.okCancel);
+    for (QPushButton* button : {ui_->LoadButton, ui_->SaveButton})
+        button->setVisible(frame.presets);
+    ui_->ResetButton->setVisible(frame.reset);
+    (frame.okCancel ? ui_->OkButton : ui_->ReadyButton)->setDefault(true);
+
+    // Where the left corner is free, Reset stands there, apart from OK and Cancel.
+    QBoxLayout* row = ui_->buttonLayout;
+    row->removeWidget(ui_->ResetButton);
+    row->insertWidget(frame.okCancel && !frame.presets ? 0 : row->indexOf(ui_->CancelButton), ui_->ResetButton);
+
+    setFixedWidth(frame.wide ? wideWidth : narrowWidth);
+}
+
+void ToolboxDialog::showHint(const QString& text)
+{
+    const QMargins margins = ui_->bannerLayout->contentsMargins();
+    QLabel* label = ui_->Desc;
+    label->setText(text);
+    label->setMinimumHeight(0);
+    label->setFixedHeight(
+        std::max(leastHelpTextHeight, label->heightForWidth(width() - margins.left() - margins.right())));
+    fitToContents();
+}
+
+void ToolboxDialog::FormUpdate()
+{
+    MDIChildWin* window = DavoRado->activeProject();
+    if (!window)
+        return;
+    updatePrevNextButtons(window);
+    if (current_)
+        current_->refresh(window->project());
+    fitToContents();
+}
+
+void ToolboxDialog::updatePrevNextButtons(MDIChildWin* window)
+{
+    const int index = window->edit()->currentIndex();
+    if (const vlx::PanoramaMultiRow* engine = window->multiRow()) {
+        ui_->prevButton->setEnabled(engine->getPrevConnected(index));
+        ui_->nextButton->setEnabled(engine->getNextConnected(index));
+        return;
+    }
+    const int images = window->panorama()->images.size();
+    const int items = window->edit()->mode() == tPanoEditMode::exposure ? images : images - 1;
+    ui_->prevButton->setEnabled(index > 0);
+    ui_->nextButton->setEnabled(index >= 0 && index < items - 1);
+}
+
+void ToolboxDialog::fitToContents()
+{
+    if (current_)
+        current_->getWidget()->updateGeometry();
+    ui_->bannerWidget->updateGeometry();
+    layout()->invalidate();
+    const int heightBefore = height();
+    setFixedHeight(layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(width()) : sizeHint().height());
+    layout()->activate();
+
+    if (!isVisible() || height() <= heightBefore)
+        return;
+    const int mainBottom = DavoRado->mapToGlobal(DavoRado->rect().bottomLeft()).y();
+    const int overhang = mapToGlobal(rect().bottomLeft()).y() + bottomClearance - mainBottom;
+    if (overhang > 0)
+        move(x(), std::max(0, y() - overhang));
+}
+
+void ToolboxDialog::placeBesideProject()
+{
+    if (mode_ == tPanoEditMode::focalLength)
+        return VexloraQT::centerOnScreen(this, /*keepSize=*/true);
+
+    const QRect main(DavoRado->x(), DavoRado->mapToGlobal(QPoint()).y(), DavoRado->width(), DavoRado->height());
+    move(main.x() + main.width() * 7 / 9 - width() / 2, std::max(0, main.center().y() - height() / 2));
+}
+
+QPushButton* ToolboxDialog::okButton() const
+{
+    return ui_->OkButton;
+}
+
+void ToolboxDialog::restoreOkButton()
+{
+    ui_->OkButton->setText(tr("Ok"));
+    ui_->OkButton->setToolTip({});
+    ui_->OkButton->setStatusTip({});
+    ui_->OkButton->setEnabled(true);
+}
+
+void ToolboxDialog::UpdateColorButton(QPushButton* button, const QColor& colour)
+{
+    QPixmap swatch(button->iconSize());
+    swatch.fill(colour);
+    {
+        QPainter painter(&swatch);
+        painter.setPen(QColor(48, 48, 48));
+        painter.drawRect(swatch.rect().adjusted(0, 0, -1, -1));
+    }
+    button->setIcon(swatch);
+}
+
+void ToolboxDialog::beginVisit()
+{
+    vlx::globalConfig.horizonDragHorizontal = false;
+    visited_ = current_;
+    if (current_)
+        current_->onShow();
+    if (mode_ == tPanoEditMode::focalLength)
+        focal()->beginMode(DavoRado->activeProject());
+}
+
+void ToolboxDialog::endVisit()
+{
+    if (ToolboxBase* tool = std::exchange(visited_, nullptr))
+        tool->onHide();
+}
+
+void ToolboxDialog::showEvent(QShowEvent* event)
+{
+    if (event->spontaneous())
+        return;
+    DavoRado->DisableAll();
+    if (!DavoRado->activeProject())
+        return;
+    beginVisit();
+    FormUpdate();
+    placeBesideProject();
+}
+
+void ToolboxDialog::hideEvent(QHideEvent* event)
+{
+    if (event->spontaneous())
+        return;
+    focal()->endMode();
+    endVisit();
+    if (DavoRado)
+        DavoRado->EnableAll();
+}
+
+void ToolboxDialog::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::StyleChange || event->type() == QEvent::PaletteChange) {
+        vlx::globalConfig.darkTheme = isDarkTheme();
+        if (current_)
+            current_->updateStyle();
+    }
+    QDialog::changeEvent(event);
+}
+
+bool ToolboxDialog::event(QEvent* event)
+{
+    // No button starts out with the focus, but a field that SetOverlap() or the user has chosen keeps it.
+    if (event->type() == QEvent::WindowActivate && !qobject_cast<QAbstractSpinBox*>(focusWidget()))
+        setFocus(Qt::OtherFocusReason);
+    return QDialog::event(event);
+}

@@ -1,0 +1,95 @@
+#include "ui/toolboxes/toolbox_base.h"
+
+#include "model/multi_row/panorama_multi_row.h"
+#include "model/project/editor_helper.h"
+#include "model/project/panorama_project.h"
+#include "model/single_row/panorama_single_row.h"
+#include "ui/preview/preview_renderer.h"
+#include "ui/shell/main_window.h"
+#include "ui/shell/project_window.h"
+#include "ui/shell/shell_events.h"
+#include "ui/toolboxes/tool_dialog.h"
+#include "ui/widgets/controls/accordion_button.h"
+
+#include <QAbstractSpinBox>
+#include <QLayout>
+#include <QScopedValueRollback>
+
+ToolboxBase::ToolboxBase(ToolboxDialog* dialog, Frame frame)
+    : dialog_(dialog), widget_(new QWidget(dialog)), frame_(frame)
+{
+    widget_->hide();
+}
+
+MDIChildWin* ToolboxBase::activeWindow()
+{
+    return DavoRado ? DavoRado->activeProject() : nullptr;
+}
+
+void ToolboxBase::parentFormUpdate()
+{
+    dialog_->FormUpdate();
+}
+
+void ToolboxBase::refresh(vlx::PanoramaProject* project)
+{
+    const QScopedValueRollback filling(updating, true);
+    formUpdate(project);
+    updateStyle();
+    fitSections();
+}
+
+void ToolboxBase::addSection(AccordionButton* header, QWidget* content, bool collapsible)
+{
+    // A header can only shrink a content whose height is limited.
+    if (collapsible) {
+        content->setFixedHeight(content->sizeHint().height());
+        collapsibleSections_.emplace_back(header, content);
+    }
+    header->setContent(content, collapsible, /*scaleByDpi=*/false, [this](int) { dialog_->fitToContents(); });
+}
+
+void ToolboxBase::fitSections()
+{
+    // Layouts learn of hidden rows only through posted events, innermost first.
+    const QList<QLayout*> layouts = widget_->findChildren<QLayout*>();
+    for (auto layout = layouts.rbegin(); layout != layouts.rend(); ++layout) {
+        (*layout)->invalidate();
+        (*layout)->parentWidget()->updateGeometry();
+    }
+    for (const auto& [header, content] : collapsibleSections_) {
+        const int height = content->sizeHint().height();
+        header->updateMinMaxHeight(height, height);
+    }
+}
+
+void ToolboxBase::redraw(MDIChildWin* window, UpdateLevel level)
+{
+    window->renderer()->setInvalid();
+    window->repaintPano(level);
+    ShellEvent::send(ShellEvent::panoramaChanged);
+}
+
+void ToolboxBase::focusAndSelect(QAbstractSpinBox* box)
+{
+    box->setFocus(Qt::OtherFocusReason);
+    box->selectAll();
+}
+
+vlx::InputImage* ToolboxBase::currentImage(vlx::PanoramaProject& project)
+{
+    const int index = project.edit()->currentIndex();
+    if (index < 0)
+        return nullptr;
+    if (const auto* sphere = dynamic_cast<vlx::PanoramaMultiRow*>(project.panorama()))
+        return index < std::ssize(sphere->connectedImages) ? sphere->connectedImages[index] : nullptr;
+    const vlx::InputImages& images = project.panorama()->images;
+    return index < images.size() ? images[index] : nullptr;
+}
+
+vlx::singlerow::Overlap* ToolboxBase::currentOverlap(vlx::PanoramaProject& project)
+{
+    const auto* row = dynamic_cast<vlx::singlerow::PanoramaSingleRow*>(project.panorama());
+    const int index = project.edit()->currentOverlap();
+    return row && index >= 0 && index < std::ssize(row->overlaps) ? row->overlaps[index].get() : nullptr;
+}
