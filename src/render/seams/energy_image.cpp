@@ -162,7 +162,9 @@ uint8_t energyOfDelta(const P& delta)
     if constexpr (!P::isFloating)
         imbalance = std::min(float(transparencyOf(delta)) / emptyTransparency, 1.0f);
     const float squared = imbalance * imbalance;
-    const float size = (1 + squared * squared) * weightedSize(unitColor(delta), channelWeights);
+    const float power = CoverageImbalance::power;
+    const float raised = power == CoverageImbalance::usualPower ? squared * squared : std::pow(imbalance, power);
+    const float size = (1 + CoverageImbalance::factor * raised) * weightedSize(unitColor(delta), channelWeights);
     return toEnergy(gain * size * size);
 }
 

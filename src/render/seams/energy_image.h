@@ -8,6 +8,14 @@
 // Both are 8-bit grey and of the size of `covered`; the pictures have one of the three pixel types of pyramid levels.
 namespace vlx::VxRenderer {
 
+/// Where two images cover a pixel unevenly, by 0..1, its difference counts 1 + factor * imbalance^power times.
+/// The developer console tunes these.
+struct CoverageImbalance {
+    static constexpr float usualPower = 4;
+    static inline float factor = 1;
+    static inline float power = usualPower;
+};
+
 /// From how differently the guides' two images depart from their coarser references.
 std::unique_ptr<StreamImage> createEnergyImage(const StreamImage& covered, const SeamGuides& guides, bool wrap);
 

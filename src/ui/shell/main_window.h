@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 class MDIChildWin;
 class MyMDIArea;
@@ -19,13 +20,12 @@ class QComboBox;
 class QLabel;
 class QSlider;
 class QToolButton;
-class TempFolderMarker;
 class Ui_VexloraQTClass;
 struct ProjectState;
 
 namespace vlx {
+class FolderClaim;
 class PanoramaBase;
-enum class ProjectLoadResult : int;
 enum class tOptimizeAlignMode : int32_t;
 enum class tPanoramaType : int32_t;
 enum class tPreviewType : int32_t;
@@ -65,6 +65,9 @@ public:
 
     /// Something that the program cannot work without is missing. The user has been told.
     bool startFailed() const { return startFailed_; }
+
+    /// Takes the commands' icons afresh from the icon list.
+    void setActionIcons();
 
     // Command states
 
@@ -208,7 +211,7 @@ private slots:
 
 private:
     // Construction and life cycle
-    void setActionIcons();
+    void restorePlacement();
     void buildMainToolBar();
     void buildTaskBar();
     void buildViewBar();
@@ -222,6 +225,7 @@ private:
     /// Has an action run `command` on the commandTarget(), when there is one.
     void onProject(const char* actionName, std::function<void(MDIChildWin*)> command);
     void setUpTempFolder();
+    void CleanUpTempDir();
     void createSharedServices();
     void destroySharedServices();
     bool closeProjects();
@@ -236,7 +240,6 @@ private:
     void setTBTextVisible(QAction* action, bool shown);
     void labelStitchCommand(vlx::tPanoramaType type);
     void setFreezableCommandsEnabled(bool enabled);
-    void savePopup_aboutToShow();
 
     // View
     void updateViewToolbarAndPreviewActions(const ProjectState& state);
@@ -254,13 +257,13 @@ private:
     MDIChildWin* addProjectWindow(const std::wstring& name, vlx::tPanoramaType type);
     void closeEmptyProjects(const MDIChildWin* keep);
     void runProjectChooser();
-    void finishStartUp(bool hasProject);
+    void finishStartUp();
     void checkForUpdatesSilently();
     void applyPreferences();
     void stitchSingleRow(MDIChildWin* window, bool fullCircle);
 
     std::unique_ptr<Ui_VexloraQTClass> ui_;
-    std::unique_ptr<TempFolderMarker> tempFolderMarker_;
+    std::vector<std::unique_ptr<vlx::FolderClaim>> tempFolderClaims_; ///< every folder that this run has worked in
 
     QLabel* modeLabel_ = nullptr;
     QComboBox* modeBox_ = nullptr;
@@ -275,7 +278,7 @@ private:
     QAction* exportAction_ = nullptr;
     QMenu* stitchPopup_ = nullptr;
 
-    const MDIChildWin* lastActiveChild_ = nullptr; ///< only compared: it may be gone
+    MDIChildWin* lastActiveChild_ = nullptr; ///< may be gone
     int newProjectCount_ = 0;
     bool hdrIconActive_ = false;
     bool updatingControls_ = false;

@@ -174,15 +174,17 @@ protected:
 private:
     friend class PanoScrollCanvas;
 
+    void createProject(const std::wstring& name, int number, vlx::tPanoramaType type);
     void createViews();
     void releaseViews();
-    void fitFirstRestore(Qt::WindowStates newState);
+    void fitFirstRestore(Qt::WindowStates oldState, Qt::WindowStates newState);
     bool mayClose();
     QString title() const;
 
     void setFlatEditMode(vlx::tPanoEditMode mode);
     void setSphereEditMode(vlx::tPanoEditMode mode);
-    void showSphereTabs(bool thumbnails, bool view3D, bool view2D);
+    void setUpTabs();
+    void showSphereTabs(bool overview, bool sphere, bool flat);
     QWidget* tabPage(vlx::tDisplayMode tab) const;
 
     bool zoomChanged(bool changed);
@@ -197,7 +199,6 @@ private:
     void canvasMouseDoubleClickEvent(QMouseEvent* event);
     void canvasWheelEvent(QWheelEvent* event);
     void canvasFocusOutEvent();
-    void canvasEnterEvent();
     void canvasLeaveEvent();
     bool canvasKeyPressed(int key);
     void ShowTooltip(QHelpEvent* event);

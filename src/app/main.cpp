@@ -1,0 +1,71 @@
+#include "core/platform/cpuid.h"
+#include "core/stream/stream_manager.h"
+#include "core/threads/thread_pool.h"
+#include "ui/command_line/command_line.h"
+#include "ui/shell/application.h"
+#include "ui/shell/developer_console.h"
+#include "ui/shell/main_window.h"
+#include "ui/shell/messages.h"
+#include "ui/shell/shell_events.h"
+
+#include <QLoggingCategory>
+
+namespace {
+
+/// A job that nobody watches must not depend on a display.
+void prepareUnattendedRun()
+{
+    Messages::unattended = true;
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+
+    // Standard error is for what went wrong with the job, not for the toolkit's remarks on the missing desktop.
+    QLoggingCategory::setFilterRules("*.warning=false");
+}
+
+int runMainWindow()
+{
+    VexloraQT window;
+    DavoRado = &window;
+    dconsole = new DConsoleDialog(&window);
+    window.setUpdatesEnabled(!Messages::unattended);
+    window.show();
+    if (window.startFailed())
+        return EXIT_FAILURE;
+
+    if (const QStringList arguments = QApplication::arguments(); arguments.size() > 1) {
+        const CmdLineProcessor::Outcome job = CmdLineProcessor::process(arguments);
+        if (job.quit || Messages::unattended) {
+            window.discardProjects();
+            window.close();
+            return job.failed ? EXIT_FAILURE : EXIT_SUCCESS;
+        }
+    }
+    if (window.startupPending)
+        ShellEvent::post(ShellEvent::startUp);
+    return QApplication::exec();
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments.append(QString::fromUtf8(argv[i]));
+    if (CmdLineProcessor::isUnattended(arguments))
+        prepareUnattendedRun();
+
+    CPUID::init();
+    QApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
+    PanoApplication application(argc, argv);
+    const ProgramServices services;
+    vlx::initMultiThreading();
+
+    // The window and its projects go before anything that they use.
+    const int exitCode = runMainWindow();
+
+    vlx::VxRenderer::DiskStreamImgManager::global_exit();
+    vlx::exitMultiThreading();
+    return exitCode;
+}

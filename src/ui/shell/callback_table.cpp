@@ -1,0 +1,145 @@
+#include "ui/shell/callback_table.h"
+
+#include "formats/host/image_formats.h"
+#include "photo/options/global_config.h"
+#include "ui/shell/main_window.h"
+#include "ui/shell/messages.h"
+#include "ui/shell/pano_scroll_canvas.h"
+#include "ui/shell/progress.h"
+#include "ui/shell/project_window.h"
+#include "ui/shell/shell_events.h"
+#include "ui/toolboxes/tool_dialog.h"
+#include "ui/widgets/controls/popup_menu.h"
+
+#include <QApplication>
+#include <QStatusBar>
+
+using namespace vlx;
+
+namespace {
+
+MDIChildWin* activeWindow()
+{
+    return DavoRado ? DavoRado->activeProject() : nullptr;
+}
+
+/// Calls `member` of the object that the global pointer `target` holds by then; without one the result is empty.
+template <class Target, class Member>
+auto forwardTo(Target*& target, Member member)
+{
+    return [&target, member](auto&&... arguments) {
+        using Result = decltype(std::invoke(member, target, arguments...));
+        return target ? std::invoke(member, target, arguments...) : Result();
+    };
+}
+
+auto formatId(int ImageFormats::*format)
+{
+    return [format] { return Formats ? Formats->*format : kNoFormat; };
+}
+
+_MessageProcs messageProcs()
+{
+    return {
+        .repaintActive =
+            [] {
+                if (MDIChildWin* window = activeWindow())
+                    window->repaintPano();
+            },
+        .update = forwardTo(DavoRado, qOverload<>(&QWidget::update)),
+        .updateControls = forwardTo(DavoRado, &VexloraQT::UpdateControls),
+        .updateThumbnail = [] { ShellEvent::send(ShellEvent::panoramaChanged); },
+        .updateTitle = forwardTo(DavoRado, &VexloraQT::UpdateActiveWinTitle),
+        .horzImportEditUpdate = [] {},
+        .messageBoxError =
+            [](const std::wstring& text, const std::wstring& title) {
+                Messages::critical(nullptr, QString::fromStdWString(title), QString::fromStdWString(text));
+                return buttonOk;
+            },
+        .messageBoxQuestion =
+            [](const std::wstring& text, const std::wstring& title) {
+                return Messages::confirm(nullptr, QString::fromStdWString(title), QString::fromStdWString(text))
+                           ? buttonYes
+                           : buttonNo;
+            },
+    };
+}
+
+_ProgressProcs progressProcs()
+{
+    return {
+        .show = [](bool cancelAllowed) { Progress::Show(cancelAllowed); },
+        .closeProgress = Progress::Close,
+        .clear = Progress::clear,
+        .setStatus = [](const std::wstring& text) { Progress::setStatusMsg(text); },
+        .setProgress = Progress::setFraction,
+        .canceled = [] { return Progress::Canceled.load(); },
+        .progressSetVisible = Progress::setVisible,
+        .progressIsVisible = Progress::isVisible,
+        .resetCanceled = [] { Progress::Canceled = false; },
+        .progMsgBoxError =
+            [](const std::wstring& text, const std::wstring& title) {
+                Progress::MessageBoxCritical(text, title);
+                return 0;
+            },
+    };
+}
+
+void serveViews(_PanoramaInterface& table)
+{
+    table.statusText = [](const std::wstring& text) {
+        if (DavoRado)
+            DavoRado->statusBar()->showMessage(QString::fromStdWString(text));
+    };
+    table.scrollBars = [](void* window, bool horizontal, ScrollOperation operation, int value) {
+        return window ? static_cast<MDIChildWin*>(window)->canvas()->scrollBars(horizontal, int(operation), value) : 0;
+    };
+    table.setCursor = [](void*, CursorShape shape) {
+        if (MDIChildWin* window = activeWindow())
+            window->canvas()->viewport()->setCursor(VexloraQT::cursorOf(shape));
+    };
+    table.setWaitCursor = [](bool waiting) {
+        if (waiting)
+            QApplication::setOverrideCursor(Qt::WaitCursor);
+        else
+            QApplication::restoreOverrideCursor();
+    };
+    table.zoomIn = forwardTo(DavoRado, &VexloraQT::on_actionZoomIn_triggered);
+    table.zoomOut = forwardTo(DavoRado, &VexloraQT::on_actionZoomOut_triggered);
+    PopupMenu::activeViewport = [] { return activeWindow() ? activeWindow()->canvas()->viewport() : nullptr; };
+}
+
+void serveDialogs(_PanoramaInterface& table)
+{
+    table.toolboxUpdate = forwardTo(Toolbox, &ToolboxDialog::FormUpdate);
+    table.toolboxVisible = forwardTo(Toolbox, &QWidget::isVisible);
+    table.toolboxSetOverlap = forwardTo(Toolbox, &ToolboxDialog::SetOverlap);
+    table.getHotspotBitmapFilename = VexloraQT::getHotspotBitmapFilename;
+    table.getOverlayBitmapFilename = VexloraQT::getOverlayBitmapFilename;
+    table.panAlternativePath = [](const std::wstring& missingFile, std::wstring& folder) {
+        folder = DavoRado ? DavoRado->alternativePath(missingFile) : std::wstring();
+    };
+}
+
+void serveFiles(_PanoramaInterface& table)
+{
+    table.panoTempPath = [] { return globalConfig.tempPath; };
+    table.writeJPG2Mem = forwardTo(Formats, &ImageFormats::writeJPG2Mem);
+    table.freeJPGMem = forwardTo(Formats, &ImageFormats::freeJPGMem);
+    table.getJPGFilterID = formatId(&ImageFormats::jpegFormat);
+    table.getRAWFilterID = formatId(&ImageFormats::rawFormat);
+    table.getDNGFilterID = formatId(&ImageFormats::dngFormat);
+    table.config = &globalConfig;
+}
+
+} // namespace
+
+void initPanoInterface()
+{
+    _PanoramaInterface& table = *PanoInterface;
+    table.messageProcs = messageProcs();
+    table.progressProcs = progressProcs();
+    serveViews(table);
+    serveDialogs(table);
+    serveFiles(table);
+}

@@ -1,0 +1,226 @@
+#include "ui/shell/main_window.h"
+
+#include "core/platform/shared_folder.h"
+#include "formats/host/image_formats.h"
+#include "formats/program_name.h"
+#include "photo/options/global_config.h"
+#include "ui/effects/filter_host.h"
+#include "ui/file_dialogs/open_dialog.h"
+#include "ui/file_dialogs/save_as_image_dialog.h"
+#include "ui/file_dialogs/save_dialog.h"
+#include "ui/shell/folders.h"
+#include "ui/shell/mdi_area.h"
+#include "ui/shell/messages.h"
+#include "ui/shell/pano_preview_thumb.h"
+#include "ui/shell/progress.h"
+#include "ui/shell/project_window.h"
+#include "ui/shell/stored_preferences.h"
+#include "ui/toolboxes/tool_dialog.h"
+#include "ui/widgets/appearance/theme.h"
+#include "ui_main_window.h"
+
+#include <QCloseEvent>
+#include <QScopedValueRollback>
+
+#include <ranges>
+
+PFilters* FX = nullptr;
+
+namespace {
+
+constexpr QRgb areaBackground = 0x808080;
+
+/// The pointer is null before the object begins to go.
+template <class Service>
+void destroy(Service*& service)
+{
+    delete std::exchange(service, nullptr);
+}
+
+} // namespace
+
+VexloraQT::VexloraQT(QWidget* parent, Qt::WindowFlags flags)
+    : QMainWindow(parent, flags), ui_(std::make_unique<Ui_VexloraQTClass>())
+{
+    ThemeHelpers::init();
+    readPreferences();
+    updateStyle();
+    setUpTempFolder();
+
+    ui_->setupUi(this);
+    setWindowTitle(vlx::kProgramName);
+    QIcon icon(":/VexloraQT/ProgramIcons/ProgramIconPro1616.png");
+    icon.addFile(":/VexloraQT/ProgramIcons/ProgramIconPro3232.png");
+    setWindowIcon(icon);
+
+    mdiArea = new MyMDIArea;
+    mdiArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    mdiArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    mdiArea->setBackground(QColor(areaBackground));
+    setCentralWidget(mdiArea);
+
+    buildMainToolBar();
+    buildTaskBar();
+    buildViewBar();
+    arrangeToolBars();
+    setActionIcons();
+
+    connectMenus();
+    connectViewCommands();
+    connectProjectCommands();
+    connectApplicationCommands();
+    connectImageCommands();
+    connectToolCommands();
+    connect(stitchTBAction, &QAction::triggered, this, &VexloraQT::stitchTBAction_triggered);
+    restorePlacement();
+}
+
+VexloraQT::~VexloraQT()
+{
+    closing_ = true;
+    discardProjects();
+    destroySharedServices();
+    if (DavoRado == this)
+        DavoRado = nullptr;
+    // The base class deletes the widgets, whose signals must not reach this object any more.
+    mdiArea->disconnect(this);
+}
+
+void VexloraQT::restorePlacement()
+{
+    const WindowPlacement placement = mainWindowPositionFromInI();
+    move(placement.area.topLeft());
+    resize(placement.area.size());
+    setWindowState(placement.maximized ? Qt::WindowMaximized : Qt::WindowNoState);
+}
+
+void VexloraQT::showEvent(QShowEvent* event)
+{
+    if (!std::exchange(servicesCreated_, true))
+        createSharedServices();
+    QMainWindow::showEvent(event);
+    UpdateControls();
+}
+
+void VexloraQT::createSharedServices()
+{
+    Toolbox = new ToolboxDialog(this);
+    SaveAsImgDlg = new SaveAsImageDialog(this);
+    centerOnScreen(SaveAsImgDlg, /*keepSize=*/true);
+    OpenDialog = new IOpenDialog;
+    SaveDialog = new ISaveDialog(/*hasFixedFormat=*/false);
+    OpenProjectDialog = new IOpenProjectDialog;
+    SaveLayerDialog = new ISaveDialog(/*hasFixedFormat=*/true);
+
+    Formats = new ImageFormats(ExeDir, AppDataDir);
+    OpenDialog->SetFilter(Formats->openFilter());
+
+    FX = new PFilters(ui_->menuOptimize, this, [this](int effect) { effect_triggered(effect); });
+    FX->serve(*vlx::PanoInterface);
+    ui_->menuOptimize->addSeparator();
+    ui_->menuOptimize->addAction(ui_->actionScalePano);
+    if (FX->effectCount() == 0) {
+        Messages::error(QObject::tr("filters not found!"), this);
+        startFailed_ = true;
+    }
+}
+
+void VexloraQT::destroySharedServices()
+{
+    if (!servicesCreated_)
+        return;
+    Progress::Close();
+    destroy(Toolbox);
+    destroy(FX);
+    destroy(OpenDialog);
+    destroy(SaveDialog);
+    destroy(OpenProjectDialog);
+    destroy(SaveLayerDialog);
+    destroy(SaveAsImgDlg);
+    destroy(Formats);
+}
+
+void VexloraQT::closeEvent(QCloseEvent* event)
+{
+    if (!closing_ && (Progress::isVisible() || !closeProjects())) {
+        event->ignore();
+        return UpdateControls();
+    }
+    closing_ = true;
+    writePreferences();
+    writeMainWindowPosition(*this);
+    if (Toolbox)
+        Toolbox->hide();
+}
+
+/// Every window is asked, even after one has refused.
+bool VexloraQT::closeProjects()
+{
+    const QScopedValueRollback closing(closing_, true);
+    const QList<MDIChildWin*> windows = mdiArea->projectWindows();
+    bool allClosed = true;
+    for (MDIChildWin* window : windows | std::views::reverse)
+        allClosed &= window->close();
+    return allClosed;
+}
+
+void VexloraQT::discardProjects()
+{
+    const QScopedValueRollback closing(closing_, true);
+    if (Toolbox)
+        Toolbox->hide();
+    for (MDIChildWin* window : mdiArea->projectWindows()) {
+        mdiArea->removeSubWindow(window);
+        delete window;
+    }
+    // Those that have been closed and wait for the event loop.
+    qDeleteAll(mdiArea->findChildren<MDIChildWin*>());
+}
+
+void VexloraQT::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::StyleChange)
+        updateStyle();
+    // States that were worked out behind the progress dialog leave all shortcuts dead.
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && servicesCreated_)
+        UpdateControls();
+    QMainWindow::changeEvent(event);
+}
+
+void VexloraQT::updateStyle()
+{
+    vlx::globalConfig.darkTheme = isDarkTheme();
+}
+
+MDIChildWin* VexloraQT::activeProject() const
+{
+    return mdiArea->activeSubWindow();
+}
+
+MDIChildWin* VexloraQT::commandTarget() const
+{
+    return QApplication::activeModalWidget() ? nullptr : activeProject();
+}
+
+QAction* VexloraQT::action(const char* name) const
+{
+    QAction* command = findChild<QAction*>(name, Qt::FindDirectChildrenOnly);
+    Q_ASSERT(command);
+    return command;
+}
+
+QMenu* VexloraQT::menu(const char* name) const
+{
+    QMenu* found = ui_->menuBar->findChild<QMenu*>(name);
+    Q_ASSERT(found);
+    return found;
+}
+
+void VexloraQT::centerOnScreen(QWidget* widget, bool keepSize)
+{
+    if (!keepSize)
+        widget->adjustSize();
+    if (DavoRado)
+        widget->move(DavoRado->mapToGlobal(DavoRado->rect().center()) -
+                     QPoint(widget->width() / 2, widget->height() / 2));
+}

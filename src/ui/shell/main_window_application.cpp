@@ -1,0 +1,68 @@
+#include "model/multi_row/panorama_multi_row.h"
+#include "ui/batch/batch_render_dialog.h"
+#include "ui/shell/folders.h"
+#include "ui/shell/main_window.h"
+#include "ui/shell/mdi_area.h"
+#include "ui/shell/messages.h"
+#include "ui/shell/project_window.h"
+#include "ui/shell/shell_events.h"
+#include "ui_main_window.h"
+
+#include <QDesktopServices>
+
+namespace {
+
+void openDocument(const QString& name)
+{
+    QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdWString(ExeDir) + name));
+}
+
+} // namespace
+
+void VexloraQT::connectApplicationCommands()
+{
+    const auto onTrigger = [this](QAction* command, auto handler) {
+        connect(command, &QAction::triggered, this, handler);
+    };
+
+    onTrigger(ui_->actionPreferences, [this] { showPrefsDlg(/*tempPage=*/false); });
+    onTrigger(ui_->actionBatchRenderer, [this] { showBatchRenderer({}); });
+    onTrigger(ui_->actionOpenManual, [] { openDocument(QObject::tr("Vexlora Handbuch.pdf")); });
+    onTrigger(ui_->actionOpenViewerDocu, [] { openDocument(QObject::tr("VexloraViewer/Dokumentation.pdf")); });
+    onTrigger(ui_->actionPanoUpload, [this] {
+        if (const MDIChildWin* window = commandTarget(); window && window->panorama()->renderedImage)
+            Messages::information(this, QObject::tr("Information"), QObject::tr("Information"));
+    });
+}
+
+void VexloraQT::showPrefsDlg(bool /*tempPage*/)
+{
+    applyPreferences();
+}
+
+void VexloraQT::applyPreferences()
+{
+    for (MDIChildWin* window : mdiArea->projectWindows()) {
+        vlx::PanoramaBase& panorama = *window->panorama();
+        if (window->processingStep() <= vlx::ProcessingStep::imagesLoaded) {
+            panorama.options.config.adaptiveBlending = vlx::globalConfig.adaptive;
+            if (vlx::PanoramaMultiRow* engine = window->multiRow())
+                engine->setDetectionQuality(panorama.options.config.detectionQuality);
+        }
+        panorama.identifyCamera();
+        window->repaintPano();
+    }
+    ShellEvent::send(ShellEvent::panoramaChanged);
+}
+
+void VexloraQT::showBatchRenderer(const std::wstring& projectPath)
+{
+    auto* batch = new BatchRenderDialog(this);
+    batch->setAttribute(Qt::WA_DeleteOnClose);
+    batch->setWindowModality(Qt::ApplicationModal);
+    batch->show();
+    if (!projectPath.empty())
+        batch->addProject(projectPath, /*select=*/true);
+}
+
+void VexloraQT::checkForUpdatesSilently() {}
