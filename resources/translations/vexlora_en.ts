@@ -2,6 +2,109 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US" sourcelanguage="de_DE">
 <context>
+    <name>BatchRenderWindow</name>
+    <message>
+        <source>Batch-Renderer</source>
+        <translation>Batch Renderer</translation>
+    </message>
+    <message>
+        <source>Projekte</source>
+        <translation>Projects</translation>
+    </message>
+    <message>
+        <source>Bestehende Panoramen überschreiben</source>
+        <translation>Overwrite existing panoramas</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>Log</source>
+        <translation>Log</translation>
+    </message>
+    <message>
+        <source>Log-Datei löschen</source>
+        <translation>Clear the log</translation>
+    </message>
+    <message>
+        <source>Starten</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Berechnung starten</source>
+        <translation>Start rendering</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>Berechnung abbrechen</source>
+        <translation>Cancel rendering</translation>
+    </message>
+    <message>
+        <source>Projekte hinzufügen...</source>
+        <translation>Add Projects...</translation>
+    </message>
+    <message>
+        <source>Hinzufügen</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Projekt(e) entfernen</source>
+        <translation>Remove Project(s)</translation>
+    </message>
+    <message>
+        <source>Entfernen</source>
+        <translation>Remove</translation>
+    </message>
+    <message>
+        <source>Projekt zum Bearbeiten öffnen</source>
+        <translation>Open Project for Editing</translation>
+    </message>
+    <message>
+        <source>Bearbeiten</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Status zurücksetzen</source>
+        <translation>Reset Status</translation>
+    </message>
+    <message>
+        <source>Status zurücksetzen auf &quot;unterledigt&quot;</source>
+        <translation>Reset the status to &quot;not done&quot;</translation>
+    </message>
+    <message>
+        <source>Ordner öffnen</source>
+        <translation>Open Folder</translation>
+    </message>
+    <message>
+        <source>Ordner öffnen, der das Projekt enthält</source>
+        <translation>Open the folder that contains the project</translation>
+    </message>
+    <message>
+        <source>Aktualisieren</source>
+        <translation>Refresh</translation>
+    </message>
+    <message>
+        <source>Status aller Projekte aktualisieren</source>
+        <translation>Refresh the status of all projects</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Batch-Renderer schließen</source>
+        <translation>Close the batch renderer</translation>
+    </message>
+</context>
+<context>
     <name>ExportDialog</name>
     <message>
         <source>Interaktives Panorama exportieren</source>
@@ -543,6 +646,786 @@ Really cancel?</translation>
         <source>Diesen Hinweis nicht mehr anzeigen</source>
         <translation>Do not show this notice again</translation>
     </message>
+    <message>
+        <source>Perspektivisch (Rectilinear)</source>
+        <translation>Perspective (rectilinear)</translation>
+    </message>
+    <message>
+        <source>Zylindrisch</source>
+        <translation>Cylindrical</translation>
+    </message>
+    <message>
+        <source>Sphärisch</source>
+        <translation>Spherical</translation>
+    </message>
+    <message>
+        <source>Little Planet (Stereographisch)</source>
+        <translation>Little planet (stereographic)</translation>
+    </message>
+    <message>
+        <source>Mercator</source>
+        <translation>Mercator</translation>
+    </message>
+    <message>
+        <source>Transversal Mercator</source>
+        <translation>Transverse Mercator</translation>
+    </message>
+    <message>
+        <source>Pannini</source>
+        <translation>Pannini</translation>
+    </message>
+    <message>
+        <source>Planar (Dokument)</source>
+        <translation>Planar (document)</translation>
+    </message>
+    <message>
+        <source>Miller</source>
+        <translation>Miller</translation>
+    </message>
+    <message>
+        <source>Gall (Stereographisch)</source>
+        <translation>Gall (stereographic)</translation>
+    </message>
+    <message>
+        <source>Transversal Sphärisch (Cassini)</source>
+        <translation>Transverse spherical (Cassini)</translation>
+    </message>
+    <message>
+        <source>Transversal Zylindrisch</source>
+        <translation>Transverse cylindrical</translation>
+    </message>
+    <message>
+        <source>Transversal Miller</source>
+        <translation>Transverse Miller</translation>
+    </message>
+    <message>
+        <source>Transversal Gall (Stereograpisch)</source>
+        <translation>Transverse Gall (stereographic)</translation>
+    </message>
+    <message>
+        <source>Fischauge (Equidistant)</source>
+        <translation>Fisheye (equidistant)</translation>
+    </message>
+    <message>
+        <source>Fischauge (Orthographisch)</source>
+        <translation>Fisheye (orthographic)</translation>
+    </message>
+    <message>
+        <source>Projekt laden...</source>
+        <translation>Loading project...</translation>
+    </message>
+    <message>
+        <source>Speichern als HDR-Bild...</source>
+        <translation>Saving as HDR image...</translation>
+    </message>
+    <message>
+        <source>Projekt entfernen</source>
+        <translation>Remove Project</translation>
+    </message>
+    <message>
+        <source>Projekte entfernen</source>
+        <translation>Remove Projects</translation>
+    </message>
+    <message>
+        <source>Es scheint bei %ls nicht um ein gültiges Panorama-Projekt zu handeln!</source>
+        <translation>%ls does not seem to be a valid panorama project!</translation>
+    </message>
+    <message>
+        <source>Es ist ein Fehler aufgetreten beim Verarbeiten von %ls</source>
+        <translation>An error occurred while processing %ls</translation>
+    </message>
+    <message>
+        <source>Das Projekt  %ls enthält keine Ausgabeinformation!
+Batch-Renderer schließen und Panorama bearbeiten?</source>
+        <translation>The project %ls has no output settings!
+Close the batch renderer and edit the panorama?</translation>
+    </message>
+    <message>
+        <source>Das Panorama %ls ist noch nicht bereit zum Berechnen/Zuschneiden.
+Batch-Renderer schließen und Panorama bearbeiten?</source>
+        <translation>The panorama %ls is not ready for Render/Crop yet.
+Close the batch renderer and edit the panorama?</translation>
+    </message>
+    <message>
+        <source>Projekte hinzufügen...</source>
+        <translation>Add Projects...</translation>
+    </message>
+    <message>
+        <source>Schließen bestätigen</source>
+        <translation>Confirm Closing</translation>
+    </message>
+    <message>
+        <source>Laufenden Batch-Prozess abbrechen?</source>
+        <translation>Cancel the running batch?</translation>
+    </message>
+    <message>
+        <source>Wird abgebrochen!</source>
+        <translation>Canceling!</translation>
+    </message>
+    <message>
+        <source>Pausiert!</source>
+        <translation>Paused!</translation>
+    </message>
+    <message>
+        <source>Berechnung fortgesetzt.</source>
+        <translation>Rendering resumed.</translation>
+    </message>
+    <message>
+        <source>Pausieren</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Starten</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Keine unerledigten Projekte!</source>
+        <translation>No Projects Left to Do!</translation>
+    </message>
+    <message>
+        <source>Alle Projekte wurden bereits berechnet oder mit einem Fehler beendet.
+Möchten Sie alle Projekte neu berechnen oder die gescheiterten Projekte erneut versuchen?</source>
+        <translation>All projects have already been rendered or have ended with an error.
+Do you want to render all projects again, or retry the failed ones?</translation>
+    </message>
+    <message>
+        <source>Alle Projekte wurden bereits berechnet.
+Möchten Sie alle Projekte neu berechnen?</source>
+        <translation>All projects have already been rendered.
+Do you want to render all projects again?</translation>
+    </message>
+    <message>
+        <source>Alle Projekte wurden bereits berechnet und sind fehlgeschlagen.
+Möchten Sie die Projekte erneut berechnen?</source>
+        <translation>All projects have already been tried and have failed.
+Do you want to render them again?</translation>
+    </message>
+    <message>
+        <source>Alle neu berechnen</source>
+        <translation>Render All Again</translation>
+    </message>
+    <message>
+        <source>Fehlgeschlagene erneut berechnen</source>
+        <translation>Retry Failed Projects</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Starte Berechnung von %1</source>
+        <translation>Starting to render %1</translation>
+    </message>
+    <message>
+        <source>Keine Ausgabe generiert.</source>
+        <translation>No output written.</translation>
+    </message>
+    <message>
+        <source>Datei %1 existiert bereits! Übersprungen.</source>
+        <translation>File %1 already exists! Skipped.</translation>
+    </message>
+    <message>
+        <source>Berechnung fehlgeschlagen:</source>
+        <translation>Rendering failed:</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Projekt erfolgreich berechnet!&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Project rendered successfully!&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Gesamtdauer:</source>
+        <translation>Total time:</translation>
+    </message>
+    <message>
+        <source>Initialisieren:</source>
+        <translation>Initializing:</translation>
+    </message>
+    <message>
+        <source>Laden:</source>
+        <translation>Loading:</translation>
+    </message>
+    <message>
+        <source>Rendern:</source>
+        <translation>Rendering:</translation>
+    </message>
+    <message>
+        <source>Speichern:</source>
+        <translation>Saving:</translation>
+    </message>
+    <message>
+        <source>%.2f sek</source>
+        <translation>%.2f s</translation>
+    </message>
+    <message>
+        <source>Berechnung läuft!</source>
+        <translation>Rendering!</translation>
+    </message>
+    <message>
+        <source>Projekt noch nicht berechnet.&lt;/b&gt;</source>
+        <translation>Project not rendered yet.&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Berechnung nicht möglich!</source>
+        <translation>Cannot be rendered!</translation>
+    </message>
+    <message>
+        <source>Fehler aufgetreten!</source>
+        <translation>An error occurred!</translation>
+    </message>
+    <message>
+        <source>Fertig berechnet!</source>
+        <translation>Finished!</translation>
+    </message>
+    <message>
+        <source>Ausgabe</source>
+        <translation>Output</translation>
+    </message>
+    <message>
+        <source>Geplante Ausgabe</source>
+        <translation>Planned output</translation>
+    </message>
+    <message>
+        <source>Größe:</source>
+        <translation>Size:</translation>
+    </message>
+    <message>
+        <source>%d x %d Pixel</source>
+        <translation>%d x %d pixels</translation>
+    </message>
+    <message>
+        <source>(%.2f Megapixel)</source>
+        <translation>(%.2f megapixels)</translation>
+    </message>
+    <message>
+        <source>Sichtfeld (FoV):</source>
+        <translation>Field of view (FoV):</translation>
+    </message>
+    <message>
+        <source>%.1f° x %.1f°</source>
+        <translation>%.1f° x %.1f°</translation>
+    </message>
+    <message>
+        <source>Projektion:</source>
+        <translation>Projection:</translation>
+    </message>
+    <message>
+        <source>Anzahl Bilder:</source>
+        <translation>Number of images:</translation>
+    </message>
+    <message>
+        <source>Bild:</source>
+        <translation>Image:</translation>
+    </message>
+    <message>
+        <source>HDR-Bild:</source>
+        <translation>HDR image:</translation>
+    </message>
+    <message>
+        <source>HTML5-Panorama:</source>
+        <translation>HTML5 panorama:</translation>
+    </message>
+    <message>
+        <source>kein Fehler aufgetreten</source>
+        <translation>no error occurred</translation>
+    </message>
+    <message>
+        <source>Abbruch durch Nutzer!</source>
+        <translation>Canceled by the user!</translation>
+    </message>
+    <message>
+        <source>Datei nicht als gültiges Panorama-Projekt erkannt!</source>
+        <translation>The file is not a valid panorama project!</translation>
+    </message>
+    <message>
+        <source>Projekt enthält keine Ausgabeinformation!</source>
+        <translation>The project has no output settings!</translation>
+    </message>
+    <message>
+        <source>Fehler beim Schreiben!</source>
+        <translation>Error while writing!</translation>
+    </message>
+    <message>
+        <source>Projekt noch nicht für die Berechnung vorbereitet!</source>
+        <translation>The project has not been prepared for rendering yet!</translation>
+    </message>
+    <message>
+        <source>Ein oder mehrere Einzelbilder nicht gefunden!</source>
+        <translation>One or more source images were not found!</translation>
+    </message>
+    <message>
+        <source>unbestimmter Fehler!</source>
+        <translation>unspecified error!</translation>
+    </message>
+    <message>
+        <source>Ausgabe:</source>
+        <translation>Output:</translation>
+    </message>
+    <message>
+        <source>Geplante Ausgabe:</source>
+        <translation>Planned output:</translation>
+    </message>
+    <message>
+        <source>Projekt</source>
+        <translation>Project</translation>
+    </message>
+    <message>
+        <source>Bilder importieren...</source>
+        <translation>Import Images...</translation>
+    </message>
+    <message>
+        <source>Panorama-Projekt öffnen...</source>
+        <translation>Open Panorama Project...</translation>
+    </message>
+    <message>
+        <source>Panorama Projekt (*.pap)|*.pap|Alle Dateien (*.*)|*.*</source>
+        <translation>Panorama project (*.pap)|*.pap|All files (*.*)|*.*</translation>
+    </message>
+    <message>
+        <source>%1 ist bereits vorhanden.
+Möchten Sie sie ersetzen?</source>
+        <translation>%1 already exists.
+Do you want to replace it?</translation>
+    </message>
+    <message>
+        <source>Die DNG-Datei könnte größer als 4 GB werden. Viele Anwendungen sind nicht in der Lage solch große DNGs zu laden.</source>
+        <translation>The DNG file could become larger than 4 GB. Many applications cannot load such large DNG files.</translation>
+    </message>
+    <message>
+        <source>Bild und HDR-Bild können nicht in derselben Datei gespeichert werden.</source>
+        <translation>The image and the HDR image cannot be saved in the same file.</translation>
+    </message>
+    <message>
+        <source>Speichern als Bild bestätigen</source>
+        <translation>Confirm Save as Image</translation>
+    </message>
+    <message>
+        <source>Speichern als HDR-Bild bestätigen</source>
+        <translation>Confirm Save as HDR Image</translation>
+    </message>
+    <message>
+        <source>Als Bild speichern unter...</source>
+        <translation>Save as Image...</translation>
+    </message>
+    <message>
+        <source>Als HDR-Bild speichern unter...</source>
+        <translation>Save as HDR Image...</translation>
+    </message>
+    <message>
+        <source>%ls besteht bereits.
+Möchten Sie sie ersetzen?</source>
+        <translation>%ls already exists.
+Do you want to replace it?</translation>
+    </message>
+    <message>
+        <source>Sie können an den Kanten die Größe des auszuschneidenden Bereichs ändern bzw. die Mitte verschieben.</source>
+        <translation>Drag the edges to resize the crop area, or move its center.</translation>
+    </message>
+    <message>
+        <source>Sie können an den Kanten die Größe des auszuschneidenden Bereichs ändern und ihn an den Ecken drehen.</source>
+        <translation>Drag the edges to resize the crop area, and the corners to rotate it.</translation>
+    </message>
+    <message>
+        <source>Bearbeitung des Freiform-Hotspots kann mit einem Doppelklick beendet werden.</source>
+        <translation>Double-click to finish the free-form hotspot.</translation>
+    </message>
+    <message>
+        <source>Mit der Maus können Sie eine Überlappung markieren und die Lage korrigieren.</source>
+        <translation>Select an overlap with the mouse and correct its position.</translation>
+    </message>
+    <message>
+        <source>Mit der Maus können Sie einzelne Kachelpaare anwählen und gegeneinander verschieben. Strg-Taste für Mehrfachselektion.</source>
+        <translation>Select pairs of tiles with the mouse and shift them against each other. Hold Ctrl to select several.</translation>
+    </message>
+    <message>
+        <source>Ziehen Sie mit der Maus an den Rändern der Überlappungen, um den Überblendbereich zu ändern.</source>
+        <translation>Drag the edges of the overlaps to change the blending area.</translation>
+    </message>
+    <message>
+        <source>Markieren Sie den Horizont. Schätzen Sie die Lage, falls Gebäude oder Berge den Horizont verdecken.</source>
+        <translation>Mark the horizon. Estimate its position if buildings or mountains hide it.</translation>
+    </message>
+    <message>
+        <source>Sie können mit der Maus einzelne Bilder markieren und im Einstellfenster deren Helligkeit korrigieren.</source>
+        <translation>Select images with the mouse and correct their brightness in the tool window.</translation>
+    </message>
+    <message>
+        <source>Fügen Sie ein nicht zugeordnetes Bild mittels Drag&amp;Drop hinzu</source>
+        <translation>Add an unmatched image by drag and drop</translation>
+    </message>
+    <message>
+        <source>Doppelklick auf ein Bild oder eine Bildverknüpfung zum Öffnen des Kontrollpunkt-Editors</source>
+        <translation>Double-click an image or a link to open the control point editor</translation>
+    </message>
+    <message>
+        <source>Sie können an den Kanten die Größe des auszuschneidenden Bereichs ändern.</source>
+        <translation>Drag the edges to resize the crop area.</translation>
+    </message>
+    <message>
+        <source>Mehrere Bilder durch linke Maustaste + Umschalt- oder Strg-Taste markieren</source>
+        <translation>Select several images with the left mouse button + Shift or Ctrl</translation>
+    </message>
+    <message>
+        <source>Horizont</source>
+        <translation>Horizon</translation>
+    </message>
+    <message>
+        <source>Panorama - Bildausrichtung bearbeiten</source>
+        <translation>Panorama - edit image alignment</translation>
+    </message>
+    <message>
+        <source>Panorama - Helligkeitskorrektur ändern</source>
+        <translation>Panorama - change brightness correction</translation>
+    </message>
+    <message>
+        <source>Panorama - Horizont begradigen</source>
+        <translation>Panorama - straighten horizon</translation>
+    </message>
+    <message>
+        <source>Panorama - Grafiken einfügen</source>
+        <translation>Panorama - insert graphics</translation>
+    </message>
+    <message>
+        <source>Panorama - HDR-Berechnung konfigurieren</source>
+        <translation>Panorama - configure HDR</translation>
+    </message>
+    <message>
+        <source>Panorama - Nachbearbeiten</source>
+        <translation>Panorama - post-process</translation>
+    </message>
+    <message>
+        <source>Panorama - Einzelbilder importieren</source>
+        <translation>Panorama - import source images</translation>
+    </message>
+    <message>
+        <source>Panorama - Bearbeiten und fertigstellen</source>
+        <translation>Panorama - edit and finish</translation>
+    </message>
+    <message>
+        <source>Panorama - Nachbearbeiten und ausgeben</source>
+        <translation>Panorama - post-process and output</translation>
+    </message>
+    <message>
+        <source>Dokument zusammenfügen - Einzelbilder importieren</source>
+        <translation>Stitch document - import source images</translation>
+    </message>
+    <message>
+        <source>Dokument zusammenfügen - Bearbeiten und fertigstellen</source>
+        <translation>Stitch document - edit and finish</translation>
+    </message>
+    <message>
+        <source>Dokument zusammenfügen - Nachbearbeiten und ausgeben</source>
+        <translation>Stitch document - post-process and output</translation>
+    </message>
+    <message>
+        <source>Einreihiges Panorama - Einzelbilder importieren</source>
+        <translation>Single-row panorama - import source images</translation>
+    </message>
+    <message>
+        <source>Panorama bearbeiten und fertigstellen</source>
+        <translation>Edit and finish the panorama</translation>
+    </message>
+    <message>
+        <source>Panorama nachbearbeiten und ausgeben</source>
+        <translation>Post-process and output the panorama</translation>
+    </message>
+    <message>
+        <source>Einreihiges Panorama - Bearbeiten und fertigstellen</source>
+        <translation>Single-row panorama - edit and finish</translation>
+    </message>
+    <message>
+        <source>Einreihiges Panorama - Nachbearbeiten und ausgeben</source>
+        <translation>Single-row panorama - post-process and output</translation>
+    </message>
+    <message>
+        <source>Mit &apos;Importieren...&apos; können die Einzelbilder für das Panorama geladen werden.
+
+Die Bilder können in beliebiger Reihenfolge und Lage vorliegen.
+
+Fahren Sie dann mit dem Einstellen der &apos;Vorgaben&apos; oder &apos;Ausrichten&apos; zum Panorama fort.</source>
+        <translation>Use &apos;Import...&apos; to load the source images for the panorama.
+
+The images may be in any order and orientation.
+
+Then go on with &apos;Parameters&apos; or &apos;Align&apos;.</translation>
+    </message>
+    <message>
+        <source>Mit &apos;Importieren...&apos; können die Teilbilder des Dokuments geladen werden.
+
+Ordnen Sie die Bilder dann zunächst in der korrekten Reihenfolge an und drehen Sie die Bilder ggf. in die passende Lage.
+
+Fahren Sie dann mit dem &apos;Ausrichten&apos; der Bilder fort.</source>
+        <translation>Use &apos;Import...&apos; to load the pieces of the document.
+
+First put the images into the right order and, if needed, rotate them.
+
+Then go on with &apos;Align&apos;.</translation>
+    </message>
+    <message>
+        <source>Mit &apos;Importieren...&apos; können die Einzelbilder für das Panorama geladen werden.
+
+Ordnen Sie die Bilder dann zunächst in der korrekten Reihenfolge an und drehen Sie die Bilder ggf. in die passende Lage.
+
+Fahren Sie dann mit dem Einstellen der &apos;Vorgaben&apos; oder &apos;Ausrichten&apos; zum Panorama fort.</source>
+        <translation>Use &apos;Import...&apos; to load the source images for the panorama.
+
+First put the images into the right order and, if needed, rotate them.
+
+Then go on with &apos;Parameters&apos; or &apos;Align&apos;.</translation>
+    </message>
+    <message>
+        <source>Steuerung der 3D-Ansicht:
+
+-(A) Linke Maustaste:
+Bild greifen und verschieben oder an der Ecke eines Bildes greifen und drehen
+-(B) Rechte Maustaste: Kamera bewegen
+- Mausrad: einzoomen/auszoomen</source>
+        <translation>Controls of the 3D view:
+
+-(A) Left mouse button:
+grab an image to move it, or one of its corners to rotate it
+-(B) Right mouse button: move the camera
+- Mouse wheel: zoom in/out</translation>
+    </message>
+    <message>
+        <source>Steuerung der 3D-Ansicht:
+
+-(A) Linke Maustaste: Einzelbild auswählen
+-(B) Rechte Maustaste: Kamera bewegen
+- Mausrad: einzoomen/auszoomen</source>
+        <translation>Controls of the 3D view:
+
+-(A) Left mouse button: select an image
+-(B) Right mouse button: move the camera
+- Mouse wheel: zoom in/out</translation>
+    </message>
+    <message>
+        <source>Steuerung der 3D-Ansicht:
+
+-(A) Linke Maustaste:
+Grafik greifen und verschieben, an einer Ecke greifen und drehen oder an einer Kante greifen und die Größe ändern
+-(B) Rechte Maustaste: Kamera bewegen
+- Mausrad: einzoomen/auszoomen</source>
+        <translation>Controls of the 3D view:
+
+-(A) Left mouse button:
+grab a graphic to move it, a corner to rotate it, or an edge to resize it
+-(B) Right mouse button: move the camera
+- Mouse wheel: zoom in/out</translation>
+    </message>
+    <message>
+        <source>Steuerung der 3D-Ansicht:
+
+-(A) Linke Maustaste: Kamera bewegen
+-(B) Rechte Maustaste: Kamera bewegen
+- Mausrad: einzoomen/auszoomen
+
+Die Darstellung zeigt eine Vorschau des Panoramas.
+
+Sie können Korrekturen am Panorama mit den Funktionen unter &apos;Bearbeiten&apos; vornehmen oder das Panorama mittels &apos;Berechnen/Zuschneiden&apos; fertigstellen.</source>
+        <translation>Controls of the 3D view:
+
+-(A) Left mouse button: move the camera
+-(B) Right mouse button: move the camera
+- Mouse wheel: zoom in/out
+
+This is a preview of the panorama.
+
+You can correct it with the tools under &apos;Edit&apos;, or finish it with &apos;Render/Crop&apos;.</translation>
+    </message>
+    <message>
+        <source>Steuerung der 2D-Ansicht:
+
+-(A) Linke Maustaste:
+Bild greifen und verschieben oder an der Ecke eines Bildes greifen und drehen
+-(B) Rechte Maustaste: Ansicht scrollen</source>
+        <translation>Controls of the 2D view:
+
+-(A) Left mouse button:
+grab an image to move it, or one of its corners to rotate it
+-(B) Right mouse button: scroll the view</translation>
+    </message>
+    <message>
+        <source>Steuerung der 2D-Ansicht:
+
+-(A) Linke Maustaste: Einzelbild auswählen
+-(B) Rechte Maustaste: Ansicht scrollen</source>
+        <translation>Controls of the 2D view:
+
+-(A) Left mouse button: select an image
+-(B) Right mouse button: scroll the view</translation>
+    </message>
+    <message>
+        <source>Steuerung der 2D-Ansicht:
+
+-(A) Linke Maustaste: Panorama greifen und verschieben oder drehen
+-(B) Rechte Maustaste: Ansicht scrollen</source>
+        <translation>Controls of the 2D view:
+
+-(A) Left mouse button: grab the panorama to move or rotate it
+-(B) Right mouse button: scroll the view</translation>
+    </message>
+    <message>
+        <source>Steuerung der 2D-Ansicht:
+
+-(A) Linke Maustaste:
+Grafik greifen und verschieben, an einer Ecke greifen und drehen oder an einer Kante greifen und die Größe ändern
+-(B) Rechte Maustaste: Ansicht scrollen</source>
+        <translation>Controls of the 2D view:
+
+-(A) Left mouse button:
+grab a graphic to move it, a corner to rotate it, or an edge to resize it
+-(B) Right mouse button: scroll the view</translation>
+    </message>
+    <message>
+        <source>Steuerung der 2D-Ansicht:
+
+-(A) Linke Maustaste: Ansicht scrollen
+-(B) Rechte Maustaste: Ansicht scrollen
+
+Die Darstellung zeigt eine Vorschau des Panoramas.
+
+Sie können Korrekturen am Panorama mit den Funktionen unter &apos;Bearbeiten&apos; vornehmen oder das Panorama mittels &apos;Berechnen/Zuschneiden&apos; fertigstellen.</source>
+        <translation>Controls of the 2D view:
+
+-(A) Left mouse button: scroll the view
+-(B) Right mouse button: scroll the view
+
+This is a preview of the panorama.
+
+You can correct it with the tools under &apos;Edit&apos;, or finish it with &apos;Render/Crop&apos;.</translation>
+    </message>
+    <message>
+        <source>Übersicht über die Einzelbilder.
+
+Sie können Korrekturen am Panorama mit den Funktionen unter &apos;Bearbeiten&apos; vornehmen oder das Panorama mittels &apos;Berechnen/Zuschneiden&apos; fertigstellen.</source>
+        <translation>Overview of the source images.
+
+You can correct the panorama with the tools under &apos;Edit&apos;, or finish it with &apos;Render/Crop&apos;.</translation>
+    </message>
+    <message>
+        <source>Die Darstellung zeigt die ausgerichteten Bilder in reduzierter Auflösung, noch nicht die endgültige Qualität des Panoramas. Diese wird erst mit &apos;Berechnen/Zuschneiden&apos; erreicht.</source>
+        <translation>The aligned images are shown at reduced resolution. The panorama reaches its final quality only with &apos;Render/Crop&apos;.</translation>
+    </message>
+    <message>
+        <source>Die Darstellung zeigt nun eine Vorschau des Dokuments.
+
+Sie können Korrekturen mit den Funktionen unter &apos;Bearbeiten&apos; vornehmen oder das Zusammenfügen mittels &apos;Berechnen/Zuschneiden&apos; abschließen.</source>
+        <translation>This is now a preview of the document.
+
+You can correct it with the tools under &apos;Edit&apos;, or finish it with &apos;Render/Crop&apos;.</translation>
+    </message>
+    <message>
+        <source>Die Darstellung zeigt nun eine Vorschau des Panoramas.
+
+Sie können Korrekturen am Panorama mit den Funktionen unter &apos;Bearbeiten&apos; vornehmen oder das Panorama mittels &apos;Berechnen/Zuschneiden&apos; fertigstellen.</source>
+        <translation>This is now a preview of the panorama.
+
+You can correct it with the tools under &apos;Edit&apos;, or finish it with &apos;Render/Crop&apos;.</translation>
+    </message>
+    <message>
+        <source>Die Darstellung zeigt eine verkleinerte Vorschau und noch nicht die endgültige Qualität des Panoramas. Diese wird erst mit &apos;Berechnen/Zuschneiden&apos; erreicht.</source>
+        <translation>This is a reduced preview. The panorama reaches its final quality only with &apos;Render/Crop&apos;.</translation>
+    </message>
+    <message>
+        <source>Das Panorama kann nun mit &apos;Speichern&apos; in verschiedenen Formaten ausgegeben oder ausgedruckt werden.
+
+Sie können das Panoramabild noch mit &apos;Optimieren&apos; und &apos;Skalieren&apos; nachbearbeiten oder es mittels &apos;Hotspots&apos; zum Teil einer virtuellen Tour machen.
+
+Ebenso können Sie mit &apos;Bearbeiten&apos; oder &apos;Berechnen/Zuschneiden&apos; nochmal zurückgehen und Korrekturen am Panorama vornehmen</source>
+        <translation>You can now write the panorama in various formats with &apos;Save&apos;, or print it.
+
+You can still refine it with &apos;Post-Process&apos; and &apos;Resize&apos;, or make it part of a virtual tour with &apos;Hotspots&apos;.
+
+You can also go back with &apos;Edit&apos; or &apos;Render/Crop&apos; and make further corrections</translation>
+    </message>
+    <message>
+        <source>Vorschau mit geringer Qualität/niedriger Auflösung!</source>
+        <translation>Preview in low quality/low resolution!</translation>
+    </message>
+    <message>
+        <source>1 Bild in 1 Reihe und 1 Spalte</source>
+        <translation>1 image in 1 row and 1 column</translation>
+    </message>
+    <message>
+        <source>%d Belichtungsreihen (%d Bilder) in 1 Reihe und %d Spalten</source>
+        <translation>%d exposure brackets (%d images) in 1 row and %d columns</translation>
+    </message>
+    <message>
+        <source>%d Belichtungsreihen (%d Bilder) in %d Reihen und 1 Spalte</source>
+        <translation>%d exposure brackets (%d images) in %d rows and 1 column</translation>
+    </message>
+    <message>
+        <source>%d Belichtungsreihen (%d Bilder) in %d Reihen und %d Spalten</source>
+        <translation>%d exposure brackets (%d images) in %d rows and %d columns</translation>
+    </message>
+    <message>
+        <source>%d Bilder in 1 Reihe und %d Spalten</source>
+        <translation>%d images in 1 row and %d columns</translation>
+    </message>
+    <message>
+        <source>%d Bilder in %d Reihen und 1 Spalte</source>
+        <translation>%d images in %d rows and 1 column</translation>
+    </message>
+    <message>
+        <source>%d Bilder in %d Reihen und %d Spalten</source>
+        <translation>%d images in %d rows and %d columns</translation>
+    </message>
+    <message>
+        <source>Sehr gut</source>
+        <translation>Very good</translation>
+    </message>
+    <message>
+        <source>Gut</source>
+        <translation>Good</translation>
+    </message>
+    <message>
+        <source>Relativ gut</source>
+        <translation>Fairly good</translation>
+    </message>
+    <message>
+        <source>Nicht gut</source>
+        <translation>Not good</translation>
+    </message>
+    <message>
+        <source>Schlecht</source>
+        <translation>Bad</translation>
+    </message>
+    <message>
+        <source>1 weiteres Einzelbild</source>
+        <translation>1 more image</translation>
+    </message>
+    <message>
+        <source>%d weitere Einzelbilder</source>
+        <translation>%d more images</translation>
+    </message>
+    <message>
+        <source>Mittlere Abweichung %.2f %% / Qualität der Übereinstimmung: %ls</source>
+        <translation>Mean deviation %.2f %% / quality of the match: %ls</translation>
+    </message>
+    <message>
+        <source>Im Panorama enthaltene Bilder: %d -  </source>
+        <translation>Images in the panorama: %d -  </translation>
+    </message>
+    <message>
+        <source>Nicht zugeordnete Bilder: %d</source>
+        <translation>Unmatched images: %d</translation>
+    </message>
+    <message>
+        <source>Installation möglicherweise fehlerhaft. Viewer-Dateien nicht gefunden!</source>
+        <translation>The installation may be damaged. Viewer files not found!</translation>
+    </message>
+    <message>
+        <source>Fehler beim Speichern! Datenträger voll oder schreibgeschützt!</source>
+        <translation>Error while saving! The disk is full or write-protected!</translation>
+    </message>
 </context>
 <context>
     <name>QTranslator</name>
@@ -557,6 +1440,180 @@ Really cancel?</translation>
     <message>
         <source>languageLocale</source>
         <translation>en_US</translation>
+    </message>
+</context>
+<context>
+    <name>SaveAsImgDlg</name>
+    <message>
+        <source>Als Bild speichern...</source>
+        <translation>Save as Image...</translation>
+    </message>
+    <message>
+        <source>Ausgabe</source>
+        <translation>Output</translation>
+    </message>
+    <message>
+        <source>Bild</source>
+        <translation>Image</translation>
+    </message>
+    <message>
+        <source>Dateiname:</source>
+        <translation>File name:</translation>
+    </message>
+    <message>
+        <source>Dateityp:</source>
+        <translation>File type:</translation>
+    </message>
+    <message>
+        <source>Komprimierung...</source>
+        <translation>Compression...</translation>
+    </message>
+    <message>
+        <source>Farbtiefe:</source>
+        <translation>Color depth:</translation>
+    </message>
+    <message>
+        <source>8 Bit/Kanal</source>
+        <translation>8 bits/channel</translation>
+    </message>
+    <message>
+        <source>16 Bit/Kanal</source>
+        <translation>16 bits/channel</translation>
+    </message>
+    <message>
+        <source>Farbraum:</source>
+        <translation>Color space:</translation>
+    </message>
+    <message>
+        <source>beibehalten, wenn möglich</source>
+        <translation>keep if possible</translation>
+    </message>
+    <message>
+        <source>sRGB</source>
+        <translation>sRGB</translation>
+    </message>
+    <message>
+        <source>ACEScg</source>
+        <translation>ACEScg</translation>
+    </message>
+    <message>
+        <source>ACES 2065-1</source>
+        <translation>ACES 2065-1</translation>
+    </message>
+    <message>
+        <source>compatible with Adobe RGB (1998)</source>
+        <translation>compatible with Adobe RGB (1998)</translation>
+    </message>
+    <message>
+        <source>DCI-P3</source>
+        <translation>DCI-P3</translation>
+    </message>
+    <message>
+        <source>Display P3 D50</source>
+        <translation>Display P3 D50</translation>
+    </message>
+    <message>
+        <source>Display P3 D65</source>
+        <translation>Display P3 D65</translation>
+    </message>
+    <message>
+        <source>ProPhotoRGB</source>
+        <translation>ProPhotoRGB</translation>
+    </message>
+    <message>
+        <source>ProPhotoRGB (gamma 2.4)</source>
+        <translation>ProPhotoRGB (gamma 2.4)</translation>
+    </message>
+    <message>
+        <source>Rec.2020</source>
+        <translation>Rec.2020</translation>
+    </message>
+    <message>
+        <source>Wide-gamut RGB</source>
+        <translation>Wide-gamut RGB</translation>
+    </message>
+    <message>
+        <source>HDR-Bild</source>
+        <translation>HDR Image</translation>
+    </message>
+    <message>
+        <source>16 Bit/Kanal (float)</source>
+        <translation>16 bits/channel (float)</translation>
+    </message>
+    <message>
+        <source>32 Bit/Kanal (float)</source>
+        <translation>32 bits/channel (float)</translation>
+    </message>
+    <message>
+        <source>Linear sRGB</source>
+        <translation>Linear sRGB</translation>
+    </message>
+    <message>
+        <source>Linear ACEScg</source>
+        <translation>Linear ACEScg</translation>
+    </message>
+    <message>
+        <source>Linear ACES2065-1</source>
+        <translation>Linear ACES2065-1</translation>
+    </message>
+    <message>
+        <source>Linear Adobe RGB (1998)</source>
+        <translation>Linear Adobe RGB (1998)</translation>
+    </message>
+    <message>
+        <source>Linear P3</source>
+        <translation>Linear P3</translation>
+    </message>
+    <message>
+        <source>Linear ProPhoto RGB</source>
+        <translation>Linear ProPhoto RGB</translation>
+    </message>
+    <message>
+        <source>Linear Rec.2020</source>
+        <translation>Linear Rec.2020</translation>
+    </message>
+    <message>
+        <source>Linear Wide-gamut</source>
+        <translation>Linear Wide-gamut</translation>
+    </message>
+    <message>
+        <source>Metadaten</source>
+        <translation>Metadata</translation>
+    </message>
+    <message>
+        <source>Exif-Daten übernehmen</source>
+        <translation>Keep Exif data</translation>
+    </message>
+    <message>
+        <source>Auflösung: </source>
+        <translation>Resolution: </translation>
+    </message>
+    <message>
+        <source>DPI</source>
+        <translation>DPI</translation>
+    </message>
+</context>
+<context>
+    <name>SaveBoxDialog</name>
+    <message>
+        <source>Als Bild speichern...</source>
+        <translation>Save as Image...</translation>
+    </message>
+    <message>
+        <source>Ausgabe</source>
+        <translation>Output</translation>
+    </message>
+    <message>
+        <source>Dateiname:</source>
+        <translation>File name:</translation>
+    </message>
+    <message>
+        <source>Dateityp:</source>
+        <translation>File type:</translation>
+    </message>
+    <message>
+        <source>Optionen</source>
+        <translation>Options</translation>
     </message>
 </context>
 <context>
@@ -576,6 +1633,231 @@ Really cancel?</translation>
     <message>
         <source>Komprimierung:</source>
         <translation>Compression:</translation>
+    </message>
+</context>
+<context>
+    <name>VexloraQT</name>
+    <message>
+        <source>Hinweis</source>
+        <translation>Notice</translation>
+    </message>
+    <message>
+        <source>Das Panoramabild überschreitet die Maximalgröße für einige Bildformate!
+Daher stehen nicht alle Formate für die Ausgabe zur Verfügung.</source>
+        <translation>The panorama exceeds the maximum size of some image formats!
+Not all formats are therefore available.</translation>
+    </message>
+    <message>
+        <source>Panoramabild importieren...</source>
+        <translation>Import Panorama Image...</translation>
+    </message>
+    <message>
+        <source>%d Bild ersetzen...</source>
+        <translation>Replace %d image...</translation>
+    </message>
+    <message>
+        <source>%d Bilder ersetzen...</source>
+        <translation>Replace %d images...</translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Mindestens eine Datei konnte nicht als Bild geladen werden.</source>
+        <translation>At least one file could not be loaded as an image.</translation>
+    </message>
+    <message>
+        <source>Mindestens ein zu ersetzendes Bild hat eine vom neuen Bild abweichende Größe.</source>
+        <translation>At least one image to be replaced differs in size from the new image.</translation>
+    </message>
+    <message>
+        <source>Hotspot-Bitmap öffnen</source>
+        <translation>Open Hotspot Picture</translation>
+    </message>
+    <message>
+        <source>Hotspot Bitmaps (*.png *.gif *.jpg *.webp)</source>
+        <translation>Hotspot pictures (*.png *.gif *.jpg *.webp)</translation>
+    </message>
+    <message>
+        <source>Bilddatei öffnen</source>
+        <translation>Open Image File</translation>
+    </message>
+    <message>
+        <source>Bitmaps (*.png *.gif *.jpg *.tif *.webp)</source>
+        <translation>Images (*.png *.gif *.jpg *.tif *.webp)</translation>
+    </message>
+    <message>
+        <source>Fehler beim Speichern! Datenträger voll oder schreibgeschützt!</source>
+        <translation>Error while saving! The disk is full or write-protected!</translation>
+    </message>
+    <message>
+        <source>Fehler beim Speichern! Datenträger voll oder schreibgeschützt?</source>
+        <translation>Error while saving! Is the disk full or write-protected?</translation>
+    </message>
+    <message>
+        <source>Bilder in Ebenen speichern...</source>
+        <translation>Save Images as Layers...</translation>
+    </message>
+    <message>
+        <source>Adobe Photoshop (*.psd)|*.psd</source>
+        <translation>Adobe Photoshop (*.psd)|*.psd</translation>
+    </message>
+    <message>
+        <source>Die Größe der Datei überschreitet möglicherweise die Maximalgröße von 2 GB für herkömmliche PSD-Dateien!
+Geben Sie als Alternative dieses Panorama als Folge von TIFF-Dateien aus.</source>
+        <translation>The file may exceed the maximum size of 2 GB for ordinary PSD files!
+As an alternative, export this panorama as a series of TIFF files.</translation>
+    </message>
+    <message>
+        <source>Bilder in nummerierter Folge von TIFFs speichern...</source>
+        <translation>Save Images as a Numbered Series of TIFFs...</translation>
+    </message>
+    <message>
+        <source>Multiple TIFFs (*.tif;*.tiff)|*.tif;*.tiff</source>
+        <translation>Multiple TIFFs (*.tif;*.tiff)|*.tif;*.tiff</translation>
+    </message>
+    <message>
+        <source>Bilder in einem Multipage-TIFF speichern...</source>
+        <translation>Save Images in a Multi-Page TIFF...</translation>
+    </message>
+    <message>
+        <source>Multipage-TIFF (*.tif;*.tiff)|*.tif;*.tiff</source>
+        <translation>Multi-page TIFF (*.tif;*.tiff)|*.tif;*.tiff</translation>
+    </message>
+    <message>
+        <source>Die Größe der Datei überschreitet möglicherweise die Maximalgröße von 2 GB für herkömmliche TIFF-Dateien!
+Geben Sie als Alternative dieses Panorama als Folge von TIFF-Dateien aus.</source>
+        <translation>The file may exceed the maximum size of 2 GB for ordinary TIFF files!
+As an alternative, export this panorama as a series of TIFF files.</translation>
+    </message>
+    <message>
+        <source>Keine Vorgaben für Brennweite und Horizont eingestellt! Jetzt einstellen?</source>
+        <translation>Focal length and horizon have not been set! Set them now?</translation>
+    </message>
+    <message>
+        <source>Keine Vorgaben für die Brennweite eingestellt! Jetzt einstellen?</source>
+        <translation>The focal length has not been set! Set it now?</translation>
+    </message>
+    <message>
+        <source>Achtung</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>Beim Zurücksetzen auf Einzelbilder gehen alle Berechnungen am Panorama verloren! Fortfahren ?</source>
+        <translation>Resetting to the source images discards all calculations on the panorama! Continue?</translation>
+    </message>
+    <message>
+        <source>Filter anwenden</source>
+        <translation>Applying filter</translation>
+    </message>
+    <message>
+        <source>Fortfahren</source>
+        <translation>Continue</translation>
+    </message>
+    <message>
+        <source>Für einen Großteil der Gitterbilder konnte kein Zusammenhang hergestellt werden. Die Postion dieser Bilder wurde nur geschätzt.
+Möglicherweise waren die Vorgaben im Gitter-Assistenten nicht passend oder zu streng.
+Einstellungen ändern?</source>
+        <translation>Most of the grid&apos;s images could not be connected. Their positions are only estimates.
+The settings of the grid assistant may have been wrong or too strict.
+Change the settings?</translation>
+    </message>
+    <message>
+        <source>Für die Bilder im Gitter konnte kein Zusammenhang hergestellt werden.
+Möglicherweise waren die Vorgaben im Gitter-Assistenten nicht passend oder zu streng.
+Einstellungen ändern?</source>
+        <translation>The grid&apos;s images could not be connected.
+The settings of the grid assistant may have been wrong or too strict.
+Change the settings?</translation>
+    </message>
+    <message>
+        <source>Einstellungen ändern</source>
+        <translation>Change Settings</translation>
+    </message>
+    <message>
+        <source>Die Ausrichtung mit aufwändigerer Erkennung wiederholen</source>
+        <translation>Repeat the alignment with a more thorough detection</translation>
+    </message>
+    <message>
+        <source>Die Zuordnung mit dem Kontrollpunkteditor bearbeiten</source>
+        <translation>Edit the matches in the control point editor</translation>
+    </message>
+    <message>
+        <source>Die fehlenden Bilder anhand ihrer Metadaten platzieren</source>
+        <translation>Place the missing images by their metadata</translation>
+    </message>
+    <message>
+        <source>Es konnten nicht alle Einzelbilder im Panorama zugeordnet werden.
+Für %1 von %2 Bildern wurde keine Zuordnung gefunden!
+
+Sie können</source>
+        <translation>Not all source images could be placed in the panorama.
+No match was found for %1 of %2 images!
+
+You can</translation>
+    </message>
+    <message>
+        <source>Die Bilder wurden offenbar mit unterschiedlicher Brennweite aufgenommen.
+Vexlora erwartet, dass alle Bilder mit gleicher Brennweite aufgenommen wurden,
+ansonsten kann es zu Problemen beim Zusammenfügen kommen.
+Fortfahren?</source>
+        <translation>The images seem to have been taken at different focal lengths.
+Vexlora expects the same focal length for all images,
+otherwise stitching may go wrong.
+Continue?</translation>
+    </message>
+    <message>
+        <source>Ein Panorama muss aus mindestens zwei Bildern bestehen. Trotzdem fortfahren?</source>
+        <translation>A panorama needs at least two images. Continue anyway?</translation>
+    </message>
+    <message>
+        <source>Das bereits erstellte Panoramabild wird bei einer Änderung oder Neuberechung verworfen!</source>
+        <translation>The rendered panorama will be discarded if you change it or render it again!</translation>
+    </message>
+    <message>
+        <source>Eingefügte Hotspots und Nachbearbeitungen gehen verloren.</source>
+        <translation>Hotspots and post-processing will be lost.</translation>
+    </message>
+    <message>
+        <source>Eingefügte Hotspots gehen verloren.</source>
+        <translation>Hotspots will be lost.</translation>
+    </message>
+    <message>
+        <source>Nachbearbeitungen gehen verloren.</source>
+        <translation>Post-processing will be lost.</translation>
+    </message>
+    <message>
+        <source>Fortfahren?</source>
+        <translation>Continue?</translation>
+    </message>
+    <message>
+        <source>Metadaten nutzen</source>
+        <translation>Use Metadata</translation>
+    </message>
+    <message>
+        <source>Wiederholen</source>
+        <translation>Repeat</translation>
+    </message>
+    <message>
+        <source>Bearbeiten</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Die Bilder im Panorama stimmen nur schlecht überein.
+Mögliche Ursachen sind eine falsch bestimmte Brennweite, sehr große Linsenverzerrung
+oder falsche Bildzuordnungen.
+
+Sie sollten zunächst in der Bildübersicht prüfen, ob es sich nur um einzelne Bildverknüpfungen handelt,
+diese können im Kontrollpunkteditor korrigiert werden,
+oder ob unter &quot;Vorgaben&quot; die Brennweite oder Linsenkorrektur geändert werden muss.</source>
+        <translation>The images in the panorama match badly.
+Possible causes are a wrong focal length, very strong lens distortion
+or wrong matches between images.
+
+First check in the image overview whether only single links are affected,
+which you can correct in the control point editor,
+or whether the focal length or lens correction must be changed under &quot;Parameters&quot;.</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,109 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR" sourcelanguage="de_DE">
 <context>
+    <name>BatchRenderWindow</name>
+    <message>
+        <source>Batch-Renderer</source>
+        <translation>Rendu par lots</translation>
+    </message>
+    <message>
+        <source>Projekte</source>
+        <translation>Projets</translation>
+    </message>
+    <message>
+        <source>Bestehende Panoramen überschreiben</source>
+        <translation>Remplacer les panoramas existants</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>Infos</translation>
+    </message>
+    <message>
+        <source>Log</source>
+        <translation>Journal</translation>
+    </message>
+    <message>
+        <source>Log-Datei löschen</source>
+        <translation>Effacer le journal</translation>
+    </message>
+    <message>
+        <source>Starten</source>
+        <translation>Démarrer</translation>
+    </message>
+    <message>
+        <source>Berechnung starten</source>
+        <translation>Démarrer le calcul</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Arrêter</translation>
+    </message>
+    <message>
+        <source>Berechnung abbrechen</source>
+        <translation>Annuler le calcul</translation>
+    </message>
+    <message>
+        <source>Projekte hinzufügen...</source>
+        <translation>Ajouter des projets...</translation>
+    </message>
+    <message>
+        <source>Hinzufügen</source>
+        <translation>Ajouter</translation>
+    </message>
+    <message>
+        <source>Projekt(e) entfernen</source>
+        <translation>Retirer le(s) projet(s)</translation>
+    </message>
+    <message>
+        <source>Entfernen</source>
+        <translation>Retirer</translation>
+    </message>
+    <message>
+        <source>Projekt zum Bearbeiten öffnen</source>
+        <translation>Ouvrir le projet pour le modifier</translation>
+    </message>
+    <message>
+        <source>Bearbeiten</source>
+        <translation>Édition</translation>
+    </message>
+    <message>
+        <source>Status zurücksetzen</source>
+        <translation>Réinitialiser l&apos;état</translation>
+    </message>
+    <message>
+        <source>Status zurücksetzen auf &quot;unterledigt&quot;</source>
+        <translation>Remettre l&apos;état à « non traité »</translation>
+    </message>
+    <message>
+        <source>Ordner öffnen</source>
+        <translation>Ouvrir le dossier</translation>
+    </message>
+    <message>
+        <source>Ordner öffnen, der das Projekt enthält</source>
+        <translation>Ouvrir le dossier contenant le projet</translation>
+    </message>
+    <message>
+        <source>Aktualisieren</source>
+        <translation>Actualiser</translation>
+    </message>
+    <message>
+        <source>Status aller Projekte aktualisieren</source>
+        <translation>Actualiser l&apos;état de tous les projets</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Batch-Renderer schließen</source>
+        <translation>Fermer le rendu par lots</translation>
+    </message>
+</context>
+<context>
     <name>ExportDialog</name>
     <message>
         <source>Interaktives Panorama exportieren</source>
@@ -543,6 +646,786 @@ Voulez-vous vraiment annuler ?</translation>
         <source>Diesen Hinweis nicht mehr anzeigen</source>
         <translation>Ne plus afficher cette remarque</translation>
     </message>
+    <message>
+        <source>Perspektivisch (Rectilinear)</source>
+        <translation>Perspective (rectilinéaire)</translation>
+    </message>
+    <message>
+        <source>Zylindrisch</source>
+        <translation>Cylindrique</translation>
+    </message>
+    <message>
+        <source>Sphärisch</source>
+        <translation>Sphérique</translation>
+    </message>
+    <message>
+        <source>Little Planet (Stereographisch)</source>
+        <translation>Petite planète (stéréographique)</translation>
+    </message>
+    <message>
+        <source>Mercator</source>
+        <translation>Mercator</translation>
+    </message>
+    <message>
+        <source>Transversal Mercator</source>
+        <translation>Mercator transverse</translation>
+    </message>
+    <message>
+        <source>Pannini</source>
+        <translation>Pannini</translation>
+    </message>
+    <message>
+        <source>Planar (Dokument)</source>
+        <translation>Plane (document)</translation>
+    </message>
+    <message>
+        <source>Miller</source>
+        <translation>Miller</translation>
+    </message>
+    <message>
+        <source>Gall (Stereographisch)</source>
+        <translation>Gall (stéréographique)</translation>
+    </message>
+    <message>
+        <source>Transversal Sphärisch (Cassini)</source>
+        <translation>Sphérique transverse (Cassini)</translation>
+    </message>
+    <message>
+        <source>Transversal Zylindrisch</source>
+        <translation>Cylindrique transverse</translation>
+    </message>
+    <message>
+        <source>Transversal Miller</source>
+        <translation>Miller transverse</translation>
+    </message>
+    <message>
+        <source>Transversal Gall (Stereograpisch)</source>
+        <translation>Gall transverse (stéréographique)</translation>
+    </message>
+    <message>
+        <source>Fischauge (Equidistant)</source>
+        <translation>Fisheye (équidistante)</translation>
+    </message>
+    <message>
+        <source>Fischauge (Orthographisch)</source>
+        <translation>Fisheye (orthographique)</translation>
+    </message>
+    <message>
+        <source>Projekt laden...</source>
+        <translation>Chargement du projet...</translation>
+    </message>
+    <message>
+        <source>Speichern als HDR-Bild...</source>
+        <translation>Enregistrement de l&apos;image HDR...</translation>
+    </message>
+    <message>
+        <source>Projekt entfernen</source>
+        <translation>Retirer le projet</translation>
+    </message>
+    <message>
+        <source>Projekte entfernen</source>
+        <translation>Retirer les projets</translation>
+    </message>
+    <message>
+        <source>Es scheint bei %ls nicht um ein gültiges Panorama-Projekt zu handeln!</source>
+        <translation>%ls ne semble pas être un projet de panorama valide !</translation>
+    </message>
+    <message>
+        <source>Es ist ein Fehler aufgetreten beim Verarbeiten von %ls</source>
+        <translation>Une erreur est survenue lors du traitement de %ls</translation>
+    </message>
+    <message>
+        <source>Das Projekt  %ls enthält keine Ausgabeinformation!
+Batch-Renderer schließen und Panorama bearbeiten?</source>
+        <translation>Le projet %ls ne contient aucun réglage de sortie !
+Fermer le rendu par lots et modifier le panorama ?</translation>
+    </message>
+    <message>
+        <source>Das Panorama %ls ist noch nicht bereit zum Berechnen/Zuschneiden.
+Batch-Renderer schließen und Panorama bearbeiten?</source>
+        <translation>Le panorama %ls n&apos;est pas encore prêt pour le rendu/recadrage.
+Fermer le rendu par lots et modifier le panorama ?</translation>
+    </message>
+    <message>
+        <source>Projekte hinzufügen...</source>
+        <translation>Ajouter des projets...</translation>
+    </message>
+    <message>
+        <source>Schließen bestätigen</source>
+        <translation>Confirmer la fermeture</translation>
+    </message>
+    <message>
+        <source>Laufenden Batch-Prozess abbrechen?</source>
+        <translation>Annuler le traitement en cours ?</translation>
+    </message>
+    <message>
+        <source>Wird abgebrochen!</source>
+        <translation>Annulation en cours !</translation>
+    </message>
+    <message>
+        <source>Pausiert!</source>
+        <translation>En pause !</translation>
+    </message>
+    <message>
+        <source>Berechnung fortgesetzt.</source>
+        <translation>Le calcul a repris.</translation>
+    </message>
+    <message>
+        <source>Pausieren</source>
+        <translation>Suspendre</translation>
+    </message>
+    <message>
+        <source>Starten</source>
+        <translation>Démarrer</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Démarrer</translation>
+    </message>
+    <message>
+        <source>Keine unerledigten Projekte!</source>
+        <translation>Aucun projet à traiter !</translation>
+    </message>
+    <message>
+        <source>Alle Projekte wurden bereits berechnet oder mit einem Fehler beendet.
+Möchten Sie alle Projekte neu berechnen oder die gescheiterten Projekte erneut versuchen?</source>
+        <translation>Tous les projets ont déjà été calculés ou ont échoué.
+Voulez-vous tous les recalculer, ou réessayer ceux qui ont échoué ?</translation>
+    </message>
+    <message>
+        <source>Alle Projekte wurden bereits berechnet.
+Möchten Sie alle Projekte neu berechnen?</source>
+        <translation>Tous les projets ont déjà été calculés.
+Voulez-vous tous les recalculer ?</translation>
+    </message>
+    <message>
+        <source>Alle Projekte wurden bereits berechnet und sind fehlgeschlagen.
+Möchten Sie die Projekte erneut berechnen?</source>
+        <translation>Tous les projets ont déjà été traités et ont échoué.
+Voulez-vous les recalculer ?</translation>
+    </message>
+    <message>
+        <source>Alle neu berechnen</source>
+        <translation>Tout recalculer</translation>
+    </message>
+    <message>
+        <source>Fehlgeschlagene erneut berechnen</source>
+        <translation>Réessayer les échecs</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Starte Berechnung von %1</source>
+        <translation>Début du calcul de %1</translation>
+    </message>
+    <message>
+        <source>Keine Ausgabe generiert.</source>
+        <translation>Aucune sortie produite.</translation>
+    </message>
+    <message>
+        <source>Datei %1 existiert bereits! Übersprungen.</source>
+        <translation>Le fichier %1 existe déjà ! Ignoré.</translation>
+    </message>
+    <message>
+        <source>Berechnung fehlgeschlagen:</source>
+        <translation>Échec du calcul :</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Projekt erfolgreich berechnet!&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Projet calculé avec succès !&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Gesamtdauer:</source>
+        <translation>Durée totale :</translation>
+    </message>
+    <message>
+        <source>Initialisieren:</source>
+        <translation>Initialisation :</translation>
+    </message>
+    <message>
+        <source>Laden:</source>
+        <translation>Chargement :</translation>
+    </message>
+    <message>
+        <source>Rendern:</source>
+        <translation>Rendu :</translation>
+    </message>
+    <message>
+        <source>Speichern:</source>
+        <translation>Enregistrement :</translation>
+    </message>
+    <message>
+        <source>%.2f sek</source>
+        <translation>%.2f s</translation>
+    </message>
+    <message>
+        <source>Berechnung läuft!</source>
+        <translation>Calcul en cours !</translation>
+    </message>
+    <message>
+        <source>Projekt noch nicht berechnet.&lt;/b&gt;</source>
+        <translation>Projet pas encore calculé.&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Berechnung nicht möglich!</source>
+        <translation>Calcul impossible !</translation>
+    </message>
+    <message>
+        <source>Fehler aufgetreten!</source>
+        <translation>Une erreur est survenue !</translation>
+    </message>
+    <message>
+        <source>Fertig berechnet!</source>
+        <translation>Terminé !</translation>
+    </message>
+    <message>
+        <source>Ausgabe</source>
+        <translation>Sortie</translation>
+    </message>
+    <message>
+        <source>Geplante Ausgabe</source>
+        <translation>Sortie prévue</translation>
+    </message>
+    <message>
+        <source>Größe:</source>
+        <translation>Taille :</translation>
+    </message>
+    <message>
+        <source>%d x %d Pixel</source>
+        <translation>%d x %d pixels</translation>
+    </message>
+    <message>
+        <source>(%.2f Megapixel)</source>
+        <translation>(%.2f mégapixels)</translation>
+    </message>
+    <message>
+        <source>Sichtfeld (FoV):</source>
+        <translation>Champ de vision :</translation>
+    </message>
+    <message>
+        <source>%.1f° x %.1f°</source>
+        <translation>%.1f° x %.1f°</translation>
+    </message>
+    <message>
+        <source>Projektion:</source>
+        <translation>Projection :</translation>
+    </message>
+    <message>
+        <source>Anzahl Bilder:</source>
+        <translation>Nombre d&apos;images :</translation>
+    </message>
+    <message>
+        <source>Bild:</source>
+        <translation>Image :</translation>
+    </message>
+    <message>
+        <source>HDR-Bild:</source>
+        <translation>Image HDR :</translation>
+    </message>
+    <message>
+        <source>HTML5-Panorama:</source>
+        <translation>Panorama HTML5 :</translation>
+    </message>
+    <message>
+        <source>kein Fehler aufgetreten</source>
+        <translation>aucune erreur</translation>
+    </message>
+    <message>
+        <source>Abbruch durch Nutzer!</source>
+        <translation>Annulé par l&apos;utilisateur !</translation>
+    </message>
+    <message>
+        <source>Datei nicht als gültiges Panorama-Projekt erkannt!</source>
+        <translation>Le fichier n&apos;est pas un projet de panorama valide !</translation>
+    </message>
+    <message>
+        <source>Projekt enthält keine Ausgabeinformation!</source>
+        <translation>Le projet ne contient aucun réglage de sortie !</translation>
+    </message>
+    <message>
+        <source>Fehler beim Schreiben!</source>
+        <translation>Erreur d&apos;écriture !</translation>
+    </message>
+    <message>
+        <source>Projekt noch nicht für die Berechnung vorbereitet!</source>
+        <translation>Le projet n&apos;est pas encore préparé pour le calcul !</translation>
+    </message>
+    <message>
+        <source>Ein oder mehrere Einzelbilder nicht gefunden!</source>
+        <translation>Une ou plusieurs images sources sont introuvables !</translation>
+    </message>
+    <message>
+        <source>unbestimmter Fehler!</source>
+        <translation>erreur indéterminée !</translation>
+    </message>
+    <message>
+        <source>Ausgabe:</source>
+        <translation>Sortie :</translation>
+    </message>
+    <message>
+        <source>Geplante Ausgabe:</source>
+        <translation>Sortie prévue :</translation>
+    </message>
+    <message>
+        <source>Projekt</source>
+        <translation>Projet</translation>
+    </message>
+    <message>
+        <source>Bilder importieren...</source>
+        <translation>Importer des images...</translation>
+    </message>
+    <message>
+        <source>Panorama-Projekt öffnen...</source>
+        <translation>Ouvrir un projet de panorama...</translation>
+    </message>
+    <message>
+        <source>Panorama Projekt (*.pap)|*.pap|Alle Dateien (*.*)|*.*</source>
+        <translation>Projet de panorama (*.pap)|*.pap|Tous les fichiers (*.*)|*.*</translation>
+    </message>
+    <message>
+        <source>%1 ist bereits vorhanden.
+Möchten Sie sie ersetzen?</source>
+        <translation>%1 existe déjà.
+Voulez-vous le remplacer ?</translation>
+    </message>
+    <message>
+        <source>Die DNG-Datei könnte größer als 4 GB werden. Viele Anwendungen sind nicht in der Lage solch große DNGs zu laden.</source>
+        <translation>Le fichier DNG pourrait dépasser 4 Go. Beaucoup d&apos;applications ne peuvent pas charger de tels fichiers.</translation>
+    </message>
+    <message>
+        <source>Bild und HDR-Bild können nicht in derselben Datei gespeichert werden.</source>
+        <translation>L&apos;image et l&apos;image HDR ne peuvent pas être enregistrées dans le même fichier.</translation>
+    </message>
+    <message>
+        <source>Speichern als Bild bestätigen</source>
+        <translation>Confirmer l&apos;enregistrement de l&apos;image</translation>
+    </message>
+    <message>
+        <source>Speichern als HDR-Bild bestätigen</source>
+        <translation>Confirmer l&apos;enregistrement de l&apos;image HDR</translation>
+    </message>
+    <message>
+        <source>Als Bild speichern unter...</source>
+        <translation>Enregistrer comme image...</translation>
+    </message>
+    <message>
+        <source>Als HDR-Bild speichern unter...</source>
+        <translation>Enregistrer comme image HDR...</translation>
+    </message>
+    <message>
+        <source>%ls besteht bereits.
+Möchten Sie sie ersetzen?</source>
+        <translation>%ls existe déjà.
+Voulez-vous le remplacer ?</translation>
+    </message>
+    <message>
+        <source>Sie können an den Kanten die Größe des auszuschneidenden Bereichs ändern bzw. die Mitte verschieben.</source>
+        <translation>Faites glisser les bords pour redimensionner la zone de recadrage, ou déplacez son centre.</translation>
+    </message>
+    <message>
+        <source>Sie können an den Kanten die Größe des auszuschneidenden Bereichs ändern und ihn an den Ecken drehen.</source>
+        <translation>Faites glisser les bords pour redimensionner la zone de recadrage, et les coins pour la pivoter.</translation>
+    </message>
+    <message>
+        <source>Bearbeitung des Freiform-Hotspots kann mit einem Doppelklick beendet werden.</source>
+        <translation>Double-cliquez pour terminer la zone active de forme libre.</translation>
+    </message>
+    <message>
+        <source>Mit der Maus können Sie eine Überlappung markieren und die Lage korrigieren.</source>
+        <translation>Sélectionnez un chevauchement à la souris et corrigez sa position.</translation>
+    </message>
+    <message>
+        <source>Mit der Maus können Sie einzelne Kachelpaare anwählen und gegeneinander verschieben. Strg-Taste für Mehrfachselektion.</source>
+        <translation>Sélectionnez des paires de tuiles à la souris et décalez-les. Maintenez Ctrl pour en sélectionner plusieurs.</translation>
+    </message>
+    <message>
+        <source>Ziehen Sie mit der Maus an den Rändern der Überlappungen, um den Überblendbereich zu ändern.</source>
+        <translation>Faites glisser les bords des chevauchements pour modifier la zone de fusion.</translation>
+    </message>
+    <message>
+        <source>Markieren Sie den Horizont. Schätzen Sie die Lage, falls Gebäude oder Berge den Horizont verdecken.</source>
+        <translation>Marquez l&apos;horizon. Estimez sa position si des bâtiments ou des montagnes le cachent.</translation>
+    </message>
+    <message>
+        <source>Sie können mit der Maus einzelne Bilder markieren und im Einstellfenster deren Helligkeit korrigieren.</source>
+        <translation>Sélectionnez des images à la souris et corrigez leur luminosité dans la fenêtre d&apos;outils.</translation>
+    </message>
+    <message>
+        <source>Fügen Sie ein nicht zugeordnetes Bild mittels Drag&amp;Drop hinzu</source>
+        <translation>Ajoutez une image non associée par glisser-déposer</translation>
+    </message>
+    <message>
+        <source>Doppelklick auf ein Bild oder eine Bildverknüpfung zum Öffnen des Kontrollpunkt-Editors</source>
+        <translation>Double-cliquez sur une image ou un lien pour ouvrir l&apos;éditeur de points de contrôle</translation>
+    </message>
+    <message>
+        <source>Sie können an den Kanten die Größe des auszuschneidenden Bereichs ändern.</source>
+        <translation>Faites glisser les bords pour redimensionner la zone de recadrage.</translation>
+    </message>
+    <message>
+        <source>Mehrere Bilder durch linke Maustaste + Umschalt- oder Strg-Taste markieren</source>
+        <translation>Sélectionnez plusieurs images avec le bouton gauche + Maj ou Ctrl</translation>
+    </message>
+    <message>
+        <source>Horizont</source>
+        <translation>Horizon</translation>
+    </message>
+    <message>
+        <source>Panorama - Bildausrichtung bearbeiten</source>
+        <translation>Panorama - modifier l&apos;alignement des images</translation>
+    </message>
+    <message>
+        <source>Panorama - Helligkeitskorrektur ändern</source>
+        <translation>Panorama - modifier la correction de luminosité</translation>
+    </message>
+    <message>
+        <source>Panorama - Horizont begradigen</source>
+        <translation>Panorama - redresser l&apos;horizon</translation>
+    </message>
+    <message>
+        <source>Panorama - Grafiken einfügen</source>
+        <translation>Panorama - insérer des graphiques</translation>
+    </message>
+    <message>
+        <source>Panorama - HDR-Berechnung konfigurieren</source>
+        <translation>Panorama - configurer le HDR</translation>
+    </message>
+    <message>
+        <source>Panorama - Nachbearbeiten</source>
+        <translation>Panorama - post-traitement</translation>
+    </message>
+    <message>
+        <source>Panorama - Einzelbilder importieren</source>
+        <translation>Panorama - importer les images sources</translation>
+    </message>
+    <message>
+        <source>Panorama - Bearbeiten und fertigstellen</source>
+        <translation>Panorama - modifier et finaliser</translation>
+    </message>
+    <message>
+        <source>Panorama - Nachbearbeiten und ausgeben</source>
+        <translation>Panorama - post-traiter et exporter</translation>
+    </message>
+    <message>
+        <source>Dokument zusammenfügen - Einzelbilder importieren</source>
+        <translation>Assembler un document - importer les images sources</translation>
+    </message>
+    <message>
+        <source>Dokument zusammenfügen - Bearbeiten und fertigstellen</source>
+        <translation>Assembler un document - modifier et finaliser</translation>
+    </message>
+    <message>
+        <source>Dokument zusammenfügen - Nachbearbeiten und ausgeben</source>
+        <translation>Assembler un document - post-traiter et exporter</translation>
+    </message>
+    <message>
+        <source>Einreihiges Panorama - Einzelbilder importieren</source>
+        <translation>Panorama à une rangée - importer les images sources</translation>
+    </message>
+    <message>
+        <source>Panorama bearbeiten und fertigstellen</source>
+        <translation>Modifier et finaliser le panorama</translation>
+    </message>
+    <message>
+        <source>Panorama nachbearbeiten und ausgeben</source>
+        <translation>Post-traiter et exporter le panorama</translation>
+    </message>
+    <message>
+        <source>Einreihiges Panorama - Bearbeiten und fertigstellen</source>
+        <translation>Panorama à une rangée - modifier et finaliser</translation>
+    </message>
+    <message>
+        <source>Einreihiges Panorama - Nachbearbeiten und ausgeben</source>
+        <translation>Panorama à une rangée - post-traiter et exporter</translation>
+    </message>
+    <message>
+        <source>Mit &apos;Importieren...&apos; können die Einzelbilder für das Panorama geladen werden.
+
+Die Bilder können in beliebiger Reihenfolge und Lage vorliegen.
+
+Fahren Sie dann mit dem Einstellen der &apos;Vorgaben&apos; oder &apos;Ausrichten&apos; zum Panorama fort.</source>
+        <translation>Chargez les images sources du panorama avec « Importer... ».
+
+L&apos;ordre et l&apos;orientation des images sont libres.
+
+Continuez ensuite avec « Paramètres » ou « Aligner ».</translation>
+    </message>
+    <message>
+        <source>Mit &apos;Importieren...&apos; können die Teilbilder des Dokuments geladen werden.
+
+Ordnen Sie die Bilder dann zunächst in der korrekten Reihenfolge an und drehen Sie die Bilder ggf. in die passende Lage.
+
+Fahren Sie dann mit dem &apos;Ausrichten&apos; der Bilder fort.</source>
+        <translation>Chargez les morceaux du document avec « Importer... ».
+
+Mettez d&apos;abord les images dans le bon ordre et pivotez-les au besoin.
+
+Continuez ensuite avec « Aligner ».</translation>
+    </message>
+    <message>
+        <source>Mit &apos;Importieren...&apos; können die Einzelbilder für das Panorama geladen werden.
+
+Ordnen Sie die Bilder dann zunächst in der korrekten Reihenfolge an und drehen Sie die Bilder ggf. in die passende Lage.
+
+Fahren Sie dann mit dem Einstellen der &apos;Vorgaben&apos; oder &apos;Ausrichten&apos; zum Panorama fort.</source>
+        <translation>Chargez les images sources du panorama avec « Importer... ».
+
+Mettez d&apos;abord les images dans le bon ordre et pivotez-les au besoin.
+
+Continuez ensuite avec « Paramètres » ou « Aligner ».</translation>
+    </message>
+    <message>
+        <source>Steuerung der 3D-Ansicht:
+
+-(A) Linke Maustaste:
+Bild greifen und verschieben oder an der Ecke eines Bildes greifen und drehen
+-(B) Rechte Maustaste: Kamera bewegen
+- Mausrad: einzoomen/auszoomen</source>
+        <translation>Commandes de la vue 3D :
+
+-(A) Bouton gauche :
+saisir une image pour la déplacer, ou un de ses coins pour la pivoter
+-(B) Bouton droit : déplacer la caméra
+- Molette : zoom avant/arrière</translation>
+    </message>
+    <message>
+        <source>Steuerung der 3D-Ansicht:
+
+-(A) Linke Maustaste: Einzelbild auswählen
+-(B) Rechte Maustaste: Kamera bewegen
+- Mausrad: einzoomen/auszoomen</source>
+        <translation>Commandes de la vue 3D :
+
+-(A) Bouton gauche : sélectionner une image
+-(B) Bouton droit : déplacer la caméra
+- Molette : zoom avant/arrière</translation>
+    </message>
+    <message>
+        <source>Steuerung der 3D-Ansicht:
+
+-(A) Linke Maustaste:
+Grafik greifen und verschieben, an einer Ecke greifen und drehen oder an einer Kante greifen und die Größe ändern
+-(B) Rechte Maustaste: Kamera bewegen
+- Mausrad: einzoomen/auszoomen</source>
+        <translation>Commandes de la vue 3D :
+
+-(A) Bouton gauche :
+saisir un graphique pour le déplacer, un coin pour le pivoter ou un bord pour le redimensionner
+-(B) Bouton droit : déplacer la caméra
+- Molette : zoom avant/arrière</translation>
+    </message>
+    <message>
+        <source>Steuerung der 3D-Ansicht:
+
+-(A) Linke Maustaste: Kamera bewegen
+-(B) Rechte Maustaste: Kamera bewegen
+- Mausrad: einzoomen/auszoomen
+
+Die Darstellung zeigt eine Vorschau des Panoramas.
+
+Sie können Korrekturen am Panorama mit den Funktionen unter &apos;Bearbeiten&apos; vornehmen oder das Panorama mittels &apos;Berechnen/Zuschneiden&apos; fertigstellen.</source>
+        <translation>Commandes de la vue 3D :
+
+-(A) Bouton gauche : déplacer la caméra
+-(B) Bouton droit : déplacer la caméra
+- Molette : zoom avant/arrière
+
+Ceci est un aperçu du panorama.
+
+Vous pouvez le corriger avec les outils du menu « Édition » ou le finaliser avec « Rendu/Recadrage ».</translation>
+    </message>
+    <message>
+        <source>Steuerung der 2D-Ansicht:
+
+-(A) Linke Maustaste:
+Bild greifen und verschieben oder an der Ecke eines Bildes greifen und drehen
+-(B) Rechte Maustaste: Ansicht scrollen</source>
+        <translation>Commandes de la vue 2D :
+
+-(A) Bouton gauche :
+saisir une image pour la déplacer, ou un de ses coins pour la pivoter
+-(B) Bouton droit : faire défiler la vue</translation>
+    </message>
+    <message>
+        <source>Steuerung der 2D-Ansicht:
+
+-(A) Linke Maustaste: Einzelbild auswählen
+-(B) Rechte Maustaste: Ansicht scrollen</source>
+        <translation>Commandes de la vue 2D :
+
+-(A) Bouton gauche : sélectionner une image
+-(B) Bouton droit : faire défiler la vue</translation>
+    </message>
+    <message>
+        <source>Steuerung der 2D-Ansicht:
+
+-(A) Linke Maustaste: Panorama greifen und verschieben oder drehen
+-(B) Rechte Maustaste: Ansicht scrollen</source>
+        <translation>Commandes de la vue 2D :
+
+-(A) Bouton gauche : saisir le panorama pour le déplacer ou le pivoter
+-(B) Bouton droit : faire défiler la vue</translation>
+    </message>
+    <message>
+        <source>Steuerung der 2D-Ansicht:
+
+-(A) Linke Maustaste:
+Grafik greifen und verschieben, an einer Ecke greifen und drehen oder an einer Kante greifen und die Größe ändern
+-(B) Rechte Maustaste: Ansicht scrollen</source>
+        <translation>Commandes de la vue 2D :
+
+-(A) Bouton gauche :
+saisir un graphique pour le déplacer, un coin pour le pivoter ou un bord pour le redimensionner
+-(B) Bouton droit : faire défiler la vue</translation>
+    </message>
+    <message>
+        <source>Steuerung der 2D-Ansicht:
+
+-(A) Linke Maustaste: Ansicht scrollen
+-(B) Rechte Maustaste: Ansicht scrollen
+
+Die Darstellung zeigt eine Vorschau des Panoramas.
+
+Sie können Korrekturen am Panorama mit den Funktionen unter &apos;Bearbeiten&apos; vornehmen oder das Panorama mittels &apos;Berechnen/Zuschneiden&apos; fertigstellen.</source>
+        <translation>Commandes de la vue 2D :
+
+-(A) Bouton gauche : faire défiler la vue
+-(B) Bouton droit : faire défiler la vue
+
+Ceci est un aperçu du panorama.
+
+Vous pouvez le corriger avec les outils du menu « Édition » ou le finaliser avec « Rendu/Recadrage ».</translation>
+    </message>
+    <message>
+        <source>Übersicht über die Einzelbilder.
+
+Sie können Korrekturen am Panorama mit den Funktionen unter &apos;Bearbeiten&apos; vornehmen oder das Panorama mittels &apos;Berechnen/Zuschneiden&apos; fertigstellen.</source>
+        <translation>Vue d&apos;ensemble des images sources.
+
+Vous pouvez corriger le panorama avec les outils du menu « Édition » ou le finaliser avec « Rendu/Recadrage ».</translation>
+    </message>
+    <message>
+        <source>Die Darstellung zeigt die ausgerichteten Bilder in reduzierter Auflösung, noch nicht die endgültige Qualität des Panoramas. Diese wird erst mit &apos;Berechnen/Zuschneiden&apos; erreicht.</source>
+        <translation>Les images alignées sont affichées en résolution réduite. Le panorama n&apos;atteint sa qualité finale qu&apos;avec « Rendu/Recadrage ».</translation>
+    </message>
+    <message>
+        <source>Die Darstellung zeigt nun eine Vorschau des Dokuments.
+
+Sie können Korrekturen mit den Funktionen unter &apos;Bearbeiten&apos; vornehmen oder das Zusammenfügen mittels &apos;Berechnen/Zuschneiden&apos; abschließen.</source>
+        <translation>Ceci est maintenant un aperçu du document.
+
+Vous pouvez le corriger avec les outils du menu « Édition » ou le finaliser avec « Rendu/Recadrage ».</translation>
+    </message>
+    <message>
+        <source>Die Darstellung zeigt nun eine Vorschau des Panoramas.
+
+Sie können Korrekturen am Panorama mit den Funktionen unter &apos;Bearbeiten&apos; vornehmen oder das Panorama mittels &apos;Berechnen/Zuschneiden&apos; fertigstellen.</source>
+        <translation>Ceci est maintenant un aperçu du panorama.
+
+Vous pouvez le corriger avec les outils du menu « Édition » ou le finaliser avec « Rendu/Recadrage ».</translation>
+    </message>
+    <message>
+        <source>Die Darstellung zeigt eine verkleinerte Vorschau und noch nicht die endgültige Qualität des Panoramas. Diese wird erst mit &apos;Berechnen/Zuschneiden&apos; erreicht.</source>
+        <translation>Ceci est un aperçu réduit. Le panorama n&apos;atteint sa qualité finale qu&apos;avec « Rendu/Recadrage ».</translation>
+    </message>
+    <message>
+        <source>Das Panorama kann nun mit &apos;Speichern&apos; in verschiedenen Formaten ausgegeben oder ausgedruckt werden.
+
+Sie können das Panoramabild noch mit &apos;Optimieren&apos; und &apos;Skalieren&apos; nachbearbeiten oder es mittels &apos;Hotspots&apos; zum Teil einer virtuellen Tour machen.
+
+Ebenso können Sie mit &apos;Bearbeiten&apos; oder &apos;Berechnen/Zuschneiden&apos; nochmal zurückgehen und Korrekturen am Panorama vornehmen</source>
+        <translation>Vous pouvez maintenant exporter le panorama dans divers formats avec « Enregistrer », ou l&apos;imprimer.
+
+Vous pouvez encore l&apos;affiner avec « Post-traitement » et « Redimensionner », ou l&apos;intégrer à une visite virtuelle avec « Zones actives ».
+
+Vous pouvez aussi revenir en arrière avec « Édition » ou « Rendu/Recadrage » pour le corriger</translation>
+    </message>
+    <message>
+        <source>Vorschau mit geringer Qualität/niedriger Auflösung!</source>
+        <translation>Aperçu en basse qualité/résolution !</translation>
+    </message>
+    <message>
+        <source>1 Bild in 1 Reihe und 1 Spalte</source>
+        <translation>1 image sur 1 rangée et 1 colonne</translation>
+    </message>
+    <message>
+        <source>%d Belichtungsreihen (%d Bilder) in 1 Reihe und %d Spalten</source>
+        <translation>%d séries d&apos;expositions (%d images) sur 1 rangée et %d colonnes</translation>
+    </message>
+    <message>
+        <source>%d Belichtungsreihen (%d Bilder) in %d Reihen und 1 Spalte</source>
+        <translation>%d séries d&apos;expositions (%d images) sur %d rangées et 1 colonne</translation>
+    </message>
+    <message>
+        <source>%d Belichtungsreihen (%d Bilder) in %d Reihen und %d Spalten</source>
+        <translation>%d séries d&apos;expositions (%d images) sur %d rangées et %d colonnes</translation>
+    </message>
+    <message>
+        <source>%d Bilder in 1 Reihe und %d Spalten</source>
+        <translation>%d images sur 1 rangée et %d colonnes</translation>
+    </message>
+    <message>
+        <source>%d Bilder in %d Reihen und 1 Spalte</source>
+        <translation>%d images sur %d rangées et 1 colonne</translation>
+    </message>
+    <message>
+        <source>%d Bilder in %d Reihen und %d Spalten</source>
+        <translation>%d images sur %d rangées et %d colonnes</translation>
+    </message>
+    <message>
+        <source>Sehr gut</source>
+        <translation>Très bonne</translation>
+    </message>
+    <message>
+        <source>Gut</source>
+        <translation>Bonne</translation>
+    </message>
+    <message>
+        <source>Relativ gut</source>
+        <translation>Assez bonne</translation>
+    </message>
+    <message>
+        <source>Nicht gut</source>
+        <translation>Médiocre</translation>
+    </message>
+    <message>
+        <source>Schlecht</source>
+        <translation>Mauvaise</translation>
+    </message>
+    <message>
+        <source>1 weiteres Einzelbild</source>
+        <translation>1 autre image</translation>
+    </message>
+    <message>
+        <source>%d weitere Einzelbilder</source>
+        <translation>%d autres images</translation>
+    </message>
+    <message>
+        <source>Mittlere Abweichung %.2f %% / Qualität der Übereinstimmung: %ls</source>
+        <translation>Écart moyen %.2f %% / qualité de la concordance : %ls</translation>
+    </message>
+    <message>
+        <source>Im Panorama enthaltene Bilder: %d -  </source>
+        <translation>Images dans le panorama : %d -  </translation>
+    </message>
+    <message>
+        <source>Nicht zugeordnete Bilder: %d</source>
+        <translation>Images non associées : %d</translation>
+    </message>
+    <message>
+        <source>Installation möglicherweise fehlerhaft. Viewer-Dateien nicht gefunden!</source>
+        <translation>L&apos;installation est peut-être défectueuse. Fichiers de la visionneuse introuvables !</translation>
+    </message>
+    <message>
+        <source>Fehler beim Speichern! Datenträger voll oder schreibgeschützt!</source>
+        <translation>Erreur d&apos;enregistrement ! Le disque est plein ou protégé en écriture !</translation>
+    </message>
 </context>
 <context>
     <name>QTranslator</name>
@@ -557,6 +1440,180 @@ Voulez-vous vraiment annuler ?</translation>
     <message>
         <source>languageLocale</source>
         <translation>fr_FR</translation>
+    </message>
+</context>
+<context>
+    <name>SaveAsImgDlg</name>
+    <message>
+        <source>Als Bild speichern...</source>
+        <translation>Enregistrer comme image...</translation>
+    </message>
+    <message>
+        <source>Ausgabe</source>
+        <translation>Sortie</translation>
+    </message>
+    <message>
+        <source>Bild</source>
+        <translation>Image</translation>
+    </message>
+    <message>
+        <source>Dateiname:</source>
+        <translation>Nom du fichier :</translation>
+    </message>
+    <message>
+        <source>Dateityp:</source>
+        <translation>Type de fichier :</translation>
+    </message>
+    <message>
+        <source>Komprimierung...</source>
+        <translation>Compression...</translation>
+    </message>
+    <message>
+        <source>Farbtiefe:</source>
+        <translation>Profondeur :</translation>
+    </message>
+    <message>
+        <source>8 Bit/Kanal</source>
+        <translation>8 bits/canal</translation>
+    </message>
+    <message>
+        <source>16 Bit/Kanal</source>
+        <translation>16 bits/canal</translation>
+    </message>
+    <message>
+        <source>Farbraum:</source>
+        <translation>Espace colorimétrique :</translation>
+    </message>
+    <message>
+        <source>beibehalten, wenn möglich</source>
+        <translation>conserver si possible</translation>
+    </message>
+    <message>
+        <source>sRGB</source>
+        <translation>sRGB</translation>
+    </message>
+    <message>
+        <source>ACEScg</source>
+        <translation>ACEScg</translation>
+    </message>
+    <message>
+        <source>ACES 2065-1</source>
+        <translation>ACES 2065-1</translation>
+    </message>
+    <message>
+        <source>compatible with Adobe RGB (1998)</source>
+        <translation>compatible avec Adobe RGB (1998)</translation>
+    </message>
+    <message>
+        <source>DCI-P3</source>
+        <translation>DCI-P3</translation>
+    </message>
+    <message>
+        <source>Display P3 D50</source>
+        <translation>Display P3 D50</translation>
+    </message>
+    <message>
+        <source>Display P3 D65</source>
+        <translation>Display P3 D65</translation>
+    </message>
+    <message>
+        <source>ProPhotoRGB</source>
+        <translation>ProPhotoRGB</translation>
+    </message>
+    <message>
+        <source>ProPhotoRGB (gamma 2.4)</source>
+        <translation>ProPhotoRGB (gamma 2.4)</translation>
+    </message>
+    <message>
+        <source>Rec.2020</source>
+        <translation>Rec.2020</translation>
+    </message>
+    <message>
+        <source>Wide-gamut RGB</source>
+        <translation>RVB à large gamut</translation>
+    </message>
+    <message>
+        <source>HDR-Bild</source>
+        <translation>Image HDR</translation>
+    </message>
+    <message>
+        <source>16 Bit/Kanal (float)</source>
+        <translation>16 bits/canal (flottant)</translation>
+    </message>
+    <message>
+        <source>32 Bit/Kanal (float)</source>
+        <translation>32 bits/canal (flottant)</translation>
+    </message>
+    <message>
+        <source>Linear sRGB</source>
+        <translation>sRGB linéaire</translation>
+    </message>
+    <message>
+        <source>Linear ACEScg</source>
+        <translation>ACEScg linéaire</translation>
+    </message>
+    <message>
+        <source>Linear ACES2065-1</source>
+        <translation>ACES2065-1 linéaire</translation>
+    </message>
+    <message>
+        <source>Linear Adobe RGB (1998)</source>
+        <translation>Adobe RGB (1998) linéaire</translation>
+    </message>
+    <message>
+        <source>Linear P3</source>
+        <translation>P3 linéaire</translation>
+    </message>
+    <message>
+        <source>Linear ProPhoto RGB</source>
+        <translation>ProPhoto RGB linéaire</translation>
+    </message>
+    <message>
+        <source>Linear Rec.2020</source>
+        <translation>Rec.2020 linéaire</translation>
+    </message>
+    <message>
+        <source>Linear Wide-gamut</source>
+        <translation>Large gamut linéaire</translation>
+    </message>
+    <message>
+        <source>Metadaten</source>
+        <translation>Métadonnées</translation>
+    </message>
+    <message>
+        <source>Exif-Daten übernehmen</source>
+        <translation>Conserver les données Exif</translation>
+    </message>
+    <message>
+        <source>Auflösung: </source>
+        <translation>Résolution : </translation>
+    </message>
+    <message>
+        <source>DPI</source>
+        <translation>ppp</translation>
+    </message>
+</context>
+<context>
+    <name>SaveBoxDialog</name>
+    <message>
+        <source>Als Bild speichern...</source>
+        <translation>Enregistrer comme image...</translation>
+    </message>
+    <message>
+        <source>Ausgabe</source>
+        <translation>Sortie</translation>
+    </message>
+    <message>
+        <source>Dateiname:</source>
+        <translation>Nom du fichier :</translation>
+    </message>
+    <message>
+        <source>Dateityp:</source>
+        <translation>Type de fichier :</translation>
+    </message>
+    <message>
+        <source>Optionen</source>
+        <translation>Options</translation>
     </message>
 </context>
 <context>
@@ -576,6 +1633,231 @@ Voulez-vous vraiment annuler ?</translation>
     <message>
         <source>Komprimierung:</source>
         <translation>Compression :</translation>
+    </message>
+</context>
+<context>
+    <name>VexloraQT</name>
+    <message>
+        <source>Hinweis</source>
+        <translation>Remarque</translation>
+    </message>
+    <message>
+        <source>Das Panoramabild überschreitet die Maximalgröße für einige Bildformate!
+Daher stehen nicht alle Formate für die Ausgabe zur Verfügung.</source>
+        <translation>Le panorama dépasse la taille maximale de certains formats d&apos;image !
+Tous les formats ne sont donc pas disponibles.</translation>
+    </message>
+    <message>
+        <source>Panoramabild importieren...</source>
+        <translation>Importer une image panoramique...</translation>
+    </message>
+    <message>
+        <source>%d Bild ersetzen...</source>
+        <translation>Remplacer %d image...</translation>
+    </message>
+    <message>
+        <source>%d Bilder ersetzen...</source>
+        <translation>Remplacer %d images...</translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>Mindestens eine Datei konnte nicht als Bild geladen werden.</source>
+        <translation>Au moins un fichier n&apos;a pas pu être chargé comme image.</translation>
+    </message>
+    <message>
+        <source>Mindestens ein zu ersetzendes Bild hat eine vom neuen Bild abweichende Größe.</source>
+        <translation>Au moins une image à remplacer n&apos;a pas la même taille que la nouvelle image.</translation>
+    </message>
+    <message>
+        <source>Hotspot-Bitmap öffnen</source>
+        <translation>Ouvrir une image de zone active</translation>
+    </message>
+    <message>
+        <source>Hotspot Bitmaps (*.png *.gif *.jpg *.webp)</source>
+        <translation>Images de zone active (*.png *.gif *.jpg *.webp)</translation>
+    </message>
+    <message>
+        <source>Bilddatei öffnen</source>
+        <translation>Ouvrir un fichier image</translation>
+    </message>
+    <message>
+        <source>Bitmaps (*.png *.gif *.jpg *.tif *.webp)</source>
+        <translation>Images (*.png *.gif *.jpg *.tif *.webp)</translation>
+    </message>
+    <message>
+        <source>Fehler beim Speichern! Datenträger voll oder schreibgeschützt!</source>
+        <translation>Erreur d&apos;enregistrement ! Le disque est plein ou protégé en écriture !</translation>
+    </message>
+    <message>
+        <source>Fehler beim Speichern! Datenträger voll oder schreibgeschützt?</source>
+        <translation>Erreur d&apos;enregistrement ! Le disque est-il plein ou protégé en écriture ?</translation>
+    </message>
+    <message>
+        <source>Bilder in Ebenen speichern...</source>
+        <translation>Enregistrer les images en calques...</translation>
+    </message>
+    <message>
+        <source>Adobe Photoshop (*.psd)|*.psd</source>
+        <translation>Adobe Photoshop (*.psd)|*.psd</translation>
+    </message>
+    <message>
+        <source>Die Größe der Datei überschreitet möglicherweise die Maximalgröße von 2 GB für herkömmliche PSD-Dateien!
+Geben Sie als Alternative dieses Panorama als Folge von TIFF-Dateien aus.</source>
+        <translation>Le fichier risque de dépasser la taille maximale de 2 Go des fichiers PSD classiques !
+Exportez plutôt ce panorama en série de fichiers TIFF.</translation>
+    </message>
+    <message>
+        <source>Bilder in nummerierter Folge von TIFFs speichern...</source>
+        <translation>Enregistrer les images en série numérotée de TIFF...</translation>
+    </message>
+    <message>
+        <source>Multiple TIFFs (*.tif;*.tiff)|*.tif;*.tiff</source>
+        <translation>Plusieurs TIFF (*.tif;*.tiff)|*.tif;*.tiff</translation>
+    </message>
+    <message>
+        <source>Bilder in einem Multipage-TIFF speichern...</source>
+        <translation>Enregistrer les images dans un TIFF multipage...</translation>
+    </message>
+    <message>
+        <source>Multipage-TIFF (*.tif;*.tiff)|*.tif;*.tiff</source>
+        <translation>TIFF multipage (*.tif;*.tiff)|*.tif;*.tiff</translation>
+    </message>
+    <message>
+        <source>Die Größe der Datei überschreitet möglicherweise die Maximalgröße von 2 GB für herkömmliche TIFF-Dateien!
+Geben Sie als Alternative dieses Panorama als Folge von TIFF-Dateien aus.</source>
+        <translation>Le fichier risque de dépasser la taille maximale de 2 Go des fichiers TIFF classiques !
+Exportez plutôt ce panorama en série de fichiers TIFF.</translation>
+    </message>
+    <message>
+        <source>Keine Vorgaben für Brennweite und Horizont eingestellt! Jetzt einstellen?</source>
+        <translation>La focale et l&apos;horizon ne sont pas indiqués ! Les indiquer maintenant ?</translation>
+    </message>
+    <message>
+        <source>Keine Vorgaben für die Brennweite eingestellt! Jetzt einstellen?</source>
+        <translation>La focale n&apos;est pas indiquée ! L&apos;indiquer maintenant ?</translation>
+    </message>
+    <message>
+        <source>Achtung</source>
+        <translation>Attention</translation>
+    </message>
+    <message>
+        <source>Beim Zurücksetzen auf Einzelbilder gehen alle Berechnungen am Panorama verloren! Fortfahren ?</source>
+        <translation>Le retour aux images sources annule tous les calculs du panorama ! Continuer ?</translation>
+    </message>
+    <message>
+        <source>Filter anwenden</source>
+        <translation>Application du filtre</translation>
+    </message>
+    <message>
+        <source>Fortfahren</source>
+        <translation>Continuer</translation>
+    </message>
+    <message>
+        <source>Für einen Großteil der Gitterbilder konnte kein Zusammenhang hergestellt werden. Die Postion dieser Bilder wurde nur geschätzt.
+Möglicherweise waren die Vorgaben im Gitter-Assistenten nicht passend oder zu streng.
+Einstellungen ändern?</source>
+        <translation>La plupart des images de la grille n&apos;ont pas pu être reliées. Leur position n&apos;est qu&apos;estimée.
+Les réglages de l&apos;assistant de grille étaient peut-être inadaptés ou trop stricts.
+Modifier les réglages ?</translation>
+    </message>
+    <message>
+        <source>Für die Bilder im Gitter konnte kein Zusammenhang hergestellt werden.
+Möglicherweise waren die Vorgaben im Gitter-Assistenten nicht passend oder zu streng.
+Einstellungen ändern?</source>
+        <translation>Les images de la grille n&apos;ont pas pu être reliées.
+Les réglages de l&apos;assistant de grille étaient peut-être inadaptés ou trop stricts.
+Modifier les réglages ?</translation>
+    </message>
+    <message>
+        <source>Einstellungen ändern</source>
+        <translation>Modifier les réglages</translation>
+    </message>
+    <message>
+        <source>Die Ausrichtung mit aufwändigerer Erkennung wiederholen</source>
+        <translation>Refaire l&apos;alignement avec une détection plus poussée</translation>
+    </message>
+    <message>
+        <source>Die Zuordnung mit dem Kontrollpunkteditor bearbeiten</source>
+        <translation>Modifier les associations dans l&apos;éditeur de points de contrôle</translation>
+    </message>
+    <message>
+        <source>Die fehlenden Bilder anhand ihrer Metadaten platzieren</source>
+        <translation>Placer les images manquantes d&apos;après leurs métadonnées</translation>
+    </message>
+    <message>
+        <source>Es konnten nicht alle Einzelbilder im Panorama zugeordnet werden.
+Für %1 von %2 Bildern wurde keine Zuordnung gefunden!
+
+Sie können</source>
+        <translation>Toutes les images sources n&apos;ont pas pu être placées dans le panorama.
+Aucune association n&apos;a été trouvée pour %1 images sur %2 !
+
+Vous pouvez</translation>
+    </message>
+    <message>
+        <source>Die Bilder wurden offenbar mit unterschiedlicher Brennweite aufgenommen.
+Vexlora erwartet, dass alle Bilder mit gleicher Brennweite aufgenommen wurden,
+ansonsten kann es zu Problemen beim Zusammenfügen kommen.
+Fortfahren?</source>
+        <translation>Les images semblent avoir été prises avec des focales différentes.
+Vexlora attend la même focale pour toutes les images,
+sinon l&apos;assemblage peut échouer.
+Continuer ?</translation>
+    </message>
+    <message>
+        <source>Ein Panorama muss aus mindestens zwei Bildern bestehen. Trotzdem fortfahren?</source>
+        <translation>Un panorama doit compter au moins deux images. Continuer quand même ?</translation>
+    </message>
+    <message>
+        <source>Das bereits erstellte Panoramabild wird bei einer Änderung oder Neuberechung verworfen!</source>
+        <translation>Le panorama déjà calculé sera perdu en cas de modification ou de nouveau calcul !</translation>
+    </message>
+    <message>
+        <source>Eingefügte Hotspots und Nachbearbeitungen gehen verloren.</source>
+        <translation>Les zones actives et les post-traitements seront perdus.</translation>
+    </message>
+    <message>
+        <source>Eingefügte Hotspots gehen verloren.</source>
+        <translation>Les zones actives seront perdues.</translation>
+    </message>
+    <message>
+        <source>Nachbearbeitungen gehen verloren.</source>
+        <translation>Les post-traitements seront perdus.</translation>
+    </message>
+    <message>
+        <source>Fortfahren?</source>
+        <translation>Continuer ?</translation>
+    </message>
+    <message>
+        <source>Metadaten nutzen</source>
+        <translation>Utiliser les métadonnées</translation>
+    </message>
+    <message>
+        <source>Wiederholen</source>
+        <translation>Recommencer</translation>
+    </message>
+    <message>
+        <source>Bearbeiten</source>
+        <translation>Édition</translation>
+    </message>
+    <message>
+        <source>Die Bilder im Panorama stimmen nur schlecht überein.
+Mögliche Ursachen sind eine falsch bestimmte Brennweite, sehr große Linsenverzerrung
+oder falsche Bildzuordnungen.
+
+Sie sollten zunächst in der Bildübersicht prüfen, ob es sich nur um einzelne Bildverknüpfungen handelt,
+diese können im Kontrollpunkteditor korrigiert werden,
+oder ob unter &quot;Vorgaben&quot; die Brennweite oder Linsenkorrektur geändert werden muss.</source>
+        <translation>Les images du panorama concordent mal.
+Causes possibles : une focale erronée, une très forte distorsion de l&apos;objectif
+ou de mauvaises associations d&apos;images.
+
+Vérifiez d&apos;abord dans la vue d&apos;ensemble si seuls quelques liens sont concernés,
+que vous pouvez corriger dans l&apos;éditeur de points de contrôle,
+ou s&apos;il faut modifier la focale ou la correction de l&apos;objectif sous « Paramètres ».</translation>
     </message>
 </context>
 <context>
