@@ -18,6 +18,12 @@ inline void showProgress(double fraction)
     PanoInterface->progressProcs.setProgress(fraction);
 }
 
+/// May be called from any thread.
+inline bool userCancelled()
+{
+    return PanoInterface->progressProcs.canceled();
+}
+
 /// Keeps the dialog alive during work whose extent is not known.
 inline void showActivity(double /*fraction*/ = 0)
 {

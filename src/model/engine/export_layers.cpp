@@ -33,7 +33,7 @@ bool hasLayers(const PanoramaBase& engine)
 
 tPixelType exportPixelType(const PanoramaBase& engine)
 {
-    return engine.images.fullsize(0)->pixelType() == tPixelType::rgba8 ? tPixelType::rgba8 : tPixelType::rgba16;
+    return sourceImage(engine, 0).pixelType() == tPixelType::rgba8 ? tPixelType::rgba8 : tPixelType::rgba16;
 }
 
 /// Feeds a layered saver, pass after pass. Its callback has no context argument, so there is one source at a time.

@@ -265,10 +265,14 @@ bool PanoramaBase::restoreHotspots()
     return hotspotsBackup_ != nullptr;
 }
 
+const PanoImage& sourceImage(const PanoramaBase& engine, int index)
+{
+    return *engine.images[index]->get(engine.importedPano() ? tInputSize::work : tInputSize::full);
+}
+
 std::wstring GetImageFilePath(const PanoramaBase* engine, int index)
 {
-    const InputImages& images = engine->images;
-    return (engine->importedPano() ? images.workImg(index) : images.fullsize(index))->reader().filename();
+    return sourceImage(*engine, index).reader().filename();
 }
 
 } // namespace vlx

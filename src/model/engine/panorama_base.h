@@ -261,6 +261,8 @@ private:
     std::unique_ptr<Hotspots> hotspotsBackup_;
 };
 
+/// A source image at the size of its file. For an imported panorama, which has no other, that is the work image.
+const PanoImage& sourceImage(const PanoramaBase& engine, int index);
 /// The file that a source image was read from.
 std::wstring GetImageFilePath(const PanoramaBase* engine, int index);
 

@@ -49,7 +49,7 @@ int proposeHdrFormat()
 
 void PanoramaBase::proposeSaveFormatID(tPixelType type, int& ldrFormat, int& hdrFormat) const
 {
-    const int sourceFormat = images.empty() ? kNoFormat : images.fullsize(0)->reader().formatId();
+    const int sourceFormat = images.empty() ? kNoFormat : sourceImage(*this, 0).reader().formatId();
     ldrFormat = status.ldrSaveFormat != kNoFormat ? status.ldrSaveFormat : proposeLdrFormat(sourceFormat, type);
     hdrFormat = status.hdrSaveFormat != kNoFormat ? status.hdrSaveFormat : proposeHdrFormat();
 }

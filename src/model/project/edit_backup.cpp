@@ -23,11 +23,18 @@ Restore snapshotImages(const InputImages& images, Capture capture)
     };
 }
 
+/// The columns cut from the overlap between `image` and its left neighbour. Opening an overlap brings them back.
+int columnsCut(const InputImages& images, const InputImage& image)
+{
+    const int index = images.indexOf(&image);
+    return index > 0 ? images.workImg(index - 1)->info.cropRight + image.workImage->info.cropLeft : 0;
+}
+
 Restore snapshotPlacements(const InputImages& images, bool withRowOffsets)
 {
-    return snapshotImages(images, [withRowOffsets](const InputImage& before) {
-        return [withRowOffsets, placement = ImagePlacement(before.projection),
-                overlapWidth = before.workImage->info.overlapWidth,
+    return snapshotImages(images, [&images, withRowOffsets](const InputImage& before) {
+        return [&images, withRowOffsets, placement = ImagePlacement(before.projection),
+                overlapWidth = before.workImage->info.overlapWidth + columnsCut(images, before),
                 offsetY = before.workImage->info.offsetY](InputImage& image) {
             ImagePlacement& now = image.projection;
             now.orientation = placement.orientation;
@@ -35,7 +42,7 @@ Restore snapshotPlacements(const InputImages& images, bool withRowOffsets)
                                      &ImagePlacement::vpY, &ImagePlacement::vpZ})
                 now.*value = placement.*value;
             if (withRowOffsets) {
-                image.workImage->info.overlapWidth = overlapWidth;
+                image.workImage->info.overlapWidth = overlapWidth - columnsCut(images, image);
                 image.workImage->info.offsetY = offsetY;
             }
         };

@@ -161,7 +161,7 @@ private:
 
     std::unique_ptr<PanoImage> scaleToWorkSize(PanoImage& full) const;
     void convertWorkImages();
-    bool runStages(bool closeCircle, bool fromProject, const std::vector<StoredOverlap>* stored);
+    bool runStages(bool fromProject, const std::vector<StoredOverlap>* stored);
     bool alignGlobally(bool fromProject);
     bool DetailsNBlend(const std::vector<StoredOverlap>* stored);
 
@@ -171,14 +171,14 @@ private:
     bool reloadAlignedRow();
     bool reloadBlendedRow(tPanoEditMode mode);
     bool reloadOverlapHalves(int overlap, bool keepCrop);
-    OverlapSnapshot snapshotTiles();
-    OverlapSnapshot snapshotBlendBands();
+    void revertOverlap(int index, const StoredOverlap& saved);
 
     bool levelImportedImage();
 
     RenderResult RenderSingleRow(std::unique_ptr<StreamImage>& out, bool fillGaps);
     /// Draws one image as `lastMapping_` shows it. False, with `unreadableSource_` set, when it cannot be read.
     bool mapImage(int index, StreamImage& level, tInterpolationMode mode, bool scaleTo15Bits);
+    RenderResult renderConverted(std::shared_ptr<StreamImage>& out, bool reuse);
     int effectiveSeamOffset() const;
     void reportRenderFailure(RenderResult result) const;
     void fallBackToCrop();

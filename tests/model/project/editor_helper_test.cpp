@@ -1,3 +1,4 @@
+#include "core/stream/stream_image.h"
 #include "geometry/photometric/exposure_correction.h"
 #include "model/hotspots/hotspots.h"
 #include "model/layers/layer_images.h"

@@ -189,18 +189,20 @@ trect DiskBlending::projectStep(const ProjectionStep& step, const std::vector<Re
     return drawn;
 }
 
+SeamGuides DiskBlending::guidesFromPyramids() const
+{
+    // The optimiser compares the images against a level on which the panorama is about 100 pixels across.
+    const auto hint = static_cast<int>(std::log2(std::min(width, height) / 100 + 0.5));
+    const int reference = std::min(std::max(hint, nftLevel + 2), levelCount - 1);
+    return {.accumulated = energyPyramid[0],
+            .layer = layerPyramid[nftLevel],
+            .referenceA = energyPyramid[reference - nftLevel],
+            .referenceB = layerPyramid[reference]};
+}
+
 void DiskBlending::placeSeam(const NFT& seamTool, const trect& overlap)
 {
-    SeamGuides guides;
-    if (options.adaptive) {
-        // The optimiser compares the images against a level on which the panorama is about 100 pixels across.
-        const auto hint = static_cast<int>(std::log2(std::min(width, height) / 100 + 0.5));
-        const int reference = std::min(std::max(hint, nftLevel + 2), levelCount - 1);
-        guides = {.accumulated = energyPyramid[0],
-                  .layer = layerPyramid[nftLevel],
-                  .referenceA = energyPyramid[reference - nftLevel],
-                  .referenceB = layerPyramid[reference]};
-    }
+    const SeamGuides guides = options.adaptive ? guidesFromPyramids() : SeamGuides{};
     status.ioError |= !seamTool.nearestFeatureTransform(maskPyramid[nftLevel], overlap, wrap360, guides);
 }
 

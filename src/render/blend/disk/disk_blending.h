@@ -4,6 +4,7 @@
 #include "render/projection/renderer.h"
 #include "render/pyramid/laplace_pyramid.h"
 #include "render/pyramid/laplace_type.h"
+#include "render/seams/seam_guides.h"
 
 namespace vlx::VxRenderer {
 
@@ -93,6 +94,8 @@ protected:
                         const OverlayPainter& overlays);
     /// Collapses a copy of the panorama so far in `energyPyramid`, whose level 0 is the seam level.
     void buildEnergyPyramid();
+    /// What the seam optimiser looks at, once the energy pyramid is built.
+    SeamGuides guidesFromPyramids() const;
 
     int nftLevel = 0; ///< the level at which seams are placed
     int levelCount = 0;

@@ -1,0 +1,30 @@
+#pragma once
+
+// The two ways to the focal length of a row. Both take the work images unwarped and leave them so.
+
+namespace vlx {
+class InputImages;
+struct _panoconfig;
+} // namespace vlx
+
+namespace vlx::singlerow {
+
+/// The value of `srFalloffMode` that has the vignetting estimated.
+inline constexpr int estimatedFalloffMode = 1;
+
+/// The images that an estimate may look at; both ends are inclusive.
+struct ImageRange {
+    int first;
+    int last;
+};
+
+/// Fits one lens to the features that the images share, and their vignetting if `config` asks for that. The focal
+/// length goes to `config`, the models to all images of the row. False, and nothing changed, when the images differ
+/// in size or do not fit together well.
+bool estimateLensFromFeatures(const InputImages& images, ImageRange range, _panoconfig& config);
+
+/// Warps a well overlapping pair with one focal length after the other, and fixes the best in `config`. Asks the user
+/// when all overlaps are small. False when cancelled.
+bool estimateFocalLengthByTrial(const InputImages& images, ImageRange range, _panoconfig& config, bool oldModel);
+
+} // namespace vlx::singlerow

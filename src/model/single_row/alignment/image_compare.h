@@ -1,0 +1,56 @@
+#pragma once
+
+#include "core/math/rect.h"
+
+#include <array>
+
+namespace vlx {
+class PanoImage;
+}
+
+namespace vlx::singlerow {
+
+/// How well two 8-bit images agree when one is displaced: the mean, over the pixels that neither lacks, of the summed
+/// channel differences. Lower is better. Any thread may call.
+class ImageCompare {
+public:
+    static constexpr double worstScore = 3 * 255; ///< also stands for too few pixels in common
+    static constexpr double unusableTile = 1e7;
+
+    /// With the top-left corner of `b` at `position` in `a`.
+    static double compare(const PanoImage& a, const PanoImage& b, tpoint position);
+    /// The same. `withSpread` judges mainly by how much the differences vary, which forgives another exposure.
+    static double std_compare(const PanoImage& a, const PanoImage& b, tpoint position, bool withSpread);
+
+    /// Compares two rectangles of `size` that lie `size` plus `inA` and `inB` from the images' corners. The distance
+    /// between them costs a penalty, the more the less `detail` they have. `dark` spreads the dark values first.
+    /// At least `unusableTile` with too few pixels in common.
+    static double tile_compare(const PanoImage& a, const PanoImage& b, tpoint inA, tpoint inB, tpoint size, int detail,
+                               bool dark);
+
+    /// The table by which dark values are spread.
+    static const std::array<uint8_t, 256>& Gamma18();
+};
+
+/// The first of the lowest scores seen, if any was below the one it starts with.
+struct BestShift {
+    double score;
+    tpoint shift{};
+
+    void consider(double candidateScore, tpoint candidate)
+    {
+        if (candidateScore < score)
+            *this = {candidateScore, candidate};
+    }
+};
+
+/// The largest power of two by which `side` can be divided without falling below `smallest`.
+constexpr int reductionFor(int side, int smallest)
+{
+    int reduction = 1;
+    while ((side /= 2) >= smallest)
+        reduction *= 2;
+    return reduction;
+}
+
+} // namespace vlx::singlerow

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <memory>
+
+namespace vlx {
+class PanoImage;
+}
+
+namespace vlx::singlerow {
+
+/// Small, embossed 8-bit copies of two neighbours, on which searches compare edges rather than brightness.
+struct ReducedPair {
+    /// The shortest side of the two ends up between `smallestSide` and twice that, unless it is shorter already.
+    ReducedPair(const PanoImage& leftImage, const PanoImage& rightImage, int smallestSide);
+
+    int reduction;
+    std::unique_ptr<PanoImage> left;
+    std::unique_ptr<PanoImage> right;
+    double contrast; ///< the deviations of all six colour channels before embossing, added up
+};
+
+/// Finds the shift between two neighbours within the limits of the preferences, and stores it as `overlapWidth` and
+/// `offsetY` of the right one. Different pairs may be aligned at the same time.
+void alignImage(const PanoImage& left, PanoImage& right);
+
+} // namespace vlx::singlerow

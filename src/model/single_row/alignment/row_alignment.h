@@ -1,0 +1,20 @@
+#pragma once
+
+namespace vlx {
+class InputImages;
+struct _panoconfig;
+} // namespace vlx
+
+namespace vlx::singlerow {
+
+struct AlignOptions {
+    bool estimateFocal = true;
+    bool oldModel = false;    ///< the project was aligned by the older method: trial search and old warp
+    bool keepOffsets = false; ///< focal length, lenses and shifts are those of a project file
+};
+
+/// The global alignment of a row: settles the focal length, warps the work images with it, unless they are a document
+/// or alone, and finds the shift between all neighbours. False when cancelled.
+bool alignRow(const InputImages& images, _panoconfig& config, const AlignOptions& options);
+
+} // namespace vlx::singlerow

@@ -1,0 +1,49 @@
+#pragma once
+
+// What the single-row blender does to the 8-bit levels of its mask pyramid.
+
+#include "core/math/rect.h"
+
+#include <vector>
+
+namespace vlx {
+struct _tmapping;
+namespace VxRenderer {
+class StreamImage;
+}
+} // namespace vlx
+
+namespace vlx::singlerow {
+
+class Overlap;
+
+/// While it lives, one side of a signed 16-bit level is empty: the outermost column, and that side's half of the top
+/// and of the bottom row.
+class InvalidEdge {
+public:
+    InvalidEdge(VxRenderer::StreamImage& level, bool rightSide);
+    InvalidEdge(const InvalidEdge&) = delete;
+    InvalidEdge& operator=(const InvalidEdge&) = delete;
+    ~InvalidEdge();
+
+private:
+    VxRenderer::StreamImage& level_;
+    std::vector<std::pair<tpoint, int16_t>> saved_; ///< the transparency of each pixel, once
+};
+
+/// In a mask of coverage values, keeps each image from claiming what lies within `border` columns of the other one's
+/// side, and gives that one the rims of the holes there.
+void clearNFTMaskEdges(VxRenderer::StreamImage& mask, int border);
+
+/// Fills every row with an S-curve from 255 to 0.
+void linearAlpha(VxRenderer::StreamImage& mask);
+
+/// A 3 x 3 binomial filter. Pixels of 255 hold no weight: they neither count nor change.
+void maskBlur(VxRenderer::StreamImage& mask);
+
+/// Draws the seam of `overlap` into a mask that shows the crop `mapping`: 255 on the left image's side and 0 on the
+/// right one's, or the other way round.
+void mapBinary2Alpha(const Overlap& overlap, VxRenderer::StreamImage& mask, const _tmapping& mapping, bool inverted,
+                     double workScale);
+
+} // namespace vlx::singlerow

@@ -1,0 +1,82 @@
+#include "model/single_row/exposure/exposure_tables.h"
+
+#include "geometry/photometric/exposure_correction.h"
+#include "photo/input_image.h"
+#include "photo/options/pano_config.h"
+
+#include <cmath>
+
+namespace vlx::singlerow {
+namespace {
+
+/// Fills a table of all codes. The brightness `black` becomes 0, and `white` becomes `whiteCode`.
+template <class Code>
+void fillExposed(std::span<Code> table, double exposure, double black, double white, double whiteCode)
+{
+    static const VxRegistration::InvEMoR<double> camera(VxRegistration::default_emor);
+    const double full = double(table.size() - 1);
+    for (size_t code = 0; code < table.size(); ++code) {
+        const double light = interpolateLut(camera.inverse, double(code) / full) / exposure;
+        const double level = (full * interpolateLut(camera.response, light) - black) * whiteCode / (white - black);
+        table[code] = Code(clampToUnit(level / full) * full + 0.5);
+    }
+}
+
+} // namespace
+
+LevelsWindow LevelsWindow::limited(int black, int white)
+{
+    white = std::clamp(white, 1, 255);
+    return {std::clamp(black, 0, white - 1), white};
+}
+
+LevelsWindow LevelsWindow::weakened(int percent) const
+{
+    const auto towards = [share = int64_t(std::clamp(percent, -1000, 1000))](int64_t level, int neutral) {
+        return int(std::clamp<int64_t>((level * share + neutral * (100 - share) + 50) / 100, 0, 255));
+    };
+    return limited(towards(black, 0), towards(white, 255));
+}
+
+LevelsWindow LevelsWindow::of(const _panoconfig& config)
+{
+    return config.expCorr ? limited(config.blackLevel, config.whiteLevel).weakened(int(config.expCorrAmount))
+                          : LevelsWindow{};
+}
+
+OldSRExposureCorrection::Lut8 fill_EmoR_Lut(double exposure, LevelsWindow window)
+{
+    OldSRExposureCorrection::Lut8 table;
+    fillExposed<uint8_t>(table, exposure, window.black, window.white, 255);
+    return table;
+}
+
+std::vector<uint16_t> fill_EmoR_Lut_16(double exposure, LevelsWindow window)
+{
+    const auto middleOf = [](int level) { return level * 256 + 127; };
+    std::vector<uint16_t> table(Pixel16::maxValue + 1);
+    fillExposed<uint16_t>(table, exposure, middleOf(window.black), middleOf(window.white), 255 * 256);
+    return table;
+}
+
+OldSRExposureCorrection::Lut8 fill_levels_lut(LevelsWindow input, LevelsWindow output, double gamma)
+{
+    OldSRExposureCorrection::Lut8 table{};
+    for (int code = 0; code < 256 && gamma > 0; ++code) {
+        const double position = double(code - input.black) / (input.white - input.black);
+        const double curved = std::trunc(255 * std::copysign(std::pow(std::abs(position), 1 / gamma), position) + 0.5);
+        table[code] = uint8_t(std::clamp(output.black + curved * (output.white - output.black) / 255, 0.0, 255.0));
+    }
+    return table;
+}
+
+void setImageExposure(InputImage& image, double factor)
+{
+    if (VxRegistration::ExposureCorrection* model = image.projection.exposure.get()) {
+        VxRegistration::_ExposureCorrectionParams params = model->getParams();
+        params.imageExposureFactor = float(factor);
+        model->setParams(params);
+    }
+}
+
+} // namespace vlx::singlerow

@@ -1,0 +1,165 @@
+#include "model/single_row/panorama_single_row.h"
+
+#include "color/icc/color_management.h"
+#include "model/engine/export_canvas.h"
+#include "model/single_row/alignment/focal_correction.h"
+#include "model/single_row/work_image_edges.h"
+
+#include <algorithm>
+
+namespace vlx::singlerow {
+
+PanoramaSingleRow::PanoramaSingleRow(std::wstring name, int projectNumber, PanoramaStatus& status,
+                                     PanoramaOptions& options, PanoramaMetadata& metadata)
+    : PanoramaBase(std::move(name), projectNumber, status, options, metadata, tPanoramaType::singleRow)
+{
+}
+
+PanoramaSingleRow::~PanoramaSingleRow()
+{
+    savedImages_.clear();
+}
+
+std::unique_ptr<PanoImage> PanoramaSingleRow::scaleToWorkSize(PanoImage& full) const
+{
+    const auto scaled = [this](int side) { return std::max(1, int(side * workScale() + 0.5)); };
+    auto work = workScale() < 1 ? full.scale(scaled(full.width()), scaled(full.height()), /*reportProgress=*/false, {},
+                                             InternalCMS::default_sRGB)
+                                : std::make_unique<PanoImage>(&full);
+    work->reader() = full.reader();
+    return work;
+}
+
+void PanoramaSingleRow::prepareForInsert(InputImage* image, bool exifAutoRotate, bool convertProfile)
+{
+    image->metadata.freeEmptyExifData();
+    PanoImage& full = *image->fullImage;
+    if (convertProfile)
+        colorManagement->convertToLDRProfile(full.profile, &full);
+
+    if (importedPano()) {
+        image->workImage = std::move(image->fullImage);
+    } else {
+        saveTempFile(&full, /*orientation=*/0);
+        image->workImage = scaleToWorkSize(full);
+        full.freeMemory();
+    }
+    if (exifAutoRotate)
+        image->metadata.exifAutoRotate(image->workImage.get(), &image->history);
+    image->thumbnailImage = InputImage::createThumbnail(image->workImage.get(), internalCMS());
+}
+
+bool PanoramaSingleRow::appendClosingCopy()
+{
+    const InputImage& first = *images[0];
+    auto copy = std::make_unique<InputImage>();
+    if (importedPano()) {
+        copy->fullImage = std::make_unique<PanoImage>(first.workImage.get());
+    } else {
+        // Read anew, so that a RAW file gets a developed copy that is this image's own to delete.
+        copy->fullImage = std::make_unique<PanoImage>(first.fullImage->reader());
+        if (!copy->fullImage->reload(first.fullImage->fileInfo.tmpFile, colorManagement.get()))
+            return false;
+        copy->history.copy(first.history);
+    }
+    prepareForInsert(copy.get(), /*exifAutoRotate=*/false, /*convertProfile=*/false);
+    copy->history.apply(copy->workImage.get(), copy->thumbnailImage.get(), 1);
+    copy->mask.copy(first.mask);
+    insertImage(copy.release(), images.size());
+    return true;
+}
+
+int PanoramaSingleRow::replaceImage(InputImage* newImage, int index, bool convertProfile,
+                                    std::vector<int>& changedOverlaps)
+{
+    InputImage& image = *images[index];
+    if (!image.fullImage || newImage->fullImage->bounds() != image.fullImage->bounds())
+        return replaceSizeDiffers;
+
+    prepareForInsert(newImage, /*exifAutoRotate=*/false, convertProfile);
+    image.fullImage = std::move(newImage->fullImage);
+    image.metadata.swap(newImage->metadata);
+
+    // The overlaps know the work image by its address, so it only receives new pixels.
+    PanoImage& work = *image.workImage;
+    const SingleRowInfo before = work.info;
+    const bool wasInMemory = work.hasMemory();
+    const ProcessingStep step = status.processingStep;
+    PanoImage pixels(newImage->workImage.get(),
+                     step >= ProcessingStep::started ? work.pixelType() : newImage->workImage->pixelType(),
+                     internalCMS());
+    work.swap(pixels);
+    work.profile = pixels.profile;
+    work.reader() = pixels.reader();
+    image.history.apply(&work, nullptr, 1);
+    image.mask.apply(&work);
+    image.thumbnailImage = InputImage::createThumbnail(&work, internalCMS());
+
+    if (step >= ProcessingStep::started)
+        replaceTempFile(&work, /*backup=*/false, /*withAlpha=*/true);
+    if (step >= ProcessingStep::aligned) {
+        if (before.warped)
+            focal_correction(work, PlaneSettings::of(options.config, image.projection, status.oldSingleRowAlign));
+        replaceTempFile(&work, /*backup=*/true, /*withAlpha=*/true);
+        work.info.cropLeft = work.info.cropRight = 0;
+        crop_right(work, before.cropRight);
+        crop_left(work, before.cropLeft);
+        work.info = before;
+    }
+    if (!wasInMemory)
+        work.freeMemory();
+
+    for (const int overlap : {index - 1, index})
+        if (step >= ProcessingStep::detailsAligned && hasOverlap(overlap) &&
+            !std::ranges::count(changedOverlaps, overlap))
+            changedOverlaps.push_back(overlap);
+    return 1;
+}
+
+int PanoramaSingleRow::count16BitImages() const
+{
+    return int(std::ranges::count_if(
+        images, [](const InputImage* image) { return image->workImage->pixelType() != tPixelType::rgba8; }));
+}
+
+/// Gives all work images one depth. An imported panorama may stay floating-point.
+void PanoramaSingleRow::convertWorkImages()
+{
+    const tPixelType type = mode16Bit_ ? tPixelType::rgba16 : tPixelType::rgba8;
+    for (const InputImage* image : images) {
+        PanoImage& work = *image->workImage;
+        if (work.pixelType() != type && !isFloat(work.pixelType())) {
+            PanoImage converted(&work, type, InternalCMS::default_sRGB);
+            work.swap(converted);
+        }
+    }
+}
+
+void PanoramaSingleRow::beginImageCrop(int index)
+{
+    static constexpr int inset = 10;
+
+    endImageCrop();
+    std::swap(savedImages_, images);
+    images.addImage(savedImages_[index]);
+
+    const auto range = [](int side) {
+        return side > 2 * inset ? std::pair<double, double>(inset, side - inset)
+                                : std::pair<double, double>(0, side - 1);
+    };
+    const auto [left, right] = range(images.workImg(0)->width());
+    const auto [top, bottom] = range(images.workImg(0)->height());
+    cropRect = {{{{left, top}, {right, top}, {right, bottom}, {left, bottom}}}};
+    seamOffset = 0;
+    SizeUpdate();
+}
+
+void PanoramaSingleRow::endImageCrop()
+{
+    if (savedImages_.empty())
+        return;
+    images.clear();
+    std::swap(savedImages_, images);
+}
+
+} // namespace vlx::singlerow
