@@ -8,8 +8,12 @@ namespace vlx {
 
 ImageSaveOptions imageSaveOptions(PanoramaProject& project, OutputKind kind)
 {
+    return imageSaveOptions(project, project.saveSettings(), kind);
+}
+
+ImageSaveOptions imageSaveOptions(PanoramaProject& project, const SavePanoramaSettings& settings, OutputKind kind)
+{
     PanoramaBase& panorama = *project.panorama();
-    const SavePanoramaSettings& settings = project.saveSettings();
     const bool hdr = kind == OutputKind::hdr;
 
     ImageSaveOptions options;

@@ -5,12 +5,15 @@
 namespace vlx {
 
 class PanoramaProject;
+struct SavePanoramaSettings;
 
 enum class OutputKind { ldr, hdr };
 
 /// What the format host needs to write one of the outputs that a project's save settings plan. Everything but the
 /// XMP packet, which depends on the size of the image. The first image's EXIF data receive the panorama's location.
 ImageSaveOptions imageSaveOptions(PanoramaProject& project, OutputKind kind);
+/// The same for an output that is not among the project's own.
+ImageSaveOptions imageSaveOptions(PanoramaProject& project, const SavePanoramaSettings& settings, OutputKind kind);
 
 /// Writes the rendered panorama, which must exist, to a planned output and notes its format as the project's last.
 /// An `interactive` save opens the progress dialog and reports its failure.

@@ -74,18 +74,14 @@ void FormatLimitMessage(const OutputSize& image)
         globalConfig.formatsMessage = false;
 }
 
-bool chooseImageOutputs(PanoramaProject& project, const OutputSize& image, tSaveDialogInitState wanted)
+bool chooseImageOutputs(PanoramaBase& panorama, SavePanoramaSettings& settings, const std::wstring& proposal,
+                        const OutputSize& image, tSaveDialogInitState wanted)
 {
-    FormatLimitMessage(image);
-
-    PanoramaBase& panorama = *project.panorama();
-    SavePanoramaSettings& settings = project.saveSettings();
     ImgMetadata* metadata = panorama.images.empty() ? nullptr : &panorama.images[0]->metadata;
     const std::wstring& folder = globalConfig.useImportAsExportDir ? globalConfig.importDir : globalConfig.saveImgDir;
     const std::wstring& otherOutput = wanted == tSaveDialogInitState::ldr ? settings.hdrFileName : settings.ldrFileName;
 
-    SaveAsImgDlg->setFileName(QString::fromStdWString(proposedName(panorama, settings)),
-                              QString::fromStdWString(folder));
+    SaveAsImgDlg->setFileName(QString::fromStdWString(proposal), QString::fromStdWString(folder));
     SaveAsImgDlg->setFileNames(QString::fromStdWString(settings.ldrFileName),
                                QString::fromStdWString(settings.hdrFileName));
     SaveAsImgDlg->initHdrFiltersMetadata(image, metadata, settings,
@@ -98,6 +94,14 @@ bool chooseImageOutputs(PanoramaProject& project, const OutputSize& image, tSave
     SaveAsImgDlg->getSettings(settings);
     rememberChoices(settings, metadata);
     return true;
+}
+
+bool chooseImageOutputs(PanoramaProject& project, const OutputSize& image, tSaveDialogInitState wanted)
+{
+    FormatLimitMessage(image);
+    PanoramaBase& panorama = *project.panorama();
+    SavePanoramaSettings& settings = project.saveSettings();
+    return chooseImageOutputs(panorama, settings, proposedName(panorama, settings), image, wanted);
 }
 
 void nameProjectAfterOutput(PanoramaProject& project, const std::wstring& outputName)
