@@ -1,17 +1,17 @@
 #pragma once
 
 #include "model/engine/panorama_status.h"
+#include "ui/image_manager/image_tree_model.h"
 
 #include <QDockWidget>
 
 #include <memory>
 #include <vector>
 
-class IMTreeItem;
 class MDIChildWin;
 class QMenu;
-class QModelIndex;
 class Ui_imageManageWidget;
+struct CellContext;
 namespace vlx {
 class PanoramaBase;
 }
@@ -59,7 +59,38 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // Rows
+    CellContext cellContext() const;
+    IMTreeModel::ImageRow imageRow(int image) const;
+    QString groupText(const std::vector<int>& members, const QString& hoveredLink = {}) const;
+    void showHoveredLink(const QModelIndex& cell, const QString& link);
+    void updateColumns();
+    void updateOptimizeButton();
+
+    // The user's choices
+    bool isInUse() const;
+    void chooseCategories(int entry);
+    void chooseThumbSize(int size);
+    void reportSelection();
+    void reportCurrentImage(int image);
+
+    // Commands
+    void buildToolBar();
+    QMenu* buildParametersMenu();
+    void buildThumbMenu();
+    void buildOptimizeMenu();
+    void showContextMenu(QPoint position);
+    void switchFeature(vlx::PanoramaStatus::AlignFlag feature, bool on);
+    void onItemLinkActivated(const QModelIndex& cell, const QString& link);
+    void lensParametersTriggered(int group);
+    void onCheckStateChanged(int image, int column, bool checked);
+    void viewpointNotice();
+
     std::unique_ptr<Ui_imageManageWidget> ui_;
     MDIChildWin* window_;
-    vlx::PanoramaBase* panorama_;
+    vlx::PanoramaBase* panorama_ = nullptr;
+    int categoriesBeforeAlignment_; ///< sets of tIMCategories
+    int categoriesAfterAlignment_;
+    int thumbSize_;        ///< 0 to 2
+    bool aligned_ = false; ///< as the rows show it
 };
