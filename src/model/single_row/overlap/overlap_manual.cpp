@@ -23,7 +23,7 @@ P pixelAt(const PanoImage& image, tpoint p)
 template <class P>
 P superimposed(const P& left, const P& right, const P& background, bool showDifference)
 {
-    if (left[channel::alpha] & hidingBits < P >>> 4)
+    if (left[channel::alpha] & (hidingBits<P> / 16))
         return right[channel::alpha] & hidingBits<P> ? background : right;
     if (right[channel::alpha] != 0)
         return left;
