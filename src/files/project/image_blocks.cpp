@@ -1,6 +1,8 @@
 #include "files/project/image_blocks.h"
 
 #include "core/io/binary_writer.h"
+#include "model/engine/engine_progress.h"
+#include "model/engine/panorama_base.h"
 #include "model/project/panorama_project.h"
 #include "photo/input_image.h"
 #include "photo/mask/run_length.h"
@@ -113,20 +115,24 @@ StoredImageList readImageList(ProjectLoad& load)
     return list;
 }
 
-bool allImagesExist(ProjectLoad& load, const StoredImageList& list)
+ProjectLoadResult loadSourceImages(ProjectLoad& load, const StoredImageList& list, bool exifAutoRotate,
+                                   int singleRowMegapixels)
 {
-    const auto missing = std::ranges::find_if_not(list.paths, FileExists);
-    if (missing != list.paths.end())
+    if (const auto missing = std::ranges::find_if_not(list.paths, FileExists); missing != list.paths.end()) {
         load.missingImage = *missing;
-    return missing == list.paths.end();
-}
+        return ProjectLoadResult::imageMissing;
+    }
+    PanoramaBase& engine = *load.project.panorama();
+    if (!engine.loadImages(list.paths, exifAutoRotate, list.raws.empty() ? nullptr : &list.raws, singleRowMegapixels,
+                           /*quiet=*/false))
+        return userCancelled() ? ProjectLoadResult::cancelled : ProjectLoadResult::imagesUnreadable;
 
-bool sizesUnchanged(const ProjectLoad& load, const StoredImageList& list, ImageSpan images)
-{
-    return load.version() < since::reliableImageSizes ||
-           std::ranges::equal(list.sizes, images, [&](tSize stored, const InputImage* image) {
-               return stored == fileSize(load.header, *image);
-           });
+    const auto sameSize = [&](tSize stored, const InputImage* image) {
+        return stored == fileSize(load.header, *image);
+    };
+    const bool changed =
+        load.version() >= since::reliableImageSizes && !std::ranges::equal(list.sizes, engine.images, sameSize);
+    return changed ? ProjectLoadResult::imageSizeChanged : ProjectLoadResult::loaded;
 }
 
 void writeMasks(BinaryWriter& out, ImageSpan images)

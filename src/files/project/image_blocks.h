@@ -30,9 +30,9 @@ struct StoredImageList {
 /// Names, sizes and RAW options. False when an image is incomplete or its path too long.
 bool writeImageList(BinaryWriter& out, const pano_header& header, ImageSpan images, const ProjectPaths& paths);
 StoredImageList readImageList(ProjectLoad& load);
-/// False, with the first that is not there noted in `load`, unless all files exist.
-bool allImagesExist(ProjectLoad& load, const StoredImageList& list);
-bool sizesUnchanged(const ProjectLoad& load, const StoredImageList& list, ImageSpan images);
+/// Has the project's engine read the files, which must have kept their sizes. A missing one is noted in `load`.
+ProjectLoadResult loadSourceImages(ProjectLoad& load, const StoredImageList& list, bool exifAutoRotate,
+                                   int singleRowMegapixels);
 
 void writeMasks(BinaryWriter& out, ImageSpan images);
 /// Also applies them to the work images.

@@ -1,8 +1,8 @@
 #include "files/project/multi_row_body.h"
 
-#include "files/project/hotspot_block.h"
 #include "files/project/image_blocks.h"
 #include "files/project/layer_block.h"
+#include "files/project/result_blocks.h"
 #include "files/project/settings_blocks.h"
 #include "geometry/virtual_camera.h"
 #include "model/layers/layer_images.h"
@@ -13,7 +13,6 @@ namespace vlx {
 namespace {
 
 constexpr size_t oldExposureRecordSize = 288;
-constexpr int64_t pixelsPerMegapixel = 1'000'000;
 
 class MultiRowReader {
 public:
@@ -90,17 +89,11 @@ private:
             pap::readConfiguration(load_);
         if (!in_.ok())
             return ProjectLoadResult::faulty;
-        if (!pap::allImagesExist(load_, list))
-            return ProjectLoadResult::imageMissing;
-
-        if (!engine_.loadImages(list.paths, header_.has(pano_header::exifRotated),
-                                list.raws.empty() ? nullptr : &list.raws, /*singleRowMegapixels=*/-1, /*quiet=*/false))
-            return PanoInterface->progressProcs.canceled() ? ProjectLoadResult::cancelled
-                                                           : ProjectLoadResult::imagesUnreadable;
-        if (!pap::sizesUnchanged(load_, list, images()))
-            return ProjectLoadResult::imageSizeChanged;
-        restoreStacks(list);
-        return ProjectLoadResult::loaded;
+        const ProjectLoadResult result =
+            pap::loadSourceImages(load_, list, header_.has(pano_header::exifRotated), /*singleRowMegapixels=*/-1);
+        if (result == ProjectLoadResult::loaded)
+            restoreStacks(list);
+        return result;
     }
 
     void restoreStacks(const pap::StoredImageList& list)
@@ -189,56 +182,27 @@ private:
 
     void readCrop()
     {
-        const bool hasResult = in_.get<int32_t>() != 0;
-        readyToRender_ = hasResult || header_.version >= since::croppedLevel;
-        if (!hasResult && header_.level != ContentLevel::cropped)
+        if (!restorer_.cropFollows())
             return;
 
         tFOVSection section;
-        if (!readFinite(in_, section.hStart, section.hEnd, section.vStart, section.vEnd) ||
-            !in_.read(config_.backgroundColor))
+        if (!readFinite(in_, section.hStart, section.hEnd, section.vStart, section.vEnd))
             return;
         engine_.cropSection = header_.version >= since::downwardPitch
                                   ? section
                                   : tFOVSection{section.hStart, section.hEnd, -section.vEnd, -section.vStart};
-        if (config_.fillMethod != FillMethod::color)
-            config_.backgroundColor = noFillColor;
+        restorer_.readBackgroundColor();
     }
 
-    /// Old files may end before these, since they had no level of their own.
-    void readFinishingEdits()
-    {
-        if (in_.remaining() > 0 && history_.read(in_))
-            pap::loadHotspots(load_, *engine_.hotspots, engine_.internalCMS());
-    }
-
-    bool fitsInternalRender()
-    {
-        int width = 0, height = 0;
-        engine_.projectedRenderSize(width, height);
-        return int64_t{width} * height / pixelsPerMegapixel <= globalConfig.maxInternalRenderSize;
-    }
-
-    void renderAgain()
-    {
-        if (readyToRender_) {
-            engine_.status.processingStep = ProcessingStep::renderSetUp;
-            if (!load_.batch && fitsInternalRender())
-                engine_.render();
-        }
-        // Kept even without a picture to apply it to, so that the next save does not lose it.
-        engine_.history = std::move(history_);
-        if (engine_.renderedImage)
-            engine_.history.apply(engine_.renderedImage.get(), nullptr, 1);
-    }
+    void readFinishingEdits() { restorer_.readFinishingEdits(); }
+    void renderAgain() { restorer_.renderAgain(); }
 
     ProjectLoad& load_;
     BinaryReader& in_;
     const pano_header& header_;
     PanoramaMultiRow& engine_;
     _panoconfig& config_;
-    bool readyToRender_ = false;
-    ImgHistory history_;
+    pap::ResultRestorer restorer_{load_};
 };
 
 } // namespace

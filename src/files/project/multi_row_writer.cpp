@@ -1,9 +1,9 @@
 #include "files/project/multi_row_body.h"
 
 #include "core/io/binary_writer.h"
-#include "files/project/hotspot_block.h"
 #include "files/project/image_blocks.h"
 #include "files/project/layer_block.h"
+#include "files/project/result_blocks.h"
 #include "files/project/settings_blocks.h"
 #include "model/multi_row/panorama_multi_row.h"
 #include "model/project/panorama_project.h"
@@ -86,8 +86,7 @@ bool saveMultiRow(BinaryWriter& out, pano_header header, PanoramaProject& projec
         return false;
     if (header.level >= ContentLevel::cropped)
         writeCrop(out, engine, header.level);
-    return header.level < ContentLevel::finished ||
-           (engine.history.write(out) && pap::saveHotspots(out, *engine.hotspots, paths));
+    return header.level < ContentLevel::finished || pap::writeFinishingEdits(out, engine, paths);
 }
 
 } // namespace vlx

@@ -4,6 +4,7 @@
 #include "core/io/binary_writer.h"
 #include "files/project/multi_row_body.h"
 #include "files/project/settings_blocks.h"
+#include "files/project/single_row_body.h"
 #include "files/project/thumbnail_block.h"
 #include "model/engine/panorama_base.h"
 #include "model/project/panorama_project.h"
@@ -47,7 +48,7 @@ private:
 ProjectLoadResult loadBody(ProjectLoad& load)
 {
     try {
-        return loadMultiRow(load);
+        return load.header.has(pano_header::multiRow) ? loadMultiRow(load) : loadSingleRow(load);
     } catch (const std::bad_alloc&) {
         return ProjectLoadResult::faulty; // sizes beyond all memory come from damaged numbers
     }
@@ -63,10 +64,11 @@ void markStored(PanoramaProject& project)
 
 bool ProjectFile::saveProject(const std::wstring& path, PanoramaProject* project)
 {
-    if (!project || !project->panorama() || !project->panorama()->isMultiRow())
+    if (!project || !project->panorama())
         return false;
     BinaryWriter out;
-    if (!saveMultiRow(out, pano_header::of(*project), *project, ProjectPaths(path)) || !replaceFile(path, out.bytes()))
+    const auto saveBody = project->panorama()->isMultiRow() ? saveMultiRow : saveSingleRow;
+    if (!saveBody(out, pano_header::of(*project), *project, ProjectPaths(path)) || !replaceFile(path, out.bytes()))
         return false;
     markStored(*project);
     return true;
@@ -82,7 +84,7 @@ ProjectLoadResult ProjectFile::loadProject(const std::wstring& path, PanoramaPro
         return glance.result;
 
     OpenedProject file(path, largestProjectFile);
-    if (!file.usable() || !file.header->has(pano_header::multiRow) || !project->panorama()->isMultiRow())
+    if (!file.usable() || file.header->has(pano_header::multiRow) != project->panorama()->isMultiRow())
         return ProjectLoadResult::faulty;
 
     pano_header header = *file.header;

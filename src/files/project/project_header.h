@@ -15,8 +15,11 @@ enum class ContentLevel : uint8_t { images = 0, configured = 1, aligned = 2, cro
 
 /// The format version from which a project file has something.
 namespace since {
+inline constexpr int converter = 2;
 inline constexpr int thumbnail = 3;
 inline constexpr int longOldHotspots = 5;
+inline constexpr int seamOffset = 5;
+inline constexpr int backgroundColor = 6;
 inline constexpr int vignetting = 7;
 inline constexpr int legacyA = 8;
 inline constexpr int legacyB = 9;
@@ -24,6 +27,7 @@ inline constexpr int rawOptions = 10;
 inline constexpr int lensModes = 11;
 inline constexpr int lensModel = 12;
 inline constexpr int wideHotspots = 13;
+inline constexpr int workImageLimit = 13;
 inline constexpr int connectedImages = 14;
 inline constexpr int utf8Hotspots = 15;
 inline constexpr int presetFocalLength = 17;
@@ -31,10 +35,12 @@ inline constexpr int lensShifts = 17;
 inline constexpr int masks = 18;
 inline constexpr int lensType = 19;
 inline constexpr int circularCrops = 21;
+inline constexpr int singleRowModels = 22;
 inline constexpr int layers = 23;
 inline constexpr int multiRowRenderBlock = 24;
 inline constexpr int optimizeModeF = 24;
 inline constexpr int embeddedHotspots = 24;
+inline constexpr int importedExtent = 25;
 inline constexpr int rawColorProfile = 26;
 inline constexpr int singleRowRenderBlock = 27;
 inline constexpr int imageSizes = 28;
@@ -47,9 +53,12 @@ inline constexpr int interactiveData = 34;
 inline constexpr int hotspotStrings = 36;
 inline constexpr int animatedHotspots = 37;
 inline constexpr int floorPlan = 37;
+inline constexpr int responseCurveExposure = 39;
 inline constexpr int interpolationModes = 40;
 inline constexpr int whiteBalance = 40;
+inline constexpr int importedOrientation = 41;
 inline constexpr int exposureModel = 42;
+inline constexpr int centredImportedYaw = 43;
 inline constexpr int horizonOption = 44;
 inline constexpr int maskedControlPoints = 45;
 inline constexpr int whiteBalanceSwitches = 46;

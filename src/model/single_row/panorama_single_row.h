@@ -5,6 +5,8 @@
 #include "model/single_row/overlap/overlap.h"
 #include "photo/resample/image_scale.h"
 
+#include <span>
+
 namespace vlx {
 class ExportCanvas;
 }
@@ -35,6 +37,8 @@ public:
     int replaceImage(InputImage* newImage, int index, bool convertProfile, std::vector<int>& changedOverlaps) override;
     /// Closes the circle with a copy of the first image. False when its source could not be read.
     bool appendClosingCopy();
+    /// All images that the user has added: without that copy, and with those set aside during an image crop.
+    std::span<InputImage* const> photographs() const;
 
     /// Whether the row is stitched with 16 bits per channel. Set it before Stitch().
     bool is16BitMode() const { return mode16Bit_; }

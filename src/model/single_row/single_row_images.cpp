@@ -69,6 +69,12 @@ bool PanoramaSingleRow::appendClosingCopy()
     return true;
 }
 
+std::span<InputImage* const> PanoramaSingleRow::photographs() const
+{
+    const InputImages& row = savedImages_.empty() ? images : savedImages_;
+    return {row.begin(), row.end() - (options.config.is360 && row.size() >= 2 ? 1 : 0)};
+}
+
 int PanoramaSingleRow::replaceImage(InputImage* newImage, int index, bool convertProfile,
                                     std::vector<int>& changedOverlaps)
 {

@@ -241,6 +241,17 @@ bool PanoramaSingleRow::render()
     return result == RenderResult::cancelled;
 }
 
+RenderResult PanoramaSingleRow::renderTransient(const std::function<void(StreamImage& panorama)>& use)
+{
+    std::shared_ptr<StreamImage> image;
+    const RenderResult result = renderConverted(image, /*reuse=*/false);
+    if (result == RenderResult::done)
+        use(*image);
+    image.reset();
+    restoreExposureCorrected();
+    return result;
+}
+
 bool PanoramaSingleRow::renderToDisk(IOEntryProc entry, _FormatRecord& record, IOAnswer& result,
                                      const ViewerExport& viewerExport, bool silent, bool reuse)
 {
