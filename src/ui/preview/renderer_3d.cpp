@@ -60,6 +60,8 @@ void Renderer3D::render(PanoramaBase* panorama, DisplayProps* props, QImage* ima
     const tDisplayMode mode = displayModeOf(props);
     if (mode == tDisplayMode::thumbnails && !engine->images.empty()) {
         thumbnailRenderer->render(engine, props, *image);
+        // Only now is the size of a new layout known.
+        props->UpdateScrollBars();
     } else if (mode == tDisplayMode::view2D && renderer2D->render(*image)) {
         drawLowQualityNotice(*image);
     } else if (mode == tDisplayMode::view3D && ViewPicture::canShow(*engine)) {
