@@ -2,6 +2,7 @@
 #include "model/pictures/layout_picture.h"
 #include "render/rows/render_destination.h"
 #include "support/pano_images.h"
+#include "ui/preview/flat_views/flat_views.h"
 #include "view_rig.h"
 
 #include <gtest/gtest.h>
@@ -157,6 +158,24 @@ TEST_F(WorkImages, AreAveragedInOverlapsUntilTheRowIsBlended)
         for (const auto& [x, grey] :
              {std::pair{79, 40}, {80, overlap}, {99, overlap}, {100, 100}, {279, 200}, {280, 1}})
             EXPECT_EQ(qBlue(image.pixel(x, 0)), grey) << x;
+    }
+}
+
+TEST(HorizonView, ShowsAnUprightPanoramaUnchangedAndATurnedOneShifted)
+{
+    PanoramaProject project(L"", 1, tPanoramaType::singleRow);
+    PanoramaBase& engine = *project.panorama();
+    engine.images.addImage(new InputImage(coordinateChart(240, 120), coordinateChart(240, 120)));
+    engine.options.config.spherical = engine.options.config.is360 = true;
+    engine.renderedSection = tFOVSection::fullSphere();
+    engine.images[0]->projection.type = tTransformType::spherical;
+    ViewRig view(project, {240, 120});
+    for (const auto& [yaw, column] : {std::pair{180, 62}, {210, 42}}) {
+        engine.images[0]->projection.orientation.yaw = yaw;
+        view.image.fill(EditorColors::emptyBackground());
+        renderStraightenHorizonView(view.props, view.image, {0, 0, 240, 120});
+        EXPECT_NEAR(qBlue(view.at(62, 30)), column, 1);
+        EXPECT_NEAR(qGreen(view.at(62, 30)), 30, 1);
     }
 }
 
