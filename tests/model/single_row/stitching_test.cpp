@@ -1,0 +1,209 @@
+#include "geometry/photometric/exposure_correction.h"
+#include "model/project/editor_helper.h"
+#include "model/single_row/work_image_edges.h"
+#include "support/row_project.h"
+#include "support/test_images.h"
+
+namespace vlx::test {
+namespace {
+
+using Mode = tPanoEditMode;
+using Step = ProcessingStep;
+
+/// The overlap of `image` with its left neighbour before any columns were cut.
+int fullOverlap(const RowProject& row, int image)
+{
+    return row.info(image).overlapWidth + row.info(image - 1).cropRight + row.info(image).cropLeft;
+}
+
+std::vector<int> geometryOf(const RowProject& row)
+{
+    std::vector<int> numbers;
+    for (const InputImage* image : row.engine.images) {
+        const PanoImage& work = *image->workImage;
+        numbers.insert(numbers.end(), {work.width(), work.info.overlapWidth, work.info.offsetY, work.info.cropLeft});
+    }
+    return numbers;
+}
+
+TEST(SingleRowStitch, FindsTheShiftsBetweenTheViews)
+{
+    std::vector<Camera> cameras = row(normalLens, 5, 0);
+    const double yaws[] = {0, 26, 43, 73, 98}, pitches[] = {0, 0.6, -0.4, 0, 1};
+    for (size_t i = 0; i < cameras.size(); ++i)
+        std::tie(cameras[i].yaw, cameras[i].pitch) = std::pair(yaws[i], pitches[i]);
+    RowProject row(cameras);
+    ASSERT_TRUE(row.stitch());
+    EXPECT_EQ(row.engine.status.processingStep, Step::exposureCorrected);
+
+    const double pixelsPerDegree = toRadians(normalLens.focalDistance());
+    for (int i = 1; i < 5; ++i) {
+        const int width = singlerow::uncroppedWidth(*row.engine.images.workImg(i - 1));
+        EXPECT_NEAR(width - fullOverlap(row, i), (yaws[i] - yaws[i - 1]) * pixelsPerDegree, 2) << i;
+        EXPECT_NEAR(row.info(i).offsetY, (pitches[i - 1] - pitches[i]) * pixelsPerDegree, 2) << i;
+        EXPECT_LE(row.info(i).overlapWidth, width / 2) << i;
+    }
+    // The angle is worked out from the warped images, which are a little narrower than the film.
+    EXPECT_NEAR(row.engine.hFov(), 98 + normalLens.hfov, 5);
+}
+
+TEST(SingleRowStitch, SearchesEvenWithoutVerticalPlay)
+{
+    const int usual = std::exchange(globalConfig.maxVertOffset, 0);
+    RowProject row(test::row(normalLens, 2, 26));
+    EXPECT_TRUE(row.stitch());
+    globalConfig.maxVertOffset = usual;
+    EXPECT_NEAR(row.info(1).posX, toRadians(26) * normalLens.focalDistance(), 2);
+}
+
+TEST(SingleRowStitch, FindsTheFocalLengthByFeaturesOrByTrial)
+{
+    for (const bool oddOneOut : {false, true}) {
+        std::vector<Camera> cameras = row(normalLens, 4, 22);
+        cameras[0].height -= oddOneOut ? 2 : 0;
+        RowProject row(cameras);
+        row.config.focalMode = FocalMode::automatic;
+        ASSERT_TRUE(row.stitch());
+        EXPECT_NEAR(row.config.focalLength, 50, 2.5) << oddOneOut;
+        EXPECT_EQ(row.config.focalMode, oddOneOut ? FocalMode::fixed : FocalMode::automatic);
+    }
+}
+
+TEST(SingleRowStitch, FitsTheLensToImagesThatWereTurnedUpright)
+{
+    Camera onItsSide = normalLens;
+    onItsSide.roll = 90;
+    RowProject row(test::row(onItsSide, 4, 16));
+    row.config.focalMode = FocalMode::automatic;
+    ASSERT_TRUE(row.load() && row.engine.Rotate(90, /*selectedOnly=*/false) && row.engine.Stitch(false));
+    EXPECT_EQ(row.config.focalMode, FocalMode::automatic);
+    EXPECT_NEAR(row.config.focalLength, 50, 2.5);
+}
+
+TEST(SingleRowStitch, MatchesADarkImageToItsNeighbour)
+{
+    std::vector<Camera> cameras = row(normalLens, 2, 26);
+    RowProject even(cameras);
+    ASSERT_TRUE(even.stitch());
+    const QImage truth = even.render();
+
+    cameras[1].exposure = -1;
+    RowProject row(cameras);
+    ASSERT_TRUE(row.stitch());
+    EXPECT_NEAR(row.engine.images[1]->projection.exposure->imageExposure(), 0.54, 0.03);
+    row.engine.cropRect = even.engine.cropRect;
+    EXPECT_GT(meanDifference(row.render(), truth), 12);
+    row.config.expMatch = true;
+    EXPECT_LT(meanDifference(row.render(), truth), 4);
+}
+
+TEST(SingleRowStitch, EveryEditModeLeadsBackToTheSamePanorama)
+{
+    RowProject row(test::row(normalLens, 3, 17));
+    ASSERT_TRUE(row.stitch());
+    ASSERT_GT(row.info(1).cropLeft, 0);
+    const std::vector<int> geometry = geometryOf(row);
+    const QImage first = row.render();
+
+    for (const Mode mode :
+         {Mode::focalLength, Mode::alignment, Mode::details, Mode::blendTransitions, Mode::exposure}) {
+        for (const bool released : {true, false}) {
+            SCOPED_TRACE(testing::Message() << "mode " << int(mode) << (released ? " after a render" : ""));
+            ASSERT_EQ(row.engine.images.workImg(0)->hasMemory(), !released);
+            ASSERT_TRUE(row.project.edit()->enterEditMode(mode, 1));
+            row.project.edit()->EditOV(0);
+            row.project.edit()->backup.reset();
+            row.project.edit()->enterEditMode(Mode::none, 0);
+            ASSERT_TRUE(row.engine.Stitch(false) && row.engine.restoreCropped());
+            EXPECT_EQ(geometryOf(row), geometry);
+        }
+        EXPECT_LT(meanDifference(row.render(), first), 0.2) << int(mode);
+    }
+}
+
+TEST(SingleRowStitch, ResetTakesBackHandWorkInEveryOverlap)
+{
+    RowProject row;
+    ASSERT_TRUE(row.stitch());
+    PanoramaEditorHelper& editor = *row.project.edit();
+    singlerow::Overlap& overlap = *row.engine.overlaps[0];
+    const QImage before = toQImage(*overlap.right);
+
+    for (const Mode mode : {Mode::details, Mode::blendTransitions}) {
+        ASSERT_TRUE(editor.enterEditMode(mode, 0));
+        if (mode == Mode::details) {
+            for (_tileoffset& tile : overlap.tiles)
+                tile.offset.y += 9;
+        } else {
+            overlap.blendStart = overlap.width - 30;
+            overlap.manual_overlap_blend();
+        }
+        editor.EditOV(1);
+        const QRect leftHalf(0, 0, before.width() / 2, before.height());
+        EXPECT_NE(toQImage(*overlap.right).copy(leftHalf), before.copy(leftHalf));
+        editor.backup.reset();
+        editor.enterEditMode(Mode::none, 0);
+        EXPECT_LT(meanDifference(toQImage(*overlap.right), before), 0.1) << int(mode);
+        EXPECT_EQ(overlap.blendStart, 0);
+    }
+}
+
+TEST(SingleRowStitch, LimitsAWideOverlapAndGivesItBack)
+{
+    RowProject row(std::vector<Camera>{});
+    row.add(Scene().scan({0, 0, 400, 200}));
+    row.add(Scene().scan({100, 0, 500, 200}));
+    row.engine.setPanoType(tPanoramaType::document);
+    ASSERT_TRUE(row.stitch());
+    EXPECT_EQ(geometryOf(row), (std::vector{300, 0, 0, 0, /**/ 400, 100, 0, 100}));
+
+    ASSERT_TRUE(row.engine.restoreGAligned() && row.engine.restoreGAligned(0));
+    EXPECT_EQ(geometryOf(row), (std::vector{400, 0, 0, 0, /**/ 500, 300, 0, 0}));
+    EXPECT_EQ(meanDifference(toQImage(*row.engine.images.workImg(1)), QImage(row.folder.qfile("added1.png"))), 0);
+    EXPECT_FALSE(row.engine.restoreGAligned(1));
+}
+
+TEST(SingleRowStitch, AReplacedImageTakesTheOldOnesPlace)
+{
+    std::vector<Camera> cameras = row(normalLens, 3, 17);
+    RowProject row(cameras);
+    ASSERT_TRUE(row.stitch());
+    const std::vector<int> geometry = geometryOf(row);
+    const QImage before = row.render();
+
+    row.engine.images[0]->selected = true;
+    EXPECT_EQ(row.engine.replaceImages(writePhotographs(row.folder, {smallRow()[0]}, Scene(), "other")),
+              replaceSizeDiffers);
+    cameras[0].exposure = -2;
+    EXPECT_EQ(row.engine.replaceImages(writePhotographs(row.folder, {cameras[0]}, Scene(), "dark")), 1);
+    ASSERT_TRUE(row.engine.Stitch(false));
+    EXPECT_EQ(geometryOf(row), geometry);
+
+    const QImage after = row.render();
+    const QRect left(0, 0, 100, 250), right(before.width() - 100, 0, 100, 250);
+    EXPECT_GT(meanDifference(after.copy(left), before.copy(left)), 20);
+    EXPECT_LT(meanDifference(after.copy(right), before.copy(right)), 1);
+}
+
+TEST(SingleRowStitch, ACancelOrAFullDiskLeavesTheImagesAsLoaded)
+{
+    RowProject row;
+    ASSERT_TRUE(row.load());
+    const PanoImage loaded(row.engine.images.workImg(1));
+    for (const Step cancelAt : {Step::empty, Step::matched, Step::blended}) {
+        const InterfaceOverride restore;
+        if (cancelAt == Step::empty)
+            PanoInterface->panoTempPath = [&] { return row.folder.file("nowhere/"); };
+        else
+            PanoInterface->progressProcs.canceled = [&] { return row.engine.status.processingStep >= cancelAt; };
+        row.config.focalMode = FocalMode::fixed;
+
+        EXPECT_FALSE(row.engine.Stitch(/*is360=*/true));
+        EXPECT_EQ(row.engine.status.processingStep, Step::imagesLoaded);
+        ASSERT_EQ(row.engine.images.size(), 3);
+        EXPECT_TRUE(samePixels(*row.engine.images.workImg(1), loaded));
+    }
+}
+
+} // namespace
+} // namespace vlx::test
