@@ -200,6 +200,8 @@ private slots:
     void on_actionReplaceImages_triggered();
     void on_actionSaveAsImage_triggered();
     void on_actionSaveAsFlash_triggered();
+    void on_actionPerspectiveProjection_triggered();
+    void on_actionPrintPanorama_triggered();
     void on_action_exportPSDLayers_triggered();
     void on_actionExportTIFFSeries_triggered();
     void on_actionExportMultipageTIFF_triggered();

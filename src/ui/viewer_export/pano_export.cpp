@@ -5,6 +5,7 @@
 #include "core/text/file_names.h"
 #include "model/engine/panorama_base.h"
 #include "model/project/panorama_project.h"
+#include "ui/projection/view_picker.h"
 #include "ui/shell/folders.h"
 #include "ui/shell/main_window.h"
 #include "ui/shell/messages.h"
@@ -60,6 +61,7 @@ void setCallbacks(_AppletRecord& record)
     };
     record.progressShow = [](int type) { PanoInterface->progressProcs.show(type != 0); };
     record.progressClose = [] { PanoInterface->progressProcs.closeProgress(); };
+    record.fovPreview = fovPreview;
     record.WriteTiledImageData = vlx::ttiledImageExport::exportTiledImage;
     record.ExportResourceHotspot = exportResourceHotspot;
     record.GetDpiScale = [] { return getDpiScale(); };

@@ -1,5 +1,6 @@
-// Rendering the panorama, and writing it as an image, as a viewer page or as layers.
+// Rendering the panorama, and writing it as an image, as a viewer page, as layers, in another projection or on paper.
 
+#include "color/icc/color_management.h"
 #include "core/stream/stream_image.h"
 #include "core/text/file_names.h"
 #include "model/engine/export_layers.h"
@@ -8,6 +9,8 @@
 #include "model/single_row/panorama_single_row.h"
 #include "ui/file_dialogs/project_outputs.h"
 #include "ui/file_dialogs/save_dialog.h"
+#include "ui/poster/print_poster_dialog.h"
+#include "ui/projection/rectilinear_dialog.h"
 #include "ui/shell/commands/command_steps.h"
 #include "ui/shell/main_window.h"
 #include "ui/shell/messages.h"
@@ -95,6 +98,31 @@ void VexloraQT::on_actionSaveAsFlash_triggered()
     PanoExport::exportApplet(*window->project());
     window->repaintPano();
     window->UpdateTitle();
+}
+
+void VexloraQT::on_actionPerspectiveProjection_triggered()
+{
+    MDIChildWin* window = commandTarget();
+    if (!window || !window->panorama()->renderedImage)
+        return;
+    on_menuPanorama_aboutToShow();
+    if (!action("actionPerspectiveProjection")->isEnabled())
+        return;
+    RectilinearDialog dialog(this);
+    dialog.setPanorama(ProjectionSource::of(*window->panorama()), window->project());
+    dialog.exec();
+}
+
+void VexloraQT::on_actionPrintPanorama_triggered()
+{
+    MDIChildWin* window = commandTarget();
+    if (!window || !window->panorama()->renderedImage)
+        return;
+    const PanoramaBase& panorama = *window->panorama();
+    const PrintPosterDef poster{*panorama.renderedImage, panorama.postProcess,
+                                panorama.colorManagement->getGammaDisplayTransform()};
+    PrintPosterDialog(this, poster, /*initialColumns=*/2).exec();
+    window->repaintPano();
 }
 
 void VexloraQT::on_action_exportPSDLayers_triggered()
