@@ -6,6 +6,8 @@
 #include "geometry/photometric/exposure_correction.h"
 #include "model/engine/export_layers.h"
 #include "model/hotspots/hotspots.h"
+#include "model/layers/layer_images.h"
+#include "model/project/editor_helper.h"
 #include "support/row_project.h"
 
 namespace vlx::test {
@@ -89,6 +91,27 @@ TEST(SingleRowFile, EveryLevelOfADocumentReopensAtItsStep)
     document.engine.status.processingStep = Step::renderSetUp;
     EXPECT_EQ(stepAfterReopening(/*batch=*/true), Step::renderSetUp);
     EXPECT_EQ(stepAfterReopening(/*batch=*/false), Step::rendered);
+}
+
+TEST(SingleRowFile, ACroppedImageAndAnOverlayAreRenderedAtFullSize)
+{
+    RowProject row({{.width = 2000, .height = 2000, .hfov = 20}});
+    ASSERT_TRUE(row.engine.loadImages(row.paths, false, nullptr, /*singleRowMegapixels=*/1, /*quiet=*/true));
+    ASSERT_TRUE(row.project.edit()->enterEditMode(tPanoEditMode::imageCrop, 0));
+    ASSERT_TRUE(
+        row.engine.SingleCrop(row.engine.images.workImg(0), nullptr, row.engine.cropRect, /*showProgress=*/false));
+    row.engine.images[0]->history.addSingleCrop(row.engine.cropRect);
+    row.project.edit()->enterEditMode(tPanoEditMode::none, 0);
+    ASSERT_TRUE(row.engine.Stitch(false) && row.engine.restoreCropped());
+    EXPECT_LT(meanDifference(row.render(), QImage(row.folder.qfile("photo0.png")).copy(20, 20, 1960, 1960)), 0.6);
+
+    QImage logo(16, 8, QImage::Format_RGB32);
+    logo.fill(Qt::red);
+    row.add(logo);
+    row.engine.layerImages->addImage(0.25, 0.5, 0.1, row.paths.back());
+    ASSERT_FALSE(row.render().isNull());
+    const QColor reopened = ReopenedRow(saved(row)).picture().pixelColor(490, 980);
+    EXPECT_GT(reopened.red() - reopened.green(), 250);
 }
 
 TEST(SingleRowFile, ARingSavedHalfWayKeepsAllItsPhotographs)
