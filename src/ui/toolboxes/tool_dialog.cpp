@@ -174,18 +174,11 @@ void ToolboxDialog::showButtons()
     QBoxLayout* row = ui_->buttonLayout;
     row->removeWidget(ui_->ResetButton);
     row->insertWidget(frame.okCancel && !frame.presets ? 0 : row->indexOf(ui_->CancelButton), ui_->ResetButton);
-
-    setFixedWidth(frame.wide ? wideWidth : narrowWidth);
 }
 
 void ToolboxDialog::showHint(const QString& text)
 {
-    const QMargins margins = ui_->bannerLayout->contentsMargins();
-    QLabel* label = ui_->Desc;
-    label->setText(text);
-    label->setMinimumHeight(0);
-    label->setFixedHeight(
-        std::max(leastHelpTextHeight, label->heightForWidth(width() - margins.left() - margins.right())));
+    ui_->Desc->setText(text);
     fitToContents();
 }
 
@@ -214,15 +207,32 @@ void ToolboxDialog::updatePrevNextButtons(MDIChildWin* window)
     ui_->nextButton->setEnabled(index >= 0 && index < items - 1);
 }
 
+void ToolboxDialog::fitWidth()
+{
+    int needed = std::max(narrowWidth, ui_->buttonLayout->minimumSize().width());
+    if (current_) {
+        QWidget* form = current_->getWidget();
+        form->layout()->activate();
+        // A large font or a long translation widens the dialog rather than being cut off.
+        needed = std::max({needed, current_->frame().wide ? wideWidth : 0, form->minimumSizeHint().width()});
+    }
+    setFixedWidth(needed);
+
+    const QMargins margins = ui_->bannerLayout->contentsMargins();
+    QLabel* help = ui_->Desc;
+    help->setMinimumHeight(leastHelpTextHeight);
+    help->setFixedHeight(
+        std::max(leastHelpTextHeight, help->heightForWidth(width() - margins.left() - margins.right())));
+    ui_->bannerLayout->activate();
+}
+
 void ToolboxDialog::fitToContents()
 {
-    if (current_)
-        current_->getWidget()->updateGeometry();
-    ui_->bannerWidget->updateGeometry();
-    layout()->invalidate();
+    fitWidth();
     const int heightBefore = height();
-    setFixedHeight(layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(width()) : sizeHint().height());
+    layout()->invalidate();
     layout()->activate();
+    setFixedHeight(layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(width()) : sizeHint().height());
 
     if (!isVisible() || height() <= heightBefore)
         return;

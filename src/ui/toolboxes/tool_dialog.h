@@ -117,6 +117,7 @@ private slots:
 private:
     void createPages();
     void showButtons();
+    void fitWidth();
     void beginVisit();
     void endVisit();
     void placeBesideProject();

@@ -51,12 +51,10 @@ void ToolboxBase::addSection(AccordionButton* header, QWidget* content, bool col
 
 void ToolboxBase::fitSections()
 {
-    // Layouts learn of hidden rows only through posted events, innermost first.
+    // Left to themselves, layouts learn of hidden rows only through posted events, from the inside out.
     const QList<QLayout*> layouts = widget_->findChildren<QLayout*>();
-    for (auto layout = layouts.rbegin(); layout != layouts.rend(); ++layout) {
-        (*layout)->invalidate();
-        (*layout)->parentWidget()->updateGeometry();
-    }
+    std::for_each(layouts.rbegin(), layouts.rend(), [](QLayout* layout) { layout->activate(); });
+
     for (const auto& [header, content] : collapsibleSections_) {
         const int height = content->sizeHint().height();
         header->updateMinMaxHeight(height, height);

@@ -10,6 +10,7 @@
 #include "ui/toolboxes/slider_link.h"
 #include "ui/toolboxes/tool_dialog.h"
 #include "ui/widgets/language/formatted.h"
+#include "ui/widgets/numbers/show_value.h"
 
 using namespace vlx;
 using namespace std::chrono_literals;
@@ -80,7 +81,7 @@ void ToolboxAlignMr::formUpdate(PanoramaProject* project)
     }
     for (const Field& field : fields_) {
         const double value = image ? field.valueIn(image->projection) : 0;
-        field.box->setValue(value);
+        showValue(field.box, value);
         field.box->setEnabled(image);
         field.label->setDefaultValue(value);
         field.label->setEnabled(image);

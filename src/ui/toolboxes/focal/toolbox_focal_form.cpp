@@ -8,6 +8,7 @@
 #include "ui/shell/project_window.h"
 #include "ui/toolboxes/focal/lens_settings.h"
 #include "ui/widgets/language/formatted.h"
+#include "ui/widgets/numbers/show_value.h"
 
 using namespace vlx;
 
@@ -56,7 +57,7 @@ void ToolboxFocal::formUpdate(PanoramaProject* project)
     ui_->projComboBox->setToolTip(config.spherical ? tr("Panorama wird auf eine Kugelform projiziert")
                                                    : tr("Panorama wird auf eine Zylinderform projiziert"));
     ui_->projComboBox->setStatusTip(ui_->projComboBox->toolTip());
-    ui_->horizonEdit->setValue(config.horizonSet ? qRound(100 - 100 * config.horizon) : 50);
+    showValue(ui_->horizonEdit, config.horizonSet ? qRound(100 - 100 * config.horizon) : 50);
     ui_->horizonEdit->setEnabled(config.horizonSet);
 
     ui_->detectionBox->setCurrentIndex(config.detectionQuality);
@@ -82,8 +83,8 @@ void ToolboxFocal::showCameraType(PanoramaProject& project)
     ui_->filmSizeRow->setVisible(!digital);
     for (QWidget* control : {static_cast<QWidget*>(ui_->filmSizeLabel), ui_->filmSizeRow})
         control->setEnabled(config.cameraType == CameraType::otherFilm);
-    ui_->filmWidth->setValue(config.filmWidth);
-    ui_->filmHeight->setValue(config.filmHeight);
+    showValue(ui_->filmWidth, config.filmWidth);
+    showValue(ui_->filmHeight, config.filmHeight);
 }
 
 void ToolboxFocal::showFocalLength(PanoramaProject& project)
@@ -101,10 +102,10 @@ void ToolboxFocal::showFocalLength(PanoramaProject& project)
     ui_->focalLengthMode->setCurrentIndex(int(config.focalMode));
     ui_->focalLengthMode->setEnabled(!fromExif);
     ui_->focLabel1->setEnabled(given);
-    ui_->focalLength->setValue(config.presetFocalLength);
+    showValue(ui_->focalLength, config.presetFocalLength);
     ui_->focalLength->setEnabled(given && !fromExif);
     ui_->hfovLabel1->setEnabled(given && !fromExif);
-    ui_->estEdit->setValue(config.focalTolerance);
+    showValue(ui_->estEdit, config.focalTolerance);
     ui_->estEdit->setEnabled(config.focalMode == FocalMode::estimated);
     ui_->estLabel1->setEnabled(config.focalMode == FocalMode::estimated);
     updateHFovLabel(project);
@@ -112,7 +113,7 @@ void ToolboxFocal::showFocalLength(PanoramaProject& project)
     const bool converted = fromExif && config.useConverter;
     ui_->converterBox->setChecked(config.useConverter);
     ui_->converterBox->setEnabled(fromExif);
-    ui_->converterEdit->setValue(converted ? config.converterFactor / 1000.0 : 1);
+    showValue(ui_->converterEdit, converted ? config.converterFactor / 1000.0 : 1);
     ui_->converterEdit->setEnabled(converted);
     ui_->converterLabel1->setEnabled(converted);
     ui_->converterLabel2->setEnabled(converted);

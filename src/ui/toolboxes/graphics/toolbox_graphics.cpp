@@ -49,7 +49,7 @@ void setSphericalDisplay(MDIChildWin& window, bool spherical)
     window.renderer()->setInvalid();
 }
 
-void showValue(QDoubleSpinBox* box, double least, double greatest, const QString& unit, double value)
+void showInRange(QDoubleSpinBox* box, double least, double greatest, const QString& unit, double value)
 {
     box->setSuffix(unit);
     box->setRange(least, greatest);
@@ -225,14 +225,14 @@ void ToolboxGraphics::showPlacement(const _LayerImage& layer, double greatestSca
 
     if (layer.isSpherical) {
         const _ImageOrientation& angles = layer.image->projection.orientation;
-        showValue(ui_->mrYawEdit, 0, 360, "°", angles.yaw);
-        showValue(ui_->mrPitchEdit, -90, 90, "°", angles.pitch);
-        showValue(ui_->mrSizeEdit, 0, _LayerImage::maxFov, "°", angles.fov);
+        showInRange(ui_->mrYawEdit, 0, 360, "°", angles.yaw);
+        showInRange(ui_->mrPitchEdit, -90, 90, "°", angles.pitch);
+        showInRange(ui_->mrSizeEdit, 0, _LayerImage::maxFov, "°", angles.fov);
         ui_->mrRollEdit->setValue(angles.roll);
     } else {
-        showValue(ui_->mrYawEdit, 0, 100, "%", layer.x * 100);
-        showValue(ui_->mrPitchEdit, 0, 100, "%", layer.y * 100);
-        showValue(ui_->mrSizeEdit, 0, greatestScale * 100, "%", layer.scale * 100);
+        showInRange(ui_->mrYawEdit, 0, 100, "%", layer.x * 100);
+        showInRange(ui_->mrPitchEdit, 0, 100, "%", layer.y * 100);
+        showInRange(ui_->mrSizeEdit, 0, greatestScale * 100, "%", layer.scale * 100);
         ui_->mrRollEdit->setValue(toDegrees(layer.rotation));
     }
 }

@@ -11,6 +11,7 @@
 #include "ui/toolboxes/tool_dialog.h"
 #include "ui/widgets/icons/icon_list.h"
 #include "ui/widgets/language/formatted.h"
+#include "ui/widgets/numbers/show_value.h"
 
 #include <QMenu>
 
@@ -74,13 +75,6 @@ QString countText(const GridAlign& grid, int images)
     return formatted(stack > 1 ? ToolboxGridAlign::tr("%d von insgesamt %d Belichtungsreihen in")
                                : ToolboxGridAlign::tr("%d von insgesamt %d Bildern in"),
                      grid.totalGridImages(images) / stack, images / stack);
-}
-
-/// Leaves alone a text that is still being typed.
-void showValue(QDoubleSpinBox* box, double value)
-{
-    if (box->value() != value)
-        box->setValue(value);
 }
 
 void showDistance(QDoubleSpinBox* box, SliderPopupLabel* label, tGridDistance type, double overlap, double spacing,
@@ -221,13 +215,13 @@ void ToolboxGridAlign::formUpdate(PanoramaProject* project)
 
     ui_->gridEnableBox->setChecked(grid.gridEnabled());
     ui_->gridSizeLabel->setText(countText(grid, engine.images.size()));
-    ui_->rowsEdit->setValue(grid.rows());
-    ui_->columnsEdit->setValue(grid.columns());
-    ui_->startImgEdit->setValue(grid.startIndex() + 1);
+    showValue(ui_->rowsEdit, grid.rows());
+    showValue(ui_->columnsEdit, grid.columns());
+    showValue(ui_->startImgEdit, grid.startIndex() + 1);
     ui_->bracketedHDRBox->setChecked(grid.hdrStacksEnabled());
     ui_->hdrEdit->setVisible(grid.hdrStacksEnabled());
     if (grid.hdrStacksEnabled())
-        ui_->hdrEdit->setValue(grid.exposureStackSize());
+        showValue(ui_->hdrEdit, grid.exposureStackSize());
     ui_->controlPointsCheck->setChecked(grid.strictOverlaps());
 
     ui_->orderBox->setCurrentIndex(int(grid.order()));

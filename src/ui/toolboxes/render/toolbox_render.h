@@ -18,7 +18,7 @@ class PanoramaBase;
 /// Finishes a stitched project. OK renders it into the project, renders it straight to disk when it is too large for
 /// that, or hands it to the batch renderer.
 ///
-/// Size, section and projection go into the project at once and outlast Cancel. The rendering options are written
+/// Size and section go into the project at once and outlast Cancel. The rendering options are written
 /// at OK. Cancel takes back the planned outputs and the tone mapping.
 class ToolboxRender : public ToolboxBase {
     Q_OBJECT

@@ -10,6 +10,7 @@
 #include "ui/widgets/icons/icon_list.h"
 #include "ui/widgets/icons/svg_icon.h"
 #include "ui/widgets/language/formatted.h"
+#include "ui/widgets/numbers/show_value.h"
 
 #include <QScopedValueRollback>
 
@@ -181,8 +182,7 @@ void ToolboxRender::showSize(PanoramaProject& project)
     constexpr double roundingSlack = 1e-9;
     const int percent = int(project.options().config.renderScale * 100 + roundingSlack);
     ui_->cropSizeBar->setValue(percent);
-    if (ui_->cropSizeEdit->value() != percent)
-        ui_->cropSizeEdit->setValue(percent);
+    showValue(ui_->cropSizeEdit, percent);
 
     ui_->aspectRatioBox->setItemText(presentRatioRow, ratioText(size));
     ui_->aspectRatioBox->setCurrentIndex(presentRatioRow);
