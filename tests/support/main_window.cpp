@@ -94,6 +94,8 @@ void MainWindow::advanceTo(ProcessingStep step)
     MDIChildWin& window = project();
     if (window.panorama()->images.empty())
         import();
+    // The photographs name no camera, about which the command would ask.
+    window.panorama()->options.config.configValid = true;
     if (step >= ProcessingStep::aligned && window.processingStep() < ProcessingStep::aligned)
         window_->AlignMultiRowPano({.quiet = true, .firstAlignment = true});
     if (step >= ProcessingStep::rendered) {

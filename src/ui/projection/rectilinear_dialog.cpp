@@ -56,11 +56,14 @@ RectilinearDialog::~RectilinearDialog() = default;
 
 void RectilinearDialog::setUpSections()
 {
-    // The controls inside have not grown with the form.
-    for (QWidget* content : {ui_->viewContentWidget, ui_->transformationContentWidget}) {
-        content->setMinimumHeight(int(content->minimumHeight() / getDpiScale()));
-        content->setMaximumHeight(int(content->maximumHeight() / getDpiScale()));
-    }
+    // Wide enough for every page, so that the preview keeps its size whatever is shown beside it.
+    const QMargins margins = ui_->settingsLayout->contentsMargins();
+    const QSize contents = ui_->viewContentWidget->sizeHint().expandedTo(ui_->outputContentWidget->sizeHint());
+    ui_->accordionContainer->setFixedWidth(
+        std::max(ui_->accordionContainer->minimumWidth(), contents.grownBy(margins).width()));
+
+    for (QWidget* content : {ui_->viewContentWidget, ui_->transformationContentWidget})
+        content->setFixedHeight(content->sizeHint().height());
     ui_->viewAccordion->setContent(ui_->viewContentWidget, /*collapsible=*/true, /*scaleByDpi=*/false);
     ui_->transformationAccordion->setContent(ui_->transformationContentWidget, /*collapsible=*/true,
                                              /*scaleByDpi=*/false);
