@@ -56,6 +56,10 @@ RectilinearDialog::~RectilinearDialog() = default;
 
 void RectilinearDialog::setUpSections()
 {
+    // Hidden layouts still remember the sizes from before the form got its texts.
+    for (QWidget* widget : ui_->accordionContainer->findChildren<QWidget*>())
+        widget->updateGeometry();
+
     // Wide enough for every page, so that the preview keeps its size whatever is shown beside it.
     const QMargins margins = ui_->settingsLayout->contentsMargins();
     const QSize contents = ui_->viewContentWidget->sizeHint().expandedTo(ui_->outputContentWidget->sizeHint());

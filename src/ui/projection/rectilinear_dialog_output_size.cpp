@@ -131,8 +131,7 @@ void RectilinearDialog::showOutputSize()
 
     const tSize size = source_.actualSize(settings_);
     updateAspectRatioText(ui_->aspectRatioBox, size);
-    const QString megapixels =
-        tr("%.2f Megapixel").replace("%.2f", locale().toString(1e-6 * size.width * size.height, 'f', 2));
+    const QString megapixels = formatted(tr("%.2f Megapixel"), 1e-6 * size.width * size.height);
     ui_->destLabel->setText(
         formatted(tr("<html><head/><body><span style=\"font-weight:600;\"><table><tr><td>Ergebnis: "
                      "&nbsp;</td><td>%ls</td></tr><tr><td></td><td>%d x %d Pixel</td></tr></table></span><br/><span "

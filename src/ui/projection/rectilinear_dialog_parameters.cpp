@@ -3,6 +3,7 @@
 #include "photo/options/global_config.h"
 #include "ui/projection/projection_catalog.h"
 #include "ui/projection/rectilinear_dialog.h"
+#include "ui/widgets/language/formatted.h"
 #include "ui/widgets/numbers/show_value.h"
 #include "ui_rectilinear_dialog.h"
 
@@ -148,8 +149,7 @@ void RectilinearDialog::SetVertLabel()
 {
     const double vfov =
         VirtualCamera::hfov2vfov(toRadians(settings_.hfov), int(settings_.width), int(settings_.height));
-    ui_->vertFOVLabel->setText(
-        tr("Vert. Sichtfeld (VFoV): %.2f°").replace("%.2f", locale().toString(toDegrees(vfov), 'f', 2)));
+    ui_->vertFOVLabel->setText(formatted(tr("Vert. Sichtfeld (VFoV): %.2f°"), toDegrees(vfov)));
 }
 
 void RectilinearDialog::resetView()

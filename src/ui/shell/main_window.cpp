@@ -114,6 +114,10 @@ void VexloraQT::createSharedServices()
 
     Formats = new ImageFormats(ExeDir, AppDataDir);
     OpenDialog->SetFilter(Formats->openFilter());
+    Formats->setSaveFilterListener([](const vlx::SaveFilters& filters) {
+        SaveDialog->SetFilter(filters.all);
+        SaveAsImgDlg->setFileTypes(filters);
+    });
 
     FX = new PFilters(ui_->menuOptimize, this, [this](int effect) { effect_triggered(effect); });
     FX->serve(*vlx::PanoInterface);
