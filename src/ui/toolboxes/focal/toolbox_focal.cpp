@@ -37,6 +37,7 @@ ToolboxFocal::ToolboxFocal(ToolboxDialog* dialog)
     addSection(ui_->cameraAccordion, ui_->cameraWidget, /*collapsible=*/false);
     addSection(ui_->advancedAccordion, ui_->advancedWidget);
     ui_->cropImgButton->setIcon(IconList::get(tIcons::circleCrop));
+    ui_->defineButton->setEnabled(false);
 
     const int capHeight = ui_->exifButton->fontMetrics().capHeight();
     ui_->exifButton->setIconSize({capHeight * 3 / 2, capHeight});

@@ -1,0 +1,138 @@
+#include "tool_fixture.h"
+
+#include "core/stream/stream_image.h"
+#include "files/project/project_file.h"
+#include "formats/host/image_formats.h"
+#include "support/scene_project.h"
+#include "ui/toolboxes/render/output_shape.h"
+
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTreeView>
+
+namespace vlx::test {
+namespace {
+
+class RenderPage : public ToolFixture {
+protected:
+    RenderPage() { stitchSphere(); }
+
+    SavePanoramaSettings& outputs() { return window().project()->saveSettings(); }
+
+    void planImage()
+    {
+        outputs().ldrFormatID = Formats->pngFormat;
+        outputs().ldrFileName = pathOf("result.png");
+        Toolbox->FormUpdate();
+    }
+
+    std::wstring pathOf(const char* name) const { return main.folder.file(name); }
+};
+
+TEST(OutputShape, ShrinksTheLongerSideAboutItsCentre)
+{
+    const tFOVSection sphere = tFOVSection::fullSphere();
+    EXPECT_EQ(cropToAspectRatio(sphere, 1, /*spherical=*/true), (tFOVSection{90, 270, -90, 90}));
+    EXPECT_EQ(cropToAspectRatio(sphere, 2, /*spherical=*/true), sphere);
+    EXPECT_EQ(cropToAspectRatio(sphere, 4, /*spherical=*/true), (tFOVSection{0, 360, -45, 45}));
+    // A cylinder of radius 1 that is pi times as wide as high reaches 45 degrees up.
+    EXPECT_NEAR(cropToAspectRatio(sphere, M_PI, /*spherical=*/false).vEnd, 45, 1e-9);
+}
+
+TEST(OutputShape, OnlyWholeMegapixelsBeyondTheLimitGoToDisk)
+{
+    EXPECT_FALSE(exceedsInternalRenderSize({100'000, 10'009}));
+    EXPECT_TRUE(exceedsInternalRenderSize({100'000, 10'010}));
+    EXPECT_TRUE(exceedsInternalRenderSize({100'000, 50'000}));
+}
+
+TEST_F(RenderPage, RendersTheTypedWidthWithGapsInTheChosenColour)
+{
+    config().backgroundColor = 0x20C040;
+    open(Mode::finish);
+    click("equirectangularButton");
+    EXPECT_EQ(textOf("cropFovInfo"), "Sichtfeld: 360.0° x 180.0°");
+    enter("completionBox", 0);
+    enter("interpolationBox", 4);
+    enter("pixelXEdit", 1000);
+    EXPECT_EQ(get<QAbstractButton>("OkButton").text(), "Berechnen");
+    click("OkButton");
+
+    ASSERT_TRUE(engine().renderedImage);
+    const QImage result = toQImage(*engine().renderedImage);
+    EXPECT_NEAR(result.width(), 1000, 2);
+    EXPECT_NEAR(qGreen(result.pixel(5, 5)), 0xC0, 3);
+    EXPECT_NEAR(qRed(result.pixel(5, 5)), 0x20, 3);
+    EXPECT_EQ(config().interpolation, tInterpolationMode::sinc36);
+    EXPECT_FALSE(Toolbox->isVisible());
+}
+
+TEST_F(RenderPage, TheScaleIsShownInWholePercentAndNeverExceedsOne)
+{
+    config().renderScale = 0.355;
+    open(Mode::finish);
+    EXPECT_EQ(valueOf("cropSizeEdit"), 35);
+    EXPECT_EQ(config().renderScale, 0.355);
+    enter("cropSizeBar", 29);
+    EXPECT_EQ(valueOf("cropSizeEdit"), 29);
+
+    enter("pixelYEdit", 99999);
+    EXPECT_EQ(config().renderScale, 1);
+    EXPECT_LT(valueOf("pixelYEdit"), 1000);
+    get<QComboBox>("aspectRatioBox").setCurrentText("1:2");
+    EXPECT_EQ(get<QComboBox>("aspectRatioBox").currentText(), "1.0:2.0");
+}
+
+TEST_F(RenderPage, AResultOverTheLimitNeedsAFileAndGoesStraightThere)
+{
+    open(Mode::finish);
+    EXPECT_FALSE(shown("renderSaveWidget"));
+    globalConfig.maxInternalRenderSize = 0;
+    click("equirectangularButton");
+    EXPECT_TRUE(shown("renderSaveWidget") && shown("sizeInfoLabel"));
+    EXPECT_FALSE(get<QWidget>("OkButton").isEnabled());
+
+    planImage();
+    click("OkButton");
+    EXPECT_FALSE(QImage(main.folder.qfile("result.png")).isNull());
+    EXPECT_FALSE(engine().renderedImage);
+}
+
+TEST_F(RenderPage, AFailedHandOffStaysOpenAndAGoodOneStoresTheOutputs)
+{
+    engine().status.hasProjectFile = true;
+    engine().name = pathOf("missing/queued.pap");
+    open(Mode::finish);
+    click("batchRenderButton");
+    planImage();
+    {
+        const NextModal<QMessageBox> error([](QMessageBox& box) { box.accept(); });
+        click("OkButton");
+    }
+    ASSERT_TRUE(Toolbox->isVisible());
+
+    engine().name = pathOf("queued.pap");
+    click("OkButton");
+    SavePanoramaSettings stored;
+    RenderStats stats;
+    bool ready = false;
+    ProjectFile::updateProjectInfo(pathOf("queued.pap"), stored, stats, ready);
+    EXPECT_TRUE(ready);
+    EXPECT_EQ(stored.ldrFileName, pathOf("result.png"));
+    EXPECT_EQ(control<QTreeView>(*main, "projectsView").model()->rowCount(), 1);
+}
+
+TEST_F(RenderPage, TheBackMenuLeadsIntoTheModesThatSuitTheProject)
+{
+    open(Mode::finish);
+    emit get<QPushButton>("editSwitchButton").menu()->aboutToShow();
+    EXPECT_FALSE(main->action("actionEditBlendings")->isVisible());
+    QAction* exposure = main->action("actionEditExposure");
+    ASSERT_TRUE(exposure->isVisible() && exposure->isEnabled());
+    exposure->trigger();
+    EXPECT_TRUE(Toolbox->isVisible() && Toolbox->isCurrent(Page::exposure));
+}
+
+} // namespace
+} // namespace vlx::test
