@@ -40,6 +40,7 @@ void MaskDialog::finish(bool accepted)
         if (right_.image != left_.image)
             storeMask(right_);
         applyMasksToWorkImages();
+        panorama_.status.modified |= !changedImages_.empty();
     } else {
         restoreMaskBackup();
     }

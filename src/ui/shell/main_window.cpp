@@ -71,6 +71,7 @@ VexloraQT::VexloraQT(QWidget* parent, Qt::WindowFlags flags)
     connectApplicationCommands();
     connectImageCommands();
     connectToolCommands();
+    connectEditorCommands();
     connect(stitchTBAction, &QAction::triggered, this, &VexloraQT::stitchTBAction_triggered);
     restorePlacement();
 }

@@ -141,6 +141,8 @@ public:
     void openImageAlign(MDIChildWin* window, int imageIndex, vlx::tToolControl control = vlx::tToolControl::none);
     void openExposureCorrect(MDIChildWin* window, int imageIndex, vlx::tToolControl control = vlx::tToolControl::none);
 
+    /// Runs the control-point editor on a link, where -1 stands for any image, and aligns by what was edited.
+    void OpenKeyPointEditor(MDIChildWin* window, int firstImage, int secondImage);
     /// Runs the dialog of one of the filter host's effects, and applies it to the rendered panorama.
     void effect_triggered(int effectId);
 
@@ -222,6 +224,7 @@ private:
     void connectViewCommands();
     void connectProjectCommands();
     void connectApplicationCommands();
+    void connectEditorCommands();
     void connectImageCommands();
     void connectToolCommands();
     /// Has an action run `command` on the commandTarget(), when there is one.

@@ -339,5 +339,8 @@ void MDIChildWin::customEvent(QEvent* event)
 {
     if (event->type() == ShellEvent::openImgAlign) {
         DavoRado->openImageAlign(this, static_cast<OpenImgAlignEvent*>(event)->imageIndex, tToolControl::none);
+    } else if (event->type() == ShellEvent::openKeypointEditor) {
+        const auto& link = *static_cast<KeypointEditorEvent*>(event);
+        DavoRado->OpenKeyPointEditor(this, link.firstImage, link.secondImage);
     }
 }

@@ -35,7 +35,7 @@ int keepRelativePosition(int position, int oldRange, int newRange)
 } // namespace
 
 SourceImageView::SourceImageView(PanoramaBase& panorama, ScrollCanvasWidget& canvas, bool smoothOverlay)
-    : panorama_(panorama), drawer_(canvas.getBitmap(), smoothOverlay), canvas_(canvas)
+    : QObject(&canvas), panorama_(panorama), drawer_(canvas.getBitmap(), smoothOverlay), canvas_(canvas)
 {
     canvas.setRenderHost(this);
     canvas.installEventFilter(this);

@@ -16,7 +16,7 @@ class SourceImageView : public QObject, public PRenderHost {
     Q_OBJECT
 
 public:
-    /// Binds itself to `canvas`. Both arguments must outlive the view.
+    /// Binds itself to `canvas`. Destroy it before either argument.
     SourceImageView(PanoramaBase& panorama, ScrollCanvasWidget& canvas, bool smoothOverlay);
     ~SourceImageView() override;
 

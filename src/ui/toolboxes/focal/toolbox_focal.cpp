@@ -3,6 +3,8 @@
 #include "ui_toolbox_focal.h"
 
 #include "model/engine/panorama_base.h"
+#include "ui/crop/crop_dialog.h"
+#include "ui/shell/main_window.h"
 #include "ui/shell/messages.h"
 #include "ui/shell/project_window.h"
 #include "ui/toolboxes/focal/lens_settings.h"
@@ -100,6 +102,10 @@ void ToolboxFocal::connectLens()
         settingsOf(window).chooseLens(tLens(index));
         lensChanged(window);
         window->repaintPano();
+    });
+    onEdit(ui_->cropImgButton, &QPushButton::clicked, [](MDIChildWin* window, bool) {
+        CropDialog(DavoRado, *window->panorama()).exec();
+        window->repaintPano(MDIChildWin::UpdateLevel::images);
     });
     onEdit(ui_->vignettingBox, &QCheckBox::clicked,
            [](MDIChildWin* window, bool on) { settingsOf(window).setCorrectsVignetting(on); });

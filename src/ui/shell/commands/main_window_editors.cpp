@@ -1,0 +1,105 @@
+// The commands that open the editors for masks and control points.
+
+#include "model/multi_row/panorama_multi_row.h"
+#include "model/project/editor_helper.h"
+#include "ui/control_points/keypoint_editor_dialog.h"
+#include "ui/masks/mask_dialog.h"
+#include "ui/preview/preview_renderer.h"
+#include "ui/shell/commands/command_steps.h"
+#include "ui/shell/main_window.h"
+#include "ui/toolboxes/tool_dialog.h"
+
+using namespace vlx;
+using UpdateLevel = MDIChildWin::UpdateLevel;
+
+namespace {
+
+/// The project holds a result that was made with the present masks, and that no preview can bring up to date.
+bool masksAreBuiltIn(const MDIChildWin* window)
+{
+    return window->processingStep() >= (window->multiRow() ? ProcessingStep::rendered : ProcessingStep::started);
+}
+
+void discardResult(MDIChildWin* window, int imageIndex)
+{
+    if (window->multiRow()) {
+        window->enterEditMode(tPanoEditMode::exposure, imageIndex);
+        window->enterEditMode(tPanoEditMode::none, 0);
+    } else {
+        window->panorama()->restoreStarted();
+        window->enterEditMode(tPanoEditMode::imageSelection, imageIndex);
+    }
+}
+
+void runMaskDialog(MDIChildWin* window, int imageIndex)
+{
+    MaskDialog dialog(DavoRado, *window->panorama(), imageIndex);
+    QObject::connect(&dialog, &MaskDialog::realignmentRequested,
+                     [] { DavoRado->RealignMultirowPano(tOptimizeAlignMode::realign); });
+    dialog.exec();
+}
+
+void editMasks(MDIChildWin* window)
+{
+    if (window->panorama()->images.empty() || !isIdle(window))
+        return;
+    const int imageIndex = std::clamp(window->edit()->currentIndex(), 0, window->panorama()->images.size() - 1);
+    const bool restitch = masksAreBuiltIn(window);
+    if (restitch) {
+        if (DavoRado->discardWarning(window->panorama()))
+            return;
+        discardResult(window, imageIndex);
+        refreshViews(window);
+        DavoRado->UpdateControls();
+    }
+
+    runMaskDialog(window, imageIndex);
+
+    if (restitch) {
+        window->enterEditMode(tPanoEditMode::none, 0);
+        DavoRado->on_actionStitchPartial_triggered();
+    }
+    window->renderer()->setInvalid();
+    window->updateImgManagerItems(/*selectedOnly=*/false);
+    refreshViews(window, UpdateLevel::images);
+    DavoRado->UpdateControls();
+}
+
+/// True when the panorama has to be aligned by edited links.
+bool runKeypointEditor(MDIChildWin* window, int firstImage, int secondImage)
+{
+    KeypointEditorDialog dialog(DavoRado, *window->multiRow(), firstImage, secondImage);
+    QObject::connect(&dialog, &KeypointEditorDialog::panoramaChanged,
+                     [window] { window->repaintPano(UpdateLevel::everything); });
+    dialog.exec();
+    return dialog.editsApplied;
+}
+
+} // namespace
+
+void VexloraQT::connectEditorCommands()
+{
+    onProject("actionInputImageMask", editMasks);
+    onProject("actionEditMask", [](MDIChildWin* window) {
+        Toolbox->leaveTool();
+        editMasks(window);
+    });
+    onProject("actionEditKeyPoints", [this](MDIChildWin* window) {
+        Toolbox->leaveTool();
+        if (isIdle(window) && window->processingStep() >= ProcessingStep::blended &&
+            window->panorama()->images.size() >= 2)
+            OpenKeyPointEditor(window, window->edit()->currentIndex(), -1);
+    });
+}
+
+void VexloraQT::OpenKeyPointEditor(MDIChildWin* window, int firstImage, int secondImage)
+{
+    Toolbox->cancelTool();
+    if (!window->multiRow() || !mayDiscardPanorama(window))
+        return;
+    returnToAlignment(window);
+    const bool edited = runKeypointEditor(window, firstImage, secondImage);
+    window->panorama()->status.processingStep = edited ? ProcessingStep::matched : ProcessingStep::exposureCorrected;
+    AlignMultiRowPano({.quiet = true, .restoreTab = true});
+    refreshViews(window);
+}
