@@ -86,6 +86,7 @@ void MainWindow::import(const std::vector<Camera>& cameras)
     for (const std::wstring& path : writePhotographs(folder, cameras.empty() ? smallRow() : cameras))
         urls.append(QUrl::fromLocalFile(QString::fromStdWString(path)));
     project().DropFiles(urls);
+    project().panorama()->options.config.configValid = true;
     settle();
 }
 

@@ -29,7 +29,8 @@ public:
     /// Triggers a command by its object name. The test fails if the command is disabled.
     void trigger(const char* action);
 
-    /// Drops photographs of the generated scene, by default smallRow(), onto the active project.
+    /// Drops photographs of the generated scene, by default smallRow(), onto the active project, and confirms its
+    /// presets.
     void import(const std::vector<Camera>& cameras = {});
 
     /// Imports if there are no images yet, and takes a multi-row project on to `exposureCorrected` or `rendered`

@@ -302,8 +302,12 @@ void ImageManageWidget::showEvent(QShowEvent* event)
 void ImageManageWidget::closeEvent(QCloseEvent* event)
 {
     event->ignore();
-    window_->hideImageManager();
-    DavoRado->UpdateControls();
+    // Hiding deletes the dock, whose close button is still handling its click.
+    const auto hide = [window = window_] {
+        window->hideImageManager();
+        DavoRado->UpdateControls();
+    };
+    QMetaObject::invokeMethod(window_, hide, Qt::QueuedConnection);
 }
 
 void ImageManageWidget::resizeEvent(QResizeEvent* event)

@@ -14,6 +14,7 @@
 namespace {
 
 constexpr QSize overviewSize(480, 64);
+constexpr int groupWidth = 460; ///< room for the view bar in all its states, so that the overview stays in place
 constexpr int smallestThumbnail = 32;
 constexpr int largestThumbnail = 512;
 
@@ -210,7 +211,7 @@ void VexloraQT::arrangeToolBars()
     const Ui_VexloraQTClass& ui = *ui_;
 
     auto* group = new QWidget;
-    group->setMinimumWidth(270);
+    group->setMinimumWidth(groupWidth);
     auto* grid = new QGridLayout(group);
     grid->setContentsMargins({});
     grid->setSpacing(0);

@@ -33,6 +33,7 @@ MDIChildWin::MDIChildWin(QWidget* parent, const std::wstring& name, tPanoramaTyp
       activePreviewType_(tPreviewType(globalConfig.defaultPreviewType))
 {
     setAttribute(Qt::WA_DeleteOnClose);
+    setWindowIcon(DavoRado->windowIcon());
     dockHost_->setWindowFlags(Qt::Widget);
     ui_->setupUi(dockHost_);
     setWidget(dockHost_);

@@ -131,7 +131,6 @@ public:
     bool isImageManagerVisible() const { return imageManager_; }
     void showImageManager();
     void hideImageManager();
-    void resetMinDockSize();
     void updateImgManagerSelection();
     void updateImgManagerImage(int index);
     void updateImgManagerItems(bool selectedOnly);

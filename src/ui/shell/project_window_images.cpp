@@ -39,12 +39,6 @@ void MDIChildWin::hideImageManager()
     delete dock;
 }
 
-void MDIChildWin::resetMinDockSize()
-{
-    if (imageManager_)
-        imageManager_->widget()->setMinimumSize(156, 171);
-}
-
 void MDIChildWin::updateImgManagerSelection()
 {
     if (!imageManager_)

@@ -1,0 +1,186 @@
+#include "files/project/project_file.h"
+#include "model/engine/panorama_base.h"
+#include "support/file_browser.h"
+#include "support/main_window.h"
+#include "support/modal.h"
+#include "ui/shell/folders.h"
+#include "ui/shell/mdi_area.h"
+#include "ui/shell/pano_scroll_canvas.h"
+#include "ui/shell/shell_events.h"
+#include "ui/toolboxes/tool_dialog.h"
+
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace vlx::test {
+namespace {
+
+auto answer(QMessageBox::StandardButton button)
+{
+    return NextModal<QMessageBox>([button](QMessageBox& box) { box.button(button)->click(); });
+}
+
+auto browseTo(const QString& path)
+{
+    return NextModal<QFileDialog>([path](QFileDialog& dialog) { chooseFiles(dialog, {path}); });
+}
+
+std::vector<double> yawsOf(const MDIChildWin& window)
+{
+    std::vector<double> yaws;
+    for (const InputImage* image : window.panorama()->images)
+        yaws.push_back(std::round(image->projection.orientation.yaw * 1000));
+    return yaws;
+}
+
+struct Projects : testing::Test {
+    void saveAs(const char* name)
+    {
+        const auto user = browseTo(window.folder.qfile(name));
+        window.trigger("actionSaveProjectAs");
+    }
+
+    int openWindows() { return window->mdiArea->projectWindows().size(); }
+
+    MainWindow window;
+};
+
+TEST_F(Projects, AnAlignedProjectComesBackAfterARestartAndOpensOnlyOnce)
+{
+    window.import();
+    window.trigger("actionStitchPartial");
+    ASSERT_EQ(window.project().processingStep(), ProcessingStep::exposureCorrected);
+    const std::vector<double> yaws = yawsOf(window.project());
+    saveAs("river");
+    EXPECT_FALSE(window.project().panorama()->status.modified);
+
+    window.restart();
+    EXPECT_EQ(globalConfig.saveProjDir, window.folder.path());
+    {
+        const auto user = browseTo(window.folder.qfile("river.pap"));
+        window.trigger("actionOpenProject");
+    }
+    EXPECT_EQ(yawsOf(window.project()), yaws);
+    EXPECT_EQ(window.project().currentTab(), tDisplayMode::view2D);
+    EXPECT_EQ(openWindows(), 1);
+
+    window->onNewProject();
+    const CurrentFolder here(window.folder.path());
+    EXPECT_TRUE(window->loadProject(L"./river.pap"));
+    EXPECT_EQ(openWindows(), 2);
+    EXPECT_EQ(window.project().panorama()->name, window.folder.file("river.pap"));
+}
+
+TEST_F(Projects, MovedImagesAreFoundInTheFolderThatTheUserNames)
+{
+    window.import();
+    saveAs("a.pap");
+    window.restart();
+    QDir folder(window.folder.qfile(""));
+    folder.mkdir("moved");
+    for (const QString& photo : folder.entryList({"*.png"}))
+        folder.rename(photo, "moved/" + photo);
+
+    {
+        const auto giveUp = answer(QMessageBox::No);
+        EXPECT_FALSE(window->loadProject(window.folder.file("a.pap")));
+    }
+    const auto search = answer(QMessageBox::Yes);
+    const auto name = browseTo(folder.filePath("moved"));
+    QCoreApplication::postEvent(&*window, new OpenProjectEvent(window.folder.file("a.pap")));
+    settle();
+    EXPECT_EQ(window.project().panorama()->images.size(), 3);
+    EXPECT_EQ(globalConfig.importDir, window.folder.file("moved/"));
+    EXPECT_EQ(globalConfig.loadProjDir, window.folder.path());
+    EXPECT_EQ(openWindows(), 1);
+}
+
+TEST_F(Projects, AFileThatIsNoProjectIsReportedAndLeavesAnEmptyWindow)
+{
+    window.import();
+    const auto user = answer(QMessageBox::Ok);
+    EXPECT_FALSE(window->loadProject(window.folder.file("photo0.png")));
+    EXPECT_EQ(openWindows(), 2);
+    EXPECT_TRUE(window.project().panorama()->images.empty());
+}
+
+TEST_F(Projects, ChangesAreLostOnlyWhenTheUserSaysSo)
+{
+    window.import();
+    QDir().mkdir(window.folder.qfile("gone"));
+    saveAs("gone/a.pap");
+    QDir(window.folder.qfile("gone")).removeRecursively();
+    window.project().panorama()->status.modified = true;
+
+    {
+        const auto user = answer(QMessageBox::Cancel);
+        EXPECT_FALSE(window->close());
+    }
+    {
+        std::optional<NextModal<QMessageBox>> failure;
+        const NextModal<QMessageBox> user([&](QMessageBox& box) {
+            box.button(QMessageBox::Yes)->click();
+            failure.emplace([](QMessageBox& message) { message.button(QMessageBox::Ok)->click(); });
+        });
+        window.trigger("actionCloseProject");
+    }
+    EXPECT_EQ(window.project().panorama()->images.size(), 3);
+
+    const auto user = answer(QMessageBox::No);
+    window.trigger("actionCloseProject");
+    EXPECT_EQ(openWindows(), 1);
+    EXPECT_TRUE(window.project().panorama()->images.empty());
+}
+
+TEST_F(Projects, ADroppedProjectReplacesTheEmptyWindow)
+{
+    window.import();
+    EXPECT_EQ(VexloraQT::SuggestNameFromSource(window.project().panorama()), L"photo0_pano");
+    saveAs("a.pap");
+    window.restart();
+
+    window.project().DropFiles(
+        {QUrl::fromLocalFile(window.folder.qfile("photo0.png")), QUrl::fromLocalFile(window.folder.qfile("a.pap"))});
+    settle();
+    EXPECT_EQ(openWindows(), 1);
+    EXPECT_EQ(window.project().panorama()->images.size(), 3);
+}
+
+TEST_F(Projects, TurningToAnotherProjectEndsTheToolOfTheFirst)
+{
+    window.advanceTo(ProcessingStep::exposureCorrected);
+    MDIChildWin& first = window.project();
+    window->onNewProject();
+    MDIChildWin& second = window.project();
+    window->mdiArea->setActiveSubWindow(&first);
+    window.trigger("actionEditExposure");
+    ASSERT_TRUE(Toolbox->isVisible());
+
+    window->mdiArea->setActiveSubWindow(&second);
+    settle();
+    EXPECT_FALSE(Toolbox->isVisible());
+    EXPECT_EQ(first.editMode(), tPanoEditMode::none);
+    EXPECT_FALSE(first.operationRunning);
+    EXPECT_EQ(&window.project(), &second);
+}
+
+TEST_F(Projects, ASingleRowBecomesMultiRowWithItsCropsOnTheRightImages)
+{
+    window->setTask(VexloraQT::singleRowTask);
+    window.import();
+    MDIChildWin& project = window.project();
+    project.panorama()->options.config.srBarrelMode = oldSlightBarrelMode;
+    project.panorama()->options.config.presetFocalLength = 17;
+    project.panorama()->images[1]->projection.crop.radius = 0.75;
+
+    project.switchPanoToMultirow();
+    ASSERT_TRUE(project.renderer3D());
+    ASSERT_EQ(project.panorama()->images.size(), 3);
+    EXPECT_EQ(project.panorama()->images[1]->projection.crop.radius, 0.75);
+    EXPECT_NE(project.panorama()->images[2]->projection.crop.radius, 0.75);
+    EXPECT_EQ(project.panorama()->options.config.presetFocalLength, 17);
+    EXPECT_EQ(project.panorama()->options.config.mrBarrelMode, 1);
+}
+
+} // namespace
+} // namespace vlx::test

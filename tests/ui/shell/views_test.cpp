@@ -1,0 +1,127 @@
+#include "core/stream/stream_image.h"
+#include "model/engine/panorama_base.h"
+#include "model/project/editor_helper.h"
+#include "render/blend/blender.h"
+#include "support/main_window.h"
+#include "support/modal.h"
+#include "support/mouse.h"
+#include "ui/shell/developer_console.h"
+#include "ui/shell/pano_preview_thumb.h"
+#include "ui/shell/pano_scroll_canvas.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QScrollBar>
+#include <QTest>
+#include <QTextBrowser>
+
+#include <thread>
+
+namespace vlx::test {
+namespace {
+
+int coloursIn(const QImage& image)
+{
+    std::set<QRgb> colours;
+    for (int y = 0; y < image.height(); y += 4)
+        for (int x = 0; x < image.width() / 2; x += 4)
+            colours.insert(image.pixel(x, y));
+    return int(colours.size());
+}
+
+/// "T" for the thumbnails, "3" and "2" for the views; the current tab in brackets.
+std::string tabsOf(const MDIChildWin& window)
+{
+    std::string tabs;
+    for (const tDisplayMode tab : {tDisplayMode::thumbnails, tDisplayMode::view3D, tDisplayMode::view2D}) {
+        const std::string letter(1, "T32"[int(tab)]);
+        if (window.hasTab(tab))
+            tabs += tab == window.edit()->displayMode() ? '[' + letter + ']' : letter;
+    }
+    return tabs;
+}
+
+TEST(Views, TabsAndRendererFollowTheStepAndTheEditMode)
+{
+    MainWindow window;
+    window.import();
+    MDIChildWin& project = window.project();
+    EXPECT_EQ(tabsOf(project), "[T]");
+
+    window.advanceTo(ProcessingStep::exposureCorrected);
+    EXPECT_EQ(tabsOf(project), "T3[2]");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return coloursIn(window.view()) > 500; }, 30'000));
+
+    project.showTab(tDisplayMode::thumbnails);
+    ASSERT_TRUE(project.enterEditMode(tPanoEditMode::alignment, 0));
+    EXPECT_EQ(tabsOf(project), "[3]2");
+    EXPECT_EQ(project.previewType(), tPreviewType::linear);
+    ASSERT_TRUE(project.enterEditMode(tPanoEditMode::none, 0));
+    EXPECT_EQ(tabsOf(project), "T[3]2");
+    EXPECT_EQ(project.previewType(), tPreviewType::multiBand);
+
+    window.advanceTo(ProcessingStep::rendered);
+    EXPECT_FALSE(project.renderer3D());
+    EXPECT_FALSE(project.isDisplayModeTabVisible());
+    EXPECT_GT(coloursIn(window.view()), 500);
+
+    ASSERT_TRUE(project.enterEditMode(tPanoEditMode::finish, -1));
+    EXPECT_TRUE(project.renderer3D());
+    EXPECT_EQ(tabsOf(project), "[2]");
+}
+
+TEST(Views, TitleViewBoxAndOverviewFollowZoomAndScrolling)
+{
+    MainWindow window;
+    window.advanceTo(ProcessingStep::rendered);
+    MDIChildWin& project = window.project();
+    const auto& panorama = *project.panorama()->renderedImage;
+
+    project.ZoomTo(-2);
+    window.trigger("actionZoomIn");
+    EXPECT_EQ(control<QComboBox>(*window, "viewBox").currentText(), "4:1");
+    EXPECT_TRUE(
+        project.windowTitle().endsWith(QString("[%1x%2 Pixel] <4:1>").arg(panorama.width()).arg(panorama.height())));
+    EXPECT_EQ(PanoInterface->scrollBars(&project, true, ScrollOperation::documentExtent, 0), 4 * panorama.width());
+
+    control<QComboBox>(*window, "viewBox").setCurrentText("7:1");
+    PanoPreviewThumb& overview = *window->thumbnail;
+    const QPoint left = overview.area().center() - QPoint(15, 0);
+    Mouse mouse(&overview);
+    mouse.click(left);
+    EXPECT_LE((overview.viewRect().center() - left).manhattanLength(), 2);
+    const QImage before = overview.grab().toImage();
+    EXPECT_GT(coloursIn(before), 50);
+
+    mouse.drag(left, left + QPoint(30, 0));
+    EXPECT_LE((overview.viewRect().center() - left - QPoint(30, 0)).manhattanLength(), 2);
+    mouse.click(left);
+    EXPECT_EQ(overview.grab().toImage(), before);
+}
+
+TEST(Views, TheOverviewFitsThePanoramaWithoutEnlargingIt)
+{
+    EXPECT_EQ(PanoPreviewThumb::areaFor({5000, 1000}, {484, 68}), QRect(82, 2, 320, 64));
+    EXPECT_EQ(PanoPreviewThumb::areaFor({100, 20}, {484, 68}), QRect(192, 24, 100, 20));
+    EXPECT_EQ(PanoPreviewThumb::areaFor({90000, 10}, {484, 68}).size(), QSize(480, 1));
+}
+
+TEST(DeveloperConsole, TakesTextFromWorkersAndEditsOnlyTheChosenFeather)
+{
+    using VxRenderer::Blender;
+    DConsoleDialog console(nullptr);
+    std::thread([&] { console.safeTextOut("late", /*second=*/true); }).join();
+    EXPECT_EQ(control<QTextBrowser>(console, "text2").toPlainText(), "");
+    settle();
+    EXPECT_EQ(control<QTextBrowser>(console, "text2").toPlainText(), "late");
+
+    const Blender::Feather adaptive = Blender::featherAdaptive;
+    control<QCheckBox>(console, "adaptiveFeather").setChecked(true);
+    control<QDoubleSpinBox>(console, "limitSpinBox").setValue(2);
+    EXPECT_EQ(std::exchange(Blender::featherAdaptive, adaptive).smallest, 2);
+    EXPECT_EQ(Blender::featherStatic.smallest, 0.3f);
+}
+
+} // namespace
+} // namespace vlx::test
