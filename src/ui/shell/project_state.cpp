@@ -23,7 +23,7 @@ ProjectState::ProjectState(MDIChildWin* window) : window(window)
     selected = edit.selected();
     hasCurrentImage = edit.currentIndex() >= 0 && edit.currentIndex() < images;
     imported = panorama->importedPano();
-    importedHdr = imported && images > 0 && vlx::isFloat(panorama->images.fullsize(0)->pixelType());
+    importedHdr = imported && images > 0 && vlx::isFloat(panorama->images.workImg(0)->pixelType());
     hasHotspots = panorama->renderedImage && panorama->hotspots->size() > 0;
     gridEnabled = panorama->gridAlign.gridEnabled();
 }
