@@ -105,6 +105,86 @@
     </message>
 </context>
 <context>
+    <name>CropDialog</name>
+    <message>
+        <source>Zuschneiden - Fischaugen-Bild</source>
+        <translation>Crop - Fisheye Image</translation>
+    </message>
+    <message>
+        <source>Kreisförmige Fischaugenbilder enthalten Bereiche, die vor der Verarbeitung entfernt werden sollten.
+Sie können hier den automatisch ermittelten Zuschnitt bearbeiten.</source>
+        <translation>Circular fisheye images have areas that should be removed before processing.
+Here you can edit the crop that was found automatically.</translation>
+    </message>
+    <message>
+        <source>Kreisförmiges Zuschneiden</source>
+        <translation>Circular Crop</translation>
+    </message>
+    <message>
+        <source>Mittelpunkt</source>
+        <translation>Center</translation>
+    </message>
+    <message>
+        <source>X:</source>
+        <translation>X:</translation>
+    </message>
+    <message>
+        <source>Y:</source>
+        <translation>Y:</translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <translation>Radius</translation>
+    </message>
+    <message>
+        <source>Pixel</source>
+        <translation>Pixels</translation>
+    </message>
+    <message>
+        <source>Bildgröße:</source>
+        <translation>Image size:</translation>
+    </message>
+    <message>
+        <source>Nur dieses Bild</source>
+        <translation>This image only</translation>
+    </message>
+    <message>
+        <source>Änderung nur auf dieses Bild anwenden</source>
+        <translation>Apply the change to this image only</translation>
+    </message>
+    <message>
+        <source>Alle zurücksetzen</source>
+        <translation>Reset All</translation>
+    </message>
+    <message>
+        <source>Entfernen</source>
+        <translation>Remove</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>DConsoleDialog</name>
+    <message>
+        <source>Fusion</source>
+        <translation>Fusion</translation>
+    </message>
+    <message>
+        <source>Feather</source>
+        <translation>Feather</translation>
+    </message>
+    <message>
+        <source>EnergyImage</source>
+        <translation>EnergyImage</translation>
+    </message>
+</context>
+<context>
     <name>ExportDialog</name>
     <message>
         <source>Interaktives Panorama exportieren</source>
@@ -342,10 +422,556 @@
     </message>
 </context>
 <context>
+    <name>ImageManageWidget</name>
+    <message>
+        <source> bei </source>
+        <translation> at </translation>
+    </message>
+    <message>
+        <source>Brennweite &amp;nbsp;</source>
+        <translation>Focal length &amp;nbsp;</translation>
+    </message>
+    <message>
+        <source>Abmessungen &amp;nbsp;</source>
+        <translation>Dimensions &amp;nbsp;</translation>
+    </message>
+    <message>
+        <source>)</source>
+        <translation>)</translation>
+    </message>
+    <message>
+        <source>Brennweite (berechnet) &amp;nbsp;</source>
+        <translation>Focal length (computed) &amp;nbsp;</translation>
+    </message>
+    <message>
+        <source>HFoV &amp;nbsp;</source>
+        <translation>HFoV &amp;nbsp;</translation>
+    </message>
+    <message>
+        <source>Objektiv-Parameter [a,b,c,d,x,y]...&amp;nbsp;</source>
+        <translation>Lens parameters [a,b,c,d,x,y]...&amp;nbsp;</translation>
+    </message>
+    <message>
+        <source>Vignettierung [v1,v2,v3]...&amp;nbsp;</source>
+        <translation>Vignetting [v1,v2,v3]...&amp;nbsp;</translation>
+    </message>
+    <message>
+        <source>1 Bild</source>
+        <translation>1 image</translation>
+    </message>
+    <message>
+        <source>%d Bilder</source>
+        <translation>%d images</translation>
+    </message>
+    <message>
+        <source>&lt;nobr&gt;Name: </source>
+        <translation>&lt;nobr&gt;Name: </translation>
+    </message>
+    <message>
+        <source>&lt;nobr&gt;Brennweite: </source>
+        <translation>&lt;nobr&gt;Focal length: </translation>
+    </message>
+    <message>
+        <source>&lt;nobr&gt;Belichtung: </source>
+        <translation>&lt;nobr&gt;Exposure: </translation>
+    </message>
+    <message>
+        <source>&lt;nobr&gt;ISO: </source>
+        <translation>&lt;nobr&gt;ISO: </translation>
+    </message>
+    <message>
+        <source>&lt;nobr&gt;Abmessungen: </source>
+        <translation>&lt;nobr&gt;Dimensions: </translation>
+    </message>
+    <message>
+        <source> Pixel </source>
+        <translation> pixels </translation>
+    </message>
+    <message>
+        <source>&lt;nobr&gt;Farbtiefe: </source>
+        <translation>&lt;nobr&gt;Color depth: </translation>
+    </message>
+    <message>
+        <source>&lt;nobr&gt;Aufnahmedatum: </source>
+        <translation>&lt;nobr&gt;Date taken: </translation>
+    </message>
+    <message>
+        <source>Name &amp;nbsp;</source>
+        <translation>Name &amp;nbsp;</translation>
+    </message>
+    <message>
+        <source>Aufnahmedatum &amp;nbsp;</source>
+        <translation>Date taken &amp;nbsp;</translation>
+    </message>
+    <message>
+        <source>Belichtung &amp;nbsp;</source>
+        <translation>Exposure &amp;nbsp;</translation>
+    </message>
+    <message>
+        <source>ISO &amp;nbsp;</source>
+        <translation>ISO &amp;nbsp;</translation>
+    </message>
+    <message>
+        <source>nicht zugeordnet</source>
+        <translation>unmatched</translation>
+    </message>
+    <message>
+        <source>bearbeiten</source>
+        <translation>edit</translation>
+    </message>
+    <message>
+        <source>vyaw|vpitch &amp;nbsp;</source>
+        <translation>vyaw|vpitch &amp;nbsp;</translation>
+    </message>
+    <message>
+        <source>vx|vy|vz &amp;nbsp;</source>
+        <translation>vx|vy|vz &amp;nbsp;</translation>
+    </message>
+    <message>
+        <source>Belichtung</source>
+        <translation>Exposure</translation>
+    </message>
+    <message>
+        <source>Weißabgleich (R/B)</source>
+        <translation>White balance (R/B)</translation>
+    </message>
+    <message>
+        <source>%d Bit/Kanal (%s)</source>
+        <translation>%d bits/channel (%s)</translation>
+    </message>
+    <message>
+        <source>Vollbild-Fischauge (fullframe)</source>
+        <translation>Full-frame fisheye</translation>
+    </message>
+    <message>
+        <source>Rundbild-Fischauge (circular)</source>
+        <translation>Circular fisheye</translation>
+    </message>
+    <message>
+        <source>reguläres Objektiv</source>
+        <translation>regular lens</translation>
+    </message>
+    <message>
+        <source>variabel</source>
+        <translation>varies</translation>
+    </message>
+    <message>
+        <source> Pixel</source>
+        <translation> pixels</translation>
+    </message>
+    <message>
+        <source>Viewpoint-Korrektur</source>
+        <translation>Viewpoint Correction</translation>
+    </message>
+    <message>
+        <source>Selektive Ausrichtung</source>
+        <translation>Selective Alignment</translation>
+    </message>
+    <message>
+        <source>Die automatische Bild-Ausrichtung selektiv für einzelne Bilder aktivieren oder deaktivieren. So können z.B. einzelne Bilder von der automatischen Ausrichtung ausgeschlossen werden.</source>
+        <translation>Switch automatic alignment on or off for single images, for example to exclude some images from it.</translation>
+    </message>
+    <message>
+        <source>Selektive Belichtungskorrektur</source>
+        <translation>Selective Exposure Correction</translation>
+    </message>
+    <message>
+        <source>Die automatische Belichtungskorrektur selektiv für einzelne Bilder aktivieren oder deaktivieren. So können z.B. einzelne Bilder von der automatischen Belichtungskorrektur ausgeschlossen werden.</source>
+        <translation>Switch automatic exposure correction on or off for single images, for example to exclude some images from it.</translation>
+    </message>
+    <message>
+        <source>kleine Miniaturbilder</source>
+        <translation>small thumbnails</translation>
+    </message>
+    <message>
+        <source>mittlere Miniaturbilder</source>
+        <translation>medium thumbnails</translation>
+    </message>
+    <message>
+        <source>große Miniaturbilder</source>
+        <translation>large thumbnails</translation>
+    </message>
+    <message>
+        <source>Hinweis</source>
+        <translation>Notice</translation>
+    </message>
+    <message>
+        <source>Die Viewpoint- oder Standpunkt-Korrektur ermöglicht es Bilder zu optimieren, die nicht exakt aus dem Mittelpunkt der Szene (Nodalpunkt) aufgenommen wurden.
+Sie sollte nur für ausgewählte Bilder eines Panoramas aktiviert werden.
+Insbesondere bei Aufnahmen mit Stativ lässt sich mit der Viewpoint-Korrektur ein weiteres, freihand aufgenommenes Nadirbild (Bodenbild) sehr gut ins Panorama einpassen.</source>
+        <translation>Viewpoint correction fits images that were not taken exactly from the center of the scene (the nodal point).
+Switch it on for selected images of a panorama only.
+Especially when shooting from a tripod, it fits an extra hand-held nadir (floor) image very well into the panorama.</translation>
+    </message>
+</context>
+<context>
+    <name>KeypointEditorDialog</name>
+    <message>
+        <source>Kontrollpunkte bearbeiten</source>
+        <translation>Edit Control Points</translation>
+    </message>
+    <message>
+        <source>Es können hier die Kontrollpunkte bearbeitet werden, welche die Bilder verbinden.
+Markieren Sie gemeinsame Elemente in zwei Bildern, um einen Kontrollpunkt einzufügen. Mit dem Flächen-Werkzeug können Sie gemeinsame Bereiche markieren, um Kontrollpunkte automatisch zu ergänzen.
+Mit &quot;Entf&quot; können bestehende Kontrollpunkte gelöscht werden. Schlecht platzierte Kontrollpunkte können durch Verschieben mit der Maus korrigiert werden.</source>
+        <translation>Here you can edit the control points that link the images.
+Mark the same feature in two images to add a control point. With the area tool, mark common areas to have control points added automatically.
+Press &quot;Del&quot; to delete control points. Badly placed ones can be corrected by dragging them.</translation>
+    </message>
+    <message>
+        <source>Punkt-Werkzeug</source>
+        <translation>Point Tool</translation>
+    </message>
+    <message>
+        <source>Punkte markieren, um einen neuen Kontrollpunkt hinzuzufügen oder zu selektieren</source>
+        <translation>Mark points to add or select a control point</translation>
+    </message>
+    <message>
+        <source>Flächen-Werkzeug</source>
+        <translation>Area Tool</translation>
+    </message>
+    <message>
+        <source>Bereiche markieren, um Gruppen von Kontrollpunkten hinzuzufügen oder zu entfernen</source>
+        <translation>Mark areas to add or remove groups of control points</translation>
+    </message>
+    <message>
+        <source>Bild-Verknüpfungen</source>
+        <translation>Image Links</translation>
+    </message>
+    <message>
+        <source>Verknüpfungen zwischen den Bildern</source>
+        <translation>Links between the images</translation>
+    </message>
+    <message>
+        <source>Doppelklicken auf ein Bildpaar, um es im Editor zu öffnen</source>
+        <translation>Double-click a pair of images to open it in the editor</translation>
+    </message>
+    <message>
+        <source>Verknüpfung löschen</source>
+        <translation>Delete Link</translation>
+    </message>
+    <message>
+        <source>Weitere Bild-Verknüpfungen suchen</source>
+        <translation>Find More Image Links</translation>
+    </message>
+    <message>
+        <source>Sucht anhand der aktuellen Ausrichtung weitere Bildverknüpfungen und ergänzt diese</source>
+        <translation>Uses the present alignment to find and add more links between images</translation>
+    </message>
+    <message>
+        <source>Alle Kontrollpunkte neu verteilen</source>
+        <translation>Redistribute All Control Points</translation>
+    </message>
+    <message>
+        <source>Kontrollpunkte in allen Verknüpfungen neu verteilen</source>
+        <translation>Redistribute the control points of all links</translation>
+    </message>
+    <message>
+        <source>Schlechte Kontrollpunkte entfernen</source>
+        <translation>Remove Bad Control Points</translation>
+    </message>
+    <message>
+        <source>Schlechte Kontrollpunkte aus allen Bild-Verknüpfungen entfernen und Ausrichtung optimieren</source>
+        <translation>Remove bad control points from all links and optimize the alignment</translation>
+    </message>
+    <message>
+        <source>Kontrollpunkte</source>
+        <translation>Control Points</translation>
+    </message>
+    <message>
+        <source>Eine Verknüpfung sollte aus mindestens 3 Kontrollpunkten bestehen!</source>
+        <translation>A link should have at least 3 control points!</translation>
+    </message>
+    <message>
+        <source>Löschen</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Ausgewählte Kontrollpunkte löschen</source>
+        <translation>Delete Selected Control Points</translation>
+    </message>
+    <message>
+        <source>Ausrichtung aktualisieren</source>
+        <translation>Update Alignment</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Kontrollpunkte Bild %ls und %ls</source>
+        <translation>Control points of images %ls and %ls</translation>
+    </message>
+    <message>
+        <source>Es wurden %d Bildverknüpfungen ergänzt.</source>
+        <translation>%d image links were added.</translation>
+    </message>
+    <message>
+        <source>Es konnten keine weiteren Bilder verknüpft werden.</source>
+        <translation>No more images could be linked.</translation>
+    </message>
+    <message>
+        <source>Es wurde eine Bildverknüpfung ergänzt.</source>
+        <translation>One image link was added.</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+</context>
+<context>
+    <name>KeypointTable</name>
+    <message>
+        <source>Index</source>
+        <translation>Index</translation>
+    </message>
+    <message>
+        <source>Position links</source>
+        <translation>Left position</translation>
+    </message>
+    <message>
+        <source>Position rechts</source>
+        <translation>Right position</translation>
+    </message>
+    <message>
+        <source>Abweichung</source>
+        <translation>Deviation</translation>
+    </message>
+</context>
+<context>
+    <name>LensDatabaseDialog</name>
+    <message>
+        <source>Objektiv-Datenbank</source>
+        <translation>Lens Database</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Laden und Speichern von&lt;br/&gt;Brennweite, Objektiv- und Vignettierungsparametern&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Load and save&lt;br/&gt;focal length, lens and vignetting parameters&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Aktuelles Objektiv eintragen</source>
+        <translation>Add Current Lens</translation>
+    </message>
+    <message>
+        <source>Bezeichnung:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Speichern</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Parameter</source>
+        <translation>Parameters</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Löschen</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Laden</source>
+        <translation>Load</translation>
+    </message>
+    <message>
+        <source>&lt;unbenannt&gt;</source>
+        <translation>&lt;unnamed&gt;</translation>
+    </message>
+    <message>
+        <source>reguläres Objektiv</source>
+        <translation>regular lens</translation>
+    </message>
+    <message>
+        <source>Vollbild-Fischauge</source>
+        <translation>Full-frame fisheye</translation>
+    </message>
+    <message>
+        <source>Rundbild-Fischauge</source>
+        <translation>Circular fisheye</translation>
+    </message>
+    <message>
+        <source> mm&lt;/b&gt;,  (</source>
+        <translation> mm&lt;/b&gt;,  (</translation>
+    </message>
+    <message>
+        <source>Neuer Eintrag: </source>
+        <translation>New entry: </translation>
+    </message>
+    <message>
+        <source>Datenbank-Eintrag: </source>
+        <translation>Database entry: </translation>
+    </message>
+    <message>
+        <source>Brennweite:</source>
+        <translation>Focal length:</translation>
+    </message>
+    <message>
+        <source>Objektiv-Parameter [a, b, c, d, x-Shift, y-Shift]:</source>
+        <translation>Lens parameters [a, b, c, d, x shift, y shift]:</translation>
+    </message>
+    <message>
+        <source>Vignettierung [v1, v2, v3]:</source>
+        <translation>Vignetting [v1, v2, v3]:</translation>
+    </message>
+    <message>
+        <source>Eintrag vorhanden</source>
+        <translation>Entry Exists</translation>
+    </message>
+    <message>
+        <source>Ein gleichnamiger Eintrag ist bereits vorhanden. Überschreiben?</source>
+        <translation>An entry of this name already exists. Overwrite it?</translation>
+    </message>
+    <message>
+        <source>Eintrag löschen</source>
+        <translation>Delete Entry</translation>
+    </message>
+    <message>
+        <source>Möchten Sie diesen Eintrag wirklich löschen?</source>
+        <translation>Do you really want to delete this entry?</translation>
+    </message>
+    <message>
+        <source>Die Objektiv-Datenbank konnte nicht gespeichert werden:</source>
+        <translation>The lens database could not be saved:</translation>
+    </message>
+</context>
+<context>
+    <name>LensParametersDialog</name>
+    <message>
+        <source>Objektiv-Parameter und Vignettierung</source>
+        <translation>Lens Parameters and Vignetting</translation>
+    </message>
+    <message>
+        <source>Brennweite und Verzeichnung</source>
+        <translation>Focal Length and Distortion</translation>
+    </message>
+    <message>
+        <source>Automatisch ermitteln</source>
+        <translation>Determine automatically</translation>
+    </message>
+    <message>
+        <source>Brennweite:</source>
+        <translation>Focal length:</translation>
+    </message>
+    <message>
+        <source>35mm-Äquivalent bei Digitalkameras</source>
+        <translation>35 mm equivalent for digital cameras</translation>
+    </message>
+    <message>
+        <source>HFoV:</source>
+        <translation>HFoV:</translation>
+    </message>
+    <message>
+        <source>Horizontales Sichtfeld (Field-of-View)</source>
+        <translation>Horizontal field of view</translation>
+    </message>
+    <message>
+        <source>Objektiv-Typ:</source>
+        <translation>Lens type:</translation>
+    </message>
+    <message>
+        <source>Regulär (rectilinear)</source>
+        <translation>Regular (rectilinear)</translation>
+    </message>
+    <message>
+        <source>Vollbild-Fischauge</source>
+        <translation>Full-frame fisheye</translation>
+    </message>
+    <message>
+        <source>Rundbild-Fischauge</source>
+        <translation>Circular fisheye</translation>
+    </message>
+    <message>
+        <source>Verzeichnung bearbeiten</source>
+        <translation>Edit distortion</translation>
+    </message>
+    <message>
+        <source>a:</source>
+        <translation>a:</translation>
+    </message>
+    <message>
+        <source>b:</source>
+        <translation>b:</translation>
+    </message>
+    <message>
+        <source>c:</source>
+        <translation>c:</translation>
+    </message>
+    <message>
+        <source>d:</source>
+        <translation>d:</translation>
+    </message>
+    <message>
+        <source>x-Shift:</source>
+        <translation>x shift:</translation>
+    </message>
+    <message>
+        <source>y-Shift:</source>
+        <translation>y shift:</translation>
+    </message>
+    <message>
+        <source>Vignettierung</source>
+        <translation>Vignetting</translation>
+    </message>
+    <message>
+        <source>Vignettierung bearbeiten</source>
+        <translation>Edit vignetting</translation>
+    </message>
+    <message>
+        <source>v1:</source>
+        <translation>v1:</translation>
+    </message>
+    <message>
+        <source>v2:</source>
+        <translation>v2:</translation>
+    </message>
+    <message>
+        <source>v3:</source>
+        <translation>v3:</translation>
+    </message>
+    <message>
+        <source>Objektiv-Datenbank...</source>
+        <translation>Lens Database...</translation>
+    </message>
+    <message>
+        <source>Objektiv-Parameter [a, b, c, d, x-Shift, y-Shift]:</source>
+        <translation>Lens parameters [a, b, c, d, x shift, y shift]:</translation>
+    </message>
+    <message>
+        <source>Vignettierung [v1, v2, v3]:</source>
+        <translation>Vignetting [v1, v2, v3]:</translation>
+    </message>
+</context>
+<context>
     <name>LicensesDialog</name>
     <message>
         <source>Drittanbieter-Lizenzinformation</source>
         <translation>Third-Party Licenses</translation>
+    </message>
+</context>
+<context>
+    <name>LinkTable</name>
+    <message>
+        <source>Verknüpfungen</source>
+        <translation>Links</translation>
+    </message>
+    <message>
+        <source>Kontrollpunkte</source>
+        <translation>Control Points</translation>
+    </message>
+    <message>
+        <source>Abweichung</source>
+        <translation>Deviation</translation>
+    </message>
+    <message>
+        <source>Verknüpfungen Bild %d</source>
+        <translation>Links of image %d</translation>
     </message>
 </context>
 <context>
@@ -364,6 +990,369 @@
     </message>
 </context>
 <context>
+    <name>MaskDialog</name>
+    <message>
+        <source>Maskierung bearbeiten</source>
+        <translation>Edit Masks</translation>
+    </message>
+    <message>
+        <source>Mit einer Maske können Sie unerwünschte Bereiche von der Verwendung im Panorama ausschließen.
+So lassen sich z.B. ein Stativ oder Personen und Objekte, die in einem Bild in den Überlappungsbereich ragen aus dem Panorama entfernen.
+Sie können die Maske mit der Maus auftragen. Die linke Maustaste fügt Bereiche zur Maske hinzu, die rechte dient zum Löschen.
+Ändern Sie die Pinselgröße mit [Alt]+[Linke Maustaste nach links/rechts].</source>
+        <translation>A mask keeps unwanted areas out of the panorama.
+Use it to remove a tripod, say, or people and objects that reach into an overlap in one image.
+Paint the mask with the mouse: the left button adds to it, the right button erases.
+Change the brush size with [Alt]+[left mouse button to the left/right].</translation>
+    </message>
+    <message>
+        <source>Kopieren</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>Einfügen</source>
+        <translation>Paste</translation>
+    </message>
+    <message>
+        <source>Maske laden</source>
+        <translation>Load Mask</translation>
+    </message>
+    <message>
+        <source>Maske speichern</source>
+        <translation>Save Mask</translation>
+    </message>
+    <message>
+        <source>Alles maskieren</source>
+        <translation>Mask All</translation>
+    </message>
+    <message>
+        <source>Maske löschen</source>
+        <translation>Clear Mask</translation>
+    </message>
+    <message>
+        <source>Eine Ansicht</source>
+        <translation>Single View</translation>
+    </message>
+    <message>
+        <source>Geteilte Ansicht</source>
+        <translation>Split View</translation>
+    </message>
+    <message>
+        <source>Maskierungs-Werkzeug</source>
+        <translation>Masking Tool</translation>
+    </message>
+    <message>
+        <source>Pinselgröße:</source>
+        <translation>Brush size:</translation>
+    </message>
+    <message>
+        <source>klein</source>
+        <translation>small</translation>
+    </message>
+    <message>
+        <source>groß</source>
+        <translation>large</translation>
+    </message>
+    <message>
+        <source>Form:</source>
+        <translation>Shape:</translation>
+    </message>
+    <message>
+        <source>Rund</source>
+        <translation>Round</translation>
+    </message>
+    <message>
+        <source>Quadratisch</source>
+        <translation>Square</translation>
+    </message>
+    <message>
+        <source>Vorschaufarbe:</source>
+        <translation>Preview color:</translation>
+    </message>
+    <message>
+        <source>Magenta</source>
+        <translation>Magenta</translation>
+    </message>
+    <message>
+        <source>Rot</source>
+        <translation>Red</translation>
+    </message>
+    <message>
+        <source>Grün</source>
+        <translation>Green</translation>
+    </message>
+    <message>
+        <source>Blau</source>
+        <translation>Blue</translation>
+    </message>
+    <message>
+        <source>Keine Kontrollpunkte in maskierten Bereichen</source>
+        <translation>No control points in masked areas</translation>
+    </message>
+    <message>
+        <source>Es werden keine Kontrollpunkte in maskierten Bereichen angelegt. Vorhandene Kontrollpunkte werden gelöscht.</source>
+        <translation>No control points are placed in masked areas. Existing ones are deleted.</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Vexlora Maske (*.png)</source>
+        <translation>Vexlora mask (*.png)</translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Unbekanntes oder ungeeignetes Bildformat für Maske in Datei %s !</source>
+        <translation>Unknown or unsuitable image format for a mask in file %s!</translation>
+    </message>
+    <message>
+        <source>Hinweis!</source>
+        <translation>Notice!</translation>
+    </message>
+    <message>
+        <source>Das Bild enthält keine Maske zum Speichern.</source>
+        <translation>The image has no mask to save.</translation>
+    </message>
+    <message>
+        <source>Maske speichern...</source>
+        <translation>Save Mask...</translation>
+    </message>
+    <message>
+        <source>Fehler beim Speichern! Datenträger voll oder schreibgeschützt!</source>
+        <translation>Error while saving! The disk is full or write-protected!</translation>
+    </message>
+    <message>
+        <source>Hinweis</source>
+        <translation>Notice</translation>
+    </message>
+    <message>
+        <source>Die Änderung der Maskierung kann die Verteilung von Kontrollpunkten ändern. Panorama neu ausrichten?</source>
+        <translation>Changing the masks can change where control points lie. Align the panorama again?</translation>
+    </message>
+</context>
+<context>
+    <name>PresetFolder</name>
+    <message>
+        <source>Hinweis</source>
+        <translation>Notice</translation>
+    </message>
+    <message>
+        <source>Eine Einstellung mit dieser Bezeichnung existiert bereits!
+Überschreiben?</source>
+        <translation>A preset of this name already exists!
+Overwrite it?</translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Einstellung konnte nicht gespeichert werden!
+Die Bezeichnung enthielt möglicherweise ein ungültiges Zeichen.</source>
+        <translation>The preset could not be saved!
+Its name may contain an invalid character.</translation>
+    </message>
+    <message>
+        <source>Einstellungen</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>Bezeichnung:</source>
+        <translation>Name:</translation>
+    </message>
+</context>
+<context>
+    <name>PrintPosterDialog</name>
+    <message>
+        <source>Druckvorschau</source>
+        <translation>Print Preview</translation>
+    </message>
+    <message>
+        <source>Bild</source>
+        <translation>Image</translation>
+    </message>
+    <message>
+        <source>Größe</source>
+        <translation>Size</translation>
+    </message>
+    <message>
+        <source>Breite:</source>
+        <translation>Width:</translation>
+    </message>
+    <message>
+        <source>Höhe:</source>
+        <translation>Height:</translation>
+    </message>
+    <message>
+        <source>Millimeter</source>
+        <translation>Millimeters</translation>
+    </message>
+    <message>
+        <source>Zoll</source>
+        <translation>Inches</translation>
+    </message>
+    <message>
+        <source>Bild 10% vergrößern</source>
+        <translation>Enlarge the image by 10%</translation>
+    </message>
+    <message>
+        <source>Bild 10% verkleinern</source>
+        <translation>Reduce the image by 10%</translation>
+    </message>
+    <message>
+        <source>Auf Seitenbreite</source>
+        <translation>Fit Page Width</translation>
+    </message>
+    <message>
+        <source>Seitenbreite komplett ausfüllen</source>
+        <translation>Fill the whole page width</translation>
+    </message>
+    <message>
+        <source>Auf Seitenhöhe</source>
+        <translation>Fit Page Height</translation>
+    </message>
+    <message>
+        <source>Seitenhöhe komplett ausfüllen</source>
+        <translation>Fill the whole page height</translation>
+    </message>
+    <message>
+        <source>Position:</source>
+        <translation>Position:</translation>
+    </message>
+    <message>
+        <source>Links-oben</source>
+        <translation>Top left</translation>
+    </message>
+    <message>
+        <source>Links-Mitte</source>
+        <translation>Middle left</translation>
+    </message>
+    <message>
+        <source>Links-unten</source>
+        <translation>Bottom left</translation>
+    </message>
+    <message>
+        <source>Mitte-oben</source>
+        <translation>Top center</translation>
+    </message>
+    <message>
+        <source>Zentriert</source>
+        <translation>Centered</translation>
+    </message>
+    <message>
+        <source>Mitte-unten</source>
+        <translation>Bottom center</translation>
+    </message>
+    <message>
+        <source>Rechts-oben</source>
+        <translation>Top right</translation>
+    </message>
+    <message>
+        <source>Rechts-Mitte</source>
+        <translation>Middle right</translation>
+    </message>
+    <message>
+        <source>Rechts-unten</source>
+        <translation>Bottom right</translation>
+    </message>
+    <message>
+        <source>Einstellungen</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>Seitenränder</source>
+        <translation>Page Margins</translation>
+    </message>
+    <message>
+        <source>links:</source>
+        <translation>left:</translation>
+    </message>
+    <message>
+        <source>rechts:</source>
+        <translation>right:</translation>
+    </message>
+    <message>
+        <source>oben:</source>
+        <translation>top:</translation>
+    </message>
+    <message>
+        <source>unten:</source>
+        <translation>bottom:</translation>
+    </message>
+    <message>
+        <source>Markierungen</source>
+        <translation>Marks</translation>
+    </message>
+    <message>
+        <source>Schnittmarken</source>
+        <translation>Crop marks</translation>
+    </message>
+    <message>
+        <source>Kleberänder</source>
+        <translation>Glue strips</translation>
+    </message>
+    <message>
+        <source>Überfüllung</source>
+        <translation>Overlap</translation>
+    </message>
+    <message>
+        <source>links und oben:</source>
+        <translation>left and top:</translation>
+    </message>
+    <message>
+        <source>Mit überlappenden Bereichen an den Klebestellen drucken, um weiße Ränder nach Schneiden und Kleben zu vermeiden.</source>
+        <translation>Print with overlapping areas at the joints, to avoid white edges after cutting and gluing.</translation>
+    </message>
+    <message>
+        <source>mm</source>
+        <translation>mm</translation>
+    </message>
+    <message>
+        <source>Drucken</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>Einrichten...</source>
+        <translation>Set Up...</translation>
+    </message>
+    <message>
+        <source>Ansicht einpassen</source>
+        <translation>Fit View</translation>
+    </message>
+    <message>
+        <source>Ansicht vergrößern</source>
+        <translation>Enlarge the view</translation>
+    </message>
+    <message>
+        <source>Ansicht verkleinern</source>
+        <translation>Reduce the view</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Druckvorschau schließen</source>
+        <translation>Close the print preview</translation>
+    </message>
+    <message>
+        <source>Alle Seiten zum Drucken auswählen</source>
+        <translation>Select all pages for printing</translation>
+    </message>
+    <message>
+        <source>Auswahl aufheben</source>
+        <translation>Deselect</translation>
+    </message>
+</context>
+<context>
     <name>ProgressDialog</name>
     <message>
         <source>Fortschritt...</source>
@@ -372,6 +1361,73 @@
     <message>
         <source>Abbrechen</source>
         <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectTypeDialog</name>
+    <message>
+        <source>Neues Projekt - Aufgabe auswählen</source>
+        <translation>New Project - Choose a Task</translation>
+    </message>
+    <message>
+        <source>Panorama erstellen</source>
+        <translation>Create Panorama</translation>
+    </message>
+    <message>
+        <source>Panoramabild importieren</source>
+        <translation>Import Panorama Image</translation>
+    </message>
+    <message>
+        <source>Projekt laden</source>
+        <translation>Open Project</translation>
+    </message>
+    <message>
+        <source>mehr:</source>
+        <translation>more:</translation>
+    </message>
+    <message>
+        <source>Klassisches, einreihiges Panorama erstellen</source>
+        <translation>Create Classic Single-Row Panorama</translation>
+    </message>
+    <message>
+        <source>Dokument zusammenfügen</source>
+        <translation>Stitch Document</translation>
+    </message>
+    <message>
+        <source>Bilder zu einem Panorama zusammenfügen. Bilder können in beliebiger Anordnung und Reihenfolge vorliegen. Ermöglicht komplette Kugel-Panoramen.</source>
+        <translation>Stitch images into a panorama. They may be in any arrangement and order. Full spheres are possible.</translation>
+    </message>
+    <message>
+        <source>Ein bestehendes Panoramabild importieren - zur weiteren Bearbeitung oder zur Ausgabe etwa als interaktives Panorama.</source>
+        <translation>Import an existing panorama image - to edit it further or to export it, for example as an interactive panorama.</translation>
+    </message>
+    <message>
+        <source>Ein bestehendes Vexlora-Projekt zur weiteren Bearbeitung öffnen.</source>
+        <translation>Open an existing Vexlora project for further editing.</translation>
+    </message>
+    <message>
+        <source>Klassischer Modus aus Vexlora 1.
+Erstellt einreihige Panoramen nach altem Verfahren.</source>
+        <translation>The classic mode of Vexlora 1.
+Creates single-row panoramas by the old method.</translation>
+    </message>
+    <message>
+        <source>Eine Reihe von Teilbildern eines Dokuments zusammenfügen. Hilfreich um etwa gescannte Kartenteile zusammenzufügen.</source>
+        <translation>Stitch a row of pieces of a document. Useful for scanned parts of a map, for example.</translation>
+    </message>
+    <message>
+        <source>Der klassische Modus ist zur Bearbeitung alter Projekte weiter verfügbar.
+Für alle neuen Panoramen ist in der Regel der herkömmliche Panorama-Modus besser geeignet.
+
+Fortfahren?</source>
+        <translation>The classic mode is still available for editing old projects.
+For new panoramas, the usual panorama mode is normally the better choice.
+
+Continue?</translation>
+    </message>
+    <message>
+        <source>Nicht mehr anzeigen.</source>
+        <translation>Do not show again.</translation>
     </message>
 </context>
 <context>
@@ -1426,6 +2482,704 @@ You can also go back with &apos;Edit&apos; or &apos;Render/Crop&apos; and make f
         <source>Fehler beim Speichern! Datenträger voll oder schreibgeschützt!</source>
         <translation>Error while saving! The disk is full or write-protected!</translation>
     </message>
+    <message>
+        <source>Brennweite abschätzen...</source>
+        <translation>Estimating focal length...</translation>
+    </message>
+    <message>
+        <source>Vignettierung abschätzen...</source>
+        <translation>Estimating vignetting...</translation>
+    </message>
+    <message>
+        <source>Bild %d verformen...</source>
+        <translation>Warping image %d...</translation>
+    </message>
+    <message>
+        <source>Überlappung Bild %d und %d suchen...</source>
+        <translation>Searching the overlap of images %d and %d...</translation>
+    </message>
+    <message>
+        <source>Nur sehr kleine Überlappungen gefunden!
+Trotzdem versuchen Brennweite zu bestimmen?</source>
+        <translation>Only very small overlaps were found!
+Try to determine the focal length anyway?</translation>
+    </message>
+    <message>
+        <source>Achtung</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>Bilder verformen...</source>
+        <translation>Warping images...</translation>
+    </message>
+    <message>
+        <source>Bildüberlappungen ermitteln...</source>
+        <translation>Finding overlaps...</translation>
+    </message>
+    <message>
+        <source>Panoramabild berechnen</source>
+        <translation>Rendering the panorama</translation>
+    </message>
+    <message>
+        <source>Details anpassen...</source>
+        <translation>Adjusting details...</translation>
+    </message>
+    <message>
+        <source>Überblenden...</source>
+        <translation>Blending...</translation>
+    </message>
+    <message>
+        <source>- x - Pixel</source>
+        <translation>- x - pixels</translation>
+    </message>
+    <message>
+        <source>Bild/Gruppe</source>
+        <translation>Image/Group</translation>
+    </message>
+    <message>
+        <source>Datei</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Bildeigenschaften</source>
+        <translation>Image Properties</translation>
+    </message>
+    <message>
+        <source>Ausrichtung (x-Offset|y-Offset)</source>
+        <translation>Alignment (x offset|y offset)</translation>
+    </message>
+    <message>
+        <source>Ausrichtung (yaw|pitch|roll)</source>
+        <translation>Alignment (yaw|pitch|roll)</translation>
+    </message>
+    <message>
+        <source>Viewpoint-Korrektur</source>
+        <translation>Viewpoint Correction</translation>
+    </message>
+    <message>
+        <source>Belichtungs-Korrektur</source>
+        <translation>Exposure Correction</translation>
+    </message>
+    <message>
+        <source>Ändern oder Laden/Speichern Sie Brennweite, Objektiv- und Vignettierungsparameter.&lt;br/&gt;&lt;b&gt;Vorsicht&lt;/b&gt;: Deaktivieren der Automatischen Ermittlung der Parameter verhindert, dass diese Parameter optimiert werden können.</source>
+        <translation>Change, load or save the focal length and the lens and vignetting parameters.&lt;br/&gt;&lt;b&gt;Caution&lt;/b&gt;: parameters that are not determined automatically cannot be optimized.</translation>
+    </message>
+    <message>
+        <source>Diese Seite drucken</source>
+        <translation>Print this page</translation>
+    </message>
+    <message>
+        <source>Seitenzahl: %d x %d Seiten</source>
+        <translation>Pages: %d x %d</translation>
+    </message>
+    <message>
+        <source>%d Seite(n) ausgewählt</source>
+        <translation>%d page(s) selected</translation>
+    </message>
+    <message>
+        <source>Es ist keine Seite zum Drucken ausgewählt!</source>
+        <translation>No page is selected for printing!</translation>
+    </message>
+    <message>
+        <source>Panorama-Bild</source>
+        <translation>Panorama image</translation>
+    </message>
+    <message>
+        <source>Drucken...</source>
+        <translation>Print...</translation>
+    </message>
+    <message>
+        <source>Fehler beim Drucken</source>
+        <translation>Error while printing</translation>
+    </message>
+    <message>
+        <source>Übersicht</source>
+        <translation>Overview</translation>
+    </message>
+    <message>
+        <source>Übersicht über die verfügbaren Projektionen</source>
+        <translation>Overview of the available projections</translation>
+    </message>
+    <message>
+        <source>Perspektivische (rectilineare) Projektion</source>
+        <translation>Perspective (rectilinear) projection</translation>
+    </message>
+    <message>
+        <source>Ahmt ein normales Kameraobjektiv nach: Gerade Linien bleiben gerade. Ideal für kleine Sichtfelder; bei großen Bildwinkeln werden Objekte am Rand verzerrt.</source>
+        <translation>Imitates a normal camera lens: straight lines stay straight. Ideal for small fields of view; at wide angles, objects near the edge are distorted.</translation>
+    </message>
+    <message>
+        <source>Pannini Projektion</source>
+        <translation>Pannini projection</translation>
+    </message>
+    <message>
+        <source>Wirkt auch bei Sichtfeldern weit über 180° natürlich, nach dem Vorbild klassischer Architekturzeichnungen. Senkrechte Linien bleiben gerade, Perspektive und Kompression halten sich die Waage. Geeignet für Innenräume, Architektur und Stadtansichten.</source>
+        <translation>Looks natural even at fields of view far beyond 180°, after the manner of classical architectural drawings. Vertical lines stay straight, and perspective and compression are in balance. Suits interiors, architecture and cityscapes.</translation>
+    </message>
+    <message>
+        <source>Little Planet (stereographische) Projektion</source>
+        <translation>Little planet (stereographic) projection</translation>
+    </message>
+    <message>
+        <source>Eine Fischaugen-Projektion, die das Panorama als Kugel auf eine Ebene abbildet, sodass es wie ein kleiner runder Planet wirkt. Beliebt für kreative Darstellungen.</source>
+        <translation>A fisheye projection that maps the panorama&apos;s sphere onto a plane, so that it looks like a small round planet. Popular for creative pictures.</translation>
+    </message>
+    <message>
+        <source>Fischaugen-Projektion (equidistant)</source>
+        <translation>Fisheye projection (equidistant)</translation>
+    </message>
+    <message>
+        <source>Entspricht einem äquidistanten Fischaugenobjektiv: Abstände von der Bildmitte bleiben erhalten, gerade Linien laufen strahlenförmig nach außen. Senkrecht nach oben gerichtete Ansichten mit 180° und mehr dienen in Planetarien als Fulldome-Projektion.</source>
+        <translation>Corresponds to an equidistant fisheye lens: distances from the center are kept, and straight lines radiate outwards. Views straight up of 180° and more serve as fulldome projections in planetariums.</translation>
+    </message>
+    <message>
+        <source>Fischaugen-Projektion (orthographisch)</source>
+        <translation>Fisheye projection (orthographic)</translation>
+    </message>
+    <message>
+        <source>Ein weiteres Fischaugenobjektiv mit einem Sichtfeld von höchstens 180°. Das Bild wirkt wie eine Kugel: am Rand stark verzerrt, in der Mitte weniger gestaucht.</source>
+        <translation>Another fisheye lens, with a field of view of at most 180°. The picture looks like a ball: strongly distorted at the edge, less compressed in the middle.</translation>
+    </message>
+    <message>
+        <source>Sphärisch (Equirectangular)</source>
+        <translation>Spherical (equirectangular)</translation>
+    </message>
+    <message>
+        <source>Sphärische Projektion (equirectangular)</source>
+        <translation>Spherical projection (equirectangular)</translation>
+    </message>
+    <message>
+        <source>Bildet Längen- und Breitengrade direkt auf ein Rechteck ab. Der Standard für 360°-Panoramen und virtuelle Rundgänge; an den Polen wird das Bild extrem gedehnt.</source>
+        <translation>Maps longitude and latitude directly onto a rectangle. The standard for 360° panoramas and virtual tours; the picture is extremely stretched at the poles.</translation>
+    </message>
+    <message>
+        <source>Miller-Projektion</source>
+        <translation>Miller projection</translation>
+    </message>
+    <message>
+        <source>Eine abgewandelte Mercator-Projektion, die an den Polen weniger verzerrt und den zylindrischen Aufbau beibehält.</source>
+        <translation>A modified Mercator projection that distorts less at the poles and stays cylindrical.</translation>
+    </message>
+    <message>
+        <source>Gall-Projektion (stereographisch)</source>
+        <translation>Gall projection (stereographic)</translation>
+    </message>
+    <message>
+        <source>Ein zylindrischer Kompromiss zwischen Form- und Flächenverzerrung. Zeigt große Sichtfelder mit geringer Verzerrung in der Mitte.</source>
+        <translation>A cylindrical compromise between distorting shapes and areas. Shows wide fields of view with little distortion in the middle.</translation>
+    </message>
+    <message>
+        <source>Mercator-Projektion</source>
+        <translation>Mercator projection</translation>
+    </message>
+    <message>
+        <source>Eine zylindrische Projektion, die Winkel im Kleinen erhält, an den Polen aber stark verzerrt. Geeignet, wenn ein Seitenverhältnis von 1:1 gewünscht ist.</source>
+        <translation>A cylindrical projection that keeps angles locally but distorts strongly at the poles. Suitable when an aspect ratio of 1:1 is wanted.</translation>
+    </message>
+    <message>
+        <source>Zylindrische Projektion</source>
+        <translation>Cylindrical projection</translation>
+    </message>
+    <message>
+        <source>Die 360°-Ansicht auf der Innenseite eines Zylinders, flach abgerollt. Senkrechte Linien bleiben gerade, waagerechte außer dem Horizont krümmen sich. Das vertikale Sichtfeld ist auf etwa 120° begrenzt, die Ränder sind stark verzerrt.</source>
+        <translation>The 360° view on the inside of a cylinder, unrolled. Vertical lines stay straight, horizontal ones other than the horizon bend. The vertical field of view is limited to about 120°, and the edges are strongly distorted.</translation>
+    </message>
+    <message>
+        <source>Transversale sphärische Projektion (Cassini)</source>
+        <translation>Transverse spherical projection (Cassini)</translation>
+    </message>
+    <message>
+        <source>Die um 90 Grad gedrehte sphärische Projektion: 360° vertikal und 180° horizontal. Für Panoramen mit großem vertikalem Sichtfeld.</source>
+        <translation>The spherical projection turned by 90 degrees: 360° vertically and 180° horizontally. For panoramas with a large vertical field of view.</translation>
+    </message>
+    <message>
+        <source>Transversale Miller-Projektion</source>
+        <translation>Transverse Miller projection</translation>
+    </message>
+    <message>
+        <source>Entspricht der Miller-Projektion, jedoch um 90 Grad gedreht.</source>
+        <translation>The Miller projection, turned by 90 degrees.</translation>
+    </message>
+    <message>
+        <source>Transversale Gall-Projektion (stereograpisch)</source>
+        <translation>Transverse Gall projection (stereographic)</translation>
+    </message>
+    <message>
+        <source>Entspricht der stereografischen Gall-Projektion, jedoch um 90 Grad gedreht.</source>
+        <translation>The stereographic Gall projection, turned by 90 degrees.</translation>
+    </message>
+    <message>
+        <source>Transversale Mercator-Projektion</source>
+        <translation>Transverse Mercator projection</translation>
+    </message>
+    <message>
+        <source>Entspricht der Mercator-Projektion, jedoch um 90 Grad gedreht.</source>
+        <translation>The Mercator projection, turned by 90 degrees.</translation>
+    </message>
+    <message>
+        <source>Transversale zylindrische Projektion</source>
+        <translation>Transverse cylindrical projection</translation>
+    </message>
+    <message>
+        <source>Äquivalent zur zylindrischen Projektion, jedoch um 90 Grad gedreht. Gut geeignet für schmale vertikale Panoramen.</source>
+        <translation>The cylindrical projection, turned by 90 degrees. Well suited to narrow vertical panoramas.</translation>
+    </message>
+    <message>
+        <source>Normale perspektivische Projektion</source>
+        <translation>Normal perspective projection</translation>
+    </message>
+    <message>
+        <source>Würfelseite, 90° quadratisch</source>
+        <translation>Cube face, 90° square</translation>
+    </message>
+    <message>
+        <source>180°-Pannini für Architektur und Skylines</source>
+        <translation>180° Pannini for architecture and skylines</translation>
+    </message>
+    <message>
+        <source>Little Planet-Panorama</source>
+        <translation>Little planet panorama</translation>
+    </message>
+    <message>
+        <source>180°-Fulldome Projektion</source>
+        <translation>180° fulldome projection</translation>
+    </message>
+    <message>
+        <source>Vollsphärisches 360°x180°-Panorama</source>
+        <translation>Fully spherical 360°x180° panorama</translation>
+    </message>
+    <message>
+        <source>Pixel</source>
+        <translation>Pixels</translation>
+    </message>
+    <message>
+        <source>Position (x/y):</source>
+        <translation>Position (x/y):</translation>
+    </message>
+    <message>
+        <source>Transformation (y/p/r):</source>
+        <translation>Transformation (y/p/r):</translation>
+    </message>
+    <message>
+        <source>Max. Größe:</source>
+        <translation>Max. size:</translation>
+    </message>
+    <message>
+        <source>unbenannt</source>
+        <translation>unnamed</translation>
+    </message>
+    <message>
+        <source>Fehler beim Speichern! Datenträger voll oder schreibgeschützt?</source>
+        <translation>Error while saving! Is the disk full or write-protected?</translation>
+    </message>
+    <message>
+        <source>Ansicht: %d:1</source>
+        <translation>View: %d:1</translation>
+    </message>
+    <message>
+        <source>Ansicht: 1:%d</source>
+        <translation>View: 1:%d</translation>
+    </message>
+    <message>
+        <source>Sichtfeld einstellen...</source>
+        <translation>Set Field of View...</translation>
+    </message>
+    <message>
+        <source>filters not found!</source>
+        <translation>filters not found!</translation>
+    </message>
+    <message>
+        <source>Vexlora Handbuch.pdf</source>
+        <translation>Vexlora Handbuch.pdf</translation>
+    </message>
+    <message>
+        <source>VexloraViewer/Dokumentation.pdf</source>
+        <translation>VexloraViewer/Dokumentation.pdf</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Ausrichten</source>
+        <translation>Align</translation>
+    </message>
+    <message>
+        <source>4. Schritt: Bilder ausrichten und angleichen</source>
+        <translation>Step 4: align and match the images</translation>
+    </message>
+    <message>
+        <source>Bilder ausrichten</source>
+        <translation>Align Images</translation>
+    </message>
+    <message>
+        <source>Exportieren</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>Panorama als Bild, interaktives 3D-Panorama oder Projektdatei ausgeben.</source>
+        <translation>Write the panorama as an image, an interactive 3D panorama or a project file.</translation>
+    </message>
+    <message>
+        <source>Panorama erstellen</source>
+        <translation>Create Panorama</translation>
+    </message>
+    <message>
+        <source>Klassisches, einreihiges Panorama erstellen</source>
+        <translation>Create Classic Single-Row Panorama</translation>
+    </message>
+    <message>
+        <source>Dokument zusammenfügen</source>
+        <translation>Stitch Document</translation>
+    </message>
+    <message>
+        <source>Aufgabe:</source>
+        <translation>Task:</translation>
+    </message>
+    <message>
+        <source>Ansicht</source>
+        <translation>View</translation>
+    </message>
+    <message>
+        <source>Originalgröße</source>
+        <translation>Actual Size</translation>
+    </message>
+    <message>
+        <source>Optimale Höhe</source>
+        <translation>Fit Height</translation>
+    </message>
+    <message>
+        <source>Vorschau</source>
+        <translation>Preview</translation>
+    </message>
+    <message>
+        <source>Übersicht - Bei gedrückter linker Maustaste im Bild navigieren</source>
+        <translation>Overview - hold the left mouse button to move around the image</translation>
+    </message>
+    <message>
+        <source>Einzelbilder</source>
+        <translation>Source Images</translation>
+    </message>
+    <message>
+        <source>2. Schritt: Einzelbilder kontrollieren, Infos abrufen...</source>
+        <translation>Step 2: check the source images, view information...</translation>
+    </message>
+    <message>
+        <source>Kamerabrennweite vorgeben</source>
+        <translation>Set the focal length</translation>
+    </message>
+    <message>
+        <source>3. Schritt: Angaben über die Kamera und die Brennweite vorgeben</source>
+        <translation>Step 3: enter details of the camera and the focal length</translation>
+    </message>
+    <message>
+        <source>Einzelbilder bearbeiten</source>
+        <translation>Edit Source Images</translation>
+    </message>
+    <message>
+        <source>2. Schritt: Einzelbilder anordnen, drehen, vorbereiten...</source>
+        <translation>Step 2: arrange, rotate and prepare the source images...</translation>
+    </message>
+    <message>
+        <source>Kamerabrennweite und Horizont vorgeben</source>
+        <translation>Set focal length and horizon</translation>
+    </message>
+    <message>
+        <source>3. Schritt: Angaben über die Kamera, die Brennweite und den Horizont in den Bildern vorgeben</source>
+        <translation>Step 3: enter details of the camera, the focal length and the horizon in the images</translation>
+    </message>
+    <message>
+        <source>Bilder eines einreihigen (Teil-)Panoramas ausrichten</source>
+        <translation>Align the images of a single-row (partial) panorama</translation>
+    </message>
+    <message>
+        <source>Eine Reihe von Teilbildern eines Dokuments zusammenfügen</source>
+        <translation>Stitch a row of pieces of a document</translation>
+    </message>
+    <message>
+        <source>Panorama ausrichten</source>
+        <translation>Align Panorama</translation>
+    </message>
+    <message>
+        <source>Bilder eines mehrreihigen Panoramas ausrichten</source>
+        <translation>Align the images of a multi-row panorama</translation>
+    </message>
+    <message>
+        <source>(Teil-)Panorama ausrichten</source>
+        <translation>Align (Partial) Panorama</translation>
+    </message>
+    <message>
+        <source>Tone Mapping</source>
+        <translation>Tone Mapping</translation>
+    </message>
+    <message>
+        <source>Tone Mapping (erfordert HDR-Bild)</source>
+        <translation>Tone Mapping (needs an HDR image)</translation>
+    </message>
+    <message>
+        <source>Tone Mapping (erfordert aktivierten HDR-Modus)</source>
+        <translation>Tone Mapping (needs HDR mode)</translation>
+    </message>
+    <message>
+        <source>&amp;%1 %2</source>
+        <translation>&amp;%1 %2</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Kein gültiges Panorama-Projekt!</source>
+        <translation>Not a valid panorama project!</translation>
+    </message>
+    <message>
+        <source>Fehlerhaftes Panorama-Projekt!</source>
+        <translation>The panorama project is damaged!</translation>
+    </message>
+    <message>
+        <source>Die Größe eines oder mehrerer Einzelbilder stimmt nicht mehr mit der ursprünglichen Größe überein!</source>
+        <translation>One or more source images no longer have their original size!</translation>
+    </message>
+    <message>
+        <source>Projekt speichern...</source>
+        <translation>Save Project...</translation>
+    </message>
+    <message>
+        <source>Neues Panorama </source>
+        <translation>New Panorama </translation>
+    </message>
+    <message>
+        <source>Ein im Panorama enthaltenes Bild wurde nicht mehr an seinem ursprünglichen Speicherort gefunden: %ls
+Sollen die Bilder in einem anderen Verzeichnis gesucht werden?</source>
+        <translation>An image of the panorama is no longer in its original place: %ls
+Do you want to look for the images in another folder?</translation>
+    </message>
+    <message>
+        <source>Ordner auswählen:</source>
+        <translation>Choose a folder:</translation>
+    </message>
+    <message>
+        <source>Panorama Projekt (*.pap);;Alle Dateien (*.*)</source>
+        <translation>Panorama project (*.pap);;All files (*.*)</translation>
+    </message>
+    <message>
+        <source>Die Datei %ls existiert bereits. Soll sie ersetzt werden?</source>
+        <translation>The file %ls already exists. Do you want to replace it?</translation>
+    </message>
+    <message>
+        <source>Lesen/Schreiben in den temporären Ordner
+ %ls nicht möglich!
+ Bitte prüfen oder anderen Ordner auswählen!</source>
+        <translation>Cannot read or write the temporary folder
+ %ls!
+ Please check it or choose another folder!</translation>
+    </message>
+    <message>
+        <source>Größe Miniaturbilder:</source>
+        <translation>Thumbnail size:</translation>
+    </message>
+    <message>
+        <source>Ansicht:</source>
+        <translation>View:</translation>
+    </message>
+    <message>
+        <source>Vorschau: </source>
+        <translation>Preview: </translation>
+    </message>
+    <message>
+        <source>1:%d</source>
+        <translation>1:%d</translation>
+    </message>
+    <message>
+        <source>%d:1</source>
+        <translation>%d:1</translation>
+    </message>
+    <message>
+        <source>%ls - %d Einzelbilder</source>
+        <translation>%ls - %d images</translation>
+    </message>
+    <message>
+        <source>%ls - %d Einzelbilder &lt;%ls&gt;</source>
+        <translation>%ls - %d images &lt;%ls&gt;</translation>
+    </message>
+    <message>
+        <source>%ls [%dx%d Pixel] &lt;%ls&gt;</source>
+        <translation>%ls [%dx%d pixels] &lt;%ls&gt;</translation>
+    </message>
+    <message>
+        <source>%ls &lt;%ls&gt;</source>
+        <translation>%ls &lt;%ls&gt;</translation>
+    </message>
+    <message>
+        <source>%ls [%dx%d Pixel] (Vorschau) &lt;%ls&gt;</source>
+        <translation>%ls [%dx%d pixels] (preview) &lt;%ls&gt;</translation>
+    </message>
+    <message>
+        <source>Warnung</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>Änderungen am Projekt %ls speichern ?</source>
+        <translation>Save the changes to project %ls?</translation>
+    </message>
+    <message>
+        <source>Auf Laufwerk %ls: ist möglicherweise nicht ausreichend Speicherplatz zum Zwischenspeichern von Panoramadaten verfügbar.
+Es werden ungefähr %d MB benötigt, %d MB stehen zur Verfügung.
+Möchten Sie ein temporäres Verzeichnis auf einem anderen Laufwerk zum Zwischenspeichern von Daten einstellen ?</source>
+        <translation>Drive %ls: may not have enough space for the panorama&apos;s temporary data.
+About %d MB are needed and %d MB are available.
+Do you want to choose a temporary folder on another drive?</translation>
+    </message>
+    <message>
+        <source>Unzureichender Speicherplatz</source>
+        <translation>Not Enough Disk Space</translation>
+    </message>
+    <message>
+        <source>3D-Ansicht</source>
+        <translation>3D View</translation>
+    </message>
+    <message>
+        <source>2D-Ansicht</source>
+        <translation>2D View</translation>
+    </message>
+    <message>
+        <source>Brennweite und Horizont einstellen</source>
+        <translation>Set Focal Length and Horizon</translation>
+    </message>
+    <message>
+        <source>Um Bilder korrekt zusammenzufügen, müssen die Kamera-Brennweite, evtl. vorhandene Linsenverzeichnung und die Lage des Horizonts beachtet werden.</source>
+        <translation>To stitch the images correctly, the focal length, any lens distortion and the position of the horizon must be taken into account.</translation>
+    </message>
+    <message>
+        <source>An Gitter ausrichten</source>
+        <translation>Align to Grid</translation>
+    </message>
+    <message>
+        <source>Hier können Sie regelmäßige Anordnungen aus vielen Bildern vorsortieren, die z.B. mit einem (motorisierten) Panoramakopf erstellt wurden. Ermöglicht das Ausrichten auch dann, wenn einzelne Bilder keine Details für eine automatische Erkennung aufweisen. Hilfreich insbesondere bei Gigapixel-Panoramen.</source>
+        <translation>Here you can pre-arrange many images that were shot in a regular pattern, for example with a (motorized) panorama head. Alignment then works even if some images have no details to detect. Especially helpful for gigapixel panoramas.</translation>
+    </message>
+    <message>
+        <source>Vorgaben</source>
+        <translation>Parameters</translation>
+    </message>
+    <message>
+        <source>Um Bilder korrekt zusammenzufügen, müssen die Kamera-Brennweite und evtl. vorhandene Linsenverzeichnung beachtet werden.</source>
+        <translation>To stitch the images correctly, the focal length and any lens distortion must be taken into account.</translation>
+    </message>
+    <message>
+        <source>Bildausrichtung bearbeiten</source>
+        <translation>Edit Image Alignment</translation>
+    </message>
+    <message>
+        <source>Sie können mit der Maus ein Bild greifen und verschieben oder an den Ecken drehen.</source>
+        <translation>Grab an image with the mouse to move it, or one of its corners to rotate it.</translation>
+    </message>
+    <message>
+        <source>Sie können durch einen Mausklick den Überlappungsbereich zweier Bilder auswählen und diesen durch Ziehen mit der Maus verschieben.</source>
+        <translation>Click to select the overlap of two images, and drag to shift it.</translation>
+    </message>
+    <message>
+        <source>Bild beschneiden</source>
+        <translation>Crop Image</translation>
+    </message>
+    <message>
+        <source>An den Markierungslinien kann die Fläche des Bildes eingestellt werden. An den Ecken kann der Bereich gedreht werden.</source>
+        <translation>Drag the lines to set the area of the image, and the corners to rotate it.</translation>
+    </message>
+    <message>
+        <source>Fertigstellen</source>
+        <translation>Finish</translation>
+    </message>
+    <message>
+        <source>An den Markierungslinien kann die Fläche des Bildes eingestellt werden. An den Ecken kann der Bereich gedreht werden.
+Das Bild wird dann in hoher Qualität berechnet.</source>
+        <translation>Drag the lines to set the area of the image, and the corners to rotate it.
+The image is then rendered in high quality.</translation>
+    </message>
+    <message>
+        <source>Panorama fertigstellen</source>
+        <translation>Finish Panorama</translation>
+    </message>
+    <message>
+        <source>An den Markierungslinien kann die Fläche des Panoramas eingestellt werden.
+Das Panoramabild wird dann in hoher Qualität berechnet.</source>
+        <translation>Drag the lines to set the area of the panorama.
+The panorama is then rendered in high quality.</translation>
+    </message>
+    <message>
+        <source>An den Markierungslinien kann die Fläche des Panoramas eingestellt werden. An den Ecken kann der Bereich gedreht werden.
+Das Panoramabild wird dann in hoher Qualität berechnet.</source>
+        <translation>Drag the lines to set the area of the panorama, and the corners to rotate it.
+The panorama is then rendered in high quality.</translation>
+    </message>
+    <message>
+        <source>Belichtung und Weißabgleich</source>
+        <translation>Exposure and White Balance</translation>
+    </message>
+    <message>
+        <source>Belichtung</source>
+        <translation>Exposure</translation>
+    </message>
+    <message>
+        <source>Im oberen Teil des Fensters kann die automatische Korrektur sowie die Helligkeit des Gesamtbildes eingestellt werden. Das Gleiche ist im unteren Teil für die Einzelbilder möglich.</source>
+        <translation>The upper part of the window sets the automatic correction and the brightness of the whole image. The lower part does the same for single images.</translation>
+    </message>
+    <message>
+        <source>Hotspots bearbeiten</source>
+        <translation>Edit Hotspots</translation>
+    </message>
+    <message>
+        <source>Hotspots werden in interaktive Panoramen eingebettet. Ein Hotspot ist eine Grafik mit einer Verknüpfung auf eine Webseite oder ein anderes Panorama. Geben Sie als URL die Ziel-Adresse und ggf. eine kurze Beschreibung an.</source>
+        <translation>Hotspots are embedded in interactive panoramas. A hotspot is a graphic that links to a web page or to another panorama. Enter the target address as the URL and, if you like, a short description.</translation>
+    </message>
+    <message>
+        <source>Horizont begradigen</source>
+        <translation>Straighten Horizon</translation>
+    </message>
+    <message>
+        <source>Sie können mit der Maus das Panorama verschieben und drehen. Bringen Sie das Panorama in eine Position, bei der alle vertikalen Elemente im Bild senkrecht verlaufen und der Horizont auf der Markierung liegt.</source>
+        <translation>Move and rotate the panorama with the mouse, until everything vertical is upright and the horizon lies on the mark.</translation>
+    </message>
+    <message>
+        <source>Grafiken einfügen</source>
+        <translation>Insert Graphics</translation>
+    </message>
+    <message>
+        <source>Sie können hier Bilddateien, wie z.B. Logos, in das Panoramabild einfügen. Die eingefügten Grafiken werden anschließend beim Berechnen/Zuschneiden in das Bild integriert.</source>
+        <translation>Here you can insert image files, such as logos, into the panorama. They become part of the image with Render/Crop.</translation>
+    </message>
+    <message>
+        <source>Detailanpassungen</source>
+        <translation>Detail Adjustments</translation>
+    </message>
+    <message>
+        <source>Korrigieren Sie Details, indem Sie eine Kachel im Überlappungsbereich markieren und die Bildteile mit der Maus zueinander verschieben. Alternativ kann mit dem Steuerkreuz im Dialog pixelgenau verschoben werden.</source>
+        <translation>Correct details by selecting a tile in the overlap and shifting its images against each other with the mouse. The arrow buttons here shift them by single pixels.</translation>
+    </message>
+    <message>
+        <source>Überblendungen bearbeiten</source>
+        <translation>Edit Blending</translation>
+    </message>
+    <message>
+        <source>Sie können den Überblendbereich durch Ziehen der Markierungslinien verändern. Dadurch können z.B. Duplikate ausgeblendet werden, die etwa durch fahrende Autos oder laufende Personen entstehen.</source>
+        <translation>Drag the lines to change the blending area. This can hide duplicates, such as those of moving cars or people.</translation>
+    </message>
+    <message>
+        <source>HDR-Einstellungen bearbeiten</source>
+        <translation>Edit HDR Settings</translation>
+    </message>
+    <message>
+        <source>Erstelle hier HDR-Bilder mittels HDR/Tonemapping oder Exposure Fusion (Belichtungsfusion). Wähle den Modus und konfiguriere die Einstellungen für die ideale Darstellung.</source>
+        <translation>Create HDR images by HDR/tone mapping or by exposure fusion. Choose the mode and adjust its settings for the best look.</translation>
+    </message>
+    <message>
+        <source>Bild nachbearbeiten</source>
+        <translation>Post-Process Image</translation>
+    </message>
+    <message>
+        <source>Verbessere und verfeinere die Darstellung des Bildes mit nicht-destruktiven Filtern, um den bestmöglichen visuellen Eindruck zu erzielen.</source>
+        <translation>Improve and refine the look of the image with non-destructive filters.</translation>
+    </message>
 </context>
 <context>
     <name>QTranslator</name>
@@ -1440,6 +3194,333 @@ You can also go back with &apos;Edit&apos; or &apos;Render/Crop&apos; and make f
     <message>
         <source>languageLocale</source>
         <translation>en_US</translation>
+    </message>
+</context>
+<context>
+    <name>RectilinearDialog</name>
+    <message>
+        <source>Projektion erstellen</source>
+        <translation>Create Projection</translation>
+    </message>
+    <message>
+        <source>Konfiguration</source>
+        <translation>Configuration</translation>
+    </message>
+    <message>
+        <source>Vorschau</source>
+        <translation>Preview</translation>
+    </message>
+    <message>
+        <source>Projektion:</source>
+        <translation>Projection:</translation>
+    </message>
+    <message>
+        <source>Ansicht</source>
+        <translation>View</translation>
+    </message>
+    <message>
+        <source>Horizontale Ausrichtung:</source>
+        <translation>Horizontal direction:</translation>
+    </message>
+    <message>
+        <source>Vertikale Ausrichtung:</source>
+        <translation>Vertical direction:</translation>
+    </message>
+    <message>
+        <source>Horz. Sichtfeld (HFoV):</source>
+        <translation>Horiz. field of view (HFoV):</translation>
+    </message>
+    <message>
+        <source>Stürzende Linien vermeiden</source>
+        <translation>Avoid converging verticals</translation>
+    </message>
+    <message>
+        <source>Nur innerhalb gültigem Bereich</source>
+        <translation>Only within the valid area</translation>
+    </message>
+    <message>
+        <source>Distanz (Kompression):</source>
+        <translation>Distance (compression):</translation>
+    </message>
+    <message>
+        <source>Kompression oben:</source>
+        <translation>Top compression:</translation>
+    </message>
+    <message>
+        <source>Kompression unten:</source>
+        <translation>Bottom compression:</translation>
+    </message>
+    <message>
+        <source>Sichtfeld (FoV):</source>
+        <translation>Field of view (FoV):</translation>
+    </message>
+    <message>
+        <source>Fischaugen-Effekt:</source>
+        <translation>Fisheye effect:</translation>
+    </message>
+    <message>
+        <source>Stärke des Fischaugen-Effekts. Bei 0 entspricht die Darstellung der rectilinearen Projektion. Der Bildwinkel reduziert sich dabei auf maximal 170°.</source>
+        <translation>Strength of the fisheye effect. At 0 the picture equals the rectilinear projection, and the angle of view is reduced to at most 170°.</translation>
+    </message>
+    <message>
+        <source>Vollbild-Fischauge</source>
+        <translation>Full-frame fisheye</translation>
+    </message>
+    <message>
+        <source>Horizontale Mitte:</source>
+        <translation>Horizontal center:</translation>
+    </message>
+    <message>
+        <source>Vertikale Mitte:</source>
+        <translation>Vertical center:</translation>
+    </message>
+    <message>
+        <source>Nur gültigen Bereich</source>
+        <translation>Valid area only</translation>
+    </message>
+    <message>
+        <source>Ausschnitt für Panorama auf gültigen Bereich beschränken</source>
+        <translation>Limit the section to the panorama&apos;s valid area</translation>
+    </message>
+    <message>
+        <source>Maximales Sichtfeld</source>
+        <translation>Maximum field of view</translation>
+    </message>
+    <message>
+        <source>Komplettes 360x180°-Panorama berechnen</source>
+        <translation>Render the complete 360x180° panorama</translation>
+    </message>
+    <message>
+        <source>Transformation</source>
+        <translation>Transformation</translation>
+    </message>
+    <message>
+        <source>Yaw:</source>
+        <translation>Yaw:</translation>
+    </message>
+    <message>
+        <source>Pitch:</source>
+        <translation>Pitch:</translation>
+    </message>
+    <message>
+        <source>Roll:</source>
+        <translation>Roll:</translation>
+    </message>
+    <message>
+        <source>Ausgabe</source>
+        <translation>Output</translation>
+    </message>
+    <message>
+        <source>Ausgabegröße:</source>
+        <translation>Output size:</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Aktivieren um Ausgabegröße bei Änderungen der Projektion oder des Ausschnitts beizubehalten.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Switch on to keep the output size when the projection or the section changes.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Max. Breite/Höhe:</source>
+        <translation>Max. width/height:</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Die tatsächliche Breite oder Höhe kann geringer ausfallen, wenn das maximale Sichtfeld für die Projektion erreicht ist. Zum Beispiel, wenn das Sichtfeld bereits 180° oder 360° erreicht hat.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;The actual width or height can be smaller once the projection&apos;s maximum field of view is reached, for example at 180° or 360°.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Aktivieren um Seitenverhältnis bei Änderungen von Breite oder Höhe beizubehalten.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Switch on to keep the aspect ratio when the width or the height changes.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Pixel</source>
+        <translation>Pixels</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Aktivieren um Pixelgröße bei Änderungen der Projektion oder des Ausschnitts beizubehalten.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Switch on to keep the size in pixels when the projection or the section changes.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Interpolation:</source>
+        <translation>Interpolation:</translation>
+    </message>
+    <message>
+        <source>Bikubische Interpolation bietet eine höhere Detailschärfe im Bild</source>
+        <translation>Bicubic interpolation gives sharper details</translation>
+    </message>
+    <message>
+        <source>Bilinear</source>
+        <translation>Bilinear</translation>
+    </message>
+    <message>
+        <source>Bikubisch (normal)</source>
+        <translation>Bicubic (normal)</translation>
+    </message>
+    <message>
+        <source>Bikubisch (schärfer)</source>
+        <translation>Bicubic (sharper)</translation>
+    </message>
+    <message>
+        <source>Bikubisch (weicher)</source>
+        <translation>Bicubic (smoother)</translation>
+    </message>
+    <message>
+        <source>Lanczos3 (Sinc36)</source>
+        <translation>Lanczos3 (Sinc36)</translation>
+    </message>
+    <message>
+        <source>Lanczos4 (Sinc64)</source>
+        <translation>Lanczos4 (Sinc64)</translation>
+    </message>
+    <message>
+        <source>Lanczos8 (Sinc256)</source>
+        <translation>Lanczos8 (Sinc256)</translation>
+    </message>
+    <message>
+        <source>Spline16</source>
+        <translation>Spline16</translation>
+    </message>
+    <message>
+        <source>Spline36</source>
+        <translation>Spline36</translation>
+    </message>
+    <message>
+        <source>Spline64</source>
+        <translation>Spline64</translation>
+    </message>
+    <message>
+        <source>Keine (NN)</source>
+        <translation>None (nearest)</translation>
+    </message>
+    <message>
+        <source>Seitenverhältnis:</source>
+        <translation>Aspect ratio:</translation>
+    </message>
+    <message>
+        <source>aktuell</source>
+        <translation>current</translation>
+    </message>
+    <message>
+        <source>Hinweis: Wählen Sie per Maus den gewünschten Bildausschnitt. Mit dem Mausrad kann im Bild gezoomt werden.</source>
+        <translation>Note: choose the section with the mouse. The mouse wheel zooms.</translation>
+    </message>
+    <message>
+        <source>Beispiele:</source>
+        <translation>Examples:</translation>
+    </message>
+    <message>
+        <source>Zuletzt verwendet:</source>
+        <translation>Recently used:</translation>
+    </message>
+    <message>
+        <source>Bild erstellen</source>
+        <translation>Create Image</translation>
+    </message>
+    <message>
+        <source>Diese Ansicht in der eingestellten Ausgabegröße berechnen</source>
+        <translation>Render this view at the chosen output size</translation>
+    </message>
+    <message>
+        <source>Ergebnis</source>
+        <translation>Result</translation>
+    </message>
+    <message>
+        <source>Originalgröße</source>
+        <translation>Actual Size</translation>
+    </message>
+    <message>
+        <source>Ansicht vergrößern</source>
+        <translation>Enlarge the view</translation>
+    </message>
+    <message>
+        <source>Ansicht verkleinern</source>
+        <translation>Reduce the view</translation>
+    </message>
+    <message>
+        <source>Speichern unter...</source>
+        <translation>Save As...</translation>
+    </message>
+    <message>
+        <source>Drucken...</source>
+        <translation>Print...</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Einstellungen auf Vorgaben zurücksetzen. Klicken Sie mit der rechten Maustaste auf die individuellen Bezeichnungen, um einzelne Werte zurückzusetzen.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Reset the settings to their defaults. Right-click a caption to reset a single value.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Fenster schließen</source>
+        <translation>Close the window</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Zurück zur Übersicht&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Back to the overview&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Vorherige Projektion&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Previous projection&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Nächste Projektion&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Next projection&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Projektion erstellen...</source>
+        <translation>Creating projection...</translation>
+    </message>
+    <message>
+        <source>%.2f Megapixel</source>
+        <translation>%.2f megapixels</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;span style=&quot;font-weight:600;&quot;&gt;&lt;table&gt;&lt;tr&gt;&lt;td&gt;Ergebnis: &amp;nbsp;&lt;/td&gt;&lt;td&gt;%ls&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;/td&gt;&lt;td&gt;%d x %d Pixel&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/span&gt;&lt;br/&gt;&lt;span style=&quot;font-size:%dpt;&quot;&gt;(Originalbild: %d x %d Pixel)&lt;/span&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;span style=&quot;font-weight:600;&quot;&gt;&lt;table&gt;&lt;tr&gt;&lt;td&gt;Result: &amp;nbsp;&lt;/td&gt;&lt;td&gt;%ls&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;/td&gt;&lt;td&gt;%d x %d pixels&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/span&gt;&lt;br/&gt;&lt;span style=&quot;font-size:%dpt;&quot;&gt;(Original image: %d x %d pixels)&lt;/span&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>rectilinear</source>
+        <translation>rectilinear</translation>
+    </message>
+    <message>
+        <source>max. Sichtfeld</source>
+        <translation>max. field of view</translation>
+    </message>
+    <message>
+        <source>mittenbetont</source>
+        <translation>center-weighted</translation>
+    </message>
+    <message>
+        <source>Vert. Sichtfeld (VFoV): %.2f°</source>
+        <translation>Vert. field of view (VFoV): %.2f°</translation>
+    </message>
+    <message>
+        <source>horizontalen Fluchtpunkt verschieben</source>
+        <translation>move the horizontal vanishing point</translation>
+    </message>
+    <message>
+        <source>vertikalen Fluchtpunkt verschieben</source>
+        <translation>move the vertical vanishing point</translation>
+    </message>
+    <message>
+        <source>Hinweis!</source>
+        <translation>Notice!</translation>
+    </message>
+    <message>
+        <source>Größen über %d Megapixel können nur direkt auf einen Datenträger ausgegeben werden! Fortfahren?</source>
+        <translation>Sizes above %d megapixels can only be written straight to disk! Continue?</translation>
+    </message>
+    <message>
+        <source>Fehler beim Speichern! Datenträger voll oder schreibgeschützt?</source>
+        <translation>Error while saving! Is the disk full or write-protected?</translation>
+    </message>
+    <message>
+        <source>Vert. Sichtfeld (VFoV):</source>
+        <translation>Vert. field of view (VFoV):</translation>
+    </message>
+    <message>
+        <source>Wählen Sie per Maus den gewünschten Bildausschnitt. Mit dem Mausrad kann im Bild gezoomt werden.</source>
+        <translation>Choose the section with the mouse. The mouse wheel zooms.</translation>
     </message>
 </context>
 <context>
@@ -1633,6 +3714,265 @@ You can also go back with &apos;Edit&apos; or &apos;Render/Crop&apos; and make f
     <message>
         <source>Komprimierung:</source>
         <translation>Compression:</translation>
+    </message>
+</context>
+<context>
+    <name>ToolboxAlign</name>
+    <message>
+        <source>Bild %d und %d:</source>
+        <translation>Images %d and %d:</translation>
+    </message>
+</context>
+<context>
+    <name>ToolboxAlignMr</name>
+    <message>
+        <source>Bild %d:</source>
+        <translation>Image %d:</translation>
+    </message>
+</context>
+<context>
+    <name>ToolboxBlend</name>
+    <message>
+        <source>Bild %d und %d:</source>
+        <translation>Images %d and %d:</translation>
+    </message>
+    <message>
+        <source>Hinweis</source>
+        <translation>Notice</translation>
+    </message>
+    <message>
+        <source>Soll das Überblend-Verfahren für alle Bildüberlappungen geändert werden?</source>
+        <translation>Change the blending method for all overlaps?</translation>
+    </message>
+</context>
+<context>
+    <name>ToolboxDetails</name>
+    <message>
+        <source>Offset X: -  Y: - Pixel</source>
+        <translation>Offset X: -  Y: - pixels</translation>
+    </message>
+    <message>
+        <source>Bild %d und %d</source>
+        <translation>Images %d and %d</translation>
+    </message>
+    <message>
+        <source>Offset X: %d  Y: %d Pixel</source>
+        <translation>Offset X: %d  Y: %d pixels</translation>
+    </message>
+    <message>
+        <source>Bild %d und %d, Kachel %d</source>
+        <translation>Images %d and %d, tile %d</translation>
+    </message>
+</context>
+<context>
+    <name>ToolboxDialog</name>
+    <message>
+        <source>Werkzeuge</source>
+        <translation>Tools</translation>
+    </message>
+    <message>
+        <source>Vorheriges Bild/Vorherige Überlappung</source>
+        <translation>Previous image/previous overlap</translation>
+    </message>
+    <message>
+        <source>Nächstes Bild/Nächste Überlappung</source>
+        <translation>Next image/next overlap</translation>
+    </message>
+    <message>
+        <source>Einstellung laden</source>
+        <translation>Load Preset</translation>
+    </message>
+    <message>
+        <source>Diese Einstellung speichern</source>
+        <translation>Save these settings as a preset</translation>
+    </message>
+    <message>
+        <source>Zurücksetzen</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Fertig!</source>
+        <translation>Done!</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>ToolboxExposure</name>
+    <message>
+        <source>Bild %d: %s EV</source>
+        <translation>Image %d: %s EV</translation>
+    </message>
+    <message>
+        <source>Bild %d: R/B %s %s</source>
+        <translation>Image %d: R/B %s %s</translation>
+    </message>
+</context>
+<context>
+    <name>ToolboxFocal</name>
+    <message>
+        <source>Frage</source>
+        <translation>Question</translation>
+    </message>
+    <message>
+        <source>Soll diese Auswahl künftig immer voreingestellt sein?</source>
+        <translation>Make this choice the default from now on?</translation>
+    </message>
+    <message>
+        <source>Panorama wird auf eine Kugelform projiziert</source>
+        <translation>The panorama is projected onto a sphere</translation>
+    </message>
+    <message>
+        <source>Panorama wird auf eine Zylinderform projiziert</source>
+        <translation>The panorama is projected onto a cylinder</translation>
+    </message>
+    <message>
+        <source>Brennweite (35mm-Kleinbild-Äquivalent)</source>
+        <translation>Focal length (35 mm equivalent)</translation>
+    </message>
+    <message>
+        <source>Brennweite</source>
+        <translation>Focal Length</translation>
+    </message>
+    <message>
+        <source>( HFOV: - )</source>
+        <translation>( HFOV: - )</translation>
+    </message>
+    <message>
+        <source>( HFoV: %.2f° )</source>
+        <translation>( HFoV: %.2f° )</translation>
+    </message>
+    <message>
+        <source>Keine EXIF-Information</source>
+        <translation>No EXIF information</translation>
+    </message>
+    <message>
+        <source>Kamera: %s %s</source>
+        <translation>Camera: %s %s</translation>
+    </message>
+    <message>
+        <source>Brennweite: %.2fmm ( = %.2fmm im KB-Format)</source>
+        <translation>Focal length: %.2fmm ( = %.2fmm in 35 mm format)</translation>
+    </message>
+    <message>
+        <source>Unbekannte Kamera: %s; %s</source>
+        <translation>Unknown camera: %s; %s</translation>
+    </message>
+    <message>
+        <source>Brennweite: %.2fmm ( = %.2fmm im 35mm-Format)</source>
+        <translation>Focal length: %.2fmm ( = %.2fmm in 35 mm format)</translation>
+    </message>
+    <message>
+        <source>Brennweite: %.2fmm ( = ?? im 35mm-Format)</source>
+        <translation>Focal length: %.2fmm ( = ?? in 35 mm format)</translation>
+    </message>
+    <message>
+        <source>Hinweis</source>
+        <translation>Notice</translation>
+    </message>
+    <message>
+        <source>Für Fischaugenbilder wird in den kontrollpunkt-gestützten Modus umgeschaltet!</source>
+        <translation>Fisheye images need the mode with control points, which is now switched on!</translation>
+    </message>
+    <message>
+        <source>Einstellung speichern</source>
+        <translation>Save Preset</translation>
+    </message>
+    <message>
+        <source>Bezeichnung:</source>
+        <translation>Name:</translation>
+    </message>
+</context>
+<context>
+    <name>ToolboxGraphics</name>
+    <message>
+        <source>zuletzt verwendet:</source>
+        <translation>recently used:</translation>
+    </message>
+    <message>
+        <source>Grafik %d:</source>
+        <translation>Graphic %d:</translation>
+    </message>
+</context>
+<context>
+    <name>ToolboxGridAlign</name>
+    <message>
+        <source>1 Bild in</source>
+        <translation>1 image in</translation>
+    </message>
+    <message>
+        <source>%d von insgesamt %d Belichtungsreihen in</source>
+        <translation>%d of %d exposure brackets in</translation>
+    </message>
+    <message>
+        <source>%d von insgesamt %d Bildern in</source>
+        <translation>%d of %d images in</translation>
+    </message>
+</context>
+<context>
+    <name>ToolboxHorizon</name>
+    <message>
+        <source>Projektion anwenden...</source>
+        <translation>Applying projection...</translation>
+    </message>
+</context>
+<context>
+    <name>ToolboxRender</name>
+    <message>
+        <source>Fehler beim Senden des Projekts an Batch-Renderer.
+Schreiben von %1 nicht möglich!</source>
+        <translation>The project could not be sent to the batch renderer.
+Cannot write %1!</translation>
+    </message>
+    <message>
+        <source>Projekt für Batch-Renderer speichern...</source>
+        <translation>Save Project for the Batch Renderer...</translation>
+    </message>
+    <message>
+        <source>Ausgabe - in Batch-Renderer</source>
+        <translation>Output - to the Batch Renderer</translation>
+    </message>
+    <message>
+        <source>Ausgabe - auf Datenträger</source>
+        <translation>Output - to Disk</translation>
+    </message>
+    <message>
+        <source>Hinzufügen</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Berechnen</source>
+        <translation>Render</translation>
+    </message>
+    <message>
+        <source>Panorama für spätere Berechnung zur Warteschlange des Batch-Renderers hinzufügen</source>
+        <translation>Add the panorama to the batch renderer&apos;s queue, to render it later</translation>
+    </message>
+    <message>
+        <source>Panorama jetzt in voller Qualität berechnen</source>
+        <translation>Render the panorama now in full quality</translation>
+    </message>
+    <message>
+        <source>Ausgabegröße:</source>
+        <translation>Output size:</translation>
+    </message>
+    <message>
+        <source>%.2f Megapixel</source>
+        <translation>%.2f megapixels</translation>
+    </message>
+    <message>
+        <source>Größen über %d Megapixel können nur direkt auf Festplatte ausgegeben werden!</source>
+        <translation>Sizes above %d megapixels can only be written straight to disk!</translation>
+    </message>
+    <message>
+        <source>Sichtfeld: %.1f° x %.1f°</source>
+        <translation>Field of view: %.1f° x %.1f°</translation>
     </message>
 </context>
 <context>
@@ -2638,6 +4978,805 @@ Especially helpful for gigapixel panoramas shot as a grid, and for single-row pa
     </message>
 </context>
 <context>
+    <name>ZoomBar</name>
+    <message>
+        <source>Übersicht</source>
+        <translation>Overview</translation>
+    </message>
+    <message>
+        <source>Originalgröße</source>
+        <translation>Actual Size</translation>
+    </message>
+    <message>
+        <source>Ansicht vergrößern</source>
+        <translation>Enlarge the view</translation>
+    </message>
+    <message>
+        <source>Ansicht verkleinern</source>
+        <translation>Reduce the view</translation>
+    </message>
+    <message>
+        <source>Ansicht: %d%%</source>
+        <translation>View: %d%%</translation>
+    </message>
+</context>
+<context>
+    <name>alignMrWidget</name>
+    <message>
+        <source>Bildausrichtung bearbeiten</source>
+        <translation>Edit Image Alignment</translation>
+    </message>
+    <message>
+        <source>Aktuelles Bild</source>
+        <translation>Current Image</translation>
+    </message>
+    <message>
+        <source>Bild x:</source>
+        <translation>Image x:</translation>
+    </message>
+    <message>
+        <source>Position:</source>
+        <translation>Position:</translation>
+    </message>
+    <message>
+        <source>Yaw:</source>
+        <translation>Yaw:</translation>
+    </message>
+    <message>
+        <source>Pitch:</source>
+        <translation>Pitch:</translation>
+    </message>
+    <message>
+        <source>Roll:</source>
+        <translation>Roll:</translation>
+    </message>
+    <message>
+        <source>Viewpoint-Korrektur:</source>
+        <translation>Viewpoint correction:</translation>
+    </message>
+    <message>
+        <source>VP-Yaw:</source>
+        <translation>VP yaw:</translation>
+    </message>
+    <message>
+        <source>VP-Pitch:</source>
+        <translation>VP pitch:</translation>
+    </message>
+    <message>
+        <source>VP-X:</source>
+        <translation>VP X:</translation>
+    </message>
+    <message>
+        <source>VP-Y:</source>
+        <translation>VP Y:</translation>
+    </message>
+    <message>
+        <source>VP-Z:</source>
+        <translation>VP Z:</translation>
+    </message>
+</context>
+<context>
+    <name>alignWidget</name>
+    <message>
+        <source>Bildausrichtung bearbeiten</source>
+        <translation>Edit Image Alignment</translation>
+    </message>
+    <message>
+        <source>Aktuelle Überlappung</source>
+        <translation>Current Overlap</translation>
+    </message>
+    <message>
+        <source>Bild x und y:</source>
+        <translation>Images x and y:</translation>
+    </message>
+    <message>
+        <source>Horizontal:</source>
+        <translation>Horizontal:</translation>
+    </message>
+    <message>
+        <source>Vertikal:</source>
+        <translation>Vertical:</translation>
+    </message>
+</context>
+<context>
+    <name>blendWidget</name>
+    <message>
+        <source>Überblendungen bearbeiten</source>
+        <translation>Edit Blending</translation>
+    </message>
+    <message>
+        <source>Aktuelle Überlappung</source>
+        <translation>Current Overlap</translation>
+    </message>
+    <message>
+        <source>Bild x und y:</source>
+        <translation>Images x and y:</translation>
+    </message>
+    <message>
+        <source>Breite Überblendung (%):</source>
+        <translation>Blend width (%):</translation>
+    </message>
+    <message>
+        <source>Position Überblendung:</source>
+        <translation>Blend position:</translation>
+    </message>
+    <message>
+        <source>Überblenden:</source>
+        <translation>Blending:</translation>
+    </message>
+    <message>
+        <source>Das Standardvefahren bietet ein hochwertiges und sehr schnelles Überblenden, das adaptive Verfahren analysisiert den Bildinhalt und vermeidet Fehler bei bewegten Objekten (Geisterbilder)</source>
+        <translation>The standard method blends very fast and in high quality; the adaptive method analyzes the picture and avoids faults around moving objects (ghosts)</translation>
+    </message>
+    <message>
+        <source>Das Standardverfahren bietet ein hochwertiges und schnelles Überblenden, das adaptive Verfahren analysiert den Bildinhalt und vermeidet Fehler bei bewegten Objekten (Geisterbilder)</source>
+        <translation>The standard method blends fast and in high quality; the adaptive method analyzes the picture and avoids faults around moving objects (ghosts)</translation>
+    </message>
+    <message>
+        <source>Statisches Multiband (Standard)</source>
+        <translation>Static multi-band (standard)</translation>
+    </message>
+    <message>
+        <source>Adaptives Multiband (Anti-Ghost)</source>
+        <translation>Adaptive multi-band (anti-ghost)</translation>
+    </message>
+</context>
+<context>
+    <name>detailsWidget</name>
+    <message>
+        <source>Details bearbeiten</source>
+        <translation>Edit Details</translation>
+    </message>
+    <message>
+        <source>Kachel verschieben:</source>
+        <translation>Move tile:</translation>
+    </message>
+    <message>
+        <source>Kachelpaar vertikal zueinander verschieben</source>
+        <translation>Shift the pair of tiles vertically</translation>
+    </message>
+    <message>
+        <source>Kachelpaar horizontal zueinander verschieben</source>
+        <translation>Shift the pair of tiles horizontally</translation>
+    </message>
+    <message>
+        <source>Position des aktuellen Kachelpaares zurücksetzen</source>
+        <translation>Reset the position of the current pair of tiles</translation>
+    </message>
+    <message>
+        <source>Vorherige</source>
+        <translation>Previous</translation>
+    </message>
+    <message>
+        <source>Vorherige Kachel</source>
+        <translation>Previous tile</translation>
+    </message>
+    <message>
+        <source>Nächste</source>
+        <translation>Next</translation>
+    </message>
+    <message>
+        <source>Nächste Kachel</source>
+        <translation>Next tile</translation>
+    </message>
+    <message>
+        <source>Alle Kacheln auf 0/0</source>
+        <translation>All Tiles to 0/0</translation>
+    </message>
+    <message>
+        <source>Alle Kacheln auf Nullstellung setzen</source>
+        <translation>Set all tiles to zero</translation>
+    </message>
+    <message>
+        <source>Kacheln zurücksetzen</source>
+        <translation>Reset Tiles</translation>
+    </message>
+    <message>
+        <source>Alle Kacheln in aktueller Überlappung auf Ausgangsposition zurücksetzen</source>
+        <translation>Return all tiles of the current overlap to their starting positions</translation>
+    </message>
+    <message>
+        <source>Differenz-Ansicht zeigen</source>
+        <translation>Show differences</translation>
+    </message>
+</context>
+<context>
+    <name>exposureWidget</name>
+    <message>
+        <source>Belichtung</source>
+        <translation>Exposure</translation>
+    </message>
+    <message>
+        <source>Belichtungskorrektur Panorama</source>
+        <translation>Exposure Correction of the Panorama</translation>
+    </message>
+    <message>
+        <source>Automatische Korrektur</source>
+        <translation>Automatic correction</translation>
+    </message>
+    <message>
+        <source>Korrekturstärke</source>
+        <translation>Strength of the correction</translation>
+    </message>
+    <message>
+        <source>Gesamthelligkeit</source>
+        <translation>Overall brightness</translation>
+    </message>
+    <message>
+        <source>Belichtungsabgleich der Einzelbilder</source>
+        <translation>Exposure Matching of the Images</translation>
+    </message>
+    <message>
+        <source>Automatisches Abgleichen</source>
+        <translation>Match automatically</translation>
+    </message>
+    <message>
+        <source>Helligkeit des Einzelbildes</source>
+        <translation>Brightness of the image</translation>
+    </message>
+    <message>
+        <source>Weißabgleich</source>
+        <translation>White Balance</translation>
+    </message>
+    <message>
+        <source>Weißabgleich Panorama</source>
+        <translation>White Balance of the Panorama</translation>
+    </message>
+    <message>
+        <source>Rot:</source>
+        <translation>Red:</translation>
+    </message>
+    <message>
+        <source>Blau:</source>
+        <translation>Blue:</translation>
+    </message>
+    <message>
+        <source>Weißabgleich der Einzelbilder</source>
+        <translation>White Balance of the Images</translation>
+    </message>
+    <message>
+        <source>Bildrahmen ausblenden</source>
+        <translation>Hide image frames</translation>
+    </message>
+</context>
+<context>
+    <name>focalWidget</name>
+    <message>
+        <source>Kamera</source>
+        <translation>Camera</translation>
+    </message>
+    <message>
+        <source>Brennweite (35mm-Kleinbild-Äquivalent)</source>
+        <translation>Focal length (35 mm equivalent)</translation>
+    </message>
+    <message>
+        <source>Brennweite unbekannt (Automatik)</source>
+        <translation>Focal length unknown (automatic)</translation>
+    </message>
+    <message>
+        <source>Brennweite geschätzt</source>
+        <translation>Focal length estimated</translation>
+    </message>
+    <message>
+        <source>Genaue Brennweite bekannt</source>
+        <translation>Exact focal length known</translation>
+    </message>
+    <message>
+        <source>Brennweite:</source>
+        <translation>Focal length:</translation>
+    </message>
+    <message>
+        <source>Suchbereich um geschätzte Brennweite</source>
+        <translation>Search range around the estimated focal length</translation>
+    </message>
+    <message>
+        <source>( HFOV: - )</source>
+        <translation>( HFOV: - )</translation>
+    </message>
+    <message>
+        <source>Horizontales Sichtfeld (Field-of-View)</source>
+        <translation>Horizontal field of view</translation>
+    </message>
+    <message>
+        <source>Exif-Brennweite verwenden</source>
+        <translation>Use Exif focal length</translation>
+    </message>
+    <message>
+        <source>Es wird die Brennweite aus den EXIF-Daten der Kamera verwendet.</source>
+        <translation>The focal length is taken from the camera&apos;s EXIF data.</translation>
+    </message>
+    <message>
+        <source>Kameratyp und Objektiv</source>
+        <translation>Camera Type and Lens</translation>
+    </message>
+    <message>
+        <source>Kamera:</source>
+        <translation>Camera:</translation>
+    </message>
+    <message>
+        <source>Kameratyp bzw. das Filmformat einstellen</source>
+        <translation>Set the camera type or film format</translation>
+    </message>
+    <message>
+        <source>Digitalkamera</source>
+        <translation>Digital camera</translation>
+    </message>
+    <message>
+        <source>Analog 35mm-Film</source>
+        <translation>Analog 35 mm film</translation>
+    </message>
+    <message>
+        <source>APS Panorama</source>
+        <translation>APS Panorama</translation>
+    </message>
+    <message>
+        <source>APS HD</source>
+        <translation>APS HD</translation>
+    </message>
+    <message>
+        <source>APS Classic</source>
+        <translation>APS Classic</translation>
+    </message>
+    <message>
+        <source>Andere Filmgröße</source>
+        <translation>Other film size</translation>
+    </message>
+    <message>
+        <source>Neue Kamera...</source>
+        <translation>New Camera...</translation>
+    </message>
+    <message>
+        <source>Daten dieser Kamera in Datenbank eintragen. So kann zur Berechnung die EXIF-Brennweite verwendet werden.</source>
+        <translation>Add this camera to the database, so that its EXIF focal length can be used.</translation>
+    </message>
+    <message>
+        <source>Filmgröße:</source>
+        <translation>Film size:</translation>
+    </message>
+    <message>
+        <source>Breite des Films</source>
+        <translation>Width of the film</translation>
+    </message>
+    <message>
+        <source>Höhe des Films</source>
+        <translation>Height of the film</translation>
+    </message>
+    <message>
+        <source>Objektiv:</source>
+        <translation>Lens:</translation>
+    </message>
+    <message>
+        <source>Regulär  (keine Verzeichnung)</source>
+        <translation>Regular  (no distortion)</translation>
+    </message>
+    <message>
+        <source>Regulär  (geringe Verzeichnung)</source>
+        <translation>Regular  (slight distortion)</translation>
+    </message>
+    <message>
+        <source>Regulär  (starke Verzeichnung)</source>
+        <translation>Regular  (strong distortion)</translation>
+    </message>
+    <message>
+        <source>Vollbild-Fischauge  (fullframe)</source>
+        <translation>Full-frame fisheye</translation>
+    </message>
+    <message>
+        <source>Rundbild-Fischauge  (circular)</source>
+        <translation>Circular fisheye</translation>
+    </message>
+    <message>
+        <source>Vignettierungskorrektur</source>
+        <translation>Vignetting correction</translation>
+    </message>
+    <message>
+        <source>Korrigiert einen Helligkeitsabfall zum Rand der Bilder hin, den manche Objektive deutlich sichtbar aufweisen</source>
+        <translation>Corrects the darkening towards the edges that some lenses clearly show</translation>
+    </message>
+    <message>
+        <source>Objektivvorsatz:</source>
+        <translation>Lens converter:</translation>
+    </message>
+    <message>
+        <source>Faktor einer Zusatzlinse manuell eingeben. Markieren falls dies nicht in EXIF-Brennweite berücksichtigt wird.</source>
+        <translation>Enter the factor of an add-on lens. Tick this if the EXIF focal length does not include it.</translation>
+    </message>
+    <message>
+        <source>Brennweitenfaktor der Zusatzlinse</source>
+        <translation>Focal length factor of the add-on lens</translation>
+    </message>
+    <message>
+        <source>Weitwinkel- oder Tele-Konverter</source>
+        <translation>Wide-angle or tele converter</translation>
+    </message>
+    <message>
+        <source>Kreisförmig zuschneiden...</source>
+        <translation>Circular Crop...</translation>
+    </message>
+    <message>
+        <source>Kreisförmige Fischaugenbilder beschneiden</source>
+        <translation>Crop circular fisheye images</translation>
+    </message>
+    <message>
+        <source>Projektion</source>
+        <translation>Projection</translation>
+    </message>
+    <message>
+        <source>Schema der Projektion beim Erstellen und Betrachten</source>
+        <translation>Diagram of the projection for stitching and viewing</translation>
+    </message>
+    <message>
+        <source>Panorama wird auf eine Zylinderform projiziert.</source>
+        <translation>The panorama is projected onto a cylinder.</translation>
+    </message>
+    <message>
+        <source>Zylindrisch</source>
+        <translation>Cylindrical</translation>
+    </message>
+    <message>
+        <source>Sphärisch</source>
+        <translation>Spherical</translation>
+    </message>
+    <message>
+        <source>Lage des Horizonts</source>
+        <translation>Position of the Horizon</translation>
+    </message>
+    <message>
+        <source>Der Horizont ist die Linie an der sich bei flacher Ebene Himmel und Erde treffen. Die Lage abschätzen, falls er durch Erhebungen verdeckt ist.</source>
+        <translation>The horizon is the line where sky and earth meet on a flat plain. Estimate its position if hills hide it.</translation>
+    </message>
+    <message>
+        <source>% Bildhöhe</source>
+        <translation>% of the height</translation>
+    </message>
+    <message>
+        <source>Erweiterte Einstellungen</source>
+        <translation>Advanced Settings</translation>
+    </message>
+    <message>
+        <source>Qualität der Bilderkennung:</source>
+        <translation>Detection quality:</translation>
+    </message>
+    <message>
+        <source>Qualität und Aufwand bei der automatischen Bildausrichtung für mehrreihige Panoramen.</source>
+        <translation>Quality and effort of the automatic alignment of multi-row panoramas.</translation>
+    </message>
+    <message>
+        <source>Niedrig (schnell)</source>
+        <translation>Low (fast)</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Hoch</source>
+        <translation>High</translation>
+    </message>
+    <message>
+        <source>Sehr Hoch (langsam)</source>
+        <translation>Very high (slow)</translation>
+    </message>
+    <message>
+        <source>Kontrollpunkte automatisch optimieren</source>
+        <translation>Optimize control points automatically</translation>
+    </message>
+    <message>
+        <source>Schlechte Kontrollpunkte automatisch entfernen und Ausrichtung optimieren</source>
+        <translation>Remove bad control points automatically and optimize the alignment</translation>
+    </message>
+    <message>
+        <source>Nicht zugeordnete Bilder anhand Metadaten platzieren</source>
+        <translation>Place unmatched images by their metadata</translation>
+    </message>
+    <message>
+        <source>Gitter-Assistent...</source>
+        <translation>Grid Assistant...</translation>
+    </message>
+    <message>
+        <source>Anordnung der Einzelbilder vorgeben.
+Hilfreich insbesondere bei Gigapixel-Panoramen, die einer Gitter-Anordnung aufgenommen wurden oder einreihigen Panoramen aus vielen Einzelbildern.</source>
+        <translation>Enter how the source images are arranged.
+Especially helpful for gigapixel panoramas shot as a grid, and for single-row panoramas of many images.</translation>
+    </message>
+    <message>
+        <source>Anordnung der Einzelbilder als Gitter, Reihe oder Spalte vorgeben.</source>
+        <translation>Enter the arrangement of the source images as a grid, row or column.</translation>
+    </message>
+</context>
+<context>
+    <name>gridAlignWidget</name>
+    <message>
+        <source>Gitter-Assistent</source>
+        <translation>Grid Assistant</translation>
+    </message>
+    <message>
+        <source>Gitter-Ausrichtung aktivieren</source>
+        <translation>Enable grid alignment</translation>
+    </message>
+    <message>
+        <source>Zeilen und</source>
+        <translation>rows and</translation>
+    </message>
+    <message>
+        <source>Spalten </source>
+        <translation>columns </translation>
+    </message>
+    <message>
+        <source>Start-Bild:</source>
+        <translation>First image:</translation>
+    </message>
+    <message>
+        <source>HDR-Belichtungsreihen</source>
+        <translation>HDR exposure brackets</translation>
+    </message>
+    <message>
+        <source> Bilder/Stapel</source>
+        <translation> images/stack</translation>
+    </message>
+    <message>
+        <source>Überlappungen strikt nach Vorgabe</source>
+        <translation>Overlaps strictly as entered</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Konfiguriere, wie exakt die Vorgaben bezüglich der Bildüberlappungen sind.&lt;/p&gt;&lt;p&gt;Aktiviere die Option, wenn die horizontalen und vertikalen Bildüberlappungen ziemlich genau den Einstellungen in der Vorschau hier entsprechen (reduziert potenzielle Fehler).&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Sets how exact the entered overlaps are.&lt;/p&gt;&lt;p&gt;Switch this on if the horizontal and vertical overlaps match this preview quite closely (it reduces possible faults).&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>  Layout</source>
+        <translation>  Layout</translation>
+    </message>
+    <message>
+        <source>Anordnung:</source>
+        <translation>Order:</translation>
+    </message>
+    <message>
+        <source>Zeilen</source>
+        <translation>Rows</translation>
+    </message>
+    <message>
+        <source>Spalten</source>
+        <translation>Columns</translation>
+    </message>
+    <message>
+        <source>Start:</source>
+        <translation>Start:</translation>
+    </message>
+    <message>
+        <source>Links-oben</source>
+        <translation>Top left</translation>
+    </message>
+    <message>
+        <source>Links-unten</source>
+        <translation>Bottom left</translation>
+    </message>
+    <message>
+        <source>Rechts-oben</source>
+        <translation>Top right</translation>
+    </message>
+    <message>
+        <source>Rechts-unten</source>
+        <translation>Bottom right</translation>
+    </message>
+    <message>
+        <source>Richtung:</source>
+        <translation>Direction:</translation>
+    </message>
+    <message>
+        <source>Konstant</source>
+        <translation>Constant</translation>
+    </message>
+    <message>
+        <source>Alternierend</source>
+        <translation>Alternating</translation>
+    </message>
+    <message>
+        <source>  Überlappungen/Abstände</source>
+        <translation>  Overlaps/Distances</translation>
+    </message>
+    <message>
+        <source>Horizontal</source>
+        <translation>Horizontal</translation>
+    </message>
+    <message>
+        <source>Überlappung (%)</source>
+        <translation>Overlap (%)</translation>
+    </message>
+    <message>
+        <source>Abstand (°)</source>
+        <translation>Distance (°)</translation>
+    </message>
+    <message>
+        <source>Auf 360° strecken</source>
+        <translation>Stretch to 360°</translation>
+    </message>
+    <message>
+        <source>Zentrieren:</source>
+        <translation>Center:</translation>
+    </message>
+    <message>
+        <source>Vertikal</source>
+        <translation>Vertical</translation>
+    </message>
+    <message>
+        <source>Drehen:</source>
+        <translation>Rotate:</translation>
+    </message>
+    <message>
+        <source>Vorgaben (Brennweite)...</source>
+        <translation>Parameters (Focal Length)...</translation>
+    </message>
+    <message>
+        <source>Einstellungen für Brennweite und Kamera ändern.</source>
+        <translation>Change the settings for focal length and camera.</translation>
+    </message>
+</context>
+<context>
+    <name>horizonWidget</name>
+    <message>
+        <source>Horizont begradigen</source>
+        <translation>Straighten Horizon</translation>
+    </message>
+    <message>
+        <source>90° nach Rechts Drehen</source>
+        <translation>Rotate 90° Right</translation>
+    </message>
+    <message>
+        <source>180° Drehen</source>
+        <translation>Rotate 180°</translation>
+    </message>
+    <message>
+        <source>90° nach Links Drehen</source>
+        <translation>Rotate 90° Left</translation>
+    </message>
+    <message>
+        <source>Automatischer Horizont</source>
+        <translation>Automatic Horizon</translation>
+    </message>
+    <message>
+        <source>An Metadaten ausrichten</source>
+        <translation>Align to Metadata</translation>
+    </message>
+    <message>
+        <source>Beschränke auf horizontales Verschieben</source>
+        <translation>Move horizontally only</translation>
+    </message>
+</context>
+<context>
+    <name>imageManageWidget</name>
+    <message>
+        <source>Einzelbilder verwalten</source>
+        <translation>Manage Images</translation>
+    </message>
+    <message>
+        <source>Zeige: </source>
+        <translation>Show: </translation>
+    </message>
+    <message>
+        <source>Bildeigenschaften</source>
+        <translation>Image Properties</translation>
+    </message>
+    <message>
+        <source>Ausrichtung</source>
+        <translation>Alignment</translation>
+    </message>
+    <message>
+        <source>Belichtung</source>
+        <translation>Exposure</translation>
+    </message>
+    <message>
+        <source>Eigenschaften und Ausrichtung</source>
+        <translation>Properties and alignment</translation>
+    </message>
+    <message>
+        <source>Eigenschaften und Belichtung</source>
+        <translation>Properties and exposure</translation>
+    </message>
+    <message>
+        <source>Ausrichtung und Belichtung</source>
+        <translation>Alignment and exposure</translation>
+    </message>
+    <message>
+        <source>Alles</source>
+        <translation>Everything</translation>
+    </message>
+    <message>
+        <source>Größe Miniaturbilder</source>
+        <translation>Thumbnail size</translation>
+    </message>
+    <message>
+        <source>Ausrichtung optimieren</source>
+        <translation>Optimize Alignment</translation>
+    </message>
+    <message>
+        <source>Bild-Parameter</source>
+        <translation>Image Parameters</translation>
+    </message>
+    <message>
+        <source>Schnelle Optimierung</source>
+        <translation>Quick Optimization</translation>
+    </message>
+    <message>
+        <source>Standard-Optimierung</source>
+        <translation>Standard Optimization</translation>
+    </message>
+    <message>
+        <source>Erneut ausrichten</source>
+        <translation>Align Again</translation>
+    </message>
+</context>
+<context>
+    <name>insertGraphicsWidget</name>
+    <message>
+        <source>Grafiken einfügen</source>
+        <translation>Insert Graphics</translation>
+    </message>
+    <message>
+        <source>Grafikdatei laden...</source>
+        <translation>Load Graphic File...</translation>
+    </message>
+    <message>
+        <source>Eine Grafikdatei (PNG, GIF, TIF, JPEG) laden und in das Panorama einfügen...</source>
+        <translation>Load a graphic file (PNG, GIF, TIF, JPEG) and insert it into the panorama...</translation>
+    </message>
+    <message>
+        <source>Entfernen</source>
+        <translation>Remove</translation>
+    </message>
+    <message>
+        <source>Position:</source>
+        <translation>Position:</translation>
+    </message>
+    <message>
+        <source>Grafik im Zenit platzieren, senkrecht nach oben</source>
+        <translation>Place the graphic at the zenith, straight up</translation>
+    </message>
+    <message>
+        <source>Grafik im Nadir platzieren, senkrecht nach unten</source>
+        <translation>Place the graphic at the nadir, straight down</translation>
+    </message>
+    <message>
+        <source>Roll:</source>
+        <translation>Roll:</translation>
+    </message>
+    <message>
+        <source>Größe:</source>
+        <translation>Size:</translation>
+    </message>
+    <message>
+        <source>Art der Projektion:</source>
+        <translation>Kind of projection:</translation>
+    </message>
+    <message>
+        <source>Panorama wird auf eine Zylinderform projiziert.</source>
+        <translation>The panorama is projected onto a cylinder.</translation>
+    </message>
+    <message>
+        <source>Planar (2D)</source>
+        <translation>Planar (2D)</translation>
+    </message>
+    <message>
+        <source>Räumlich (3D)</source>
+        <translation>Spatial (3D)</translation>
+    </message>
+    <message>
+        <source>Ziel-Projektion des Panoramas</source>
+        <translation>Output projection of the panorama</translation>
+    </message>
+    <message>
+        <source>Schema der Projektion beim Erstellen und Betrachten</source>
+        <translation>Diagram of the projection for stitching and viewing</translation>
+    </message>
+    <message>
+        <source>Sphärisch</source>
+        <translation>Spherical</translation>
+    </message>
+    <message>
+        <source>Zylindrisch</source>
+        <translation>Cylindrical</translation>
+    </message>
+</context>
+<context>
     <name>previewBoxFilter</name>
     <message>
         <source>Vorher</source>
@@ -2677,6 +5816,189 @@ Especially helpful for gigapixel panoramas shot as a grid, and for single-row pa
     <message>
         <source>HTML-Seite (*.html *.htm)</source>
         <translation>HTML page (*.html *.htm)</translation>
+    </message>
+</context>
+<context>
+    <name>renderWidget</name>
+    <message>
+        <source>Ausgabegröße</source>
+        <translation>Output Size</translation>
+    </message>
+    <message>
+        <source>Breite</source>
+        <translation>Width</translation>
+    </message>
+    <message>
+        <source>x    Höhe</source>
+        <translation>x    Height</translation>
+    </message>
+    <message>
+        <source>Pixel</source>
+        <translation>Pixels</translation>
+    </message>
+    <message>
+        <source>Komplettes 360x180°-Panorama berechnen</source>
+        <translation>Render the complete 360x180° panorama</translation>
+    </message>
+    <message>
+        <source>Automatisches Sichtfeld</source>
+        <translation>Automatic Field of View</translation>
+    </message>
+    <message>
+        <source>Weitere Optionen</source>
+        <translation>More Options</translation>
+    </message>
+    <message>
+        <source>Interpolation:</source>
+        <translation>Interpolation:</translation>
+    </message>
+    <message>
+        <source>Bikubische Interpolation bietet eine höhere Detailschärfe im Bild</source>
+        <translation>Bicubic interpolation gives sharper details</translation>
+    </message>
+    <message>
+        <source>Bilinear</source>
+        <translation>Bilinear</translation>
+    </message>
+    <message>
+        <source>Bikubisch (normal)</source>
+        <translation>Bicubic (normal)</translation>
+    </message>
+    <message>
+        <source>Bikubisch (schärfer)</source>
+        <translation>Bicubic (sharper)</translation>
+    </message>
+    <message>
+        <source>Bikubisch (weicher)</source>
+        <translation>Bicubic (smoother)</translation>
+    </message>
+    <message>
+        <source>Lanczos3 (Sinc36)</source>
+        <translation>Lanczos3 (Sinc36)</translation>
+    </message>
+    <message>
+        <source>Lanczos4 (Sinc64)</source>
+        <translation>Lanczos4 (Sinc64)</translation>
+    </message>
+    <message>
+        <source>Lanczos8 (Sinc256)</source>
+        <translation>Lanczos8 (Sinc256)</translation>
+    </message>
+    <message>
+        <source>Spline16</source>
+        <translation>Spline16</translation>
+    </message>
+    <message>
+        <source>Spline36</source>
+        <translation>Spline36</translation>
+    </message>
+    <message>
+        <source>Spline64</source>
+        <translation>Spline64</translation>
+    </message>
+    <message>
+        <source>Keine (NN)</source>
+        <translation>None (nearest)</translation>
+    </message>
+    <message>
+        <source>Überblenden:</source>
+        <translation>Blending:</translation>
+    </message>
+    <message>
+        <source>Das Standardvefahren bietet ein hochwertiges und sehr schnelles Überblenden, das adaptive Verfahren analysisiert den Bildinhalt und vermeidet Fehler bei bewegten Objekten (Geisterbilder)</source>
+        <translation>The standard method blends very fast and in high quality; the adaptive method analyzes the picture and avoids faults around moving objects (ghosts)</translation>
+    </message>
+    <message>
+        <source>Das Standardverfahren bietet ein hochwertiges und schnelles Überblenden, das adaptive Verfahren analysiert den Bildinhalt und vermeidet Fehler bei bewegten Objekten (Geisterbilder)</source>
+        <translation>The standard method blends fast and in high quality; the adaptive method analyzes the picture and avoids faults around moving objects (ghosts)</translation>
+    </message>
+    <message>
+        <source>Statisches Multiband (Standard)</source>
+        <translation>Static multi-band (standard)</translation>
+    </message>
+    <message>
+        <source>Adaptives Multiband (Anti-Ghost)</source>
+        <translation>Adaptive multi-band (anti-ghost)</translation>
+    </message>
+    <message>
+        <source>Projektion:</source>
+        <translation>Projection:</translation>
+    </message>
+    <message>
+        <source>Sphärisch (Equirectangular)</source>
+        <translation>Spherical (equirectangular)</translation>
+    </message>
+    <message>
+        <source>Zylindrisch</source>
+        <translation>Cylindrical</translation>
+    </message>
+    <message>
+        <source>Seitenverhältnis:</source>
+        <translation>Aspect ratio:</translation>
+    </message>
+    <message>
+        <source>aktuell</source>
+        <translation>current</translation>
+    </message>
+    <message>
+        <source>maximale Überdeckung</source>
+        <translation>maximum coverage</translation>
+    </message>
+    <message>
+        <source>Lücken füllen:</source>
+        <translation>Fill gaps:</translation>
+    </message>
+    <message>
+        <source>Farbe ergänzen</source>
+        <translation>With a color</translation>
+    </message>
+    <message>
+        <source>Umgebung interpolieren</source>
+        <translation>Interpolate surroundings</translation>
+    </message>
+    <message>
+        <source>HDR / Tone Mapping aktivieren</source>
+        <translation>Enable HDR / tone mapping</translation>
+    </message>
+    <message>
+        <source>Zurück zu...</source>
+        <translation>Back to...</translation>
+    </message>
+    <message>
+        <source>Für manuelle Korrekturen am Panorama in einen Bearbeitungsmodus wechseln</source>
+        <translation>Switch to an edit mode to correct the panorama by hand</translation>
+    </message>
+    <message>
+        <source>Batch-Renderer</source>
+        <translation>Batch Renderer</translation>
+    </message>
+    <message>
+        <source>Wenn aktiviert, kann das Panorama mit &apos;Hinzufügen&apos; für die spätere Berechnung an den Batch-Renderer übergeben werden.</source>
+        <translation>When this is on, &apos;Add&apos; hands the panorama to the batch renderer, to be rendered later.</translation>
+    </message>
+    <message>
+        <source>Ausgabe</source>
+        <translation>Output</translation>
+    </message>
+    <message>
+        <source>Bild:</source>
+        <translation>Image:</translation>
+    </message>
+    <message>
+        <source>HDR-Bild:</source>
+        <translation>HDR image:</translation>
+    </message>
+    <message>
+        <source>Flash-Panorama:</source>
+        <translation>Interactive panorama:</translation>
+    </message>
+    <message>
+        <source>HDR...</source>
+        <translation>HDR...</translation>
+    </message>
+    <message>
+        <source>HDR / Tonemapping oder Exposure Fusion aktivieren und konfigurieren</source>
+        <translation>Enable and configure HDR / tone mapping or exposure fusion</translation>
     </message>
 </context>
 </TS>

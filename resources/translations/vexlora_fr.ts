@@ -105,6 +105,86 @@
     </message>
 </context>
 <context>
+    <name>CropDialog</name>
+    <message>
+        <source>Zuschneiden - Fischaugen-Bild</source>
+        <translation>Recadrer - image fisheye</translation>
+    </message>
+    <message>
+        <source>Kreisförmige Fischaugenbilder enthalten Bereiche, die vor der Verarbeitung entfernt werden sollten.
+Sie können hier den automatisch ermittelten Zuschnitt bearbeiten.</source>
+        <translation>Les images fisheye circulaires comportent des zones à retirer avant le traitement.
+Vous pouvez modifier ici le recadrage détecté automatiquement.</translation>
+    </message>
+    <message>
+        <source>Kreisförmiges Zuschneiden</source>
+        <translation>Recadrage circulaire</translation>
+    </message>
+    <message>
+        <source>Mittelpunkt</source>
+        <translation>Centre</translation>
+    </message>
+    <message>
+        <source>X:</source>
+        <translation>X :</translation>
+    </message>
+    <message>
+        <source>Y:</source>
+        <translation>Y :</translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <translation>Rayon</translation>
+    </message>
+    <message>
+        <source>Pixel</source>
+        <translation>Pixels</translation>
+    </message>
+    <message>
+        <source>Bildgröße:</source>
+        <translation>Taille de l&apos;image :</translation>
+    </message>
+    <message>
+        <source>Nur dieses Bild</source>
+        <translation>Cette image seulement</translation>
+    </message>
+    <message>
+        <source>Änderung nur auf dieses Bild anwenden</source>
+        <translation>Appliquer la modification à cette image seulement</translation>
+    </message>
+    <message>
+        <source>Alle zurücksetzen</source>
+        <translation>Tout réinitialiser</translation>
+    </message>
+    <message>
+        <source>Entfernen</source>
+        <translation>Retirer</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>DConsoleDialog</name>
+    <message>
+        <source>Fusion</source>
+        <translation>Fusion</translation>
+    </message>
+    <message>
+        <source>Feather</source>
+        <translation>Feather</translation>
+    </message>
+    <message>
+        <source>EnergyImage</source>
+        <translation>EnergyImage</translation>
+    </message>
+</context>
+<context>
     <name>ExportDialog</name>
     <message>
         <source>Interaktives Panorama exportieren</source>
@@ -342,10 +422,556 @@
     </message>
 </context>
 <context>
+    <name>ImageManageWidget</name>
+    <message>
+        <source> bei </source>
+        <translation> à </translation>
+    </message>
+    <message>
+        <source>Brennweite &amp;nbsp;</source>
+        <translation>Focale &amp;nbsp;</translation>
+    </message>
+    <message>
+        <source>Abmessungen &amp;nbsp;</source>
+        <translation>Dimensions &amp;nbsp;</translation>
+    </message>
+    <message>
+        <source>)</source>
+        <translation>)</translation>
+    </message>
+    <message>
+        <source>Brennweite (berechnet) &amp;nbsp;</source>
+        <translation>Focale (calculée) &amp;nbsp;</translation>
+    </message>
+    <message>
+        <source>HFoV &amp;nbsp;</source>
+        <translation>HFoV &amp;nbsp;</translation>
+    </message>
+    <message>
+        <source>Objektiv-Parameter [a,b,c,d,x,y]...&amp;nbsp;</source>
+        <translation>Paramètres de l&apos;objectif [a,b,c,d,x,y]...&amp;nbsp;</translation>
+    </message>
+    <message>
+        <source>Vignettierung [v1,v2,v3]...&amp;nbsp;</source>
+        <translation>Vignetage [v1,v2,v3]...&amp;nbsp;</translation>
+    </message>
+    <message>
+        <source>1 Bild</source>
+        <translation>1 image</translation>
+    </message>
+    <message>
+        <source>%d Bilder</source>
+        <translation>%d images</translation>
+    </message>
+    <message>
+        <source>&lt;nobr&gt;Name: </source>
+        <translation>&lt;nobr&gt;Nom : </translation>
+    </message>
+    <message>
+        <source>&lt;nobr&gt;Brennweite: </source>
+        <translation>&lt;nobr&gt;Focale : </translation>
+    </message>
+    <message>
+        <source>&lt;nobr&gt;Belichtung: </source>
+        <translation>&lt;nobr&gt;Exposition : </translation>
+    </message>
+    <message>
+        <source>&lt;nobr&gt;ISO: </source>
+        <translation>&lt;nobr&gt;ISO : </translation>
+    </message>
+    <message>
+        <source>&lt;nobr&gt;Abmessungen: </source>
+        <translation>&lt;nobr&gt;Dimensions : </translation>
+    </message>
+    <message>
+        <source> Pixel </source>
+        <translation> pixels </translation>
+    </message>
+    <message>
+        <source>&lt;nobr&gt;Farbtiefe: </source>
+        <translation>&lt;nobr&gt;Profondeur : </translation>
+    </message>
+    <message>
+        <source>&lt;nobr&gt;Aufnahmedatum: </source>
+        <translation>&lt;nobr&gt;Date de prise de vue : </translation>
+    </message>
+    <message>
+        <source>Name &amp;nbsp;</source>
+        <translation>Nom &amp;nbsp;</translation>
+    </message>
+    <message>
+        <source>Aufnahmedatum &amp;nbsp;</source>
+        <translation>Date de prise de vue &amp;nbsp;</translation>
+    </message>
+    <message>
+        <source>Belichtung &amp;nbsp;</source>
+        <translation>Exposition &amp;nbsp;</translation>
+    </message>
+    <message>
+        <source>ISO &amp;nbsp;</source>
+        <translation>ISO &amp;nbsp;</translation>
+    </message>
+    <message>
+        <source>nicht zugeordnet</source>
+        <translation>non associée</translation>
+    </message>
+    <message>
+        <source>bearbeiten</source>
+        <translation>modifier</translation>
+    </message>
+    <message>
+        <source>vyaw|vpitch &amp;nbsp;</source>
+        <translation>vyaw|vpitch &amp;nbsp;</translation>
+    </message>
+    <message>
+        <source>vx|vy|vz &amp;nbsp;</source>
+        <translation>vx|vy|vz &amp;nbsp;</translation>
+    </message>
+    <message>
+        <source>Belichtung</source>
+        <translation>Exposition</translation>
+    </message>
+    <message>
+        <source>Weißabgleich (R/B)</source>
+        <translation>Balance des blancs (R/B)</translation>
+    </message>
+    <message>
+        <source>%d Bit/Kanal (%s)</source>
+        <translation>%d bits/canal (%s)</translation>
+    </message>
+    <message>
+        <source>Vollbild-Fischauge (fullframe)</source>
+        <translation>Fisheye plein cadre</translation>
+    </message>
+    <message>
+        <source>Rundbild-Fischauge (circular)</source>
+        <translation>Fisheye circulaire</translation>
+    </message>
+    <message>
+        <source>reguläres Objektiv</source>
+        <translation>objectif normal</translation>
+    </message>
+    <message>
+        <source>variabel</source>
+        <translation>variable</translation>
+    </message>
+    <message>
+        <source> Pixel</source>
+        <translation> pixels</translation>
+    </message>
+    <message>
+        <source>Viewpoint-Korrektur</source>
+        <translation>Correction du point de vue</translation>
+    </message>
+    <message>
+        <source>Selektive Ausrichtung</source>
+        <translation>Alignement sélectif</translation>
+    </message>
+    <message>
+        <source>Die automatische Bild-Ausrichtung selektiv für einzelne Bilder aktivieren oder deaktivieren. So können z.B. einzelne Bilder von der automatischen Ausrichtung ausgeschlossen werden.</source>
+        <translation>Activer ou désactiver l&apos;alignement automatique image par image, par exemple pour en exclure certaines.</translation>
+    </message>
+    <message>
+        <source>Selektive Belichtungskorrektur</source>
+        <translation>Correction d&apos;exposition sélective</translation>
+    </message>
+    <message>
+        <source>Die automatische Belichtungskorrektur selektiv für einzelne Bilder aktivieren oder deaktivieren. So können z.B. einzelne Bilder von der automatischen Belichtungskorrektur ausgeschlossen werden.</source>
+        <translation>Activer ou désactiver la correction automatique de l&apos;exposition image par image, par exemple pour en exclure certaines.</translation>
+    </message>
+    <message>
+        <source>kleine Miniaturbilder</source>
+        <translation>petites vignettes</translation>
+    </message>
+    <message>
+        <source>mittlere Miniaturbilder</source>
+        <translation>vignettes moyennes</translation>
+    </message>
+    <message>
+        <source>große Miniaturbilder</source>
+        <translation>grandes vignettes</translation>
+    </message>
+    <message>
+        <source>Hinweis</source>
+        <translation>Remarque</translation>
+    </message>
+    <message>
+        <source>Die Viewpoint- oder Standpunkt-Korrektur ermöglicht es Bilder zu optimieren, die nicht exakt aus dem Mittelpunkt der Szene (Nodalpunkt) aufgenommen wurden.
+Sie sollte nur für ausgewählte Bilder eines Panoramas aktiviert werden.
+Insbesondere bei Aufnahmen mit Stativ lässt sich mit der Viewpoint-Korrektur ein weiteres, freihand aufgenommenes Nadirbild (Bodenbild) sehr gut ins Panorama einpassen.</source>
+        <translation>La correction du point de vue ajuste les images qui n&apos;ont pas été prises exactement depuis le centre de la scène (point nodal).
+Ne l&apos;activez que pour certaines images du panorama.
+Sur trépied notamment, elle permet de bien intégrer une image du nadir (sol) prise à main levée.</translation>
+    </message>
+</context>
+<context>
+    <name>KeypointEditorDialog</name>
+    <message>
+        <source>Kontrollpunkte bearbeiten</source>
+        <translation>Modifier les points de contrôle</translation>
+    </message>
+    <message>
+        <source>Es können hier die Kontrollpunkte bearbeitet werden, welche die Bilder verbinden.
+Markieren Sie gemeinsame Elemente in zwei Bildern, um einen Kontrollpunkt einzufügen. Mit dem Flächen-Werkzeug können Sie gemeinsame Bereiche markieren, um Kontrollpunkte automatisch zu ergänzen.
+Mit &quot;Entf&quot; können bestehende Kontrollpunkte gelöscht werden. Schlecht platzierte Kontrollpunkte können durch Verschieben mit der Maus korrigiert werden.</source>
+        <translation>Vous pouvez modifier ici les points de contrôle qui relient les images.
+Marquez un même détail dans deux images pour ajouter un point. Avec l&apos;outil Zone, marquez des zones communes pour ajouter des points automatiquement.
+« Suppr » efface des points de contrôle. Les points mal placés se corrigent en les faisant glisser.</translation>
+    </message>
+    <message>
+        <source>Punkt-Werkzeug</source>
+        <translation>Outil Point</translation>
+    </message>
+    <message>
+        <source>Punkte markieren, um einen neuen Kontrollpunkt hinzuzufügen oder zu selektieren</source>
+        <translation>Marquer des points pour ajouter ou sélectionner un point de contrôle</translation>
+    </message>
+    <message>
+        <source>Flächen-Werkzeug</source>
+        <translation>Outil Zone</translation>
+    </message>
+    <message>
+        <source>Bereiche markieren, um Gruppen von Kontrollpunkten hinzuzufügen oder zu entfernen</source>
+        <translation>Marquer des zones pour ajouter ou retirer des groupes de points de contrôle</translation>
+    </message>
+    <message>
+        <source>Bild-Verknüpfungen</source>
+        <translation>Liens entre images</translation>
+    </message>
+    <message>
+        <source>Verknüpfungen zwischen den Bildern</source>
+        <translation>Liens entre les images</translation>
+    </message>
+    <message>
+        <source>Doppelklicken auf ein Bildpaar, um es im Editor zu öffnen</source>
+        <translation>Double-cliquez sur une paire d&apos;images pour l&apos;ouvrir dans l&apos;éditeur</translation>
+    </message>
+    <message>
+        <source>Verknüpfung löschen</source>
+        <translation>Supprimer le lien</translation>
+    </message>
+    <message>
+        <source>Weitere Bild-Verknüpfungen suchen</source>
+        <translation>Chercher d&apos;autres liens</translation>
+    </message>
+    <message>
+        <source>Sucht anhand der aktuellen Ausrichtung weitere Bildverknüpfungen und ergänzt diese</source>
+        <translation>Cherche et ajoute d&apos;autres liens entre images d&apos;après l&apos;alignement actuel</translation>
+    </message>
+    <message>
+        <source>Alle Kontrollpunkte neu verteilen</source>
+        <translation>Redistribuer tous les points</translation>
+    </message>
+    <message>
+        <source>Kontrollpunkte in allen Verknüpfungen neu verteilen</source>
+        <translation>Redistribuer les points de contrôle de tous les liens</translation>
+    </message>
+    <message>
+        <source>Schlechte Kontrollpunkte entfernen</source>
+        <translation>Retirer les mauvais points</translation>
+    </message>
+    <message>
+        <source>Schlechte Kontrollpunkte aus allen Bild-Verknüpfungen entfernen und Ausrichtung optimieren</source>
+        <translation>Retirer les mauvais points de contrôle de tous les liens et optimiser l&apos;alignement</translation>
+    </message>
+    <message>
+        <source>Kontrollpunkte</source>
+        <translation>Points de contrôle</translation>
+    </message>
+    <message>
+        <source>Eine Verknüpfung sollte aus mindestens 3 Kontrollpunkten bestehen!</source>
+        <translation>Un lien doit compter au moins 3 points de contrôle !</translation>
+    </message>
+    <message>
+        <source>Löschen</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Ausgewählte Kontrollpunkte löschen</source>
+        <translation>Supprimer les points sélectionnés</translation>
+    </message>
+    <message>
+        <source>Ausrichtung aktualisieren</source>
+        <translation>Actualiser l&apos;alignement</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Kontrollpunkte Bild %ls und %ls</source>
+        <translation>Points de contrôle des images %ls et %ls</translation>
+    </message>
+    <message>
+        <source>Es wurden %d Bildverknüpfungen ergänzt.</source>
+        <translation>%d liens entre images ont été ajoutés.</translation>
+    </message>
+    <message>
+        <source>Es konnten keine weiteren Bilder verknüpft werden.</source>
+        <translation>Aucune autre image n&apos;a pu être reliée.</translation>
+    </message>
+    <message>
+        <source>Es wurde eine Bildverknüpfung ergänzt.</source>
+        <translation>Un lien entre images a été ajouté.</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+</context>
+<context>
+    <name>KeypointTable</name>
+    <message>
+        <source>Index</source>
+        <translation>Index</translation>
+    </message>
+    <message>
+        <source>Position links</source>
+        <translation>Position à gauche</translation>
+    </message>
+    <message>
+        <source>Position rechts</source>
+        <translation>Position à droite</translation>
+    </message>
+    <message>
+        <source>Abweichung</source>
+        <translation>Écart</translation>
+    </message>
+</context>
+<context>
+    <name>LensDatabaseDialog</name>
+    <message>
+        <source>Objektiv-Datenbank</source>
+        <translation>Base d&apos;objectifs</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Laden und Speichern von&lt;br/&gt;Brennweite, Objektiv- und Vignettierungsparametern&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Charger et enregistrer&lt;br/&gt;la focale et les paramètres d&apos;objectif et de vignetage&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Aktuelles Objektiv eintragen</source>
+        <translation>Ajouter l&apos;objectif actuel</translation>
+    </message>
+    <message>
+        <source>Bezeichnung:</source>
+        <translation>Nom :</translation>
+    </message>
+    <message>
+        <source>Speichern</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Parameter</source>
+        <translation>Paramètres</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Löschen</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Laden</source>
+        <translation>Charger</translation>
+    </message>
+    <message>
+        <source>&lt;unbenannt&gt;</source>
+        <translation>&lt;sans nom&gt;</translation>
+    </message>
+    <message>
+        <source>reguläres Objektiv</source>
+        <translation>objectif normal</translation>
+    </message>
+    <message>
+        <source>Vollbild-Fischauge</source>
+        <translation>Fisheye plein cadre</translation>
+    </message>
+    <message>
+        <source>Rundbild-Fischauge</source>
+        <translation>Fisheye circulaire</translation>
+    </message>
+    <message>
+        <source> mm&lt;/b&gt;,  (</source>
+        <translation> mm&lt;/b&gt;,  (</translation>
+    </message>
+    <message>
+        <source>Neuer Eintrag: </source>
+        <translation>Nouvelle entrée : </translation>
+    </message>
+    <message>
+        <source>Datenbank-Eintrag: </source>
+        <translation>Entrée de la base : </translation>
+    </message>
+    <message>
+        <source>Brennweite:</source>
+        <translation>Focale :</translation>
+    </message>
+    <message>
+        <source>Objektiv-Parameter [a, b, c, d, x-Shift, y-Shift]:</source>
+        <translation>Paramètres de l&apos;objectif [a, b, c, d, décalage x, décalage y] :</translation>
+    </message>
+    <message>
+        <source>Vignettierung [v1, v2, v3]:</source>
+        <translation>Vignetage [v1, v2, v3] :</translation>
+    </message>
+    <message>
+        <source>Eintrag vorhanden</source>
+        <translation>Entrée existante</translation>
+    </message>
+    <message>
+        <source>Ein gleichnamiger Eintrag ist bereits vorhanden. Überschreiben?</source>
+        <translation>Une entrée de ce nom existe déjà. La remplacer ?</translation>
+    </message>
+    <message>
+        <source>Eintrag löschen</source>
+        <translation>Supprimer l&apos;entrée</translation>
+    </message>
+    <message>
+        <source>Möchten Sie diesen Eintrag wirklich löschen?</source>
+        <translation>Voulez-vous vraiment supprimer cette entrée ?</translation>
+    </message>
+    <message>
+        <source>Die Objektiv-Datenbank konnte nicht gespeichert werden:</source>
+        <translation>La base d&apos;objectifs n&apos;a pas pu être enregistrée :</translation>
+    </message>
+</context>
+<context>
+    <name>LensParametersDialog</name>
+    <message>
+        <source>Objektiv-Parameter und Vignettierung</source>
+        <translation>Paramètres de l&apos;objectif et vignetage</translation>
+    </message>
+    <message>
+        <source>Brennweite und Verzeichnung</source>
+        <translation>Focale et distorsion</translation>
+    </message>
+    <message>
+        <source>Automatisch ermitteln</source>
+        <translation>Déterminer automatiquement</translation>
+    </message>
+    <message>
+        <source>Brennweite:</source>
+        <translation>Focale :</translation>
+    </message>
+    <message>
+        <source>35mm-Äquivalent bei Digitalkameras</source>
+        <translation>Équivalent 35 mm pour les appareils numériques</translation>
+    </message>
+    <message>
+        <source>HFoV:</source>
+        <translation>HFoV :</translation>
+    </message>
+    <message>
+        <source>Horizontales Sichtfeld (Field-of-View)</source>
+        <translation>Champ de vision horizontal</translation>
+    </message>
+    <message>
+        <source>Objektiv-Typ:</source>
+        <translation>Type d&apos;objectif :</translation>
+    </message>
+    <message>
+        <source>Regulär (rectilinear)</source>
+        <translation>Normal (rectilinéaire)</translation>
+    </message>
+    <message>
+        <source>Vollbild-Fischauge</source>
+        <translation>Fisheye plein cadre</translation>
+    </message>
+    <message>
+        <source>Rundbild-Fischauge</source>
+        <translation>Fisheye circulaire</translation>
+    </message>
+    <message>
+        <source>Verzeichnung bearbeiten</source>
+        <translation>Modifier la distorsion</translation>
+    </message>
+    <message>
+        <source>a:</source>
+        <translation>a :</translation>
+    </message>
+    <message>
+        <source>b:</source>
+        <translation>b :</translation>
+    </message>
+    <message>
+        <source>c:</source>
+        <translation>c :</translation>
+    </message>
+    <message>
+        <source>d:</source>
+        <translation>d :</translation>
+    </message>
+    <message>
+        <source>x-Shift:</source>
+        <translation>Décalage x :</translation>
+    </message>
+    <message>
+        <source>y-Shift:</source>
+        <translation>Décalage y :</translation>
+    </message>
+    <message>
+        <source>Vignettierung</source>
+        <translation>Vignetage</translation>
+    </message>
+    <message>
+        <source>Vignettierung bearbeiten</source>
+        <translation>Modifier le vignetage</translation>
+    </message>
+    <message>
+        <source>v1:</source>
+        <translation>v1 :</translation>
+    </message>
+    <message>
+        <source>v2:</source>
+        <translation>v2 :</translation>
+    </message>
+    <message>
+        <source>v3:</source>
+        <translation>v3 :</translation>
+    </message>
+    <message>
+        <source>Objektiv-Datenbank...</source>
+        <translation>Base d&apos;objectifs...</translation>
+    </message>
+    <message>
+        <source>Objektiv-Parameter [a, b, c, d, x-Shift, y-Shift]:</source>
+        <translation>Paramètres de l&apos;objectif [a, b, c, d, décalage x, décalage y] :</translation>
+    </message>
+    <message>
+        <source>Vignettierung [v1, v2, v3]:</source>
+        <translation>Vignetage [v1, v2, v3] :</translation>
+    </message>
+</context>
+<context>
     <name>LicensesDialog</name>
     <message>
         <source>Drittanbieter-Lizenzinformation</source>
         <translation>Licences tierces</translation>
+    </message>
+</context>
+<context>
+    <name>LinkTable</name>
+    <message>
+        <source>Verknüpfungen</source>
+        <translation>Liens</translation>
+    </message>
+    <message>
+        <source>Kontrollpunkte</source>
+        <translation>Points de contrôle</translation>
+    </message>
+    <message>
+        <source>Abweichung</source>
+        <translation>Écart</translation>
+    </message>
+    <message>
+        <source>Verknüpfungen Bild %d</source>
+        <translation>Liens de l&apos;image %d</translation>
     </message>
 </context>
 <context>
@@ -364,6 +990,369 @@
     </message>
 </context>
 <context>
+    <name>MaskDialog</name>
+    <message>
+        <source>Maskierung bearbeiten</source>
+        <translation>Modifier les masques</translation>
+    </message>
+    <message>
+        <source>Mit einer Maske können Sie unerwünschte Bereiche von der Verwendung im Panorama ausschließen.
+So lassen sich z.B. ein Stativ oder Personen und Objekte, die in einem Bild in den Überlappungsbereich ragen aus dem Panorama entfernen.
+Sie können die Maske mit der Maus auftragen. Die linke Maustaste fügt Bereiche zur Maske hinzu, die rechte dient zum Löschen.
+Ändern Sie die Pinselgröße mit [Alt]+[Linke Maustaste nach links/rechts].</source>
+        <translation>Un masque exclut du panorama les zones indésirables.
+Il permet par exemple de retirer un trépied, ou des personnes et objets qui empiètent sur un chevauchement.
+Peignez le masque à la souris : le bouton gauche ajoute, le bouton droit efface.
+Modifiez la taille du pinceau avec [Alt]+[bouton gauche vers la gauche/droite].</translation>
+    </message>
+    <message>
+        <source>Kopieren</source>
+        <translation>Copier</translation>
+    </message>
+    <message>
+        <source>Einfügen</source>
+        <translation>Coller</translation>
+    </message>
+    <message>
+        <source>Maske laden</source>
+        <translation>Charger le masque</translation>
+    </message>
+    <message>
+        <source>Maske speichern</source>
+        <translation>Enregistrer le masque</translation>
+    </message>
+    <message>
+        <source>Alles maskieren</source>
+        <translation>Tout masquer</translation>
+    </message>
+    <message>
+        <source>Maske löschen</source>
+        <translation>Effacer le masque</translation>
+    </message>
+    <message>
+        <source>Eine Ansicht</source>
+        <translation>Vue unique</translation>
+    </message>
+    <message>
+        <source>Geteilte Ansicht</source>
+        <translation>Vue partagée</translation>
+    </message>
+    <message>
+        <source>Maskierungs-Werkzeug</source>
+        <translation>Outil de masquage</translation>
+    </message>
+    <message>
+        <source>Pinselgröße:</source>
+        <translation>Taille du pinceau :</translation>
+    </message>
+    <message>
+        <source>klein</source>
+        <translation>petit</translation>
+    </message>
+    <message>
+        <source>groß</source>
+        <translation>grand</translation>
+    </message>
+    <message>
+        <source>Form:</source>
+        <translation>Forme :</translation>
+    </message>
+    <message>
+        <source>Rund</source>
+        <translation>Ronde</translation>
+    </message>
+    <message>
+        <source>Quadratisch</source>
+        <translation>Carrée</translation>
+    </message>
+    <message>
+        <source>Vorschaufarbe:</source>
+        <translation>Couleur d&apos;aperçu :</translation>
+    </message>
+    <message>
+        <source>Magenta</source>
+        <translation>Magenta</translation>
+    </message>
+    <message>
+        <source>Rot</source>
+        <translation>Rouge</translation>
+    </message>
+    <message>
+        <source>Grün</source>
+        <translation>Vert</translation>
+    </message>
+    <message>
+        <source>Blau</source>
+        <translation>Bleu</translation>
+    </message>
+    <message>
+        <source>Keine Kontrollpunkte in maskierten Bereichen</source>
+        <translation>Aucun point de contrôle dans les zones masquées</translation>
+    </message>
+    <message>
+        <source>Es werden keine Kontrollpunkte in maskierten Bereichen angelegt. Vorhandene Kontrollpunkte werden gelöscht.</source>
+        <translation>Aucun point de contrôle n&apos;est créé dans les zones masquées. Les points existants sont supprimés.</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Vexlora Maske (*.png)</source>
+        <translation>Masque Vexlora (*.png)</translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>Unbekanntes oder ungeeignetes Bildformat für Maske in Datei %s !</source>
+        <translation>Format d&apos;image inconnu ou inadapté à un masque dans le fichier %s !</translation>
+    </message>
+    <message>
+        <source>Hinweis!</source>
+        <translation>Remarque !</translation>
+    </message>
+    <message>
+        <source>Das Bild enthält keine Maske zum Speichern.</source>
+        <translation>L&apos;image n&apos;a aucun masque à enregistrer.</translation>
+    </message>
+    <message>
+        <source>Maske speichern...</source>
+        <translation>Enregistrer le masque...</translation>
+    </message>
+    <message>
+        <source>Fehler beim Speichern! Datenträger voll oder schreibgeschützt!</source>
+        <translation>Erreur d&apos;enregistrement ! Le disque est plein ou protégé en écriture !</translation>
+    </message>
+    <message>
+        <source>Hinweis</source>
+        <translation>Remarque</translation>
+    </message>
+    <message>
+        <source>Die Änderung der Maskierung kann die Verteilung von Kontrollpunkten ändern. Panorama neu ausrichten?</source>
+        <translation>La modification des masques peut changer la répartition des points de contrôle. Réaligner le panorama ?</translation>
+    </message>
+</context>
+<context>
+    <name>PresetFolder</name>
+    <message>
+        <source>Hinweis</source>
+        <translation>Remarque</translation>
+    </message>
+    <message>
+        <source>Eine Einstellung mit dieser Bezeichnung existiert bereits!
+Überschreiben?</source>
+        <translation>Un préréglage de ce nom existe déjà !
+Le remplacer ?</translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>Einstellung konnte nicht gespeichert werden!
+Die Bezeichnung enthielt möglicherweise ein ungültiges Zeichen.</source>
+        <translation>Le préréglage n&apos;a pas pu être enregistré !
+Son nom contient peut-être un caractère non valide.</translation>
+    </message>
+    <message>
+        <source>Einstellungen</source>
+        <translation>Réglages</translation>
+    </message>
+    <message>
+        <source>Bezeichnung:</source>
+        <translation>Nom :</translation>
+    </message>
+</context>
+<context>
+    <name>PrintPosterDialog</name>
+    <message>
+        <source>Druckvorschau</source>
+        <translation>Aperçu avant impression</translation>
+    </message>
+    <message>
+        <source>Bild</source>
+        <translation>Image</translation>
+    </message>
+    <message>
+        <source>Größe</source>
+        <translation>Taille</translation>
+    </message>
+    <message>
+        <source>Breite:</source>
+        <translation>Largeur :</translation>
+    </message>
+    <message>
+        <source>Höhe:</source>
+        <translation>Hauteur :</translation>
+    </message>
+    <message>
+        <source>Millimeter</source>
+        <translation>Millimètres</translation>
+    </message>
+    <message>
+        <source>Zoll</source>
+        <translation>Pouces</translation>
+    </message>
+    <message>
+        <source>Bild 10% vergrößern</source>
+        <translation>Agrandir l&apos;image de 10 %</translation>
+    </message>
+    <message>
+        <source>Bild 10% verkleinern</source>
+        <translation>Réduire l&apos;image de 10 %</translation>
+    </message>
+    <message>
+        <source>Auf Seitenbreite</source>
+        <translation>Largeur de page</translation>
+    </message>
+    <message>
+        <source>Seitenbreite komplett ausfüllen</source>
+        <translation>Occuper toute la largeur de la page</translation>
+    </message>
+    <message>
+        <source>Auf Seitenhöhe</source>
+        <translation>Hauteur de page</translation>
+    </message>
+    <message>
+        <source>Seitenhöhe komplett ausfüllen</source>
+        <translation>Occuper toute la hauteur de la page</translation>
+    </message>
+    <message>
+        <source>Position:</source>
+        <translation>Position :</translation>
+    </message>
+    <message>
+        <source>Links-oben</source>
+        <translation>En haut à gauche</translation>
+    </message>
+    <message>
+        <source>Links-Mitte</source>
+        <translation>Au milieu à gauche</translation>
+    </message>
+    <message>
+        <source>Links-unten</source>
+        <translation>En bas à gauche</translation>
+    </message>
+    <message>
+        <source>Mitte-oben</source>
+        <translation>En haut au centre</translation>
+    </message>
+    <message>
+        <source>Zentriert</source>
+        <translation>Centrée</translation>
+    </message>
+    <message>
+        <source>Mitte-unten</source>
+        <translation>En bas au centre</translation>
+    </message>
+    <message>
+        <source>Rechts-oben</source>
+        <translation>En haut à droite</translation>
+    </message>
+    <message>
+        <source>Rechts-Mitte</source>
+        <translation>Au milieu à droite</translation>
+    </message>
+    <message>
+        <source>Rechts-unten</source>
+        <translation>En bas à droite</translation>
+    </message>
+    <message>
+        <source>Einstellungen</source>
+        <translation>Réglages</translation>
+    </message>
+    <message>
+        <source>Seitenränder</source>
+        <translation>Marges</translation>
+    </message>
+    <message>
+        <source>links:</source>
+        <translation>gauche :</translation>
+    </message>
+    <message>
+        <source>rechts:</source>
+        <translation>droite :</translation>
+    </message>
+    <message>
+        <source>oben:</source>
+        <translation>haut :</translation>
+    </message>
+    <message>
+        <source>unten:</source>
+        <translation>bas :</translation>
+    </message>
+    <message>
+        <source>Markierungen</source>
+        <translation>Repères</translation>
+    </message>
+    <message>
+        <source>Schnittmarken</source>
+        <translation>Traits de coupe</translation>
+    </message>
+    <message>
+        <source>Kleberänder</source>
+        <translation>Bandes de collage</translation>
+    </message>
+    <message>
+        <source>Überfüllung</source>
+        <translation>Recouvrement</translation>
+    </message>
+    <message>
+        <source>links und oben:</source>
+        <translation>gauche et haut :</translation>
+    </message>
+    <message>
+        <source>Mit überlappenden Bereichen an den Klebestellen drucken, um weiße Ränder nach Schneiden und Kleben zu vermeiden.</source>
+        <translation>Imprimer avec un recouvrement aux jointures, pour éviter les bords blancs après découpe et collage.</translation>
+    </message>
+    <message>
+        <source>mm</source>
+        <translation>mm</translation>
+    </message>
+    <message>
+        <source>Drucken</source>
+        <translation>Imprimer</translation>
+    </message>
+    <message>
+        <source>Einrichten...</source>
+        <translation>Configurer...</translation>
+    </message>
+    <message>
+        <source>Ansicht einpassen</source>
+        <translation>Ajuster la vue</translation>
+    </message>
+    <message>
+        <source>Ansicht vergrößern</source>
+        <translation>Agrandir la vue</translation>
+    </message>
+    <message>
+        <source>Ansicht verkleinern</source>
+        <translation>Réduire la vue</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Druckvorschau schließen</source>
+        <translation>Fermer l&apos;aperçu avant impression</translation>
+    </message>
+    <message>
+        <source>Alle Seiten zum Drucken auswählen</source>
+        <translation>Sélectionner toutes les pages à imprimer</translation>
+    </message>
+    <message>
+        <source>Auswahl aufheben</source>
+        <translation>Désélectionner</translation>
+    </message>
+</context>
+<context>
     <name>ProgressDialog</name>
     <message>
         <source>Fortschritt...</source>
@@ -372,6 +1361,73 @@
     <message>
         <source>Abbrechen</source>
         <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectTypeDialog</name>
+    <message>
+        <source>Neues Projekt - Aufgabe auswählen</source>
+        <translation>Nouveau projet - choisir une tâche</translation>
+    </message>
+    <message>
+        <source>Panorama erstellen</source>
+        <translation>Créer un panorama</translation>
+    </message>
+    <message>
+        <source>Panoramabild importieren</source>
+        <translation>Importer une image panoramique</translation>
+    </message>
+    <message>
+        <source>Projekt laden</source>
+        <translation>Ouvrir un projet</translation>
+    </message>
+    <message>
+        <source>mehr:</source>
+        <translation>autres :</translation>
+    </message>
+    <message>
+        <source>Klassisches, einreihiges Panorama erstellen</source>
+        <translation>Créer un panorama classique à une rangée</translation>
+    </message>
+    <message>
+        <source>Dokument zusammenfügen</source>
+        <translation>Assembler un document</translation>
+    </message>
+    <message>
+        <source>Bilder zu einem Panorama zusammenfügen. Bilder können in beliebiger Anordnung und Reihenfolge vorliegen. Ermöglicht komplette Kugel-Panoramen.</source>
+        <translation>Assembler des images en panorama. Leur disposition et leur ordre sont libres. Les sphères complètes sont possibles.</translation>
+    </message>
+    <message>
+        <source>Ein bestehendes Panoramabild importieren - zur weiteren Bearbeitung oder zur Ausgabe etwa als interaktives Panorama.</source>
+        <translation>Importer une image panoramique existante, pour la retoucher ou l&apos;exporter, par exemple en panorama interactif.</translation>
+    </message>
+    <message>
+        <source>Ein bestehendes Vexlora-Projekt zur weiteren Bearbeitung öffnen.</source>
+        <translation>Ouvrir un projet Vexlora existant pour le modifier.</translation>
+    </message>
+    <message>
+        <source>Klassischer Modus aus Vexlora 1.
+Erstellt einreihige Panoramen nach altem Verfahren.</source>
+        <translation>Le mode classique de Vexlora 1.
+Crée des panoramas à une rangée selon l&apos;ancienne méthode.</translation>
+    </message>
+    <message>
+        <source>Eine Reihe von Teilbildern eines Dokuments zusammenfügen. Hilfreich um etwa gescannte Kartenteile zusammenzufügen.</source>
+        <translation>Assembler une rangée de morceaux d&apos;un document. Utile par exemple pour une carte numérisée en plusieurs parties.</translation>
+    </message>
+    <message>
+        <source>Der klassische Modus ist zur Bearbeitung alter Projekte weiter verfügbar.
+Für alle neuen Panoramen ist in der Regel der herkömmliche Panorama-Modus besser geeignet.
+
+Fortfahren?</source>
+        <translation>Le mode classique reste disponible pour modifier d&apos;anciens projets.
+Pour les nouveaux panoramas, le mode panorama habituel convient en général mieux.
+
+Continuer ?</translation>
+    </message>
+    <message>
+        <source>Nicht mehr anzeigen.</source>
+        <translation>Ne plus afficher.</translation>
     </message>
 </context>
 <context>
@@ -1426,6 +2482,704 @@ Vous pouvez aussi revenir en arrière avec « Édition » ou « Rendu/Recadrage 
         <source>Fehler beim Speichern! Datenträger voll oder schreibgeschützt!</source>
         <translation>Erreur d&apos;enregistrement ! Le disque est plein ou protégé en écriture !</translation>
     </message>
+    <message>
+        <source>Brennweite abschätzen...</source>
+        <translation>Estimation de la focale...</translation>
+    </message>
+    <message>
+        <source>Vignettierung abschätzen...</source>
+        <translation>Estimation du vignetage...</translation>
+    </message>
+    <message>
+        <source>Bild %d verformen...</source>
+        <translation>Déformation de l&apos;image %d...</translation>
+    </message>
+    <message>
+        <source>Überlappung Bild %d und %d suchen...</source>
+        <translation>Recherche du chevauchement des images %d et %d...</translation>
+    </message>
+    <message>
+        <source>Nur sehr kleine Überlappungen gefunden!
+Trotzdem versuchen Brennweite zu bestimmen?</source>
+        <translation>Seuls de très petits chevauchements ont été trouvés !
+Essayer quand même de déterminer la focale ?</translation>
+    </message>
+    <message>
+        <source>Achtung</source>
+        <translation>Attention</translation>
+    </message>
+    <message>
+        <source>Bilder verformen...</source>
+        <translation>Déformation des images...</translation>
+    </message>
+    <message>
+        <source>Bildüberlappungen ermitteln...</source>
+        <translation>Recherche des chevauchements...</translation>
+    </message>
+    <message>
+        <source>Panoramabild berechnen</source>
+        <translation>Calcul du panorama</translation>
+    </message>
+    <message>
+        <source>Details anpassen...</source>
+        <translation>Ajustement des détails...</translation>
+    </message>
+    <message>
+        <source>Überblenden...</source>
+        <translation>Fusion...</translation>
+    </message>
+    <message>
+        <source>- x - Pixel</source>
+        <translation>- x - pixels</translation>
+    </message>
+    <message>
+        <source>Bild/Gruppe</source>
+        <translation>Image/Groupe</translation>
+    </message>
+    <message>
+        <source>Datei</source>
+        <translation>Fichier</translation>
+    </message>
+    <message>
+        <source>Bildeigenschaften</source>
+        <translation>Propriétés de l&apos;image</translation>
+    </message>
+    <message>
+        <source>Ausrichtung (x-Offset|y-Offset)</source>
+        <translation>Alignement (décalage x|décalage y)</translation>
+    </message>
+    <message>
+        <source>Ausrichtung (yaw|pitch|roll)</source>
+        <translation>Alignement (lacet|tangage|roulis)</translation>
+    </message>
+    <message>
+        <source>Viewpoint-Korrektur</source>
+        <translation>Correction du point de vue</translation>
+    </message>
+    <message>
+        <source>Belichtungs-Korrektur</source>
+        <translation>Correction d&apos;exposition</translation>
+    </message>
+    <message>
+        <source>Ändern oder Laden/Speichern Sie Brennweite, Objektiv- und Vignettierungsparameter.&lt;br/&gt;&lt;b&gt;Vorsicht&lt;/b&gt;: Deaktivieren der Automatischen Ermittlung der Parameter verhindert, dass diese Parameter optimiert werden können.</source>
+        <translation>Modifiez, chargez ou enregistrez la focale et les paramètres d&apos;objectif et de vignetage.&lt;br/&gt;&lt;b&gt;Attention&lt;/b&gt; : les paramètres qui ne sont pas déterminés automatiquement ne peuvent pas être optimisés.</translation>
+    </message>
+    <message>
+        <source>Diese Seite drucken</source>
+        <translation>Imprimer cette page</translation>
+    </message>
+    <message>
+        <source>Seitenzahl: %d x %d Seiten</source>
+        <translation>Pages : %d x %d</translation>
+    </message>
+    <message>
+        <source>%d Seite(n) ausgewählt</source>
+        <translation>%d page(s) sélectionnée(s)</translation>
+    </message>
+    <message>
+        <source>Es ist keine Seite zum Drucken ausgewählt!</source>
+        <translation>Aucune page n&apos;est sélectionnée pour l&apos;impression !</translation>
+    </message>
+    <message>
+        <source>Panorama-Bild</source>
+        <translation>Image panoramique</translation>
+    </message>
+    <message>
+        <source>Drucken...</source>
+        <translation>Imprimer...</translation>
+    </message>
+    <message>
+        <source>Fehler beim Drucken</source>
+        <translation>Erreur d&apos;impression</translation>
+    </message>
+    <message>
+        <source>Übersicht</source>
+        <translation>Vue d&apos;ensemble</translation>
+    </message>
+    <message>
+        <source>Übersicht über die verfügbaren Projektionen</source>
+        <translation>Vue d&apos;ensemble des projections disponibles</translation>
+    </message>
+    <message>
+        <source>Perspektivische (rectilineare) Projektion</source>
+        <translation>Projection perspective (rectilinéaire)</translation>
+    </message>
+    <message>
+        <source>Ahmt ein normales Kameraobjektiv nach: Gerade Linien bleiben gerade. Ideal für kleine Sichtfelder; bei großen Bildwinkeln werden Objekte am Rand verzerrt.</source>
+        <translation>Imite un objectif normal : les lignes droites restent droites. Idéale pour les petits champs de vision ; aux grands angles, les objets proches du bord sont déformés.</translation>
+    </message>
+    <message>
+        <source>Pannini Projektion</source>
+        <translation>Projection Pannini</translation>
+    </message>
+    <message>
+        <source>Wirkt auch bei Sichtfeldern weit über 180° natürlich, nach dem Vorbild klassischer Architekturzeichnungen. Senkrechte Linien bleiben gerade, Perspektive und Kompression halten sich die Waage. Geeignet für Innenräume, Architektur und Stadtansichten.</source>
+        <translation>Reste naturelle bien au-delà de 180°, à la manière des dessins d&apos;architecture classiques. Les verticales restent droites, perspective et compression s&apos;équilibrent. Convient aux intérieurs, à l&apos;architecture et aux vues urbaines.</translation>
+    </message>
+    <message>
+        <source>Little Planet (stereographische) Projektion</source>
+        <translation>Projection petite planète (stéréographique)</translation>
+    </message>
+    <message>
+        <source>Eine Fischaugen-Projektion, die das Panorama als Kugel auf eine Ebene abbildet, sodass es wie ein kleiner runder Planet wirkt. Beliebt für kreative Darstellungen.</source>
+        <translation>Une projection fisheye qui reporte la sphère du panorama sur un plan, lui donnant l&apos;aspect d&apos;une petite planète ronde. Appréciée pour les images créatives.</translation>
+    </message>
+    <message>
+        <source>Fischaugen-Projektion (equidistant)</source>
+        <translation>Projection fisheye (équidistante)</translation>
+    </message>
+    <message>
+        <source>Entspricht einem äquidistanten Fischaugenobjektiv: Abstände von der Bildmitte bleiben erhalten, gerade Linien laufen strahlenförmig nach außen. Senkrecht nach oben gerichtete Ansichten mit 180° und mehr dienen in Planetarien als Fulldome-Projektion.</source>
+        <translation>Correspond à un objectif fisheye équidistant : les distances au centre sont conservées et les droites rayonnent vers l&apos;extérieur. Les vues au zénith de 180° et plus servent de projection fulldome dans les planétariums.</translation>
+    </message>
+    <message>
+        <source>Fischaugen-Projektion (orthographisch)</source>
+        <translation>Projection fisheye (orthographique)</translation>
+    </message>
+    <message>
+        <source>Ein weiteres Fischaugenobjektiv mit einem Sichtfeld von höchstens 180°. Das Bild wirkt wie eine Kugel: am Rand stark verzerrt, in der Mitte weniger gestaucht.</source>
+        <translation>Un autre objectif fisheye, au champ de vision de 180° au plus. L&apos;image ressemble à une boule : très déformée au bord, moins comprimée au centre.</translation>
+    </message>
+    <message>
+        <source>Sphärisch (Equirectangular)</source>
+        <translation>Sphérique (équirectangulaire)</translation>
+    </message>
+    <message>
+        <source>Sphärische Projektion (equirectangular)</source>
+        <translation>Projection sphérique (équirectangulaire)</translation>
+    </message>
+    <message>
+        <source>Bildet Längen- und Breitengrade direkt auf ein Rechteck ab. Der Standard für 360°-Panoramen und virtuelle Rundgänge; an den Polen wird das Bild extrem gedehnt.</source>
+        <translation>Reporte directement longitudes et latitudes sur un rectangle. C&apos;est la norme pour les panoramas à 360° et les visites virtuelles ; l&apos;image est extrêmement étirée aux pôles.</translation>
+    </message>
+    <message>
+        <source>Miller-Projektion</source>
+        <translation>Projection de Miller</translation>
+    </message>
+    <message>
+        <source>Eine abgewandelte Mercator-Projektion, die an den Polen weniger verzerrt und den zylindrischen Aufbau beibehält.</source>
+        <translation>Une projection de Mercator modifiée, qui déforme moins aux pôles tout en restant cylindrique.</translation>
+    </message>
+    <message>
+        <source>Gall-Projektion (stereographisch)</source>
+        <translation>Projection de Gall (stéréographique)</translation>
+    </message>
+    <message>
+        <source>Ein zylindrischer Kompromiss zwischen Form- und Flächenverzerrung. Zeigt große Sichtfelder mit geringer Verzerrung in der Mitte.</source>
+        <translation>Un compromis cylindrique entre déformation des formes et des surfaces. Montre de grands champs de vision avec peu de déformation au centre.</translation>
+    </message>
+    <message>
+        <source>Mercator-Projektion</source>
+        <translation>Projection de Mercator</translation>
+    </message>
+    <message>
+        <source>Eine zylindrische Projektion, die Winkel im Kleinen erhält, an den Polen aber stark verzerrt. Geeignet, wenn ein Seitenverhältnis von 1:1 gewünscht ist.</source>
+        <translation>Une projection cylindrique qui conserve localement les angles mais déforme beaucoup aux pôles. Convient à un format 1:1.</translation>
+    </message>
+    <message>
+        <source>Zylindrische Projektion</source>
+        <translation>Projection cylindrique</translation>
+    </message>
+    <message>
+        <source>Die 360°-Ansicht auf der Innenseite eines Zylinders, flach abgerollt. Senkrechte Linien bleiben gerade, waagerechte außer dem Horizont krümmen sich. Das vertikale Sichtfeld ist auf etwa 120° begrenzt, die Ränder sind stark verzerrt.</source>
+        <translation>La vue à 360° sur l&apos;intérieur d&apos;un cylindre, déroulé à plat. Les verticales restent droites, les horizontales autres que l&apos;horizon se courbent. Le champ vertical est limité à environ 120° et les bords sont très déformés.</translation>
+    </message>
+    <message>
+        <source>Transversale sphärische Projektion (Cassini)</source>
+        <translation>Projection sphérique transverse (Cassini)</translation>
+    </message>
+    <message>
+        <source>Die um 90 Grad gedrehte sphärische Projektion: 360° vertikal und 180° horizontal. Für Panoramen mit großem vertikalem Sichtfeld.</source>
+        <translation>La projection sphérique tournée de 90 degrés : 360° à la verticale et 180° à l&apos;horizontale. Pour les panoramas à grand champ vertical.</translation>
+    </message>
+    <message>
+        <source>Transversale Miller-Projektion</source>
+        <translation>Projection de Miller transverse</translation>
+    </message>
+    <message>
+        <source>Entspricht der Miller-Projektion, jedoch um 90 Grad gedreht.</source>
+        <translation>La projection de Miller, tournée de 90 degrés.</translation>
+    </message>
+    <message>
+        <source>Transversale Gall-Projektion (stereograpisch)</source>
+        <translation>Projection de Gall transverse (stéréographique)</translation>
+    </message>
+    <message>
+        <source>Entspricht der stereografischen Gall-Projektion, jedoch um 90 Grad gedreht.</source>
+        <translation>La projection stéréographique de Gall, tournée de 90 degrés.</translation>
+    </message>
+    <message>
+        <source>Transversale Mercator-Projektion</source>
+        <translation>Projection de Mercator transverse</translation>
+    </message>
+    <message>
+        <source>Entspricht der Mercator-Projektion, jedoch um 90 Grad gedreht.</source>
+        <translation>La projection de Mercator, tournée de 90 degrés.</translation>
+    </message>
+    <message>
+        <source>Transversale zylindrische Projektion</source>
+        <translation>Projection cylindrique transverse</translation>
+    </message>
+    <message>
+        <source>Äquivalent zur zylindrischen Projektion, jedoch um 90 Grad gedreht. Gut geeignet für schmale vertikale Panoramen.</source>
+        <translation>La projection cylindrique, tournée de 90 degrés. Convient bien aux panoramas verticaux étroits.</translation>
+    </message>
+    <message>
+        <source>Normale perspektivische Projektion</source>
+        <translation>Projection perspective normale</translation>
+    </message>
+    <message>
+        <source>Würfelseite, 90° quadratisch</source>
+        <translation>Face de cube, carré de 90°</translation>
+    </message>
+    <message>
+        <source>180°-Pannini für Architektur und Skylines</source>
+        <translation>Pannini à 180° pour l&apos;architecture et les vues urbaines</translation>
+    </message>
+    <message>
+        <source>Little Planet-Panorama</source>
+        <translation>Panorama petite planète</translation>
+    </message>
+    <message>
+        <source>180°-Fulldome Projektion</source>
+        <translation>Projection fulldome à 180°</translation>
+    </message>
+    <message>
+        <source>Vollsphärisches 360°x180°-Panorama</source>
+        <translation>Panorama sphérique complet 360°x180°</translation>
+    </message>
+    <message>
+        <source>Pixel</source>
+        <translation>Pixels</translation>
+    </message>
+    <message>
+        <source>Position (x/y):</source>
+        <translation>Position (x/y) :</translation>
+    </message>
+    <message>
+        <source>Transformation (y/p/r):</source>
+        <translation>Transformation (l/t/r) :</translation>
+    </message>
+    <message>
+        <source>Max. Größe:</source>
+        <translation>Taille max. :</translation>
+    </message>
+    <message>
+        <source>unbenannt</source>
+        <translation>sans nom</translation>
+    </message>
+    <message>
+        <source>Fehler beim Speichern! Datenträger voll oder schreibgeschützt?</source>
+        <translation>Erreur d&apos;enregistrement ! Le disque est-il plein ou protégé en écriture ?</translation>
+    </message>
+    <message>
+        <source>Ansicht: %d:1</source>
+        <translation>Vue : %d:1</translation>
+    </message>
+    <message>
+        <source>Ansicht: 1:%d</source>
+        <translation>Vue : 1:%d</translation>
+    </message>
+    <message>
+        <source>Sichtfeld einstellen...</source>
+        <translation>Régler le champ de vision...</translation>
+    </message>
+    <message>
+        <source>filters not found!</source>
+        <translation>filtres introuvables !</translation>
+    </message>
+    <message>
+        <source>Vexlora Handbuch.pdf</source>
+        <translation>Vexlora Handbuch.pdf</translation>
+    </message>
+    <message>
+        <source>VexloraViewer/Dokumentation.pdf</source>
+        <translation>VexloraViewer/Dokumentation.pdf</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Ausrichten</source>
+        <translation>Aligner</translation>
+    </message>
+    <message>
+        <source>4. Schritt: Bilder ausrichten und angleichen</source>
+        <translation>Étape 4 : aligner et harmoniser les images</translation>
+    </message>
+    <message>
+        <source>Bilder ausrichten</source>
+        <translation>Aligner les images</translation>
+    </message>
+    <message>
+        <source>Exportieren</source>
+        <translation>Exporter</translation>
+    </message>
+    <message>
+        <source>Panorama als Bild, interaktives 3D-Panorama oder Projektdatei ausgeben.</source>
+        <translation>Exporter le panorama en image, en panorama 3D interactif ou en fichier de projet.</translation>
+    </message>
+    <message>
+        <source>Panorama erstellen</source>
+        <translation>Créer un panorama</translation>
+    </message>
+    <message>
+        <source>Klassisches, einreihiges Panorama erstellen</source>
+        <translation>Créer un panorama classique à une rangée</translation>
+    </message>
+    <message>
+        <source>Dokument zusammenfügen</source>
+        <translation>Assembler un document</translation>
+    </message>
+    <message>
+        <source>Aufgabe:</source>
+        <translation>Tâche :</translation>
+    </message>
+    <message>
+        <source>Ansicht</source>
+        <translation>Affichage</translation>
+    </message>
+    <message>
+        <source>Originalgröße</source>
+        <translation>Taille réelle</translation>
+    </message>
+    <message>
+        <source>Optimale Höhe</source>
+        <translation>Hauteur optimale</translation>
+    </message>
+    <message>
+        <source>Vorschau</source>
+        <translation>Aperçu</translation>
+    </message>
+    <message>
+        <source>Übersicht - Bei gedrückter linker Maustaste im Bild navigieren</source>
+        <translation>Vue d&apos;ensemble - maintenez le bouton gauche pour parcourir l&apos;image</translation>
+    </message>
+    <message>
+        <source>Einzelbilder</source>
+        <translation>Images sources</translation>
+    </message>
+    <message>
+        <source>2. Schritt: Einzelbilder kontrollieren, Infos abrufen...</source>
+        <translation>Étape 2 : vérifier les images sources, consulter les informations...</translation>
+    </message>
+    <message>
+        <source>Kamerabrennweite vorgeben</source>
+        <translation>Indiquer la focale</translation>
+    </message>
+    <message>
+        <source>3. Schritt: Angaben über die Kamera und die Brennweite vorgeben</source>
+        <translation>Étape 3 : indiquer l&apos;appareil et la focale</translation>
+    </message>
+    <message>
+        <source>Einzelbilder bearbeiten</source>
+        <translation>Modifier les images sources</translation>
+    </message>
+    <message>
+        <source>2. Schritt: Einzelbilder anordnen, drehen, vorbereiten...</source>
+        <translation>Étape 2 : classer, pivoter et préparer les images sources...</translation>
+    </message>
+    <message>
+        <source>Kamerabrennweite und Horizont vorgeben</source>
+        <translation>Indiquer la focale et l&apos;horizon</translation>
+    </message>
+    <message>
+        <source>3. Schritt: Angaben über die Kamera, die Brennweite und den Horizont in den Bildern vorgeben</source>
+        <translation>Étape 3 : indiquer l&apos;appareil, la focale et l&apos;horizon des images</translation>
+    </message>
+    <message>
+        <source>Bilder eines einreihigen (Teil-)Panoramas ausrichten</source>
+        <translation>Aligner les images d&apos;un panorama (partiel) à une rangée</translation>
+    </message>
+    <message>
+        <source>Eine Reihe von Teilbildern eines Dokuments zusammenfügen</source>
+        <translation>Assembler une rangée de morceaux d&apos;un document</translation>
+    </message>
+    <message>
+        <source>Panorama ausrichten</source>
+        <translation>Aligner le panorama</translation>
+    </message>
+    <message>
+        <source>Bilder eines mehrreihigen Panoramas ausrichten</source>
+        <translation>Aligner les images d&apos;un panorama à plusieurs rangées</translation>
+    </message>
+    <message>
+        <source>(Teil-)Panorama ausrichten</source>
+        <translation>Aligner un panorama (partiel)</translation>
+    </message>
+    <message>
+        <source>Tone Mapping</source>
+        <translation>Tone mapping</translation>
+    </message>
+    <message>
+        <source>Tone Mapping (erfordert HDR-Bild)</source>
+        <translation>Tone mapping (image HDR requise)</translation>
+    </message>
+    <message>
+        <source>Tone Mapping (erfordert aktivierten HDR-Modus)</source>
+        <translation>Tone mapping (mode HDR requis)</translation>
+    </message>
+    <message>
+        <source>&amp;%1 %2</source>
+        <translation>&amp;%1 %2</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Kein gültiges Panorama-Projekt!</source>
+        <translation>Ce n&apos;est pas un projet de panorama valide !</translation>
+    </message>
+    <message>
+        <source>Fehlerhaftes Panorama-Projekt!</source>
+        <translation>Le projet de panorama est endommagé !</translation>
+    </message>
+    <message>
+        <source>Die Größe eines oder mehrerer Einzelbilder stimmt nicht mehr mit der ursprünglichen Größe überein!</source>
+        <translation>Une ou plusieurs images sources n&apos;ont plus leur taille d&apos;origine !</translation>
+    </message>
+    <message>
+        <source>Projekt speichern...</source>
+        <translation>Enregistrer le projet...</translation>
+    </message>
+    <message>
+        <source>Neues Panorama </source>
+        <translation>Nouveau panorama </translation>
+    </message>
+    <message>
+        <source>Ein im Panorama enthaltenes Bild wurde nicht mehr an seinem ursprünglichen Speicherort gefunden: %ls
+Sollen die Bilder in einem anderen Verzeichnis gesucht werden?</source>
+        <translation>Une image du panorama ne se trouve plus à son emplacement d&apos;origine : %ls
+Voulez-vous chercher les images dans un autre dossier ?</translation>
+    </message>
+    <message>
+        <source>Ordner auswählen:</source>
+        <translation>Choisir un dossier :</translation>
+    </message>
+    <message>
+        <source>Panorama Projekt (*.pap);;Alle Dateien (*.*)</source>
+        <translation>Projet de panorama (*.pap);;Tous les fichiers (*.*)</translation>
+    </message>
+    <message>
+        <source>Die Datei %ls existiert bereits. Soll sie ersetzt werden?</source>
+        <translation>Le fichier %ls existe déjà. Voulez-vous le remplacer ?</translation>
+    </message>
+    <message>
+        <source>Lesen/Schreiben in den temporären Ordner
+ %ls nicht möglich!
+ Bitte prüfen oder anderen Ordner auswählen!</source>
+        <translation>Impossible de lire ou d&apos;écrire dans le dossier temporaire
+ %ls !
+ Vérifiez-le ou choisissez un autre dossier !</translation>
+    </message>
+    <message>
+        <source>Größe Miniaturbilder:</source>
+        <translation>Taille des vignettes :</translation>
+    </message>
+    <message>
+        <source>Ansicht:</source>
+        <translation>Vue :</translation>
+    </message>
+    <message>
+        <source>Vorschau: </source>
+        <translation>Aperçu : </translation>
+    </message>
+    <message>
+        <source>1:%d</source>
+        <translation>1:%d</translation>
+    </message>
+    <message>
+        <source>%d:1</source>
+        <translation>%d:1</translation>
+    </message>
+    <message>
+        <source>%ls - %d Einzelbilder</source>
+        <translation>%ls - %d images</translation>
+    </message>
+    <message>
+        <source>%ls - %d Einzelbilder &lt;%ls&gt;</source>
+        <translation>%ls - %d images &lt;%ls&gt;</translation>
+    </message>
+    <message>
+        <source>%ls [%dx%d Pixel] &lt;%ls&gt;</source>
+        <translation>%ls [%dx%d pixels] &lt;%ls&gt;</translation>
+    </message>
+    <message>
+        <source>%ls &lt;%ls&gt;</source>
+        <translation>%ls &lt;%ls&gt;</translation>
+    </message>
+    <message>
+        <source>%ls [%dx%d Pixel] (Vorschau) &lt;%ls&gt;</source>
+        <translation>%ls [%dx%d pixels] (aperçu) &lt;%ls&gt;</translation>
+    </message>
+    <message>
+        <source>Warnung</source>
+        <translation>Avertissement</translation>
+    </message>
+    <message>
+        <source>Änderungen am Projekt %ls speichern ?</source>
+        <translation>Enregistrer les modifications du projet %ls ?</translation>
+    </message>
+    <message>
+        <source>Auf Laufwerk %ls: ist möglicherweise nicht ausreichend Speicherplatz zum Zwischenspeichern von Panoramadaten verfügbar.
+Es werden ungefähr %d MB benötigt, %d MB stehen zur Verfügung.
+Möchten Sie ein temporäres Verzeichnis auf einem anderen Laufwerk zum Zwischenspeichern von Daten einstellen ?</source>
+        <translation>Le disque %ls: risque de manquer d&apos;espace pour les données temporaires du panorama.
+Il faut environ %d Mo et %d Mo sont disponibles.
+Voulez-vous choisir un dossier temporaire sur un autre disque ?</translation>
+    </message>
+    <message>
+        <source>Unzureichender Speicherplatz</source>
+        <translation>Espace disque insuffisant</translation>
+    </message>
+    <message>
+        <source>3D-Ansicht</source>
+        <translation>Vue 3D</translation>
+    </message>
+    <message>
+        <source>2D-Ansicht</source>
+        <translation>Vue 2D</translation>
+    </message>
+    <message>
+        <source>Brennweite und Horizont einstellen</source>
+        <translation>Régler la focale et l&apos;horizon</translation>
+    </message>
+    <message>
+        <source>Um Bilder korrekt zusammenzufügen, müssen die Kamera-Brennweite, evtl. vorhandene Linsenverzeichnung und die Lage des Horizonts beachtet werden.</source>
+        <translation>Pour bien assembler les images, il faut tenir compte de la focale, de l&apos;éventuelle distorsion de l&apos;objectif et de la position de l&apos;horizon.</translation>
+    </message>
+    <message>
+        <source>An Gitter ausrichten</source>
+        <translation>Aligner sur une grille</translation>
+    </message>
+    <message>
+        <source>Hier können Sie regelmäßige Anordnungen aus vielen Bildern vorsortieren, die z.B. mit einem (motorisierten) Panoramakopf erstellt wurden. Ermöglicht das Ausrichten auch dann, wenn einzelne Bilder keine Details für eine automatische Erkennung aufweisen. Hilfreich insbesondere bei Gigapixel-Panoramen.</source>
+        <translation>Vous pouvez prédisposer ici de nombreuses images prises selon un motif régulier, par exemple avec une tête panoramique (motorisée). L&apos;alignement réussit alors même si certaines images n&apos;ont aucun détail. Utile surtout pour les panoramas gigapixels.</translation>
+    </message>
+    <message>
+        <source>Vorgaben</source>
+        <translation>Paramètres</translation>
+    </message>
+    <message>
+        <source>Um Bilder korrekt zusammenzufügen, müssen die Kamera-Brennweite und evtl. vorhandene Linsenverzeichnung beachtet werden.</source>
+        <translation>Pour bien assembler les images, il faut tenir compte de la focale et de l&apos;éventuelle distorsion de l&apos;objectif.</translation>
+    </message>
+    <message>
+        <source>Bildausrichtung bearbeiten</source>
+        <translation>Modifier l&apos;alignement des images</translation>
+    </message>
+    <message>
+        <source>Sie können mit der Maus ein Bild greifen und verschieben oder an den Ecken drehen.</source>
+        <translation>Saisissez une image à la souris pour la déplacer, ou un de ses coins pour la pivoter.</translation>
+    </message>
+    <message>
+        <source>Sie können durch einen Mausklick den Überlappungsbereich zweier Bilder auswählen und diesen durch Ziehen mit der Maus verschieben.</source>
+        <translation>Cliquez pour sélectionner le chevauchement de deux images, et faites-le glisser pour le décaler.</translation>
+    </message>
+    <message>
+        <source>Bild beschneiden</source>
+        <translation>Recadrer l&apos;image</translation>
+    </message>
+    <message>
+        <source>An den Markierungslinien kann die Fläche des Bildes eingestellt werden. An den Ecken kann der Bereich gedreht werden.</source>
+        <translation>Faites glisser les lignes pour régler la zone de l&apos;image, et les coins pour la pivoter.</translation>
+    </message>
+    <message>
+        <source>Fertigstellen</source>
+        <translation>Finaliser</translation>
+    </message>
+    <message>
+        <source>An den Markierungslinien kann die Fläche des Bildes eingestellt werden. An den Ecken kann der Bereich gedreht werden.
+Das Bild wird dann in hoher Qualität berechnet.</source>
+        <translation>Faites glisser les lignes pour régler la zone de l&apos;image, et les coins pour la pivoter.
+L&apos;image est ensuite calculée en haute qualité.</translation>
+    </message>
+    <message>
+        <source>Panorama fertigstellen</source>
+        <translation>Finaliser le panorama</translation>
+    </message>
+    <message>
+        <source>An den Markierungslinien kann die Fläche des Panoramas eingestellt werden.
+Das Panoramabild wird dann in hoher Qualität berechnet.</source>
+        <translation>Faites glisser les lignes pour régler la zone du panorama.
+Le panorama est ensuite calculé en haute qualité.</translation>
+    </message>
+    <message>
+        <source>An den Markierungslinien kann die Fläche des Panoramas eingestellt werden. An den Ecken kann der Bereich gedreht werden.
+Das Panoramabild wird dann in hoher Qualität berechnet.</source>
+        <translation>Faites glisser les lignes pour régler la zone du panorama, et les coins pour la pivoter.
+Le panorama est ensuite calculé en haute qualité.</translation>
+    </message>
+    <message>
+        <source>Belichtung und Weißabgleich</source>
+        <translation>Exposition et balance des blancs</translation>
+    </message>
+    <message>
+        <source>Belichtung</source>
+        <translation>Exposition</translation>
+    </message>
+    <message>
+        <source>Im oberen Teil des Fensters kann die automatische Korrektur sowie die Helligkeit des Gesamtbildes eingestellt werden. Das Gleiche ist im unteren Teil für die Einzelbilder möglich.</source>
+        <translation>La partie supérieure règle la correction automatique et la luminosité de l&apos;ensemble. La partie inférieure fait de même pour chaque image.</translation>
+    </message>
+    <message>
+        <source>Hotspots bearbeiten</source>
+        <translation>Modifier les zones actives</translation>
+    </message>
+    <message>
+        <source>Hotspots werden in interaktive Panoramen eingebettet. Ein Hotspot ist eine Grafik mit einer Verknüpfung auf eine Webseite oder ein anderes Panorama. Geben Sie als URL die Ziel-Adresse und ggf. eine kurze Beschreibung an.</source>
+        <translation>Les zones actives sont intégrées aux panoramas interactifs. Ce sont des graphiques liés à une page web ou à un autre panorama. Saisissez l&apos;adresse cible comme URL et, au besoin, une brève description.</translation>
+    </message>
+    <message>
+        <source>Horizont begradigen</source>
+        <translation>Redresser l&apos;horizon</translation>
+    </message>
+    <message>
+        <source>Sie können mit der Maus das Panorama verschieben und drehen. Bringen Sie das Panorama in eine Position, bei der alle vertikalen Elemente im Bild senkrecht verlaufen und der Horizont auf der Markierung liegt.</source>
+        <translation>Déplacez et pivotez le panorama à la souris jusqu&apos;à ce que les verticales soient droites et que l&apos;horizon suive le repère.</translation>
+    </message>
+    <message>
+        <source>Grafiken einfügen</source>
+        <translation>Insérer des graphiques</translation>
+    </message>
+    <message>
+        <source>Sie können hier Bilddateien, wie z.B. Logos, in das Panoramabild einfügen. Die eingefügten Grafiken werden anschließend beim Berechnen/Zuschneiden in das Bild integriert.</source>
+        <translation>Vous pouvez insérer ici des fichiers image, comme des logos, dans le panorama. Ils sont intégrés à l&apos;image lors du rendu/recadrage.</translation>
+    </message>
+    <message>
+        <source>Detailanpassungen</source>
+        <translation>Ajustements de détail</translation>
+    </message>
+    <message>
+        <source>Korrigieren Sie Details, indem Sie eine Kachel im Überlappungsbereich markieren und die Bildteile mit der Maus zueinander verschieben. Alternativ kann mit dem Steuerkreuz im Dialog pixelgenau verschoben werden.</source>
+        <translation>Corrigez les détails en sélectionnant une tuile du chevauchement et en décalant ses images à la souris. Les flèches de cette fenêtre les décalent au pixel près.</translation>
+    </message>
+    <message>
+        <source>Überblendungen bearbeiten</source>
+        <translation>Modifier les transitions</translation>
+    </message>
+    <message>
+        <source>Sie können den Überblendbereich durch Ziehen der Markierungslinien verändern. Dadurch können z.B. Duplikate ausgeblendet werden, die etwa durch fahrende Autos oder laufende Personen entstehen.</source>
+        <translation>Faites glisser les lignes pour modifier la zone de fusion. Cela permet de masquer des doublons, dus par exemple à des voitures ou des passants.</translation>
+    </message>
+    <message>
+        <source>HDR-Einstellungen bearbeiten</source>
+        <translation>Modifier les réglages HDR</translation>
+    </message>
+    <message>
+        <source>Erstelle hier HDR-Bilder mittels HDR/Tonemapping oder Exposure Fusion (Belichtungsfusion). Wähle den Modus und konfiguriere die Einstellungen für die ideale Darstellung.</source>
+        <translation>Créez des images HDR par tone mapping ou par fusion d&apos;expositions. Choisissez le mode et ajustez ses réglages pour le meilleur rendu.</translation>
+    </message>
+    <message>
+        <source>Bild nachbearbeiten</source>
+        <translation>Post-traiter l&apos;image</translation>
+    </message>
+    <message>
+        <source>Verbessere und verfeinere die Darstellung des Bildes mit nicht-destruktiven Filtern, um den bestmöglichen visuellen Eindruck zu erzielen.</source>
+        <translation>Améliorez et affinez le rendu de l&apos;image avec des filtres non destructifs.</translation>
+    </message>
 </context>
 <context>
     <name>QTranslator</name>
@@ -1440,6 +3194,333 @@ Vous pouvez aussi revenir en arrière avec « Édition » ou « Rendu/Recadrage 
     <message>
         <source>languageLocale</source>
         <translation>fr_FR</translation>
+    </message>
+</context>
+<context>
+    <name>RectilinearDialog</name>
+    <message>
+        <source>Projektion erstellen</source>
+        <translation>Créer une projection</translation>
+    </message>
+    <message>
+        <source>Konfiguration</source>
+        <translation>Configuration</translation>
+    </message>
+    <message>
+        <source>Vorschau</source>
+        <translation>Aperçu</translation>
+    </message>
+    <message>
+        <source>Projektion:</source>
+        <translation>Projection :</translation>
+    </message>
+    <message>
+        <source>Ansicht</source>
+        <translation>Affichage</translation>
+    </message>
+    <message>
+        <source>Horizontale Ausrichtung:</source>
+        <translation>Direction horizontale :</translation>
+    </message>
+    <message>
+        <source>Vertikale Ausrichtung:</source>
+        <translation>Direction verticale :</translation>
+    </message>
+    <message>
+        <source>Horz. Sichtfeld (HFoV):</source>
+        <translation>Champ horizontal (HFoV) :</translation>
+    </message>
+    <message>
+        <source>Stürzende Linien vermeiden</source>
+        <translation>Éviter les verticales fuyantes</translation>
+    </message>
+    <message>
+        <source>Nur innerhalb gültigem Bereich</source>
+        <translation>Seulement dans la zone valide</translation>
+    </message>
+    <message>
+        <source>Distanz (Kompression):</source>
+        <translation>Distance (compression) :</translation>
+    </message>
+    <message>
+        <source>Kompression oben:</source>
+        <translation>Compression en haut :</translation>
+    </message>
+    <message>
+        <source>Kompression unten:</source>
+        <translation>Compression en bas :</translation>
+    </message>
+    <message>
+        <source>Sichtfeld (FoV):</source>
+        <translation>Champ de vision :</translation>
+    </message>
+    <message>
+        <source>Fischaugen-Effekt:</source>
+        <translation>Effet fisheye :</translation>
+    </message>
+    <message>
+        <source>Stärke des Fischaugen-Effekts. Bei 0 entspricht die Darstellung der rectilinearen Projektion. Der Bildwinkel reduziert sich dabei auf maximal 170°.</source>
+        <translation>Intensité de l&apos;effet fisheye. À 0, l&apos;image correspond à la projection rectilinéaire et l&apos;angle de champ est réduit à 170° au plus.</translation>
+    </message>
+    <message>
+        <source>Vollbild-Fischauge</source>
+        <translation>Fisheye plein cadre</translation>
+    </message>
+    <message>
+        <source>Horizontale Mitte:</source>
+        <translation>Centre horizontal :</translation>
+    </message>
+    <message>
+        <source>Vertikale Mitte:</source>
+        <translation>Centre vertical :</translation>
+    </message>
+    <message>
+        <source>Nur gültigen Bereich</source>
+        <translation>Zone valide seulement</translation>
+    </message>
+    <message>
+        <source>Ausschnitt für Panorama auf gültigen Bereich beschränken</source>
+        <translation>Limiter le cadrage à la zone valide du panorama</translation>
+    </message>
+    <message>
+        <source>Maximales Sichtfeld</source>
+        <translation>Champ de vision maximal</translation>
+    </message>
+    <message>
+        <source>Komplettes 360x180°-Panorama berechnen</source>
+        <translation>Calculer le panorama complet de 360x180°</translation>
+    </message>
+    <message>
+        <source>Transformation</source>
+        <translation>Transformation</translation>
+    </message>
+    <message>
+        <source>Yaw:</source>
+        <translation>Lacet :</translation>
+    </message>
+    <message>
+        <source>Pitch:</source>
+        <translation>Tangage :</translation>
+    </message>
+    <message>
+        <source>Roll:</source>
+        <translation>Roulis :</translation>
+    </message>
+    <message>
+        <source>Ausgabe</source>
+        <translation>Sortie</translation>
+    </message>
+    <message>
+        <source>Ausgabegröße:</source>
+        <translation>Taille de sortie :</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Aktivieren um Ausgabegröße bei Änderungen der Projektion oder des Ausschnitts beizubehalten.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Activez pour conserver la taille de sortie quand la projection ou le cadrage change.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Max. Breite/Höhe:</source>
+        <translation>Largeur/hauteur max. :</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Die tatsächliche Breite oder Höhe kann geringer ausfallen, wenn das maximale Sichtfeld für die Projektion erreicht ist. Zum Beispiel, wenn das Sichtfeld bereits 180° oder 360° erreicht hat.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;La largeur ou la hauteur réelle peut être moindre lorsque le champ de vision maximal de la projection est atteint, par exemple à 180° ou 360°.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Aktivieren um Seitenverhältnis bei Änderungen von Breite oder Höhe beizubehalten.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Activez pour conserver les proportions quand la largeur ou la hauteur change.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Pixel</source>
+        <translation>Pixels</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Aktivieren um Pixelgröße bei Änderungen der Projektion oder des Ausschnitts beizubehalten.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Activez pour conserver la taille en pixels quand la projection ou le cadrage change.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Interpolation:</source>
+        <translation>Interpolation :</translation>
+    </message>
+    <message>
+        <source>Bikubische Interpolation bietet eine höhere Detailschärfe im Bild</source>
+        <translation>L&apos;interpolation bicubique donne des détails plus nets</translation>
+    </message>
+    <message>
+        <source>Bilinear</source>
+        <translation>Bilinéaire</translation>
+    </message>
+    <message>
+        <source>Bikubisch (normal)</source>
+        <translation>Bicubique (normale)</translation>
+    </message>
+    <message>
+        <source>Bikubisch (schärfer)</source>
+        <translation>Bicubique (plus nette)</translation>
+    </message>
+    <message>
+        <source>Bikubisch (weicher)</source>
+        <translation>Bicubique (plus douce)</translation>
+    </message>
+    <message>
+        <source>Lanczos3 (Sinc36)</source>
+        <translation>Lanczos3 (Sinc36)</translation>
+    </message>
+    <message>
+        <source>Lanczos4 (Sinc64)</source>
+        <translation>Lanczos4 (Sinc64)</translation>
+    </message>
+    <message>
+        <source>Lanczos8 (Sinc256)</source>
+        <translation>Lanczos8 (Sinc256)</translation>
+    </message>
+    <message>
+        <source>Spline16</source>
+        <translation>Spline16</translation>
+    </message>
+    <message>
+        <source>Spline36</source>
+        <translation>Spline36</translation>
+    </message>
+    <message>
+        <source>Spline64</source>
+        <translation>Spline64</translation>
+    </message>
+    <message>
+        <source>Keine (NN)</source>
+        <translation>Aucune (plus proche)</translation>
+    </message>
+    <message>
+        <source>Seitenverhältnis:</source>
+        <translation>Proportions :</translation>
+    </message>
+    <message>
+        <source>aktuell</source>
+        <translation>actuelles</translation>
+    </message>
+    <message>
+        <source>Hinweis: Wählen Sie per Maus den gewünschten Bildausschnitt. Mit dem Mausrad kann im Bild gezoomt werden.</source>
+        <translation>Remarque : choisissez le cadrage à la souris. La molette permet de zoomer.</translation>
+    </message>
+    <message>
+        <source>Beispiele:</source>
+        <translation>Exemples :</translation>
+    </message>
+    <message>
+        <source>Zuletzt verwendet:</source>
+        <translation>Récemment utilisées :</translation>
+    </message>
+    <message>
+        <source>Bild erstellen</source>
+        <translation>Créer l&apos;image</translation>
+    </message>
+    <message>
+        <source>Diese Ansicht in der eingestellten Ausgabegröße berechnen</source>
+        <translation>Calculer cette vue à la taille de sortie choisie</translation>
+    </message>
+    <message>
+        <source>Ergebnis</source>
+        <translation>Résultat</translation>
+    </message>
+    <message>
+        <source>Originalgröße</source>
+        <translation>Taille réelle</translation>
+    </message>
+    <message>
+        <source>Ansicht vergrößern</source>
+        <translation>Agrandir la vue</translation>
+    </message>
+    <message>
+        <source>Ansicht verkleinern</source>
+        <translation>Réduire la vue</translation>
+    </message>
+    <message>
+        <source>Speichern unter...</source>
+        <translation>Enregistrer sous...</translation>
+    </message>
+    <message>
+        <source>Drucken...</source>
+        <translation>Imprimer...</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Einstellungen auf Vorgaben zurücksetzen. Klicken Sie mit der rechten Maustaste auf die individuellen Bezeichnungen, um einzelne Werte zurückzusetzen.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Rétablir les réglages par défaut. Faites un clic droit sur un libellé pour rétablir une seule valeur.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Fenster schließen</source>
+        <translation>Fermer la fenêtre</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Zurück zur Übersicht&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Retour à la vue d&apos;ensemble&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Vorherige Projektion&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Projection précédente&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Nächste Projektion&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Projection suivante&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Projektion erstellen...</source>
+        <translation>Création de la projection...</translation>
+    </message>
+    <message>
+        <source>%.2f Megapixel</source>
+        <translation>%.2f mégapixels</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;span style=&quot;font-weight:600;&quot;&gt;&lt;table&gt;&lt;tr&gt;&lt;td&gt;Ergebnis: &amp;nbsp;&lt;/td&gt;&lt;td&gt;%ls&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;/td&gt;&lt;td&gt;%d x %d Pixel&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/span&gt;&lt;br/&gt;&lt;span style=&quot;font-size:%dpt;&quot;&gt;(Originalbild: %d x %d Pixel)&lt;/span&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;span style=&quot;font-weight:600;&quot;&gt;&lt;table&gt;&lt;tr&gt;&lt;td&gt;Résultat : &amp;nbsp;&lt;/td&gt;&lt;td&gt;%ls&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;/td&gt;&lt;td&gt;%d x %d pixels&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/span&gt;&lt;br/&gt;&lt;span style=&quot;font-size:%dpt;&quot;&gt;(Image d&apos;origine : %d x %d pixels)&lt;/span&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>rectilinear</source>
+        <translation>rectilinéaire</translation>
+    </message>
+    <message>
+        <source>max. Sichtfeld</source>
+        <translation>champ maximal</translation>
+    </message>
+    <message>
+        <source>mittenbetont</source>
+        <translation>centre accentué</translation>
+    </message>
+    <message>
+        <source>Vert. Sichtfeld (VFoV): %.2f°</source>
+        <translation>Champ vertical (VFoV) : %.2f°</translation>
+    </message>
+    <message>
+        <source>horizontalen Fluchtpunkt verschieben</source>
+        <translation>déplacer le point de fuite horizontal</translation>
+    </message>
+    <message>
+        <source>vertikalen Fluchtpunkt verschieben</source>
+        <translation>déplacer le point de fuite vertical</translation>
+    </message>
+    <message>
+        <source>Hinweis!</source>
+        <translation>Remarque !</translation>
+    </message>
+    <message>
+        <source>Größen über %d Megapixel können nur direkt auf einen Datenträger ausgegeben werden! Fortfahren?</source>
+        <translation>Au-delà de %d mégapixels, l&apos;image ne peut être écrite que directement sur disque ! Continuer ?</translation>
+    </message>
+    <message>
+        <source>Fehler beim Speichern! Datenträger voll oder schreibgeschützt?</source>
+        <translation>Erreur d&apos;enregistrement ! Le disque est-il plein ou protégé en écriture ?</translation>
+    </message>
+    <message>
+        <source>Vert. Sichtfeld (VFoV):</source>
+        <translation>Champ vertical (VFoV) :</translation>
+    </message>
+    <message>
+        <source>Wählen Sie per Maus den gewünschten Bildausschnitt. Mit dem Mausrad kann im Bild gezoomt werden.</source>
+        <translation>Choisissez le cadrage à la souris. La molette permet de zoomer.</translation>
     </message>
 </context>
 <context>
@@ -1633,6 +3714,265 @@ Vous pouvez aussi revenir en arrière avec « Édition » ou « Rendu/Recadrage 
     <message>
         <source>Komprimierung:</source>
         <translation>Compression :</translation>
+    </message>
+</context>
+<context>
+    <name>ToolboxAlign</name>
+    <message>
+        <source>Bild %d und %d:</source>
+        <translation>Images %d et %d :</translation>
+    </message>
+</context>
+<context>
+    <name>ToolboxAlignMr</name>
+    <message>
+        <source>Bild %d:</source>
+        <translation>Image %d :</translation>
+    </message>
+</context>
+<context>
+    <name>ToolboxBlend</name>
+    <message>
+        <source>Bild %d und %d:</source>
+        <translation>Images %d et %d :</translation>
+    </message>
+    <message>
+        <source>Hinweis</source>
+        <translation>Remarque</translation>
+    </message>
+    <message>
+        <source>Soll das Überblend-Verfahren für alle Bildüberlappungen geändert werden?</source>
+        <translation>Modifier la méthode de fusion pour tous les chevauchements ?</translation>
+    </message>
+</context>
+<context>
+    <name>ToolboxDetails</name>
+    <message>
+        <source>Offset X: -  Y: - Pixel</source>
+        <translation>Décalage X : -  Y : - pixels</translation>
+    </message>
+    <message>
+        <source>Bild %d und %d</source>
+        <translation>Images %d et %d</translation>
+    </message>
+    <message>
+        <source>Offset X: %d  Y: %d Pixel</source>
+        <translation>Décalage X : %d  Y : %d pixels</translation>
+    </message>
+    <message>
+        <source>Bild %d und %d, Kachel %d</source>
+        <translation>Images %d et %d, tuile %d</translation>
+    </message>
+</context>
+<context>
+    <name>ToolboxDialog</name>
+    <message>
+        <source>Werkzeuge</source>
+        <translation>Outils</translation>
+    </message>
+    <message>
+        <source>Vorheriges Bild/Vorherige Überlappung</source>
+        <translation>Image précédente/chevauchement précédent</translation>
+    </message>
+    <message>
+        <source>Nächstes Bild/Nächste Überlappung</source>
+        <translation>Image suivante/chevauchement suivant</translation>
+    </message>
+    <message>
+        <source>Einstellung laden</source>
+        <translation>Charger un préréglage</translation>
+    </message>
+    <message>
+        <source>Diese Einstellung speichern</source>
+        <translation>Enregistrer ces réglages comme préréglage</translation>
+    </message>
+    <message>
+        <source>Zurücksetzen</source>
+        <translation>Réinitialiser</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Fertig!</source>
+        <translation>Terminé !</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>ToolboxExposure</name>
+    <message>
+        <source>Bild %d: %s EV</source>
+        <translation>Image %d : %s IL</translation>
+    </message>
+    <message>
+        <source>Bild %d: R/B %s %s</source>
+        <translation>Image %d : R/B %s %s</translation>
+    </message>
+</context>
+<context>
+    <name>ToolboxFocal</name>
+    <message>
+        <source>Frage</source>
+        <translation>Question</translation>
+    </message>
+    <message>
+        <source>Soll diese Auswahl künftig immer voreingestellt sein?</source>
+        <translation>Utiliser désormais ce choix par défaut ?</translation>
+    </message>
+    <message>
+        <source>Panorama wird auf eine Kugelform projiziert</source>
+        <translation>Le panorama est projeté sur une sphère</translation>
+    </message>
+    <message>
+        <source>Panorama wird auf eine Zylinderform projiziert</source>
+        <translation>Le panorama est projeté sur un cylindre</translation>
+    </message>
+    <message>
+        <source>Brennweite (35mm-Kleinbild-Äquivalent)</source>
+        <translation>Focale (équivalent 35 mm)</translation>
+    </message>
+    <message>
+        <source>Brennweite</source>
+        <translation>Focale</translation>
+    </message>
+    <message>
+        <source>( HFOV: - )</source>
+        <translation>( HFoV : - )</translation>
+    </message>
+    <message>
+        <source>( HFoV: %.2f° )</source>
+        <translation>( HFoV : %.2f° )</translation>
+    </message>
+    <message>
+        <source>Keine EXIF-Information</source>
+        <translation>Aucune information EXIF</translation>
+    </message>
+    <message>
+        <source>Kamera: %s %s</source>
+        <translation>Appareil : %s %s</translation>
+    </message>
+    <message>
+        <source>Brennweite: %.2fmm ( = %.2fmm im KB-Format)</source>
+        <translation>Focale : %.2fmm ( = %.2fmm au format 35 mm)</translation>
+    </message>
+    <message>
+        <source>Unbekannte Kamera: %s; %s</source>
+        <translation>Appareil inconnu : %s ; %s</translation>
+    </message>
+    <message>
+        <source>Brennweite: %.2fmm ( = %.2fmm im 35mm-Format)</source>
+        <translation>Focale : %.2fmm ( = %.2fmm au format 35 mm)</translation>
+    </message>
+    <message>
+        <source>Brennweite: %.2fmm ( = ?? im 35mm-Format)</source>
+        <translation>Focale : %.2fmm ( = ?? au format 35 mm)</translation>
+    </message>
+    <message>
+        <source>Hinweis</source>
+        <translation>Remarque</translation>
+    </message>
+    <message>
+        <source>Für Fischaugenbilder wird in den kontrollpunkt-gestützten Modus umgeschaltet!</source>
+        <translation>Les images fisheye nécessitent le mode à points de contrôle, qui va être activé !</translation>
+    </message>
+    <message>
+        <source>Einstellung speichern</source>
+        <translation>Enregistrer le préréglage</translation>
+    </message>
+    <message>
+        <source>Bezeichnung:</source>
+        <translation>Nom :</translation>
+    </message>
+</context>
+<context>
+    <name>ToolboxGraphics</name>
+    <message>
+        <source>zuletzt verwendet:</source>
+        <translation>récemment utilisés :</translation>
+    </message>
+    <message>
+        <source>Grafik %d:</source>
+        <translation>Graphique %d :</translation>
+    </message>
+</context>
+<context>
+    <name>ToolboxGridAlign</name>
+    <message>
+        <source>1 Bild in</source>
+        <translation>1 image sur</translation>
+    </message>
+    <message>
+        <source>%d von insgesamt %d Belichtungsreihen in</source>
+        <translation>%d des %d séries d&apos;expositions sur</translation>
+    </message>
+    <message>
+        <source>%d von insgesamt %d Bildern in</source>
+        <translation>%d des %d images sur</translation>
+    </message>
+</context>
+<context>
+    <name>ToolboxHorizon</name>
+    <message>
+        <source>Projektion anwenden...</source>
+        <translation>Application de la projection...</translation>
+    </message>
+</context>
+<context>
+    <name>ToolboxRender</name>
+    <message>
+        <source>Fehler beim Senden des Projekts an Batch-Renderer.
+Schreiben von %1 nicht möglich!</source>
+        <translation>Le projet n&apos;a pas pu être envoyé au rendu par lots.
+Impossible d&apos;écrire %1 !</translation>
+    </message>
+    <message>
+        <source>Projekt für Batch-Renderer speichern...</source>
+        <translation>Enregistrer le projet pour le rendu par lots...</translation>
+    </message>
+    <message>
+        <source>Ausgabe - in Batch-Renderer</source>
+        <translation>Sortie - vers le rendu par lots</translation>
+    </message>
+    <message>
+        <source>Ausgabe - auf Datenträger</source>
+        <translation>Sortie - sur disque</translation>
+    </message>
+    <message>
+        <source>Hinzufügen</source>
+        <translation>Ajouter</translation>
+    </message>
+    <message>
+        <source>Berechnen</source>
+        <translation>Calculer</translation>
+    </message>
+    <message>
+        <source>Panorama für spätere Berechnung zur Warteschlange des Batch-Renderers hinzufügen</source>
+        <translation>Ajouter le panorama à la file du rendu par lots pour le calculer plus tard</translation>
+    </message>
+    <message>
+        <source>Panorama jetzt in voller Qualität berechnen</source>
+        <translation>Calculer maintenant le panorama en pleine qualité</translation>
+    </message>
+    <message>
+        <source>Ausgabegröße:</source>
+        <translation>Taille de sortie :</translation>
+    </message>
+    <message>
+        <source>%.2f Megapixel</source>
+        <translation>%.2f mégapixels</translation>
+    </message>
+    <message>
+        <source>Größen über %d Megapixel können nur direkt auf Festplatte ausgegeben werden!</source>
+        <translation>Au-delà de %d mégapixels, l&apos;image ne peut être écrite que directement sur disque !</translation>
+    </message>
+    <message>
+        <source>Sichtfeld: %.1f° x %.1f°</source>
+        <translation>Champ de vision : %.1f° x %.1f°</translation>
     </message>
 </context>
 <context>
@@ -2638,6 +4978,805 @@ Utile surtout pour les panoramas gigapixels pris en grille et les panoramas à u
     </message>
 </context>
 <context>
+    <name>ZoomBar</name>
+    <message>
+        <source>Übersicht</source>
+        <translation>Vue d&apos;ensemble</translation>
+    </message>
+    <message>
+        <source>Originalgröße</source>
+        <translation>Taille réelle</translation>
+    </message>
+    <message>
+        <source>Ansicht vergrößern</source>
+        <translation>Agrandir la vue</translation>
+    </message>
+    <message>
+        <source>Ansicht verkleinern</source>
+        <translation>Réduire la vue</translation>
+    </message>
+    <message>
+        <source>Ansicht: %d%%</source>
+        <translation>Vue : %d%%</translation>
+    </message>
+</context>
+<context>
+    <name>alignMrWidget</name>
+    <message>
+        <source>Bildausrichtung bearbeiten</source>
+        <translation>Modifier l&apos;alignement des images</translation>
+    </message>
+    <message>
+        <source>Aktuelles Bild</source>
+        <translation>Image actuelle</translation>
+    </message>
+    <message>
+        <source>Bild x:</source>
+        <translation>Image x :</translation>
+    </message>
+    <message>
+        <source>Position:</source>
+        <translation>Position :</translation>
+    </message>
+    <message>
+        <source>Yaw:</source>
+        <translation>Lacet :</translation>
+    </message>
+    <message>
+        <source>Pitch:</source>
+        <translation>Tangage :</translation>
+    </message>
+    <message>
+        <source>Roll:</source>
+        <translation>Roulis :</translation>
+    </message>
+    <message>
+        <source>Viewpoint-Korrektur:</source>
+        <translation>Correction du point de vue :</translation>
+    </message>
+    <message>
+        <source>VP-Yaw:</source>
+        <translation>Lacet PdV :</translation>
+    </message>
+    <message>
+        <source>VP-Pitch:</source>
+        <translation>Tangage PdV :</translation>
+    </message>
+    <message>
+        <source>VP-X:</source>
+        <translation>X PdV :</translation>
+    </message>
+    <message>
+        <source>VP-Y:</source>
+        <translation>Y PdV :</translation>
+    </message>
+    <message>
+        <source>VP-Z:</source>
+        <translation>Z PdV :</translation>
+    </message>
+</context>
+<context>
+    <name>alignWidget</name>
+    <message>
+        <source>Bildausrichtung bearbeiten</source>
+        <translation>Modifier l&apos;alignement des images</translation>
+    </message>
+    <message>
+        <source>Aktuelle Überlappung</source>
+        <translation>Chevauchement actuel</translation>
+    </message>
+    <message>
+        <source>Bild x und y:</source>
+        <translation>Images x et y :</translation>
+    </message>
+    <message>
+        <source>Horizontal:</source>
+        <translation>Horizontal :</translation>
+    </message>
+    <message>
+        <source>Vertikal:</source>
+        <translation>Vertical :</translation>
+    </message>
+</context>
+<context>
+    <name>blendWidget</name>
+    <message>
+        <source>Überblendungen bearbeiten</source>
+        <translation>Modifier les transitions</translation>
+    </message>
+    <message>
+        <source>Aktuelle Überlappung</source>
+        <translation>Chevauchement actuel</translation>
+    </message>
+    <message>
+        <source>Bild x und y:</source>
+        <translation>Images x et y :</translation>
+    </message>
+    <message>
+        <source>Breite Überblendung (%):</source>
+        <translation>Largeur de fusion (%) :</translation>
+    </message>
+    <message>
+        <source>Position Überblendung:</source>
+        <translation>Position de la fusion :</translation>
+    </message>
+    <message>
+        <source>Überblenden:</source>
+        <translation>Fusion :</translation>
+    </message>
+    <message>
+        <source>Das Standardvefahren bietet ein hochwertiges und sehr schnelles Überblenden, das adaptive Verfahren analysisiert den Bildinhalt und vermeidet Fehler bei bewegten Objekten (Geisterbilder)</source>
+        <translation>La méthode standard offre une fusion de qualité très rapide ; la méthode adaptative analyse l&apos;image et évite les défauts dus aux objets mobiles (fantômes)</translation>
+    </message>
+    <message>
+        <source>Das Standardverfahren bietet ein hochwertiges und schnelles Überblenden, das adaptive Verfahren analysiert den Bildinhalt und vermeidet Fehler bei bewegten Objekten (Geisterbilder)</source>
+        <translation>La méthode standard offre une fusion de qualité rapide ; la méthode adaptative analyse l&apos;image et évite les défauts dus aux objets mobiles (fantômes)</translation>
+    </message>
+    <message>
+        <source>Statisches Multiband (Standard)</source>
+        <translation>Multibande statique (standard)</translation>
+    </message>
+    <message>
+        <source>Adaptives Multiband (Anti-Ghost)</source>
+        <translation>Multibande adaptative (anti-fantômes)</translation>
+    </message>
+</context>
+<context>
+    <name>detailsWidget</name>
+    <message>
+        <source>Details bearbeiten</source>
+        <translation>Modifier les détails</translation>
+    </message>
+    <message>
+        <source>Kachel verschieben:</source>
+        <translation>Déplacer la tuile :</translation>
+    </message>
+    <message>
+        <source>Kachelpaar vertikal zueinander verschieben</source>
+        <translation>Décaler la paire de tuiles verticalement</translation>
+    </message>
+    <message>
+        <source>Kachelpaar horizontal zueinander verschieben</source>
+        <translation>Décaler la paire de tuiles horizontalement</translation>
+    </message>
+    <message>
+        <source>Position des aktuellen Kachelpaares zurücksetzen</source>
+        <translation>Rétablir la position de la paire de tuiles actuelle</translation>
+    </message>
+    <message>
+        <source>Vorherige</source>
+        <translation>Précédente</translation>
+    </message>
+    <message>
+        <source>Vorherige Kachel</source>
+        <translation>Tuile précédente</translation>
+    </message>
+    <message>
+        <source>Nächste</source>
+        <translation>Suivante</translation>
+    </message>
+    <message>
+        <source>Nächste Kachel</source>
+        <translation>Tuile suivante</translation>
+    </message>
+    <message>
+        <source>Alle Kacheln auf 0/0</source>
+        <translation>Toutes les tuiles à 0/0</translation>
+    </message>
+    <message>
+        <source>Alle Kacheln auf Nullstellung setzen</source>
+        <translation>Mettre toutes les tuiles à zéro</translation>
+    </message>
+    <message>
+        <source>Kacheln zurücksetzen</source>
+        <translation>Réinitialiser les tuiles</translation>
+    </message>
+    <message>
+        <source>Alle Kacheln in aktueller Überlappung auf Ausgangsposition zurücksetzen</source>
+        <translation>Remettre toutes les tuiles du chevauchement actuel en position initiale</translation>
+    </message>
+    <message>
+        <source>Differenz-Ansicht zeigen</source>
+        <translation>Afficher les différences</translation>
+    </message>
+</context>
+<context>
+    <name>exposureWidget</name>
+    <message>
+        <source>Belichtung</source>
+        <translation>Exposition</translation>
+    </message>
+    <message>
+        <source>Belichtungskorrektur Panorama</source>
+        <translation>Correction d&apos;exposition du panorama</translation>
+    </message>
+    <message>
+        <source>Automatische Korrektur</source>
+        <translation>Correction automatique</translation>
+    </message>
+    <message>
+        <source>Korrekturstärke</source>
+        <translation>Intensité de la correction</translation>
+    </message>
+    <message>
+        <source>Gesamthelligkeit</source>
+        <translation>Luminosité globale</translation>
+    </message>
+    <message>
+        <source>Belichtungsabgleich der Einzelbilder</source>
+        <translation>Harmonisation de l&apos;exposition des images</translation>
+    </message>
+    <message>
+        <source>Automatisches Abgleichen</source>
+        <translation>Harmoniser automatiquement</translation>
+    </message>
+    <message>
+        <source>Helligkeit des Einzelbildes</source>
+        <translation>Luminosité de l&apos;image</translation>
+    </message>
+    <message>
+        <source>Weißabgleich</source>
+        <translation>Balance des blancs</translation>
+    </message>
+    <message>
+        <source>Weißabgleich Panorama</source>
+        <translation>Balance des blancs du panorama</translation>
+    </message>
+    <message>
+        <source>Rot:</source>
+        <translation>Rouge :</translation>
+    </message>
+    <message>
+        <source>Blau:</source>
+        <translation>Bleu :</translation>
+    </message>
+    <message>
+        <source>Weißabgleich der Einzelbilder</source>
+        <translation>Balance des blancs des images</translation>
+    </message>
+    <message>
+        <source>Bildrahmen ausblenden</source>
+        <translation>Masquer les cadres des images</translation>
+    </message>
+</context>
+<context>
+    <name>focalWidget</name>
+    <message>
+        <source>Kamera</source>
+        <translation>Appareil</translation>
+    </message>
+    <message>
+        <source>Brennweite (35mm-Kleinbild-Äquivalent)</source>
+        <translation>Focale (équivalent 35 mm)</translation>
+    </message>
+    <message>
+        <source>Brennweite unbekannt (Automatik)</source>
+        <translation>Focale inconnue (automatique)</translation>
+    </message>
+    <message>
+        <source>Brennweite geschätzt</source>
+        <translation>Focale estimée</translation>
+    </message>
+    <message>
+        <source>Genaue Brennweite bekannt</source>
+        <translation>Focale exacte connue</translation>
+    </message>
+    <message>
+        <source>Brennweite:</source>
+        <translation>Focale :</translation>
+    </message>
+    <message>
+        <source>Suchbereich um geschätzte Brennweite</source>
+        <translation>Plage de recherche autour de la focale estimée</translation>
+    </message>
+    <message>
+        <source>( HFOV: - )</source>
+        <translation>( HFoV : - )</translation>
+    </message>
+    <message>
+        <source>Horizontales Sichtfeld (Field-of-View)</source>
+        <translation>Champ de vision horizontal</translation>
+    </message>
+    <message>
+        <source>Exif-Brennweite verwenden</source>
+        <translation>Utiliser la focale Exif</translation>
+    </message>
+    <message>
+        <source>Es wird die Brennweite aus den EXIF-Daten der Kamera verwendet.</source>
+        <translation>La focale est tirée des données EXIF de l&apos;appareil.</translation>
+    </message>
+    <message>
+        <source>Kameratyp und Objektiv</source>
+        <translation>Type d&apos;appareil et objectif</translation>
+    </message>
+    <message>
+        <source>Kamera:</source>
+        <translation>Appareil :</translation>
+    </message>
+    <message>
+        <source>Kameratyp bzw. das Filmformat einstellen</source>
+        <translation>Régler le type d&apos;appareil ou le format du film</translation>
+    </message>
+    <message>
+        <source>Digitalkamera</source>
+        <translation>Appareil numérique</translation>
+    </message>
+    <message>
+        <source>Analog 35mm-Film</source>
+        <translation>Film argentique 35 mm</translation>
+    </message>
+    <message>
+        <source>APS Panorama</source>
+        <translation>APS panoramique</translation>
+    </message>
+    <message>
+        <source>APS HD</source>
+        <translation>APS HD</translation>
+    </message>
+    <message>
+        <source>APS Classic</source>
+        <translation>APS classique</translation>
+    </message>
+    <message>
+        <source>Andere Filmgröße</source>
+        <translation>Autre format de film</translation>
+    </message>
+    <message>
+        <source>Neue Kamera...</source>
+        <translation>Nouvel appareil...</translation>
+    </message>
+    <message>
+        <source>Daten dieser Kamera in Datenbank eintragen. So kann zur Berechnung die EXIF-Brennweite verwendet werden.</source>
+        <translation>Ajouter cet appareil à la base, afin de pouvoir utiliser sa focale EXIF.</translation>
+    </message>
+    <message>
+        <source>Filmgröße:</source>
+        <translation>Format du film :</translation>
+    </message>
+    <message>
+        <source>Breite des Films</source>
+        <translation>Largeur du film</translation>
+    </message>
+    <message>
+        <source>Höhe des Films</source>
+        <translation>Hauteur du film</translation>
+    </message>
+    <message>
+        <source>Objektiv:</source>
+        <translation>Objectif :</translation>
+    </message>
+    <message>
+        <source>Regulär  (keine Verzeichnung)</source>
+        <translation>Normal  (sans distorsion)</translation>
+    </message>
+    <message>
+        <source>Regulär  (geringe Verzeichnung)</source>
+        <translation>Normal  (faible distorsion)</translation>
+    </message>
+    <message>
+        <source>Regulär  (starke Verzeichnung)</source>
+        <translation>Normal  (forte distorsion)</translation>
+    </message>
+    <message>
+        <source>Vollbild-Fischauge  (fullframe)</source>
+        <translation>Fisheye plein cadre</translation>
+    </message>
+    <message>
+        <source>Rundbild-Fischauge  (circular)</source>
+        <translation>Fisheye circulaire</translation>
+    </message>
+    <message>
+        <source>Vignettierungskorrektur</source>
+        <translation>Correction du vignetage</translation>
+    </message>
+    <message>
+        <source>Korrigiert einen Helligkeitsabfall zum Rand der Bilder hin, den manche Objektive deutlich sichtbar aufweisen</source>
+        <translation>Corrige l&apos;assombrissement des bords, très visible avec certains objectifs</translation>
+    </message>
+    <message>
+        <source>Objektivvorsatz:</source>
+        <translation>Complément optique :</translation>
+    </message>
+    <message>
+        <source>Faktor einer Zusatzlinse manuell eingeben. Markieren falls dies nicht in EXIF-Brennweite berücksichtigt wird.</source>
+        <translation>Saisir le facteur d&apos;un complément optique. À cocher si la focale EXIF n&apos;en tient pas compte.</translation>
+    </message>
+    <message>
+        <source>Brennweitenfaktor der Zusatzlinse</source>
+        <translation>Facteur de focale du complément optique</translation>
+    </message>
+    <message>
+        <source>Weitwinkel- oder Tele-Konverter</source>
+        <translation>Convertisseur grand-angle ou télé</translation>
+    </message>
+    <message>
+        <source>Kreisförmig zuschneiden...</source>
+        <translation>Recadrage circulaire...</translation>
+    </message>
+    <message>
+        <source>Kreisförmige Fischaugenbilder beschneiden</source>
+        <translation>Recadrer les images fisheye circulaires</translation>
+    </message>
+    <message>
+        <source>Projektion</source>
+        <translation>Projection</translation>
+    </message>
+    <message>
+        <source>Schema der Projektion beim Erstellen und Betrachten</source>
+        <translation>Schéma de la projection à l&apos;assemblage et à l&apos;affichage</translation>
+    </message>
+    <message>
+        <source>Panorama wird auf eine Zylinderform projiziert.</source>
+        <translation>Le panorama est projeté sur un cylindre.</translation>
+    </message>
+    <message>
+        <source>Zylindrisch</source>
+        <translation>Cylindrique</translation>
+    </message>
+    <message>
+        <source>Sphärisch</source>
+        <translation>Sphérique</translation>
+    </message>
+    <message>
+        <source>Lage des Horizonts</source>
+        <translation>Position de l&apos;horizon</translation>
+    </message>
+    <message>
+        <source>Der Horizont ist die Linie an der sich bei flacher Ebene Himmel und Erde treffen. Die Lage abschätzen, falls er durch Erhebungen verdeckt ist.</source>
+        <translation>L&apos;horizon est la ligne où ciel et terre se rejoignent en plaine. Estimez sa position si le relief le cache.</translation>
+    </message>
+    <message>
+        <source>% Bildhöhe</source>
+        <translation>% de la hauteur</translation>
+    </message>
+    <message>
+        <source>Erweiterte Einstellungen</source>
+        <translation>Réglages avancés</translation>
+    </message>
+    <message>
+        <source>Qualität der Bilderkennung:</source>
+        <translation>Qualité de la détection :</translation>
+    </message>
+    <message>
+        <source>Qualität und Aufwand bei der automatischen Bildausrichtung für mehrreihige Panoramen.</source>
+        <translation>Qualité et durée de l&apos;alignement automatique des panoramas à plusieurs rangées.</translation>
+    </message>
+    <message>
+        <source>Niedrig (schnell)</source>
+        <translation>Basse (rapide)</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normale</translation>
+    </message>
+    <message>
+        <source>Hoch</source>
+        <translation>Haute</translation>
+    </message>
+    <message>
+        <source>Sehr Hoch (langsam)</source>
+        <translation>Très haute (lente)</translation>
+    </message>
+    <message>
+        <source>Kontrollpunkte automatisch optimieren</source>
+        <translation>Optimiser automatiquement les points de contrôle</translation>
+    </message>
+    <message>
+        <source>Schlechte Kontrollpunkte automatisch entfernen und Ausrichtung optimieren</source>
+        <translation>Retirer automatiquement les mauvais points de contrôle et optimiser l&apos;alignement</translation>
+    </message>
+    <message>
+        <source>Nicht zugeordnete Bilder anhand Metadaten platzieren</source>
+        <translation>Placer les images non associées d&apos;après leurs métadonnées</translation>
+    </message>
+    <message>
+        <source>Gitter-Assistent...</source>
+        <translation>Assistant de grille...</translation>
+    </message>
+    <message>
+        <source>Anordnung der Einzelbilder vorgeben.
+Hilfreich insbesondere bei Gigapixel-Panoramen, die einer Gitter-Anordnung aufgenommen wurden oder einreihigen Panoramen aus vielen Einzelbildern.</source>
+        <translation>Indiquer la disposition des images sources.
+Utile surtout pour les panoramas gigapixels pris en grille et les panoramas à une rangée comptant beaucoup d&apos;images.</translation>
+    </message>
+    <message>
+        <source>Anordnung der Einzelbilder als Gitter, Reihe oder Spalte vorgeben.</source>
+        <translation>Indiquer la disposition des images sources en grille, rangée ou colonne.</translation>
+    </message>
+</context>
+<context>
+    <name>gridAlignWidget</name>
+    <message>
+        <source>Gitter-Assistent</source>
+        <translation>Assistant de grille</translation>
+    </message>
+    <message>
+        <source>Gitter-Ausrichtung aktivieren</source>
+        <translation>Activer l&apos;alignement sur grille</translation>
+    </message>
+    <message>
+        <source>Zeilen und</source>
+        <translation>rangées et</translation>
+    </message>
+    <message>
+        <source>Spalten </source>
+        <translation>colonnes </translation>
+    </message>
+    <message>
+        <source>Start-Bild:</source>
+        <translation>Première image :</translation>
+    </message>
+    <message>
+        <source>HDR-Belichtungsreihen</source>
+        <translation>Séries d&apos;expositions HDR</translation>
+    </message>
+    <message>
+        <source> Bilder/Stapel</source>
+        <translation> images/série</translation>
+    </message>
+    <message>
+        <source>Überlappungen strikt nach Vorgabe</source>
+        <translation>Chevauchements strictement comme indiqué</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Konfiguriere, wie exakt die Vorgaben bezüglich der Bildüberlappungen sind.&lt;/p&gt;&lt;p&gt;Aktiviere die Option, wenn die horizontalen und vertikalen Bildüberlappungen ziemlich genau den Einstellungen in der Vorschau hier entsprechen (reduziert potenzielle Fehler).&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Indique la précision des chevauchements saisis.&lt;/p&gt;&lt;p&gt;Activez cette option si les chevauchements horizontaux et verticaux correspondent de près à cet aperçu (cela limite les erreurs).&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>  Layout</source>
+        <translation>  Disposition</translation>
+    </message>
+    <message>
+        <source>Anordnung:</source>
+        <translation>Ordre :</translation>
+    </message>
+    <message>
+        <source>Zeilen</source>
+        <translation>Rangées</translation>
+    </message>
+    <message>
+        <source>Spalten</source>
+        <translation>Colonnes</translation>
+    </message>
+    <message>
+        <source>Start:</source>
+        <translation>Départ :</translation>
+    </message>
+    <message>
+        <source>Links-oben</source>
+        <translation>En haut à gauche</translation>
+    </message>
+    <message>
+        <source>Links-unten</source>
+        <translation>En bas à gauche</translation>
+    </message>
+    <message>
+        <source>Rechts-oben</source>
+        <translation>En haut à droite</translation>
+    </message>
+    <message>
+        <source>Rechts-unten</source>
+        <translation>En bas à droite</translation>
+    </message>
+    <message>
+        <source>Richtung:</source>
+        <translation>Sens :</translation>
+    </message>
+    <message>
+        <source>Konstant</source>
+        <translation>Constant</translation>
+    </message>
+    <message>
+        <source>Alternierend</source>
+        <translation>Alterné</translation>
+    </message>
+    <message>
+        <source>  Überlappungen/Abstände</source>
+        <translation>  Chevauchements/écarts</translation>
+    </message>
+    <message>
+        <source>Horizontal</source>
+        <translation>Horizontal</translation>
+    </message>
+    <message>
+        <source>Überlappung (%)</source>
+        <translation>Chevauchement (%)</translation>
+    </message>
+    <message>
+        <source>Abstand (°)</source>
+        <translation>Écart (°)</translation>
+    </message>
+    <message>
+        <source>Auf 360° strecken</source>
+        <translation>Étendre à 360°</translation>
+    </message>
+    <message>
+        <source>Zentrieren:</source>
+        <translation>Centrer :</translation>
+    </message>
+    <message>
+        <source>Vertikal</source>
+        <translation>Vertical</translation>
+    </message>
+    <message>
+        <source>Drehen:</source>
+        <translation>Pivoter :</translation>
+    </message>
+    <message>
+        <source>Vorgaben (Brennweite)...</source>
+        <translation>Paramètres (focale)...</translation>
+    </message>
+    <message>
+        <source>Einstellungen für Brennweite und Kamera ändern.</source>
+        <translation>Modifier les réglages de la focale et de l&apos;appareil.</translation>
+    </message>
+</context>
+<context>
+    <name>horizonWidget</name>
+    <message>
+        <source>Horizont begradigen</source>
+        <translation>Redresser l&apos;horizon</translation>
+    </message>
+    <message>
+        <source>90° nach Rechts Drehen</source>
+        <translation>Pivoter de 90° à droite</translation>
+    </message>
+    <message>
+        <source>180° Drehen</source>
+        <translation>Pivoter de 180°</translation>
+    </message>
+    <message>
+        <source>90° nach Links Drehen</source>
+        <translation>Pivoter de 90° à gauche</translation>
+    </message>
+    <message>
+        <source>Automatischer Horizont</source>
+        <translation>Horizon automatique</translation>
+    </message>
+    <message>
+        <source>An Metadaten ausrichten</source>
+        <translation>Aligner d&apos;après les métadonnées</translation>
+    </message>
+    <message>
+        <source>Beschränke auf horizontales Verschieben</source>
+        <translation>Déplacer horizontalement seulement</translation>
+    </message>
+</context>
+<context>
+    <name>imageManageWidget</name>
+    <message>
+        <source>Einzelbilder verwalten</source>
+        <translation>Gérer les images</translation>
+    </message>
+    <message>
+        <source>Zeige: </source>
+        <translation>Afficher : </translation>
+    </message>
+    <message>
+        <source>Bildeigenschaften</source>
+        <translation>Propriétés de l&apos;image</translation>
+    </message>
+    <message>
+        <source>Ausrichtung</source>
+        <translation>Alignement</translation>
+    </message>
+    <message>
+        <source>Belichtung</source>
+        <translation>Exposition</translation>
+    </message>
+    <message>
+        <source>Eigenschaften und Ausrichtung</source>
+        <translation>Propriétés et alignement</translation>
+    </message>
+    <message>
+        <source>Eigenschaften und Belichtung</source>
+        <translation>Propriétés et exposition</translation>
+    </message>
+    <message>
+        <source>Ausrichtung und Belichtung</source>
+        <translation>Alignement et exposition</translation>
+    </message>
+    <message>
+        <source>Alles</source>
+        <translation>Tout</translation>
+    </message>
+    <message>
+        <source>Größe Miniaturbilder</source>
+        <translation>Taille des vignettes</translation>
+    </message>
+    <message>
+        <source>Ausrichtung optimieren</source>
+        <translation>Optimiser l&apos;alignement</translation>
+    </message>
+    <message>
+        <source>Bild-Parameter</source>
+        <translation>Paramètres des images</translation>
+    </message>
+    <message>
+        <source>Schnelle Optimierung</source>
+        <translation>Optimisation rapide</translation>
+    </message>
+    <message>
+        <source>Standard-Optimierung</source>
+        <translation>Optimisation standard</translation>
+    </message>
+    <message>
+        <source>Erneut ausrichten</source>
+        <translation>Réaligner</translation>
+    </message>
+</context>
+<context>
+    <name>insertGraphicsWidget</name>
+    <message>
+        <source>Grafiken einfügen</source>
+        <translation>Insérer des graphiques</translation>
+    </message>
+    <message>
+        <source>Grafikdatei laden...</source>
+        <translation>Charger un graphique...</translation>
+    </message>
+    <message>
+        <source>Eine Grafikdatei (PNG, GIF, TIF, JPEG) laden und in das Panorama einfügen...</source>
+        <translation>Charger un fichier graphique (PNG, GIF, TIF, JPEG) et l&apos;insérer dans le panorama...</translation>
+    </message>
+    <message>
+        <source>Entfernen</source>
+        <translation>Retirer</translation>
+    </message>
+    <message>
+        <source>Position:</source>
+        <translation>Position :</translation>
+    </message>
+    <message>
+        <source>Grafik im Zenit platzieren, senkrecht nach oben</source>
+        <translation>Placer le graphique au zénith, tout en haut</translation>
+    </message>
+    <message>
+        <source>Grafik im Nadir platzieren, senkrecht nach unten</source>
+        <translation>Placer le graphique au nadir, tout en bas</translation>
+    </message>
+    <message>
+        <source>Roll:</source>
+        <translation>Roulis :</translation>
+    </message>
+    <message>
+        <source>Größe:</source>
+        <translation>Taille :</translation>
+    </message>
+    <message>
+        <source>Art der Projektion:</source>
+        <translation>Type de projection :</translation>
+    </message>
+    <message>
+        <source>Panorama wird auf eine Zylinderform projiziert.</source>
+        <translation>Le panorama est projeté sur un cylindre.</translation>
+    </message>
+    <message>
+        <source>Planar (2D)</source>
+        <translation>Plane (2D)</translation>
+    </message>
+    <message>
+        <source>Räumlich (3D)</source>
+        <translation>Spatiale (3D)</translation>
+    </message>
+    <message>
+        <source>Ziel-Projektion des Panoramas</source>
+        <translation>Projection de sortie du panorama</translation>
+    </message>
+    <message>
+        <source>Schema der Projektion beim Erstellen und Betrachten</source>
+        <translation>Schéma de la projection à l&apos;assemblage et à l&apos;affichage</translation>
+    </message>
+    <message>
+        <source>Sphärisch</source>
+        <translation>Sphérique</translation>
+    </message>
+    <message>
+        <source>Zylindrisch</source>
+        <translation>Cylindrique</translation>
+    </message>
+</context>
+<context>
     <name>previewBoxFilter</name>
     <message>
         <source>Vorher</source>
@@ -2677,6 +5816,189 @@ Utile surtout pour les panoramas gigapixels pris en grille et les panoramas à u
     <message>
         <source>HTML-Seite (*.html *.htm)</source>
         <translation>Page HTML (*.html *.htm)</translation>
+    </message>
+</context>
+<context>
+    <name>renderWidget</name>
+    <message>
+        <source>Ausgabegröße</source>
+        <translation>Taille de sortie</translation>
+    </message>
+    <message>
+        <source>Breite</source>
+        <translation>Largeur</translation>
+    </message>
+    <message>
+        <source>x    Höhe</source>
+        <translation>x    Hauteur</translation>
+    </message>
+    <message>
+        <source>Pixel</source>
+        <translation>Pixels</translation>
+    </message>
+    <message>
+        <source>Komplettes 360x180°-Panorama berechnen</source>
+        <translation>Calculer le panorama complet de 360x180°</translation>
+    </message>
+    <message>
+        <source>Automatisches Sichtfeld</source>
+        <translation>Champ de vision automatique</translation>
+    </message>
+    <message>
+        <source>Weitere Optionen</source>
+        <translation>Autres options</translation>
+    </message>
+    <message>
+        <source>Interpolation:</source>
+        <translation>Interpolation :</translation>
+    </message>
+    <message>
+        <source>Bikubische Interpolation bietet eine höhere Detailschärfe im Bild</source>
+        <translation>L&apos;interpolation bicubique donne des détails plus nets</translation>
+    </message>
+    <message>
+        <source>Bilinear</source>
+        <translation>Bilinéaire</translation>
+    </message>
+    <message>
+        <source>Bikubisch (normal)</source>
+        <translation>Bicubique (normale)</translation>
+    </message>
+    <message>
+        <source>Bikubisch (schärfer)</source>
+        <translation>Bicubique (plus nette)</translation>
+    </message>
+    <message>
+        <source>Bikubisch (weicher)</source>
+        <translation>Bicubique (plus douce)</translation>
+    </message>
+    <message>
+        <source>Lanczos3 (Sinc36)</source>
+        <translation>Lanczos3 (Sinc36)</translation>
+    </message>
+    <message>
+        <source>Lanczos4 (Sinc64)</source>
+        <translation>Lanczos4 (Sinc64)</translation>
+    </message>
+    <message>
+        <source>Lanczos8 (Sinc256)</source>
+        <translation>Lanczos8 (Sinc256)</translation>
+    </message>
+    <message>
+        <source>Spline16</source>
+        <translation>Spline16</translation>
+    </message>
+    <message>
+        <source>Spline36</source>
+        <translation>Spline36</translation>
+    </message>
+    <message>
+        <source>Spline64</source>
+        <translation>Spline64</translation>
+    </message>
+    <message>
+        <source>Keine (NN)</source>
+        <translation>Aucune (plus proche)</translation>
+    </message>
+    <message>
+        <source>Überblenden:</source>
+        <translation>Fusion :</translation>
+    </message>
+    <message>
+        <source>Das Standardvefahren bietet ein hochwertiges und sehr schnelles Überblenden, das adaptive Verfahren analysisiert den Bildinhalt und vermeidet Fehler bei bewegten Objekten (Geisterbilder)</source>
+        <translation>La méthode standard offre une fusion de qualité très rapide ; la méthode adaptative analyse l&apos;image et évite les défauts dus aux objets mobiles (fantômes)</translation>
+    </message>
+    <message>
+        <source>Das Standardverfahren bietet ein hochwertiges und schnelles Überblenden, das adaptive Verfahren analysiert den Bildinhalt und vermeidet Fehler bei bewegten Objekten (Geisterbilder)</source>
+        <translation>La méthode standard offre une fusion de qualité rapide ; la méthode adaptative analyse l&apos;image et évite les défauts dus aux objets mobiles (fantômes)</translation>
+    </message>
+    <message>
+        <source>Statisches Multiband (Standard)</source>
+        <translation>Multibande statique (standard)</translation>
+    </message>
+    <message>
+        <source>Adaptives Multiband (Anti-Ghost)</source>
+        <translation>Multibande adaptative (anti-fantômes)</translation>
+    </message>
+    <message>
+        <source>Projektion:</source>
+        <translation>Projection :</translation>
+    </message>
+    <message>
+        <source>Sphärisch (Equirectangular)</source>
+        <translation>Sphérique (équirectangulaire)</translation>
+    </message>
+    <message>
+        <source>Zylindrisch</source>
+        <translation>Cylindrique</translation>
+    </message>
+    <message>
+        <source>Seitenverhältnis:</source>
+        <translation>Proportions :</translation>
+    </message>
+    <message>
+        <source>aktuell</source>
+        <translation>actuelles</translation>
+    </message>
+    <message>
+        <source>maximale Überdeckung</source>
+        <translation>couverture maximale</translation>
+    </message>
+    <message>
+        <source>Lücken füllen:</source>
+        <translation>Combler les vides :</translation>
+    </message>
+    <message>
+        <source>Farbe ergänzen</source>
+        <translation>Avec une couleur</translation>
+    </message>
+    <message>
+        <source>Umgebung interpolieren</source>
+        <translation>Interpoler le voisinage</translation>
+    </message>
+    <message>
+        <source>HDR / Tone Mapping aktivieren</source>
+        <translation>Activer le HDR / tone mapping</translation>
+    </message>
+    <message>
+        <source>Zurück zu...</source>
+        <translation>Revenir à...</translation>
+    </message>
+    <message>
+        <source>Für manuelle Korrekturen am Panorama in einen Bearbeitungsmodus wechseln</source>
+        <translation>Passer à un mode d&apos;édition pour corriger le panorama manuellement</translation>
+    </message>
+    <message>
+        <source>Batch-Renderer</source>
+        <translation>Rendu par lots</translation>
+    </message>
+    <message>
+        <source>Wenn aktiviert, kann das Panorama mit &apos;Hinzufügen&apos; für die spätere Berechnung an den Batch-Renderer übergeben werden.</source>
+        <translation>Si cette option est activée, « Ajouter » confie le panorama au rendu par lots pour un calcul ultérieur.</translation>
+    </message>
+    <message>
+        <source>Ausgabe</source>
+        <translation>Sortie</translation>
+    </message>
+    <message>
+        <source>Bild:</source>
+        <translation>Image :</translation>
+    </message>
+    <message>
+        <source>HDR-Bild:</source>
+        <translation>Image HDR :</translation>
+    </message>
+    <message>
+        <source>Flash-Panorama:</source>
+        <translation>Panorama interactif :</translation>
+    </message>
+    <message>
+        <source>HDR...</source>
+        <translation>HDR...</translation>
+    </message>
+    <message>
+        <source>HDR / Tonemapping oder Exposure Fusion aktivieren und konfigurieren</source>
+        <translation>Activer et configurer le HDR / tone mapping ou la fusion d&apos;expositions</translation>
     </message>
 </context>
 </TS>
