@@ -29,8 +29,7 @@ function(vexlora_use_qt_generators target)
     set_target_properties(${target} PROPERTIES
         AUTOMOC ON AUTOUIC ON AUTOMOC_PATH_PREFIX ON AUTOGEN_ORIGIN_DEPENDS OFF AUTOGEN_PARALLEL 2)
     # CMake does not by itself run them again when a new folder brings its own list.
-    set_target_properties(${target} PROPERTIES
-        AUTOGEN_TARGET_DEPENDS ${CMAKE_CURRENT_BINARY_DIR}/CMakeFiles/${target}_autogen.dir/AutogenInfo.json)
+    file(REMOVE ${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/timestamp)
 endfunction()
 
 # Makes one test program of the calling folder ("tests/render/seams" gives render_seams_tests) and links it with
