@@ -85,6 +85,7 @@ void ImageStrip::fill(const vlx::PanoramaBase& panorama, uint32_t background, bo
         item(0, i)->setToolTip(QString("#%1 (%2)").arg(i + 1).arg(file.fileName()));
         redraw(i, panorama.images.workImg(i));
     }
+    updateGeometry(); // the cells may have been enlarged since the layout last asked
 }
 
 void ImageStrip::redraw(int index, vlx::PanoImage* picture)
