@@ -1,6 +1,8 @@
 #include "ui/shell/main_window.h"
 
 #include "core/platform/shared_folder.h"
+#include "core/stream/stream_image.h"
+#include "files/batch/batch_renderer.h"
 #include "formats/host/image_formats.h"
 #include "formats/program_name.h"
 #include "photo/options/global_config.h"
@@ -16,6 +18,7 @@
 #include "ui/shell/project_window.h"
 #include "ui/shell/stored_preferences.h"
 #include "ui/toolboxes/tool_dialog.h"
+#include "ui/viewer_export/pano_export.h"
 #include "ui/widgets/appearance/theme.h"
 #include "ui_main_window.h"
 
@@ -120,6 +123,10 @@ void VexloraQT::createSharedServices()
         SaveAsImgDlg->setFileTypes(filters);
     });
 
+    vlx::BatchRenderer::viewerExport = [](vlx::PanoramaProject& project, vlx::VxRenderer::StreamImage& image,
+                                          bool silent) {
+        return PanoExport::exportAppletSaveImage(project, image, silent) == AppletResult::success;
+    };
     FX = new PFilters(ui_->menuOptimize, this, [this](int effect) { effect_triggered(effect); });
     FX->serve(*vlx::PanoInterface);
     ui_->menuOptimize->addSeparator();

@@ -1,0 +1,125 @@
+#include "support/batch_project.h"
+#include "support/modal.h"
+#include "ui/batch/batch_render_dialog.h"
+#include "ui/batch/item_table_model.h"
+#include "ui/shell/folders.h"
+
+#include <QAction>
+#include <QFile>
+#include <QMimeData>
+#include <QProgressBar>
+#include <QTextBrowser>
+
+namespace vlx {
+namespace {
+
+using test::control;
+
+class BatchWindow : public testing::Test {
+protected:
+    BatchWindow() { AppDataDir = scene.folder.path(); }
+    ~BatchWindow() override { AppDataDir = usualFolder_; }
+
+    void reopen()
+    {
+        window->close();
+        window = std::make_unique<BatchRenderDialog>(nullptr);
+    }
+
+    void trigger(const char* action) { control<QAction>(*window, action).trigger(); }
+    ItemTableModel& model() { return *window->findChild<ItemTableModel*>(); }
+    bool written(const QString& name) const { return QFile::exists(scene.folder.qfile(name + ".png")); }
+
+    /// Acts once, when the first entry is under way.
+    void midRun(std::function<void()> act)
+    {
+        QObject::connect(&control<QProgressBar>(*window, "progressBar"), &QProgressBar::valueChanged,
+                         [act](int) mutable {
+                             if (const auto once = std::exchange(act, {}))
+                                 once();
+                         });
+    }
+
+    test::SceneProject scene{ProcessingStep::renderSetUp};
+    std::unique_ptr<BatchRenderDialog> window = std::make_unique<BatchRenderDialog>(nullptr);
+
+private:
+    std::wstring usualFolder_ = AppDataDir;
+};
+
+TEST_F(BatchWindow, OneBadProjectSpoilsNoOtherAndTheOutcomeIsKept)
+{
+    test::SceneProject broken(ProcessingStep::renderSetUp);
+    for (const std::wstring& path : {test::saveForBatch(scene, "<b>first"), test::saveForBatch(broken, "middle"),
+                                     test::saveForBatch(scene, "last")})
+        ASSERT_EQ(window->addProject(path, /*select=*/true), tRenderError::noError);
+    QFile::remove(QString::fromStdWString(broken.paths[0]));
+
+    trigger("actionRun");
+    EXPECT_TRUE(written("<b>first") && written("last"));
+    const QString log = control<QTextBrowser>(*window, "logOutput").toPlainText();
+    EXPECT_EQ(log.count("Berechnung fehlgeschlagen"), 1);
+    EXPECT_TRUE(log.contains("<b>first.pap"));
+
+    reopen();
+    EXPECT_TRUE(model().projectSuccessfullySaved(0) && model().projectSuccessfullySaved(2));
+    EXPECT_EQ(model().entry(1)->errorCode, tRenderError::inptuImagesMissing);
+}
+
+TEST_F(BatchWindow, StopAbortsTheEntryAndTheNextRunRedoesItWhileRowsChange)
+{
+    for (const char* name : {"a", "b"})
+        window->addProject(test::saveForBatch(scene, name), /*select=*/false);
+    const std::wstring late = test::saveForBatch(scene, "late");
+
+    midRun([&] { trigger("actionStop"); });
+    trigger("actionRun");
+    EXPECT_EQ(model().entry(0)->errorCode, tRenderError::userAbort);
+    EXPECT_FALSE(written("a") || written("b"));
+    EXPECT_FALSE(PanoInterface->progressProcs.canceled());
+
+    midRun([&] {
+        window->removeAll();
+        window->addProject(late, /*select=*/true);
+    });
+    trigger("actionRun");
+    EXPECT_TRUE(written("a") && !written("b") && written("late"));
+    EXPECT_TRUE(model().projectSuccessfullySaved(0) && model().projectSuccessfullySaved(1));
+}
+
+TEST(BatchTable, DraggedRowsKeepTheirOrder)
+{
+    const struct {
+        std::vector<int> rows;
+        int target;
+        std::wstring order;
+    } cases[] = {{{0, 2}, 4, L"13024"}, {{3, 4}, 5, L"01234"}, {{4, 1, 4}, 0, L"41023"}, {{1}, -1, L"01234"}};
+    for (const auto& c : cases) {
+        const bool running = false;
+        ItemTableModel model(nullptr, running);
+        model.list().projects().resize(5);
+        for (int row = 0; row < 5; ++row)
+            model.entry(row)->fileName = std::to_wstring(row);
+
+        QModelIndexList dragged;
+        for (const int row : c.rows)
+            dragged << model.index(row, 0);
+        model.dropMimeData(std::unique_ptr<QMimeData>(model.mimeData(dragged)).get(), Qt::MoveAction, c.target, 0, {});
+        std::wstring order;
+        for (const BatchRenderEntry& entry : model.list().projects())
+            order += entry.fileName;
+        EXPECT_EQ(order, c.order);
+    }
+}
+
+TEST(BatchProgress, APhaseThatFallsBackToZeroIsTheNextOne)
+{
+    ProgressTracker tracker(1);
+    for (const double end : {0.088, 0.88, 1.0}) {
+        tracker.updateProgress(0);
+        EXPECT_NEAR(tracker.updateProgress(1), end, 1e-9);
+    }
+}
+
+} // namespace
+} // namespace vlx
