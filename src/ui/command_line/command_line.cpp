@@ -50,8 +50,10 @@ public:
     {
         if (!arguments_.error.isEmpty())
             return fail(arguments_.error);
+        const bool succeeded = arguments_.project.isEmpty() ? runOnImages() : runOnProject();
+        // Only now, or the job's new project would wait for the user to choose its kind.
         DavoRado->startupPending = false;
-        return arguments_.project.isEmpty() ? runOnImages() : runOnProject();
+        return succeeded;
     }
 
 private:
