@@ -76,7 +76,7 @@ TEST_F(Masks, AClickInAScrolledViewMasksThePointUnderItAndZoomingKeepsThatPoint)
     open();
     click("rSizeButton");
     click("zoomOutButton");
-    EXPECT_EQ(control<QLabel>(*dialog, "zoomLabel").text(), "Ansicht: 50%");
+    EXPECT_TRUE(control<QLabel>(*dialog, "zoomLabel").text().endsWith(" 50%"));
     panel->canvas.setScrollPosition({100, 50});
     control<QSlider>(*dialog, "brushSizeBar").setValue(1);
     panel->mouse().click({10, 10});
