@@ -35,7 +35,7 @@ constexpr QRgb areaBackground = 0x808080;
 
 /// The pointer is null before the object begins to go.
 template <class Service>
-void destroy(Service*& service)
+void release(Service*& service)
 {
     delete std::exchange(service, nullptr);
 }
@@ -142,14 +142,14 @@ void VexloraQT::destroySharedServices()
     if (!servicesCreated_)
         return;
     Progress::Close();
-    destroy(Toolbox);
-    destroy(FX);
-    destroy(OpenDialog);
-    destroy(SaveDialog);
-    destroy(OpenProjectDialog);
-    destroy(SaveLayerDialog);
-    destroy(SaveAsImgDlg);
-    destroy(Formats);
+    release(Toolbox);
+    release(FX);
+    release(OpenDialog);
+    release(SaveDialog);
+    release(OpenProjectDialog);
+    release(SaveLayerDialog);
+    release(SaveAsImgDlg);
+    release(Formats);
 }
 
 void VexloraQT::closeEvent(QCloseEvent* event)

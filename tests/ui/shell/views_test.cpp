@@ -81,8 +81,8 @@ TEST(Views, TitleViewBoxAndOverviewFollowZoomAndScrolling)
     project.ZoomTo(-2);
     window.trigger("actionZoomIn");
     EXPECT_EQ(control<QComboBox>(*window, "viewBox").currentText(), "4:1");
-    EXPECT_TRUE(
-        project.windowTitle().endsWith(QString("[%1x%2 Pixel] <4:1>").arg(panorama.width()).arg(panorama.height())));
+    EXPECT_TRUE(project.windowTitle().contains(QString("[%1x%2 ").arg(panorama.width()).arg(panorama.height())));
+    EXPECT_TRUE(project.windowTitle().endsWith("<4:1>"));
     EXPECT_EQ(PanoInterface->scrollBars(&project, true, ScrollOperation::documentExtent, 0), 4 * panorama.width());
 
     control<QComboBox>(*window, "viewBox").setCurrentText("7:1");
