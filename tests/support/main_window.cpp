@@ -28,6 +28,7 @@ MainWindow::MainWindow()
     services_.emplace();
     QFile::remove(QString::fromStdWString(iniFileOnDisk(settingsFile())));
     iniWriteBool(L"Form", L"InitMax", false, settingsFile());
+    iniWriteString(L"Form", L"LanguageLocale", L"de-DE", settingsFile()); // the language of the sources
     start();
 }
 
