@@ -24,12 +24,25 @@ function(vexlora_sources)
     target_sources(${VEXLORA_TARGET} PRIVATE ${ARGN})
 endfunction()
 
-# Runs Qt's generators for the classes and forms of `target`.
+# Runs Qt's generators for the classes and forms that `target` has by now.
 function(vexlora_use_qt_generators target)
+    set(generated ${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen)
     set_target_properties(${target} PROPERTIES
-        AUTOMOC ON AUTOUIC ON AUTOMOC_PATH_PREFIX ON AUTOGEN_ORIGIN_DEPENDS OFF AUTOGEN_PARALLEL 2)
-    # CMake does not by itself run them again when a new folder brings its own list.
-    file(REMOVE ${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/timestamp)
+        AUTOMOC ON AUTOMOC_PATH_PREFIX ON AUTOGEN_ORIGIN_DEPENDS OFF AUTOGEN_PARALLEL 2)
+    # CMake does not by itself run moc again when a new folder brings its own list.
+    file(REMOVE ${generated}/timestamp)
+
+    # With AUTOUIC, an edited form would reach the program only in the second build.
+    get_target_property(forms ${target} SOURCES)
+    list(FILTER forms INCLUDE REGEX "\\.ui$")
+    foreach(form IN LISTS forms)
+        cmake_path(GET form STEM name)
+        cmake_path(ABSOLUTE_PATH form)
+        set(header ${generated}/include/ui_${name}.h)
+        add_custom_command(OUTPUT ${header} DEPENDS ${form} COMMAND Qt5::uic ${form} -o ${header})
+        set_source_files_properties(${header} PROPERTIES SKIP_AUTOGEN ON)
+        target_sources(${target} PRIVATE ${header})
+    endforeach()
 endfunction()
 
 # Makes one test program of the calling folder ("tests/render/seams" gives render_seams_tests) and links it with
@@ -44,6 +57,7 @@ function(vexlora_tests)
     if(layer IN_LIST VEXLORA_ENGINE_LAYERS)
         target_link_libraries(${name} PRIVATE vlx_engine_test_main vlx_${layer})
         vexlora_use_headers(${name} engine_test)
+        add_dependencies(vlx_engine_tests ${name})
         if(NOT layer MATCHES "^(core|color|geometry|render|registration)$")
             add_dependencies(${name} vlx_plugins)
         endif()

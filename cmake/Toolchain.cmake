@@ -27,6 +27,10 @@ if(VEXLORA_SANITIZERS)
     # Instrumentation misleads GCC's flow analysis; the release build still checks for this.
     add_compile_options(-fsanitize=${VEXLORA_SANITIZERS} -fno-sanitize-recover=all -Wno-maybe-uninitialized)
     add_link_options(-fsanitize=${VEXLORA_SANITIZERS})
+    add_library(vlx_known_leaks INTERFACE)
+    target_sources(vlx_known_leaks INTERFACE
+        $<$<STREQUAL:$<TARGET_PROPERTY:TYPE>,EXECUTABLE>:${CMAKE_CURRENT_LIST_DIR}/known_leaks.cpp>)
+    link_libraries(vlx_known_leaks)
 endif()
 
 find_program(CCACHE ccache)

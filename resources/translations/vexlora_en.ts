@@ -1,5 +1,4 @@
-<?xml version="1.0" encoding="utf-8"?>
-<!DOCTYPE TS>
+<?xml version='1.0' encoding='utf-8'?>
 <TS version="2.1" language="en_US" sourcelanguage="de_DE">
 <context>
     <name>BatchRenderWindow</name>
@@ -76,8 +75,8 @@
         <translation>Reset Status</translation>
     </message>
     <message>
-        <source>Status zurücksetzen auf &quot;unterledigt&quot;</source>
-        <translation>Reset the status to &quot;not done&quot;</translation>
+        <source>Status zurücksetzen auf "unterledigt"</source>
+        <translation>Reset the status to "not done"</translation>
     </message>
     <message>
         <source>Ordner öffnen</source>
@@ -613,10 +612,10 @@ Especially when shooting from a tripod, it fits an extra hand-held nadir (floor)
     <message>
         <source>Es können hier die Kontrollpunkte bearbeitet werden, welche die Bilder verbinden.
 Markieren Sie gemeinsame Elemente in zwei Bildern, um einen Kontrollpunkt einzufügen. Mit dem Flächen-Werkzeug können Sie gemeinsame Bereiche markieren, um Kontrollpunkte automatisch zu ergänzen.
-Mit &quot;Entf&quot; können bestehende Kontrollpunkte gelöscht werden. Schlecht platzierte Kontrollpunkte können durch Verschieben mit der Maus korrigiert werden.</source>
+Mit "Entf" können bestehende Kontrollpunkte gelöscht werden. Schlecht platzierte Kontrollpunkte können durch Verschieben mit der Maus korrigiert werden.</source>
         <translation>Here you can edit the control points that link the images.
 Mark the same feature in two images to add a control point. With the area tool, mark common areas to have control points added automatically.
-Press &quot;Del&quot; to delete control points. Badly placed ones can be corrected by dragging them.</translation>
+Press "Del" to delete control points. Badly placed ones can be corrected by dragging them.</translation>
     </message>
     <message>
         <source>Punkt-Werkzeug</source>
@@ -1457,16 +1456,16 @@ Continue?</translation>
         <translation>Load Curve...</translation>
     </message>
     <message>
-        <source>Fehler beim Öffnen von &apos;%ls&apos;</source>
-        <translation>Could not open &apos;%ls&apos;</translation>
+        <source>Fehler beim Öffnen von '%ls'</source>
+        <translation>Could not open '%ls'</translation>
     </message>
     <message>
         <source>Kurve speichern...</source>
         <translation>Save Curve...</translation>
     </message>
     <message>
-        <source>Fehler beim Speichern von &apos;%ls&apos;</source>
-        <translation>Could not save &apos;%ls&apos;</translation>
+        <source>Fehler beim Speichern von '%ls'</source>
+        <translation>Could not save '%ls'</translation>
     </message>
     <message>
         <source>Helligkeit/Kontrast</source>
@@ -1517,8 +1516,8 @@ Continue?</translation>
         <translation>Threshold</translation>
     </message>
     <message>
-        <source>Das Bildformat &quot;%1&quot; fehlt. Bitte prüfen Sie den Ordner &quot;io&quot; der Installation.</source>
-        <translation>The image format &quot;%1&quot; is missing. Please check the &quot;io&quot; folder of the installation.</translation>
+        <source>Das Bildformat "%1" fehlt. Bitte prüfen Sie den Ordner "io" der Installation.</source>
+        <translation>The image format "%1" is missing. Please check the "io" folder of the installation.</translation>
     </message>
     <message>
         <source>Fehler</source>
@@ -2201,40 +2200,40 @@ Do you want to replace it?</translation>
         <translation>Single-row panorama - post-process and output</translation>
     </message>
     <message>
-        <source>Mit &apos;Importieren...&apos; können die Einzelbilder für das Panorama geladen werden.
+        <source>Mit 'Importieren...' können die Einzelbilder für das Panorama geladen werden.
 
 Die Bilder können in beliebiger Reihenfolge und Lage vorliegen.
 
-Fahren Sie dann mit dem Einstellen der &apos;Vorgaben&apos; oder &apos;Ausrichten&apos; zum Panorama fort.</source>
-        <translation>Use &apos;Import...&apos; to load the source images for the panorama.
+Fahren Sie dann mit dem Einstellen der 'Vorgaben' oder 'Ausrichten' zum Panorama fort.</source>
+        <translation>Use 'Import...' to load the source images for the panorama.
 
 The images may be in any order and orientation.
 
-Then go on with &apos;Parameters&apos; or &apos;Align&apos;.</translation>
+Then go on with 'Parameters' or 'Align'.</translation>
     </message>
     <message>
-        <source>Mit &apos;Importieren...&apos; können die Teilbilder des Dokuments geladen werden.
+        <source>Mit 'Importieren...' können die Teilbilder des Dokuments geladen werden.
 
 Ordnen Sie die Bilder dann zunächst in der korrekten Reihenfolge an und drehen Sie die Bilder ggf. in die passende Lage.
 
-Fahren Sie dann mit dem &apos;Ausrichten&apos; der Bilder fort.</source>
-        <translation>Use &apos;Import...&apos; to load the pieces of the document.
+Fahren Sie dann mit dem 'Ausrichten' der Bilder fort.</source>
+        <translation>Use 'Import...' to load the pieces of the document.
 
 First put the images into the right order and, if needed, rotate them.
 
-Then go on with &apos;Align&apos;.</translation>
+Then go on with 'Align'.</translation>
     </message>
     <message>
-        <source>Mit &apos;Importieren...&apos; können die Einzelbilder für das Panorama geladen werden.
+        <source>Mit 'Importieren...' können die Einzelbilder für das Panorama geladen werden.
 
 Ordnen Sie die Bilder dann zunächst in der korrekten Reihenfolge an und drehen Sie die Bilder ggf. in die passende Lage.
 
-Fahren Sie dann mit dem Einstellen der &apos;Vorgaben&apos; oder &apos;Ausrichten&apos; zum Panorama fort.</source>
-        <translation>Use &apos;Import...&apos; to load the source images for the panorama.
+Fahren Sie dann mit dem Einstellen der 'Vorgaben' oder 'Ausrichten' zum Panorama fort.</source>
+        <translation>Use 'Import...' to load the source images for the panorama.
 
 First put the images into the right order and, if needed, rotate them.
 
-Then go on with &apos;Parameters&apos; or &apos;Align&apos;.</translation>
+Then go on with 'Parameters' or 'Align'.</translation>
     </message>
     <message>
         <source>Steuerung der 3D-Ansicht:
@@ -2285,7 +2284,7 @@ grab a graphic to move it, a corner to rotate it, or an edge to resize it
 
 Die Darstellung zeigt eine Vorschau des Panoramas.
 
-Sie können Korrekturen am Panorama mit den Funktionen unter &apos;Bearbeiten&apos; vornehmen oder das Panorama mittels &apos;Berechnen/Zuschneiden&apos; fertigstellen.</source>
+Sie können Korrekturen am Panorama mit den Funktionen unter 'Bearbeiten' vornehmen oder das Panorama mittels 'Berechnen/Zuschneiden' fertigstellen.</source>
         <translation>Controls of the 3D view:
 
 -(A) Left mouse button: move the camera
@@ -2294,7 +2293,7 @@ Sie können Korrekturen am Panorama mit den Funktionen unter &apos;Bearbeiten&ap
 
 This is a preview of the panorama.
 
-You can correct it with the tools under &apos;Edit&apos;, or finish it with &apos;Render/Crop&apos;.</translation>
+You can correct it with the tools under 'Edit', or finish it with 'Render/Crop'.</translation>
     </message>
     <message>
         <source>Steuerung der 2D-Ansicht:
@@ -2348,7 +2347,7 @@ grab a graphic to move it, a corner to rotate it, or an edge to resize it
 
 Die Darstellung zeigt eine Vorschau des Panoramas.
 
-Sie können Korrekturen am Panorama mit den Funktionen unter &apos;Bearbeiten&apos; vornehmen oder das Panorama mittels &apos;Berechnen/Zuschneiden&apos; fertigstellen.</source>
+Sie können Korrekturen am Panorama mit den Funktionen unter 'Bearbeiten' vornehmen oder das Panorama mittels 'Berechnen/Zuschneiden' fertigstellen.</source>
         <translation>Controls of the 2D view:
 
 -(A) Left mouse button: scroll the view
@@ -2356,51 +2355,51 @@ Sie können Korrekturen am Panorama mit den Funktionen unter &apos;Bearbeiten&ap
 
 This is a preview of the panorama.
 
-You can correct it with the tools under &apos;Edit&apos;, or finish it with &apos;Render/Crop&apos;.</translation>
+You can correct it with the tools under 'Edit', or finish it with 'Render/Crop'.</translation>
     </message>
     <message>
         <source>Übersicht über die Einzelbilder.
 
-Sie können Korrekturen am Panorama mit den Funktionen unter &apos;Bearbeiten&apos; vornehmen oder das Panorama mittels &apos;Berechnen/Zuschneiden&apos; fertigstellen.</source>
+Sie können Korrekturen am Panorama mit den Funktionen unter 'Bearbeiten' vornehmen oder das Panorama mittels 'Berechnen/Zuschneiden' fertigstellen.</source>
         <translation>Overview of the source images.
 
-You can correct the panorama with the tools under &apos;Edit&apos;, or finish it with &apos;Render/Crop&apos;.</translation>
+You can correct the panorama with the tools under 'Edit', or finish it with 'Render/Crop'.</translation>
     </message>
     <message>
-        <source>Die Darstellung zeigt die ausgerichteten Bilder in reduzierter Auflösung, noch nicht die endgültige Qualität des Panoramas. Diese wird erst mit &apos;Berechnen/Zuschneiden&apos; erreicht.</source>
-        <translation>The aligned images are shown at reduced resolution. The panorama reaches its final quality only with &apos;Render/Crop&apos;.</translation>
+        <source>Die Darstellung zeigt die ausgerichteten Bilder in reduzierter Auflösung, noch nicht die endgültige Qualität des Panoramas. Diese wird erst mit 'Berechnen/Zuschneiden' erreicht.</source>
+        <translation>The aligned images are shown at reduced resolution. The panorama reaches its final quality only with 'Render/Crop'.</translation>
     </message>
     <message>
         <source>Die Darstellung zeigt nun eine Vorschau des Dokuments.
 
-Sie können Korrekturen mit den Funktionen unter &apos;Bearbeiten&apos; vornehmen oder das Zusammenfügen mittels &apos;Berechnen/Zuschneiden&apos; abschließen.</source>
+Sie können Korrekturen mit den Funktionen unter 'Bearbeiten' vornehmen oder das Zusammenfügen mittels 'Berechnen/Zuschneiden' abschließen.</source>
         <translation>This is now a preview of the document.
 
-You can correct it with the tools under &apos;Edit&apos;, or finish it with &apos;Render/Crop&apos;.</translation>
+You can correct it with the tools under 'Edit', or finish it with 'Render/Crop'.</translation>
     </message>
     <message>
         <source>Die Darstellung zeigt nun eine Vorschau des Panoramas.
 
-Sie können Korrekturen am Panorama mit den Funktionen unter &apos;Bearbeiten&apos; vornehmen oder das Panorama mittels &apos;Berechnen/Zuschneiden&apos; fertigstellen.</source>
+Sie können Korrekturen am Panorama mit den Funktionen unter 'Bearbeiten' vornehmen oder das Panorama mittels 'Berechnen/Zuschneiden' fertigstellen.</source>
         <translation>This is now a preview of the panorama.
 
-You can correct it with the tools under &apos;Edit&apos;, or finish it with &apos;Render/Crop&apos;.</translation>
+You can correct it with the tools under 'Edit', or finish it with 'Render/Crop'.</translation>
     </message>
     <message>
-        <source>Die Darstellung zeigt eine verkleinerte Vorschau und noch nicht die endgültige Qualität des Panoramas. Diese wird erst mit &apos;Berechnen/Zuschneiden&apos; erreicht.</source>
-        <translation>This is a reduced preview. The panorama reaches its final quality only with &apos;Render/Crop&apos;.</translation>
+        <source>Die Darstellung zeigt eine verkleinerte Vorschau und noch nicht die endgültige Qualität des Panoramas. Diese wird erst mit 'Berechnen/Zuschneiden' erreicht.</source>
+        <translation>This is a reduced preview. The panorama reaches its final quality only with 'Render/Crop'.</translation>
     </message>
     <message>
-        <source>Das Panorama kann nun mit &apos;Speichern&apos; in verschiedenen Formaten ausgegeben oder ausgedruckt werden.
+        <source>Das Panorama kann nun mit 'Speichern' in verschiedenen Formaten ausgegeben oder ausgedruckt werden.
 
-Sie können das Panoramabild noch mit &apos;Optimieren&apos; und &apos;Skalieren&apos; nachbearbeiten oder es mittels &apos;Hotspots&apos; zum Teil einer virtuellen Tour machen.
+Sie können das Panoramabild noch mit 'Optimieren' und 'Skalieren' nachbearbeiten oder es mittels 'Hotspots' zum Teil einer virtuellen Tour machen.
 
-Ebenso können Sie mit &apos;Bearbeiten&apos; oder &apos;Berechnen/Zuschneiden&apos; nochmal zurückgehen und Korrekturen am Panorama vornehmen</source>
-        <translation>You can now write the panorama in various formats with &apos;Save&apos;, or print it.
+Ebenso können Sie mit 'Bearbeiten' oder 'Berechnen/Zuschneiden' nochmal zurückgehen und Korrekturen am Panorama vornehmen</source>
+        <translation>You can now write the panorama in various formats with 'Save', or print it.
 
-You can still refine it with &apos;Post-Process&apos; and &apos;Resize&apos;, or make it part of a virtual tour with &apos;Hotspots&apos;.
+You can still refine it with 'Post-Process' and 'Resize', or make it part of a virtual tour with 'Hotspots'.
 
-You can also go back with &apos;Edit&apos; or &apos;Render/Crop&apos; and make further corrections</translation>
+You can also go back with 'Edit' or 'Render/Crop' and make further corrections</translation>
     </message>
     <message>
         <source>Vorschau mit geringer Qualität/niedriger Auflösung!</source>
@@ -2622,7 +2621,7 @@ Try to determine the focal length anyway?</translation>
     </message>
     <message>
         <source>Eine Fischaugen-Projektion, die das Panorama als Kugel auf eine Ebene abbildet, sodass es wie ein kleiner runder Planet wirkt. Beliebt für kreative Darstellungen.</source>
-        <translation>A fisheye projection that maps the panorama&apos;s sphere onto a plane, so that it looks like a small round planet. Popular for creative pictures.</translation>
+        <translation>A fisheye projection that maps the panorama's sphere onto a plane, so that it looks like a small round planet. Popular for creative pictures.</translation>
     </message>
     <message>
         <source>Fischaugen-Projektion (equidistant)</source>
@@ -3026,7 +3025,7 @@ Do you want to look for the images in another folder?</translation>
         <source>Auf Laufwerk %ls: ist möglicherweise nicht ausreichend Speicherplatz zum Zwischenspeichern von Panoramadaten verfügbar.
 Es werden ungefähr %d MB benötigt, %d MB stehen zur Verfügung.
 Möchten Sie ein temporäres Verzeichnis auf einem anderen Laufwerk zum Zwischenspeichern von Daten einstellen ?</source>
-        <translation>Drive %ls: may not have enough space for the panorama&apos;s temporary data.
+        <translation>Drive %ls: may not have enough space for the panorama's temporary data.
 About %d MB are needed and %d MB are available.
 Do you want to choose a temporary folder on another drive?</translation>
     </message>
@@ -3280,7 +3279,7 @@ The panorama is then rendered in high quality.</translation>
     </message>
     <message>
         <source>Ausschnitt für Panorama auf gültigen Bereich beschränken</source>
-        <translation>Limit the section to the panorama&apos;s valid area</translation>
+        <translation>Limit the section to the panorama's valid area</translation>
     </message>
     <message>
         <source>Maximales Sichtfeld</source>
@@ -3324,7 +3323,7 @@ The panorama is then rendered in high quality.</translation>
     </message>
     <message>
         <source>&lt;p&gt;Die tatsächliche Breite oder Höhe kann geringer ausfallen, wenn das maximale Sichtfeld für die Projektion erreicht ist. Zum Beispiel, wenn das Sichtfeld bereits 180° oder 360° erreicht hat.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;The actual width or height can be smaller once the projection&apos;s maximum field of view is reached, for example at 180° or 360°.&lt;/p&gt;</translation>
+        <translation>&lt;p&gt;The actual width or height can be smaller once the projection's maximum field of view is reached, for example at 180° or 360°.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Aktivieren um Seitenverhältnis bei Änderungen von Breite oder Höhe beizubehalten.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
@@ -3475,8 +3474,8 @@ The panorama is then rendered in high quality.</translation>
         <translation>%.2f megapixels</translation>
     </message>
     <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;span style=&quot;font-weight:600;&quot;&gt;&lt;table&gt;&lt;tr&gt;&lt;td&gt;Ergebnis: &amp;nbsp;&lt;/td&gt;&lt;td&gt;%ls&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;/td&gt;&lt;td&gt;%d x %d Pixel&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/span&gt;&lt;br/&gt;&lt;span style=&quot;font-size:%dpt;&quot;&gt;(Originalbild: %d x %d Pixel)&lt;/span&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;span style=&quot;font-weight:600;&quot;&gt;&lt;table&gt;&lt;tr&gt;&lt;td&gt;Result: &amp;nbsp;&lt;/td&gt;&lt;td&gt;%ls&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;/td&gt;&lt;td&gt;%d x %d pixels&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/span&gt;&lt;br/&gt;&lt;span style=&quot;font-size:%dpt;&quot;&gt;(Original image: %d x %d pixels)&lt;/span&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;span style="font-weight:600;"&gt;&lt;table&gt;&lt;tr&gt;&lt;td&gt;Ergebnis: &amp;nbsp;&lt;/td&gt;&lt;td&gt;%ls&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;/td&gt;&lt;td&gt;%d x %d Pixel&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/span&gt;&lt;br/&gt;&lt;span style="font-size:%dpt;"&gt;(Originalbild: %d x %d Pixel)&lt;/span&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;span style="font-weight:600;"&gt;&lt;table&gt;&lt;tr&gt;&lt;td&gt;Result: &amp;nbsp;&lt;/td&gt;&lt;td&gt;%ls&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;/td&gt;&lt;td&gt;%d x %d pixels&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/span&gt;&lt;br/&gt;&lt;span style="font-size:%dpt;"&gt;(Original image: %d x %d pixels)&lt;/span&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>rectilinear</source>
@@ -3952,7 +3951,7 @@ Cannot write %1!</translation>
     </message>
     <message>
         <source>Panorama für spätere Berechnung zur Warteschlange des Batch-Renderers hinzufügen</source>
-        <translation>Add the panorama to the batch renderer&apos;s queue, to render it later</translation>
+        <translation>Add the panorama to the batch renderer's queue, to render it later</translation>
     </message>
     <message>
         <source>Panorama jetzt in voller Qualität berechnen</source>
@@ -4099,7 +4098,7 @@ As an alternative, export this panorama as a series of TIFF files.</translation>
         <source>Für einen Großteil der Gitterbilder konnte kein Zusammenhang hergestellt werden. Die Postion dieser Bilder wurde nur geschätzt.
 Möglicherweise waren die Vorgaben im Gitter-Assistenten nicht passend oder zu streng.
 Einstellungen ändern?</source>
-        <translation>Most of the grid&apos;s images could not be connected. Their positions are only estimates.
+        <translation>Most of the grid's images could not be connected. Their positions are only estimates.
 The settings of the grid assistant may have been wrong or too strict.
 Change the settings?</translation>
     </message>
@@ -4107,7 +4106,7 @@ Change the settings?</translation>
         <source>Für die Bilder im Gitter konnte kein Zusammenhang hergestellt werden.
 Möglicherweise waren die Vorgaben im Gitter-Assistenten nicht passend oder zu streng.
 Einstellungen ändern?</source>
-        <translation>The grid&apos;s images could not be connected.
+        <translation>The grid's images could not be connected.
 The settings of the grid assistant may have been wrong or too strict.
 Change the settings?</translation>
     </message>
@@ -4190,14 +4189,14 @@ oder falsche Bildzuordnungen.
 
 Sie sollten zunächst in der Bildübersicht prüfen, ob es sich nur um einzelne Bildverknüpfungen handelt,
 diese können im Kontrollpunkteditor korrigiert werden,
-oder ob unter &quot;Vorgaben&quot; die Brennweite oder Linsenkorrektur geändert werden muss.</source>
+oder ob unter "Vorgaben" die Brennweite oder Linsenkorrektur geändert werden muss.</source>
         <translation>The images in the panorama match badly.
 Possible causes are a wrong focal length, very strong lens distortion
 or wrong matches between images.
 
 First check in the image overview whether only single links are affected,
 which you can correct in the control point editor,
-or whether the focal length or lens correction must be changed under &quot;Parameters&quot;.</translation>
+or whether the focal length or lens correction must be changed under "Parameters".</translation>
     </message>
 </context>
 <context>
@@ -4220,7 +4219,7 @@ or whether the focal length or lens correction must be changed under &quot;Param
     </message>
     <message>
         <source>Einzelbilder des Panoramas zur Nachbearbeitung speichern</source>
-        <translation>Save the panorama&apos;s single images for retouching</translation>
+        <translation>Save the panorama's single images for retouching</translation>
     </message>
     <message>
         <source>Ansicht</source>
@@ -4355,8 +4354,8 @@ or whether the focal length or lens correction must be changed under &quot;Param
         <translation>Save as Interactive Panorama/Zoom Image...</translation>
     </message>
     <message>
-        <source>Bild zur interaktiven 2D- oder 3D-Darstellung mit dem &apos;Vexlora Viewer&apos; speichern</source>
-        <translation>Save the image for interactive 2D or 3D display with the &apos;Vexlora Viewer&apos;</translation>
+        <source>Bild zur interaktiven 2D- oder 3D-Darstellung mit dem 'Vexlora Viewer' speichern</source>
+        <translation>Save the image for interactive 2D or 3D display with the 'Vexlora Viewer'</translation>
     </message>
     <message>
         <source>Als Bildschirmschoner/.EXE speichern unter...</source>
@@ -4392,7 +4391,7 @@ or whether the focal length or lens correction must be changed under &quot;Param
     </message>
     <message>
         <source>Programmeinstellungen ändern</source>
-        <translation>Change the program&apos;s settings</translation>
+        <translation>Change the program's settings</translation>
     </message>
     <message>
         <source>Beenden</source>
@@ -4568,7 +4567,7 @@ or whether the focal length or lens correction must be changed under &quot;Param
     </message>
     <message>
         <source>Pixelgröße des Panoramabildes verändern</source>
-        <translation>Change the panorama&apos;s size in pixels</translation>
+        <translation>Change the panorama's size in pixels</translation>
     </message>
     <message>
         <source>Hotspots</source>
@@ -4700,7 +4699,7 @@ or whether the focal length or lens correction must be changed under &quot;Param
     </message>
     <message>
         <source>Horizont des Panoramas gerade richten</source>
-        <translation>Straighten the panorama&apos;s horizon</translation>
+        <translation>Straighten the panorama's horizon</translation>
     </message>
     <message>
         <source>Überlappend</source>
@@ -5283,7 +5282,7 @@ Especially helpful for gigapixel panoramas shot as a grid, and for single-row pa
     </message>
     <message>
         <source>Es wird die Brennweite aus den EXIF-Daten der Kamera verwendet.</source>
-        <translation>The focal length is taken from the camera&apos;s EXIF data.</translation>
+        <translation>The focal length is taken from the camera's EXIF data.</translation>
     </message>
     <message>
         <source>Kameratyp und Objektiv</source>
@@ -5810,8 +5809,8 @@ Especially helpful for gigapixel panoramas shot as a grid, and for single-row pa
 <context>
     <name>quorfx::ExportDialog</name>
     <message>
-        <source>Die Datei &apos;%1&apos; existiert bereits. Überschreiben?</source>
-        <translation>The file &apos;%1&apos; already exists. Replace it?</translation>
+        <source>Die Datei '%1' existiert bereits. Überschreiben?</source>
+        <translation>The file '%1' already exists. Replace it?</translation>
     </message>
     <message>
         <source>HTML-Seite (*.html *.htm)</source>
@@ -5973,8 +5972,8 @@ Especially helpful for gigapixel panoramas shot as a grid, and for single-row pa
         <translation>Batch Renderer</translation>
     </message>
     <message>
-        <source>Wenn aktiviert, kann das Panorama mit &apos;Hinzufügen&apos; für die spätere Berechnung an den Batch-Renderer übergeben werden.</source>
-        <translation>When this is on, &apos;Add&apos; hands the panorama to the batch renderer, to be rendered later.</translation>
+        <source>Wenn aktiviert, kann das Panorama mit 'Hinzufügen' für die spätere Berechnung an den Batch-Renderer übergeben werden.</source>
+        <translation>When this is on, 'Add' hands the panorama to the batch renderer, to be rendered later.</translation>
     </message>
     <message>
         <source>Ausgabe</source>
