@@ -8,6 +8,7 @@
 #include "ui/shell/progress.h"
 #include "ui/shell/project_window.h"
 #include "ui/shell/shell_events.h"
+#include "ui/toolboxes/hdr/hdr_mode_dialog.h"
 #include "ui/toolboxes/tool_dialog.h"
 #include "ui/widgets/controls/popup_menu.h"
 
@@ -114,6 +115,7 @@ void serveDialogs(_PanoramaInterface& table)
     table.toolboxUpdate = forwardTo(Toolbox, &ToolboxDialog::FormUpdate);
     table.toolboxVisible = forwardTo(Toolbox, &QWidget::isVisible);
     table.toolboxSetOverlap = forwardTo(Toolbox, &ToolboxDialog::SetOverlap);
+    table.showHDRSelection = [] { return int(HdrModeDialog::ask(DavoRado)); };
     table.getHotspotBitmapFilename = VexloraQT::getHotspotBitmapFilename;
     table.getOverlayBitmapFilename = VexloraQT::getOverlayBitmapFilename;
     table.panAlternativePath = [](const std::wstring& missingFile, std::wstring& folder) {

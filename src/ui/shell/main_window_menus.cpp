@@ -8,6 +8,7 @@
 #include "ui/shell/mdi_area.h"
 #include "ui/shell/project_state.h"
 #include "ui/shell/project_window.h"
+#include "ui/toolboxes/post_processing/toolbox_post_processing.h"
 #include "ui/toolboxes/tool_dialog.h"
 #include "ui/widgets/icons/icon_list.h"
 #include "ui_main_window.h"
@@ -157,7 +158,7 @@ void VexloraQT::on_menuOptimize_aboutToShow()
            ui.actionPostProcessingColors},
           postProcessing);
 
-    const bool available = p.importedHdr || (p.isMultiRow() && p.panorama->options.hdrMode != vlx::hdr::hdrOff);
+    const bool available = ToolboxPostProcessing::tonemappingAvailable(*p.panorama);
     ui.actionPostProcessingTonemap->setEnabled(available);
     if (available)
         ui.actionPostProcessingTonemap->setText(QObject::tr("Tone Mapping"));

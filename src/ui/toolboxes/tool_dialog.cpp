@@ -14,8 +14,10 @@
 #include "ui/toolboxes/focal/toolbox_focal.h"
 #include "ui/toolboxes/graphics/toolbox_graphics.h"
 #include "ui/toolboxes/grid/toolbox_grid_align.h"
+#include "ui/toolboxes/hdr/toolbox_hdr.h"
 #include "ui/toolboxes/horizon/toolbox_horizon.h"
 #include "ui/toolboxes/mode_pages.h"
+#include "ui/toolboxes/post_processing/toolbox_post_processing.h"
 #include "ui/toolboxes/render/toolbox_render.h"
 #include "ui/widgets/appearance/dpi_scale.h"
 #include "ui/widgets/appearance/theme.h"
@@ -87,6 +89,8 @@ void ToolboxDialog::createPages()
     pages_[Page::graphics] = std::make_unique<ToolboxGraphics>(this);
     pages_[Page::details] = std::make_unique<ToolboxDetails>(this);
     pages_[Page::blend] = std::make_unique<ToolboxBlend>(this);
+    pages_[Page::hdr] = std::make_unique<ToolboxHDR>(this);
+    pages_[Page::postProcessing] = std::make_unique<ToolboxPostProcessing>(this);
 
     for (const auto& [id, tool] : pages_)
         ui_->mainLayout->addWidget(tool->getWidget());
@@ -111,6 +115,11 @@ ToolboxGridAlign* ToolboxDialog::gridAlign() const
 ToolboxDetails* ToolboxDialog::details() const
 {
     return static_cast<ToolboxDetails*>(page(Page::details));
+}
+
+ToolboxPostProcessing* ToolboxDialog::postProcessing() const
+{
+    return static_cast<ToolboxPostProcessing*>(page(Page::postProcessing));
 }
 
 void ToolboxDialog::setCurrentTool(ToolboxBase* tool)

@@ -12,6 +12,7 @@ class QPushButton;
 class ToolboxDetails;
 class ToolboxFocal;
 class ToolboxGridAlign;
+class ToolboxPostProcessing;
 class Ui_ToolboxDialog;
 
 /// What follows when the tool dialog is confirmed or cancelled.
@@ -56,6 +57,7 @@ public:
     ToolboxFocal* focal() const;
     ToolboxGridAlign* gridAlign() const;
     ToolboxDetails* details() const;
+    ToolboxPostProcessing* postProcessing() const;
 
     ToolboxBase* currentTool() const { return current_; }
     bool isCurrent(Page id) const { return current_ == page(id); }

@@ -20,14 +20,6 @@ using UpdateLevel = MDIChildWin::UpdateLevel;
 
 namespace {
 
-void leaveEditMode(MDIChildWin& window)
-{
-    if (window.edit()->mode() != tPanoEditMode::none)
-        window.enterEditMode(tPanoEditMode::none, 0);
-    window.UpdateScrollBars();
-    window.repaintPano();
-}
-
 /// In the crop mode the engine holds only the image that is being cropped.
 void cropSoleImage(PanoramaSingleRow& engine)
 {
@@ -98,7 +90,7 @@ void ToolboxDialog::on_OkButton_clicked()
         if (action == toolboxAction::hotspots) {
             vlx::trect unused;
             window->mouseHandler()->Deactivate(unused);
-            leaveEditMode(*window);
+            ToolboxBase::leaveEditMode(*window);
         } else if (action == toolboxAction::cropImage) {
             leaveImageCrop(*window, /*crop=*/true);
         }
@@ -131,7 +123,7 @@ void ToolboxDialog::on_CancelButton_clicked()
             current_->cancelClicked(window);
 
         if (action == toolboxAction::render)
-            leaveEditMode(*window);
+            ToolboxBase::leaveEditMode(*window);
         else if (action == toolboxAction::cropImage)
             leaveImageCrop(*window, /*crop=*/false);
     }

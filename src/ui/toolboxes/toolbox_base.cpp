@@ -26,6 +26,14 @@ MDIChildWin* ToolboxBase::activeWindow()
     return DavoRado ? DavoRado->activeProject() : nullptr;
 }
 
+void ToolboxBase::leaveEditMode(MDIChildWin& window)
+{
+    if (window.edit()->mode() != vlx::tPanoEditMode::none)
+        window.enterEditMode(vlx::tPanoEditMode::none, 0);
+    window.UpdateScrollBars();
+    window.repaintPano();
+}
+
 void ToolboxBase::parentFormUpdate()
 {
     dialog_->FormUpdate();

@@ -48,6 +48,8 @@ public:
     /// Runs formUpdate() with `updating` set, and fits the sections to what they hold afterwards.
     void refresh(vlx::PanoramaProject* project);
 
+    static void leaveEditMode(MDIChildWin& window);
+
     /// The light or dark appearance may have changed.
     virtual void updateStyle() {}
     /// The page has become the current one.

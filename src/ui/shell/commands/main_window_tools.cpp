@@ -9,6 +9,7 @@
 #include "ui/shell/commands/command_steps.h"
 #include "ui/shell/main_window.h"
 #include "ui/shell/messages.h"
+#include "ui/toolboxes/post_processing/toolbox_post_processing.h"
 #include "ui/toolboxes/tool_dialog.h"
 
 using namespace vlx;
@@ -109,6 +110,15 @@ void VexloraQT::connectToolCommands()
     onProject("actionEditBlendings", editBlendings);
     onProject("actionEditExposure", editExposure);
     onProject("actionInsertGraphics", insertGraphics);
+    using Section = ToolboxPostProcessing::tPPMode;
+    for (const auto& [action, section] : {std::pair("actionPostProcessingTonemap", Section::toneMapping),
+                                          {"actionPostProcessingBasics", Section::basics},
+                                          {"actionPostProcessingCurves", Section::curves},
+                                          {"actionPostProcessingColors", Section::colors}})
+        onProject(action, [section = section](MDIChildWin* window) {
+            Toolbox->postProcessing()->setMode(section);
+            openTool(window, tPanoEditMode::postProcessing, 0, MDIChildWin::UpdateLevel::result);
+        });
     onProject("actionHotspots", [](MDIChildWin* window) { openTool(window, tPanoEditMode::hotspots, 0); });
     onProject("actionResetPano", resetPanorama);
 }

@@ -11,7 +11,7 @@ class QWidget;
 /// The keys of one preset. A read answers its fallback for a key that is missing or holds no usable value.
 class PresetFile {
 public:
-    /// Keys are relative to the group "Settings".
+    /// A key is "Section/Key", or a bare name in the section "Settings".
     explicit PresetFile(const QString& path);
 
     bool readBool(const QString& key, bool fallback) const;
@@ -28,10 +28,12 @@ public:
         return value >= 0 && value <= int(last) ? Choice(value) : fallback;
     }
 
-    void write(const QString& key, const QVariant& value) { settings_.setValue(key, value); }
+    void write(const QString& key, const QVariant& value) { settings_.setValue(withSection(key), value); }
 
 private:
     friend class PresetFolder;
+
+    static QString withSection(const QString& key);
 
     QSettings settings_;
 };
