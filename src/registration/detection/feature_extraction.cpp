@@ -6,6 +6,17 @@
 
 namespace vlx::VxDetection {
 
+namespace {
+
+/// Where the first pixel of a reduced image has its centre in the full-size one. Left out, it would pass for a shift
+/// of the lens and displace every image in the render.
+double pixelCentreOffset(double scale)
+{
+    return (1 / scale - 1) / 2;
+}
+
+} // namespace
+
 std::vector<Feature> extractDHIPFeatures(const byteImage& image, const _REGISTRATION_CONFIG& config,
                                          const ExtractionOptions& options)
 {
@@ -19,8 +30,8 @@ std::vector<Feature> extractDHIPFeatures(const byteImage& image, const _REGISTRA
 
     if (options.scale < 1) {
         for (Feature& feature : features) {
-            feature.x = float(feature.x / options.scale);
-            feature.y = float(feature.y / options.scale);
+            feature.x = float(feature.x / options.scale + pixelCentreOffset(options.scale));
+            feature.y = float(feature.y / options.scale + pixelCentreOffset(options.scale));
         }
     }
     features.shrink_to_fit();
@@ -31,7 +42,12 @@ std::vector<Feature> extractWORBFeatures(const byteImage& image, const _REGISTRA
 {
     WORBDetector detector(image, {.nFeatures = config.maxFeatures});
     const std::vector<_fKeypoint> keypoints = detector.computeKeyPoints();
-    return detector.describeFeaturesBRIEF(keypoints, float(scale));
+    std::vector<Feature> features = detector.describeFeaturesBRIEF(keypoints, float(scale));
+    for (Feature& feature : features) {
+        feature.x += float(pixelCentreOffset(scale));
+        feature.y += float(pixelCentreOffset(scale));
+    }
+    return features;
 }
 
 } // namespace vlx::VxDetection

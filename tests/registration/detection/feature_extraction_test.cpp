@@ -111,8 +111,8 @@ TEST(HessianDetector, LocatesABlobBetweenPixelsInFullSizeCoordinates)
     const std::vector<Feature> features = extractDHIPFeatures(image, {}, {.scale = 0.5});
     ASSERT_FALSE(features.empty());
     const Feature blob = std::ranges::max(features, {}, &Feature::response);
-    EXPECT_NEAR(blob.x, 80.6, 0.3);
-    EXPECT_NEAR(blob.y, 61.2, 0.3);
+    EXPECT_NEAR(blob.x, 81.1, 0.3);
+    EXPECT_NEAR(blob.y, 61.7, 0.3);
     EXPECT_NEAR(std::inner_product(blob.descriptor->begin(), blob.descriptor->end(), blob.descriptor->begin(), 0.0), 1,
                 1e-5);
 }
