@@ -6,6 +6,7 @@
 #include "ui/shell/messages.h"
 #include "ui/shell/pano_scroll_canvas.h"
 #include "ui/shell/settings_file.h"
+#include "ui/widgets/language/translator.h"
 
 #include <QAction>
 #include <QDir>
@@ -28,7 +29,7 @@ MainWindow::MainWindow()
     services_.emplace();
     QFile::remove(QString::fromStdWString(iniFileOnDisk(settingsFile())));
     iniWriteBool(L"Form", L"InitMax", false, settingsFile());
-    iniWriteString(L"Form", L"LanguageLocale", L"de-DE", settingsFile()); // the language of the sources
+    tTranslator::install("de-DE"); // the language of the sources
     start();
 }
 

@@ -51,7 +51,7 @@ void prepareAlignment(const cmdParameters& parameters, PanoramaMultiRow& panoram
     panorama.setDetectionQuality(parameters.quality);
 
     _panoconfig& config = panorama.options.config;
-    presetFocalLength(parameters.focal, panorama.metadata.focalLength, config);
+    presetFocalLength(parameters.focal, panorama.metadata.focalLength35mm, config);
     config.mrBarrelMode = int(parameters.lensType);
     config.horizonSet = true;
     config.configValid = true;

@@ -1,0 +1,67 @@
+#include "support/scratch_folder.h"
+#include "ui/command_line/job_arguments.h"
+
+#include <QFile>
+#include <gtest/gtest.h>
+
+namespace vlx::test {
+namespace {
+
+JobArguments parse(const QString& line)
+{
+    return JobArguments::parse(line.split(' '));
+}
+
+void write(const QString& path, const QString& text)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(text.toUtf8());
+}
+
+TEST(JobArguments, ValuesOutOfRangeFallBack)
+{
+    for (const auto& [value, focal] : {std::pair{"5", 0.0}, {"1500", 0}, {"35.5", 35.5}, {"24mm", 24}, {"nan", 0}})
+        EXPECT_EQ(parse(QString("-pf ") + value).parameters.focal, focal) << value;
+    for (const auto& [value, scale] : {std::pair{"0", 1.0}, {"2", 1}, {"0.05", 0.1}, {"0.5", 0.5}, {"half", 1}})
+        EXPECT_EQ(parse(QString("-ps ") + value).parameters.scale, scale) << value;
+
+    const JobArguments bad = parse("-pq 7 -pl 5 -pi Odd a.jpg -h -unknown -o");
+    EXPECT_EQ(bad.parameters.quality, 1);
+    EXPECT_EQ(bad.parameters.lensType, tLens::regular);
+    EXPECT_EQ(bad.parameters.interpolation, tInterpolationMode::bicubicNormal);
+    EXPECT_EQ(bad.images, QStringList{"a.jpg"});
+    EXPECT_FALSE(bad.help || bad.wantsOutput());
+
+    const JobArguments good = parse("-pq 3 -pl 2 -pi La3 -output a.jpg -oi b.html");
+    EXPECT_EQ(good.parameters.quality, 3);
+    EXPECT_EQ(good.parameters.lensType, tLens::circularFisheye);
+    EXPECT_EQ(good.parameters.interpolation, tInterpolationMode::sinc36);
+    EXPECT_EQ(good.imageOutput, "a.jpg");
+    EXPECT_EQ(good.viewerOutput, "b.html");
+}
+
+TEST(JobArguments, OnlyBlanksOutsideQuotesSeparate)
+{
+    EXPECT_EQ(splitArgs("-pA  -pR \"my photos/ä.jpg\"\n"), (QStringList{"-pA", "-pR", "my photos/ä.jpg"}));
+    EXPECT_EQ(splitArgs("-pA\n-pR \n-x"), (QStringList{"-pA\n-pR", "-x"}));
+    EXPECT_EQ(splitArgs(" \" "), QStringList());
+}
+
+TEST(JobArguments, AParameterFileReplacesWhatFollowsAndCannotLoop)
+{
+    const ScratchFolder folder;
+    write(folder.qfile("one"), "b.jpg -x");
+    const JobArguments job = JobArguments::parse({"a.jpg", "-P", folder.qfile("one"), "dropped.jpg"});
+    EXPECT_EQ(job.images, (QStringList{"a.jpg", "b.jpg"}));
+    EXPECT_TRUE(job.quit);
+
+    write(folder.qfile("one"), "-P " + folder.qfile("two"));
+    write(folder.qfile("two"), "-P " + folder.qfile("./one") + " -x");
+    const JobArguments loop = JobArguments::parse({"-P", folder.qfile("one")});
+    EXPECT_FALSE(loop.error.isEmpty());
+    EXPECT_TRUE(loop.quit);
+}
+
+} // namespace
+} // namespace vlx::test

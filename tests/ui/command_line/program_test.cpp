@@ -1,0 +1,170 @@
+// Runs the real program as a script would: with an empty home folder and no display.
+
+#include "files/project/project_file.h"
+#include "support/scene_project.h"
+
+#include <QDir>
+#include <QProcess>
+#include <gmock/gmock.h>
+
+namespace vlx::test {
+namespace {
+
+using testing::HasSubstr;
+
+class Program : public testing::Test {
+protected:
+    /// The exit code, or -1 when the program crashed or waited for a click.
+    int run(const QString& arguments)
+    {
+        constexpr int patienceMilliseconds = 240'000;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_CONFIG_HOME"})
+            environment.remove(variable);
+        environment.insert("HOME", home.qfile(""));
+
+        QProcess program;
+        program.setProcessEnvironment(environment);
+        program.setWorkingDirectory(folder.qfile(""));
+        program.start(QCoreApplication::applicationDirPath() + "/Vexlora", arguments.split(' '));
+        const bool ended = program.waitForFinished(patienceMilliseconds);
+        output = program.readAllStandardOutput().toStdString();
+        errors = program.readAllStandardError().toStdString();
+        return ended && program.exitStatus() == QProcess::NormalExit ? program.exitCode() : -1;
+    }
+
+    QImage image(const QString& name) const { return QImage(folder.qfile(name)); }
+
+    void write(const QString& name, const QByteArray& content) const
+    {
+        QFile file(folder.qfile(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(content);
+    }
+
+    const ScratchFolder home;
+    const ScratchFolder folder;
+    const QString photos = " photo0.png photo1.png photo2.png";
+    std::string output;
+    std::string errors;
+};
+
+/// Of the grey values, so that the automatic exposure does not count.
+double correlation(const QImage& a, const QImage& b)
+{
+    double sumA = 0, sumB = 0, sumAA = 0, sumBB = 0, sumAB = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            const double greyA = qGray(a.pixel(x, y));
+            const double greyB = qGray(b.pixel(x, y));
+            sumA += greyA;
+            sumB += greyB;
+            sumAA += greyA * greyA;
+            sumBB += greyB * greyB;
+            sumAB += greyA * greyB;
+        }
+    }
+    const double n = a.width() * a.height();
+    return (n * sumAB - sumA * sumB) / std::sqrt((n * sumAA - sumA * sumA) * (n * sumBB - sumB * sumB));
+}
+
+/// The best correlation between a full sphere and the scene, over the middle of the picture and small misplacements.
+double likenessToScene(const QImage& sphere, double yaw)
+{
+    constexpr int width = 720;
+    constexpr int reach = 3;
+    const QRect middle(width / 2 - 60, width / 4 - 25, 120, 50);
+    const auto reduced = [](const QImage& image) {
+        return image.scaled(width, width / 2, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    };
+    const QImage result = reduced(sphere).copy(middle);
+    const QImage truth = reduced(Scene().sphere(2 * width));
+
+    double best = -1;
+    for (int dy = -reach; dy <= reach; ++dy)
+        for (int dx = -reach; dx <= reach; ++dx)
+            best = std::max(best, correlation(result, truth.copy(middle.translated(dx + int(yaw * width / 360), dy))));
+    return best;
+}
+
+TEST_F(Program, StitchesPhotographsIntoAPictureOfTheScene)
+{
+    const std::vector<Camera> cameras = smallRow();
+    writePhotographs(folder, cameras);
+    ASSERT_EQ(run("-pA -pR -pE -oi tour.html -o sphere.jpg -x" + photos), 0) << errors;
+    EXPECT_EQ(output + errors, "");
+    EXPECT_TRUE(QFile::exists(folder.qfile("tour.html")));
+
+    const QImage sphere = image("sphere.jpg");
+    EXPECT_NEAR(sphere.width(), 2 * std::numbers::pi * cameras[0].focalDistance(), sphere.width() * 0.03);
+    EXPECT_EQ(sphere.width(), 2 * sphere.height());
+    EXPECT_GT(likenessToScene(sphere, cameras[1].yaw), 0.9);
+}
+
+TEST_F(Program, ScalesTheRenderAndTakesArgumentsFromAFile)
+{
+    writePhotographs(folder, smallRow());
+    ASSERT_EQ(run("-pA -pR -o full.jpg -x" + photos), 0) << errors;
+
+    ASSERT_TRUE(QDir(folder.qfile("")).mkdir("sub"));
+    write("job.txt", "-pA -pR -ps 0.5 -i sub -o \"half size.jpg\" -x ../photo0.png ../photo1.png ../photo2.png\n");
+    ASSERT_EQ(run("-P job.txt"), 0) << errors;
+
+    const QSize full = image("full.jpg").size();
+    const QSize half = image("sub/half size.jpg").size();
+    EXPECT_GT(full.width(), 2 * full.height());
+    EXPECT_NEAR(half.width(), full.width() / 2.0, 2);
+    EXPECT_NEAR(half.height(), full.height() / 2.0, 2);
+}
+
+TEST_F(Program, RendersAProjectButNeverOverItsFile)
+{
+    SceneProject scene(ProcessingStep::exposureCorrected);
+    ASSERT_TRUE(QDir(folder.qfile("")).mkdir("sub"));
+    ASSERT_TRUE(ProjectFile::saveProject(folder.file("sub/a.pap"), &scene.project));
+
+    ASSERT_EQ(run("sub/a.pap -pR -o out.jpg -x"), 0) << errors;
+    int width = 0;
+    int height = 0;
+    scene.engine.projectedRenderSize(width, height);
+    EXPECT_NEAR(image("out.jpg").width(), width, width * 0.02);
+
+    EXPECT_EQ(run("-pA -pR -o again.jpg -x sub/a.pap"), 0) << errors;
+    EXPECT_NEAR(image("again.jpg").width(), width, width * 0.02);
+
+    EXPECT_EQ(run("sub/a.pap -pR -o ./sub/../sub/a.pap -x"), 1);
+    EXPECT_TRUE(ProjectFile::isProject(folder.file("sub/a.pap")));
+}
+
+TEST_F(Program, AFailedJobSaysWhyAndLeavesNoOutput)
+{
+    writePhotographs(folder, smallRow());
+    writePhotographs(folder, {Camera{}}, Scene(/*seed=*/2), "elsewhere");
+    write("broken.jpg", "no image");
+    const QStringList filesBefore = QDir(folder.qfile("")).entryList();
+
+    const std::pair<QString, const char*> jobs[] = {
+        {"-pA -pR -o out.jpg -x photo0.png broken.jpg", "Error loading images"},
+        {"-pA -pR -o out.jpg -x photo0.png elsewhere0.png", "Error aligning images"},
+        {"-pR -o out.jpg -x" + photos, "Error rendering panorama"},
+        {"-ms -pA -pR -o out.jpg -x" + photos, "panorama mode only"},
+        {"-o out.jpg -x" + photos, "Error saving panorama!"},
+        {"-pA -pR -o missing/out.jpg -x" + photos, "Error saving panorama!"},
+    };
+    for (const auto& [arguments, message] : jobs) {
+        SCOPED_TRACE(arguments.toStdString());
+        EXPECT_EQ(run(arguments), 1);
+        EXPECT_THAT(errors, HasSubstr(message));
+        EXPECT_EQ(QDir(folder.qfile("")).entryList(), filesBefore);
+    }
+}
+
+TEST_F(Program, PrintsItsUsage)
+{
+    EXPECT_EQ(run("-h"), 0) << errors;
+    EXPECT_THAT(output, HasSubstr("/Vexlora [option] ... [file(s)] ...\n"));
+    EXPECT_EQ(QString::fromStdString(output).split('\n', Qt::SkipEmptyParts).size(), 27);
+}
+
+} // namespace
+} // namespace vlx::test

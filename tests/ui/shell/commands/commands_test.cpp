@@ -1,0 +1,192 @@
+#include "core/stream/stream_image.h"
+#include "support/file_browser.h"
+#include "support/main_window.h"
+#include "support/scene_project.h"
+#include "ui/effects/filter_host.h"
+#include "ui/file_dialogs/save_as_image_dialog.h"
+#include "ui/toolboxes/tool_dialog.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QComboBox>
+#include <QMessageBox>
+#include <QSpinBox>
+#include <gmock/gmock.h>
+
+namespace vlx::test {
+namespace {
+
+using testing::HasSubstr;
+
+/// Expects a message box that says `text`, and presses `button`.
+NextModal<QMessageBox> answer(const char* text, QMessageBox::StandardButton button)
+{
+    return NextModal<QMessageBox>([=](QMessageBox& box) {
+        EXPECT_THAT(box.text().toStdString(), HasSubstr(text));
+        box.button(button)->click();
+    });
+}
+
+class Commands : public testing::Test {
+protected:
+    PanoramaProject& project() { return *window.project().project(); }
+    PanoramaBase& panorama() { return *project().panorama(); }
+
+    void chooseImages(const char* command, const QStringList& names)
+    {
+        globalConfig.importDir = window.folder.path();
+        const NextModal<QFileDialog> choose([&](QFileDialog& browser) { chooseFiles(browser, names); });
+        window.trigger(command);
+    }
+
+    void saveAsImage(const std::function<void(QDialog&)>& choose = [](QDialog&) {})
+    {
+        globalConfig.saveImgDir = window.folder.path();
+        const NextModal<SaveAsImageDialog> user([&](SaveAsImageDialog& dialog) {
+            choose(dialog);
+            dialog.accept();
+        });
+        window.trigger("actionSaveAsImage");
+    }
+
+    MainWindow window;
+};
+
+TEST_F(Commands, LeadFromPhotographsToASavedPanorama)
+{
+    writePhotographs(window.folder, smallRow());
+    chooseImages("actionImportImages", {"photo2.png", "photo0.png", "photo1.png"});
+    ASSERT_EQ(panorama().images.size(), 3);
+    EXPECT_EQ(GetImageFilePath(&panorama(), 0), window.folder.file("photo0.png"));
+
+    project().status().modified = false;
+    const auto presets = answer("Keine Vorgaben", QMessageBox::No);
+    window.trigger("actionStitchPartial");
+    EXPECT_EQ(window.project().multiRow()->connectedImages.size(), 3u);
+    EXPECT_EQ(window.project().currentTab(), tDisplayMode::view2D);
+    EXPECT_TRUE(project().status().modified);
+
+    window.trigger("actionRender");
+    Toolbox->confirmTool();
+    settle();
+    const auto rendered = panorama().renderedImage;
+    ASSERT_TRUE(rendered);
+
+    project().status().modified = false;
+    globalConfig.ldrOutputFormat = LdrFormatChoice::jpeg;
+    saveAsImage([](QDialog& dialog) { control<QSpinBox>(dialog, "resolutionBox").setValue(254); });
+    const QImage saved(QString::fromStdWString(project().saveSettings().ldrFileName));
+    EXPECT_EQ(saved.size(), QSize(rendered->width(), rendered->height()));
+    EXPECT_NEAR(saved.dotsPerMeterX(), 10000, 1);
+    EXPECT_TRUE(project().status().modified);
+    EXPECT_EQ(panorama().name, window.folder.file("Neues Panorama 1.pap"));
+    EXPECT_FALSE(project().status().hasProjectFile);
+}
+
+TEST_F(Commands, AFloatPanoramaIsSavedAsTwoFiles)
+{
+    window.advanceTo(ProcessingStep::exposureCorrected);
+    project().options().config.outputPixelType = tPixelType::rgbaHalf;
+    window.advanceTo(ProcessingStep::rendered);
+    project().saveSettings() = {.ldrFileName = window.folder.file("a.tif"),
+                                .hdrFileName = window.folder.file("b.exr"),
+                                .html5FileName{},
+                                .ldrFormatID = Formats->tiffFormat,
+                                .hdrFormatID = Formats->exrFormat};
+    saveAsImage([](QDialog& dialog) { control<QComboBox>(dialog, "ldrColorDepthBox").setCurrentIndex(1); });
+
+    for (const auto& [name, type] : {std::pair{"a.tif", tPixelType::rgba16}, {"b.exr", tPixelType::rgbaHalf}}) {
+        ImageLoadOptions found;
+        ASSERT_TRUE(Formats->loadThumbnail(window.folder.file(name).c_str(), nullptr, nullptr, found, nullptr, nullptr,
+                                           /*infoOnly=*/true))
+            << name;
+        EXPECT_EQ(getBitsPerSample(found.originalPixelType), getBitsPerSample(type)) << name;
+        EXPECT_EQ(isFloat(found.originalPixelType), isFloat(type)) << name;
+    }
+}
+
+TEST_F(Commands, AnImageThatFitsNowhereCanBeSearchedForMoreThoroughly)
+{
+    std::vector<Camera> cameras = smallRow();
+    cameras.back().yaw = 180;
+    window.import(cameras);
+    project().options().config.detectionQuality = 2;
+
+    int questions = 0;
+    QTimer user;
+    QObject::connect(&user, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        EXPECT_THAT(box->text().toStdString(), HasSubstr("Für 1 von 3 Bildern"));
+        ++questions;
+        const auto buttons = box->buttons();
+        const auto repeat = std::ranges::find(buttons, "Wiederholen", &QAbstractButton::text);
+        (repeat != buttons.end() ? *repeat : box->escapeButton())->click();
+    });
+    user.start(5);
+    window.trigger("actionStitchPartial");
+    EXPECT_EQ(questions, 2);
+    EXPECT_EQ(project().options().config.detectionQuality, 3);
+}
+
+TEST_F(Commands, AnEffectIsRecordedAndNamedBeforeItIsLost)
+{
+    window.advanceTo(ProcessingStep::rendered);
+    project().status().modified = false;
+    {
+        const NextModal<QDialog> cancel(&QDialog::reject);
+        window->effect_triggered(PFilters::firstEffectId);
+    }
+    EXPECT_EQ(panorama().history.length(), 0);
+    EXPECT_FALSE(project().status().modified);
+
+    const NextModal<QDialog> accept(&QDialog::accept);
+    window->effect_triggered(PFilters::firstEffectId);
+    EXPECT_TRUE(project().status().modified);
+
+    const auto decline = answer("\nNachbearbeitungen gehen verloren", QMessageBox::No);
+    window.trigger("actionEditExposure");
+    EXPECT_TRUE(panorama().renderedImage);
+
+    const auto agree = answer("verworfen", QMessageBox::Yes);
+    window->RealignMultirowPano(tOptimizeAlignMode::readjust);
+    EXPECT_FALSE(panorama().renderedImage);
+    EXPECT_EQ(window.project().processingStep(), ProcessingStep::exposureCorrected);
+}
+
+TEST_F(Commands, SelectedImagesAreReplacedAndResetForgetsTheAlignment)
+{
+    window.advanceTo(ProcessingStep::exposureCorrected);
+    writePhotographs(window.folder, smallRow(), Scene(), "retouched");
+    window.project().showImageManager();
+    window.project().selectImages({1});
+    window->UpdateControls();
+    chooseImages("actionReplaceImages", {"retouched1.png"});
+    EXPECT_EQ(GetImageFilePath(&panorama(), 1), window.folder.file("retouched1.png"));
+    EXPECT_EQ(window.project().processingStep(), ProcessingStep::exposureCorrected);
+
+    const auto agree = answer("Zurücksetzen", QMessageBox::Yes);
+    window.trigger("actionResetPano");
+    EXPECT_EQ(window.project().processingStep(), ProcessingStep::imagesLoaded);
+    EXPECT_EQ(window.project().currentTab(), tDisplayMode::thumbnails);
+}
+
+TEST_F(Commands, LayersAreExportedUnlessTheFileWouldBeTooLarge)
+{
+    window.advanceTo(ProcessingStep::rendered);
+    panorama().name = window.folder.file("pano.pap");
+    {
+        const NextModal<QDialog> save(&QDialog::accept);
+        window.trigger("actionExportTIFFSeries");
+    }
+    EXPECT_TRUE(QFile::exists(window.folder.qfile("pano03.tif")));
+
+    // Three layers of this size fit a TIFF file, but not with the panorama beside them.
+    panorama().layoutWidth = panorama().layoutHeight = 12000;
+    const auto refusal = answer("PSD-Dateien", QMessageBox::Ok);
+    window->action("action_exportPSDLayers")->trigger();
+}
+
+} // namespace
+} // namespace vlx::test
