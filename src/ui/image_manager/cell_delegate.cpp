@@ -52,6 +52,7 @@ QStyleOptionViewItem IMPropsDelegate::layOut(QTextDocument& document, QStyleOpti
                                              const QModelIndex& index) const
 {
     initStyleOption(&option, index);
+    option.palette.setColor(QPalette::Text, Qt::white); // of the check marks, which stand on the editor's background
     document.setDefaultFont(option.font);
     document.setDocumentMargin(2);
     document.setDefaultStyleSheet(styleSheet(option, hoveredCell == index ? hoveredLink : QString()));

@@ -53,7 +53,7 @@ QString valueColumns(const QStringList& values)
     constexpr int leastCharacters = 7;
     QString cells;
     for (const QString& value : values)
-        cells += valueCell(value);
+        cells += valueCell(value + blank.repeated(2));
     return table(row(cells) +
                  row(("<td><tt>" + blank.repeated(leastCharacters) + "</tt></td>").repeated(values.size())));
 }

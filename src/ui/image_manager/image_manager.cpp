@@ -83,23 +83,13 @@ void ImageManageWidget::setPanorama(PanoramaBase* panorama)
     rearrangeItems();
 }
 
-void ImageManageWidget::updateFeatures(tPanoEditMode mode, bool rebuild)
+void ImageManageWidget::updateFeatures(tPanoEditMode mode)
 {
     // Showing the dock fills it anyway.
     const bool wasVisible = isVisible();
     setVisible(mode == tPanoEditMode::none || mode == tPanoEditMode::imageSelection);
     if (wasVisible)
-        updatePanoramaStatus(rebuild, rebuild);
-}
-
-void ImageManageWidget::updatePanoramaStatus(bool allTexts, bool groupTexts)
-{
-    if (!panorama_)
-        return;
-    if (allTexts || groupTexts || aligned_ != showsAlignment(*panorama_))
         rearrangeItems();
-    else
-        updateOptimizeButton();
 }
 
 CellContext ImageManageWidget::cellContext() const
@@ -162,12 +152,6 @@ void ImageManageWidget::rearrangeItems()
     window_->edit()->getSelected(selected);
     selectImages(selected);
     setFocus(window_->edit()->currentIndex());
-}
-
-void ImageManageWidget::updateItems(bool /*selectedOnly*/)
-{
-    // The group texts depend on every member, and rows are cheap.
-    rearrangeItems();
 }
 
 void ImageManageWidget::updateImageItem(int group, int position)

@@ -31,17 +31,14 @@ public:
     void setPanorama(vlx::PanoramaBase* panorama);
     vlx::PanoramaBase* getPanorama() const { return panorama_; }
 
-    /// Shows the dock in the modes without a toolbox and hides it in the others; `rebuild` redoes all texts.
-    void updateFeatures(vlx::tPanoEditMode mode, bool rebuild);
-    /// Follows the processing step: the optimisation button, the columns and, as far as asked, the texts.
-    void updatePanoramaStatus(bool allTexts, bool groupTexts);
+    /// Shows the dock, brought up to date, in the modes without a toolbox, and hides it in the others.
+    void updateFeatures(vlx::tPanoEditMode mode);
     /// Notes the dock's size in the program's settings, if it is the one in use.
     void storeSize();
 
-    /// Bring pictures and texts up to date.
+    /// Renews the picture and the texts of one image.
     void updateImageItem(int group, int position);
-    void updateItems(bool selectedOnly);
-    /// Brings the rows in line with the panorama's groups and the order of its images.
+    /// Brings all rows, the columns and the selection in line with the panorama.
     void rearrangeItems();
 
     // These follow the project window and report nothing back to it. The results tell whether anything changed.

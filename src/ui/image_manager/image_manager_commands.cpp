@@ -49,7 +49,7 @@ void ImageManageWidget::buildToolBar()
     auto* bar = new QToolBar;
     bar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     bar->setIconSize({dpiScaled(20), dpiScaled(20)});
-    bar->setStyleSheet("QToolBar QToolButton { padding: 6px 4px; }");
+    bar->setStyleSheet("QToolBar QToolButton { padding: 6px 0; font-size: 9pt; }");
     addCommands(*bar, {"actionImportImages2", "actionRemoveSelectedImages", "actionReplaceImages"});
 
     auto* spacer = new QWidget;

@@ -27,6 +27,7 @@ IMTreeWidget::IMTreeWidget(QWidget* parent)
     setEditTriggers(NoEditTriggers);
     setSelectionMode(ExtendedSelection);
     setVerticalScrollMode(ScrollPerPixel);
+    setHorizontalScrollMode(ScrollPerPixel);
     setAllColumnsShowFocus(true);
     setExpandsOnDoubleClick(false);
     setMouseTracking(true);
@@ -131,6 +132,9 @@ QString IMTreeWidget::linkAt(QPoint position) const
     const QModelIndex cell = indexAt(position);
     QStyleOptionViewItem option = viewOptions();
     option.rect = visualRect(cell);
+    // The rectangle of a row that spans all columns takes no account of scrolling.
+    if (IMTreeModel::isGroup(cell))
+        option.rect.translate(-horizontalOffset(), 0);
     option.widget = this;
     return cell.isValid() && isEnabled() ? delegate_->linkAt(option, cell, position) : QString();
 }

@@ -7,11 +7,13 @@
 #include "ui/shell/project_window.h"
 #include "ui/shell/shell_events.h"
 #include "ui/widgets/appearance/theme.h"
+#include "ui/widgets/numbers/show_value.h"
 #include "ui_lens_parameters_dialog.h"
 
 namespace {
 
 constexpr auto collapsibleStyle = R"(
+QGroupBox { border: none; padding-top: 1.3em; }
 QGroupBox::indicator { width: 16px; height: 16px; }
 QGroupBox::indicator:unchecked { image: url(:/treeBranch/BMPS/png/branchClosed.png); }
 QGroupBox::indicator:unchecked:hover { image: url(:/treeBranch/BMPS/png/branchClosedHover.png); }
@@ -20,12 +22,6 @@ QGroupBox::indicator:checked:hover { image: url(:/treeBranch/BMPS/png/branchOpen
 )";
 
 constexpr auto valueChanged = qOverload<double>(&QDoubleSpinBox::valueChanged);
-
-void showQuietly(QDoubleSpinBox* edit, double value)
-{
-    const QSignalBlocker quiet(edit);
-    edit->setValue(value);
-}
 
 void repaintProject()
 {
@@ -95,7 +91,7 @@ void LensParametersDialog::connectValueControls()
     });
     connect(ui_->hfovEdit, valueChanged, this, [this](double fov) {
         values_.focalLength = lens_.focalLengthOf(fov, values_.lensType).value_or(values_.focalLength);
-        showQuietly(ui_->focalLength, values_.focalLength);
+        showValue(ui_->focalLength, values_.focalLength);
         acceptSettings();
     });
     connect(ui_->lensCombo, qOverload<int>(&QComboBox::currentIndexChanged), this, [this](int type) {
@@ -117,17 +113,17 @@ void LensParametersDialog::updateValueControls()
 {
     const QSignalBlocker quiet(ui_->lensCombo);
     ui_->lensCombo->setCurrentIndex(values_.lensType);
-    showQuietly(ui_->focalLength, values_.focalLength);
+    showValue(ui_->focalLength, values_.focalLength);
     updateHFovEdit();
     for (const Coefficient& coefficient : coefficients())
-        showQuietly(coefficient.edit, *coefficient.value);
+        showValue(coefficient.edit, *coefficient.value);
     updateSummaries();
 }
 
 void LensParametersDialog::updateHFovEdit()
 {
     if (const std::optional<double> fov = lens_.fovOf(values_.focalLength, values_.lensType))
-        showQuietly(ui_->hfovEdit, *fov);
+        showValue(ui_->hfovEdit, *fov);
 }
 
 void LensParametersDialog::updateSummaries()

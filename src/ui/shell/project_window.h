@@ -133,7 +133,6 @@ public:
     void hideImageManager();
     void updateImgManagerSelection();
     void updateImgManagerImage(int index);
-    void updateImgManagerItems(bool selectedOnly);
     void rearrangeImageManagerItems();
 
     void selectAll();

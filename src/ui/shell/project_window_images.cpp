@@ -25,7 +25,7 @@ void MDIChildWin::showImageManager()
 
     if (auto* tree = imageManager_->findChild<QWidget*>("imageTree"))
         tree->setFocus(Qt::OtherFocusReason);
-    imageManager_->updateFeatures(edit()->mode(), /*rebuild=*/false);
+    imageManager_->updateFeatures(edit()->mode());
     updateImgManagerSelection();
 }
 
@@ -55,12 +55,6 @@ void MDIChildWin::updateImgManagerImage(int index)
     panorama()->indexToAlignGroupAndImage(index, group, position);
     if (imageManager_ && group >= 0)
         imageManager_->updateImageItem(group, position);
-}
-
-void MDIChildWin::updateImgManagerItems(bool selectedOnly)
-{
-    if (imageManager_)
-        imageManager_->updateItems(selectedOnly);
 }
 
 void MDIChildWin::rearrangeImageManagerItems()
@@ -109,7 +103,7 @@ void MDIChildWin::setCurrentIndex(int index)
 bool MDIChildWin::rotate(int degrees, bool selectedOnly)
 {
     const bool rotated = panorama()->Rotate(degrees, selectedOnly);
-    updateImgManagerItems(selectedOnly);
+    rearrangeImageManagerItems();
     return rotated;
 }
 

@@ -98,7 +98,7 @@ void MDIChildWin::setEditMode(tPanoEditMode mode)
     const bool leavesAlignment = previous == tPanoEditMode::alignment && mode != previous;
     repaintPano(leavesAlignment ? UpdateLevel::images : UpdateLevel::projections);
     if (imageManager_)
-        imageManager_->updateFeatures(mode, /*rebuild=*/false);
+        imageManager_->updateFeatures(mode);
 }
 
 void MDIChildWin::setFlatEditMode(tPanoEditMode mode)

@@ -77,7 +77,7 @@ void showAlignment(MDIChildWin* window)
     window->enterEditMode(tPanoEditMode::none, 0);
     window->renderer()->setInvalid();
     if (ImageManageWidget* manager = window->imageManager())
-        manager->updateFeatures(window->editMode(), /*rebuild=*/true);
+        manager->updateFeatures(window->editMode());
 }
 
 void showPanoramaTab(MDIChildWin* window)

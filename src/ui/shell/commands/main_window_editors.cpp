@@ -60,7 +60,7 @@ void editMasks(MDIChildWin* window)
         DavoRado->on_actionStitchPartial_triggered();
     }
     window->renderer()->setInvalid();
-    window->updateImgManagerItems(/*selectedOnly=*/false);
+    window->rearrangeImageManagerItems();
     refreshViews(window, UpdateLevel::images);
     DavoRado->UpdateControls();
 }

@@ -166,7 +166,7 @@ void VexloraQT::on_actionReplaceImages_triggered()
     window->renderer()->setInvalid();
     UpdateControls();
     refreshViews(window, MDIChildWin::UpdateLevel::images);
-    window->updateImgManagerItems(/*selectedOnly=*/false);
+    window->rearrangeImageManagerItems();
 
     if (result == replaceUnreadable)
         Messages::critical(this, tr("Fehler"), tr("Mindestens eine Datei konnte nicht als Bild geladen werden."));

@@ -164,7 +164,7 @@ void VexloraQT::stitchSingleRow(MDIChildWin* window, bool fullCircle)
     UpdateControls();
     refreshViews(window);
     if (ImageManageWidget* manager = window->imageManager())
-        manager->updateFeatures(window->editMode(), /*rebuild=*/true);
+        manager->updateFeatures(window->editMode());
 }
 
 void VexloraQT::AlignMultiRowPano(const AlignRequest& request)
