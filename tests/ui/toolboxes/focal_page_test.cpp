@@ -79,6 +79,7 @@ TEST_F(FocalPage, TheExifFocalLengthGoesThroughTheConverter)
 TEST_F(FocalPage, AStitchThatAskedForPresetsResumesWithTheTypedFocalLength)
 {
     main.import();
+    engine().options.config.configValid = false;
     {
         const NextModal<QMessageBox> question([](QMessageBox& box) { box.button(QMessageBox::Yes)->click(); });
         main.trigger("actionStitchPartial");
