@@ -50,6 +50,11 @@ QString gridHeading(const GridAlign& grid, int imageCount)
     return formatted(QObject::tr("%d Bilder in %d Reihen und %d Spalten"), images, rows, columns);
 }
 
+QString getRMSERLabelText(double error)
+{
+    return formatted("%.2f%%", error);
+}
+
 QString verdictOn(double error)
 {
     return error < 0.4   ? QObject::tr("Sehr gut")
@@ -102,22 +107,35 @@ struct ThumbnailRenderer::Paint {
                  dashed);
     }
 
-    trect drawRMSERLabel(int first, int second, double error) const
+    /// In the middle of the link, or as near to it as the labels in `taken` allow.
+    trect placeLabel(const VxMatching::MatchingImgPair& pair, std::span<const trect> taken) const
     {
         constexpr int padding = 8, minWidth = 30;
-        const QString text = formatted("%.2f%%", error);
         const QFontMetrics metrics(labelFont());
-        const int halfWidth = std::max(metrics.horizontalAdvance(text) + padding, minWidth) / 2;
+        const int halfWidth =
+            std::max(metrics.horizontalAdvance(getRMSERLabelText(pair.rmsError)) + padding, minWidth) / 2;
         const int halfHeight = (metrics.height() + padding) / 2;
-        const _tpointd middle = (centerOf(thumb(first)) + centerOf(thumb(second))) * 0.5;
-        const trect box{int(middle.x) - halfWidth, int(middle.y) - halfHeight, int(middle.x) + halfWidth,
-                        int(middle.y) + halfHeight};
-        if (!box.intersected(drawer.clipRect()).isEmpty()) {
-            drawer.drawRect(box, 0xFFFFFF);
-            write(text, box, 0x000000);
-            drawer.drawFrame(box, getRMSERColor(error), /*thick=*/false);
+        const _tpointd from = centerOf(thumb(pair.image1)), to = centerOf(thumb(pair.image2));
+        const auto boxAt = [&](double share) {
+            const _tpointd point = from + (to - from) * share;
+            const int x = int(std::floor(point.x)), y = int(std::floor(point.y));
+            return trect{x - halfWidth, y - halfHeight, x + halfWidth, y + halfHeight};
+        };
+        for (const double share : {0.5, 0.4375, 0.5625, 0.375, 0.625, 0.3125, 0.6875, 0.25, 0.75}) {
+            const trect box = boxAt(share);
+            if (std::ranges::all_of(taken, [&](const trect& other) { return box.intersected(other).isEmpty(); }))
+                return box;
         }
-        return box;
+        return boxAt(0.5);
+    }
+
+    void drawRMSERLabel(const trect& box, double error) const
+    {
+        if (box.intersected(drawer.clipRect()).isEmpty())
+            return;
+        drawer.drawRect(box, 0xFFFFFF);
+        write(getRMSERLabelText(error), box, 0x000000);
+        drawer.drawFrame(box, getRMSERColor(error), /*thick=*/false);
     }
 
     const ThumbnailRenderer& renderer;
@@ -249,6 +267,10 @@ void ThumbnailRenderer::drawCloudLinks(const Paint& paint)
     for (int i = 0; i < std::ssize(edges_); ++i)
         if (edges_[i].isValid())
             links.emplace_back(i, paint.engine->getLargestImgSet()->pairs[i]);
+    edgeLabels_.assign(edges_.size(), {});
+    for (const auto& [i, pair] : links)
+        edgeLabels_[i] = paint.placeLabel(*pair, std::span(edgeLabels_).first(i));
+
     // The link under the mouse comes last, to lie on top.
     std::ranges::stable_partition(links, [this](const auto& link) { return link.first != hoverEdge; });
 
@@ -268,9 +290,8 @@ void ThumbnailRenderer::drawCloudLinks(const Paint& paint)
     if (hoverThumb >= 0 && hoverThumb < images.size())
         highlight(paint.thumb(hoverThumb));
 
-    edgeLabels_.assign(edges_.size(), {});
     for (const auto& [i, pair] : links) {
-        edgeLabels_[i] = paint.drawRMSERLabel(pair->image1, pair->image2, pair->rmsError);
+        paint.drawRMSERLabel(edgeLabels_[i], pair->rmsError);
         if (i == hoverEdge)
             highlight(edgeLabels_[i]);
     }

@@ -190,6 +190,20 @@ TEST(Overview, ErrorsRunFromGreenToRed)
     EXPECT_EQ(ThumbnailRenderer::getRMSERColor(2.5), 0xFF0000u);
 }
 
+TEST(Overview, AHeapOfThumbnailsIsSpreadUntilNoneOverlap)
+{
+    constexpr double spacing = 240;
+    std::vector<_tpointd> nodes{{-1e5, 0}, {0, 0}};
+    for (int i = 0; i < 200; ++i)
+        nodes.push_back({i % 17 * 60.0, i % 13 * 50.0});
+    cloud_arrange(nodes, spacing);
+
+    EXPECT_EQ(nodes[0], (_tpointd{-1e5, 0}));
+    for (size_t a = 0; a < nodes.size(); ++a)
+        for (size_t b = 0; b < a; ++b)
+            ASSERT_GE(std::max(std::abs(nodes[a].x - nodes[b].x), std::abs(nodes[a].y - nodes[b].y)), spacing);
+}
+
 TEST(Overview, CrowdedNodesAreDrivenApart)
 {
     std::vector<_tpointd> nodes{{0, 0}, {2, 0}, {0, 0}};

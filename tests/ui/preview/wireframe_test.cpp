@@ -32,5 +32,23 @@ TEST(Wireframe, EveryProjectionDrawsItsLinesIntoTheSameImage)
     }
 }
 
+TEST(Wireframe, ATiltedViewShowsTheZenithAboveItsCentre)
+{
+    constexpr int side = 300;
+    for (const tTransformType type : {tTransformType::rectilinear, tTransformType::pannini}) {
+        std::unique_ptr<VxRenderer::StreamImage> image;
+        Renderer2D::drawProjectionWireframe(image,
+                                            {.type = type, .pan = 180, .tilt = 60, .width = side, .height = side});
+
+        // The meridians crowd together towards the pole.
+        LineDrawerStreamImage reader(image.get());
+        int upper = 0, lower = 0;
+        for (int y = 0; y < side; ++y)
+            for (int x = 0; x < side; ++x)
+                (y < side / 2 ? upper : lower) += reader.getPixel(x, y) != 0x444444;
+        EXPECT_GT(upper, lower * 5 / 4) << int(type);
+    }
+}
+
 } // namespace
 } // namespace vlx

@@ -115,6 +115,9 @@ mappingTransform destinationOf(const ProjectionSettings& settings, tSize size)
 Plotter mappedPlotter(const ProjectionSettings& settings, tSize size)
 {
     const VxRenderer::Mapper mapper(/*inverse=*/false, {}, destinationOf(settings, {size.width - 1, size.height - 1}));
+    // The forward mapping into a Pannini view neither turns it, as the inverse one does, nor counts rows downwards.
+    const tmatrix4x4<double> intoView = mapper.dstTransform().panniniMatrix.transposed();
+    const double downwards = settings.type == pannini ? -1 : 1;
     const bool hidesFarSide = settings.type == fisheyeOrthographic;
     // A map that is lower than the image is centred in it.
     _t2DR onEquator{0, 0, 1};
@@ -126,7 +129,8 @@ Plotter mappedPlotter(const ProjectionSettings& settings, tSize size)
         const _t2DR direction =
             VxRenderer::Mapper::anglesToVector(toRadians(std::clamp(longitude, inset, 360 - inset)),
                                                toRadians(std::clamp(latitude, inset - 90, 90 - inset)));
-        _t2DR point{direction.x * radius, direction.y * radius, direction.z * radius};
+        const tvec4<double> seen = intoView * tvec4<double>{direction.x, direction.y, direction.z};
+        _t2DR point{seen.x * radius, seen.y * downwards * radius, seen.z * radius};
         const bool onFarSide = (mapper.dstTransform().matrix * tvec4<double>{point.x, point.y, point.z}).z < 0;
         if ((hidesFarSide && onFarSide) || !mapper.transform(point))
             return std::nullopt;

@@ -8,6 +8,8 @@ namespace vlx {
 namespace {
 
 constexpr double tiny = 1e-4;
+/// The room that a node claims, against that of its thumbnail.
+constexpr double coreRadiusFactor = 1.2;
 
 double length(_tpointd p)
 {
@@ -64,7 +66,7 @@ void fruchterman_reingold(double width, double height, std::vector<_tpointd>& po
                           double baseRadius)
 {
     constexpr int iterations = 200;
-    constexpr double cooling = 0.985, coreRadiusFactor = 1.2, linkPull = 0.4, neighbourPull = 0.1;
+    constexpr double cooling = 0.985, linkPull = 0.4, neighbourPull = 0.1;
     const int count = int(positions.size());
     const Forces forces{std::sqrt(width * height / double(positions.size() + edges.size())),
                         2 * coreRadiusFactor * baseRadius, std::sqrt(width * height)};
@@ -104,6 +106,30 @@ void fruchterman_reingold(double width, double height, std::vector<_tpointd>& po
     }
 }
 
+void cloud_arrange(std::vector<_tpointd>& positions, double spacing)
+{
+    // Pushing a little further than needed lets a crowd come to rest within a few rounds.
+    constexpr int maxRounds = 500;
+    constexpr double overshoot = 1.04;
+    bool crowded = true;
+    for (int round = 0; crowded && round < maxRounds; ++round) {
+        crowded = false;
+        for (size_t a = 0; a < positions.size(); ++a) {
+            for (size_t b = 0; b < a; ++b) {
+                const _tpointd offset = positions[a] - positions[b];
+                const double gap = std::max(std::abs(offset.x), std::abs(offset.y));
+                if (gap >= spacing)
+                    continue;
+                const _tpointd direction = gap > tiny ? offset * (1 / gap) : _tpointd{1, 0};
+                const _tpointd push = direction * ((overshoot * spacing - gap) / 2);
+                positions[a] = positions[a] + push;
+                positions[b] = positions[b] - push;
+                crowded = true;
+            }
+        }
+    }
+}
+
 std::vector<_tpointd> layOutCloud(const std::vector<InputImage*>& images, const std::vector<_thumbs_edge>& edges)
 {
     constexpr double areaPerImage = 60000, frameWidth = 1024;
@@ -129,6 +155,8 @@ std::vector<_tpointd> layOutCloud(const std::vector<InputImage*>& images, const 
                          cloudNodeRadius * toFrame);
     for (_tpointd& position : positions)
         position = position * (1 / toFrame);
+    // Where many links pull at an image they overcome the push of its core.
+    cloud_arrange(positions, 2 * coreRadiusFactor * cloudNodeRadius);
     return positions;
 }
 

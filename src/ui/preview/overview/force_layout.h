@@ -32,7 +32,11 @@ void fruchterman_reingold(double width, double height, std::vector<_tpointd>& po
                           const std::vector<_neighbourImgs>& neighbours, const std::vector<_thumbs_edge>& edges,
                           double baseRadius);
 
-/// A place for every image, starting from where it looks.
+/// Moves nodes apart until any two lie at least `spacing` apart across or down, so that squares of that side around
+/// them do not overlap. Nodes that have room stay where they are.
+void cloud_arrange(std::vector<_tpointd>& positions, double spacing);
+
+/// A place of its own for every image, starting from where it looks.
 std::vector<_tpointd> layOutCloud(const std::vector<InputImage*>& images, const std::vector<_thumbs_edge>& edges);
 
 /// Where the segment crosses the border of `rect`; the top left corner when it does not.

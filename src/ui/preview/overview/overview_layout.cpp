@@ -152,7 +152,7 @@ int ThumbnailRenderer::hitsThumb(int x, int y, PanoramaMultiRow* engine, const D
     if (isAligned(*engine) && std::ssize(centers_) != engine->images.size())
         return -1;
     const tpoint point = tpoint{x, y} + props->scrollPosition();
-    // Thumbnails of a stack or of a dense cloud overlap; the nearest one wins, so that each can be reached.
+    // The thumbnails of a stack overlap; the nearest one wins, so that each can be reached.
     int nearest = -1;
     double nearestDistance = 0;
     for (int index = 0; index < engine->images.size(); ++index) {
