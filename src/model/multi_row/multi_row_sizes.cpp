@@ -36,10 +36,11 @@ double heightFor(double width, const tFOVSection& section, bool cylindrical)
            toRadians(section.hSpan());
 }
 
-/// A full circle needs an even width, so that its pyramid levels close too.
-double evenWidth(double width)
+/// In whole pixels. A full circle needs an even width, so that its pyramid levels close too.
+double widthFor(double circleWidth, const tFOVSection& section)
 {
-    return 2 * std::ceil(std::trunc(width) / 2);
+    const double exact = circleWidth * section.hSpan() / 360;
+    return section.hSpan() == 360 ? 2 * std::ceil(std::trunc(exact) / 2) : std::trunc(exact + 0.5);
 }
 
 bool isUsableSide(double side)
@@ -74,8 +75,7 @@ bool PanoramaMultiRow::calcPanoramaSize(int& width, int& height, tFOVSection& se
     if (cylindrical)
         limitToCylinder(section);
 
-    const double exact = getFullWidth() * scale * section.hSpan() / 360;
-    const double columns = section.hSpan() == 360 ? evenWidth(exact) : std::trunc(exact + 0.5);
+    const double columns = widthFor(getFullWidth() * scale, section);
     const double rows = heightFor(columns, section, cylindrical) + 0.5;
     if (!isUsableSide(columns) || !isUsableSide(rows))
         return false;
@@ -88,10 +88,9 @@ void PanoramaMultiRow::projectedRenderSize(int& width, int& height, _tmapping* /
 {
     if (!sphericalDisplay)
         limitToCylinder(cropSection);
-    const double exact = getFullWidth() * cropSection.hSpan() / 360 * options.config.renderScale;
-    const double columns = cropSection.hSpan() == 360 ? evenWidth(exact) : exact;
+    const double columns = widthFor(getFullWidth() * options.config.renderScale, cropSection);
     width = truncatedSide(columns);
-    height = truncatedSide(heightFor(columns, cropSection, !sphericalDisplay));
+    height = truncatedSide(heightFor(columns, cropSection, !sphericalDisplay) + 0.5);
 }
 
 tImageSection PanoramaMultiRow::outputSection() const

@@ -97,6 +97,14 @@ TEST(Rendering, SizesFollowSectionAndProjectionAndRefuseNonsense)
     EXPECT_EQ(sizeOf(sphere, 1e12, tTransformType::spherical), refused);
     EXPECT_EQ(sizeOf(sphere, NAN, tTransformType::spherical), refused);
 
+    // What is announced is what a render gives, also where both sides are rounded up.
+    tSize announced;
+    scene.engine.cropSection = {0, 100.1, -10, 10.4};
+    scene.engine.options.config.renderScale = 99.9;
+    scene.engine.projectedRenderSize(announced.width, announced.height);
+    EXPECT_EQ(announced, sizeOf(scene.engine.cropSection, 99.9, tTransformType::spherical));
+
+    scene.engine.cropSection = sphere;
     scene.engine.options.config.renderScale = 0.3;
     EXPECT_EQ(scene.engine.limitRenderScale(12.5e-6), 0.3);
     EXPECT_DOUBLE_EQ(scene.engine.limitRenderScale(2e-6), 0.2);
