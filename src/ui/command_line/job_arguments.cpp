@@ -5,6 +5,8 @@
 #include <QFileInfo>
 #include <QMap>
 
+#include <optional>
+
 using namespace vlx;
 
 namespace {
@@ -59,6 +61,21 @@ void setValue(cmdParameters& parameters, char option, const QString& value)
         parameters.scale = number == 0 ? 1 : std::clamp(number, smallestScale, 1.0);
         break;
     }
+}
+
+/// The arguments are parsed before and after the program has started, but a pipe gives its text only once.
+std::optional<QString> parameterText(const QString& path)
+{
+    static QMap<QString, QString> drainedPipes;
+    if (drainedPipes.contains(path))
+        return drainedPipes[path];
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const QString text = QString::fromUtf8(file.readAll());
+    if (file.isSequential())
+        drainedPipes[path] = text;
+    return text;
 }
 
 class Parser {
@@ -120,13 +137,12 @@ private:
     void continueInFile(const QString& path)
     {
         const QString resolved = QFileInfo(path).canonicalFilePath();
-        QFile file(path);
         if (filesRead_.contains(resolved)) {
             job_.error = QString("Error: the parameter file %1 refers back to itself").arg(path);
             remaining_.removeFirst();
-        } else if (file.open(QIODevice::ReadOnly)) {
+        } else if (const std::optional<QString> text = parameterText(path)) {
             filesRead_.append(resolved);
-            remaining_ = splitArgs(QString::fromUtf8(file.readAll()));
+            remaining_ = splitArgs(*text);
         }
     }
 

@@ -21,7 +21,7 @@ std::wstring FileChooser::GetFilter() const
 
 QString getFilterExtension(const QString& fileType)
 {
-    static const QRegularExpression firstPattern(R"(\*([^*; )]*))");
+    static const QRegularExpression firstPattern(R"(\*(\.[^*; )]+))");
     return firstPattern.match(fileType).captured(1);
 }
 

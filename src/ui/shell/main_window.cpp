@@ -160,7 +160,9 @@ void VexloraQT::closeEvent(QCloseEvent* event)
     }
     closing_ = true;
     writePreferences();
-    writeMainWindowPosition(*this);
+    // The window of a job stood on no real screen.
+    if (!Messages::unattended)
+        writeMainWindowPosition(*this);
     if (Toolbox)
         Toolbox->hide();
 }

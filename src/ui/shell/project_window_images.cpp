@@ -3,9 +3,9 @@
 #include "model/multi_row/panorama_multi_row.h"
 #include "model/project/editor_helper.h"
 #include "ui/image_manager/image_manager.h"
+#include "ui/shell/commands/command_steps.h"
 #include "ui/shell/main_window.h"
 #include "ui/shell/messages.h"
-#include "ui/shell/progress.h"
 #include "ui/shell/project_window.h"
 #include "ui/shell/shell_events.h"
 #include "ui/widgets/language/formatted.h"
@@ -159,16 +159,8 @@ void MDIChildWin::DropFiles(const QList<QUrl>& urls)
         return;
     }
 
-    const WaitCursor waiting;
-    {
-        const ProgressScope progress;
-        if (panorama()->loadImages(paths, globalConfig.exifAutoRotate, nullptr, globalConfig.singleRowMegapixels,
-                                   /*quiet=*/false))
-            globalConfig.importDir = extractFilePath(paths.front());
-    }
-    DavoRado->CheckZoom();
-    enterEditMode(tPanoEditMode::imageSelection, -1);
-    imagesChanged(UpdateLevel::everything);
+    if (importImages(this, paths, /*quiet=*/false))
+        globalConfig.importDir = extractFilePath(paths.front());
 }
 
 bool MDIChildWin::CheckTempDirSpace()

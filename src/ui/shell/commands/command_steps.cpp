@@ -50,7 +50,7 @@ bool importImages(MDIChildWin* window, const std::vector<std::wstring>& paths, b
     DavoRado->CheckZoom();
     window->enterEditMode(tPanoEditMode::imageSelection, -1);
     DavoRado->UpdateControls();
-    refreshViews(window);
+    refreshViews(window, UpdateLevel::everything);
     window->rearrangeImageManagerItems();
     return complete;
 }

@@ -103,6 +103,7 @@ void placeByMetadata(MDIChildWin* window)
     }
     window->renderer()->setInvalid();
     refreshViews(window, UpdateLevel::everything);
+    DavoRado->UpdateControls();
 }
 
 } // namespace
