@@ -1,6 +1,7 @@
 // Renders the program's bitmap resources at build time, so that the project keeps only their drawings.
 // Usage: vexlora_artwork ARTWORK_FOLDER OUTPUT_FOLDER
 
+#include "hotspot_symbols.h"
 #include "picture_bundle.h"
 #include "sprite_sheets.h"
 
@@ -50,6 +51,7 @@ int main(int argc, char** argv)
 
     PictureBundle bundle(arguments[2]);
     addDrawings(bundle, arguments[1]);
+    addHotspotSymbols(bundle);
     addSpriteSheets(bundle);
     return bundle.writeIndex("pictures.qrc") ? EXIT_SUCCESS : EXIT_FAILURE;
 }

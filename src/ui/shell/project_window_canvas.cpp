@@ -8,6 +8,7 @@
 #include "ui/shell/project_window.h"
 #include "ui/shell/shell_events.h"
 #include "ui/toolboxes/details/toolbox_details.h"
+#include "ui/toolboxes/hotspots/toolbox_hotspots.h"
 #include "ui/toolboxes/tool_dialog.h"
 
 #include <QMouseEvent>
@@ -128,6 +129,10 @@ bool MDIChildWin::eventFilter(QObject* watched, QEvent* event)
 
 bool MDIChildWin::canvasKeyPressed(int key)
 {
+    if (edit()->mode() == tPanoEditMode::hotspots && key == Qt::Key_Delete) {
+        Toolbox->hotspots()->delHSButtonClicked();
+        return true;
+    }
     if (edit()->mode() == tPanoEditMode::details)
         for (const auto& [tileKey, press] : tileKeys)
             if (key == tileKey) {

@@ -16,6 +16,7 @@
 #include "ui/toolboxes/grid/toolbox_grid_align.h"
 #include "ui/toolboxes/hdr/toolbox_hdr.h"
 #include "ui/toolboxes/horizon/toolbox_horizon.h"
+#include "ui/toolboxes/hotspots/toolbox_hotspots.h"
 #include "ui/toolboxes/mode_pages.h"
 #include "ui/toolboxes/post_processing/toolbox_post_processing.h"
 #include "ui/toolboxes/render/toolbox_render.h"
@@ -89,6 +90,7 @@ void ToolboxDialog::createPages()
     pages_[Page::graphics] = std::make_unique<ToolboxGraphics>(this);
     pages_[Page::details] = std::make_unique<ToolboxDetails>(this);
     pages_[Page::blend] = std::make_unique<ToolboxBlend>(this);
+    pages_[Page::hotspots] = std::make_unique<ToolboxHotspots>(this);
     pages_[Page::hdr] = std::make_unique<ToolboxHDR>(this);
     pages_[Page::postProcessing] = std::make_unique<ToolboxPostProcessing>(this);
 
@@ -120,6 +122,11 @@ ToolboxDetails* ToolboxDialog::details() const
 ToolboxPostProcessing* ToolboxDialog::postProcessing() const
 {
     return static_cast<ToolboxPostProcessing*>(page(Page::postProcessing));
+}
+
+ToolboxHotspots* ToolboxDialog::hotspots() const
+{
+    return static_cast<ToolboxHotspots*>(page(Page::hotspots));
 }
 
 void ToolboxDialog::setCurrentTool(ToolboxBase* tool)

@@ -12,6 +12,7 @@ class QPushButton;
 class ToolboxDetails;
 class ToolboxFocal;
 class ToolboxGridAlign;
+class ToolboxHotspots;
 class ToolboxPostProcessing;
 class Ui_ToolboxDialog;
 
@@ -57,6 +58,7 @@ public:
     ToolboxFocal* focal() const;
     ToolboxGridAlign* gridAlign() const;
     ToolboxDetails* details() const;
+    ToolboxHotspots* hotspots() const;
     ToolboxPostProcessing* postProcessing() const;
 
     ToolboxBase* currentTool() const { return current_; }

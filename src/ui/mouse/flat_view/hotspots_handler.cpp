@@ -85,7 +85,6 @@ void HotspotsMouseHandler::place(tpoint pixel)
 {
     const Placement placement = *pending_;
     cancelPlacement();
-    createNew = false;
 
     Hotspots& hotspots = *panorama.hotspots;
     const int index = hotspots.addHotspot(Hotspots::createHotspot(

@@ -31,9 +31,6 @@ public:
     void cancelPlacement();
     bool isPlacing() const { return pending_.has_value(); }
 
-    /// For the toolbox: its next choice of a symbol makes a new hotspot. Every placement clears it.
-    bool createNew = false;
-
 private:
     struct Hit {
         hotSpotv3* hotspot = nullptr;
