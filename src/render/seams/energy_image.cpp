@@ -168,6 +168,26 @@ uint8_t energyOfDelta(const P& delta)
     return toEnergy(gain * size * size);
 }
 
+/// Opaque inside the overlap and empty outside. Only half floats keep the difference's sign.
+template <class P>
+void overlapDifference(StreamImage& difference, const StreamImage& covered, const StreamImage& accumulated,
+                       const StreamImage& layer)
+{
+    parallelFor(0, difference.height(), [&](int y) {
+        const LockedRow<const uint8_t> bits(covered, y);
+        const LockedRow<const P> a(accumulated, y);
+        const LockedRow<const P> b(layer, y);
+        const LockedRow<P> row(difference, y);
+        for (int x = 0; x < difference.width(); ++x) {
+            const bool inside = bits[x] >= coverage::both;
+            row[x] = P::filled(inside ? tDefaultPixel::opaqueBlack : tDefaultPixel::transparentBlack);
+            const Float4 change = detailOf(a[x], unitColor(b[x])) * (P::isFloating ? 1 : maxLevelValue);
+            if (inside)
+                storeColour(row[x], std::is_same_v<P, PixelHalf> ? change : absolute(change));
+        }
+    });
+}
+
 } // namespace
 
 std::unique_ptr<StreamImage> createEnergyImage(const StreamImage& covered, const SeamGuides& guides, bool wrap)
@@ -203,6 +223,40 @@ std::unique_ptr<StreamImage> createEnergyImageFromLp(const StreamImage& covered,
         });
     });
     return energy;
+}
+
+std::unique_ptr<StreamImage> createEnergyImage(const StreamImage& covered, const StreamImage& accumulated,
+                                               const StreamImage& layer, int levels, bool wrap)
+{
+    std::unique_ptr<StreamImage> energy;
+    dispatchLevelPixel(accumulated.pixelType(), [&]<class P>(P) {
+        StreamImage difference(covered.width(), covered.height(), P::type);
+        overlapDifference<P>(difference, covered, accumulated, layer);
+        summedLaplace(difference, levels, wrap);
+        energy = mapOverlap(covered, [&](int y) {
+            return [row = LockedRow<const P>(difference, y), &curve = energyCurve()](int x) {
+                constexpr Float4 channelWeights{0.3f, 0.59f, 0.11f, 0};
+                const float size = weightedSize(unitColor(row[x]), channelWeights);
+                return curve[toEnergy(255 * (P::isFloating ? std::sqrt(size) : size))];
+            };
+        });
+    });
+    return energy;
+}
+
+void summedLaplace(StreamImage& image, int levels, bool wrap)
+{
+    constexpr int fewestLevels = 3;
+    StreamPyramid pyramid;
+    pyramid.alloc(std::max(levels, fewestLevels), &image, wrap, tDefaultPixel::opaqueBlack);
+    for (int level = 0; level + 1 < pyramid.size(); ++level) {
+        const trect whole = pyramid[level]->bounds();
+        PyramidOperations::reduceLevel(pyramid[level], pyramid[level + 1], whole, wrap);
+        PyramidOperations::expandLevel(pyramid[level + 1], pyramid[level], whole, laplaceType::SubPlain, wrap);
+    }
+    for (int level = pyramid.size() - 2; level > 0; --level)
+        PyramidOperations::expandLevel(pyramid[level], pyramid[level - 1], pyramid[level - 1]->bounds(),
+                                       laplaceType::AddPlain, wrap);
 }
 
 } // namespace vlx::VxRenderer

@@ -25,4 +25,11 @@ std::unique_ptr<StreamImage> createEnergyImageFromLp(const StreamImage& covered,
                                                      const StreamPyramid& layer, StreamPyramid& delta, int depth,
                                                      bool wrap);
 
+/// From the detail that `levels` pyramid levels, at least three, find in the difference of two whole images.
+std::unique_ptr<StreamImage> createEnergyImage(const StreamImage& covered, const StreamImage& accumulated,
+                                               const StreamImage& layer, int levels, bool wrap);
+
+/// Replaces an image by the sum of its band-pass levels, which is the image without its coarsest level.
+void summedLaplace(StreamImage& image, int levels, bool wrap);
+
 } // namespace vlx::VxRenderer

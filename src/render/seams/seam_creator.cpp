@@ -135,6 +135,14 @@ void SeamCreator::makeBlendSeams(const NFT& tool, Pyramids& pyramids, const trec
         status.ioError = true;
 }
 
+bool SeamCreator::determineBlendSeams(const NFT& tool, const StreamImage& accumulated, const StreamImage& layer,
+                                      StreamImage& mask, const trect& rect) const
+{
+    const auto energy = options.adaptive ? createEnergyImage(mask, accumulated, layer, getLevels(), wrap360) : nullptr;
+    const SeamGuides guides{.accumulated = &accumulated, .layer = &layer, .energy = energy.get()};
+    return tool.nearestFeatureTransform(&mask, rect, wrap360, guides) && !(energy && energy->getErrorStatus());
+}
+
 void SeamCreator::mergePyramid(Pyramids& pyramids)
 {
     const BlenderStatus silent;

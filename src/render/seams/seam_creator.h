@@ -26,6 +26,11 @@ public:
     bool getSeams(const ProjectionSteps& steps, int layer, const std::vector<RenderImage>& images,
                   std::vector<BlendMask>& masks);
 
+    /// Places one seam between two whole images of the working size, without their pyramids. `mask` and `rect` come
+    /// from the tool's createImageMasks(). False after a disk failure.
+    bool determineBlendSeams(const NFT& tool, const StreamImage& accumulated, const StreamImage& layer,
+                             StreamImage& mask, const trect& rect) const;
+
     /// The pyramid level, 1 .. 3, at which the seams of a panorama of this size are placed.
     static constexpr int getNFTLevel(uint64_t width, uint64_t height)
     {

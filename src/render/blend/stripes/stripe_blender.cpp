@@ -96,7 +96,7 @@ void StripeBlender::initProjection(Step& step, const ProjectionLayer& indices,
         layer.projection->update(layer.renderImages, w, h, Renderer::getMapping(w, h, section.fov, section.type),
                                  Renderer::getInverseMapping(w, h, section.fov, section.type),
                                  tmatrix4x4<double>::identity(),
-                                 /*wrap=*/false);
+                                 /*wrap=*/true);
     }
 
     bool reachesOutput = false;
