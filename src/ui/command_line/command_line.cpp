@@ -72,6 +72,7 @@ private:
     bool render();
     bool saveRendered();
 
+    bool sparesSources() const;
     bool align();
     bool prepareRender();
     bool saveViewer(VxRenderer::StreamImage& image) const;
@@ -89,8 +90,10 @@ bool Job::runOnImages()
         return fail("Error creating the project");
     ShellEvent::send(ShellEvent::commandLineDone);
 
+    if (!arguments_.initialFolder.isEmpty() && !QFileInfo(arguments_.initialFolder).isDir())
+        return fail(loadingFailed + "\nCannot find the folder " + arguments_.initialFolder);
     const CurrentFolder folder(arguments_.initialFolder.toStdWString());
-    if (!loadImages() || (parameters_.align && !align()))
+    if (!loadImages() || !sparesSources() || (parameters_.align && !align()))
         return false;
     if (!parameters_.render)
         return !arguments_.wantsOutput() || fail(savingFailed + " Nothing is rendered without -pR.");
@@ -154,6 +157,8 @@ bool Job::runOnProject()
     if (!DavoRado->loadProject(path, /*fromChooser=*/false, /*noRender=*/rendersAnew))
         return fail("Error loading project " + arguments_.project);
     window_ = DavoRado->activeProject();
+    if (!sparesSources())
+        return false;
 
     SavePanoramaSettings& settings = window_->project()->saveSettings();
     const bool imageNameTaken = takeOutputName(arguments_.imageOutput, settings.ldrFileName);
@@ -214,6 +219,16 @@ bool Job::saveRendered()
         saved = saveViewer(*image);
     }
     return saved || fail(savingFailed);
+}
+
+bool Job::sparesSources() const
+{
+    const QFileInfo output(arguments_.imageOutput);
+    const PanoramaBase* panorama = window_->panorama();
+    for (int i = 0; i < panorama->images.size(); ++i)
+        if (output.exists() && output == QFileInfo(QString::fromStdWString(GetImageFilePath(panorama, i))))
+            return fail(savingFailed + QString(" %1 is one of the input images.").arg(arguments_.imageOutput));
+    return true;
 }
 
 bool Job::align()

@@ -15,7 +15,7 @@ using testing::HasSubstr;
 class Program : public testing::Test {
 protected:
     /// The exit code, or -1 when the program crashed or waited for a click.
-    int run(const QString& arguments)
+    int run(const QString& arguments, const QByteArray& input = {})
     {
         constexpr int patienceMilliseconds = 240'000;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -27,6 +27,8 @@ protected:
         program.setProcessEnvironment(environment);
         program.setWorkingDirectory(folder.qfile(""));
         program.start(QCoreApplication::applicationDirPath() + "/Vexlora", arguments.split(' '));
+        program.write(input);
+        program.closeWriteChannel();
         const bool ended = program.waitForFinished(patienceMilliseconds);
         output = program.readAllStandardOutput().toStdString();
         errors = program.readAllStandardError().toStdString();
@@ -104,7 +106,7 @@ TEST_F(Program, StitchesPhotographsIntoAPictureOfTheScene)
 TEST_F(Program, ScalesTheRenderAndTakesArgumentsFromAFile)
 {
     writePhotographs(folder, smallRow());
-    ASSERT_EQ(run("-pA -pR -o full.jpg -x" + photos), 0) << errors;
+    ASSERT_EQ(run("-P /dev/stdin", "-pA -pR -o full.jpg -x" + photos.toUtf8()), 0) << errors;
 
     ASSERT_TRUE(QDir(folder.qfile("")).mkdir("sub"));
     write("job.txt", "-pA -pR -ps 0.5 -i sub -o \"half size.jpg\" -x ../photo0.png ../photo1.png ../photo2.png\n");
@@ -149,6 +151,8 @@ TEST_F(Program, AFailedJobSaysWhyAndLeavesNoOutput)
         {"-pR -o out.jpg -x" + photos, "Error rendering panorama"},
         {"-ms -pA -pR -o out.jpg -x" + photos, "panorama mode only"},
         {"-o out.jpg -x" + photos, "Error saving panorama!"},
+        {"-i missing -pA -pR -o out.jpg -x" + photos, "Cannot find the folder"},
+        {"-pA -pR -o ./photo1.png -x" + photos, "one of the input images"},
         {"-pA -pR -o missing/out.jpg -x" + photos, "Error saving panorama!"},
     };
     for (const auto& [arguments, message] : jobs) {

@@ -20,10 +20,10 @@ void touch(const QString& path)
 TEST(FileTypes, SurviveBeingReadBackAndExtended)
 {
     ISaveDialog dialog(/*hasFixedFormat=*/true);
-    dialog.SetFilter(L"TIFF (*.tif;*.tiff)|*.tif;*.tiff||*.dropped|Any");
-    EXPECT_EQ(dialog.GetFilter(), L"TIFF (*.tif *.tiff)||Any|");
+    dialog.SetFilter(L"TIFF (*.tif;*.tiff)|*.tif;*.tiff||*.dropped|Any (*.*)");
+    EXPECT_EQ(dialog.GetFilter(), L"TIFF (*.tif *.tiff)||Any (*.*)|");
     dialog.SetFilter(dialog.GetFilter() + L"|PNG (*.png)|*.png");
-    EXPECT_EQ(dialog.GetFilter(), L"TIFF (*.tif *.tiff)||Any||PNG (*.png)|");
+    EXPECT_EQ(dialog.GetFilter(), L"TIFF (*.tif *.tiff)||Any (*.*)||PNG (*.png)|");
 
     EXPECT_EQ(dialog.GetFilterExt(), L"");
     for (const auto& [index, extension] : {std::pair{-5, L".tif"}, {2, L""}, {3, L".png"}, {4, L".png"}}) {
