@@ -1,6 +1,7 @@
 #include "ui/image_manager/image_manager.h"
 
 #include "model/engine/panorama_base.h"
+#include "model/project/current_image.h"
 #include "model/project/editor_helper.h"
 #include "ui/image_manager/cell_texts.h"
 #include "ui/image_manager/thumb_image.h"
@@ -151,7 +152,7 @@ void ImageManageWidget::rearrangeItems()
     std::vector<int> selected;
     window_->edit()->getSelected(selected);
     selectImages(selected);
-    setFocus(window_->edit()->currentIndex());
+    setFocus(vlx::currentImage(*window_->project()));
 }
 
 void ImageManageWidget::updateImageItem(int group, int position)
@@ -267,9 +268,11 @@ void ImageManageWidget::reportSelection()
 
 void ImageManageWidget::reportCurrentImage(int image)
 {
-    if (image == window_->edit()->currentIndex())
+    if (image == vlx::currentImage(*window_->project()))
         return;
-    window_->edit()->setCurrentIndex(image);
+    vlx::setCurrentImage(*window_->project(), image);
+    if (window_->multiRow() && vlx::PanoInterface->toolboxVisible())
+        vlx::PanoInterface->toolboxUpdate();
     window_->repaintPano();
     DavoRado->UpdateControls();
 }

@@ -1,6 +1,7 @@
 #include "core/text/file_names.h"
 #include "files/project/project_file.h"
 #include "model/multi_row/panorama_multi_row.h"
+#include "model/project/current_image.h"
 #include "model/project/editor_helper.h"
 #include "ui/image_manager/image_manager.h"
 #include "ui/shell/commands/command_steps.h"
@@ -46,7 +47,7 @@ void MDIChildWin::updateImgManagerSelection()
     std::vector<int> selected;
     edit()->getSelected(selected);
     imageManager_->selectImages(selected);
-    imageManager_->setFocus(edit()->currentIndex());
+    imageManager_->setFocus(vlx::currentImage(*project()));
 }
 
 void MDIChildWin::updateImgManagerImage(int index)
@@ -95,9 +96,9 @@ bool MDIChildWin::selectImages(const std::vector<int>& indices)
 
 void MDIChildWin::setCurrentIndex(int index)
 {
-    if (imageManager_)
-        imageManager_->setFocus(index);
     edit()->setCurrentIndex(index);
+    if (imageManager_)
+        imageManager_->setFocus(vlx::currentImage(*project()));
 }
 
 bool MDIChildWin::rotate(int degrees, bool selectedOnly)
