@@ -162,27 +162,28 @@ void Layer2DIn3DMove(const VirtualCamera& camera, tpoint pixel, _tpointd grabbed
     Layer2DIn2DMove(getNormalized3DCoords(camera, pixel, sphericalDisplay), grabbed, layer, aspect, /*wrap=*/true);
 }
 
-void Layer2DIn2DRotate(_tpointd current, _tpointd press, _LayerImage& layer, double startRotation)
+void Layer2DIn2DRotate(_tpointd current, _tpointd press, _LayerImage& layer, double startRotation, double aspect)
 {
     const auto bearing = [&](_tpointd pointer) {
-        return pointer == positionOf(layer) ? 0 : pi - std::atan2(pointer.x - layer.x, pointer.y - layer.y);
+        return pointer == positionOf(layer) ? 0 : pi - std::atan2(pointer.x - layer.x, (pointer.y - layer.y) / aspect);
     };
     layer.rotation = wrapAngle(startRotation + bearing(current) - bearing(press), twoPi);
 }
 
-void Layer2DIn2DRotate(LonLat current, LonLat press, _LayerImage& layer, double startRotation, bool sphericalDisplay)
+void Layer2DIn2DRotate(LonLat current, LonLat press, _LayerImage& layer, double startRotation, bool sphericalDisplay,
+                       double aspect)
 {
     Layer2DIn2DRotate(getNormalized2DCoords(current, sphericalDisplay), getNormalized2DCoords(press, sphericalDisplay),
-                      layer, startRotation);
+                      layer, startRotation, aspect);
 }
 
 void Layer2DIn3DRotate(const VirtualCamera& camera, tpoint current, tpoint press, _LayerImage& layer,
-                       double startRotation, bool sphericalDisplay)
+                       double startRotation, bool sphericalDisplay, double aspect)
 {
     const auto flat = [&](tpoint pixel) {
         return beside(layer, getNormalized3DCoords(camera, pixel, sphericalDisplay));
     };
-    Layer2DIn2DRotate(flat(current), flat(press), layer, startRotation);
+    Layer2DIn2DRotate(flat(current), flat(press), layer, startRotation, aspect);
 }
 
 void Layer2DIn2DScale(_tpointd current, _tpointd press, _LayerImage& layer, double startScale, double maxScale)

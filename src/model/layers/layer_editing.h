@@ -38,11 +38,13 @@ void Layer2DIn2DMove(LonLat pointer, _tpointd grabbed, _LayerImage& layer, bool 
 void Layer2DIn3DMove(const VirtualCamera& camera, tpoint pixel, _tpointd grabbed, _LayerImage& layer,
                      bool sphericalDisplay, double aspect);
 
-/// Turn a flat layer by the angle that the pointer has swept around it since the press.
-void Layer2DIn2DRotate(_tpointd current, _tpointd press, _LayerImage& layer, double startRotation);
-void Layer2DIn2DRotate(LonLat current, LonLat press, _LayerImage& layer, double startRotation, bool sphericalDisplay);
+/// Turn a flat layer by the angle that the pointer has swept around it since the press. `aspect` is the width
+/// over the height of what the positions are fractions of.
+void Layer2DIn2DRotate(_tpointd current, _tpointd press, _LayerImage& layer, double startRotation, double aspect);
+void Layer2DIn2DRotate(LonLat current, LonLat press, _LayerImage& layer, double startRotation, bool sphericalDisplay,
+                       double aspect);
 void Layer2DIn3DRotate(const VirtualCamera& camera, tpoint current, tpoint press, _LayerImage& layer,
-                       double startRotation, bool sphericalDisplay);
+                       double startRotation, bool sphericalDisplay, double aspect);
 
 /// Scale a flat layer as the pointer's distance from it has changed. Its longer side stays within `maxScale`, or
 /// within half the view's width.

@@ -153,7 +153,7 @@ TEST_F(LayersTest, ThePickGoesToTheNearestCentreOrToTheSelection)
 TEST_F(LayersTest, DragsAlongTheAxesTurnAndScaleWithinLimits)
 {
     _LayerImage& layer = add(0.5, 0.5, 0.1, test::coordinateChart(20, 40));
-    Layer2DIn2DRotate(_tpointd{0.5, 0.6}, _tpointd{0.6, 0.5}, layer, 0);
+    Layer2DIn2DRotate(_tpointd{0.5, 0.6}, _tpointd{0.6, 0.5}, layer, 0, /*aspect=*/2);
     EXPECT_NEAR(layer.rotation, halfPi, 1e-12);
     Layer2DIn2DScale(LonLat{4, 0}, LonLat{3.2, 0}, layer, 0.1, true);
     EXPECT_EQ(layer.scale, 0.25);

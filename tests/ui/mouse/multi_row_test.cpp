@@ -177,6 +177,32 @@ TEST_P(BothViews, ALayerFollowsTheMouseAndGrowsByItsEdge)
     EXPECT_NEAR(layers.getImageList()[0].scale, 0.12, 0.01);
 }
 
+TEST_P(BothViews, ACornerTurnsALayerWithTheMouse)
+{
+    enter(tPanoEditMode::graphics, GetParam());
+    LayerImages& layers = *engine().layerImages;
+    layers.addImage(std::make_unique<InputImage>(plain(200, 200, Pixel8{0, 0, 255, 0})), L"logo.png", 0.5, 0.5, 0.08);
+    _LayerImage& layer = layers.getImageList()[0];
+    layer.image->projection.orientation = {180, 0, 0, 30};
+    renderer().viewTo(pi, 0, project().displayProps());
+    window.view();
+    const auto pointAt = [&](QPoint position) { return geometry()->layerAt({position.x(), position.y()}).point; };
+    const QPoint centre = middle();
+
+    for (const bool spherical : {false, true}) {
+        layer.isSpherical = spherical;
+        QPoint corner;
+        while (pointAt(centre + corner).x > 10)
+            corner -= QPoint(1, 1);
+        const QPoint turned(0, qRound(corner.y() * std::numbers::sqrt2));
+        const _tpointd grip = pointAt(centre + corner);
+        Mouse(viewport()).drag(centre + corner, centre + turned);
+        EXPECT_NEAR(pointAt(centre + turned).x, grip.x, 6) << spherical;
+        EXPECT_NEAR(pointAt(centre + turned).y, grip.y, 6) << spherical;
+        EXPECT_NEAR(pointAt(centre).x, 100, 6) << spherical;
+    }
+}
+
 TEST_F(MultiRowMouse, AHorizonDragTurnsThePanoramaAsAWhole)
 {
     enter(tPanoEditMode::horizon, tDisplayMode::view2D);

@@ -72,7 +72,8 @@ public:
 
     void rotateFlatLayer(_LayerImage& layer, const Stroke& stroke) const override
     {
-        Layer2DIn3DRotate(camera_, stroke.pixel, stroke.press, layer, stroke.startRotation, spherical_);
+        Layer2DIn3DRotate(camera_, stroke.pixel, stroke.press, layer, stroke.startRotation, spherical_,
+                          mapAspect(spherical_));
     }
 
     void scaleLayer(_LayerImage& layer, const Stroke& stroke) const override
@@ -134,7 +135,8 @@ public:
     {
         const std::optional<LonLat> pointer = lonLatAt(stroke.pixel), press = lonLatAt(stroke.press);
         if (pointer && press)
-            Layer2DIn2DRotate(*pointer, *press, layer, stroke.startRotation, map_.isSpherical());
+            Layer2DIn2DRotate(*pointer, *press, layer, stroke.startRotation, map_.isSpherical(),
+                              mapAspect(map_.isSpherical()));
     }
 
     void scaleLayer(_LayerImage& layer, const Stroke& stroke) const override
@@ -177,7 +179,7 @@ public:
     void rotateFlatLayer(_LayerImage& layer, const Stroke& stroke) const override
     {
         Layer2DIn2DRotate(normalizedPosition(stroke.pixel), normalizedPosition(stroke.press), layer,
-                          stroke.startRotation);
+                          stroke.startRotation, width() / height());
     }
 
     void scaleLayer(_LayerImage& layer, const Stroke& stroke) const override
