@@ -67,16 +67,6 @@ void DisplayProps::setVertBarPosition(int position)
     canvas_->scrollBars(vertical, ScrollCanvasWidget::SetPosition, position);
 }
 
-int DisplayProps::getHorzBarRange() const
-{
-    return canvas_->scrollBars(horizontal, ScrollCanvasWidget::GetExtent);
-}
-
-int DisplayProps::getVertBarRange() const
-{
-    return canvas_->scrollBars(vertical, ScrollCanvasWidget::GetExtent);
-}
-
 void DisplayProps::setScrollPosition(tpoint position)
 {
     canvas_->setScrollPosition({position.x, position.y});
@@ -86,16 +76,21 @@ void DisplayProps::UpdateScrollBars()
 {
     if (!engine_)
         return;
+    extent_ = contentExtent();
+    canvas_->setContentSize({extent_.width, extent_.height});
+}
+
+tSize DisplayProps::contentExtent() const
+{
     if (!engine_->isMultiRow() && project_->edit()->mode() == tPanoEditMode::imageSelection) {
         const trect strip = PreviewRenderer::getImgSelectPositions(nullptr, engine_, this);
-        canvas_->setContentSize({strip.right, strip.bottom});
-        return;
+        return {strip.right, strip.bottom};
     }
     const tSize content = engine_->SizeUpdate();
     const bool zoomed = !engine_->isMultiRow() || engine_->status.displayMode == tDisplayMode::view2D ||
                         engine_->status.processingStep >= ProcessingStep::rendered;
     const int level = zoomed ? zoomLevel : 0;
-    canvas_->setContentSize({scale(content.width, level), scale(content.height, level)});
+    return {scale(content.width, level), scale(content.height, level)};
 }
 
 void DisplayProps::img2win(trect& rect) const

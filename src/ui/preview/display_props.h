@@ -47,8 +47,9 @@ public:
     int getVertBarPosition() const;
     void setHorzBarPosition(int position);
     void setVertBarPosition(int position);
-    int getHorzBarRange() const;
-    int getVertBarRange() const;
+    /// The size of the content at the last UpdateScrollBars(). The scroll bars forget one below the viewport's.
+    int getHorzBarRange() const { return extent_.width; }
+    int getVertBarRange() const { return extent_.height; }
     tpoint scrollPosition() const { return {getHorzBarPosition(), getVertBarPosition()}; }
     void setScrollPosition(tpoint position);
     /// Sets both extents for the present content and zoom.
@@ -115,12 +116,14 @@ private:
 
     /// Sets the level and keeps the image point at `anchor`, a window position, in place.
     void zoomAbout(tpoint anchor, int level);
+    tSize contentExtent() const;
     int fittingLevel(tSize content) const;
     void zoomToCoveredSection(PanoramaMultiRow& engine);
 
     PanoramaProject* project_;
     PanoramaBase* engine_;
     ScrollCanvasWidget* canvas_;
+    tSize extent_{0, 0};
     bool showGrid_;
 };
 

@@ -40,7 +40,9 @@ QSize contentOf(const MDIChildWin& window)
 
 QSize scrolledSize(const MDIChildWin& window)
 {
-    return {window.displayProps()->getHorzBarRange(), window.displayProps()->getVertBarRange()};
+    const vlx::DisplayProps& props = *window.displayProps();
+    return {std::max(props.getHorzBarRange(), props.viewportSize().width),
+            std::max(props.getVertBarRange(), props.viewportSize().height)};
 }
 
 /// The part in view, in fractions of the whole.

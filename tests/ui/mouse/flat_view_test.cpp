@@ -2,9 +2,12 @@
 #include "model/single_row/panorama_single_row.h"
 #include "support/main_window.h"
 #include "support/mouse.h"
+#include "support/pano_images.h"
 #include "ui/mouse/flat_view/hotspots_handler.h"
 #include "ui/mouse/flat_view/scroll_handler.h"
+#include "ui/mouse/objects/view_geometry.h"
 #include "ui/preview/preview_renderer.h"
+#include "ui/preview/renderer_2d.h"
 #include "ui/shell/pano_scroll_canvas.h"
 
 #include <gtest/gtest.h>
@@ -159,6 +162,33 @@ TEST_F(FlatViewMouse, ACropEdgeCrossesItsOppositeACornerTurnsAndACircleHasASeam)
     EXPECT_EQ(corners, upright.corners);
 }
 
+TEST_F(FlatViewMouse, AClickPicksTheImageForExposureCorrection)
+{
+    enterStitched(tPanoEditMode::exposure);
+    const PanoImage& last = *row().images.workImg(2);
+    Mouse(viewport()).click(onScreen(last.info.posX + last.width() - 10, last.info.posY + 100));
+    EXPECT_EQ(project().edit()->currentIndex(), 2);
+}
+
+TEST_F(FlatViewMouse, ALayerIsMovedByItsMiddleAndTurnedByACorner)
+{
+    enterStitched(tPanoEditMode::graphics);
+    row().layerImages->addImage(std::make_unique<InputImage>(plain(200, 200, Pixel8{0, 0, 255, 0})), L"logo.png", 0.5,
+                                0.5, 100.0 / row().layoutWidth);
+    const auto pointAt = [&](QPoint position) {
+        return ViewGeometry::ofFlatPanorama(props())->layerAt({position.x(), position.y()}).point;
+    };
+    const QPoint start = onScreen(row().layoutWidth / 2, row().layoutHeight / 2), centre = start + QPoint(30, -10);
+
+    for (const auto& [from, to] : {std::pair{start, centre}, {centre + QPoint(46, -46), centre + QPoint(65, 0)}}) {
+        const _tpointd grip = pointAt(from);
+        Mouse(viewport()).drag(from, to);
+        EXPECT_NEAR(pointAt(to).x, grip.x, 4);
+        EXPECT_NEAR(pointAt(to).y, grip.y, 4);
+    }
+    EXPECT_NEAR(pointAt(centre).x, 100, 4);
+}
+
 TEST_F(FlatViewMouse, TheHorizonIsMarkedOnlyWhereOneIsWanted)
 {
     importRow();
@@ -232,6 +262,40 @@ TEST_F(FlatViewMouse, AHotspotIsPlacedByAClickDraggedAndCanGoWhileHovered)
     panorama.hotspots->clear();
     mouse.move(onScreen(250, 130));
     EXPECT_EQ(props().hoverHotspot, nullptr);
+}
+
+TEST_F(FlatViewMouse, AnEmbeddedSymbolGrowsByAnEdgeAndTurnsByACorner)
+{
+    window.advanceTo(ProcessingStep::rendered);
+    enter(tPanoEditMode::hotspots);
+    PanoramaBase& panorama = *project().panorama();
+    const std::wstring symbol = window.folder.file("symbol.png");
+    Scene().scan({0, 0, 200, 200}).save(QString::fromStdWString(symbol));
+    const QPoint centre = onScreen(panorama.layoutWidth / 2, panorama.layoutHeight / 2);
+    Mouse mouse(viewport());
+    dynamic_cast<HotspotsMouseHandler&>(*project().mouseHandler()).beginPlacement({.file = symbol}, Qt::CrossCursor);
+    mouse.click(centre);
+    hotSpotv3& hotspot = *panorama.hotspots->active();
+    hotspot.embedded = true;
+    const float size = hotspot.embedSize = 80.0f / float(panorama.layoutWidth);
+    window.view();
+
+    mouse.drag(centre + QPoint(38, 0), centre + QPoint(57, 0));
+    EXPECT_NEAR(hotspot.embedSize / size, 1.5, 0.05);
+
+    const auto pointAt = [&](QPoint position) {
+        _tpointd point{-100, -100};
+        panorama.hotspots->getHotspotAt(MapWindow::wholePanorama(panorama), props(),
+                                        {props().win2imgX(position.x()), props().win2imgY(position.y())},
+                                        {panorama.layoutWidth, panorama.layoutHeight}, 1, &point);
+        return point;
+    };
+    const QPoint from = centre + QPoint(55, -55), to = centre + QPoint(78, 0);
+    const _tpointd grip = pointAt(from);
+    mouse.drag(from, to);
+    EXPECT_NEAR(pointAt(to).x, grip.x, 4);
+    EXPECT_NEAR(pointAt(to).y, grip.y, 4);
+    EXPECT_NEAR(pointAt(centre).x, 100, 4);
 }
 
 } // namespace

@@ -112,6 +112,22 @@ TEST_F(MarkedPanorama, CameraTurnedToTheMarkShowsItInTheMiddle)
     }
 }
 
+TEST_F(MarkedPanorama, PostProcessingChangesThePictureButNotTheBackground)
+{
+    view.show(tDisplayMode::view3D);
+    renderer.viewTo(yaw, pitch, &view.props);
+    engine.options.hdrOptions.saturation = 0;
+    engine.options.hdrOptions.midtones = 50;
+    engine.postProcess.update();
+    for (const tPreviewType type : {tPreviewType::unblended, tPreviewType::multiBand}) {
+        previewType = type;
+        paintRefined();
+        EXPECT_NEAR(qRed(view.at(200, 150)), qGreen(view.at(200, 150)), 3) << int(type);
+        EXPECT_GT(qRed(view.at(150, 170)), 135) << int(type);
+        EXPECT_EQ(view.at(399, 0), EditorColors::editor_background) << int(type);
+    }
+}
+
 TEST_F(MarkedPanorama, UnblendedPictureIsKeptUntilItIsInvalidated)
 {
     view.show(tDisplayMode::view3D);
