@@ -21,7 +21,7 @@ using enum tDisplayMode;
 
 namespace {
 
-constexpr int tabWidth = dpiScaled(152);
+constexpr int leastTabWidth = dpiScaled(152);
 constexpr int tabBarHeight = int(39 * getDpiScale() + 0.5);
 
 QIcon tabIcon(tDisplayMode tab)
@@ -35,6 +35,18 @@ QString tabText(tDisplayMode tab)
     return tab == thumbnails ? QObject::tr("Einzelbilder")
            : tab == view3D   ? QObject::tr("3D-Ansicht")
                              : QObject::tr("2D-Ansicht");
+}
+
+/// All tabs are equally wide, with room for the longest text in the bold type of the selected one.
+int tabWidth(const QTabWidget& tabs)
+{
+    constexpr int margins = 32;
+    QFont bold = tabs.font();
+    bold.setBold(true);
+    int width = leastTabWidth;
+    for (const tDisplayMode tab : {thumbnails, view3D, view2D})
+        width = std::max(width, QFontMetrics(bold).horizontalAdvance(tabText(tab)) + tabs.iconSize().width() + margins);
+    return width;
 }
 
 toolboxAction actionAfter(tPanoEditMode mode)
@@ -205,7 +217,7 @@ void MDIChildWin::setUpTabs()
     for (const tDisplayMode tab : {thumbnails, view3D, view2D})
         tabs->setTabIcon(tabs->indexOf(tabPage(tab)), tabIcon(tab));
     tabs->setStyleSheet(
-        QString("QTabBar::tab:selected { font-weight:bold; } QTabBar::tab { width:%1px; }").arg(tabWidth));
+        QString("QTabBar::tab:selected { font-weight:bold; } QTabBar::tab { width:%1px; }").arg(tabWidth(*tabs)));
     tabs->setFixedHeight(0);
     connect(tabs, &QTabWidget::currentChanged, this, [this] {
         if (currentTab() != edit()->displayMode())
