@@ -1,4 +1,5 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="en_US" sourcelanguage="de_DE">
 <context>
     <name>BatchRenderWindow</name>
@@ -75,8 +76,8 @@
         <translation>Reset Status</translation>
     </message>
     <message>
-        <source>Status zurücksetzen auf "unterledigt"</source>
-        <translation>Reset the status to "not done"</translation>
+        <source>Status zurücksetzen auf &quot;unterledigt&quot;</source>
+        <translation>Reset the status to &quot;not done&quot;</translation>
     </message>
     <message>
         <source>Ordner öffnen</source>
@@ -612,10 +613,10 @@ Especially when shooting from a tripod, it fits an extra hand-held nadir (floor)
     <message>
         <source>Es können hier die Kontrollpunkte bearbeitet werden, welche die Bilder verbinden.
 Markieren Sie gemeinsame Elemente in zwei Bildern, um einen Kontrollpunkt einzufügen. Mit dem Flächen-Werkzeug können Sie gemeinsame Bereiche markieren, um Kontrollpunkte automatisch zu ergänzen.
-Mit "Entf" können bestehende Kontrollpunkte gelöscht werden. Schlecht platzierte Kontrollpunkte können durch Verschieben mit der Maus korrigiert werden.</source>
+Mit &quot;Entf&quot; können bestehende Kontrollpunkte gelöscht werden. Schlecht platzierte Kontrollpunkte können durch Verschieben mit der Maus korrigiert werden.</source>
         <translation>Here you can edit the control points that link the images.
 Mark the same feature in two images to add a control point. With the area tool, mark common areas to have control points added automatically.
-Press "Del" to delete control points. Badly placed ones can be corrected by dragging them.</translation>
+Press &quot;Del&quot; to delete control points. Badly placed ones can be corrected by dragging them.</translation>
     </message>
     <message>
         <source>Punkt-Werkzeug</source>
@@ -1456,16 +1457,16 @@ Continue?</translation>
         <translation>Load Curve...</translation>
     </message>
     <message>
-        <source>Fehler beim Öffnen von '%ls'</source>
-        <translation>Could not open '%ls'</translation>
+        <source>Fehler beim Öffnen von &apos;%ls&apos;</source>
+        <translation>Could not open &apos;%ls&apos;</translation>
     </message>
     <message>
         <source>Kurve speichern...</source>
         <translation>Save Curve...</translation>
     </message>
     <message>
-        <source>Fehler beim Speichern von '%ls'</source>
-        <translation>Could not save '%ls'</translation>
+        <source>Fehler beim Speichern von &apos;%ls&apos;</source>
+        <translation>Could not save &apos;%ls&apos;</translation>
     </message>
     <message>
         <source>Helligkeit/Kontrast</source>
@@ -1516,8 +1517,8 @@ Continue?</translation>
         <translation>Threshold</translation>
     </message>
     <message>
-        <source>Das Bildformat "%1" fehlt. Bitte prüfen Sie den Ordner "io" der Installation.</source>
-        <translation>The image format "%1" is missing. Please check the "io" folder of the installation.</translation>
+        <source>Das Bildformat &quot;%1&quot; fehlt. Bitte prüfen Sie den Ordner &quot;io&quot; der Installation.</source>
+        <translation>The image format &quot;%1&quot; is missing. Please check the &quot;io&quot; folder of the installation.</translation>
     </message>
     <message>
         <source>Fehler</source>
@@ -2200,40 +2201,40 @@ Do you want to replace it?</translation>
         <translation>Single-row panorama - post-process and output</translation>
     </message>
     <message>
-        <source>Mit 'Importieren...' können die Einzelbilder für das Panorama geladen werden.
+        <source>Mit &apos;Importieren...&apos; können die Einzelbilder für das Panorama geladen werden.
 
 Die Bilder können in beliebiger Reihenfolge und Lage vorliegen.
 
-Fahren Sie dann mit dem Einstellen der 'Vorgaben' oder 'Ausrichten' zum Panorama fort.</source>
-        <translation>Use 'Import...' to load the source images for the panorama.
+Fahren Sie dann mit dem Einstellen der &apos;Vorgaben&apos; oder &apos;Ausrichten&apos; zum Panorama fort.</source>
+        <translation>Use &apos;Import...&apos; to load the source images for the panorama.
 
 The images may be in any order and orientation.
 
-Then go on with 'Parameters' or 'Align'.</translation>
+Then go on with &apos;Parameters&apos; or &apos;Align&apos;.</translation>
     </message>
     <message>
-        <source>Mit 'Importieren...' können die Teilbilder des Dokuments geladen werden.
+        <source>Mit &apos;Importieren...&apos; können die Teilbilder des Dokuments geladen werden.
 
 Ordnen Sie die Bilder dann zunächst in der korrekten Reihenfolge an und drehen Sie die Bilder ggf. in die passende Lage.
 
-Fahren Sie dann mit dem 'Ausrichten' der Bilder fort.</source>
-        <translation>Use 'Import...' to load the pieces of the document.
+Fahren Sie dann mit dem &apos;Ausrichten&apos; der Bilder fort.</source>
+        <translation>Use &apos;Import...&apos; to load the pieces of the document.
 
 First put the images into the right order and, if needed, rotate them.
 
-Then go on with 'Align'.</translation>
+Then go on with &apos;Align&apos;.</translation>
     </message>
     <message>
-        <source>Mit 'Importieren...' können die Einzelbilder für das Panorama geladen werden.
+        <source>Mit &apos;Importieren...&apos; können die Einzelbilder für das Panorama geladen werden.
 
 Ordnen Sie die Bilder dann zunächst in der korrekten Reihenfolge an und drehen Sie die Bilder ggf. in die passende Lage.
 
-Fahren Sie dann mit dem Einstellen der 'Vorgaben' oder 'Ausrichten' zum Panorama fort.</source>
-        <translation>Use 'Import...' to load the source images for the panorama.
+Fahren Sie dann mit dem Einstellen der &apos;Vorgaben&apos; oder &apos;Ausrichten&apos; zum Panorama fort.</source>
+        <translation>Use &apos;Import...&apos; to load the source images for the panorama.
 
 First put the images into the right order and, if needed, rotate them.
 
-Then go on with 'Parameters' or 'Align'.</translation>
+Then go on with &apos;Parameters&apos; or &apos;Align&apos;.</translation>
     </message>
     <message>
         <source>Steuerung der 3D-Ansicht:
@@ -2284,7 +2285,7 @@ grab a graphic to move it, a corner to rotate it, or an edge to resize it
 
 Die Darstellung zeigt eine Vorschau des Panoramas.
 
-Sie können Korrekturen am Panorama mit den Funktionen unter 'Bearbeiten' vornehmen oder das Panorama mittels 'Berechnen/Zuschneiden' fertigstellen.</source>
+Sie können Korrekturen am Panorama mit den Funktionen unter &apos;Bearbeiten&apos; vornehmen oder das Panorama mittels &apos;Berechnen/Zuschneiden&apos; fertigstellen.</source>
         <translation>Controls of the 3D view:
 
 -(A) Left mouse button: move the camera
@@ -2293,7 +2294,7 @@ Sie können Korrekturen am Panorama mit den Funktionen unter 'Bearbeiten' vorneh
 
 This is a preview of the panorama.
 
-You can correct it with the tools under 'Edit', or finish it with 'Render/Crop'.</translation>
+You can correct it with the tools under &apos;Edit&apos;, or finish it with &apos;Render/Crop&apos;.</translation>
     </message>
     <message>
         <source>Steuerung der 2D-Ansicht:
@@ -2347,7 +2348,7 @@ grab a graphic to move it, a corner to rotate it, or an edge to resize it
 
 Die Darstellung zeigt eine Vorschau des Panoramas.
 
-Sie können Korrekturen am Panorama mit den Funktionen unter 'Bearbeiten' vornehmen oder das Panorama mittels 'Berechnen/Zuschneiden' fertigstellen.</source>
+Sie können Korrekturen am Panorama mit den Funktionen unter &apos;Bearbeiten&apos; vornehmen oder das Panorama mittels &apos;Berechnen/Zuschneiden&apos; fertigstellen.</source>
         <translation>Controls of the 2D view:
 
 -(A) Left mouse button: scroll the view
@@ -2355,51 +2356,51 @@ Sie können Korrekturen am Panorama mit den Funktionen unter 'Bearbeiten' vorneh
 
 This is a preview of the panorama.
 
-You can correct it with the tools under 'Edit', or finish it with 'Render/Crop'.</translation>
+You can correct it with the tools under &apos;Edit&apos;, or finish it with &apos;Render/Crop&apos;.</translation>
     </message>
     <message>
         <source>Übersicht über die Einzelbilder.
 
-Sie können Korrekturen am Panorama mit den Funktionen unter 'Bearbeiten' vornehmen oder das Panorama mittels 'Berechnen/Zuschneiden' fertigstellen.</source>
+Sie können Korrekturen am Panorama mit den Funktionen unter &apos;Bearbeiten&apos; vornehmen oder das Panorama mittels &apos;Berechnen/Zuschneiden&apos; fertigstellen.</source>
         <translation>Overview of the source images.
 
-You can correct the panorama with the tools under 'Edit', or finish it with 'Render/Crop'.</translation>
+You can correct the panorama with the tools under &apos;Edit&apos;, or finish it with &apos;Render/Crop&apos;.</translation>
     </message>
     <message>
-        <source>Die Darstellung zeigt die ausgerichteten Bilder in reduzierter Auflösung, noch nicht die endgültige Qualität des Panoramas. Diese wird erst mit 'Berechnen/Zuschneiden' erreicht.</source>
-        <translation>The aligned images are shown at reduced resolution. The panorama reaches its final quality only with 'Render/Crop'.</translation>
+        <source>Die Darstellung zeigt die ausgerichteten Bilder in reduzierter Auflösung, noch nicht die endgültige Qualität des Panoramas. Diese wird erst mit &apos;Berechnen/Zuschneiden&apos; erreicht.</source>
+        <translation>The aligned images are shown at reduced resolution. The panorama reaches its final quality only with &apos;Render/Crop&apos;.</translation>
     </message>
     <message>
         <source>Die Darstellung zeigt nun eine Vorschau des Dokuments.
 
-Sie können Korrekturen mit den Funktionen unter 'Bearbeiten' vornehmen oder das Zusammenfügen mittels 'Berechnen/Zuschneiden' abschließen.</source>
+Sie können Korrekturen mit den Funktionen unter &apos;Bearbeiten&apos; vornehmen oder das Zusammenfügen mittels &apos;Berechnen/Zuschneiden&apos; abschließen.</source>
         <translation>This is now a preview of the document.
 
-You can correct it with the tools under 'Edit', or finish it with 'Render/Crop'.</translation>
+You can correct it with the tools under &apos;Edit&apos;, or finish it with &apos;Render/Crop&apos;.</translation>
     </message>
     <message>
         <source>Die Darstellung zeigt nun eine Vorschau des Panoramas.
 
-Sie können Korrekturen am Panorama mit den Funktionen unter 'Bearbeiten' vornehmen oder das Panorama mittels 'Berechnen/Zuschneiden' fertigstellen.</source>
+Sie können Korrekturen am Panorama mit den Funktionen unter &apos;Bearbeiten&apos; vornehmen oder das Panorama mittels &apos;Berechnen/Zuschneiden&apos; fertigstellen.</source>
         <translation>This is now a preview of the panorama.
 
-You can correct it with the tools under 'Edit', or finish it with 'Render/Crop'.</translation>
+You can correct it with the tools under &apos;Edit&apos;, or finish it with &apos;Render/Crop&apos;.</translation>
     </message>
     <message>
-        <source>Die Darstellung zeigt eine verkleinerte Vorschau und noch nicht die endgültige Qualität des Panoramas. Diese wird erst mit 'Berechnen/Zuschneiden' erreicht.</source>
-        <translation>This is a reduced preview. The panorama reaches its final quality only with 'Render/Crop'.</translation>
+        <source>Die Darstellung zeigt eine verkleinerte Vorschau und noch nicht die endgültige Qualität des Panoramas. Diese wird erst mit &apos;Berechnen/Zuschneiden&apos; erreicht.</source>
+        <translation>This is a reduced preview. The panorama reaches its final quality only with &apos;Render/Crop&apos;.</translation>
     </message>
     <message>
-        <source>Das Panorama kann nun mit 'Speichern' in verschiedenen Formaten ausgegeben oder ausgedruckt werden.
+        <source>Das Panorama kann nun mit &apos;Speichern&apos; in verschiedenen Formaten ausgegeben oder ausgedruckt werden.
 
-Sie können das Panoramabild noch mit 'Optimieren' und 'Skalieren' nachbearbeiten oder es mittels 'Hotspots' zum Teil einer virtuellen Tour machen.
+Sie können das Panoramabild noch mit &apos;Optimieren&apos; und &apos;Skalieren&apos; nachbearbeiten oder es mittels &apos;Hotspots&apos; zum Teil einer virtuellen Tour machen.
 
-Ebenso können Sie mit 'Bearbeiten' oder 'Berechnen/Zuschneiden' nochmal zurückgehen und Korrekturen am Panorama vornehmen</source>
-        <translation>You can now write the panorama in various formats with 'Save', or print it.
+Ebenso können Sie mit &apos;Bearbeiten&apos; oder &apos;Berechnen/Zuschneiden&apos; nochmal zurückgehen und Korrekturen am Panorama vornehmen</source>
+        <translation>You can now write the panorama in various formats with &apos;Save&apos;, or print it.
 
-You can still refine it with 'Post-Process' and 'Resize', or make it part of a virtual tour with 'Hotspots'.
+You can still refine it with &apos;Post-Process&apos; and &apos;Resize&apos;, or make it part of a virtual tour with &apos;Hotspots&apos;.
 
-You can also go back with 'Edit' or 'Render/Crop' and make further corrections</translation>
+You can also go back with &apos;Edit&apos; or &apos;Render/Crop&apos; and make further corrections</translation>
     </message>
     <message>
         <source>Vorschau mit geringer Qualität/niedriger Auflösung!</source>
@@ -2621,7 +2622,7 @@ Try to determine the focal length anyway?</translation>
     </message>
     <message>
         <source>Eine Fischaugen-Projektion, die das Panorama als Kugel auf eine Ebene abbildet, sodass es wie ein kleiner runder Planet wirkt. Beliebt für kreative Darstellungen.</source>
-        <translation>A fisheye projection that maps the panorama's sphere onto a plane, so that it looks like a small round planet. Popular for creative pictures.</translation>
+        <translation>A fisheye projection that maps the panorama&apos;s sphere onto a plane, so that it looks like a small round planet. Popular for creative pictures.</translation>
     </message>
     <message>
         <source>Fischaugen-Projektion (equidistant)</source>
@@ -3025,7 +3026,7 @@ Do you want to look for the images in another folder?</translation>
         <source>Auf Laufwerk %ls: ist möglicherweise nicht ausreichend Speicherplatz zum Zwischenspeichern von Panoramadaten verfügbar.
 Es werden ungefähr %d MB benötigt, %d MB stehen zur Verfügung.
 Möchten Sie ein temporäres Verzeichnis auf einem anderen Laufwerk zum Zwischenspeichern von Daten einstellen ?</source>
-        <translation>Drive %ls: may not have enough space for the panorama's temporary data.
+        <translation>Drive %ls: may not have enough space for the panorama&apos;s temporary data.
 About %d MB are needed and %d MB are available.
 Do you want to choose a temporary folder on another drive?</translation>
     </message>
@@ -3179,6 +3180,222 @@ The panorama is then rendered in high quality.</translation>
         <source>Verbessere und verfeinere die Darstellung des Bildes mit nicht-destruktiven Filtern, um den bestmöglichen visuellen Eindruck zu erzielen.</source>
         <translation>Improve and refine the look of the image with non-destructive filters.</translation>
     </message>
+    <message>
+        <source>Pfeil</source>
+        <translation>Arrow</translation>
+    </message>
+    <message>
+        <source>Pfeil, hoch</source>
+        <translation>Arrow, up</translation>
+    </message>
+    <message>
+        <source>Pfeil, hoch, groß</source>
+        <translation>Arrow, up, large</translation>
+    </message>
+    <message>
+        <source>Pfeil, links</source>
+        <translation>Arrow, left</translation>
+    </message>
+    <message>
+        <source>Pfeil, links, groß</source>
+        <translation>Arrow, left, large</translation>
+    </message>
+    <message>
+        <source>Pfeil, rechts</source>
+        <translation>Arrow, right</translation>
+    </message>
+    <message>
+        <source>Pfeil, rechts, groß</source>
+        <translation>Arrow, right, large</translation>
+    </message>
+    <message>
+        <source>Pfeil, runter</source>
+        <translation>Arrow, down</translation>
+    </message>
+    <message>
+        <source>Pfeil, runter, groß</source>
+        <translation>Arrow, down, large</translation>
+    </message>
+    <message>
+        <source>Pfeil, kreisförmig</source>
+        <translation>Arrow, circular</translation>
+    </message>
+    <message>
+        <source>Pfeil, kreisförmig, groß</source>
+        <translation>Arrow, circular, large</translation>
+    </message>
+    <message>
+        <source>Pfeil, hoch, kreisförmig</source>
+        <translation>Arrow, up, circular</translation>
+    </message>
+    <message>
+        <source>Pfeil, hoch, kreisförmig, groß</source>
+        <translation>Arrow, up, circular, large</translation>
+    </message>
+    <message>
+        <source>Pfeil, links, kreisförmig</source>
+        <translation>Arrow, left, circular</translation>
+    </message>
+    <message>
+        <source>Pfeil, links, kreisförmig, groß</source>
+        <translation>Arrow, left, circular, large</translation>
+    </message>
+    <message>
+        <source>Pfeil, rechts, kreisförmig</source>
+        <translation>Arrow, right, circular</translation>
+    </message>
+    <message>
+        <source>Pfeil, rechts, kreisförmig, groß</source>
+        <translation>Arrow, right, circular, large</translation>
+    </message>
+    <message>
+        <source>Pfeil, runter, kreisförmig</source>
+        <translation>Arrow, down, circular</translation>
+    </message>
+    <message>
+        <source>Pfeil, runter, kreisförmig, groß</source>
+        <translation>Arrow, down, circular, large</translation>
+    </message>
+    <message>
+        <source>Information, weiß</source>
+        <translation>Information, white</translation>
+    </message>
+    <message>
+        <source>Information, weiß, groß</source>
+        <translation>Information, white, large</translation>
+    </message>
+    <message>
+        <source>Information, blau</source>
+        <translation>Information, blue</translation>
+    </message>
+    <message>
+        <source>Information, blau, groß</source>
+        <translation>Information, blue, large</translation>
+    </message>
+    <message>
+        <source>Marker, weiß</source>
+        <translation>Marker, white</translation>
+    </message>
+    <message>
+        <source>Marker, weiß, groß</source>
+        <translation>Marker, white, large</translation>
+    </message>
+    <message>
+        <source>Marker, weiß mit Schatten</source>
+        <translation>Marker, white with shadow</translation>
+    </message>
+    <message>
+        <source>Marker, weiß mit Schatten, groß</source>
+        <translation>Marker, white with shadow, large</translation>
+    </message>
+    <message>
+        <source>Marker, rot</source>
+        <translation>Marker, red</translation>
+    </message>
+    <message>
+        <source>Marker, rot, groß</source>
+        <translation>Marker, red, large</translation>
+    </message>
+    <message>
+        <source>Marker, grün</source>
+        <translation>Marker, green</translation>
+    </message>
+    <message>
+        <source>Marker, grün, groß</source>
+        <translation>Marker, green, large</translation>
+    </message>
+    <message>
+        <source>Marker, blau</source>
+        <translation>Marker, blue</translation>
+    </message>
+    <message>
+        <source>Marker, blau, groß</source>
+        <translation>Marker, blue, large</translation>
+    </message>
+    <message>
+        <source>Marker, gelb</source>
+        <translation>Marker, yellow</translation>
+    </message>
+    <message>
+        <source>Marker, gelb, groß</source>
+        <translation>Marker, yellow, large</translation>
+    </message>
+    <message>
+        <source>Ziel, weiß</source>
+        <translation>Target, white</translation>
+    </message>
+    <message>
+        <source>Ziel, weiß, groß</source>
+        <translation>Target, white, large</translation>
+    </message>
+    <message>
+        <source>Ziel, rot</source>
+        <translation>Target, red</translation>
+    </message>
+    <message>
+        <source>Ziel, rot, groß</source>
+        <translation>Target, red, large</translation>
+    </message>
+    <message>
+        <source>Ziel, grün</source>
+        <translation>Target, green</translation>
+    </message>
+    <message>
+        <source>Ziel, grün, groß</source>
+        <translation>Target, green, large</translation>
+    </message>
+    <message>
+        <source>Ziel, blau</source>
+        <translation>Target, blue</translation>
+    </message>
+    <message>
+        <source>Ziel, blau, groß</source>
+        <translation>Target, blue, large</translation>
+    </message>
+    <message>
+        <source>Ziel, gelb</source>
+        <translation>Target, yellow</translation>
+    </message>
+    <message>
+        <source>Ziel, gelb, groß</source>
+        <translation>Target, yellow, large</translation>
+    </message>
+    <message>
+        <source>Kreis</source>
+        <translation>Circle</translation>
+    </message>
+    <message>
+        <source>Kreis, groß</source>
+        <translation>Circle, large</translation>
+    </message>
+    <message>
+        <source>Ring</source>
+        <translation>Ring</translation>
+    </message>
+    <message>
+        <source>Ring, groß</source>
+        <translation>Ring, large</translation>
+    </message>
+    <message>
+        <source>Pfeil, vorwärts</source>
+        <translation>Arrow, forward</translation>
+    </message>
+    <message>
+        <source>Pfeil, vorwärts, groß</source>
+        <translation>Arrow, forward, large</translation>
+    </message>
+    <message>
+        <source>HDR / Tone Mapping</source>
+        <translation>HDR / Tone Mapping</translation>
+    </message>
+    <message>
+        <source>HDR / Tone Mapping (erfordert HDR-Bild)</source>
+        <translation>HDR / Tone Mapping (requires an HDR image)</translation>
+    </message>
+    <message>
+        <source>HDR / Tone Mapping (erfordert aktiven HDR-Modus)</source>
+        <translation>HDR / Tone Mapping (requires active HDR mode)</translation>
+    </message>
 </context>
 <context>
     <name>QTranslator</name>
@@ -3279,7 +3496,7 @@ The panorama is then rendered in high quality.</translation>
     </message>
     <message>
         <source>Ausschnitt für Panorama auf gültigen Bereich beschränken</source>
-        <translation>Limit the section to the panorama's valid area</translation>
+        <translation>Limit the section to the panorama&apos;s valid area</translation>
     </message>
     <message>
         <source>Maximales Sichtfeld</source>
@@ -3323,7 +3540,7 @@ The panorama is then rendered in high quality.</translation>
     </message>
     <message>
         <source>&lt;p&gt;Die tatsächliche Breite oder Höhe kann geringer ausfallen, wenn das maximale Sichtfeld für die Projektion erreicht ist. Zum Beispiel, wenn das Sichtfeld bereits 180° oder 360° erreicht hat.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;The actual width or height can be smaller once the projection's maximum field of view is reached, for example at 180° or 360°.&lt;/p&gt;</translation>
+        <translation>&lt;p&gt;The actual width or height can be smaller once the projection&apos;s maximum field of view is reached, for example at 180° or 360°.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Aktivieren um Seitenverhältnis bei Änderungen von Breite oder Höhe beizubehalten.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
@@ -3474,8 +3691,8 @@ The panorama is then rendered in high quality.</translation>
         <translation>%.2f megapixels</translation>
     </message>
     <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;span style="font-weight:600;"&gt;&lt;table&gt;&lt;tr&gt;&lt;td&gt;Ergebnis: &amp;nbsp;&lt;/td&gt;&lt;td&gt;%ls&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;/td&gt;&lt;td&gt;%d x %d Pixel&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/span&gt;&lt;br/&gt;&lt;span style="font-size:%dpt;"&gt;(Originalbild: %d x %d Pixel)&lt;/span&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;span style="font-weight:600;"&gt;&lt;table&gt;&lt;tr&gt;&lt;td&gt;Result: &amp;nbsp;&lt;/td&gt;&lt;td&gt;%ls&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;/td&gt;&lt;td&gt;%d x %d pixels&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/span&gt;&lt;br/&gt;&lt;span style="font-size:%dpt;"&gt;(Original image: %d x %d pixels)&lt;/span&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;span style=&quot;font-weight:600;&quot;&gt;&lt;table&gt;&lt;tr&gt;&lt;td&gt;Ergebnis: &amp;nbsp;&lt;/td&gt;&lt;td&gt;%ls&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;/td&gt;&lt;td&gt;%d x %d Pixel&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/span&gt;&lt;br/&gt;&lt;span style=&quot;font-size:%dpt;&quot;&gt;(Originalbild: %d x %d Pixel)&lt;/span&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;span style=&quot;font-weight:600;&quot;&gt;&lt;table&gt;&lt;tr&gt;&lt;td&gt;Result: &amp;nbsp;&lt;/td&gt;&lt;td&gt;%ls&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;/td&gt;&lt;td&gt;%d x %d pixels&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/span&gt;&lt;br/&gt;&lt;span style=&quot;font-size:%dpt;&quot;&gt;(Original image: %d x %d pixels)&lt;/span&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>rectilinear</source>
@@ -3716,6 +3933,194 @@ The panorama is then rendered in high quality.</translation>
     </message>
 </context>
 <context>
+    <name>SavePostProcessingDialog</name>
+    <message>
+        <source>Einstellungen speichern</source>
+        <translation>Save settings</translation>
+    </message>
+    <message>
+        <source>Bezeichnung:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>HDR / Tone Mapping</source>
+        <translation>HDR / Tone Mapping</translation>
+    </message>
+    <message>
+        <source>Belichtungsfusion (Exposure Fusion)</source>
+        <translation>Exposure fusion</translation>
+    </message>
+    <message>
+        <source>Nachbearbeitung</source>
+        <translation>Post-processing</translation>
+    </message>
+    <message>
+        <source>Licht</source>
+        <translation>Light</translation>
+    </message>
+    <message>
+        <source>Farbe</source>
+        <translation>Color</translation>
+    </message>
+    <message>
+        <source>Klarheit</source>
+        <translation>Clarity</translation>
+    </message>
+    <message>
+        <source>Tonkurve</source>
+        <translation>Tone Curve</translation>
+    </message>
+    <message>
+        <source>Farbbalance</source>
+        <translation>Color Balance</translation>
+    </message>
+    <message>
+        <source>Alle auswählen</source>
+        <translation>Select All</translation>
+    </message>
+    <message>
+        <source>Keine auswählen</source>
+        <translation>Select none</translation>
+    </message>
+</context>
+<context>
+    <name>SymbolMenus</name>
+    <message>
+        <source>Statische Icons</source>
+        <translation>Static icons</translation>
+    </message>
+    <message>
+        <source>Animierte Icons</source>
+        <translation>Animated icons</translation>
+    </message>
+    <message>
+        <source>Grafik aus Datei...</source>
+        <translation>Graphic from file...</translation>
+    </message>
+    <message>
+        <source>Grafik aus Datei als Hotspot einfügen</source>
+        <translation>Insert a graphic from a file as a hotspot</translation>
+    </message>
+    <message>
+        <source>Variante %1</source>
+        <translation>Variant %1</translation>
+    </message>
+    <message>
+        <source>Zuletzt verwendete Dateien:</source>
+        <translation>Recently used files:</translation>
+    </message>
+</context>
+<context>
+    <name>TonePage</name>
+    <message>
+        <source>Licht</source>
+        <translation>Light</translation>
+    </message>
+    <message>
+        <source>Farbe</source>
+        <translation>Color</translation>
+    </message>
+</context>
+<context>
+    <name>ToneSlider</name>
+    <message>
+        <source>Cyan - Rot:</source>
+        <translation>Cyan - Red:</translation>
+    </message>
+    <message>
+        <source>Magenta - Grün:</source>
+        <translation>Magenta - Green:</translation>
+    </message>
+    <message>
+        <source>Gelb - Blau:</source>
+        <translation>Yellow - Blue:</translation>
+    </message>
+    <message>
+        <source>Belichtung:</source>
+        <translation>Exposure:</translation>
+    </message>
+    <message>
+        <source>Kompression:</source>
+        <translation>Compression:</translation>
+    </message>
+    <message>
+        <source>Schwarzpunkt:</source>
+        <translation>Black point:</translation>
+    </message>
+    <message>
+        <source>Weißpunkt:</source>
+        <translation>White point:</translation>
+    </message>
+    <message>
+        <source>Divergenz:</source>
+        <translation>Divergence:</translation>
+    </message>
+    <message>
+        <source>Hohe Divergenz nutzt nur die besten Bereiche jeder Belichtung, geringe Divergenz mittelt die Bilder.</source>
+        <translation>High divergence uses only the best areas of each exposure; low divergence averages the images.</translation>
+    </message>
+    <message>
+        <source>Gewichtung:</source>
+        <translation>Weighting:</translation>
+    </message>
+    <message>
+        <source>Dunkle oder helle Bereiche der Bilder bei der Fusionierung stärker gewichten</source>
+        <translation>Give dark or bright areas of the images more weight in the fusion</translation>
+    </message>
+    <message>
+        <source>Trennung Lichter:</source>
+        <translation>Highlight separation:</translation>
+    </message>
+    <message>
+        <source>Helle Bereiche trennen oder angleichen. Kleinere Werte mitteln die hellen Bereiche aus allen Bildern.</source>
+        <translation>Separate or even out bright areas. Smaller values average the bright areas of all images.</translation>
+    </message>
+    <message>
+        <source>Trennung Schatten:</source>
+        <translation>Shadow separation:</translation>
+    </message>
+    <message>
+        <source>Dunkle Bereiche trennen oder angleichen. Kleinere Werte mitteln die dunklen Bereiche aus allen Bildern.</source>
+        <translation>Separate or even out dark areas. Smaller values average the dark areas of all images.</translation>
+    </message>
+    <message>
+        <source>Kontrast:</source>
+        <translation>Contrast:</translation>
+    </message>
+    <message>
+        <source>Lichter:</source>
+        <translation>Highlights:</translation>
+    </message>
+    <message>
+        <source>Mitteltöne:</source>
+        <translation>Midtones:</translation>
+    </message>
+    <message>
+        <source>Schatten:</source>
+        <translation>Shadows:</translation>
+    </message>
+    <message>
+        <source>Dynamik:</source>
+        <translation>Vibrance:</translation>
+    </message>
+    <message>
+        <source>Sättigung:</source>
+        <translation>Saturation:</translation>
+    </message>
+    <message>
+        <source>Farbtemperatur:</source>
+        <translation>Temperature:</translation>
+    </message>
+    <message>
+        <source>Tönung:</source>
+        <translation>Tint:</translation>
+    </message>
+    <message>
+        <source>Klarheit:</source>
+        <translation>Clarity:</translation>
+    </message>
+</context>
+<context>
     <name>ToolboxAlign</name>
     <message>
         <source>Bild %d und %d:</source>
@@ -3915,10 +4320,93 @@ The panorama is then rendered in high quality.</translation>
     </message>
 </context>
 <context>
+    <name>ToolboxHDR</name>
+    <message>
+        <source>HDR/Tonemapping aktiv</source>
+        <translation>HDR/tone mapping active</translation>
+    </message>
+    <message>
+        <source>Exposure Fusion aktiv</source>
+        <translation>Exposure fusion active</translation>
+    </message>
+    <message>
+        <source>Exposure Fusion auf Einzelbildern aktiv</source>
+        <translation>Exposure fusion on single images active</translation>
+    </message>
+    <message>
+        <source>HDR deaktiviert</source>
+        <translation>HDR off</translation>
+    </message>
+    <message>
+        <source>Eine Belichtungsreihe aus %d Bildern</source>
+        <translation>One exposure bracket of %d images</translation>
+    </message>
+    <message>
+        <source>%d Belichtungsreihen aus bis zu %d Bildern</source>
+        <translation>%d exposure brackets of up to %d images</translation>
+    </message>
+    <message>
+        <source>Keine Belichtungsreihen gefunden</source>
+        <translation>No exposure brackets found</translation>
+    </message>
+    <message>
+        <source>Vereint die am besten belichteten Bereiche einer Belichtungsreihe, so dass ein Bild mit erweitertem Dynamikbereich und ausgewogener Farbwiedergabe entsteht.</source>
+        <translation>Combines the best exposed areas of an exposure bracket into an image with extended dynamic range and balanced colors.</translation>
+    </message>
+    <message>
+        <source>Erstellt mehrere Belichtungen aus jedem Bild und vereint die am besten belichteten Bereiche daraus, so dass ein Bild mit erweitertem Dynamikbereich und ausgewogener Farbwiedergabe entsteht.</source>
+        <translation>Derives several exposures from each image and combines their best exposed areas into an image with extended dynamic range and balanced colors.</translation>
+    </message>
+    <message>
+        <source>&lt;table&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Status:&amp;nbsp;&lt;/b&gt;&lt;/td&gt;&lt;td&gt;%ls&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;/td&gt;&lt;td&gt;%ls&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</source>
+        <translation>&lt;table&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Status:&amp;nbsp;&lt;/b&gt;&lt;/td&gt;&lt;td&gt;%ls&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;/td&gt;&lt;td&gt;%ls&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</translation>
+    </message>
+    <message>
+        <source>Importiertes HDR-Panorama</source>
+        <translation>Imported HDR panorama</translation>
+    </message>
+    <message>
+        <source>Tonemapping verfügbar</source>
+        <translation>Tone mapping available</translation>
+    </message>
+</context>
+<context>
     <name>ToolboxHorizon</name>
     <message>
         <source>Projektion anwenden...</source>
         <translation>Applying projection...</translation>
+    </message>
+</context>
+<context>
+    <name>ToolboxHotspots</name>
+    <message>
+        <source>Zum Einfügen des Lens Flares an die gewünschte Stelle im Bild klicken.
+Hinweis: Lens Flares sind im interaktiven Panorama nur dann sichtbar, wenn der Browser WebGL unterstützt und nicht blockiert.</source>
+        <translation>Click the desired place in the image to insert the lens flare.
+Note: lens flares are only visible in the interactive panorama if the browser supports WebGL and does not block it.</translation>
+    </message>
+    <message>
+        <source>Hinweis</source>
+        <translation>Notice</translation>
+    </message>
+    <message>
+        <source>Das Projekt enthält Polygon-Hotspots. Diese werden in der aktuellen HTML5-Ausgabe nicht unterstützt. Bitte verwenden Sie Bitmap-Hotspots (PNG-, JPG-, oder GIF-Dateien) als Hotspots.</source>
+        <translation>The project contains polygon hotspots, which the current HTML5 output does not support. Please use bitmap hotspots (PNG, JPG or GIF files).</translation>
+    </message>
+</context>
+<context>
+    <name>ToolboxPostProcessing</name>
+    <message>
+        <source>Lichter</source>
+        <translation>Highlights</translation>
+    </message>
+    <message>
+        <source>Mitteltöne</source>
+        <translation>Midtones</translation>
+    </message>
+    <message>
+        <source>Schatten</source>
+        <translation>Shadows</translation>
     </message>
 </context>
 <context>
@@ -3951,7 +4439,7 @@ Cannot write %1!</translation>
     </message>
     <message>
         <source>Panorama für spätere Berechnung zur Warteschlange des Batch-Renderers hinzufügen</source>
-        <translation>Add the panorama to the batch renderer's queue, to render it later</translation>
+        <translation>Add the panorama to the batch renderer&apos;s queue, to render it later</translation>
     </message>
     <message>
         <source>Panorama jetzt in voller Qualität berechnen</source>
@@ -4098,7 +4586,7 @@ As an alternative, export this panorama as a series of TIFF files.</translation>
         <source>Für einen Großteil der Gitterbilder konnte kein Zusammenhang hergestellt werden. Die Postion dieser Bilder wurde nur geschätzt.
 Möglicherweise waren die Vorgaben im Gitter-Assistenten nicht passend oder zu streng.
 Einstellungen ändern?</source>
-        <translation>Most of the grid's images could not be connected. Their positions are only estimates.
+        <translation>Most of the grid&apos;s images could not be connected. Their positions are only estimates.
 The settings of the grid assistant may have been wrong or too strict.
 Change the settings?</translation>
     </message>
@@ -4106,7 +4594,7 @@ Change the settings?</translation>
         <source>Für die Bilder im Gitter konnte kein Zusammenhang hergestellt werden.
 Möglicherweise waren die Vorgaben im Gitter-Assistenten nicht passend oder zu streng.
 Einstellungen ändern?</source>
-        <translation>The grid's images could not be connected.
+        <translation>The grid&apos;s images could not be connected.
 The settings of the grid assistant may have been wrong or too strict.
 Change the settings?</translation>
     </message>
@@ -4189,14 +4677,14 @@ oder falsche Bildzuordnungen.
 
 Sie sollten zunächst in der Bildübersicht prüfen, ob es sich nur um einzelne Bildverknüpfungen handelt,
 diese können im Kontrollpunkteditor korrigiert werden,
-oder ob unter "Vorgaben" die Brennweite oder Linsenkorrektur geändert werden muss.</source>
+oder ob unter &quot;Vorgaben&quot; die Brennweite oder Linsenkorrektur geändert werden muss.</source>
         <translation>The images in the panorama match badly.
 Possible causes are a wrong focal length, very strong lens distortion
 or wrong matches between images.
 
 First check in the image overview whether only single links are affected,
 which you can correct in the control point editor,
-or whether the focal length or lens correction must be changed under "Parameters".</translation>
+or whether the focal length or lens correction must be changed under &quot;Parameters&quot;.</translation>
     </message>
 </context>
 <context>
@@ -4219,7 +4707,7 @@ or whether the focal length or lens correction must be changed under "Parameters
     </message>
     <message>
         <source>Einzelbilder des Panoramas zur Nachbearbeitung speichern</source>
-        <translation>Save the panorama's single images for retouching</translation>
+        <translation>Save the panorama&apos;s single images for retouching</translation>
     </message>
     <message>
         <source>Ansicht</source>
@@ -4354,8 +4842,8 @@ or whether the focal length or lens correction must be changed under "Parameters
         <translation>Save as Interactive Panorama/Zoom Image...</translation>
     </message>
     <message>
-        <source>Bild zur interaktiven 2D- oder 3D-Darstellung mit dem 'Vexlora Viewer' speichern</source>
-        <translation>Save the image for interactive 2D or 3D display with the 'Vexlora Viewer'</translation>
+        <source>Bild zur interaktiven 2D- oder 3D-Darstellung mit dem &apos;Vexlora Viewer&apos; speichern</source>
+        <translation>Save the image for interactive 2D or 3D display with the &apos;Vexlora Viewer&apos;</translation>
     </message>
     <message>
         <source>Als Bildschirmschoner/.EXE speichern unter...</source>
@@ -4391,7 +4879,7 @@ or whether the focal length or lens correction must be changed under "Parameters
     </message>
     <message>
         <source>Programmeinstellungen ändern</source>
-        <translation>Change the program's settings</translation>
+        <translation>Change the program&apos;s settings</translation>
     </message>
     <message>
         <source>Beenden</source>
@@ -4567,7 +5055,7 @@ or whether the focal length or lens correction must be changed under "Parameters
     </message>
     <message>
         <source>Pixelgröße des Panoramabildes verändern</source>
-        <translation>Change the panorama's size in pixels</translation>
+        <translation>Change the panorama&apos;s size in pixels</translation>
     </message>
     <message>
         <source>Hotspots</source>
@@ -4699,7 +5187,7 @@ or whether the focal length or lens correction must be changed under "Parameters
     </message>
     <message>
         <source>Horizont des Panoramas gerade richten</source>
-        <translation>Straighten the panorama's horizon</translation>
+        <translation>Straighten the panorama&apos;s horizon</translation>
     </message>
     <message>
         <source>Überlappend</source>
@@ -5282,7 +5770,7 @@ Especially helpful for gigapixel panoramas shot as a grid, and for single-row pa
     </message>
     <message>
         <source>Es wird die Brennweite aus den EXIF-Daten der Kamera verwendet.</source>
-        <translation>The focal length is taken from the camera's EXIF data.</translation>
+        <translation>The focal length is taken from the camera&apos;s EXIF data.</translation>
     </message>
     <message>
         <source>Kameratyp und Objektiv</source>
@@ -5611,6 +6099,60 @@ Especially helpful for gigapixel panoramas shot as a grid, and for single-row pa
     </message>
 </context>
 <context>
+    <name>hdrModeDialog</name>
+    <message>
+        <source>HDR-Panorama</source>
+        <translation>HDR panorama</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Belichtungsreihen für ein HDR-Panorama gefunden.&lt;br&gt;HDR-Modus auswählen.&lt;/b&gt;&lt;hr&gt;Modus und Einstellungen können anschließend unter &apos;HDR&apos; noch geändert werden.</source>
+        <translation>&lt;b&gt;Exposure brackets for an HDR panorama were found.&lt;br&gt;Choose the HDR mode.&lt;/b&gt;&lt;hr&gt;Mode and settings can be changed later under &apos;HDR&apos;.</translation>
+    </message>
+    <message>
+        <source>HDR-Modus</source>
+        <translation>HDR mode</translation>
+    </message>
+    <message>
+        <source>HDR/Tonemapping aktivieren</source>
+        <translation>Use HDR/tone mapping</translation>
+    </message>
+    <message>
+        <source>Exposure Fusion aktivieren</source>
+        <translation>Use exposure fusion</translation>
+    </message>
+    <message>
+        <source>kein HDR</source>
+        <translation>No HDR</translation>
+    </message>
+    <message>
+        <source>Immer diese Einstellung verwenden</source>
+        <translation>Always use this setting</translation>
+    </message>
+</context>
+<context>
+    <name>hdrWidget</name>
+    <message>
+        <source>HDR / Tone Mapping</source>
+        <translation>HDR / Tone Mapping</translation>
+    </message>
+    <message>
+        <source>Komprimiere den Dynamikbereich eines HDR-Bildes für eine optimale Darstellung</source>
+        <translation>Compress the dynamic range of an HDR image for the best display</translation>
+    </message>
+    <message>
+        <source>Exposure Fusion (Belichtungsfusion)</source>
+        <translation>Exposure Fusion</translation>
+    </message>
+    <message>
+        <source>Nachbearbeitung — Grundlagen</source>
+        <translation>Post-processing — Basics</translation>
+    </message>
+    <message>
+        <source>Verfeinere Lichter, Schatten, Kontrast, Weißabgleich, Sättigung und mehr</source>
+        <translation>Refine highlights, shadows, contrast, white balance, saturation and more</translation>
+    </message>
+</context>
+<context>
     <name>horizonWidget</name>
     <message>
         <source>Horizont begradigen</source>
@@ -5639,6 +6181,184 @@ Especially helpful for gigapixel panoramas shot as a grid, and for single-row pa
     <message>
         <source>Beschränke auf horizontales Verschieben</source>
         <translation>Move horizontally only</translation>
+    </message>
+</context>
+<context>
+    <name>hotspotsWidget</name>
+    <message>
+        <source>Hotspots und Lens Flares bearbeiten</source>
+        <translation>Edit hotspots and lens flares</translation>
+    </message>
+    <message>
+        <source>Neuer Hotspot...</source>
+        <translation>New hotspot...</translation>
+    </message>
+    <message>
+        <source>Eine Verknüpfung auf ein anderes Panorama oder Webseite einfügen</source>
+        <translation>Insert a link to another panorama or a web page</translation>
+    </message>
+    <message>
+        <source>Hotspot-Form ändern</source>
+        <translation>Change the hotspot&apos;s shape</translation>
+    </message>
+    <message>
+        <source>Hotspot konfigurieren...</source>
+        <translation>Configure hotspot...</translation>
+    </message>
+    <message>
+        <source>Neues Lens Flare...</source>
+        <translation>New lens flare...</translation>
+    </message>
+    <message>
+        <source>Eine künstliche Linsenreflektion einfügen (im Vexlora Viewer sichtbar)</source>
+        <translation>Insert an artificial lens reflection (visible in the Vexlora Viewer)</translation>
+    </message>
+    <message>
+        <source>Lens-Flare-Typ ändern</source>
+        <translation>Change the type of lens flare</translation>
+    </message>
+    <message>
+        <source>Entfernen</source>
+        <translation>Remove</translation>
+    </message>
+    <message>
+        <source>Hotspot-Eigenschaften</source>
+        <translation>Hotspot properties</translation>
+    </message>
+    <message>
+        <source>Link-Hotspot</source>
+        <translation>Link hotspot</translation>
+    </message>
+    <message>
+        <source>Info-Hotspot</source>
+        <translation>Info hotspot</translation>
+    </message>
+    <message>
+        <source>URL:</source>
+        <translation>URL:</translation>
+    </message>
+    <message>
+        <source>Ziel-URL: Adresse der zu öffnenden Webseite oder die JSON-Parameterdatei eines anderen Panoramas</source>
+        <translation>Target URL: the address of the web page to open, or the JSON parameter file of another panorama</translation>
+    </message>
+    <message>
+        <source>HTML-Target (Zielframe/neues Fenster):</source>
+        <translation>HTML target (frame/new window):</translation>
+    </message>
+    <message>
+        <source>Beim Öffnen einer Webseite das HTML-Target wie z.B. &apos;_blank&apos; eintragen. Ist das Ziel ein anderes Panorama &apos;myself&apos; eintragen.</source>
+        <translation>To open a web page, enter the HTML target, such as &apos;_blank&apos;. If the target is another panorama, enter &apos;myself&apos;.</translation>
+    </message>
+    <message>
+        <source>Effekt beim Öffnen eines Panoramas:</source>
+        <translation>Effect when opening a panorama:</translation>
+    </message>
+    <message>
+        <source>Keiner</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>Einzoomen</source>
+        <translation>Zoom in</translation>
+    </message>
+    <message>
+        <source>Überblenden</source>
+        <translation>Cross-fade</translation>
+    </message>
+    <message>
+        <source>Einzoomen und Überblenden</source>
+        <translation>Zoom in and cross-fade</translation>
+    </message>
+    <message>
+        <source>Inhalt (&lt;/&gt; HTML):</source>
+        <translation>Content (&lt;/&gt; HTML):</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Eine Info-Box kann neben reinem Text auch beliebigen HTML-formatierten Inhalt inkl. Bildern enthalten.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Besides plain text, an info box can hold any HTML-formatted content, including images.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Eine Info-Box kann neben reinem Text auch beliebigen HTML-formatierten Inhalt inkl. Bildern enthalten.</source>
+        <translation>Besides plain text, an info box can hold any HTML-formatted content, including images.</translation>
+    </message>
+    <message>
+        <source>Tooltip:</source>
+        <translation>Tooltip:</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Tooltips zum Hotspot können neben reinem Text auch beliebigen HTML-formatierten Inhalt inkl. Bildern enthalten.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Besides plain text, hotspot tooltips can hold any HTML-formatted content, including images.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Tooltips zum Hotspot können neben reinem Text auch beliebigen HTML-formatierten Inhalt inkl. Bildern enthalten.</source>
+        <translation>Besides plain text, hotspot tooltips can hold any HTML-formatted content, including images.</translation>
+    </message>
+    <message>
+        <source>Darstellung:</source>
+        <translation>Display:</translation>
+    </message>
+    <message>
+        <source>Schwebend</source>
+        <translation>Floating</translation>
+    </message>
+    <message>
+        <source>Eingebettet</source>
+        <translation>Embedded</translation>
+    </message>
+    <message>
+        <source>Füllfarbe:</source>
+        <translation>Fill color:</translation>
+    </message>
+    <message>
+        <source>Rahmenfarbe:</source>
+        <translation>Border color:</translation>
+    </message>
+</context>
+<context>
+    <name>hsConfigPopup</name>
+    <message>
+        <source>Hotspot-Eigenschaften</source>
+        <translation>Hotspot properties</translation>
+    </message>
+    <message>
+        <source>Transparenz (regulär):</source>
+        <translation>Transparency (normal):</translation>
+    </message>
+    <message>
+        <source>Transparenz bei Mouseover:</source>
+        <translation>Transparency on mouse-over:</translation>
+    </message>
+    <message>
+        <source>Animation</source>
+        <translation>Animation</translation>
+    </message>
+    <message>
+        <source>Bildrate:</source>
+        <translation>Frame rate:</translation>
+    </message>
+    <message>
+        <source>Verzögerung:</source>
+        <translation>Delay:</translation>
+    </message>
+    <message>
+        <source> sek</source>
+        <translation> s</translation>
+    </message>
+    <message>
+        <source>Wiederholungen:</source>
+        <translation>Repetitions:</translation>
+    </message>
+    <message>
+        <source>Animation bei Mouseover</source>
+        <translation>Animate on mouse-over</translation>
+    </message>
+    <message>
+        <source>Neu starten</source>
+        <translation>Restart</translation>
+    </message>
+    <message>
+        <source>Animation neu starten</source>
+        <translation>Restart the animation</translation>
     </message>
 </context>
 <context>
@@ -5776,6 +6496,57 @@ Especially helpful for gigapixel panoramas shot as a grid, and for single-row pa
     </message>
 </context>
 <context>
+    <name>ppWidget</name>
+    <message>
+        <source>HDR / Tone Mapping</source>
+        <translation>HDR / Tone Mapping</translation>
+    </message>
+    <message>
+        <source>Komprimiere den Dynamikbereich eines HDR-Bildes für eine optimale Darstellung</source>
+        <translation>Compress the dynamic range of an HDR image for the best display</translation>
+    </message>
+    <message>
+        <source>Licht &amp;&amp; Farbe</source>
+        <translation>Light &amp;&amp; Color</translation>
+    </message>
+    <message>
+        <source>Verfeinere Lichter, Schatten, Kontrast, Weißabgleich, Sättigung und mehr</source>
+        <translation>Refine highlights, shadows, contrast, white balance, saturation and more</translation>
+    </message>
+    <message>
+        <source>Tonkurve</source>
+        <translation>Tone Curve</translation>
+    </message>
+    <message>
+        <source>Justiere präzise Helligkeit, Kontrast und Farbe durch Bearbeiten der Tonwerte des Bildes mithilfe einer grafischen Kurve.</source>
+        <translation>Adjust brightness, contrast and color precisely by editing the image&apos;s tones with a curve.</translation>
+    </message>
+    <message>
+        <source>RGB</source>
+        <translation>RGB</translation>
+    </message>
+    <message>
+        <source>Rot</source>
+        <translation>Red</translation>
+    </message>
+    <message>
+        <source>Grün</source>
+        <translation>Green</translation>
+    </message>
+    <message>
+        <source>Blau</source>
+        <translation>Blue</translation>
+    </message>
+    <message>
+        <source>Farbbalance</source>
+        <translation>Color Balance</translation>
+    </message>
+    <message>
+        <source>Passe Farben von Lichtern, Schatten und Mitteltönen an</source>
+        <translation>Adjust the colors of highlights, shadows and midtones</translation>
+    </message>
+</context>
+<context>
     <name>previewBoxFilter</name>
     <message>
         <source>Vorher</source>
@@ -5809,8 +6580,8 @@ Especially helpful for gigapixel panoramas shot as a grid, and for single-row pa
 <context>
     <name>quorfx::ExportDialog</name>
     <message>
-        <source>Die Datei '%1' existiert bereits. Überschreiben?</source>
-        <translation>The file '%1' already exists. Replace it?</translation>
+        <source>Die Datei &apos;%1&apos; existiert bereits. Überschreiben?</source>
+        <translation>The file &apos;%1&apos; already exists. Replace it?</translation>
     </message>
     <message>
         <source>HTML-Seite (*.html *.htm)</source>
@@ -5972,8 +6743,8 @@ Especially helpful for gigapixel panoramas shot as a grid, and for single-row pa
         <translation>Batch Renderer</translation>
     </message>
     <message>
-        <source>Wenn aktiviert, kann das Panorama mit 'Hinzufügen' für die spätere Berechnung an den Batch-Renderer übergeben werden.</source>
-        <translation>When this is on, 'Add' hands the panorama to the batch renderer, to be rendered later.</translation>
+        <source>Wenn aktiviert, kann das Panorama mit &apos;Hinzufügen&apos; für die spätere Berechnung an den Batch-Renderer übergeben werden.</source>
+        <translation>When this is on, &apos;Add&apos; hands the panorama to the batch renderer, to be rendered later.</translation>
     </message>
     <message>
         <source>Ausgabe</source>

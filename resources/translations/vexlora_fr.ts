@@ -1,4 +1,5 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="fr_FR" sourcelanguage="de_DE">
 <context>
     <name>BatchRenderWindow</name>
@@ -72,11 +73,11 @@
     </message>
     <message>
         <source>Status zurücksetzen</source>
-        <translation>Réinitialiser l'état</translation>
+        <translation>Réinitialiser l&apos;état</translation>
     </message>
     <message>
-        <source>Status zurücksetzen auf "unterledigt"</source>
-        <translation>Remettre l'état à « non traité »</translation>
+        <source>Status zurücksetzen auf &quot;unterledigt&quot;</source>
+        <translation>Remettre l&apos;état à « non traité »</translation>
     </message>
     <message>
         <source>Ordner öffnen</source>
@@ -92,7 +93,7 @@
     </message>
     <message>
         <source>Status aller Projekte aktualisieren</source>
-        <translation>Actualiser l'état de tous les projets</translation>
+        <translation>Actualiser l&apos;état de tous les projets</translation>
     </message>
     <message>
         <source>Schließen</source>
@@ -141,7 +142,7 @@ Vous pouvez modifier ici le recadrage détecté automatiquement.</translation>
     </message>
     <message>
         <source>Bildgröße:</source>
-        <translation>Taille de l'image :</translation>
+        <translation>Taille de l&apos;image :</translation>
     </message>
     <message>
         <source>Nur dieses Bild</source>
@@ -375,7 +376,7 @@ Vous pouvez modifier ici le recadrage détecté automatiquement.</translation>
     </message>
     <message>
         <source>Eingabewerte</source>
-        <translation>Niveaux d'entrée</translation>
+        <translation>Niveaux d&apos;entrée</translation>
     </message>
     <message>
         <source>Ausgabewerte</source>
@@ -448,7 +449,7 @@ Vous pouvez modifier ici le recadrage détecté automatiquement.</translation>
     </message>
     <message>
         <source>Objektiv-Parameter [a,b,c,d,x,y]...&amp;nbsp;</source>
-        <translation>Paramètres de l'objectif [a,b,c,d,x,y]...&amp;nbsp;</translation>
+        <translation>Paramètres de l&apos;objectif [a,b,c,d,x,y]...&amp;nbsp;</translation>
     </message>
     <message>
         <source>Vignettierung [v1,v2,v3]...&amp;nbsp;</source>
@@ -568,15 +569,15 @@ Vous pouvez modifier ici le recadrage détecté automatiquement.</translation>
     </message>
     <message>
         <source>Die automatische Bild-Ausrichtung selektiv für einzelne Bilder aktivieren oder deaktivieren. So können z.B. einzelne Bilder von der automatischen Ausrichtung ausgeschlossen werden.</source>
-        <translation>Activer ou désactiver l'alignement automatique image par image, par exemple pour en exclure certaines.</translation>
+        <translation>Activer ou désactiver l&apos;alignement automatique image par image, par exemple pour en exclure certaines.</translation>
     </message>
     <message>
         <source>Selektive Belichtungskorrektur</source>
-        <translation>Correction d'exposition sélective</translation>
+        <translation>Correction d&apos;exposition sélective</translation>
     </message>
     <message>
         <source>Die automatische Belichtungskorrektur selektiv für einzelne Bilder aktivieren oder deaktivieren. So können z.B. einzelne Bilder von der automatischen Belichtungskorrektur ausgeschlossen werden.</source>
-        <translation>Activer ou désactiver la correction automatique de l'exposition image par image, par exemple pour en exclure certaines.</translation>
+        <translation>Activer ou désactiver la correction automatique de l&apos;exposition image par image, par exemple pour en exclure certaines.</translation>
     </message>
     <message>
         <source>kleine Miniaturbilder</source>
@@ -598,8 +599,8 @@ Vous pouvez modifier ici le recadrage détecté automatiquement.</translation>
         <source>Die Viewpoint- oder Standpunkt-Korrektur ermöglicht es Bilder zu optimieren, die nicht exakt aus dem Mittelpunkt der Szene (Nodalpunkt) aufgenommen wurden.
 Sie sollte nur für ausgewählte Bilder eines Panoramas aktiviert werden.
 Insbesondere bei Aufnahmen mit Stativ lässt sich mit der Viewpoint-Korrektur ein weiteres, freihand aufgenommenes Nadirbild (Bodenbild) sehr gut ins Panorama einpassen.</source>
-        <translation>La correction du point de vue ajuste les images qui n'ont pas été prises exactement depuis le centre de la scène (point nodal).
-Ne l'activez que pour certaines images du panorama.
+        <translation>La correction du point de vue ajuste les images qui n&apos;ont pas été prises exactement depuis le centre de la scène (point nodal).
+Ne l&apos;activez que pour certaines images du panorama.
 Sur trépied notamment, elle permet de bien intégrer une image du nadir (sol) prise à main levée.</translation>
     </message>
 </context>
@@ -612,9 +613,9 @@ Sur trépied notamment, elle permet de bien intégrer une image du nadir (sol) p
     <message>
         <source>Es können hier die Kontrollpunkte bearbeitet werden, welche die Bilder verbinden.
 Markieren Sie gemeinsame Elemente in zwei Bildern, um einen Kontrollpunkt einzufügen. Mit dem Flächen-Werkzeug können Sie gemeinsame Bereiche markieren, um Kontrollpunkte automatisch zu ergänzen.
-Mit "Entf" können bestehende Kontrollpunkte gelöscht werden. Schlecht platzierte Kontrollpunkte können durch Verschieben mit der Maus korrigiert werden.</source>
+Mit &quot;Entf&quot; können bestehende Kontrollpunkte gelöscht werden. Schlecht platzierte Kontrollpunkte können durch Verschieben mit der Maus korrigiert werden.</source>
         <translation>Vous pouvez modifier ici les points de contrôle qui relient les images.
-Marquez un même détail dans deux images pour ajouter un point. Avec l'outil Zone, marquez des zones communes pour ajouter des points automatiquement.
+Marquez un même détail dans deux images pour ajouter un point. Avec l&apos;outil Zone, marquez des zones communes pour ajouter des points automatiquement.
 « Suppr » efface des points de contrôle. Les points mal placés se corrigent en les faisant glisser.</translation>
     </message>
     <message>
@@ -643,7 +644,7 @@ Marquez un même détail dans deux images pour ajouter un point. Avec l'outil Zo
     </message>
     <message>
         <source>Doppelklicken auf ein Bildpaar, um es im Editor zu öffnen</source>
-        <translation>Double-cliquez sur une paire d'images pour l'ouvrir dans l'éditeur</translation>
+        <translation>Double-cliquez sur une paire d&apos;images pour l&apos;ouvrir dans l&apos;éditeur</translation>
     </message>
     <message>
         <source>Verknüpfung löschen</source>
@@ -651,11 +652,11 @@ Marquez un même détail dans deux images pour ajouter un point. Avec l'outil Zo
     </message>
     <message>
         <source>Weitere Bild-Verknüpfungen suchen</source>
-        <translation>Chercher d'autres liens</translation>
+        <translation>Chercher d&apos;autres liens</translation>
     </message>
     <message>
         <source>Sucht anhand der aktuellen Ausrichtung weitere Bildverknüpfungen und ergänzt diese</source>
-        <translation>Cherche et ajoute d'autres liens entre images d'après l'alignement actuel</translation>
+        <translation>Cherche et ajoute d&apos;autres liens entre images d&apos;après l&apos;alignement actuel</translation>
     </message>
     <message>
         <source>Alle Kontrollpunkte neu verteilen</source>
@@ -671,7 +672,7 @@ Marquez un même détail dans deux images pour ajouter un point. Avec l'outil Zo
     </message>
     <message>
         <source>Schlechte Kontrollpunkte aus allen Bild-Verknüpfungen entfernen und Ausrichtung optimieren</source>
-        <translation>Retirer les mauvais points de contrôle de tous les liens et optimiser l'alignement</translation>
+        <translation>Retirer les mauvais points de contrôle de tous les liens et optimiser l&apos;alignement</translation>
     </message>
     <message>
         <source>Kontrollpunkte</source>
@@ -691,7 +692,7 @@ Marquez un même détail dans deux images pour ajouter un point. Avec l'outil Zo
     </message>
     <message>
         <source>Ausrichtung aktualisieren</source>
-        <translation>Actualiser l'alignement</translation>
+        <translation>Actualiser l&apos;alignement</translation>
     </message>
     <message>
         <source>Ok</source>
@@ -711,7 +712,7 @@ Marquez un même détail dans deux images pour ajouter un point. Avec l'outil Zo
     </message>
     <message>
         <source>Es konnten keine weiteren Bilder verknüpft werden.</source>
-        <translation>Aucune autre image n'a pu être reliée.</translation>
+        <translation>Aucune autre image n&apos;a pu être reliée.</translation>
     </message>
     <message>
         <source>Es wurde eine Bildverknüpfung ergänzt.</source>
@@ -745,15 +746,15 @@ Marquez un même détail dans deux images pour ajouter un point. Avec l'outil Zo
     <name>LensDatabaseDialog</name>
     <message>
         <source>Objektiv-Datenbank</source>
-        <translation>Base d'objectifs</translation>
+        <translation>Base d&apos;objectifs</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Laden und Speichern von&lt;br/&gt;Brennweite, Objektiv- und Vignettierungsparametern&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Charger et enregistrer&lt;br/&gt;la focale et les paramètres d'objectif et de vignetage&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Charger et enregistrer&lt;br/&gt;la focale et les paramètres d&apos;objectif et de vignetage&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Aktuelles Objektiv eintragen</source>
-        <translation>Ajouter l'objectif actuel</translation>
+        <translation>Ajouter l&apos;objectif actuel</translation>
     </message>
     <message>
         <source>Bezeichnung:</source>
@@ -813,7 +814,7 @@ Marquez un même détail dans deux images pour ajouter un point. Avec l'outil Zo
     </message>
     <message>
         <source>Objektiv-Parameter [a, b, c, d, x-Shift, y-Shift]:</source>
-        <translation>Paramètres de l'objectif [a, b, c, d, décalage x, décalage y] :</translation>
+        <translation>Paramètres de l&apos;objectif [a, b, c, d, décalage x, décalage y] :</translation>
     </message>
     <message>
         <source>Vignettierung [v1, v2, v3]:</source>
@@ -829,7 +830,7 @@ Marquez un même détail dans deux images pour ajouter un point. Avec l'outil Zo
     </message>
     <message>
         <source>Eintrag löschen</source>
-        <translation>Supprimer l'entrée</translation>
+        <translation>Supprimer l&apos;entrée</translation>
     </message>
     <message>
         <source>Möchten Sie diesen Eintrag wirklich löschen?</source>
@@ -837,14 +838,14 @@ Marquez un même détail dans deux images pour ajouter un point. Avec l'outil Zo
     </message>
     <message>
         <source>Die Objektiv-Datenbank konnte nicht gespeichert werden:</source>
-        <translation>La base d'objectifs n'a pas pu être enregistrée :</translation>
+        <translation>La base d&apos;objectifs n&apos;a pas pu être enregistrée :</translation>
     </message>
 </context>
 <context>
     <name>LensParametersDialog</name>
     <message>
         <source>Objektiv-Parameter und Vignettierung</source>
-        <translation>Paramètres de l'objectif et vignetage</translation>
+        <translation>Paramètres de l&apos;objectif et vignetage</translation>
     </message>
     <message>
         <source>Brennweite und Verzeichnung</source>
@@ -872,7 +873,7 @@ Marquez un même détail dans deux images pour ajouter un point. Avec l'outil Zo
     </message>
     <message>
         <source>Objektiv-Typ:</source>
-        <translation>Type d'objectif :</translation>
+        <translation>Type d&apos;objectif :</translation>
     </message>
     <message>
         <source>Regulär (rectilinear)</source>
@@ -936,11 +937,11 @@ Marquez un même détail dans deux images pour ajouter un point. Avec l'outil Zo
     </message>
     <message>
         <source>Objektiv-Datenbank...</source>
-        <translation>Base d'objectifs...</translation>
+        <translation>Base d&apos;objectifs...</translation>
     </message>
     <message>
         <source>Objektiv-Parameter [a, b, c, d, x-Shift, y-Shift]:</source>
-        <translation>Paramètres de l'objectif [a, b, c, d, décalage x, décalage y] :</translation>
+        <translation>Paramètres de l&apos;objectif [a, b, c, d, décalage x, décalage y] :</translation>
     </message>
     <message>
         <source>Vignettierung [v1, v2, v3]:</source>
@@ -970,7 +971,7 @@ Marquez un même détail dans deux images pour ajouter un point. Avec l'outil Zo
     </message>
     <message>
         <source>Verknüpfungen Bild %d</source>
-        <translation>Liens de l'image %d</translation>
+        <translation>Liens de l&apos;image %d</translation>
     </message>
 </context>
 <context>
@@ -1066,7 +1067,7 @@ Modifiez la taille du pinceau avec [Alt]+[bouton gauche vers la gauche/droite].<
     </message>
     <message>
         <source>Vorschaufarbe:</source>
-        <translation>Couleur d'aperçu :</translation>
+        <translation>Couleur d&apos;aperçu :</translation>
     </message>
     <message>
         <source>Magenta</source>
@@ -1090,7 +1091,7 @@ Modifiez la taille du pinceau avec [Alt]+[bouton gauche vers la gauche/droite].<
     </message>
     <message>
         <source>Es werden keine Kontrollpunkte in maskierten Bereichen angelegt. Vorhandene Kontrollpunkte werden gelöscht.</source>
-        <translation>Aucun point de contrôle n'est créé dans les zones masquées. Les points existants sont supprimés.</translation>
+        <translation>Aucun point de contrôle n&apos;est créé dans les zones masquées. Les points existants sont supprimés.</translation>
     </message>
     <message>
         <source>Ok</source>
@@ -1110,7 +1111,7 @@ Modifiez la taille du pinceau avec [Alt]+[bouton gauche vers la gauche/droite].<
     </message>
     <message>
         <source>Unbekanntes oder ungeeignetes Bildformat für Maske in Datei %s !</source>
-        <translation>Format d'image inconnu ou inadapté à un masque dans le fichier %s !</translation>
+        <translation>Format d&apos;image inconnu ou inadapté à un masque dans le fichier %s !</translation>
     </message>
     <message>
         <source>Hinweis!</source>
@@ -1118,7 +1119,7 @@ Modifiez la taille du pinceau avec [Alt]+[bouton gauche vers la gauche/droite].<
     </message>
     <message>
         <source>Das Bild enthält keine Maske zum Speichern.</source>
-        <translation>L'image n'a aucun masque à enregistrer.</translation>
+        <translation>L&apos;image n&apos;a aucun masque à enregistrer.</translation>
     </message>
     <message>
         <source>Maske speichern...</source>
@@ -1126,7 +1127,7 @@ Modifiez la taille du pinceau avec [Alt]+[bouton gauche vers la gauche/droite].<
     </message>
     <message>
         <source>Fehler beim Speichern! Datenträger voll oder schreibgeschützt!</source>
-        <translation>Erreur d'enregistrement ! Le disque est plein ou protégé en écriture !</translation>
+        <translation>Erreur d&apos;enregistrement ! Le disque est plein ou protégé en écriture !</translation>
     </message>
     <message>
         <source>Hinweis</source>
@@ -1156,7 +1157,7 @@ Le remplacer ?</translation>
     <message>
         <source>Einstellung konnte nicht gespeichert werden!
 Die Bezeichnung enthielt möglicherweise ein ungültiges Zeichen.</source>
-        <translation>Le préréglage n'a pas pu être enregistré !
+        <translation>Le préréglage n&apos;a pas pu être enregistré !
 Son nom contient peut-être un caractère non valide.</translation>
     </message>
     <message>
@@ -1200,11 +1201,11 @@ Son nom contient peut-être un caractère non valide.</translation>
     </message>
     <message>
         <source>Bild 10% vergrößern</source>
-        <translation>Agrandir l'image de 10 %</translation>
+        <translation>Agrandir l&apos;image de 10 %</translation>
     </message>
     <message>
         <source>Bild 10% verkleinern</source>
-        <translation>Réduire l'image de 10 %</translation>
+        <translation>Réduire l&apos;image de 10 %</translation>
     </message>
     <message>
         <source>Auf Seitenbreite</source>
@@ -1340,7 +1341,7 @@ Son nom contient peut-être un caractère non valide.</translation>
     </message>
     <message>
         <source>Druckvorschau schließen</source>
-        <translation>Fermer l'aperçu avant impression</translation>
+        <translation>Fermer l&apos;aperçu avant impression</translation>
     </message>
     <message>
         <source>Alle Seiten zum Drucken auswählen</source>
@@ -1398,7 +1399,7 @@ Son nom contient peut-être un caractère non valide.</translation>
     </message>
     <message>
         <source>Ein bestehendes Panoramabild importieren - zur weiteren Bearbeitung oder zur Ausgabe etwa als interaktives Panorama.</source>
-        <translation>Importer une image panoramique existante, pour la retoucher ou l'exporter, par exemple en panorama interactif.</translation>
+        <translation>Importer une image panoramique existante, pour la retoucher ou l&apos;exporter, par exemple en panorama interactif.</translation>
     </message>
     <message>
         <source>Ein bestehendes Vexlora-Projekt zur weiteren Bearbeitung öffnen.</source>
@@ -1408,18 +1409,18 @@ Son nom contient peut-être un caractère non valide.</translation>
         <source>Klassischer Modus aus Vexlora 1.
 Erstellt einreihige Panoramen nach altem Verfahren.</source>
         <translation>Le mode classique de Vexlora 1.
-Crée des panoramas à une rangée selon l'ancienne méthode.</translation>
+Crée des panoramas à une rangée selon l&apos;ancienne méthode.</translation>
     </message>
     <message>
         <source>Eine Reihe von Teilbildern eines Dokuments zusammenfügen. Hilfreich um etwa gescannte Kartenteile zusammenzufügen.</source>
-        <translation>Assembler une rangée de morceaux d'un document. Utile par exemple pour une carte numérisée en plusieurs parties.</translation>
+        <translation>Assembler une rangée de morceaux d&apos;un document. Utile par exemple pour une carte numérisée en plusieurs parties.</translation>
     </message>
     <message>
         <source>Der klassische Modus ist zur Bearbeitung alter Projekte weiter verfügbar.
 Für alle neuen Panoramen ist in der Regel der herkömmliche Panorama-Modus besser geeignet.
 
 Fortfahren?</source>
-        <translation>Le mode classique reste disponible pour modifier d'anciens projets.
+        <translation>Le mode classique reste disponible pour modifier d&apos;anciens projets.
 Pour les nouveaux panoramas, le mode panorama habituel convient en général mieux.
 
 Continuer ?</translation>
@@ -1441,11 +1442,11 @@ Continuer ?</translation>
     </message>
     <message>
         <source>Fehler beim Speichern! Bild wurde nicht gespeichert!</source>
-        <translation>Erreur d'enregistrement ! L'image n'a pas été enregistrée !</translation>
+        <translation>Erreur d&apos;enregistrement ! L&apos;image n&apos;a pas été enregistrée !</translation>
     </message>
     <message>
         <source>Fehler beim Speichern! Datenträger möglicherweise voll oder schreibgeschützt.</source>
-        <translation>Erreur d'enregistrement ! Le disque est peut-être plein ou protégé en écriture.</translation>
+        <translation>Erreur d&apos;enregistrement ! Le disque est peut-être plein ou protégé en écriture.</translation>
     </message>
     <message>
         <source>Tonkurve (*.pcv)</source>
@@ -1456,16 +1457,16 @@ Continuer ?</translation>
         <translation>Charger la courbe...</translation>
     </message>
     <message>
-        <source>Fehler beim Öffnen von '%ls'</source>
-        <translation>Impossible d'ouvrir '%ls'</translation>
+        <source>Fehler beim Öffnen von &apos;%ls&apos;</source>
+        <translation>Impossible d&apos;ouvrir &apos;%ls&apos;</translation>
     </message>
     <message>
         <source>Kurve speichern...</source>
         <translation>Enregistrer la courbe...</translation>
     </message>
     <message>
-        <source>Fehler beim Speichern von '%ls'</source>
-        <translation>Impossible d'enregistrer '%ls'</translation>
+        <source>Fehler beim Speichern von &apos;%ls&apos;</source>
+        <translation>Impossible d&apos;enregistrer &apos;%ls&apos;</translation>
     </message>
     <message>
         <source>Helligkeit/Kontrast</source>
@@ -1516,8 +1517,8 @@ Continuer ?</translation>
         <translation>Seuil</translation>
     </message>
     <message>
-        <source>Das Bildformat "%1" fehlt. Bitte prüfen Sie den Ordner "io" der Installation.</source>
-        <translation>Le format d'image « %1 » est manquant. Vérifiez le dossier « io » de l'installation.</translation>
+        <source>Das Bildformat &quot;%1&quot; fehlt. Bitte prüfen Sie den Ordner &quot;io&quot; der Installation.</source>
+        <translation>Le format d&apos;image « %1 » est manquant. Vérifiez le dossier « io » de l&apos;installation.</translation>
     </message>
     <message>
         <source>Fehler</source>
@@ -1530,12 +1531,12 @@ Continuer ?</translation>
     <message>
         <source>Fehler beim Speichern!
 %ls konnte nicht gespeichert werden.</source>
-        <translation>Erreur d'enregistrement !
-%ls n'a pas pu être enregistré.</translation>
+        <translation>Erreur d&apos;enregistrement !
+%ls n&apos;a pas pu être enregistré.</translation>
     </message>
     <message>
         <source>Fehler beim Speichern! Bild wurde nicht gespeichert.</source>
-        <translation>Erreur d'enregistrement ! L'image n'a pas été enregistrée.</translation>
+        <translation>Erreur d&apos;enregistrement ! L&apos;image n&apos;a pas été enregistrée.</translation>
     </message>
     <message>
         <source>Norden</source>
@@ -1575,11 +1576,11 @@ Continuer ?</translation>
     </message>
     <message>
         <source>Bild %ls laden und analysieren...</source>
-        <translation>Chargement et analyse de l'image %ls...</translation>
+        <translation>Chargement et analyse de l&apos;image %ls...</translation>
     </message>
     <message>
         <source>Bild %ls laden...</source>
-        <translation>Chargement de l'image %ls...</translation>
+        <translation>Chargement de l&apos;image %ls...</translation>
     </message>
     <message>
         <source>Datei %ls nicht gefunden!</source>
@@ -1587,7 +1588,7 @@ Continuer ?</translation>
     </message>
     <message>
         <source>Unbekanntes Bildformat in Datei %ls !</source>
-        <translation>Format d'image inconnu dans le fichier %ls !</translation>
+        <translation>Format d&apos;image inconnu dans le fichier %ls !</translation>
     </message>
     <message>
         <source>Fehler beim Laden von %ls !</source>
@@ -1596,18 +1597,18 @@ Continuer ?</translation>
     <message>
         <source>Nicht ausreichend temporärer Speicher auf der Festplatte verfügbar!
 Bitte ändern Sie das Laufwerk zum Speichern temporärer Dateien.</source>
-        <translation>L'espace disque temporaire est insuffisant !
+        <translation>L&apos;espace disque temporaire est insuffisant !
 Choisissez un autre disque pour les fichiers temporaires.</translation>
     </message>
     <message>
         <source>Nicht ausreichend Speicher im System verfügbar!
 Versuchen Sie das Panorama mit verkleinerten Ausgangsbildern neu zu erzeugen!</source>
         <translation>La mémoire est insuffisante !
-Essayez de recréer le panorama à partir d'images plus petites.</translation>
+Essayez de recréer le panorama à partir d&apos;images plus petites.</translation>
     </message>
     <message>
         <source>Speichern als Bild...</source>
-        <translation>Enregistrement de l'image...</translation>
+        <translation>Enregistrement de l&apos;image...</translation>
     </message>
     <message>
         <source>Bild(er) drehen</source>
@@ -1615,7 +1616,7 @@ Essayez de recréer le panorama à partir d'images plus petites.</translation>
     </message>
     <message>
         <source>Bild %d skalieren...</source>
-        <translation>Redimensionnement de l'image %d...</translation>
+        <translation>Redimensionnement de l&apos;image %d...</translation>
     </message>
     <message>
         <source>Skalieren</source>
@@ -1631,7 +1632,7 @@ Essayez de recréer le panorama à partir d'images plus petites.</translation>
     </message>
     <message>
         <source>Belichtung angleichen...</source>
-        <translation>Harmonisation de l'exposition...</translation>
+        <translation>Harmonisation de l&apos;exposition...</translation>
     </message>
     <message>
         <source>Bilder analysieren...</source>
@@ -1659,7 +1660,7 @@ Essayez de recréer le panorama à partir d'images plus petites.</translation>
     </message>
     <message>
         <source>Ausrichtung optimieren...</source>
-        <translation>Optimisation de l'alignement...</translation>
+        <translation>Optimisation de l&apos;alignement...</translation>
     </message>
     <message>
         <source>Zuschneiden</source>
@@ -1689,7 +1690,7 @@ Essayez de recréer le panorama à partir d'images plus petites.</translation>
         <source>Bei Abbruch werden die Einzelbilder wiederhergestellt.
 Alle Berechnungen am Panorama gehen verloren !
 Wirklich abbrechen?</source>
-        <translation>L'annulation rétablit les images sources.
+        <translation>L&apos;annulation rétablit les images sources.
 Tous les calculs du panorama seront perdus !
 Voulez-vous vraiment annuler ?</translation>
     </message>
@@ -1771,7 +1772,7 @@ Voulez-vous vraiment annuler ?</translation>
     </message>
     <message>
         <source>Speichern als HDR-Bild...</source>
-        <translation>Enregistrement de l'image HDR...</translation>
+        <translation>Enregistrement de l&apos;image HDR...</translation>
     </message>
     <message>
         <source>Projekt entfernen</source>
@@ -1798,7 +1799,7 @@ Fermer le rendu par lots et modifier le panorama ?</translation>
     <message>
         <source>Das Panorama %ls ist noch nicht bereit zum Berechnen/Zuschneiden.
 Batch-Renderer schließen und Panorama bearbeiten?</source>
-        <translation>Le panorama %ls n'est pas encore prêt pour le rendu/recadrage.
+        <translation>Le panorama %ls n&apos;est pas encore prêt pour le rendu/recadrage.
 Fermer le rendu par lots et modifier le panorama ?</translation>
     </message>
     <message>
@@ -1973,7 +1974,7 @@ Voulez-vous les recalculer ?</translation>
     </message>
     <message>
         <source>Anzahl Bilder:</source>
-        <translation>Nombre d'images :</translation>
+        <translation>Nombre d&apos;images :</translation>
     </message>
     <message>
         <source>Bild:</source>
@@ -1993,11 +1994,11 @@ Voulez-vous les recalculer ?</translation>
     </message>
     <message>
         <source>Abbruch durch Nutzer!</source>
-        <translation>Annulé par l'utilisateur !</translation>
+        <translation>Annulé par l&apos;utilisateur !</translation>
     </message>
     <message>
         <source>Datei nicht als gültiges Panorama-Projekt erkannt!</source>
-        <translation>Le fichier n'est pas un projet de panorama valide !</translation>
+        <translation>Le fichier n&apos;est pas un projet de panorama valide !</translation>
     </message>
     <message>
         <source>Projekt enthält keine Ausgabeinformation!</source>
@@ -2005,11 +2006,11 @@ Voulez-vous les recalculer ?</translation>
     </message>
     <message>
         <source>Fehler beim Schreiben!</source>
-        <translation>Erreur d'écriture !</translation>
+        <translation>Erreur d&apos;écriture !</translation>
     </message>
     <message>
         <source>Projekt noch nicht für die Berechnung vorbereitet!</source>
-        <translation>Le projet n'est pas encore préparé pour le calcul !</translation>
+        <translation>Le projet n&apos;est pas encore préparé pour le calcul !</translation>
     </message>
     <message>
         <source>Ein oder mehrere Einzelbilder nicht gefunden!</source>
@@ -2051,19 +2052,19 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>Die DNG-Datei könnte größer als 4 GB werden. Viele Anwendungen sind nicht in der Lage solch große DNGs zu laden.</source>
-        <translation>Le fichier DNG pourrait dépasser 4 Go. Beaucoup d'applications ne peuvent pas charger de tels fichiers.</translation>
+        <translation>Le fichier DNG pourrait dépasser 4 Go. Beaucoup d&apos;applications ne peuvent pas charger de tels fichiers.</translation>
     </message>
     <message>
         <source>Bild und HDR-Bild können nicht in derselben Datei gespeichert werden.</source>
-        <translation>L'image et l'image HDR ne peuvent pas être enregistrées dans le même fichier.</translation>
+        <translation>L&apos;image et l&apos;image HDR ne peuvent pas être enregistrées dans le même fichier.</translation>
     </message>
     <message>
         <source>Speichern als Bild bestätigen</source>
-        <translation>Confirmer l'enregistrement de l'image</translation>
+        <translation>Confirmer l&apos;enregistrement de l&apos;image</translation>
     </message>
     <message>
         <source>Speichern als HDR-Bild bestätigen</source>
-        <translation>Confirmer l'enregistrement de l'image HDR</translation>
+        <translation>Confirmer l&apos;enregistrement de l&apos;image HDR</translation>
     </message>
     <message>
         <source>Als Bild speichern unter...</source>
@@ -2105,11 +2106,11 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>Markieren Sie den Horizont. Schätzen Sie die Lage, falls Gebäude oder Berge den Horizont verdecken.</source>
-        <translation>Marquez l'horizon. Estimez sa position si des bâtiments ou des montagnes le cachent.</translation>
+        <translation>Marquez l&apos;horizon. Estimez sa position si des bâtiments ou des montagnes le cachent.</translation>
     </message>
     <message>
         <source>Sie können mit der Maus einzelne Bilder markieren und im Einstellfenster deren Helligkeit korrigieren.</source>
-        <translation>Sélectionnez des images à la souris et corrigez leur luminosité dans la fenêtre d'outils.</translation>
+        <translation>Sélectionnez des images à la souris et corrigez leur luminosité dans la fenêtre d&apos;outils.</translation>
     </message>
     <message>
         <source>Fügen Sie ein nicht zugeordnetes Bild mittels Drag&amp;Drop hinzu</source>
@@ -2117,7 +2118,7 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>Doppelklick auf ein Bild oder eine Bildverknüpfung zum Öffnen des Kontrollpunkt-Editors</source>
-        <translation>Double-cliquez sur une image ou un lien pour ouvrir l'éditeur de points de contrôle</translation>
+        <translation>Double-cliquez sur une image ou un lien pour ouvrir l&apos;éditeur de points de contrôle</translation>
     </message>
     <message>
         <source>Sie können an den Kanten die Größe des auszuschneidenden Bereichs ändern.</source>
@@ -2133,7 +2134,7 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>Panorama - Bildausrichtung bearbeiten</source>
-        <translation>Panorama - modifier l'alignement des images</translation>
+        <translation>Panorama - modifier l&apos;alignement des images</translation>
     </message>
     <message>
         <source>Panorama - Helligkeitskorrektur ändern</source>
@@ -2141,7 +2142,7 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>Panorama - Horizont begradigen</source>
-        <translation>Panorama - redresser l'horizon</translation>
+        <translation>Panorama - redresser l&apos;horizon</translation>
     </message>
     <message>
         <source>Panorama - Grafiken einfügen</source>
@@ -2200,38 +2201,38 @@ Voulez-vous le remplacer ?</translation>
         <translation>Panorama à une rangée - post-traiter et exporter</translation>
     </message>
     <message>
-        <source>Mit 'Importieren...' können die Einzelbilder für das Panorama geladen werden.
+        <source>Mit &apos;Importieren...&apos; können die Einzelbilder für das Panorama geladen werden.
 
 Die Bilder können in beliebiger Reihenfolge und Lage vorliegen.
 
-Fahren Sie dann mit dem Einstellen der 'Vorgaben' oder 'Ausrichten' zum Panorama fort.</source>
+Fahren Sie dann mit dem Einstellen der &apos;Vorgaben&apos; oder &apos;Ausrichten&apos; zum Panorama fort.</source>
         <translation>Chargez les images sources du panorama avec « Importer... ».
 
-L'ordre et l'orientation des images sont libres.
+L&apos;ordre et l&apos;orientation des images sont libres.
 
 Continuez ensuite avec « Paramètres » ou « Aligner ».</translation>
     </message>
     <message>
-        <source>Mit 'Importieren...' können die Teilbilder des Dokuments geladen werden.
+        <source>Mit &apos;Importieren...&apos; können die Teilbilder des Dokuments geladen werden.
 
 Ordnen Sie die Bilder dann zunächst in der korrekten Reihenfolge an und drehen Sie die Bilder ggf. in die passende Lage.
 
-Fahren Sie dann mit dem 'Ausrichten' der Bilder fort.</source>
+Fahren Sie dann mit dem &apos;Ausrichten&apos; der Bilder fort.</source>
         <translation>Chargez les morceaux du document avec « Importer... ».
 
-Mettez d'abord les images dans le bon ordre et pivotez-les au besoin.
+Mettez d&apos;abord les images dans le bon ordre et pivotez-les au besoin.
 
 Continuez ensuite avec « Aligner ».</translation>
     </message>
     <message>
-        <source>Mit 'Importieren...' können die Einzelbilder für das Panorama geladen werden.
+        <source>Mit &apos;Importieren...&apos; können die Einzelbilder für das Panorama geladen werden.
 
 Ordnen Sie die Bilder dann zunächst in der korrekten Reihenfolge an und drehen Sie die Bilder ggf. in die passende Lage.
 
-Fahren Sie dann mit dem Einstellen der 'Vorgaben' oder 'Ausrichten' zum Panorama fort.</source>
+Fahren Sie dann mit dem Einstellen der &apos;Vorgaben&apos; oder &apos;Ausrichten&apos; zum Panorama fort.</source>
         <translation>Chargez les images sources du panorama avec « Importer... ».
 
-Mettez d'abord les images dans le bon ordre et pivotez-les au besoin.
+Mettez d&apos;abord les images dans le bon ordre et pivotez-les au besoin.
 
 Continuez ensuite avec « Paramètres » ou « Aligner ».</translation>
     </message>
@@ -2284,7 +2285,7 @@ saisir un graphique pour le déplacer, un coin pour le pivoter ou un bord pour l
 
 Die Darstellung zeigt eine Vorschau des Panoramas.
 
-Sie können Korrekturen am Panorama mit den Funktionen unter 'Bearbeiten' vornehmen oder das Panorama mittels 'Berechnen/Zuschneiden' fertigstellen.</source>
+Sie können Korrekturen am Panorama mit den Funktionen unter &apos;Bearbeiten&apos; vornehmen oder das Panorama mittels &apos;Berechnen/Zuschneiden&apos; fertigstellen.</source>
         <translation>Commandes de la vue 3D :
 
 -(A) Bouton gauche : déplacer la caméra
@@ -2347,7 +2348,7 @@ saisir un graphique pour le déplacer, un coin pour le pivoter ou un bord pour l
 
 Die Darstellung zeigt eine Vorschau des Panoramas.
 
-Sie können Korrekturen am Panorama mit den Funktionen unter 'Bearbeiten' vornehmen oder das Panorama mittels 'Berechnen/Zuschneiden' fertigstellen.</source>
+Sie können Korrekturen am Panorama mit den Funktionen unter &apos;Bearbeiten&apos; vornehmen oder das Panorama mittels &apos;Berechnen/Zuschneiden&apos; fertigstellen.</source>
         <translation>Commandes de la vue 2D :
 
 -(A) Bouton gauche : faire défiler la vue
@@ -2360,19 +2361,19 @@ Vous pouvez le corriger avec les outils du menu « Édition » ou le finaliser a
     <message>
         <source>Übersicht über die Einzelbilder.
 
-Sie können Korrekturen am Panorama mit den Funktionen unter 'Bearbeiten' vornehmen oder das Panorama mittels 'Berechnen/Zuschneiden' fertigstellen.</source>
-        <translation>Vue d'ensemble des images sources.
+Sie können Korrekturen am Panorama mit den Funktionen unter &apos;Bearbeiten&apos; vornehmen oder das Panorama mittels &apos;Berechnen/Zuschneiden&apos; fertigstellen.</source>
+        <translation>Vue d&apos;ensemble des images sources.
 
 Vous pouvez corriger le panorama avec les outils du menu « Édition » ou le finaliser avec « Rendu/Recadrage ».</translation>
     </message>
     <message>
-        <source>Die Darstellung zeigt die ausgerichteten Bilder in reduzierter Auflösung, noch nicht die endgültige Qualität des Panoramas. Diese wird erst mit 'Berechnen/Zuschneiden' erreicht.</source>
-        <translation>Les images alignées sont affichées en résolution réduite. Le panorama n'atteint sa qualité finale qu'avec « Rendu/Recadrage ».</translation>
+        <source>Die Darstellung zeigt die ausgerichteten Bilder in reduzierter Auflösung, noch nicht die endgültige Qualität des Panoramas. Diese wird erst mit &apos;Berechnen/Zuschneiden&apos; erreicht.</source>
+        <translation>Les images alignées sont affichées en résolution réduite. Le panorama n&apos;atteint sa qualité finale qu&apos;avec « Rendu/Recadrage ».</translation>
     </message>
     <message>
         <source>Die Darstellung zeigt nun eine Vorschau des Dokuments.
 
-Sie können Korrekturen mit den Funktionen unter 'Bearbeiten' vornehmen oder das Zusammenfügen mittels 'Berechnen/Zuschneiden' abschließen.</source>
+Sie können Korrekturen mit den Funktionen unter &apos;Bearbeiten&apos; vornehmen oder das Zusammenfügen mittels &apos;Berechnen/Zuschneiden&apos; abschließen.</source>
         <translation>Ceci est maintenant un aperçu du document.
 
 Vous pouvez le corriger avec les outils du menu « Édition » ou le finaliser avec « Rendu/Recadrage ».</translation>
@@ -2380,24 +2381,24 @@ Vous pouvez le corriger avec les outils du menu « Édition » ou le finaliser a
     <message>
         <source>Die Darstellung zeigt nun eine Vorschau des Panoramas.
 
-Sie können Korrekturen am Panorama mit den Funktionen unter 'Bearbeiten' vornehmen oder das Panorama mittels 'Berechnen/Zuschneiden' fertigstellen.</source>
+Sie können Korrekturen am Panorama mit den Funktionen unter &apos;Bearbeiten&apos; vornehmen oder das Panorama mittels &apos;Berechnen/Zuschneiden&apos; fertigstellen.</source>
         <translation>Ceci est maintenant un aperçu du panorama.
 
 Vous pouvez le corriger avec les outils du menu « Édition » ou le finaliser avec « Rendu/Recadrage ».</translation>
     </message>
     <message>
-        <source>Die Darstellung zeigt eine verkleinerte Vorschau und noch nicht die endgültige Qualität des Panoramas. Diese wird erst mit 'Berechnen/Zuschneiden' erreicht.</source>
-        <translation>Ceci est un aperçu réduit. Le panorama n'atteint sa qualité finale qu'avec « Rendu/Recadrage ».</translation>
+        <source>Die Darstellung zeigt eine verkleinerte Vorschau und noch nicht die endgültige Qualität des Panoramas. Diese wird erst mit &apos;Berechnen/Zuschneiden&apos; erreicht.</source>
+        <translation>Ceci est un aperçu réduit. Le panorama n&apos;atteint sa qualité finale qu&apos;avec « Rendu/Recadrage ».</translation>
     </message>
     <message>
-        <source>Das Panorama kann nun mit 'Speichern' in verschiedenen Formaten ausgegeben oder ausgedruckt werden.
+        <source>Das Panorama kann nun mit &apos;Speichern&apos; in verschiedenen Formaten ausgegeben oder ausgedruckt werden.
 
-Sie können das Panoramabild noch mit 'Optimieren' und 'Skalieren' nachbearbeiten oder es mittels 'Hotspots' zum Teil einer virtuellen Tour machen.
+Sie können das Panoramabild noch mit &apos;Optimieren&apos; und &apos;Skalieren&apos; nachbearbeiten oder es mittels &apos;Hotspots&apos; zum Teil einer virtuellen Tour machen.
 
-Ebenso können Sie mit 'Bearbeiten' oder 'Berechnen/Zuschneiden' nochmal zurückgehen und Korrekturen am Panorama vornehmen</source>
-        <translation>Vous pouvez maintenant exporter le panorama dans divers formats avec « Enregistrer », ou l'imprimer.
+Ebenso können Sie mit &apos;Bearbeiten&apos; oder &apos;Berechnen/Zuschneiden&apos; nochmal zurückgehen und Korrekturen am Panorama vornehmen</source>
+        <translation>Vous pouvez maintenant exporter le panorama dans divers formats avec « Enregistrer », ou l&apos;imprimer.
 
-Vous pouvez encore l'affiner avec « Post-traitement » et « Redimensionner », ou l'intégrer à une visite virtuelle avec « Zones actives ».
+Vous pouvez encore l&apos;affiner avec « Post-traitement » et « Redimensionner », ou l&apos;intégrer à une visite virtuelle avec « Zones actives ».
 
 Vous pouvez aussi revenir en arrière avec « Édition » ou « Rendu/Recadrage » pour le corriger</translation>
     </message>
@@ -2411,15 +2412,15 @@ Vous pouvez aussi revenir en arrière avec « Édition » ou « Rendu/Recadrage 
     </message>
     <message>
         <source>%d Belichtungsreihen (%d Bilder) in 1 Reihe und %d Spalten</source>
-        <translation>%d séries d'expositions (%d images) sur 1 rangée et %d colonnes</translation>
+        <translation>%d séries d&apos;expositions (%d images) sur 1 rangée et %d colonnes</translation>
     </message>
     <message>
         <source>%d Belichtungsreihen (%d Bilder) in %d Reihen und 1 Spalte</source>
-        <translation>%d séries d'expositions (%d images) sur %d rangées et 1 colonne</translation>
+        <translation>%d séries d&apos;expositions (%d images) sur %d rangées et 1 colonne</translation>
     </message>
     <message>
         <source>%d Belichtungsreihen (%d Bilder) in %d Reihen und %d Spalten</source>
-        <translation>%d séries d'expositions (%d images) sur %d rangées et %d colonnes</translation>
+        <translation>%d séries d&apos;expositions (%d images) sur %d rangées et %d colonnes</translation>
     </message>
     <message>
         <source>%d Bilder in 1 Reihe und %d Spalten</source>
@@ -2475,11 +2476,11 @@ Vous pouvez aussi revenir en arrière avec « Édition » ou « Rendu/Recadrage 
     </message>
     <message>
         <source>Installation möglicherweise fehlerhaft. Viewer-Dateien nicht gefunden!</source>
-        <translation>L'installation est peut-être défectueuse. Fichiers de la visionneuse introuvables !</translation>
+        <translation>L&apos;installation est peut-être défectueuse. Fichiers de la visionneuse introuvables !</translation>
     </message>
     <message>
         <source>Fehler beim Speichern! Datenträger voll oder schreibgeschützt!</source>
-        <translation>Erreur d'enregistrement ! Le disque est plein ou protégé en écriture !</translation>
+        <translation>Erreur d&apos;enregistrement ! Le disque est plein ou protégé en écriture !</translation>
     </message>
     <message>
         <source>Brennweite abschätzen...</source>
@@ -2491,7 +2492,7 @@ Vous pouvez aussi revenir en arrière avec « Édition » ou « Rendu/Recadrage 
     </message>
     <message>
         <source>Bild %d verformen...</source>
-        <translation>Déformation de l'image %d...</translation>
+        <translation>Déformation de l&apos;image %d...</translation>
     </message>
     <message>
         <source>Überlappung Bild %d und %d suchen...</source>
@@ -2541,7 +2542,7 @@ Essayer quand même de déterminer la focale ?</translation>
     </message>
     <message>
         <source>Bildeigenschaften</source>
-        <translation>Propriétés de l'image</translation>
+        <translation>Propriétés de l&apos;image</translation>
     </message>
     <message>
         <source>Ausrichtung (x-Offset|y-Offset)</source>
@@ -2557,11 +2558,11 @@ Essayer quand même de déterminer la focale ?</translation>
     </message>
     <message>
         <source>Belichtungs-Korrektur</source>
-        <translation>Correction d'exposition</translation>
+        <translation>Correction d&apos;exposition</translation>
     </message>
     <message>
         <source>Ändern oder Laden/Speichern Sie Brennweite, Objektiv- und Vignettierungsparameter.&lt;br/&gt;&lt;b&gt;Vorsicht&lt;/b&gt;: Deaktivieren der Automatischen Ermittlung der Parameter verhindert, dass diese Parameter optimiert werden können.</source>
-        <translation>Modifiez, chargez ou enregistrez la focale et les paramètres d'objectif et de vignetage.&lt;br/&gt;&lt;b&gt;Attention&lt;/b&gt; : les paramètres qui ne sont pas déterminés automatiquement ne peuvent pas être optimisés.</translation>
+        <translation>Modifiez, chargez ou enregistrez la focale et les paramètres d&apos;objectif et de vignetage.&lt;br/&gt;&lt;b&gt;Attention&lt;/b&gt; : les paramètres qui ne sont pas déterminés automatiquement ne peuvent pas être optimisés.</translation>
     </message>
     <message>
         <source>Diese Seite drucken</source>
@@ -2577,7 +2578,7 @@ Essayer quand même de déterminer la focale ?</translation>
     </message>
     <message>
         <source>Es ist keine Seite zum Drucken ausgewählt!</source>
-        <translation>Aucune page n'est sélectionnée pour l'impression !</translation>
+        <translation>Aucune page n&apos;est sélectionnée pour l&apos;impression !</translation>
     </message>
     <message>
         <source>Panorama-Bild</source>
@@ -2589,15 +2590,15 @@ Essayer quand même de déterminer la focale ?</translation>
     </message>
     <message>
         <source>Fehler beim Drucken</source>
-        <translation>Erreur d'impression</translation>
+        <translation>Erreur d&apos;impression</translation>
     </message>
     <message>
         <source>Übersicht</source>
-        <translation>Vue d'ensemble</translation>
+        <translation>Vue d&apos;ensemble</translation>
     </message>
     <message>
         <source>Übersicht über die verfügbaren Projektionen</source>
-        <translation>Vue d'ensemble des projections disponibles</translation>
+        <translation>Vue d&apos;ensemble des projections disponibles</translation>
     </message>
     <message>
         <source>Perspektivische (rectilineare) Projektion</source>
@@ -2613,7 +2614,7 @@ Essayer quand même de déterminer la focale ?</translation>
     </message>
     <message>
         <source>Wirkt auch bei Sichtfeldern weit über 180° natürlich, nach dem Vorbild klassischer Architekturzeichnungen. Senkrechte Linien bleiben gerade, Perspektive und Kompression halten sich die Waage. Geeignet für Innenräume, Architektur und Stadtansichten.</source>
-        <translation>Reste naturelle bien au-delà de 180°, à la manière des dessins d'architecture classiques. Les verticales restent droites, perspective et compression s'équilibrent. Convient aux intérieurs, à l'architecture et aux vues urbaines.</translation>
+        <translation>Reste naturelle bien au-delà de 180°, à la manière des dessins d&apos;architecture classiques. Les verticales restent droites, perspective et compression s&apos;équilibrent. Convient aux intérieurs, à l&apos;architecture et aux vues urbaines.</translation>
     </message>
     <message>
         <source>Little Planet (stereographische) Projektion</source>
@@ -2621,7 +2622,7 @@ Essayer quand même de déterminer la focale ?</translation>
     </message>
     <message>
         <source>Eine Fischaugen-Projektion, die das Panorama als Kugel auf eine Ebene abbildet, sodass es wie ein kleiner runder Planet wirkt. Beliebt für kreative Darstellungen.</source>
-        <translation>Une projection fisheye qui reporte la sphère du panorama sur un plan, lui donnant l'aspect d'une petite planète ronde. Appréciée pour les images créatives.</translation>
+        <translation>Une projection fisheye qui reporte la sphère du panorama sur un plan, lui donnant l&apos;aspect d&apos;une petite planète ronde. Appréciée pour les images créatives.</translation>
     </message>
     <message>
         <source>Fischaugen-Projektion (equidistant)</source>
@@ -2629,7 +2630,7 @@ Essayer quand même de déterminer la focale ?</translation>
     </message>
     <message>
         <source>Entspricht einem äquidistanten Fischaugenobjektiv: Abstände von der Bildmitte bleiben erhalten, gerade Linien laufen strahlenförmig nach außen. Senkrecht nach oben gerichtete Ansichten mit 180° und mehr dienen in Planetarien als Fulldome-Projektion.</source>
-        <translation>Correspond à un objectif fisheye équidistant : les distances au centre sont conservées et les droites rayonnent vers l'extérieur. Les vues au zénith de 180° et plus servent de projection fulldome dans les planétariums.</translation>
+        <translation>Correspond à un objectif fisheye équidistant : les distances au centre sont conservées et les droites rayonnent vers l&apos;extérieur. Les vues au zénith de 180° et plus servent de projection fulldome dans les planétariums.</translation>
     </message>
     <message>
         <source>Fischaugen-Projektion (orthographisch)</source>
@@ -2637,7 +2638,7 @@ Essayer quand même de déterminer la focale ?</translation>
     </message>
     <message>
         <source>Ein weiteres Fischaugenobjektiv mit einem Sichtfeld von höchstens 180°. Das Bild wirkt wie eine Kugel: am Rand stark verzerrt, in der Mitte weniger gestaucht.</source>
-        <translation>Un autre objectif fisheye, au champ de vision de 180° au plus. L'image ressemble à une boule : très déformée au bord, moins comprimée au centre.</translation>
+        <translation>Un autre objectif fisheye, au champ de vision de 180° au plus. L&apos;image ressemble à une boule : très déformée au bord, moins comprimée au centre.</translation>
     </message>
     <message>
         <source>Sphärisch (Equirectangular)</source>
@@ -2649,7 +2650,7 @@ Essayer quand même de déterminer la focale ?</translation>
     </message>
     <message>
         <source>Bildet Längen- und Breitengrade direkt auf ein Rechteck ab. Der Standard für 360°-Panoramen und virtuelle Rundgänge; an den Polen wird das Bild extrem gedehnt.</source>
-        <translation>Reporte directement longitudes et latitudes sur un rectangle. C'est la norme pour les panoramas à 360° et les visites virtuelles ; l'image est extrêmement étirée aux pôles.</translation>
+        <translation>Reporte directement longitudes et latitudes sur un rectangle. C&apos;est la norme pour les panoramas à 360° et les visites virtuelles ; l&apos;image est extrêmement étirée aux pôles.</translation>
     </message>
     <message>
         <source>Miller-Projektion</source>
@@ -2681,7 +2682,7 @@ Essayer quand même de déterminer la focale ?</translation>
     </message>
     <message>
         <source>Die 360°-Ansicht auf der Innenseite eines Zylinders, flach abgerollt. Senkrechte Linien bleiben gerade, waagerechte außer dem Horizont krümmen sich. Das vertikale Sichtfeld ist auf etwa 120° begrenzt, die Ränder sind stark verzerrt.</source>
-        <translation>La vue à 360° sur l'intérieur d'un cylindre, déroulé à plat. Les verticales restent droites, les horizontales autres que l'horizon se courbent. Le champ vertical est limité à environ 120° et les bords sont très déformés.</translation>
+        <translation>La vue à 360° sur l&apos;intérieur d&apos;un cylindre, déroulé à plat. Les verticales restent droites, les horizontales autres que l&apos;horizon se courbent. Le champ vertical est limité à environ 120° et les bords sont très déformés.</translation>
     </message>
     <message>
         <source>Transversale sphärische Projektion (Cassini)</source>
@@ -2689,7 +2690,7 @@ Essayer quand même de déterminer la focale ?</translation>
     </message>
     <message>
         <source>Die um 90 Grad gedrehte sphärische Projektion: 360° vertikal und 180° horizontal. Für Panoramen mit großem vertikalem Sichtfeld.</source>
-        <translation>La projection sphérique tournée de 90 degrés : 360° à la verticale et 180° à l'horizontale. Pour les panoramas à grand champ vertical.</translation>
+        <translation>La projection sphérique tournée de 90 degrés : 360° à la verticale et 180° à l&apos;horizontale. Pour les panoramas à grand champ vertical.</translation>
     </message>
     <message>
         <source>Transversale Miller-Projektion</source>
@@ -2733,7 +2734,7 @@ Essayer quand même de déterminer la focale ?</translation>
     </message>
     <message>
         <source>180°-Pannini für Architektur und Skylines</source>
-        <translation>Pannini à 180° pour l'architecture et les vues urbaines</translation>
+        <translation>Pannini à 180° pour l&apos;architecture et les vues urbaines</translation>
     </message>
     <message>
         <source>Little Planet-Panorama</source>
@@ -2769,7 +2770,7 @@ Essayer quand même de déterminer la focale ?</translation>
     </message>
     <message>
         <source>Fehler beim Speichern! Datenträger voll oder schreibgeschützt?</source>
-        <translation>Erreur d'enregistrement ! Le disque est-il plein ou protégé en écriture ?</translation>
+        <translation>Erreur d&apos;enregistrement ! Le disque est-il plein ou protégé en écriture ?</translation>
     </message>
     <message>
         <source>Ansicht: %d:1</source>
@@ -2853,7 +2854,7 @@ Essayer quand même de déterminer la focale ?</translation>
     </message>
     <message>
         <source>Übersicht - Bei gedrückter linker Maustaste im Bild navigieren</source>
-        <translation>Vue d'ensemble - maintenez le bouton gauche pour parcourir l'image</translation>
+        <translation>Vue d&apos;ensemble - maintenez le bouton gauche pour parcourir l&apos;image</translation>
     </message>
     <message>
         <source>Einzelbilder</source>
@@ -2869,7 +2870,7 @@ Essayer quand même de déterminer la focale ?</translation>
     </message>
     <message>
         <source>3. Schritt: Angaben über die Kamera und die Brennweite vorgeben</source>
-        <translation>Étape 3 : indiquer l'appareil et la focale</translation>
+        <translation>Étape 3 : indiquer l&apos;appareil et la focale</translation>
     </message>
     <message>
         <source>Einzelbilder bearbeiten</source>
@@ -2881,19 +2882,19 @@ Essayer quand même de déterminer la focale ?</translation>
     </message>
     <message>
         <source>Kamerabrennweite und Horizont vorgeben</source>
-        <translation>Indiquer la focale et l'horizon</translation>
+        <translation>Indiquer la focale et l&apos;horizon</translation>
     </message>
     <message>
         <source>3. Schritt: Angaben über die Kamera, die Brennweite und den Horizont in den Bildern vorgeben</source>
-        <translation>Étape 3 : indiquer l'appareil, la focale et l'horizon des images</translation>
+        <translation>Étape 3 : indiquer l&apos;appareil, la focale et l&apos;horizon des images</translation>
     </message>
     <message>
         <source>Bilder eines einreihigen (Teil-)Panoramas ausrichten</source>
-        <translation>Aligner les images d'un panorama (partiel) à une rangée</translation>
+        <translation>Aligner les images d&apos;un panorama (partiel) à une rangée</translation>
     </message>
     <message>
         <source>Eine Reihe von Teilbildern eines Dokuments zusammenfügen</source>
-        <translation>Assembler une rangée de morceaux d'un document</translation>
+        <translation>Assembler une rangée de morceaux d&apos;un document</translation>
     </message>
     <message>
         <source>Panorama ausrichten</source>
@@ -2901,7 +2902,7 @@ Essayer quand même de déterminer la focale ?</translation>
     </message>
     <message>
         <source>Bilder eines mehrreihigen Panoramas ausrichten</source>
-        <translation>Aligner les images d'un panorama à plusieurs rangées</translation>
+        <translation>Aligner les images d&apos;un panorama à plusieurs rangées</translation>
     </message>
     <message>
         <source>(Teil-)Panorama ausrichten</source>
@@ -2929,7 +2930,7 @@ Essayer quand même de déterminer la focale ?</translation>
     </message>
     <message>
         <source>Kein gültiges Panorama-Projekt!</source>
-        <translation>Ce n'est pas un projet de panorama valide !</translation>
+        <translation>Ce n&apos;est pas un projet de panorama valide !</translation>
     </message>
     <message>
         <source>Fehlerhaftes Panorama-Projekt!</source>
@@ -2937,7 +2938,7 @@ Essayer quand même de déterminer la focale ?</translation>
     </message>
     <message>
         <source>Die Größe eines oder mehrerer Einzelbilder stimmt nicht mehr mit der ursprünglichen Größe überein!</source>
-        <translation>Une ou plusieurs images sources n'ont plus leur taille d'origine !</translation>
+        <translation>Une ou plusieurs images sources n&apos;ont plus leur taille d&apos;origine !</translation>
     </message>
     <message>
         <source>Projekt speichern...</source>
@@ -2950,7 +2951,7 @@ Essayer quand même de déterminer la focale ?</translation>
     <message>
         <source>Ein im Panorama enthaltenes Bild wurde nicht mehr an seinem ursprünglichen Speicherort gefunden: %ls
 Sollen die Bilder in einem anderen Verzeichnis gesucht werden?</source>
-        <translation>Une image du panorama ne se trouve plus à son emplacement d'origine : %ls
+        <translation>Une image du panorama ne se trouve plus à son emplacement d&apos;origine : %ls
 Voulez-vous chercher les images dans un autre dossier ?</translation>
     </message>
     <message>
@@ -2969,7 +2970,7 @@ Voulez-vous chercher les images dans un autre dossier ?</translation>
         <source>Lesen/Schreiben in den temporären Ordner
  %ls nicht möglich!
  Bitte prüfen oder anderen Ordner auswählen!</source>
-        <translation>Impossible de lire ou d'écrire dans le dossier temporaire
+        <translation>Impossible de lire ou d&apos;écrire dans le dossier temporaire
  %ls !
  Vérifiez-le ou choisissez un autre dossier !</translation>
     </message>
@@ -3025,7 +3026,7 @@ Voulez-vous chercher les images dans un autre dossier ?</translation>
         <source>Auf Laufwerk %ls: ist möglicherweise nicht ausreichend Speicherplatz zum Zwischenspeichern von Panoramadaten verfügbar.
 Es werden ungefähr %d MB benötigt, %d MB stehen zur Verfügung.
 Möchten Sie ein temporäres Verzeichnis auf einem anderen Laufwerk zum Zwischenspeichern von Daten einstellen ?</source>
-        <translation>Le disque %ls: risque de manquer d'espace pour les données temporaires du panorama.
+        <translation>Le disque %ls: risque de manquer d&apos;espace pour les données temporaires du panorama.
 Il faut environ %d Mo et %d Mo sont disponibles.
 Voulez-vous choisir un dossier temporaire sur un autre disque ?</translation>
     </message>
@@ -3043,11 +3044,11 @@ Voulez-vous choisir un dossier temporaire sur un autre disque ?</translation>
     </message>
     <message>
         <source>Brennweite und Horizont einstellen</source>
-        <translation>Régler la focale et l'horizon</translation>
+        <translation>Régler la focale et l&apos;horizon</translation>
     </message>
     <message>
         <source>Um Bilder korrekt zusammenzufügen, müssen die Kamera-Brennweite, evtl. vorhandene Linsenverzeichnung und die Lage des Horizonts beachtet werden.</source>
-        <translation>Pour bien assembler les images, il faut tenir compte de la focale, de l'éventuelle distorsion de l'objectif et de la position de l'horizon.</translation>
+        <translation>Pour bien assembler les images, il faut tenir compte de la focale, de l&apos;éventuelle distorsion de l&apos;objectif et de la position de l&apos;horizon.</translation>
     </message>
     <message>
         <source>An Gitter ausrichten</source>
@@ -3055,7 +3056,7 @@ Voulez-vous choisir un dossier temporaire sur un autre disque ?</translation>
     </message>
     <message>
         <source>Hier können Sie regelmäßige Anordnungen aus vielen Bildern vorsortieren, die z.B. mit einem (motorisierten) Panoramakopf erstellt wurden. Ermöglicht das Ausrichten auch dann, wenn einzelne Bilder keine Details für eine automatische Erkennung aufweisen. Hilfreich insbesondere bei Gigapixel-Panoramen.</source>
-        <translation>Vous pouvez prédisposer ici de nombreuses images prises selon un motif régulier, par exemple avec une tête panoramique (motorisée). L'alignement réussit alors même si certaines images n'ont aucun détail. Utile surtout pour les panoramas gigapixels.</translation>
+        <translation>Vous pouvez prédisposer ici de nombreuses images prises selon un motif régulier, par exemple avec une tête panoramique (motorisée). L&apos;alignement réussit alors même si certaines images n&apos;ont aucun détail. Utile surtout pour les panoramas gigapixels.</translation>
     </message>
     <message>
         <source>Vorgaben</source>
@@ -3063,11 +3064,11 @@ Voulez-vous choisir un dossier temporaire sur un autre disque ?</translation>
     </message>
     <message>
         <source>Um Bilder korrekt zusammenzufügen, müssen die Kamera-Brennweite und evtl. vorhandene Linsenverzeichnung beachtet werden.</source>
-        <translation>Pour bien assembler les images, il faut tenir compte de la focale et de l'éventuelle distorsion de l'objectif.</translation>
+        <translation>Pour bien assembler les images, il faut tenir compte de la focale et de l&apos;éventuelle distorsion de l&apos;objectif.</translation>
     </message>
     <message>
         <source>Bildausrichtung bearbeiten</source>
-        <translation>Modifier l'alignement des images</translation>
+        <translation>Modifier l&apos;alignement des images</translation>
     </message>
     <message>
         <source>Sie können mit der Maus ein Bild greifen und verschieben oder an den Ecken drehen.</source>
@@ -3079,11 +3080,11 @@ Voulez-vous choisir un dossier temporaire sur un autre disque ?</translation>
     </message>
     <message>
         <source>Bild beschneiden</source>
-        <translation>Recadrer l'image</translation>
+        <translation>Recadrer l&apos;image</translation>
     </message>
     <message>
         <source>An den Markierungslinien kann die Fläche des Bildes eingestellt werden. An den Ecken kann der Bereich gedreht werden.</source>
-        <translation>Faites glisser les lignes pour régler la zone de l'image, et les coins pour la pivoter.</translation>
+        <translation>Faites glisser les lignes pour régler la zone de l&apos;image, et les coins pour la pivoter.</translation>
     </message>
     <message>
         <source>Fertigstellen</source>
@@ -3092,8 +3093,8 @@ Voulez-vous choisir un dossier temporaire sur un autre disque ?</translation>
     <message>
         <source>An den Markierungslinien kann die Fläche des Bildes eingestellt werden. An den Ecken kann der Bereich gedreht werden.
 Das Bild wird dann in hoher Qualität berechnet.</source>
-        <translation>Faites glisser les lignes pour régler la zone de l'image, et les coins pour la pivoter.
-L'image est ensuite calculée en haute qualité.</translation>
+        <translation>Faites glisser les lignes pour régler la zone de l&apos;image, et les coins pour la pivoter.
+L&apos;image est ensuite calculée en haute qualité.</translation>
     </message>
     <message>
         <source>Panorama fertigstellen</source>
@@ -3121,7 +3122,7 @@ Le panorama est ensuite calculé en haute qualité.</translation>
     </message>
     <message>
         <source>Im oberen Teil des Fensters kann die automatische Korrektur sowie die Helligkeit des Gesamtbildes eingestellt werden. Das Gleiche ist im unteren Teil für die Einzelbilder möglich.</source>
-        <translation>La partie supérieure règle la correction automatique et la luminosité de l'ensemble. La partie inférieure fait de même pour chaque image.</translation>
+        <translation>La partie supérieure règle la correction automatique et la luminosité de l&apos;ensemble. La partie inférieure fait de même pour chaque image.</translation>
     </message>
     <message>
         <source>Hotspots bearbeiten</source>
@@ -3129,15 +3130,15 @@ Le panorama est ensuite calculé en haute qualité.</translation>
     </message>
     <message>
         <source>Hotspots werden in interaktive Panoramen eingebettet. Ein Hotspot ist eine Grafik mit einer Verknüpfung auf eine Webseite oder ein anderes Panorama. Geben Sie als URL die Ziel-Adresse und ggf. eine kurze Beschreibung an.</source>
-        <translation>Les zones actives sont intégrées aux panoramas interactifs. Ce sont des graphiques liés à une page web ou à un autre panorama. Saisissez l'adresse cible comme URL et, au besoin, une brève description.</translation>
+        <translation>Les zones actives sont intégrées aux panoramas interactifs. Ce sont des graphiques liés à une page web ou à un autre panorama. Saisissez l&apos;adresse cible comme URL et, au besoin, une brève description.</translation>
     </message>
     <message>
         <source>Horizont begradigen</source>
-        <translation>Redresser l'horizon</translation>
+        <translation>Redresser l&apos;horizon</translation>
     </message>
     <message>
         <source>Sie können mit der Maus das Panorama verschieben und drehen. Bringen Sie das Panorama in eine Position, bei der alle vertikalen Elemente im Bild senkrecht verlaufen und der Horizont auf der Markierung liegt.</source>
-        <translation>Déplacez et pivotez le panorama à la souris jusqu'à ce que les verticales soient droites et que l'horizon suive le repère.</translation>
+        <translation>Déplacez et pivotez le panorama à la souris jusqu&apos;à ce que les verticales soient droites et que l&apos;horizon suive le repère.</translation>
     </message>
     <message>
         <source>Grafiken einfügen</source>
@@ -3145,7 +3146,7 @@ Le panorama est ensuite calculé en haute qualité.</translation>
     </message>
     <message>
         <source>Sie können hier Bilddateien, wie z.B. Logos, in das Panoramabild einfügen. Die eingefügten Grafiken werden anschließend beim Berechnen/Zuschneiden in das Bild integriert.</source>
-        <translation>Vous pouvez insérer ici des fichiers image, comme des logos, dans le panorama. Ils sont intégrés à l'image lors du rendu/recadrage.</translation>
+        <translation>Vous pouvez insérer ici des fichiers image, comme des logos, dans le panorama. Ils sont intégrés à l&apos;image lors du rendu/recadrage.</translation>
     </message>
     <message>
         <source>Detailanpassungen</source>
@@ -3169,15 +3170,231 @@ Le panorama est ensuite calculé en haute qualité.</translation>
     </message>
     <message>
         <source>Erstelle hier HDR-Bilder mittels HDR/Tonemapping oder Exposure Fusion (Belichtungsfusion). Wähle den Modus und konfiguriere die Einstellungen für die ideale Darstellung.</source>
-        <translation>Créez des images HDR par tone mapping ou par fusion d'expositions. Choisissez le mode et ajustez ses réglages pour le meilleur rendu.</translation>
+        <translation>Créez des images HDR par tone mapping ou par fusion d&apos;expositions. Choisissez le mode et ajustez ses réglages pour le meilleur rendu.</translation>
     </message>
     <message>
         <source>Bild nachbearbeiten</source>
-        <translation>Post-traiter l'image</translation>
+        <translation>Post-traiter l&apos;image</translation>
     </message>
     <message>
         <source>Verbessere und verfeinere die Darstellung des Bildes mit nicht-destruktiven Filtern, um den bestmöglichen visuellen Eindruck zu erzielen.</source>
-        <translation>Améliorez et affinez le rendu de l'image avec des filtres non destructifs.</translation>
+        <translation>Améliorez et affinez le rendu de l&apos;image avec des filtres non destructifs.</translation>
+    </message>
+    <message>
+        <source>Pfeil</source>
+        <translation>Flèche</translation>
+    </message>
+    <message>
+        <source>Pfeil, hoch</source>
+        <translation>Flèche, haut</translation>
+    </message>
+    <message>
+        <source>Pfeil, hoch, groß</source>
+        <translation>Flèche, haut, grande</translation>
+    </message>
+    <message>
+        <source>Pfeil, links</source>
+        <translation>Flèche, gauche</translation>
+    </message>
+    <message>
+        <source>Pfeil, links, groß</source>
+        <translation>Flèche, gauche, grande</translation>
+    </message>
+    <message>
+        <source>Pfeil, rechts</source>
+        <translation>Flèche, droite</translation>
+    </message>
+    <message>
+        <source>Pfeil, rechts, groß</source>
+        <translation>Flèche, droite, grande</translation>
+    </message>
+    <message>
+        <source>Pfeil, runter</source>
+        <translation>Flèche, bas</translation>
+    </message>
+    <message>
+        <source>Pfeil, runter, groß</source>
+        <translation>Flèche, bas, grande</translation>
+    </message>
+    <message>
+        <source>Pfeil, kreisförmig</source>
+        <translation>Flèche, circulaire</translation>
+    </message>
+    <message>
+        <source>Pfeil, kreisförmig, groß</source>
+        <translation>Flèche, circulaire, grande</translation>
+    </message>
+    <message>
+        <source>Pfeil, hoch, kreisförmig</source>
+        <translation>Flèche, haut, circulaire</translation>
+    </message>
+    <message>
+        <source>Pfeil, hoch, kreisförmig, groß</source>
+        <translation>Flèche, haut, circulaire, grande</translation>
+    </message>
+    <message>
+        <source>Pfeil, links, kreisförmig</source>
+        <translation>Flèche, gauche, circulaire</translation>
+    </message>
+    <message>
+        <source>Pfeil, links, kreisförmig, groß</source>
+        <translation>Flèche, gauche, circulaire, grande</translation>
+    </message>
+    <message>
+        <source>Pfeil, rechts, kreisförmig</source>
+        <translation>Flèche, droite, circulaire</translation>
+    </message>
+    <message>
+        <source>Pfeil, rechts, kreisförmig, groß</source>
+        <translation>Flèche, droite, circulaire, grande</translation>
+    </message>
+    <message>
+        <source>Pfeil, runter, kreisförmig</source>
+        <translation>Flèche, bas, circulaire</translation>
+    </message>
+    <message>
+        <source>Pfeil, runter, kreisförmig, groß</source>
+        <translation>Flèche, bas, circulaire, grande</translation>
+    </message>
+    <message>
+        <source>Information, weiß</source>
+        <translation>Information, blanche</translation>
+    </message>
+    <message>
+        <source>Information, weiß, groß</source>
+        <translation>Information, blanche, grande</translation>
+    </message>
+    <message>
+        <source>Information, blau</source>
+        <translation>Information, bleue</translation>
+    </message>
+    <message>
+        <source>Information, blau, groß</source>
+        <translation>Information, bleue, grande</translation>
+    </message>
+    <message>
+        <source>Marker, weiß</source>
+        <translation>Repère, blanc</translation>
+    </message>
+    <message>
+        <source>Marker, weiß, groß</source>
+        <translation>Repère, blanc, grand</translation>
+    </message>
+    <message>
+        <source>Marker, weiß mit Schatten</source>
+        <translation>Repère, blanc avec ombre</translation>
+    </message>
+    <message>
+        <source>Marker, weiß mit Schatten, groß</source>
+        <translation>Repère, blanc avec ombre, grand</translation>
+    </message>
+    <message>
+        <source>Marker, rot</source>
+        <translation>Repère, rouge</translation>
+    </message>
+    <message>
+        <source>Marker, rot, groß</source>
+        <translation>Repère, rouge, grand</translation>
+    </message>
+    <message>
+        <source>Marker, grün</source>
+        <translation>Repère, vert</translation>
+    </message>
+    <message>
+        <source>Marker, grün, groß</source>
+        <translation>Repère, vert, grand</translation>
+    </message>
+    <message>
+        <source>Marker, blau</source>
+        <translation>Repère, bleu</translation>
+    </message>
+    <message>
+        <source>Marker, blau, groß</source>
+        <translation>Repère, bleu, grand</translation>
+    </message>
+    <message>
+        <source>Marker, gelb</source>
+        <translation>Repère, jaune</translation>
+    </message>
+    <message>
+        <source>Marker, gelb, groß</source>
+        <translation>Repère, jaune, grand</translation>
+    </message>
+    <message>
+        <source>Ziel, weiß</source>
+        <translation>Cible, blanche</translation>
+    </message>
+    <message>
+        <source>Ziel, weiß, groß</source>
+        <translation>Cible, blanche, grande</translation>
+    </message>
+    <message>
+        <source>Ziel, rot</source>
+        <translation>Cible, rouge</translation>
+    </message>
+    <message>
+        <source>Ziel, rot, groß</source>
+        <translation>Cible, rouge, grande</translation>
+    </message>
+    <message>
+        <source>Ziel, grün</source>
+        <translation>Cible, verte</translation>
+    </message>
+    <message>
+        <source>Ziel, grün, groß</source>
+        <translation>Cible, verte, grande</translation>
+    </message>
+    <message>
+        <source>Ziel, blau</source>
+        <translation>Cible, bleue</translation>
+    </message>
+    <message>
+        <source>Ziel, blau, groß</source>
+        <translation>Cible, bleue, grande</translation>
+    </message>
+    <message>
+        <source>Ziel, gelb</source>
+        <translation>Cible, jaune</translation>
+    </message>
+    <message>
+        <source>Ziel, gelb, groß</source>
+        <translation>Cible, jaune, grande</translation>
+    </message>
+    <message>
+        <source>Kreis</source>
+        <translation>Cercle</translation>
+    </message>
+    <message>
+        <source>Kreis, groß</source>
+        <translation>Cercle, grand</translation>
+    </message>
+    <message>
+        <source>Ring</source>
+        <translation>Anneau</translation>
+    </message>
+    <message>
+        <source>Ring, groß</source>
+        <translation>Anneau, grand</translation>
+    </message>
+    <message>
+        <source>Pfeil, vorwärts</source>
+        <translation>Flèche, en avant</translation>
+    </message>
+    <message>
+        <source>Pfeil, vorwärts, groß</source>
+        <translation>Flèche, en avant, grande</translation>
+    </message>
+    <message>
+        <source>HDR / Tone Mapping</source>
+        <translation>HDR / Tone mapping</translation>
+    </message>
+    <message>
+        <source>HDR / Tone Mapping (erfordert HDR-Bild)</source>
+        <translation>HDR / Tone mapping (image HDR requise)</translation>
+    </message>
+    <message>
+        <source>HDR / Tone Mapping (erfordert aktiven HDR-Modus)</source>
+        <translation>HDR / Tone mapping (mode HDR requis)</translation>
     </message>
 </context>
 <context>
@@ -3259,7 +3476,7 @@ Le panorama est ensuite calculé en haute qualité.</translation>
     </message>
     <message>
         <source>Stärke des Fischaugen-Effekts. Bei 0 entspricht die Darstellung der rectilinearen Projektion. Der Bildwinkel reduziert sich dabei auf maximal 170°.</source>
-        <translation>Intensité de l'effet fisheye. À 0, l'image correspond à la projection rectilinéaire et l'angle de champ est réduit à 170° au plus.</translation>
+        <translation>Intensité de l&apos;effet fisheye. À 0, l&apos;image correspond à la projection rectilinéaire et l&apos;angle de champ est réduit à 170° au plus.</translation>
     </message>
     <message>
         <source>Vollbild-Fischauge</source>
@@ -3343,7 +3560,7 @@ Le panorama est ensuite calculé en haute qualité.</translation>
     </message>
     <message>
         <source>Bikubische Interpolation bietet eine höhere Detailschärfe im Bild</source>
-        <translation>L'interpolation bicubique donne des détails plus nets</translation>
+        <translation>L&apos;interpolation bicubique donne des détails plus nets</translation>
     </message>
     <message>
         <source>Bilinear</source>
@@ -3411,7 +3628,7 @@ Le panorama est ensuite calculé en haute qualité.</translation>
     </message>
     <message>
         <source>Bild erstellen</source>
-        <translation>Créer l'image</translation>
+        <translation>Créer l&apos;image</translation>
     </message>
     <message>
         <source>Diese Ansicht in der eingestellten Ausgabegröße berechnen</source>
@@ -3455,7 +3672,7 @@ Le panorama est ensuite calculé en haute qualité.</translation>
     </message>
     <message>
         <source>&lt;p&gt;Zurück zur Übersicht&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Retour à la vue d'ensemble&lt;/p&gt;</translation>
+        <translation>&lt;p&gt;Retour à la vue d&apos;ensemble&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;Vorherige Projektion&lt;/p&gt;</source>
@@ -3474,8 +3691,8 @@ Le panorama est ensuite calculé en haute qualité.</translation>
         <translation>%.2f mégapixels</translation>
     </message>
     <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;span style="font-weight:600;"&gt;&lt;table&gt;&lt;tr&gt;&lt;td&gt;Ergebnis: &amp;nbsp;&lt;/td&gt;&lt;td&gt;%ls&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;/td&gt;&lt;td&gt;%d x %d Pixel&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/span&gt;&lt;br/&gt;&lt;span style="font-size:%dpt;"&gt;(Originalbild: %d x %d Pixel)&lt;/span&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;span style="font-weight:600;"&gt;&lt;table&gt;&lt;tr&gt;&lt;td&gt;Résultat : &amp;nbsp;&lt;/td&gt;&lt;td&gt;%ls&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;/td&gt;&lt;td&gt;%d x %d pixels&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/span&gt;&lt;br/&gt;&lt;span style="font-size:%dpt;"&gt;(Image d'origine : %d x %d pixels)&lt;/span&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;span style=&quot;font-weight:600;&quot;&gt;&lt;table&gt;&lt;tr&gt;&lt;td&gt;Ergebnis: &amp;nbsp;&lt;/td&gt;&lt;td&gt;%ls&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;/td&gt;&lt;td&gt;%d x %d Pixel&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/span&gt;&lt;br/&gt;&lt;span style=&quot;font-size:%dpt;&quot;&gt;(Originalbild: %d x %d Pixel)&lt;/span&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;span style=&quot;font-weight:600;&quot;&gt;&lt;table&gt;&lt;tr&gt;&lt;td&gt;Résultat : &amp;nbsp;&lt;/td&gt;&lt;td&gt;%ls&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;/td&gt;&lt;td&gt;%d x %d pixels&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/span&gt;&lt;br/&gt;&lt;span style=&quot;font-size:%dpt;&quot;&gt;(Image d&apos;origine : %d x %d pixels)&lt;/span&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>rectilinear</source>
@@ -3507,11 +3724,11 @@ Le panorama est ensuite calculé en haute qualité.</translation>
     </message>
     <message>
         <source>Größen über %d Megapixel können nur direkt auf einen Datenträger ausgegeben werden! Fortfahren?</source>
-        <translation>Au-delà de %d mégapixels, l'image ne peut être écrite que directement sur disque ! Continuer ?</translation>
+        <translation>Au-delà de %d mégapixels, l&apos;image ne peut être écrite que directement sur disque ! Continuer ?</translation>
     </message>
     <message>
         <source>Fehler beim Speichern! Datenträger voll oder schreibgeschützt?</source>
-        <translation>Erreur d'enregistrement ! Le disque est-il plein ou protégé en écriture ?</translation>
+        <translation>Erreur d&apos;enregistrement ! Le disque est-il plein ou protégé en écriture ?</translation>
     </message>
     <message>
         <source>Vert. Sichtfeld (VFoV):</source>
@@ -3716,6 +3933,194 @@ Le panorama est ensuite calculé en haute qualité.</translation>
     </message>
 </context>
 <context>
+    <name>SavePostProcessingDialog</name>
+    <message>
+        <source>Einstellungen speichern</source>
+        <translation>Enregistrer les réglages</translation>
+    </message>
+    <message>
+        <source>Bezeichnung:</source>
+        <translation>Nom :</translation>
+    </message>
+    <message>
+        <source>HDR / Tone Mapping</source>
+        <translation>HDR / Tone mapping</translation>
+    </message>
+    <message>
+        <source>Belichtungsfusion (Exposure Fusion)</source>
+        <translation>Fusion d&apos;expositions</translation>
+    </message>
+    <message>
+        <source>Nachbearbeitung</source>
+        <translation>Post-traitement</translation>
+    </message>
+    <message>
+        <source>Licht</source>
+        <translation>Lumière</translation>
+    </message>
+    <message>
+        <source>Farbe</source>
+        <translation>Couleur</translation>
+    </message>
+    <message>
+        <source>Klarheit</source>
+        <translation>Clarté</translation>
+    </message>
+    <message>
+        <source>Tonkurve</source>
+        <translation>Courbe des tonalités</translation>
+    </message>
+    <message>
+        <source>Farbbalance</source>
+        <translation>Balance des couleurs</translation>
+    </message>
+    <message>
+        <source>Alle auswählen</source>
+        <translation>Tout sélectionner</translation>
+    </message>
+    <message>
+        <source>Keine auswählen</source>
+        <translation>Ne rien sélectionner</translation>
+    </message>
+</context>
+<context>
+    <name>SymbolMenus</name>
+    <message>
+        <source>Statische Icons</source>
+        <translation>Icônes statiques</translation>
+    </message>
+    <message>
+        <source>Animierte Icons</source>
+        <translation>Icônes animées</translation>
+    </message>
+    <message>
+        <source>Grafik aus Datei...</source>
+        <translation>Image depuis un fichier...</translation>
+    </message>
+    <message>
+        <source>Grafik aus Datei als Hotspot einfügen</source>
+        <translation>Insérer une image depuis un fichier comme zone active</translation>
+    </message>
+    <message>
+        <source>Variante %1</source>
+        <translation>Variante %1</translation>
+    </message>
+    <message>
+        <source>Zuletzt verwendete Dateien:</source>
+        <translation>Fichiers récents :</translation>
+    </message>
+</context>
+<context>
+    <name>TonePage</name>
+    <message>
+        <source>Licht</source>
+        <translation>Lumière</translation>
+    </message>
+    <message>
+        <source>Farbe</source>
+        <translation>Couleur</translation>
+    </message>
+</context>
+<context>
+    <name>ToneSlider</name>
+    <message>
+        <source>Cyan - Rot:</source>
+        <translation>Cyan - Rouge :</translation>
+    </message>
+    <message>
+        <source>Magenta - Grün:</source>
+        <translation>Magenta - Vert :</translation>
+    </message>
+    <message>
+        <source>Gelb - Blau:</source>
+        <translation>Jaune - Bleu :</translation>
+    </message>
+    <message>
+        <source>Belichtung:</source>
+        <translation>Exposition :</translation>
+    </message>
+    <message>
+        <source>Kompression:</source>
+        <translation>Compression :</translation>
+    </message>
+    <message>
+        <source>Schwarzpunkt:</source>
+        <translation>Point noir :</translation>
+    </message>
+    <message>
+        <source>Weißpunkt:</source>
+        <translation>Point blanc :</translation>
+    </message>
+    <message>
+        <source>Divergenz:</source>
+        <translation>Divergence :</translation>
+    </message>
+    <message>
+        <source>Hohe Divergenz nutzt nur die besten Bereiche jeder Belichtung, geringe Divergenz mittelt die Bilder.</source>
+        <translation>Une divergence élevée n&apos;utilise que les meilleures zones de chaque exposition ; une divergence faible fait la moyenne des images.</translation>
+    </message>
+    <message>
+        <source>Gewichtung:</source>
+        <translation>Pondération :</translation>
+    </message>
+    <message>
+        <source>Dunkle oder helle Bereiche der Bilder bei der Fusionierung stärker gewichten</source>
+        <translation>Donner plus de poids aux zones sombres ou claires des images lors de la fusion</translation>
+    </message>
+    <message>
+        <source>Trennung Lichter:</source>
+        <translation>Séparation des clairs :</translation>
+    </message>
+    <message>
+        <source>Helle Bereiche trennen oder angleichen. Kleinere Werte mitteln die hellen Bereiche aus allen Bildern.</source>
+        <translation>Séparer ou égaliser les zones claires. Les petites valeurs font la moyenne des zones claires de toutes les images.</translation>
+    </message>
+    <message>
+        <source>Trennung Schatten:</source>
+        <translation>Séparation des ombres :</translation>
+    </message>
+    <message>
+        <source>Dunkle Bereiche trennen oder angleichen. Kleinere Werte mitteln die dunklen Bereiche aus allen Bildern.</source>
+        <translation>Séparer ou égaliser les zones sombres. Les petites valeurs font la moyenne des zones sombres de toutes les images.</translation>
+    </message>
+    <message>
+        <source>Kontrast:</source>
+        <translation>Contraste :</translation>
+    </message>
+    <message>
+        <source>Lichter:</source>
+        <translation>Hautes lumières :</translation>
+    </message>
+    <message>
+        <source>Mitteltöne:</source>
+        <translation>Tons moyens :</translation>
+    </message>
+    <message>
+        <source>Schatten:</source>
+        <translation>Ombres :</translation>
+    </message>
+    <message>
+        <source>Dynamik:</source>
+        <translation>Vibrance :</translation>
+    </message>
+    <message>
+        <source>Sättigung:</source>
+        <translation>Saturation :</translation>
+    </message>
+    <message>
+        <source>Farbtemperatur:</source>
+        <translation>Température :</translation>
+    </message>
+    <message>
+        <source>Tönung:</source>
+        <translation>Teinte :</translation>
+    </message>
+    <message>
+        <source>Klarheit:</source>
+        <translation>Clarté :</translation>
+    </message>
+</context>
+<context>
     <name>ToolboxAlign</name>
     <message>
         <source>Bild %d und %d:</source>
@@ -3907,11 +4312,62 @@ Le panorama est ensuite calculé en haute qualité.</translation>
     </message>
     <message>
         <source>%d von insgesamt %d Belichtungsreihen in</source>
-        <translation>%d des %d séries d'expositions sur</translation>
+        <translation>%d des %d séries d&apos;expositions sur</translation>
     </message>
     <message>
         <source>%d von insgesamt %d Bildern in</source>
         <translation>%d des %d images sur</translation>
+    </message>
+</context>
+<context>
+    <name>ToolboxHDR</name>
+    <message>
+        <source>HDR/Tonemapping aktiv</source>
+        <translation>HDR/tone mapping actif</translation>
+    </message>
+    <message>
+        <source>Exposure Fusion aktiv</source>
+        <translation>Fusion d&apos;expositions active</translation>
+    </message>
+    <message>
+        <source>Exposure Fusion auf Einzelbildern aktiv</source>
+        <translation>Fusion d&apos;expositions sur images seules active</translation>
+    </message>
+    <message>
+        <source>HDR deaktiviert</source>
+        <translation>HDR désactivé</translation>
+    </message>
+    <message>
+        <source>Eine Belichtungsreihe aus %d Bildern</source>
+        <translation>Une série d&apos;expositions de %d images</translation>
+    </message>
+    <message>
+        <source>%d Belichtungsreihen aus bis zu %d Bildern</source>
+        <translation>%d séries d&apos;expositions de %d images au plus</translation>
+    </message>
+    <message>
+        <source>Keine Belichtungsreihen gefunden</source>
+        <translation>Aucune série d&apos;expositions trouvée</translation>
+    </message>
+    <message>
+        <source>Vereint die am besten belichteten Bereiche einer Belichtungsreihe, so dass ein Bild mit erweitertem Dynamikbereich und ausgewogener Farbwiedergabe entsteht.</source>
+        <translation>Réunit les zones les mieux exposées d&apos;une série d&apos;expositions en une image à plage dynamique étendue et aux couleurs équilibrées.</translation>
+    </message>
+    <message>
+        <source>Erstellt mehrere Belichtungen aus jedem Bild und vereint die am besten belichteten Bereiche daraus, so dass ein Bild mit erweitertem Dynamikbereich und ausgewogener Farbwiedergabe entsteht.</source>
+        <translation>Crée plusieurs expositions à partir de chaque image et en réunit les zones les mieux exposées en une image à plage dynamique étendue et aux couleurs équilibrées.</translation>
+    </message>
+    <message>
+        <source>&lt;table&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Status:&amp;nbsp;&lt;/b&gt;&lt;/td&gt;&lt;td&gt;%ls&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;/td&gt;&lt;td&gt;%ls&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</source>
+        <translation>&lt;table&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;État&amp;nbsp;:&amp;nbsp;&lt;/b&gt;&lt;/td&gt;&lt;td&gt;%ls&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;/td&gt;&lt;td&gt;%ls&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</translation>
+    </message>
+    <message>
+        <source>Importiertes HDR-Panorama</source>
+        <translation>Panorama HDR importé</translation>
+    </message>
+    <message>
+        <source>Tonemapping verfügbar</source>
+        <translation>Tone mapping disponible</translation>
     </message>
 </context>
 <context>
@@ -3922,12 +4378,44 @@ Le panorama est ensuite calculé en haute qualité.</translation>
     </message>
 </context>
 <context>
+    <name>ToolboxHotspots</name>
+    <message>
+        <source>Zum Einfügen des Lens Flares an die gewünschte Stelle im Bild klicken.
+Hinweis: Lens Flares sind im interaktiven Panorama nur dann sichtbar, wenn der Browser WebGL unterstützt und nicht blockiert.</source>
+        <translation>Cliquez à l&apos;endroit voulu de l&apos;image pour insérer le reflet d&apos;objectif.
+Remarque : les reflets ne sont visibles dans le panorama interactif que si le navigateur prend en charge WebGL et ne le bloque pas.</translation>
+    </message>
+    <message>
+        <source>Hinweis</source>
+        <translation>Remarque</translation>
+    </message>
+    <message>
+        <source>Das Projekt enthält Polygon-Hotspots. Diese werden in der aktuellen HTML5-Ausgabe nicht unterstützt. Bitte verwenden Sie Bitmap-Hotspots (PNG-, JPG-, oder GIF-Dateien) als Hotspots.</source>
+        <translation>Le projet contient des zones actives polygonales, que la sortie HTML5 actuelle ne prend pas en charge. Veuillez utiliser des zones actives bitmap (fichiers PNG, JPG ou GIF).</translation>
+    </message>
+</context>
+<context>
+    <name>ToolboxPostProcessing</name>
+    <message>
+        <source>Lichter</source>
+        <translation>Hautes lumières</translation>
+    </message>
+    <message>
+        <source>Mitteltöne</source>
+        <translation>Tons moyens</translation>
+    </message>
+    <message>
+        <source>Schatten</source>
+        <translation>Ombres</translation>
+    </message>
+</context>
+<context>
     <name>ToolboxRender</name>
     <message>
         <source>Fehler beim Senden des Projekts an Batch-Renderer.
 Schreiben von %1 nicht möglich!</source>
-        <translation>Le projet n'a pas pu être envoyé au rendu par lots.
-Impossible d'écrire %1 !</translation>
+        <translation>Le projet n&apos;a pas pu être envoyé au rendu par lots.
+Impossible d&apos;écrire %1 !</translation>
     </message>
     <message>
         <source>Projekt für Batch-Renderer speichern...</source>
@@ -3967,7 +4455,7 @@ Impossible d'écrire %1 !</translation>
     </message>
     <message>
         <source>Größen über %d Megapixel können nur direkt auf Festplatte ausgegeben werden!</source>
-        <translation>Au-delà de %d mégapixels, l'image ne peut être écrite que directement sur disque !</translation>
+        <translation>Au-delà de %d mégapixels, l&apos;image ne peut être écrite que directement sur disque !</translation>
     </message>
     <message>
         <source>Sichtfeld: %.1f° x %.1f°</source>
@@ -3983,7 +4471,7 @@ Impossible d'écrire %1 !</translation>
     <message>
         <source>Das Panoramabild überschreitet die Maximalgröße für einige Bildformate!
 Daher stehen nicht alle Formate für die Ausgabe zur Verfügung.</source>
-        <translation>Le panorama dépasse la taille maximale de certains formats d'image !
+        <translation>Le panorama dépasse la taille maximale de certains formats d&apos;image !
 Tous les formats ne sont donc pas disponibles.</translation>
     </message>
     <message>
@@ -4004,11 +4492,11 @@ Tous les formats ne sont donc pas disponibles.</translation>
     </message>
     <message>
         <source>Mindestens eine Datei konnte nicht als Bild geladen werden.</source>
-        <translation>Au moins un fichier n'a pas pu être chargé comme image.</translation>
+        <translation>Au moins un fichier n&apos;a pas pu être chargé comme image.</translation>
     </message>
     <message>
         <source>Mindestens ein zu ersetzendes Bild hat eine vom neuen Bild abweichende Größe.</source>
-        <translation>Au moins une image à remplacer n'a pas la même taille que la nouvelle image.</translation>
+        <translation>Au moins une image à remplacer n&apos;a pas la même taille que la nouvelle image.</translation>
     </message>
     <message>
         <source>Hotspot-Bitmap öffnen</source>
@@ -4028,11 +4516,11 @@ Tous les formats ne sont donc pas disponibles.</translation>
     </message>
     <message>
         <source>Fehler beim Speichern! Datenträger voll oder schreibgeschützt!</source>
-        <translation>Erreur d'enregistrement ! Le disque est plein ou protégé en écriture !</translation>
+        <translation>Erreur d&apos;enregistrement ! Le disque est plein ou protégé en écriture !</translation>
     </message>
     <message>
         <source>Fehler beim Speichern! Datenträger voll oder schreibgeschützt?</source>
-        <translation>Erreur d'enregistrement ! Le disque est-il plein ou protégé en écriture ?</translation>
+        <translation>Erreur d&apos;enregistrement ! Le disque est-il plein ou protégé en écriture ?</translation>
     </message>
     <message>
         <source>Bilder in Ebenen speichern...</source>
@@ -4072,11 +4560,11 @@ Exportez plutôt ce panorama en série de fichiers TIFF.</translation>
     </message>
     <message>
         <source>Keine Vorgaben für Brennweite und Horizont eingestellt! Jetzt einstellen?</source>
-        <translation>La focale et l'horizon ne sont pas indiqués ! Les indiquer maintenant ?</translation>
+        <translation>La focale et l&apos;horizon ne sont pas indiqués ! Les indiquer maintenant ?</translation>
     </message>
     <message>
         <source>Keine Vorgaben für die Brennweite eingestellt! Jetzt einstellen?</source>
-        <translation>La focale n'est pas indiquée ! L'indiquer maintenant ?</translation>
+        <translation>La focale n&apos;est pas indiquée ! L&apos;indiquer maintenant ?</translation>
     </message>
     <message>
         <source>Achtung</source>
@@ -4098,16 +4586,16 @@ Exportez plutôt ce panorama en série de fichiers TIFF.</translation>
         <source>Für einen Großteil der Gitterbilder konnte kein Zusammenhang hergestellt werden. Die Postion dieser Bilder wurde nur geschätzt.
 Möglicherweise waren die Vorgaben im Gitter-Assistenten nicht passend oder zu streng.
 Einstellungen ändern?</source>
-        <translation>La plupart des images de la grille n'ont pas pu être reliées. Leur position n'est qu'estimée.
-Les réglages de l'assistant de grille étaient peut-être inadaptés ou trop stricts.
+        <translation>La plupart des images de la grille n&apos;ont pas pu être reliées. Leur position n&apos;est qu&apos;estimée.
+Les réglages de l&apos;assistant de grille étaient peut-être inadaptés ou trop stricts.
 Modifier les réglages ?</translation>
     </message>
     <message>
         <source>Für die Bilder im Gitter konnte kein Zusammenhang hergestellt werden.
 Möglicherweise waren die Vorgaben im Gitter-Assistenten nicht passend oder zu streng.
 Einstellungen ändern?</source>
-        <translation>Les images de la grille n'ont pas pu être reliées.
-Les réglages de l'assistant de grille étaient peut-être inadaptés ou trop stricts.
+        <translation>Les images de la grille n&apos;ont pas pu être reliées.
+Les réglages de l&apos;assistant de grille étaient peut-être inadaptés ou trop stricts.
 Modifier les réglages ?</translation>
     </message>
     <message>
@@ -4116,23 +4604,23 @@ Modifier les réglages ?</translation>
     </message>
     <message>
         <source>Die Ausrichtung mit aufwändigerer Erkennung wiederholen</source>
-        <translation>Refaire l'alignement avec une détection plus poussée</translation>
+        <translation>Refaire l&apos;alignement avec une détection plus poussée</translation>
     </message>
     <message>
         <source>Die Zuordnung mit dem Kontrollpunkteditor bearbeiten</source>
-        <translation>Modifier les associations dans l'éditeur de points de contrôle</translation>
+        <translation>Modifier les associations dans l&apos;éditeur de points de contrôle</translation>
     </message>
     <message>
         <source>Die fehlenden Bilder anhand ihrer Metadaten platzieren</source>
-        <translation>Placer les images manquantes d'après leurs métadonnées</translation>
+        <translation>Placer les images manquantes d&apos;après leurs métadonnées</translation>
     </message>
     <message>
         <source>Es konnten nicht alle Einzelbilder im Panorama zugeordnet werden.
 Für %1 von %2 Bildern wurde keine Zuordnung gefunden!
 
 Sie können</source>
-        <translation>Toutes les images sources n'ont pas pu être placées dans le panorama.
-Aucune association n'a été trouvée pour %1 images sur %2 !
+        <translation>Toutes les images sources n&apos;ont pas pu être placées dans le panorama.
+Aucune association n&apos;a été trouvée pour %1 images sur %2 !
 
 Vous pouvez</translation>
     </message>
@@ -4143,7 +4631,7 @@ ansonsten kann es zu Problemen beim Zusammenfügen kommen.
 Fortfahren?</source>
         <translation>Les images semblent avoir été prises avec des focales différentes.
 Vexlora attend la même focale pour toutes les images,
-sinon l'assemblage peut échouer.
+sinon l&apos;assemblage peut échouer.
 Continuer ?</translation>
     </message>
     <message>
@@ -4189,14 +4677,14 @@ oder falsche Bildzuordnungen.
 
 Sie sollten zunächst in der Bildübersicht prüfen, ob es sich nur um einzelne Bildverknüpfungen handelt,
 diese können im Kontrollpunkteditor korrigiert werden,
-oder ob unter "Vorgaben" die Brennweite oder Linsenkorrektur geändert werden muss.</source>
+oder ob unter &quot;Vorgaben&quot; die Brennweite oder Linsenkorrektur geändert werden muss.</source>
         <translation>Les images du panorama concordent mal.
-Causes possibles : une focale erronée, une très forte distorsion de l'objectif
-ou de mauvaises associations d'images.
+Causes possibles : une focale erronée, une très forte distorsion de l&apos;objectif
+ou de mauvaises associations d&apos;images.
 
-Vérifiez d'abord dans la vue d'ensemble si seuls quelques liens sont concernés,
-que vous pouvez corriger dans l'éditeur de points de contrôle,
-ou s'il faut modifier la focale ou la correction de l'objectif sous « Paramètres ».</translation>
+Vérifiez d&apos;abord dans la vue d&apos;ensemble si seuls quelques liens sont concernés,
+que vous pouvez corriger dans l&apos;éditeur de points de contrôle,
+ou s&apos;il faut modifier la focale ou la correction de l&apos;objectif sous « Paramètres ».</translation>
     </message>
 </context>
 <context>
@@ -4267,7 +4755,7 @@ ou s'il faut modifier la focale ou la correction de l'objectif sous « Paramètr
     </message>
     <message>
         <source>Darstellung des fertigen Bildes verfeinern und verbessern</source>
-        <translation>Affiner et améliorer l'image finale</translation>
+        <translation>Affiner et améliorer l&apos;image finale</translation>
     </message>
     <message>
         <source>Extras</source>
@@ -4354,12 +4842,12 @@ ou s'il faut modifier la focale ou la correction de l'objectif sous « Paramètr
         <translation>Enregistrer comme panorama interactif/image zoomable...</translation>
     </message>
     <message>
-        <source>Bild zur interaktiven 2D- oder 3D-Darstellung mit dem 'Vexlora Viewer' speichern</source>
-        <translation>Enregistrer l'image pour l'affichage interactif 2D ou 3D avec « Vexlora Viewer »</translation>
+        <source>Bild zur interaktiven 2D- oder 3D-Darstellung mit dem &apos;Vexlora Viewer&apos; speichern</source>
+        <translation>Enregistrer l&apos;image pour l&apos;affichage interactif 2D ou 3D avec « Vexlora Viewer »</translation>
     </message>
     <message>
         <source>Als Bildschirmschoner/.EXE speichern unter...</source>
-        <translation>Enregistrer comme économiseur d'écran/.EXE...</translation>
+        <translation>Enregistrer comme économiseur d&apos;écran/.EXE...</translation>
     </message>
     <message>
         <source>Panoramabild importieren...</source>
@@ -4427,11 +4915,11 @@ ou s'il faut modifier la focale ou la correction de l'objectif sous « Paramètr
     </message>
     <message>
         <source>Übersicht</source>
-        <translation>Vue d'ensemble</translation>
+        <translation>Vue d&apos;ensemble</translation>
     </message>
     <message>
         <source>Übersicht anzeigen</source>
-        <translation>Afficher la vue d'ensemble</translation>
+        <translation>Afficher la vue d&apos;ensemble</translation>
     </message>
     <message>
         <source>Gitternetz anzeigen</source>
@@ -4455,11 +4943,11 @@ ou s'il faut modifier la focale ou la correction de l'objectif sous « Paramètr
     </message>
     <message>
         <source>Reihenfolge umkehren</source>
-        <translation>Inverser l'ordre</translation>
+        <translation>Inverser l&apos;ordre</translation>
     </message>
     <message>
         <source>Reihenfolge der Einzelbilder umkehren</source>
-        <translation>Inverser l'ordre des images sources</translation>
+        <translation>Inverser l&apos;ordre des images sources</translation>
     </message>
     <message>
         <source>Nach rechts drehen</source>
@@ -4475,27 +4963,27 @@ ou s'il faut modifier la focale ou la correction de l'objectif sous « Paramètr
     </message>
     <message>
         <source>Aktuelles Bild frei drehen...</source>
-        <translation>Pivoter librement l'image actuelle...</translation>
+        <translation>Pivoter librement l&apos;image actuelle...</translation>
     </message>
     <message>
         <source>Aktuelles Bild um einen beliebigen Winkel drehen</source>
-        <translation>Pivoter l'image actuelle d'un angle quelconque</translation>
+        <translation>Pivoter l&apos;image actuelle d&apos;un angle quelconque</translation>
     </message>
     <message>
         <source>Aktuelles Bild beschneiden...</source>
-        <translation>Recadrer l'image actuelle...</translation>
+        <translation>Recadrer l&apos;image actuelle...</translation>
     </message>
     <message>
         <source>Ränder des aktuellen Bildes abschneiden</source>
-        <translation>Couper les bords de l'image actuelle</translation>
+        <translation>Couper les bords de l&apos;image actuelle</translation>
     </message>
     <message>
         <source>Eigenschaften aktuelles Bild</source>
-        <translation>Propriétés de l'image actuelle</translation>
+        <translation>Propriétés de l&apos;image actuelle</translation>
     </message>
     <message>
         <source>Informationen zum aktuellen Bild anzeigen</source>
-        <translation>Afficher les informations sur l'image actuelle</translation>
+        <translation>Afficher les informations sur l&apos;image actuelle</translation>
     </message>
     <message>
         <source>Originale wiederherstellen</source>
@@ -4523,11 +5011,11 @@ ou s'il faut modifier la focale ou la correction de l'objectif sous « Paramètr
     </message>
     <message>
         <source>Kamerabrennweite und Horizont vorgeben</source>
-        <translation>Indiquer la focale et l'horizon</translation>
+        <translation>Indiquer la focale et l&apos;horizon</translation>
     </message>
     <message>
         <source>3. Schritt: Angaben über die Kamera, die Brennweite und den Horizont in den Bildern vorgeben</source>
-        <translation>Étape 3 : indiquer l'appareil, la focale et l'horizon des images</translation>
+        <translation>Étape 3 : indiquer l&apos;appareil, la focale et l&apos;horizon des images</translation>
     </message>
     <message>
         <source>(Teil-)Panorama ausrichten</source>
@@ -4535,7 +5023,7 @@ ou s'il faut modifier la focale ou la correction de l'objectif sous « Paramètr
     </message>
     <message>
         <source>Bilder eines einreihigen (Teil-)Panoramas ausrichten</source>
-        <translation>Aligner les images d'un panorama (partiel) à une rangée</translation>
+        <translation>Aligner les images d&apos;un panorama (partiel) à une rangée</translation>
     </message>
     <message>
         <source>360°-Panorama ausrichten</source>
@@ -4543,7 +5031,7 @@ ou s'il faut modifier la focale ou la correction de l'objectif sous « Paramètr
     </message>
     <message>
         <source>Bilder eines einreihigen 360°-Panoramas ausrichten</source>
-        <translation>Aligner les images d'un panorama à 360° à une rangée</translation>
+        <translation>Aligner les images d&apos;un panorama à 360° à une rangée</translation>
     </message>
     <message>
         <source>Berechnen/Zuschneiden</source>
@@ -4579,19 +5067,19 @@ ou s'il faut modifier la focale ou la correction de l'objectif sous « Paramètr
     </message>
     <message>
         <source>Verknüpfungen zu Internetseiten mit Informationen oder zu weiteren Panoramen einfügen</source>
-        <translation>Insérer des liens vers des pages web ou vers d'autres panoramas</translation>
+        <translation>Insérer des liens vers des pages web ou vers d&apos;autres panoramas</translation>
     </message>
     <message>
         <source>Weitere Projektionen erstellen...</source>
-        <translation>Créer d'autres projections...</translation>
+        <translation>Créer d&apos;autres projections...</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Weitere Projektionen des Panoramas erstellen.&lt;/p&gt;&lt;p&gt;Z.B. planare/perspektivische oder &amp;quot;Little Planet&amp;quot;-Projektionen.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Créer d'autres projections du panorama.&lt;/p&gt;&lt;p&gt;Par exemple des projections planes/perspectives ou « petite planète ».&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Créer d&apos;autres projections du panorama.&lt;/p&gt;&lt;p&gt;Par exemple des projections planes/perspectives ou « petite planète ».&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Weitere Projektionen des Panoramas erstellen</source>
-        <translation>Créer d'autres projections du panorama</translation>
+        <translation>Créer d&apos;autres projections du panorama</translation>
     </message>
     <message>
         <source>Projektionen</source>
@@ -4635,7 +5123,7 @@ ou s'il faut modifier la focale ou la correction de l'objectif sous « Paramètr
     </message>
     <message>
         <source>Angaben zu Kamera und Brennweite ändern</source>
-        <translation>Modifier les données de l'appareil et de la focale</translation>
+        <translation>Modifier les données de l&apos;appareil et de la focale</translation>
     </message>
     <message>
         <source>Im PSD-Format mit Ebenen...</source>
@@ -4659,7 +5147,7 @@ ou s'il faut modifier la focale ou la correction de l'objectif sous « Paramètr
     </message>
     <message>
         <source>Bildausrichtung ändern...</source>
-        <translation>Modifier l'alignement des images...</translation>
+        <translation>Modifier l&apos;alignement des images...</translation>
     </message>
     <message>
         <source>Lage einzelner Bilder von Hand korrigieren</source>
@@ -4667,7 +5155,7 @@ ou s'il faut modifier la focale ou la correction de l'objectif sous « Paramètr
     </message>
     <message>
         <source>Bildausrichtung ändern</source>
-        <translation>Modifier l'alignement des images</translation>
+        <translation>Modifier l&apos;alignement des images</translation>
     </message>
     <message>
         <source>Detailanpassungen ändern...</source>
@@ -4687,7 +5175,7 @@ ou s'il faut modifier la focale ou la correction de l'objectif sous « Paramètr
     </message>
     <message>
         <source>Belichtungskorrektur ändern...</source>
-        <translation>Modifier la correction d'exposition...</translation>
+        <translation>Modifier la correction d&apos;exposition...</translation>
     </message>
     <message>
         <source>Helligkeit und Farbe der Bilder angleichen</source>
@@ -4695,11 +5183,11 @@ ou s'il faut modifier la focale ou la correction de l'objectif sous « Paramètr
     </message>
     <message>
         <source>Horizont begradigen...</source>
-        <translation>Redresser l'horizon...</translation>
+        <translation>Redresser l&apos;horizon...</translation>
     </message>
     <message>
         <source>Horizont des Panoramas gerade richten</source>
-        <translation>Redresser l'horizon du panorama</translation>
+        <translation>Redresser l&apos;horizon du panorama</translation>
     </message>
     <message>
         <source>Überlappend</source>
@@ -4727,7 +5215,7 @@ ou s'il faut modifier la focale ou la correction de l'objectif sous « Paramètr
     </message>
     <message>
         <source>Eigenschaften aktuelles Bild / Panorama</source>
-        <translation>Propriétés de l'image actuelle / du panorama</translation>
+        <translation>Propriétés de l&apos;image actuelle / du panorama</translation>
     </message>
     <message>
         <source>Dokumentation Vexlora Viewer öffnen</source>
@@ -4739,11 +5227,11 @@ ou s'il faut modifier la focale ou la correction de l'objectif sous « Paramètr
     </message>
     <message>
         <source>Aktuelles Bild maskieren...</source>
-        <translation>Masquer l'image actuelle...</translation>
+        <translation>Masquer l&apos;image actuelle...</translation>
     </message>
     <message>
         <source>Bereiche des aktuellen Bildes ausblenden</source>
-        <translation>Masquer des zones de l'image actuelle</translation>
+        <translation>Masquer des zones de l&apos;image actuelle</translation>
     </message>
     <message>
         <source>Maskierung bearbeiten...</source>
@@ -4779,7 +5267,7 @@ ou s'il faut modifier la focale ou la correction de l'objectif sous « Paramètr
     </message>
     <message>
         <source>Einzelbilder-Verwaltung</source>
-        <translation>Gestionnaire d'images</translation>
+        <translation>Gestionnaire d&apos;images</translation>
     </message>
     <message>
         <source>Liste der Einzelbilder ein- oder ausblenden</source>
@@ -4815,7 +5303,7 @@ ou s'il faut modifier la focale ou la correction de l'objectif sous « Paramètr
     </message>
     <message>
         <source>Ausgewählte Bilder durch andere Dateien ersetzen</source>
-        <translation>Remplacer les images sélectionnées par d'autres fichiers</translation>
+        <translation>Remplacer les images sélectionnées par d&apos;autres fichiers</translation>
     </message>
     <message>
         <source>Ersetzen</source>
@@ -4827,7 +5315,7 @@ ou s'il faut modifier la focale ou la correction de l'objectif sous « Paramètr
     </message>
     <message>
         <source>Weitere Einzelbilder laden</source>
-        <translation>Charger d'autres images sources</translation>
+        <translation>Charger d&apos;autres images sources</translation>
     </message>
     <message>
         <source>Im Finder zeigen</source>
@@ -4835,7 +5323,7 @@ ou s'il faut modifier la focale ou la correction de l'objectif sous « Paramètr
     </message>
     <message>
         <source>Ordner des aktuellen Bildes öffnen</source>
-        <translation>Ouvrir le dossier de l'image actuelle</translation>
+        <translation>Ouvrir le dossier de l&apos;image actuelle</translation>
     </message>
     <message>
         <source>Standort bearbeiten</source>
@@ -4879,7 +5367,7 @@ ou s'il faut modifier la focale ou la correction de l'objectif sous « Paramètr
     </message>
     <message>
         <source>HDR / Tonemapping oder Exposure Fusion aktivieren und konfigurieren</source>
-        <translation>Activer et configurer le HDR / tone mapping ou la fusion d'expositions</translation>
+        <translation>Activer et configurer le HDR / tone mapping ou la fusion d&apos;expositions</translation>
     </message>
     <message>
         <source>Kein Überblenden</source>
@@ -4923,15 +5411,15 @@ ou s'il faut modifier la focale ou la correction de l'objectif sous « Paramètr
     </message>
     <message>
         <source>Kontrastumfang des HDR-Bildes abbilden</source>
-        <translation>Compresser la plage dynamique de l'image HDR</translation>
+        <translation>Compresser la plage dynamique de l&apos;image HDR</translation>
     </message>
     <message>
         <source>Belichtungsreihe auswählen</source>
-        <translation>Sélectionner la série d'expositions</translation>
+        <translation>Sélectionner la série d&apos;expositions</translation>
     </message>
     <message>
         <source>Alle Bilder dieser Belichtungsreihe auswählen</source>
-        <translation>Sélectionner toutes les images de cette série d'expositions</translation>
+        <translation>Sélectionner toutes les images de cette série d&apos;expositions</translation>
     </message>
     <message>
         <source>Batch-Renderer...</source>
@@ -4961,7 +5449,7 @@ ou s'il faut modifier la focale ou la correction de l'objectif sous « Paramètr
         <source>Optional die Anordnung der Einzelbilder vorgeben.
 Hilfreich insbesondere bei Gigapixel-Panoramen, die einer Gitter-Anordnung aufgenommen wurden oder einreihigen Panoramen aus vielen Einzelbildern.</source>
         <translation>Indiquer au besoin la disposition des images sources.
-Utile surtout pour les panoramas gigapixels pris en grille et les panoramas à une rangée comptant beaucoup d'images.</translation>
+Utile surtout pour les panoramas gigapixels pris en grille et les panoramas à une rangée comptant beaucoup d&apos;images.</translation>
     </message>
     <message>
         <source>Optional die Anordnung der Einzelbilder als Gitter, Reihe oder Spalte vorgeben.</source>
@@ -4980,7 +5468,7 @@ Utile surtout pour les panoramas gigapixels pris en grille et les panoramas à u
     <name>ZoomBar</name>
     <message>
         <source>Übersicht</source>
-        <translation>Vue d'ensemble</translation>
+        <translation>Vue d&apos;ensemble</translation>
     </message>
     <message>
         <source>Originalgröße</source>
@@ -5003,7 +5491,7 @@ Utile surtout pour les panoramas gigapixels pris en grille et les panoramas à u
     <name>alignMrWidget</name>
     <message>
         <source>Bildausrichtung bearbeiten</source>
-        <translation>Modifier l'alignement des images</translation>
+        <translation>Modifier l&apos;alignement des images</translation>
     </message>
     <message>
         <source>Aktuelles Bild</source>
@@ -5058,7 +5546,7 @@ Utile surtout pour les panoramas gigapixels pris en grille et les panoramas à u
     <name>alignWidget</name>
     <message>
         <source>Bildausrichtung bearbeiten</source>
-        <translation>Modifier l'alignement des images</translation>
+        <translation>Modifier l&apos;alignement des images</translation>
     </message>
     <message>
         <source>Aktuelle Überlappung</source>
@@ -5105,11 +5593,11 @@ Utile surtout pour les panoramas gigapixels pris en grille et les panoramas à u
     </message>
     <message>
         <source>Das Standardvefahren bietet ein hochwertiges und sehr schnelles Überblenden, das adaptive Verfahren analysisiert den Bildinhalt und vermeidet Fehler bei bewegten Objekten (Geisterbilder)</source>
-        <translation>La méthode standard offre une fusion de qualité très rapide ; la méthode adaptative analyse l'image et évite les défauts dus aux objets mobiles (fantômes)</translation>
+        <translation>La méthode standard offre une fusion de qualité très rapide ; la méthode adaptative analyse l&apos;image et évite les défauts dus aux objets mobiles (fantômes)</translation>
     </message>
     <message>
         <source>Das Standardverfahren bietet ein hochwertiges und schnelles Überblenden, das adaptive Verfahren analysiert den Bildinhalt und vermeidet Fehler bei bewegten Objekten (Geisterbilder)</source>
-        <translation>La méthode standard offre une fusion de qualité rapide ; la méthode adaptative analyse l'image et évite les défauts dus aux objets mobiles (fantômes)</translation>
+        <translation>La méthode standard offre une fusion de qualité rapide ; la méthode adaptative analyse l&apos;image et évite les défauts dus aux objets mobiles (fantômes)</translation>
     </message>
     <message>
         <source>Statisches Multiband (Standard)</source>
@@ -5187,7 +5675,7 @@ Utile surtout pour les panoramas gigapixels pris en grille et les panoramas à u
     </message>
     <message>
         <source>Belichtungskorrektur Panorama</source>
-        <translation>Correction d'exposition du panorama</translation>
+        <translation>Correction d&apos;exposition du panorama</translation>
     </message>
     <message>
         <source>Automatische Korrektur</source>
@@ -5203,7 +5691,7 @@ Utile surtout pour les panoramas gigapixels pris en grille et les panoramas à u
     </message>
     <message>
         <source>Belichtungsabgleich der Einzelbilder</source>
-        <translation>Harmonisation de l'exposition des images</translation>
+        <translation>Harmonisation de l&apos;exposition des images</translation>
     </message>
     <message>
         <source>Automatisches Abgleichen</source>
@@ -5211,7 +5699,7 @@ Utile surtout pour les panoramas gigapixels pris en grille et les panoramas à u
     </message>
     <message>
         <source>Helligkeit des Einzelbildes</source>
-        <translation>Luminosité de l'image</translation>
+        <translation>Luminosité de l&apos;image</translation>
     </message>
     <message>
         <source>Weißabgleich</source>
@@ -5282,11 +5770,11 @@ Utile surtout pour les panoramas gigapixels pris en grille et les panoramas à u
     </message>
     <message>
         <source>Es wird die Brennweite aus den EXIF-Daten der Kamera verwendet.</source>
-        <translation>La focale est tirée des données EXIF de l'appareil.</translation>
+        <translation>La focale est tirée des données EXIF de l&apos;appareil.</translation>
     </message>
     <message>
         <source>Kameratyp und Objektiv</source>
-        <translation>Type d'appareil et objectif</translation>
+        <translation>Type d&apos;appareil et objectif</translation>
     </message>
     <message>
         <source>Kamera:</source>
@@ -5294,7 +5782,7 @@ Utile surtout pour les panoramas gigapixels pris en grille et les panoramas à u
     </message>
     <message>
         <source>Kameratyp bzw. das Filmformat einstellen</source>
-        <translation>Régler le type d'appareil ou le format du film</translation>
+        <translation>Régler le type d&apos;appareil ou le format du film</translation>
     </message>
     <message>
         <source>Digitalkamera</source>
@@ -5370,7 +5858,7 @@ Utile surtout pour les panoramas gigapixels pris en grille et les panoramas à u
     </message>
     <message>
         <source>Korrigiert einen Helligkeitsabfall zum Rand der Bilder hin, den manche Objektive deutlich sichtbar aufweisen</source>
-        <translation>Corrige l'assombrissement des bords, très visible avec certains objectifs</translation>
+        <translation>Corrige l&apos;assombrissement des bords, très visible avec certains objectifs</translation>
     </message>
     <message>
         <source>Objektivvorsatz:</source>
@@ -5378,7 +5866,7 @@ Utile surtout pour les panoramas gigapixels pris en grille et les panoramas à u
     </message>
     <message>
         <source>Faktor einer Zusatzlinse manuell eingeben. Markieren falls dies nicht in EXIF-Brennweite berücksichtigt wird.</source>
-        <translation>Saisir le facteur d'un complément optique. À cocher si la focale EXIF n'en tient pas compte.</translation>
+        <translation>Saisir le facteur d&apos;un complément optique. À cocher si la focale EXIF n&apos;en tient pas compte.</translation>
     </message>
     <message>
         <source>Brennweitenfaktor der Zusatzlinse</source>
@@ -5402,7 +5890,7 @@ Utile surtout pour les panoramas gigapixels pris en grille et les panoramas à u
     </message>
     <message>
         <source>Schema der Projektion beim Erstellen und Betrachten</source>
-        <translation>Schéma de la projection à l'assemblage et à l'affichage</translation>
+        <translation>Schéma de la projection à l&apos;assemblage et à l&apos;affichage</translation>
     </message>
     <message>
         <source>Panorama wird auf eine Zylinderform projiziert.</source>
@@ -5418,11 +5906,11 @@ Utile surtout pour les panoramas gigapixels pris en grille et les panoramas à u
     </message>
     <message>
         <source>Lage des Horizonts</source>
-        <translation>Position de l'horizon</translation>
+        <translation>Position de l&apos;horizon</translation>
     </message>
     <message>
         <source>Der Horizont ist die Linie an der sich bei flacher Ebene Himmel und Erde treffen. Die Lage abschätzen, falls er durch Erhebungen verdeckt ist.</source>
-        <translation>L'horizon est la ligne où ciel et terre se rejoignent en plaine. Estimez sa position si le relief le cache.</translation>
+        <translation>L&apos;horizon est la ligne où ciel et terre se rejoignent en plaine. Estimez sa position si le relief le cache.</translation>
     </message>
     <message>
         <source>% Bildhöhe</source>
@@ -5438,7 +5926,7 @@ Utile surtout pour les panoramas gigapixels pris en grille et les panoramas à u
     </message>
     <message>
         <source>Qualität und Aufwand bei der automatischen Bildausrichtung für mehrreihige Panoramen.</source>
-        <translation>Qualité et durée de l'alignement automatique des panoramas à plusieurs rangées.</translation>
+        <translation>Qualité et durée de l&apos;alignement automatique des panoramas à plusieurs rangées.</translation>
     </message>
     <message>
         <source>Niedrig (schnell)</source>
@@ -5462,11 +5950,11 @@ Utile surtout pour les panoramas gigapixels pris en grille et les panoramas à u
     </message>
     <message>
         <source>Schlechte Kontrollpunkte automatisch entfernen und Ausrichtung optimieren</source>
-        <translation>Retirer automatiquement les mauvais points de contrôle et optimiser l'alignement</translation>
+        <translation>Retirer automatiquement les mauvais points de contrôle et optimiser l&apos;alignement</translation>
     </message>
     <message>
         <source>Nicht zugeordnete Bilder anhand Metadaten platzieren</source>
-        <translation>Placer les images non associées d'après leurs métadonnées</translation>
+        <translation>Placer les images non associées d&apos;après leurs métadonnées</translation>
     </message>
     <message>
         <source>Gitter-Assistent...</source>
@@ -5476,7 +5964,7 @@ Utile surtout pour les panoramas gigapixels pris en grille et les panoramas à u
         <source>Anordnung der Einzelbilder vorgeben.
 Hilfreich insbesondere bei Gigapixel-Panoramen, die einer Gitter-Anordnung aufgenommen wurden oder einreihigen Panoramen aus vielen Einzelbildern.</source>
         <translation>Indiquer la disposition des images sources.
-Utile surtout pour les panoramas gigapixels pris en grille et les panoramas à une rangée comptant beaucoup d'images.</translation>
+Utile surtout pour les panoramas gigapixels pris en grille et les panoramas à une rangée comptant beaucoup d&apos;images.</translation>
     </message>
     <message>
         <source>Anordnung der Einzelbilder als Gitter, Reihe oder Spalte vorgeben.</source>
@@ -5491,7 +5979,7 @@ Utile surtout pour les panoramas gigapixels pris en grille et les panoramas à u
     </message>
     <message>
         <source>Gitter-Ausrichtung aktivieren</source>
-        <translation>Activer l'alignement sur grille</translation>
+        <translation>Activer l&apos;alignement sur grille</translation>
     </message>
     <message>
         <source>Zeilen und</source>
@@ -5507,7 +5995,7 @@ Utile surtout pour les panoramas gigapixels pris en grille et les panoramas à u
     </message>
     <message>
         <source>HDR-Belichtungsreihen</source>
-        <translation>Séries d'expositions HDR</translation>
+        <translation>Séries d&apos;expositions HDR</translation>
     </message>
     <message>
         <source> Bilder/Stapel</source>
@@ -5607,14 +6095,68 @@ Utile surtout pour les panoramas gigapixels pris en grille et les panoramas à u
     </message>
     <message>
         <source>Einstellungen für Brennweite und Kamera ändern.</source>
-        <translation>Modifier les réglages de la focale et de l'appareil.</translation>
+        <translation>Modifier les réglages de la focale et de l&apos;appareil.</translation>
+    </message>
+</context>
+<context>
+    <name>hdrModeDialog</name>
+    <message>
+        <source>HDR-Panorama</source>
+        <translation>Panorama HDR</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Belichtungsreihen für ein HDR-Panorama gefunden.&lt;br&gt;HDR-Modus auswählen.&lt;/b&gt;&lt;hr&gt;Modus und Einstellungen können anschließend unter &apos;HDR&apos; noch geändert werden.</source>
+        <translation>&lt;b&gt;Des séries d&apos;expositions pour un panorama HDR ont été trouvées.&lt;br&gt;Choisissez le mode HDR.&lt;/b&gt;&lt;hr&gt;Le mode et les réglages restent modifiables sous « HDR ».</translation>
+    </message>
+    <message>
+        <source>HDR-Modus</source>
+        <translation>Mode HDR</translation>
+    </message>
+    <message>
+        <source>HDR/Tonemapping aktivieren</source>
+        <translation>Activer le HDR/tone mapping</translation>
+    </message>
+    <message>
+        <source>Exposure Fusion aktivieren</source>
+        <translation>Activer la fusion d&apos;expositions</translation>
+    </message>
+    <message>
+        <source>kein HDR</source>
+        <translation>Pas de HDR</translation>
+    </message>
+    <message>
+        <source>Immer diese Einstellung verwenden</source>
+        <translation>Toujours utiliser ce réglage</translation>
+    </message>
+</context>
+<context>
+    <name>hdrWidget</name>
+    <message>
+        <source>HDR / Tone Mapping</source>
+        <translation>HDR / Tone mapping</translation>
+    </message>
+    <message>
+        <source>Komprimiere den Dynamikbereich eines HDR-Bildes für eine optimale Darstellung</source>
+        <translation>Compresser la plage dynamique d&apos;une image HDR pour un affichage optimal</translation>
+    </message>
+    <message>
+        <source>Exposure Fusion (Belichtungsfusion)</source>
+        <translation>Fusion d&apos;expositions</translation>
+    </message>
+    <message>
+        <source>Nachbearbeitung — Grundlagen</source>
+        <translation>Post-traitement — Réglages de base</translation>
+    </message>
+    <message>
+        <source>Verfeinere Lichter, Schatten, Kontrast, Weißabgleich, Sättigung und mehr</source>
+        <translation>Affiner les hautes lumières, les ombres, le contraste, la balance des blancs, la saturation et plus encore</translation>
     </message>
 </context>
 <context>
     <name>horizonWidget</name>
     <message>
         <source>Horizont begradigen</source>
-        <translation>Redresser l'horizon</translation>
+        <translation>Redresser l&apos;horizon</translation>
     </message>
     <message>
         <source>90° nach Rechts Drehen</source>
@@ -5634,11 +6176,189 @@ Utile surtout pour les panoramas gigapixels pris en grille et les panoramas à u
     </message>
     <message>
         <source>An Metadaten ausrichten</source>
-        <translation>Aligner d'après les métadonnées</translation>
+        <translation>Aligner d&apos;après les métadonnées</translation>
     </message>
     <message>
         <source>Beschränke auf horizontales Verschieben</source>
         <translation>Déplacer horizontalement seulement</translation>
+    </message>
+</context>
+<context>
+    <name>hotspotsWidget</name>
+    <message>
+        <source>Hotspots und Lens Flares bearbeiten</source>
+        <translation>Modifier les zones actives et les reflets</translation>
+    </message>
+    <message>
+        <source>Neuer Hotspot...</source>
+        <translation>Nouvelle zone active...</translation>
+    </message>
+    <message>
+        <source>Eine Verknüpfung auf ein anderes Panorama oder Webseite einfügen</source>
+        <translation>Insérer un lien vers un autre panorama ou une page web</translation>
+    </message>
+    <message>
+        <source>Hotspot-Form ändern</source>
+        <translation>Changer la forme de la zone active</translation>
+    </message>
+    <message>
+        <source>Hotspot konfigurieren...</source>
+        <translation>Configurer la zone active...</translation>
+    </message>
+    <message>
+        <source>Neues Lens Flare...</source>
+        <translation>Nouveau reflet...</translation>
+    </message>
+    <message>
+        <source>Eine künstliche Linsenreflektion einfügen (im Vexlora Viewer sichtbar)</source>
+        <translation>Insérer un reflet d&apos;objectif artificiel (visible dans Vexlora Viewer)</translation>
+    </message>
+    <message>
+        <source>Lens-Flare-Typ ändern</source>
+        <translation>Changer le type de reflet</translation>
+    </message>
+    <message>
+        <source>Entfernen</source>
+        <translation>Retirer</translation>
+    </message>
+    <message>
+        <source>Hotspot-Eigenschaften</source>
+        <translation>Propriétés de la zone active</translation>
+    </message>
+    <message>
+        <source>Link-Hotspot</source>
+        <translation>Lien</translation>
+    </message>
+    <message>
+        <source>Info-Hotspot</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>URL:</source>
+        <translation>URL :</translation>
+    </message>
+    <message>
+        <source>Ziel-URL: Adresse der zu öffnenden Webseite oder die JSON-Parameterdatei eines anderen Panoramas</source>
+        <translation>URL cible : adresse de la page web à ouvrir ou fichier de paramètres JSON d&apos;un autre panorama</translation>
+    </message>
+    <message>
+        <source>HTML-Target (Zielframe/neues Fenster):</source>
+        <translation>Cible HTML (cadre/nouvelle fenêtre) :</translation>
+    </message>
+    <message>
+        <source>Beim Öffnen einer Webseite das HTML-Target wie z.B. &apos;_blank&apos; eintragen. Ist das Ziel ein anderes Panorama &apos;myself&apos; eintragen.</source>
+        <translation>Pour ouvrir une page web, saisissez la cible HTML, par exemple &apos;_blank&apos;. Si la cible est un autre panorama, saisissez &apos;myself&apos;.</translation>
+    </message>
+    <message>
+        <source>Effekt beim Öffnen eines Panoramas:</source>
+        <translation>Effet à l&apos;ouverture d&apos;un panorama :</translation>
+    </message>
+    <message>
+        <source>Keiner</source>
+        <translation>Aucun</translation>
+    </message>
+    <message>
+        <source>Einzoomen</source>
+        <translation>Zoom avant</translation>
+    </message>
+    <message>
+        <source>Überblenden</source>
+        <translation>Fondu</translation>
+    </message>
+    <message>
+        <source>Einzoomen und Überblenden</source>
+        <translation>Zoom avant et fondu</translation>
+    </message>
+    <message>
+        <source>Inhalt (&lt;/&gt; HTML):</source>
+        <translation>Contenu (&lt;/&gt; HTML) :</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Eine Info-Box kann neben reinem Text auch beliebigen HTML-formatierten Inhalt inkl. Bildern enthalten.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Outre du texte brut, une boîte d&apos;information peut contenir tout contenu HTML, y compris des images.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Eine Info-Box kann neben reinem Text auch beliebigen HTML-formatierten Inhalt inkl. Bildern enthalten.</source>
+        <translation>Outre du texte brut, une boîte d&apos;information peut contenir tout contenu HTML, y compris des images.</translation>
+    </message>
+    <message>
+        <source>Tooltip:</source>
+        <translation>Infobulle :</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Tooltips zum Hotspot können neben reinem Text auch beliebigen HTML-formatierten Inhalt inkl. Bildern enthalten.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Outre du texte brut, les infobulles d&apos;une zone active peuvent contenir tout contenu HTML, y compris des images.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Tooltips zum Hotspot können neben reinem Text auch beliebigen HTML-formatierten Inhalt inkl. Bildern enthalten.</source>
+        <translation>Outre du texte brut, les infobulles d&apos;une zone active peuvent contenir tout contenu HTML, y compris des images.</translation>
+    </message>
+    <message>
+        <source>Darstellung:</source>
+        <translation>Affichage :</translation>
+    </message>
+    <message>
+        <source>Schwebend</source>
+        <translation>Flottant</translation>
+    </message>
+    <message>
+        <source>Eingebettet</source>
+        <translation>Intégré</translation>
+    </message>
+    <message>
+        <source>Füllfarbe:</source>
+        <translation>Remplissage :</translation>
+    </message>
+    <message>
+        <source>Rahmenfarbe:</source>
+        <translation>Bordure :</translation>
+    </message>
+</context>
+<context>
+    <name>hsConfigPopup</name>
+    <message>
+        <source>Hotspot-Eigenschaften</source>
+        <translation>Propriétés de la zone active</translation>
+    </message>
+    <message>
+        <source>Transparenz (regulär):</source>
+        <translation>Transparence (normale) :</translation>
+    </message>
+    <message>
+        <source>Transparenz bei Mouseover:</source>
+        <translation>Transparence au survol :</translation>
+    </message>
+    <message>
+        <source>Animation</source>
+        <translation>Animation</translation>
+    </message>
+    <message>
+        <source>Bildrate:</source>
+        <translation>Cadence :</translation>
+    </message>
+    <message>
+        <source>Verzögerung:</source>
+        <translation>Délai :</translation>
+    </message>
+    <message>
+        <source> sek</source>
+        <translation> s</translation>
+    </message>
+    <message>
+        <source>Wiederholungen:</source>
+        <translation>Répétitions :</translation>
+    </message>
+    <message>
+        <source>Animation bei Mouseover</source>
+        <translation>Animation au survol</translation>
+    </message>
+    <message>
+        <source>Neu starten</source>
+        <translation>Relancer</translation>
+    </message>
+    <message>
+        <source>Animation neu starten</source>
+        <translation>Relancer l&apos;animation</translation>
     </message>
 </context>
 <context>
@@ -5653,7 +6373,7 @@ Utile surtout pour les panoramas gigapixels pris en grille et les panoramas à u
     </message>
     <message>
         <source>Bildeigenschaften</source>
-        <translation>Propriétés de l'image</translation>
+        <translation>Propriétés de l&apos;image</translation>
     </message>
     <message>
         <source>Ausrichtung</source>
@@ -5685,7 +6405,7 @@ Utile surtout pour les panoramas gigapixels pris en grille et les panoramas à u
     </message>
     <message>
         <source>Ausrichtung optimieren</source>
-        <translation>Optimiser l'alignement</translation>
+        <translation>Optimiser l&apos;alignement</translation>
     </message>
     <message>
         <source>Bild-Parameter</source>
@@ -5716,7 +6436,7 @@ Utile surtout pour les panoramas gigapixels pris en grille et les panoramas à u
     </message>
     <message>
         <source>Eine Grafikdatei (PNG, GIF, TIF, JPEG) laden und in das Panorama einfügen...</source>
-        <translation>Charger un fichier graphique (PNG, GIF, TIF, JPEG) et l'insérer dans le panorama...</translation>
+        <translation>Charger un fichier graphique (PNG, GIF, TIF, JPEG) et l&apos;insérer dans le panorama...</translation>
     </message>
     <message>
         <source>Entfernen</source>
@@ -5764,7 +6484,7 @@ Utile surtout pour les panoramas gigapixels pris en grille et les panoramas à u
     </message>
     <message>
         <source>Schema der Projektion beim Erstellen und Betrachten</source>
-        <translation>Schéma de la projection à l'assemblage et à l'affichage</translation>
+        <translation>Schéma de la projection à l&apos;assemblage et à l&apos;affichage</translation>
     </message>
     <message>
         <source>Sphärisch</source>
@@ -5773,6 +6493,57 @@ Utile surtout pour les panoramas gigapixels pris en grille et les panoramas à u
     <message>
         <source>Zylindrisch</source>
         <translation>Cylindrique</translation>
+    </message>
+</context>
+<context>
+    <name>ppWidget</name>
+    <message>
+        <source>HDR / Tone Mapping</source>
+        <translation>HDR / Tone mapping</translation>
+    </message>
+    <message>
+        <source>Komprimiere den Dynamikbereich eines HDR-Bildes für eine optimale Darstellung</source>
+        <translation>Compresser la plage dynamique d&apos;une image HDR pour un affichage optimal</translation>
+    </message>
+    <message>
+        <source>Licht &amp;&amp; Farbe</source>
+        <translation>Lumière &amp;&amp; couleur</translation>
+    </message>
+    <message>
+        <source>Verfeinere Lichter, Schatten, Kontrast, Weißabgleich, Sättigung und mehr</source>
+        <translation>Affiner les hautes lumières, les ombres, le contraste, la balance des blancs, la saturation et plus encore</translation>
+    </message>
+    <message>
+        <source>Tonkurve</source>
+        <translation>Courbe des tonalités</translation>
+    </message>
+    <message>
+        <source>Justiere präzise Helligkeit, Kontrast und Farbe durch Bearbeiten der Tonwerte des Bildes mithilfe einer grafischen Kurve.</source>
+        <translation>Ajuster précisément la luminosité, le contraste et la couleur en modifiant les tons de l&apos;image à l&apos;aide d&apos;une courbe.</translation>
+    </message>
+    <message>
+        <source>RGB</source>
+        <translation>RVB</translation>
+    </message>
+    <message>
+        <source>Rot</source>
+        <translation>Rouge</translation>
+    </message>
+    <message>
+        <source>Grün</source>
+        <translation>Vert</translation>
+    </message>
+    <message>
+        <source>Blau</source>
+        <translation>Bleu</translation>
+    </message>
+    <message>
+        <source>Farbbalance</source>
+        <translation>Balance des couleurs</translation>
+    </message>
+    <message>
+        <source>Passe Farben von Lichtern, Schatten und Mitteltönen an</source>
+        <translation>Ajuster les couleurs des hautes lumières, des ombres et des tons moyens</translation>
     </message>
 </context>
 <context>
@@ -5795,7 +6566,7 @@ Utile surtout pour les panoramas gigapixels pris en grille et les panoramas à u
     </message>
     <message>
         <source>Übersicht</source>
-        <translation>Vue d'ensemble</translation>
+        <translation>Vue d&apos;ensemble</translation>
     </message>
     <message>
         <source>Originalgröße</source>
@@ -5809,8 +6580,8 @@ Utile surtout pour les panoramas gigapixels pris en grille et les panoramas à u
 <context>
     <name>quorfx::ExportDialog</name>
     <message>
-        <source>Die Datei '%1' existiert bereits. Überschreiben?</source>
-        <translation>Le fichier '%1' existe déjà. Le remplacer ?</translation>
+        <source>Die Datei &apos;%1&apos; existiert bereits. Überschreiben?</source>
+        <translation>Le fichier &apos;%1&apos; existe déjà. Le remplacer ?</translation>
     </message>
     <message>
         <source>HTML-Seite (*.html *.htm)</source>
@@ -5853,7 +6624,7 @@ Utile surtout pour les panoramas gigapixels pris en grille et les panoramas à u
     </message>
     <message>
         <source>Bikubische Interpolation bietet eine höhere Detailschärfe im Bild</source>
-        <translation>L'interpolation bicubique donne des détails plus nets</translation>
+        <translation>L&apos;interpolation bicubique donne des détails plus nets</translation>
     </message>
     <message>
         <source>Bilinear</source>
@@ -5905,11 +6676,11 @@ Utile surtout pour les panoramas gigapixels pris en grille et les panoramas à u
     </message>
     <message>
         <source>Das Standardvefahren bietet ein hochwertiges und sehr schnelles Überblenden, das adaptive Verfahren analysisiert den Bildinhalt und vermeidet Fehler bei bewegten Objekten (Geisterbilder)</source>
-        <translation>La méthode standard offre une fusion de qualité très rapide ; la méthode adaptative analyse l'image et évite les défauts dus aux objets mobiles (fantômes)</translation>
+        <translation>La méthode standard offre une fusion de qualité très rapide ; la méthode adaptative analyse l&apos;image et évite les défauts dus aux objets mobiles (fantômes)</translation>
     </message>
     <message>
         <source>Das Standardverfahren bietet ein hochwertiges und schnelles Überblenden, das adaptive Verfahren analysiert den Bildinhalt und vermeidet Fehler bei bewegten Objekten (Geisterbilder)</source>
-        <translation>La méthode standard offre une fusion de qualité rapide ; la méthode adaptative analyse l'image et évite les défauts dus aux objets mobiles (fantômes)</translation>
+        <translation>La méthode standard offre une fusion de qualité rapide ; la méthode adaptative analyse l&apos;image et évite les défauts dus aux objets mobiles (fantômes)</translation>
     </message>
     <message>
         <source>Statisches Multiband (Standard)</source>
@@ -5965,14 +6736,14 @@ Utile surtout pour les panoramas gigapixels pris en grille et les panoramas à u
     </message>
     <message>
         <source>Für manuelle Korrekturen am Panorama in einen Bearbeitungsmodus wechseln</source>
-        <translation>Passer à un mode d'édition pour corriger le panorama manuellement</translation>
+        <translation>Passer à un mode d&apos;édition pour corriger le panorama manuellement</translation>
     </message>
     <message>
         <source>Batch-Renderer</source>
         <translation>Rendu par lots</translation>
     </message>
     <message>
-        <source>Wenn aktiviert, kann das Panorama mit 'Hinzufügen' für die spätere Berechnung an den Batch-Renderer übergeben werden.</source>
+        <source>Wenn aktiviert, kann das Panorama mit &apos;Hinzufügen&apos; für die spätere Berechnung an den Batch-Renderer übergeben werden.</source>
         <translation>Si cette option est activée, « Ajouter » confie le panorama au rendu par lots pour un calcul ultérieur.</translation>
     </message>
     <message>
@@ -5997,7 +6768,7 @@ Utile surtout pour les panoramas gigapixels pris en grille et les panoramas à u
     </message>
     <message>
         <source>HDR / Tonemapping oder Exposure Fusion aktivieren und konfigurieren</source>
-        <translation>Activer et configurer le HDR / tone mapping ou la fusion d'expositions</translation>
+        <translation>Activer et configurer le HDR / tone mapping ou la fusion d&apos;expositions</translation>
     </message>
 </context>
 </TS>
