@@ -56,12 +56,11 @@ void writeAlignment(BinaryWriter& out, const PanoramaMultiRow& engine)
 
 void writeCrop(BinaryWriter& out, const PanoramaMultiRow& engine, ContentLevel level)
 {
-    const bool hasResult = engine.renderedImage != nullptr;
-    out.writeAs<int32_t>(hasResult);
-    if (hasResult || level == ContentLevel::cropped) {
-        const tFOVSection& section = level == ContentLevel::cropped ? engine.cropSection : engine.savedSection;
-        out.write(section.hStart, section.hEnd, section.vStart, section.vEnd, engine.options.config.backgroundColor);
-    }
+    if (!pap::announceCrop(out, engine, level))
+        return;
+    const bool planned = level == ContentLevel::cropped || !engine.renderedImage;
+    const tFOVSection& section = planned ? engine.cropSection : engine.savedSection;
+    out.write(section.hStart, section.hEnd, section.vStart, section.vEnd, engine.options.config.backgroundColor);
 }
 
 } // namespace

@@ -14,8 +14,10 @@ constexpr size_t reservedBytes = 2;
 ContentLevel levelOf(const PanoramaBase& engine)
 {
     const ProcessingStep step = engine.status.processingStep;
-    if (step > ProcessingStep::renderSetUp || engine.hotspots->size() > 0 ||
-        (engine.renderedImage && engine.history.length() > 0))
+    // A project that was opened without being rendered still holds the history of its last result.
+    const bool resultEdited =
+        engine.history.length() > 0 && (engine.renderedImage || step == ProcessingStep::renderSetUp);
+    if (step > ProcessingStep::renderSetUp || engine.hotspots->size() > 0 || resultEdited)
         return ContentLevel::finished;
     if (step == ProcessingStep::renderSetUp)
         return ContentLevel::cropped;

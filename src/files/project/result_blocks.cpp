@@ -1,5 +1,6 @@
 #include "files/project/result_blocks.h"
 
+#include "core/io/binary_writer.h"
 #include "files/project/hotspot_block.h"
 #include "model/engine/panorama_base.h"
 #include "model/project/panorama_project.h"
@@ -17,6 +18,15 @@ bool fitsInternalRender(PanoramaBase& engine)
 }
 
 } // namespace
+
+bool announceCrop(BinaryWriter& out, const PanoramaBase& engine, ContentLevel level)
+{
+    const bool resultDeferred =
+        level == ContentLevel::finished && engine.status.processingStep == ProcessingStep::renderSetUp;
+    const bool hasResult = engine.renderedImage || resultDeferred;
+    out.writeAs<int32_t>(hasResult);
+    return hasResult || level == ContentLevel::cropped;
+}
 
 bool writeFinishingEdits(BinaryWriter& out, const PanoramaBase& engine, const ProjectPaths& paths)
 {

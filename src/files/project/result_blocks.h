@@ -11,6 +11,10 @@ class PanoramaBase;
 
 namespace vlx::pap {
 
+/// Writes whether the project has a result and answers whether its crop must follow. A result that was left unrendered
+/// when the project was opened counts too, since its hotspots and history only fit that crop.
+bool announceCrop(BinaryWriter& out, const PanoramaBase& engine, ContentLevel level);
+
 /// The history of the rendered panorama, and the hotspots.
 bool writeFinishingEdits(BinaryWriter& out, const PanoramaBase& engine, const ProjectPaths& paths);
 

@@ -76,11 +76,9 @@ void writeAlignment(BinaryWriter& out, const PanoramaSingleRow& engine)
 
 void writeCrop(BinaryWriter& out, const PanoramaSingleRow& engine, ContentLevel level)
 {
-    const bool hasResult = engine.renderedImage != nullptr;
-    const bool planned = level == ContentLevel::cropped;
-    out.writeAs<int32_t>(hasResult);
-    if (!hasResult && !planned)
+    if (!pap::announceCrop(out, engine, level))
         return;
+    const bool planned = level == ContentLevel::cropped || !engine.renderedImage;
     for (const tpoint& corner : singlerow::cs2fcs(planned ? engine.cropRect : engine.renderedCropRect).corners)
         out.write(corner.x, corner.y);
     out.write(planned ? engine.seamOffset : engine.renderedSeamOffset, engine.options.config.backgroundColor);

@@ -3,6 +3,7 @@
 #include "core/io/binary_writer.h"
 #include "core/pano_interface.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace vlx {
@@ -12,6 +13,15 @@ enum class StepType : int32_t { quarterRotation, rotate, crop, scale, filter, fl
 
 constexpr int fullTurn = 360;
 constexpr size_t reservedBytes = 4;
+
+/// Replaying a damaged size would overflow row lengths or fill the disk.
+bool isPlausible(const _hist_scaletemp& step)
+{
+    constexpr int longestSide = 1 << 26;
+    constexpr int64_t mostPixels = int64_t{1} << 38;
+    return std::min(step.width, step.height) > 0 && std::max(step.width, step.height) <= longestSide &&
+           int64_t{step.width} * step.height <= mostPixels;
+}
 
 void writePayload(BinaryWriter& out, const _hist_rotrect& step)
 {
@@ -140,7 +150,7 @@ bool ImgHistory::readStep(BinaryReader& in)
     }
     case StepType::scale: {
         _hist_scaletemp step;
-        if (!in.read(step.width, step.height) || step.width <= 0 || step.height <= 0)
+        if (!in.read(step.width, step.height) || !isPlausible(step))
             return false;
         steps_.emplace_back(step);
         break;

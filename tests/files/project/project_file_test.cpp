@@ -134,6 +134,25 @@ TEST(ProjectFile, AFinishedProjectMovesWithItsFolderAndRendersTheSamePicture)
     EXPECT_EQ(again.engine.hotspots->at(1)->polygon, saved.engine.hotspots->at(1)->polygon);
 }
 
+TEST(ProjectFile, SavingAProjectThatWasOpenedWithoutRenderingKeepsItsCropAndHistory)
+{
+    Saved saved(ProcessingStep::renderSetUp);
+    const tFOVSection crop{165, 195, -8, 6};
+    saved.engine.cropSection = crop;
+    ASSERT_TRUE(saved.engine.render());
+    ASSERT_TRUE(saved.engine.resizePanorama(300, 100, tInterpolationMode::bilinear));
+    saved.save();
+
+    Reopened unrendered(saved.path, /*batch=*/true);
+    ASSERT_TRUE(ProjectFile::saveProject(saved.path, &unrendered.project));
+
+    Reopened again(saved.path);
+    ASSERT_EQ(again.result, Result::loaded);
+    EXPECT_EQ(std::pair(again.engine.cropSection.hStart, again.engine.cropSection.vEnd),
+              std::pair(crop.hStart, crop.vEnd));
+    EXPECT_EQ(again.engine.renderedImage->bounds(), (trect{0, 0, 300, 100}));
+}
+
 TEST(ProjectFile, HeaderThumbnailAndSummaryLieWhereOtherReadersExpectThem)
 {
     Saved saved(ProcessingStep::renderSetUp);
