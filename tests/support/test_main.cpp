@@ -1,12 +1,8 @@
-#include "core/platform/cpuid.h"
-#include "core/stream/stream_manager.h"
-#include "core/threads/thread_pool.h"
+#include "support/running_engine.h"
 
 #include <QDir>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
-
-#include <clocale>
 
 #ifdef VEXLORA_TEST_WINDOWS
 #include <QApplication>
@@ -42,13 +38,6 @@ int main(int argc, char** argv)
 
     testing::InitGoogleTest(&argc, argv);
     const Application application(argc, argv);
-    std::setlocale(LC_NUMERIC, "C");
-
-    CPUID::init();
-    vlx::initMultiThreading();
-    vlx::VxRenderer::DiskStreamImgManager::global_init(QDir::tempPath().toStdWString());
-    const int result = RUN_ALL_TESTS();
-    vlx::VxRenderer::DiskStreamImgManager::global_exit();
-    vlx::exitMultiThreading();
-    return result;
+    const vlx::test::RunningEngine engine;
+    return RUN_ALL_TESTS();
 }

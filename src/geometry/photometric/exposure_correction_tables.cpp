@@ -32,7 +32,7 @@ uint8_t ExposureCorrection::outputByte(float linear) const
 {
     const float level =
         (interpolateLut(curves_.response, linear) * 255 - static_cast<float>(blackPoint_)) * levelScale();
-    return static_cast<uint8_t>(std::clamp(level + 0.5, 0.0, 255.0));
+    return level > 0 ? static_cast<uint8_t>(std::min(level + 0.5, 255.0)) : 0; // also for a curve that is not a number
 }
 
 void ExposureCorrection::updateLUTs()

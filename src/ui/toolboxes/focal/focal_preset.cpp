@@ -3,7 +3,7 @@
 #include "files/project/project_file.h"
 #include "model/engine/panorama_base.h"
 #include "ui/toolboxes/focal/lens_settings.h"
-#include "ui/toolboxes/presets/preset_folder.h"
+#include "ui/toolboxes/presets/preset_file.h"
 
 #include <algorithm>
 

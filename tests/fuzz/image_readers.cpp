@@ -1,0 +1,173 @@
+#include "color/icc/color_management.h"
+#include "core/image/image_data.h"
+#include "core/io/atomic_file.h"
+#include "formats/exif/exif_info.h"
+#include "formats/host/host_callbacks.h"
+#include "formats/host/tiff_bytes.h"
+#include "formats/location/location_information.h"
+#include "fuzz/readers.h"
+#include "model/engine/panorama_metadata.h"
+#include "registration/grid/xmp_parse.h"
+
+#include <QBuffer>
+#include <QImage>
+
+namespace vlx::fuzz {
+namespace {
+
+/// Larger pictures only make a run slow.
+constexpr int64_t mostPixels = 1 << 18;
+
+bool save(const tbaseImageData& image, const std::wstring& path, int formatId, ExifInfo* exif = nullptr)
+{
+    static ColorManagement colors;
+    ImageSaveOptions options;
+    options.fileName = path;
+    options.formatId = formatId;
+    options.pixelType = image.pixelType();
+    options.colorManagement = &colors;
+    options.exif = exif;
+    options.silent = true;
+    return Formats->save(&image, options);
+}
+
+tbaseImageData stripes(tPixelType type)
+{
+    tbaseImageData image(13, 5, type);
+    dispatchRgba(type, [&]<class P>(P) {
+        using Component = P::Component;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                image.row<P>(y)[x] = {Component(P::maxValue), Component(P::maxValue / (1 + x / 4)),
+                                      Component(P::maxValue / (1 + y)), Component(P::opaqueAlpha)};
+    });
+    return image;
+}
+
+int formatOf(const std::string& extension)
+{
+    for (int id = 0;; ++id) {
+        std::vector<std::string> extensions;
+        ImageFormats::extractExtensions(Formats->getFilter(id), extensions);
+        if (Formats->isSaver(id) && std::ranges::count(extensions, extension) > 0)
+            return id;
+    }
+}
+
+void loadPixels(const std::wstring& path)
+{
+    ImageLoadOptions info;
+    if (!Formats->loadImage(path.c_str(), nullptr, nullptr, nullptr, info, nullptr, nullptr, nullptr, /*infoOnly=*/true,
+                            0, nullptr, false) ||
+        int64_t{info.width} * info.height > mostPixels)
+        return;
+    tbaseImageData image(info.width, info.height, info.originalPixelType);
+    ColorProfile profile;
+    ExifInfo exif;
+    Formats->loadImage(path.c_str(), getMemoryLine, unlockNoLine, &image, info, &exif, nullptr, nullptr,
+                       /*infoOnly=*/false, 0, &profile, false);
+}
+
+Reader imageReader(std::string_view extension, const char* fileName)
+{
+    const auto samples = [=](const test::ScratchFolder& folder) {
+        std::vector<Bytes> files;
+        const std::wstring path = folder.file(fileName);
+        for (const tPixelType type : {tPixelType::rgba8, tPixelType::rgba16, tPixelType::rgbaFloat})
+            if (save(stripes(type), path, formatOf(std::string(extension))))
+                files.push_back(readFile(path).value());
+        return files;
+    };
+    return {extension, fileName, samples, loadPixels};
+}
+
+std::vector<Bytes> photographWithExif(const test::ScratchFolder&)
+{
+    using T = test::TiffBytes;
+    T tiff;
+    const int photo = tiff.addDirectory(
+        {{33434, T::rationals, {1, 250}}, {33437, T::rationals, {56, 10}}, {37386, T::rationals, {18, 1}}});
+    const int gps = tiff.addDirectory({T::textEntry(1, "S"),
+                                       {2, T::rationals, {40, 1, 41, 1, 21, 1}},
+                                       T::textEntry(3, "E"),
+                                       {4, T::rationals, {10, 1, 30, 1, 0, 1}},
+                                       {6, T::rationals, {500, 1}},
+                                       {17, T::rationals, {90, 1}}});
+    tiff.addDirectory({T::textEntry(271, "Acme"),
+                       T::textEntry(272, "Snap 1"),
+                       {274, T::shorts, {6}},
+                       {282, T::rationals, {72, 1}},
+                       {283, T::rationals, {72, 1}},
+                       T::textEntry(305, "Firmware 1.0"),
+                       {34665, T::longs, {photo}},
+                       {34853, T::longs, {gps}}});
+
+    QImage picture(8, 8, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    QBuffer encoded;
+    picture.save(&encoded, "JPEG");
+    Bytes jpeg(encoded.data().begin(), encoded.data().end());
+    const Bytes block = tiff.exifBlock();
+    jpeg.insert(jpeg.insert(jpeg.begin() + 2, {0xFF, 0xE1}) + 2, block.begin(), block.end());
+    return {jpeg};
+}
+
+/// Metadata is read, shown, and written into the saved panorama.
+void carryExifOver(const std::wstring& path)
+{
+    Formats->readXMPData(path.c_str());
+    ExifInfo exif;
+    if (!Formats->metaDataInfo(path.c_str(), &exif, nullptr))
+        return;
+    double number = 0;
+    int orientation = 0;
+    std::string text;
+    exif.getExposureTime(number, text);
+    exif.getfNumber(number, text);
+    exif.getISO(number, text);
+    exif.getCreationDate(text);
+    exif.getOrientation(&orientation);
+
+    PanoramaMetadata metadata;
+    metadata.checkDigicam(&exif);
+    metadata.checkAndApplyLocation(&exif);
+    metadata.location.getLatitudeHint();
+    metadata.location.getDirectionHint();
+    metadata.location.getAltitude();
+
+    save(stripes(tPixelType::rgba8), path + L".jpg", Formats->jpegFormat, &exif);
+    save(stripes(tPixelType::rgba8), path + L".tif", Formats->tiffFormat, &exif);
+}
+
+std::vector<Bytes> xmpPackets(const test::ScratchFolder&)
+{
+    return {bytesOf(PanoramaMetadata::createXMPVexloProperties(true, tTransformType::spherical, 200, 100, {}, 12)),
+            bytesOf(R"(<x GPano:PoseHeadingDegrees="1" GPano:PosePitchDegrees="2" GPano:PoseRollDegrees="3"/>)"),
+            bytesOf(R"(<x drone-dji:GimbalYawDegree="+1" drone-dji:GimbalPitchDegree="-90" )"
+                    R"(drone-dji:GimbalRollDegree="3"/>)")};
+}
+
+void readXmp(const std::wstring& path)
+{
+    const Bytes bytes = readFile(path).value();
+    const std::string_view packet(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    double angles[4] = {};
+    int projection = 0;
+    XmpParse::getVexloProperties(packet, angles[0], angles[1], angles[2], angles[3], projection);
+    XmpParse::getGPanoPose(packet, angles[0], angles[1], angles[2]);
+    XmpParse::getDJIDroneOrientation(packet, angles[0], angles[1], angles[2]);
+}
+
+} // namespace
+
+std::vector<Reader> imageReaders()
+{
+    return {imageReader("bmp", "a.bmp"),
+            imageReader("hdr", "a.hdr"),
+            imageReader("psd", "a.psd"),
+            imageReader("tif", "a.tif"),
+            {"exif", "a.jpg", photographWithExif, carryExifOver},
+            {"xmp", "a.xmp", xmpPackets, readXmp}};
+}
+
+} // namespace vlx::fuzz

@@ -1,0 +1,87 @@
+#include "core/io/atomic_file.h"
+#include "filters/effects/curve_set.h"
+#include "formats/camera/cam_db.h"
+#include "fuzz/readers.h"
+#include "model/engine/panorama_base.h"
+#include "model/project/panorama_project.h"
+#include "ui/lenses/lens_database.h"
+#include "ui/toolboxes/focal/focal_preset.h"
+#include "ui/toolboxes/presets/preset_file.h"
+
+namespace vlx::fuzz {
+namespace {
+
+std::vector<Bytes> cameraLists(const test::ScratchFolder&)
+{
+    return {bytesOf("A\tZoom\tACME Inc\tAcme Zoom\t6\t18\t28\t84\t0\t0\t\t\n"
+                    "A\tMirror\tACME Inc\tMirror 1\t0\t0\t0\t0\t1.6\t1\t\t\n")};
+}
+
+void readCameras(const std::wstring& path)
+{
+    CamDB database(path, path);
+    for (const _digicam& camera : database.getCopy()) {
+        double focal = 12, equivalent = 0;
+        database.get35mmFL(camera.exifMake, camera.exifModel, &focal, &equivalent, 50);
+    }
+}
+
+std::vector<Bytes> lensLists(const test::ScratchFolder& folder)
+{
+    LensDatabase database(folder.file("lenses"));
+    if (!database.store({.name = "Wide", .distortion = {0.1, -0.02}}) || !database.store({.name = "Tele"}))
+        return {};
+    return {readFile(database.path()).value()};
+}
+
+void readLenses(const std::wstring& path)
+{
+    const LensDatabase database(path);
+    for (const lensDBEntry& entry : database.entries())
+        checkedEntry(entry, {});
+}
+
+std::vector<Bytes> presets(const test::ScratchFolder& folder)
+{
+    PanoramaProject project(L"sample", 1, tPanoramaType::multiRow);
+    {
+        PresetFile file(folder.qfile("a.iniq"));
+        writeFocalPreset(file, *project.panorama());
+    }
+    return {readFile(folder.file("a.iniq")).value()};
+}
+
+void readPreset(const std::wstring& path)
+{
+    const PresetFile file(QString::fromStdWString(path));
+    PanoramaProject project(L"target", 1, tPanoramaType::multiRow);
+    readFocalPreset(file, *project.panorama());
+}
+
+std::vector<Bytes> curves(const test::ScratchFolder&)
+{
+    const velfx::_CurveStruct curves;
+    return {curves.file(), curves.block()};
+}
+
+void readCurves(const std::wstring& path)
+{
+    const Bytes bytes = readFile(path).value();
+    velfx::_CurveStruct curves;
+    if (curves.readFile(bytes) || curves.readBlock(bytes)) {
+        curves.setMode(tCurveMode::spline);
+        curves.block();
+    }
+}
+
+} // namespace
+
+std::vector<Reader> settingsReaders()
+{
+    return {{"cameras", "camdb.dat", cameraLists, readCameras},
+            {"lenses", "lenses", lensLists, readLenses},
+            {"preset", "a.iniq", presets, readPreset},
+            {"curves", "a.pcv", curves, readCurves}};
+}
+
+} // namespace vlx::fuzz
