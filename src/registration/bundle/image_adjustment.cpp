@@ -78,7 +78,7 @@ void ImageAdjustment::bundleReAdjust(ImagePairsList& pairs, ImageMatch& match, c
 
 void ImageAdjustment::cleanAndAdjust(ImagePairsList& pairs, ImageMatch& match, bool final)
 {
-    BadCPCleaner::cleanCPs(&pairs, match, /*hullPass=*/true);
+    BadCPCleaner::cleanCPs(&pairs, match, /*hullPass=*/lensGroups.front().lensType == tLens::circularFisheye);
     adjust(pairs.imageIndices(), pairs, everything(final));
 }
 

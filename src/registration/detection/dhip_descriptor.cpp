@@ -3,9 +3,9 @@
 #include "core/math/angle_units.h"
 #include "core/pixel/float4.h"
 #include "core/threads/progress.h"
+#include "registration/detection/patch_measures.h"
 
 #include <cmath>
-#include <numeric>
 
 namespace vlx::VxDetection {
 namespace {
@@ -99,15 +99,6 @@ std::array<Taps, patchSize> lineTaps(float start, float step, int size)
 float mix(float a, float b, float share)
 {
     return a + (b - a) * share;
-}
-
-void normalize(FloatDescriptor& values)
-{
-    constexpr float flat = 1e-7f;
-    const float length = std::sqrt(std::inner_product(values.begin(), values.end(), values.begin(), 0.0f));
-    if (length >= flat)
-        for (float& value : values)
-            value /= length;
 }
 
 } // namespace

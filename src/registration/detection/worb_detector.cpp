@@ -18,14 +18,23 @@ constexpr float duplicateCellSide = 3; ///< Corners of different levels this clo
 /// Descriptor bit b compares points 2b and 2b + 1. Descriptors are never stored, so the pattern only has to be fixed.
 using SamplingPattern = std::array<tpoint, 2 * 8 * sizeof(BinaryDescriptor)>;
 
+/// The two points of a pair lie close together. Distant ones would all report the same coarse shading of the patch,
+/// and unrelated corners would come within the Hamming limit of each other by chance.
 constexpr SamplingPattern makePattern()
 {
     constexpr size_t fixedPoints = 6;
+    constexpr int shortest = 3, longest = 7;
     SamplingPattern pattern{{{8, -3}, {9, 5}, {4, 2}, {7, -12}, {-11, 9}, {-8, 2}}};
     unsigned seed = 0x34985739;
-    for (size_t i = fixedPoints; i < pattern.size(); ++i) {
-        pattern[i].x = vlx::rand_r(&seed) % patchSize - patchSize / 2;
-        pattern[i].y = vlx::rand_r(&seed) % patchSize - patchSize / 2;
+    const auto coordinate = [&seed] { return int(vlx::rand_r(&seed) % patchSize) - patchSize / 2; };
+    for (size_t i = fixedPoints; i < pattern.size();) {
+        const tpoint first{coordinate(), coordinate()};
+        const tpoint second{coordinate(), coordinate()};
+        const int dx = second.x - first.x, dy = second.y - first.y;
+        if (const int squared = dx * dx + dy * dy; squared >= shortest * shortest && squared <= longest * longest) {
+            pattern[i++] = first;
+            pattern[i++] = second;
+        }
     }
     return pattern;
 }
@@ -106,7 +115,12 @@ std::vector<Feature> WORBDetector::describeFeaturesBRIEF(const std::vector<_fKey
 
 tpointf WORBDetector::imagePosition(const _fKeypoint& keypoint) const
 {
-    return tpointf{float(keypoint.x - border), float(keypoint.y - border)} * levels_[keypoint.octave].scale;
+    // Levels have whole numbers of pixels, and their edges coincide, not their first pixels.
+    const byteImage& level = levels_[keypoint.octave].image;
+    const auto unscaled = [](int position, int levelSide, int side) {
+        return (float(position - border) + 0.5f) * float(side) / float(levelSide - 2 * border) - 0.5f;
+    };
+    return {unscaled(keypoint.x, level.width, size_.x), unscaled(keypoint.y, level.height, size_.y)};
 }
 
 void WORBDetector::keepStrongest(std::vector<_fKeypoint>& keypoints, tpointf cellSize, int keepPerCell) const

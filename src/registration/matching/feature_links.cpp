@@ -2,6 +2,7 @@
 
 #include "photo/input_images.h"
 
+#include <algorithm>
 #include <functional>
 
 namespace vlx::VxMatching {
@@ -19,27 +20,56 @@ bool pointsInto(const _NNInfo& slot, int image, const std::vector<Feature>& feat
            before(slot.feature, features.data() + features.size());
 }
 
+/// Visits every slot of image `from` that names a feature of image `to`, with its owner.
+template <class Visit>
+void forEachLink(const InputImages& images, int from, int to, Visit visit)
+{
+    const std::vector<Feature>& targets = images[to]->features.features;
+    for (const Feature& feature : images[from]->features.features)
+        for (const _NNInfo& slot : feature.nn)
+            if (pointsInto(slot, to, targets))
+                visit(feature, slot);
+}
+
 } // namespace
 
 ControlPoints findFeatureLinks(const InputImages& images, int i, int j)
 {
-    const std::vector<Feature>& features1 = images[i]->features.features;
     const std::vector<Feature>& features2 = images[j]->features.features;
     ControlPoints links;
     std::vector<bool> matched(features2.size());
-    for (const Feature& feature : features1) {
-        for (const _NNInfo& slot : feature.nn) {
-            if (pointsInto(slot, j, features2)) {
-                links.push_back(matchOfFeatures(feature, *slot.feature, slot.distance));
-                matched[slot.feature - features2.data()] = true;
-            }
-        }
-    }
-    for (size_t index = 0; index < features2.size(); ++index)
-        for (const _NNInfo& slot : features2[index].nn)
-            if (pointsInto(slot, i, features1) && !matched[index])
-                links.push_back(matchOfFeatures(*slot.feature, features2[index], slot.distance));
+    forEachLink(images, i, j, [&](const Feature& feature, const _NNInfo& slot) {
+        links.push_back(matchOfFeatures(feature, *slot.feature, slot.distance));
+        matched[slot.feature - features2.data()] = true;
+    });
+    forEachLink(images, j, i, [&](const Feature& feature, const _NNInfo& slot) {
+        if (!matched[&feature - features2.data()])
+            links.push_back(matchOfFeatures(*slot.feature, feature, slot.distance));
+    });
     return links;
+}
+
+int countCommonFeaturesOneWay(const InputImages& images, int i, int j, ControlPoints* links)
+{
+    int count = 0;
+    forEachLink(images, i, j, [&](const Feature& feature, const _NNInfo& slot) {
+        ++count;
+        if (links)
+            links->push_back(matchOfFeatures(feature, *slot.feature, slot.distance));
+    });
+    return count;
+}
+
+std::vector<std::vector<CommonFeatures>> createCommonFeaturesMatrix(const InputImages& images, bool sortRows)
+{
+    std::vector<std::vector<CommonFeatures>> rows(images.size());
+    for (int i = 0; i < images.size(); ++i) {
+        for (int j = i + 1; j < images.size(); ++j)
+            rows[i].push_back({int(findFeatureLinks(images, i, j).size()), i, j});
+        if (sortRows)
+            std::ranges::stable_sort(rows[i], std::greater(), &CommonFeatures::count);
+    }
+    return rows;
 }
 
 } // namespace vlx::VxMatching

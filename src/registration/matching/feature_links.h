@@ -12,4 +12,15 @@ namespace vlx::VxMatching {
 /// searched: those of image `i`, then those of the features of image `j` that are not matched yet.
 ControlPoints findFeatureLinks(const InputImages& images, int i, int j);
 
+/// How many of them image `i` names itself. They are appended to `links` when that is given.
+int countCommonFeaturesOneWay(const InputImages& images, int i, int j, ControlPoints* links = nullptr);
+
+struct CommonFeatures {
+    int count;
+    int i, j;
+};
+
+/// One row per image, with the number of candidate matches to each later image; with `sortRows` the most come first.
+std::vector<std::vector<CommonFeatures>> createCommonFeaturesMatrix(const InputImages& images, bool sortRows);
+
 } // namespace vlx::VxMatching

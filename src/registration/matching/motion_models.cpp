@@ -16,13 +16,30 @@ double length(_tpointd v)
     return std::sqrt(v.x * v.x + v.y * v.y);
 }
 
+_tpointd centroidOf(std::span<const IdealMatch> matches, _tpointd IdealMatch::*position)
+{
+    _tpointd centroid;
+    for (const IdealMatch& match : matches)
+        centroid = centroid + match.*position * (1 / double(matches.size()));
+    return centroid;
+}
+
+_tpointd meanDeviation(std::span<const IdealMatch> matches, _tpointd IdealMatch::*position)
+{
+    const _tpointd centroid = centroidOf(matches, position);
+    _tpointd mean;
+    for (const IdealMatch& match : matches) {
+        const _tpointd offset = match.*position - centroid;
+        mean = mean + _tpointd{std::abs(offset.x), std::abs(offset.y)} * (1 / double(matches.size()));
+    }
+    return mean;
+}
+
 /// Four points of one image, moved and scaled to a mean distance of sqrt(2) from the origin.
 struct NormalisedQuad {
     NormalisedQuad(std::span<const IdealMatch, 4> sample, _tpointd IdealMatch::*position)
     {
-        _tpointd centroid;
-        for (const IdealMatch& match : sample)
-            centroid = centroid + match.*position * 0.25;
+        const _tpointd centroid = centroidOf(sample, position);
         double meanDistance = 0;
         for (const IdealMatch& match : sample)
             meanDistance += length(match.*position - centroid) / 4;
@@ -118,6 +135,12 @@ bool moveInParallel(const IdealMatch& a, const IdealMatch& b, double minDimensio
         return false;
     const double angle = angleBetween<double>({d1.x, d1.y, 0}, {d2.x, d2.y, 0});
     return angle <= baseAngle + anglePerDimension * (shorter + longer) / minDimension;
+}
+
+bool checkGridRotation(std::span<const IdealMatch> matches, double tolerance)
+{
+    const _tpointd difference = meanDeviation(matches, &IdealMatch::p1) - meanDeviation(matches, &IdealMatch::p2);
+    return std::abs(difference.x) + std::abs(difference.y) > tolerance;
 }
 
 bool checkGridRestriction(const IdealMatch& match, const GridRestriction& grid, tpoint size1, tpoint size2,

@@ -46,6 +46,10 @@ std::optional<MotionModel> instantiateProjectiveModel(std::span<const IdealMatch
 /// `minDimension` is the shorter side of image 1.
 bool moveInParallel(const IdealMatch& a, const IdealMatch& b, double minDimension);
 
+/// The matches spread differently in the two images, as they do after a turn of the camera: their mean deviations from
+/// the centroid, in x and y together, differ by more than `tolerance` pixels.
+bool checkGridRotation(std::span<const IdealMatch> matches, double tolerance);
+
 /// Whether a match agrees with the places of the two images in the grid. `toleranceFactor` widens the test.
 bool checkGridRestriction(const IdealMatch& match, const GridRestriction& grid, tpoint size1, tpoint size2,
                           double toleranceFactor);

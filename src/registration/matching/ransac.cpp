@@ -143,7 +143,14 @@ private:
             meanShift_ = (shift(a) + shift(b)) / 2;
         }
         model_ = instantiateAffineModel(a, b);
-        return model_.scale <= pass_.bound && model_.scale * pass_.bound >= 1;
+        return model_.scale <= pass_.bound && model_.scale * pass_.bound >= 1 && (!shiftOnly_ || keepsToWindow());
+    }
+
+    bool keepsToWindow() const
+    {
+        const _tpointd offset = model_.map({}) - pass_.windowCentre;
+        return pass_.windowRadius <= 0 ||
+               std::max(std::abs(offset.x), std::abs(offset.y)) <= pass_.windowRadius * minDimension();
     }
 
     /// The distance of a match from its predicted place, if it agrees with the model.

@@ -21,6 +21,10 @@ public:
         double threshold;      ///< Largest distance of an inlier from its predicted place, pixels.
         double angleTolerance; ///< Largest deviation of its orientation, radians.
         double bound;          ///< The scale of a similarity, or w of a homography, lies in 1 / bound..bound.
+        /// The horizontal and vertical models keep their translation within `windowRadius` shorter sides of image 1
+        /// from `windowCentre`. 0: no limit.
+        double windowRadius = 0;
+        _tpointd windowCentre{};
     };
 
     struct Consensus {

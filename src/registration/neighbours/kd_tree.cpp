@@ -106,6 +106,29 @@ void KDTree::populateTree(int first, int last)
     populateTree(first + half, last);
 }
 
+Feature* KDTree::findNN(const FloatDescriptor& wanted) const
+{
+    Nearest best{nullptr, INFINITY};
+    findNN_rek(wanted, 0, best);
+    return best.feature;
+}
+
+void KDTree::findNN_rek(const FloatDescriptor& wanted, int index, Nearest& best) const
+{
+    const Node& node = nodes_[index];
+    if (node.axis < 0) {
+        for (int i = node.first; i < node.last; ++i)
+            if (const float squared = squaredDistance(wanted, descriptors_[i]); squared < best.squaredDistance)
+                best = {features_[i], squared};
+        return;
+    }
+    const float offset = wanted[node.axis] - node.splitValue;
+    const int children[] = {index + 1, node.right};
+    findNN_rek(wanted, children[offset > 0], best);
+    if (offset * offset < best.squaredDistance)
+        findNN_rek(wanted, children[offset <= 0], best);
+}
+
 void KDTree::findkNN_BBF(const Feature& query, std::span<_NNInfo> neighbours, const Search& search) const
 {
     const FloatDescriptor wanted = *query.descriptor;

@@ -40,6 +40,9 @@ public:
     void findkNN_BBF(const VxDetection::Feature& query, std::span<VxDetection::_NNInfo> neighbours,
                      const Search& search) const;
 
+    /// The feature that is exactly the nearest to `wanted`, of whatever image; null for an empty tree.
+    VxDetection::Feature* findNN(const VxDetection::FloatDescriptor& wanted) const;
+
     /// In the order of the leaves. Queries made in this order find most of their data in the cache.
     const std::vector<VxDetection::Feature*>& features() const { return features_; }
 
@@ -53,7 +56,13 @@ private:
         int last = 0;
     };
 
+    struct Nearest {
+        VxDetection::Feature* feature;
+        float squaredDistance;
+    };
+
     void populateTree(int first, int last);
+    void findNN_rek(const VxDetection::FloatDescriptor& wanted, int index, Nearest& best) const;
 
     std::vector<Node> nodes_;
     std::vector<VxDetection::Feature*> features_;

@@ -129,6 +129,11 @@ TEST(BundleAdjustment, ClosesARingFromAWrongFocalLength)
         EXPECT_LT(shoot.meanProjectedMiss(), 0.45);
         // 0.3 pixels of noise on each axis, in units of 1.5 % of 640 pixels.
         EXPECT_NEAR(shoot.match.getLargestImgSet()->rmsError, 0.3 * std::sqrt(2) / 9.6, 0.01);
+
+        // Distortion would rescale the focal length that the lens model reports.
+        Shoot ideal(rings({}, 10, {0}), focalError);
+        ideal.align({.checkLinks = true});
+        EXPECT_NEAR(ideal.images.orientation(0).fov, 60, 0.5) << "1 % of the focal length";
     }
 }
 

@@ -54,9 +54,7 @@ TEST_P(EitherDetector, MatchesATurnedAndZoomedCopy)
     photos.add().features.features = GetParam()(original);
     photos.add().features.features = GetParam()(copy);
     FeatureMatch(GlobalRegConfig).matchImageListFeatures(photos);
-    ControlPoints matches = findFeatureLinks(photos, 0, 1);
-    // Just under the Hamming limit no rival is seen, so chance matches pass there and are left to the verification.
-    std::erase_if(matches, [](const _ControlPointPair& point) { return point.error >= 60; });
+    const ControlPoints matches = findFeatureLinks(photos, 0, 1);
     const auto correct = std::ranges::count_if(matches, [&](const _ControlPointPair& point) {
         const _tpointd expected = toOriginal(point.x2, point.y2);
         return std::hypot(point.x1 - expected.x, point.y1 - expected.y) < 3;

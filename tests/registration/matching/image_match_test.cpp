@@ -2,6 +2,7 @@
 
 #include "core/threads/thread_pool.h"
 #include "registration/grid/grid_align.h"
+#include "registration/matching/feature_links.h"
 #include "registration/matching/link_selection.h"
 #include "registration/neighbours/feature_match.h"
 #include "registration/photo_set.h"
@@ -36,6 +37,23 @@ protected:
     test::PhotoSet photos;
     ImageMatch match{photos};
 };
+
+TEST_F(Matching, CountsALinkFoundFromBothSidesOnce)
+{
+    for (int i = 0; i < 3; ++i)
+        photos.add().features.features.resize(2);
+    const auto link = [&](int from, int fromFeature, int to, int toFeature) {
+        photos[from]->features.features[fromFeature].nn[0] = {&photos[to]->features.features[toFeature], to};
+    };
+    link(0, 0, 2, 0);
+    link(2, 0, 0, 0);
+    link(2, 1, 0, 1);
+
+    EXPECT_EQ(countCommonFeaturesOneWay(photos, 0, 2), 1);
+    EXPECT_EQ(countCommonFeaturesOneWay(photos, 2, 0), 2);
+    EXPECT_THAT(createCommonFeaturesMatrix(photos, /*sortRows=*/true)[0],
+                ElementsAre(testing::FieldsAre(2, 0, 2), testing::FieldsAre(0, 0, 1)));
+}
 
 TEST_F(Matching, ShuffledViewsFormOneSetWithoutTheStrangerOnAnyNumberOfThreads)
 {

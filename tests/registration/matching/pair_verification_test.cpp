@@ -1,5 +1,6 @@
 #include "registration/matching/area_filtration.h"
 #include "registration/matching/bad_cp_cleaner.h"
+#include "registration/matching/ransac.h"
 
 #include "photo/input_images.h"
 
@@ -65,6 +66,22 @@ TEST(Ransac, EveryModelSeparatesTrueMatchesFromRandomOnes)
         EXPECT_NEAR(pair.overlapPairCount, 160, 15) << "60 % of the random matches start inside the overlap";
         EXPECT_TRUE(ImageMatch::sufficientInliers(pair));
     }
+}
+
+TEST(Ransac, ShiftModelsKeepToTheirWindow)
+{
+    const Ransac ransac(pairWith(50, 0, shifted), {});
+    Ransac::Pass pass{RansacType::horizontal, 100, 5, 0.3, 1.5, /*windowRadius=*/0.05, {380, 0}};
+    EXPECT_GE(ransac.execute(pass).inliers.size(), 45u);
+    pass.windowCentre.x = 300;
+    EXPECT_TRUE(ransac.execute(pass).inliers.empty());
+}
+
+TEST(Ransac, TellsATurnFromAShiftByTheSpread)
+{
+    const IdealMatch first{{0, 0}, {50, 50}, 0};
+    EXPECT_FALSE(checkGridRotation(std::array{first, IdealMatch{{100, 0}, {150, 50}, 0}}, 1));
+    EXPECT_TRUE(checkGridRotation(std::array{first, IdealMatch{{100, 0}, {50, 150}, 0}}, 99));
 }
 
 TEST(Ransac, RandomOrRepeatedMatchesMakeNoPair)

@@ -58,6 +58,13 @@ TEST_F(PlantedCopies, TreeFindsThemWithinItsBudget)
     EXPECT_GT(shareFound(), 0.95);
 }
 
+TEST_F(PlantedCopies, ExactSearchMissesNone)
+{
+    const KDTree originals({pointers.begin(), pointers.begin() + perImage});
+    for (int i = 0; i < perImage; ++i)
+        ASSERT_EQ(originals.findNN(*features[perImage + i].descriptor), &features[i]);
+}
+
 TEST_F(PlantedCopies, TreeKeepsToTheShiftWindow)
 {
     features[perImage].x = 10;
