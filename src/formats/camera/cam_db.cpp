@@ -209,12 +209,12 @@ bool CamDB::setDigicam(const _digicam* camera)
     return true;
 }
 
-void CamDB::setCams(std::vector<_digicam> list)
+bool CamDB::setCams(std::vector<_digicam> list)
 {
     cameras = std::move(list);
     sortDB();
     saveDB(programPath);
-    saveDB(userPath);
+    return saveDB(userPath);
 }
 
 void CamDB::sortDB()

@@ -56,8 +56,8 @@ public:
 
     /// Adds a record or replaces the one for the same camera. False when it lacks what its input mode needs.
     bool setDigicam(const _digicam* camera);
-    /// Replaces all records and writes both files.
-    void setCams(std::vector<_digicam> list);
+    /// Replaces all records and writes both files. False when the user's could not be written.
+    bool setCams(std::vector<_digicam> list);
     std::vector<_digicam> getCopy() const { return cameras; }
     void sortDB();
 

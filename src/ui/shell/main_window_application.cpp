@@ -1,5 +1,8 @@
 #include "model/multi_row/panorama_multi_row.h"
 #include "ui/batch/batch_render_dialog.h"
+#include "ui/dialogs/about_dialog.h"
+#include "ui/dialogs/location_dialog.h"
+#include "ui/preferences/prefs_dialog.h"
 #include "ui/shell/folders.h"
 #include "ui/shell/main_window.h"
 #include "ui/shell/mdi_area.h"
@@ -26,6 +29,17 @@ void VexloraQT::connectApplicationCommands()
     };
 
     onTrigger(ui_->actionPreferences, [this] { showPrefsDlg(/*tempPage=*/false); });
+    onTrigger(ui_->actionAbout, [this] { showAboutDialog(this); });
+    // The viewer export asks for this from within its own modal dialog.
+    onTrigger(ui_->actionGeotag, [this] {
+        const MDIChildWin* window = activeProject();
+        if (!window)
+            return;
+        vlx::LocationInformation& location = window->panorama()->metadata.location;
+        QWidget* modal = QApplication::activeModalWidget();
+        if (LocationDialog dialog(modal ? modal : this, location); dialog.exec() == QDialog::Accepted)
+            location = dialog.location();
+    });
     onTrigger(ui_->actionBatchRenderer, [this] { showBatchRenderer({}); });
     onTrigger(ui_->actionOpenManual, [] { openDocument(QObject::tr("Vexlora Handbuch.pdf")); });
     onTrigger(ui_->actionOpenViewerDocu, [] { openDocument(QObject::tr("VexloraViewer/Dokumentation.pdf")); });
@@ -37,7 +51,9 @@ void VexloraQT::connectApplicationCommands()
 
 void VexloraQT::showPrefsDlg(bool /*tempPage*/)
 {
-    applyPreferences();
+    // The dialog always opens on the page of the temporary folder.
+    if (PrefsDialog(this).exec() == QDialog::Accepted)
+        applyPreferences();
 }
 
 void VexloraQT::applyPreferences()

@@ -4,6 +4,7 @@
 
 #include "model/engine/panorama_base.h"
 #include "ui/crop/crop_dialog.h"
+#include "ui/preferences/cam_edit_dialog.h"
 #include "ui/shell/main_window.h"
 #include "ui/shell/messages.h"
 #include "ui/shell/project_window.h"
@@ -39,7 +40,6 @@ ToolboxFocal::ToolboxFocal(ToolboxDialog* dialog)
     addSection(ui_->cameraAccordion, ui_->cameraWidget, /*collapsible=*/false);
     addSection(ui_->advancedAccordion, ui_->advancedWidget);
     ui_->cropImgButton->setIcon(IconList::get(tIcons::circleCrop));
-    ui_->defineButton->setEnabled(false);
 
     const int capHeight = ui_->exifButton->fontMetrics().capHeight();
     ui_->exifButton->setIconSize({capHeight * 3 / 2, capHeight});
@@ -49,12 +49,34 @@ ToolboxFocal::ToolboxFocal(ToolboxDialog* dialog)
     recommended.setBold(true);
     ui_->lensCombo->setItemData(int(tLens::regular), recommended, Qt::FontRole);
 
+    onEdit(ui_->defineButton, &QPushButton::clicked, [this](MDIChildWin* window, bool) { defineCamera(window); });
     connectFocalLength();
     connectLens();
     connectAlignment();
 }
 
 ToolboxFocal::~ToolboxFocal() = default;
+
+void ToolboxFocal::defineCamera(MDIChildWin* window)
+{
+    if (!Digicams)
+        return;
+    const PanoramaMetadata& shot = window->panorama()->metadata;
+    std::vector<_digicam> cameras = Digicams->getCopy();
+    const int known = Digicams->getDigicam(shot.exifMake, shot.exifModel);
+    _digicam& camera =
+        known >= 0 ? cameras[known]
+                   : cameras.emplace_back(_digicam{shot.exifMake, shot.exifModel, shot.exifMake, shot.exifModel});
+
+    CamEditDialog editor(getWidget(), camera);
+    if (editor.exec() != QDialog::Accepted)
+        return;
+    camera = editor.camera();
+    storeCameras(std::move(cameras), getWidget());
+    window->panorama()->identifyCamera();
+    updateCamBox(window);
+    parentFormUpdate();
+}
 
 void ToolboxFocal::connectFocalLength()
 {

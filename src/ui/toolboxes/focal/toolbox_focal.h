@@ -49,6 +49,7 @@ private:
     void formUpdate(vlx::PanoramaProject* project) override;
     void showCameraType(vlx::PanoramaProject& project);
     void showFocalLength(vlx::PanoramaProject& project);
+    void defineCamera(MDIChildWin* window);
     void updateCamBox(MDIChildWin* window);
     void updateHFovLabel(vlx::PanoramaProject& project);
 
