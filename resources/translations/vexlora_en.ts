@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US" sourcelanguage="de_DE">
 <context>
+    <name>AboutDialog</name>
+    <message>
+        <source>Über</source>
+        <translation>About</translation>
+    </message>
+</context>
+<context>
     <name>BatchRenderWindow</name>
     <message>
         <source>Batch-Renderer</source>
@@ -102,6 +109,111 @@
     <message>
         <source>Batch-Renderer schließen</source>
         <translation>Close the batch renderer</translation>
+    </message>
+</context>
+<context>
+    <name>CamEditDialog</name>
+    <message>
+        <source>Kameradaten bearbeiten</source>
+        <translation>Edit camera data</translation>
+    </message>
+    <message>
+        <source>Mit der EXIF-Kennung im Bild kann die verwendete Kamera erkannt werden. Mittels der Brennweiteninformation kann die Qualität und Geschwindigkeit bei der Berechnung eines Panoramas verbessert werden.
+Information über die tatsächliche Brennweite und dem 35mm Kleinbild-Äquivalent bzw. dem Brennweitenverlängerungsfaktor können Sie meist dem Handbuch zur Kamera entnehmen.</source>
+        <translation>The EXIF identity in an image tells which camera was used. The focal length information improves quality and speed when a panorama is computed.
+The real focal length and its 35mm equivalent, or the crop factor, can usually be found in the camera&apos;s manual.</translation>
+    </message>
+    <message>
+        <source>Bezeichnung</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Hersteller:</source>
+        <translation>Make:</translation>
+    </message>
+    <message>
+        <source>Modell:</source>
+        <translation>Model:</translation>
+    </message>
+    <message>
+        <source>Kameradaten</source>
+        <translation>Camera data</translation>
+    </message>
+    <message>
+        <source>Eingabe mittels:</source>
+        <translation>Enter as:</translation>
+    </message>
+    <message>
+        <source>Brennweiten-Äquivalent</source>
+        <translation>Equivalent focal length</translation>
+    </message>
+    <message>
+        <source>Brennweiten-Verlängerungsfaktor</source>
+        <translation>Crop factor</translation>
+    </message>
+    <message>
+        <source>35mm-Brennweite aus Exif-Daten</source>
+        <translation>35mm focal length from Exif data</translation>
+    </message>
+    <message>
+        <source>Äquivalente Brennweite bei 35mm Kleinbild-Kamera</source>
+        <translation>Equivalent focal length of a 35mm camera</translation>
+    </message>
+    <message>
+        <source>Min. Brennweite:</source>
+        <translation>Min. focal length:</translation>
+    </message>
+    <message>
+        <source>Max. Brennweite:</source>
+        <translation>Max. focal length:</translation>
+    </message>
+    <message>
+        <source>Tatsächliche Brennweite der Digitalkamera</source>
+        <translation>Real focal length of the digital camera</translation>
+    </message>
+    <message>
+        <source>Brennweitenverlängerungsfaktor der Kamera</source>
+        <translation>Crop factor of the camera</translation>
+    </message>
+    <message>
+        <source>Verlängerungsfaktor:</source>
+        <translation>Crop factor:</translation>
+    </message>
+    <message>
+        <source>Den Wert für das 35mm-Brennweiten-Äquivalent aus den Exif-Daten verwenden, falls vorhanden.</source>
+        <translation>Use the 35mm equivalent focal length from the Exif data, if present.</translation>
+    </message>
+    <message>
+        <source>EXIF-Kennung der Kamera</source>
+        <translation>EXIF identity of the camera</translation>
+    </message>
+    <message>
+        <source>Für das Brennweitenäquivalent der Kamera sind nur Werte zwischen 10 mm und 2000 mm erlaubt!</source>
+        <translation>The equivalent focal length must be between 10 mm and 2000 mm!</translation>
+    </message>
+    <message>
+        <source>Für die Brennweite der Digitalkamera sind nur Werte zwischen 1 mm und 500 mm erlaubt!</source>
+        <translation>The camera&apos;s focal length must be between 1 mm and 500 mm!</translation>
+    </message>
+    <message>
+        <source>Die Felder für die EXIF-Kennung dürfen nicht leer sein!</source>
+        <translation>The EXIF identity fields must not be empty!</translation>
+    </message>
+    <message>
+        <source>Das Feld für die Herstellerbezeichnung darf nicht leer sein!</source>
+        <translation>The make must not be empty!</translation>
+    </message>
+    <message>
+        <source>Das Feld für die Modellbezeichnung darf nicht leer sein!</source>
+        <translation>The model must not be empty!</translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Die Kamera-Datenbank konnte nicht gespeichert werden:</source>
+        <translation>The camera database could not be saved:</translation>
     </message>
 </context>
 <context>
@@ -419,6 +531,65 @@ Here you can edit the crop that was found automatically.</translation>
     <message>
         <source>Grenzwert:</source>
         <translation>Threshold:</translation>
+    </message>
+</context>
+<context>
+    <name>GeotaggingDialog</name>
+    <message>
+        <source>Standort bearbeiten (Geotagging)</source>
+        <translation>Edit location (geotagging)</translation>
+    </message>
+    <message>
+        <source>Hier können Sie dem Panorama Ortsinformation hinzufügen oder bearbeiten.
+
+Breiten- und Längengrad können in Dezimalschreibweise (z.B. -74,0445) oder Gradschreibweise (z.B. W74° 2&apos; 40,2&quot; oder 74° 2,670&apos; W) angegeben werden. Alternativ können Sie eine Url aus Google Maps, Bing Maps oder Yahoo Maps mit Ortsinformation in eines der Felder kopieren.</source>
+        <translation>Here you can add or edit the panorama&apos;s location.
+
+Latitude and longitude can be given as decimals (e.g. -74.0445) or in degrees (e.g. W74° 2&apos; 40.2&quot; or 74° 2.670&apos; W). You can also paste a location URL from Google Maps, Bing Maps or Yahoo Maps into one of the fields.</translation>
+    </message>
+    <message>
+        <source>GPS-Koordinaten</source>
+        <translation>GPS coordinates</translation>
+    </message>
+    <message>
+        <source>Breitengrad:</source>
+        <translation>Latitude:</translation>
+    </message>
+    <message>
+        <source>Zum Beispiel:
+40,68925 oder
+N40° 41&apos; 21,3&quot; oder
+40° 41,355&apos; N oder
+N 40 41 21,3</source>
+        <translation>For example:
+40.68925 or
+N40° 41&apos; 21.3&quot; or
+40° 41.355&apos; N or
+N 40 41 21.3</translation>
+    </message>
+    <message>
+        <source>Längengrad:</source>
+        <translation>Longitude:</translation>
+    </message>
+    <message>
+        <source>Zum Beispiel:
+-74,0445 oder
+W74° 2&apos; 40,2&quot; oder
+74° 2,670&apos; W oder
+W 74 2 40,2</source>
+        <translation>For example:
+-74.0445 or
+W74° 2&apos; 40.2&quot; or
+74° 2.670&apos; W or
+W 74 2 40.2</translation>
+    </message>
+    <message>
+        <source>Richtung Bildmitte (°):</source>
+        <translation>Direction of centre (°):</translation>
+    </message>
+    <message>
+        <source>Höhe (m):</source>
+        <translation>Altitude (m):</translation>
     </message>
 </context>
 <context>
@@ -975,6 +1146,21 @@ Press &quot;Del&quot; to delete control points. Badly placed ones can be correct
     </message>
 </context>
 <context>
+    <name>LocationDialog</name>
+    <message>
+        <source>Kein gültiger Wert für Längen-/Breitengrad.</source>
+        <translation>Not a valid latitude or longitude.</translation>
+    </message>
+    <message>
+        <source>Die Richtung muss eine Gradzahl zwischen 0 und 360 sein.</source>
+        <translation>The direction must be between 0 and 360 degrees.</translation>
+    </message>
+    <message>
+        <source>Die Höhe muss eine Zahl in Metern sein.</source>
+        <translation>The altitude must be a number of metres.</translation>
+    </message>
+</context>
+<context>
     <name>MDIChildWin</name>
     <message>
         <source>Einzelbilder</source>
@@ -1136,6 +1322,499 @@ Change the brush size with [Alt]+[left mouse button to the left/right].</transla
     <message>
         <source>Die Änderung der Maskierung kann die Verteilung von Kontrollpunkten ändern. Panorama neu ausrichten?</source>
         <translation>Changing the masks can change where control points lie. Align the panorama again?</translation>
+    </message>
+</context>
+<context>
+    <name>PrefsDialog</name>
+    <message>
+        <source>Einstellungen</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>Allgemein</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <source>Ordner zum Speichern temporärer Daten</source>
+        <translation>Folder for temporary data</translation>
+    </message>
+    <message>
+        <source>Temp-Ordner des Systems verwenden</source>
+        <translation>Use the system&apos;s temporary folder</translation>
+    </message>
+    <message>
+        <source>Anderen Ordner verwenden</source>
+        <translation>Use another folder</translation>
+    </message>
+    <message>
+        <source>Ordner...</source>
+        <translation>Folder...</translation>
+    </message>
+    <message>
+        <source>Sonstiges</source>
+        <translation>Other</translation>
+    </message>
+    <message>
+        <source>Automatisch auf Updates prüfen</source>
+        <translation>Check for updates automatically</translation>
+    </message>
+    <message>
+        <source>Sprache:</source>
+        <translation>Language:</translation>
+    </message>
+    <message>
+        <source>Zeige Hinweis, wenn:</source>
+        <translation>Show a notice when:</translation>
+    </message>
+    <message>
+        <source>Das Projekt Polygon-Hotspots enthält</source>
+        <translation>The project contains polygon hotspots</translation>
+    </message>
+    <message>
+        <source>Das Panorama die Maximalgröße für manche Bildformate überschreitet</source>
+        <translation>The panorama is too large for some image formats</translation>
+    </message>
+    <message>
+        <source>Die Viewpoint-Korrektur aktiviert wird</source>
+        <translation>Viewpoint correction is switched on</translation>
+    </message>
+    <message>
+        <source>In den kontrollpunktgestützten Modus umgeschaltet wird</source>
+        <translation>Switching to the control point mode</translation>
+    </message>
+    <message>
+        <source>Ein klassisches, einreihiges Panorama erstellt wird</source>
+        <translation>A classic single-row panorama is created</translation>
+    </message>
+    <message>
+        <source>Import/Export</source>
+        <translation>Import/Export</translation>
+    </message>
+    <message>
+        <source>Einzelbilder-Import</source>
+        <translation>Image import</translation>
+    </message>
+    <message>
+        <source>Bilder anhand EXIF-Daten automatisch drehen</source>
+        <translation>Rotate images automatically by EXIF data</translation>
+    </message>
+    <message>
+        <source>Orientierung der Bilder (Hoch-/Querformat) erkennen und verarbeiten</source>
+        <translation>Detect and apply the images&apos; orientation (portrait/landscape)</translation>
+    </message>
+    <message>
+        <source>Speichern als Bild</source>
+        <translation>Save as image</translation>
+    </message>
+    <message>
+        <source>EXIF-Daten in Panorama übernehmen</source>
+        <translation>Copy EXIF data to the panorama</translation>
+    </message>
+    <message>
+        <source>Metadaten für Google+™/Google Maps™ Views hinzufügen</source>
+        <translation>Add metadata for Google+™/Google Maps™ Views</translation>
+    </message>
+    <message>
+        <source>Fügt bei sphärischen (equirectanglar) Panoramen Metadaten für die Erkennung als Panorama in Google+/Google Maps Views hinzu.</source>
+        <translation>Adds metadata to spherical (equirectangular) panoramas so that Google+/Google Maps Views recognises them.</translation>
+    </message>
+    <message>
+        <source>Namensvorschlag aus Einzelbild beim Speichern</source>
+        <translation>Suggest a name from the source image when saving</translation>
+    </message>
+    <message>
+        <source>Vorgeschlagene Ausgabe:</source>
+        <translation>Suggested output:</translation>
+    </message>
+    <message>
+        <source>Quellverzeichnis</source>
+        <translation>Source folder</translation>
+    </message>
+    <message>
+        <source>Zuletzt verwendetes Verzeichnis</source>
+        <translation>Last used folder</translation>
+    </message>
+    <message>
+        <source>Ausgabeformat SDR-Bilder:</source>
+        <translation>Format of SDR images:</translation>
+    </message>
+    <message>
+        <source>Wie Eingabe, wenn möglich</source>
+        <translation>As input, if possible</translation>
+    </message>
+    <message>
+        <source>JPG (.jpg)</source>
+        <translation>JPG (.jpg)</translation>
+    </message>
+    <message>
+        <source>TIFF/BigTIFF (*.tif)</source>
+        <translation>TIFF/BigTIFF (*.tif)</translation>
+    </message>
+    <message>
+        <source>Adobe Photoshop (*.psd;*.psb)</source>
+        <translation>Adobe Photoshop (*.psd;*.psb)</translation>
+    </message>
+    <message>
+        <source>PNG (*.png)</source>
+        <translation>PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>Windows Bitmap (*.bmp)</source>
+        <translation>Windows Bitmap (*.bmp)</translation>
+    </message>
+    <message>
+        <source>Farbtiefe SDR-Bilder:</source>
+        <translation>Colour depth of SDR images:</translation>
+    </message>
+    <message>
+        <source>8 Bit/Kanal</source>
+        <translation>8 bits/channel</translation>
+    </message>
+    <message>
+        <source>16 Bit/Kanal</source>
+        <translation>16 bits/channel</translation>
+    </message>
+    <message>
+        <source>Ausgabeformat HDR-Bilder:</source>
+        <translation>Format of HDR images:</translation>
+    </message>
+    <message>
+        <source>OpenEXR (.exr)</source>
+        <translation>OpenEXR (.exr)</translation>
+    </message>
+    <message>
+        <source>Radiance HDR (.hdr)</source>
+        <translation>Radiance HDR (.hdr)</translation>
+    </message>
+    <message>
+        <source>Export als interaktives Panorama</source>
+        <translation>Export as interactive panorama</translation>
+    </message>
+    <message>
+        <source>Ausrichten der Einzelbilder</source>
+        <translation>Aligning the images</translation>
+    </message>
+    <message>
+        <source>Bild-Ausrichtung</source>
+        <translation>Image alignment</translation>
+    </message>
+    <message>
+        <source>&quot;Exif-Brennweite verwenden&quot; voreinstellen</source>
+        <translation>Preselect &quot;Use Exif focal length&quot;</translation>
+    </message>
+    <message>
+        <source>Qualität der Bilderkennung:</source>
+        <translation>Detection quality:</translation>
+    </message>
+    <message>
+        <source>Qualität und Aufwand bei der automatischen Bildausrichtung für mehrreihige Panoramen.</source>
+        <translation>Quality and effort of the automatic alignment of multi-row panoramas.</translation>
+    </message>
+    <message>
+        <source>Niedrig (schnell)</source>
+        <translation>Low (fast)</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Hoch</source>
+        <translation>High</translation>
+    </message>
+    <message>
+        <source>Höchste (langsam)</source>
+        <translation>Highest (slow)</translation>
+    </message>
+    <message>
+        <source>Kontrollpunkte automatisch optimieren</source>
+        <translation>Optimize control points automatically</translation>
+    </message>
+    <message>
+        <source>Schlechte Kontrollpunkte nach dem Ausrichten automatisch optimieren</source>
+        <translation>Optimise bad control points automatically after aligning</translation>
+    </message>
+    <message>
+        <source>Nicht zugeordnete Bilder anhand Metadaten platzieren</source>
+        <translation>Place unmatched images by their metadata</translation>
+    </message>
+    <message>
+        <source>Falls Information zur Ausrichtung in den Metadaten der Bilder enthalten ist, wird diese genutzt, um nicht zugeordnete Bilder dennoch zu platzieren.</source>
+        <translation>If the images&apos; metadata holds their orientation, it is used to place unmatched images.</translation>
+    </message>
+    <message>
+        <source>Aktion beim Optimieren für reguläre Objektive:</source>
+        <translation>When optimising for regular lenses:</translation>
+    </message>
+    <message>
+        <source>Schlechte Kontrollpunkte entfernen</source>
+        <translation>Remove Bad Control Points</translation>
+    </message>
+    <message>
+        <source>Neuverteilung + schlechte Kontrollpunkte entfernen</source>
+        <translation>Redistribute + remove bad control points</translation>
+    </message>
+    <message>
+        <source>Aktion beim Optimieren für Fischaugen-Objektive:</source>
+        <translation>When optimising for fisheye lenses:</translation>
+    </message>
+    <message>
+        <source>Automatisch auf Fischaugen-Linse einstellen bei kurzen Brennweiten (&lt; 16mm)</source>
+        <translation>Choose a fisheye lens for short focal lengths (&lt; 16mm)</translation>
+    </message>
+    <message>
+        <source>Automatisch starke Linsenentzerrung bei sehr kurzen Brennweiten (&lt;= 18mm)</source>
+        <translation>Strong lens correction for very short focal lengths (&lt;= 18mm)</translation>
+    </message>
+    <message>
+        <source>Belichtungskorrektur</source>
+        <translation>Exposure correction</translation>
+    </message>
+    <message>
+        <source>Belichtungskorrektur des Panoramas</source>
+        <translation>Correct the panorama&apos;s exposure</translation>
+    </message>
+    <message>
+        <source>Gesamthelligkeit verbessern</source>
+        <translation>Improve the overall brightness</translation>
+    </message>
+    <message>
+        <source>Belichtung der Einzelbilder angleichen</source>
+        <translation>Match the images&apos; exposure</translation>
+    </message>
+    <message>
+        <source>Helligkeit der Einzelbilder einander angleichen</source>
+        <translation>Match the images&apos; brightness to each other</translation>
+    </message>
+    <message>
+        <source>Weißabgleich der Einzelbilder angleichen</source>
+        <translation>Match the images&apos; white balance</translation>
+    </message>
+    <message>
+        <source>Farbtemperatur der Einzelbilder einander angleichen</source>
+        <translation>Match the images&apos; colour temperature to each other</translation>
+    </message>
+    <message>
+        <source>Berechnen/Zuschneiden</source>
+        <translation>Render/Crop</translation>
+    </message>
+    <message>
+        <source>Überblenden</source>
+        <translation>Cross-fade</translation>
+    </message>
+    <message>
+        <source>Verfahren:</source>
+        <translation>Method:</translation>
+    </message>
+    <message>
+        <source>Adaptives Multiband-Blending (Anti-Ghost)</source>
+        <translation>Adaptive multiband blending (anti-ghost)</translation>
+    </message>
+    <message>
+        <source>Das Standardverfahren bietet ein hochwertiges und schnelles Überblenden, das adaptive Verfahren analysiert den Bildinhalt und vermeidet Fehler bei bewegten Objekten (Geisterbilder)</source>
+        <translation>The standard method blends fast and in high quality; the adaptive method analyzes the picture and avoids faults around moving objects (ghosts)</translation>
+    </message>
+    <message>
+        <source>Adaptives Multiband bei Panoramen bis</source>
+        <translation>Adaptive multiband for panoramas up to</translation>
+    </message>
+    <message>
+        <source>Megapixel</source>
+        <translation>megapixels</translation>
+    </message>
+    <message>
+        <source>Statisches Multiband-Blending (Standard)</source>
+        <translation>Static multiband blending (standard)</translation>
+    </message>
+    <message>
+        <source>HDR</source>
+        <translation>HDR</translation>
+    </message>
+    <message>
+        <source>Wenn Belichtungsreihen erkannt werden:</source>
+        <translation>When brackets are detected:</translation>
+    </message>
+    <message>
+        <source>Exposure Fusion aktivieren</source>
+        <translation>Use exposure fusion</translation>
+    </message>
+    <message>
+        <source>HDR/Tonemapping aktivieren</source>
+        <translation>Use HDR/tone mapping</translation>
+    </message>
+    <message>
+        <source>Weiteres Vorgehen erfragen</source>
+        <translation>Ask what to do</translation>
+    </message>
+    <message>
+        <source>Ignorieren</source>
+        <translation>Ignore</translation>
+    </message>
+    <message>
+        <source>Tone Mapping aktivieren für importierte HDR-Panoramabilder</source>
+        <translation>Enable tone mapping for imported HDR panoramas</translation>
+    </message>
+    <message>
+        <source>Limit für interne Nachbearbeitung</source>
+        <translation>Limit for internal post-processing</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Es gibt keine Größenbegrenzung für Panoramen. Um die Hardware nicht zu überfordern, kann die interne Nachbearbeitung jedoch limitiert werden. &lt;br/&gt;Größere Panoramen werden dann direkt als Datei ausgebeben. Bei leistungsfähiger Hardware kann dieses Limit hier beliebig erhöht werden.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Panoramas have no size limit. To spare the hardware, internal post-processing can be limited. &lt;br/&gt;Larger panoramas are then written straight to a file. With powerful hardware this limit can be raised freely.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Digitalkameras in Datenbank</source>
+        <translation>Digital cameras in the database</translation>
+    </message>
+    <message>
+        <source>Hinzufügen...</source>
+        <translation>Add...</translation>
+    </message>
+    <message>
+        <source>Bearbeiten...</source>
+        <translation>Edit...</translation>
+    </message>
+    <message>
+        <source>Löschen</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Farbverwaltung</source>
+        <translation>Colour management</translation>
+    </message>
+    <message>
+        <source>Farbverwaltung: aktiv (ICC-Farbprofile nutzen und übertragen)</source>
+        <translation>Colour management: active (ICC profiles are used and passed on)</translation>
+    </message>
+    <message>
+        <source>Darstellung auf dem Bildschirm:</source>
+        <translation>Display on screen:</translation>
+    </message>
+    <message>
+        <source>Keine Farbkorrektur</source>
+        <translation>No colour correction</translation>
+    </message>
+    <message>
+        <source>Farbkorrigierte Darstellung</source>
+        <translation>Colour-corrected display</translation>
+    </message>
+    <message>
+        <source>System-Bildschirmprofil:</source>
+        <translation>System monitor profile:</translation>
+    </message>
+    <message>
+        <source>Klassische, einreihige Panoramen</source>
+        <translation>Classic single-row panoramas</translation>
+    </message>
+    <message>
+        <source>Überlappungen der Einzelbilder</source>
+        <translation>Overlap of the images</translation>
+    </message>
+    <message>
+        <source>Minimale Überlappung:</source>
+        <translation>Minimum overlap:</translation>
+    </message>
+    <message>
+        <source>Maximale Überlappung:</source>
+        <translation>Maximum overlap:</translation>
+    </message>
+    <message>
+        <source>Max. vertikaler Versatz:</source>
+        <translation>Max. vertical offset:</translation>
+    </message>
+    <message>
+        <source>Detailanpassungen zwischen den Bildern</source>
+        <translation>Fine adjustment between the images</translation>
+    </message>
+    <message>
+        <source>Iterationstiefe:</source>
+        <translation>Iteration depth:</translation>
+    </message>
+    <message>
+        <source>Minimale Kachelgröße:</source>
+        <translation>Minimum tile size:</translation>
+    </message>
+    <message>
+        <source>Überblend-Verfahren:</source>
+        <translation>Blending method:</translation>
+    </message>
+    <message>
+        <source>Größe der Einzelbilder in Vorschau reduzieren auf:</source>
+        <translation>Reduce the images in the preview to:</translation>
+    </message>
+    <message>
+        <source>Ausrichten</source>
+        <translation>Align</translation>
+    </message>
+    <message>
+        <source>Kameras</source>
+        <translation>Cameras</translation>
+    </message>
+    <message>
+        <source>Klassischer Modus</source>
+        <translation>Classic mode</translation>
+    </message>
+    <message>
+        <source>%1 Megapixel</source>
+        <translation>%1 MP</translation>
+    </message>
+    <message>
+        <source>unbeschränkt</source>
+        <translation>unlimited</translation>
+    </message>
+    <message>
+        <source>automatisch</source>
+        <translation>automatic</translation>
+    </message>
+    <message>
+        <source>Einstellungen zurücksetzen?</source>
+        <translation>Reset preferences?</translation>
+    </message>
+    <message>
+        <source>Alle Einstellungen auf Werkseinstellungen zurücksetzen?</source>
+        <translation>Reset all preferences to their factory values?</translation>
+    </message>
+    <message>
+        <source>Hinweis</source>
+        <translation>Notice</translation>
+    </message>
+    <message>
+        <source>Die geänderte Sprach-Einstellung wird erst beim nächsten Neustart der Anwendung angewandt.</source>
+        <translation>The new language takes effect at the next start.</translation>
+    </message>
+    <message>
+        <source>Ordner auswählen:</source>
+        <translation>Choose a folder:</translation>
+    </message>
+    <message>
+        <source>Ordner: %ls
+%d MB auf zugehörigem Laufwerk verfügbar.</source>
+        <translation>Folder: %ls
+%d MB available on its drive.</translation>
+    </message>
+    <message>
+        <source>Fehler!
+Im Ordner %ls
+kann kein temporäres Verzeichnis erzeugt werden!</source>
+        <translation>Error!
+In the folder %ls
+no temporary directory can be created!</translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Wechsel auf den eingestellten temporären Ordner fehlgeschlagen</source>
+        <translation>Could not switch to the chosen temporary folder</translation>
+    </message>
+    <message>
+        <source>Eine Kamera mit dieser EXIF-Kennung ist bereits eingetragen! Daten ersetzen?</source>
+        <translation>A camera with this EXIF identity is already listed! Replace its data?</translation>
+    </message>
+    <message>
+        <source>Kamera wirklich aus der Liste entfernen?</source>
+        <translation>Really remove the camera from the list?</translation>
     </message>
 </context>
 <context>
@@ -3395,6 +4074,10 @@ The panorama is then rendered in high quality.</translation>
     <message>
         <source>HDR / Tone Mapping (erfordert aktiven HDR-Modus)</source>
         <translation>HDR / Tone Mapping (requires active HDR mode)</translation>
+    </message>
+    <message>
+        <source>Drittanbieter-Lizenzinformation...</source>
+        <translation>Third-party licence information...</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR" sourcelanguage="de_DE">
 <context>
+    <name>AboutDialog</name>
+    <message>
+        <source>Über</source>
+        <translation>À propos</translation>
+    </message>
+</context>
+<context>
     <name>BatchRenderWindow</name>
     <message>
         <source>Batch-Renderer</source>
@@ -102,6 +109,111 @@
     <message>
         <source>Batch-Renderer schließen</source>
         <translation>Fermer le rendu par lots</translation>
+    </message>
+</context>
+<context>
+    <name>CamEditDialog</name>
+    <message>
+        <source>Kameradaten bearbeiten</source>
+        <translation>Modifier les données de l&apos;appareil</translation>
+    </message>
+    <message>
+        <source>Mit der EXIF-Kennung im Bild kann die verwendete Kamera erkannt werden. Mittels der Brennweiteninformation kann die Qualität und Geschwindigkeit bei der Berechnung eines Panoramas verbessert werden.
+Information über die tatsächliche Brennweite und dem 35mm Kleinbild-Äquivalent bzw. dem Brennweitenverlängerungsfaktor können Sie meist dem Handbuch zur Kamera entnehmen.</source>
+        <translation>L&apos;identifiant EXIF d&apos;une image indique l&apos;appareil utilisé. Les informations de focale améliorent la qualité et la vitesse du calcul d&apos;un panorama.
+La focale réelle et son équivalent 35mm, ou le facteur de conversion, figurent en général dans le manuel de l&apos;appareil.</translation>
+    </message>
+    <message>
+        <source>Bezeichnung</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Hersteller:</source>
+        <translation>Fabricant :</translation>
+    </message>
+    <message>
+        <source>Modell:</source>
+        <translation>Modèle :</translation>
+    </message>
+    <message>
+        <source>Kameradaten</source>
+        <translation>Données de l&apos;appareil</translation>
+    </message>
+    <message>
+        <source>Eingabe mittels:</source>
+        <translation>Saisie par :</translation>
+    </message>
+    <message>
+        <source>Brennweiten-Äquivalent</source>
+        <translation>Focale équivalente</translation>
+    </message>
+    <message>
+        <source>Brennweiten-Verlängerungsfaktor</source>
+        <translation>Facteur de conversion</translation>
+    </message>
+    <message>
+        <source>35mm-Brennweite aus Exif-Daten</source>
+        <translation>Focale 35mm des données Exif</translation>
+    </message>
+    <message>
+        <source>Äquivalente Brennweite bei 35mm Kleinbild-Kamera</source>
+        <translation>Focale équivalente en 35mm</translation>
+    </message>
+    <message>
+        <source>Min. Brennweite:</source>
+        <translation>Focale min. :</translation>
+    </message>
+    <message>
+        <source>Max. Brennweite:</source>
+        <translation>Focale max. :</translation>
+    </message>
+    <message>
+        <source>Tatsächliche Brennweite der Digitalkamera</source>
+        <translation>Focale réelle de l&apos;appareil numérique</translation>
+    </message>
+    <message>
+        <source>Brennweitenverlängerungsfaktor der Kamera</source>
+        <translation>Facteur de conversion de l&apos;appareil</translation>
+    </message>
+    <message>
+        <source>Verlängerungsfaktor:</source>
+        <translation>Facteur :</translation>
+    </message>
+    <message>
+        <source>Den Wert für das 35mm-Brennweiten-Äquivalent aus den Exif-Daten verwenden, falls vorhanden.</source>
+        <translation>Utiliser la focale équivalente 35mm des données Exif, si elle existe.</translation>
+    </message>
+    <message>
+        <source>EXIF-Kennung der Kamera</source>
+        <translation>Identifiant EXIF de l&apos;appareil</translation>
+    </message>
+    <message>
+        <source>Für das Brennweitenäquivalent der Kamera sind nur Werte zwischen 10 mm und 2000 mm erlaubt!</source>
+        <translation>La focale équivalente doit être comprise entre 10 mm et 2000 mm !</translation>
+    </message>
+    <message>
+        <source>Für die Brennweite der Digitalkamera sind nur Werte zwischen 1 mm und 500 mm erlaubt!</source>
+        <translation>La focale de l&apos;appareil doit être comprise entre 1 mm et 500 mm !</translation>
+    </message>
+    <message>
+        <source>Die Felder für die EXIF-Kennung dürfen nicht leer sein!</source>
+        <translation>Les champs de l&apos;identifiant EXIF ne doivent pas être vides !</translation>
+    </message>
+    <message>
+        <source>Das Feld für die Herstellerbezeichnung darf nicht leer sein!</source>
+        <translation>Le fabricant ne doit pas être vide !</translation>
+    </message>
+    <message>
+        <source>Das Feld für die Modellbezeichnung darf nicht leer sein!</source>
+        <translation>Le modèle ne doit pas être vide !</translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>Die Kamera-Datenbank konnte nicht gespeichert werden:</source>
+        <translation>Impossible d&apos;enregistrer la base des appareils :</translation>
     </message>
 </context>
 <context>
@@ -419,6 +531,65 @@ Vous pouvez modifier ici le recadrage détecté automatiquement.</translation>
     <message>
         <source>Grenzwert:</source>
         <translation>Seuil :</translation>
+    </message>
+</context>
+<context>
+    <name>GeotaggingDialog</name>
+    <message>
+        <source>Standort bearbeiten (Geotagging)</source>
+        <translation>Modifier le lieu (géolocalisation)</translation>
+    </message>
+    <message>
+        <source>Hier können Sie dem Panorama Ortsinformation hinzufügen oder bearbeiten.
+
+Breiten- und Längengrad können in Dezimalschreibweise (z.B. -74,0445) oder Gradschreibweise (z.B. W74° 2&apos; 40,2&quot; oder 74° 2,670&apos; W) angegeben werden. Alternativ können Sie eine Url aus Google Maps, Bing Maps oder Yahoo Maps mit Ortsinformation in eines der Felder kopieren.</source>
+        <translation>Vous pouvez ici ajouter ou modifier le lieu du panorama.
+
+Latitude et longitude s&apos;écrivent en décimal (p. ex. -74,0445) ou en degrés (p. ex. W74° 2&apos; 40,2&quot; ou 74° 2,670&apos; W). Vous pouvez aussi coller dans un champ l&apos;URL d&apos;un lieu de Google Maps, Bing Maps ou Yahoo Maps.</translation>
+    </message>
+    <message>
+        <source>GPS-Koordinaten</source>
+        <translation>Coordonnées GPS</translation>
+    </message>
+    <message>
+        <source>Breitengrad:</source>
+        <translation>Latitude :</translation>
+    </message>
+    <message>
+        <source>Zum Beispiel:
+40,68925 oder
+N40° 41&apos; 21,3&quot; oder
+40° 41,355&apos; N oder
+N 40 41 21,3</source>
+        <translation>Par exemple :
+40,68925 ou
+N40° 41&apos; 21,3&quot; ou
+40° 41,355&apos; N ou
+N 40 41 21,3</translation>
+    </message>
+    <message>
+        <source>Längengrad:</source>
+        <translation>Longitude :</translation>
+    </message>
+    <message>
+        <source>Zum Beispiel:
+-74,0445 oder
+W74° 2&apos; 40,2&quot; oder
+74° 2,670&apos; W oder
+W 74 2 40,2</source>
+        <translation>Par exemple :
+-74,0445 ou
+W74° 2&apos; 40,2&quot; ou
+74° 2,670&apos; W ou
+W 74 2 40,2</translation>
+    </message>
+    <message>
+        <source>Richtung Bildmitte (°):</source>
+        <translation>Direction du centre (°) :</translation>
+    </message>
+    <message>
+        <source>Höhe (m):</source>
+        <translation>Altitude (m) :</translation>
     </message>
 </context>
 <context>
@@ -975,6 +1146,21 @@ Marquez un même détail dans deux images pour ajouter un point. Avec l&apos;out
     </message>
 </context>
 <context>
+    <name>LocationDialog</name>
+    <message>
+        <source>Kein gültiger Wert für Längen-/Breitengrad.</source>
+        <translation>Latitude ou longitude non valide.</translation>
+    </message>
+    <message>
+        <source>Die Richtung muss eine Gradzahl zwischen 0 und 360 sein.</source>
+        <translation>La direction doit être comprise entre 0 et 360 degrés.</translation>
+    </message>
+    <message>
+        <source>Die Höhe muss eine Zahl in Metern sein.</source>
+        <translation>L&apos;altitude doit être un nombre de mètres.</translation>
+    </message>
+</context>
+<context>
     <name>MDIChildWin</name>
     <message>
         <source>Einzelbilder</source>
@@ -1136,6 +1322,499 @@ Modifiez la taille du pinceau avec [Alt]+[bouton gauche vers la gauche/droite].<
     <message>
         <source>Die Änderung der Maskierung kann die Verteilung von Kontrollpunkten ändern. Panorama neu ausrichten?</source>
         <translation>La modification des masques peut changer la répartition des points de contrôle. Réaligner le panorama ?</translation>
+    </message>
+</context>
+<context>
+    <name>PrefsDialog</name>
+    <message>
+        <source>Einstellungen</source>
+        <translation>Réglages</translation>
+    </message>
+    <message>
+        <source>Allgemein</source>
+        <translation>Général</translation>
+    </message>
+    <message>
+        <source>Ordner zum Speichern temporärer Daten</source>
+        <translation>Dossier des données temporaires</translation>
+    </message>
+    <message>
+        <source>Temp-Ordner des Systems verwenden</source>
+        <translation>Utiliser le dossier temporaire du système</translation>
+    </message>
+    <message>
+        <source>Anderen Ordner verwenden</source>
+        <translation>Utiliser un autre dossier</translation>
+    </message>
+    <message>
+        <source>Ordner...</source>
+        <translation>Dossier...</translation>
+    </message>
+    <message>
+        <source>Sonstiges</source>
+        <translation>Divers</translation>
+    </message>
+    <message>
+        <source>Automatisch auf Updates prüfen</source>
+        <translation>Rechercher automatiquement les mises à jour</translation>
+    </message>
+    <message>
+        <source>Sprache:</source>
+        <translation>Langue :</translation>
+    </message>
+    <message>
+        <source>Zeige Hinweis, wenn:</source>
+        <translation>Afficher un avis quand :</translation>
+    </message>
+    <message>
+        <source>Das Projekt Polygon-Hotspots enthält</source>
+        <translation>Le projet contient des hotspots polygonaux</translation>
+    </message>
+    <message>
+        <source>Das Panorama die Maximalgröße für manche Bildformate überschreitet</source>
+        <translation>Le panorama est trop grand pour certains formats</translation>
+    </message>
+    <message>
+        <source>Die Viewpoint-Korrektur aktiviert wird</source>
+        <translation>La correction du point de vue est activée</translation>
+    </message>
+    <message>
+        <source>In den kontrollpunktgestützten Modus umgeschaltet wird</source>
+        <translation>Le mode à points de contrôle est activé</translation>
+    </message>
+    <message>
+        <source>Ein klassisches, einreihiges Panorama erstellt wird</source>
+        <translation>Un panorama classique à une rangée est créé</translation>
+    </message>
+    <message>
+        <source>Import/Export</source>
+        <translation>Importer/Exporter</translation>
+    </message>
+    <message>
+        <source>Einzelbilder-Import</source>
+        <translation>Importation des images</translation>
+    </message>
+    <message>
+        <source>Bilder anhand EXIF-Daten automatisch drehen</source>
+        <translation>Pivoter les images selon les données EXIF</translation>
+    </message>
+    <message>
+        <source>Orientierung der Bilder (Hoch-/Querformat) erkennen und verarbeiten</source>
+        <translation>Détecter et appliquer l&apos;orientation (portrait/paysage)</translation>
+    </message>
+    <message>
+        <source>Speichern als Bild</source>
+        <translation>Enregistrer comme image</translation>
+    </message>
+    <message>
+        <source>EXIF-Daten in Panorama übernehmen</source>
+        <translation>Reprendre les données EXIF dans le panorama</translation>
+    </message>
+    <message>
+        <source>Metadaten für Google+™/Google Maps™ Views hinzufügen</source>
+        <translation>Ajouter les métadonnées Google+™/Google Maps™ Views</translation>
+    </message>
+    <message>
+        <source>Fügt bei sphärischen (equirectanglar) Panoramen Metadaten für die Erkennung als Panorama in Google+/Google Maps Views hinzu.</source>
+        <translation>Ajoute aux panoramas sphériques (équirectangulaires) les métadonnées reconnues par Google+/Google Maps Views.</translation>
+    </message>
+    <message>
+        <source>Namensvorschlag aus Einzelbild beim Speichern</source>
+        <translation>Proposer un nom d&apos;après l&apos;image source</translation>
+    </message>
+    <message>
+        <source>Vorgeschlagene Ausgabe:</source>
+        <translation>Sortie proposée :</translation>
+    </message>
+    <message>
+        <source>Quellverzeichnis</source>
+        <translation>Dossier source</translation>
+    </message>
+    <message>
+        <source>Zuletzt verwendetes Verzeichnis</source>
+        <translation>Dernier dossier utilisé</translation>
+    </message>
+    <message>
+        <source>Ausgabeformat SDR-Bilder:</source>
+        <translation>Format des images SDR :</translation>
+    </message>
+    <message>
+        <source>Wie Eingabe, wenn möglich</source>
+        <translation>Comme l&apos;entrée, si possible</translation>
+    </message>
+    <message>
+        <source>JPG (.jpg)</source>
+        <translation>JPG (.jpg)</translation>
+    </message>
+    <message>
+        <source>TIFF/BigTIFF (*.tif)</source>
+        <translation>TIFF/BigTIFF (*.tif)</translation>
+    </message>
+    <message>
+        <source>Adobe Photoshop (*.psd;*.psb)</source>
+        <translation>Adobe Photoshop (*.psd;*.psb)</translation>
+    </message>
+    <message>
+        <source>PNG (*.png)</source>
+        <translation>PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>Windows Bitmap (*.bmp)</source>
+        <translation>Windows Bitmap (*.bmp)</translation>
+    </message>
+    <message>
+        <source>Farbtiefe SDR-Bilder:</source>
+        <translation>Profondeur des images SDR :</translation>
+    </message>
+    <message>
+        <source>8 Bit/Kanal</source>
+        <translation>8 bits/canal</translation>
+    </message>
+    <message>
+        <source>16 Bit/Kanal</source>
+        <translation>16 bits/canal</translation>
+    </message>
+    <message>
+        <source>Ausgabeformat HDR-Bilder:</source>
+        <translation>Format des images HDR :</translation>
+    </message>
+    <message>
+        <source>OpenEXR (.exr)</source>
+        <translation>OpenEXR (.exr)</translation>
+    </message>
+    <message>
+        <source>Radiance HDR (.hdr)</source>
+        <translation>Radiance HDR (.hdr)</translation>
+    </message>
+    <message>
+        <source>Export als interaktives Panorama</source>
+        <translation>Export en panorama interactif</translation>
+    </message>
+    <message>
+        <source>Ausrichten der Einzelbilder</source>
+        <translation>Alignement des images</translation>
+    </message>
+    <message>
+        <source>Bild-Ausrichtung</source>
+        <translation>Alignement</translation>
+    </message>
+    <message>
+        <source>&quot;Exif-Brennweite verwenden&quot; voreinstellen</source>
+        <translation>Présélectionner « Utiliser la focale Exif »</translation>
+    </message>
+    <message>
+        <source>Qualität der Bilderkennung:</source>
+        <translation>Qualité de la détection :</translation>
+    </message>
+    <message>
+        <source>Qualität und Aufwand bei der automatischen Bildausrichtung für mehrreihige Panoramen.</source>
+        <translation>Qualité et durée de l&apos;alignement automatique des panoramas à plusieurs rangées.</translation>
+    </message>
+    <message>
+        <source>Niedrig (schnell)</source>
+        <translation>Basse (rapide)</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normale</translation>
+    </message>
+    <message>
+        <source>Hoch</source>
+        <translation>Haute</translation>
+    </message>
+    <message>
+        <source>Höchste (langsam)</source>
+        <translation>Maximale (lent)</translation>
+    </message>
+    <message>
+        <source>Kontrollpunkte automatisch optimieren</source>
+        <translation>Optimiser automatiquement les points de contrôle</translation>
+    </message>
+    <message>
+        <source>Schlechte Kontrollpunkte nach dem Ausrichten automatisch optimieren</source>
+        <translation>Optimiser les mauvais points de contrôle après l&apos;alignement</translation>
+    </message>
+    <message>
+        <source>Nicht zugeordnete Bilder anhand Metadaten platzieren</source>
+        <translation>Placer les images non associées d&apos;après leurs métadonnées</translation>
+    </message>
+    <message>
+        <source>Falls Information zur Ausrichtung in den Metadaten der Bilder enthalten ist, wird diese genutzt, um nicht zugeordnete Bilder dennoch zu platzieren.</source>
+        <translation>Si les métadonnées contiennent l&apos;orientation, elle sert à placer les images non associées.</translation>
+    </message>
+    <message>
+        <source>Aktion beim Optimieren für reguläre Objektive:</source>
+        <translation>Optimisation pour les objectifs normaux :</translation>
+    </message>
+    <message>
+        <source>Schlechte Kontrollpunkte entfernen</source>
+        <translation>Retirer les mauvais points</translation>
+    </message>
+    <message>
+        <source>Neuverteilung + schlechte Kontrollpunkte entfernen</source>
+        <translation>Redistribuer + supprimer les mauvais points</translation>
+    </message>
+    <message>
+        <source>Aktion beim Optimieren für Fischaugen-Objektive:</source>
+        <translation>Optimisation pour les objectifs fisheye :</translation>
+    </message>
+    <message>
+        <source>Automatisch auf Fischaugen-Linse einstellen bei kurzen Brennweiten (&lt; 16mm)</source>
+        <translation>Choisir un fisheye pour les focales courtes (&lt; 16mm)</translation>
+    </message>
+    <message>
+        <source>Automatisch starke Linsenentzerrung bei sehr kurzen Brennweiten (&lt;= 18mm)</source>
+        <translation>Forte correction pour les focales très courtes (&lt;= 18mm)</translation>
+    </message>
+    <message>
+        <source>Belichtungskorrektur</source>
+        <translation>Correction de l&apos;exposition</translation>
+    </message>
+    <message>
+        <source>Belichtungskorrektur des Panoramas</source>
+        <translation>Corriger l&apos;exposition du panorama</translation>
+    </message>
+    <message>
+        <source>Gesamthelligkeit verbessern</source>
+        <translation>Améliorer la luminosité globale</translation>
+    </message>
+    <message>
+        <source>Belichtung der Einzelbilder angleichen</source>
+        <translation>Harmoniser l&apos;exposition des images</translation>
+    </message>
+    <message>
+        <source>Helligkeit der Einzelbilder einander angleichen</source>
+        <translation>Harmoniser la luminosité des images</translation>
+    </message>
+    <message>
+        <source>Weißabgleich der Einzelbilder angleichen</source>
+        <translation>Harmoniser la balance des blancs des images</translation>
+    </message>
+    <message>
+        <source>Farbtemperatur der Einzelbilder einander angleichen</source>
+        <translation>Harmoniser la température de couleur des images</translation>
+    </message>
+    <message>
+        <source>Berechnen/Zuschneiden</source>
+        <translation>Rendu/Recadrage</translation>
+    </message>
+    <message>
+        <source>Überblenden</source>
+        <translation>Fondu</translation>
+    </message>
+    <message>
+        <source>Verfahren:</source>
+        <translation>Méthode :</translation>
+    </message>
+    <message>
+        <source>Adaptives Multiband-Blending (Anti-Ghost)</source>
+        <translation>Fusion multibande adaptative (anti-fantôme)</translation>
+    </message>
+    <message>
+        <source>Das Standardverfahren bietet ein hochwertiges und schnelles Überblenden, das adaptive Verfahren analysiert den Bildinhalt und vermeidet Fehler bei bewegten Objekten (Geisterbilder)</source>
+        <translation>La méthode standard offre une fusion de qualité rapide ; la méthode adaptative analyse l&apos;image et évite les défauts dus aux objets mobiles (fantômes)</translation>
+    </message>
+    <message>
+        <source>Adaptives Multiband bei Panoramen bis</source>
+        <translation>Multibande adaptative jusqu&apos;à</translation>
+    </message>
+    <message>
+        <source>Megapixel</source>
+        <translation>mégapixels</translation>
+    </message>
+    <message>
+        <source>Statisches Multiband-Blending (Standard)</source>
+        <translation>Fusion multibande statique (standard)</translation>
+    </message>
+    <message>
+        <source>HDR</source>
+        <translation>HDR</translation>
+    </message>
+    <message>
+        <source>Wenn Belichtungsreihen erkannt werden:</source>
+        <translation>En cas de bracketing :</translation>
+    </message>
+    <message>
+        <source>Exposure Fusion aktivieren</source>
+        <translation>Activer la fusion d&apos;expositions</translation>
+    </message>
+    <message>
+        <source>HDR/Tonemapping aktivieren</source>
+        <translation>Activer le HDR/tone mapping</translation>
+    </message>
+    <message>
+        <source>Weiteres Vorgehen erfragen</source>
+        <translation>Demander</translation>
+    </message>
+    <message>
+        <source>Ignorieren</source>
+        <translation>Ignorer</translation>
+    </message>
+    <message>
+        <source>Tone Mapping aktivieren für importierte HDR-Panoramabilder</source>
+        <translation>Activer le tone mapping des panoramas HDR importés</translation>
+    </message>
+    <message>
+        <source>Limit für interne Nachbearbeitung</source>
+        <translation>Limite du post-traitement interne</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Es gibt keine Größenbegrenzung für Panoramen. Um die Hardware nicht zu überfordern, kann die interne Nachbearbeitung jedoch limitiert werden. &lt;br/&gt;Größere Panoramen werden dann direkt als Datei ausgebeben. Bei leistungsfähiger Hardware kann dieses Limit hier beliebig erhöht werden.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;La taille des panoramas est illimitée. Pour ménager le matériel, le post-traitement interne peut être limité. &lt;br/&gt;Les panoramas plus grands sont alors écrits directement dans un fichier. Avec un matériel puissant, cette limite peut être relevée librement.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Digitalkameras in Datenbank</source>
+        <translation>Appareils de la base de données</translation>
+    </message>
+    <message>
+        <source>Hinzufügen...</source>
+        <translation>Ajouter...</translation>
+    </message>
+    <message>
+        <source>Bearbeiten...</source>
+        <translation>Modifier...</translation>
+    </message>
+    <message>
+        <source>Löschen</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Farbverwaltung</source>
+        <translation>Gestion des couleurs</translation>
+    </message>
+    <message>
+        <source>Farbverwaltung: aktiv (ICC-Farbprofile nutzen und übertragen)</source>
+        <translation>Gestion des couleurs : active (profils ICC utilisés et transmis)</translation>
+    </message>
+    <message>
+        <source>Darstellung auf dem Bildschirm:</source>
+        <translation>Affichage à l&apos;écran :</translation>
+    </message>
+    <message>
+        <source>Keine Farbkorrektur</source>
+        <translation>Sans correction des couleurs</translation>
+    </message>
+    <message>
+        <source>Farbkorrigierte Darstellung</source>
+        <translation>Couleurs corrigées</translation>
+    </message>
+    <message>
+        <source>System-Bildschirmprofil:</source>
+        <translation>Profil d&apos;écran du système :</translation>
+    </message>
+    <message>
+        <source>Klassische, einreihige Panoramen</source>
+        <translation>Panoramas classiques à une rangée</translation>
+    </message>
+    <message>
+        <source>Überlappungen der Einzelbilder</source>
+        <translation>Recouvrement des images</translation>
+    </message>
+    <message>
+        <source>Minimale Überlappung:</source>
+        <translation>Recouvrement minimal :</translation>
+    </message>
+    <message>
+        <source>Maximale Überlappung:</source>
+        <translation>Recouvrement maximal :</translation>
+    </message>
+    <message>
+        <source>Max. vertikaler Versatz:</source>
+        <translation>Décalage vertical max. :</translation>
+    </message>
+    <message>
+        <source>Detailanpassungen zwischen den Bildern</source>
+        <translation>Ajustement fin entre les images</translation>
+    </message>
+    <message>
+        <source>Iterationstiefe:</source>
+        <translation>Nombre d&apos;itérations :</translation>
+    </message>
+    <message>
+        <source>Minimale Kachelgröße:</source>
+        <translation>Taille minimale des tuiles :</translation>
+    </message>
+    <message>
+        <source>Überblend-Verfahren:</source>
+        <translation>Méthode de fusion :</translation>
+    </message>
+    <message>
+        <source>Größe der Einzelbilder in Vorschau reduzieren auf:</source>
+        <translation>Réduire les images de l&apos;aperçu à :</translation>
+    </message>
+    <message>
+        <source>Ausrichten</source>
+        <translation>Aligner</translation>
+    </message>
+    <message>
+        <source>Kameras</source>
+        <translation>Appareils</translation>
+    </message>
+    <message>
+        <source>Klassischer Modus</source>
+        <translation>Mode classique</translation>
+    </message>
+    <message>
+        <source>%1 Megapixel</source>
+        <translation>%1 Mpx</translation>
+    </message>
+    <message>
+        <source>unbeschränkt</source>
+        <translation>illimité</translation>
+    </message>
+    <message>
+        <source>automatisch</source>
+        <translation>automatique</translation>
+    </message>
+    <message>
+        <source>Einstellungen zurücksetzen?</source>
+        <translation>Réinitialiser les préférences ?</translation>
+    </message>
+    <message>
+        <source>Alle Einstellungen auf Werkseinstellungen zurücksetzen?</source>
+        <translation>Rétablir toutes les valeurs d&apos;usine ?</translation>
+    </message>
+    <message>
+        <source>Hinweis</source>
+        <translation>Remarque</translation>
+    </message>
+    <message>
+        <source>Die geänderte Sprach-Einstellung wird erst beim nächsten Neustart der Anwendung angewandt.</source>
+        <translation>La nouvelle langue sera appliquée au prochain démarrage.</translation>
+    </message>
+    <message>
+        <source>Ordner auswählen:</source>
+        <translation>Choisir un dossier :</translation>
+    </message>
+    <message>
+        <source>Ordner: %ls
+%d MB auf zugehörigem Laufwerk verfügbar.</source>
+        <translation>Dossier : %ls
+%d Mo disponibles sur ce disque.</translation>
+    </message>
+    <message>
+        <source>Fehler!
+Im Ordner %ls
+kann kein temporäres Verzeichnis erzeugt werden!</source>
+        <translation>Erreur !
+Dans le dossier %ls
+impossible de créer un répertoire temporaire !</translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>Wechsel auf den eingestellten temporären Ordner fehlgeschlagen</source>
+        <translation>Impossible d&apos;utiliser le dossier temporaire choisi</translation>
+    </message>
+    <message>
+        <source>Eine Kamera mit dieser EXIF-Kennung ist bereits eingetragen! Daten ersetzen?</source>
+        <translation>Un appareil avec cet identifiant EXIF existe déjà ! Remplacer ses données ?</translation>
+    </message>
+    <message>
+        <source>Kamera wirklich aus der Liste entfernen?</source>
+        <translation>Retirer vraiment l&apos;appareil de la liste ?</translation>
     </message>
 </context>
 <context>
@@ -3395,6 +4074,10 @@ Le panorama est ensuite calculé en haute qualité.</translation>
     <message>
         <source>HDR / Tone Mapping (erfordert aktiven HDR-Modus)</source>
         <translation>HDR / Tone mapping (mode HDR requis)</translation>
+    </message>
+    <message>
+        <source>Drittanbieter-Lizenzinformation...</source>
+        <translation>Licences de tiers...</translation>
     </message>
 </context>
 <context>
