@@ -306,6 +306,7 @@ int PanoramaBase::replaceImages(Paths paths)
         row->restoreBlended(/*keepStep=*/true);
         for (const int overlap : changedOverlaps)
             row->restoreBlended(overlap);
+        row->endManualBlend();
     }
     assignDateIndex();
     showProgress(0);

@@ -17,6 +17,14 @@ bool isFullCircle(double degrees)
     return degrees >= 359.9999;
 }
 
+/// What the film frame corresponds to. Unrolling makes an image narrower, by a quarter at 16 mm.
+_tpointd unwarpedSize(const PanoImage& work)
+{
+    if (const BackupFile& asLoaded = work.fileInfo.tmpFile; work.info.warped)
+        return {double(asLoaded.width), double(asLoaded.height)};
+    return {double(uncroppedWidth(work)), double(work.height())};
+}
+
 tmatrix4x4<double> rotationOf(double yaw, double pitch, double roll)
 {
     return VirtualCamera::getWorldTransform({}, toRadians(yaw), toRadians(pitch), toRadians(roll));
@@ -35,7 +43,7 @@ double PanoramaSingleRow::focalLengthInPixels() const
         return 0;
     _tpointd sizes;
     for (const InputImage* image : images)
-        sizes = sizes + _tpointd{double(uncroppedWidth(*image->workImage)), double(image->workImage->height())};
+        sizes = sizes + unwarpedSize(*image->workImage);
     const _panoconfig& config = options.config;
     const double focal = std::hypot(sizes.x, sizes.y) / images.size() /
                          std::max(1.0, std::hypot(config.filmWidth, config.filmHeight)) * config.focalLength;

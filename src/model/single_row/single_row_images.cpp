@@ -115,10 +115,14 @@ int PanoramaSingleRow::replaceImage(InputImage* newImage, int index, bool conver
     if (!wasInMemory)
         work.freeMemory();
 
-    for (const int overlap : {index - 1, index})
-        if (step >= ProcessingStep::detailsAligned && hasOverlap(overlap) &&
-            !std::ranges::count(changedOverlaps, overlap))
+    for (const int overlap : {index - 1, index}) {
+        if (!hasOverlap(overlap) || std::ranges::count(changedOverlaps, overlap))
+            continue;
+        if (step >= ProcessingStep::detailsAligned)
             changedOverlaps.push_back(overlap);
+        else if (wasInMemory) // the neighbour still shows the old image, and the next stitch has to blend them anew
+            reloadOverlapHalves(overlap, /*keepCrop=*/true);
+    }
     return 1;
 }
 

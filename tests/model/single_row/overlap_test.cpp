@@ -2,6 +2,8 @@
 
 #include "model/single_row/alignment/image_compare.h"
 #include "model/single_row/blend/mask_levels.h"
+#include "model/single_row/exposure/exposure_tables.h"
+#include "model/single_row/overlap/overlap_weights.h"
 #include "photo/options/global_config.h"
 #include "support/pano_images.h"
 #include "support/scene.h"
@@ -96,6 +98,37 @@ TEST(Overlap, PreviewsATileAtItsOffset)
     overlap.tile_preview(0);
     globalConfig.tileDifferenceView = false;
     EXPECT_EQ(pixelOf<Pixel8>(*right, 10, 20), (Pixel8{(70 - 10 + 255) / 2, (24 - 16 + 255) / 2, 127, 0}));
+}
+
+TEST(Overlap, DividesWeightsAndOffsetsBetweenItsImages)
+{
+    const auto left = coordinateChart(200, 50), right = coordinateChart(200, 50);
+    right->info.overlapWidth = 100;
+    Overlap overlap(left.get(), right.get(), /*adaptive=*/false);
+    overlap.SetRawTiles({{}, 20, 60});
+    for (const auto& [column, weight, weight16] :
+         {std::array{19, 0, 0}, {30, 31, 8160}, {40, 127, 32640}, {50, 223, 57375}, {60, 255, 65535}})
+        EXPECT_EQ(std::pair(get_blendtrans(overlap, column), get_blendtrans_16(overlap, column)),
+                  std::pair(weight, weight16));
+    EXPECT_EQ(split_offset(overlap, {50, 25}, {8, -9}), std::pair(tpoint{-4, 2}, tpoint{12, -11}));
+}
+
+TEST(LevelsTables, AgreeAtEveryPrecision)
+{
+    EXPECT_EQ(fill_levels_lut({50, 200}, {}, 1)[20], 0);
+    EXPECT_EQ(fill_levels_lut({50, 200}, {}, 1)[200], 255);
+    EXPECT_EQ(fill_levels_lut({}, {}, 2)[64], 128);
+    EXPECT_NEAR(fill_levels_lut_d({}, {}, 2)[64], 128.25, 0.001);
+    EXPECT_EQ(fill_levels_lut_16({0, 40000}, {1000, 21000}, 2)[10000], 11000);
+}
+
+TEST(ImageCompare, ReadsDeepImagesByTheirHighBytes)
+{
+    const auto a = plain(20, 20, Pixel8{0, 10, 10, 0}), b = plain(20, 20, Pixel16{0x01FF, 0x0A00, 0x0AFF, 0});
+    EXPECT_EQ(ImageCompare::compare(*a, *b, {5, 0}), 1);
+    const auto [mean, count] = ImageCompare::differenz(*b, *a, {0, 0, 10, 10}, {15, 0}, /*dark=*/true);
+    EXPECT_EQ(std::pair(mean, int(count)), std::pair(12.0, 50));
+    EXPECT_EQ(ImageCompare::differenz(*a, *b, {}, {}, /*dark=*/false).mean, ImageCompare::nothingCompared);
 }
 
 TEST(ImageCompare, ATileIsChargedForItsDistance)

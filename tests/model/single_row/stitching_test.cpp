@@ -43,8 +43,16 @@ TEST(SingleRowStitch, FindsTheShiftsBetweenTheViews)
         EXPECT_NEAR(row.info(i).offsetY, (pitches[i - 1] - pitches[i]) * pixelsPerDegree, 2) << i;
         EXPECT_LE(row.info(i).overlapWidth, width / 2) << i;
     }
-    // The angle is worked out from the warped images, which are a little narrower than the film.
-    EXPECT_NEAR(row.engine.hFov(), 98 + normalLens.hfov, 5);
+    EXPECT_NEAR(row.engine.hFov(), 98 + normalLens.hfov, 0.5);
+}
+
+TEST(SingleRowStitch, AWideAngleRowKnowsItsAngleBeforeAndAfterARender)
+{
+    RowProject row(test::row({.width = 300, .height = 200, .hfov = 90}, 3, 55));
+    ASSERT_TRUE(row.stitch());
+    EXPECT_NEAR(row.engine.hFov(), 2 * 55 + 90, 1.5);
+    ASSERT_FALSE(row.render().isNull());
+    EXPECT_NEAR(row.engine.hFov(), toDegrees(row.engine.renderedImage->width() / 150.0), 0.5);
 }
 
 TEST(SingleRowStitch, SearchesEvenWithoutVerticalPlay)
@@ -66,6 +74,25 @@ TEST(SingleRowStitch, FindsTheFocalLengthByFeaturesOrByTrial)
         ASSERT_TRUE(row.stitch());
         EXPECT_NEAR(row.config.focalLength, 50, 2.5) << oddOneOut;
         EXPECT_EQ(row.config.focalMode, oddOneOut ? FocalMode::fixed : FocalMode::automatic);
+    }
+}
+
+TEST(SingleRowStitch, AsksBeforeItTrustsASmallOverlapWithTheFocalLength)
+{
+    std::vector<Camera> cameras = row(normalLens, 2, 34);
+    cameras[0].height -= 2;
+    for (const auto answer : {buttonNo, buttonYes}) {
+        RowProject row(cameras);
+        row.config.focalMode = FocalMode::estimated;
+        const InterfaceOverride restore;
+        int questions = 0;
+        PanoInterface->messageProcs.messageBoxQuestion = [&](const std::wstring&, const std::wstring&) {
+            ++questions;
+            return answer;
+        };
+        ASSERT_TRUE(row.stitch());
+        EXPECT_EQ(questions, 1);
+        EXPECT_EQ(row.config.focalMode, answer == buttonYes ? FocalMode::fixed : FocalMode::estimated);
     }
 }
 
@@ -183,6 +210,26 @@ TEST(SingleRowStitch, AReplacedImageTakesTheOldOnesPlace)
     const QRect left(0, 0, 100, 250), right(before.width() - 100, 0, 100, 250);
     EXPECT_GT(meanDifference(after.copy(left), before.copy(left)), 20);
     EXPECT_LT(meanDifference(after.copy(right), before.copy(right)), 1);
+}
+
+TEST(SingleRowStitch, AReplacedImageLeavesNoTraceInItsNeighbour)
+{
+    std::vector<Camera> cameras = row(normalLens, 2, 26);
+    cameras[0].exposure = -2;
+    for (const bool whileAligning : {false, true}) {
+        RowProject row(cameras);
+        ASSERT_TRUE(row.stitch() && (!whileAligning || row.engine.restoreGAligned()));
+        const QImage darkened = toQImage(*row.engine.images.workImg(1));
+
+        row.engine.images[0]->selected = true;
+        ASSERT_EQ(row.engine.replaceImages(writePhotographs(row.folder, test::row(normalLens, 1, 0), Scene(), "new")),
+                  1);
+        ASSERT_TRUE(row.engine.Stitch(false));
+        const QRect edge(5, 50, 30, 200);
+        EXPECT_GT(meanDifference(toQImage(*row.engine.images.workImg(1)).copy(edge), darkened.copy(edge)), 20)
+            << whileAligning;
+        EXPECT_FALSE(row.engine.overlaps[0]->inManualBlend());
+    }
 }
 
 TEST(SingleRowStitch, ACancelOrAFullDiskLeavesTheImagesAsLoaded)

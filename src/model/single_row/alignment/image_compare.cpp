@@ -3,7 +3,6 @@
 #include "color/level_luts.h"
 #include "photo/pano_image.h"
 
-#include <cassert>
 #include <cmath>
 
 namespace vlx::singlerow {
@@ -27,29 +26,46 @@ struct Differences {
     }
 };
 
-/// Pairs the pixels of `a` inside `area` with those `shift` further on in `b`, both seen through `value`.
-template <class Value = std::identity>
-Differences differences(const PanoImage& a, const PanoImage& b, trect area, tpoint shift, Value value = {})
+template <class P>
+int highByte(const P& pixel, int c)
 {
-    assert(a.pixelType() == tPixelType::rgba8 && b.pixelType() == tPixelType::rgba8);
-    area = area.intersected(a.bounds()).intersected({-shift.x, -shift.y, b.width() - shift.x, b.height() - shift.y});
+    return pixel[c] >> (8 * sizeof(typename P::Component) - 8);
+}
+
+template <class A, class B, class Value>
+Differences differencesOf(const PanoImage& a, const PanoImage& b, const trect& area, tpoint shift, Value value)
+{
     Differences result;
     for (int y = area.top; y < area.bottom; ++y) {
-        const Pixel8* rowA = a.row<Pixel8>(y);
-        const Pixel8* rowB = b.row<Pixel8>(y + shift.y);
+        const A* rowA = a.row<A>(y);
+        const B* rowB = b.row<B>(y + shift.y);
         for (int x = area.left; x < area.right; ++x) {
-            const Pixel8 first = rowA[x], second = rowB[x + shift.x];
+            const A first = rowA[x];
+            const B second = rowB[x + shift.x];
             if (first.isEmpty() || second.isEmpty())
                 continue;
             ++result.count;
 #pragma GCC unroll 3
             for (int c = 0; c < 3; ++c) {
-                const int difference = std::abs(value(first[c]) - value(second[c]));
+                const int difference = std::abs(value(highByte(first, c)) - value(highByte(second, c)));
                 result.sums[c] += difference;
                 result.squares[c] += difference * difference;
             }
         }
     }
+    return result;
+}
+
+/// Pairs the pixels of `a` inside `area` with those `shift` further on in `b`, both seen through `value`.
+template <class Value = std::identity>
+Differences differences(const PanoImage& a, const PanoImage& b, trect area, tpoint shift, Value value = {})
+{
+    area = area.intersected(a.bounds()).intersected({-shift.x, -shift.y, b.width() - shift.x, b.height() - shift.y});
+    Differences result;
+    dispatchAmong<Pixel8, Pixel16>(a.pixelType(), [&]<class A>(A) {
+        dispatchAmong<Pixel8, Pixel16>(b.pixelType(),
+                                       [&]<class B>(B) { result = differencesOf<A, B>(a, b, area, shift, value); });
+    });
     return result;
 }
 
@@ -92,6 +108,14 @@ double ImageCompare::std_compare(const PanoImage& a, const PanoImage& b, tpoint 
     return mean / 4 + (found.count > 0 ? found.spread() : 3 * unusableTile);
 }
 
+ImageCompare::AreaDifference ImageCompare::differenz(const PanoImage& a, const PanoImage& b, const trect& area,
+                                                     tpoint shift, bool dark)
+{
+    const auto spread = [&table = Gamma18()](int value) { return table[value]; };
+    const Differences found = dark ? differences(a, b, area, shift, spread) : differences(a, b, area, shift);
+    return {found.count > 0 ? found.mean() : nothingCompared, found.count};
+}
+
 double ImageCompare::tile_compare(const PanoImage& a, const PanoImage& b, tpoint inA, tpoint inB, tpoint size,
                                   int detail, bool dark)
 {
@@ -101,10 +125,9 @@ double ImageCompare::tile_compare(const PanoImage& a, const PanoImage& b, tpoint
 
     const tpoint corner = inA + size, shift = inB - inA;
     const trect area{corner.x, corner.y, corner.x + size.x, corner.y + size.y};
-    const auto spread = [&table = Gamma18()](uint8_t value) { return table[value]; };
-    const Differences found = dark ? differences(a, b, area, shift, spread) : differences(a, b, area, shift);
+    const auto [mean, count] = differenz(a, b, area, shift, dark);
 
-    const double score = (8 * found.count > int64_t(size.x) * size.y ? found.mean() : unusableTile) + noiseFloor;
+    const double score = (8 * count > int64_t(size.x) * size.y ? mean : unusableTile) + noiseFloor;
     const int stiffness = (richDetail - std::min(detail, richDetail)) / 8 + 5;
     return score + score * stiffness * std::hypot(shift.x, shift.y) / std::hypot(size.x, size.y);
 }

@@ -10,20 +10,28 @@ class PanoImage;
 
 namespace vlx::singlerow {
 
-/// How well two 8-bit images agree when one is displaced: the mean, over the pixels that neither lacks, of the summed
-/// channel differences. Lower is better. Any thread may call.
+/// How well two 8-bit or 16-bit images agree when one is displaced: the mean, over the pixels that neither lacks, of
+/// the summed differences of 8-bit channels. Lower is better. Any thread may call.
 class ImageCompare {
 public:
     static constexpr double worstScore = 3 * 255; ///< also stands for too few pixels in common
     static constexpr double unusableTile = 1e7;
+    static constexpr double nothingCompared = 1e6;
+
+    struct AreaDifference {
+        double mean; ///< `nothingCompared` without any pixel
+        int64_t count;
+    };
 
     /// With the top-left corner of `b` at `position` in `a`.
     static double compare(const PanoImage& a, const PanoImage& b, tpoint position);
     /// The same. `withSpread` judges mainly by how much the differences vary, which forgives another exposure.
     static double std_compare(const PanoImage& a, const PanoImage& b, tpoint position, bool withSpread);
 
+    /// Compares `area` of `a` with what lies `shift` further on in `b`. `dark` spreads the dark values first.
+    static AreaDifference differenz(const PanoImage& a, const PanoImage& b, const trect& area, tpoint shift, bool dark);
     /// Compares two rectangles of `size` that lie `size` plus `inA` and `inB` from the images' corners. The distance
-    /// between them costs a penalty, the more the less `detail` they have. `dark` spreads the dark values first.
+    /// between them costs a penalty, the more the less `detail` they have.
     /// At least `unusableTile` with too few pixels in common.
     static double tile_compare(const PanoImage& a, const PanoImage& b, tpoint inA, tpoint inB, tpoint size, int detail,
                                bool dark);

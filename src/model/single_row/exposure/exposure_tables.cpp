@@ -22,11 +22,27 @@ void fillExposed(std::span<Code> table, double exposure, double black, double wh
     }
 }
 
+/// Fills a table of all codes with the classic levels. Whole codes are rounded before they meet the output range.
+template <class Code>
+void fillLevels(std::span<Code> table, LevelsWindow input, LevelsWindow output, double gamma)
+{
+    const int full = int(table.size() - 1);
+    input = LevelsWindow::limited(input.black, input.white, full);
+    output = LevelsWindow::limited(output.black, output.white, full);
+    for (int code = 0; code <= full && gamma > 0; ++code) {
+        const double position = double(code - input.black) / (input.white - input.black);
+        double curved = full * std::copysign(std::pow(std::abs(position), 1 / gamma), position) + 0.5;
+        if constexpr (std::is_integral_v<Code>)
+            curved = std::trunc(curved);
+        table[code] = Code(std::clamp<double>(output.black + curved * (output.white - output.black) / full, 0, full));
+    }
+}
+
 } // namespace
 
-LevelsWindow LevelsWindow::limited(int black, int white)
+LevelsWindow LevelsWindow::limited(int black, int white, int full)
 {
-    white = std::clamp(white, 1, 255);
+    white = std::clamp(white, 1, full);
     return {std::clamp(black, 0, white - 1), white};
 }
 
@@ -62,11 +78,21 @@ std::vector<uint16_t> fill_EmoR_Lut_16(double exposure, LevelsWindow window)
 OldSRExposureCorrection::Lut8 fill_levels_lut(LevelsWindow input, LevelsWindow output, double gamma)
 {
     OldSRExposureCorrection::Lut8 table{};
-    for (int code = 0; code < 256 && gamma > 0; ++code) {
-        const double position = double(code - input.black) / (input.white - input.black);
-        const double curved = std::trunc(255 * std::copysign(std::pow(std::abs(position), 1 / gamma), position) + 0.5);
-        table[code] = uint8_t(std::clamp(output.black + curved * (output.white - output.black) / 255, 0.0, 255.0));
-    }
+    fillLevels<uint8_t>(table, input, output, gamma);
+    return table;
+}
+
+std::vector<uint16_t> fill_levels_lut_16(LevelsWindow input, LevelsWindow output, double gamma)
+{
+    std::vector<uint16_t> table(Pixel16::maxValue + 1);
+    fillLevels<uint16_t>(table, input, output, gamma);
+    return table;
+}
+
+std::array<double, 256> fill_levels_lut_d(LevelsWindow input, LevelsWindow output, double gamma)
+{
+    std::array<double, 256> table{};
+    fillLevels<double>(table, input, output, gamma);
     return table;
 }
 
