@@ -1,10 +1,13 @@
 #include "ui/viewer_export/pano_export.h"
 
+#include "color/internal_cms.h"
 #include "core/io/binary_reader.h"
 #include "core/stream/stream_image.h"
 #include "core/text/file_names.h"
 #include "model/engine/panorama_base.h"
+#include "model/layers/picture_file.h"
 #include "model/project/panorama_project.h"
+#include "photo/pano_image.h"
 #include "ui/projection/view_picker.h"
 #include "ui/shell/folders.h"
 #include "ui/shell/main_window.h"
@@ -23,9 +26,27 @@ using vlx::globalConfig;
 using vlx::PanoInterface;
 using vlx::PanoramaBase;
 
+/// Qt does not read every format that a hotspot may have, WebP for one. Null on failure.
+QImage decodeWithOwnReader(const wchar_t* path)
+{
+    vlx::ImageReader reader(path, nullptr, /*keepHighDepth=*/false, /*keepFloat=*/false, 0);
+    const auto picture = reader.identify() ? vlx::readPicture(reader, vlx::InternalCMS::default_sRGB) : nullptr;
+    if (!picture)
+        return {};
+
+    QImage result(picture->width(), picture->height(), QImage::Format_ARGB32);
+    for (int y = 0; y < result.height(); ++y) {
+        constexpr QRgb alphaBits = 0xFF000000; // we store transparency, Qt stores opacity
+        std::transform(picture->row<QRgb>(y), picture->row<QRgb>(y) + result.width(),
+                       reinterpret_cast<QRgb*>(result.scanLine(y)), [](QRgb pixel) { return pixel ^ alphaBits; });
+    }
+    return result;
+}
+
 bool exportResourceHotspot(const wchar_t* source, const wchar_t* target)
 {
-    return QImage(QString::fromWCharArray(source)).save(QString::fromWCharArray(target));
+    const QImage picture(QString::fromWCharArray(source));
+    return (picture.isNull() ? decodeWithOwnReader(source) : picture).save(QString::fromWCharArray(target));
 }
 
 void getJsonLocationData(PanoramaBase* panorama, QJsonObject* json, bool position, bool heading)
@@ -76,8 +97,10 @@ std::wstring proposePath(const PanoramaBase& panorama)
 {
     const bool fromSources =
         globalConfig.suggestNameFromSrc && extractFilePath(panorama.name).empty() && panorama.images.size() > 0;
-    const std::wstring& folder =
+    std::wstring folder =
         globalConfig.useImportAsExportDirInteractive ? globalConfig.importDir : globalConfig.appletSaveDir;
+    if (!folder.empty() && !folder.ends_with(L'/'))
+        folder += L'/';
     return folder + (fromSources ? VexloraQT::SuggestNameFromSource(&panorama)
                                  : changeFileExtension(ExtractFileName(panorama.name), L""));
 }

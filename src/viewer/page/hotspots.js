@@ -41,7 +41,12 @@ class Hotspot {
         };
         this.element.style.backgroundPosition = positionOf(0);
         const steps = Array.from({ length: frames + 1 }, (_, step) => ({ backgroundPosition: positionOf(step), easing: "step-end" }));
-        const timing = { duration: Math.max(duration, 0) * 1000, delay: delay * 1000, iterations: loops > 0 ? loops : Infinity };
+        // The delay and the number of loops hold only for a symbol that plays by itself.
+        const timing = {
+            duration: Math.max(duration, 0) * 1000,
+            delay: onHover ? 0 : delay * 1000,
+            iterations: onHover || loops <= 0 ? Infinity : loops,
+        };
         const animation = this.element.animate(steps, timing);
         if (!onHover) return;
         animation.cancel();

@@ -1,10 +1,12 @@
 #include "tool_fixture.h"
 
+#include "core/stream/stream_image.h"
 #include "files/project/project_file.h"
 #include "support/mouse.h"
 #include "ui/preview/display_props.h"
 #include "ui/shell/pano_scroll_canvas.h"
 #include "ui/toolboxes/hotspots/last_used_graphics.h"
+#include "ui/viewer_export/pano_export.h"
 
 #include <QLineEdit>
 #include <QMenu>
@@ -61,6 +63,29 @@ TEST_F(HotspotPage, APlacedMarkerAndItsTextsSurviveSaving)
     EXPECT_EQ(hotspots().at(0)->url, "küche.json");
     EXPECT_EQ(hotspots().at(0)->tooltip, "Zur Küche");
     EXPECT_EQ(hotspots().at(0)->clickEffect, clickCrossFade);
+}
+
+TEST_F(HotspotPage, AGraphicFromAWebpFileReachesTheViewerPage)
+{
+    // An opaque red pixel beside a translucent blue one.
+    QFile graphic(main.folder.qfile("dots.webp"));
+    ASSERT_TRUE(graphic.open(QIODevice::WriteOnly));
+    graphic.write(QByteArray::fromBase64("UklGRiAAAABXRUJQVlA4TBQAAAAvAQAAEA8Qx0Ee5Jf9R4UKRPQ/AA=="));
+    graphic.close();
+    PanoInterface->getHotspotBitmapFilename = [&](std::wstring& path) {
+        path = graphic.fileName().toStdWString();
+        return true;
+    };
+    place(get<QAction>("actionHotspotFromFile"));
+    click("OkButton");
+
+    window().project()->saveSettings().html5FileName = main.folder.file("tour.html");
+    ASSERT_EQ(PanoExport::exportAppletSaveImage(*window().project(), *engine().renderedImage, /*quiet=*/true),
+              AppletResult::success);
+    const QImage copy(main.folder.qfile("tour_tiles/hotspot_1.png"));
+    ASSERT_EQ(copy.size(), QSize(2, 1));
+    EXPECT_EQ(copy.pixel(0, 0), qRgb(200, 0, 0));
+    EXPECT_EQ(copy.pixel(1, 0), qRgba(0, 0, 200, 100));
 }
 
 TEST_F(HotspotPage, CancelRestoresTheListAndTheDefaults)
