@@ -62,9 +62,44 @@ std::unique_ptr<StreamImage> scaledCopy(const tbaseImageProperties& source, tSiz
 
 bool deleteJPGFilesInDirectory(QDir folder)
 {
-    return std::ranges::all_of(folder.entryList({"*.jpg"}, QDir::Files),
+    return std::ranges::all_of(folder.entryList({"*.jpg"}, QDir::Files | QDir::Hidden),
                                [&](const QString& file) { return folder.remove(file); });
 }
+
+/// Collects the pictures of an export in a sub-folder, so that an export that fails leaves the previous one whole.
+class TileFolder {
+public:
+    explicit TileFolder(const QString& path) : folder_(path), draft_(path + "/.unfinished"), isNew_(!folder_.exists())
+    {
+    }
+    TileFolder(const TileFolder&) = delete;
+    TileFolder& operator=(const TileFolder&) = delete;
+    ~TileFolder()
+    {
+        removeDraft();
+        if (isNew_)
+            folder_.rmdir(folder_.path()); // only goes if it is empty
+    }
+
+    /// Also clears away what a killed export has left.
+    bool open() { return removeDraft() && draft_.mkpath(draft_.path()); }
+    QString draftPath(const QString& name) const { return draft_.filePath(name); }
+
+    bool commit()
+    {
+        const auto moveUp = [this](const QString& name) { return draft_.rename(name, folder_.filePath(name)); };
+        return deleteJPGFilesInDirectory(folder_) &&
+               std::ranges::all_of(draft_.entryList(QDir::Files | QDir::Hidden), moveUp);
+    }
+
+private:
+    /// A link of that name goes itself; it is not followed.
+    bool removeDraft() { return QFile::remove(draft_.path()) || draft_.removeRecursively(); }
+
+    QDir folder_;
+    QDir draft_;
+    const bool isNew_;
+};
 
 /// One run. At most two level images exist at a time.
 class Export {
@@ -104,8 +139,8 @@ private:
     const QJsonObject view_;
     const std::vector<TileLevel> levels_;
     const int digits_;
-    QDir folder_;
-    QString base_;
+    TileFolder folder_;
+    const QString base_;
     std::vector<std::vector<tileRenderInfo>> cubeTiles_; ///< by level
 
     std::unique_ptr<StreamImage> image_; ///< the level being written
@@ -116,11 +151,10 @@ private:
 
 Export::Export(const TiledImageJob& job, const QJsonObject& view)
     : job_(job), view_(view), levels_(createLevels(job.size.width, job.size.height, isCubic(), job.hfov)),
-      digits_(tileNumberDigits(levels_.front()))
+      digits_(tileNumberDigits(levels_.front())), folder_(QDir(QString::fromStdWString(job.folder)).absolutePath() +
+                                                          QString::fromStdWString(L'/' + job.name + L"_tiles")),
+      base_(QString::fromStdWString(job.name).section('/', -1))
 {
-    const QString name = QString::fromStdWString(job.name);
-    folder_.setPath(QDir(QString::fromStdWString(job.folder)).absolutePath() + '/' + name + "_tiles");
-    base_ = name.section('/', -1);
     for (const TileLevel& level : levels_) {
         if (isCubic())
             cubeTiles_.push_back(collectTilesCubeface(level, section()));
@@ -130,7 +164,7 @@ Export::Export(const TiledImageJob& job, const QJsonObject& view)
 
 bool Export::writeFiles()
 {
-    if (!folder_.mkpath(".") || !deleteJPGFilesInDirectory(folder_))
+    if (!folder_.open())
         return false;
 
     const int thumbnailLevel =
@@ -153,7 +187,7 @@ bool Export::writeFiles()
     if (isCubic() && !failed_)
         writeCubePreviewStrip();
     PanoInterface->progressProcs.setProgress(1);
-    return !failed_;
+    return !failed_ && folder_.commit();
 }
 
 void Export::makeTopLevel()
@@ -212,7 +246,7 @@ PanoramaTransform Export::faceTransform(const CubeFaceView& view, int side) cons
 /// An empty area means the whole image.
 void Export::write(const QString& suffix, const StreamImage& image, trect area)
 {
-    if (!writeJpeg(folder_.filePath(base_ + suffix).toStdWString(), image, area.isEmpty() ? image.bounds() : area,
+    if (!writeJpeg(folder_.draftPath(base_ + suffix).toStdWString(), image, area.isEmpty() ? image.bounds() : area,
                    job_.quality))
         failed_ = true;
 }

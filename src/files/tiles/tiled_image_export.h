@@ -45,7 +45,8 @@ class ttiledImageExport {
 public:
     /// Writes a pyramid of sRGB JPEG tiles, a thumbnail and a preview into the folder `name` + "_tiles", from which
     /// older JPEG files are removed, and puts their description into `json` under "image". The view pictures look
-    /// where "pan", "tilt" and "hfov" of `json["view"]` say. Reports progress. False if anything could not be written.
+    /// where "pan", "tilt" and "hfov" of `json["view"]` say. Reports progress. False if anything could not be written;
+    /// the older files go only once all new ones are complete.
     [[nodiscard]] static bool exportTiledImage(const TiledImageJob& job, QJsonObject& json);
 };
 

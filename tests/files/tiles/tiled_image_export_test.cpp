@@ -1,6 +1,7 @@
 #include "color/icc/color_management.h"
 #include "files/tiles/tile_levels.h"
 #include "files/tiles/tiled_image_export.h"
+#include "support/full_disk.h"
 #include "support/pictures.h"
 #include "support/scene.h"
 #include "support/scratch_folder.h"
@@ -144,6 +145,22 @@ TEST_F(TiledExport, ATileThatCannotBeWrittenFailsTheExport)
     QDir(folder.qfile("")).mkpath("Tal 100%_tiles/Tal 100%_t_1b_1_1.jpg");
     EXPECT_FALSE(run(scene.sphere(400)));
     EXPECT_FALSE(json.contains("image"));
+}
+
+TEST_F(TiledExport, AFullDiskLeavesTheFolderAsItWas)
+{
+    const QImage sphere = scene.sphere(400);
+    const auto runOnFullDisk = [&] {
+        const test::FullDisk disk(100);
+        return run(sphere);
+    };
+    EXPECT_FALSE(runOnFullDisk());
+    EXPECT_TRUE(QDir(folder.qfile("")).isEmpty());
+
+    ASSERT_TRUE(run(sphere));
+    const QStringList before = files("*");
+    EXPECT_FALSE(runOnFullDisk());
+    EXPECT_EQ(files("*"), before);
 }
 
 } // namespace
