@@ -2,11 +2,22 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QRandomGenerator>
+#include <QSaveFile>
 
 #include <cstdio>
 
 namespace vlx::io {
+namespace {
+
+/// A temporary file is private to its owner; an output should follow the user's file mask.
+QFile::Permissions permissionsOfNewFile(const QString& path)
+{
+    QSaveFile trial(path);
+    require(trial.open(QIODevice::WriteOnly), "cannot create the file");
+    return trial.permissions();
+}
+
+} // namespace
 
 OutputFile::OutputFile(const QString& target) : target_(target)
 {
@@ -15,19 +26,9 @@ OutputFile::OutputFile(const QString& target) : target_(target)
         require(existing.isFile() && existing.isWritable(), "the target cannot be replaced");
         target_ = existing.canonicalFilePath(); // write through a link, do not replace it
     }
-    const QString name = ".vexlora-" + QString::number(QRandomGenerator::global()->generate64(), 16);
-    file_.setFileName(QFileInfo(target_).dir().filePath(name));
-    require(!target.isEmpty() && file_.open(QIODevice::ReadWrite | QIODevice::NewOnly), "cannot create the file");
-    if (existing.exists())
-        file_.setPermissions(existing.permissions());
-}
-
-OutputFile::~OutputFile()
-{
-    if (committed_)
-        return;
-    file_.close();
-    QFile::remove(file_.fileName());
+    file_.setFileTemplate(QFileInfo(target_).absoluteDir().filePath(".vexlora-XXXXXX"));
+    require(!target.isEmpty() && file_.open(), "cannot create the file");
+    file_.setPermissions(existing.exists() ? existing.permissions() : permissionsOfNewFile(target_));
 }
 
 void OutputFile::write(ByteView bytes)
@@ -66,10 +67,8 @@ void OutputFile::seek(int64_t where)
 void OutputFile::commit()
 {
     require(!failed_ && file_.flush(), "cannot write");
-    file_.close();
-    require(file_.error() == QFile::NoError, "cannot close the file");
-    committed_ = std::rename(file_.fileName().toUtf8(), target_.toUtf8()) == 0;
-    require(committed_, "cannot replace the target");
+    require(std::rename(file_.fileName().toUtf8(), target_.toUtf8()) == 0, "cannot replace the target");
+    file_.setAutoRemove(false);
 }
 
 } // namespace vlx::io

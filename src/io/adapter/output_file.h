@@ -2,16 +2,16 @@
 
 #include "io/adapter/bytes.h"
 
-#include <QFile>
+#include <QTemporaryFile>
 
 namespace vlx::io {
 
 /// A file that grows beside its target and replaces it on commit(). Without a commit it vanishes, which also makes
-/// it a scratch file on the target's drive. Every failure throws.
+/// it a scratch file on the target's drive. Where the file system allows it, the file has no name until then, so
+/// that a killed program leaves nothing behind either. Every failure throws.
 class OutputFile {
 public:
     explicit OutputFile(const QString& target);
-    ~OutputFile();
 
     void write(ByteView bytes);
     /// Replaces bytes written earlier, and goes on where it was.
@@ -28,9 +28,8 @@ public:
 
 private:
     QString target_;
-    QFile file_;
+    QTemporaryFile file_;
     bool failed_ = false; ///< some codecs swallow what is thrown while they close
-    bool committed_ = false;
 };
 
 } // namespace vlx::io

@@ -1,38 +1,18 @@
 #include "core/pano_interface.h"
 #include "core/stream/stream_image.h"
 #include "core/stream/stream_manager.h"
+#include "formats/host/host_callbacks.h"
 #include "formats/host/image_files.h"
+#include "support/full_disk.h"
 
 #include <QDir>
 
-#include <csignal>
 #include <random>
-#include <sys/resource.h>
 
 namespace vlx::test {
 namespace {
 
 using HostileFiles = ImageFileTest;
-
-/// Lets no file of this process grow beyond `bytes`.
-class FullDisk {
-public:
-    explicit FullDisk(rlim_t bytes) : handler_(std::signal(SIGXFSZ, SIG_IGN))
-    {
-        getrlimit(RLIMIT_FSIZE, &before_);
-        const rlimit limit{bytes, before_.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FullDisk()
-    {
-        setrlimit(RLIMIT_FSIZE, &before_);
-        std::signal(SIGXFSZ, handler_);
-    }
-
-private:
-    void (*handler_)(int);
-    rlimit before_{};
-};
 
 TEST_F(HostileFiles, TruncatedFilesFailAndDamagedOnesDoNoHarm)
 {
@@ -91,6 +71,26 @@ TEST_F(HostileFiles, AFullDiskLeavesTheOldFileAndNothingElse)
         QFile::remove(QString::fromStdWString(options.fileName));
         EXPECT_TRUE(QDir(folder.qfile("")).isEmpty(QDir::Files | QDir::Hidden));
     }
+}
+
+TEST_F(HostileFiles, AKillInMidSaveWouldLeaveNothingBehind)
+{
+    struct Watcher {
+        QDir folder;
+        bool sawFile = false;
+        unsigned char row[64]{};
+    } watcher{QDir(folder.qfile(""))};
+    const auto watch = [](void* image, int, bool) {
+        auto& self = *static_cast<Watcher*>(image);
+        self.sawFile |= !self.folder.isEmpty(QDir::Files | QDir::Hidden);
+        return &self.row[0];
+    };
+    const _SimpleImage bits{8, 8, tPixelType::rgba8, &watcher, watch, unlockNoLine};
+    ASSERT_TRUE(Formats->saveAsPng(&bits, folder.file("a.png").c_str()));
+    EXPECT_FALSE(watcher.sawFile);
+
+    ASSERT_TRUE(replaceFile(folder.file("ordinary"), "text"));
+    EXPECT_EQ(QFile::permissions(folder.qfile("a.png")), QFile::permissions(folder.qfile("ordinary")));
 }
 
 TEST_F(HostileFiles, RowsLostInASwapFileFailTheSave)
