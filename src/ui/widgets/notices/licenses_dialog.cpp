@@ -32,7 +32,6 @@ constexpr Work works[] = {
      "This program uses Qt " QT_VERSION_STR " under the GNU Lesser General Public License, version 3. It is linked "
      "dynamically, so the libraries can be replaced. The source code is Debian's package qtbase-opensource-src.\n\n"},
     {"lcms", "LittleCMS"},
-    {"jama", "JAMA/TNT"},
     {"exposure", "Exposure and vignetting correction",
      "The exposure and vignetting correction is based in part on published research on radiometric alignment and "
      "vignetting calibration."},
