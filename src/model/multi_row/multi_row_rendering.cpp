@@ -10,6 +10,7 @@
 #include "render/blend/hdr/fmb_blend_hdr.h"
 #include "render/seams/seam_creator.h"
 
+#include <QFile>
 #include <QObject>
 
 namespace vlx {
@@ -30,6 +31,22 @@ void declareSize(PanoImage& image, tSize size)
     if (size != tSize{image.width(), image.height()})
         image.init(size.width, size.height, image.pixelType());
     image.freeMemory();
+}
+
+/// A photograph that has gone since it was loaded is named, as the general message would blame the memory.
+void explainFailure(const PanoramaBase& engine, RenderResult result)
+{
+    for (int i = 0; result == RenderResult::failed && i < engine.images.size(); ++i) {
+        const QString path = QString::fromStdWString(GetImageFilePath(&engine, i));
+        if (path.isEmpty() || QFile::exists(path))
+            continue;
+        PanoInterface->progressProcs.show(/*cancelAllowed=*/false);
+        PanoInterface->progressProcs.progMsgBoxError(
+            QObject::tr("Datei %ls nicht gefunden!").replace("%ls", path).toStdWString(),
+            QObject::tr("Fehler").toStdWString());
+        return;
+    }
+    PanoramaBase::showRenderFailure(result);
 }
 
 } // namespace
@@ -58,7 +75,7 @@ public:
         collectSources(scale);
         groupIntoLayers(scale);
         const RenderResult result = options_.adaptive ? blendAlongSeams(out) : blend(out);
-        return status_.cancelled() ? RenderResult::cancelled : result;
+        return status_.cancelled() ? RenderResult::cancelled : status_.ioError ? RenderResult::noTempSpace : result;
     }
 
 private:
@@ -221,7 +238,7 @@ bool PanoramaMultiRow::render()
         status.processingStep = ProcessingStep::rendered;
     }
     SizeUpdate();
-    showRenderFailure(result);
+    explainFailure(*this, result);
     return result == RenderResult::done || result == RenderResult::cancelled;
 }
 
@@ -246,7 +263,7 @@ bool PanoramaMultiRow::renderToDisk(IOEntryProc entry, _FormatRecord& record, IO
     if (const RenderResult rendering = renderAsStreamImage(image, /*fillGaps=*/true, reuse);
         rendering != RenderResult::done) {
         if (!silent)
-            showRenderFailure(rendering);
+            explainFailure(*this, rendering);
         return false;
     }
 

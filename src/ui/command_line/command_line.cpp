@@ -63,6 +63,11 @@ private:
         return false;
     }
 
+    static bool checkWritten(bool written, const std::wstring& path)
+    {
+        return written || fail(savingFailed + "\nCannot complete " + QString::fromStdWString(path));
+    }
+
     bool runOnImages();
     bool loadImages();
     bool renderToFiles();
@@ -147,7 +152,8 @@ bool Job::renderToFiles()
         return panorama.renderToDisk(saver, record, result, viewerExport, /*silent=*/false, /*reuse=*/false);
     };
     const bool imageSaved = Formats->saveDiskRenderImgAndFlash(renderInto, imageSaveOptions(project, OutputKind::ldr));
-    return (imageSaved && viewerSaved) || fail(savingFailed);
+    return checkWritten(imageSaved, settings.ldrFileName.empty() ? settings.html5FileName : settings.ldrFileName) &&
+           checkWritten(viewerSaved, settings.html5FileName);
 }
 
 bool Job::runOnProject()
@@ -208,17 +214,17 @@ bool Job::saveRendered()
     bool saved = true;
     if (!settings.ldrFileName.empty()) {
         showStatus(QObject::tr("Speichern als Bild..."));
-        saved = saveRenderedImage(project, OutputKind::ldr, /*interactive=*/false);
+        saved = checkWritten(saveRenderedImage(project, OutputKind::ldr, /*interactive=*/false), settings.ldrFileName);
     }
     if (saved && !settings.hdrFileName.empty()) {
         showStatus(QObject::tr("Speichern als HDR-Bild..."));
-        saved = saveRenderedImage(project, OutputKind::hdr, /*interactive=*/false);
+        saved = checkWritten(saveRenderedImage(project, OutputKind::hdr, /*interactive=*/false), settings.hdrFileName);
     }
     if (saved && !settings.html5FileName.empty()) {
         showStatus(QObject::tr("Speichern als interaktives Panorama..."));
-        saved = saveViewer(*image);
+        saved = checkWritten(saveViewer(*image), settings.html5FileName);
     }
-    return saved || fail(savingFailed);
+    return saved;
 }
 
 bool Job::sparesSources() const

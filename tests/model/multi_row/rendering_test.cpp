@@ -120,7 +120,7 @@ TEST(Rendering, AnyFailureLeavesNoImageAndAWorkingPreview)
         {[](SceneProject&) { PanoInterface->progressProcs.canceled = [] { return true; }; }, nullptr},
         {[](SceneProject&) { PanoInterface->panoTempPath = [] { return std::wstring(L"/no/such/folder/"); }; },
          L"temporärer"},
-        {[](SceneProject& scene) { tDeleteFileW(scene.paths[1]); }, L"Speicher im System"}};
+        {[](SceneProject& scene) { tDeleteFileW(scene.paths[1]); }, L"photo1.png nicht gefunden"}};
 
     for (const auto& [obstruct, message] : cases) {
         SceneProject scene(Step::rendered);
