@@ -115,5 +115,22 @@ TEST(ImgHistory, AFilterRunsWithItsRecordedSettingsAndLeavesTheUsers)
     EXPECT_EQ(current, (Bytes{9, 9}));
 }
 
+TEST(ImgHistory, AReplayOnPixelsThatSwappingLostFailsAndLeavesTheImageMarked)
+{
+    ImgHistory enlarge, reduce, flip, halfTurn;
+    enlarge.addScale(12, 12);
+    reduce.addScale(4, 4);
+    flip.addFlipHorizontal();
+    halfTurn.addQuarterRotation(180);
+    for (const ImgHistory* history : {&enlarge, &reduce, &flip, &halfTurn}) {
+        VxRenderer::StreamImage image(8, 8, tPixelType::rgba8, /*initialise=*/true);
+        EXPECT_TRUE(history->apply(&image, nullptr, 1));
+        image.realloc(8, 8);
+        image.setErrorStatus();
+        EXPECT_FALSE(history->apply(&image, nullptr, 1));
+        EXPECT_TRUE(image.getErrorStatus());
+    }
+}
+
 } // namespace
 } // namespace vlx

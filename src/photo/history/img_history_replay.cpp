@@ -23,7 +23,7 @@ bool resize(StreamImage* image, int width, int height)
     tImageScale::scaleImage(image, &scaled, tInterpolationMode::bilinear, InternalCMS::default_sRGB, nullptr,
                             /*reportProgress=*/true, PanoInterface->progressProcs.setProgress);
     tImageScale::resizeCopy(&scaled, image);
-    return !scaled.getErrorStatus();
+    return !image->getErrorStatus();
 }
 
 /// Runs an effect with recorded settings, and leaves it with those that the user last chose.

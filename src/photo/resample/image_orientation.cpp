@@ -4,6 +4,7 @@
 #include "core/stream/stream_image.h"
 #include "photo/resample/image_scale.h"
 #include "photo/resample/scaled_formats.h"
+#include "photo/resample/swap_errors.h"
 
 #include <cmath>
 #include <cstring>
@@ -12,15 +13,6 @@ namespace vlx {
 namespace {
 
 using VxRenderer::StreamImage;
-
-bool isIntact(const tbaseImageData&)
-{
-    return true;
-}
-bool isIntact(const StreamImage& image)
-{
-    return !image.getErrorStatus();
-}
 
 void resize(StreamImage& image, int width, int height)
 {
@@ -47,7 +39,7 @@ bool replaceImage(tbaseImageProperties& anyImage, int width, int height, Render 
                    tImageScale::resizeCopy(&result, &image);
                else
                    image.swap(result);
-               return isIntact(image) && isIntact(result);
+               return isIntact(image);
            });
 }
 
@@ -107,12 +99,15 @@ void tImageScale::resizeCopy(const tbaseImageProperties* source, tbaseImagePrope
     parallelFor(0, source->height(), [&](int y) {
         std::memcpy(LockedRow<uint8_t>(*target, y).data(), LockedRow<const uint8_t>(*source, y).data(), bytes);
     });
+    passOnSwapErrors(*source, *target);
 }
 
 bool tImageScale::quarterRotation(tbaseImageProperties* image, int angle, const ProgressCallback& progress)
 {
     if (angle == 180)
-        return dispatchRgba(scaledFormat(image->pixelType()), [&]<class P>(P) { turnUpsideDown<P>(*image, progress); });
+        return dispatchRgba(scaledFormat(image->pixelType()),
+                            [&]<class P>(P) { turnUpsideDown<P>(*image, progress); }) &&
+               isIntact(*image);
     if (angle != 90 && angle != 270)
         return false;
     return replaceImage(*image, image->height(), image->width(), [&]<class P>(P, const auto& source, auto& result) {
@@ -122,12 +117,13 @@ bool tImageScale::quarterRotation(tbaseImageProperties* image, int angle, const 
 
 bool tImageScale::flipHorizontal(tbaseImageProperties* image)
 {
-    return dispatchRgba(scaledFormat(image->pixelType()), [image]<class P>(P) {
+    const bool flipped = dispatchRgba(scaledFormat(image->pixelType()), [image]<class P>(P) {
         parallelFor(0, image->height(), [image](int y) {
             const LockedRow<P> row(*image, y);
             std::reverse(row.data(), row.data() + image->width());
         });
     });
+    return flipped && isIntact(*image);
 }
 
 bool tImageScale::rotate(tbaseImageProperties* image, bool crop, double angle, const ProgressCallback& progress)

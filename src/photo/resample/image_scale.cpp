@@ -3,6 +3,7 @@
 #include "color/tone/post_process_tonemap.h"
 #include "core/stream/stream_image.h"
 #include "photo/resample/scaled_formats.h"
+#include "photo/resample/swap_errors.h"
 
 namespace vlx {
 namespace {
@@ -196,7 +197,7 @@ bool tImageScale::getScaledImage(const tbaseImageProperties* source, tbaseImageP
         });
     };
     parallelRanges(0, target->height(), rowsPerTask, scaleRows, progress);
-    return true;
+    return passOnSwapErrors(*source, *target);
 }
 
 bool tImageScale::downscaleImage(const tbaseImageProperties* source, tbaseImageProperties* target, InternalCMS& cms,
@@ -215,7 +216,7 @@ bool tImageScale::downscaleImage(const tbaseImageProperties* source, tbaseImageP
             averager.averageRow(y);
     };
     parallelRanges(0, target->height(), rowsPerTask, averageRows, progress);
-    return true;
+    return passOnSwapErrors(*source, *target);
 }
 
 bool tImageScale::downscale(tbaseImageData* image, int width, int height)
