@@ -3,6 +3,7 @@
 #include "color/internal_cms.h"
 #include "core/working_files/bmp_io.h"
 #include "photo/features/byte_image.h"
+#include "photo/histogram_difference.h"
 #include "support/pano_images.h"
 #include "support/scratch_folder.h"
 
@@ -128,6 +129,14 @@ TEST(Histogram, CountsInsideTheCropAndDerivesStatistics)
     histogram.calculate(_CircularCrop{}, trect{10, 0, 20, 5});
     EXPECT_EQ(histogram.total, 9u);
     EXPECT_EQ(red.bins[200], 0u);
+}
+
+TEST(Histogram, TheDifferenceIsTheShareOfCountsThatDoNotMatch)
+{
+    const _histchannel dark{{3, 1}}, mixed{{1, 3}}, bright{{0, 0, 9}}, empty;
+    EXPECT_EQ(histogramDifference(dark, mixed), 0.5);
+    EXPECT_EQ(histogramDifference(dark, bright), 1);
+    EXPECT_EQ(histogramDifference(empty, empty), 0);
 }
 
 } // namespace
