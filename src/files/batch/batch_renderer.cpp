@@ -134,6 +134,9 @@ tRenderError BatchRenderer::render(BatchRenderEntry& entry, int& stages, RenderD
         return renderProject(entry, stages, durations, skipExisting);
     } catch (const std::bad_alloc&) {
         return tRenderError::notEnoughMemory;
+    } catch (const std::exception&) {
+        // Whatever is wrong with this project, the others in the list are still to be rendered.
+        return tRenderError::unspecifiedError;
     }
 }
 

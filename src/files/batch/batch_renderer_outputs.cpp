@@ -162,19 +162,25 @@ tRenderError BatchRenderer::diskRenderOutput(PanoramaProject& project, const Ask
     const _ProgressProcs& progress = PanoInterface->progressProcs;
     progress.show(/*cancelAllowed=*/true);
     tRenderError saving = tRenderError::noError;
+    RenderResult finishing = RenderResult::done;
     const RenderResult rendering = engine.renderTransient([&](StreamImage& image) {
         state(tRenderState::rendered);
-        saving = engine.history.apply(&image, nullptr, 1)
-                     ? OutputWriter(project, image, silent).writeAll(state, skipExisting)
-                     : tRenderError::unspecifiedError;
+        try {
+            if (engine.history.apply(&image, nullptr, 1))
+                saving = OutputWriter(project, image, silent).writeAll(state, skipExisting);
+            else
+                finishing = RenderResult::noTempSpace;
+        } catch (const std::bad_alloc&) {
+            // The engine has yet to make the project fit for editing again.
+            finishing = RenderResult::failed;
+        }
     });
-    if (rendering != RenderResult::done && !silent) {
-        progress.show(/*cancelAllowed=*/false);
-        PanoramaBase::showRenderFailure(rendering);
-    }
+    const RenderResult result = rendering == RenderResult::done ? finishing : rendering;
+    if (!silent)
+        PanoramaBase::showRenderFailure(result);
     state(tRenderState::cleanedUp);
     progress.closeProgress();
-    return rendering == RenderResult::done ? saving : errorOf(rendering);
+    return result == RenderResult::done ? saving : errorOf(result);
 }
 
 } // namespace vlx

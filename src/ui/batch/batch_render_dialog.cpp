@@ -133,8 +133,9 @@ void BatchRenderDialog::populateProjectsView()
     const auto* icons = new IconInteractionFilter(view);
     connect(icons, &IconInteractionFilter::iconClicked, this, [this, view](const QModelIndex& index, int icon) {
         view->setCurrentIndex(index);
-        if (const auto outputs = batch::plannedOutputs(*currentEntry());
-            currentEntry()->succeeded() && icon < std::ssize(outputs))
+        // With Ctrl held the click may have deselected the row, which leaves no current one.
+        const BatchRenderEntry& clicked = *model_->entry(index.row());
+        if (const auto outputs = batch::plannedOutputs(clicked); clicked.succeeded() && icon < std::ssize(outputs))
             openOutput(outputs[icon]);
     });
     connect(icons, &IconInteractionFilter::iconHovered, this, [this, view](const QModelIndex& index) {

@@ -2,6 +2,7 @@
 #include "core/stream/stream_image.h"
 #include "files/batch/batch_renderer.h"
 #include "support/batch_project.h"
+#include "support/row_project.h"
 
 #include <QFile>
 
@@ -62,7 +63,7 @@ TEST(BatchRenderer, WritesWhatTheInteractiveRenderShows)
     ASSERT_TRUE(scene.engine.render());
     const QImage saved(scene.folder.qfile("pano.png")), shown = test::toQImage(*scene.engine.renderedImage);
     ASSERT_EQ(saved.size(), shown.size());
-    EXPECT_NEAR(saved.width(), list.get(0).stats.width, 1);
+    EXPECT_EQ(saved.size(), QSize(list.get(0).stats.width, list.get(0).stats.height));
     EXPECT_LT(test::meanDifference(saved, shown), 0.5);
 
     ASSERT_TRUE(QFile::remove(scene.folder.qfile("pano.exr")));
@@ -70,6 +71,24 @@ TEST(BatchRenderer, WritesWhatTheInteractiveRenderShows)
     EXPECT_EQ(renderFile(list.get(0).fileName, /*skipExisting=*/true), noError);
     EXPECT_EQ(QFile(scene.folder.qfile("pano.png")).size(), 4);
     EXPECT_TRUE(QFile::exists(scene.folder.qfile("pano.exr")));
+}
+
+TEST(BatchRenderer, WritesASingleRowAsTheInteractiveRenderShowsIt)
+{
+    test::RowProject row;
+    ASSERT_TRUE(row.stitch());
+    row.project.status().processingStep = ProcessingStep::renderSetUp;
+    row.project.saveSettings().ldrFileName = row.folder.file("row.png");
+    row.project.saveSettings().ldrFormatID = Formats->pngFormat;
+    ASSERT_TRUE(ProjectFile::saveProject(row.folder.file("row.pap"), &row.project));
+    BatchList list;
+    ASSERT_EQ(BatchRenderer::addProject(list, row.folder.file("row.pap")), noError);
+    ASSERT_EQ(renderFile(list.get(0).fileName), noError);
+
+    const QImage saved(row.folder.qfile("row.png")), shown = row.render();
+    ASSERT_EQ(saved.size(), shown.size());
+    EXPECT_EQ(saved.size(), QSize(list.get(0).stats.width, list.get(0).stats.height));
+    EXPECT_LT(test::meanDifference(saved, shown), 0.5);
 }
 
 TEST(BatchRenderer, SaysWhyNothingWasWritten)
@@ -91,6 +110,16 @@ TEST(BatchRenderer, SaysWhyNothingWasWritten)
         const auto cancel = [&](tRenderState) { cancelled = true; };
         EXPECT_EQ(BatchRenderer::diskRenderOutput(scene.project, {}, cancel, /*silent=*/true, /*skipExisting=*/false),
                   userAbort);
+        cancelled = false;
+        const auto exhaust = [](tRenderState state) {
+            if (state == tRenderState::rendered)
+                PanoInterface->progressProcs.setStatus = [](const std::wstring&) {
+                    PanoInterface->progressProcs.setStatus = [](const std::wstring&) {};
+                    throw std::bad_alloc();
+                };
+        };
+        EXPECT_EQ(BatchRenderer::diskRenderOutput(scene.project, {}, exhaust, /*silent=*/true, /*skipExisting=*/false),
+                  notEnoughMemory);
     }
 
     scene.project.saveSettings().ldrFileName = scene.folder.file("no folder/pano.png");

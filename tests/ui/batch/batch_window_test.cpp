@@ -8,7 +8,9 @@
 #include <QFile>
 #include <QMimeData>
 #include <QProgressBar>
+#include <QTest>
 #include <QTextBrowser>
+#include <QTreeView>
 
 namespace vlx {
 namespace {
@@ -85,6 +87,20 @@ TEST_F(BatchWindow, StopAbortsTheEntryAndTheNextRunRedoesItWhileRowsChange)
     trigger("actionRun");
     EXPECT_TRUE(written("a") && !written("b") && written("late"));
     EXPECT_TRUE(model().projectSuccessfullySaved(0) && model().projectSuccessfullySaved(1));
+}
+
+TEST_F(BatchWindow, ControlClickOnAnOutputIconDeselectsItsRow)
+{
+    window->addProject(test::saveForBatch(scene, "a"), /*select=*/true);
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    const auto& view = control<QTreeView>(*window, "projectsView");
+    const QRect cell = view.visualRect(model().index(0, ItemTableModel::outputColumn));
+    const QPoint icon = view.viewport()->mapTo(window.get(), {cell.left() + 12, cell.center().y()});
+    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, Qt::ControlModifier, icon);
+    EXPECT_FALSE(view.selectionModel()->hasSelection());
+    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, Qt::NoModifier, icon);
+    EXPECT_TRUE(view.selectionModel()->hasSelection());
 }
 
 TEST(BatchTable, DraggedRowsKeepTheirOrder)
