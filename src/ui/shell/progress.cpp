@@ -6,6 +6,7 @@
 #include "ui/widgets/language/formatted.h"
 
 #include <QCoreApplication>
+#include <QLoggingCategory>
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
@@ -13,6 +14,9 @@
 #include <QThread>
 
 namespace {
+
+/// Silent unless switched on through QT_LOGGING_RULES. The benchmark times the stages by it.
+Q_LOGGING_CATEGORY(statusLog, "vexlora.status", QtWarningMsg)
 
 constexpr int largestBarMaximum = 32767;
 constexpr int updatesPerPump = 3;
@@ -113,6 +117,7 @@ void Progress::setStatusMsg(const std::wstring& text)
 
 void Progress::setStatusMsg(const QString& text)
 {
+    qCDebug(statusLog).noquote() << text;
     if (!progdlg)
         return;
     progdlg->setStatus(formatted(QObject::tr("Status: %ls"), text));
