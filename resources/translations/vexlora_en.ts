@@ -4079,6 +4079,50 @@ The panorama is then rendered in high quality.</translation>
         <source>Drittanbieter-Lizenzinformation...</source>
         <translation>Third-party licence information...</translation>
     </message>
+    <message>
+        <source>Bilinear</source>
+        <translation>Bilinear</translation>
+    </message>
+    <message>
+        <source>Bikubisch (normal)</source>
+        <translation>Bicubic (normal)</translation>
+    </message>
+    <message>
+        <source>Bikubisch (schärfer)</source>
+        <translation>Bicubic (sharper)</translation>
+    </message>
+    <message>
+        <source>Bikubisch (weicher)</source>
+        <translation>Bicubic (smoother)</translation>
+    </message>
+    <message>
+        <source>Lanczos3 (Sinc36)</source>
+        <translation>Lanczos3 (Sinc36)</translation>
+    </message>
+    <message>
+        <source>Lanczos4 (Sinc64)</source>
+        <translation>Lanczos4 (Sinc64)</translation>
+    </message>
+    <message>
+        <source>Lanczos8 (Sinc256)</source>
+        <translation>Lanczos8 (Sinc256)</translation>
+    </message>
+    <message>
+        <source>Spline16</source>
+        <translation>Spline16</translation>
+    </message>
+    <message>
+        <source>Spline36</source>
+        <translation>Spline36</translation>
+    </message>
+    <message>
+        <source>Spline64</source>
+        <translation>Spline64</translation>
+    </message>
+    <message>
+        <source>Keine (NN)</source>
+        <translation>None (nearest)</translation>
+    </message>
 </context>
 <context>
     <name>QTranslator</name>
@@ -4244,50 +4288,6 @@ The panorama is then rendered in high quality.</translation>
     <message>
         <source>Bikubische Interpolation bietet eine höhere Detailschärfe im Bild</source>
         <translation>Bicubic interpolation gives sharper details</translation>
-    </message>
-    <message>
-        <source>Bilinear</source>
-        <translation>Bilinear</translation>
-    </message>
-    <message>
-        <source>Bikubisch (normal)</source>
-        <translation>Bicubic (normal)</translation>
-    </message>
-    <message>
-        <source>Bikubisch (schärfer)</source>
-        <translation>Bicubic (sharper)</translation>
-    </message>
-    <message>
-        <source>Bikubisch (weicher)</source>
-        <translation>Bicubic (smoother)</translation>
-    </message>
-    <message>
-        <source>Lanczos3 (Sinc36)</source>
-        <translation>Lanczos3 (Sinc36)</translation>
-    </message>
-    <message>
-        <source>Lanczos4 (Sinc64)</source>
-        <translation>Lanczos4 (Sinc64)</translation>
-    </message>
-    <message>
-        <source>Lanczos8 (Sinc256)</source>
-        <translation>Lanczos8 (Sinc256)</translation>
-    </message>
-    <message>
-        <source>Spline16</source>
-        <translation>Spline16</translation>
-    </message>
-    <message>
-        <source>Spline36</source>
-        <translation>Spline36</translation>
-    </message>
-    <message>
-        <source>Spline64</source>
-        <translation>Spline64</translation>
-    </message>
-    <message>
-        <source>Keine (NN)</source>
-        <translation>None (nearest)</translation>
     </message>
     <message>
         <source>Seitenverhältnis:</source>
@@ -7308,50 +7308,6 @@ Especially helpful for gigapixel panoramas shot as a grid, and for single-row pa
     <message>
         <source>Bikubische Interpolation bietet eine höhere Detailschärfe im Bild</source>
         <translation>Bicubic interpolation gives sharper details</translation>
-    </message>
-    <message>
-        <source>Bilinear</source>
-        <translation>Bilinear</translation>
-    </message>
-    <message>
-        <source>Bikubisch (normal)</source>
-        <translation>Bicubic (normal)</translation>
-    </message>
-    <message>
-        <source>Bikubisch (schärfer)</source>
-        <translation>Bicubic (sharper)</translation>
-    </message>
-    <message>
-        <source>Bikubisch (weicher)</source>
-        <translation>Bicubic (smoother)</translation>
-    </message>
-    <message>
-        <source>Lanczos3 (Sinc36)</source>
-        <translation>Lanczos3 (Sinc36)</translation>
-    </message>
-    <message>
-        <source>Lanczos4 (Sinc64)</source>
-        <translation>Lanczos4 (Sinc64)</translation>
-    </message>
-    <message>
-        <source>Lanczos8 (Sinc256)</source>
-        <translation>Lanczos8 (Sinc256)</translation>
-    </message>
-    <message>
-        <source>Spline16</source>
-        <translation>Spline16</translation>
-    </message>
-    <message>
-        <source>Spline36</source>
-        <translation>Spline36</translation>
-    </message>
-    <message>
-        <source>Spline64</source>
-        <translation>Spline64</translation>
-    </message>
-    <message>
-        <source>Keine (NN)</source>
-        <translation>None (nearest)</translation>
     </message>
     <message>
         <source>Überblenden:</source>

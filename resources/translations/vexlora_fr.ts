@@ -4079,6 +4079,50 @@ Le panorama est ensuite calculé en haute qualité.</translation>
         <source>Drittanbieter-Lizenzinformation...</source>
         <translation>Licences de tiers...</translation>
     </message>
+    <message>
+        <source>Bilinear</source>
+        <translation>Bilinéaire</translation>
+    </message>
+    <message>
+        <source>Bikubisch (normal)</source>
+        <translation>Bicubique (normale)</translation>
+    </message>
+    <message>
+        <source>Bikubisch (schärfer)</source>
+        <translation>Bicubique (plus nette)</translation>
+    </message>
+    <message>
+        <source>Bikubisch (weicher)</source>
+        <translation>Bicubique (plus douce)</translation>
+    </message>
+    <message>
+        <source>Lanczos3 (Sinc36)</source>
+        <translation>Lanczos3 (Sinc36)</translation>
+    </message>
+    <message>
+        <source>Lanczos4 (Sinc64)</source>
+        <translation>Lanczos4 (Sinc64)</translation>
+    </message>
+    <message>
+        <source>Lanczos8 (Sinc256)</source>
+        <translation>Lanczos8 (Sinc256)</translation>
+    </message>
+    <message>
+        <source>Spline16</source>
+        <translation>Spline16</translation>
+    </message>
+    <message>
+        <source>Spline36</source>
+        <translation>Spline36</translation>
+    </message>
+    <message>
+        <source>Spline64</source>
+        <translation>Spline64</translation>
+    </message>
+    <message>
+        <source>Keine (NN)</source>
+        <translation>Aucune (plus proche)</translation>
+    </message>
 </context>
 <context>
     <name>QTranslator</name>
@@ -4244,50 +4288,6 @@ Le panorama est ensuite calculé en haute qualité.</translation>
     <message>
         <source>Bikubische Interpolation bietet eine höhere Detailschärfe im Bild</source>
         <translation>L&apos;interpolation bicubique donne des détails plus nets</translation>
-    </message>
-    <message>
-        <source>Bilinear</source>
-        <translation>Bilinéaire</translation>
-    </message>
-    <message>
-        <source>Bikubisch (normal)</source>
-        <translation>Bicubique (normale)</translation>
-    </message>
-    <message>
-        <source>Bikubisch (schärfer)</source>
-        <translation>Bicubique (plus nette)</translation>
-    </message>
-    <message>
-        <source>Bikubisch (weicher)</source>
-        <translation>Bicubique (plus douce)</translation>
-    </message>
-    <message>
-        <source>Lanczos3 (Sinc36)</source>
-        <translation>Lanczos3 (Sinc36)</translation>
-    </message>
-    <message>
-        <source>Lanczos4 (Sinc64)</source>
-        <translation>Lanczos4 (Sinc64)</translation>
-    </message>
-    <message>
-        <source>Lanczos8 (Sinc256)</source>
-        <translation>Lanczos8 (Sinc256)</translation>
-    </message>
-    <message>
-        <source>Spline16</source>
-        <translation>Spline16</translation>
-    </message>
-    <message>
-        <source>Spline36</source>
-        <translation>Spline36</translation>
-    </message>
-    <message>
-        <source>Spline64</source>
-        <translation>Spline64</translation>
-    </message>
-    <message>
-        <source>Keine (NN)</source>
-        <translation>Aucune (plus proche)</translation>
     </message>
     <message>
         <source>Seitenverhältnis:</source>
@@ -7308,50 +7308,6 @@ Utile surtout pour les panoramas gigapixels pris en grille et les panoramas à u
     <message>
         <source>Bikubische Interpolation bietet eine höhere Detailschärfe im Bild</source>
         <translation>L&apos;interpolation bicubique donne des détails plus nets</translation>
-    </message>
-    <message>
-        <source>Bilinear</source>
-        <translation>Bilinéaire</translation>
-    </message>
-    <message>
-        <source>Bikubisch (normal)</source>
-        <translation>Bicubique (normale)</translation>
-    </message>
-    <message>
-        <source>Bikubisch (schärfer)</source>
-        <translation>Bicubique (plus nette)</translation>
-    </message>
-    <message>
-        <source>Bikubisch (weicher)</source>
-        <translation>Bicubique (plus douce)</translation>
-    </message>
-    <message>
-        <source>Lanczos3 (Sinc36)</source>
-        <translation>Lanczos3 (Sinc36)</translation>
-    </message>
-    <message>
-        <source>Lanczos4 (Sinc64)</source>
-        <translation>Lanczos4 (Sinc64)</translation>
-    </message>
-    <message>
-        <source>Lanczos8 (Sinc256)</source>
-        <translation>Lanczos8 (Sinc256)</translation>
-    </message>
-    <message>
-        <source>Spline16</source>
-        <translation>Spline16</translation>
-    </message>
-    <message>
-        <source>Spline36</source>
-        <translation>Spline36</translation>
-    </message>
-    <message>
-        <source>Spline64</source>
-        <translation>Spline64</translation>
-    </message>
-    <message>
-        <source>Keine (NN)</source>
-        <translation>Aucune (plus proche)</translation>
     </message>
     <message>
         <source>Überblenden:</source>

@@ -83,11 +83,6 @@ constexpr SourceTexts projections[] = {
                                   "für schmale vertikale Panoramen.")},
 };
 
-using Mode = tInterpolationMode;
-constexpr std::array interpolationModes{
-    Mode::bilinear, Mode::bicubicNormal, Mode::bicubicSharper, Mode::bicubicSofter, Mode::sinc36, Mode::sinc64,
-    Mode::sinc256,  Mode::spline16,      Mode::spline36,       Mode::spline64,      Mode::nn};
-
 } // namespace
 
 std::vector<projectionEntry> projectionEntries()
@@ -117,18 +112,6 @@ std::vector<projectionExample> projectionPresets()
          {.type = fisheyeEquidistant, .tilt = -90, .fisheyeFullframe = true, .width = 1000, .height = 1000}},
         {QObject::tr("Vollsphärisches 360°x180°-Panorama"), {.type = spherical, .width = 2000, .height = 1000}},
     };
-}
-
-tInterpolationMode interpolationModeFromIndex(int index)
-{
-    return size_t(index) < interpolationModes.size() ? interpolationModes[index] : Mode::bicubicNormal;
-}
-
-int indexFromInterpolationMode(tInterpolationMode mode)
-{
-    const auto found = std::ranges::find(interpolationModes, mode);
-    return found == interpolationModes.end() ? indexFromInterpolationMode(Mode::bicubicNormal)
-                                             : int(found - interpolationModes.begin());
 }
 
 void validateLastUsedList()

@@ -33,10 +33,6 @@ struct projectionExample {
 
 std::vector<projectionExample> projectionPresets();
 
-// Between the rows of the interpolation box and the modes. What the box lacks counts as normal bicubic.
-vlx::tInterpolationMode interpolationModeFromIndex(int index);
-int indexFromInterpolationMode(vlx::tInterpolationMode mode);
-
 /// Moves the slots in use of the program-wide list to its front.
 void validateLastUsedList();
 /// Puts `settings` at the head of that list, unless it is listed already.

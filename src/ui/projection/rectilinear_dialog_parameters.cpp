@@ -82,15 +82,10 @@ void RectilinearDialog::connectSwitches()
         showProjectionPage();
         refresh();
     });
-    connect(ui_->interpolationBox, qOverload<int>(&QComboBox::currentIndexChanged), this, [this](int index) {
-        settings_.interpolation = interpolationModeFromIndex(index);
+    connect(ui_->interpolationBox, qOverload<int>(&QComboBox::currentIndexChanged), this, [this] {
+        settings_.interpolation = ui_->interpolationBox->mode();
         refresh();
     });
-
-    QFont bold = ui_->interpolationBox->font();
-    bold.setBold(true);
-    ui_->interpolationBox->setItemData(indexFromInterpolationMode(tInterpolationMode::bicubicNormal), bold,
-                                       Qt::FontRole);
 }
 
 void RectilinearDialog::refresh()
@@ -140,7 +135,7 @@ void RectilinearDialog::UpdatePreviewControls()
     showState(ui_->planarValidBox, settings_.validAreaOnly);
     showState(ui_->fisheyeFullframe, settings_.fisheyeFullframe);
     const QSignalBlocker blocker(ui_->interpolationBox);
-    ui_->interpolationBox->setCurrentIndex(indexFromInterpolationMode(settings_.interpolation));
+    ui_->interpolationBox->setMode(settings_.interpolation);
     showOutputSize();
     SetVertLabel();
 }

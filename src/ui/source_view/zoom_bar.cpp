@@ -78,7 +78,7 @@ void ZoomBar::UpdateZoom()
         if (fit)
             step_ = firstStepBelow(*fit);
     }
-    ui_->zoomLabel->setText(formatted(tr("Ansicht: %d%%"), qRound(magnification * 100)).replace("%%", "%"));
+    ui_->zoomLabel->setText(formatted(tr("Ansicht: %d%%"), qRound(magnification * 100)));
     for (vlx::SourceImageView* view : views_)
         view->setScale(1 / magnification);
 }

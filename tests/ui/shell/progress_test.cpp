@@ -88,6 +88,7 @@ TEST(Messages, AreShownAsPlainTextOrPrintedWhenNobodyIsThere)
 TEST(Messages, APlaceholderInAFileNameIsNotFilled)
 {
     EXPECT_EQ(formatted("%ls - %d", std::wstring(L"100%d.jpg"), 3), "100%d.jpg - 3");
+    EXPECT_EQ(formatted("%d%%d %s %%", 5, QString("a%%")), "5%d a%% %");
 }
 
 } // namespace

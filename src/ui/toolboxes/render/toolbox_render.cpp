@@ -25,27 +25,7 @@ using namespace vlx;
 
 namespace {
 
-/// In the order of the interpolation box.
-constexpr tInterpolationMode interpolations[] = {tInterpolationMode::bilinear,
-                                                 tInterpolationMode::bicubicNormal,
-                                                 tInterpolationMode::bicubicSharper,
-                                                 tInterpolationMode::bicubicSofter,
-                                                 tInterpolationMode::sinc36,
-                                                 tInterpolationMode::sinc64,
-                                                 tInterpolationMode::sinc256,
-                                                 tInterpolationMode::spline16,
-                                                 tInterpolationMode::spline36,
-                                                 tInterpolationMode::spline64,
-                                                 tInterpolationMode::nn};
-constexpr int usualInterpolationRow = 1;
-
 enum CompletionRow { colourRow, interpolateRow };
-
-int indexFromInterpolationMode(tInterpolationMode mode)
-{
-    const auto row = std::ranges::find(interpolations, mode);
-    return row != std::end(interpolations) ? int(row - interpolations) : usualInterpolationRow;
-}
 
 bool isImportedHDRPano(const PanoramaBase& engine)
 {
@@ -107,10 +87,6 @@ ToolboxRender::~ToolboxRender() = default;
 
 void ToolboxRender::setUpOptions()
 {
-    QFont recommended = ui_->interpolationBox->font();
-    recommended.setBold(true);
-    ui_->interpolationBox->setItemData(usualInterpolationRow, recommended, Qt::FontRole);
-
     connect(ui_->completionBox, qOverload<int>(&QComboBox::currentIndexChanged), this,
             [this](int row) { ui_->completionColorButton->setEnabled(row == colourRow); });
     onEdit(ui_->completionColorButton, &QPushButton::clicked,
@@ -170,7 +146,7 @@ void ToolboxRender::formUpdate(PanoramaProject* project)
 void ToolboxRender::showOptions(PanoramaBase& engine)
 {
     const _panoconfig& config = engine.options.config;
-    ui_->interpolationBox->setCurrentIndex(indexFromInterpolationMode(config.interpolation));
+    ui_->interpolationBox->setMode(config.interpolation);
 
     // Until a first render has settled the method, the slower one is proposed only up to a size.
     const bool adaptive = engine.isMultiRow() && !engine.status.rendered
@@ -186,7 +162,7 @@ void ToolboxRender::showOptions(PanoramaBase& engine)
 void ToolboxRender::storeOptions(PanoramaBase& engine) const
 {
     _panoconfig& config = engine.options.config;
-    config.interpolation = globalConfig.interpolation = interpolations[ui_->interpolationBox->currentIndex()];
+    config.interpolation = globalConfig.interpolation = ui_->interpolationBox->mode();
     config.adaptiveBlending = ui_->blendMethodBox->currentIndex() == 1 && !engine.importedPano();
 
     const bool coloured = ui_->completionBox->currentIndex() == colourRow;

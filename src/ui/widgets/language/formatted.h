@@ -31,20 +31,21 @@ QString placeholderText(const Value& value, const QRegularExpressionMatch& place
 }
 
 /// Fills the "%ls", "%s", "%d" and "%.2f" of a translated text in order, with texts of any length, whole numbers and
-/// fractions in the user's notation. A translation with too few or too many placeholders does no harm.
+/// fractions in the user's notation; "%%" is a per cent sign. A translation with too few or too many placeholders does
+/// no harm.
 template <class... Values>
 QString formatted(QString pattern, const Values&... values)
 {
-    static const QRegularExpression placeholder(R"(%(ls|s|d|\.(\d)f))");
-    int position = 0;
+    static const QRegularExpression placeholder(R"(%%(*SKIP)(*FAIL)|%(ls|s|d|\.(\d)f))");
+    QString result;
+    const auto literal = [](QString text) { return text.replace("%%", "%"); };
     const auto fill = [&](const auto& value) {
-        const QRegularExpressionMatch match = placeholder.match(pattern, position);
+        const QRegularExpressionMatch match = placeholder.match(pattern);
         if (!match.hasMatch())
             return;
-        const QString text = placeholderText(value, match);
-        pattern.replace(match.capturedStart(), match.capturedLength(), text);
-        position = match.capturedStart() + text.size();
+        result += literal(pattern.left(match.capturedStart())) + placeholderText(value, match);
+        pattern.remove(0, match.capturedEnd());
     };
     (fill(values), ...);
-    return pattern;
+    return result + literal(pattern);
 }
