@@ -534,6 +534,17 @@ Here you can edit the crop that was found automatically.</translation>
     </message>
 </context>
 <context>
+    <name>FocalSettingsDialog</name>
+    <message>
+        <source>Einstellungen</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>Löschen</source>
+        <translation>Delete</translation>
+    </message>
+</context>
+<context>
     <name>GeotaggingDialog</name>
     <message>
         <source>Standort bearbeiten (Geotagging)</source>
@@ -773,6 +784,17 @@ Insbesondere bei Aufnahmen mit Stativ lässt sich mit der Viewpoint-Korrektur ei
         <translation>Viewpoint correction fits images that were not taken exactly from the center of the scene (the nodal point).
 Switch it on for selected images of a panorama only.
 Especially when shooting from a tripod, it fits an extra hand-held nadir (floor) image very well into the panorama.</translation>
+    </message>
+</context>
+<context>
+    <name>InfoDialog</name>
+    <message>
+        <source>In Zwischenablage kopieren</source>
+        <translation>Copy to Clipboard</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -1325,6 +1347,82 @@ Change the brush size with [Alt]+[left mouse button to the left/right].</transla
     </message>
 </context>
 <context>
+    <name>PanoImportDialog</name>
+    <message>
+        <source>Bestehendes Panoramabild importieren</source>
+        <translation>Import Existing Panorama Image</translation>
+    </message>
+    <message>
+        <source>Die folgenden Eingaben sind für die korrekte Darstellung als HTML5-Panorama nötig.
+Wenn das Panorama nur als Bild oder für den Druck weiterverarbeitet werden soll, sind diese Daten nicht von Bedeutung.</source>
+        <translation>The following values are needed for correct display as an HTML5 panorama.
+They do not matter if the panorama is only to be used as an image or for printing.</translation>
+    </message>
+    <message>
+        <source>Panorama-Eigenschaften</source>
+        <translation>Panorama properties</translation>
+    </message>
+    <message>
+        <source>Typ:</source>
+        <translation>Type:</translation>
+    </message>
+    <message>
+        <source>360°-Rundum-Panorama</source>
+        <translation>Full 360° panorama</translation>
+    </message>
+    <message>
+        <source>Weitwinkel-Panorama (nicht-360°)</source>
+        <translation>Wide-angle panorama (not 360°)</translation>
+    </message>
+    <message>
+        <source>Projektion:</source>
+        <translation>Projection:</translation>
+    </message>
+    <message>
+        <source>Zylindrisch</source>
+        <translation>Cylindrical</translation>
+    </message>
+    <message>
+        <source>Sphärisch</source>
+        <translation>Spherical</translation>
+    </message>
+    <message>
+        <source>Horizontaler Bildwinkel (HFOV):</source>
+        <translation>Horizontal field of view (HFOV):</translation>
+    </message>
+    <message>
+        <source>Vertikaler Bildwinkel (VFOV):</source>
+        <translation>Vertical field of view (VFOV):</translation>
+    </message>
+    <message>
+        <source>Bereich vertikales Sichtfeld:</source>
+        <translation>Vertical range:</translation>
+    </message>
+    <message>
+        <source>bis</source>
+        <translation>to</translation>
+    </message>
+    <message>
+        <source>Lage des Horizonts:</source>
+        <translation>Position of the horizon:</translation>
+    </message>
+    <message>
+        <source>Fortfahren mit Horizont begradigen</source>
+        <translation>Continue with Straightening the Horizon</translation>
+    </message>
+    <message>
+        <source>Fortfahren mit Zuschneiden</source>
+        <translation>Continue with Cropping</translation>
+    </message>
+</context>
+<context>
+    <name>PopupOverviewDialog</name>
+    <message>
+        <source>Übersicht</source>
+        <translation>Overview</translation>
+    </message>
+</context>
+<context>
     <name>PrefsDialog</name>
     <message>
         <source>Einstellungen</source>
@@ -1840,12 +1938,12 @@ Die Bezeichnung enthielt möglicherweise ein ungültiges Zeichen.</source>
 Its name may contain an invalid character.</translation>
     </message>
     <message>
-        <source>Einstellungen</source>
-        <translation>Settings</translation>
+        <source>Löschen?</source>
+        <translation>Delete?</translation>
     </message>
     <message>
-        <source>Bezeichnung:</source>
-        <translation>Name:</translation>
+        <source>Möchten Sie &quot;%ls&quot; wirklich löschen?</source>
+        <translation>Do you really want to delete &quot;%ls&quot;?</translation>
     </message>
 </context>
 <context>
@@ -4123,6 +4221,226 @@ The panorama is then rendered in high quality.</translation>
         <source>Keine (NN)</source>
         <translation>None (nearest)</translation>
     </message>
+    <message>
+        <source>%d Bit/Kanal (%s)</source>
+        <translation>%d bits/channel (%s)</translation>
+    </message>
+    <message>
+        <source>Größe (Pixel)</source>
+        <translation>Size (pixels)</translation>
+    </message>
+    <message>
+        <source>%dx%d</source>
+        <translation>%dx%d</translation>
+    </message>
+    <message>
+        <source>Anzahl Pixel</source>
+        <translation>Number of pixels</translation>
+    </message>
+    <message>
+        <source>%.2f Mio</source>
+        <translation>%.2f million</translation>
+    </message>
+    <message>
+        <source>Dateigröße unkomprimiert</source>
+        <translation>Uncompressed file size</translation>
+    </message>
+    <message>
+        <source>%.2f MB</source>
+        <translation>%.2f MB</translation>
+    </message>
+    <message>
+        <source>%.2f kB</source>
+        <translation>%.2f kB</translation>
+    </message>
+    <message>
+        <source>Horizontaler Bildwinkel (HFOV)</source>
+        <translation>Horizontal field of view (HFOV)</translation>
+    </message>
+    <message>
+        <source>Vertikaler Bildwinkel (VFOV)</source>
+        <translation>Vertical field of view (VFOV)</translation>
+    </message>
+    <message>
+        <source>Bereich vertikales Sichtfeld</source>
+        <translation>Vertical range</translation>
+    </message>
+    <message>
+        <source>%.2f bis %.2f°</source>
+        <translation>%.2f to %.2f°</translation>
+    </message>
+    <message>
+        <source>Objektiv-Parameter [a,b,c,d,x,y]</source>
+        <translation>Lens parameters [a,b,c,d,x,y]</translation>
+    </message>
+    <message>
+        <source>Vignettierungsparameter [v1,v2,v3]</source>
+        <translation>Vignetting parameters [v1,v2,v3]</translation>
+    </message>
+    <message>
+        <source>Exposure Fusion</source>
+        <translation>Exposure Fusion</translation>
+    </message>
+    <message>
+        <source>(Belichtungsfusion der Belichtungsreihen, dann Panorama erstellen)</source>
+        <translation>(fuse the brackets, then create the panorama)</translation>
+    </message>
+    <message>
+        <source>Echtes HDR</source>
+        <translation>True HDR</translation>
+    </message>
+    <message>
+        <source>(HDR-Merge der Belichtungsreihen, dann Panorama erstellen)</source>
+        <translation>(merge the brackets to HDR, then create the panorama)</translation>
+    </message>
+    <message>
+        <source>Exposure Fusion aus einzelnen Belichtungen</source>
+        <translation>Exposure Fusion from single exposures</translation>
+    </message>
+    <message>
+        <source>(unterschiedliche Varianten eines Bildes zusammenführen)</source>
+        <translation>(combine different variants of one image)</translation>
+    </message>
+    <message>
+        <source>(jede Belichtung zusammenfügen, dann Belichtungsfusion)</source>
+        <translation>(stitch each exposure, then fuse them)</translation>
+    </message>
+    <message>
+        <source>(jede Belichtung zusammenfügen, dann HDR-Merge)</source>
+        <translation>(stitch each exposure, then merge to HDR)</translation>
+    </message>
+    <message>
+        <source>nicht aktiv</source>
+        <translation>not active</translation>
+    </message>
+    <message>
+        <source>Verwendete Bilder</source>
+        <translation>Images used</translation>
+    </message>
+    <message>
+        <source>HDR-Modus</source>
+        <translation>HDR mode</translation>
+    </message>
+    <message>
+        <source>Input-Farbtiefe</source>
+        <translation>Input color depth</translation>
+    </message>
+    <message>
+        <source>Eigenschaften Panorama</source>
+        <translation>Panorama Properties</translation>
+    </message>
+    <message>
+        <source>Panorama fertiggestellt</source>
+        <translation>Panorama finished</translation>
+    </message>
+    <message>
+        <source>ja</source>
+        <translation>yes</translation>
+    </message>
+    <message>
+        <source>nein</source>
+        <translation>no</translation>
+    </message>
+    <message>
+        <source>Brennweite</source>
+        <translation>Focal Length</translation>
+    </message>
+    <message>
+        <source>Projektion</source>
+        <translation>Projection</translation>
+    </message>
+    <message>
+        <source>Seitenverhältnis</source>
+        <translation>Aspect ratio</translation>
+    </message>
+    <message>
+        <source>Input-Farbprofil</source>
+        <translation>Input color profile</translation>
+    </message>
+    <message>
+        <source>konvertiert in internes HDR-Profil</source>
+        <translation>converted to internal HDR profile</translation>
+    </message>
+    <message>
+        <source>Dateinamen Einzelbilder</source>
+        <translation>Source image files</translation>
+    </message>
+    <message>
+        <source>  Bild %d</source>
+        <translation>  Image %d</translation>
+    </message>
+    <message>
+        <source>Name: </source>
+        <translation>Name: </translation>
+    </message>
+    <message>
+        <source>Bildinformation</source>
+        <translation>Image Information</translation>
+    </message>
+    <message>
+        <source>Dateiname</source>
+        <translation>File name</translation>
+    </message>
+    <message>
+        <source>Dateityp</source>
+        <translation>File type</translation>
+    </message>
+    <message>
+        <source>Bildgröße</source>
+        <translation>Image size</translation>
+    </message>
+    <message>
+        <source>%dx%d Pixel</source>
+        <translation>%dx%d pixels</translation>
+    </message>
+    <message>
+        <source>Farbtiefe</source>
+        <translation>Color depth</translation>
+    </message>
+    <message>
+        <source>Farbprofil</source>
+        <translation>Color profile</translation>
+    </message>
+    <message>
+        <source>Internes HDR-Profil</source>
+        <translation>Internal HDR profile</translation>
+    </message>
+    <message>
+        <source>EXIF Daten</source>
+        <translation>EXIF data</translation>
+    </message>
+    <message>
+        <source>Neue Version %1 Pro verfügbar (installiert ist %2 Pro)</source>
+        <translation>New version %1 Pro available (%2 Pro is installed)</translation>
+    </message>
+    <message>
+        <source>Eine neue Version Vexlora %1 Pro ist verfügbar</source>
+        <translation>A new version, Vexlora %1 Pro, is available</translation>
+    </message>
+    <message>
+        <source>Ein Update auf Vexlora %1 Pro ist verfügbar</source>
+        <translation>An update to Vexlora %1 Pro is available</translation>
+    </message>
+    <message>
+        <source>Zur Download-Seite...</source>
+        <translation>Go to the download page...</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Prüfung auf eine neue Version fehlgeschlagen! Webseite konnte nicht erreicht werden.</source>
+        <translation>The check for a new version failed! The web site could not be reached.</translation>
+    </message>
+    <message>
+        <source>Ihre Version von Vexlora ist auf dem neuesten Stand!</source>
+        <translation>Your version of Vexlora is up to date!</translation>
+    </message>
+    <message>
+        <source>Prüfung auf eine neue Version fehlgeschlagen!</source>
+        <translation>The check for a new version failed!</translation>
+    </message>
 </context>
 <context>
     <name>QTranslator</name>
@@ -4137,6 +4455,165 @@ The panorama is then rendered in high quality.</translation>
     <message>
         <source>languageLocale</source>
         <translation>en_US</translation>
+    </message>
+</context>
+<context>
+    <name>RawSettingsDialog</name>
+    <message>
+        <source>Einstellungen für das Importieren von RAW-Bildern</source>
+        <translation>Settings for Importing RAW Images</translation>
+    </message>
+    <message>
+        <source>Einstellungen:</source>
+        <translation>Settings:</translation>
+    </message>
+    <message>
+        <source>Farbtiefe:</source>
+        <translation>Color depth:</translation>
+    </message>
+    <message>
+        <source>8 Bit/Kanal (integer)</source>
+        <translation>8 bits/channel (integer)</translation>
+    </message>
+    <message>
+        <source>16 Bit/Kanal (integer)</source>
+        <translation>16 bits/channel (integer)</translation>
+    </message>
+    <message>
+        <source>16 Bit/Kanal (float)</source>
+        <translation>16 bits/channel (float)</translation>
+    </message>
+    <message>
+        <source>Farbraum:</source>
+        <translation>Color space:</translation>
+    </message>
+    <message>
+        <source>sRGB</source>
+        <translation>sRGB</translation>
+    </message>
+    <message>
+        <source>kompatibel zu AdobeRGB (1998)</source>
+        <translation>compatible with AdobeRGB (1998)</translation>
+    </message>
+    <message>
+        <source>ProPhoto RGB</source>
+        <translation>ProPhoto RGB</translation>
+    </message>
+    <message>
+        <source>DCI-P3 D65</source>
+        <translation>DCI-P3 D65</translation>
+    </message>
+    <message>
+        <source>Rec. 2020</source>
+        <translation>Rec. 2020</translation>
+    </message>
+    <message>
+        <source>Wide-gamut RGB</source>
+        <translation>Wide-gamut RGB</translation>
+    </message>
+    <message>
+        <source>RAW-Vorverarbeitung</source>
+        <translation>RAW preprocessing</translation>
+    </message>
+    <message>
+        <source>Anwenden auf:</source>
+        <translation>Apply to:</translation>
+    </message>
+    <message>
+        <source>Keine</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>Alle RAW-Bilder</source>
+        <translation>All RAW images</translation>
+    </message>
+    <message>
+        <source>Kamera-Weißabgleich, falls möglich</source>
+        <translation>Camera white balance, if possible</translation>
+    </message>
+    <message>
+        <source>Automatischer Weißabgleich</source>
+        <translation>Automatic white balance</translation>
+    </message>
+    <message>
+        <source>Belichtung:</source>
+        <translation>Exposure:</translation>
+    </message>
+    <message>
+        <source>Lichter rekonstruieren</source>
+        <translation>Reconstruct highlights</translation>
+    </message>
+    <message>
+        <source>Erhält bei der Raw-Entwicklung so weit wie möglich die hellsten Töne im Bild.</source>
+        <translation>Preserves the brightest tones as far as possible during raw development.</translation>
+    </message>
+    <message>
+        <source>(nur für native DNGs)</source>
+        <translation>(native DNGs only)</translation>
+    </message>
+    <message>
+        <source>Vorschau aktualisieren</source>
+        <translation>Update Preview</translation>
+    </message>
+    <message>
+        <source>Zurücksetzen</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>RAW-Parameter</source>
+        <translation>RAW Parameters</translation>
+    </message>
+    <message>
+        <source>DNG-Parameter</source>
+        <translation>DNG Parameters</translation>
+    </message>
+    <message>
+        <source>Möchten Sie die Parameter für den RAW-Import verändern?</source>
+        <translation>Do you want to change the parameters for the RAW import?</translation>
+    </message>
+    <message>
+        <source>Möchten Sie die Parameter für den DNG-Import verändern?</source>
+        <translation>Do you want to change the parameters for the DNG import?</translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Nicht unterstütztes Format in Datei %ls !</source>
+        <translation>Unsupported format in file %ls!</translation>
+    </message>
+    <message>
+        <source>Einstellungen für das Importieren von DNG-Bildern</source>
+        <translation>Settings for Importing DNG Images</translation>
+    </message>
+    <message>
+        <source>DNG-Vorverarbeitung</source>
+        <translation>DNG preprocessing</translation>
+    </message>
+    <message>
+        <source>wie Original</source>
+        <translation>as original</translation>
+    </message>
+    <message>
+        <source>Nur native DNG-Bilder</source>
+        <translation>Native DNG images only</translation>
+    </message>
+    <message>
+        <source>Alle DNG-Bilder</source>
+        <translation>All DNG images</translation>
+    </message>
+    <message>
+        <source> Ansicht: %.2f%%</source>
+        <translation> View: %.2f%%</translation>
     </message>
 </context>
 <context>
@@ -4423,6 +4900,25 @@ The panorama is then rendered in high quality.</translation>
     </message>
 </context>
 <context>
+    <name>RotateDialog</name>
+    <message>
+        <source>Bild drehen</source>
+        <translation>Rotate Image</translation>
+    </message>
+    <message>
+        <source>Winkel:</source>
+        <translation>Angle:</translation>
+    </message>
+    <message>
+        <source>Ränder automatisch beschneiden</source>
+        <translation>Crop borders automatically</translation>
+    </message>
+    <message>
+        <source>Raster einblenden</source>
+        <translation>Show grid</translation>
+    </message>
+</context>
+<context>
     <name>SaveAsImgDlg</name>
     <message>
         <source>Als Bild speichern...</source>
@@ -4664,6 +5160,57 @@ The panorama is then rendered in high quality.</translation>
     <message>
         <source>Keine auswählen</source>
         <translation>Select none</translation>
+    </message>
+</context>
+<context>
+    <name>SizeDialog</name>
+    <message>
+        <source>Panorama skalieren</source>
+        <translation>Scale Panorama</translation>
+    </message>
+    <message>
+        <source>Neue Größe</source>
+        <translation>New size</translation>
+    </message>
+    <message>
+        <source>Breite</source>
+        <translation>Width</translation>
+    </message>
+    <message>
+        <source>x  Höhe</source>
+        <translation>x  Height</translation>
+    </message>
+    <message>
+        <source>Pixel</source>
+        <translation>Pixels</translation>
+    </message>
+    <message>
+        <source>Seitenverhältnis beibehalten</source>
+        <translation>Keep aspect ratio</translation>
+    </message>
+    <message>
+        <source>Reale Abmessungen</source>
+        <translation>Physical size</translation>
+    </message>
+    <message>
+        <source>mm</source>
+        <translation>mm</translation>
+    </message>
+    <message>
+        <source>cm</source>
+        <translation>cm</translation>
+    </message>
+    <message>
+        <source>Zoll</source>
+        <translation>Inches</translation>
+    </message>
+    <message>
+        <source>Bei Auflösung von</source>
+        <translation>At a resolution of</translation>
+    </message>
+    <message>
+        <source>Dpi</source>
+        <translation>dpi</translation>
     </message>
 </context>
 <context>

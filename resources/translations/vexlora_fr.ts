@@ -534,6 +534,17 @@ Vous pouvez modifier ici le recadrage détecté automatiquement.</translation>
     </message>
 </context>
 <context>
+    <name>FocalSettingsDialog</name>
+    <message>
+        <source>Einstellungen</source>
+        <translation>Réglages</translation>
+    </message>
+    <message>
+        <source>Löschen</source>
+        <translation>Supprimer</translation>
+    </message>
+</context>
+<context>
     <name>GeotaggingDialog</name>
     <message>
         <source>Standort bearbeiten (Geotagging)</source>
@@ -773,6 +784,17 @@ Insbesondere bei Aufnahmen mit Stativ lässt sich mit der Viewpoint-Korrektur ei
         <translation>La correction du point de vue ajuste les images qui n&apos;ont pas été prises exactement depuis le centre de la scène (point nodal).
 Ne l&apos;activez que pour certaines images du panorama.
 Sur trépied notamment, elle permet de bien intégrer une image du nadir (sol) prise à main levée.</translation>
+    </message>
+</context>
+<context>
+    <name>InfoDialog</name>
+    <message>
+        <source>In Zwischenablage kopieren</source>
+        <translation>Copier dans le presse-papiers</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -1325,6 +1347,82 @@ Modifiez la taille du pinceau avec [Alt]+[bouton gauche vers la gauche/droite].<
     </message>
 </context>
 <context>
+    <name>PanoImportDialog</name>
+    <message>
+        <source>Bestehendes Panoramabild importieren</source>
+        <translation>Importer un panorama existant</translation>
+    </message>
+    <message>
+        <source>Die folgenden Eingaben sind für die korrekte Darstellung als HTML5-Panorama nötig.
+Wenn das Panorama nur als Bild oder für den Druck weiterverarbeitet werden soll, sind diese Daten nicht von Bedeutung.</source>
+        <translation>Les valeurs suivantes sont nécessaires à l&apos;affichage correct en panorama HTML5.
+Elles sont sans importance si le panorama ne sert que d&apos;image ou à l&apos;impression.</translation>
+    </message>
+    <message>
+        <source>Panorama-Eigenschaften</source>
+        <translation>Propriétés du panorama</translation>
+    </message>
+    <message>
+        <source>Typ:</source>
+        <translation>Type :</translation>
+    </message>
+    <message>
+        <source>360°-Rundum-Panorama</source>
+        <translation>Panorama complet à 360°</translation>
+    </message>
+    <message>
+        <source>Weitwinkel-Panorama (nicht-360°)</source>
+        <translation>Panorama grand angle (pas 360°)</translation>
+    </message>
+    <message>
+        <source>Projektion:</source>
+        <translation>Projection :</translation>
+    </message>
+    <message>
+        <source>Zylindrisch</source>
+        <translation>Cylindrique</translation>
+    </message>
+    <message>
+        <source>Sphärisch</source>
+        <translation>Sphérique</translation>
+    </message>
+    <message>
+        <source>Horizontaler Bildwinkel (HFOV):</source>
+        <translation>Champ horizontal (HFOV) :</translation>
+    </message>
+    <message>
+        <source>Vertikaler Bildwinkel (VFOV):</source>
+        <translation>Champ vertical (VFOV) :</translation>
+    </message>
+    <message>
+        <source>Bereich vertikales Sichtfeld:</source>
+        <translation>Plage verticale :</translation>
+    </message>
+    <message>
+        <source>bis</source>
+        <translation>à</translation>
+    </message>
+    <message>
+        <source>Lage des Horizonts:</source>
+        <translation>Position de l&apos;horizon :</translation>
+    </message>
+    <message>
+        <source>Fortfahren mit Horizont begradigen</source>
+        <translation>Continuer en redressant l&apos;horizon</translation>
+    </message>
+    <message>
+        <source>Fortfahren mit Zuschneiden</source>
+        <translation>Continuer avec le recadrage</translation>
+    </message>
+</context>
+<context>
+    <name>PopupOverviewDialog</name>
+    <message>
+        <source>Übersicht</source>
+        <translation>Vue d&apos;ensemble</translation>
+    </message>
+</context>
+<context>
     <name>PrefsDialog</name>
     <message>
         <source>Einstellungen</source>
@@ -1840,12 +1938,12 @@ Die Bezeichnung enthielt möglicherweise ein ungültiges Zeichen.</source>
 Son nom contient peut-être un caractère non valide.</translation>
     </message>
     <message>
-        <source>Einstellungen</source>
-        <translation>Réglages</translation>
+        <source>Löschen?</source>
+        <translation>Supprimer ?</translation>
     </message>
     <message>
-        <source>Bezeichnung:</source>
-        <translation>Nom :</translation>
+        <source>Möchten Sie &quot;%ls&quot; wirklich löschen?</source>
+        <translation>Voulez-vous vraiment supprimer &quot;%ls&quot; ?</translation>
     </message>
 </context>
 <context>
@@ -4123,6 +4221,226 @@ Le panorama est ensuite calculé en haute qualité.</translation>
         <source>Keine (NN)</source>
         <translation>Aucune (plus proche)</translation>
     </message>
+    <message>
+        <source>%d Bit/Kanal (%s)</source>
+        <translation>%d bits/canal (%s)</translation>
+    </message>
+    <message>
+        <source>Größe (Pixel)</source>
+        <translation>Taille (pixels)</translation>
+    </message>
+    <message>
+        <source>%dx%d</source>
+        <translation>%dx%d</translation>
+    </message>
+    <message>
+        <source>Anzahl Pixel</source>
+        <translation>Nombre de pixels</translation>
+    </message>
+    <message>
+        <source>%.2f Mio</source>
+        <translation>%.2f millions</translation>
+    </message>
+    <message>
+        <source>Dateigröße unkomprimiert</source>
+        <translation>Taille non compressée</translation>
+    </message>
+    <message>
+        <source>%.2f MB</source>
+        <translation>%.2f Mo</translation>
+    </message>
+    <message>
+        <source>%.2f kB</source>
+        <translation>%.2f ko</translation>
+    </message>
+    <message>
+        <source>Horizontaler Bildwinkel (HFOV)</source>
+        <translation>Champ horizontal (HFOV)</translation>
+    </message>
+    <message>
+        <source>Vertikaler Bildwinkel (VFOV)</source>
+        <translation>Champ vertical (VFOV)</translation>
+    </message>
+    <message>
+        <source>Bereich vertikales Sichtfeld</source>
+        <translation>Plage verticale</translation>
+    </message>
+    <message>
+        <source>%.2f bis %.2f°</source>
+        <translation>%.2f à %.2f°</translation>
+    </message>
+    <message>
+        <source>Objektiv-Parameter [a,b,c,d,x,y]</source>
+        <translation>Paramètres de l&apos;objectif [a,b,c,d,x,y]</translation>
+    </message>
+    <message>
+        <source>Vignettierungsparameter [v1,v2,v3]</source>
+        <translation>Paramètres de vignettage [v1,v2,v3]</translation>
+    </message>
+    <message>
+        <source>Exposure Fusion</source>
+        <translation>Fusion d&apos;expositions</translation>
+    </message>
+    <message>
+        <source>(Belichtungsfusion der Belichtungsreihen, dann Panorama erstellen)</source>
+        <translation>(fusionner les séries, puis créer le panorama)</translation>
+    </message>
+    <message>
+        <source>Echtes HDR</source>
+        <translation>HDR véritable</translation>
+    </message>
+    <message>
+        <source>(HDR-Merge der Belichtungsreihen, dann Panorama erstellen)</source>
+        <translation>(fusion HDR des séries, puis créer le panorama)</translation>
+    </message>
+    <message>
+        <source>Exposure Fusion aus einzelnen Belichtungen</source>
+        <translation>Fusion à partir d&apos;expositions uniques</translation>
+    </message>
+    <message>
+        <source>(unterschiedliche Varianten eines Bildes zusammenführen)</source>
+        <translation>(combiner plusieurs variantes d&apos;une image)</translation>
+    </message>
+    <message>
+        <source>(jede Belichtung zusammenfügen, dann Belichtungsfusion)</source>
+        <translation>(assembler chaque exposition, puis les fusionner)</translation>
+    </message>
+    <message>
+        <source>(jede Belichtung zusammenfügen, dann HDR-Merge)</source>
+        <translation>(assembler chaque exposition, puis fusion HDR)</translation>
+    </message>
+    <message>
+        <source>nicht aktiv</source>
+        <translation>inactif</translation>
+    </message>
+    <message>
+        <source>Verwendete Bilder</source>
+        <translation>Images utilisées</translation>
+    </message>
+    <message>
+        <source>HDR-Modus</source>
+        <translation>Mode HDR</translation>
+    </message>
+    <message>
+        <source>Input-Farbtiefe</source>
+        <translation>Profondeur d&apos;entrée</translation>
+    </message>
+    <message>
+        <source>Eigenschaften Panorama</source>
+        <translation>Propriétés du panorama</translation>
+    </message>
+    <message>
+        <source>Panorama fertiggestellt</source>
+        <translation>Panorama terminé</translation>
+    </message>
+    <message>
+        <source>ja</source>
+        <translation>oui</translation>
+    </message>
+    <message>
+        <source>nein</source>
+        <translation>non</translation>
+    </message>
+    <message>
+        <source>Brennweite</source>
+        <translation>Focale</translation>
+    </message>
+    <message>
+        <source>Projektion</source>
+        <translation>Projection</translation>
+    </message>
+    <message>
+        <source>Seitenverhältnis</source>
+        <translation>Proportions</translation>
+    </message>
+    <message>
+        <source>Input-Farbprofil</source>
+        <translation>Profil d&apos;entrée</translation>
+    </message>
+    <message>
+        <source>konvertiert in internes HDR-Profil</source>
+        <translation>converti en profil HDR interne</translation>
+    </message>
+    <message>
+        <source>Dateinamen Einzelbilder</source>
+        <translation>Fichiers des images sources</translation>
+    </message>
+    <message>
+        <source>  Bild %d</source>
+        <translation>  Image %d</translation>
+    </message>
+    <message>
+        <source>Name: </source>
+        <translation>Nom : </translation>
+    </message>
+    <message>
+        <source>Bildinformation</source>
+        <translation>Informations sur l&apos;image</translation>
+    </message>
+    <message>
+        <source>Dateiname</source>
+        <translation>Nom du fichier</translation>
+    </message>
+    <message>
+        <source>Dateityp</source>
+        <translation>Type de fichier</translation>
+    </message>
+    <message>
+        <source>Bildgröße</source>
+        <translation>Taille de l&apos;image</translation>
+    </message>
+    <message>
+        <source>%dx%d Pixel</source>
+        <translation>%dx%d pixels</translation>
+    </message>
+    <message>
+        <source>Farbtiefe</source>
+        <translation>Profondeur de couleur</translation>
+    </message>
+    <message>
+        <source>Farbprofil</source>
+        <translation>Profil de couleur</translation>
+    </message>
+    <message>
+        <source>Internes HDR-Profil</source>
+        <translation>Profil HDR interne</translation>
+    </message>
+    <message>
+        <source>EXIF Daten</source>
+        <translation>Données EXIF</translation>
+    </message>
+    <message>
+        <source>Neue Version %1 Pro verfügbar (installiert ist %2 Pro)</source>
+        <translation>Nouvelle version %1 Pro disponible (%2 Pro est installée)</translation>
+    </message>
+    <message>
+        <source>Eine neue Version Vexlora %1 Pro ist verfügbar</source>
+        <translation>Une nouvelle version, Vexlora %1 Pro, est disponible</translation>
+    </message>
+    <message>
+        <source>Ein Update auf Vexlora %1 Pro ist verfügbar</source>
+        <translation>Une mise à jour vers Vexlora %1 Pro est disponible</translation>
+    </message>
+    <message>
+        <source>Zur Download-Seite...</source>
+        <translation>Vers la page de téléchargement...</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Prüfung auf eine neue Version fehlgeschlagen! Webseite konnte nicht erreicht werden.</source>
+        <translation>La recherche d&apos;une nouvelle version a échoué ! Le site est inaccessible.</translation>
+    </message>
+    <message>
+        <source>Ihre Version von Vexlora ist auf dem neuesten Stand!</source>
+        <translation>Votre version de Vexlora est à jour !</translation>
+    </message>
+    <message>
+        <source>Prüfung auf eine neue Version fehlgeschlagen!</source>
+        <translation>La recherche d&apos;une nouvelle version a échoué !</translation>
+    </message>
 </context>
 <context>
     <name>QTranslator</name>
@@ -4137,6 +4455,165 @@ Le panorama est ensuite calculé en haute qualité.</translation>
     <message>
         <source>languageLocale</source>
         <translation>fr_FR</translation>
+    </message>
+</context>
+<context>
+    <name>RawSettingsDialog</name>
+    <message>
+        <source>Einstellungen für das Importieren von RAW-Bildern</source>
+        <translation>Réglages d&apos;importation des images RAW</translation>
+    </message>
+    <message>
+        <source>Einstellungen:</source>
+        <translation>Réglages :</translation>
+    </message>
+    <message>
+        <source>Farbtiefe:</source>
+        <translation>Profondeur :</translation>
+    </message>
+    <message>
+        <source>8 Bit/Kanal (integer)</source>
+        <translation>8 bits/canal (entier)</translation>
+    </message>
+    <message>
+        <source>16 Bit/Kanal (integer)</source>
+        <translation>16 bits/canal (entier)</translation>
+    </message>
+    <message>
+        <source>16 Bit/Kanal (float)</source>
+        <translation>16 bits/canal (flottant)</translation>
+    </message>
+    <message>
+        <source>Farbraum:</source>
+        <translation>Espace colorimétrique :</translation>
+    </message>
+    <message>
+        <source>sRGB</source>
+        <translation>sRGB</translation>
+    </message>
+    <message>
+        <source>kompatibel zu AdobeRGB (1998)</source>
+        <translation>compatible AdobeRGB (1998)</translation>
+    </message>
+    <message>
+        <source>ProPhoto RGB</source>
+        <translation>ProPhoto RGB</translation>
+    </message>
+    <message>
+        <source>DCI-P3 D65</source>
+        <translation>DCI-P3 D65</translation>
+    </message>
+    <message>
+        <source>Rec. 2020</source>
+        <translation>Rec. 2020</translation>
+    </message>
+    <message>
+        <source>Wide-gamut RGB</source>
+        <translation>RVB à large gamut</translation>
+    </message>
+    <message>
+        <source>RAW-Vorverarbeitung</source>
+        <translation>Prétraitement RAW</translation>
+    </message>
+    <message>
+        <source>Anwenden auf:</source>
+        <translation>Appliquer à :</translation>
+    </message>
+    <message>
+        <source>Keine</source>
+        <translation>Aucune</translation>
+    </message>
+    <message>
+        <source>Alle RAW-Bilder</source>
+        <translation>Toutes les images RAW</translation>
+    </message>
+    <message>
+        <source>Kamera-Weißabgleich, falls möglich</source>
+        <translation>Balance des blancs de l&apos;appareil, si possible</translation>
+    </message>
+    <message>
+        <source>Automatischer Weißabgleich</source>
+        <translation>Balance des blancs automatique</translation>
+    </message>
+    <message>
+        <source>Belichtung:</source>
+        <translation>Exposition :</translation>
+    </message>
+    <message>
+        <source>Lichter rekonstruieren</source>
+        <translation>Reconstruire les hautes lumières</translation>
+    </message>
+    <message>
+        <source>Erhält bei der Raw-Entwicklung so weit wie möglich die hellsten Töne im Bild.</source>
+        <translation>Préserve autant que possible les tons les plus clairs lors du développement.</translation>
+    </message>
+    <message>
+        <source>(nur für native DNGs)</source>
+        <translation>(DNG natifs uniquement)</translation>
+    </message>
+    <message>
+        <source>Vorschau aktualisieren</source>
+        <translation>Actualiser l&apos;aperçu</translation>
+    </message>
+    <message>
+        <source>Zurücksetzen</source>
+        <translation>Réinitialiser</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>RAW-Parameter</source>
+        <translation>Paramètres RAW</translation>
+    </message>
+    <message>
+        <source>DNG-Parameter</source>
+        <translation>Paramètres DNG</translation>
+    </message>
+    <message>
+        <source>Möchten Sie die Parameter für den RAW-Import verändern?</source>
+        <translation>Voulez-vous modifier les paramètres d&apos;importation RAW ?</translation>
+    </message>
+    <message>
+        <source>Möchten Sie die Parameter für den DNG-Import verändern?</source>
+        <translation>Voulez-vous modifier les paramètres d&apos;importation DNG ?</translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>Nicht unterstütztes Format in Datei %ls !</source>
+        <translation>Format non pris en charge dans le fichier %ls !</translation>
+    </message>
+    <message>
+        <source>Einstellungen für das Importieren von DNG-Bildern</source>
+        <translation>Réglages d&apos;importation des images DNG</translation>
+    </message>
+    <message>
+        <source>DNG-Vorverarbeitung</source>
+        <translation>Prétraitement DNG</translation>
+    </message>
+    <message>
+        <source>wie Original</source>
+        <translation>comme l&apos;original</translation>
+    </message>
+    <message>
+        <source>Nur native DNG-Bilder</source>
+        <translation>Images DNG natives uniquement</translation>
+    </message>
+    <message>
+        <source>Alle DNG-Bilder</source>
+        <translation>Toutes les images DNG</translation>
+    </message>
+    <message>
+        <source> Ansicht: %.2f%%</source>
+        <translation> Vue : %.2f%%</translation>
     </message>
 </context>
 <context>
@@ -4423,6 +4900,25 @@ Le panorama est ensuite calculé en haute qualité.</translation>
     </message>
 </context>
 <context>
+    <name>RotateDialog</name>
+    <message>
+        <source>Bild drehen</source>
+        <translation>Faire pivoter l&apos;image</translation>
+    </message>
+    <message>
+        <source>Winkel:</source>
+        <translation>Angle :</translation>
+    </message>
+    <message>
+        <source>Ränder automatisch beschneiden</source>
+        <translation>Rogner les bords automatiquement</translation>
+    </message>
+    <message>
+        <source>Raster einblenden</source>
+        <translation>Afficher la grille</translation>
+    </message>
+</context>
+<context>
     <name>SaveAsImgDlg</name>
     <message>
         <source>Als Bild speichern...</source>
@@ -4664,6 +5160,57 @@ Le panorama est ensuite calculé en haute qualité.</translation>
     <message>
         <source>Keine auswählen</source>
         <translation>Ne rien sélectionner</translation>
+    </message>
+</context>
+<context>
+    <name>SizeDialog</name>
+    <message>
+        <source>Panorama skalieren</source>
+        <translation>Redimensionner le panorama</translation>
+    </message>
+    <message>
+        <source>Neue Größe</source>
+        <translation>Nouvelle taille</translation>
+    </message>
+    <message>
+        <source>Breite</source>
+        <translation>Largeur</translation>
+    </message>
+    <message>
+        <source>x  Höhe</source>
+        <translation>x  Hauteur</translation>
+    </message>
+    <message>
+        <source>Pixel</source>
+        <translation>Pixels</translation>
+    </message>
+    <message>
+        <source>Seitenverhältnis beibehalten</source>
+        <translation>Conserver les proportions</translation>
+    </message>
+    <message>
+        <source>Reale Abmessungen</source>
+        <translation>Dimensions réelles</translation>
+    </message>
+    <message>
+        <source>mm</source>
+        <translation>mm</translation>
+    </message>
+    <message>
+        <source>cm</source>
+        <translation>cm</translation>
+    </message>
+    <message>
+        <source>Zoll</source>
+        <translation>Pouces</translation>
+    </message>
+    <message>
+        <source>Bei Auflösung von</source>
+        <translation>À une résolution de</translation>
+    </message>
+    <message>
+        <source>Dpi</source>
+        <translation>ppp</translation>
     </message>
 </context>
 <context>

@@ -4,6 +4,7 @@
 #include "fuzz/readers.h"
 #include "model/engine/panorama_base.h"
 #include "model/project/panorama_project.h"
+#include "ui/dialogs/update_documents.h"
 #include "ui/lenses/lens_database.h"
 #include "ui/toolboxes/focal/focal_preset.h"
 #include "ui/toolboxes/presets/preset_file.h"
@@ -74,6 +75,20 @@ void readCurves(const std::wstring& path)
     }
 }
 
+std::vector<Bytes> updateReplies(const test::ScratchFolder&)
+{
+    return {bytesOf("<vexloraVersion major='4' minor='2' revision='7' url='http://example.org/changes'/>"),
+            bytesOf("<vexloraChanges><de>Neu</de><en><b>Faster</b> blending</en></vexloraChanges>")};
+}
+
+void readUpdateReply(const std::wstring& path)
+{
+    const Bytes bytes = readFile(path).value();
+    const QByteArray xml(reinterpret_cast<const char*>(bytes.data()), int(bytes.size()));
+    parseVersionXML(xml);
+    parseChangesXML(xml, "en");
+}
+
 } // namespace
 
 std::vector<Reader> settingsReaders()
@@ -81,7 +96,8 @@ std::vector<Reader> settingsReaders()
     return {{"cameras", "camdb.dat", cameraLists, readCameras},
             {"lenses", "lenses", lensLists, readLenses},
             {"preset", "a.iniq", presets, readPreset},
-            {"curves", "a.pcv", curves, readCurves}};
+            {"curves", "a.pcv", curves, readCurves},
+            {"update", "update.xml", updateReplies, readUpdateReply}};
 }
 
 } // namespace vlx::fuzz

@@ -1,6 +1,7 @@
 #include "ui/file_dialogs/open_dialog.h"
 
 #include "core/text/file_names.h"
+#include "ui/dialogs/raw_settings_dialog.h"
 #include "ui/shell/main_window.h"
 
 #include <QShowEvent>
@@ -67,7 +68,10 @@ IOpenDialog::IOpenDialog() : OpenFileChooser(QObject::tr("Bilder importieren..."
 
 bool IOpenDialog::Execute()
 {
-    return chooseFiles();
+    if (!chooseFiles())
+        return false;
+    RawSettingsDialog::checkRaw(DavoRado, files_.first().toStdWString());
+    return true;
 }
 
 std::wstring IOpenDialog::GetFileNames(std::vector<std::wstring>& list) const

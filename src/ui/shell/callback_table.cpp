@@ -2,6 +2,7 @@
 
 #include "formats/host/image_formats.h"
 #include "photo/options/global_config.h"
+#include "ui/dialogs/pano_import_dialog.h"
 #include "ui/shell/main_window.h"
 #include "ui/shell/messages.h"
 #include "ui/shell/pano_scroll_canvas.h"
@@ -39,6 +40,12 @@ auto formatId(int ImageFormats::*format)
     return [format] { return Formats ? Formats->*format : kNoFormat; };
 }
 
+void updateImportDialog()
+{
+    if (PanoImportDialog* dialog = PanoImportDialog::current())
+        dialog->FormUpdate();
+}
+
 _MessageProcs messageProcs()
 {
     return {
@@ -51,7 +58,7 @@ _MessageProcs messageProcs()
         .updateControls = forwardTo(DavoRado, &VexloraQT::UpdateControls),
         .updateThumbnail = [] { ShellEvent::send(ShellEvent::panoramaChanged); },
         .updateTitle = forwardTo(DavoRado, &VexloraQT::UpdateActiveWinTitle),
-        .horzImportEditUpdate = [] {},
+        .horzImportEditUpdate = updateImportDialog,
         .messageBoxError =
             [](const std::wstring& text, const std::wstring& title) {
                 Messages::critical(nullptr, QString::fromStdWString(title), QString::fromStdWString(text));
@@ -115,6 +122,8 @@ void serveDialogs(_PanoramaInterface& table)
     table.toolboxUpdate = forwardTo(Toolbox, &ToolboxDialog::FormUpdate);
     table.toolboxVisible = forwardTo(Toolbox, &QWidget::isVisible);
     table.toolboxSetOverlap = forwardTo(Toolbox, &ToolboxDialog::SetOverlap);
+    table.panoImportVisible = [] { return PanoImportDialog::current() != nullptr; };
+    table.panoImportUpdate = updateImportDialog;
     table.showHDRSelection = [] { return int(HdrModeDialog::ask(DavoRado)); };
     table.getHotspotBitmapFilename = VexloraQT::getHotspotBitmapFilename;
     table.getOverlayBitmapFilename = VexloraQT::getOverlayBitmapFilename;

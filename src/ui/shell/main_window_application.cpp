@@ -2,11 +2,14 @@
 #include "ui/batch/batch_render_dialog.h"
 #include "ui/dialogs/about_dialog.h"
 #include "ui/dialogs/location_dialog.h"
+#include "ui/dialogs/popup_overview_dialog.h"
+#include "ui/dialogs/update_check.h"
 #include "ui/preferences/prefs_dialog.h"
 #include "ui/shell/folders.h"
 #include "ui/shell/main_window.h"
 #include "ui/shell/mdi_area.h"
 #include "ui/shell/messages.h"
+#include "ui/shell/pano_preview_thumb.h"
 #include "ui/shell/project_window.h"
 #include "ui/shell/shell_events.h"
 #include "ui_main_window.h"
@@ -29,6 +32,7 @@ void VexloraQT::connectApplicationCommands()
     };
 
     onTrigger(ui_->actionPreferences, [this] { showPrefsDlg(/*tempPage=*/false); });
+    onTrigger(ui_->actionCheckForUpdates, [this] { checkForUpdates(this, UpdateCheck::requested); });
     onTrigger(ui_->actionAbout, [this] { showAboutDialog(this); });
     // The viewer export asks for this from within its own modal dialog.
     onTrigger(ui_->actionGeotag, [this] {
@@ -39,6 +43,10 @@ void VexloraQT::connectApplicationCommands()
         QWidget* modal = QApplication::activeModalWidget();
         if (LocationDialog dialog(modal ? modal : this, location); dialog.exec() == QDialog::Accepted)
             location = dialog.location();
+    });
+    connect(thumbnail, &PanoPreviewThumb::popupRequested, this, [this] {
+        if (const MDIChildWin* window = activeProject(); window && !window->panorama()->images.empty())
+            new PopupOverviewDialog(*window);
     });
     onTrigger(ui_->actionBatchRenderer, [this] { showBatchRenderer({}); });
     onTrigger(ui_->actionOpenManual, [] { openDocument(QObject::tr("Vexlora Handbuch.pdf")); });
@@ -81,4 +89,8 @@ void VexloraQT::showBatchRenderer(const std::wstring& projectPath)
         batch->addProject(projectPath, /*select=*/true);
 }
 
-void VexloraQT::checkForUpdatesSilently() {}
+void VexloraQT::checkForUpdatesSilently()
+{
+    if (vlx::globalConfig.autoUpdateCheck && !Messages::unattended)
+        checkForUpdates(this, UpdateCheck::automatic);
+}

@@ -1,4 +1,5 @@
 #include "model/engine/panorama_base.h"
+#include "ui/dialogs/pano_import_dialog.h"
 #include "ui/shell/command_switches.h"
 #include "ui/shell/main_window.h"
 #include "ui/shell/mdi_area.h"
@@ -77,6 +78,8 @@ void VexloraQT::followActiveWindow(MDIChildWin* window)
     if (window == previous)
         return;
     lastActiveChild_ = window;
+    if (PanoImportDialog* import = PanoImportDialog::current())
+        import->abandon();
 
     if (previous && mdiArea->projectWindows().contains(previous) && Toolbox->isVisible()) {
         mdiArea->setActiveSubWindow(previous);

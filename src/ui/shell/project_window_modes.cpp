@@ -136,7 +136,8 @@ void MDIChildWin::setFlatEditMode(tPanoEditMode mode)
         return invalidateInfoPanel();
     default:
         showInfoPanel(false);
-        showTool(mode);
+        if (mode != tPanoEditMode::focalLength || !panorama()->importedPano())
+            showTool(mode);
     }
 
     if (mode == tPanoEditMode::exposure)

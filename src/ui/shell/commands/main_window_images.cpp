@@ -2,12 +2,18 @@
 
 #include "model/multi_row/panorama_multi_row.h"
 #include "model/project/editor_helper.h"
+#include "photo/resample/image_scale.h"
+#include "ui/dialogs/display_picture.h"
+#include "ui/dialogs/info_dialog.h"
+#include "ui/dialogs/rotate_dialog.h"
+#include "ui/image_manager/image_manager.h"
 #include "ui/shell/commands/command_steps.h"
 #include "ui/shell/main_window.h"
 
 #include <QAction>
 #include <QFileInfo>
 #include <QProcess>
+#include <QtMath>
 
 using namespace vlx;
 
@@ -70,14 +76,55 @@ void rotate(MDIChildWin* window, int degrees)
     refreshViews(window);
 }
 
+void dropMask(InputImage* image)
+{
+    if (image && image->mask.get()) {
+        image->workImage->clearMask();
+        image->mask.clear();
+    }
+}
+
+void rotateFreely(MDIChildWin* window)
+{
+    InputImage* image = currentImage(window);
+    if (!image)
+        return;
+    RotateDialog dialog(DavoRado, displayPicture(*image->workImage, *window->panorama()->colorManagement));
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    {
+        const WaitCursor waitCursor;
+        const ProgressScope progress;
+        dropMask(image);
+        const double angle = qDegreesToRadians(dialog.Degree());
+        if (tImageScale::rotate(image->workImage.get(), dialog.crops(), angle, arb_rot_progress)) {
+            if (image->thumbnailImage)
+                tImageScale::rotate(image->thumbnailImage.get(), dialog.crops(), angle);
+            image->history.addRotate(dialog.crops(), angle);
+        }
+    }
+    window->panorama()->status.modified = true;
+    window->panorama()->SizeUpdate();
+    window->updateImgManagerImage(window->edit()->currentIndex());
+    refreshViews(window);
+}
+
+/// Of the image with this index or, for a negative one, of the panorama once there is one, else of the current image.
+void showProperties(MDIChildWin* window, int index = -1)
+{
+    const PanoramaBase& panorama = *window->panorama();
+    if (index < 0 && window->processingStep() >= ProcessingStep::blended)
+        showPanoInfoDialog(DavoRado, panorama);
+    else if (const InputImage* image =
+                 index >= 0 && index < panorama.images.size() ? panorama.images[index] : currentImage(window))
+        showPicInfoDialog(DavoRado, *image, panorama);
+}
+
 void cropImage(MDIChildWin* window)
 {
     if (window->processingStep() > ProcessingStep::imagesLoaded)
         return;
-    if (InputImage* image = currentImage(window); image && image->mask.get()) {
-        image->workImage->clearMask();
-        image->mask.clear();
-    }
+    dropMask(currentImage(window));
     openTool(window, tPanoEditMode::imageCrop, window->edit()->currentIndex());
 }
 
@@ -118,6 +165,12 @@ void VexloraQT::connectImageCommands()
     onProject("actionRotate90", [](MDIChildWin* window) { rotate(window, 90); });
     onProject("actionRotate180", [](MDIChildWin* window) { rotate(window, 180); });
     onProject("actionRotate270", [](MDIChildWin* window) { rotate(window, 270); });
+    onProject("actionRotateArb", rotateFreely);
+    onProject("actionImageProperties", [](MDIChildWin* window) {
+        showProperties(window, window->imageManager() ? window->imageManager()->getFocus() : -1);
+    });
+    for (const char* name : {"actionImgPanoInfo", "actionPanoProps"})
+        onProject(name, [](MDIChildWin* window) { showProperties(window); });
     onProject("actionImageCrop", cropImage);
     onProject("actionRestoreOriginals", restoreOriginals);
     onProject("actionOpenContainingFolder", openContainingFolder);

@@ -4,6 +4,7 @@
 #include "model/multi_row/panorama_multi_row.h"
 #include "model/project/editor_helper.h"
 #include "model/single_row/panorama_single_row.h"
+#include "ui/dialogs/pano_import_dialog.h"
 #include "ui/file_dialogs/open_dialog.h"
 #include "ui/preview/preview_renderer.h"
 #include "ui/shell/commands/command_steps.h"
@@ -144,7 +145,11 @@ void VexloraQT::importPanoImage(bool fromChooser)
     UpdateControls();
     refreshViews(window);
     if (extentKnown)
-        on_actionRender_triggered();
+        return on_actionRender_triggered();
+
+    // This mode lets the user drag the horizon; the import dialog stands in for its tool page.
+    window->enterEditMode(tPanoEditMode::focalLength, 0);
+    (new PanoImportDialog(window))->show();
 }
 
 void VexloraQT::on_actionReplaceImages_triggered()

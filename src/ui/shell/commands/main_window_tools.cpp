@@ -4,6 +4,8 @@
 #include "model/multi_row/panorama_multi_row.h"
 #include "model/project/editor_helper.h"
 #include "model/project/panorama_project.h"
+#include "photo/options/global_config.h"
+#include "ui/dialogs/size_dialog.h"
 #include "ui/effects/filter_host.h"
 #include "ui/image_manager/image_manager.h"
 #include "ui/shell/commands/command_steps.h"
@@ -80,6 +82,25 @@ void insertGraphics(MDIChildWin* window)
         openTool(window, tPanoEditMode::graphics, -1);
 }
 
+void scalePanorama(MDIChildWin* window)
+{
+    PanoramaBase& panorama = *window->panorama();
+    if (!panorama.renderedImage)
+        return;
+    double& resolution =
+        panorama.images.empty() ? panorama.metadata.resolution : panorama.images[0]->metadata.resolution;
+    SizeDialog dialog(DavoRado, {panorama.renderedImage->width(), panorama.renderedImage->height()}, int(resolution));
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    {
+        const WaitCursor waitCursor;
+        const ProgressScope progress;
+        panorama.resizePanorama(dialog.Width(), dialog.Height(), tInterpolationMode::bicubicNormal);
+    }
+    panorama.metadata.resolution = resolution = globalConfig.defaultDPI = dialog.dpi();
+    refreshViews(window);
+}
+
 void resetPanorama(MDIChildWin* window)
 {
     if (window->processingStep() < ProcessingStep::started ||
@@ -120,6 +141,7 @@ void VexloraQT::connectToolCommands()
             openTool(window, tPanoEditMode::postProcessing, 0, MDIChildWin::UpdateLevel::result);
         });
     onProject("actionHotspots", [](MDIChildWin* window) { openTool(window, tPanoEditMode::hotspots, 0); });
+    onProject("actionScalePano", scalePanorama);
     onProject("actionResetPano", resetPanorama);
 }
 

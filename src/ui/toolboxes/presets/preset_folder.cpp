@@ -2,9 +2,11 @@
 
 #include "ui/shell/folders.h"
 #include "ui/shell/messages.h"
+#include "ui/widgets/appearance/tool_window.h"
+#include "ui/widgets/language/formatted.h"
+#include "ui_preset_list.h"
 
 #include <QDir>
-#include <QInputDialog>
 
 namespace {
 
@@ -19,7 +21,12 @@ QString PresetFolder::path() const
 
 QString PresetFolder::fileOf(QString name) const
 {
-    return path() + '/' + name.replace('\\', '_').replace('/', '_') + presetEnding;
+    name.replace('\\', '_').replace('/', '_');
+    // A preset that was copied here may have its ending in capitals.
+    for (const QString& file : QDir(path()).entryList({'*' + presetEnding}, QDir::Files | QDir::Hidden))
+        if (file.chopped(presetEnding.size()) == name)
+            return path() + '/' + file;
+    return path() + '/' + name + presetEnding;
 }
 
 QStringList PresetFolder::names() const
@@ -72,12 +79,31 @@ void PresetFolder::saveAsking(QWidget* parent, const QString& name, const std::f
 
 std::optional<QString> PresetFolder::choose(QWidget* parent) const
 {
-    QInputDialog list(parent);
-    list.setWindowTitle(tr("Einstellungen"));
-    list.setLabelText(tr("Bezeichnung:"));
-    list.setOption(QInputDialog::UseListViewForComboBoxItems);
-    list.setComboBoxItems(names());
-    if (list.exec() != QDialog::Accepted || list.textValue().isEmpty())
-        return std::nullopt;
-    return list.textValue();
+    QDialog dialog(parent, toolWindowFlags);
+    Ui_FocalSettingsDialog ui;
+    ui.setupUi(&dialog);
+
+    const auto updateButtons = [&] {
+        ui.deleteButton->setEnabled(ui.settings->currentItem());
+        ui.buttonBox->button(QDialogButtonBox::Ok)->setEnabled(ui.settings->currentItem());
+    };
+    const auto updateList = [&] {
+        ui.settings->clear();
+        ui.settings->addItems(names());
+        ui.buttonBox->button(QDialogButtonBox::Cancel)->setFocus(); // a focused list would make a row current
+        updateButtons();
+    };
+    QObject::connect(ui.settings, &QListWidget::currentRowChanged, ui.deleteButton, updateButtons);
+    QObject::connect(ui.settings, &QListWidget::doubleClicked, &dialog, &QDialog::accept);
+    QObject::connect(ui.deleteButton, &QPushButton::clicked, &dialog, [&] {
+        const QString name = ui.settings->currentItem()->text();
+        if (!Messages::confirm(&dialog, tr("Löschen?"), formatted(tr("Möchten Sie \"%ls\" wirklich löschen?"), name)))
+            return;
+        QFile::remove(fileOf(name));
+        updateList();
+    });
+    updateList();
+    const bool chosen = dialog.exec() == QDialog::Accepted && ui.settings->currentItem();
+    ui.settings->disconnect(ui.deleteButton);
+    return chosen ? std::optional(ui.settings->currentItem()->text()) : std::nullopt;
 }

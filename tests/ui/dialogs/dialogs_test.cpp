@@ -1,0 +1,120 @@
+#include "model/engine/panorama_base.h"
+#include "support/main_window.h"
+#include "support/modal.h"
+#include "ui/dialogs/pano_import_dialog.h"
+#include "ui/dialogs/rotate_dialog.h"
+#include "ui/dialogs/size_dialog.h"
+#include "ui/shell/settings_file.h"
+
+#include <QAbstractButton>
+#include <QClipboard>
+#include <QFileDialog>
+#include <QLabel>
+#include <QMessageBox>
+#include <QSpinBox>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTextBrowser>
+
+using namespace vlx;
+using namespace vlx::test;
+
+TEST(SizeDialog, KeepsTheRatioWithinTheLargestSize)
+{
+    SizeDialog dialog(nullptr, {40'000, 80'000}, 300);
+    control<QSpinBox>(dialog, "prozXEdit").setValue(1000);
+    EXPECT_EQ(QSize(dialog.Width(), dialog.Height()), QSize(150'000, 300'000));
+}
+
+TEST(RotateDialog, TurnsClockwiseAndOffersNoUselessCrop)
+{
+    QImage square(100, 100, QImage::Format_RGB32);
+    square.fill(Qt::blue);
+    square.setPixelColor(10, 10, Qt::red);
+    RotateDialog dialog(nullptr, square);
+    control<QDoubleSpinBox>(dialog, "degEdit").setValue(90);
+    EXPECT_EQ(control<QLabel>(dialog, "preview").pixmap(Qt::ReturnByValue).toImage().pixelColor(239, 140), Qt::red);
+    EXPECT_TRUE(control<QWidget>(dialog, "cropBox").isEnabled());
+    control<QDoubleSpinBox>(dialog, "degEdit").setValue(45);
+    EXPECT_FALSE(control<QWidget>(dialog, "cropBox").isEnabled());
+}
+
+TEST(Dialogs, AScaledPanoramaListsItsNewSize)
+{
+    MainWindow window;
+    window.advanceTo(ProcessingStep::rendered);
+    const NextModal<SizeDialog> scaler([](SizeDialog& dialog) {
+        control<QSpinBox>(dialog, "pixelXEdit").setValue(200);
+        dialog.accept();
+    });
+    window.trigger("actionScalePano");
+    const NextModal<QDialog> reader([](QDialog& dialog) {
+        control<QAbstractButton>(dialog, "ClipboardButton").click();
+        dialog.accept();
+    });
+    window.trigger("actionPanoProps");
+    EXPECT_TRUE(QApplication::clipboard()->text().contains("Größe (Pixel): 200x"));
+}
+
+TEST(PanoImportDialog, GuessesTheExtentAndLeadsOnToTheChosenTool)
+{
+    for (const bool sphere : {true, false}) {
+        MainWindow window;
+        QImage picture(400, sphere ? 200 : 100, QImage::Format_RGB32);
+        picture.fill(Qt::darkGreen);
+        const QString path = window.folder.qfile("pano.png");
+        ASSERT_TRUE(picture.save(path));
+        const NextModal<QFileDialog> chooser([&](QFileDialog& dialog) {
+            if (QWidget* focused = dialog.focusWidget())
+                focused->clearFocus();
+            dialog.selectFile(path);
+            static_cast<QDialog&>(dialog).accept();
+        });
+        window.trigger("actionImportPanoImage");
+
+        PanoImportDialog* dialog = PanoImportDialog::current();
+        ASSERT_TRUE(dialog);
+        EXPECT_DOUBLE_EQ(control<QDoubleSpinBox>(*dialog, "maxTiltEdit").value(), sphere ? 90 : 21.44);
+        control<QSpinBox>(*dialog, "horizonEdit").setValue(80);
+        EXPECT_DOUBLE_EQ(window.project().panorama()->options.config.horizon, 0.2);
+        control<QAbstractButton>(*dialog, sphere ? "closeButton" : "horizonButton").click();
+        EXPECT_EQ(window.project().editMode(), sphere ? tPanoEditMode::finish : tPanoEditMode::horizon);
+    }
+}
+
+TEST(UpdateCheck, ShowsTheChangesOfASoundReplyOnly)
+{
+    MainWindow window;
+    QTcpServer server;
+    ASSERT_TRUE(server.listen(QHostAddress::LocalHost));
+    const QString site = "http://127.0.0.1:" + QString::number(server.serverPort());
+    iniWriteString(L"Web", L"MainSite", site.toStdWString(), settingsFile());
+    QByteArray status = "200 OK";
+    QObject::connect(&server, &QTcpServer::newConnection, [&] {
+        QTcpSocket* socket = server.nextPendingConnection();
+        QObject::connect(socket, &QTcpSocket::readyRead, [&, socket] {
+            const QByteArray body =
+                socket->readAll().startsWith("GET /vexlo_update.xml?version=4.2.6 ")
+                    ? "<vexloraVersion major='4' minor='2' revision='7' url='" + site.toUtf8() + "/changes'/>"
+                    : QByteArray(
+                          "<vexloraChanges><en>Faster blending</en><de>Viel <b>schneller</b></de></vexloraChanges>");
+            socket->write("HTTP/1.0 " + status + "\r\n\r\n" + body);
+            socket->disconnectFromHost();
+        });
+    });
+
+    const NextModal<QDialog> reader([](QDialog& dialog) {
+        const auto* changes = dialog.findChild<QTextBrowser*>();
+        EXPECT_EQ(changes ? changes->toPlainText() : "", "Viel schneller");
+        dialog.reject();
+    });
+    window.trigger("actionCheckForUpdates");
+
+    status = "500 Error";
+    const NextModal<QDialog> disappointed([](QDialog& dialog) {
+        EXPECT_TRUE(qobject_cast<QMessageBox*>(&dialog));
+        dialog.close();
+    });
+    window.trigger("actionCheckForUpdates");
+    EXPECT_TRUE(window->isEnabled());
+}
