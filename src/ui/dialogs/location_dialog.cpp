@@ -10,6 +10,7 @@ LocationDialog::LocationDialog(QWidget* parent, const LocationInformation& locat
     : QDialog(parent, toolWindowFlags), ui_(std::make_unique<Ui_GeotaggingDialog>()), location_(location)
 {
     ui_->setupUi(this);
+    resize(width(), heightForWidth(width())); // the banner wraps
     formUpdate();
 
     const auto bind = [this](QLineEdit* edit, auto set, const QString& complaint) {

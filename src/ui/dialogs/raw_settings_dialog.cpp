@@ -228,7 +228,7 @@ void RawSettingsDialog::stepZoom(bool in)
 void RawSettingsDialog::setZoom(double zoom)
 {
     ui_->preview->setTransform(QTransform::fromScale(zoom, zoom));
-    zoomLabel_->setText(formatted(tr(" Ansicht: %.2f%%"), zoom * 100).replace("%%", "%"));
+    zoomLabel_->setText(formatted(tr(" Ansicht: %.2f%%"), zoom * 100));
 }
 
 bool RawSettingsDialog::eventFilter(QObject* watched, QEvent* event)

@@ -20,6 +20,7 @@ CamEditDialog::CamEditDialog(QWidget* parent, const _digicam& camera)
     : QDialog(parent, toolWindowFlags), ui_(std::make_unique<Ui_CamEditDialog>())
 {
     ui_->setupUi(this);
+    resize(width(), heightForWidth(width())); // the banner wraps
     ui_->makeEdit->setText(QString::fromLatin1(camera.makeName.c_str()));
     ui_->modelEdit->setText(QString::fromLatin1(camera.modelName.c_str()));
     ui_->eMakeEdit->setText(QString::fromLatin1(camera.exifMake.c_str()));
