@@ -31,7 +31,10 @@ PanoImportDialog::PanoImportDialog(MDIChildWin* window)
     row().options.config.is360 = row().options.config.spherical = wholeSphere;
     setExtent(wholeSphere ? fullCircle : halfCircle, /*horizon=*/0.5);
     connectControls();
-    connect(window, &QObject::destroyed, this, &PanoImportDialog::abandon);
+    connect(window, &QObject::destroyed, this, [this] {
+        window_.clear(); // a widget announces its end before the pointers to it are cleared
+        abandon();
+    });
 }
 
 PanoImportDialog::~PanoImportDialog() = default;

@@ -3,6 +3,7 @@
 #include "support/file_browser.h"
 #include "support/main_window.h"
 #include "support/scene_project.h"
+#include "ui/dialogs/pano_import_dialog.h"
 #include "ui/shell/progress_dialog.h"
 #include "ui/toolboxes/tool_dialog.h"
 
@@ -50,7 +51,8 @@ protected:
     {
         if (kind == Kind::imported) {
             finishedPanorama = QString::fromStdWString(test::writePhotographs(main.folder, test::smallRow()).front());
-            return main.trigger("actionImportPanoImage");
+            main.trigger("actionImportPanoImage");
+            return PanoImportDialog::current()->accept();
         }
         main->setTask(VexloraQT::Task(kind));
         main.import();
@@ -121,8 +123,8 @@ TEST_P(EveryCommand, CanBeCancelledWithoutHarm)
 {
     startProject();
     int triggered = 0;
-    for (QAction* command : main->findChildren<QAction*>(QRegularExpression("^(action|preview|window)"),
-                                                         Qt::FindDirectChildrenOnly)) {
+    for (QAction* command :
+         main->findChildren<QAction*>(QRegularExpression("^(action|preview|window)"), Qt::FindDirectChildrenOnly)) {
         if (leavingCommands.contains(command->objectName()) || !offers(command))
             continue;
         SCOPED_TRACE(command->objectName().toStdString());

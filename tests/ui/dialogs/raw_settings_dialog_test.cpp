@@ -1,0 +1,47 @@
+#include "ui/dialogs/raw_settings_dialog.h"
+
+#include "formats/host/mosaic_dng.h"
+#include "formats/host/raw_settings.h"
+#include "support/main_window.h"
+#include "support/modal.h"
+#include "ui/widgets/numbers/double_slider_spin_box.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QGraphicsView>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QToolBar>
+
+using namespace vlx;
+using namespace vlx::test;
+
+TEST(RawSettingsDialog, PreviewsTheExposureAndCancelTakesEverythingBack)
+{
+    MainWindow window;
+    const std::wstring path = window.folder.file("mosaic.dng");
+    ASSERT_TRUE(writeMosaicDng(path));
+
+    const NextModal<QMessageBox> asked([](QMessageBox& box) { box.button(QMessageBox::Yes)->click(); });
+    const NextModal<RawSettingsDialog> user([](RawSettingsDialog& dialog) {
+        auto& preview = control<QGraphicsView>(dialog, "preview");
+        const auto brightness = [&] { return qGray(preview.grab().toImage().pixel(preview.rect().center())); };
+        const int before = brightness();
+        control<DoubleSliderSpinBox>(dialog, "exposureSlider").setValue(1);
+        control<QComboBox>(dialog, "colorModeBox").setCurrentIndex(1);
+        control<QPushButton>(dialog, "previewButton").click();
+        EXPECT_GT(brightness(), before + 20);
+
+        enum { zoomIn = 2, zoomOut };
+        for (const auto& [command, zoom] : {std::pair(zoomIn, 0.5), std::pair(zoomOut, 0.25)}) {
+            preview.setTransform(QTransform::fromScale(0.3, 0.3));
+            control<QToolBar>(dialog, "toolBar").actions()[command]->trigger();
+            EXPECT_EQ(preview.transform().m11(), zoom);
+        }
+        dialog.reject();
+    });
+    RawSettingsDialog::checkRaw(&*window, path);
+
+    EXPECT_EQ(globalRawSettings.exposure, 0);
+    EXPECT_EQ(globalRawSettings.colorProfile, 1);
+}
