@@ -596,7 +596,7 @@ W 74 2 40.2</translation>
     </message>
     <message>
         <source>Richtung Bildmitte (°):</source>
-        <translation>Direction of centre (°):</translation>
+        <translation>Direction of center (°):</translation>
     </message>
     <message>
         <source>Höhe (m):</source>
@@ -1562,7 +1562,7 @@ They do not matter if the panorama is only to be used as an image or for printin
     </message>
     <message>
         <source>Farbtiefe SDR-Bilder:</source>
-        <translation>Colour depth of SDR images:</translation>
+        <translation>Color depth of SDR images:</translation>
     </message>
     <message>
         <source>8 Bit/Kanal</source>
@@ -1630,7 +1630,7 @@ They do not matter if the panorama is only to be used as an image or for printin
     </message>
     <message>
         <source>Schlechte Kontrollpunkte nach dem Ausrichten automatisch optimieren</source>
-        <translation>Optimise bad control points automatically after aligning</translation>
+        <translation>Optimize bad control points automatically after aligning</translation>
     </message>
     <message>
         <source>Nicht zugeordnete Bilder anhand Metadaten platzieren</source>
@@ -1642,7 +1642,7 @@ They do not matter if the panorama is only to be used as an image or for printin
     </message>
     <message>
         <source>Aktion beim Optimieren für reguläre Objektive:</source>
-        <translation>When optimising for regular lenses:</translation>
+        <translation>When optimizing for regular lenses:</translation>
     </message>
     <message>
         <source>Schlechte Kontrollpunkte entfernen</source>
@@ -1654,7 +1654,7 @@ They do not matter if the panorama is only to be used as an image or for printin
     </message>
     <message>
         <source>Aktion beim Optimieren für Fischaugen-Objektive:</source>
-        <translation>When optimising for fisheye lenses:</translation>
+        <translation>When optimizing for fisheye lenses:</translation>
     </message>
     <message>
         <source>Automatisch auf Fischaugen-Linse einstellen bei kurzen Brennweiten (&lt; 16mm)</source>
@@ -1690,7 +1690,7 @@ They do not matter if the panorama is only to be used as an image or for printin
     </message>
     <message>
         <source>Farbtemperatur der Einzelbilder einander angleichen</source>
-        <translation>Match the images&apos; colour temperature to each other</translation>
+        <translation>Match the images&apos; color temperature to each other</translation>
     </message>
     <message>
         <source>Berechnen/Zuschneiden</source>
@@ -1778,11 +1778,11 @@ They do not matter if the panorama is only to be used as an image or for printin
     </message>
     <message>
         <source>Farbverwaltung</source>
-        <translation>Colour management</translation>
+        <translation>Color management</translation>
     </message>
     <message>
         <source>Farbverwaltung: aktiv (ICC-Farbprofile nutzen und übertragen)</source>
-        <translation>Colour management: active (ICC profiles are used and passed on)</translation>
+        <translation>Color management: active (ICC profiles are used and passed on)</translation>
     </message>
     <message>
         <source>Darstellung auf dem Bildschirm:</source>
@@ -1790,11 +1790,11 @@ They do not matter if the panorama is only to be used as an image or for printin
     </message>
     <message>
         <source>Keine Farbkorrektur</source>
-        <translation>No colour correction</translation>
+        <translation>No color correction</translation>
     </message>
     <message>
         <source>Farbkorrigierte Darstellung</source>
-        <translation>Colour-corrected display</translation>
+        <translation>Color-corrected display</translation>
     </message>
     <message>
         <source>System-Bildschirmprofil:</source>
@@ -4175,7 +4175,7 @@ The panorama is then rendered in high quality.</translation>
     </message>
     <message>
         <source>Drittanbieter-Lizenzinformation...</source>
-        <translation>Third-party licence information...</translation>
+        <translation>Third-party license information...</translation>
     </message>
     <message>
         <source>Bilinear</source>

@@ -23,6 +23,18 @@ void prepareUnattendedRun()
     QLoggingCategory::setFilterRules("*.warning=false");
 }
 
+/// Qt loads the OpenGL drivers for its first window, which doubles the time to start; nothing here uses them.
+/// The variable is taken back, so that the programs that open documents and web pages do not inherit it.
+void declineOpenGl()
+{
+    constexpr char variable[] = "QT_XCB_GL_INTEGRATION";
+    if (qEnvironmentVariableIsSet(variable))
+        return;
+    qputenv(variable, "none");
+    QWidget().winId();
+    qunsetenv(variable);
+}
+
 int runMainWindow()
 {
     VexloraQT window;
@@ -59,6 +71,7 @@ int main(int argc, char** argv)
     CPUID::init();
     QApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
     PanoApplication application(argc, argv);
+    declineOpenGl();
     const ProgramServices services;
     vlx::initMultiThreading();
 

@@ -14,7 +14,8 @@ namespace {
 /// Saves a project of two small photographs at each of its steps.
 std::vector<Bytes> projectFiles(const test::ScratchFolder& folder, tPanoramaType kind)
 {
-    const auto photographs = test::writePhotographs(folder, test::row({.width = 240, .height = 160, .hfov = 50}, 2, 25));
+    const auto photographs =
+        test::writePhotographs(folder, test::row({.width = 240, .height = 160, .hfov = 50}, 2, 25));
     PanoramaProject project(L"sample", 1, kind);
     std::vector<Bytes> files;
     const auto save = [&](ProcessingStep step) {
@@ -51,8 +52,10 @@ void openProject(const std::wstring& path)
 
     // Recorded inputs name photographs in a folder that is long gone.
     const std::wstring photographs = (QFileInfo(QString::fromStdWString(path)).path() + '/').toStdWString();
-    PanoramaProject project(L"opened", 2, ProjectFile::isMultirow(path) ? tPanoramaType::multiRow : tPanoramaType::singleRow);
-    if (ProjectFile::loadProject(path, &project, nullptr, nullptr, photographs, /*batch=*/true) == ProjectLoadResult::loaded)
+    PanoramaProject project(L"opened", 2,
+                            ProjectFile::isMultirow(path) ? tPanoramaType::multiRow : tPanoramaType::singleRow);
+    if (ProjectFile::loadProject(path, &project, nullptr, nullptr, photographs, /*batch=*/true) ==
+        ProjectLoadResult::loaded)
         ProjectFile::saveProject(path + L".again", &project);
 }
 

@@ -19,6 +19,18 @@ constexpr int blocksPerFile = 16;
 /// A compressed slot begins with the length of its packets, in the machine's byte order.
 using Length = uint32_t;
 
+/// Room for one compressed block, or null. It is kept, since touching fresh pages costs more than the compression.
+uint8_t* scratchSlot(size_t bytes)
+{
+    thread_local PixelBuffer slot;
+    thread_local size_t capacity = 0;
+    if (!slot || capacity < bytes) {
+        slot = PixelBuffer(talloc(bytes));
+        capacity = bytes;
+    }
+    return slot.get();
+}
+
 } // namespace
 
 SwapFiles::SwapFiles(int blockCount, size_t largestBlockBytes, int bytesPerPixel, bool compressed)
@@ -55,12 +67,12 @@ bool SwapFiles::writeBlock(int block, std::span<const uint8_t> data)
     if (!compressed_)
         return file.writeAt(slotOffset(block), data);
 
-    const PixelBuffer slot(talloc(slotBytes_));
+    uint8_t* slot = scratchSlot(slotBytes_);
     if (!slot)
         return false;
-    const auto length = Length(encodeBlock(data, elementBytes_, slot.get() + sizeof(Length)));
-    std::memcpy(slot.get(), &length, sizeof length);
-    return file.writeAt(slotOffset(block), {slot.get(), sizeof length + length});
+    const auto length = Length(encodeBlock(data, elementBytes_, slot + sizeof(Length)));
+    std::memcpy(slot, &length, sizeof length);
+    return file.writeAt(slotOffset(block), {slot, sizeof length + length});
 }
 
 bool SwapFiles::readBlock(int block, std::span<uint8_t> data) const
@@ -73,10 +85,10 @@ bool SwapFiles::readBlock(int block, std::span<uint8_t> data) const
     if (!file.readAt(slotOffset(block), lengthBytes))
         return false;
     const auto length = std::bit_cast<Length>(lengthBytes);
-    if (length >= slotBytes_)
+    uint8_t* slot = scratchSlot(slotBytes_);
+    if (!slot || length >= slotBytes_)
         return false;
-    const PixelBuffer buffer = allocatePixels(length);
-    const std::span packets(buffer.get(), length);
+    const std::span packets(slot, length);
     return file.readAt(slotOffset(block) + sizeof length, packets) && decodeBlock(packets, elementBytes_, data);
 }
 

@@ -13,6 +13,7 @@
 
 #include <QDir>
 #include <QMouseEvent>
+#include <QScreen>
 
 using namespace vlx;
 
@@ -225,6 +226,11 @@ void SaveAsImageDialog::fitHeight()
 {
     layout()->activate();
     resize(width(), sizeHint().height());
+
+    // An opened section must not push the buttons off the screen.
+    const QRect desktop = screen()->availableGeometry();
+    if (const int overhang = frameGeometry().bottom() - desktop.bottom(); isVisible() && overhang > 0)
+        move(x(), std::max(desktop.top(), y() - overhang));
 }
 
 void SaveAsImageDialog::sectionToggled(OutputSection& section)

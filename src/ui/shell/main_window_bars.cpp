@@ -41,6 +41,9 @@ QToolButton* insertPopupButton(QToolBar* bar, QAction* before, QAction* action)
     bar->insertAction(before, action);
     auto* button = static_cast<QToolButton*>(bar->widgetForAction(action));
     button->setPopupMode(QToolButton::InstantPopup);
+    // The button misses its leave event when a menu entry opens a dialog, and would stay highlighted.
+    QObject::connect(action->menu(), &QMenu::aboutToHide, button,
+                     [button] { button->setAttribute(Qt::WA_UnderMouse, false); });
     return button;
 }
 
