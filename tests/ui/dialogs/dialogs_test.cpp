@@ -1,19 +1,29 @@
+#include "color/icc/color_management.h"
+#include "core/image/image_data.h"
 #include "model/engine/panorama_base.h"
 #include "support/main_window.h"
 #include "support/modal.h"
+#include "ui/dialogs/display_picture.h"
+#include "ui/dialogs/location_dialog.h"
 #include "ui/dialogs/pano_import_dialog.h"
 #include "ui/dialogs/rotate_dialog.h"
 #include "ui/dialogs/size_dialog.h"
+#include "ui/dialogs/update_check.h"
 #include "ui/shell/settings_file.h"
+#include "ui/toolboxes/presets/preset_folder.h"
 
 #include <QAbstractButton>
 #include <QClipboard>
 #include <QFileDialog>
 #include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QMessageBox>
+#include <QSettings>
 #include <QSpinBox>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTest>
 #include <QTextBrowser>
 
 using namespace vlx;
@@ -37,6 +47,51 @@ TEST(RotateDialog, TurnsClockwiseAndOffersNoUselessCrop)
     EXPECT_TRUE(control<QWidget>(dialog, "cropBox").isEnabled());
     control<QDoubleSpinBox>(dialog, "degEdit").setValue(45);
     EXPECT_FALSE(control<QWidget>(dialog, "cropBox").isEnabled());
+}
+
+TEST(DisplayPicture, ShowsHalfFloatsAsColours)
+{
+    tbaseImageData image(2, 1, tPixelType::rgbaHalf);
+    image.row<PixelHalf>(0)[0] = {half(0.2f), half(0.2f), half(0.2f), half(1.0f)};
+    const QColor grey = displayPicture(image, ColorManagement()).pixelColor(0, 0);
+    for (int value : {grey.red(), grey.green(), grey.blue()})
+        EXPECT_NEAR(value, 124, 2);
+}
+
+TEST(LocationDialog, TakesBackAnUnreadableEntry)
+{
+    LocationDialog dialog(nullptr, {});
+    auto& altitude = control<QLineEdit>(dialog, "altitudeEdit");
+    const auto enter = [&](const char* text) {
+        altitude.selectAll();
+        QTest::keyClicks(&altitude, text);
+        emit altitude.editingFinished();
+    };
+    enter("120");
+    const NextModal<QMessageBox> reader([](QMessageBox& box) { box.close(); });
+    enter("high");
+    EXPECT_TRUE(altitude.text().startsWith("120"));
+}
+
+TEST(PresetList, DeletesAFileWhoseEndingIsInCapitals)
+{
+    const MainWindow window;
+    const PresetFolder folder("listed");
+    const QDir place = QFileInfo(folder.fileOf("any")).dir();
+    ASSERT_TRUE(place.mkpath("."));
+    for (const char* name : {"B.iniq", "a.INIQ", "c.ini"})
+        ASSERT_TRUE(QFile(place.filePath(name)).open(QIODevice::WriteOnly));
+
+    const NextModal<QDialog> user([](QDialog& dialog) {
+        auto& list = control<QListWidget>(dialog, "settings");
+        list.setCurrentRow(0);
+        const NextModal<QMessageBox> asked([](QMessageBox& box) { box.button(QMessageBox::Yes)->click(); });
+        control<QAbstractButton>(dialog, "deleteButton").click();
+        list.setCurrentRow(0);
+        dialog.accept();
+    });
+    EXPECT_EQ(folder.choose(nullptr), "B");
+    EXPECT_FALSE(place.exists("a.INIQ"));
 }
 
 TEST(Dialogs, AScaledPanoramaListsItsNewSize)
@@ -117,4 +172,20 @@ TEST(UpdateCheck, ShowsTheChangesOfASoundReplyOnly)
     });
     window.trigger("actionCheckForUpdates");
     EXPECT_TRUE(window->isEnabled());
+}
+
+TEST(UpdateCheck, AsksEveryThirdDayAndGivesUpOnASilentServer)
+{
+    MainWindow window;
+    QTcpServer server;
+    ASSERT_TRUE(server.listen(QHostAddress::LocalHost));
+    iniWriteString(L"Web", L"MainSite", L"http://127.0.0.1:" + std::to_wstring(server.serverPort()), settingsFile());
+    const qint64 today = QDate(1899, 12, 30).daysTo(QDate::currentDate());
+
+    for (const int days : {1, 3}) {
+        QSettings("Vexlora", "Update").setValue("lastCheck", today - days);
+        checkForUpdates(&*window, UpdateCheck::automatic);
+        EXPECT_EQ(QSettings("Vexlora", "Update").value("lastCheck").toInt() >= today, days == 3);
+        EXPECT_TRUE(window->isEnabled());
+    }
 }
