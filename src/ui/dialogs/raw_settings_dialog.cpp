@@ -126,7 +126,10 @@ bool RawSettingsDialog::OpenPreview()
         return false;
     QGraphicsScene* scene = ui_->preview->scene();
     scene->clear();
-    scene->addRect(picture.rect(), QPen(Qt::black, 0));
+    QPen frame(Qt::black, 2); // the picture covers its inner half
+    frame.setCosmetic(true);
+    frame.setJoinStyle(Qt::MiterJoin);
+    scene->addRect(picture.rect(), frame);
     scene->addPixmap(QPixmap::fromImage(picture));
     scene->setSceneRect(picture.rect());
     updateControls();

@@ -32,7 +32,14 @@ TEST(RawSettingsDialog, PreviewsTheExposureAndCancelTakesEverythingBack)
         control<QPushButton>(dialog, "previewButton").click();
         EXPECT_GT(brightness(), before + 20);
 
-        enum { zoomIn = 2, zoomOut };
+        enum { realSize = 1, zoomIn, zoomOut };
+        control<QToolBar>(dialog, "toolBar").actions()[realSize]->trigger();
+        const QImage shown = preview.viewport()->grab().toImage();
+        const QRect picture = preview.mapFromScene(preview.sceneRect()).boundingRect().adjusted(0, 0, -1, -1);
+        EXPECT_NEAR(picture.center().x(), shown.rect().center().x(), 1);
+        for (int x : {picture.left() - 1, picture.right() + 1})
+            EXPECT_EQ(shown.pixelColor(x, picture.center().y()), Qt::black);
+
         for (const auto& [command, zoom] : {std::pair(zoomIn, 0.5), std::pair(zoomOut, 0.25)}) {
             preview.setTransform(QTransform::fromScale(0.3, 0.3));
             control<QToolBar>(dialog, "toolBar").actions()[command]->trigger();
