@@ -36,10 +36,14 @@ TEST_F(StreamImageTest, BothPoolsFillAnImageOfFourTimesTheBudget)
 {
     Manager::setBudget(128 * mebibyte);
     StreamImage image(16384, 8192, tPixelType::rgba8);
+    // Each worker pins the block of its row, and a worker that the scheduler holds up keeps its pin. So that the
+    // budget can be kept however the threads are scheduled, at most four of the image's eight blocks are pinned.
     const auto onBothPools = [&](auto visitRow) {
         const int half = image.height() / 2;
-        std::jthread other([&] { ThreadPool::helperPool.loop(0, half, visitRow, tLoopStrategy::perItem); });
-        ThreadPool::pool.loop(half, image.height(), visitRow, tLoopStrategy::perItem);
+        constexpr int threadsEach = 2;
+        std::jthread other(
+            [&] { ThreadPool::helperPool.loop(0, half, visitRow, tLoopStrategy::perItem, {}, threadsEach); });
+        ThreadPool::pool.loop(half, image.height(), visitRow, tLoopStrategy::perItem, {}, threadsEach);
     };
     const auto patternOf = [&](int y) {
         Bytes row(image.rowBytes(), uint8_t(y));
