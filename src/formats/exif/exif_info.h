@@ -1,6 +1,6 @@
 #pragma once
 
-#include "formats/exif/exif_tags.h"
+#include "formats/plugin/exif_tags.h"
 
 #include <array>
 #include <cstdint>

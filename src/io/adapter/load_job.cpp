@@ -1,6 +1,6 @@
 #include "io/adapter/load_job.h"
 
-#include "formats/exif/exif_tags.h"
+#include "formats/plugin/exif_tags.h"
 #include "io/exif/exif_exchange.h"
 
 #include <QFileInfo>

@@ -1,5 +1,5 @@
 #include "core/platform/cpuid.h"
-#include "formats/exif/exif_tags.h"
+#include "formats/plugin/exif_tags.h"
 #include "io/adapter/load_job.h"
 #include "io/adapter/save_job.h"
 #include "io/codecs/codecs.h"

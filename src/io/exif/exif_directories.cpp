@@ -1,6 +1,6 @@
 #include "io/exif/exif_directories.h"
 
-#include "formats/exif/exif_tags.h"
+#include "formats/plugin/exif_tags.h"
 
 #include <cmath>
 #include <cstring>

@@ -1,4 +1,4 @@
-#include "formats/exif/exif_tags.h"
+#include "formats/plugin/exif_tags.h"
 #include "io/raw/development.h"
 #include "io/raw/raw_formats.h"
 

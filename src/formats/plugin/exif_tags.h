@@ -2,7 +2,8 @@
 
 namespace vlx {
 
-/// The tag numbers that the program itself reads or writes. Main, EXIF and GPS directories share one number space.
+/// The tag numbers that the program and its format plug-ins read or write. Main, EXIF and GPS directories share one
+/// number space.
 namespace ExifTag {
 enum : int {
     gpsVersion = 0,
