@@ -3,6 +3,7 @@
 #include "color/internal_cms.h"
 #include "core/image/image_data.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -48,6 +49,15 @@ void evaluateChannel(_histchannel& channel, double total)
     for (int level = channel.lo; level <= channel.hi; ++level)
         squares += channel.bins[level] * (level - channel.mean) * (level - channel.mean);
     channel.sdev = std::sqrt(squares / total);
+}
+
+/// How many levels lie before the one at which the counts add up to `count`; 0 when they never do.
+template <class Iterator>
+int levelsBefore(Iterator first, Iterator last, uint64_t count)
+{
+    uint64_t sum = 0;
+    const Iterator found = std::find_if(first, last, [&](uint64_t pixels) { return (sum += pixels) >= count; });
+    return found != last ? int(found - first) : 0;
 }
 
 } // namespace
@@ -115,6 +125,23 @@ void Histogram::count(const _CircularCrop& crop, const trect& area, const uint8_
     });
     total = std::max<uint64_t>(counted, 1);
     evaluate();
+}
+
+void GreyLevels::add(const Histogram& histogram, const std::array<uint8_t, 256>& exposed)
+{
+    for (size_t level = 0; level < counts.size(); ++level)
+        counts[exposed[level]] += histogram.ch[Histogram::grey].bins[level];
+    pixels += histogram.total;
+}
+
+int GreyLevels::blackPoint() const
+{
+    return std::min(levelsBefore(counts.begin(), counts.end(), pixels / 100), 100);
+}
+
+int GreyLevels::whitePoint() const
+{
+    return std::max(255 - levelsBefore(counts.rbegin(), counts.rend(), pixels / 100), 170);
 }
 
 } // namespace vlx

@@ -45,4 +45,17 @@ private:
     void count(const _CircularCrop& crop, const trect& area, const uint8_t* lut);
 };
 
+/// The grey counts of several images added up, each image's values first moved through an exposure table.
+struct GreyLevels {
+    /// Counts grey bin v of `histogram` as level `exposed[v]`.
+    void add(const Histogram& histogram, const std::array<uint8_t, 256>& exposed);
+    /// Below this level lies the darkest hundredth of the pixels; at most 100.
+    int blackPoint() const;
+    /// Above this level lies the brightest hundredth of the pixels; at least 170.
+    int whitePoint() const;
+
+    std::array<uint64_t, 256> counts{};
+    uint64_t pixels = 0;
+};
+
 } // namespace vlx

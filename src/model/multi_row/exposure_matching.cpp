@@ -16,7 +16,6 @@ using VxRegistration::_ExposureSample;
 using VxRegistration::_ImgExposureParams;
 using VxRegistration::ExposureCorrection;
 using Samples = std::vector<_ExposureSample>;
-using Levels = std::array<uint64_t, 256>;
 
 double exposureValue(const InputImage& image)
 {
@@ -78,15 +77,6 @@ Histogram correctedHistogram(const InputImage& image, InternalCMS& cms)
     histogram.calculate(image.projection.crop, nullptr);
     histogram.image = nullptr;
     return histogram;
-}
-
-/// How many levels lie before the one at which the counts add up to `count`; 0 when they never do.
-template <class Iterator>
-int levelsBefore(Iterator first, Iterator last, uint64_t count)
-{
-    uint64_t sum = 0;
-    const Iterator found = std::find_if(first, last, [&](uint64_t pixels) { return (sum += pixels) >= count; });
-    return found != last ? int(found - first) : 0;
 }
 
 } // namespace
@@ -176,18 +166,13 @@ void ExposureMatching::overallExposureCorrection(_panoconfig& panorama) const
     ExposureCorrection::fill_exposure_lut(exposed.data(), float(std::exp2(meanEV)),
                                           images_.front()->projection.exposure->getEMoRParams());
 
-    Levels levels{};
-    uint64_t pixels = 0;
-    for (const InputImage* image : images_) {
-        const Histogram histogram = correctedHistogram(*image, cms_);
-        for (size_t level = 0; level < levels.size(); ++level)
-            levels[exposed[level]] += histogram.ch[Histogram::grey].bins[level];
-        pixels += histogram.total;
-    }
+    GreyLevels levels;
+    for (const InputImage* image : images_)
+        levels.add(correctedHistogram(*image, cms_), exposed);
 
     // The levels move a twentieth of the way towards the darkest and the brightest percent.
-    const int dark = std::min(levelsBefore(levels.begin(), levels.end(), pixels / 100), 100);
-    const int bright = std::max(255 - levelsBefore(levels.rbegin(), levels.rend(), pixels / 100), 170);
+    const int dark = levels.blackPoint();
+    const int bright = levels.whitePoint();
     panorama.blackLevel = (dark * 5 + 50) / 100;
     panorama.whiteLevel = (bright * 5 + 255 * 95 + 50) / 100;
     panorama.expCorrFactor = float(std::exp2(meanEV + (images_.size() > 1 ? headroomEV : 0)));

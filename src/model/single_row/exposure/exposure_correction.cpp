@@ -54,15 +54,6 @@ double matchExposure(const Histogram& own, double target)
     return std::lerp(1.0, best, strength);
 }
 
-/// How many levels lie before the one at which the counts add up to `count`.
-template <class Iterator>
-int levelsBefore(Iterator first, Iterator last, uint64_t count)
-{
-    uint64_t sum = 0;
-    const Iterator found = std::find_if(first, last, [&](uint64_t pixels) { return (sum += pixels) >= count; });
-    return found != last ? int(found - first) : 0;
-}
-
 } // namespace
 
 void OldSRExposureCorrection::exposureMatch(const _panoconfig& config, const InputImages& images,
@@ -101,18 +92,12 @@ void OldSRExposureCorrection::overallExposureCorrection(_panoconfig& config, con
     Lut8 exposed;
     ExposureCorrection::fill_exposure_lut(exposed.data(), float(config.expCorrFactor), VxRegistration::default_emor);
 
-    std::array<uint64_t, 256> levels{};
-    uint64_t pixels = 0;
-    for (const InputImage* image : images) {
-        const Histogram& histogram = image->workImage->histogram;
-        for (size_t level = 0; level < levels.size(); ++level)
-            levels[exposed[level]] += histogram.ch[Histogram::grey].bins[level];
-        pixels += histogram.total;
-    }
+    GreyLevels levels;
+    for (const InputImage* image : images)
+        levels.add(image->workImage->histogram, exposed);
 
     // The levels move a quarter of the way towards the darkest and the brightest percent.
-    const LevelsWindow used{std::min(levelsBefore(levels.begin(), levels.end(), pixels / 100), 100),
-                            std::max(255 - levelsBefore(levels.rbegin(), levels.rend(), pixels / 100), 170)};
+    const LevelsWindow used{levels.blackPoint(), levels.whitePoint()};
     config.blackLevel = used.weakened(25).black;
     config.whiteLevel = used.weakened(25).white;
 }
