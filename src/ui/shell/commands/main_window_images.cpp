@@ -11,8 +11,9 @@
 #include "ui/shell/main_window.h"
 
 #include <QAction>
+#include <QDesktopServices>
 #include <QFileInfo>
-#include <QProcess>
+#include <QUrl>
 #include <QtMath>
 
 using namespace vlx;
@@ -186,5 +187,5 @@ void VexloraQT::onProject(const char* actionName, std::function<void(MDIChildWin
 
 void VexloraQT::showFileInExplorer(const QString& path)
 {
-    QProcess::startDetached("xdg-open", {QFileInfo(path).absolutePath()});
+    QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(path).absolutePath()));
 }
