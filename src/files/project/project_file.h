@@ -22,7 +22,7 @@ enum class ProjectLoadResult : int {
 };
 
 /// Reads and writes project files (".pap"). They name the source images and hold everything that was found out or
-/// edited, but no pixels. For the user-interface thread.
+/// edited, and a small preview, but no pixels of a source or a result. For the user-interface thread.
 class ProjectFile {
 public:
     /// On success the project counts as stored and unmodified; on failure an existing file stays as it was.
