@@ -11,6 +11,7 @@
 
 #include <QBuffer>
 #include <QImage>
+#include <webp/encode.h>
 
 namespace vlx::fuzz {
 namespace {
@@ -68,12 +69,13 @@ void loadPixels(const std::wstring& path)
                        /*infoOnly=*/false, 0, &profile, false);
 }
 
-Reader imageReader(std::string_view extension, const char* fileName)
+Reader imageReader(std::string_view extension, const char* fileName,
+                   std::vector<tPixelType> types = {tPixelType::rgba8, tPixelType::rgba16, tPixelType::rgbaFloat})
 {
     const auto samples = [=](const test::ScratchFolder& folder) {
         std::vector<Bytes> files;
         const std::wstring path = folder.file(fileName);
-        for (const tPixelType type : {tPixelType::rgba8, tPixelType::rgba16, tPixelType::rgbaFloat})
+        for (const tPixelType type : types)
             if (save(stripes(type), path, formatOf(std::string(extension))))
                 files.push_back(readFile(path).value());
         return files;
@@ -110,6 +112,33 @@ std::vector<Bytes> photographWithExif(const test::ScratchFolder&)
     const Bytes block = tiff.exifBlock();
     jpeg.insert(jpeg.insert(jpeg.begin() + 2, {0xFF, 0xE1}) + 2, block.begin(), block.end());
     return {jpeg};
+}
+
+/// Formats that we read but do not write start from pictures made elsewhere.
+std::vector<Bytes> gifPictures(const test::ScratchFolder&)
+{
+    // 1 x 1 pixels with a palette of two colours and one LZW block.
+    constexpr char picture[] = "GIF89a\1\0\1\0\x80\0\0\xFF\xFF\xFF\0\0\0!\xF9\4\1\0\0\0\0,\0\0\0\0\1\0\1\0\0\2\2D\1\0;";
+    return {bytesOf({picture, sizeof picture - 1})};
+}
+
+std::vector<Bytes> webpPictures(const test::ScratchFolder&)
+{
+    const tbaseImageData image = stripes(tPixelType::rgba8);
+    const int stride = 4 * image.width();
+    Bytes pixels;
+    for (int y = 0; y < image.height(); ++y)
+        pixels.insert(pixels.end(), image.getLine(y), image.getLine(y) + stride);
+    std::vector<Bytes> files;
+    for (const bool lossless : {false, true}) {
+        uint8_t* encoded = nullptr;
+        const size_t size = lossless
+                                ? WebPEncodeLosslessRGBA(pixels.data(), image.width(), image.height(), stride, &encoded)
+                                : WebPEncodeRGBA(pixels.data(), image.width(), image.height(), stride, 80, &encoded);
+        files.emplace_back(encoded, encoded + size);
+        WebPFree(encoded);
+    }
+    return files;
 }
 
 /// Metadata is read, shown, and written into the saved panorama.
@@ -166,6 +195,13 @@ std::vector<Reader> imageReaders()
             imageReader("hdr", "a.hdr"),
             imageReader("psd", "a.psd"),
             imageReader("tif", "a.tif"),
+            imageReader("dng", "a.dng"),
+            imageReader("jpg", "a.jpg", {tPixelType::rgba8}),
+            imageReader("png", "a.png", {tPixelType::rgba8, tPixelType::rgba16}),
+            imageReader("jxl", "a.jxl"),
+            imageReader("exr", "a.exr", {tPixelType::rgbaHalf}),
+            {"gif", "a.gif", gifPictures, loadPixels},
+            {"webp", "a.webp", webpPictures, loadPixels},
             {"exif", "a.jpg", photographWithExif, carryExifOver},
             {"xmp", "a.xmp", xmpPackets, readXmp}};
 }

@@ -8,6 +8,7 @@
 #include "ui/lenses/lens_database.h"
 #include "ui/toolboxes/focal/focal_preset.h"
 #include "ui/toolboxes/presets/preset_file.h"
+#include "ui/toolboxes/tone/tone_preset.h"
 
 namespace vlx::fuzz {
 namespace {
@@ -59,6 +60,45 @@ void readPreset(const std::wstring& path)
     readFocalPreset(file, *project.panorama());
 }
 
+/// The HDR page stores its mode beside the tone settings.
+constexpr const char* hdrModeKey = "HdrMode";
+const ppCategories allToneSections = ~ppCategories();
+
+std::vector<Bytes> tonePresets(const test::ScratchFolder& folder)
+{
+    PanoramaProject project(L"sample", 1, tPanoramaType::multiRow);
+    PanoramaBase& engine = *project.panorama();
+    engine.options.hdrMode = hdr::hdrMerge;
+    hdr::tHdrPPOptions& options = engine.options.hdrOptions;
+    options.curveGray = {{0, 0.1f}, {0.4f, 0.5f}, {1, 0.9f}};
+    options.curveRed = {{0, 0}, {0.7f, 0.6f}, {1, 1}};
+    options.balance[4] = 20;
+    engine.postProcess.update();
+    {
+        PresetFile file(folder.qfile("a.iniq"));
+        file.write(hdrModeKey, int(engine.options.hdrMode));
+        writeTonePreset(file, engine, allToneSections);
+    }
+    return {readFile(folder.file("a.iniq")).value()};
+}
+
+/// The tables are rebuilt from what was read, and used on pixels from black to far beyond white.
+void readToneSettings(const std::wstring& path)
+{
+    const PresetFile file(QString::fromStdWString(path));
+    PanoramaProject project(L"target", 1, tPanoramaType::multiRow);
+    PanoramaBase& engine = *project.panorama();
+    engine.options.hdrMode = file.readChoice(hdrModeKey, hdr::hdrOff, hdr::hdrSingleImageFusion);
+    readTonePreset(file, engine, allToneSections);
+    engine.postProcess.update();
+    for (const float value : {0.0f, 1e-6f, 0.01f, 0.5f, 1.0f, 8.0f, 1e9f}) {
+        PixelFloat pixel{value, value / 2, value / 4, 1};
+        engine.postProcess.applyAll(pixel);
+        PixelFloat adjusted{value / 4, value, value / 2, 1};
+        engine.postProcess.applyPostprocessing(adjusted);
+    }
+}
+
 std::vector<Bytes> curves(const test::ScratchFolder&)
 {
     const velfx::_CurveStruct curves;
@@ -96,6 +136,7 @@ std::vector<Reader> settingsReaders()
     return {{"cameras", "camdb.dat", cameraLists, readCameras},
             {"lenses", "lenses", lensLists, readLenses},
             {"preset", "a.iniq", presets, readPreset},
+            {"tone_preset", "a.iniq", tonePresets, readToneSettings},
             {"curves", "a.pcv", curves, readCurves},
             {"update", "update.xml", updateReplies, readUpdateReply}};
 }
