@@ -56,8 +56,9 @@ LevelsWindow LevelsWindow::weakened(int percent) const
 
 LevelsWindow LevelsWindow::of(const _panoconfig& config)
 {
-    return config.expCorr ? limited(config.blackLevel, config.whiteLevel).weakened(int(config.expCorrAmount))
-                          : LevelsWindow{};
+    // A project file may hold any finite share.
+    const int percent = int(std::clamp(config.expCorrAmount, -1000.0, 1000.0));
+    return config.expCorr ? limited(config.blackLevel, config.whiteLevel).weakened(percent) : LevelsWindow{};
 }
 
 OldSRExposureCorrection::Lut8 fill_EmoR_Lut(double exposure, LevelsWindow window)
