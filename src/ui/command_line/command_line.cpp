@@ -143,15 +143,23 @@ bool Job::renderToFiles()
     if (settings.keepExif)
         settings.dpi = int(panorama.images[0]->metadata.resolution);
 
-    const ProgressScope progress(/*cancelAllowed=*/true);
     bool viewerSaved = true;
-    PanoramaBase::ViewerExport viewerExport;
-    if (!settings.html5FileName.empty())
-        viewerExport = [&](VxRenderer::StreamImage& image) { viewerSaved = saveViewer(image); };
-    const auto renderInto = [&](IOEntryProc saver, _FormatRecord& record, IOAnswer& result) {
-        return panorama.renderToDisk(saver, record, result, viewerExport, /*silent=*/false, /*reuse=*/false);
-    };
-    const bool imageSaved = Formats->saveDiskRenderImgAndFlash(renderInto, imageSaveOptions(project, OutputKind::ldr));
+    bool imageSaved = false;
+    {
+        const ProgressScope progress(/*cancelAllowed=*/true);
+        PanoramaBase::ViewerExport viewerExport;
+        if (!settings.html5FileName.empty())
+            viewerExport = [&](VxRenderer::StreamImage& image) { viewerSaved = saveViewer(image); };
+        const auto renderInto = [&](IOEntryProc saver, _FormatRecord& record, IOAnswer& result) {
+            return panorama.renderToDisk(saver, record, result, viewerExport, /*silent=*/false, /*reuse=*/false);
+        };
+        imageSaved = Formats->saveDiskRenderImgAndFlash(renderInto, imageSaveOptions(project, OutputKind::ldr));
+    }
+    // The view was left as the render found it, which the user would then see until it happened to be redrawn.
+    if (!Messages::unattended) {
+        refreshViews(window_, MDIChildWin::UpdateLevel::everything);
+        DavoRado->UpdateControls();
+    }
     return checkWritten(imageSaved, settings.ldrFileName.empty() ? settings.html5FileName : settings.ldrFileName) &&
            checkWritten(viewerSaved, settings.html5FileName);
 }

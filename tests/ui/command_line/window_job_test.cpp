@@ -1,0 +1,50 @@
+// A job that leaves the window open: what the user then finds in it.
+
+#include "support/main_window.h"
+#include "support/scene_project.h"
+#include "ui/command_line/command_line.h"
+#include "ui/shell/pano_scroll_canvas.h"
+
+#include <QScreen>
+#include <QTest>
+
+#include <set>
+
+namespace vlx::test {
+namespace {
+
+int coloursIn(const QImage& image)
+{
+    std::set<QRgb> colours;
+    for (int y = 0; y < image.height(); y += 4)
+        for (int x = 0; x < image.width(); x += 4)
+            colours.insert(image.pixel(x, y));
+    return int(colours.size());
+}
+
+TEST(WindowJob, ShowsThePanoramaAfterRenderingItToAFile)
+{
+    MainWindow window;
+    QStringList arguments{"Vexlora", "-pA", "-pR", "-ps", "0.5", "-o", window.folder.qfile("pano.jpg")};
+    for (const std::wstring& photo : writePhotographs(window.folder, smallRow()))
+        arguments << QString::fromStdWString(photo);
+
+    const CmdLineProcessor::Outcome job = CmdLineProcessor::process(arguments);
+    ASSERT_FALSE(job.failed);
+    ASSERT_FALSE(job.quit);
+    EXPECT_FALSE(QImage(window.folder.qfile("pano.jpg")).isNull());
+
+    // What the screen shows, not what the canvas would paint if asked.
+    QWidget* canvas = window.project().canvas()->viewport();
+    const auto shown = [&] {
+        settle();
+        const QPoint origin = canvas->mapTo(canvas->window(), QPoint());
+        return QGuiApplication::primaryScreen()
+            ->grabWindow(canvas->window()->winId(), origin.x(), origin.y(), canvas->width(), canvas->height())
+            .toImage();
+    };
+    EXPECT_TRUE(QTest::qWaitFor([&] { return coloursIn(shown()) > 500; }, 30'000));
+}
+
+} // namespace
+} // namespace vlx::test
