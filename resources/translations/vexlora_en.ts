@@ -3173,9 +3173,9 @@ You can correct it with the tools under &apos;Edit&apos;, or finish it with &apo
 Sie können das Panoramabild noch mit &apos;Optimieren&apos; und &apos;Skalieren&apos; nachbearbeiten oder es mittels &apos;Hotspots&apos; zum Teil einer virtuellen Tour machen.
 
 Ebenso können Sie mit &apos;Bearbeiten&apos; oder &apos;Berechnen/Zuschneiden&apos; nochmal zurückgehen und Korrekturen am Panorama vornehmen</source>
-        <translation>You can now write the panorama in various formats with &apos;Save&apos;, or print it.
+        <translation>You can now write the panorama in various formats with &apos;Export&apos;, or print it.
 
-You can still refine it with &apos;Post-Process&apos; and &apos;Resize&apos;, or make it part of a virtual tour with &apos;Hotspots&apos;.
+You can still refine it with &apos;Post-Process&apos; and &apos;Scaling&apos;, or make it part of a virtual tour with &apos;Hotspots&apos;.
 
 You can also go back with &apos;Edit&apos; or &apos;Render/Crop&apos; and make further corrections</translation>
     </message>

@@ -3173,9 +3173,9 @@ Vous pouvez le corriger avec les outils du menu « Édition » ou le finaliser a
 Sie können das Panoramabild noch mit &apos;Optimieren&apos; und &apos;Skalieren&apos; nachbearbeiten oder es mittels &apos;Hotspots&apos; zum Teil einer virtuellen Tour machen.
 
 Ebenso können Sie mit &apos;Bearbeiten&apos; oder &apos;Berechnen/Zuschneiden&apos; nochmal zurückgehen und Korrekturen am Panorama vornehmen</source>
-        <translation>Vous pouvez maintenant exporter le panorama dans divers formats avec « Enregistrer », ou l&apos;imprimer.
+        <translation>Vous pouvez maintenant exporter le panorama dans divers formats avec « Exporter », ou l&apos;imprimer.
 
-Vous pouvez encore l&apos;affiner avec « Post-traitement » et « Redimensionner », ou l&apos;intégrer à une visite virtuelle avec « Zones actives ».
+Vous pouvez encore l&apos;affiner avec « Post-traitement » et « Redimensionnement », ou l&apos;intégrer à une visite virtuelle avec « Zones actives ».
 
 Vous pouvez aussi revenir en arrière avec « Édition » ou « Rendu/Recadrage » pour le corriger</translation>
     </message>
