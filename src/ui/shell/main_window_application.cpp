@@ -84,6 +84,8 @@ void VexloraQT::showBatchRenderer(const std::wstring& projectPath)
     auto* batch = new BatchRenderDialog(this);
     batch->setAttribute(Qt::WA_DeleteOnClose);
     batch->setWindowModality(Qt::ApplicationModal);
+    // A tool window is placed by the window manager, which may put it in a corner of the screen.
+    centerOnScreen(batch, /*keepSize=*/true);
     batch->show();
     if (!projectPath.empty())
         batch->addProject(projectPath, /*select=*/true);

@@ -100,6 +100,18 @@ TEST(Views, TitleViewBoxAndOverviewFollowZoomAndScrolling)
     EXPECT_EQ(overview.grab().toImage(), before);
 }
 
+TEST(Views, TheBatchWindowOpensOverTheMainWindow)
+{
+    MainWindow window;
+    window->setGeometry(300, 200, 1600, 1100);
+    window.trigger("actionBatchRenderer");
+    auto* batch = qobject_cast<QWidget*>(QApplication::activeModalWidget());
+    ASSERT_TRUE(batch);
+    EXPECT_LE((batch->geometry().center() - window->geometry().center()).manhattanLength(), 2);
+    batch->close();
+    settle();
+}
+
 TEST(Views, TheOverviewFitsThePanoramaWithoutEnlargingIt)
 {
     EXPECT_EQ(PanoPreviewThumb::areaFor({5000, 1000}, {484, 68}), QRect(82, 2, 320, 64));
