@@ -18,23 +18,9 @@
 #include <QCloseEvent>
 #include <QDesktopServices>
 #include <QProgressBar>
-#include <QRegularExpression>
 
 using vlx::BatchRenderEntry;
 using vlx::tRenderError;
-
-namespace {
-
-/// The width of the widest word.
-int minimumWrappedWidth(const QString& text, const QLabel& label)
-{
-    int width = 0;
-    for (const QString& word : text.split(QRegularExpression(R"([\s\-–—]+)")))
-        width = std::max(width, label.fontMetrics().horizontalAdvance(word));
-    return width;
-}
-
-} // namespace
 
 BatchRenderDialog::BatchRenderDialog(QWidget* parent)
     : QMainWindow(parent), ui_(std::make_unique<Ui_BatchRenderWindow>()), model_(new ItemTableModel(this, running_))
@@ -63,6 +49,7 @@ BatchRenderDialog::~BatchRenderDialog()
     // The view outlives the members that its slots use.
     ui_->projectsView->selectionModel()->disconnect(this);
     ui_->infoLabel->removeEventFilter(this);
+    ui_->logOutput->viewport()->removeEventFilter(this);
     if (!pendingProject_.empty() && DavoRado)
         QCoreApplication::postEvent(DavoRado, new LoadProjectEvent(pendingProject_, pendingProjectFlag_));
 }
@@ -80,6 +67,8 @@ void BatchRenderDialog::setUpActions()
     for (const auto& [action, name] : icons)
         action->setIcon(SvgIcon::icon(svgPath(name)));
     ui_->clearLogButton->setIcon(SvgIcon::icon(svgPath("trash"), /*recolour=*/true, 0xAAAAAA, 0x333333));
+    // The button sits in the corner of the log's viewport, clear of its scroll bars.
+    ui_->logOutput->viewport()->installEventFilter(this);
     showRunAction();
 
     auto* gap = new QWidget(ui_->toolBar);
@@ -196,7 +185,7 @@ void BatchRenderDialog::updateInfoBox()
     constexpr int cellMargins = 30;
     int captionWidth = 0;
     for (const batch::Output& output : batch::plannedOutputs(*entry))
-        captionWidth = std::max(captionWidth, minimumWrappedWidth(output.caption, label));
+        captionWidth = std::max(captionWidth, label.fontMetrics().horizontalAdvance(output.caption));
     label.setText(
         batch::toInfoText(*entry, label.palette().color(QPalette::WindowText).name(), [&](const QString& name) {
             return label.fontMetrics().elidedText(name, Qt::ElideMiddle, label.width() - captionWidth - cellMargins);
@@ -329,6 +318,12 @@ bool BatchRenderDialog::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == ui_->infoLabel && event->type() == QEvent::Resize)
         updateInfoBox();
+    if (watched == ui_->logOutput->viewport() && event->type() == QEvent::Resize) {
+        const int gap = dpiScaled(2);
+        QRect place = ui_->clearLogButton->geometry();
+        place.moveBottomRight(ui_->logOutput->viewport()->geometry().bottomRight() - QPoint(gap, gap));
+        ui_->clearLogButton->setGeometry(place);
+    }
     return QMainWindow::eventFilter(watched, event);
 }
 

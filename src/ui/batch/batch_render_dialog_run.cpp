@@ -78,7 +78,7 @@ void BatchRenderDialog::showRunAction()
     ui_->actionRun->setText(pauses ? QObject::tr("Pausieren") : QObject::tr("Starten"));
     ui_->actionRun->setIconText(pauses ? QObject::tr("Pause") : QObject::tr("Start"));
     ui_->actionRun->setEnabled(!stopRequested_);
-    ui_->actionStop->setEnabled(!stopRequested_);
+    ui_->actionStop->setEnabled(running_ && !stopRequested_);
 }
 
 bool BatchRenderDialog::checkForUndoneProjects()

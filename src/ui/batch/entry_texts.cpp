@@ -54,9 +54,10 @@ QString formattedOutput(const BatchRenderEntry& entry, const QString& colour,
 {
     QString text = htmlRuler(colour) +
                    bold(entry.succeeded() ? QObject::tr("Ausgabe") : QObject::tr("Geplante Ausgabe")) + tableStart;
+    // The names are shortened to fit beside the captions, which therefore must not wrap either.
     for (const Output& output : plannedOutputs(entry))
-        text += addInfoTableRow(output.caption, shorten(output.fileName).toHtmlEscaped(),
-                                entry.succeeded() ? output.link : "");
+        text += addInfoTableRow(QString(output.caption).replace(' ', "&nbsp;"),
+                                shorten(output.fileName).toHtmlEscaped(), entry.succeeded() ? output.link : "");
     return text + "</table>";
 }
 

@@ -31,7 +31,8 @@ double ProgressTracker::updateProgress(double phaseFraction)
 {
     if (phaseCount != std::ssize(weights_))
         initProgress();
-    if (lastFraction_ > 0 && phaseFraction == 0)
+    // Not every phase reports its start at zero.
+    if (phaseFraction < lastFraction_)
         ++phase_;
     if (phase_ >= std::ssize(weights_))
         return phaseFraction;

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-/// Turns the fractions of an entry's phases into one fraction of the entry. A fraction that falls back to 0 begins
-/// the next phase.
+/// Turns the fractions of an entry's phases into one fraction of the entry. A fraction that falls back begins the next
+/// phase.
 class ProgressTracker {
 public:
     /// The phases are loading, rendering and one per output.

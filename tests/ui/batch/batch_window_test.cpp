@@ -6,10 +6,16 @@
 
 #include <QAction>
 #include <QFile>
+#include <QLabel>
 #include <QMimeData>
 #include <QProgressBar>
+#include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
+#include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextDocument>
+#include <QTextLayout>
 #include <QTreeView>
 
 namespace vlx {
@@ -103,6 +109,46 @@ TEST_F(BatchWindow, ControlClickOnAnOutputIconDeselectsItsRow)
     EXPECT_TRUE(view.selectionModel()->hasSelection());
 }
 
+TEST_F(BatchWindow, TheLogsClearButtonLeavesItsScrollBarFreeAndStopWaitsForARun)
+{
+    EXPECT_FALSE(control<QAction>(*window, "actionStop").isEnabled());
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    auto& log = control<QTextBrowser>(*window, "logOutput");
+    for (int line = 0; line < 100; ++line)
+        log.append("line");
+    QTest::qWait(50);
+    const QScrollBar& bar = *log.verticalScrollBar();
+    ASSERT_TRUE(bar.isVisible());
+    const QRect button = control<QPushButton>(*window, "clearLogButton").geometry();
+    EXPECT_FALSE(button.intersects(QRect(bar.mapTo(&log, QPoint()), bar.size())));
+    EXPECT_TRUE(log.viewport()->geometry().contains(button));
+}
+
+TEST_F(BatchWindow, AShortenedOutputNameTakesOneLine)
+{
+    window->resize(800, 700);
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    // A caption that can wrap must not take the width that the names were shortened for.
+    const QString name = QString("the river at dusk, seen from the bridge ").repeated(3);
+    scene.project.saveSettings().hdrFileName = scene.folder.file(name + ".hdr");
+    window->addProject(test::saveForBatch(scene, name), /*select=*/true);
+    const auto& label = control<QLabel>(*window, "infoLabel");
+
+    QTextDocument page;
+    page.setDefaultFont(label.font());
+    page.setDocumentMargin(0);
+    page.setHtml(label.text());
+    page.setTextWidth(label.contentsRect().width());
+    page.size();
+    int lines = 0;
+    for (QTextBlock block = page.begin(); block != page.end(); block = block.next())
+        if (block.text().contains(QChar(0x2026)))
+            lines += block.layout()->lineCount();
+    EXPECT_EQ(lines, 2);
+}
+
 TEST(BatchTable, DraggedRowsKeepTheirOrder)
 {
     const struct {
@@ -128,13 +174,26 @@ TEST(BatchTable, DraggedRowsKeepTheirOrder)
     }
 }
 
-TEST(BatchProgress, APhaseThatFallsBackToZeroIsTheNextOne)
+TEST(BatchProgress, APhaseThatFallsBackIsTheNextOne)
 {
     ProgressTracker tracker(1);
-    for (const double end : {0.088, 0.88, 1.0}) {
-        tracker.updateProgress(0);
-        EXPECT_NEAR(tracker.updateProgress(1), end, 1e-9);
-    }
+    const std::pair<double, double> reports[] = {{0, 0}, {1, 0.088}, {0.3, 0.3256}, {1, 0.88}, {0.5, 0.94}, {1, 1}};
+    for (const auto& [phase, entry] : reports)
+        EXPECT_NEAR(tracker.updateProgress(phase), entry, 1e-9) << phase;
+}
+
+TEST_F(BatchWindow, TheBarOnlyGrowsDuringAnEntryAndEndsFull)
+{
+    window->addProject(test::saveForBatch(scene, "a"), /*select=*/false);
+    std::vector<int> values;
+    QObject::connect(&control<QProgressBar>(*window, "progressBar"), &QProgressBar::valueChanged,
+                     [&](int value) { values.push_back(value); });
+    trigger("actionRun");
+    ASSERT_GT(values.size(), 3);
+    EXPECT_EQ(values.back(), 0) << "the bar is cleared after the run";
+    values.pop_back();
+    EXPECT_TRUE(std::ranges::is_sorted(values));
+    EXPECT_EQ(values.back(), 1000);
 }
 
 } // namespace
