@@ -1,9 +1,10 @@
 #include "geometry/projection_settings.h"
 
+#include "core/text/leading_number.h"
+
 #include <QStringList>
 
 #include <algorithm>
-#include <charconv>
 #include <limits>
 
 namespace vlx {
@@ -43,15 +44,6 @@ void forEachField(Settings& s, Visit visit)
     visit(s.paniniExtra, -1.0, 1.0);
     visit(s.vanishingPointX, 0.0, 2.0);
     visit(s.vanishingPointY, 0.0, 2.0);
-}
-
-/// The number that `field` begins with, whatever the locale; 0 when there is none.
-double leadingNumber(const QString& field)
-{
-    const std::string text = field.trimmed().toStdString();
-    double number = 0;
-    std::from_chars(text.data() + (text.starts_with('+') ? 1 : 0), text.data() + text.size(), number);
-    return std::isnan(number) ? 0 : number;
 }
 
 /// Fills the placeholders of `pattern` with whole numbers.
@@ -102,8 +94,8 @@ bool ProjectionSettings::fromString(const std::string& text)
     auto next = fields.begin();
     forEachField(*this, [&]<class Field, class Number>(Field& field, Number lowest, Number highest) {
         if (next != fields.end())
-            field =
-                static_cast<Field>(static_cast<Number>(std::clamp<double>(leadingNumber(*next++), lowest, highest)));
+            field = static_cast<Field>(static_cast<Number>(
+                std::clamp<double>(leadingNumber(next++->toStdString()).value_or(0), lowest, highest)));
     });
     if (fields.size() != fieldCount)
         return false;

@@ -1,12 +1,13 @@
 #include "formats/camera/cam_db.h"
 
 #include "core/io/atomic_file.h"
+#include "core/text/leading_number.h"
 #include "core/text/utf8.h"
-#include "formats/exif/number_locale.h"
 
 #include <algorithm>
 #include <fstream>
 #include <iomanip>
+#include <locale>
 #include <sstream>
 
 namespace vlx {
@@ -121,9 +122,9 @@ bool CamDB::readnextCam(std::istream& file, bool& valid, _digicam& camera)
     std::vector<std::string> columns = closedColumns(line);
     const bool isComplete = columns.size() >= kFewestColumns;
     columns.resize(kColumns);
-    const auto number = [&](size_t column) { return leadingNumber<double>(columns[column]); };
+    const auto number = [&](size_t column) { return leadingNumber<double>(columns[column]).value_or(0); };
     camera = {columns[0], columns[1], columns[2], columns[3], number(4),
-              number(5),  number(6),  number(7),  number(8),  leadingNumber<int32_t>(columns[9])};
+              number(5),  number(6),  number(7),  number(8),  leadingNumber<int32_t>(columns[9]).value_or(0)};
     if (camera.cropFactor == 0)
         camera.cropFactor = 1;
     valid = isComplete &&

@@ -1,6 +1,7 @@
 #include "formats/exif/exif_info.h"
 
 #include "core/image/allocation.h"
+#include "core/text/leading_number.h"
 #include "formats/exif/number_locale.h"
 #include "formats/program_name.h"
 
@@ -233,7 +234,7 @@ bool ExifInfo::getExposureTime(double& seconds, std::string& text) const
         if (!tag)
             return {};
         if (!hasRatio(*tag))
-            return {false, leadingNumber<double>(tag->valueText), {}};
+            return {false, leadingNumber<double>(tag->valueText).value_or(0), {}};
         return {true, ratio(*tag), exposureTimeText(tag->valueWords[0], tag->valueWords[1])};
     };
     return deliver(cached(caches.exposureTime, lookUp), seconds, text);
@@ -275,7 +276,7 @@ bool ExifInfo::getOrientation(int* orientation) const
     if (!orientation || !tag)
         return false;
     if (tag->valueText.size() >= 2)
-        *orientation = leadingNumber<int>(tag->valueText.substr(1));
+        *orientation = leadingNumber<int>(std::string_view(tag->valueText).substr(1)).value_or(0);
     return true;
 }
 

@@ -1,8 +1,8 @@
 #include "registration/grid/xmp_parse.h"
 
+#include "core/text/leading_number.h"
+
 #include <algorithm>
-#include <charconv>
-#include <cmath>
 #include <optional>
 
 namespace vlx {
@@ -20,19 +20,6 @@ Text textBefore(Text text, std::string_view mark)
 {
     const size_t position = text ? text->find(mark) : std::string_view::npos;
     return position == std::string_view::npos ? Text() : text->substr(0, position);
-}
-
-/// The number that `text` starts with, 0 when it starts with none; nothing for one that is not finite.
-std::optional<double> leadingNumber(std::string_view text)
-{
-    text.remove_prefix(std::min(text.find_first_not_of(" \t\r\n"), text.size()));
-    if (text.starts_with('+'))
-        text.remove_prefix(1);
-    double value = 0;
-    const std::errc error = std::from_chars(text.data(), text.data() + text.size(), value).ec;
-    if (error == std::errc::result_out_of_range || !std::isfinite(value))
-        return std::nullopt;
-    return value;
 }
 
 /// Reads a property as an element with the first of the prefixes, or else as an attribute with any of them.

@@ -1,5 +1,6 @@
 #include "ui/command_line/job_arguments.h"
 
+#include "core/text/leading_number.h"
 #include "files/project/project_file.h"
 
 #include <QFileInfo>
@@ -14,17 +15,6 @@ namespace {
 constexpr double shortestFocalLength = 8;
 constexpr double longestFocalLength = 1200;
 constexpr double smallestScale = 0.1;
-
-/// Reads as C does, whatever the locale: as far as the text is a number, and 0 if it is none.
-double leadingNumber(QString text)
-{
-    for (; !text.isEmpty(); text.chop(1)) {
-        bool valid = false;
-        if (const double number = text.toDouble(&valid); valid && std::isfinite(number))
-            return number;
-    }
-    return 0;
-}
 
 double within(double value, double lowest, double highest, double otherwise)
 {
@@ -43,7 +33,7 @@ tInterpolationMode interpolationNamed(const QString& name, tInterpolationMode ot
 void setValue(cmdParameters& parameters, char option, const QString& value)
 {
     constexpr std::array lenses{tLens::regular, tLens::fullFrameFisheye, tLens::circularFisheye};
-    const double number = leadingNumber(value);
+    const double number = leadingNumber(value.toStdString()).value_or(0);
     switch (option) {
     case 'f':
         parameters.focal = within(number, shortestFocalLength, longestFocalLength, 0);

@@ -1,6 +1,6 @@
 #include "ui/dialogs/update_documents.h"
 
-#include "formats/exif/number_locale.h"
+#include "core/text/leading_number.h"
 
 #include <QXmlStreamReader>
 
@@ -26,7 +26,9 @@ std::optional<OfferedVersion> parseVersionXML(const QByteArray& xml)
     if (!reader.readNextStartElement() || reader.name() != QLatin1String("vexloraVersion"))
         return std::nullopt;
     const auto text = [&](const char* name) { return reader.attributes().value(name).toString(); };
-    const auto number = [&](const char* name) { return vlx::leadingNumber<int32_t>(text(name).toStdString()); };
+    const auto number = [&](const char* name) {
+        return vlx::leadingNumber<int32_t>(text(name).toStdString()).value_or(0);
+    };
     return OfferedVersion{QVersionNumber(number("major"), number("minor"), number("revision")), text("url")};
 }
 

@@ -1,11 +1,11 @@
 #include "ui/lenses/lens_database.h"
 
 #include "core/io/atomic_file.h"
+#include "core/text/leading_number.h"
 
 #include <QFileInfo>
 #include <QRegularExpression>
 
-#include <charconv>
 #include <cmath>
 #include <optional>
 
@@ -24,23 +24,15 @@ void forEachNumber(Entry& entry, Visit visit)
                                                      entry.reserved[1], v1, v2, v3, shiftX, shiftY);
 }
 
-/// The number that `text` begins with, else 0, whatever the locale.
-template <class Number>
-Number leadingNumber(const QString& text)
-{
-    const QByteArray bytes = text.trimmed().toUtf8();
-    Number number = 0;
-    std::from_chars(bytes.begin() + (bytes.startsWith('+') ? 1 : 0), bytes.end(), number);
-    return number;
-}
-
 std::optional<lensDBEntry> parseLine(const QString& line)
 {
     QStringList columns = line.split('\t');
     if (columns.size() != columnCount)
         return std::nullopt;
     lensDBEntry entry{.name = columns.takeFirst().remove('"')};
-    forEachNumber(entry, [&]<class Number>(Number& number) { number = leadingNumber<Number>(columns.takeFirst()); });
+    forEachNumber(entry, [&]<class Number>(Number& number) {
+        number = vlx::leadingNumber<Number>(columns.takeFirst().toStdString()).value_or(0);
+    });
     return entry.name.isEmpty() ? std::nullopt : std::optional(entry);
 }
 

@@ -1,9 +1,10 @@
 #include "ui/toolboxes/tone/curve_text.h"
 
+#include "core/text/leading_number.h"
+
 #include <QStringList>
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <sstream>
 
@@ -17,15 +18,6 @@ std::vector<std::string> splitBy(const std::string& text, char delimiter)
     for (std::string piece; std::getline(stream, piece, delimiter);)
         pieces.push_back(piece);
     return pieces;
-}
-
-/// The number that `text` starts with, or 0.
-double leadingNumber(const std::string& text)
-{
-    double number = 0;
-    if (const size_t start = text.find_first_not_of(" \t+"); start != std::string::npos)
-        std::from_chars(text.data() + start, text.data() + text.size(), number);
-    return number;
 }
 
 } // namespace
@@ -46,9 +38,9 @@ vlx::hdr::CurvePoints stringToCurve(const std::string& text)
         const std::vector<std::string> numbers = splitBy(pair, ',');
         if (numbers.size() != 2)
             continue;
-        const double x = leadingNumber(numbers[0]), y = leadingNumber(numbers[1]);
-        if (!std::isnan(x) && !std::isnan(y))
-            points.push_back({float(std::clamp(x, 0.0, 1.0)), float(std::clamp(y, 0.0, 1.0))});
+        const std::optional<double> x = vlx::leadingNumber(numbers[0]), y = vlx::leadingNumber(numbers[1]);
+        if (x && y)
+            points.push_back({float(std::clamp(*x, 0.0, 1.0)), float(std::clamp(*y, 0.0, 1.0))});
     }
     return points;
 }
