@@ -167,6 +167,8 @@ private:
     void convertWorkImages();
     bool runStages(bool fromProject, const std::vector<StoredOverlap>* stored);
     bool alignGlobally(bool fromProject);
+    /// Copies the work images to the temporary folder, and says so when it is full.
+    bool backUpOrComplain(const wchar_t* kind, bool backup);
     bool DetailsNBlend(const std::vector<StoredOverlap>* stored);
 
     void discardResult(bool keepBasicPostProcessing);

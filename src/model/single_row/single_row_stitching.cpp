@@ -71,7 +71,17 @@ bool PanoramaSingleRow::startStitch()
 {
     convertWorkImages();
     status.processingStep = Step::started;
-    return backupAll(tempFilePrefix() + L"_oi_", /*backup=*/false, /*withAlpha=*/true);
+    return backUpOrComplain(L"_oi_", /*backup=*/false);
+}
+
+/// The copies are the first files of a stitch; a project that is opened again would otherwise just stop at its
+/// images, and a job would only learn that nothing was rendered.
+bool PanoramaSingleRow::backUpOrComplain(const wchar_t* kind, bool backup)
+{
+    if (backupAll(tempFilePrefix() + kind, backup, /*withAlpha=*/true))
+        return true;
+    showRenderFailure(RenderResult::noTempSpace);
+    return false;
 }
 
 bool PanoramaSingleRow::alignGlobally(bool fromProject)
@@ -103,7 +113,7 @@ bool PanoramaSingleRow::alignGlobally(bool fromProject)
         images.workImg(0)->fileInfo.backupFile = images.workImg(0)->fileInfo.tmpFile;
         return true;
     }
-    return backupAll(tempFilePrefix() + L"_wp_", /*backup=*/true, /*withAlpha=*/true);
+    return backUpOrComplain(L"_wp_", /*backup=*/true);
 }
 
 bool PanoramaSingleRow::DetailsNBlend(const std::vector<StoredOverlap>* stored)

@@ -239,6 +239,11 @@ TEST(SingleRowStitch, ACancelOrAFullDiskLeavesTheImagesAsLoaded)
     const PanoImage loaded(row.engine.images.workImg(1));
     for (const Step cancelAt : {Step::empty, Step::matched, Step::blended}) {
         const InterfaceOverride restore;
+        std::wstring message;
+        PanoInterface->progressProcs.progMsgBoxError = [&](const std::wstring& text, const std::wstring&) {
+            message = text;
+            return buttonOk;
+        };
         if (cancelAt == Step::empty)
             PanoInterface->panoTempPath = [&] { return row.folder.file("nowhere/"); };
         else
@@ -246,6 +251,8 @@ TEST(SingleRowStitch, ACancelOrAFullDiskLeavesTheImagesAsLoaded)
         row.config.focalMode = FocalMode::fixed;
 
         EXPECT_FALSE(row.engine.Stitch(/*is360=*/true));
+        // Only the full disk is news to the user.
+        EXPECT_EQ(message.find(L"temporärer") != message.npos, cancelAt == Step::empty) << message;
         EXPECT_EQ(row.engine.status.processingStep, Step::imagesLoaded);
         ASSERT_EQ(row.engine.images.size(), 3);
         EXPECT_TRUE(samePixels(*row.engine.images.workImg(1), loaded));
