@@ -6,6 +6,7 @@
 #include "files/project/thumbnail_block.h"
 #include "model/hotspots/hotspots.h"
 #include "model/layers/layer_images.h"
+#include "support/full_disk.h"
 #include "support/scene_project.h"
 
 #include <QDir>
@@ -223,6 +224,14 @@ TEST(ProjectFile, AFailedSaveLeavesTheOldFile)
     EXPECT_FALSE(ProjectFile::saveProject(saved.path, &saved.project));
     EXPECT_TRUE(saved.project.status().modified);
     EXPECT_EQ(readFile(saved.path), before);
+
+    saved.engine.images.workImg(2)->reader().setFilename(saved.paths[2]);
+    {
+        const test::FullDisk full(before.size() / 2);
+        EXPECT_FALSE(ProjectFile::saveProject(saved.path, &saved.project));
+    }
+    EXPECT_EQ(readFile(saved.path), before);
+    EXPECT_EQ(QDir(saved.folder.qfile("")).entryList({"scene.pap*"}, QDir::Files | QDir::Hidden).size(), 1);
 }
 
 TEST(ProjectFile, DamagedFilesGiveAResultInsteadOfACrash)

@@ -8,6 +8,7 @@
 #include "model/hotspots/hotspots.h"
 #include "model/layers/layer_images.h"
 #include "model/project/editor_helper.h"
+#include "support/full_disk.h"
 #include "support/row_project.h"
 
 namespace vlx::test {
@@ -35,6 +36,21 @@ std::wstring saved(RowProject& row)
     const std::wstring path = row.folder.file("row.pap");
     EXPECT_TRUE(ProjectFile::saveProject(path, &row.project));
     return path;
+}
+
+TEST(SingleRowFile, AFullDiskLeavesTheOldFile)
+{
+    RowProject row;
+    ASSERT_TRUE(row.stitch());
+    const std::wstring path = saved(row);
+    const Bytes before = readFile(path).value();
+    row.engine.status.modified = true;
+    {
+        const FullDisk full(before.size() / 2);
+        EXPECT_FALSE(ProjectFile::saveProject(path, &row.project));
+    }
+    EXPECT_TRUE(row.engine.status.modified);
+    EXPECT_EQ(readFile(path), before);
 }
 
 TEST(SingleRowFile, AnEditedRingReopensToTheSamePicture)
