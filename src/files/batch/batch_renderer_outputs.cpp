@@ -176,10 +176,14 @@ tRenderError BatchRenderer::diskRenderOutput(PanoramaProject& project, const Ask
         }
     });
     const RenderResult result = rendering == RenderResult::done ? finishing : rendering;
-    if (!silent)
-        PanoramaBase::showRenderFailure(result);
+    // The batch's own texts could not say which photograph has gone.
+    const bool sourceLost = result == RenderResult::failed && !engine.unreadableSource().empty();
+    if (!silent || sourceLost)
+        engine.reportRenderFailure(result);
     state(tRenderState::cleanedUp);
     progress.closeProgress();
+    if (sourceLost)
+        return tRenderError::inptuImagesMissing;
     return result == RenderResult::done ? saving : errorOf(result);
 }
 

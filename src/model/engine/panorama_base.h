@@ -158,6 +158,10 @@ public:
     virtual RenderResult renderTransient(const std::function<void(StreamImage& panorama)>& use) = 0;
     /// Tells the user about `failed` and `noTempSpace`.
     static void showRenderFailure(RenderResult result);
+    /// A photograph that the last render could not read, which then failed for that reason; empty if none.
+    virtual std::wstring unreadableSource() const = 0;
+    /// As showRenderFailure(), but names such a photograph instead of blaming the memory.
+    void reportRenderFailure(RenderResult result) const;
     /// Renders as renderAsStreamImage() does, completes `record`, lets the saver `entry` pull the rows, and then runs
     /// `viewerExport`. Without a file name in the record nothing is saved and `result` becomes 1. The answer tells
     /// whether the rendering worked, `result` whether the saving did.

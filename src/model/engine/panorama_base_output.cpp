@@ -6,6 +6,7 @@
 #include "model/engine/engine_progress.h"
 #include "model/engine/line_converter.h"
 
+#include <QFile>
 #include <QObject>
 #include <QScopeGuard>
 
@@ -86,6 +87,16 @@ void PanoramaBase::showRenderFailure(RenderResult result)
         return;
     PanoInterface->progressProcs.show(/*cancelAllowed=*/false);
     PanoInterface->progressProcs.progMsgBoxError(text.toStdWString(), QObject::tr("Fehler").toStdWString());
+}
+
+void PanoramaBase::reportRenderFailure(RenderResult result) const
+{
+    const std::wstring lost = result == RenderResult::failed ? unreadableSource() : std::wstring();
+    if (lost.empty())
+        return showRenderFailure(result);
+    PanoInterface->progressProcs.show(/*cancelAllowed=*/false);
+    showImageLoadError(lost, QFile::exists(QString::fromStdWString(lost)) ? tImageIOResult::loadFailed
+                                                                          : tImageIOResult::fileNotFound);
 }
 
 void PanoramaBase::saveThrough(IOEntryProc entry, _FormatRecord& record, IOAnswer& result, StreamImage& image,

@@ -33,22 +33,6 @@ void declareSize(PanoImage& image, tSize size)
     image.freeMemory();
 }
 
-/// A photograph that has gone since it was loaded is named, as the general message would blame the memory.
-void explainFailure(const PanoramaBase& engine, RenderResult result)
-{
-    for (int i = 0; result == RenderResult::failed && i < engine.images.size(); ++i) {
-        const QString path = QString::fromStdWString(GetImageFilePath(&engine, i));
-        if (path.isEmpty() || QFile::exists(path))
-            continue;
-        PanoInterface->progressProcs.show(/*cancelAllowed=*/false);
-        PanoInterface->progressProcs.progMsgBoxError(
-            QObject::tr("Datei %ls nicht gefunden!").replace("%ls", path).toStdWString(),
-            QObject::tr("Fehler").toStdWString());
-        return;
-    }
-    PanoramaBase::showRenderFailure(result);
-}
-
 } // namespace
 
 /// One blend of the connected images at full size. However it ends, the full-size images are left out of memory and
@@ -227,6 +211,15 @@ RenderResult PanoramaMultiRow::renderAsStreamImage(std::shared_ptr<StreamImage>&
     return result;
 }
 
+std::wstring PanoramaMultiRow::unreadableSource() const
+{
+    for (int i = 0; i < images.size(); ++i)
+        if (const std::wstring path = GetImageFilePath(this, i);
+            !path.empty() && !QFile::exists(QString::fromStdWString(path)))
+            return path;
+    return {};
+}
+
 bool PanoramaMultiRow::render()
 {
     std::shared_ptr<StreamImage> image;
@@ -238,7 +231,7 @@ bool PanoramaMultiRow::render()
         status.processingStep = ProcessingStep::rendered;
     }
     SizeUpdate();
-    explainFailure(*this, result);
+    reportRenderFailure(result);
     return result == RenderResult::done || result == RenderResult::cancelled;
 }
 
@@ -263,7 +256,7 @@ bool PanoramaMultiRow::renderToDisk(IOEntryProc entry, _FormatRecord& record, IO
     if (const RenderResult rendering = renderAsStreamImage(image, /*fillGaps=*/true, reuse);
         rendering != RenderResult::done) {
         if (!silent)
-            explainFailure(*this, rendering);
+            reportRenderFailure(rendering);
         return false;
     }
 

@@ -230,6 +230,8 @@ public:
                         bool fillGaps);
     RenderResult renderAsStreamImage(std::shared_ptr<StreamImage>& out, bool fillGaps, bool reuse) override;
     RenderResult renderTransient(const std::function<void(StreamImage& panorama)>& use) override;
+    /// The first photograph that has gone since it was loaded.
+    std::wstring unreadableSource() const override;
     bool renderToDisk(IOEntryProc entry, _FormatRecord& record, IOAnswer& result, const ViewerExport& viewerExport,
                       bool silent, bool reuse) override;
 

@@ -133,6 +133,7 @@ public:
     /// A new image is raw and has to go through convertSignedResult(). Without a crop the answer is `cancelled`.
     RenderResult renderAsStreamImage(std::shared_ptr<StreamImage>& out, bool fillGaps, bool reuse) override;
     RenderResult renderTransient(const std::function<void(StreamImage& panorama)>& use) override;
+    std::wstring unreadableSource() const override { return unreadableSource_; }
     bool renderToDisk(IOEntryProc entry, _FormatRecord& record, IOAnswer& result, const ViewerExport& viewerExport,
                       bool silent, bool reuse) override;
     /// A raw image in the output pixel type, with a full circle rolled to its seam. Test the error status.
@@ -186,7 +187,6 @@ private:
     bool mapImage(int index, StreamImage& level, tInterpolationMode mode, bool scaleTo15Bits);
     RenderResult renderConverted(std::shared_ptr<StreamImage>& out, bool reuse);
     int effectiveSeamOffset() const;
-    void reportRenderFailure(RenderResult result) const;
     void fallBackToCrop();
 
     bool mode16Bit_ = false;

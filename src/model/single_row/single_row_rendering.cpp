@@ -210,14 +210,6 @@ void PanoramaSingleRow::adoptResult(std::shared_ptr<StreamImage> image)
     CalcFOV(tPanoEditMode::finish);
 }
 
-void PanoramaSingleRow::reportRenderFailure(RenderResult result) const
-{
-    if (unreadableSource_.empty())
-        showRenderFailure(result);
-    else
-        showImageLoadError(unreadableSource_, tImageIOResult::loadFailed);
-}
-
 void PanoramaSingleRow::fallBackToCrop()
 {
     PanoInterface->progressProcs.resetCanceled();

@@ -134,5 +134,30 @@ TEST(BatchRenderer, SaysWhyNothingWasWritten)
     EXPECT_FALSE(QFile::exists(scene.folder.qfile("pano.png")));
 }
 
+TEST(BatchRenderer, NamesAPhotographThatWentAfterTheProjectWasLoaded)
+{
+    test::SceneProject scene(ProcessingStep::renderSetUp);
+    test::RowProject row;
+    ASSERT_TRUE(row.stitch());
+    row.project.status().processingStep = ProcessingStep::renderSetUp;
+    for (const auto& [project, photograph] :
+         {std::pair{&scene.project, scene.paths[1]}, {&row.project, row.paths[1]}}) {
+        project->saveSettings().ldrFileName = photograph + L".png";
+        project->saveSettings().ldrFormatID = Formats->pngFormat;
+        ASSERT_TRUE(QFile::remove(QString::fromStdWString(photograph)));
+        const InterfaceOverride restore;
+        std::wstring logged;
+        PanoInterface->progressProcs.progMsgBoxError = [&](const std::wstring& text, const std::wstring&) {
+            logged += text;
+            return buttonOk;
+        };
+        EXPECT_EQ(BatchRenderer::diskRenderOutput(
+                      *project, {}, [](tRenderState) {}, /*silent=*/true,
+                      /*skipExisting=*/false),
+                  inptuImagesMissing);
+        EXPECT_NE(logged.find(photograph + L" nicht gefunden"), std::wstring::npos) << logged;
+    }
+}
+
 } // namespace
 } // namespace vlx
