@@ -60,7 +60,13 @@ private:
 
     void saveAs()
     {
-        const QString path = QFileDialog::getSaveFileName(this, QObject::tr("Kurve speichern..."), {}, fileFilter());
+        // Without its suffix the file would be missing from the list that load() offers.
+        QFileDialog dialog(this, QObject::tr("Kurve speichern..."), {}, fileFilter());
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setDefaultSuffix("pcv");
+        if (dialog.exec() != QDialog::Accepted)
+            return;
+        const QString path = dialog.selectedFiles().value(0);
         if (!path.isEmpty() && !vlx::replaceFile(path.toStdWString(), values_.file()))
             reportFailure(QObject::tr("Fehler beim Speichern von '%ls'"), path);
     }
