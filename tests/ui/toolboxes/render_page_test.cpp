@@ -134,5 +134,20 @@ TEST_F(RenderPage, TheBackMenuLeadsIntoTheModesThatSuitTheProject)
     EXPECT_TRUE(Toolbox->isVisible() && Toolbox->isCurrent(Page::exposure));
 }
 
+using RowRenderPage = ToolFixture;
+
+TEST_F(RowRenderPage, TheBackMenuLeadsIntoTheOverlapToolsOfARow)
+{
+    stitchRow();
+    open(Mode::finish);
+    emit get<QPushButton>("editSwitchButton").menu()->aboutToShow();
+    for (const char* name : {"actionEditDetails", "actionEditBlendings"}) {
+        QAction* command = main->action(name);
+        EXPECT_TRUE(command->isVisible() && command->isEnabled()) << name;
+    }
+    main->action("actionEditDetails")->trigger();
+    EXPECT_TRUE(Toolbox->isVisible() && Toolbox->isCurrent(Page::details));
+}
+
 } // namespace
 } // namespace vlx::test

@@ -105,10 +105,14 @@ void ToolboxRender::buildEditModesMenu()
     ui_->editSwitchButton->setIcon(SvgIcon::icon(svgPath("leftBack")));
 
     onEdit(menu, &QMenu::aboutToShow, [this](MDIChildWin* window) {
-        // This thaws the edit commands, which are frozen while a tool is open.
+        // This thaws the edit commands, which are frozen while a tool is open, but not those of the overlaps.
         DavoRado->on_menuBearbeiten_aboutToHide();
-        for (const auto& [name, suits] : editCommands(window))
-            DavoRado->action(name)->setVisible(suits);
+        for (const auto& [name, suits] : editCommands(window)) {
+            QAction* command = DavoRado->action(name);
+            command->setVisible(suits);
+            if (suits)
+                command->setEnabled(true);
+        }
         ui_->actionHDR->setVisible(window->multiRow() || isImportedHDRPano(*window->panorama()));
     });
     connect(ui_->actionHDR, &QAction::triggered, this, [this] {
