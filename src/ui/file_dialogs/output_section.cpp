@@ -74,6 +74,8 @@ void OutputSection::browse(const QString& caption)
     setName(path);
     overwriteConfirmed = true;
     typeBox->setCurrentText(type);
+    // A name typed with another type's extension would hold this type's data.
+    giveNameExtensionOfType();
 }
 
 bool OutputSection::mayWrite(const QString& title) const

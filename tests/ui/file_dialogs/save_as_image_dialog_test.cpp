@@ -80,6 +80,14 @@ TEST_F(SaveAsImage, NameAndDepthFollowTheFileType)
     EXPECT_EQ(settings.hdrColorDepth, tPixelType::rgbaHalf);
 }
 
+TEST_F(SaveAsImage, ANameChosenWithAnotherExtensionGetsThatOfTheType)
+{
+    open(ldrImage, tSaveDialogInitState::ldr);
+    browseTo("ldrImgDlgButton", "river.png");
+    EXPECT_EQ(choices().ldrFileName, folder.file("river.jpg"));
+    EXPECT_EQ(choices().ldrFormatID, Formats->jpegFormat);
+}
+
 TEST_F(SaveAsImage, AnImageTooWideForJpegBecomesTiff)
 {
     open({70000, 100, tPixelType::rgba16}, tSaveDialogInitState::ldr);
