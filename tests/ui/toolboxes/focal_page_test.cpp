@@ -176,8 +176,12 @@ TEST_F(FocalPage, TheGridAssistantPlacesStacksByTheChosenLayout)
     EXPECT_EQ(valueOf("horzEdit"), 99.9);
     enter("horzEdit", 30);
 
+    // Its pictures are drawn large enough to tell the layouts apart.
+    QMenu& layouts = get<QMenu>("layoutMenu");
+    EXPECT_GE(layouts.actionGeometry(layouts.actions()[13]).height(), 32);
+
     // By columns, alternating, from the bottom left.
-    get<QMenu>("layoutMenu").actions()[13]->trigger();
+    layouts.actions()[13]->trigger();
     EXPECT_EQ(get<QComboBox>("startBox").currentText(), "Links-unten");
     const auto stack = [&](int index) { return engine().images[3 * index]->projection.orientation; };
     EXPECT_EQ(stack(0).yaw, stack(2).yaw);

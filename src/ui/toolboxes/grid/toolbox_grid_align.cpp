@@ -99,7 +99,7 @@ void showDistance(QDoubleSpinBox* box, SliderPopupLabel* label, tGridDistance ty
 
 ToolboxGridAlign::ToolboxGridAlign(ToolboxDialog* dialog)
     : ToolboxBase(dialog, {.wide = true, .okCancel = true, .reset = false}),
-      ui_(std::make_unique<Ui_gridAlignWidget>()), layoutMenu_(new QMenu(getWidget()))
+      ui_(std::make_unique<Ui_gridAlignWidget>()), layoutMenu_(new QMenu(getWidget())), layoutIcons_(layoutMenu_)
 {
     ui_->setupUi(getWidget());
     addSection(ui_->gridAccordion, ui_->gridEnableBox, /*collapsible=*/false);
@@ -173,7 +173,6 @@ void ToolboxGridAlign::connectControls()
 void ToolboxGridAlign::buildLayoutMenu()
 {
     layoutMenu_->setObjectName("layoutMenu");
-    layoutMenu_->setStyleSheet("QMenu { icon-size: 32px; }");
     for (int index = 0; index < layoutCount; ++index)
         layoutMenu_->addAction(layoutIcon(index), {})->setData(index);
 
@@ -243,6 +242,7 @@ void ToolboxGridAlign::formUpdate(PanoramaProject* project)
 
 void ToolboxGridAlign::updateStyle()
 {
+    layoutIcons_.updateStyle();
     for (SliderPopupLabel* label : getWidget()->findChildren<SliderPopupLabel*>())
         restyleSliderLink(label);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/toolboxes/large_menu_icons.h"
 #include "ui/toolboxes/toolbox_base.h"
 
 #include <memory>
@@ -35,4 +36,5 @@ private:
 
     std::unique_ptr<Ui_gridAlignWidget> ui_;
     QMenu* layoutMenu_;
+    LargeMenuIcons layoutIcons_;
 };

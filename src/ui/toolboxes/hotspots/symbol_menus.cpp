@@ -2,29 +2,14 @@
 
 #include "photo/options/global_config.h"
 #include "ui/toolboxes/hotspots/last_used_graphics.h"
-#include "ui/widgets/appearance/theme.h"
 #include "ui/widgets/controls/popup_menu.h"
 #include "ui/widgets/icons/icon_list.h"
 
-#include <QApplication>
 #include <QFileInfo>
-#include <QProxyStyle>
 
 using namespace vlx;
 
 namespace {
-
-/// Gives menus icons in the size of the lens-flare pictures.
-class MyIconStyle : public QProxyStyle {
-public:
-    using QProxyStyle::QProxyStyle;
-
-    int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override
-    {
-        constexpr int iconSize = 32;
-        return metric == PM_SmallIconSize ? iconSize : QProxyStyle::pixelMetric(metric, option, widget);
-    }
-};
 
 /// As the icon, and in full size as the tool tip.
 void showPicture(QAction* action, const QString& file)
@@ -44,7 +29,8 @@ QString titleOf(const QString& file)
 
 } // namespace
 
-SymbolMenus::SymbolMenus(QWidget* page) : graphics_(new TooltipMenu(page)), lensFlares_(new QMenu(page))
+SymbolMenus::SymbolMenus(QWidget* page)
+    : graphics_(new TooltipMenu(page)), lensFlares_(new QMenu(page)), lensFlareIcons_(lensFlares_)
 {
     addDefaultSymbols(tr("Statische Icons"), defaultIconTable());
     addDefaultSymbols(tr("Animierte Icons"), defaultAnimationTable());
@@ -63,10 +49,7 @@ SymbolMenus::SymbolMenus(QWidget* page) : graphics_(new TooltipMenu(page)), lens
     }
 }
 
-SymbolMenus::~SymbolMenus()
-{
-    lensFlares_->setStyle(nullptr);
-}
+SymbolMenus::~SymbolMenus() = default;
 
 QIcon SymbolMenus::lensFlareIcon(tHotspotType type)
 {
@@ -75,12 +58,7 @@ QIcon SymbolMenus::lensFlareIcon(tHotspotType type)
 
 void SymbolMenus::updateStyle()
 {
-    if (largeIconStyle_ && styledForDark_ == isDarkTheme())
-        return;
-    styledForDark_ = isDarkTheme();
-    auto style = std::make_unique<MyIconStyle>(ThemeHelpers::baseStyleName(QApplication::style()));
-    lensFlares_->setStyle(style.get());
-    largeIconStyle_ = std::move(style);
+    lensFlareIcons_.updateStyle();
 }
 
 QMenu* SymbolMenus::addSubmenu(const QString& title)

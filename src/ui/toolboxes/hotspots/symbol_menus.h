@@ -1,14 +1,12 @@
 #pragma once
 
 #include "ui/toolboxes/hotspots/default_symbols.h"
+#include "ui/toolboxes/large_menu_icons.h"
 
 #include <QIcon>
 #include <QObject>
 
-#include <memory>
-
 class QMenu;
-class QStyle;
 
 /// The menus from which the user picks a hotspot's graphic or a kind of lens flare.
 class SymbolMenus : public QObject {
@@ -38,6 +36,5 @@ private:
 
     QMenu* graphics_;
     QMenu* lensFlares_;
-    std::unique_ptr<QStyle> largeIconStyle_;
-    bool styledForDark_ = false;
+    LargeMenuIcons lensFlareIcons_;
 };
