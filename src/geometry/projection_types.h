@@ -68,6 +68,12 @@ constexpr bool isUprightMap(tTransformType type)
     return type == cylindrical || type == spherical || type == mercator || type == miller || type == gall;
 }
 
+/// Cylindrical or spherical: the projections in which a source may be a panorama of its own, and a full circle closes.
+constexpr bool isPanoramic(tTransformType type)
+{
+    return type == tTransformType::cylindrical || type == tTransformType::spherical;
+}
+
 constexpr bool isMapProjection(tTransformType type)
 {
     return isUprightMap(type) || isTransverse(type);

@@ -35,21 +35,16 @@ bool appendBox(const _trectd& box, int margin, const trect& rect, std::vector<tr
     return true;
 }
 
-bool isPanoramic(const mappingTransform& image)
-{
-    return image.type == tTransformType::cylindrical || image.type == tTransformType::spherical;
-}
-
 /// An outline says little about an image that is wider than a hemisphere: it may be no more than a slit.
 bool exceedsHemisphere(const mappingTransform& image)
 {
-    return isPanoramic(image) && image.width * image.param3 > pi;
+    return isPanoramic(image.type) && image.width * image.param3 > pi;
 }
 
 /// The box around the outline as an ideal lens would have recorded it.
 _trectd idealBox(std::vector<_t2DR> outline, const mappingTransform& image)
 {
-    if (image.distortion && !isPanoramic(image))
+    if (image.distortion && !isPanoramic(image.type))
         for (_t2DR& p : outline)
             image.distortion->applyDistortionAndLensType(p.x, p.y, image, /*centred=*/false);
     return extremesOf(outline);
@@ -61,7 +56,7 @@ std::vector<Frustum::Polygon> triangulate(const std::vector<_t2DR>& outline, map
     const _trectd box = idealBox(outline, image);
     image.distortion = nullptr;
     const Mapper ideal(/*inverse=*/false, image, {});
-    const int cells = isPanoramic(image) ? Clipping::samplesPerSide : 1;
+    const int cells = isPanoramic(image.type) ? Clipping::samplesPerSide : 1;
     const auto corner = [&](int column, int row) {
         return ideal.sourceToDirection({box.left + box.width() * column / cells, box.top + box.height() * row / cells})
             .xyz();

@@ -192,17 +192,12 @@ _t2DR panoramicPoint(const mappingTransform& image, const Vector& v, bool wrap36
     return image.distortion ? withRadius(x, y) : _t2DR{x, y, 0};
 }
 
-bool isPanoramic(const mappingTransform& image)
-{
-    return image.type == cylindrical || image.type == spherical;
-}
-
 void finishLine(const mappingTransform& image, _t2DR* line, int x0, int x1, int step)
 {
     if (image.distortion) {
         image.distortion->applyInverseToLine(line, x0, x1, step, image);
         // The lens reports radii, but vignetting does not apply to a panorama.
-        if (isPanoramic(image))
+        if (isPanoramic(image.type))
             for (int x = x0; x < x1; x += step)
                 line[x].z = std::min(line[x].z, 0.0);
         return;
@@ -221,7 +216,7 @@ template <class ImageDirection>
 void projectLine(const mappingTransform& image, bool wrap360, _t2DR* line, int x0, int x1, int step,
                  ImageDirection imageDirection)
 {
-    if (isPanoramic(image)) {
+    if (isPanoramic(image.type)) {
         for (int x = x0; x < x1; x += step)
             line[x] = panoramicPoint(image, homogeneous(imageDirection(x)), wrap360);
     } else {
@@ -244,7 +239,7 @@ bool Mapper::directionToSource(const tvec4<double>& v, _t2DR& p) const
     const mappingTransform& image = inverseSrc_;
     if (isPerspective(image.type)) {
         p = perspectivePoint(image.focal, (image.matrix * v).xyz());
-    } else if (isPanoramic(image)) {
+    } else if (isPanoramic(image.type)) {
         p = panoramicPoint(image, image.matrix * v, wrap360);
     } else if (image.type == planar) {
         const Vector point = image.matrix * Vector{v.x - image.centreX, v.y - image.centreY, v.z, v.w};
@@ -272,7 +267,7 @@ void Mapper::inverseTransformLine(_t2DR* line, int x0, int x1, int step, int y) 
     if (step > 1)
         std::fill(line + x0, line + x1, rejected);
 
-    const bool sourceIsLinear = isPerspective(inverseSrc_.type) || isPanoramic(inverseSrc_);
+    const bool sourceIsLinear = isPerspective(inverseSrc_.type) || isPanoramic(inverseSrc_.type);
     if (sourceIsLinear && isUprightMap(inverseDst_.type)) {
         inverseTransformLine_map(line, x0, x1, step, y);
     } else if (sourceIsLinear && isPerspective(inverseDst_.type) && !inverseDst_.distortion) {

@@ -69,7 +69,7 @@ std::string photoSphereDescription(const std::string& properties, int width, int
 std::string PanoramaMetadata::createXMPVexloProperties(bool gpano, tTransformType projection, int width, int height,
                                                        const tFOVSection& section, double heading)
 {
-    if (projection != tTransformType::spherical && projection != tTransformType::cylindrical)
+    if (!isPanoramic(projection))
         return {};
 
     const std::string properties = ownProperties(projection, section);

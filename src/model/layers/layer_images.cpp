@@ -20,7 +20,7 @@ double slope(tpoint from, tpoint to)
 /// Where an output that shows `section` has the row `y` of the flat view in the same projection.
 double outputRow(double y, const tFOVSection& section, tTransformType projection)
 {
-    if (projection != tTransformType::spherical && projection != tTransformType::cylindrical)
+    if (!isPanoramic(projection))
         return y;
     const double depth = -convert2DCoordsToRad({0, y}, projection == tTransformType::spherical).latitude;
     const auto onAxis = [&](double angle) { return projection == tTransformType::spherical ? angle : std::tan(angle); };

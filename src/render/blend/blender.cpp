@@ -22,8 +22,7 @@ uint64_t Blender::memoryNeeded(const BlendLayers&, const std::vector<RenderImage
 bool Blender::wraps(const tImageSection& section)
 {
     constexpr double tolerance = 1e-4;
-    const bool closes = section.type == tTransformType::cylindrical || section.type == tTransformType::spherical;
-    return closes && std::abs(section.fov.hSpan() - 360) < tolerance;
+    return isPanoramic(section.type) && std::abs(section.fov.hSpan() - 360) < tolerance;
 }
 
 int Blender::levelsFor(const BlenderOptions& options, const tImageSection& section, int width, int height,
