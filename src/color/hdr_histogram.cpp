@@ -1,5 +1,7 @@
 #include "color/hdr_histogram.h"
 
+#include "core/math/division.h"
+
 #include <algorithm>
 #include <cmath>
 #include <iomanip>
@@ -21,11 +23,6 @@ void printColumns(std::ostream& out, const Columns& columns)
 {
     out << std::setw(12) << columns[0] << " | " << std::setw(12) << columns[1] << " | " << std::setw(12) << columns[2]
         << '\n';
-}
-
-size_t divideRoundingUp(size_t dividend, size_t divisor)
-{
-    return (dividend + divisor - 1) / divisor;
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "files/tiles/tile_levels.h"
 
 #include "core/math/angle_units.h"
+#include "core/math/division.h"
 
 #include <algorithm>
 #include <cmath>
@@ -9,11 +10,6 @@ namespace vlx {
 namespace {
 
 constexpr int smallestTile = 512;
-
-constexpr int divideUp(int value, int divisor)
-{
-    return (value + divisor - 1) / divisor;
-}
 
 } // namespace
 
@@ -24,15 +20,15 @@ std::vector<TileLevel> createLevels(int width, int height, bool cubic, double hf
 
     int side = cubic ? faceSize : std::min(width, height), count = 1;
     for (; side >= 2 * smallestTile; ++count)
-        side = divideUp(side, 2);
+        side = divideRoundingUp(side, 2);
     const int tileSize = std::max(side, smallestTile);
 
     std::vector<TileLevel> levels;
     while (std::ssize(levels) < count) {
-        levels.push_back({tileSize, width, height, divideUp(cubic ? faceSize : width, tileSize),
-                          divideUp(cubic ? faceSize : height, tileSize), faceSize});
+        levels.push_back({tileSize, width, height, divideRoundingUp(cubic ? faceSize : width, tileSize),
+                          divideRoundingUp(cubic ? faceSize : height, tileSize), faceSize});
         for (int* length : {&width, &height, &faceSize})
-            *length = divideUp(*length, 2);
+            *length = divideRoundingUp(*length, 2);
     }
     return levels;
 }

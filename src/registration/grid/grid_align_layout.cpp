@@ -1,6 +1,7 @@
 #include "registration/grid/grid_align.h"
 
 #include "core/math/angle_units.h"
+#include "core/math/division.h"
 
 #include <algorithm>
 
@@ -38,11 +39,6 @@ private:
     bool linesReversed_;
     bool firstLineRunsBack_;
 };
-
-int divideRoundingUp(int count, int size)
-{
-    return (count + size - 1) / size;
-}
 
 /// The extent along one axis of the panorama of an image that is rolled by `roll` degrees.
 double rolledExtent(double along, double across, double roll)

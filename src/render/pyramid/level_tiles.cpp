@@ -1,16 +1,9 @@
 #include "render/pyramid/level_tiles.h"
 
+#include "core/math/division.h"
 #include "core/threads/thread_pool.h"
 
 namespace vlx::VxRenderer {
-namespace {
-
-int divideRoundingUp(int value, int divisor)
-{
-    return (value + divisor - 1) / divisor;
-}
-
-} // namespace
 
 void FmbBlendHelpers::getHorizontalTilesAndTileWidth(const trect& rect, int& tiles, int& tileWidth)
 {
