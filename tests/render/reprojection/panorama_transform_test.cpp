@@ -7,7 +7,9 @@ namespace vlx {
 namespace {
 
 using enum tTransformType;
+using test::angleBetween;
 using test::colourDistance;
+using test::Direction;
 using test::directionAt;
 using test::directionColour;
 using test::pixelOf;
@@ -36,6 +38,13 @@ struct Panorama {
     PanoImage image;
     PanoramaTransform engine;
 };
+
+/// The direction that a pixel of a render of the direction-coded panorama shows, read back from its colour.
+Direction directionSeen(const PanoImage& image, int x, int y)
+{
+    const Pixel8 pixel = image.row<Pixel8>(y)[x];
+    return {pixel[0] - 128.5, pixel[1] - 128.5, pixel[2] - 128.5};
+}
 
 int emptyPixels(const PanoImage& image, int border = 0)
 {
@@ -171,6 +180,59 @@ TEST(PanoramaTransform, ATallViewIsCutToTheRowsThatShowThePanorama)
     EXPECT_NEAR(height, 200 * std::tan(toRadians(20)), 2);
     EXPECT_EQ(x, 50);
     EXPECT_NEAR(panorama.engine.getDstPercentage(360 / pi, 0), 50, 1e-9);
+}
+
+TEST(PanoramaTransform, EverySettingOfAViewShapesItsPicture)
+{
+    Panorama panorama;
+    const auto render = [&](const ProjectionSettings& settings) {
+        panorama.engine.setTransformParameters(settings, settings.type, false);
+        panorama.engine.setRenderSize(201, 101);
+        return panorama.engine.renderPanoImage(bilinear, /*wrap=*/true, /*crop=*/false);
+    };
+    const Direction ahead = directionAt(180, 0);
+    const auto offAxis = [&](const PanoImage& view, int x, int y) {
+        return angleBetween(directionSeen(view, x, y), ahead);
+    };
+
+    // Half way to the edge of a 120-degree fisheye lies 30 degrees off its axis, of a rectilinear view 40.9 degrees.
+    ProjectionSettings fisheye{.type = fisheyeEquidistant, .pan = 180, .fisheyeFov = 120};
+    EXPECT_NEAR(offAxis(*render(fisheye), 150, 50), 30, 1);
+    fisheye.fisheyeEffect = 0;
+    EXPECT_NEAR(offAxis(*render(fisheye), 150, 50), toDegrees(std::atan(std::sqrt(3.0) / 2)), 1);
+    fisheye.fisheyeEffect = 1;
+    EXPECT_TRUE(render(fisheye)->row<Pixel8>(2)[2].isEmpty());
+    fisheye.fisheyeFullframe = true;
+    EXPECT_FALSE(render(fisheye)->row<Pixel8>(2)[2].isEmpty());
+
+    // Each Pannini compression acts on its own half; the vanishing point moves the centre.
+    const ProjectionSettings plain{.type = pannini, .pan = 180};
+    const auto moved = [&](const PanoImage& a, const PanoImage& b, int fromRow, int toRow) {
+        int count = 0;
+        for (int y = fromRow; y < toRow; ++y)
+            for (int x = 0; x < a.width(); ++x)
+                count += colourDistance(a.row<Pixel8>(y)[x], b.row<Pixel8>(y)[x]) > 3;
+        return count;
+    };
+    const auto flat = render(plain);
+    ProjectionSettings topPressed = plain, bottomPressed = plain;
+    topPressed.paniniTopCompression = bottomPressed.paniniBottomCompression = 0.8;
+    const auto top = render(topPressed), bottom = render(bottomPressed);
+    EXPECT_GT(moved(*flat, *top, 0, 40), 1000);
+    EXPECT_EQ(moved(*flat, *top, 51, 101), 0);
+    EXPECT_EQ(moved(*flat, *bottom, 0, 50), 0);
+    EXPECT_GT(moved(*flat, *bottom, 61, 101), 1000);
+    ProjectionSettings shifted = plain;
+    shifted.vanishingPointX = 0.5;
+    EXPECT_GT(angleBetween(directionSeen(*render(shifted), 100, 50), ahead), 20);
+
+    // The section of a map slides from the panorama's left to its right end.
+    for (const double place : {0.0, 0.5, 1.0}) {
+        const auto map = render({.type = spherical, .mapHorz = place, .mapFov = 180});
+        EXPECT_LT(
+            angleBetween(directionSeen(*map, map->width() / 2, map->height() / 2), directionAt(90 + 180 * place, 0)), 2)
+            << place;
+    }
 }
 
 } // namespace
