@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 namespace vlx::VxRenderer {
 namespace {
 
@@ -106,6 +108,46 @@ TEST_F(StripeBlend, TwoGreysMeetSmoothlyWithoutFringesAlsoAcrossTheBorder)
         EXPECT_NEAR(greenAt(*result, seamColumn, height / 2), 0.29, 0.025) << withMask;
         EXPECT_TRUE(pixelOf<PixelHalf>(*result, width / 2, 0).isEmpty());
     }
+}
+
+TEST_F(StripeBlend, EachPreviewKindJoinsAnOverlapByItsOwnRule)
+{
+    // 0.2 covers yaw 40 to 160 and 0.4 yaw 120 to 240, at two columns a degree.
+    addFlat(100, 120, 0.2f);
+    addFlat(180, 120, 0.4f);
+    const auto across = [&](tPreviewType type) {
+        layers.steps.clear();
+        layers.update(type, -1);
+        const auto result = blend(band(0, 360, 720, 160), 720, 160, type);
+        std::map<int, float> values;
+        for (int yaw = 110; yaw <= 170; ++yaw)
+            values[yaw] = greenAt(*result, 2 * yaw, 80);
+        return values;
+    };
+    const auto rises = [](const std::map<int, float>& values, float steepest) {
+        return std::ranges::adjacent_find(values, [&](const auto& a, const auto& b) {
+                   return b.second < a.second - 1e-3f || b.second > a.second + steepest;
+               }) == values.end();
+    };
+
+    // The picture rendered first keeps the overlap, with a hard edge.
+    for (const auto& [yaw, value] : across(tPreviewType::unblended))
+        EXPECT_NEAR(value, yaw < 120 ? 0.2f : 0.4f, 2e-3) << yaw;
+    const auto averaged = across(tPreviewType::averaged);
+    for (int yaw = 125; yaw <= 155; ++yaw)
+        EXPECT_NEAR(averaged.at(yaw), 0.3f, 5e-3) << yaw;
+
+    const auto feathered = across(tPreviewType::linear);
+    EXPECT_TRUE(rises(feathered, 0.02f));
+    EXPECT_NEAR(feathered.at(125), 0.2f, 2e-3);
+    EXPECT_NEAR(feathered.at(140), 0.3f, 0.01);
+    EXPECT_NEAR(feathered.at(155), 0.4f, 2e-3);
+
+    // Across several bands: a wider and gentler transition.
+    const auto multiBand = across(tPreviewType::multiBand);
+    EXPECT_TRUE(rises(multiBand, 0.01f));
+    EXPECT_GT(multiBand.at(125), 0.21f);
+    EXPECT_LT(multiBand.at(155), 0.39f);
 }
 
 TEST_F(StripeBlend, GapsAreInpaintedOrTakeTheCompletionColour)
