@@ -249,9 +249,9 @@ TEST_F(Effects, ACurveFileBringsBackItsCurvesAndADamagedOneIsRefused)
     const test::ScratchFolder folder;
     const QString path = folder.qfile("Kurve 1.pcv");
     const tbaseImageData image = greyRow({1, 2, 3});
-    const auto pickFile = [&](QDialog& dialog, const char* button) {
+    const auto pickFile = [&](QDialog& dialog, const char* button, const QString& name = {}) {
         const NextModal<QFileDialog> picker([&](QFileDialog& files) {
-            files.selectFile(path);
+            files.selectFile(name.isEmpty() ? path : name);
             static_cast<QDialog&>(files).accept();
         });
         control<QPushButton>(dialog, button).click();
@@ -259,7 +259,8 @@ TEST_F(Effects, ACurveFileBringsBackItsCurvesAndADamagedOneIsRefused)
 
     const NextModal<QDialog> user([&](QDialog& dialog) {
         auto& modeBox = control<QComboBox>(dialog, "modeBox");
-        pickFile(dialog, "saveButton");
+        // A name without its type gets it, or loading would not list the file.
+        pickFile(dialog, "saveButton", folder.qfile("Kurve 1"));
         EXPECT_EQ(QFileInfo(path).size(), 36);
         modeBox.setCurrentIndex(2);
         pickFile(dialog, "openButton");
