@@ -1,6 +1,7 @@
 // A job that leaves the window open: what the user then finds in it.
 
 #include "support/main_window.h"
+#include "support/pictures.h"
 #include "support/scene_project.h"
 #include "ui/command_line/command_line.h"
 #include "ui/shell/pano_scroll_canvas.h"
@@ -8,19 +9,8 @@
 #include <QScreen>
 #include <QTest>
 
-#include <set>
-
 namespace vlx::test {
 namespace {
-
-int coloursIn(const QImage& image)
-{
-    std::set<QRgb> colours;
-    for (int y = 0; y < image.height(); y += 4)
-        for (int x = 0; x < image.width(); x += 4)
-            colours.insert(image.pixel(x, y));
-    return int(colours.size());
-}
 
 TEST(WindowJob, ShowsThePanoramaAfterRenderingItToAFile)
 {

@@ -5,6 +5,7 @@
 #include "support/main_window.h"
 #include "support/modal.h"
 #include "support/mouse.h"
+#include "support/pictures.h"
 #include "ui/shell/developer_console.h"
 #include "ui/shell/pano_preview_thumb.h"
 #include "ui/shell/pano_scroll_canvas.h"
@@ -21,13 +22,9 @@
 namespace vlx::test {
 namespace {
 
-int coloursIn(const QImage& image)
+int coloursOnTheLeft(const QImage& image)
 {
-    std::set<QRgb> colours;
-    for (int y = 0; y < image.height(); y += 4)
-        for (int x = 0; x < image.width() / 2; x += 4)
-            colours.insert(image.pixel(x, y));
-    return int(colours.size());
+    return coloursIn(image.copy(0, 0, image.width() / 2, image.height()));
 }
 
 /// "T" for the thumbnails, "3" and "2" for the views; the current tab in brackets.
@@ -51,7 +48,7 @@ TEST(Views, TabsAndRendererFollowTheStepAndTheEditMode)
 
     window.advanceTo(ProcessingStep::exposureCorrected);
     EXPECT_EQ(tabsOf(project), "T3[2]");
-    EXPECT_TRUE(QTest::qWaitFor([&] { return coloursIn(window.view()) > 500; }, 30'000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return coloursOnTheLeft(window.view()) > 500; }, 30'000));
 
     project.showTab(tDisplayMode::thumbnails);
     ASSERT_TRUE(project.enterEditMode(tPanoEditMode::alignment, 0));
@@ -64,7 +61,7 @@ TEST(Views, TabsAndRendererFollowTheStepAndTheEditMode)
     window.advanceTo(ProcessingStep::rendered);
     EXPECT_FALSE(project.renderer3D());
     EXPECT_FALSE(project.isDisplayModeTabVisible());
-    EXPECT_GT(coloursIn(window.view()), 500);
+    EXPECT_GT(coloursOnTheLeft(window.view()), 500);
 
     ASSERT_TRUE(project.enterEditMode(tPanoEditMode::finish, -1));
     EXPECT_TRUE(project.renderer3D());
@@ -92,7 +89,7 @@ TEST(Views, TitleViewBoxAndOverviewFollowZoomAndScrolling)
     mouse.click(left);
     EXPECT_LE((overview.viewRect().center() - left).manhattanLength(), 2);
     const QImage before = overview.grab().toImage();
-    EXPECT_GT(coloursIn(before), 50);
+    EXPECT_GT(coloursOnTheLeft(before), 50);
 
     mouse.drag(left, left + QPoint(30, 0));
     EXPECT_LE((overview.viewRect().center() - left - QPoint(30, 0)).manhattanLength(), 2);
