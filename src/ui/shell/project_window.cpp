@@ -57,6 +57,8 @@ MDIChildWin::MDIChildWin(QWidget* parent, const std::wstring& name, tPanoramaTyp
 
 MDIChildWin::~MDIChildWin()
 {
+    // The base class still reports the loss of activation once this part of the window is gone.
+    disconnect(this, &QMdiSubWindow::windowStateChanged, this, &MDIChildWin::fitFirstRestore);
     hideImageManager();
     releaseViews();
     delete canvas_;

@@ -146,6 +146,20 @@ TEST_F(Projects, ADroppedProjectReplacesTheEmptyWindow)
     EXPECT_EQ(window.project().panorama()->images.size(), 3);
 }
 
+TEST_F(Projects, AWindowDeletedWhileActiveLeavesTheOthersWorking)
+{
+    window.import();
+    MDIChildWin& first = window.project();
+    window->onNewProject();
+    window->mdiArea->setActiveSubWindow(&first);
+    ASSERT_EQ(window->mdiArea->activeSubWindow(), &first);
+
+    delete &first;
+    settle();
+    EXPECT_EQ(openWindows(), 1);
+    EXPECT_TRUE(window.project().panorama()->images.empty());
+}
+
 TEST_F(Projects, TurningToAnotherProjectEndsTheToolOfTheFirst)
 {
     window.advanceTo(ProcessingStep::exposureCorrected);
