@@ -11,6 +11,8 @@
 #include <QPushButton>
 #include <QTreeView>
 
+#include <set>
+
 namespace vlx::test {
 namespace {
 
@@ -132,6 +134,20 @@ TEST_F(RenderPage, TheBackMenuLeadsIntoTheModesThatSuitTheProject)
     ASSERT_TRUE(exposure->isVisible() && exposure->isEnabled());
     exposure->trigger();
     EXPECT_TRUE(Toolbox->isVisible() && Toolbox->isCurrent(Page::exposure));
+}
+
+TEST_F(RenderPage, TheOutputNamesOfTheBatchLineUpUnderALongCaption)
+{
+    get<QLabel>("saveFlashLabel").setText("A caption longer than the others:");
+    open(Mode::finish);
+    click("batchRenderButton");
+    std::set<int> lefts;
+    for (const char* name : {"imgFileName", "hdrImgFileName", "flashFileName"}) {
+        const auto& field = get<QWidget>(name);
+        ASSERT_TRUE(field.isVisible()) << name;
+        lefts.insert(field.mapTo(Toolbox, QPoint()).x());
+    }
+    EXPECT_EQ(lefts.size(), 1u);
 }
 
 using RowRenderPage = ToolFixture;

@@ -125,6 +125,7 @@ void ToolboxRender::onShow()
 {
     MDIChildWin* window = activeWindow();
     PanoramaBase& engine = *window->panorama();
+    lineUpOutputNames();
     initCropSize(engine, /*recompute=*/false, /*proposeScale=*/false);
     showOptions(engine);
 

@@ -60,6 +60,7 @@ private:
 
     // Output files
     void setUpOutputs();
+    void lineUpOutputNames();
     void showOutputs(vlx::PanoramaProject& project);
     bool showSaveImgDialog(MDIChildWin* window, vlx::tSaveDialogInitState state);
     void renderToDisk(MDIChildWin* window);

@@ -16,7 +16,11 @@
 #include "ui/widgets/icons/icon_list.h"
 #include "ui/widgets/icons/svg_icon.h"
 
+#include <QLabel>
 #include <QMouseEvent>
+
+#include <algorithm>
+#include <array>
 
 using namespace vlx;
 
@@ -67,6 +71,17 @@ void ToolboxRender::setUpOutputs()
         window->panorama()->status.batchRender = on;
         parentFormUpdate();
     });
+}
+
+void ToolboxRender::lineUpOutputNames()
+{
+    // However long a translated caption is.
+    const std::array captions{ui_->saveImgLabel, ui_->saveHdrImgLabel, ui_->saveFlashLabel};
+    int widest = 0;
+    for (const QLabel* caption : captions)
+        widest = std::max({widest, caption->minimumWidth(), caption->sizeHint().width()});
+    for (QLabel* caption : captions)
+        caption->setMinimumWidth(widest);
 }
 
 bool ToolboxRender::eventFilter(QObject* watched, QEvent* event)
