@@ -12,6 +12,8 @@
 #include "ui_info_dialog.h"
 
 #include <QClipboard>
+#include <QScreen>
+#include <QStyle>
 
 using namespace vlx;
 
@@ -54,7 +56,18 @@ public:
 
     int exec() override
     {
-        ui_.treeView->resizeColumnToContents(0);
+        QTreeWidget& values = *ui_.treeView;
+        values.resizeColumnToContents(0);
+        // A value is shortened only where the screen has no room for it.
+        layout()->activate();
+        int widest = 0;
+        for (int row = 0; row < values.topLevelItemCount(); ++row)
+            widest = std::max(widest, values.fontMetrics().horizontalAdvance(values.topLevelItem(row)->text(1)));
+        const int padding = 2 * values.style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 8 +
+                            values.style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+        const int missing = values.columnWidth(0) + widest + padding - values.viewport()->width();
+        if (missing > 0)
+            resize(std::min(width() + missing, screen()->availableGeometry().width()), height());
         return QDialog::exec();
     }
 

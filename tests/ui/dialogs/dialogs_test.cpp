@@ -3,7 +3,9 @@
 #include "model/engine/panorama_base.h"
 #include "support/main_window.h"
 #include "support/modal.h"
+#include "support/scene_project.h"
 #include "ui/dialogs/display_picture.h"
+#include "ui/dialogs/info_dialog.h"
 #include "ui/dialogs/location_dialog.h"
 #include "ui/dialogs/pano_import_dialog.h"
 #include "ui/dialogs/rotate_dialog.h"
@@ -19,12 +21,14 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
+#include <QScreen>
 #include <QSettings>
 #include <QSpinBox>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTest>
 #include <QTextBrowser>
+#include <QTreeWidget>
 
 using namespace vlx;
 using namespace vlx::test;
@@ -109,6 +113,25 @@ TEST(Dialogs, AScaledPanoramaListsItsNewSize)
     });
     window.trigger("actionPanoProps");
     EXPECT_TRUE(QApplication::clipboard()->text().contains("Größe (Pixel): 200x"));
+}
+
+TEST(Dialogs, ThePropertiesWindowWidensForALongValueAsFarAsTheScreenAllows)
+{
+    const FormatHost formats;
+    const ScratchFolder folder;
+    PanoramaProject project(L"long", 1, tPanoramaType::multiRow);
+    advance(project, writePhotographs(folder, smallRow()), ProcessingStep::imagesLoaded);
+    const NextModal<QDialog> reader([](QDialog& dialog) {
+        const auto& values = control<QTreeWidget>(dialog, "treeView");
+        int widest = 0;
+        for (int row = 0; row < values.topLevelItemCount(); ++row)
+            widest = std::max(widest, values.fontMetrics().horizontalAdvance(values.topLevelItem(row)->text(1)));
+        const int room = values.viewport()->width() - values.columnWidth(0);
+        const int mostRoom = dialog.screen()->availableGeometry().width() - (dialog.width() - room);
+        EXPECT_GE(room, std::min(widest, mostRoom));
+        dialog.accept();
+    });
+    showPanoInfoDialog(nullptr, *project.panorama());
 }
 
 TEST(PanoImportDialog, GuessesTheExtentAndLeadsOnToTheChosenTool)
