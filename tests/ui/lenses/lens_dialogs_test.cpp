@@ -24,6 +24,8 @@ protected:
         window.advanceTo(ProcessingStep::aligned);
         panorama = window.project().multiRow();
         ASSERT_EQ(panorama->connectedImages.size(), 3u);
+        // The tests change the images directly, which the preview of the alignment may still be reading.
+        panorama->cancelPreview();
         panorama->images[2]->stitchParams.alignGroup = 1;
         panorama->options.config.filmWidth = 36;
         panorama->options.config.filmHeight = 24;
