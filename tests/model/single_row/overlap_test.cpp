@@ -5,6 +5,7 @@
 #include "model/single_row/exposure/exposure_tables.h"
 #include "model/single_row/overlap/overlap_weights.h"
 #include "photo/options/global_config.h"
+#include "photo/options/pano_config.h"
 #include "support/pano_images.h"
 #include "support/scene.h"
 
@@ -120,6 +121,20 @@ TEST(LevelsTables, AgreeAtEveryPrecision)
     EXPECT_EQ(fill_levels_lut({}, {}, 2)[64], 128);
     EXPECT_NEAR(fill_levels_lut_d({}, {}, 2)[64], 128.25, 0.001);
     EXPECT_EQ(fill_levels_lut_16({0, 40000}, {1000, 21000}, 2)[10000], 11000);
+}
+
+TEST(LevelsWindow, TakesAShareBeyondAnyPercentageAsTheGreatest)
+{
+    _panoconfig config;
+    config.blackLevel = 20;
+    config.whiteLevel = 200;
+    for (const double greatest : {1000.0, -1000.0}) {
+        config.expCorrAmount = greatest;
+        const LevelsWindow expected = LevelsWindow::of(config);
+        config.expCorrAmount = greatest * 1e300;
+        EXPECT_EQ(LevelsWindow::of(config).black, expected.black) << greatest;
+        EXPECT_EQ(LevelsWindow::of(config).white, expected.white) << greatest;
+    }
 }
 
 TEST(ImageCompare, ReadsDeepImagesByTheirHighBytes)
