@@ -4,11 +4,14 @@
 #include "files/project/project_file.h"
 #include "formats/host/image_formats.h"
 #include "support/scene_project.h"
+#include "ui/shell/progress.h"
 #include "ui/toolboxes/render/output_shape.h"
 
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStatusBar>
+#include <QTimer>
 #include <QTreeView>
 
 #include <set>
@@ -68,6 +71,27 @@ TEST_F(RenderPage, RendersTheTypedWidthWithGapsInTheChosenColour)
     EXPECT_NEAR(qRed(result.pixel(5, 5)), 0x20, 3);
     EXPECT_EQ(config().interpolation, tInterpolationMode::sinc36);
     EXPECT_FALSE(Toolbox->isVisible());
+}
+
+TEST_F(RenderPage, TheExportCommandWaitsForTheRender)
+{
+    open(Mode::finish);
+    enter("pixelXEdit", 1000);
+    const QAction& exportCommand = *main->findChild<QAction*>("exportAction");
+    std::set<bool> exportableWhileBusy;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        if (Progress::isVisible()) {
+            DavoRado->UpdateControls();
+            exportableWhileBusy.insert(exportCommand.isEnabled());
+        }
+    });
+    watch.start(0);
+    click("OkButton");
+
+    ASSERT_TRUE(engine().renderedImage);
+    EXPECT_EQ(exportableWhileBusy, std::set{false});
+    EXPECT_TRUE(exportCommand.isEnabled());
 }
 
 TEST_F(RenderPage, TheScaleIsShownInWholePercentAndNeverExceedsOne)
