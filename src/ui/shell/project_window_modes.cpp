@@ -12,6 +12,7 @@
 #include "ui/widgets/appearance/dpi_scale.h"
 #include "ui_project_window.h"
 
+#include <QStatusBar>
 #include <QtMath>
 
 #include <optional>
@@ -97,6 +98,9 @@ bool MDIChildWin::enterEditMode(tPanoEditMode mode, int index)
 void MDIChildWin::setEditMode(tPanoEditMode mode)
 {
     const tPanoEditMode previous = std::exchange(activeEditMode_, mode);
+    // The status bar holds the tips of a mode's mouse handler, which do not apply to the next mode.
+    if (mode != previous && DavoRado)
+        DavoRado->statusBar()->clearMessage();
     Toolbox->setCurrentTool(nullptr);
     imageTooltipsEnabled = imageContextMenuEnabled = false;
 

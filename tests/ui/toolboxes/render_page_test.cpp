@@ -94,6 +94,15 @@ TEST_F(RenderPage, TheExportCommandWaitsForTheRender)
     EXPECT_TRUE(exportCommand.isEnabled());
 }
 
+TEST_F(RenderPage, TheTipsOfTheCropGoWithIt)
+{
+    open(Mode::finish);
+    enter("pixelXEdit", 1000);
+    main->statusBar()->showMessage("a tip of the crop band");
+    click("OkButton");
+    EXPECT_TRUE(main->statusBar()->currentMessage().isEmpty()) << main->statusBar()->currentMessage().toStdString();
+}
+
 TEST_F(RenderPage, TheScaleIsShownInWholePercentAndNeverExceedsOne)
 {
     config().renderScale = 0.355;
