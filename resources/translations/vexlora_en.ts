@@ -4441,6 +4441,10 @@ The panorama is then rendered in high quality.</translation>
         <source>Prüfung auf eine neue Version fehlgeschlagen!</source>
         <translation>The check for a new version failed!</translation>
     </message>
+    <message>
+        <source>Das Projekt %ls wurde nicht vollständig geöffnet. Die Datei bleibt unverändert; zum Weiterarbeiten öffnen Sie sie erneut.</source>
+        <translation>The project %ls was not opened completely. The file stays unchanged; open it again to continue working on it.</translation>
+    </message>
 </context>
 <context>
     <name>QTranslator</name>

@@ -4441,6 +4441,10 @@ Le panorama est ensuite calculé en haute qualité.</translation>
         <source>Prüfung auf eine neue Version fehlgeschlagen!</source>
         <translation>La recherche d&apos;une nouvelle version a échoué !</translation>
     </message>
+    <message>
+        <source>Das Projekt %ls wurde nicht vollständig geöffnet. Die Datei bleibt unverändert; zum Weiterarbeiten öffnen Sie sie erneut.</source>
+        <translation>Le projet %ls n&apos;a pas été ouvert entièrement. Le fichier reste inchangé ; ouvrez-le à nouveau pour continuer à y travailler.</translation>
+    </message>
 </context>
 <context>
     <name>QTranslator</name>

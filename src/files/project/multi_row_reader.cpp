@@ -43,7 +43,7 @@ public:
                 (this->*stage)();
             if (!in_.ok())
                 return ProjectLoadResult::faulty;
-            if (PanoInterface->progressProcs.canceled())
+            if (stitchFailed_ || PanoInterface->progressProcs.canceled())
                 return ProjectLoadResult::cancelled;
         }
         engine_.SizeUpdate();
@@ -166,11 +166,18 @@ private:
         }
     }
 
+    /// Without the copies in the temporary folder nothing can be drawn or rendered, so the project stays at its
+    /// images, as a stitch that has failed leaves it.
     void resumeStitch()
     {
         engine_.UpdateImgLUTs();
         engine_.postProcess.update();
-        engine_.startStitch();
+        if (!engine_.startStitch()) {
+            engine_.status.processingStep = ProcessingStep::imagesLoaded;
+            PanoramaBase::showRenderFailure(RenderResult::noTempSpace);
+            stitchFailed_ = true;
+            return;
+        }
         engine_.status.processingStep = ProcessingStep::exposureCorrected;
     }
 
@@ -203,6 +210,7 @@ private:
     PanoramaMultiRow& engine_;
     _panoconfig& config_;
     pap::ResultRestorer restorer_{load_};
+    bool stitchFailed_ = false;
 };
 
 } // namespace

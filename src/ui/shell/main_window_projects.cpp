@@ -106,6 +106,26 @@ void presentLoadedProject(MDIChildWin& window, ContentLevel level)
         window.enterEditMode(tPanoEditMode::finish, -1);
 }
 
+/// What a project at this step would be stored with.
+ContentLevel reachedLevel(ProcessingStep step)
+{
+    if (step >= ProcessingStep::renderSetUp)
+        return ContentLevel::cropped;
+    return step >= ProcessingStep::exposureCorrected ? ContentLevel::aligned : ContentLevel::images;
+}
+
+/// A load that stopped half way has left less than its file holds. The project keeps its provisional name, so that
+/// saving it asks for a file instead of overwriting the complete one, and the file can be opened again.
+void keepPartlyLoaded(MDIChildWin& window, ContentLevel storedLevel, const std::wstring& path)
+{
+    window.project()->status().modified = false;
+    presentLoadedProject(window, std::min(storedLevel, reachedLevel(window.processingStep())));
+    Messages::warning(DavoRado, QObject::tr("Warnung"),
+                      formatted(QObject::tr("Das Projekt %ls wurde nicht vollständig geöffnet. Die Datei bleibt "
+                                            "unverändert; zum Weiterarbeiten öffnen Sie sie erneut."),
+                                path));
+}
+
 } // namespace
 
 void VexloraQT::connectProjectCommands()
@@ -208,7 +228,9 @@ bool VexloraQT::loadProject(const std::wstring& givenPath, bool fromChooser, boo
     const ProjectLoadResult result = readProject(*window, path, noRender, level);
     const bool loaded = result == ProjectLoadResult::loaded ||
                         (result == ProjectLoadResult::cancelled && window->processingStep() > ProcessingStep::empty);
-    if (loaded) {
+    if (loaded && result != ProjectLoadResult::loaded) {
+        keepPartlyLoaded(*window, level, path);
+    } else if (loaded) {
         window->panorama()->name = path;
         rememberFolders(*window->panorama());
         presentLoadedProject(*window, level);

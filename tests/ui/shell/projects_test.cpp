@@ -1,6 +1,10 @@
+#include "core/io/atomic_file.h"
 #include "files/project/project_file.h"
 #include "model/engine/panorama_base.h"
+#include "model/project/panorama_project.h"
+#include "model/single_row/panorama_single_row.h"
 #include "support/file_browser.h"
+#include "support/full_disk.h"
 #include "support/main_window.h"
 #include "support/modal.h"
 #include "ui/shell/folders.h"
@@ -11,6 +15,7 @@
 
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTimer>
 
 namespace vlx::test {
 namespace {
@@ -194,6 +199,86 @@ TEST_F(Projects, ASingleRowBecomesMultiRowWithItsCropsOnTheRightImages)
     EXPECT_NE(project.panorama()->images[2]->projection.crop.radius, 0.75);
     EXPECT_EQ(project.panorama()->options.config.presetFocalLength, 17);
     EXPECT_EQ(project.panorama()->options.config.mrBarrelMode, 1);
+}
+
+/// Answers every message box of its lifetime, declining questions, and keeps what they said.
+class MessageReader {
+public:
+    MessageReader()
+    {
+        QObject::connect(&poll_, &QTimer::timeout, [this] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                said.push_back(box->text());
+                QAbstractButton* no = box->button(QMessageBox::No);
+                (no ? no : box->buttons().first())->click();
+            }
+        });
+        poll_.start(5);
+    }
+
+    QStringList said;
+
+private:
+    QTimer poll_;
+};
+
+enum class Fault { fullTemporaryDisk, sourceMovedAway, cancel };
+
+TEST_F(Projects, AReopenThatStopsHalfWayLeavesTheAlignedFileAndCanBeRepeated)
+{
+    int attempt = 0;
+    for (const tPanoramaType kind : {tPanoramaType::multiRow, tPanoramaType::singleRow})
+        for (const Fault fault : {Fault::fullTemporaryDisk, Fault::sourceMovedAway, Fault::cancel}) {
+            SCOPED_TRACE(testing::Message() << "kind " << int(kind) << ", fault " << int(fault));
+            if (kind == tPanoramaType::singleRow) {
+                window->setTask(VexloraQT::singleRowTask);
+                window.import();
+                _panoconfig& config = window.project().panorama()->options.config;
+                config.focalMode = FocalMode::fixed;
+                config.presetFocalLength = 30;
+                ASSERT_TRUE(static_cast<singlerow::PanoramaSingleRow*>(window.project().panorama())->Stitch(false));
+            } else {
+                window.advanceTo(ProcessingStep::exposureCorrected);
+            }
+            ASSERT_EQ(window.project().processingStep(), ProcessingStep::exposureCorrected);
+            const QString name = QString("aligned%1.pap").arg(++attempt);
+            saveAs(name.toUtf8());
+            const std::wstring path = window.folder.file(name);
+            const std::optional<std::vector<uint8_t>> stored = readFile(path);
+            window.restart();
+
+            const QString photo = window.folder.qfile("photo1.png");
+            {
+                const MessageReader user;
+                const InterfaceOverride progress;
+                std::optional<FullDisk> full;
+                if (fault == Fault::fullTemporaryDisk)
+                    full.emplace(1000);
+                if (fault == Fault::sourceMovedAway)
+                    QFile::rename(photo, photo + ".away");
+                if (fault == Fault::cancel)
+                    PanoInterface->progressProcs.canceled = [] {
+                        return DavoRado->activeProject()->processingStep() >= ProcessingStep::started;
+                    };
+                // What was read is kept, unless a source is missing.
+                EXPECT_EQ(window->loadProject(path), fault != Fault::sourceMovedAway);
+                EXPECT_FALSE(user.said.empty());
+            }
+            EXPECT_NE(window.project().panorama()->name, path);
+            if (!window.project().panorama()->images.empty()) {
+                const NextModal<QFileDialog> user([](QFileDialog& dialog) { dialog.reject(); });
+                window.trigger("actionSaveProject");
+            }
+            EXPECT_TRUE(window.project().close());
+            settle();
+            EXPECT_EQ(readFile(path), stored);
+
+            QFile::rename(photo + ".away", photo);
+            EXPECT_TRUE(window->loadProject(path));
+            EXPECT_EQ(window.project().processingStep(), ProcessingStep::exposureCorrected);
+            EXPECT_EQ(window.project().panorama()->name, path);
+            window.restart();
+        }
 }
 
 } // namespace
