@@ -46,7 +46,7 @@ void KeypointTable::refill()
                           point.deviation}[column];
     });
     showRows();
-    resizeColumnsToContents();
+    fitColumns();
 }
 
 void KeypointTable::showRows()

@@ -66,7 +66,7 @@ void LinkTable::refill()
             addLink(image, link);
         }
     }
-    resizeColumnsToContents();
+    fitColumns();
     doItemsLayout();
     verticalScrollBar()->setValue(scrolled);
     selectionModel()->setCurrentIndex(rows_.index(currentRow, imagesColumn),

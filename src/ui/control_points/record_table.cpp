@@ -40,6 +40,16 @@ double RecordTable::sortSign() const
     return horizontalHeader()->sortIndicatorOrder() == Qt::DescendingOrder ? 1 : -1;
 }
 
+void RecordTable::fitColumns()
+{
+    resizeColumnsToContents();
+    // Sizing to contents leaves the stretched last column as narrow as its texts, until the next resize of the view.
+    QHeaderView& header = *horizontalHeader();
+    const int last = header.count() - 1;
+    if (const int spare = viewport()->width() - header.length(); last >= 0 && spare > 0)
+        header.resizeSection(last, header.sectionSize(last) + spare);
+}
+
 QStandardItem& RecordTable::cell(int row, int column)
 {
     return *rows_.itemFromIndex(rows_.index(row, column));

@@ -23,6 +23,8 @@ protected:
         });
     }
 
+    /// Sizes the columns to their contents, the last one at least to the rest of the width.
+    void fitColumns();
     /// Creates the cell if need be.
     QStandardItem& cell(int row, int column);
     /// A percentage, or a dash if it is not `known`.

@@ -186,6 +186,20 @@ TEST_F(KeypointEditor, TheBadPointButtonRemovesAnOutlierAndWearsOut)
     EXPECT_GT(pointCount(), thinned);
 }
 
+TEST_F(KeypointEditor, TheLinkTableFillsItsWidthAfterEveryChange)
+{
+    open(0, 1);
+    auto& links = control<QTableView>(*dialog, "linkView");
+    links.setFixedWidth(links.horizontalHeader()->length() + 200);
+    settle();
+    const auto gap = [&] { return links.viewport()->width() - links.horizontalHeader()->length(); };
+    EXPECT_EQ(gap(), 0);
+    click("newControlPointsButton");
+    EXPECT_EQ(gap(), 0);
+    click("removeBadButton");
+    EXPECT_EQ(gap(), 0);
+}
+
 TEST_F(KeypointEditor, ThePanelsFollowTheirLinkWhenARealignmentDropsAnEarlierOne)
 {
     engine->cancelPreview();
