@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
 
@@ -46,6 +47,15 @@ bool RandomAccessFile::readAt(int64_t offset, std::span<uint8_t> bytes) const
 bool RandomAccessFile::writeAt(int64_t offset, std::span<const uint8_t> bytes) const
 {
     return transferAll(descriptor_, offset, bytes, ::pwrite);
+}
+
+FileVersion fileVersion(int descriptor)
+{
+    struct stat status {};
+    if (::fstat(descriptor, &status) != 0)
+        return {};
+    constexpr int64_t nanosecondsPerSecond = 1'000'000'000;
+    return {status.st_size, int64_t(status.st_mtim.tv_sec) * nanosecondsPerSecond + status.st_mtim.tv_nsec};
 }
 
 uint64_t freeSpaceOnDrive(const std::wstring& path)

@@ -22,6 +22,16 @@ private:
     int descriptor_;
 };
 
+/// One state of an open file. Writing to it, cutting it short or copying another file onto it gives another.
+struct FileVersion {
+    int64_t size = -1; ///< -1 when the file cannot be asked
+    int64_t modifiedNanoseconds = 0;
+    bool operator==(const FileVersion&) const = default;
+};
+
+/// Of the file open as `descriptor`, which is read at this moment.
+FileVersion fileVersion(int descriptor);
+
 /// Free bytes on the volume that holds `path`; all bits set when it cannot be asked.
 uint64_t freeSpaceOnDrive(const std::wstring& path);
 

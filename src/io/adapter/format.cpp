@@ -32,6 +32,7 @@ bool load(const Format& format, _FormatRecord& record)
         return false;
     LoadJob job(record);
     format.load(job);
+    job.requireUnchanged();
     job.deliverMetadata();
     return true;
 }

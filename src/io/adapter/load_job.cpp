@@ -23,12 +23,15 @@ LoadJob::LoadJob(_FormatRecord& record)
     : record_(record), file_(record.fileName ? QString::fromWCharArray(record.fileName) : QString())
 {
     require(QFileInfo(file_).isFile() && file_.open(QIODevice::ReadOnly), "cannot open the file");
-    if (const uchar* mapped = file_.map(0, file_.size())) {
-        bytes_ = {mapped, size_t(file_.size())};
-    } else {
-        contents_ = file_.readAll();
-        bytes_ = asBytes({contents_.constData(), size_t(contents_.size())});
-    }
+    version_ = fileVersion(file_.handle());
+    contents_ = file_.readAll();
+    bytes_ = asBytes({contents_.constData(), size_t(contents_.size())});
+    require(version_.size == contents_.size(), "the file changed while it was read");
+}
+
+void LoadJob::requireUnchanged() const
+{
+    require(fileVersion(file_.handle()) == version_, "the file changed while it was read");
 }
 
 void LoadJob::setResolution(double x, double y)

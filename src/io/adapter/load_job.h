@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/platform/system_file.h"
 #include "io/adapter/icc_profile.h"
 #include "io/adapter/samples.h"
 #include "io/exif/exif_directories.h"
@@ -17,7 +18,8 @@ constexpr int kLongestSide = 1 << 20;
 /// that asks for pixels, delivers every row once, in any order.
 class LoadJob {
 public:
-    /// Throws when the file cannot be read.
+    /// Reads the whole file into memory, so that another program that rewrites or shortens it meanwhile cannot pull
+    /// the bytes away under the codec. Throws when the file cannot be read.
     explicit LoadJob(_FormatRecord& record);
 
     _FormatRecord& record() { return record_; }
@@ -65,6 +67,10 @@ public:
         reportRows(record_, ++rowsDone_, height());
     }
 
+    /// Throws when the file was changed since it was opened: what was read may be half of the old and half of the new
+    /// content.
+    void requireUnchanged() const;
+
     /// Passes EXIF data and profile to the host. Comes last, so that a loader that fails leaves none behind.
     void deliverMetadata();
 
@@ -74,7 +80,8 @@ private:
 
     _FormatRecord& record_;
     QFile file_;
-    QByteArray contents_; ///< where the file cannot be mapped
+    FileVersion version_;
+    QByteArray contents_;
     ByteView bytes_;
 
     Bytes profile_;

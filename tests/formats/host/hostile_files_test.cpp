@@ -37,6 +37,36 @@ TEST_F(HostileFiles, TruncatedFilesFailAndDamagedOnesDoNoHarm)
     }
 }
 
+/// Cuts the file away from under the loader as the first row arrives, as a copy onto it would.
+struct VanishingFile {
+    static inline QString path;
+
+    static unsigned char* getLine(void* image, int line, bool readOnly)
+    {
+        if (!path.isEmpty())
+            QFile::resize(std::exchange(path, QString()), 0);
+        return getMemoryLine(image, line, readOnly);
+    }
+};
+
+TEST_F(HostileFiles, AFileCutShortWhileItIsReadFailsAndDoesNoHarm)
+{
+    const tbaseImageData image = pattern(tPixelType::rgba8, 67, 400);
+    for (const int format : savers()) {
+        SCOPED_TRACE(Formats->getFileFormatName(format));
+        const ImageSaveOptions options = optionsFor(format);
+        ASSERT_TRUE(Formats->save(&image, options));
+        LoadedFile file;
+        ASSERT_TRUE(Formats->loadImage(options.fileName.c_str(), nullptr, nullptr, nullptr, file.info, nullptr, nullptr,
+                                       nullptr, /*infoOnly=*/true, 0, nullptr, false));
+        file.image.init(file.info.width, file.info.height, tPixelType::rgba8);
+        VanishingFile::path = QString::fromStdWString(options.fileName);
+        EXPECT_FALSE(Formats->loadImage(options.fileName.c_str(), VanishingFile::getLine, unlockNoLine, &file.image,
+                                        file.info, nullptr, nullptr, nullptr, /*infoOnly=*/false, 0, nullptr, false));
+        EXPECT_TRUE(VanishingFile::path.isEmpty());
+    }
+}
+
 TEST_F(HostileFiles, ASizeThatTheFileCannotHoldIsRefusedBeforeAnythingIsAllocated)
 {
     ASSERT_TRUE(replaceFile(folder.file("a.hdr"), "#?RADIANCE\n\n-Y 60000 +X 60000\n"));
