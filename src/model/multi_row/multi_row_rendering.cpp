@@ -62,6 +62,14 @@ public:
         return status_.cancelled() ? RenderResult::cancelled : status_.ioError ? RenderResult::noTempSpace : result;
     }
 
+    /// The first source whose pixels could not be read; empty when all could.
+    std::wstring unreadableSource() const
+    {
+        const auto failed = std::ranges::find_if(records_, &RenderImage::loadFailed);
+        return failed == records_.end() || !failed->inputImage ? std::wstring()
+                                                               : failed->inputImage->fullImage->reader().filename();
+    }
+
 private:
     BlenderOptions blendOptions(bool fillGaps) const
     {
@@ -174,11 +182,15 @@ RenderResult PanoramaMultiRow::render(std::shared_ptr<StreamImage>& out, double 
         return RenderResult::failed;
     layerImages->adjustCroppedLayerImages(section, type);
 
+    unreadableSource_.clear();
     try {
         std::unique_ptr<StreamImage> blended;
-        const RenderResult result = RenderRun(*this, {type, section}, size, fillGaps).run(scale, blended);
+        RenderRun run(*this, {type, section}, size, fillGaps);
+        const RenderResult result = run.run(scale, blended);
         if (result == RenderResult::done)
             out = std::move(blended);
+        else if (result == RenderResult::failed)
+            unreadableSource_ = run.unreadableSource();
         return result;
     } catch (const std::bad_alloc&) {
         return RenderResult::failed;
@@ -213,6 +225,8 @@ RenderResult PanoramaMultiRow::renderAsStreamImage(std::shared_ptr<StreamImage>&
 
 std::wstring PanoramaMultiRow::unreadableSource() const
 {
+    if (!unreadableSource_.empty())
+        return unreadableSource_;
     for (int i = 0; i < images.size(); ++i)
         if (const std::wstring path = GetImageFilePath(this, i);
             !path.empty() && !QFile::exists(QString::fromStdWString(path)))

@@ -230,7 +230,8 @@ public:
                         bool fillGaps);
     RenderResult renderAsStreamImage(std::shared_ptr<StreamImage>& out, bool fillGaps, bool reuse) override;
     RenderResult renderTransient(const std::function<void(StreamImage& panorama)>& use) override;
-    /// The first photograph that has gone since it was loaded.
+    /// The photograph whose pixels the last failed render could not read, or else the first one that has gone since
+    /// it was loaded.
     std::wstring unreadableSource() const override;
     bool renderToDisk(IOEntryProc entry, _FormatRecord& record, IOAnswer& result, const ViewerExport& viewerExport,
                       bool silent, bool reuse) override;
@@ -309,6 +310,7 @@ private:
 
     _tprogress_info progressWindow_{0, 1, 1};
     std::unique_ptr<ExportCanvas> exportCanvas_;
+    std::wstring unreadableSource_; ///< of the last render
 };
 
 } // namespace vlx

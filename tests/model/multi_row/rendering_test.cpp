@@ -114,15 +114,18 @@ TEST(Rendering, AnyFailureLeavesNoImageAndAWorkingPreview)
 {
     struct Case {
         std::function<void(SceneProject&)> obstruct;
-        const wchar_t* message; ///< null: no failure is reported
+        const wchar_t* message;         ///< null: no failure is reported
+        const wchar_t* names = nullptr; ///< the file that the message is to name
     };
     const Case cases[] = {
         {[](SceneProject&) { PanoInterface->progressProcs.canceled = [] { return true; }; }, nullptr},
         {[](SceneProject&) { PanoInterface->panoTempPath = [] { return std::wstring(L"/no/such/folder/"); }; },
          L"temporärer"},
-        {[](SceneProject& scene) { tDeleteFileW(scene.paths[1]); }, L"photo1.png nicht gefunden"}};
+        {[](SceneProject& scene) { tDeleteFileW(scene.paths[1]); }, L"photo1.png nicht gefunden"},
+        {[](SceneProject& scene) { QFile::resize(QString::fromStdWString(scene.paths[1]), 100); },
+         L"Fehler beim Laden von", L"photo1.png"}};
 
-    for (const auto& [obstruct, message] : cases) {
+    for (const auto& [obstruct, message, names] : cases) {
         SceneProject scene(Step::rendered);
         std::wstring shown;
         const InterfaceOverride override;
@@ -133,7 +136,8 @@ TEST(Rendering, AnyFailureLeavesNoImageAndAWorkingPreview)
         obstruct(scene);
 
         EXPECT_EQ(scene.engine.render(), !message);
-        EXPECT_TRUE(message ? shown.find(message) != shown.npos : shown.empty());
+        EXPECT_TRUE(message ? shown.find(message) != shown.npos : shown.empty()) << shown;
+        EXPECT_TRUE(!names || shown.find(names) != shown.npos) << shown;
         EXPECT_FALSE(scene.engine.renderedImage);
         EXPECT_EQ(scene.engine.status.processingStep, Step::renderSetUp);
         EXPECT_TRUE(scene.engine.images.workImg(2)->hasMemory());
