@@ -5,11 +5,18 @@
 #include "model/multi_row/busy.h"
 #include "registration/detection/feature_extraction.h"
 
+#include <QFile>
 #include <QObject>
 #include <QScopeGuard>
 
 namespace vlx {
 namespace {
+
+tImageIOResult rereadFailure(const PanoImage& image)
+{
+    return QFile::exists(QString::fromStdWString(image.reader().filename())) ? tImageIOResult::loadFailed
+                                                                             : tImageIOResult::fileNotFound;
+}
 
 bool usesFastDetector(const _REGISTRATION_CONFIG& config)
 {
@@ -43,7 +50,12 @@ void PanoramaMultiRow::featureExtractionAndDescription(bool useCircularCrop)
     const auto detect = [&](int i) {
         InputImage* image = images[i];
         if (detectionChanged || image->features.empty()) {
-            featureExtractionAndDescription(image, /*updateScale=*/false, useCircularCrop);
+            // A photograph that was read when it was added may have gone or been damaged since; that is not the
+            // same as one that matches nothing.
+            if (featureExtractionAndDescription(image, /*updateScale=*/false, useCircularCrop))
+                image->loadStatus = tImageIOResult::loaded;
+            else if (image->fullImage)
+                image->loadStatus = rereadFailure(*image->fullImage);
             image->features.valid = true;
         }
     };

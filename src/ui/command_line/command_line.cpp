@@ -265,6 +265,10 @@ bool Job::align()
         showPanoramaTab(window_);
     }
 
+    for (int i = 0; i < panorama->images.size(); ++i)
+        if (panorama->images[i]->loadStatus != tImageIOResult::loaded)
+            return fail("Error aligning images\nCannot read " + QString::fromStdWString(GetImageFilePath(panorama, i)));
+
     const int count = panorama->images.size();
     const int connected = int(panorama->connectedImages.size());
     if (count > 1 && connected < 2)

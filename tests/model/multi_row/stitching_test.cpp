@@ -1,6 +1,8 @@
+#include "core/io/file_operations.h"
 #include "geometry/photometric/exposure_correction.h"
 #include "support/scene_project.h"
 
+#include <QFile>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -159,6 +161,20 @@ TEST(Stitching, TheGridPlacesAnImageThatMatchesNothing)
     EXPECT_EQ(std::pair(unconnected, total), std::pair(1, 4));
     EXPECT_EQ(engine.connectedImages.size(), 4u);
     EXPECT_LT(alignmentError(engine, cameras), 1.5);
+}
+
+TEST(Stitching, APhotographThatCanNoLongerBeReadIsMarkedForWhatWentWrong)
+{
+    const SceneProject scene(Step::imagesLoaded);
+    QFile::resize(QString::fromStdWString(scene.paths[1]), 100);
+    tDeleteFileW(scene.paths[2]);
+    scene.engine.StitchMultirow({.quiet = true});
+
+    std::vector<tImageIOResult> statuses;
+    for (const InputImage* image : scene.engine.images)
+        statuses.push_back(image->loadStatus);
+    EXPECT_EQ(statuses,
+              (std::vector{tImageIOResult::loaded, tImageIOResult::loadFailed, tImageIOResult::fileNotFound}));
 }
 
 TEST(Stitching, AGridOfTwoRowsKeepsItsFocalLength)
