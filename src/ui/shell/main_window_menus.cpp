@@ -219,7 +219,7 @@ void VexloraQT::on_menuWindow_aboutToShow()
     int number = 0;
     for (MDIChildWin* window : windows) {
         const QString pattern = ++number <= lastMnemonic ? QObject::tr("&%1 %2") : QObject::tr("%1 %2");
-        const QString name = QString::fromStdWString(window->panorama()->name).replace('&', "&&");
+        const QString name = QString::fromStdWString(window->shownName()).replace('&', "&&");
         QAction* entry = ui.menuWindow->addAction(pattern.arg(QString::number(number), name));
         entry->setCheckable(true);
         entry->setChecked(window == activeProject());

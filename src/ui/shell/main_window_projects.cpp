@@ -251,8 +251,7 @@ bool VexloraQT::loadProject(const std::wstring& givenPath, bool fromChooser, boo
 bool VexloraQT::projectAlreadyOpen(const std::wstring& path, bool activate)
 {
     const QList<MDIChildWin*> windows = mdiArea->projectWindows();
-    const auto match =
-        std::ranges::find(windows, path, [](const MDIChildWin* window) { return window->panorama()->name; });
+    const auto match = std::ranges::find(windows, path, [](const MDIChildWin* window) { return window->shownName(); });
     if (match == windows.end())
         return false;
     if (activate) {

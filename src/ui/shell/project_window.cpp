@@ -29,8 +29,8 @@ QString zoomText(int level)
 }
 
 MDIChildWin::MDIChildWin(QWidget* parent, const std::wstring& name, tPanoramaType type)
-    : QMdiSubWindow(parent), ui_(std::make_unique<Ui_MDIChildWin>()), dockHost_(new QMainWindow(this, Qt::Widget)),
-      activePreviewType_(tPreviewType(globalConfig.defaultPreviewType))
+    : QMdiSubWindow(parent), provisionalName_(name), ui_(std::make_unique<Ui_MDIChildWin>()),
+      dockHost_(new QMainWindow(this, Qt::Widget)), activePreviewType_(tPreviewType(globalConfig.defaultPreviewType))
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowIcon(DavoRado->windowIcon());
@@ -203,7 +203,7 @@ QString MDIChildWin::title() const
 {
     const PanoramaBase& engine = *panorama();
     const ProcessingStep step = processingStep();
-    const QString name = QString::fromStdWString(engine.name);
+    const QString name = QString::fromStdWString(shownName());
     const QString zoom = zoomText(displayProps_ ? displayProps_->zoomLevel : 0);
 
     if (step == ProcessingStep::empty)
@@ -220,6 +220,11 @@ QString MDIChildWin::title() const
     const auto fullSize = [&](int pixels) { return int(pixels / engine.options.singleRowWorkScale + 0.5); };
     return formatted(QObject::tr("%ls [%dx%d Pixel] (Vorschau) <%ls>"), name, fullSize(engine.layoutWidth),
                      fullSize(engine.layoutHeight), zoom);
+}
+
+std::wstring MDIChildWin::shownName() const
+{
+    return project_->status().hasProjectFile ? panorama()->name : provisionalName_;
 }
 
 void MDIChildWin::UpdateTitle()
@@ -309,8 +314,7 @@ bool MDIChildWin::mayClose()
         return true;
 
     const QMessageBox::StandardButton answer = Messages::ask(
-        DavoRado, QObject::tr("Warnung"),
-        formatted(QObject::tr("Änderungen am Projekt %ls speichern ?"), panorama()->name),
+        DavoRado, QObject::tr("Warnung"), formatted(QObject::tr("Änderungen am Projekt %ls speichern ?"), shownName()),
         {.buttons = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, .harmless = QMessageBox::Cancel});
     if (answer != QMessageBox::Yes)
         return answer == QMessageBox::No;

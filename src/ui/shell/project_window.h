@@ -68,6 +68,9 @@ public:
 
     void UpdateTitle();
     void UpdateScrollBars();
+    /// The project file's path once the project has been saved or opened. Until then the name that the window was
+    /// opened with, even where a saved image has already proposed a file for the project.
+    std::wstring shownName() const;
 
     /// Repaints at once. The lower the level, the more of a multi-row preview is redone.
     void repaintPano(UpdateLevel level = UpdateLevel::nothing);
@@ -171,6 +174,8 @@ protected:
 
 private:
     friend class PanoScrollCanvas;
+
+    const std::wstring provisionalName_;
 
     void createProject(const std::wstring& name, int number, vlx::tPanoramaType type);
     void createViews();

@@ -81,6 +81,12 @@ TEST_F(Commands, LeadFromPhotographsToASavedPanorama)
     EXPECT_TRUE(project().status().modified);
     EXPECT_EQ(panorama().name, window.folder.file("Neues Panorama 1.pap"));
     EXPECT_FALSE(project().status().hasProjectFile);
+
+    // That file does not exist yet, so the window does not name it.
+    EXPECT_TRUE(window.project().windowTitle().startsWith("Neues Panorama 1 ["));
+    const auto keep = answer("Änderungen am Projekt Neues Panorama 1 speichern", QMessageBox::Cancel);
+    window.trigger("actionCloseProject");
+    EXPECT_EQ(panorama().renderedImage, rendered);
 }
 
 TEST_F(Commands, AFloatPanoramaIsSavedAsTwoFiles)
