@@ -31,6 +31,10 @@ public:
     /// After closing: the panorama has received edits by which it is not aligned yet.
     bool editsApplied = false;
 
+    /// Called once, just before the editor first has the engine align the panorama again, so that the caller can
+    /// first leave a state that the new alignment would make stale, such as a rendered result.
+    std::function<void()> beforeAligning;
+
 signals:
     /// The engine has worked on the panorama, so that other windows should show it afresh.
     void panoramaChanged();
@@ -70,6 +74,8 @@ private:
     // Work on all links
     /// Runs `work`, which may change the model and the images' pixels, behind the progress dialog.
     void runOnEngine(const std::function<void()>& work);
+    /// The same for work that aligns the panorama again.
+    void alignOnEngine(const std::function<void()>& work);
     void realign();
     void removeBadPoints();
     void redistributePoints();

@@ -10,6 +10,8 @@
 
 #include <QScopeGuard>
 
+#include <utility>
+
 using namespace vlx;
 
 void KeypointEditorDialog::pickKeypoint(int key, EditorRenderer& otherView)
@@ -128,9 +130,16 @@ void KeypointEditorDialog::runOnEngine(const std::function<void()>& work)
     emit panoramaChanged();
 }
 
+void KeypointEditorDialog::alignOnEngine(const std::function<void()>& work)
+{
+    if (const auto prepare = std::exchange(beforeAligning, nullptr))
+        prepare();
+    runOnEngine(work);
+}
+
 void KeypointEditorDialog::realign()
 {
-    runOnEngine([this] {
+    alignOnEngine([this] {
         realignPano(panorama_, model_,
                     {.initialAlignment = false,
                      .cleanBadControlPoints = false,
@@ -142,14 +151,14 @@ void KeypointEditorDialog::realign()
 void KeypointEditorDialog::removeBadPoints()
 {
     setRemoveBadCount(removeBadCount_ + 1);
-    runOnEngine([this] { removeBadControlPoints(panorama_, model_); });
+    alignOnEngine([this] { removeBadControlPoints(panorama_, model_); });
 }
 
 void KeypointEditorDialog::redistributePoints()
 {
     if (model_.numEdges() == 0)
         return;
-    runOnEngine([this] { redistributeControlPoints(panorama_, model_); });
+    alignOnEngine([this] { redistributeControlPoints(panorama_, model_); });
     setRemoveBadCount(std::max(removeBadCount_ - 1, 0));
 }
 
@@ -164,7 +173,7 @@ void KeypointEditorDialog::setRemoveBadCount(int count)
 void KeypointEditorDialog::searchLinks()
 {
     int added = 0;
-    runOnEngine([&] { added = addMissingImageLinks(panorama_, model_); });
+    alignOnEngine([&] { added = addMissingImageLinks(panorama_, model_); });
     QString report = formatted(tr("Es wurden %d Bildverknüpfungen ergänzt."), added);
     if (added == 0)
         report = tr("Es konnten keine weiteren Bilder verknüpft werden.");

@@ -235,6 +235,33 @@ TEST_F(KeypointEditor, TheCommandAlignsByWhatWasEdited)
     EXPECT_EQ(engine->status.processingStep, ProcessingStep::exposureCorrected);
 }
 
+TEST_F(KeypointEditor, TheRenderIsDiscardedOnlyWhenTheEditorChangesSomething)
+{
+    window.advanceTo(ProcessingStep::rendered);
+    const auto rendered = engine->renderedImage;
+    ASSERT_TRUE(rendered);
+    engine->status.modified = false;
+
+    struct Case {
+        const char* button; ///< pressed in the editor, or none
+        bool accept;
+        bool keepsRender;
+    };
+    for (const Case& use : {Case{nullptr, false, true}, Case{nullptr, true, true}, Case{"alignButton", false, false}}) {
+        SCOPED_TRACE(testing::Message() << (use.button ? use.button : "nothing") << use.accept);
+        const NextModal<QMessageBox> discard([](QMessageBox& box) { box.button(QMessageBox::Yes)->click(); });
+        const NextModal<KeypointEditorDialog> user([&](KeypointEditorDialog& editor) {
+            if (use.button)
+                clickButton(editor, use.button);
+            use.accept ? editor.accept() : editor.reject();
+        });
+        window.trigger("actionEditKeyPoints");
+        EXPECT_EQ(engine->renderedImage == rendered, use.keepsRender);
+        EXPECT_EQ(engine->status.processingStep == ProcessingStep::rendered, use.keepsRender);
+        EXPECT_EQ(engine->status.modified, !use.keepsRender);
+    }
+}
+
 TEST_F(KeypointEditor, TheModelIgnoresIndicesOutOfRange)
 {
     KeypointEditorMgr model(*engine);

@@ -65,14 +65,30 @@ void editMasks(MDIChildWin* window)
     DavoRado->UpdateControls();
 }
 
-/// True when the panorama has to be aligned by edited links.
-bool runKeypointEditor(MDIChildWin* window, int firstImage, int secondImage)
+enum class LinkEditing {
+    none,      ///< the panorama is as it was
+    realigned, ///< the editor has had it aligned again
+    edited     ///< it has to be aligned by edited links
+};
+
+/// A rendered result stays until the editor changes something, as Cancel without a change is no change.
+LinkEditing runKeypointEditor(MDIChildWin* window, int firstImage, int secondImage)
 {
+    bool leftResult = false;
+    const auto leaveResult = [window, &leftResult] {
+        if (!std::exchange(leftResult, true))
+            returnToAlignment(window);
+    };
     KeypointEditorDialog dialog(DavoRado, *window->multiRow(), firstImage, secondImage);
+    dialog.beforeAligning = leaveResult;
     QObject::connect(&dialog, &KeypointEditorDialog::panoramaChanged,
                      [window] { window->repaintPano(UpdateLevel::everything); });
     dialog.exec();
-    return dialog.editsApplied;
+    if (dialog.editsApplied) {
+        leaveResult();
+        return LinkEditing::edited;
+    }
+    return leftResult ? LinkEditing::realigned : LinkEditing::none;
 }
 
 } // namespace
@@ -97,9 +113,11 @@ void VexloraQT::OpenKeyPointEditor(MDIChildWin* window, int firstImage, int seco
     Toolbox->cancelTool();
     if (!window->multiRow() || !mayDiscardPanorama(window))
         return;
-    returnToAlignment(window);
-    const bool edited = runKeypointEditor(window, firstImage, secondImage);
-    window->panorama()->status.processingStep = edited ? ProcessingStep::matched : ProcessingStep::exposureCorrected;
-    AlignMultiRowPano({.quiet = true, .restoreTab = true});
+    const LinkEditing editing = runKeypointEditor(window, firstImage, secondImage);
+    if (editing != LinkEditing::none) {
+        window->panorama()->status.processingStep =
+            editing == LinkEditing::edited ? ProcessingStep::matched : ProcessingStep::exposureCorrected;
+        AlignMultiRowPano({.quiet = true, .restoreTab = true});
+    }
     refreshViews(window);
 }
