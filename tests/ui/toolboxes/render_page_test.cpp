@@ -39,10 +39,11 @@ TEST(OutputShape, ShrinksTheLongerSideAboutItsCentre)
 {
     const tFOVSection sphere = tFOVSection::fullSphere();
     EXPECT_EQ(cropToAspectRatio(sphere, 1, /*spherical=*/true), (tFOVSection{90, 270, -90, 90}));
-    EXPECT_EQ(cropToAspectRatio(sphere, 2, /*spherical=*/true), sphere);
+    EXPECT_EQ(cropToAspectRatio(sphere, 2, /*spherical=*/true), std::nullopt);
+    EXPECT_EQ(cropToAspectRatio({10, 10, 0, 0}, 2, /*spherical=*/true), std::nullopt);
     EXPECT_EQ(cropToAspectRatio(sphere, 4, /*spherical=*/true), (tFOVSection{0, 360, -45, 45}));
     // A cylinder of radius 1 that is pi times as wide as high reaches 45 degrees up.
-    EXPECT_NEAR(cropToAspectRatio(sphere, M_PI, /*spherical=*/false).vEnd, 45, 1e-9);
+    EXPECT_NEAR(cropToAspectRatio(sphere, M_PI, /*spherical=*/false)->vEnd, 45, 1e-9);
 }
 
 TEST(OutputShape, OnlyWholeMegapixelsBeyondTheLimitGoToDisk)

@@ -20,14 +20,14 @@ void shrinkAboutCentre(double& start, double& end, double factor)
 
 } // namespace
 
-tFOVSection cropToAspectRatio(tFOVSection section, double widthOverHeight, bool spherical)
+std::optional<tFOVSection> cropToAspectRatio(tFOVSection section, double widthOverHeight, bool spherical)
 {
     const double top = toRadians(std::clamp(section.vStart, -cylinderLimit, cylinderLimit));
     const double bottom = toRadians(std::clamp(section.vEnd, -cylinderLimit, cylinderLimit));
     const double width = toRadians(section.hSpan());
     const double height = spherical ? toRadians(section.vSpan()) : std::tan(bottom) - std::tan(top);
-    if (width == 0 || height == 0)
-        return section;
+    if (width == 0 || height == 0 || width / height == widthOverHeight)
+        return std::nullopt;
 
     const double factor = width / height / widthOverHeight;
     if (factor >= 1) {

@@ -162,8 +162,10 @@ void ToolboxRender::setAspectRatio(MDIChildWin* window, int index)
     } else {
         tFOVSection covered = tFOVSection::fullSphere();
         engine->calcCrop(covered, /*detect=*/true);
-        engine->cropSection =
-            cropToAspectRatio(covered, ui_->aspectRatioBox->itemData(index).toDouble(), engine->getSphericalDisplay());
+        // A ratio that the covered section has already leaves the section, cropped or not, as it is.
+        if (const auto shaped = cropToAspectRatio(covered, ui_->aspectRatioBox->itemData(index).toDouble(),
+                                                  engine->getSphericalDisplay()))
+            engine->cropSection = *shaped;
     }
     window->repaintPano();
     parentFormUpdate();
