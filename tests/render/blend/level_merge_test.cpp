@@ -64,6 +64,24 @@ TEST(LaplaceFusion, FlatAreasStayFlatAndDetailIsTheDifferenceOfTwoFusions)
     }
 }
 
+TEST(LaplaceFusion, TheFusedExposuresKeepTheHueOfTheColour)
+{
+    // Over a black surrounding the detail is the companded fusion of the pixel itself.
+    const Float4 black{0, 0, 0, 64};
+    const std::array<Float4, 3> colours{Float4{0.92f, 0.85f, 1.0f, 0}, // pinkish white, in blue, green, red
+                                        Float4{1.0f, 0.93f, 0.88f, 0}, // bluish white
+                                        Float4{0.05f, 0.3f, 0.8f, 0}}; // orange
+    for (const Float4& colour : colours) {
+        PixelHalf pixel{colour[0], colour[1], colour[2], 1};
+        ExpandPixel16f::inplaceFusionPixel16(pixel, black);
+        const Float4 fused = GammaConversions::linearise(toFloat4(pixel));
+        const float scale = fused[1] / colour[1];
+        for (const int c : {channel::blue, channel::red})
+            EXPECT_NEAR(fused[c] / colour[c], scale, 0.01f * scale)
+                << colour[0] << " " << colour[1] << " " << colour[2];
+    }
+}
+
 TEST(PoleRows, CoveredAndFaintPixelsMoveTowardTheMeanByTheirOwnShares)
 {
     StreamImage words(3, 1, tPixelType::rgbaSigned16);

@@ -10,23 +10,29 @@ namespace {
 using Exposures = std::array<Float4, 3>;
 using Weights = std::array<float, 3>;
 
+constexpr Float4 luminanceShares{0.0722f, 0.7152f, 0.2126f, 0};
+
 float sumOfColours(Float4 value)
 {
     return value[0] + value[1] + value[2];
 }
 
-/// The colour itself, a brighter and a darker version.
+/// The colour itself, a brighter and a darker version. A grey g becomes sqrt(g) and g^5. Exposure scales every channel
+/// by the same factor, so both versions keep the colour's hue: raising each channel to a power of its own would turn a
+/// pinkish white magenta and a bluish white blue.
 Exposures pseudoExposures(Float4 colour)
 {
     const Float4 value = _mm_max_ps(colour, Float4{});
-    const Float4 square = value * value;
-    return {value, squareRoot(value), square * square * value};
+    const float luminance = sumOfColours(value * luminanceShares);
+    if (!(luminance > 0))
+        return {value, value, value};
+    const float square = luminance * luminance;
+    return {value, value * (1 / std::sqrt(luminance)), value * (square * square)};
 }
 
 /// High for saturated mid-tones.
 float weightOf(Float4 exposure)
 {
-    constexpr Float4 luminanceShares{0.0722f, 0.7152f, 0.2126f, 0};
     const Float4 encoded = GammaConversions::compand(exposure);
     const float luminance = sumOfColours(encoded * luminanceShares);
     const Float4 chroma = encoded - luminance;
