@@ -39,13 +39,27 @@ bool isWellExposed(double linear)
     return linear >= 0.01 && linear <= 0.99;
 }
 
+/// A channel at the top of the recorded range says only that the light was at least that bright, so a sample with one
+/// tells nothing of the exposures: a clipped sky would shift the white balance of the brighter image.
+bool isClipped(const std::array<float, 4>& colour, bool isLinear)
+{
+    constexpr float brightestRecorded = 250.0f / 255;
+    return !isLinear &&
+           std::any_of(colour.begin(), colour.begin() + 3, [](float value) { return value >= brightestRecorded; });
+}
+
+bool isClipped(const _ExposureSample& sample)
+{
+    return isClipped(sample.colour1, sample.linear1) || isClipped(sample.colour2, sample.linear2);
+}
+
 /// `ratio` is the light of image 1 over that of image 2 at the sample.
 double exposureFitFunction(const _ExposureSample& sample, double ratio, const InvEMoR<double>& curves)
 {
     const double luma1 = luma(sample.colour1), luma2 = luma(sample.colour2);
     const double linear1 = linearised(luma1, sample.linear1, curves);
     const double linear2 = linearised(luma2, sample.linear2, curves);
-    if (!isWellExposed(linear1) || !isWellExposed(linear2))
+    if (!isWellExposed(linear1) || !isWellExposed(linear2) || isClipped(sample))
         return 0;
 
     const auto mismatch = [&](double predicted, double linear, double brightness) {
@@ -65,6 +79,8 @@ double exposureWhiteBalanceFitFunction(const _ExposureSample& sample, const std:
 {
     // Luminance weights, with more on the two channels that white balance moves.
     constexpr std::array weights{0.0722 + 0.175, 0.7152, 0.2126 + 0.175};
+    if (isClipped(sample))
+        return 0;
     double sum = 0;
     for (size_t i = 0; i < weights.size(); ++i) {
         const double linear1 = linearised(sample.colour1[i], sample.linear1, curves);

@@ -95,6 +95,28 @@ TEST(ExposureFit, KeptVignettingSurvivesTheWhiteBalanceStage)
     EXPECT_EQ(images[2].vignettingCoeffs, trueVignetting);
 }
 
+TEST(ExposureFit, ClippedSkyInTheBrighterImageDoesNotCount)
+{
+    // A blue sky that the brightest image records with blue, or every channel, at the top of its range.
+    auto samples = overlapSamples(1.2, srgb);
+    for (int i = 0; i < 400; ++i) {
+        const double light = 0.9 + 0.4 * (i % 20) / 20.0;
+        const auto recorded = [&](int image, double share, double gain) {
+            return float(srgb(std::min(1.0, light * share * gain * trueExposures[image])));
+        };
+        const auto sky = [&](int image) {
+            const double redGain = image == 2 ? 1.2 : 1;
+            return std::array{recorded(image, 0.6, 1), recorded(image, 0.4, 1), recorded(image, 0.3, redGain), 1.0f};
+        };
+        samples.push_back({0, 0, sky(2), sky(1), 2, 1, false, false});
+    }
+    const auto images = fitted(samples, {.fitVignetting = true, .keepResponse = true, .fitWhiteBalance = true});
+    EXPECT_NEAR(images[1].exposure, 0.5, 0.015);
+    EXPECT_NEAR(images[2].exposure, 2, 0.06);
+    EXPECT_NEAR(images[2].whiteBalance[whiteBalanceRed], 1.2, 0.03);
+    EXPECT_NEAR(images[2].whiteBalance[whiteBalanceBlue], 1, 0.03);
+}
+
 TEST(ExposureFit, WithoutSamplesTheMetadataDecides)
 {
     std::vector<_ImgExposureParams> images{{.metadataEV = 10}, {.metadataEV = 12}};
