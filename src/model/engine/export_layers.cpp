@@ -114,6 +114,13 @@ std::wstring withoutExtension(const std::wstring& path)
 
 } // namespace
 
+double ExportLayers::estimatedFileSize(int pictures, double overhead) const
+{
+    if (engine_.images.empty())
+        return 0;
+    return overhead * pictures * engine_.layoutWidth * engine_.layoutHeight * getBpp(exportPixelType(engine_));
+}
+
 bool ExportLayers::exportAsPSD(const std::wstring& path)
 {
     if (!hasLayers(engine_))

@@ -13,6 +13,10 @@ class ExportLayers {
 public:
     explicit ExportLayers(PanoramaBase* engine) : engine_(*engine) {}
 
+    /// Bytes of `pictures` images of the panorama's size at the depth that the layers are written with, times
+    /// `overhead`: what a layered file takes at most before its runs are packed.
+    double estimatedFileSize(int pictures, double overhead) const;
+
     bool exportAsPSD(const std::wstring& path);
     bool exportAsMultilayerTIFF(const std::wstring& path);
     /// One file per layer: "pano.tif" stands for "pano01.tif", "pano02.tif" and so on.

@@ -261,6 +261,11 @@ TEST(LayerExport, HoldsOneLayerPerConnectedImage)
     QFile document(scene.folder.qfile("layers.psd"));
     ASSERT_TRUE(document.open(QIODevice::ReadOnly));
     EXPECT_EQ(document.readAll().count("8BIMnorm"), 3);
+    // Eight-bit photographs give eight-bit layers, whatever depth the panorama itself is saved with.
+    scene.engine.options.config.outputPixelType = tPixelType::rgba16;
+    const double pixels = double(scene.engine.layoutWidth) * scene.engine.layoutHeight;
+    EXPECT_EQ(exporter.estimatedFileSize(4, 1.0), 4 * pixels * 4);
+    EXPECT_LE(document.size(), exporter.estimatedFileSize(4, 1.0));
     const InputImage merged(scene.folder.file("layers.psd"), nullptr, false, 0, scene.engine.internalCMS());
     ASSERT_TRUE(merged.fullImage);
     EXPECT_LT(meanDifference(toQImage(*merged.fullImage), toQImage(*scene.engine.renderedImage)), 0.5);

@@ -4,9 +4,9 @@
 #include "core/stream/stream_image.h"
 #include "core/text/file_names.h"
 #include "model/engine/export_layers.h"
+#include "model/engine/panorama_base.h"
 #include "model/project/panorama_project.h"
 #include "model/project/project_output.h"
-#include "model/single_row/panorama_single_row.h"
 #include "ui/file_dialogs/project_outputs.h"
 #include "ui/file_dialogs/save_dialog.h"
 #include "ui/poster/print_poster_dialog.h"
@@ -23,14 +23,10 @@ namespace {
 using LayerWriter = bool (ExportLayers::*)(const std::wstring& path);
 
 /// Whether `pictures` images of the panorama's size, with their overhead, stay within two gigabytes.
-bool fitsClassicFile(const PanoramaBase& panorama, int pictures, double overhead)
+bool fitsClassicFile(PanoramaBase& panorama, int pictures, double overhead)
 {
     constexpr double twoGigabytes = 2147483648.0;
-    const auto* row = dynamic_cast<const singlerow::PanoramaSingleRow*>(&panorama);
-    const tPixelType type = !row                 ? panorama.options.config.outputPixelType
-                            : row->is16BitMode() ? tPixelType::rgba16
-                                                 : tPixelType::rgba8;
-    return overhead * pictures * panorama.layoutWidth * panorama.layoutHeight * getBpp(type) <= twoGigabytes;
+    return ExportLayers(&panorama).estimatedFileSize(pictures, overhead) <= twoGigabytes;
 }
 
 void exportLayers(MDIChildWin* window, const QString& title, const QString& fileTypes, int format, LayerWriter write)
