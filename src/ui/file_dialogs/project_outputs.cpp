@@ -33,6 +33,7 @@ void preselectFormats(const PanoramaBase& panorama, const SavePanoramaSettings& 
     if (!settings.ldrFileName.empty()) {
         SaveAsImgDlg->setFilterIndex(settings.ldrFormatID, settings.hdrFormatID);
         SaveAsImgDlg->setOutputColorspace(settings.ldrColorspace, settings.hdrColorspace);
+        SaveAsImgDlg->setLdrColorDepth(settings.ldrColorDepth);
     } else {
         int ldrFormat = 0;
         int hdrFormat = 0;

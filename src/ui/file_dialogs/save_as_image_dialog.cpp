@@ -102,6 +102,7 @@ void SaveAsImageDialog::setFileTypes(const SaveFilters& filters)
 void SaveAsImageDialog::setFileName(const QString& name, const QString& folder)
 {
     metadata_ = nullptr;
+    plannedLdrDepth_.reset();
     proposal_ = removeHDR_LDRSuffix(pathInFolder(name, folder));
     setFileNames({}, {});
 }
@@ -144,6 +145,11 @@ void SaveAsImageDialog::setOutputColorspace(tColorSpaceType ldr, tColorSpaceType
 {
     ldr_.selectColorSpace(ldr);
     hdr_.selectColorSpace(hdr);
+}
+
+void SaveAsImageDialog::setLdrColorDepth(tPixelType type)
+{
+    plannedLdrDepth_ = type;
 }
 
 void SaveAsImageDialog::setHdrColorDepth(tPixelType type)
@@ -208,7 +214,7 @@ void SaveAsImageDialog::init()
         section->overwriteConfirmed = false;
         followFileType(*section);
     }
-    ldr_.selectDepth(prefersDeepLdrOutput(inputPixelType_));
+    ldr_.selectDepth(plannedLdrDepth_ ? *plannedLdrDepth_ != tPixelType::rgba8 : prefersDeepLdrOutput(inputPixelType_));
     fitHeight();
 }
 

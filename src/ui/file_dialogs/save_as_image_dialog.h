@@ -6,6 +6,7 @@
 #include <QDialog>
 
 #include <memory>
+#include <optional>
 
 class Ui_SaveAsImgDlg;
 
@@ -26,7 +27,7 @@ public:
     /// For the format host's listener.
     void setFileTypes(const vlx::SaveFilters& filters);
 
-    /// The proposal; a bare name lies in `folder`. Forgets the names and the metadata of the last use.
+    /// The proposal; a bare name lies in `folder`. Forgets the names, depth and metadata of the last use.
     void setFileName(const QString& name, const QString& folder);
     /// Names from an earlier save, which go before the proposal unless they are empty.
     void setFileNames(const QString& ldrName, const QString& hdrName);
@@ -38,7 +39,8 @@ public:
     /// An LDR format that cannot hold the image gives way to its larger relative.
     void setFilterIndex(int ldrFormatId, int hdrFormatId);
     void setOutputColorspace(vlx::tColorSpaceType ldr, vlx::tColorSpaceType hdr);
-    /// The LDR depth follows the preferences.
+    /// The depth that the project plans for its LDR image; without one the preferences decide.
+    void setLdrColorDepth(vlx::tPixelType type);
     void setHdrColorDepth(vlx::tPixelType type);
 
     int execute() { return exec(); }
@@ -74,6 +76,7 @@ private:
     QString storedHdrName_;
     const vlx::ImgMetadata* metadata_ = nullptr;
     vlx::tPixelType inputPixelType_ = vlx::tPixelType::rgba8;
+    std::optional<vlx::tPixelType> plannedLdrDepth_;
     QSize inputSize_;
 };
 

@@ -143,5 +143,28 @@ TEST_F(SaveAsImage, NoFileIsReplacedUnasked)
     EXPECT_TRUE(dialog.isVisible()) << "both outputs name the same file";
 }
 
+TEST_F(SaveAsImage, TheDepthThatTheProjectPlansGoesBeforeThatOfTheSources)
+{
+    const struct {
+        tPixelType sources;
+        std::optional<tPixelType> planned;
+        tPixelType proposed;
+    } cases[] = {{tPixelType::rgba8, {}, tPixelType::rgba8},
+                 {tPixelType::rgba16, {}, tPixelType::rgba16},
+                 {tPixelType::rgba8, tPixelType::rgba16, tPixelType::rgba16},
+                 {tPixelType::rgba16, tPixelType::rgba8, tPixelType::rgba8}};
+    for (const auto& [sources, planned, proposed] : cases) {
+        dialog.setFileName("pano", folder.qfile(""));
+        dialog.initHdrFiltersMetadata(ldrImage, nullptr, {}, tSaveDialogInitState::ldr);
+        dialog.setInputColorDepthAndSize(sources, ldrImage.width, ldrImage.height);
+        dialog.setFilterIndex(Formats->tiffFormat, Formats->tiffFormat);
+        if (planned)
+            dialog.setLdrColorDepth(*planned);
+        dialog.show();
+        EXPECT_EQ(choices().ldrColorDepth, proposed) << int(sources) << ' ' << planned.has_value();
+        dialog.reject();
+    }
+}
+
 } // namespace
 } // namespace vlx::test
