@@ -8,6 +8,7 @@
 #include "model/engine/engine_progress.h"
 #include "model/engine/panorama_base.h"
 #include "model/project/panorama_project.h"
+#include "model/project/project_output.h"
 
 #include <QFileInfo>
 
@@ -79,18 +80,17 @@ private:
     bool writeImage(const std::wstring& fileName, int format, tPixelType depth, tColorSpaceType space, int& lastFormat,
                     int32_t& lastSpace)
     {
-        const ImgMetadata* metadata = firstMetadata(engine_);
-        const bool saved =
-            Formats->save(&image_, {.fileName = fileName,
-                                    .formatId = format,
-                                    .pixelType = depth,
-                                    .colorSpace = space,
-                                    .dpi = float(settings_.dpi),
-                                    .exif = metadata && settings_.keepExif ? metadata->exif.get() : nullptr,
-                                    .xmp = engine_.xmpPacket(image_.width(), image_.height()),
-                                    .colorManagement = engine_.colorManagement.get(),
-                                    .tonemapper = &engine_.postProcess,
-                                    .silent = silent_});
+        ImageSaveOptions options{.fileName = fileName,
+                                 .formatId = format,
+                                 .pixelType = depth,
+                                 .colorSpace = space,
+                                 .dpi = float(settings_.dpi),
+                                 .xmp = engine_.xmpPacket(image_.width(), image_.height()),
+                                 .colorManagement = engine_.colorManagement.get(),
+                                 .tonemapper = &engine_.postProcess,
+                                 .silent = silent_};
+        attachExif(engine_, settings_.keepExif, options);
+        const bool saved = Formats->save(&image_, options);
         if (saved) {
             lastFormat = format;
             lastSpace = space;

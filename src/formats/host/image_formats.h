@@ -6,6 +6,7 @@
 
 #include <atomic>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <span>
 #include <string>
@@ -61,6 +62,7 @@ struct ImageSaveOptions {
     tColorSpaceType colorSpace = colorSpaceSRGB;   ///< colorSpaceCustom: the profile of the input images
     float dpi = 72;                                ///< negative: no resolution of our own
     ExifInfo* exif = nullptr;                      ///< may be null; receives our Software name and `dpi`
+    std::shared_ptr<ExifInfo> ownExif = nullptr;   ///< keeps a block made for this save alone, which `exif` names
     std::string xmp;                               ///< empty or kNoXmpPacket for none
     ColorManagement* colorManagement = nullptr;    ///< required
     hdr::PostProcessTonemap* tonemapper = nullptr; ///< turns floating-point pixels into integers

@@ -267,6 +267,20 @@ void LocationInformation::insertGPSData(ExifInfo* exif)
     }
 }
 
+std::unique_ptr<ExifInfo> LocationInformation::gpsOnlyExif() const
+{
+    if (!valid())
+        return nullptr;
+    // Everything that is set counts as entered, since there is no EXIF value that it could repeat.
+    LocationInformation entered = *this;
+    entered.positionModified = positionValid;
+    entered.altitudeModified = altitudeValid;
+    entered.directionModified = directionValid;
+    auto exif = std::make_unique<ExifInfo>();
+    entered.insertGPSData(exif.get());
+    return exif;
+}
+
 void LocationInformation::updatePositionData()
 {
     if (!positionValid)

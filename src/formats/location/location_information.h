@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <locale>
+#include <memory>
 #include <string>
 
 namespace vlx {
@@ -49,6 +50,8 @@ public:
     void extractGPSData(const ExifInfo* exif);
     /// Writes or removes the tags of the values that the user changed. Null is ignored.
     void insertGPSData(ExifInfo* exif);
+    /// The tags of every value that is set, for an image whose sources bring no EXIF data; null when none is set.
+    std::unique_ptr<ExifInfo> gpsOnlyExif() const;
 
     /// Recompute the EXIF form of a value that is set.
     void updatePositionData();

@@ -1,6 +1,7 @@
 #include "model/project/project_output.h"
 
 #include "core/stream/stream_image.h"
+#include "formats/exif/exif_info.h"
 #include "model/engine/panorama_base.h"
 #include "model/project/panorama_project.h"
 
@@ -25,11 +26,24 @@ ImageSaveOptions imageSaveOptions(PanoramaProject& project, const SavePanoramaSe
     options.colorManagement = panorama.colorManagement.get();
     options.tonemapper = &panorama.postProcess;
     options.silent = true;
-    if (settings.keepExif && !panorama.images.empty()) {
-        options.exif = panorama.images[0]->metadata.exif.get();
-        project.metadata().location.insertGPSData(options.exif);
-    }
+    attachExif(panorama, settings.keepExif, options);
     return options;
+}
+
+void attachExif(PanoramaBase& panorama, bool keepExif, ImageSaveOptions& options)
+{
+    if (panorama.images.empty())
+        return;
+    LocationInformation& location = panorama.metadata.location;
+    if (ExifInfo* sourceExif = panorama.images[0]->metadata.exif.get()) {
+        if (keepExif) {
+            options.exif = sourceExif;
+            location.insertGPSData(sourceExif);
+        }
+    } else {
+        options.ownExif = location.gpsOnlyExif();
+        options.exif = options.ownExif.get();
+    }
 }
 
 bool saveRenderedImage(PanoramaProject& project, OutputKind kind, bool interactive)
