@@ -3567,11 +3567,11 @@ Try to determine the focal length anyway?</translation>
     </message>
     <message>
         <source>Vexlora Handbuch.pdf</source>
-        <translation>Vexlora Handbuch.pdf</translation>
+        <translation>Vexlora Manual.pdf</translation>
     </message>
     <message>
         <source>VexloraViewer/Dokumentation.pdf</source>
-        <translation>VexloraViewer/Dokumentation.pdf</translation>
+        <translation>VexloraViewer/Documentation.pdf</translation>
     </message>
     <message>
         <source>Information</source>
@@ -4444,6 +4444,18 @@ The panorama is then rendered in high quality.</translation>
     <message>
         <source>Das Projekt %ls wurde nicht vollständig geöffnet. Die Datei bleibt unverändert; zum Weiterarbeiten öffnen Sie sie erneut.</source>
         <translation>The project %ls was not opened completely. The file stays unchanged; open it again to continue working on it.</translation>
+    </message>
+    <message>
+        <source>Das Dokument wurde nicht gefunden:
+%1</source>
+        <translation>The document was not found:
+%1</translation>
+    </message>
+    <message>
+        <source>Es wurde kein Programm gefunden, das PDF-Dateien anzeigt. Sie finden das Dokument hier:
+%1</source>
+        <translation>No program that shows PDF files was found. You will find the document here:
+%1</translation>
     </message>
 </context>
 <context>

@@ -3567,11 +3567,11 @@ Essayer quand même de déterminer la focale ?</translation>
     </message>
     <message>
         <source>Vexlora Handbuch.pdf</source>
-        <translation>Vexlora Handbuch.pdf</translation>
+        <translation>Manuel Vexlora.pdf</translation>
     </message>
     <message>
         <source>VexloraViewer/Dokumentation.pdf</source>
-        <translation>VexloraViewer/Dokumentation.pdf</translation>
+        <translation>VexloraViewer/Documentation.pdf</translation>
     </message>
     <message>
         <source>Information</source>
@@ -4444,6 +4444,18 @@ Le panorama est ensuite calculé en haute qualité.</translation>
     <message>
         <source>Das Projekt %ls wurde nicht vollständig geöffnet. Die Datei bleibt unverändert; zum Weiterarbeiten öffnen Sie sie erneut.</source>
         <translation>Le projet %ls n&apos;a pas été ouvert entièrement. Le fichier reste inchangé ; ouvrez-le à nouveau pour continuer à y travailler.</translation>
+    </message>
+    <message>
+        <source>Das Dokument wurde nicht gefunden:
+%1</source>
+        <translation>Le document est introuvable :
+%1</translation>
+    </message>
+    <message>
+        <source>Es wurde kein Programm gefunden, das PDF-Dateien anzeigt. Sie finden das Dokument hier:
+%1</source>
+        <translation>Aucun programme capable d&apos;afficher les fichiers PDF n&apos;a été trouvé. Le document se trouve ici :
+%1</translation>
     </message>
 </context>
 <context>

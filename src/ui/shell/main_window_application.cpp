@@ -5,6 +5,7 @@
 #include "ui/dialogs/popup_overview_dialog.h"
 #include "ui/dialogs/update_check.h"
 #include "ui/preferences/prefs_dialog.h"
+#include "ui/shell/document_viewer.h"
 #include "ui/shell/folders.h"
 #include "ui/shell/main_window.h"
 #include "ui/shell/mdi_area.h"
@@ -13,17 +14,6 @@
 #include "ui/shell/project_window.h"
 #include "ui/shell/shell_events.h"
 #include "ui_main_window.h"
-
-#include <QDesktopServices>
-
-namespace {
-
-void openDocument(const QString& name)
-{
-    QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdWString(ExeDir) + name));
-}
-
-} // namespace
 
 void VexloraQT::connectApplicationCommands()
 {
@@ -49,8 +39,12 @@ void VexloraQT::connectApplicationCommands()
             new PopupOverviewDialog(*window);
     });
     onTrigger(ui_->actionBatchRenderer, [this] { showBatchRenderer({}); });
-    onTrigger(ui_->actionOpenManual, [] { openDocument(QObject::tr("Vexlora Handbuch.pdf")); });
-    onTrigger(ui_->actionOpenViewerDocu, [] { openDocument(QObject::tr("VexloraViewer/Dokumentation.pdf")); });
+    // The file names are translated: each guide lies in the program folder under the name of every language.
+    const auto openDocument = [this](const QString& name) {
+        showDocument(this, QString::fromStdWString(ExeDir) + name);
+    };
+    onTrigger(ui_->actionOpenManual, [=] { openDocument(QObject::tr("Vexlora Handbuch.pdf")); });
+    onTrigger(ui_->actionOpenViewerDocu, [=] { openDocument(QObject::tr("VexloraViewer/Dokumentation.pdf")); });
     onTrigger(ui_->actionPanoUpload, [this] {
         if (const MDIChildWin* window = commandTarget(); window && window->panorama()->renderedImage)
             Messages::information(this, QObject::tr("Information"), QObject::tr("Information"));
