@@ -159,11 +159,14 @@ struct Flare {
     int ghosts;
 };
 
-void paintFlare(QPainter& painter, const Flare& flare)
+/// Menus show a flare on a dark tile, the viewer over the panorama itself.
+void paintFlare(QPainter& painter, const Flare& flare, bool onTile)
 {
     painter.setPen(Qt::NoPen);
-    painter.setBrush(QColor(0x101828));
-    painter.drawRoundedRect(0, 0, 32, 32, 3, 3);
+    if (onTile) {
+        painter.setBrush(QColor(0x101828));
+        painter.drawRoundedRect(0, 0, 32, 32, 3, 3);
+    }
     painter.setCompositionMode(QPainter::CompositionMode_Plus);
     painter.translate(flare.ghosts > 0 ? QPointF(12, 12) : QPointF(16, 16));
 
@@ -187,9 +190,13 @@ void addFlares(PictureBundle& bundle)
         {0xffd9a0, 0, 9, 3},  {0x9cc4ff, 2, 0, 2},  {0xffb060, 3, 12, 0}, {0x5a9bff, 1, 0, 0},
         {0xff7a66, 4, 10, 2}, {0xa8ffd0, 0, 13, 0}, {0xfff0b0, 7, 0, 3},
     };
-    for (int number = 0; const Flare& flare : flares)
-        bundle.add(QString("hotspots/BMPS/png/flare_typ%1.png").arg(number++),
-                   render({32, 32}, {32, 32}, [&](QPainter& painter) { paintFlare(painter, flare); }));
+    for (int number = 0; const Flare& flare : flares) {
+        bundle.add(QString("hotspots/BMPS/png/flare_typ%1.png").arg(number),
+                   render({32, 32}, {32, 32}, [&](QPainter& painter) { paintFlare(painter, flare, /*onTile=*/true); }));
+        bundle.add(
+            QString("hotspots/BMPS/png/flare_glow%1.png").arg(number++),
+            render({64, 64}, {32, 32}, [&](QPainter& painter) { paintFlare(painter, flare, /*onTile=*/false); }));
+    }
 }
 
 } // namespace

@@ -56,6 +56,20 @@ vlx::TiledImageJob tilesJob(const _AppletRecord& record, const QFileInfo& page)
             .tonemapper = record.tonemapper};
 }
 
+/// Counted from 1, as the menus count them.
+int flareVariant(vlx::tHotspotType type)
+{
+    return int(type) - int(vlx::tHotspotType::firstLensFlare) + 1;
+}
+
+/// A flare's picture is the program's own, as its menus show it, without the tile behind it.
+std::wstring pictureOf(const hotSpotv3& hotspot)
+{
+    if (!vlx::isLensFlare(hotspot.type))
+        return hotspot.imagePath;
+    return QString(":/hotspots/BMPS/png/flare_glow%1.png").arg(flareVariant(hotspot.type) - 1).toStdWString();
+}
+
 QJsonObject describe(const hotSpotv3& hotspot)
 {
     QJsonObject json{{"x", hotspot.x},
@@ -63,8 +77,10 @@ QJsonObject describe(const hotSpotv3& hotspot)
                      {"tooltip", QString::fromStdString(hotspot.tooltip)},
                      {"opacity", 1 - hotspot.transparency / 100.0},
                      {"hoverOpacity", 1 - hotspot.hoverTransparency / 100.0}};
-    if (vlx::isLensFlare(hotspot.type))
+    if (vlx::isLensFlare(hotspot.type)) {
+        json["flare"] = flareVariant(hotspot.type);
         return json;
+    }
 
     json["anchor"] = QJsonArray{hotspot.anchorX, hotspot.anchorY};
     if (hotspot.embedded)
@@ -84,7 +100,7 @@ QJsonObject describe(const hotSpotv3& hotspot)
     return json;
 }
 
-/// Copies each picture once, beside the tiles. A hotspot without "src" is a lens flare; outlines are left out.
+/// Copies each picture once, beside the tiles. Outlines are left out.
 bool exportHotspots(const _AppletRecord& record, const QFileInfo& page, QJsonArray& list)
 {
     std::map<std::wstring, QString> copies;
@@ -92,12 +108,13 @@ bool exportHotspots(const _AppletRecord& record, const QFileInfo& page, QJsonArr
         if (vlx::isOutline(hotspot->type))
             continue;
         QJsonObject json = describe(*hotspot);
-        if (vlx::hasImagePath(hotspot->type)) {
+        if (vlx::hasImagePath(hotspot->type) || vlx::isLensFlare(hotspot->type)) {
+            const std::wstring picture = pictureOf(*hotspot);
             const QString name =
                 page.completeBaseName() + "_tiles/hotspot_" + QString::number(copies.size() + 1) + ".png";
-            const auto [copy, isNew] = copies.emplace(hotspot->imagePath, name);
-            if (isNew && !record.ExportResourceHotspot(hotspot->imagePath.c_str(),
-                                                       page.dir().filePath(name).toStdWString().c_str()))
+            const auto [copy, isNew] = copies.emplace(picture, name);
+            if (isNew &&
+                !record.ExportResourceHotspot(picture.c_str(), page.dir().filePath(name).toStdWString().c_str()))
                 return false;
             json["src"] = copy->second;
         }

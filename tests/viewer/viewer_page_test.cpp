@@ -112,6 +112,30 @@ TEST_F(ViewerPage, ShowsTheMiddleOfASphereAndTurnsWithMouseAndFinger)
     EXPECT_EQ(browser.errors().join('\n').toStdString(), "");
 }
 
+TEST_F(ViewerPage, DrawsEachLensFlareInTheColoursOfItsVariant)
+{
+    // Variant 3 glows orange and variant 4 blue, as their pictures in the menus do.
+    for (const auto& [variant, yaw] : {std::pair{3, -30.0}, {4, 30.0}}) {
+        hotSpotv3& flare = *hotspots.emplace_back(std::make_unique<hotSpotv3>());
+        flare.type = tHotspotType(int(tHotspotType::firstLensFlare) + variant - 1);
+        flare.x = 0.5 + yaw / 360;
+        flare.y = 0.5;
+    }
+    QImage night(3600, 1800, QImage::Format_RGB32);
+    night.fill(Qt::black);
+    ASSERT_EQ(exportPage(night), AppletResult::success);
+
+    test::Browser browser(viewSize);
+    browser.open(page());
+    const QImage shot = browser.screenshot();
+    const int side = qRound(320 * std::tan(std::numbers::pi / 6));
+    // Below the white core, inside the coloured glow.
+    const QRgb orange = shot.pixel(320 - side, 200 + 14), blue = shot.pixel(320 + side, 200 + 14);
+    EXPECT_GT(qRed(orange), qBlue(orange) + 20) << std::hex << orange;
+    EXPECT_GT(qBlue(blue), qRed(blue) + 20) << std::hex << blue;
+    EXPECT_EQ(browser.errors().join('\n').toStdString(), "");
+}
+
 TEST_F(ViewerPage, APartialPanoramaStopsAtItsEdgesAndADocumentOpensWhole)
 {
     test::Browser browser(viewSize);

@@ -12,14 +12,9 @@ class Hotspot {
         element.onpointerleave = () => viewer.showTooltip("");
         element.onclick = () => viewer.dragged || this.activate();
 
-        if (data.src) {
-            const picture = new Image();
-            picture.onload = () => this.show(picture);
-            picture.src = addressOf(data.src);
-        } else {
-            element.classList.add("flare");
-            this.setSize({ width: 64, height: 64 });
-        }
+        const picture = new Image();
+        picture.onload = () => this.show(picture);
+        picture.src = addressOf(data.src);
     }
 
     setSize({ width, height }) {
