@@ -163,6 +163,8 @@ public:
     bool save(vlx::VxRenderer::StreamImage* image, const vlx::ImageSaveOptions& options) const;
     /// Lets an engine render straight into the saver. With an empty file name no format is needed.
     bool saveDiskRenderImgAndFlash(const vlx::DiskRenderer& render, const vlx::ImageSaveOptions& options) const;
+    /// Why the last of the three saves above failed, in the system's words; empty when that is not known.
+    const std::wstring& lastSaveProblem() const { return lastSaveProblem_; }
 
     // Savers of one fixed format, at 72 dpi and without metadata. They always show a failure. `profile`, the
     // transform and `tonemapper` may be null.
@@ -264,6 +266,7 @@ private:
     vlx::OutputSize saveSize;
     vlx::SaveFilters currentSaveFilters;
     std::function<void(const vlx::SaveFilters&)> saveFilterListener;
+    mutable std::wstring lastSaveProblem_;
 };
 
 /// The program's host, set and owned by whoever created it. Null before that.

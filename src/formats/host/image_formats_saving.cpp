@@ -4,10 +4,12 @@
 #include "formats/exif/exif_info.h"
 #include "formats/host/host_callbacks.h"
 #include "formats/host/image_formats.h"
+#include "formats/host/output_target.h"
 
 #include <QObject>
 
 #include <algorithm>
+#include <cstring>
 
 using namespace vlx;
 
@@ -123,13 +125,15 @@ bool ImageFormats::saveDiskRenderImgAndFlash(const DiskRenderer& render, const I
     const bool saved = runSaver(render, options);
     if (!saved && !options.silent)
         showSaveError(QObject::tr("Fehler beim Speichern!\n%ls konnte nicht gespeichert werden.")
-                          .replace("%ls", QString::fromStdWString(options.fileName)));
+                          .replace("%ls", QString::fromStdWString(options.fileName)) +
+                      (lastSaveProblem_.empty() ? QString() : "\n" + QString::fromStdWString(lastSaveProblem_)));
     return saved;
 }
 
 bool ImageFormats::runSaver(const DiskRenderer& write, const ImageSaveOptions& options) const
 {
     const bool hasSaver = isSaver(options.formatId);
+    lastSaveProblem_.clear();
     if (!isSavable(options) || (!hasSaver && !options.fileName.empty()))
         return false;
     const WaitCursor waitCursor;
@@ -153,7 +157,14 @@ bool ImageFormats::runSaver(const DiskRenderer& write, const ImageSaveOptions& o
     record.outputPixelType = options.pixelType;
 
     IOAnswer result = 0;
-    return write(hasSaver ? formats[options.formatId].entry : nullptr, record, result) && result != 0;
+    const bool saved = write(hasSaver ? formats[options.formatId].entry : nullptr, record, result) && result != 0;
+    // What the target shows now is the surer reason; the error of the write is all that is left when it shows none.
+    QString problem =
+        saved || options.fileName.empty() ? QString() : outputProblem(QString::fromStdWString(options.fileName));
+    if (problem.isEmpty() && !saved && record.systemError != 0)
+        problem = QString::fromLocal8Bit(std::strerror(record.systemError));
+    lastSaveProblem_ = problem.toStdWString();
+    return saved;
 }
 
 bool ImageFormats::saveFixedFormat(int formatId, IOSelector selector, _FormatRecord& record) const

@@ -58,14 +58,20 @@ bool readXmp(const Format& format, const _FormatRecord& record)
     return true;
 }
 
-bool save(const Format& format, void (*writer)(SaveJob&), const _FormatRecord& record)
+bool save(const Format& format, void (*writer)(SaveJob&), _FormatRecord& record)
 {
     if (!writer)
         return false;
-    SaveJob job(record, format.pixelTypes);
-    writer(job);
-    job.file().commit();
-    return true;
+    OutputFile::takeSystemError();
+    try {
+        SaveJob job(record, format.pixelTypes);
+        writer(job);
+        job.file().commit();
+        return true;
+    } catch (...) {
+        record.systemError = OutputFile::takeSystemError();
+        throw;
+    }
 }
 
 bool transcode(void (*step)(_FormatRecord&), _FormatRecord& record)

@@ -4,20 +4,43 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <cerrno>
 #include <cstdio>
+#include <utility>
 
 namespace vlx::io {
 namespace {
+
+thread_local int systemError = 0;
+
+/// Throws unless `succeeded`, keeping the system's reason.
+void requireDone(bool succeeded, const char* problem)
+{
+    if (!succeeded)
+        OutputFile::keepSystemError();
+    require(succeeded, problem);
+}
 
 /// A temporary file is private to its owner; an output should follow the user's file mask.
 QFile::Permissions permissionsOfNewFile(const QString& path)
 {
     QSaveFile trial(path);
-    require(trial.open(QIODevice::WriteOnly), "cannot create the file");
+    requireDone(trial.open(QIODevice::WriteOnly), "cannot create the file");
     return trial.permissions();
 }
 
 } // namespace
+
+void OutputFile::keepSystemError()
+{
+    if (errno != 0)
+        systemError = errno;
+}
+
+int OutputFile::takeSystemError()
+{
+    return std::exchange(systemError, 0);
+}
 
 OutputFile::OutputFile(const QString& target) : target_(target)
 {
@@ -27,7 +50,7 @@ OutputFile::OutputFile(const QString& target) : target_(target)
         target_ = existing.canonicalFilePath(); // write through a link, do not replace it
     }
     file_.setFileTemplate(QFileInfo(target_).absoluteDir().filePath(".vexlora-XXXXXX"));
-    require(!target.isEmpty() && file_.open(), "cannot create the file");
+    requireDone(!target.isEmpty() && file_.open(), "cannot create the file");
     file_.setPermissions(existing.exists() ? existing.permissions() : permissionsOfNewFile(target_));
 }
 
@@ -35,7 +58,7 @@ void OutputFile::write(ByteView bytes)
 {
     const auto size = static_cast<qint64>(bytes.size());
     failed_ = failed_ || (size > 0 && file_.write(asText(bytes).data(), size) != size);
-    require(!failed_, "cannot write");
+    requireDone(!failed_, "cannot write");
 }
 
 void OutputFile::overwrite(int64_t where, ByteView bytes)
@@ -61,13 +84,13 @@ void OutputFile::append(OutputFile& other)
 void OutputFile::seek(int64_t where)
 {
     failed_ = failed_ || !file_.seek(where);
-    require(!failed_, "cannot write");
+    requireDone(!failed_, "cannot write");
 }
 
 void OutputFile::commit()
 {
-    require(!failed_ && file_.flush(), "cannot write");
-    require(std::rename(file_.fileName().toUtf8(), target_.toUtf8()) == 0, "cannot replace the target");
+    requireDone(!failed_ && file_.flush(), "cannot write");
+    requireDone(std::rename(file_.fileName().toUtf8(), target_.toUtf8()) == 0, "cannot replace the target");
     file_.setAutoRemove(false);
 }
 

@@ -11,6 +11,11 @@ namespace vlx::io {
 /// that a killed program leaves nothing behind either. Every failure throws.
 class OutputFile {
 public:
+    /// The system's error number of the last file operation that failed on this thread, 0 for none; clears it.
+    static int takeSystemError();
+    /// Keeps `errno` as that error, for a codec that writes to device() and finds a write failed.
+    static void keepSystemError();
+
     explicit OutputFile(const QString& target);
 
     void write(ByteView bytes);

@@ -38,7 +38,10 @@ struct FileOutput {
     /// Flushes, because a later seek would hide the failure of a buffered write from libtiff.
     tmsize_t write(const void* source, tmsize_t count)
     {
-        return file.write(static_cast<const char*>(source), count) == count && file.flush() ? count : -1;
+        if (file.write(static_cast<const char*>(source), count) == count && file.flush())
+            return count;
+        OutputFile::keepSystemError();
+        return -1;
     }
     bool seek(uint64_t target) { return file.seek(qint64(target)); }
     uint64_t pos() const { return file.pos(); }

@@ -3,6 +3,7 @@
 #include "core/stream/stream_image.h"
 #include "core/text/file_names.h"
 #include "files/project/project_file.h"
+#include "formats/host/output_target.h"
 #include "model/engine/engine_progress.h"
 #include "model/multi_row/panorama_multi_row.h"
 #include "model/project/panorama_project.h"
@@ -50,6 +51,11 @@ public:
     {
         if (!arguments_.error.isEmpty())
             return fail(arguments_.error);
+        // Before anything is loaded or rendered, which may take long.
+        for (const QString& output : {arguments_.imageOutput, arguments_.viewerOutput})
+            if (const QString problem = outputProblem(output); !output.isEmpty() && !problem.isEmpty())
+                return fail(savingFailed + "\nCannot write " + QString::fromStdWString(absolutePath(output)) + ": " +
+                            problem);
         const bool succeeded = arguments_.project.isEmpty() ? runOnImages() : runOnProject();
         // Only now, or the job's new project would wait for the user to choose its kind.
         DavoRado->startupPending = false;
@@ -65,7 +71,13 @@ private:
 
     static bool checkWritten(bool written, const std::wstring& path)
     {
-        return written || fail(savingFailed + "\nCannot complete " + QString::fromStdWString(path));
+        if (written)
+            return true;
+        QString problem = outputProblem(QString::fromStdWString(path));
+        if (problem.isEmpty())
+            problem = QString::fromStdWString(Formats->lastSaveProblem());
+        return fail(savingFailed + "\nCannot complete " + QString::fromStdWString(path) +
+                    (problem.isEmpty() ? QString() : ": " + problem));
     }
 
     bool runOnImages();

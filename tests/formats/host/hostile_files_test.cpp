@@ -3,10 +3,13 @@
 #include "core/stream/stream_manager.h"
 #include "formats/host/host_callbacks.h"
 #include "formats/host/image_files.h"
+#include "formats/host/output_target.h"
 #include "support/full_disk.h"
 
 #include <QDir>
 
+#include <cerrno>
+#include <cstring>
 #include <random>
 
 namespace vlx::test {
@@ -96,10 +99,39 @@ TEST_F(HostileFiles, AFullDiskLeavesTheOldFileAndNothingElse)
         for (const size_t room : {size / 2, size - 1}) {
             const bool saved = (FullDisk(room), Formats->save(&image, options));
             EXPECT_FALSE(saved) << room;
+            EXPECT_EQ(Formats->lastSaveProblem(), QString::fromLocal8Bit(std::strerror(EFBIG)).toStdWString());
             EXPECT_EQ(readFile(options.fileName)->size(), 3u);
         }
         QFile::remove(QString::fromStdWString(options.fileName));
         EXPECT_TRUE(QDir(folder.qfile("")).isEmpty(QDir::Files | QDir::Hidden));
+    }
+}
+
+TEST_F(HostileFiles, ATargetIsJudgedBeforehandAsTheSaveFindsIt)
+{
+    const tbaseImageData image = pattern(tPixelType::rgba8);
+    ASSERT_TRUE(QDir(folder.qfile("")).mkdir("sub"));
+    ASSERT_TRUE(replaceFile(folder.file("old.jpg"), "old"));
+    ASSERT_TRUE(QFile::link("/no/such/folder/a.jpg", folder.qfile("dangling.jpg")));
+    const std::pair<QString, const char*> targets[] = {
+        {folder.qfile("new.jpg"), ""},
+        {folder.qfile("old.jpg"), ""},
+        {folder.qfile("sub"), "Is a directory"},
+        {folder.qfile("missing/a.jpg"), "No such file"},
+        {folder.qfile("dangling.jpg"), "No such file"},
+        {"/dev/full", "regular file"},
+    };
+    const QStringList before = QDir(folder.qfile("")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    for (const auto& [target, problem] : targets) {
+        SCOPED_TRACE(target.toStdString());
+        const QString found = outputProblem(target);
+        EXPECT_TRUE(*problem ? found.contains(problem) : found.isEmpty()) << found.toStdString();
+        EXPECT_EQ(QDir(folder.qfile("")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), before);
+
+        ImageSaveOptions options = optionsFor(Formats->jpegFormat);
+        options.fileName = target.toStdWString();
+        EXPECT_EQ(Formats->save(&image, options), found.isEmpty());
+        QFile::remove(folder.qfile("new.jpg"));
     }
 }
 

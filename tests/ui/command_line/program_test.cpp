@@ -163,6 +163,26 @@ TEST_F(Program, AFailedJobSaysWhyAndLeavesNoOutput)
     }
 }
 
+TEST_F(Program, AnOutputThatCannotBeWrittenIsRefusedBeforeTheWorkAndSaysWhy)
+{
+    writePhotographs(folder, smallRow());
+    ASSERT_TRUE(QDir(folder.qfile("")).mkdir("sub"));
+    ASSERT_TRUE(QFile::link("/no/such/folder/a.jpg", folder.qfile("dangling.jpg")));
+    const std::pair<QString, const char*> outputs[] = {
+        {"-o sub", "sub: Is a directory"},
+        {"-o /dev/full", "full: Not a regular file"},
+        {"-o missing/out.jpg", "out.jpg: No such file or directory"},
+        {"-o dangling.jpg", "dangling.jpg: No such file or directory"},
+        {"-oi missing/tour.html", "tour.html: No such file or directory"},
+    };
+    for (const auto& [output, reason] : outputs) {
+        SCOPED_TRACE(output.toStdString());
+        EXPECT_EQ(run("-pA -pR " + output + " -x" + photos), 1);
+        EXPECT_THAT(errors, HasSubstr(std::string("Error saving panorama!\nCannot write ")));
+        EXPECT_THAT(errors, HasSubstr(reason));
+    }
+}
+
 TEST_F(Program, PrintsItsUsage)
 {
     EXPECT_EQ(run("-h"), 0) << errors;
