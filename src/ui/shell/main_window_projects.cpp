@@ -264,6 +264,11 @@ bool VexloraQT::projectAlreadyOpen(const std::wstring& path, bool activate)
 
 std::wstring VexloraQT::alternativePath(const std::wstring& missingImage)
 {
+    // Nobody is there to answer, nor to pick a folder: the load fails, and says which image is missing.
+    if (Messages::unattended) {
+        Messages::error(formatted(QObject::tr("Datei %ls nicht gefunden!"), missingImage), this);
+        return {};
+    }
     const QString question =
         formatted(QObject::tr("Ein im Panorama enthaltenes Bild wurde nicht mehr an seinem ursprünglichen Speicherort "
                               "gefunden: %ls\nSollen die Bilder in einem anderen Verzeichnis gesucht werden?"),
