@@ -1,11 +1,11 @@
 #include "ui/command_line/job_arguments.h"
 
-#include "core/text/leading_number.h"
 #include "files/project/project_file.h"
 
 #include <QFileInfo>
 #include <QMap>
 
+#include <cmath>
 #include <optional>
 
 using namespace vlx;
@@ -30,10 +30,14 @@ tInterpolationMode interpolationNamed(const QString& name, tInterpolationMode ot
     return modes.value(name, otherwise);
 }
 
-void setValue(cmdParameters& parameters, char option, const QString& value)
+/// False for a number that does not parse, such as "0,5", which would otherwise count as 0.
+bool setValue(cmdParameters& parameters, char option, const QString& value)
 {
     constexpr std::array lenses{tLens::regular, tLens::fullFrameFisheye, tLens::circularFisheye};
-    const double number = leadingNumber(value.toStdString()).value_or(0);
+    bool parsed = true;
+    const double number = option == 'i' ? 0 : value.toDouble(&parsed);
+    if (!parsed || !std::isfinite(number))
+        return false;
     switch (option) {
     case 'f':
         parameters.focal = within(number, shortestFocalLength, longestFocalLength, 0);
@@ -51,18 +55,28 @@ void setValue(cmdParameters& parameters, char option, const QString& value)
         parameters.scale = number == 0 ? 1 : std::clamp(number, smallestScale, 1.0);
         break;
     }
+    return true;
 }
 
+/// A command line is far shorter. Reading on could fill the memory, from /dev/zero for one.
+constexpr qint64 longestParameterFile = 1 << 20;
+
+struct ParameterFile {
+    QString text;
+    bool complete = true; ///< false when the file is longer than a parameter file can be
+};
+
 /// The arguments are parsed before and after the program has started, but a pipe gives its text only once.
-std::optional<QString> parameterText(const QString& path)
+std::optional<ParameterFile> parameterText(const QString& path)
 {
-    static QMap<QString, QString> drainedPipes;
+    static QMap<QString, ParameterFile> drainedPipes;
     if (drainedPipes.contains(path))
         return drainedPipes[path];
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;
-    const QString text = QString::fromUtf8(file.readAll());
+    const QByteArray bytes = file.read(longestParameterFile + 1);
+    const ParameterFile text{QString::fromUtf8(bytes.left(longestParameterFile)), bytes.size() <= longestParameterFile};
     if (file.isSequential())
         drainedPipes[path] = text;
     return text;
@@ -105,8 +119,9 @@ private:
             {'F', &cmdParameters::fillGaps}, {'h', &cmdParameters::fixedOrientation}, {'E', &cmdParameters::full360}};
         if (switches.contains(option))
             job_.parameters.*switches[option] = true;
-        else if (QString value; QByteArray("flqis").contains(option) && takeValue(value))
-            setValue(job_.parameters, option, value);
+        else if (QString value;
+                 QByteArray("flqis").contains(option) && takeValue(value) && !setValue(job_.parameters, option, value))
+            job_.error = QString("Error: -p%1 needs a number, not \"%2\"").arg(QChar(option), value);
     }
 
     void readImageModeArgument(const QString& argument)
@@ -130,9 +145,13 @@ private:
         if (filesRead_.contains(resolved)) {
             job_.error = QString("Error: the parameter file %1 refers back to itself").arg(path);
             remaining_.removeFirst();
-        } else if (const std::optional<QString> text = parameterText(path)) {
+        } else if (const std::optional<ParameterFile> file = parameterText(path); file && !file->complete) {
+            job_.error =
+                QString("Error: the parameter file %1 is longer than %2 bytes").arg(path).arg(longestParameterFile);
+            remaining_.clear();
+        } else if (file) {
             filesRead_.append(resolved);
-            remaining_ = splitArgs(*text);
+            remaining_ = splitArgs(file->text);
         }
     }
 

@@ -21,9 +21,9 @@ void write(const QString& path, const QString& text)
 
 TEST(JobArguments, ValuesOutOfRangeFallBack)
 {
-    for (const auto& [value, focal] : {std::pair{"5", 0.0}, {"1500", 0}, {"35.5", 35.5}, {"24mm", 24}, {"nan", 0}})
+    for (const auto& [value, focal] : {std::pair{"5", 0.0}, {"1500", 0}, {"35.5", 35.5}, {"1e2", 100}})
         EXPECT_EQ(parse(QString("-pf ") + value).parameters.focal, focal) << value;
-    for (const auto& [value, scale] : {std::pair{"0", 1.0}, {"2", 1}, {"0.05", 0.1}, {"0.5", 0.5}, {"half", 1}})
+    for (const auto& [value, scale] : {std::pair{"0", 1.0}, {"2", 1}, {"0.05", 0.1}, {"0.5", 0.5}})
         EXPECT_EQ(parse(QString("-ps ") + value).parameters.scale, scale) << value;
 
     const JobArguments bad = parse("-pq 7 -pl 5 -pi Odd a.jpg -h -unknown -o");
@@ -39,6 +39,16 @@ TEST(JobArguments, ValuesOutOfRangeFallBack)
     EXPECT_EQ(good.parameters.interpolation, tInterpolationMode::sinc36);
     EXPECT_EQ(good.imageOutput, "a.jpg");
     EXPECT_EQ(good.viewerOutput, "b.html");
+}
+
+TEST(JobArguments, ANumberThatDoesNotParseIsAnError)
+{
+    for (const QString line : {"-ps 0,5", "-ps half", "-pf 24mm", "-pf nan", "-pl 1,0", "-ps inf"}) {
+        const JobArguments job = parse(line + " -x a.jpg");
+        EXPECT_TRUE(job.error.contains(line.section(' ', 1))) << job.error.toStdString();
+        EXPECT_EQ(job.parameters.scale, 1);
+    }
+    EXPECT_TRUE(parse("-ps 0.5 -pf 35 -pl 1 -pq 2 -pi Odd").error.isEmpty());
 }
 
 TEST(JobArguments, OnlyBlanksOutsideQuotesSeparate)
@@ -61,6 +71,10 @@ TEST(JobArguments, AParameterFileReplacesWhatFollowsAndCannotLoop)
     const JobArguments loop = JobArguments::parse({"-P", folder.qfile("one")});
     EXPECT_FALSE(loop.error.isEmpty());
     EXPECT_TRUE(loop.quit);
+
+    const JobArguments endless = JobArguments::parse({"-x", "-P", "/dev/zero"});
+    EXPECT_TRUE(endless.error.contains("/dev/zero")) << endless.error.toStdString();
+    EXPECT_TRUE(endless.images.isEmpty());
 }
 
 } // namespace

@@ -183,6 +183,18 @@ TEST_F(Program, AnOutputThatCannotBeWrittenIsRefusedBeforeTheWorkAndSaysWhy)
     }
 }
 
+TEST_F(Program, AProjectWithoutItsPhotographsFailsWithoutAskingWhereTheyAre)
+{
+    SceneProject scene(ProcessingStep::exposureCorrected);
+    ASSERT_TRUE(ProjectFile::saveProject(folder.file("a.pap"), &scene.project));
+    ASSERT_TRUE(QFile::remove(QString::fromStdWString(scene.paths[1])));
+
+    EXPECT_EQ(run("a.pap -pR -o out.jpg -x"), 1);
+    EXPECT_THAT(errors, HasSubstr("photo1.png"));
+    EXPECT_THAT(errors, testing::Not(HasSubstr("?")));
+    EXPECT_FALSE(QFile::exists(folder.qfile("out.jpg")));
+}
+
 TEST_F(Program, PrintsItsUsage)
 {
     EXPECT_EQ(run("-h"), 0) << errors;
