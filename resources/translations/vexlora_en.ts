@@ -2702,10 +2702,6 @@ Do you want to render them again?</translation>
         <translation>Rendering!</translation>
     </message>
     <message>
-        <source>Projekt noch nicht berechnet.&lt;/b&gt;</source>
-        <translation>Project not rendered yet.&lt;/b&gt;</translation>
-    </message>
-    <message>
         <source>Berechnung nicht möglich!</source>
         <translation>Cannot be rendered!</translation>
     </message>
@@ -4456,6 +4452,10 @@ The panorama is then rendered in high quality.</translation>
 %1</source>
         <translation>No program that shows PDF files was found. You will find the document here:
 %1</translation>
+    </message>
+    <message>
+        <source>Wartet auf die Berechnung im Batch-Renderer.</source>
+        <translation>Waiting to be rendered by the batch renderer.</translation>
     </message>
 </context>
 <context>

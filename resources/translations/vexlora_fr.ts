@@ -2702,10 +2702,6 @@ Voulez-vous les recalculer ?</translation>
         <translation>Calcul en cours !</translation>
     </message>
     <message>
-        <source>Projekt noch nicht berechnet.&lt;/b&gt;</source>
-        <translation>Projet pas encore calculé.&lt;/b&gt;</translation>
-    </message>
-    <message>
         <source>Berechnung nicht möglich!</source>
         <translation>Calcul impossible !</translation>
     </message>
@@ -4456,6 +4452,10 @@ Le panorama est ensuite calculé en haute qualité.</translation>
 %1</source>
         <translation>Aucun programme capable d&apos;afficher les fichiers PDF n&apos;a été trouvé. Le document se trouve ici :
 %1</translation>
+    </message>
+    <message>
+        <source>Wartet auf die Berechnung im Batch-Renderer.</source>
+        <translation>En attente du calcul par le rendu par lots.</translation>
     </message>
 </context>
 <context>

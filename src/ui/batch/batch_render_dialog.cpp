@@ -112,6 +112,10 @@ void BatchRenderDialog::populateProjectsView()
     view->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     view->header()->setSectionResizeMode(ItemTableModel::projectColumn, QHeaderView::Stretch);
 
+    // Start is there only for a list with entries.
+    connect(model_, &QAbstractItemModel::rowsInserted, this, &BatchRenderDialog::showRunAction);
+    connect(model_, &QAbstractItemModel::rowsRemoved, this, &BatchRenderDialog::showRunAction);
+    connect(model_, &QAbstractItemModel::modelReset, this, &BatchRenderDialog::showRunAction);
     connect(view->selectionModel(), &QItemSelectionModel::currentChanged, this, &BatchRenderDialog::showEntries);
     connect(view->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this, view] {
         if (!view->selectionModel()->hasSelection())

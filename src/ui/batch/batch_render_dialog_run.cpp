@@ -33,7 +33,7 @@ void BatchRenderDialog::on_actionRun_triggered()
 {
     if (running_)
         return togglePause();
-    if (!checkForUndoneProjects())
+    if (model_->list().projects().empty() || !checkForUndoneProjects())
         return;
 
     {
@@ -77,7 +77,7 @@ void BatchRenderDialog::showRunAction()
     ui_->actionRun->setIcon(SvgIcon::icon(svgPath(pauses ? "pause" : "play")));
     ui_->actionRun->setText(pauses ? QObject::tr("Pausieren") : QObject::tr("Starten"));
     ui_->actionRun->setIconText(pauses ? QObject::tr("Pause") : QObject::tr("Start"));
-    ui_->actionRun->setEnabled(!stopRequested_);
+    ui_->actionRun->setEnabled(!stopRequested_ && (running_ || !model_->list().projects().empty()));
     ui_->actionStop->setEnabled(running_ && !stopRequested_);
 }
 

@@ -42,7 +42,8 @@ QString formattedStatus(const BatchRenderEntry& entry)
     if (entry.isRendering())
         return bold(QObject::tr("Berechnung läuft!"));
     if (entry.result == vlx::tBatchResult::notStarted)
-        return faultless ? bold(QObject::tr("Projekt noch nicht berechnet.</b>"))
+        // The project itself may well have been rendered and saved with its result; this batch has not run it.
+        return faultless ? bold(QObject::tr("Wartet auf die Berechnung im Batch-Renderer."))
                          : bold(QObject::tr("Berechnung nicht möglich!")) + "<br>" + reason;
     if (!faultless)
         return bold(QObject::tr("Fehler aufgetreten!")) + "<br>" + reason;

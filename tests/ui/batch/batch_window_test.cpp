@@ -196,5 +196,21 @@ TEST_F(BatchWindow, TheBarOnlyGrowsDuringAnEntryAndEndsFull)
     EXPECT_EQ(values.back(), 1000);
 }
 
+TEST_F(BatchWindow, StartNeedsAnEntryAndARenderedProjectIsNotCalledUnrendered)
+{
+    const QAction& start = control<QAction>(*window, "actionRun");
+    EXPECT_FALSE(start.isEnabled());
+
+    test::SceneProject rendered(ProcessingStep::rendered);
+    window->addProject(test::saveForBatch(rendered, "a"), /*select=*/true);
+    EXPECT_TRUE(start.isEnabled());
+    const QString info = control<QLabel>(*window, "infoLabel").text();
+    EXPECT_TRUE(info.contains("Wartet auf die Berechnung im Batch-Renderer.")) << info.toStdString();
+    EXPECT_FALSE(info.contains("noch nicht berechnet")) << info.toStdString();
+
+    window->removeAll();
+    EXPECT_FALSE(start.isEnabled());
+}
+
 } // namespace
 } // namespace vlx
