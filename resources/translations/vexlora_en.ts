@@ -3164,9 +3164,9 @@ You can correct it with the tools under &apos;Edit&apos;, or finish it with &apo
         <translation>This is a reduced preview. The panorama reaches its final quality only with &apos;Render/Crop&apos;.</translation>
     </message>
     <message>
-        <source>Das Panorama kann nun mit &apos;Speichern&apos; in verschiedenen Formaten ausgegeben oder ausgedruckt werden.
+        <source>Das Panorama kann nun mit &apos;Exportieren&apos; in verschiedenen Formaten ausgegeben oder ausgedruckt werden.
 
-Sie können das Panoramabild noch mit &apos;Optimieren&apos; und &apos;Skalieren&apos; nachbearbeiten oder es mittels &apos;Hotspots&apos; zum Teil einer virtuellen Tour machen.
+Sie können das Panoramabild noch mit &apos;Nachbearbeiten&apos; und &apos;Skalieren&apos; verfeinern oder es mittels &apos;Hotspots&apos; zum Teil einer virtuellen Tour machen.
 
 Ebenso können Sie mit &apos;Bearbeiten&apos; oder &apos;Berechnen/Zuschneiden&apos; nochmal zurückgehen und Korrekturen am Panorama vornehmen</source>
         <translation>You can now write the panorama in various formats with &apos;Export&apos;, or print it.

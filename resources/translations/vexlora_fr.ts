@@ -3164,9 +3164,9 @@ Vous pouvez le corriger avec les outils du menu « Édition » ou le finaliser a
         <translation>Ceci est un aperçu réduit. Le panorama n&apos;atteint sa qualité finale qu&apos;avec « Rendu/Recadrage ».</translation>
     </message>
     <message>
-        <source>Das Panorama kann nun mit &apos;Speichern&apos; in verschiedenen Formaten ausgegeben oder ausgedruckt werden.
+        <source>Das Panorama kann nun mit &apos;Exportieren&apos; in verschiedenen Formaten ausgegeben oder ausgedruckt werden.
 
-Sie können das Panoramabild noch mit &apos;Optimieren&apos; und &apos;Skalieren&apos; nachbearbeiten oder es mittels &apos;Hotspots&apos; zum Teil einer virtuellen Tour machen.
+Sie können das Panoramabild noch mit &apos;Nachbearbeiten&apos; und &apos;Skalieren&apos; verfeinern oder es mittels &apos;Hotspots&apos; zum Teil einer virtuellen Tour machen.
 
 Ebenso können Sie mit &apos;Bearbeiten&apos; oder &apos;Berechnen/Zuschneiden&apos; nochmal zurückgehen und Korrekturen am Panorama vornehmen</source>
         <translation>Vous pouvez maintenant exporter le panorama dans divers formats avec « Exporter », ou l&apos;imprimer.

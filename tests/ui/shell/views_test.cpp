@@ -6,6 +6,7 @@
 #include "support/modal.h"
 #include "support/mouse.h"
 #include "support/pictures.h"
+#include "ui/preview/info_window/info_texts.h"
 #include "ui/shell/developer_console.h"
 #include "ui/shell/pano_preview_thumb.h"
 #include "ui/shell/pano_scroll_canvas.h"
@@ -13,10 +14,13 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
+#include <QMenu>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QTest>
 #include <QTextBrowser>
 
+#include <set>
 #include <thread>
 
 namespace vlx::test {
@@ -95,6 +99,27 @@ TEST(Views, TitleViewBoxAndOverviewFollowZoomAndScrolling)
     EXPECT_LE((overview.viewRect().center() - left - QPoint(30, 0)).manhattanLength(), 2);
     mouse.click(left);
     EXPECT_EQ(overview.grab().toImage(), before);
+}
+
+TEST(Views, TheInfoPanelNamesOnlyCommandsThatTheWindowHas)
+{
+    MainWindow window;
+    std::set<QString> commands;
+    for (const QAction* action : window->findChildren<QAction*>())
+        commands.insert(action->text().remove('&').remove("..."));
+    for (const QMenu* menu : window->findChildren<QMenu*>())
+        commands.insert(menu->title().remove('&'));
+
+    for (const ProcessingStep step : {ProcessingStep::exposureCorrected, ProcessingStep::rendered}) {
+        window.advanceTo(step);
+        const InfoTexts texts = InfoTexts::of(*window.project().project());
+        const QRegularExpression quoted("'([^']+)'");
+        for (const QString& text : {texts.info, texts.remark})
+            for (auto match = quoted.globalMatch(text); match.hasNext();) {
+                const QString name = match.next().captured(1);
+                EXPECT_TRUE(commands.contains(name)) << name.toStdString() << " at step " << int(step);
+            }
+    }
 }
 
 TEST(Views, TheBatchWindowOpensOverTheMainWindow)

@@ -189,8 +189,8 @@ InfoTexts InfoTexts::of(PanoramaProject& project)
         texts.info = importInfo(engine);
     else if (phaseOf(engine) == Phase::finished)
         texts.info = QObject::tr(
-            "Das Panorama kann nun mit 'Speichern' in verschiedenen Formaten ausgegeben oder ausgedruckt werden.\n\n"
-            "Sie können das Panoramabild noch mit 'Optimieren' und 'Skalieren' nachbearbeiten oder es mittels "
+            "Das Panorama kann nun mit 'Exportieren' in verschiedenen Formaten ausgegeben oder ausgedruckt werden.\n\n"
+            "Sie können das Panoramabild noch mit 'Nachbearbeiten' und 'Skalieren' verfeinern oder es mittels "
             "'Hotspots' zum Teil einer virtuellen Tour machen.\n\n"
             "Ebenso können Sie mit 'Bearbeiten' oder 'Berechnen/Zuschneiden' nochmal zurückgehen und Korrekturen am "
             "Panorama vornehmen");
