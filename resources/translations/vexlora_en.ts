@@ -3240,10 +3240,6 @@ You can also go back with &apos;Edit&apos; or &apos;Render/Crop&apos; and make f
         <translation>Mean deviation %.2f %% / quality of the match: %ls</translation>
     </message>
     <message>
-        <source>Im Panorama enthaltene Bilder: %d -  </source>
-        <translation>Images in the panorama: %d -  </translation>
-    </message>
-    <message>
         <source>Nicht zugeordnete Bilder: %d</source>
         <translation>Unmatched images: %d</translation>
     </message>
@@ -4457,6 +4453,26 @@ The panorama is then rendered in high quality.</translation>
         <source>Wartet auf die Berechnung im Batch-Renderer.</source>
         <translation>Waiting to be rendered by the batch renderer.</translation>
     </message>
+    <message>
+        <source>Schwenk: -, Neigung: -</source>
+        <translation>Pan: -, tilt: -</translation>
+    </message>
+    <message>
+        <source>Schwenk: %.2f°, Neigung: %.2f°</source>
+        <translation>Pan: %.2f°, tilt: %.2f°</translation>
+    </message>
+    <message>
+        <source>Im Panorama enthaltene Bilder: %d</source>
+        <translation>Images in the panorama: %d</translation>
+    </message>
+    <message>
+        <source>%ls - 1 Einzelbild</source>
+        <translation>%ls - 1 image</translation>
+    </message>
+    <message>
+        <source>%ls - 1 Einzelbild &lt;%ls&gt;</source>
+        <translation>%ls - 1 image &lt;%ls&gt;</translation>
+    </message>
 </context>
 <context>
     <name>QTranslator</name>
@@ -5638,6 +5654,10 @@ Note: lens flares are only visible in the interactive panorama if the browser su
     <message>
         <source>Das Projekt enthält Polygon-Hotspots. Diese werden in der aktuellen HTML5-Ausgabe nicht unterstützt. Bitte verwenden Sie Bitmap-Hotspots (PNG-, JPG-, oder GIF-Dateien) als Hotspots.</source>
         <translation>The project contains polygon hotspots, which the current HTML5 output does not support. Please use bitmap hotspots (PNG, JPG or GIF files).</translation>
+    </message>
+    <message>
+        <source>Zum Einfügen des Hotspots an die gewünschte Stelle im Bild klicken.</source>
+        <translation>Click the desired place in the image to insert the hotspot.</translation>
     </message>
 </context>
 <context>

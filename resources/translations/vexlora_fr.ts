@@ -3240,10 +3240,6 @@ Vous pouvez aussi revenir en arrière avec « Édition » ou « Rendu/Recadrage 
         <translation>Écart moyen %.2f %% / qualité de la concordance : %ls</translation>
     </message>
     <message>
-        <source>Im Panorama enthaltene Bilder: %d -  </source>
-        <translation>Images dans le panorama : %d -  </translation>
-    </message>
-    <message>
         <source>Nicht zugeordnete Bilder: %d</source>
         <translation>Images non associées : %d</translation>
     </message>
@@ -4457,6 +4453,26 @@ Le panorama est ensuite calculé en haute qualité.</translation>
         <source>Wartet auf die Berechnung im Batch-Renderer.</source>
         <translation>En attente du calcul par le rendu par lots.</translation>
     </message>
+    <message>
+        <source>Schwenk: -, Neigung: -</source>
+        <translation>Panoramique : -, inclinaison : -</translation>
+    </message>
+    <message>
+        <source>Schwenk: %.2f°, Neigung: %.2f°</source>
+        <translation>Panoramique : %.2f°, inclinaison : %.2f°</translation>
+    </message>
+    <message>
+        <source>Im Panorama enthaltene Bilder: %d</source>
+        <translation>Images dans le panorama : %d</translation>
+    </message>
+    <message>
+        <source>%ls - 1 Einzelbild</source>
+        <translation>%ls - 1 image</translation>
+    </message>
+    <message>
+        <source>%ls - 1 Einzelbild &lt;%ls&gt;</source>
+        <translation>%ls - 1 image &lt;%ls&gt;</translation>
+    </message>
 </context>
 <context>
     <name>QTranslator</name>
@@ -5638,6 +5654,10 @@ Remarque : les reflets ne sont visibles dans le panorama interactif que si le na
     <message>
         <source>Das Projekt enthält Polygon-Hotspots. Diese werden in der aktuellen HTML5-Ausgabe nicht unterstützt. Bitte verwenden Sie Bitmap-Hotspots (PNG-, JPG-, oder GIF-Dateien) als Hotspots.</source>
         <translation>Le projet contient des zones actives polygonales, que la sortie HTML5 actuelle ne prend pas en charge. Veuillez utiliser des zones actives bitmap (fichiers PNG, JPG ou GIF).</translation>
+    </message>
+    <message>
+        <source>Zum Einfügen des Hotspots an die gewünschte Stelle im Bild klicken.</source>
+        <translation>Cliquez à l&apos;endroit voulu de l&apos;image pour insérer la zone active.</translation>
     </message>
 </context>
 <context>

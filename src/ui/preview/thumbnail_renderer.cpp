@@ -243,11 +243,11 @@ void ThumbnailRenderer::drawCloudCaptions(const Paint& paint) const
     PanoramaMultiRow& engine = *paint.engine;
     const int y = cloudTop_ + 2 * margin;
     const int countWidth = paint.caption(
-        formatted(QObject::tr("Im Panorama enthaltene Bilder: %d -  "), int(engine.connectedImages.size())), margin, y);
+        formatted(QObject::tr("Im Panorama enthaltene Bilder: %d"), int(engine.connectedImages.size())), margin, y);
 
     const VxMatching::ImagePairsList* set = engine.getLargestImgSet();
     const QString headline = getHeadline_2(set);
-    const trect box = paint.captionBox(headline, countWidth + 2 * margin, y);
+    const trect box = paint.captionBox(headline, countWidth + 5 * margin, y);
     paint.drawer.drawFilledRoundRect(
         {box.left - margin, box.top - margin / 2, box.right + margin, box.bottom + margin / 2},
         getRMSERColor(set ? set->rmsError : 0), /*radius=*/1);

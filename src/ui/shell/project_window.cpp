@@ -208,6 +208,10 @@ QString MDIChildWin::title() const
 
     if (step == ProcessingStep::empty)
         return name;
+    if (step == ProcessingStep::imagesLoaded && engine.images.size() == 1)
+        return formatted(engine.isMultiRow() ? QObject::tr("%ls - 1 Einzelbild")
+                                             : QObject::tr("%ls - 1 Einzelbild <%ls>"),
+                         name, zoom);
     if (step == ProcessingStep::imagesLoaded)
         return formatted(engine.isMultiRow() ? QObject::tr("%ls - %d Einzelbilder")
                                              : QObject::tr("%ls - %d Einzelbilder <%ls>"),

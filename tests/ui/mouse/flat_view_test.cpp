@@ -227,8 +227,8 @@ TEST_F(FlatViewMouse, AFinishedPanoramaScrollsWithADragButNotWithoutAPress)
     panorama.renderedSection = {10, 110, -20, 20};
     panorama.layoutWidth = 1000;
     panorama.layoutHeight = 400;
-    EXPECT_EQ(directionText(panorama, {250, 300}), "pan: 25.00°, tilt: 10.00°");
-    EXPECT_EQ(directionText(panorama, {1000, 0}), "pan: -, tilt: -");
+    EXPECT_EQ(directionText(panorama, {250, 300}), "Schwenk: 25.00°, Neigung: 10.00°");
+    EXPECT_EQ(directionText(panorama, {1000, 0}), "Schwenk: -, Neigung: -");
 }
 
 TEST_F(FlatViewMouse, AHotspotIsPlacedByAClickDraggedAndCanGoWhileHovered)

@@ -6,6 +6,7 @@
 #include "support/modal.h"
 #include "support/mouse.h"
 #include "support/pictures.h"
+#include "support/scene_project.h"
 #include "ui/preview/info_window/info_texts.h"
 #include "ui/shell/developer_console.h"
 #include "ui/shell/pano_preview_thumb.h"
@@ -99,6 +100,14 @@ TEST(Views, TitleViewBoxAndOverviewFollowZoomAndScrolling)
     EXPECT_LE((overview.viewRect().center() - left - QPoint(30, 0)).manhattanLength(), 2);
     mouse.click(left);
     EXPECT_EQ(overview.grab().toImage(), before);
+}
+
+TEST(Views, TheTitleCountsOneImageAsOne)
+{
+    MainWindow window;
+    window.import({smallRow().front()});
+    EXPECT_TRUE(window.project().windowTitle().endsWith(" - 1 Einzelbild"))
+        << window.project().windowTitle().toStdString();
 }
 
 TEST(Views, TheInfoPanelNamesOnlyCommandsThatTheWindowHas)

@@ -8,6 +8,7 @@
 #include "ui/toolboxes/hotspots/last_used_graphics.h"
 #include "ui/viewer_export/pano_export.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -127,6 +128,17 @@ TEST_F(HotspotPage, TheFormButtonChangesTheSelectedHotspot)
     ASSERT_EQ(hotspots().size(), 1);
     EXPECT_TRUE(hotspots().at(0)->isAnimated());
     EXPECT_EQ(hotspots().at(0)->url, "kept");
+}
+
+TEST_F(HotspotPage, ThePlacingHintNamesWhatIsPlaced)
+{
+    const auto hintFor = [](QAction& symbol) {
+        symbol.trigger();
+        return get<QLabel>("Desc").text();
+    };
+    EXPECT_TRUE(hintFor(get<QAction>(redMarker)).startsWith("Zum Einfügen des Hotspots"));
+    EXPECT_FALSE(hintFor(get<QAction>(redMarker)).contains("Lens Flare"));
+    EXPECT_TRUE(hintFor(lensFlare(1)).startsWith("Zum Einfügen des Lens Flares"));
 }
 
 TEST_F(HotspotPage, TheNumberOfHotspotsIsLimited)

@@ -2,7 +2,9 @@
 
 #include "model/engine/panorama_base.h"
 #include "ui/preview/display_props.h"
+#include "ui/widgets/language/formatted.h"
 
+#include <QObject>
 #include <QString>
 
 namespace vlx {
@@ -48,9 +50,13 @@ QString directionText(const PanoramaBase& panorama, tpoint pixel)
     if (panorama.panoType() == tPanoramaType::document)
         return {};
     if (!trect{0, 0, panorama.layoutWidth, panorama.layoutHeight}.contains(pixel))
-        return "pan: -, tilt: -";
-    return QString::asprintf("pan: %.2f°, tilt: %.2f°", panorama.hFov() * pixel.x / panorama.layoutWidth,
-                             tiltAt(panorama, pixel.y));
+        return QObject::tr("Schwenk: -, Neigung: -");
+    return directionText(panorama.hFov() * pixel.x / panorama.layoutWidth, tiltAt(panorama, pixel.y));
+}
+
+QString directionText(double pan, double tilt)
+{
+    return formatted(QObject::tr("Schwenk: %.2f°, Neigung: %.2f°"), pan, tilt);
 }
 
 void ScrollMouseHandler::pressed(const Mouse& mouse)

@@ -15,7 +15,10 @@ private:
     void released(const Mouse& mouse) override;
 };
 
-/// "pan: ..., tilt: ..." for a pixel of the panorama's view, the tilt growing downwards. Empty for a document.
+/// The pan and the tilt of a pixel of the panorama's view, in degrees, the tilt growing downwards. Empty for a
+/// document.
 QString directionText(const PanoramaBase& panorama, tpoint pixel);
+/// A direction in degrees, as the status bar shows it.
+QString directionText(double pan, double tilt);
 
 } // namespace vlx

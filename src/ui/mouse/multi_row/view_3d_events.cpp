@@ -1,3 +1,4 @@
+#include "ui/mouse/flat_view/scroll_handler.h"
 #include "ui/mouse/multi_row/mouse_3d_handler.h"
 #include "ui/preview/renderer_3d.h"
 #include "ui/shell/pano_scroll_canvas.h"
@@ -49,7 +50,7 @@ void Mouse3DHandler::MouseMove3D(const Mouse& mouse)
     double yaw = 0, pitch = 0;
     renderer3D_->camera->getDirectionAt({static_cast<double>(mouse.position.x), static_cast<double>(mouse.position.y)},
                                         yaw, pitch);
-    showStatus(QString::asprintf("pan: %.2f, tilt: %.2f", toDegrees(yaw), -toDegrees(pitch)));
+    showStatus(directionText(toDegrees(yaw), -toDegrees(pitch)));
 
     if (renderTimer_.isActive()) {
         steering_ = mouse.position - pressPosition();

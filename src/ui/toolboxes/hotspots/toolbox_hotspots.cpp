@@ -275,8 +275,10 @@ void ToolboxHotspots::beginPlacement(MDIChildWin& window, const HotspotSymbol& s
     hotspotsOf(window).setActive(nullptr);
     handler->beginPlacement({symbol.type, symbol.file.toStdWString(), symbol.anchor, noteUse}, Qt::OpenHandCursor);
     dialog()->showHint(
-        tr("Zum Einfügen des Lens Flares an die gewünschte Stelle im Bild klicken.\nHinweis: Lens Flares sind im "
-           "interaktiven Panorama nur dann sichtbar, wenn der Browser WebGL unterstützt und nicht blockiert."));
+        isLensFlare(symbol.type)
+            ? tr("Zum Einfügen des Lens Flares an die gewünschte Stelle im Bild klicken.\nHinweis: Lens Flares sind im "
+                 "interaktiven Panorama nur dann sichtbar, wenn der Browser WebGL unterstützt und nicht blockiert.")
+            : tr("Zum Einfügen des Hotspots an die gewünschte Stelle im Bild klicken."));
 }
 
 void ToolboxHotspots::delHSButtonClicked()
