@@ -146,6 +146,8 @@ public:
     /// Reads only the EXIF data; true when the file holds an image.
     bool metaDataInfo(const wchar_t* fileName, vlx::ExifInfo* exif, vlx::InternalCMS* cms);
     int findLoaderByExtension(const wchar_t* fileName) const;
+    /// The saver whose filter lists the file's extension; kNoFormat when none does.
+    int findSaverByExtension(const wchar_t* fileName) const;
     bool threadSafeLoader(int formatId, int loadMode) const;
     /// The file's XMP packet, or vlx::kNoXmpPacket.
     std::string readXMPData(const wchar_t* fileName) const;
@@ -227,6 +229,7 @@ private:
 
     bool isFormat(int formatId) const { return formatId >= 0 && formatId < formatCount(); }
     std::vector<int> qualifiedSavers(const vlx::OutputSize& size) const;
+    int findByExtension(const wchar_t* fileName, bool (ImageFormats::*qualifies)(int formatId) const) const;
     /// The loader that claims the file's extension, then all others.
     std::vector<int> loadersFor(const wchar_t* fileName) const;
 

@@ -141,10 +141,20 @@ bool ImageFormats::metaDataInfo(const wchar_t* fileName, ExifInfo* exif, Interna
 
 int ImageFormats::findLoaderByExtension(const wchar_t* fileName) const
 {
+    return findByExtension(fileName, &ImageFormats::isLoader);
+}
+
+int ImageFormats::findSaverByExtension(const wchar_t* fileName) const
+{
+    return findByExtension(fileName, &ImageFormats::isSaver);
+}
+
+int ImageFormats::findByExtension(const wchar_t* fileName, bool (ImageFormats::*qualifies)(int formatId) const) const
+{
     const QString extension = QString::fromStdString(getFileExtensionLA(fileName));
     for (int formatId = 0; formatId < formatCount() && !extension.isEmpty(); ++formatId) {
         const QString patterns = QString::fromStdString(formats[formatId].filter).section('|', 1);
-        if (isLoader(formatId) && patterns.contains('.' + extension, Qt::CaseInsensitive))
+        if ((this->*qualifies)(formatId) && patterns.contains('.' + extension, Qt::CaseInsensitive))
             return formatId;
     }
     return kNoFormat;

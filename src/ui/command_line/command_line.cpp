@@ -20,6 +20,7 @@
 #include "ui/viewer_export/pano_export.h"
 
 #include <QFileInfo>
+#include <QScopeGuard>
 
 #include <cstdio>
 
@@ -40,6 +41,13 @@ void consoleLog(std::FILE* stream, const QString& text)
 std::wstring absolutePath(const QString& path)
 {
     return path.isEmpty() ? std::wstring() : QFileInfo(path).absoluteFilePath().toStdWString();
+}
+
+/// The type that the name of an image output says; JPEG for a name that says none.
+int formatOfOutput(const std::wstring& path)
+{
+    const int named = Formats->findSaverByExtension(path.c_str());
+    return named != kNoFormat ? named : Formats->jpegFormat;
 }
 
 /// One run of a command line. Its steps answer false once they have said what failed.
@@ -146,7 +154,7 @@ bool Job::renderToFiles()
     settings = {};
     settings.ldrFileName = absolutePath(arguments_.imageOutput);
     settings.html5FileName = absolutePath(arguments_.viewerOutput);
-    settings.ldrFormatID = Formats->jpegFormat;
+    settings.ldrFormatID = formatOfOutput(settings.ldrFileName);
     settings.ldrColorspace = colorSpaceCustom;
     settings.keepExif = globalConfig.keepExif;
     if (!prepareRender())
@@ -186,9 +194,18 @@ bool Job::runOnProject()
     if (!sparesSources())
         return false;
 
+    // The outputs named on the command line are all that the job writes. The project keeps its own plan.
     SavePanoramaSettings& settings = window_->project()->saveSettings();
-    const bool imageNameTaken = takeOutputName(arguments_.imageOutput, settings.ldrFileName);
-    const bool viewerNameTaken = takeOutputName(arguments_.viewerOutput, settings.html5FileName);
+    const auto keepPlan = qScopeGuard([&settings, planned = settings] { settings = planned; });
+    bool imageNameTaken = true;
+    bool viewerNameTaken = true;
+    if (arguments_.wantsOutput()) {
+        imageNameTaken = takeOutputName(arguments_.imageOutput, settings.ldrFileName);
+        viewerNameTaken = takeOutputName(arguments_.viewerOutput, settings.html5FileName);
+        settings.hdrFileName.clear();
+        if (!settings.ldrFileName.empty())
+            settings.ldrFormatID = formatOfOutput(settings.ldrFileName);
+    }
 
     // The other kinds of project are rendered as they load.
     if ((parameters_.align && !align()) || (parameters_.render && window_->multiRow() && !render()))
@@ -200,6 +217,7 @@ bool Job::runOnProject()
 
 bool Job::takeOutputName(const QString& name, std::wstring& output) const
 {
+    output.clear();
     if (name.isEmpty())
         return true;
     if (QFileInfo(name).canonicalFilePath() == QFileInfo(arguments_.project).canonicalFilePath())

@@ -195,6 +195,31 @@ TEST_F(Program, AProjectWithoutItsPhotographsFailsWithoutAskingWhereTheyAre)
     EXPECT_FALSE(QFile::exists(folder.qfile("out.jpg")));
 }
 
+TEST_F(Program, AnOutputNamedOnTheCommandLineIsWhatItsNameSaysAndAllThatIsWritten)
+{
+    SceneProject scene(ProcessingStep::exposureCorrected);
+    SavePanoramaSettings& planned = scene.project.saveSettings();
+    planned.ldrFileName = folder.file("planned.tif");
+    planned.ldrFormatID = Formats->tiffFormat;
+    planned.hdrFileName = folder.file("planned.exr");
+    planned.hdrFormatID = Formats->exrFormat;
+    planned.html5FileName = folder.file("planned.html");
+    ASSERT_TRUE(ProjectFile::saveProject(folder.file("a.pap"), &scene.project));
+    writePhotographs(folder, smallRow());
+
+    const std::pair<QString, QByteArray> jobs[] = {{"a.pap -pR -o x.jpg -x", "\xFF\xD8\xFF"},
+                                                   {"a.pap -pR -o x.png -x", "\x89PNG"},
+                                                   {"-pA -pR -o x.png -x" + photos, "\x89PNG"}};
+    for (const auto& [arguments, signature] : jobs) {
+        SCOPED_TRACE(arguments.toStdString());
+        ASSERT_EQ(run(arguments), 0) << errors;
+        QFile written(folder.qfile(arguments.section(' ', 3, 3)));
+        ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(written.read(8).startsWith(signature));
+        EXPECT_EQ(QDir(folder.qfile("")).entryList({"planned*"}).join(' ').toStdString(), "");
+    }
+}
+
 TEST_F(Program, PrintsItsUsage)
 {
     EXPECT_EQ(run("-h"), 0) << errors;
