@@ -2,9 +2,12 @@
 
 #include "core/io/file_paths.h"
 #include "core/platform/cpuid.h"
+#include "core/platform/memory_limits.h"
 #include "core/stream/stream_image.h"
 
 #include <algorithm>
+#include <charconv>
+#include <cstdlib>
 #include <limits>
 #include <stdexcept>
 
@@ -58,12 +61,58 @@ int64_t DiskStreamImgManager::budgetFor(int64_t total, int64_t available, int ex
     return std::clamp(budget, smallestBudget, largestBudget);
 }
 
+int64_t DiskStreamImgManager::budgetWithin(int64_t budget, int64_t limit)
+{
+    return limit > 0 ? std::min(budget, 2 * (limit / 3)) : budget;
+}
+
+int64_t DiskStreamImgManager::parsedLimit(const std::string& text)
+{
+    int64_t value = -1;
+    const char* end = text.data() + text.size();
+    const auto [unit, error] = std::from_chars(text.data(), end, value);
+    if (error != std::errc() || value <= 0)
+        return -1;
+    const std::string_view suffix(unit, end);
+    const std::pair<std::string_view, int> shifts[] = {{"", 0}, {"K", 10}, {"M", 20}, {"G", 30}};
+    for (const auto& [name, shift] : shifts) {
+        if (suffix == name)
+            return value <= std::numeric_limits<int64_t>::max() >> shift ? value << shift : -1;
+    }
+    return -1;
+}
+
+int64_t DiskStreamImgManager::memoryLimit()
+{
+    return limitBelow(memoryLimits().smallest());
+}
+
+int64_t DiskStreamImgManager::limitBelow(int64_t limit)
+{
+    const auto lower = [&limit](int64_t other) {
+        if (other > 0 && (limit < 0 || other < limit))
+            limit = other;
+    };
+    lower(userLimit);
+    if (const char* variable = std::getenv("VEXLORA_MEMORY_LIMIT"))
+        lower(parsedLimit(variable));
+    return limit;
+}
+
+void DiskStreamImgManager::setMemoryLimit(int64_t bytes)
+{
+    userLimit = bytes;
+}
+
 void DiskStreamImgManager::updateAllowedMemoryBlocks(int extra)
 {
     long long total = 0;
     long long available = 0;
     CPUID::getMemoryInfo(total, available);
-    setBudget(budgetFor(total, available, extra));
+    // Physical memory has its own rule in budgetFor().
+    MemoryLimits limits = memoryLimits();
+    limits.physical = -1;
+    setBudget(budgetWithin(budgetFor(total, available, extra), limitBelow(limits.smallest())));
 }
 
 void DiskStreamImgManager::setBudget(int64_t bytes)

@@ -22,10 +22,20 @@ public:
     static void setTempFilepath(const std::wstring& folder);
     static std::wstring tempFilepath();
 
-    /// Sets the budget from the machine's memory and evicts what no longer fits.
+    /// Sets the budget from the machine's memory and the process's limits, and evicts what no longer fits.
     static void updateAllowedMemoryBlocks(int extra = 0);
     /// The budget in bytes for a machine with `total` bytes, of which `available` are free (-1: not known).
     static int64_t budgetFor(int64_t total, int64_t available, int extra = 0);
+    /// Two thirds of `limit`, the most this process may use, when that is less than `budget`; -1 is no limit.
+    static int64_t budgetWithin(int64_t budget, int64_t limit);
+    /// The most memory in bytes that this process may use, pools and buffers included: the least of physical memory,
+    /// the system's limits on the process, the user's limit and the environment variable VEXLORA_MEMORY_LIMIT
+    /// (bytes, or a number followed by K, M or G for binary multiples).
+    static int64_t memoryLimit();
+    /// The user's limit in bytes; 0 or less for none. It takes effect with the next updateAllowedMemoryBlocks().
+    static void setMemoryLimit(int64_t bytes);
+    /// The bytes that a limit such as "1500M" gives; -1 when the text is not one.
+    static int64_t parsedLimit(const std::string& text);
     /// Sets a budget of the caller's choice, until the next updateAllowedMemoryBlocks().
     static void setBudget(int64_t bytes);
     /// How many images of that size fit into `percent` of the budget; at least 1.
@@ -53,6 +63,9 @@ private:
     static void registerCacheMiss();
     static bool findAndFreeBlock();
 
+    /// `limit`, or the user's or the environment's when lower.
+    static int64_t limitBelow(int64_t limit);
+
     static uint8_t* allocateBlock(size_t bytes);
     static void freeBlock(uint8_t* data, size_t bytes);
 
@@ -61,6 +74,7 @@ private:
     static inline std::vector<StreamImage*> images;
     static inline size_t nextVictim = 0;
     static inline bool initialized = false;
+    static inline std::atomic<int64_t> userLimit = 0;
 };
 
 } // namespace vlx::VxRenderer

@@ -41,7 +41,8 @@ struct _CONFIG : RunConfig {
     std::wstring tempDir;     ///< As configured.
     std::wstring tempBaseDir; ///< The one of the two that is in effect.
     std::wstring tempSubDir = L"pano_temp/";
-    std::wstring tempPath; ///< Where working files go.
+    std::wstring tempPath;     ///< Where working files go.
+    int32_t memoryLimitMB = 0; ///< The most memory in mebibytes that the program may use; 0 leaves it to the system.
 
     // Import.
     bool exifAutoRotate = true;

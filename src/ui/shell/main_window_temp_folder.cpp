@@ -74,6 +74,7 @@ void VexloraQT::setUpTempFolder()
         reportUnusableFolder();
         startFailed_ = true;
     }
+    vlx::VxRenderer::DiskStreamImgManager::setMemoryLimit(int64_t(globalConfig.memoryLimitMB) << 20);
     vlx::VxRenderer::DiskStreamImgManager::global_init(globalConfig.tempPath);
 }
 

@@ -116,6 +116,7 @@ void transferFolders(Transfer& t, _CONFIG& c)
     t.section("Temp");
     t.flag("UseWinTemp", c.useWinTemp);
     t.text("TempDir", c.tempDir);
+    t.number("MemoryLimitMB", c.memoryLimitMB, within(0, INT32_MAX, 0));
 
     t.enabled("UseImportAsExportDir", c.useImportAsExportDir);
     t.enabled("UseImportAsExportDirInteractive", c.useImportAsExportDirInteractive);

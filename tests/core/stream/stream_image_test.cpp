@@ -147,6 +147,43 @@ TEST(StreamManager, BudgetFollowsPhysicalMemory)
         EXPECT_EQ(Manager::budgetFor(total * mebibyte, -1), budget * mebibyte);
 }
 
+TEST(StreamManager, BudgetKeepsAThirdOfAProcessLimitFree)
+{
+    const int64_t physicalBudget = Manager::budgetFor(int64_t(16) << 30, -1);
+    EXPECT_EQ(Manager::budgetWithin(physicalBudget, 3000 * mebibyte), 2000 * mebibyte);
+    EXPECT_EQ(Manager::budgetWithin(physicalBudget, int64_t(64) << 30), physicalBudget);
+    EXPECT_EQ(Manager::budgetWithin(physicalBudget, -1), physicalBudget);
+}
+
+TEST(StreamManager, LimitsAreReadAsBytesOrBinaryMultiples)
+{
+    const std::pair<std::string, int64_t> cases[] = {{"123456", 123456},
+                                                     {"1500M", 1500 * mebibyte},
+                                                     {"2G", int64_t(2) << 30},
+                                                     {"64K", 65536},
+                                                     {"2 G", -1},
+                                                     {"0", -1},
+                                                     {"-5M", -1},
+                                                     {"M", -1},
+                                                     {"9000000000G", -1},
+                                                     {"", -1}};
+    for (const auto& [text, bytes] : cases)
+        EXPECT_EQ(Manager::parsedLimit(text), bytes) << text;
+}
+
+TEST(StreamManager, TheEnvironmentLowersTheBudget)
+{
+    Manager::updateAllowedMemoryBlocks();
+    const int64_t before = Manager::maxMemoryAllowed;
+    ASSERT_EQ(setenv("VEXLORA_MEMORY_LIMIT", "600M", 1), 0);
+    Manager::updateAllowedMemoryBlocks();
+    EXPECT_EQ(Manager::maxMemoryAllowed, std::min(before, 400 * mebibyte));
+    EXPECT_LE(Manager::memoryLimit(), 600 * mebibyte);
+    ASSERT_EQ(unsetenv("VEXLORA_MEMORY_LIMIT"), 0);
+    Manager::updateAllowedMemoryBlocks();
+    EXPECT_EQ(Manager::maxMemoryAllowed, before);
+}
+
 TEST(BlockCodec, PacketsAreAsStoredAndMustFillTheBlockExactly)
 {
     const std::pair<Bytes, Bytes> cases[] = {{Bytes(320, 0), {0xFF, 0, 0xFF, 0, 0xBF, 0}},

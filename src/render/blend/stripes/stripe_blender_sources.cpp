@@ -1,20 +1,20 @@
 #include "render/blend/stripes/stripe_blender.h"
 
-#include "core/platform/cpuid.h"
+#include "core/stream/stream_manager.h"
 
 namespace vlx::VxRenderer {
 namespace {
 
-/// How many images like `record`'s may be decoded at once: they must fit into a quarter of the physical memory.
+/// How many images like `record`'s may be decoded at once: they must fit into a quarter of the memory that the
+/// process may use.
 int parallelLoads(const RenderImage& record)
 {
     const int threads = ThreadPool::pool.poolThreads_();
     const int64_t imageBytes = record.image ? record.image->totalMemory() : 0;
-    long long total = 0;
-    long long available = 0;
-    if (imageBytes <= 0 || !CPUID::getMemoryInfo(total, available))
+    const int64_t limit = DiskStreamImgManager::memoryLimit();
+    if (imageBytes <= 0 || limit <= 0)
         return threads;
-    const int64_t budget = total / 4;
+    const int64_t budget = limit / 4;
     return static_cast<int>(std::clamp<int64_t>((budget + imageBytes - 1) / imageBytes, 1, threads));
 }
 
