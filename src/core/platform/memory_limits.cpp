@@ -125,4 +125,15 @@ MemoryLimits memoryLimits()
     return limits;
 }
 
+int64_t residentBytes()
+{
+    // The second field counts resident pages.
+    std::ifstream file("/proc/self/statm");
+    int64_t size = 0;
+    int64_t resident = 0;
+    if (!(file >> size >> resident))
+        return -1;
+    return resident * sysconf(_SC_PAGESIZE);
+}
+
 } // namespace vlx

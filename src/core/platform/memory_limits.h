@@ -20,6 +20,9 @@ struct MemoryLimits {
 /// Asks the system; cheap enough to call before every large render.
 MemoryLimits memoryLimits();
 
+/// The bytes of this process now in physical memory; -1 when the system does not say.
+int64_t residentBytes();
+
 /// The smallest memory limit of the control groups that `membership` (the text of /proc/self/cgroup) names and of
 /// their ancestors, where the hierarchies are mounted below `mountRoot` as on a Linux system ("memory" for v1;
 /// the root itself or "unified" for v2); -1 when none. A group whose files cannot be read does not count.

@@ -4,6 +4,7 @@
 #include "core/platform/cpuid.h"
 #include "core/platform/memory_limits.h"
 #include "core/stream/stream_image.h"
+#include "core/stream/swap_buffers.h"
 
 #include <algorithm>
 #include <charconv>
@@ -61,9 +62,14 @@ int64_t DiskStreamImgManager::budgetFor(int64_t total, int64_t available, int ex
     return std::clamp(budget, smallestBudget, largestBudget);
 }
 
-int64_t DiskStreamImgManager::budgetWithin(int64_t budget, int64_t limit)
+int64_t DiskStreamImgManager::budgetWithin(int64_t budget, int64_t limit, int64_t inUse)
 {
-    return limit > 0 ? std::min(budget, 2 * (limit / 3)) : budget;
+    // Blocks are swapped in and out all the time, so that even a very tight limit leaves room for a few.
+    constexpr int64_t fewestBytes = 4 * int64_t(StreamImage::maxBlockBytes);
+    if (limit <= 0)
+        return budget;
+    return std::min(budget,
+                    std::max(2 * ((limit - std::max<int64_t>(inUse, 0)) / 3), std::min(fewestBytes, limit / 3)));
 }
 
 int64_t DiskStreamImgManager::parsedLimit(const std::string& text)
@@ -112,14 +118,17 @@ void DiskStreamImgManager::updateAllowedMemoryBlocks(int extra)
     // Physical memory has its own rule in budgetFor().
     MemoryLimits limits = memoryLimits();
     limits.physical = -1;
-    setBudget(budgetWithin(budgetFor(total, available, extra), limitBelow(limits.smallest())));
+    // Under a limit, what the program holds already, such as decoded sources, must fit beside the blocks.
+    const int64_t outside = residentBytes() - totalMemoryUsed - swapBufferBytes;
+    setBudget(budgetWithin(budgetFor(total, available, extra), limitBelow(limits.smallest()), outside));
 }
 
 void DiskStreamImgManager::setBudget(int64_t bytes)
 {
+    SwapBuffers::trim();
     const std::lock_guard lock(mgrMutex);
     maxMemoryAllowed = bytes;
-    while (totalMemoryUsed > maxMemoryAllowed && findAndFreeBlock()) {
+    while (totalMemoryUsed + swapBufferBytes > maxMemoryAllowed && findAndFreeBlock()) {
     }
 }
 
@@ -149,7 +158,7 @@ void DiskStreamImgManager::unregisterImage(StreamImage* image)
 void DiskStreamImgManager::registerCacheMiss()
 {
     ++totalCacheMisses;
-    while (totalMemoryUsed >= maxMemoryAllowed && findAndFreeBlock()) {
+    while (totalMemoryUsed + swapBufferBytes >= maxMemoryAllowed && findAndFreeBlock()) {
     }
 }
 

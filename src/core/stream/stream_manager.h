@@ -26,8 +26,9 @@ public:
     static void updateAllowedMemoryBlocks(int extra = 0);
     /// The budget in bytes for a machine with `total` bytes, of which `available` are free (-1: not known).
     static int64_t budgetFor(int64_t total, int64_t available, int extra = 0);
-    /// Two thirds of `limit`, the most this process may use, when that is less than `budget`; -1 is no limit.
-    static int64_t budgetWithin(int64_t budget, int64_t limit);
+    /// Two thirds of what `limit`, the most this process may use, leaves beside the `inUse` bytes held outside stream
+    /// images, when that is less than `budget`; -1 is no limit.
+    static int64_t budgetWithin(int64_t budget, int64_t limit, int64_t inUse = 0);
     /// The most memory in bytes that this process may use, pools and buffers included: the least of physical memory,
     /// the system's limits on the process, the user's limit and the environment variable VEXLORA_MEMORY_LIMIT
     /// (bytes, or a number followed by K, M or G for binary multiples).
@@ -44,6 +45,8 @@ public:
     // For reading only.
     static inline std::atomic<int64_t> maxMemoryAllowed = 0;
     static inline std::atomic<int64_t> totalMemoryUsed = 0;
+    /// Held by the buffers of compressed swapping; it counts against the budget as well.
+    static inline std::atomic<int64_t> swapBufferBytes = 0;
     static inline std::atomic<int> numBlocksInMemory = 0;
     static inline std::atomic<int> totalCacheMisses = 0;
     static inline std::atomic<int> totalSwappedIn = 0;

@@ -4,6 +4,7 @@
 #include "core/io/file_operations.h"
 #include "core/stream/block_codec.h"
 #include "core/stream/stream_manager.h"
+#include "core/stream/swap_buffers.h"
 
 #include <QCoreApplication>
 
@@ -18,18 +19,6 @@ constexpr int blocksPerFile = 16;
 
 /// A compressed slot begins with the length of its packets, in the machine's byte order.
 using Length = uint32_t;
-
-/// Room for one compressed block, or null. It is kept, since touching fresh pages costs more than the compression.
-uint8_t* scratchSlot(size_t bytes)
-{
-    thread_local PixelBuffer slot;
-    thread_local size_t capacity = 0;
-    if (!slot || capacity < bytes) {
-        slot = PixelBuffer(talloc(bytes));
-        capacity = bytes;
-    }
-    return slot.get();
-}
 
 } // namespace
 
@@ -67,7 +56,8 @@ bool SwapFiles::writeBlock(int block, std::span<const uint8_t> data)
     if (!compressed_)
         return file.writeAt(slotOffset(block), data);
 
-    uint8_t* slot = scratchSlot(slotBytes_);
+    const SwapBuffers::Lease lease = SwapBuffers::take(slotBytes_);
+    uint8_t* slot = lease.data();
     if (!slot)
         return false;
     const auto length = Length(encodeBlock(data, elementBytes_, slot + sizeof(Length)));
@@ -85,8 +75,11 @@ bool SwapFiles::readBlock(int block, std::span<uint8_t> data) const
     if (!file.readAt(slotOffset(block), lengthBytes))
         return false;
     const auto length = std::bit_cast<Length>(lengthBytes);
-    uint8_t* slot = scratchSlot(slotBytes_);
-    if (!slot || length >= slotBytes_)
+    if (length >= slotBytes_)
+        return false;
+    const SwapBuffers::Lease lease = SwapBuffers::take(slotBytes_);
+    uint8_t* slot = lease.data();
+    if (!slot)
         return false;
     const std::span packets(slot, length);
     return file.readAt(slotOffset(block) + sizeof length, packets) && decodeBlock(packets, elementBytes_, data);

@@ -1,5 +1,6 @@
 #include "core/stream/block_codec.h"
 #include "core/stream/stream_manager.h"
+#include "core/stream/swap_buffers.h"
 #include "support/scratch_folder.h"
 #include "support/test_images.h"
 
@@ -35,6 +36,7 @@ protected:
 TEST_F(StreamImageTest, BothPoolsFillAnImageOfFourTimesTheBudget)
 {
     Manager::setBudget(128 * mebibyte);
+    SwapBuffers::takePeakCount();
     StreamImage image(16384, 8192, tPixelType::rgba8);
     // Each worker pins the block of its row, and a worker that the scheduler holds up keeps its pin. So that the
     // budget can be kept however the threads are scheduled, at most four of the image's eight blocks are pinned.
@@ -61,6 +63,8 @@ TEST_F(StreamImageTest, BothPoolsFillAnImageOfFourTimesTheBudget)
     EXPECT_LT(Manager::totalMemoryUsed, image.totalMemory());
     EXPECT_EQ(image.sanityCheck(), 0);
     EXPECT_FALSE(image.getErrorStatus());
+    // Four threads swapped, but one block's buffer is more than a quarter of the budget.
+    EXPECT_EQ(SwapBuffers::takePeakCount(), 1);
 }
 
 TEST_F(StreamImageTest, ConstantEvictionLosesNoWrite)
@@ -153,6 +157,10 @@ TEST(StreamManager, BudgetKeepsAThirdOfAProcessLimitFree)
     EXPECT_EQ(Manager::budgetWithin(physicalBudget, 3000 * mebibyte), 2000 * mebibyte);
     EXPECT_EQ(Manager::budgetWithin(physicalBudget, int64_t(64) << 30), physicalBudget);
     EXPECT_EQ(Manager::budgetWithin(physicalBudget, -1), physicalBudget);
+    // What the process holds outside the blocks is taken off the limit first, yet a few blocks always fit.
+    EXPECT_EQ(Manager::budgetWithin(physicalBudget, 3000 * mebibyte, 1500 * mebibyte), 1000 * mebibyte);
+    EXPECT_EQ(Manager::budgetWithin(physicalBudget, 3000 * mebibyte, 4000 * mebibyte), 4 * StreamImage::maxBlockBytes);
+    EXPECT_EQ(Manager::budgetWithin(physicalBudget, 300 * mebibyte, 400 * mebibyte), 100 * mebibyte);
 }
 
 TEST(StreamManager, LimitsAreReadAsBytesOrBinaryMultiples)
@@ -177,7 +185,8 @@ TEST(StreamManager, TheEnvironmentLowersTheBudget)
     const int64_t before = Manager::maxMemoryAllowed;
     ASSERT_EQ(setenv("VEXLORA_MEMORY_LIMIT", "600M", 1), 0);
     Manager::updateAllowedMemoryBlocks();
-    EXPECT_EQ(Manager::maxMemoryAllowed, std::min(before, 400 * mebibyte));
+    EXPECT_LE(Manager::maxMemoryAllowed, std::min(before, 400 * mebibyte));
+    EXPECT_GE(Manager::maxMemoryAllowed, std::min(before, 4 * int64_t(StreamImage::maxBlockBytes)));
     EXPECT_LE(Manager::memoryLimit(), 600 * mebibyte);
     ASSERT_EQ(unsetenv("VEXLORA_MEMORY_LIMIT"), 0);
     Manager::updateAllowedMemoryBlocks();
