@@ -1,12 +1,15 @@
 // bench_floor RESULT SOURCE...
 // Prints the seconds that no stitcher can save: decoding every source JPEG once, on eight threads, and encoding the
 // result once. The result's width and height follow.
+// bench_floor --differing FIRST SECOND
+// Prints how many samples of the two JPEG files differ, or -1 when their sizes do.
 
 #include "on_threads.h"
 
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 
 #include <jpeglib.h>
@@ -83,8 +86,23 @@ void encode(const Picture& picture)
 
 } // namespace
 
+long long differingSamples(const Picture& first, const Picture& second)
+{
+    if (first.width != second.width || first.height != second.height)
+        return -1;
+    const size_t count = size_t(channels) * first.width * first.height;
+    long long differing = 0;
+    for (size_t i = 0; i < count; ++i)
+        differing += first.samples[i] != second.samples[i];
+    return differing;
+}
+
 int main(int argc, char** argv)
 {
+    if (argc == 4 && std::strcmp(argv[1], "--differing") == 0) {
+        std::printf("%lld\n", differingSamples(decode(argv[2]), decode(argv[3])));
+        return EXIT_SUCCESS;
+    }
     if (argc < 3) {
         std::fputs("usage: bench_floor RESULT SOURCE...\n", stderr);
         return EXIT_FAILURE;
