@@ -34,12 +34,14 @@ struct BlendRig {
     BlendRig() { options.levelPixelType = tPixelType::rgbaHalf; }
     ~BlendRig() { project.clear(); }
 
-    /// Adds an image, with soft borders, whose pixels are `pixelAt(x, y)`.
+    /// Adds an image, with soft borders, whose pixels are `pixelAt(x, y)`: linear light for floating-point pixels, as
+    /// a camera records it for integer ones.
     template <class PixelAt>
     InputImage& add(double yaw, double pitch, double fov, PixelAt pixelAt)
     {
+        using Pixel = decltype(pixelAt(0, 0));
         const auto picture = [&] {
-            auto image = std::make_unique<PanoImage>(imageWidth, imageHeight, tPixelType::rgbaFloat);
+            auto image = std::make_unique<PanoImage>(imageWidth, imageHeight, Pixel::type);
             paint(*image, pixelAt);
             Mask().createAlphaBlendChannel(image.get());
             return image;
@@ -48,7 +50,8 @@ struct BlendRig {
         project.addImage(image);
         images.push_back(image);
         image->projection.orientation = {.yaw = yaw, .pitch = pitch, .fov = fov};
-        image->projection.responseType = tResponseType::floatingPoint;
+        if constexpr (Pixel::isFloating)
+            image->projection.responseType = tResponseType::floatingPoint;
         records.emplace_back(image, tInputSize::full, /*alphaBlendChannel=*/true, tInterpolationMode::bilinear,
                              nullptr);
         return *image;

@@ -1,6 +1,7 @@
 #include "registration/exposure/minimize_exposure_task.h"
 
 #include "color/unit_lut.h"
+#include "core/pixel/clipping.h"
 #include "core/pixel/pixel.h"
 #include "core/threads/thread_pool.h"
 
@@ -43,9 +44,8 @@ bool isWellExposed(double linear)
 /// tells nothing of the exposures: a clipped sky would shift the white balance of the brighter image.
 bool isClipped(const std::array<float, 4>& colour, bool isLinear)
 {
-    constexpr float brightestRecorded = 250.0f / 255;
     return !isLinear &&
-           std::any_of(colour.begin(), colour.begin() + 3, [](float value) { return value >= brightestRecorded; });
+           std::any_of(colour.begin(), colour.begin() + 3, [](float value) { return value >= clipping::clipped; });
 }
 
 bool isClipped(const _ExposureSample& sample)

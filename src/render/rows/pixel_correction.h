@@ -1,6 +1,7 @@
 #pragma once
 
 #include "color/internal_cms.h"
+#include "core/pixel/clipping.h"
 #include "geometry/photometric/exposure_correction.h"
 
 namespace vlx {
@@ -24,7 +25,7 @@ public:
         // Three short loops let the processor work on several pixels at once; in one long one it waits for each.
         std::array<Float4, capacity> colours;
         for (int i = 0; i < count; ++i)
-            colours[i] = linearise(samples[i]) * gainsAt(radii[i]);
+            colours[i] = linearise(samples[i]) * sparingClipped(gainsAt(radii[i]), samples[i]);
         if constexpr (!Source::isFloating)
             for (int i = 0; i < count; ++i)
                 colours[i] = colours[i] >= 1 ? colours[i] : respond(colours[i]);
@@ -77,6 +78,18 @@ private:
     Float4 gainsAt(float radius) const
     {
         return vignetting_ ? gains_ * (1 / interpolateLut(model_.vignettingLut(), radius)) : gains_;
+    }
+
+    /// The camera records clipped light as white, but the light was at least that bright: darkening it would paint a
+    /// white sky grey. So a darkening gain gives way to 1 as the sample nears white; brightening ones stay.
+    template <class Source>
+    static Float4 sparingClipped(Float4 gains, const Source& sample)
+    {
+        const float white = clipping::darkestChannel(sample);
+        if (white == 0)
+            return gains;
+        const Float4 spared = gains + white * (1.0f - gains);
+        return gains > spared ? gains : spared;
     }
 
     /// interpolateLut() on the response for three channels at once.

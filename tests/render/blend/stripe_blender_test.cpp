@@ -1,4 +1,5 @@
 #include "core/stream/stream_manager.h"
+#include "geometry/photometric/exposure_correction.h"
 #include "render/blend/plain/fmb_blend_v2.h"
 #include "support/blend_rig.h"
 #include "support/scratch_folder.h"
@@ -189,6 +190,21 @@ TEST_F(StripeBlend, FusingABracketKeepsDetailInShadowsAndHighlights)
     const auto fused = blend(band(152, 208, 160, 120), 160, 120);
     EXPECT_GT(bandContrast(*fused, 20), 4 * 0.006f); // the middle exposure has 0.006 ...
     EXPECT_GT(bandContrast(*fused, 140), 0.08f);     // ... and is clipped here
+}
+
+TEST_F(StripeBlend, AClippedSkyStaysWhite)
+{
+    // The second image had four times the exposure, and recorded the blue sky of the first as white.
+    add(150, 0, 100, [](int, int) { return Pixel8{240, 170, 90, 0}; });
+    add(210, 0, 100, [](int, int) { return Pixel8{255, 255, 255, 0}; });
+    images[1]->projection.exposure->setParameters(nullptr, VxRegistration::default_emor, 4, nullptr);
+    layers.steps = {{{0}}, {{1}}};
+    const auto result = asBytes(blend(band(100, 260, 320, 120), 320, 120));
+    const auto at = [&](double yaw) { return pixelOf<Pixel8>(*result, int(2 * (yaw - 100)), 60); };
+
+    const Pixel8 clipped = at(250);
+    for (const int c : {channel::blue, channel::green, channel::red})
+        EXPECT_GE(clipped[c], 250) << c;
 }
 
 TEST_F(StripeBlend, ACancelAtAnyMomentGivesNoResultEvenIfTheQueryAnswersOnlyOnce)
