@@ -192,7 +192,7 @@ TEST_F(StripeBlend, FusingABracketKeepsDetailInShadowsAndHighlights)
     EXPECT_GT(bandContrast(*fused, 140), 0.08f);     // ... and is clipped here
 }
 
-TEST_F(StripeBlend, AClippedSkyStaysWhite)
+TEST_F(StripeBlend, AClippedSkyStaysWhiteAndGivesWayToTheBlueOfAnOverlappingImage)
 {
     // The second image had four times the exposure, and recorded the blue sky of the first as white.
     add(150, 0, 100, [](int, int) { return Pixel8{240, 170, 90, 0}; });
@@ -202,7 +202,8 @@ TEST_F(StripeBlend, AClippedSkyStaysWhite)
     const auto result = asBytes(blend(band(100, 260, 320, 120), 320, 120));
     const auto at = [&](double yaw) { return pixelOf<Pixel8>(*result, int(2 * (yaw - 100)), 60); };
 
-    const Pixel8 clipped = at(250);
+    const Pixel8 overlap = at(180), clipped = at(250);
+    EXPECT_GT(overlap[channel::blue] - overlap[channel::red], 100) << int(overlap[0]) << ' ' << int(overlap[2]);
     for (const int c : {channel::blue, channel::green, channel::red})
         EXPECT_GE(clipped[c], 250) << c;
 }
