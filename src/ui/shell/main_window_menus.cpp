@@ -25,6 +25,15 @@ void VexloraQT::connectMenus()
     connect(ui_->menuExtras, &QMenu::aboutToShow, this,
             [this] { ui_->actionBatchRenderer->setEnabled(activeProject()); });
 
+    // A multi-row project keeps the quarter turns on its toolbar, but its menus of the images leave them out. The
+    // actions are shared, so they come back as the menu closes.
+    const auto showQuarterTurns = [this](bool shown) { offer({ui_->actionRotate90, ui_->actionRotate270}, shown); };
+    for (QMenu* menu : {ui_->menuInputImages, inputImagesAction_->menu()}) {
+        connect(menu, &QMenu::aboutToShow, this,
+                [this, showQuarterTurns] { showQuarterTurns(!ProjectState(activeProject()).isMultiRow()); });
+        connect(menu, &QMenu::aboutToHide, this, [showQuarterTurns] { showQuarterTurns(true); });
+    }
+
     // Its shortcut is to work outside the menu; the command checks for itself.
     connect(ui_->menuFile, &QMenu::aboutToHide, this, [this] { ui_->actionCloseProject->setEnabled(true); });
 }

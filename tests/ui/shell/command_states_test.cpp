@@ -7,9 +7,11 @@
 #include <QAction>
 #include <QComboBox>
 #include <QLabel>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <QToolBar>
 
 namespace vlx::test {
@@ -70,6 +72,34 @@ TEST(CommandStates, FollowKindAndStepAndSurviveBeingFrozen)
         EXPECT_EQ(enabledAmong(window, watched + " NewProject OpenProject Quit OpenManual"), "OpenManual");
         window->EnableAll();
         EXPECT_EQ(allEnabled(window), before);
+    }
+}
+
+TEST(CommandStates, TheImageMenuOfAMultiRowProjectLeavesOutTheQuarterTurnsButTheToolbarKeepsThem)
+{
+    MainWindow window;
+    const auto* menu = window->findChild<QMenu*>("menuInputImages");
+    const std::initializer_list<const char*> turns = {"actionRotate90", "actionRotate270"};
+    for (const VexloraQT::Task task : {VexloraQT::panoramaTask, VexloraQT::singleRowTask}) {
+        SCOPED_TRACE(testing::Message() << "task " << task);
+        window->discardProjects();
+        window->onNewProject();
+        window->setTask(task);
+        window.import();
+        window->UpdateControls();
+
+        std::vector<QAction*> shown;
+        QTimer::singleShot(0, [&] {
+            for (QAction* entry : menu->actions())
+                if (entry->isVisible())
+                    shown.push_back(entry);
+            const_cast<QMenu*>(menu)->close();
+        });
+        const_cast<QMenu*>(menu)->exec(QPoint(10, 10));
+        for (const char* turn : turns) {
+            EXPECT_EQ(std::ranges::count(shown, window->action(turn)), task == VexloraQT::panoramaTask ? 0 : 1) << turn;
+            EXPECT_TRUE(window->action(turn)->isVisible()) << turn << " on the toolbar";
+        }
     }
 }
 
