@@ -8,12 +8,31 @@
 #include <QComboBox>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QStandardItemModel>
 
 namespace {
 
 constexpr int shallowRow = 0;
 constexpr int deepRow = 1;
+/// Of a file type's row: all its extensions, in lower case and without the dot.
+constexpr int extensionsRole = Qt::UserRole + 1;
+
+/// "TIFF (*.tif;*.tiff)|*.tif;*.tiff" gives "tif", "tiff".
+QStringList extensionsOf(const QString& filter)
+{
+    QStringList extensions;
+    for (const QString& pattern : filter.section('|', 1).split(QRegularExpression("[; ]"), Qt::SkipEmptyParts))
+        if (pattern.startsWith("*."))
+            extensions.append(pattern.mid(2).toLower());
+    return extensions;
+}
+
+bool rowHasExtensionOf(const QComboBox& box, int row, const QString& name)
+{
+    const QString suffix = QFileInfo(name).suffix().toLower();
+    return !suffix.isEmpty() && box.itemData(row, extensionsRole).toStringList().contains(suffix);
+}
 
 /// "TIFF (*.tif;*.tiff)|*.tif;*.tiff" gives "TIFF (*.tif)".
 QString getTypeBoxString(const QString& filter)
@@ -58,7 +77,9 @@ void OutputSection::setName(const QString& name)
 
 void OutputSection::giveNameExtensionOfType()
 {
-    setName(withExtensionOf(nameEdit->text(), typeBox->currentText()));
+    // ".jpeg" is as good a name for a JPEG file as ".jpg".
+    if (!rowHasExtensionOf(*typeBox, typeBox->currentIndex(), nameEdit->text()))
+        setName(withExtensionOf(nameEdit->text(), typeBox->currentText()));
 }
 
 void OutputSection::browse(const QString& caption)
@@ -73,8 +94,16 @@ void OutputSection::browse(const QString& caption)
         return;
     setName(path);
     overwriteConfirmed = true;
-    typeBox->setCurrentText(type);
-    // A name typed with another type's extension would hold this type's data.
+    // A name typed with the extension of a type offered asks for that type. Any other name would hold the data of
+    // the type chosen under a misleading name, and gets its extension.
+    int row = typeBox->findText(type);
+    if (!rowHasExtensionOf(*typeBox, row, path))
+        for (int other = 0; other < typeBox->count(); ++other)
+            if (rowHasExtensionOf(*typeBox, other, path)) {
+                row = other;
+                break;
+            }
+    typeBox->setCurrentIndex(row);
     giveNameExtensionOfType();
 }
 
@@ -90,8 +119,10 @@ bool OutputSection::mayWrite(const QString& title) const
 void OutputSection::setFileTypes(const std::vector<vlx::SaveFilters::Type>& types)
 {
     typeBox->clear();
-    for (const vlx::SaveFilters::Type& type : types)
+    for (const vlx::SaveFilters::Type& type : types) {
         typeBox->addItem(getTypeBoxString(QString::fromStdString(type.filter)), type.formatId);
+        typeBox->setItemData(typeBox->count() - 1, extensionsOf(QString::fromStdString(type.filter)), extensionsRole);
+    }
 }
 
 int OutputSection::format() const

@@ -80,12 +80,20 @@ TEST_F(SaveAsImage, NameAndDepthFollowTheFileType)
     EXPECT_EQ(settings.hdrColorDepth, tPixelType::rgbaHalf);
 }
 
-TEST_F(SaveAsImage, ANameChosenWithAnotherExtensionGetsThatOfTheType)
+TEST_F(SaveAsImage, ANameChosenWithAKnownExtensionTakesItsTypeAndAnyOtherGetsThatOfTheType)
 {
-    open(ldrImage, tSaveDialogInitState::ldr);
-    browseTo("ldrImgDlgButton", "river.png");
-    EXPECT_EQ(choices().ldrFileName, folder.file("river.jpg"));
-    EXPECT_EQ(choices().ldrFormatID, Formats->jpegFormat);
+    const std::tuple<const char*, const char*, int> cases[] = {
+        {"river.png", "river.png", Formats->pngFormat},    {"river.TIF", "river.TIF", Formats->tiffFormat},
+        {"river.jpeg", "river.jpeg", Formats->jpegFormat}, {"river.abc", "river.jpg", Formats->jpegFormat},
+        {"river", "river.jpg", Formats->jpegFormat},
+    };
+    for (const auto& [typed, saved, format] : cases) {
+        SCOPED_TRACE(typed);
+        open(ldrImage, tSaveDialogInitState::ldr);
+        browseTo("ldrImgDlgButton", typed);
+        EXPECT_EQ(choices().ldrFileName, folder.file(saved));
+        EXPECT_EQ(choices().ldrFormatID, format);
+    }
 }
 
 TEST_F(SaveAsImage, AnImageTooWideForJpegBecomesTiff)
