@@ -4473,6 +4473,18 @@ The panorama is then rendered in high quality.</translation>
         <source>%ls - 1 Einzelbild &lt;%ls&gt;</source>
         <translation>%ls - 1 image &lt;%ls&gt;</translation>
     </message>
+    <message>
+        <source>Als PDF drucken...</source>
+        <translation>Print to PDF...</translation>
+    </message>
+    <message>
+        <source>Es ist kein Drucker eingerichtet; das Poster wird in eine PDF-Datei gedruckt.</source>
+        <translation>No printer is set up; the poster is printed into a PDF file.</translation>
+    </message>
+    <message>
+        <source>PDF-Dokument (*.pdf)</source>
+        <translation>PDF document (*.pdf)</translation>
+    </message>
 </context>
 <context>
     <name>QTranslator</name>

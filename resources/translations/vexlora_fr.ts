@@ -4473,6 +4473,18 @@ Le panorama est ensuite calculé en haute qualité.</translation>
         <source>%ls - 1 Einzelbild &lt;%ls&gt;</source>
         <translation>%ls - 1 image &lt;%ls&gt;</translation>
     </message>
+    <message>
+        <source>Als PDF drucken...</source>
+        <translation>Imprimer en PDF...</translation>
+    </message>
+    <message>
+        <source>Es ist kein Drucker eingerichtet; das Poster wird in eine PDF-Datei gedruckt.</source>
+        <translation>Aucune imprimante n&apos;est configurée ; le poster est imprimé dans un fichier PDF.</translation>
+    </message>
+    <message>
+        <source>PDF-Dokument (*.pdf)</source>
+        <translation>Document PDF (*.pdf)</translation>
+    </message>
 </context>
 <context>
     <name>QTranslator</name>

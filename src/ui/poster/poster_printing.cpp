@@ -98,8 +98,17 @@ std::unique_ptr<QPrinter> GetCurrentPrinter(const QString& name)
     if (info.isNull())
         info = QPrinterInfo::availablePrinters().value(0);
     current = info.printerName();
-    return info.isNull() ? std::make_unique<QPrinter>(QPrinter::HighResolution)
-                         : std::make_unique<QPrinter>(info, QPrinter::HighResolution);
+    if (!info.isNull())
+        return std::make_unique<QPrinter>(info, QPrinter::HighResolution);
+    auto file = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    file->setOutputFormat(QPrinter::PdfFormat);
+    file->setOutputFileName({});
+    return file;
+}
+
+bool hasSystemPrinter()
+{
+    return !QPrinterInfo::availablePrinterNames().isEmpty();
 }
 
 void drawPageMarks(QPainter& painter, const PosterLayout& layout, QPoint page)

@@ -17,8 +17,12 @@ struct PrintPosterDef {
 };
 
 /// A high-resolution printer with its default settings: the one called `name`, else the one that this function gave
-/// last, else the system's default, else any.
+/// last, else the system's default, else any. Without a system printer it prints into a PDF file that is still to be
+/// named.
 std::unique_ptr<QPrinter> GetCurrentPrinter(const QString& name = {});
+
+/// Whether the system offers a printer at all.
+bool hasSystemPrinter();
 
 /// Draws the cut marks and glue strips of a page, in page pixels.
 void drawPageMarks(QPainter& painter, const PosterLayout& layout, QPoint page);

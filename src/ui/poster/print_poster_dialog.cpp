@@ -1,6 +1,8 @@
 #include "ui/poster/print_poster_dialog.h"
 
 #include "core/stream/stream_image.h"
+#include "photo/options/global_config.h"
+#include "ui/file_dialogs/file_chooser.h"
 #include "ui/poster/poster_preview.h"
 #include "ui/shell/messages.h"
 #include "ui/shell/progress.h"
@@ -30,6 +32,11 @@ PrintPosterDialog::PrintPosterDialog(QWidget* parent, const PrintPosterDef& post
       layout_({poster.image.width(), poster.image.height()})
 {
     ui_->setupUi(this);
+    if (!hasSystemPrinter()) {
+        ui_->printAction->setText(QObject::tr("Als PDF drucken..."));
+        ui_->printAction->setToolTip(QObject::tr("Es ist kein Drucker eingerichtet; das Poster wird in eine PDF-Datei "
+                                                 "gedruckt."));
+    }
     layout_.setPage(PageMetrics::of(*printer_), PageSetup::load());
     preview_ = std::make_unique<PosterPreview>(*ui_->previewArea, poster_, layout_);
 
@@ -228,12 +235,40 @@ void PrintPosterDialog::setUpPrinter()
         followPrinter();
 }
 
+bool PrintPosterDialog::choosePrintTarget()
+{
+    if (printer_->outputFormat() == QPrinter::NativeFormat) {
+        QPrintDialog dialog(printer_.get(), this);
+        dialog.setOptions(QPrintDialog::PrintToFile | QPrintDialog::PrintShowPageSize);
+        if (dialog.exec() != Accepted)
+            return false;
+        followPrinter();
+        return true;
+    }
+    if (!printer_->outputFileName().isEmpty())
+        return true;
+
+    QString type = QObject::tr("PDF-Dokument (*.pdf)");
+    const QString proposal =
+        pathInFolder(QObject::tr("Panorama-Bild") + ".pdf", QString::fromStdWString(vlx::globalConfig.saveImgDir));
+    const QString path = browseForSaving(this, QObject::tr("Als PDF drucken..."), proposal, {type}, type);
+    printer_->setOutputFileName(path);
+    return !path.isEmpty();
+}
+
 void PrintPosterDialog::PrintPosterImg()
 {
+    const auto noPage = [this] {
+        Messages::information(this, QObject::tr("Hinweis"), QObject::tr("Es ist keine Seite zum Drucken ausgewählt!"));
+    };
+    if (preview_->selectedPages().empty())
+        return noPage();
+    if (!choosePrintTarget())
+        return;
+    // Other paper, chosen in the printer's dialog, lays the poster out anew.
     const std::vector<QPoint> pages = preview_->selectedPages();
     if (pages.empty())
-        return Messages::information(this, QObject::tr("Hinweis"),
-                                     QObject::tr("Es ist keine Seite zum Drucken ausgewählt!"));
+        return noPage();
 
     printer_->setDocName(QObject::tr("Panorama-Bild"));
     const bool printed = [&] {

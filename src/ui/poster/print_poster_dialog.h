@@ -42,6 +42,9 @@ private:
 
     void setUpPrinter();
     void followPrinter();
+    /// Asks where to print: a system printer for its settings, a file for its name unless it has one. False when the
+    /// user cancels.
+    bool choosePrintTarget();
     void PrintPosterImg();
 
     std::unique_ptr<Ui_PrintPosterDialog> ui_;

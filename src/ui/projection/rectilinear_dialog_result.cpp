@@ -13,7 +13,6 @@
 #include "ui/widgets/language/formatted.h"
 #include "ui_rectilinear_dialog.h"
 
-#include <QPrinterInfo>
 #include <QScopedValueRollback>
 
 using namespace vlx;
@@ -86,7 +85,7 @@ std::unique_ptr<StreamImage> RectilinearDialog::renderOutput()
 void RectilinearDialog::showResult(std::unique_ptr<StreamImage> image)
 {
     ui_->saveButton->setEnabled(image != nullptr);
-    ui_->printButton->setEnabled(image && !QPrinterInfo::availablePrinterNames().isEmpty());
+    ui_->printButton->setEnabled(image != nullptr);
     if (image) {
         ui_->tabWidget->insertTab(resultTab, ui_->resultSheet, tr("Ergebnis"));
         ui_->tabWidget->setCurrentIndex(resultTab);

@@ -77,7 +77,6 @@ public:
     void EnableAll();
     void UpdateActiveWinTitle();
     void updateHDRIconState();
-    static bool PrinterExists();
 
     // View
 

@@ -13,8 +13,6 @@
 #include "ui/widgets/icons/icon_list.h"
 #include "ui_main_window.h"
 
-#include <QPrinterInfo>
-
 using vlx::ProcessingStep;
 
 void VexloraQT::connectMenus()
@@ -38,11 +36,6 @@ void VexloraQT::connectMenus()
     connect(ui_->menuFile, &QMenu::aboutToHide, this, [this] { ui_->actionCloseProject->setEnabled(true); });
 }
 
-bool VexloraQT::PrinterExists()
-{
-    return !QPrinterInfo::availablePrinterNames().isEmpty();
-}
-
 void VexloraQT::on_menuFile_aboutToShow()
 {
     const Ui_VexloraQTClass& ui = *ui_;
@@ -54,7 +47,8 @@ void VexloraQT::on_menuFile_aboutToShow()
     enable({ui.actionSaveProject, ui.actionSaveProjectAs},
            p.ready && p.reached(ProcessingStep::imagesLoaded) && p.images > 0);
     enable({ui.actionCloseProject}, p.ready);
-    enable({ui.actionPrintPanorama}, p.ready && p.rendered() && PrinterExists());
+    // Without a printer the poster is printed into a PDF file.
+    enable({ui.actionPrintPanorama}, p.ready && p.rendered());
     enable({ui.actionImportPanoImage}, p.ready && p.takesImages() && p.images == 0 && !p.isDocument());
 }
 

@@ -3,6 +3,7 @@
 #include "color/tone/post_process_tonemap.h"
 #include "ui/poster/poster_preview.h"
 
+#include "support/file_browser.h"
 #include "support/main_window.h"
 #include "support/modal.h"
 #include "support/test_images.h"
@@ -13,6 +14,7 @@
 #include <QDir>
 #include <QDoubleSpinBox>
 #include <QLabel>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPrinter>
 #include <QProcess>
@@ -169,16 +171,22 @@ TEST_F(Poster, ThePreviewShowsEachPagesPart)
     EXPECT_EQ(canvas.viewport()->grab().toImage().pixelColor(100, 60), QColor(0x808080));
 }
 
-TEST_F(Poster, TheMainWindowPrintsItsPanoramaTwoPagesWide)
+TEST_F(Poster, TheMainWindowPrintsItsPanoramaTwoPagesWideIntoAFileWhenThereIsNoPrinter)
 {
+    if (hasSystemPrinter())
+        GTEST_SKIP() << "a printer is installed";
     app.advanceTo(ProcessingStep::rendered);
-    const NextModal<PrintPosterDialog> user([](PrintPosterDialog& dialog) {
+    emit control<QMenu>(*app, "menuFile").aboutToShow();
+    ASSERT_TRUE(app->action("actionPrintPanorama")->isEnabled());
+
+    const NextModal<PrintPosterDialog> user([&](PrintPosterDialog& dialog) {
         EXPECT_TRUE(control<QLabel>(dialog, "pagesLabel").text().contains("2 x 1"));
+        const NextModal<QFileDialog> browse([&](QFileDialog& files) { chooseFiles(files, {app.folder.qfile("a4")}); });
+        control<QAction>(dialog, "printAction").trigger();
         dialog.reject();
     });
-    // The command is only offered where a printer is installed.
-    app->action("actionPrintPanorama")->setEnabled(true);
     app->action("actionPrintPanorama")->trigger();
+    EXPECT_EQ(rasterise("a4.pdf").size(), 2u);
 }
 
 } // namespace
