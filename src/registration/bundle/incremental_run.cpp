@@ -4,6 +4,7 @@
 #include "photo/input_images.h"
 #include "registration/bundle/image_pose.h"
 #include "registration/grid/metadata_or_grid_align.h"
+#include "registration/orientation/image_angles.h"
 #include "registration/stacks/hdr_classification.h"
 
 #include <QObject>
@@ -57,6 +58,45 @@ private:
     const InputImages& images;
     std::vector<tAlignFlags> flags;
 };
+
+/// The direction in the camera's frame that an equidistant fisheye of `focalDistance` pixels sees at pixel `point`.
+tvec4<double> fisheyeRay(_tpointd point, const tImageDimension& size, double focalDistance)
+{
+    const double x = point.x - (size.width - 1) / 2.0, y = point.y - (size.height - 1) / 2.0;
+    const double radius = std::hypot(x, y);
+    if (radius == 0)
+        return {0, 0, 1, 0};
+    const double angle = radius / focalDistance;
+    return {std::sin(angle) * x / radius, std::sin(angle) * y / radius, std::cos(angle), 0};
+}
+
+/// The rotation that carries the first rays of `rays` most closely onto the second ones, in the least-squares sense:
+/// the orthogonal factor of their correlation, by Newton's iteration. None when the rays do not fix a rotation.
+std::optional<tmatrix4x4<double>> bestRotation(std::span<const std::pair<tvec4<double>, tvec4<double>>> rays)
+{
+    constexpr int iterations = 40;
+    tmatrix3x3<double> m = tmatrix3x3<double>::zero();
+    for (const auto& [from, to] : rays) {
+        const std::array a{from.x, from.y, from.z}, b{to.x, to.y, to.z};
+        for (int row = 0; row < 3; ++row)
+            for (int column = 0; column < 3; ++column)
+                m(row, column) += b[size_t(row)] * a[size_t(column)] / double(rays.size());
+    }
+    // Three rays that are not all in one plane fix a rotation; a reflection would mean the rays are not of one view.
+    constexpr double smallestVolume = 1e-6;
+    if (!(determinant(m) > smallestVolume))
+        return std::nullopt;
+    for (int i = 0; i < iterations; ++i) {
+        const tmatrix3x3<double> inverseTransposed = inverse(m).transposed();
+        for (size_t k = 0; k < m.m.size(); ++k)
+            m.m[k] = (m.m[k] + inverseTransposed.m[k]) / 2;
+    }
+    tmatrix4x4<double> rotation;
+    for (int row = 0; row < 3; ++row)
+        for (int column = 0; column < 3; ++column)
+            rotation(row, column) = m(row, column);
+    return rotation;
+}
 
 } // namespace
 
@@ -177,11 +217,13 @@ void ImageAdjustment::IncrementalRun::setOntoBestMatchingPartner(double offset)
 {
     const int last = imageSet.back();
     int partner = imageSet.front();
+    const Pair* link = nullptr;
     int strength = 0;
     for (const Pair* pair : usedPairs) {
         if (pair->involves(last) && std::ssize(pair->inliers) > strength) {
             strength = pair->inlierCount;
             partner = pair->image1 == last ? pair->image2 : pair->image1;
+            link = pair;
         }
     }
 
@@ -190,7 +232,38 @@ void ImageAdjustment::IncrementalRun::setOntoBestMatchingPartner(double offset)
     start.pitch += offset * start.fov;
     if (&lensOf(last) != &lensOf(partner))
         start.fov = startFov(last);
+    // Fisheyes overlap even when they look a right angle apart, too far for the adjustment to turn the image from its
+    // partner's view: it can settle with both looking one way and the lens bent to fit. Their control points show
+    // how the image is turned.
+    if (fisheye && link)
+        if (const std::optional<tmatrix4x4<double>> turn = turnOntoPartner(*link, last, start))
+            start = turned(start, *turn);
     images[last]->projection.orientation = start;
+}
+
+std::optional<tmatrix4x4<double>> ImageAdjustment::IncrementalRun::turnOntoPartner(const Pair& link, int image,
+                                                                                   const _ImageOrientation& start) const
+{
+    const int partner = link.image1 == image ? link.image2 : link.image1;
+    const auto focalDistance = [this](int number, const _ImageOrientation& orientation) {
+        return tImageProjection::planeDistance(images.fullsize(number)->dimension(), orientation.fov,
+                                               lensOf(number).lensType);
+    };
+    const _ImageOrientation& placed = images[partner]->projection.orientation;
+    const tImageDimension& imageSize = images.fullsize(image)->dimension();
+    const tImageDimension& partnerSize = images.fullsize(partner)->dimension();
+    const double imageFocal = focalDistance(image, start), partnerFocal = focalDistance(partner, placed);
+    const tmatrix4x4<double> imageToWorld = rotationOf(start), partnerToWorld = rotationOf(placed);
+
+    std::vector<std::pair<tvec4<double>, tvec4<double>>> rays;
+    for (const VxMatching::_ControlPointPair& point : link.inliers) {
+        const bool imageFirst = link.image1 == image;
+        const _tpointd inImage = imageFirst ? _tpointd{point.x1, point.y1} : _tpointd{point.x2, point.y2};
+        const _tpointd inPartner = imageFirst ? _tpointd{point.x2, point.y2} : _tpointd{point.x1, point.y1};
+        rays.emplace_back(imageToWorld * fisheyeRay(inImage, imageSize, imageFocal),
+                          partnerToWorld * fisheyeRay(inPartner, partnerSize, partnerFocal));
+    }
+    return bestRotation(rays);
 }
 
 void ImageAdjustment::IncrementalRun::optimise(bool& oneStack)

@@ -3,6 +3,7 @@
 #include "geometry/image_projection.h"
 #include "registration/bundle/image_adjustment.h"
 
+#include <optional>
 #include <span>
 
 namespace vlx::VxRegistration {
@@ -35,6 +36,10 @@ private:
     Batch findBestMatches(size_t count) const;
     std::vector<IndexedImagePair> admit(int image);
     void setOntoBestMatchingPartner(double offset);
+    /// The turn of the world that brings `image`, held at `start`, onto its placed partner in `link` by their control
+    /// points, seen through an equidistant fisheye; none when the points do not fix one.
+    std::optional<tmatrix4x4<double>> turnOntoPartner(const Pair& link, int image,
+                                                      const _ImageOrientation& start) const;
     void optimise(bool& oneStack);
     bool isOneStack() const;
 
