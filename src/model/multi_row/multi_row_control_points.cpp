@@ -70,7 +70,7 @@ bool PanoramaMultiRow::searchAlongAlignment(MatchingImgPair& pair, const GuidedS
         trial.overlapPairCount = int(trial.inliers.size());
     }
     if (search.areaFilter)
-        trial.areaFiltration(config.maxControlPointsPerPair);
+        trial.areaFiltration(controlPointsPerPair());
     takeControlPointsIfEnough(pair, trial);
     return true;
 }
@@ -115,7 +115,7 @@ void PanoramaMultiRow::RearrangeControlPoints(MatchingImgPair* pair, const Progr
     verify(trial);
     reportProgress(progress, 0.67);
 
-    trial.areaFiltration(options.config.registration.maxControlPointsPerPair);
+    trial.areaFiltration(controlPointsPerPair());
     takeControlPointsIfEnough(*pair, trial);
 }
 

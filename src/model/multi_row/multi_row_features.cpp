@@ -23,14 +23,28 @@ bool usesFastDetector(const _REGISTRATION_CONFIG& config)
     return config.detectorType == _REGISTRATION_CONFIG::fastDetector;
 }
 
+/// A circular fisheye spreads some three times the angle of a normal lens over its frame. Detected at the usual size,
+/// its features would lie three times coarser in angle, and the usual number of control points would thin out over
+/// overlaps that reach three times as far.
+double angularSpan(tLens lens)
+{
+    return lens == tLens::circularFisheye ? 3 : 1;
+}
+
 } // namespace
+
+int PanoramaMultiRow::controlPointsPerPair() const
+{
+    return int(options.config.registration.maxControlPointsPerPair * angularSpan(lensType()));
+}
 
 void PanoramaMultiRow::lowerFeatureScaleFor(const InputImage& image)
 {
     if (!image.fullImage)
         return;
     const _REGISTRATION_CONFIG& config = options.config.registration;
-    const double detectionSize = usesFastDetector(config) ? config.worbDetectionSize : config.dhipDetectionSize;
+    const double detectionSize =
+        (usesFastDetector(config) ? config.worbDetectionSize : config.dhipDetectionSize) * angularSpan(lensType());
     featureScale =
         std::min(featureScale, detectionSize / std::max(image.fullImage->width(), image.fullImage->height()));
 }
@@ -46,10 +60,13 @@ void PanoramaMultiRow::featureExtractionAndDescription(bool useCircularCrop)
     featureScale = 1;
     for (const InputImage* image : images)
         lowerFeatureScaleFor(*image);
+    // Features found for another lens type lie at another scale.
+    const bool lensChanged = featuresLens && *featuresLens != lensType();
+    featuresLens = lensType();
 
     const auto detect = [&](int i) {
         InputImage* image = images[i];
-        if (detectionChanged || image->features.empty()) {
+        if (detectionChanged || lensChanged || image->features.empty()) {
             // A photograph that was read when it was added may have gone or been damaged since; that is not the
             // same as one that matches nothing.
             if (featureExtractionAndDescription(image, /*updateScale=*/false, useCircularCrop))
@@ -118,7 +135,7 @@ void PanoramaMultiRow::FeatureAndImageMatching()
 
     featureMatch.cloudySkyHeuristic(images);
     featureMatch.matchImageListFeatures(images, {}, &firstHalf, showProgress);
-    imageMatch.matchImages(&gridAlign, config.maxControlPointsPerPair, containsFisheyeImages(), config, &secondHalf,
+    imageMatch.matchImages(&gridAlign, controlPointsPerPair(), containsFisheyeImages(), config, &secondHalf,
                            showProgress);
     status.processingStep = ProcessingStep::matched;
 }

@@ -8,6 +8,7 @@
 #include "registration/orientation/panorama_orientation.h"
 
 #include <atomic>
+#include <optional>
 
 namespace vlx {
 
@@ -117,6 +118,8 @@ public:
     /// False when the pixels cannot be had. `updateScale` lowers `featureScale` if this image needs it.
     bool featureExtractionAndDescription(InputImage* image, bool updateScale, bool useCircularCrop);
     void FeatureAndImageMatching();
+    /// The most control points that a link keeps; more for lenses whose overlaps span wider angles.
+    int controlPointsPerPair() const;
 
     /// Null when no two images are linked.
     ImagePairsList* getLargestImgSet() { return imageMatch.getLargestImgSet(); }
@@ -251,6 +254,7 @@ public:
     std::atomic<bool> stitching = false; ///< a stage or a render is running, and the live preview holds back
     bool detectionChanged = false;       ///< the features were detected with other settings than the present ones
     double featureScale = 1;             ///< from the full-size images to those that features are detected on
+    std::optional<tLens> featuresLens;   ///< the lens type at the last detection of all features
     bool exifAutoRotate = false;         ///< the images were turned upright when they were loaded
 
     tFOVSection cropSection = tFOVSection::fullSphere();

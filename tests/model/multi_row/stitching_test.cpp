@@ -12,10 +12,11 @@ namespace {
 
 using Step = ProcessingStep;
 
+/// The direction that the aligned image sees at the centre of pixel (x, y), as Camera::ray() has it.
 Direction alignedRay(const InputImage& image, double x, double y)
 {
     const tImageDimension& size = image.fullImage->dimension();
-    const auto ray = image.projection.direction(size, x + 0.5 - size.centerX, y + 0.5 - size.centerY);
+    const auto ray = image.projection.direction(size, x - size.centerX, y - size.centerY);
     return {ray.x, ray.y, ray.z};
 }
 
@@ -35,6 +36,44 @@ double alignmentError(const PanoramaMultiRow& engine, const std::vector<Camera>&
         for (const auto& [trueB, foundB] : probes)
             worst = std::max(worst, std::abs(angleBetween(trueA, trueB) - angleBetween(foundA, foundB)));
     return worst;
+}
+
+/// The median error, in degrees, of the angles between probe pixels of any two images; the probes lie on a grid no
+/// further than `within` pixels from the centres.
+double typicalAlignmentError(const PanoramaMultiRow& engine, const std::vector<Camera>& cameras, double within)
+{
+    constexpr int steps = 8;
+    std::vector<std::pair<Direction, Direction>> probes;
+    for (int i = 0; const Camera& camera : cameras) {
+        for (int row = 0; row <= steps; ++row)
+            for (int column = 0; column <= steps; ++column) {
+                const double x = (camera.width - 1) * column / double(steps);
+                const double y = (camera.height - 1) * row / double(steps);
+                if (std::hypot(x - (camera.width - 1) / 2.0, y - (camera.height - 1) / 2.0) <= within)
+                    probes.emplace_back(camera.ray(x, y), alignedRay(*engine.images[i], x, y));
+            }
+        ++i;
+    }
+    std::vector<double> errors;
+    for (size_t a = 0; a < probes.size(); ++a)
+        for (size_t b = a + 1; b < probes.size(); ++b)
+            errors.push_back(std::abs(angleBetween(probes[a].first, probes[b].first) -
+                                      angleBetween(probes[a].second, probes[b].second)));
+    std::ranges::nth_element(errors, errors.begin() + errors.size() / 2);
+    return errors[errors.size() / 2];
+}
+
+/// Leaves only the disc of `radius` pixels round the centre of each photograph.
+void blackenOutside(const PanoramaBase::Paths& paths, double radius)
+{
+    for (const std::wstring& path : paths) {
+        QImage photo(QString::fromStdWString(path));
+        for (int y = 0; y < photo.height(); ++y)
+            for (int x = 0; x < photo.width(); ++x)
+                if (std::hypot(x - (photo.width() - 1) / 2.0, y - (photo.height() - 1) / 2.0) > radius)
+                    photo.setPixel(x, y, qRgb(0, 0, 0));
+        photo.save(QString::fromStdWString(path));
+    }
 }
 
 double fittedEV(const PanoramaMultiRow& engine, int index)
@@ -233,14 +272,7 @@ TEST(Fisheye, CircularImagesCoverTheWholeSphere)
     cameras[1].pitch = 8;
     cameras[3].pitch = -8;
     SceneProject scene(Step::empty, cameras);
-    for (const std::wstring& path : scene.paths) {
-        QImage photo(QString::fromStdWString(path));
-        for (int y = 0; y < photo.height(); ++y)
-            for (int x = 0; x < photo.width(); ++x)
-                if (std::hypot(x - 299.5, y - 299.5) > 290)
-                    photo.setPixel(x, y, qRgb(0, 0, 0));
-        photo.save(QString::fromStdWString(path));
-    }
+    blackenOutside(scene.paths, 290);
     _panoconfig& config = scene.engine.options.config;
     config.mrBarrelMode = int(tLens::circularFisheye);
     config.focalMode = FocalMode::estimated;
@@ -253,6 +285,33 @@ TEST(Fisheye, CircularImagesCoverTheWholeSphere)
 
     ASSERT_TRUE(scene.engine.restoreStarted());
     EXPECT_TRUE(scene.engine.images[0]->projection.crop.isActive());
+}
+
+TEST(Fisheye, LargeCircularImagesAlignToAFractionOfTheirPixels)
+{
+    constexpr int side = 1600;
+    constexpr double circle = 0.48 * side;
+    std::vector<Camera> cameras =
+        row({.width = side, .height = side, .hfov = 190, .fisheye = true, .vignetting = 0.25, .noise = 2}, 4, 90);
+    cameras[1].pitch = 1.5;
+    cameras[1].roll = -1;
+    cameras[2].pitch = -1;
+    cameras[2].roll = 0.5;
+    cameras[3].pitch = 0.5;
+    cameras[3].roll = 1;
+    SceneProject scene(Step::empty, cameras);
+    blackenOutside(scene.paths, circle);
+    _panoconfig& config = scene.engine.options.config;
+    config.mrBarrelMode = int(tLens::circularFisheye);
+    config.focalMode = FocalMode::estimated;
+    config.presetFocalLength = 9;
+    config.focalTolerance = 50;
+    advance(scene.project, scene.paths, Step::imagesLoaded);
+    scene.engine.StitchMultirow({.redistributeControlPoints = true, .quiet = true});
+
+    ASSERT_EQ(scene.engine.connectedImages.size(), cameras.size());
+    const double pixel = toDegrees(1 / cameras[0].focalDistance());
+    EXPECT_LT(typicalAlignmentError(scene.engine, cameras, circle * 0.9), 0.05 * pixel);
 }
 
 } // namespace
