@@ -33,7 +33,8 @@ QFile::Permissions permissionsOfNewFile(const QString& path)
 
 void OutputFile::keepSystemError()
 {
-    if (errno != 0)
+    // The first failure is the cause; what fails after it follows from it.
+    if (systemError == 0)
         systemError = errno;
 }
 

@@ -11,9 +11,10 @@ namespace vlx::io {
 /// that a killed program leaves nothing behind either. Every failure throws.
 class OutputFile {
 public:
-    /// The system's error number of the last file operation that failed on this thread, 0 for none; clears it.
+    /// The system's error number of the first file operation that failed on this thread since the last call, 0 for
+    /// none.
     static int takeSystemError();
-    /// Keeps `errno` as that error, for a codec that writes to device() and finds a write failed.
+    /// Keeps `errno` as such an error, also for a codec that writes to device() and finds that a write failed.
     static void keepSystemError();
 
     explicit OutputFile(const QString& target);
