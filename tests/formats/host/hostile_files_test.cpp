@@ -130,7 +130,15 @@ TEST_F(HostileFiles, ATargetIsJudgedBeforehandAsTheSaveFindsIt)
 
         ImageSaveOptions options = optionsFor(Formats->jpegFormat);
         options.fileName = target.toStdWString();
+        options.silent = false;
+        std::wstring shown;
+        const InterfaceOverride override;
+        PanoInterface->messageProcs.messageBoxError = [&](const std::wstring& text, const std::wstring&) {
+            shown = text;
+            return buttonOk;
+        };
         EXPECT_EQ(Formats->save(&image, options), found.isEmpty());
+        EXPECT_EQ(shown.ends_with(L"\n" + found.toStdWString()), !found.isEmpty()) << shown;
         QFile::remove(folder.qfile("new.jpg"));
     }
 }
