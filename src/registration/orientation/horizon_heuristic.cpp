@@ -100,12 +100,55 @@ private:
         return best.meanSquareY < before;
     }
 
+    /// Whether, with `up` made vertical, the images look out along the horizon and round more than `turn` degrees.
+    bool viewsCircleHorizon(const tvec3<double>& up, double turn) const
+    {
+        constexpr double nearHorizon = 45;
+        const std::vector<_ImageOrientation> saved = orientationsOf(images_);
+        PanoramaOrientation::applyUpVector(images_, up);
+        std::vector<double> yaws;
+        for (const InputImage* image : images_)
+            if (std::abs(image->projection.orientation.pitch) <= nearHorizon)
+                yaws.push_back(image->projection.orientation.yaw);
+        setOrientations(images_, saved);
+        if (yaws.size() < images_.size())
+            return false;
+
+        std::ranges::sort(yaws);
+        double widestGap = yaws.front() + 360 - yaws.back();
+        for (size_t i = 1; i < yaws.size(); ++i)
+            widestGap = std::max(widestGap, yaws[i] - yaws[i - 1]);
+        return 360 - widestGap > turn;
+    }
+
+    /// Images whose horizontal axes all point one way form a ring about that axis, and two readings level them
+    /// equally well: a camera held upright and tilted up and down, or one held on its side and turned about the
+    /// vertical. The principal axes give the first. But tilting never goes past the nadir and the zenith, and
+    /// circular fisheyes, each of which spans nearly that much, are not tilted through more than a quarter turn.
+    bool layRingOnItsSide(UpCandidate& best) const
+    {
+        constexpr double asGood = 0.01;
+        const bool circularFisheye = std::ranges::all_of(
+            images_, [](const InputImage* image) { return image->projection.lensType() == tLens::circularFisheye; });
+        const double longestTilt = circularFisheye ? 90 : 200; // with room for the alignment's own error
+
+        UpCandidate quarter;
+        for (const double extraRoll : {90, -90})
+            quarter = std::ranges::min(quarter, upVectorWithSmallestY(extraRoll), {}, &UpCandidate::meanSquareY);
+        if (quarter.meanSquareY > best.meanSquareY + asGood || viewsCircleHorizon(best.direction, longestTilt) ||
+            !viewsCircleHorizon(quarter.direction, longestTilt))
+            return false;
+        best = quarter;
+        return true;
+    }
+
     /// False when only a camera held diagonally explains the images.
     bool level()
     {
         constexpr double poorFit = 0.1;
         UpCandidate best = upVectorWithSmallestY(0);
-        const bool sideways = best.acceptedCount <= (testRoll_ ? 0 : 1) && improveByRoll(best, 90);
+        const bool sideways =
+            (best.acceptedCount <= (testRoll_ ? 0 : 1) && improveByRoll(best, 90)) || layRingOnItsSide(best);
         bool diagonal = false;
         if (best.meanSquareY > poorFit)
             for (int roll = 40; roll <= 50; ++roll)

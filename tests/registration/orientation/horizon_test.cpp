@@ -75,6 +75,51 @@ TEST(Horizon, ARingShotWithTheCameraOnItsSideIsLaidAlongTheHorizon)
         EXPECT_LT(offBy(photos.orientation(i).pitch, 0), 0.01);
 }
 
+TEST(Horizon, ARingOfOneAxisIsLaidOnItsSideOnlyWhereTiltingCannotExplainIt)
+{
+    // Every set turns about the images' own horizontal axes: a row shot with the camera on its side is the same set as
+    // a column shot upright, and only which one it comes out as tells them apart.
+    struct Case {
+        const char* name;
+        test::Camera first;
+        int count;
+        double step;
+        bool circularFisheye;
+        double roll; ///< Of every image once levelled, either way up: 90 on its side, 0 upright.
+    };
+    const Case cases[] = {
+        {"square fisheyes all round", {.width = 40, .height = 40, .roll = 90, .hfov = 190}, 4, 90, true, 90},
+        {"fisheyes half round", {.width = 40, .height = 30, .roll = -90, .hfov = 190}, 4, 60, true, 90},
+        {"fisheyes round a third", {.width = 40, .height = 30, .roll = 90, .hfov = 190}, 3, 60, true, 90},
+        {"landscape frames all round", {.width = 40, .height = 30, .roll = 90}, 12, 30, false, 90},
+        {"landscape frames over half round", {.width = 40, .height = 30, .roll = -90}, 8, 30, false, 90},
+        {"level fisheyes all round", {.width = 40, .height = 40, .hfov = 190}, 4, 90, true, 0},
+        {"level fisheye pair", {.width = 40, .height = 40, .hfov = 190}, 2, 90, true, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::PhotoSet photos;
+        for (const test::Camera& camera : test::row(c.first, c.count, c.step)) {
+            InputImage& image = photos.add(camera);
+            if (c.circularFisheye)
+                image.setLens(0, 0, 0, 0, {}, {}, tLens::circularFisheye, /*oldModel=*/false);
+        }
+        const std::vector<InputImage*> selected = photos.all();
+        PanoramaOrientation orientation(selected, photos);
+        orientation.transformArbitrary3D(30, 10, -20);
+
+        GridAlign grid;
+        orientation.horizonHeuristic3D(grid, {});
+        for (int i = 0; i < c.count; ++i) {
+            EXPECT_LT(std::abs(offBy(photos.orientation(i).roll, 0) - c.roll), 0.5) << i;
+            const bool column = c.roll == 0 && c.first.roll != 0; // how far a column leans is not in the images
+            if (!column) {
+                EXPECT_LT(offBy(photos.orientation(i).pitch, 0), 0.5) << i;
+            }
+        }
+    }
+}
+
 TEST(Straightening, LevelsTheHorizonOfAFinishedPanorama)
 {
     // One pixel per degree. The ground is black, and so is the sky left of yaw 90.
