@@ -185,7 +185,8 @@ private:
         return section.hSpan() * section.vSpan();
     }
 
-    /// A panorama that is levelled about the wrong axis sprawls over the sphere.
+    /// A panorama that is levelled about the wrong axis sprawls over the sphere. Of a narrow set, though, the
+    /// images laid on their side can cover less than the upright ones; that is no reason to turn them.
     void preferSmallerArea()
     {
         constexpr double clearlyLarger = 1.33;
@@ -196,7 +197,8 @@ private:
         for (int axis = 0; axis < axisCount; ++axis) {
             const tvec3<double> up = upVector(axis);
             applyCentred(up);
-            if (const double area = coveredArea(); area <= areaToBeat) {
+            const bool onSide = liesOnSide(PanoramaOrientation::averageRollAngle(images_, rollOffset_));
+            if (const double area = coveredArea(); !onSide && area <= areaToBeat) {
                 areaToBeat = area;
                 best = up;
             }

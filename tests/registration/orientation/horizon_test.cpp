@@ -95,6 +95,8 @@ TEST(Horizon, ARingOfOneAxisIsLaidOnItsSideOnlyWhereTiltingCannotExplainIt)
         {"landscape frames over half round", {.width = 40, .height = 30, .roll = -90}, 8, 30, false, 90},
         {"level fisheyes all round", {.width = 40, .height = 40, .hfov = 190}, 4, 90, true, 0},
         {"level fisheye pair", {.width = 40, .height = 40, .hfov = 190}, 2, 90, true, 0},
+        {"column up to the zenith", {.width = 40, .height = 30, .roll = -90}, 4, 30, false, 0},
+        {"pair above one another", {.width = 40, .height = 30, .roll = -90}, 2, 20, false, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
