@@ -1,9 +1,12 @@
 #include "ui/file_dialogs/file_chooser.h"
 
 #include "core/text/file_names.h"
+#include "ui/widgets/appearance/dpi_scale.h"
 
 #include <QFileDialog>
+#include <QHeaderView>
 #include <QRegularExpression>
+#include <QTreeView>
 
 void FileChooser::SetFilter(const std::wstring& fileTypes)
 {
@@ -40,12 +43,26 @@ QString withExtensionOf(const QString& path, const QString& fileType)
     return QString::fromStdWString(changeFileExtension(path.toStdWString(), extension.toStdWString()));
 }
 
+void fitFileDialog(QFileDialog& dialog)
+{
+    auto* details = dialog.findChild<QTreeView*>("treeView");
+    if (!details)
+        return;
+    QHeaderView& header = *details->header();
+    header.setStretchLastSection(false);
+    header.setSectionResizeMode(QHeaderView::ResizeToContents);
+    header.setSectionResizeMode(0, QHeaderView::Stretch);
+    // Room for a name beside the other columns.
+    dialog.resize(dialog.size().expandedTo({dpiScaled(800), dpiScaled(480)}));
+}
+
 QString browseForSaving(QWidget* parent, const QString& caption, const QString& proposal, const QStringList& fileTypes,
                         QString& selectedType)
 {
     QFileDialog dialog(parent, caption, proposal, fileTypes.join(";;"));
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
+    fitFileDialog(dialog);
     if (!selectedType.isEmpty())
         dialog.selectNameFilter(selectedType);
 

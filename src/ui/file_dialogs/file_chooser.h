@@ -4,6 +4,7 @@
 
 #include <string>
 
+class QFileDialog;
 class QWidget;
 
 /// What the long-lived open and save dialogs remember between uses. They are shared, so whoever changes the title for
@@ -37,6 +38,10 @@ QString pathInFolder(const QString& name, const QString& folder);
 
 /// `path` with the extension of `fileType`. Unchanged when either is empty.
 QString withExtensionOf(const QString& path, const QString& fileType);
+
+/// Gives Qt's own file dialog the room to show its detail columns whole in every language: the name takes what the
+/// size, type and date leave. Does nothing to a dialog of the desktop.
+void fitFileDialog(QFileDialog& dialog);
 
 /// Asks for a file to save to, and whether it may be replaced. A name typed without an extension gets that of the
 /// chosen type, which comes back in `selectedType`. Empty when cancelled.

@@ -12,6 +12,7 @@ IOpenProjectDialog* OpenProjectDialog = nullptr;
 TFileDialog::TFileDialog(QWidget* parent, const QString& caption, const QString& dir, const QString& filter)
     : QFileDialog(parent, caption, dir, filter), folder_(dir)
 {
+    fitFileDialog(*this);
 }
 
 QStringList TFileDialog::getOpenFileNames(QWidget* parent, const QString& caption, const QString& dir,

@@ -6,8 +6,11 @@
 
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QHeaderView>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTest>
+#include <QTreeView>
 
 namespace vlx::test {
 namespace {
@@ -61,6 +64,34 @@ TEST(OpenDialog, SortsImagesAndForgetsThemWhenCancelled)
     const NextModal<QDialog> cancel(&QDialog::reject);
     EXPECT_FALSE(dialog.Execute());
     EXPECT_EQ(dialog.GetFileName(), L"");
+}
+
+TEST(OpenDialog, ShowsTheSizeTypeAndDateOfAFileWhole)
+{
+    const FormatHost formats;
+    const ScratchFolder folder;
+    {
+        QFile file(folder.qfile("a picture with a long name.jpg"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray(372'736, 'x'));
+    }
+    IOpenDialog dialog;
+    dialog.SetInitialDir(folder.path());
+
+    const NextModal<QFileDialog> look([](QFileDialog& browser) {
+        auto& details = control<QTreeView>(browser, "treeView");
+        ASSERT_TRUE(QTest::qWaitFor([&] { return details.model()->rowCount(details.rootIndex()) == 1; }));
+        const QModelIndex file = details.model()->index(0, 0, details.rootIndex());
+        for (int column = 0; column < details.header()->count(); ++column) {
+            const QString text = file.siblingAtColumn(column).data().toString();
+            const int needed = std::max(details.fontMetrics().horizontalAdvance(text) + (column == 0 ? 24 : 0),
+                                        details.header()->sectionSizeHint(column));
+            // The columns follow the rows as these arrive.
+            EXPECT_TRUE(QTest::qWaitFor([&] { return details.columnWidth(column) >= needed; })) << text.toStdString();
+        }
+        browser.reject();
+    });
+    dialog.Execute();
 }
 
 TEST(SaveDialog, AsksBeforeReplacingTheFileThatATypeChangeLeadsTo)
