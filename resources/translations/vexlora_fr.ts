@@ -84,7 +84,7 @@
     </message>
     <message>
         <source>Status zurücksetzen auf &quot;unterledigt&quot;</source>
-        <translation>Remettre l&apos;état à « non traité »</translation>
+        <translation>Remettre l&apos;état à «&#xa0;non traité&#xa0;»</translation>
     </message>
     <message>
         <source>Ordner öffnen</source>
@@ -809,7 +809,7 @@ Markieren Sie gemeinsame Elemente in zwei Bildern, um einen Kontrollpunkt einzuf
 Mit &quot;Entf&quot; können bestehende Kontrollpunkte gelöscht werden. Schlecht platzierte Kontrollpunkte können durch Verschieben mit der Maus korrigiert werden.</source>
         <translation>Vous pouvez modifier ici les points de contrôle qui relient les images.
 Marquez un même détail dans deux images pour ajouter un point. Avec l&apos;outil Zone, marquez des zones communes pour ajouter des points automatiquement.
-« Suppr » efface des points de contrôle. Les points mal placés se corrigent en les faisant glisser.</translation>
+«&#xa0;Suppr&#xa0;» efface des points de contrôle. Les points mal placés se corrigent en les faisant glisser.</translation>
     </message>
     <message>
         <source>Punkt-Werkzeug</source>
@@ -1598,7 +1598,7 @@ Elles sont sans importance si le panorama ne sert que d&apos;image ou à l&apos;
     </message>
     <message>
         <source>&quot;Exif-Brennweite verwenden&quot; voreinstellen</source>
-        <translation>Présélectionner « Utiliser la focale Exif »</translation>
+        <translation>Présélectionner «&#xa0;Utiliser la focale Exif&#xa0;»</translation>
     </message>
     <message>
         <source>Qualität der Bilderkennung:</source>
@@ -2295,7 +2295,7 @@ Continuer ?</translation>
     </message>
     <message>
         <source>Das Bildformat &quot;%1&quot; fehlt. Bitte prüfen Sie den Ordner &quot;io&quot; der Installation.</source>
-        <translation>Le format d&apos;image « %1 » est manquant. Vérifiez le dossier « io » de l&apos;installation.</translation>
+        <translation>Le format d&apos;image «&#xa0;%1&#xa0;» est manquant. Vérifiez le dossier «&#xa0;io&#xa0;» de l&apos;installation.</translation>
     </message>
     <message>
         <source>Fehler</source>
@@ -2979,11 +2979,11 @@ Voulez-vous le remplacer ?</translation>
 Die Bilder können in beliebiger Reihenfolge und Lage vorliegen.
 
 Fahren Sie dann mit dem Einstellen der &apos;Vorgaben&apos; oder &apos;Ausrichten&apos; zum Panorama fort.</source>
-        <translation>Chargez les images sources du panorama avec « Importer... ».
+        <translation>Chargez les images sources du panorama avec «&#xa0;Importer...&#xa0;».
 
 L&apos;ordre et l&apos;orientation des images sont libres.
 
-Continuez ensuite avec « Paramètres » ou « Aligner ».</translation>
+Continuez ensuite avec «&#xa0;Paramètres&#xa0;» ou «&#xa0;Aligner&#xa0;».</translation>
     </message>
     <message>
         <source>Mit &apos;Importieren...&apos; können die Teilbilder des Dokuments geladen werden.
@@ -2991,11 +2991,11 @@ Continuez ensuite avec « Paramètres » ou « Aligner ».</translation>
 Ordnen Sie die Bilder dann zunächst in der korrekten Reihenfolge an und drehen Sie die Bilder ggf. in die passende Lage.
 
 Fahren Sie dann mit dem &apos;Ausrichten&apos; der Bilder fort.</source>
-        <translation>Chargez les morceaux du document avec « Importer... ».
+        <translation>Chargez les morceaux du document avec «&#xa0;Importer...&#xa0;».
 
 Mettez d&apos;abord les images dans le bon ordre et pivotez-les au besoin.
 
-Continuez ensuite avec « Aligner ».</translation>
+Continuez ensuite avec «&#xa0;Aligner&#xa0;».</translation>
     </message>
     <message>
         <source>Mit &apos;Importieren...&apos; können die Einzelbilder für das Panorama geladen werden.
@@ -3003,11 +3003,11 @@ Continuez ensuite avec « Aligner ».</translation>
 Ordnen Sie die Bilder dann zunächst in der korrekten Reihenfolge an und drehen Sie die Bilder ggf. in die passende Lage.
 
 Fahren Sie dann mit dem Einstellen der &apos;Vorgaben&apos; oder &apos;Ausrichten&apos; zum Panorama fort.</source>
-        <translation>Chargez les images sources du panorama avec « Importer... ».
+        <translation>Chargez les images sources du panorama avec «&#xa0;Importer...&#xa0;».
 
 Mettez d&apos;abord les images dans le bon ordre et pivotez-les au besoin.
 
-Continuez ensuite avec « Paramètres » ou « Aligner ».</translation>
+Continuez ensuite avec «&#xa0;Paramètres&#xa0;» ou «&#xa0;Aligner&#xa0;».</translation>
     </message>
     <message>
         <source>Steuerung der 3D-Ansicht:
@@ -3067,7 +3067,7 @@ Sie können Korrekturen am Panorama mit den Funktionen unter &apos;Bearbeiten&ap
 
 Ceci est un aperçu du panorama.
 
-Vous pouvez le corriger avec les outils du menu « Édition » ou le finaliser avec « Rendu/Recadrage ».</translation>
+Vous pouvez le corriger avec les outils du menu «&#xa0;Édition&#xa0;» ou le finaliser avec «&#xa0;Rendu/Recadrage&#xa0;».</translation>
     </message>
     <message>
         <source>Steuerung der 2D-Ansicht:
@@ -3129,7 +3129,7 @@ Sie können Korrekturen am Panorama mit den Funktionen unter &apos;Bearbeiten&ap
 
 Ceci est un aperçu du panorama.
 
-Vous pouvez le corriger avec les outils du menu « Édition » ou le finaliser avec « Rendu/Recadrage ».</translation>
+Vous pouvez le corriger avec les outils du menu «&#xa0;Édition&#xa0;» ou le finaliser avec «&#xa0;Rendu/Recadrage&#xa0;».</translation>
     </message>
     <message>
         <source>Übersicht über die Einzelbilder.
@@ -3137,11 +3137,11 @@ Vous pouvez le corriger avec les outils du menu « Édition » ou le finaliser a
 Sie können Korrekturen am Panorama mit den Funktionen unter &apos;Bearbeiten&apos; vornehmen oder das Panorama mittels &apos;Berechnen/Zuschneiden&apos; fertigstellen.</source>
         <translation>Vue d&apos;ensemble des images sources.
 
-Vous pouvez corriger le panorama avec les outils du menu « Édition » ou le finaliser avec « Rendu/Recadrage ».</translation>
+Vous pouvez corriger le panorama avec les outils du menu «&#xa0;Édition&#xa0;» ou le finaliser avec «&#xa0;Rendu/Recadrage&#xa0;».</translation>
     </message>
     <message>
         <source>Die Darstellung zeigt die ausgerichteten Bilder in reduzierter Auflösung, noch nicht die endgültige Qualität des Panoramas. Diese wird erst mit &apos;Berechnen/Zuschneiden&apos; erreicht.</source>
-        <translation>Les images alignées sont affichées en résolution réduite. Le panorama n&apos;atteint sa qualité finale qu&apos;avec « Rendu/Recadrage ».</translation>
+        <translation>Les images alignées sont affichées en résolution réduite. Le panorama n&apos;atteint sa qualité finale qu&apos;avec «&#xa0;Rendu/Recadrage&#xa0;».</translation>
     </message>
     <message>
         <source>Die Darstellung zeigt nun eine Vorschau des Dokuments.
@@ -3149,7 +3149,7 @@ Vous pouvez corriger le panorama avec les outils du menu « Édition » ou le fi
 Sie können Korrekturen mit den Funktionen unter &apos;Bearbeiten&apos; vornehmen oder das Zusammenfügen mittels &apos;Berechnen/Zuschneiden&apos; abschließen.</source>
         <translation>Ceci est maintenant un aperçu du document.
 
-Vous pouvez le corriger avec les outils du menu « Édition » ou le finaliser avec « Rendu/Recadrage ».</translation>
+Vous pouvez le corriger avec les outils du menu «&#xa0;Édition&#xa0;» ou le finaliser avec «&#xa0;Rendu/Recadrage&#xa0;».</translation>
     </message>
     <message>
         <source>Die Darstellung zeigt nun eine Vorschau des Panoramas.
@@ -3157,11 +3157,11 @@ Vous pouvez le corriger avec les outils du menu « Édition » ou le finaliser a
 Sie können Korrekturen am Panorama mit den Funktionen unter &apos;Bearbeiten&apos; vornehmen oder das Panorama mittels &apos;Berechnen/Zuschneiden&apos; fertigstellen.</source>
         <translation>Ceci est maintenant un aperçu du panorama.
 
-Vous pouvez le corriger avec les outils du menu « Édition » ou le finaliser avec « Rendu/Recadrage ».</translation>
+Vous pouvez le corriger avec les outils du menu «&#xa0;Édition&#xa0;» ou le finaliser avec «&#xa0;Rendu/Recadrage&#xa0;».</translation>
     </message>
     <message>
         <source>Die Darstellung zeigt eine verkleinerte Vorschau und noch nicht die endgültige Qualität des Panoramas. Diese wird erst mit &apos;Berechnen/Zuschneiden&apos; erreicht.</source>
-        <translation>Ceci est un aperçu réduit. Le panorama n&apos;atteint sa qualité finale qu&apos;avec « Rendu/Recadrage ».</translation>
+        <translation>Ceci est un aperçu réduit. Le panorama n&apos;atteint sa qualité finale qu&apos;avec «&#xa0;Rendu/Recadrage&#xa0;».</translation>
     </message>
     <message>
         <source>Das Panorama kann nun mit &apos;Exportieren&apos; in verschiedenen Formaten ausgegeben oder ausgedruckt werden.
@@ -3169,11 +3169,11 @@ Vous pouvez le corriger avec les outils du menu « Édition » ou le finaliser a
 Sie können das Panoramabild noch mit &apos;Nachbearbeiten&apos; und &apos;Skalieren&apos; verfeinern oder es mittels &apos;Hotspots&apos; zum Teil einer virtuellen Tour machen.
 
 Ebenso können Sie mit &apos;Bearbeiten&apos; oder &apos;Berechnen/Zuschneiden&apos; nochmal zurückgehen und Korrekturen am Panorama vornehmen</source>
-        <translation>Vous pouvez maintenant exporter le panorama dans divers formats avec « Exporter », ou l&apos;imprimer.
+        <translation>Vous pouvez maintenant exporter le panorama dans divers formats avec «&#xa0;Exporter&#xa0;», ou l&apos;imprimer.
 
-Vous pouvez encore l&apos;affiner avec « Post-traitement » et « Redimensionnement », ou l&apos;intégrer à une visite virtuelle avec « Zones actives ».
+Vous pouvez encore l&apos;affiner avec «&#xa0;Post-traitement&#xa0;» et «&#xa0;Redimensionnement&#xa0;», ou l&apos;intégrer à une visite virtuelle avec «&#xa0;Zones actives&#xa0;».
 
-Vous pouvez aussi revenir en arrière avec « Édition » ou « Rendu/Recadrage » pour le corriger</translation>
+Vous pouvez aussi revenir en arrière avec «&#xa0;Édition&#xa0;» ou «&#xa0;Rendu/Recadrage&#xa0;» pour le corriger</translation>
     </message>
     <message>
         <source>Vorschau mit geringer Qualität/niedriger Auflösung!</source>
@@ -5962,7 +5962,7 @@ ou de mauvaises associations d&apos;images.
 
 Vérifiez d&apos;abord dans la vue d&apos;ensemble si seuls quelques liens sont concernés,
 que vous pouvez corriger dans l&apos;éditeur de points de contrôle,
-ou s&apos;il faut modifier la focale ou la correction de l&apos;objectif sous « Paramètres ».</translation>
+ou s&apos;il faut modifier la focale ou la correction de l&apos;objectif sous «&#xa0;Paramètres&#xa0;».</translation>
     </message>
 </context>
 <context>
@@ -6121,7 +6121,7 @@ ou s&apos;il faut modifier la focale ou la correction de l&apos;objectif sous «
     </message>
     <message>
         <source>Bild zur interaktiven 2D- oder 3D-Darstellung mit dem &apos;Vexlora Viewer&apos; speichern</source>
-        <translation>Enregistrer l&apos;image pour l&apos;affichage interactif 2D ou 3D avec « Vexlora Viewer »</translation>
+        <translation>Enregistrer l&apos;image pour l&apos;affichage interactif 2D ou 3D avec «&#xa0;Vexlora Viewer&#xa0;»</translation>
     </message>
     <message>
         <source>Als Bildschirmschoner/.EXE speichern unter...</source>
@@ -6353,7 +6353,7 @@ ou s&apos;il faut modifier la focale ou la correction de l&apos;objectif sous «
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Weitere Projektionen des Panoramas erstellen.&lt;/p&gt;&lt;p&gt;Z.B. planare/perspektivische oder &amp;quot;Little Planet&amp;quot;-Projektionen.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Créer d&apos;autres projections du panorama.&lt;/p&gt;&lt;p&gt;Par exemple des projections planes/perspectives ou « petite planète ».&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Créer d&apos;autres projections du panorama.&lt;/p&gt;&lt;p&gt;Par exemple des projections planes/perspectives ou «&#xa0;petite planète&#xa0;».&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Weitere Projektionen des Panoramas erstellen</source>
@@ -7384,7 +7384,7 @@ Utile surtout pour les panoramas gigapixels pris en grille et les panoramas à u
     </message>
     <message>
         <source>&lt;b&gt;Belichtungsreihen für ein HDR-Panorama gefunden.&lt;br&gt;HDR-Modus auswählen.&lt;/b&gt;&lt;hr&gt;Modus und Einstellungen können anschließend unter &apos;HDR&apos; noch geändert werden.</source>
-        <translation>&lt;b&gt;Des séries d&apos;expositions pour un panorama HDR ont été trouvées.&lt;br&gt;Choisissez le mode HDR.&lt;/b&gt;&lt;hr&gt;Le mode et les réglages restent modifiables sous « HDR ».</translation>
+        <translation>&lt;b&gt;Des séries d&apos;expositions pour un panorama HDR ont été trouvées.&lt;br&gt;Choisissez le mode HDR.&lt;/b&gt;&lt;hr&gt;Le mode et les réglages restent modifiables sous «&#xa0;HDR&#xa0;».</translation>
     </message>
     <message>
         <source>HDR-Modus</source>
@@ -7978,7 +7978,7 @@ Utile surtout pour les panoramas gigapixels pris en grille et les panoramas à u
     </message>
     <message>
         <source>Wenn aktiviert, kann das Panorama mit &apos;Hinzufügen&apos; für die spätere Berechnung an den Batch-Renderer übergeben werden.</source>
-        <translation>Si cette option est activée, « Ajouter » confie le panorama au rendu par lots pour un calcul ultérieur.</translation>
+        <translation>Si cette option est activée, «&#xa0;Ajouter&#xa0;» confie le panorama au rendu par lots pour un calcul ultérieur.</translation>
     </message>
     <message>
         <source>Ausgabe</source>
