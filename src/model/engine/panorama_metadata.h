@@ -9,6 +9,10 @@ namespace vlx {
 
 class ExifInfo;
 
+/// Whether a camera whose lens has the real focal length `focal` (mm, 0 when unknown) can have the 35 mm equivalent
+/// `equivalent`. A crop factor of 1 or less, a sensor as large as 35 mm film or larger, rules out very short lenses.
+bool plausibleEquivalent(double focal, double equivalent);
+
 /// Where and with which camera a panorama was taken. The camera fields describe the first source image.
 class PanoramaMetadata {
 public:

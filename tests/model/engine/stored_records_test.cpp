@@ -97,14 +97,21 @@ TEST(XmpPacket, DescribesNoSphereWhereThereIsNone)
     EXPECT_GT(describedBy(packet(tTransformType::spherical, {0, 1e300, -1e300, 1e300})).size(), 2);
 }
 
-TEST(PanoramaMetadata, TakesTheEquivalentFocalLengthFromTheDatabaseBeforeTheCamera)
+/// The camera and focal-length tags of a photograph; only their values count.
+ExifInfo cameraTags(const char* make, const char* model, unsigned focalTenths, unsigned equivalent)
 {
     ExifInfo exif;
-    const unsigned none[6]{}, focal[6]{18, 1}, focal35[6]{28};
-    exif.addExifTag(ExifTag::make, "Make", "ACME", none);
-    exif.addExifTag(ExifTag::model, "Model", "X1", none);
-    exif.addExifTag(ExifTag::focalLength, "FocalLength", "18", focal);
-    exif.addExifTag(ExifTag::focalLength35mm, "FocalLengthIn35mmFilm", "28", focal35);
+    const unsigned none[6]{}, focal[6]{focalTenths, 10}, focal35[6]{equivalent};
+    exif.addExifTag(ExifTag::make, "Make", make, none);
+    exif.addExifTag(ExifTag::model, "Model", model, none);
+    exif.addExifTag(ExifTag::focalLength, "FocalLength", "", focal);
+    exif.addExifTag(ExifTag::focalLength35mm, "FocalLengthIn35mmFilm", "", focal35);
+    return exif;
+}
+
+TEST(PanoramaMetadata, TakesTheEquivalentFocalLengthFromTheDatabaseBeforeTheCamera)
+{
+    const ExifInfo exif = cameraTags("ACME", "X1", /*focalTenths=*/180, /*equivalent=*/28);
 
     CamDB database;
     const auto restore = qScopeGuard([before = std::exchange(Digicams, &database)] { Digicams = before; });
@@ -122,6 +129,39 @@ TEST(PanoramaMetadata, TakesTheEquivalentFocalLengthFromTheDatabaseBeforeTheCame
     metadata.checkDigicam(nullptr);
     EXPECT_EQ(metadata.focalLength, 0);
     EXPECT_EQ(metadata.exifMake, "");
+}
+
+TEST(PanoramaMetadata, DropsAnEquivalentFocalLengthThatTheLensCannotHave)
+{
+    struct Case {
+        double focal, equivalent;
+        bool plausible;
+    };
+    for (const auto [focal, equivalent, plausible] : {Case{3.4, 3, false}, Case{4, 4, false}, Case{4.3, 26, true},
+                                                      Case{80, 50, true}, Case{24, 24, true}, Case{0, 3, true}})
+        EXPECT_EQ(plausibleEquivalent(focal, equivalent), plausible) << focal << " mm as " << equivalent << " mm";
+
+    const ExifInfo exif = cameraTags("Phone", "P4", /*focalTenths=*/34, /*equivalent=*/3);
+
+    CamDB database;
+    const auto restore = qScopeGuard([before = std::exchange(Digicams, &database)] { Digicams = before; });
+    PanoramaMetadata metadata;
+    metadata.checkDigicam(&exif);
+    EXPECT_EQ(metadata.focalLength35mm, 0);
+    double real = 0, equivalent = -1;
+    PanoramaMetadata::getExifFocalLength(real, equivalent, &exif);
+    EXPECT_EQ(equivalent, 0);
+
+    // A database that defers to the image does not make the tag any better.
+    const _digicam deferring{"Phone", "P4", "Phone", "P4", 0, 0, 0, 0, 0, _digicam::fromExif};
+    ASSERT_TRUE(database.setDigicam(&deferring));
+    metadata.checkDigicam(&exif);
+    EXPECT_EQ(metadata.focalLength35mm, 0);
+
+    const _digicam known{"Phone", "P4", "Phone", "P4", 0, 0, 0, 0, /*cropFactor=*/7, _digicam::fromCropFactor};
+    ASSERT_TRUE(database.setDigicam(&known));
+    metadata.checkDigicam(&exif);
+    EXPECT_NEAR(metadata.focalLength35mm, 23.8, 1e-9);
 }
 
 } // namespace
