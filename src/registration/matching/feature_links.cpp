@@ -60,6 +60,24 @@ int countCommonFeaturesOneWay(const InputImages& images, int i, int j, ControlPo
     return count;
 }
 
+std::vector<std::pair<int, int>> findLinkedPairs(const InputImages& images)
+{
+    const int count = images.size();
+    std::vector<bool> linked(size_t(count) * size_t(count));
+    for (int i = 0; i < count; ++i)
+        for (const Feature& feature : images[i]->features.features)
+            for (const _NNInfo& slot : feature.nn)
+                if (const int j = slot.imageIndex; j >= 0 && j < count && j != i && slot.feature)
+                    linked[size_t(std::min(i, j)) * count + std::max(i, j)] = true;
+
+    std::vector<std::pair<int, int>> pairs;
+    for (int i = 0; i < count; ++i)
+        for (int j = i + 1; j < count; ++j)
+            if (linked[size_t(i) * count + j])
+                pairs.emplace_back(i, j);
+    return pairs;
+}
+
 std::vector<std::vector<CommonFeatures>> createCommonFeaturesMatrix(const InputImages& images, bool sortRows)
 {
     std::vector<std::vector<CommonFeatures>> rows(images.size());

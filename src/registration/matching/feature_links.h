@@ -2,6 +2,9 @@
 
 #include "registration/matching/control_point.h"
 
+#include <utility>
+#include <vector>
+
 namespace vlx {
 class InputImages;
 }
@@ -14,6 +17,10 @@ ControlPoints findFeatureLinks(const InputImages& images, int i, int j);
 
 /// How many of them image `i` names itself. They are appended to `links` when that is given.
 int countCommonFeaturesOneWay(const InputImages& images, int i, int j, ControlPoints* links = nullptr);
+
+/// Every pair (i, j), i < j, of which one image names the other in a neighbour slot, in increasing order. Pairs
+/// outside it share no candidate match, so a search over all pairs only needs these.
+std::vector<std::pair<int, int>> findLinkedPairs(const InputImages& images);
 
 struct CommonFeatures {
     int count;

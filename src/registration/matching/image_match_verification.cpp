@@ -4,6 +4,7 @@
 #include "core/threads/thread_pool.h"
 #include "photo/input_images.h"
 #include "registration/grid/grid_align.h"
+#include "registration/matching/feature_links.h"
 #include "registration/matching/link_selection.h"
 
 #include <mutex>
@@ -84,11 +85,12 @@ void ImageMatch::matchImages(const GridAlign* grid, int maxControlPoints, bool f
 {
     clearMatchingImgPairs();
     const int imageCount = images_->size();
-    std::vector<std::pair<int, int>> candidates;
-    for (int a = 0; a < imageCount; ++a)
-        for (int b = a + 1; b < imageCount; ++b)
-            if (gridRestriction(grid, a, b, imageCount).relation != tGridPair::notAdjacent)
-                candidates.emplace_back(a, b);
+    // Building a pair walks all features of both images, which over all pairs of a large set costs far more than
+    // the verification of the few that overlap.
+    std::vector<std::pair<int, int>> candidates = findLinkedPairs(*images_);
+    std::erase_if(candidates, [&](const std::pair<int, int>& candidate) {
+        return gridRestriction(grid, candidate.first, candidate.second, imageCount).relation == tGridPair::notAdjacent;
+    });
 
     std::vector<MatchingImgPair> verified;
     std::mutex verifiedMutex;

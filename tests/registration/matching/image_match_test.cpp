@@ -53,6 +53,10 @@ TEST_F(Matching, CountsALinkFoundFromBothSidesOnce)
     EXPECT_EQ(countCommonFeaturesOneWay(photos, 2, 0), 2);
     EXPECT_THAT(createCommonFeaturesMatrix(photos, /*sortRows=*/true)[0],
                 ElementsAre(testing::FieldsAre(2, 0, 2), testing::FieldsAre(0, 0, 1)));
+    EXPECT_THAT(findLinkedPairs(photos), ElementsAre(testing::Pair(0, 2)));
+
+    link(1, 1, 2, 1);
+    EXPECT_THAT(findLinkedPairs(photos), ElementsAre(testing::Pair(0, 2), testing::Pair(1, 2)));
 }
 
 TEST_F(Matching, ShuffledViewsFormOneSetWithoutTheStrangerOnAnyNumberOfThreads)
