@@ -62,6 +62,8 @@ public:
     /// Existing overlaps keep their tiles unless their images have moved.
     bool CreateAllOverlaps();
     bool AlignDetailsAll(const std::vector<StoredOverlap>* stored);
+    /// Whether the last alignment of a document found images above one another, which one row cannot hold.
+    bool imagesAboveOneAnother() const { return imagesAboveOneAnother_; }
     bool WarpNBlendAll();
     bool ExposureOld();
 
@@ -190,6 +192,7 @@ private:
     void fallBackToCrop();
 
     bool mode16Bit_ = false;
+    bool imagesAboveOneAnother_ = false;
     InputImages savedImages_; ///< the whole row while one image is being cropped
     _tmapping lastMapping_;
     std::wstring unreadableSource_;

@@ -105,6 +105,7 @@ bool PanoramaSingleRow::alignGlobally(bool fromProject)
         status.lastRenderValid = false;
         if (!alignRow(images, options.config, alignment))
             return false;
+        imagesAboveOneAnother_ = options.config.docMode && images.size() > 1 && findsImagesAboveOneAnother(images);
     }
 
     status.processingStep = Step::aligned;

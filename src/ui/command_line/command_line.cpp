@@ -8,6 +8,7 @@
 #include "model/multi_row/panorama_multi_row.h"
 #include "model/project/panorama_project.h"
 #include "model/project/project_output.h"
+#include "model/single_row/panorama_single_row.h"
 #include "ui/command_line/job_arguments.h"
 #include "ui/command_line/job_options.h"
 #include "ui/shell/commands/command_steps.h"
@@ -207,6 +208,10 @@ bool Job::runOnProject()
             settings.ldrFormatID = formatOfOutput(settings.ldrFileName);
     }
 
+    if (const auto* row = dynamic_cast<const singlerow::PanoramaSingleRow*>(window_->panorama());
+        row && row->imagesAboveOneAnother())
+        consoleLog(stderr, "Warning: some images lie above one another, but a document puts them in one row; "
+                           "the panorama mode (-mm) aligns them\n");
     // The other kinds of project are rendered as they load.
     if ((parameters_.align && !align()) || (parameters_.render && window_->multiRow() && !render()))
         return false;

@@ -190,6 +190,28 @@ TEST(SingleRowStitch, LimitsAWideOverlapAndGivesItBack)
     EXPECT_FALSE(row.engine.restoreGAligned(1));
 }
 
+TEST(SingleRowStitch, ADocumentTellsWhenItsScansLieAboveOneAnother)
+{
+    struct Case {
+        const char* layout;
+        std::vector<QPoint> corners;
+        bool aboveOneAnother;
+    };
+    const std::vector<Case> cases{
+        {"one row", {{0, 10}, {210, 0}, {420, 17}}, false},
+        {"two rows", {{0, 0}, {210, 5}, {8, 190}, {215, 195}}, true},
+        {"one column", {{0, 0}, {6, 190}}, true},
+    };
+    for (const auto& [layout, corners, aboveOneAnother] : cases) {
+        RowProject row(std::vector<Camera>{});
+        for (const QPoint corner : corners)
+            row.add(Scene().scan({corner, QSize(300, 260)}));
+        row.engine.setPanoType(tPanoramaType::document);
+        ASSERT_TRUE(row.stitch()) << layout;
+        EXPECT_EQ(row.engine.imagesAboveOneAnother(), aboveOneAnother) << layout;
+    }
+}
+
 TEST(SingleRowStitch, AReplacedImageTakesTheOldOnesPlace)
 {
     std::vector<Camera> cameras = row(normalLens, 3, 17);

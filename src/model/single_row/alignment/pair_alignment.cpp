@@ -16,26 +16,33 @@ double contrastOf(PanoImage& image)
     return ch[Histogram::red].sdev + ch[Histogram::green].sdev + ch[Histogram::blue].sdev;
 }
 
-/// Tries every allowed position of the right image's corner in the left image.
-tpoint exhaustiveSearch(const PanoImage& left, const PanoImage& right)
+/// Tries every allowed position of the second image's corner in the first, to its right or, with `below`, beneath it.
+BestShift exhaustiveSearch(const PanoImage& first, const PanoImage& second, bool below)
 {
-    const int narrower = std::min(left.width(), right.width());
-    const int minOverlap = narrower * globalConfig.minOverlap / 100;
-    const int maxOverlap = std::max(narrower * globalConfig.maxOverlap / 100, minOverlap + 1);
+    // The images overlap along the row by a share of the sides that meet, and may be offset across it.
+    const auto along = [below](const PanoImage& image) { return below ? image.height() : image.width(); };
+    const auto across = [below](const PanoImage& image) { return below ? image.width() : image.height(); };
+    const auto place = [below](int alongRow, int acrossRow) {
+        return below ? tpoint{acrossRow, alongRow} : tpoint{alongRow, acrossRow};
+    };
 
-    const int slack = std::min(left.height(), right.height()) * globalConfig.maxVertOffset / 100;
-    const int lowest = left.height() - right.height() + slack;
-    const int firstY = std::min(lowest, -slack);
-    const int lastY = std::max({lowest, -slack, firstY + 1});
+    const int shorter = std::min(along(first), along(second));
+    const int minOverlap = shorter * globalConfig.minOverlap / 100;
+    const int maxOverlap = std::max(shorter * globalConfig.maxOverlap / 100, minOverlap + 1);
 
-    BestShift best{aboveAnyScore, {left.width() - 2, 0}};
-    for (int y = firstY; y < lastY; ++y) {
+    const int slack = std::min(across(first), across(second)) * globalConfig.maxVertOffset / 100;
+    const int lowest = across(first) - across(second) + slack;
+    const int firstOffset = std::min(lowest, -slack);
+    const int lastOffset = std::max({lowest, -slack, firstOffset + 1});
+
+    BestShift best{aboveAnyScore, place(along(first) - 2, 0)};
+    for (int offset = firstOffset; offset < lastOffset; ++offset) {
         for (int overlap = minOverlap; overlap < maxOverlap; ++overlap) {
-            const tpoint position{left.width() - overlap - 1, y};
-            best.consider(ImageCompare::std_compare(left, right, position, /*withSpread=*/false), position);
+            const tpoint position = place(along(first) - overlap - 1, offset);
+            best.consider(ImageCompare::std_compare(first, second, position, /*withSpread=*/false), position);
         }
     }
-    return best.shift;
+    return best;
 }
 
 /// The best of `position` and its eight neighbours `step` pixels away.
@@ -71,13 +78,19 @@ void alignImage(const PanoImage& left, PanoImage& right)
     constexpr double highContrast = 300;
 
     const ReducedPair pair(left, right, _CONFIG::pairSearchImageSize);
-    tpoint position = exhaustiveSearch(*pair.left, *pair.right) * pair.reduction;
+    tpoint position = exhaustiveSearch(*pair.left, *pair.right, /*below=*/false).shift * pair.reduction;
     for (int step = pair.reduction / 2; step >= 1; step /= 2)
         position = refined(left, right, position, step, pair.contrast > highContrast);
 
     right.info.overlapWidth = left.width() - position.x;
     right.info.offsetY = position.y;
     right.info.overlapCheckPending = true;
+}
+
+double arrangementScore(const PanoImage& first, const PanoImage& second, bool below)
+{
+    const ReducedPair pair(first, second, _CONFIG::pairSearchImageSize);
+    return exhaustiveSearch(*pair.left, *pair.right, below).score;
 }
 
 } // namespace vlx::singlerow

@@ -23,4 +23,8 @@ struct ReducedPair {
 /// `offsetY` of the right one. Different pairs may be aligned at the same time.
 void alignImage(const PanoImage& left, PanoImage& right);
 
+/// How well `second` fits at its best place to the right of `first` or, with `below`, beneath it, within the same
+/// limits: the score of ImageCompare on reduced copies, lower is better. Only scores of the same images compare.
+double arrangementScore(const PanoImage& first, const PanoImage& second, bool below);
+
 } // namespace vlx::singlerow

@@ -1,5 +1,6 @@
 #include "model/single_row/alignment/row_alignment.h"
 
+#include "core/text/debug_message.h"
 #include "core/threads/thread_pool.h"
 #include "model/engine/engine_progress.h"
 #include "model/single_row/alignment/focal_correction.h"
@@ -7,8 +8,11 @@
 #include "model/single_row/alignment/pair_alignment.h"
 #include "photo/input_images.h"
 #include "photo/options/pano_config.h"
+#include "photo/pano_image.h"
 
 #include <QObject>
+
+#include <algorithm>
 
 namespace vlx::singlerow {
 namespace {
@@ -72,6 +76,28 @@ bool alignRow(const InputImages& images, _panoconfig& config, const AlignOptions
     };
     ThreadPool::pool.loop(1, images.size(), alignToLeftNeighbour, tLoopStrategy::perItem, showProgress);
     return !userCancelled();
+}
+
+bool findsImagesAboveOneAnother(const InputImages& images)
+{
+    // A neighbour in the row that fits only a little worse than an image beneath is still taken for one.
+    constexpr double clearlyBetter = 0.8;
+
+    std::vector<char> found(images.size());
+    const auto check = [&](int i) {
+        const PanoImage& image = *images.workImg(i);
+        const double beside = arrangementScore(*images.workImg(i - 1), image, /*below=*/false);
+        for (int j = 0; j < i && !found[i]; ++j) {
+            const PanoImage& earlier = *images.workImg(j);
+            const double vertical = std::min(arrangementScore(earlier, image, /*below=*/true),
+                                             arrangementScore(image, earlier, /*below=*/true));
+            found[i] = vertical < clearlyBetter * beside;
+            if (found[i])
+                debug_message2("Image %d lies above or below image %d rather than beside image %d", i + 1, j + 1, i);
+        }
+    };
+    ThreadPool::pool.loop(1, images.size(), check, tLoopStrategy::perItem);
+    return std::ranges::any_of(found, [](char above) { return above != 0; });
 }
 
 } // namespace vlx::singlerow

@@ -17,4 +17,8 @@ struct AlignOptions {
 /// or alone, and finds the shift between all neighbours. False when cancelled.
 bool alignRow(const InputImages& images, _panoconfig& config, const AlignOptions& options);
 
+/// Whether some work image fits above or below an earlier one better than beside its left neighbour, as the scans
+/// of a sheet in several rows do. Compares every image with all before it, so it suits documents of a few images.
+bool findsImagesAboveOneAnother(const InputImages& images);
+
 } // namespace vlx::singlerow

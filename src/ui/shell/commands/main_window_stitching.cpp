@@ -106,6 +106,18 @@ void placeByMetadata(MDIChildWin* window)
     DavoRado->UpdateControls();
 }
 
+/// A document lies in one row; the panorama mode also aligns images above one another. True when the user switched.
+bool offerPanoramaMode(MDIChildWin* window)
+{
+    if (!Messages::confirm(nullptr, VexloraQT::tr("Hinweis"),
+                           VexloraQT::tr("Einige Bilder liegen übereinander, der Dokumentmodus setzt sie aber in eine "
+                                         "Reihe. In den Panoramamodus wechseln und die Bilder dort ausrichten?")))
+        return false;
+    window->switchPanoToMultirow();
+    DavoRado->UpdateActiveWinTitle();
+    return true;
+}
+
 } // namespace
 
 void VexloraQT::on_actionStitchPartial_triggered()
@@ -166,6 +178,8 @@ void VexloraQT::stitchSingleRow(MDIChildWin* window, bool fullCircle)
     refreshViews(window);
     if (ImageManageWidget* manager = window->imageManager())
         manager->updateFeatures(window->editMode());
+    if (completed && row.imagesAboveOneAnother() && offerPanoramaMode(window))
+        AlignMultiRowPano({.firstAlignment = true});
 }
 
 void VexloraQT::AlignMultiRowPano(const AlignRequest& request)
