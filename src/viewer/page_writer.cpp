@@ -1,11 +1,14 @@
 #include "viewer/page_writer.h"
 
+#include "viewer/page_folder.h"
+
 #include <QDir>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
 #include <QSaveFile>
+#include <QUrl>
 
 #include <map>
 
@@ -39,10 +42,10 @@ QString fillTemplate(const QString& text, const std::map<QString, QString>& valu
     return result + text.mid(done);
 }
 
-vlx::TiledImageJob tilesJob(const _AppletRecord& record, const QFileInfo& page)
+vlx::TiledImageJob tilesJob(const _AppletRecord& record, const QFileInfo& page, const PageFolder& folder)
 {
     return {.image = record.image,
-            .folder = page.path().toStdWString(),
+            .folder = folder.gatheringPath().toStdWString(),
             .prefix = {},
             .name = page.completeBaseName().toStdWString(),
             .size = {record.width, record.height},
@@ -100,8 +103,8 @@ QJsonObject describe(const hotSpotv3& hotspot)
     return json;
 }
 
-/// Copies each picture once, beside the tiles. Outlines are left out.
-bool exportHotspots(const _AppletRecord& record, const QFileInfo& page, QJsonArray& list)
+/// Copies each picture once into the new tiles folder. Outlines are left out.
+bool exportHotspots(const _AppletRecord& record, const QFileInfo& page, const PageFolder& folder, QJsonArray& list)
 {
     std::map<std::wstring, QString> copies;
     for (const auto& hotspot : *record.hotspots) {
@@ -110,11 +113,10 @@ bool exportHotspots(const _AppletRecord& record, const QFileInfo& page, QJsonArr
         QJsonObject json = describe(*hotspot);
         if (vlx::hasImagePath(hotspot->type) || vlx::isLensFlare(hotspot->type)) {
             const std::wstring picture = pictureOf(*hotspot);
-            const QString name =
-                page.completeBaseName() + "_tiles/hotspot_" + QString::number(copies.size() + 1) + ".png";
-            const auto [copy, isNew] = copies.emplace(picture, name);
-            if (isNew &&
-                !record.ExportResourceHotspot(picture.c_str(), page.dir().filePath(name).toStdWString().c_str()))
+            const QString file = "hotspot_" + QString::number(copies.size() + 1) + ".png";
+            const auto [copy, isNew] = copies.emplace(picture, page.completeBaseName() + "_tiles/" + file);
+            if (isNew && !record.ExportResourceHotspot(picture.c_str(),
+                                                       folder.gatheredTiles().filePath(file).toStdWString().c_str()))
                 return false;
             json["src"] = copy->second;
         }
@@ -146,7 +148,7 @@ QJsonObject describeScene(const _AppletRecord& record)
 AppletResult writePage(const _AppletRecord& record, const QString& path)
 {
     const QString pageTemplate = resourceText("page.html");
-    QString script;
+    QString script = "\"use strict\";\n\n";
     for (const char* name : {"projections.js", "tiles.js", "hotspots.js", "viewer.js"}) {
         const QString part = resourceText(name);
         if (part.isEmpty() || pageTemplate.isEmpty())
@@ -155,24 +157,30 @@ AppletResult writePage(const _AppletRecord& record, const QString& path)
     }
 
     const QFileInfo page(path);
+    PageFolder folder(page);
     QJsonObject scene = describeScene(record);
     QJsonArray hotspots;
-    if (!record.WriteTiledImageData(tilesJob(record, page), scene) ||
-        (record.hotspots && !exportHotspots(record, page, hotspots)))
+    if (!folder.open() || !record.WriteTiledImageData(tilesJob(record, page, folder), scene) ||
+        (record.hotspots && !exportHotspots(record, page, folder, hotspots)))
         return AppletResult::writeFailed;
     scene["hotspots"] = hotspots;
-
-    const QByteArray json = QJsonDocument(scene).toJson();
     const auto length = [&](int pixels, int percent, const char* unit) {
         return record.winUnit ? QString::number(percent) + unit : QString::number(pixels) + "px";
     };
-    const QString html = fillTemplate(pageTemplate, {{"title", page.completeBaseName().toHtmlEscaped()},
-                                                     {"width", length(record.winX, record.winXPct, "vw")},
-                                                     {"height", length(record.winY, record.winYPct, "vh")},
-                                                     {"scene", QString::fromUtf8(json).replace('<', "\\u003c")},
-                                                     {"script", script}});
-    const bool written =
-        writeFile(page.dir().filePath(page.completeBaseName() + ".json"), json) && writeFile(path, html.toUtf8());
+    scene["window"] = QJsonObject{{"width", length(record.winX, record.winXPct, "vw")},
+                                  {"height", length(record.winY, record.winYPct, "vh")}};
+
+    // Everything that differs from one export to the next lies in the tiles folder, so that the page and what it
+    // shows are replaced together.
+    const QByteArray json = QJsonDocument(scene).toJson();
+    script += "const scene = " + QString::fromUtf8(json) + ";\n" + resourceText("start.js");
+    const QString tiles = page.completeBaseName() + "_tiles";
+    const QString html =
+        fillTemplate(pageTemplate, {{"title", page.completeBaseName().toHtmlEscaped()},
+                                    {"script", QString::fromLatin1(QUrl::toPercentEncoding(tiles)) + "/page.js"}});
+    const bool written = writeFile(folder.gatheredTiles().filePath("page.js"), script.toUtf8()) && folder.commit() &&
+                         writeFile(path, html.toUtf8()) &&
+                         writeFile(page.dir().filePath(page.completeBaseName() + ".json"), json);
     return written ? AppletResult::success : AppletResult::writeFailed;
 }
 

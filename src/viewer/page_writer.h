@@ -6,8 +6,9 @@ class QString;
 
 namespace quorfx {
 
-/// Writes the tiles and hotspot pictures, then NAME.json, and last the page at the absolute path `page`. The page
-/// holds the viewer and a copy of the JSON, so it needs no network and works from a file address.
+/// Writes the tiles, the hotspot pictures and the viewer with its scene into a new NAME_tiles folder, which replaces
+/// the old one in one step; then the page at the absolute path `page`, which only loads the viewer from that folder,
+/// and last NAME.json. The page needs no network and works from a file address.
 AppletResult writePage(const _AppletRecord& record, const QString& page);
 
 } // namespace quorfx

@@ -5,10 +5,13 @@
 #include "support/scratch_folder.h"
 #include "viewer/browser.h"
 
+#include <QCryptographicHash>
 #include <QDialog>
 #include <QDir>
+#include <QRegularExpression>
 #include <QSpinBox>
 
+#include <map>
 #include <numbers>
 
 namespace vlx {
@@ -160,6 +163,53 @@ TEST_F(ViewerPage, APartialPanoramaStopsAtItsEdgesAndADocumentOpensWhole)
     EXPECT_LT(meanDifference(browser.screenshot(),
                              document.scaled(viewSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)),
               7);
+    EXPECT_EQ(browser.errors().join('\n').toStdString(), "");
+}
+
+TEST_F(ViewerPage, AnExportThatFailsLeavesThePreviousPageWholeAndTheNextReplacesIt)
+{
+    const QDir tiles(folder.qfile("Grüne Au 100%y #1_tiles"));
+    const auto contents = [&] {
+        std::map<QString, QByteArray> files;
+        for (const QFileInfo& file : tiles.entryInfoList(QDir::Files))
+            if (QFile in(file.filePath()); in.open(QIODevice::ReadOnly))
+                files[file.fileName()] = QCryptographicHash::hash(in.readAll(), QCryptographicHash::Md5);
+        return files;
+    };
+    const auto pageBytes = [&] {
+        QFile in(page().toLocalFile());
+        return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray();
+    };
+
+    // The sphere has two levels of tiles, the blue panorama one.
+    ASSERT_EQ(exportPage(scene.sphere(3600)), AppletResult::success);
+    ASSERT_TRUE(QFile(tiles.filePath("notes.txt")).open(QIODevice::WriteOnly));
+    const auto first = contents();
+    const QByteArray firstPage = pageBytes();
+
+    // Its hotspot picture cannot be read, so this export fails after its tiles are done.
+    hotSpotv3& hotspot = *hotspots.emplace_back(std::make_unique<hotSpotv3>());
+    hotspot.type = tHotspotType::bitmap;
+    hotspot.imagePath = folder.file("missing.png");
+    QImage blue(1000, 500, QImage::Format_RGB32);
+    blue.fill(qRgb(0, 0, 200));
+    EXPECT_EQ(exportPage(blue), AppletResult::writeFailed);
+    EXPECT_EQ(contents(), first);
+    test::Browser browser(viewSize);
+    browser.open(page());
+    EXPECT_LT(meanDifference(browser.screenshot(), truth(0, 0)), 4);
+
+    hotspots.clear();
+    ASSERT_EQ(exportPage(blue), AppletResult::success);
+    browser.open(page());
+    EXPECT_LT(meanDifference(browser.screenshot(), blue.copy({{}, viewSize})), 2);
+    // What changed lies all in the tiles folder; the page that loads it stays as it was.
+    EXPECT_EQ(pageBytes(), firstPage);
+    EXPECT_TRUE(tiles.exists("notes.txt"));
+    EXPECT_EQ(QDir(folder.qfile(""))
+                  .entryList(QDir::Hidden | QDir::AllEntries | QDir::NoDotAndDotDot)
+                  .filter(QRegularExpression("^\\.")),
+              QStringList());
     EXPECT_EQ(browser.errors().join('\n').toStdString(), "");
 }
 
