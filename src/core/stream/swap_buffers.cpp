@@ -17,9 +17,20 @@ struct Idle {
     size_t bytes;
 };
 
+void release(uint8_t* data, size_t bytes);
+
+/// The buffers nobody holds, largest last; they go with the program.
+struct IdleBuffers : std::vector<Idle> {
+    ~IdleBuffers()
+    {
+        for (const Idle& buffer : *this)
+            release(buffer.data, buffer.bytes);
+    }
+};
+
 std::mutex poolMutex;
 std::condition_variable returned;
-std::vector<Idle> idle; // the largest last
+IdleBuffers idle;
 int made = 0;
 int peak = 0;
 
