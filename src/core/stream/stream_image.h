@@ -2,6 +2,7 @@
 
 #include "core/image/image_data.h"
 #include "core/resample/image_filters.h"
+#include "core/stream/stream_manager.h"
 #include "core/threads/thread_pool.h"
 
 #include <array>
@@ -101,6 +102,7 @@ private:
         std::atomic<bool> dirty = false;
         std::atomic<bool> referenced = false; ///< touched since eviction last looked
         bool onDisk = false;                  ///< changed only under the manager's lock
+        bool writing = false;                 ///< out of memory but not yet on disk; under the manager's lock
         std::array<PinCount, pinStripes> pins;
 
         int pinSum() const;
@@ -119,9 +121,12 @@ private:
     void fillNewBlock(uint8_t* data, size_t bytes) const;
     void setBits(tpoint p, uint8_t mask, uint8_t bits);
 
-    // These need the manager's lock.
-    bool swapOutBlock(bool& wrapped);
-    bool swapOut(int block);
+    // These need the manager's lock. With `later`, a dirty block is handed there instead of written (see
+    // DiskStreamImgManager::finishWrites()).
+    bool swapOutBlock(bool& wrapped, std::vector<DiskStreamImgManager::PendingWrite>* later);
+    bool swapOut(int block, std::vector<DiskStreamImgManager::PendingWrite>* later = nullptr);
+    /// Waits, releasing `lock` meanwhile, until no block of this image is on its way to the swap file.
+    void awaitWrites(std::unique_lock<std::mutex>& lock);
     void dropBlocks();
 
     bool initialise_;
@@ -130,6 +135,7 @@ private:
     unsigned linesPerBlock_ = 1;
     int blockCount_ = 0;
     int clockHand_ = 0;
+    int writesInFlight_ = 0; ///< under the manager's lock
     std::unique_ptr<Block[]> blocks_;
     std::unique_ptr<SwapFiles> swapFiles_;
     std::mutex loadMutex_;

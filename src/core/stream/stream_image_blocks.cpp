@@ -54,7 +54,8 @@ void StreamImage::init()
 void StreamImage::deleteAll()
 {
     {
-        const std::lock_guard lock(Manager::mgrMutex);
+        std::unique_lock lock(Manager::mgrMutex);
+        awaitWrites(lock);
         Manager::unregisterImage(this);
         dropBlocks();
     }
@@ -65,8 +66,14 @@ void StreamImage::deleteAll()
 
 void StreamImage::setInvalid()
 {
-    const std::lock_guard lock(Manager::mgrMutex);
+    std::unique_lock lock(Manager::mgrMutex);
+    awaitWrites(lock);
     dropBlocks();
+}
+
+void StreamImage::awaitWrites(std::unique_lock<std::mutex>& lock)
+{
+    Manager::written.wait(lock, [this] { return writesInFlight_ == 0; });
 }
 
 void StreamImage::dropBlocks()
@@ -91,13 +98,18 @@ uint8_t* StreamImage::getLineCacheMiss(unsigned block, int slot)
 uint8_t* StreamImage::loadBlock(unsigned index)
 {
     Block& block = blocks_[index];
+    // Declared before the locks, so that the blocks that make room are written after their release, while other
+    // threads go on loading.
+    Manager::PendingWrites evicted;
     const std::lock_guard loading(loadMutex_);
     std::unique_lock managing(Manager::mgrMutex);
+    // Another thread may still be writing the block out.
+    Manager::written.wait(managing, [&block] { return !block.writing; });
     // Another thread has loaded the block meanwhile, or an eviction saw our pin and put it back.
     if (uint8_t* data = block.data)
         return data;
 
-    Manager::registerCacheMiss();
+    Manager::registerCacheMiss(&evicted.writes);
     const auto release = [&block](uint8_t* data) { Manager::freeBlock(data, block.bytes); };
     std::unique_ptr<uint8_t, decltype(release)> data(Manager::allocateBlock(block.bytes), release);
     const bool onDisk = block.onDisk;
@@ -136,12 +148,12 @@ int StreamImage::swapOutImage(int blocks)
     return 1;
 }
 
-bool StreamImage::swapOutBlock(bool& wrapped)
+bool StreamImage::swapOutBlock(bool& wrapped, std::vector<Manager::PendingWrite>* later)
 {
     for (int step = 0; step < blockCount_; ++step) {
         const int index = (clockHand_ + step) % blockCount_;
         Block& block = blocks_[index];
-        if (block.data && block.pinSum() == 0 && !block.referenced.exchange(false) && swapOut(index)) {
+        if (block.data && block.pinSum() == 0 && !block.referenced.exchange(false) && swapOut(index, later)) {
             clockHand_ = (index + 1) % blockCount_;
             wrapped = clockHand_ == 0;
             return true;
@@ -151,8 +163,10 @@ bool StreamImage::swapOutBlock(bool& wrapped)
     return false;
 }
 
-bool StreamImage::swapOut(int index)
+bool StreamImage::swapOut(int index, std::vector<Manager::PendingWrite>* later)
 {
+    if (later)
+        later->reserve(later->size() + 1);
     Block& block = blocks_[index];
     uint8_t* data = block.data.exchange(nullptr);
     if (!data)
@@ -163,6 +177,13 @@ bool StreamImage::swapOut(int index)
     }
     if (block.dirty.exchange(false)) {
         ++Manager::totalSwappedOut;
+        if (later) {
+            later->push_back({this, index, data});
+            block.writing = true;
+            ++writesInFlight_;
+            Manager::bytesBeingWritten += int64_t(block.bytes);
+            return true;
+        }
         if (!swapFiles_->writeBlock(index, {data, block.bytes}))
             failed_ = true;
         block.onDisk = true;

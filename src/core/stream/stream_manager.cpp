@@ -5,6 +5,7 @@
 #include "core/platform/memory_limits.h"
 #include "core/stream/stream_image.h"
 #include "core/stream/swap_buffers.h"
+#include "core/stream/swap_files.h"
 
 #include <algorithm>
 #include <charconv>
@@ -155,21 +156,54 @@ void DiskStreamImgManager::unregisterImage(StreamImage* image)
     totalBlocks -= image->blockCount();
 }
 
-void DiskStreamImgManager::registerCacheMiss()
+void DiskStreamImgManager::registerCacheMiss(std::vector<PendingWrite>* later)
 {
     ++totalCacheMisses;
-    while (totalMemoryUsed + swapBufferBytes >= maxMemoryAllowed && findAndFreeBlock()) {
+    if (!later) {
+        while (totalMemoryUsed + swapBufferBytes >= maxMemoryAllowed && findAndFreeBlock()) {
+        }
+        return;
+    }
+    // An eighth of the budget is kept for blocks on their way to disk, which are freed only once written. The wait
+    // comes first: every write now pending belongs to a thread that is past it.
+    const int64_t inFlight = maxMemoryAllowed / 8;
+    std::unique_lock lock(mgrMutex, std::adopt_lock);
+    written.wait(lock, [&] { return bytesBeingWritten <= inFlight; });
+    lock.release();
+    while (totalMemoryUsed - bytesBeingWritten + swapBufferBytes >= maxMemoryAllowed - inFlight &&
+           findAndFreeBlock(later)) {
     }
 }
 
-bool DiskStreamImgManager::findAndFreeBlock()
+void DiskStreamImgManager::finishWrites(std::vector<PendingWrite>& writes)
+{
+    for (const PendingWrite& write : writes) {
+        StreamImage& image = *write.image;
+        StreamImage::Block& block = image.blocks_[write.block];
+        const bool stored = image.swapFiles_->writeBlock(write.block, {write.data, block.bytes});
+        {
+            const std::lock_guard lock(mgrMutex);
+            if (!stored)
+                image.failed_ = true;
+            block.onDisk = true;
+            block.writing = false;
+            --image.writesInFlight_;
+            bytesBeingWritten -= int64_t(block.bytes);
+            freeBlock(write.data, block.bytes);
+        }
+        written.notify_all();
+    }
+    writes.clear();
+}
+
+bool DiskStreamImgManager::findAndFreeBlock(std::vector<PendingWrite>* later)
 {
     // Two rounds, because the first may only clear the marks of recently used blocks.
     for (size_t attempt = 0; attempt < 2 * images.size(); ++attempt) {
         if (nextVictim >= images.size())
             nextVictim = 0;
         bool wrapped = false;
-        const bool freed = images[nextVictim]->swapOutBlock(wrapped);
+        const bool freed = images[nextVictim]->swapOutBlock(wrapped, later);
         if (!freed || wrapped)
             ++nextVictim;
         if (freed)

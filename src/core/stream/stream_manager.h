@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <condition_variable>
 #include <cstdint>
 #include <mutex>
 #include <string>
@@ -60,11 +61,39 @@ public:
 private:
     friend class StreamImage;
 
-    // These need mgrMutex.
+    /// A dirty block taken out of its image whose bytes still have to go to the swap file.
+    struct PendingWrite {
+        StreamImage* image;
+        int block;
+        uint8_t* data;
+    };
+
+    // These need mgrMutex. With `later`, dirty blocks are not written but handed there, for finishWrites().
     static void registerImage(StreamImage* image);
     static void unregisterImage(StreamImage* image);
-    static void registerCacheMiss();
-    static bool findAndFreeBlock();
+    /// Makes room for one block. With `later`, it waits until the writes of other threads have come down to their
+    /// share.
+    static void registerCacheMiss(std::vector<PendingWrite>* later);
+    static int64_t pendingBytes(const std::vector<PendingWrite>& writes);
+    static bool findAndFreeBlock(std::vector<PendingWrite>* later = nullptr);
+    /// Writes the blocks and frees them. Call it without mgrMutex, so that other threads may load blocks meanwhile.
+    static void finishWrites(std::vector<PendingWrite>& writes);
+
+    /// Pending writes that are finished by finish() or, at the latest, with this object.
+    struct PendingWrites {
+        PendingWrites() = default;
+        PendingWrites(const PendingWrites&) = delete;
+        PendingWrites& operator=(const PendingWrites&) = delete;
+        ~PendingWrites() { finish(); }
+
+        void finish()
+        {
+            if (!writes.empty())
+                finishWrites(writes);
+        }
+
+        std::vector<PendingWrite> writes;
+    };
 
     /// `limit`, or the user's or the environment's when lower.
     static int64_t limitBelow(int64_t limit);
@@ -74,6 +103,10 @@ private:
 
     /// Guards the registry and all eviction. An image's load lock is taken before it.
     static inline std::mutex mgrMutex;
+    /// Signalled, with mgrMutex, when pending writes have finished.
+    static inline std::condition_variable written;
+    /// The bytes of pending writes, still counted in totalMemoryUsed; under mgrMutex.
+    static inline int64_t bytesBeingWritten = 0;
     static inline std::vector<StreamImage*> images;
     static inline size_t nextVictim = 0;
     static inline bool initialized = false;

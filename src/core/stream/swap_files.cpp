@@ -47,12 +47,24 @@ std::wstring SwapFiles::createTmpFilename(int file) const
     return DiskStreamImgManager::tempFilepath() + name.toStdWString();
 }
 
-bool SwapFiles::writeBlock(int block, std::span<const uint8_t> data)
+std::wstring SwapFiles::fileFor(int block)
 {
+    const std::lock_guard lock(namesMutex_);
     std::wstring& name = names_[block / blocksPerFile];
     if (name.empty())
         name = createTmpFilename(block / blocksPerFile);
-    const RandomAccessFile file(name);
+    return name;
+}
+
+std::wstring SwapFiles::existingFileFor(int block) const
+{
+    const std::lock_guard lock(namesMutex_);
+    return names_[block / blocksPerFile];
+}
+
+bool SwapFiles::writeBlock(int block, std::span<const uint8_t> data)
+{
+    const RandomAccessFile file(fileFor(block));
     if (!compressed_)
         return file.writeAt(slotOffset(block), data);
 
@@ -67,7 +79,7 @@ bool SwapFiles::writeBlock(int block, std::span<const uint8_t> data)
 
 bool SwapFiles::readBlock(int block, std::span<uint8_t> data) const
 {
-    const RandomAccessFile file(names_[block / blocksPerFile]);
+    const RandomAccessFile file(existingFileFor(block));
     if (!compressed_)
         return file.readAt(slotOffset(block), data);
 
