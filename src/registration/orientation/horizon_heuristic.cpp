@@ -67,11 +67,23 @@ private:
         return PanoramaOrientation::computeUpVector(images_, axis, rollOffset_ + extraRoll).direction;
     }
 
+    /// Where the images' horizontal axes all point one way, every up across that line levels them alike, and which
+    /// of the two principal axes there comes out is chance. Of all those, the up that is nearest the present one
+    /// turns the images least: it leaves the first image's tilt as it was.
+    static tvec3<double> turningLeast(const tvec3<double>& a, const tvec3<double>& b)
+    {
+        const tvec3<double> nearest = a * a.y + b * b.y;
+        const double length = nearest.length();
+        return length < 1e-3 ? a : nearest / length; // unless that line is the vertical
+    }
+
     /// Tries the three principal axes; the images are left as they were.
     UpCandidate upVectorWithSmallestY(double extraRoll) const
     {
+        constexpr double level = 0.001; // horizontal axes within about two degrees of level
         const std::vector<_ImageOrientation> saved = orientationsOf(images_);
         UpCandidate best;
+        std::vector<tvec3<double>> levelling;
         bool previousAccepted = true;
         for (int axis = 0; axis < axisCount; ++axis) {
             const tvec3<double> direction = upVector(axis, extraRoll);
@@ -87,7 +99,11 @@ private:
             best.acceptedCount += previousAccepted;
             if (meanSquareY <= best.meanSquareY)
                 best = {direction, meanSquareY, best.acceptedCount};
+            if (meanSquareY <= level)
+                levelling.push_back(direction);
         }
+        if (levelling.size() == 2)
+            best.direction = turningLeast(levelling[0], levelling[1]);
         return best;
     }
 

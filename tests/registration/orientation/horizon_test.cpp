@@ -85,7 +85,8 @@ TEST(Horizon, ARingOfOneAxisIsLaidOnItsSideOnlyWhereTiltingCannotExplainIt)
         int count;
         double step;
         bool circularFisheye;
-        double roll; ///< Of every image once levelled, either way up: 90 on its side, 0 upright.
+        double roll;         ///< Of every image once levelled, either way up: 90 on its side, 0 upright.
+        double rollStep = 0; ///< Between neighbours, as an alignment leaves them.
     };
     const Case cases[] = {
         {"square fisheyes all round", {.width = 40, .height = 40, .roll = 90, .hfov = 190}, 4, 90, true, 90},
@@ -95,13 +96,15 @@ TEST(Horizon, ARingOfOneAxisIsLaidOnItsSideOnlyWhereTiltingCannotExplainIt)
         {"landscape frames over half round", {.width = 40, .height = 30, .roll = -90}, 8, 30, false, 90},
         {"level fisheyes all round", {.width = 40, .height = 40, .hfov = 190}, 4, 90, true, 0},
         {"level fisheye pair", {.width = 40, .height = 40, .hfov = 190}, 2, 90, true, 0},
-        {"column up to the zenith", {.width = 40, .height = 30, .roll = -90}, 4, 30, false, 0},
+        {"column", {.width = 40, .height = 30, .roll = -90}, 3, 30, false, 0, 0.1},
         {"pair above one another", {.width = 40, .height = 30, .roll = -90}, 2, 20, false, 0},
+        {"pair not quite above one another", {.width = 40, .height = 30, .roll = -90}, 2, 20, false, 0, 0.3},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         test::PhotoSet photos;
-        for (const test::Camera& camera : test::row(c.first, c.count, c.step)) {
+        for (test::Camera camera : test::row(c.first, c.count, c.step)) {
+            camera.roll += c.rollStep * photos.size();
             InputImage& image = photos.add(camera);
             if (c.circularFisheye)
                 image.setLens(0, 0, 0, 0, {}, {}, tLens::circularFisheye, /*oldModel=*/false);
@@ -113,11 +116,10 @@ TEST(Horizon, ARingOfOneAxisIsLaidOnItsSideOnlyWhereTiltingCannotExplainIt)
         GridAlign grid;
         orientation.horizonHeuristic3D(grid, {});
         for (int i = 0; i < c.count; ++i) {
-            EXPECT_LT(std::abs(offBy(photos.orientation(i).roll, 0) - c.roll), 0.5) << i;
-            const bool column = c.roll == 0 && c.first.roll != 0; // how far a column leans is not in the images
-            if (!column) {
-                EXPECT_LT(offBy(photos.orientation(i).pitch, 0), 0.5) << i;
-            }
+            EXPECT_LT(std::abs(offBy(photos.orientation(i).roll, 0) - c.roll), 0.5 + c.rollStep * i) << i;
+            // How far a column leans is not in the images, so its first image keeps its own tilt.
+            const bool column = c.roll == 0 && c.first.roll != 0;
+            EXPECT_LT(std::abs(std::abs(photos.orientation(i).pitch) - (column ? i * c.step : 0)), 0.5) << i;
         }
     }
 }
