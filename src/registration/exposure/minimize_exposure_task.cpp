@@ -155,6 +155,22 @@ void MinimizeExposureTask::getBounds(ParameterBounds& bounds) const
         bounds[last] = lastExposureBound;
 }
 
+bool MinimizeExposureTask::responseOnBound(std::span<const double> point) const
+{
+    // The solver stops a little short of a bound as often as on it.
+    constexpr double nearness = 1e-3;
+    if (responseParam < 0 || !stage.boundResponse)
+        return false;
+    const EmorParams params = emorParams(point);
+    for (size_t i = 0; i < params.size(); ++i) {
+        const Bound& bound = responseBounds[i];
+        const double margin = nearness * (bound.upper - bound.lower);
+        if (params[i] <= bound.lower + margin || params[i] >= bound.upper - margin)
+            return true;
+    }
+    return false;
+}
+
 EmorParams MinimizeExposureTask::emorParams(std::span<const double> point) const
 {
     EmorParams params;
@@ -232,7 +248,7 @@ void MinimizeExposureTask::setDetectedParameters() const
         image.whiteBalanceValid = stage.fitWhiteBalance;
         std::ranges::copy(vignetting(parameters), image.vignettingCoeffs.begin());
         image.vignettingValid = stage.vignetting != Vignetting::none;
-        if (stage.fitResponse)
+        if (stage.fitResponse && !responseOnBound(parameters))
             image.emorParams = emorParams(parameters);
     }
 }

@@ -34,7 +34,10 @@ public:
 
     /// The root mean square of the residuals at `parameters`.
     double totalRMSER();
-    /// Writes `parameters` into the images.
+    /// Writes `parameters` into the images. A response that came to rest against its bounds is left out, and the
+    /// images keep the curve they had: the samples asked for more contrast in some tones than real cameras have (a
+    /// camera that shapes the tones of each picture by itself, moving content), and the curve the basis then bends into
+    /// elsewhere, in the highlights above all, belongs to no camera. A small gain on it turns white into grey.
     void setDetectedParameters() const;
 
 private:
@@ -49,6 +52,7 @@ private:
     void initParameters();
     RowRuns encodeJacobiColumn(int column) const override;
     EmorParams emorParams(std::span<const double> point) const;
+    bool responseOnBound(std::span<const double> point) const;
     std::array<double, 3> vignetting(std::span<const double> point) const;
     Gains gains(int image, std::span<const double> point) const;
     void evaluateRun(samplesRange run, std::span<const double> point, const Curves& curves,

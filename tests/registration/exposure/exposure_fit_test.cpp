@@ -16,6 +16,11 @@ double srgb(double linear)
     return linear < 0.0031308 ? 12.92 * linear : 1.055 * std::pow(linear, 1 / 2.4) - 0.055;
 }
 
+double srgbInverse(double recorded)
+{
+    return recorded < 0.04045 ? recorded / 12.92 : std::pow((recorded + 0.055) / 1.055, 2.4);
+}
+
 /// Three images that all overlap, the last with a gain on red. Without a response they are floating-point images.
 std::vector<_ExposureSample> overlapSamples(double redGain, double (*response)(double))
 {
@@ -115,6 +120,42 @@ TEST(ExposureFit, ClippedSkyInTheBrighterImageDoesNotCount)
     EXPECT_NEAR(images[2].exposure, 2, 0.06);
     EXPECT_NEAR(images[2].whiteBalance[whiteBalanceRed], 1.2, 0.03);
     EXPECT_NEAR(images[2].whiteBalance[whiteBalanceBlue], 1, 0.03);
+}
+
+TEST(ExposureFit, ACameraThatShapesTheTonesOfEachFrameKeepsTheHighlightsOfItsCurve)
+{
+    // A bracket two stops apart from a camera that lifts the shadows of the dark frame and deepens those of the bright
+    // one. No one response explains that; the fit presses its curve against the bounds and bends the highlights.
+    constexpr double exposures[] = {1, 0.25, 4};
+    constexpr double shaping[] = {0, 0.5, -0.5};
+    std::mt19937 random(3);
+    std::uniform_real_distribution<double> unit;
+    std::vector<_ExposureSample> samples;
+    for (int i = 0; i < 900; ++i) {
+        const int a = i / 300, b = (a + 1) % 3;
+        const double light = 0.005 * std::pow(200.0, unit(random));
+        const auto record = [&](int image) {
+            const auto value = [&](double share) {
+                const double tone = srgb(std::min(1.0, light * share * exposures[image]));
+                const double shaped = tone + shaping[image] * tone * (1 - tone) * (1 - tone);
+                return float(std::min(1.0, shaped + 0.004 * (unit(random) - 0.5)));
+            };
+            return std::array{value(1.1), value(1), value(0.8), 1.0f};
+        };
+        samples.push_back({0, 0, record(a), record(b), a, b, false, false});
+    }
+    std::vector<_ImgExposureParams> images{
+        {.metadataEV = 10, .referenceImage = true}, {.metadataEV = 12}, {.metadataEV = 8}};
+    minimizeParameters(samples, images, {.fitWhiteBalance = true});
+
+    // The sky of the dark frame a sixth of a stop darker, as the fusion of a bracket renders it. Up there the camera
+    // shapes nothing, and its curve is sRGB.
+    const double gain = std::exp2(-0.18);
+    const InvEMoR<double> curves(images[1].emorParams);
+    for (const double sky : {240.0 / 255, 249.0 / 255})
+        EXPECT_NEAR(interpolateLut(curves.response, interpolateLut(curves.inverse, sky) * gain),
+                    srgb(srgbInverse(sky) * gain), 1.5 / 255)
+            << sky * 255;
 }
 
 TEST(ExposureFit, WithoutSamplesTheMetadataDecides)
