@@ -103,6 +103,7 @@ private:
         std::atomic<bool> referenced = false; ///< touched since eviction last looked
         bool onDisk = false;                  ///< changed only under the manager's lock
         bool writing = false;                 ///< out of memory but not yet on disk; under the manager's lock
+        bool loading = false;                 ///< on its way into memory; under the manager's lock
         std::array<PinCount, pinStripes> pins;
 
         int pinSum() const;
@@ -138,7 +139,6 @@ private:
     int writesInFlight_ = 0; ///< under the manager's lock
     std::unique_ptr<Block[]> blocks_;
     std::unique_ptr<SwapFiles> swapFiles_;
-    std::mutex loadMutex_;
     std::atomic<bool> failed_ = false;
 };
 

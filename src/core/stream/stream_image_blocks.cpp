@@ -98,31 +98,50 @@ uint8_t* StreamImage::getLineCacheMiss(unsigned block, int slot)
 uint8_t* StreamImage::loadBlock(unsigned index)
 {
     Block& block = blocks_[index];
-    // Declared before the locks, so that the blocks that make room are written after their release, while other
-    // threads go on loading.
+    // Declared before the lock, so that the blocks that make room are written after its release, while other threads
+    // go on loading.
     Manager::PendingWrites evicted;
-    const std::lock_guard loading(loadMutex_);
     std::unique_lock managing(Manager::mgrMutex);
-    // Another thread may still be writing the block out.
-    Manager::written.wait(managing, [&block] { return !block.writing; });
+    // Another thread may still be writing the block out, or reading it in.
+    Manager::written.wait(managing, [&block] { return !block.writing && !block.loading; });
     // Another thread has loaded the block meanwhile, or an eviction saw our pin and put it back.
     if (uint8_t* data = block.data)
         return data;
 
-    Manager::registerCacheMiss(&evicted.writes);
+    // Other blocks of this image may be loaded meanwhile; this one waits for us.
+    block.loading = true;
+    const auto finished = [&block] {
+        {
+            const std::lock_guard lock(Manager::mgrMutex);
+            block.loading = false;
+        }
+        Manager::written.notify_all();
+    };
     const auto release = [&block](uint8_t* data) { Manager::freeBlock(data, block.bytes); };
-    std::unique_ptr<uint8_t, decltype(release)> data(Manager::allocateBlock(block.bytes), release);
-    const bool onDisk = block.onDisk;
-    managing.unlock();
+    std::unique_ptr<uint8_t, decltype(release)> data(nullptr, release);
+    bool onDisk = false;
+    try {
+        Manager::registerCacheMiss(&evicted.writes);
+        data.reset(Manager::allocateBlock(block.bytes));
+        onDisk = block.onDisk;
+        managing.unlock();
 
-    if (onDisk) {
-        ++Manager::totalSwappedIn;
-        if (!swapFiles_->readBlock(int(index), {data.get(), block.bytes}))
-            failed_ = true;
-    } else if (initialise_) {
-        fillNewBlock(data.get(), block.bytes);
+        if (onDisk) {
+            ++Manager::totalSwappedIn;
+            if (!swapFiles_->readBlock(int(index), {data.get(), block.bytes}))
+                failed_ = true;
+        } else if (initialise_) {
+            fillNewBlock(data.get(), block.bytes);
+        }
+    } catch (...) {
+        if (managing.owns_lock())
+            managing.unlock();
+        data.reset();
+        finished();
+        throw;
     }
     block.data = data.get();
+    finished();
     return data.release();
 }
 

@@ -101,9 +101,9 @@ private:
     static uint8_t* allocateBlock(size_t bytes);
     static void freeBlock(uint8_t* data, size_t bytes);
 
-    /// Guards the registry and all eviction. An image's load lock is taken before it.
+    /// Guards the registry and all eviction.
     static inline std::mutex mgrMutex;
-    /// Signalled, with mgrMutex, when pending writes have finished.
+    /// Signalled, with mgrMutex, when pending writes or the loading of a block have finished.
     static inline std::condition_variable written;
     /// The bytes of pending writes, still counted in totalMemoryUsed; under mgrMutex.
     static inline int64_t bytesBeingWritten = 0;

@@ -186,7 +186,8 @@ TEST(StreamManager, TheEnvironmentLowersTheBudget)
     ASSERT_EQ(setenv("VEXLORA_MEMORY_LIMIT", "600M", 1), 0);
     Manager::updateAllowedMemoryBlocks();
     EXPECT_LE(Manager::maxMemoryAllowed, std::min(before, 400 * mebibyte));
-    EXPECT_GE(Manager::maxMemoryAllowed, std::min(before, 4 * int64_t(StreamImage::maxBlockBytes)));
+    // However much the test program holds, a third of the limit is left for blocks.
+    EXPECT_GE(Manager::maxMemoryAllowed, std::min(before, 200 * mebibyte));
     EXPECT_LE(Manager::memoryLimit(), 600 * mebibyte);
     ASSERT_EQ(unsetenv("VEXLORA_MEMORY_LIMIT"), 0);
     Manager::updateAllowedMemoryBlocks();
