@@ -14,26 +14,81 @@ void CholeskySolver::Column::subtractFrom(std::vector<double>& x, double factor)
 bool CholeskySolver::solve(std::span<const double> A, std::span<const double> damping, std::span<const double> b,
                            std::span<double> y)
 {
-    size = static_cast<int>(b.size());
-    if (A.size() != b.size() * b.size() || !factorise(A, damping))
+    if (A.size() != b.size() * b.size())
         return false;
-    std::ranges::reverse_copy(b, work.begin());
+    if (std::ssize(order) != std::ssize(b)) {
+        size = static_cast<int>(b.size());
+        order = eliminationOrder(A, size);
+    }
+    if (!factorise(A, damping))
+        return false;
+    for (int k = 0; k < size; ++k)
+        work[k] = b[order[k]];
     substitute();
-    std::ranges::reverse_copy(work, y.begin());
+    for (int k = 0; k < size; ++k)
+        y[order[k]] = work[k];
     return true;
+}
+
+std::vector<int> CholeskySolver::eliminationOrder(std::span<const double> A, int size)
+{
+    // Greedy minimum degree on the pattern of A: a variable with few neighbours left adds little fill when it goes.
+    // Ties go to the later variable, which keeps the order of a dense matrix from last to first.
+    std::vector<std::vector<char>> linked(size, std::vector<char>(size));
+    std::vector<int> degree(size);
+    for (int i = 0; i < size; ++i)
+        for (int j = 0; j < size; ++j)
+            if (i != j && (A[static_cast<size_t>(i) * size + j] != 0 || A[static_cast<size_t>(j) * size + i] != 0)) {
+                linked[i][j] = 1;
+                ++degree[i];
+            }
+
+    std::vector<int> eliminated;
+    std::vector<char> done(size);
+    std::vector<int> neighbours;
+    while (std::ssize(eliminated) < size) {
+        int next = -1;
+        for (int i = size - 1; i >= 0; --i)
+            if (!done[i] && (next < 0 || degree[i] < degree[next]))
+                next = i;
+        const int remaining = size - static_cast<int>(eliminated.size());
+        if (degree[next] == remaining - 1) {
+            // What is left is one clique, in which any order fills alike.
+            for (int i = size - 1; i >= 0; --i)
+                if (!done[i])
+                    eliminated.push_back(i);
+            break;
+        }
+
+        neighbours.clear();
+        for (int j = 0; j < size; ++j)
+            if (linked[next][j] && !done[j])
+                neighbours.push_back(j);
+        for (const int a : neighbours) {
+            --degree[a];
+            for (const int c : neighbours)
+                if (a != c && !linked[a][c]) {
+                    linked[a][c] = 1;
+                    ++degree[a];
+                }
+        }
+        done[next] = 1;
+        eliminated.push_back(next);
+    }
+    return eliminated;
 }
 
 std::span<const int> CholeskySolver::loadRow(std::span<const double> A, int k)
 {
-    // Reversing the order of the variables reverses the row-major array as a whole.
-    const auto row = A.rbegin() + static_cast<ptrdiff_t>(k) * size;
-    work[k] = row[k];
+    const double* row = A.data() + static_cast<ptrdiff_t>(order[k]) * size;
+    work[k] = row[order[k]];
     visitedBy[k] = k;
     int top = size;
     for (int column = 0; column < k; ++column) {
-        if (row[column] == 0)
+        const double value = row[order[column]];
+        if (value == 0)
             continue;
-        work[column] = row[column];
+        work[column] = value;
         // The path up the tree collects at the front of `pattern`, then moves onto the stack at its back.
         int length = 0;
         for (int node = column; visitedBy[node] != k; node = parent[node]) {
@@ -61,7 +116,7 @@ bool CholeskySolver::factorise(std::span<const double> A, std::span<const double
         factor[k].rows.clear();
         factor[k].values.clear();
         const std::span<const int> columns = loadRow(A, k);
-        double pivot = work[k] + damping[size - 1 - k];
+        double pivot = work[k] + damping[order[k]];
         work[k] = 0;
         for (const int column : columns) {
             const double value = work[column] / diagonal[column];

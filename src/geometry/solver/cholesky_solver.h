@@ -6,8 +6,8 @@
 namespace vlx::VxRegistration {
 
 /// Solves damped normal equations by a sparse, row-by-row Cholesky factorisation guided by the elimination tree.
-/// Variables are eliminated from the last to the first: tasks list their shared parameters first, and taking those
-/// last keeps the factor sparse. Storage is reused from one solve to the next.
+/// The variables are eliminated in an order that keeps the factor sparse, found by the first solve of each size from
+/// the pattern of A; later matrices of that size should share it. Storage is reused from one solve to the next.
 class CholeskySolver {
 public:
     /// Solves (A + diag(damping)) y = b for a symmetric row-major A. False, with y untouched, when that matrix is
@@ -25,6 +25,8 @@ private:
         void subtractFrom(std::vector<double>& x, double factor) const;
     };
 
+    /// The variables in the order of elimination.
+    static std::vector<int> eliminationOrder(std::span<const double> A, int size);
     bool factorise(std::span<const double> A, std::span<const double> damping);
     /// Scatters row k into `work` and returns the columns in which the factor's row k has entries, each before the
     /// ones that it updates.
@@ -32,6 +34,7 @@ private:
     void substitute();
 
     int size = 0;
+    std::vector<int> order; ///< the variable that is eliminated k-th
     std::vector<Column> factor;
     std::vector<double> diagonal, work;
     std::vector<int> parent;    ///< elimination tree; -1 at a root

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <random>
 
 namespace vlx::VxRegistration {
@@ -164,6 +165,29 @@ TEST(CholeskySolver, AgreesWithTheDenseSolversAndRefusesAnIndefiniteMatrix)
     for (int i = 0; i < n; ++i) {
         EXPECT_NEAR(sparse[i], lu[i], 1e-14);
         EXPECT_NEAR(dense[i], lu[i], 1e-14);
+    }
+}
+
+TEST(CholeskySolver, SolvesMatricesOfAnotherPatternWithTheOrderOfTheFirst)
+{
+    // A shared parameter first, as the alignment lists them, then a chain; then a band of three.
+    constexpr int n = 40;
+    const auto arrow = [](int i, int j) { return i == 0 || j == 0 || std::abs(i - j) == 1 ? 1.0 / (1 + i + j) : 0; };
+    const auto band = [](int i, int j) { return std::abs(i - j) <= 3 ? std::cos(i + j) : 0; };
+    CholeskySolver solver;
+    for (const auto& entry : {std::function<double(int, int)>(arrow), std::function<double(int, int)>(band)}) {
+        std::vector<double> matrix(n * n), damped(n * n), b(n), damping(n), sparse(n), lu(n);
+        for (int i = 0; i < n; ++i) {
+            b[i] = std::sin(i);
+            damping[i] = 6 + i % 7;
+            for (int j = 0; j < n; ++j)
+                matrix[i * n + j] = damped[i * n + j] = i == j ? 0 : entry(std::min(i, j), std::max(i, j));
+            damped[i * n + i] += damping[i];
+        }
+        ASSERT_TRUE(solver.solve(matrix, damping, b, sparse));
+        ASSERT_TRUE(SolverMath::Axb_Lu(damped, b, lu));
+        for (int i = 0; i < n; ++i)
+            EXPECT_NEAR(sparse[i], lu[i], 1e-13) << i;
     }
 }
 
