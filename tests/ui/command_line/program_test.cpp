@@ -1,6 +1,7 @@
 // Runs the real program as a script would: with an empty home folder and no display.
 
 #include "files/project/project_file.h"
+#include "support/row_project.h"
 #include "support/scene_project.h"
 
 #include <QDir>
@@ -136,6 +137,19 @@ TEST_F(Program, RendersAProjectButNeverOverItsFile)
 
     EXPECT_EQ(run("sub/a.pap -pR -o ./sub/../sub/a.pap -x"), 1);
     EXPECT_TRUE(ProjectFile::isProject(folder.file("sub/a.pap")));
+}
+
+TEST_F(Program, WarnsWhenTheScansOfADocumentLieAboveOneAnother)
+{
+    RowProject row(std::vector<Camera>{});
+    for (const QPoint corner : {QPoint(0, 0), {210, 5}, {8, 190}, {215, 195}})
+        row.add(Scene().scan({corner, QSize(300, 260)}));
+    row.engine.setPanoType(tPanoramaType::document);
+    ASSERT_TRUE(row.stitch());
+    ASSERT_TRUE(ProjectFile::saveProject(folder.file("map.pap"), &row.project));
+
+    EXPECT_EQ(run("map.pap -x"), 0) << errors;
+    EXPECT_THAT(errors, HasSubstr("above one another"));
 }
 
 TEST_F(Program, AFailedJobSaysWhyAndLeavesNoOutput)
