@@ -179,8 +179,20 @@ private:
     bool correctByTable([[maybe_unused]] const PixelCorrection& correction)
     {
         constexpr bool hasTables = std::is_same_v<Source, Pixel8> && std::is_same_v<Target, Pixel8>;
-        if constexpr (hasTables)
+        if constexpr (hasTables) {
             forEachSample([&](int i) { pixels_[0][i] = correction.applyByTable(samples_[i], radii_[i]); });
+            // A table sees one channel and cannot tell clipped white from a bright colour; the computed correction
+            // keeps white from being darkened into grey.
+            if (std::any_of(samples_.begin(), samples_.begin() + count_,
+                            [](const Pixel8& sample) { return clipping::darkestChannel(sample) > 0; })) {
+                std::array<Target, batchSize> computed;
+                correction.apply_ncv(samples_, radii_.data(), count_, computed.data());
+                forEachSample([&](int i) {
+                    if (clipping::darkestChannel(samples_[i]) > 0)
+                        pixels_[0][i] = computed[i];
+                });
+            }
+        }
         return hasTables;
     }
 

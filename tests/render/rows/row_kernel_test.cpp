@@ -131,6 +131,21 @@ TEST(RowKernel, UndoesVignettingExposureAndWhiteBalance)
     }
 }
 
+TEST(RowKernel, ADarkeningGainLeavesClippedWhiteWhiteAlsoByTable)
+{
+    // The image had twice the common exposure; near white its camera may have clipped.
+    const std::array<Pixel8, 3> samples{{{255, 255, 255, 0}, {244, 252, 255, 0}, {150, 200, 255, 0}}};
+    Row row([&](int x) { return samples[x % samples.size()]; });
+    row.setExposure(2);
+    const std::vector byTable = row.rendered<Pixel8>(corrected);
+    const std::vector computed = row.rendered<Pixel16>(corrected);
+    for (int c = 0; c < 3; ++c) {
+        EXPECT_GE(byTable[0][c], 250) << c;
+        for (size_t x = 0; x < samples.size(); ++x)
+            EXPECT_NEAR(byTable[x][c], computed[x][c] / 257.0, 1) << x << ' ' << c;
+    }
+}
+
 TEST(RowKernel, FusionWeightsFavourMidTones)
 {
     const std::array<PixelFloat, 3> pixels{{{0.1f, 0.2f, 0.3f, 1}, {0, 0, 0, 1}, {1, 1, 1, 1}}};
