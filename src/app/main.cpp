@@ -2,11 +2,11 @@
 #include "core/stream/stream_manager.h"
 #include "core/threads/thread_pool.h"
 #include "ui/command_line/command_line.h"
+#include "ui/services/messages.h"
+#include "ui/services/shell_events.h"
 #include "ui/shell/application.h"
 #include "ui/shell/developer_console.h"
 #include "ui/shell/main_window.h"
-#include "ui/shell/messages.h"
-#include "ui/shell/shell_events.h"
 
 #include <QLoggingCategory>
 
@@ -38,7 +38,7 @@ void declineOpenGl()
 int runMainWindow()
 {
     VexloraQT window;
-    DavoRado = &window;
+    makeMainWindow(&window);
     dconsole = new DConsoleDialog(&window);
     window.setUpdatesEnabled(!Messages::unattended);
     window.show();

@@ -3,9 +3,9 @@
 #include "core/stream/stream_manager.h"
 #include "model/project/editor_helper.h"
 #include "support/scene_project.h"
-#include "ui/shell/messages.h"
+#include "ui/services/messages.h"
+#include "ui/services/settings_file.h"
 #include "ui/shell/pano_scroll_canvas.h"
-#include "ui/shell/settings_file.h"
 #include "ui/widgets/language/translator.h"
 
 #include <QAction>
@@ -44,7 +44,7 @@ MainWindow::~MainWindow()
 
 void MainWindow::start()
 {
-    DavoRado = &window_.emplace();
+    makeMainWindow(&window_.emplace());
     globalConfig.showProjectDialog = false;
     window_->resize(1200, 800);
     window_->show();

@@ -11,13 +11,13 @@
 #include "model/single_row/panorama_single_row.h"
 #include "ui/command_line/job_arguments.h"
 #include "ui/command_line/job_options.h"
+#include "ui/services/folders.h"
+#include "ui/services/messages.h"
+#include "ui/services/progress.h"
+#include "ui/services/shell_events.h"
 #include "ui/shell/commands/command_steps.h"
-#include "ui/shell/folders.h"
 #include "ui/shell/main_window.h"
-#include "ui/shell/messages.h"
-#include "ui/shell/progress.h"
 #include "ui/shell/project_window.h"
-#include "ui/shell/shell_events.h"
 #include "ui/viewer_export/pano_export.h"
 
 #include <QFileInfo>

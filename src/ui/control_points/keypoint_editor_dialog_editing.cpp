@@ -3,8 +3,8 @@
 #include "model/multi_row/panorama_multi_row.h"
 #include "ui/control_points/editor_renderer.h"
 #include "ui/control_points/link_tools.h"
-#include "ui/shell/messages.h"
-#include "ui/shell/progress.h"
+#include "ui/services/messages.h"
+#include "ui/services/progress.h"
 #include "ui/widgets/language/formatted.h"
 #include "ui_keypoint_editor_dialog.h"
 

@@ -1,6 +1,6 @@
 #include "ui/dialogs/about_dialog.h"
 
-#include "ui/shell/settings_file.h"
+#include "ui/services/settings_file.h"
 #include "ui/widgets/notices/licenses_dialog.h"
 #include "ui_about_dialog.h"
 

@@ -1,6 +1,6 @@
 #include "ui/dialogs/location_dialog.h"
 
-#include "ui/shell/messages.h"
+#include "ui/services/messages.h"
 #include "ui/widgets/appearance/tool_window.h"
 #include "ui_location_dialog.h"
 

@@ -2,8 +2,8 @@
 
 #include "core/pano_interface.h"
 #include "ui/dialogs/update_documents.h"
-#include "ui/shell/messages.h"
-#include "ui/shell/settings_file.h"
+#include "ui/services/messages.h"
+#include "ui/services/settings_file.h"
 
 #include <QDate>
 #include <QDesktopServices>

@@ -1,7 +1,7 @@
 #include "ui/file_dialogs/output_section.h"
 
 #include "ui/file_dialogs/file_chooser.h"
-#include "ui/shell/messages.h"
+#include "ui/services/messages.h"
 #include "ui/widgets/controls/accordion_button.h"
 #include "ui/widgets/notices/popup_notification.h"
 

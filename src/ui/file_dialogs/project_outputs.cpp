@@ -4,7 +4,7 @@
 #include "model/engine/panorama_base.h"
 #include "model/project/panorama_project.h"
 #include "ui/file_dialogs/output_names.h"
-#include "ui/shell/folders.h"
+#include "ui/services/folders.h"
 #include "ui/shell/main_window.h"
 #include "ui/widgets/notices/popup_notification.h"
 

@@ -5,7 +5,7 @@
 #include "photo/options/global_config.h"
 #include "ui/file_dialogs/file_chooser.h"
 #include "ui/file_dialogs/output_names.h"
-#include "ui/shell/messages.h"
+#include "ui/services/messages.h"
 #include "ui/widgets/appearance/dpi_scale.h"
 #include "ui/widgets/icons/icon_list.h"
 #include "ui/widgets/notices/popup_notification.h"

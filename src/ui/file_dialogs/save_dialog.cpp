@@ -1,8 +1,8 @@
 #include "ui/file_dialogs/save_dialog.h"
 
 #include "formats/host/image_formats.h"
+#include "ui/services/messages.h"
 #include "ui/shell/main_window.h"
-#include "ui/shell/messages.h"
 #include "ui/widgets/appearance/dpi_scale.h"
 #include "ui/widgets/icons/icon_list.h"
 #include "ui_save_dialog.h"

@@ -8,7 +8,7 @@
 #include "model/single_row/exposure/exposure_correction.h"
 #include "ui/image_manager/image_manager.h"
 #include "ui/lenses/group_lens.h"
-#include "ui/shell/folders.h"
+#include "ui/services/folders.h"
 #include "ui/widgets/language/formatted.h"
 
 #include <QDateTime>

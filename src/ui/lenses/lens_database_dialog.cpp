@@ -1,8 +1,8 @@
 #include "ui/lenses/lens_database_dialog.h"
 
 #include "ui/lenses/lens_summary.h"
-#include "ui/shell/folders.h"
-#include "ui/shell/messages.h"
+#include "ui/services/folders.h"
+#include "ui/services/messages.h"
 #include "ui_lens_database_dialog.h"
 
 namespace {

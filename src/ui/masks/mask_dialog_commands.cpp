@@ -5,7 +5,7 @@
 #include "photo/options/global_config.h"
 #include "photo/pano_image.h"
 #include "ui/masks/mask_file.h"
-#include "ui/shell/messages.h"
+#include "ui/services/messages.h"
 #include "ui/widgets/icons/icon_list.h"
 #include "ui/widgets/language/formatted.h"
 #include "ui_mask_dialog.h"

@@ -3,7 +3,7 @@
 #include "model/multi_row/panorama_multi_row.h"
 #include "registration/detection/dhip_detector.h"
 #include "render/live_preview/preview_buffer.h"
-#include "ui/shell/messages.h"
+#include "ui/services/messages.h"
 #include "ui_mask_dialog.h"
 
 using namespace vlx;

@@ -1,6 +1,6 @@
 #include "ui/poster/page_setup.h"
 
-#include "ui/shell/settings_file.h"
+#include "ui/services/settings_file.h"
 
 #include <QPaintDevice>
 

@@ -1,6 +1,6 @@
 #include "ui/preferences/cam_edit_dialog.h"
 
-#include "ui/shell/messages.h"
+#include "ui/services/messages.h"
 #include "ui/widgets/appearance/tool_window.h"
 #include "ui_cam_edit_dialog.h"
 

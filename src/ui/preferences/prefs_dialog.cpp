@@ -4,7 +4,7 @@
 #include "model/single_row/overlap/overlap.h"
 #include "photo/options/global_config.h"
 #include "ui/preferences/cam_edit_dialog.h"
-#include "ui/shell/messages.h"
+#include "ui/services/messages.h"
 #include "ui/widgets/appearance/tool_window.h"
 #include "ui/widgets/language/translator.h"
 #include "ui_prefs_dialog.h"

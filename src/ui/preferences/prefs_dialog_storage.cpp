@@ -4,8 +4,8 @@
 #include "photo/options/global_config.h"
 #include "ui/preferences/cam_edit_dialog.h"
 #include "ui/preferences/prefs_dialog.h"
+#include "ui/services/messages.h"
 #include "ui/shell/main_window.h"
-#include "ui/shell/messages.h"
 #include "ui/widgets/language/formatted.h"
 #include "ui_prefs_dialog.h"
 

@@ -5,7 +5,7 @@
 #include "model/project/panorama_project.h"
 #include "model/project/project_output.h"
 #include "ui/file_dialogs/project_outputs.h"
-#include "ui/shell/messages.h"
+#include "ui/services/messages.h"
 
 using namespace vlx;
 

@@ -8,7 +8,7 @@
 #include "ui/projection/output_size.h"
 #include "ui/projection/projection_catalog.h"
 #include "ui/projection/result_view.h"
-#include "ui/shell/progress.h"
+#include "ui/services/progress.h"
 #include "ui/widgets/appearance/dpi_scale.h"
 #include "ui/widgets/appearance/editor_window.h"
 #include "ui/widgets/controls/transparent_tool_button.h"

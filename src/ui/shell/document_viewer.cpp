@@ -1,6 +1,6 @@
 #include "ui/shell/document_viewer.h"
 
-#include "ui/shell/messages.h"
+#include "ui/services/messages.h"
 
 #include <QCoreApplication>
 #include <QDir>

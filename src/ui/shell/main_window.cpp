@@ -10,11 +10,12 @@
 #include "ui/file_dialogs/open_dialog.h"
 #include "ui/file_dialogs/save_as_image_dialog.h"
 #include "ui/file_dialogs/save_dialog.h"
-#include "ui/shell/folders.h"
+#include "ui/services/folders.h"
+#include "ui/services/main_widget.h"
+#include "ui/services/messages.h"
+#include "ui/services/progress.h"
 #include "ui/shell/mdi_area.h"
-#include "ui/shell/messages.h"
 #include "ui/shell/pano_preview_thumb.h"
-#include "ui/shell/progress.h"
 #include "ui/shell/project_window.h"
 #include "ui/shell/stored_preferences.h"
 #include "ui/toolboxes/tool_dialog.h"
@@ -27,7 +28,14 @@
 
 #include <ranges>
 
+VexloraQT* DavoRado = nullptr;
 PFilters* FX = nullptr;
+
+void makeMainWindow(VexloraQT* window)
+{
+    DavoRado = window;
+    setMainWidget(window);
+}
 
 namespace {
 
@@ -85,7 +93,7 @@ VexloraQT::~VexloraQT()
     discardProjects();
     destroySharedServices();
     if (DavoRado == this)
-        DavoRado = nullptr;
+        makeMainWindow(nullptr);
     // The base class deletes the widgets, whose signals must not reach this object any more.
     mdiArea->disconnect(this);
 }

@@ -295,5 +295,8 @@ private:
 /// The one main window; null until its constructor has returned.
 extern VexloraQT* DavoRado;
 
+/// Makes `window` the one main window, for the shell and for the services below it.
+void makeMainWindow(VexloraQT* window);
+
 /// The filter library's host, from the main window's first show to its close.
 extern PFilters* FX;

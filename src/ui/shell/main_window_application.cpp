@@ -5,14 +5,14 @@
 #include "ui/dialogs/popup_overview_dialog.h"
 #include "ui/dialogs/update_check.h"
 #include "ui/preferences/prefs_dialog.h"
+#include "ui/services/folders.h"
+#include "ui/services/messages.h"
+#include "ui/services/shell_events.h"
 #include "ui/shell/document_viewer.h"
-#include "ui/shell/folders.h"
 #include "ui/shell/main_window.h"
 #include "ui/shell/mdi_area.h"
-#include "ui/shell/messages.h"
 #include "ui/shell/pano_preview_thumb.h"
 #include "ui/shell/project_window.h"
-#include "ui/shell/shell_events.h"
 #include "ui_main_window.h"
 
 void VexloraQT::connectApplicationCommands()

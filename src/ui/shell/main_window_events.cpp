@@ -1,9 +1,9 @@
 #include "model/engine/panorama_status.h"
+#include "ui/services/messages.h"
+#include "ui/services/shell_events.h"
 #include "ui/shell/main_window.h"
-#include "ui/shell/messages.h"
 #include "ui/shell/pano_preview_thumb.h"
 #include "ui/shell/project_type_dialog.h"
-#include "ui/shell/shell_events.h"
 #include "ui/toolboxes/focal/toolbox_focal.h"
 #include "ui/toolboxes/tool_dialog.h"
 

@@ -3,9 +3,9 @@
 #include "model/engine/panorama_base.h"
 #include "model/project/panorama_project.h"
 #include "ui/file_dialogs/file_chooser.h"
-#include "ui/shell/folders.h"
+#include "ui/services/folders.h"
+#include "ui/services/messages.h"
 #include "ui/shell/main_window.h"
-#include "ui/shell/messages.h"
 #include "ui/shell/project_window.h"
 #include "ui/widgets/language/formatted.h"
 

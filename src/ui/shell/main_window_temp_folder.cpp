@@ -3,8 +3,8 @@
 #include "core/platform/shared_folder.h"
 #include "core/stream/stream_manager.h"
 #include "photo/options/global_config.h"
+#include "ui/services/messages.h"
 #include "ui/shell/main_window.h"
-#include "ui/shell/messages.h"
 #include "ui/widgets/language/formatted.h"
 
 #include <QDir>

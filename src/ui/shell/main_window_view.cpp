@@ -5,12 +5,12 @@
 #include "ui/preview/editor_colors.h"
 #include "ui/preview/renderer_3d.h"
 #include "ui/preview/thumbnail_renderer.h"
+#include "ui/services/shell_events.h"
 #include "ui/shell/command_switches.h"
 #include "ui/shell/main_window.h"
 #include "ui/shell/mdi_area.h"
 #include "ui/shell/project_state.h"
 #include "ui/shell/project_window.h"
-#include "ui/shell/shell_events.h"
 #include "ui/toolboxes/tool_dialog.h"
 #include "ui_main_window.h"
 

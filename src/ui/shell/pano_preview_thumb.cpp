@@ -6,10 +6,10 @@
 #include "ui/preview/display_props.h"
 #include "ui/preview/editor_colors.h"
 #include "ui/preview/renderer_3d.h"
+#include "ui/services/shell_events.h"
 #include "ui/shell/main_window.h"
 #include "ui/shell/pano_scroll_canvas.h"
 #include "ui/shell/project_window.h"
-#include "ui/shell/shell_events.h"
 #include "ui/widgets/canvas/paint_canvas.h"
 
 #include <QMouseEvent>

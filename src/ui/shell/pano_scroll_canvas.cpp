@@ -1,9 +1,9 @@
 #include "ui/shell/pano_scroll_canvas.h"
 
 #include "model/project/editor_helper.h"
+#include "ui/services/shell_events.h"
 #include "ui/shell/main_window.h"
 #include "ui/shell/project_window.h"
-#include "ui/shell/shell_events.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>

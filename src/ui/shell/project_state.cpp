@@ -3,7 +3,7 @@
 #include "model/engine/panorama_base.h"
 #include "model/hotspots/hotspots.h"
 #include "model/project/editor_helper.h"
-#include "ui/shell/progress.h"
+#include "ui/services/progress.h"
 #include "ui/shell/project_window.h"
 
 ProjectState::ProjectState(MDIChildWin* window) : window(window)

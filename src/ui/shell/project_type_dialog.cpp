@@ -2,7 +2,7 @@
 
 #include "formats/program_name.h"
 #include "photo/options/global_config.h"
-#include "ui/shell/shell_events.h"
+#include "ui/services/shell_events.h"
 #include "ui/widgets/appearance/dpi_scale.h"
 #include "ui/widgets/appearance/theme.h"
 #include "ui_project_type_dialog.h"

@@ -4,11 +4,11 @@
 #include "model/project/current_image.h"
 #include "model/project/editor_helper.h"
 #include "ui/image_manager/image_manager.h"
+#include "ui/services/messages.h"
+#include "ui/services/shell_events.h"
 #include "ui/shell/commands/command_steps.h"
 #include "ui/shell/main_window.h"
-#include "ui/shell/messages.h"
 #include "ui/shell/project_window.h"
-#include "ui/shell/shell_events.h"
 #include "ui/widgets/language/formatted.h"
 
 using namespace vlx;

@@ -8,8 +8,8 @@
 #include "ui/preview/editor_colors.h"
 #include "ui/preview/renderer_3d.h"
 #include "ui/preview/thumbnail_renderer.h"
-#include "ui/shell/folders.h"
-#include "ui/shell/settings_file.h"
+#include "ui/services/folders.h"
+#include "ui/services/settings_file.h"
 #include "ui/widgets/appearance/dpi_scale.h"
 #include "ui/widgets/language/translator.h"
 

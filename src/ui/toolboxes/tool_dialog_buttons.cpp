@@ -7,10 +7,10 @@
 #include "model/single_row/panorama_single_row.h"
 #include "ui/mouse/base_mouse_handler.h"
 #include "ui/preview/preview_renderer.h"
+#include "ui/services/progress.h"
+#include "ui/services/shell_events.h"
 #include "ui/shell/main_window.h"
-#include "ui/shell/progress.h"
 #include "ui/shell/project_window.h"
-#include "ui/shell/shell_events.h"
 
 #include <optional>
 

@@ -5,9 +5,9 @@
 #include "model/project/panorama_project.h"
 #include "model/single_row/panorama_single_row.h"
 #include "ui/preview/preview_renderer.h"
+#include "ui/services/shell_events.h"
 #include "ui/shell/main_window.h"
 #include "ui/shell/project_window.h"
-#include "ui/shell/shell_events.h"
 #include "ui/toolboxes/tool_dialog.h"
 #include "ui/widgets/controls/accordion_button.h"
 

@@ -9,9 +9,9 @@
 #include "model/project/panorama_project.h"
 #include "photo/pano_image.h"
 #include "ui/projection/view_picker.h"
-#include "ui/shell/folders.h"
+#include "ui/services/folders.h"
+#include "ui/services/messages.h"
 #include "ui/shell/main_window.h"
-#include "ui/shell/messages.h"
 #include "ui/widgets/appearance/dpi_scale.h"
 
 #include <QAction>

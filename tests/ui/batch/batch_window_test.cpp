@@ -2,7 +2,7 @@
 #include "support/modal.h"
 #include "ui/batch/batch_render_dialog.h"
 #include "ui/batch/item_table_model.h"
-#include "ui/shell/folders.h"
+#include "ui/services/folders.h"
 
 #include <QAction>
 #include <QFile>

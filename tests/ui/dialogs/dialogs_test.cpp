@@ -11,7 +11,7 @@
 #include "ui/dialogs/rotate_dialog.h"
 #include "ui/dialogs/size_dialog.h"
 #include "ui/dialogs/update_check.h"
-#include "ui/shell/settings_file.h"
+#include "ui/services/settings_file.h"
 #include "ui/toolboxes/presets/preset_folder.h"
 
 #include <QAbstractButton>

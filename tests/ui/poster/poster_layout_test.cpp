@@ -1,6 +1,6 @@
 #include "ui/poster/poster_layout.h"
 
-#include "ui/shell/settings_file.h"
+#include "ui/services/settings_file.h"
 
 #include "support/main_window.h"
 

@@ -1,8 +1,8 @@
 #include "model/engine/panorama_base.h"
 #include "support/main_window.h"
 #include "support/modal.h"
+#include "ui/services/shell_events.h"
 #include "ui/shell/project_type_dialog.h"
-#include "ui/shell/shell_events.h"
 
 #include <QAction>
 #include <QComboBox>

@@ -4,7 +4,7 @@
 #include "support/main_window.h"
 #include "support/scene_project.h"
 #include "ui/dialogs/pano_import_dialog.h"
-#include "ui/shell/progress_dialog.h"
+#include "ui/services/progress_dialog.h"
 #include "ui/toolboxes/tool_dialog.h"
 
 #include <QAction>

@@ -7,10 +7,10 @@
 #include "support/full_disk.h"
 #include "support/main_window.h"
 #include "support/modal.h"
-#include "ui/shell/folders.h"
+#include "ui/services/folders.h"
+#include "ui/services/shell_events.h"
 #include "ui/shell/mdi_area.h"
 #include "ui/shell/pano_scroll_canvas.h"
-#include "ui/shell/shell_events.h"
 #include "ui/toolboxes/tool_dialog.h"
 
 #include <QMessageBox>

@@ -1,7 +1,7 @@
 #include "core/platform/shared_folder.h"
 #include "support/main_window.h"
-#include "ui/shell/folders.h"
-#include "ui/shell/settings_file.h"
+#include "ui/services/folders.h"
+#include "ui/services/settings_file.h"
 #include "ui/shell/stored_preferences.h"
 
 #include <QDir>

@@ -1,7 +1,7 @@
 #include "tool_fixture.h"
 
 #include "registration/bundle/lens_image_group.h"
-#include "ui/shell/folders.h"
+#include "ui/services/folders.h"
 #include "ui/toolboxes/focal/toolbox_focal.h"
 #include "ui/toolboxes/presets/preset_folder.h"
 

@@ -4,7 +4,7 @@
 #include "files/project/project_file.h"
 #include "formats/host/image_formats.h"
 #include "support/scene_project.h"
-#include "ui/shell/progress.h"
+#include "ui/services/progress.h"
 #include "ui/toolboxes/render/output_shape.h"
 
 #include <QMenu>

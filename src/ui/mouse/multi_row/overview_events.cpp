@@ -5,9 +5,9 @@
 #include "ui/mouse/multi_row/mouse_3d_handler.h"
 #include "ui/mouse/objects/click_selection.h"
 #include "ui/preview/renderer_3d.h"
+#include "ui/services/shell_events.h"
 #include "ui/shell/main_window.h"
 #include "ui/shell/project_window.h"
-#include "ui/shell/shell_events.h"
 
 #include <QCoreApplication>
 #include <QSlider>

@@ -4,8 +4,8 @@
 #include "render/live_preview/preview_buffer.h"
 #include "ui/image_manager/image_manager.h"
 #include "ui/preview/preview_renderer.h"
+#include "ui/services/shell_events.h"
 #include "ui/shell/main_window.h"
-#include "ui/shell/shell_events.h"
 #include "ui/toolboxes/tool_dialog.h"
 
 using namespace vlx;

@@ -2,7 +2,7 @@
 
 // Steps that the main window's commands share with one another and with the command line.
 
-#include "ui/shell/progress.h"
+#include "ui/services/progress.h"
 #include "ui/shell/project_window.h"
 
 /// For its lifetime the progress dialog is open, the commands are frozen and the window's info panel is hidden.

@@ -7,10 +7,10 @@
 #include "ui/dialogs/pano_import_dialog.h"
 #include "ui/file_dialogs/open_dialog.h"
 #include "ui/preview/preview_renderer.h"
+#include "ui/services/messages.h"
+#include "ui/services/shell_events.h"
 #include "ui/shell/commands/command_steps.h"
 #include "ui/shell/main_window.h"
-#include "ui/shell/messages.h"
-#include "ui/shell/shell_events.h"
 #include "ui/toolboxes/tool_dialog.h"
 
 using namespace vlx;

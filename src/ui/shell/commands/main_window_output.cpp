@@ -11,9 +11,9 @@
 #include "ui/file_dialogs/save_dialog.h"
 #include "ui/poster/print_poster_dialog.h"
 #include "ui/projection/rectilinear_dialog.h"
+#include "ui/services/messages.h"
 #include "ui/shell/commands/command_steps.h"
 #include "ui/shell/main_window.h"
-#include "ui/shell/messages.h"
 #include "ui/viewer_export/pano_export.h"
 
 using namespace vlx;

@@ -5,11 +5,11 @@
 #include "model/single_row/panorama_single_row.h"
 #include "ui/image_manager/image_manager.h"
 #include "ui/preview/preview_renderer.h"
+#include "ui/services/messages.h"
+#include "ui/services/shell_events.h"
 #include "ui/shell/commands/command_steps.h"
 #include "ui/shell/commands/stitch_questions.h"
 #include "ui/shell/main_window.h"
-#include "ui/shell/messages.h"
-#include "ui/shell/shell_events.h"
 #include "ui/toolboxes/focal/toolbox_focal.h"
 #include "ui/toolboxes/tool_dialog.h"
 

@@ -8,9 +8,9 @@
 #include "ui/dialogs/size_dialog.h"
 #include "ui/effects/filter_host.h"
 #include "ui/image_manager/image_manager.h"
+#include "ui/services/messages.h"
 #include "ui/shell/commands/command_steps.h"
 #include "ui/shell/main_window.h"
-#include "ui/shell/messages.h"
 #include "ui/toolboxes/post_processing/toolbox_post_processing.h"
 #include "ui/toolboxes/tool_dialog.h"
 

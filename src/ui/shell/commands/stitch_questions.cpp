@@ -2,8 +2,8 @@
 
 #include "model/hotspots/hotspots.h"
 #include "model/multi_row/panorama_multi_row.h"
+#include "ui/services/messages.h"
 #include "ui/shell/main_window.h"
-#include "ui/shell/messages.h"
 
 #include <QPushButton>
 

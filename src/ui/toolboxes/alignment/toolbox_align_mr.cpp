@@ -5,7 +5,7 @@
 #include "model/multi_row/panorama_multi_row.h"
 #include "model/project/panorama_project.h"
 #include "ui/preview/preview_renderer.h"
-#include "ui/shell/folders.h"
+#include "ui/services/folders.h"
 #include "ui/shell/project_window.h"
 #include "ui/toolboxes/slider_link.h"
 #include "ui/toolboxes/tool_dialog.h"

@@ -6,11 +6,11 @@
 #include "model/project/panorama_project.h"
 #include "model/single_row/panorama_single_row.h"
 #include "ui/preview/display_props.h"
-#include "ui/shell/messages.h"
+#include "ui/services/messages.h"
+#include "ui/services/progress.h"
+#include "ui/services/shell_events.h"
 #include "ui/shell/pano_scroll_canvas.h"
-#include "ui/shell/progress.h"
 #include "ui/shell/project_window.h"
-#include "ui/shell/shell_events.h"
 #include "ui/widgets/language/formatted.h"
 
 using namespace vlx;

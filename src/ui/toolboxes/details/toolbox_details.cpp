@@ -6,9 +6,9 @@
 #include "model/project/panorama_project.h"
 #include "model/single_row/overlap/overlap.h"
 #include "ui/preview/display_props.h"
+#include "ui/services/shell_events.h"
 #include "ui/shell/pano_scroll_canvas.h"
 #include "ui/shell/project_window.h"
-#include "ui/shell/shell_events.h"
 #include "ui/widgets/appearance/theme.h"
 #include "ui/widgets/language/formatted.h"
 

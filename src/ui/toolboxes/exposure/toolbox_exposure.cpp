@@ -7,7 +7,7 @@
 #include "model/project/editor_helper.h"
 #include "model/project/panorama_project.h"
 #include "model/single_row/exposure/exposure_correction.h"
-#include "ui/shell/progress.h"
+#include "ui/services/progress.h"
 #include "ui/shell/project_window.h"
 #include "ui/widgets/language/formatted.h"
 

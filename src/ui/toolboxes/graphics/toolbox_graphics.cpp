@@ -7,7 +7,7 @@
 #include "model/project/editor_helper.h"
 #include "model/project/panorama_project.h"
 #include "ui/preview/renderer_3d.h"
-#include "ui/shell/folders.h"
+#include "ui/services/folders.h"
 #include "ui/shell/main_window.h"
 #include "ui/shell/project_window.h"
 #include "ui/toolboxes/graphics/layer_placement.h"

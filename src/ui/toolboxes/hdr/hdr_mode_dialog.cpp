@@ -3,7 +3,7 @@
 #include "ui_hdr_mode_dialog.h"
 
 #include "photo/options/global_config.h"
-#include "ui/shell/messages.h"
+#include "ui/services/messages.h"
 
 using namespace vlx;
 

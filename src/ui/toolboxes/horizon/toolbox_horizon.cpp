@@ -7,7 +7,7 @@
 #include "model/project/panorama_project.h"
 #include "model/single_row/panorama_single_row.h"
 #include "registration/grid/xmp_parse.h"
-#include "ui/shell/progress.h"
+#include "ui/services/progress.h"
 #include "ui/shell/project_window.h"
 #include "ui/widgets/icons/icon_list.h"
 

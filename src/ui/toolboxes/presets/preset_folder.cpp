@@ -1,7 +1,7 @@
 #include "ui/toolboxes/presets/preset_folder.h"
 
-#include "ui/shell/folders.h"
-#include "ui/shell/messages.h"
+#include "ui/services/folders.h"
+#include "ui/services/messages.h"
 #include "ui/widgets/appearance/tool_window.h"
 #include "ui/widgets/language/formatted.h"
 #include "ui_preset_list.h"

@@ -1,8 +1,8 @@
 #include "ui/toolboxes/tone/tone_page.h"
 
 #include "model/multi_row/panorama_multi_row.h"
+#include "ui/services/shell_events.h"
 #include "ui/shell/project_window.h"
-#include "ui/shell/shell_events.h"
 #include "ui/toolboxes/tone/save_post_processing_dialog.h"
 #include "ui/toolboxes/tone/tone_sliders.h"
 #include "ui/widgets/appearance/dpi_scale.h"

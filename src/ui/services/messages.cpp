@@ -1,6 +1,6 @@
-#include "ui/shell/messages.h"
+#include "ui/services/messages.h"
 
-#include "ui/shell/main_window.h"
+#include "ui/services/main_widget.h"
 
 #include <cstdio>
 
@@ -41,7 +41,7 @@ Messages::Button Messages::ask(QWidget* parent, const QString& title, const QStr
         return question.harmless;
     }
 
-    QMessageBox box(question.icon, title, text, question.buttons, parent ? parent : DavoRado);
+    QMessageBox box(question.icon, title, text, question.buttons, parent ? parent : mainWidget());
     box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(question.defaultButton);
     box.exec();

@@ -1,9 +1,9 @@
-#include "ui/shell/progress.h"
+#include "ui/services/progress.h"
 
 #include "support/main_window.h"
 #include "support/modal.h"
-#include "ui/shell/messages.h"
-#include "ui/shell/progress_dialog.h"
+#include "ui/services/messages.h"
+#include "ui/services/progress_dialog.h"
 #include "ui/widgets/language/formatted.h"
 
 #include <QProgressBar>

@@ -1,6 +1,6 @@
-#include "ui/shell/settings_file.h"
+#include "ui/services/settings_file.h"
 
-#include "ui/shell/folders.h"
+#include "ui/services/folders.h"
 
 #include <QSettings>
 

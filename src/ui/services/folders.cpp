@@ -1,4 +1,4 @@
-#include "ui/shell/folders.h"
+#include "ui/services/folders.h"
 
 #include "core/io/file_paths.h"
 #include "photo/options/global_config.h"

@@ -1,7 +1,7 @@
-#include "ui/shell/progress_dialog.h"
+#include "ui/services/progress_dialog.h"
 
-#include "ui/shell/messages.h"
-#include "ui/shell/progress.h"
+#include "ui/services/messages.h"
+#include "ui/services/progress.h"
 #include "ui/widgets/appearance/dpi_scale.h"
 #include "ui_progress_dialog.h"
 

@@ -1,8 +1,8 @@
-#include "ui/shell/progress.h"
+#include "ui/services/progress.h"
 
-#include "ui/shell/main_window.h"
-#include "ui/shell/messages.h"
-#include "ui/shell/progress_dialog.h"
+#include "ui/services/main_widget.h"
+#include "ui/services/messages.h"
+#include "ui/services/progress_dialog.h"
 #include "ui/widgets/language/formatted.h"
 
 #include <QCoreApplication>
@@ -53,12 +53,12 @@ void Progress::Show(bool cancelAllowed, QWidget* parent)
 
     if (!progdlg) {
         const QScopedValueRollback busy(opening, true);
-        progdlg = new ProgressDialog(parent && parent->isVisible() ? parent : DavoRado);
+        progdlg = new ProgressDialog(parent && parent->isVisible() ? parent : mainWidget());
         progdlg->cancelButton()->setEnabled(cancelAllowed);
         progdlg->open();
     }
-    if (DavoRado)
-        DavoRado->repaint();
+    if (QWidget* window = mainWidget())
+        window->repaint();
     if (std::exchange(closeRequested, false))
         Close();
 }
