@@ -1,4 +1,4 @@
-#include "core/platform/cpuid.h"
+#include "core/stream/stream_manager.h"
 #include "formats/plugin/exif_tags.h"
 #include "io/adapter/load_job.h"
 #include "io/adapter/save_job.h"
@@ -20,11 +20,12 @@ constexpr char kXmpBox[] = "xml ";
 constexpr int kDecoderBytesPerPixel = 48;
 constexpr int kEncoderBytesPerPixel = 120;
 
+/// Within three quarters of what the process may use, not only of the machine's memory: under a control group the
+/// kernel would end the process, under a resource limit the library.
 void requireMemory(int64_t width, int64_t height, int bytesPerPixel)
 {
-    long long total = 0, available = 0;
-    const bool isKnown = CPUID::getMemoryInfo(total, available);
-    require(!isKnown || width * height <= total / 4 * 3 / bytesPerPixel, "the image does not fit into memory");
+    const int64_t limit = VxRenderer::DiskStreamImgManager::memoryLimit();
+    require(limit <= 0 || width * height <= limit / 4 * 3 / bytesPerPixel, "the image does not fit into memory");
 }
 
 void check(JxlDecoderStatus status)

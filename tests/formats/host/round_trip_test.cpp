@@ -149,6 +149,25 @@ TEST_F(RoundTrip, TheStoredQualityIsUsed)
     EXPECT_EQ(difference(image, load(options.fileName).image), 0);
 }
 
+TEST_F(RoundTrip, JpegXlStaysWithinTheProcessMemoryLimit)
+{
+    const tbaseImageData image = pattern(rgba8);
+    const ImageSaveOptions options = optionsFor(Formats->jxlFormat, rgba8);
+    ASSERT_TRUE(Formats->save(&image, options));
+
+    // The encoder needs 120 bytes a pixel and the decoder 48, far more than three quarters of this.
+    const int64_t limit = int64_t(image.width()) * image.height() * 8;
+    ASSERT_EQ(setenv("VEXLORA_MEMORY_LIMIT", std::to_string(limit).c_str(), 1), 0);
+    ImageSaveOptions again = optionsFor(Formats->jxlFormat, rgba8);
+    again.fileName = folder.file("again.jxl");
+    const bool savedWithin = Formats->save(&image, again);
+    const bool loadedWithin = load(options.fileName).ok;
+    ASSERT_EQ(unsetenv("VEXLORA_MEMORY_LIMIT"), 0);
+    EXPECT_FALSE(savedWithin);
+    EXPECT_FALSE(loadedWithin);
+    EXPECT_TRUE(load(options.fileName).ok);
+}
+
 TEST_F(RoundTrip, TheContentsDecideOverTheExtension)
 {
     const tbaseImageData image = pattern(rgba8);
