@@ -1,5 +1,6 @@
 #include "model/multi_row/panorama_multi_row.h"
 
+#include "core/threads/thread_pool.h"
 #include "registration/stacks/hdr_classification.h"
 #include "render/overlap/image_overlap.h"
 
@@ -128,8 +129,7 @@ PanoramaMultiRow::findMissingLinks(const ImagePairsList& linked, const ProgressC
     std::vector<_OverlapInfo3D> overlaps;
     findOverlaps(connectedImages, tInputSize::work, overlaps);
     std::vector<std::unique_ptr<MatchingImgPair>> links;
-    for (double done = 0; const auto [first, second] : overlaps) {
-        reportProgress(progress, done++ / double(overlaps.size()));
+    for (const auto [first, second] : overlaps) {
         const int a = getImageIndex(connectedImages[first]);
         const int b = getImageIndex(connectedImages[second]);
         const bool viewpointMoved =
@@ -140,12 +140,20 @@ PanoramaMultiRow::findMissingLinks(const ImagePairsList& linked, const ProgressC
 
         auto pair = std::make_unique<MatchingImgPair>(images, a, b);
         pair->stacked = sameStack(a, b);
-        const GuidedSearch search{.runRansac = true,
-                                  .radius = viewpointOnly ? viewpointRadius : GuidedSearch::usualRadius};
-        if (counts.worthSearching(a, b, pair->stacked) && geometricRearrangeControlPoints(pair.get(), search) &&
-            pair->inliers.size() >= fewestControlPoints)
+        if (counts.worthSearching(a, b, pair->stacked)) {
+            ensureFeatures(*pair);
             links.push_back(std::move(pair));
+        }
     }
+
+    // The searches only read the images, so large sets with many overlaps search them side by side.
+    const GuidedSearch search{.runRansac = true, .radius = viewpointOnly ? viewpointRadius : GuidedSearch::usualRadius};
+    const auto searchLink = [&](int i) {
+        if (!searchAlongAlignment(*links[i], search) || links[i]->inliers.size() < fewestControlPoints)
+            links[i].reset();
+    };
+    ThreadPool::pool.loop(0, int(links.size()), searchLink, tLoopStrategy::perItem, progress);
+    std::erase(links, nullptr);
 
     // The strongest links get the room that the images have left.
     std::ranges::stable_sort(links, {},
