@@ -2,11 +2,16 @@
 
 #include "core/threads/timer.h"
 #include "files/project/project_file.h"
+#include "formats/host/output_target.h"
 #include "model/engine/engine_progress.h"
 #include "model/engine/panorama_base.h"
 #include "model/project/panorama_project.h"
 
 #include <QDir>
+#include <QFileInfo>
+
+#include <algorithm>
+#include <array>
 
 namespace vlx {
 namespace {
@@ -25,6 +30,17 @@ tRenderError errorOf(ProjectLoadResult result)
     }
 }
 
+/// False when one of the outputs to be written cannot be, so that a batch does not render for hours to find that out.
+bool outputsWritable(const SavePanoramaSettings& settings, bool skipExisting)
+{
+    return std::ranges::all_of(std::array{&settings.ldrFileName, &settings.hdrFileName, &settings.html5FileName},
+                               [&](const std::wstring* name) {
+                                   const QString path = QString::fromStdWString(*name);
+                                   return path.isEmpty() || (skipExisting && QFileInfo::exists(path)) ||
+                                          outputProblem(path).isEmpty();
+                               });
+}
+
 tRenderError renderProject(BatchRenderEntry& entry, int& stages, RenderDurations& durations, bool skipExisting)
 {
     constexpr int singleRowLoadStages = 3;
@@ -36,6 +52,8 @@ tRenderError renderProject(BatchRenderEntry& entry, int& stages, RenderDurations
 
     if (const tRenderError refusal = BatchRenderer::readProjectInfo(entry); refusal != tRenderError::noError)
         return refusal;
+    if (!outputsWritable(entry.settings, skipExisting))
+        return tRenderError::saveError;
     if (PanoInterface->progressProcs.canceled())
         return tRenderError::userAbort;
 

@@ -131,6 +131,8 @@ TEST(BatchRenderer, SaysWhyNothingWasWritten)
 
     QFile::remove(QString::fromStdWString(scene.paths[1]));
     EXPECT_EQ(renderFile(sound), inptuImagesMissing);
+    // An output that cannot be written is found before any photograph is read.
+    EXPECT_EQ(renderFile(path), saveError);
     EXPECT_FALSE(QFile::exists(scene.folder.qfile("pano.png")));
 }
 
