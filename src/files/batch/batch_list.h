@@ -50,6 +50,8 @@ struct BatchRenderEntry {
     // Read from the project file, not stored with the list.
     SavePanoramaSettings settings;
     RenderStats stats;
+    /// Of the last run: "path: reason" for an output that could not be written; empty when none is known.
+    std::wstring saveProblem;
 
     double lastModified = 0; ///< of the project file when it was last read, in seconds; 0 for unknown
     std::optional<std::chrono::steady_clock::time_point> lastInfoCheck;

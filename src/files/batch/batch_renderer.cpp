@@ -2,6 +2,7 @@
 
 #include "core/threads/timer.h"
 #include "files/project/project_file.h"
+#include "formats/host/image_formats.h"
 #include "formats/host/output_target.h"
 #include "model/engine/engine_progress.h"
 #include "model/engine/panorama_base.h"
@@ -9,9 +10,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-
-#include <algorithm>
-#include <array>
 
 namespace vlx {
 namespace {
@@ -30,15 +28,18 @@ tRenderError errorOf(ProjectLoadResult result)
     }
 }
 
-/// False when one of the outputs to be written cannot be, so that a batch does not render for hours to find that out.
-bool outputsWritable(const SavePanoramaSettings& settings, bool skipExisting)
+/// "path: reason" for the first output that cannot be written, so that a batch does not render for hours to find that
+/// out; empty when all can.
+std::wstring unwritableOutput(const SavePanoramaSettings& settings, bool skipExisting)
 {
-    return std::ranges::all_of(std::array{&settings.ldrFileName, &settings.hdrFileName, &settings.html5FileName},
-                               [&](const std::wstring* name) {
-                                   const QString path = QString::fromStdWString(*name);
-                                   return path.isEmpty() || (skipExisting && QFileInfo::exists(path)) ||
-                                          outputProblem(path).isEmpty();
-                               });
+    for (const std::wstring* name : {&settings.ldrFileName, &settings.hdrFileName, &settings.html5FileName}) {
+        const QString path = QString::fromStdWString(*name);
+        if (path.isEmpty() || (skipExisting && QFileInfo::exists(path)))
+            continue;
+        if (const QString problem = outputProblem(path); !problem.isEmpty())
+            return (path + ": " + problem).toStdWString();
+    }
+    return {};
 }
 
 tRenderError renderProject(BatchRenderEntry& entry, int& stages, RenderDurations& durations, bool skipExisting)
@@ -52,7 +53,8 @@ tRenderError renderProject(BatchRenderEntry& entry, int& stages, RenderDurations
 
     if (const tRenderError refusal = BatchRenderer::readProjectInfo(entry); refusal != tRenderError::noError)
         return refusal;
-    if (!outputsWritable(entry.settings, skipExisting))
+    entry.saveProblem = unwritableOutput(entry.settings, skipExisting);
+    if (!entry.saveProblem.empty())
         return tRenderError::saveError;
     if (PanoInterface->progressProcs.canceled())
         return tRenderError::userAbort;
@@ -80,8 +82,11 @@ tRenderError renderProject(BatchRenderEntry& entry, int& stages, RenderDurations
     const auto measure = [&](tRenderState state) {
         lap(state == tRenderState::rendered || state == tRenderState::cleanedUp ? durations.render : durations.save);
     };
-    return BatchRenderer::diskRenderOutput(
+    const tRenderError result = BatchRenderer::diskRenderOutput(
         project, [](tSaveDialogInitState) { return false; }, measure, /*silent=*/true, skipExisting);
+    if (result == tRenderError::saveError)
+        entry.saveProblem = Formats->lastSaveProblem();
+    return result;
 }
 
 } // namespace
@@ -148,6 +153,7 @@ void BatchRenderer::scanFolder(BatchList& list, const std::wstring& folder)
 tRenderError BatchRenderer::render(BatchRenderEntry& entry, int& stages, RenderDurations& durations, bool skipExisting)
 {
     durations = {};
+    entry.saveProblem.clear();
     try {
         return renderProject(entry, stages, durations, skipExisting);
     } catch (const std::bad_alloc&) {

@@ -249,8 +249,10 @@ void BatchRenderDialog::addLogMsg(const QString& html)
 void BatchRenderDialog::printLogResult(const BatchRenderEntry& entry)
 {
     const QString reason = batch::errorCodeToDescriptiveString(entry.errorCode);
+    const QString problem = QString::fromStdWString(entry.saveProblem).toHtmlEscaped();
     if (entry.failed())
-        addLogMsg(QObject::tr("Berechnung fehlgeschlagen:") + "<br>" + indent + reason);
+        addLogMsg(QObject::tr("Berechnung fehlgeschlagen:") + "<br>" + indent + reason +
+                  (problem.isEmpty() ? QString() : QString("<br>") + indent + problem));
     else
         addLogMsg(entry.succeeded() ? QObject::tr("<b>Projekt erfolgreich berechnet!</b>") : reason);
 }

@@ -6,18 +6,25 @@
 
 #include <QFile>
 
+#include <cerrno>
+#include <cstring>
+
 namespace vlx {
 namespace {
 
 using enum tRenderError;
 
-tRenderError renderFile(const std::wstring& path, bool skipExisting = false)
+/// `saveProblem` receives the entry's reason for an output that it could not write.
+tRenderError renderFile(const std::wstring& path, bool skipExisting = false, std::wstring* saveProblem = nullptr)
 {
     BatchRenderEntry entry;
     entry.fileName = path;
     int stages = 0;
     RenderDurations durations;
-    return BatchRenderer::render(entry, stages, durations, skipExisting);
+    const tRenderError result = BatchRenderer::render(entry, stages, durations, skipExisting);
+    if (saveProblem)
+        *saveProblem = entry.saveProblem;
+    return result;
 }
 
 TEST(BatchList, SurvivesSavingUnlessAProjectHasChangedOrGone)
@@ -126,14 +133,29 @@ TEST(BatchRenderer, SaysWhyNothingWasWritten)
     ASSERT_TRUE(ProjectFile::saveProject(path, &scene.project));
     EXPECT_EQ(renderFile(path), saveError);
 
+    // The folder of the output goes while the project is loaded and rendered.
+    std::wstring problem;
+    ASSERT_TRUE(QDir(scene.folder.qfile("")).mkdir("out"));
+    scene.project.saveSettings().ldrFileName = scene.folder.file("out/pano.png");
+    ASSERT_TRUE(ProjectFile::saveProject(scene.folder.file("late.pap"), &scene.project));
+    {
+        const InterfaceOverride restore;
+        PanoInterface->progressProcs.setStatus = [&](const std::wstring&) {
+            QDir(scene.folder.qfile("out")).removeRecursively();
+        };
+        EXPECT_EQ(renderFile(scene.folder.file("late.pap"), /*skipExisting=*/false, &problem), saveError);
+    }
+    EXPECT_EQ(problem, QString::fromLocal8Bit(std::strerror(ENOENT)).toStdWString());
+
     scene.project.status().processingStep = ProcessingStep::exposureCorrected;
     EXPECT_EQ(renderFile(test::saveForBatch(scene, "aligned")), notReadyToRender);
 
     QFile::remove(QString::fromStdWString(scene.paths[1]));
     EXPECT_EQ(renderFile(sound), inptuImagesMissing);
-    // An output that cannot be written is found before any photograph is read.
-    EXPECT_EQ(renderFile(path), saveError);
-    EXPECT_FALSE(QFile::exists(scene.folder.qfile("pano.png")));
+    // An output that cannot be written is found before any photograph is read, and named with the reason.
+    EXPECT_EQ(renderFile(path, /*skipExisting=*/false, &problem), saveError);
+    EXPECT_EQ(problem, scene.folder.file("no folder/pano.png") + L": " +
+                           QString::fromLocal8Bit(std::strerror(ENOENT)).toStdWString());
 }
 
 TEST(BatchRenderer, NamesAPhotographThatWentAfterTheProjectWasLoaded)
