@@ -4485,6 +4485,12 @@ The panorama is then rendered in high quality.</translation>
         <source>PDF-Dokument (*.pdf)</source>
         <translation>PDF document (*.pdf)</translation>
     </message>
+    <message>
+        <source>Fehler beim Laden von %ls !
+Das Bild hat %1 × %2 Pixel und braucht %3 GB, mehr als Arbeitsspeicher und temporärer Speicher auf der Festplatte fassen.</source>
+        <translation>Could not load %ls!
+The image has %1 × %2 pixels and needs %3 GB, more than memory and temporary disk space can hold.</translation>
+    </message>
 </context>
 <context>
     <name>QTranslator</name>

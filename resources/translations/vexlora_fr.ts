@@ -4485,6 +4485,12 @@ Le panorama est ensuite calculé en haute qualité.</translation>
         <source>PDF-Dokument (*.pdf)</source>
         <translation>Document PDF (*.pdf)</translation>
     </message>
+    <message>
+        <source>Fehler beim Laden von %ls !
+Das Bild hat %1 × %2 Pixel und braucht %3 GB, mehr als Arbeitsspeicher und temporärer Speicher auf der Festplatte fassen.</source>
+        <translation>Impossible de charger %ls !
+L&apos;image a %1 × %2 pixels et demande %3 Go, plus que la mémoire et l&apos;espace disque temporaire ne peuvent contenir.</translation>
+    </message>
 </context>
 <context>
     <name>QTranslator</name>

@@ -1,5 +1,7 @@
 #include "photo/image_reader.h"
 
+#include "core/platform/system_file.h"
+#include "core/stream/stream_manager.h"
 #include "formats/host/image_formats.h"
 
 namespace vlx {
@@ -11,6 +13,11 @@ constexpr uint32_t sixteenBitLayouts = 0xFFC00;
 constexpr uint32_t floatLayouts = 0x400000 | 0x1000000 | 0x4000000;
 
 } // namespace
+
+bool fitsMemoryOrDisk(int64_t bytes, int64_t memoryLimit, uint64_t freeDiskBytes)
+{
+    return memoryLimit < 0 || bytes <= memoryLimit || uint64_t(bytes) <= freeDiskBytes;
+}
 
 ImageReader::ImageReader(std::wstring path, const _RawLoadOptions* raw, bool keepHighDepth, bool keepFloat,
                          int loadParameter)
@@ -51,6 +58,18 @@ bool ImageReader::read(tbaseImageData* image, GetLineProc getLine, UnlockLinePro
 tPixelType ImageReader::imagePixelType() const
 {
     return keepHighDepth_ ? suitableImgPixelType(originalPixelType_) : tPixelType::rgba8;
+}
+
+int64_t ImageReader::decodedBytes() const
+{
+    return int64_t(width()) * height() * getBpp(imagePixelType());
+}
+
+bool ImageReader::fitsMemoryOrDisk() const
+{
+    using VxRenderer::DiskStreamImgManager;
+    return vlx::fitsMemoryOrDisk(decodedBytes(), DiskStreamImgManager::memoryLimit(),
+                                 freeSpaceOnDrive(DiskStreamImgManager::tempFilepath()));
 }
 
 tPixelType ImageReader::suitableImgPixelType(tPixelType type) const

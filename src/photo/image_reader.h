@@ -13,7 +13,11 @@ class ExifInfo;
 class InternalCMS;
 class tbaseImageData;
 
-enum class tImageIOResult : int32_t { loaded = 0, fileNotFound = 1, loadFailed = 2, unknownFormat = 3 };
+/// `tooLarge`: the decoded image would fit neither into the memory the process may use nor onto the temporary disk.
+enum class tImageIOResult : int32_t { loaded = 0, fileNotFound = 1, loadFailed = 2, unknownFormat = 3, tooLarge = 4 };
+
+/// Whether `bytes` fit into `memoryLimit` (-1: not known) or into `freeDiskBytes`, where swapped blocks would go.
+bool fitsMemoryOrDisk(int64_t bytes, int64_t memoryLimit, uint64_t freeDiskBytes);
 
 /// Knows one source file and how to develop it, so that its pixels can be read now and again later.
 class ImageReader {
@@ -48,6 +52,11 @@ public:
 
     /// The RGBA type to load this file into.
     tPixelType imagePixelType() const;
+    /// The bytes of the image that read() fills, from the identified size and imagePixelType().
+    int64_t decodedBytes() const;
+    /// Whether the identified image fits into the memory the process may use or onto the disk of the temporary
+    /// folder. Asks the system, so a caller asks once before it allocates.
+    bool fitsMemoryOrDisk() const;
     /// The RGBA type that keeps the depth of `type`.
     tPixelType suitableImgPixelType(tPixelType type) const;
 

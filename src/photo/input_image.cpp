@@ -25,6 +25,11 @@ InputImage::InputImage(const std::wstring& path, const _RawLoadOptions* raw, boo
         loadStatus = reader.status();
         return;
     }
+    source = reader;
+    if (!reader.fitsMemoryOrDisk()) {
+        loadStatus = tImageIOResult::tooLarge;
+        return;
+    }
     auto image = std::make_unique<PanoImage>(reader);
     metadata.init();
     if (image->readFromFile(&cms, metadata.exif.get(), &image->profile, &projection.responseType, false))
@@ -42,7 +47,7 @@ InputImage::InputImage(std::unique_ptr<PanoImage> full, std::unique_ptr<PanoImag
 InputImage::InputImage(const InputImage* other)
     : fullImage(copyOf(other->fullImage)), workImage(copyOf(other->workImage)),
       thumbnailImage(copyOf(other->thumbnailImage)), features(other->features), stitchParams(other->stitchParams),
-      projection(other->projection), loadStatus(other->loadStatus), metadata(other->metadata),
+      projection(other->projection), loadStatus(other->loadStatus), source(other->source), metadata(other->metadata),
       stackIndex(other->stackIndex), stackOrder(other->stackOrder), dateIndex(other->dateIndex)
 {
     mask.copy(other->mask);

@@ -56,6 +56,8 @@ public:
     tImageProjection projection;
     ImgHistory history;
     tImageIOResult loadStatus = tImageIOResult::loaded;
+    /// The file as identified, also when it was then refused or failed to load; empty for an image made otherwise.
+    ImageReader source;
     ImgMetadata metadata;
     int32_t stackIndex = -1; ///< The exposure stack, -1 for none.
     int32_t stackOrder = 0;

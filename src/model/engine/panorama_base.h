@@ -93,7 +93,8 @@ public:
     uint32_t getPixelCount() const;
 
     void setImageLoadProgressStatus(const std::wstring& path, bool analyse) const;
-    static void showImageLoadError(const std::wstring& path, tImageIOResult result);
+    /// `file` gives the size that a refused image would have had.
+    static void showImageLoadError(const std::wstring& path, tImageIOResult result, const ImageReader& file = {});
 
     /// Turns work images clockwise by 90, 180 or 270 degrees and drops all masks. Refused once stitching has started.
     bool Rotate(int degrees, bool selectedOnly);

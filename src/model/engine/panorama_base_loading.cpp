@@ -162,7 +162,8 @@ PanoramaBase::LoadedImages PanoramaBase::readImages(const Paths& paths, bool exi
     debug_message("load images: %.0f ms", timer.elapsed());
 
     if (const int failed = loadErrorAt; failed < count && !quiet)
-        showImageLoadError(paths[failed], loaded[failed] ? loaded[failed]->loadStatus : tImageIOResult::loadFailed);
+        showImageLoadError(paths[failed], loaded[failed] ? loaded[failed]->loadStatus : tImageIOResult::loadFailed,
+                           loaded[failed] ? loaded[failed]->source : ImageReader());
     loaded.resize(loadErrorAt);
     return loaded;
 }
@@ -195,10 +196,17 @@ void PanoramaBase::setImageLoadProgressStatus(const std::wstring& path, bool ana
     PanoInterface->progressProcs.setStatus(withPath(text, removePath(path)));
 }
 
-void PanoramaBase::showImageLoadError(const std::wstring& path, tImageIOResult result)
+void PanoramaBase::showImageLoadError(const std::wstring& path, tImageIOResult result, const ImageReader& file)
 {
+    constexpr double kGigabyte = 1e9;
     QString text;
-    if (result == tImageIOResult::fileNotFound)
+    if (result == tImageIOResult::tooLarge)
+        text = QObject::tr("Fehler beim Laden von %ls !\nDas Bild hat %1 × %2 Pixel und braucht %3 GB, mehr als "
+                           "Arbeitsspeicher und temporärer Speicher auf der Festplatte fassen.")
+                   .arg(file.width())
+                   .arg(file.height())
+                   .arg(double(file.decodedBytes()) / kGigabyte, 0, 'f', 1);
+    else if (result == tImageIOResult::fileNotFound)
         text = QObject::tr("Datei %ls nicht gefunden!");
     else if (result == tImageIOResult::unknownFormat)
         text = QObject::tr("Unbekanntes Bildformat in Datei %ls !");
@@ -265,7 +273,7 @@ int PanoramaBase::replaceFromFile(const std::wstring& path, int index, std::vect
     setImageLoadProgressStatus(path, /*analyse=*/false);
     InputImage image(path, nullptr, /*keepFloat=*/isMultiRow(), options.loadParameter, internalCMS());
     if (image.loadStatus != tImageIOResult::loaded) {
-        showImageLoadError(path, image.loadStatus);
+        showImageLoadError(path, image.loadStatus, image.source);
         return replaceUnreadable;
     }
     image.fullImage->clearMask();

@@ -1,9 +1,12 @@
 #include "core/io/file_operations.h"
+#include "core/platform/system_file.h"
+#include "core/stream/stream_manager.h"
 #include "formats/host/image_formats.h"
 #include "support/scene_project.h"
 
 #include <QColorSpace>
 #include <QDir>
+#include <QFile>
 #include <QScopeGuard>
 #include <gmock/gmock.h>
 
@@ -11,6 +14,7 @@ namespace vlx::test {
 namespace {
 
 using Step = ProcessingStep;
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
@@ -35,6 +39,63 @@ struct ErrorBoxes : InterfaceOverride {
     }
     std::vector<std::wstring> texts;
 };
+
+uint32_t crc32Of(const QByteArray& bytes)
+{
+    uint32_t crc = ~0u;
+    for (const char byte : bytes) {
+        crc ^= uint8_t(byte);
+        for (int bit = 0; bit < 8; ++bit)
+            crc = crc >> 1 ^ (crc & 1 ? 0xEDB88320u : 0);
+    }
+    return ~crc;
+}
+
+QByteArray bigEndian(uint32_t value)
+{
+    const char bytes[] = {char(value >> 24), char(value >> 16), char(value >> 8), char(value)};
+    return QByteArray(bytes, sizeof bytes);
+}
+
+QByteArray pngChunk(const char* type, const QByteArray& data)
+{
+    const QByteArray typed = type + data;
+    return bigEndian(uint32_t(data.size())) + typed + bigEndian(crc32Of(typed));
+}
+
+/// A 16-bit grey PNG whose header claims `side` × `side` pixels, followed by enough bytes that the claim is not
+/// refused as too much for the file's length. The pixel data is never read.
+void writeHugePng(const std::wstring& path, int side)
+{
+    constexpr char sixteenBitGrey[] = {16, 0, 0, 0, 0}; // depth, colour type, compression, filter, interlace
+    const QByteArray header = bigEndian(side) + bigEndian(side) + QByteArray(sixteenBitGrey, sizeof sixteenBitGrey);
+    QFile file(QString::fromStdWString(path));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("\x89PNG\r\n\x1a\n", 8);
+    file.write(pngChunk("IHDR", header));
+    file.write(pngChunk("IDAT", QByteArray(int(int64_t(side) * side / 10000), '\0')));
+    file.write(pngChunk("IEND", {}));
+}
+
+TEST(Loading, RefusesASourceThatFitsNeitherIntoMemoryNorOntoTheDiskAndSaysHowLargeItIs)
+{
+    const FormatHost formats;
+    const ScratchFolder folder;
+    PanoramaBase::Paths paths = writePhotographs(folder, row({.width = 48, .height = 32}, 2, 10));
+    constexpr int side = 400'000;
+    constexpr int64_t decodedBytes = int64_t(side) * side * 8; // RGBA, 16 bits a channel
+    if (freeSpaceOnDrive(VxRenderer::DiskStreamImgManager::tempFilepath()) >= uint64_t(decodedBytes))
+        GTEST_SKIP() << "the temporary folder's disk has room for the image";
+    const std::wstring huge = folder.file("huge.png");
+    writeHugePng(huge, side);
+    paths.insert(paths.begin() + 1, huge);
+
+    ErrorBoxes boxes;
+    PanoramaProject project(L"", 1, tPanoramaType::multiRow);
+    EXPECT_FALSE(project.panorama()->loadImages(paths, true, nullptr, -1, /*quiet=*/false));
+    EXPECT_EQ(sourcesOf(*project.panorama()), PanoramaBase::Paths{paths[0]});
+    EXPECT_THAT(boxes.texts, ElementsAre(AllOf(HasSubstr(huge), HasSubstr(L"400000 × 400000"), HasSubstr(L"1280.0"))));
+}
 
 TEST(Loading, AppendsExactlyTheFilesBeforeTheFirstBadOne)
 {
