@@ -5,10 +5,11 @@
 #include "ui/batch/item_table_model.h"
 #include "ui/batch/output_icons.h"
 #include "ui/file_dialogs/open_dialog.h"
+#include "ui/services/file_browser.h"
 #include "ui/services/folders.h"
+#include "ui/services/main_widget.h"
 #include "ui/services/messages.h"
 #include "ui/services/shell_events.h"
-#include "ui/shell/main_window.h"
 #include "ui/widgets/appearance/dpi_scale.h"
 #include "ui/widgets/appearance/theme.h"
 #include "ui/widgets/icons/icon_list.h"
@@ -50,8 +51,8 @@ BatchRenderDialog::~BatchRenderDialog()
     ui_->projectsView->selectionModel()->disconnect(this);
     ui_->infoLabel->removeEventFilter(this);
     ui_->logOutput->viewport()->removeEventFilter(this);
-    if (!pendingProject_.empty() && DavoRado)
-        QCoreApplication::postEvent(DavoRado, new LoadProjectEvent(pendingProject_, pendingProjectFlag_));
+    if (QWidget* window = mainWidget(); !pendingProject_.empty() && window)
+        QCoreApplication::postEvent(window, new LoadProjectEvent(pendingProject_, pendingProjectFlag_));
 }
 
 std::wstring BatchRenderDialog::getDefaultBatchListFilename()
@@ -201,7 +202,7 @@ void BatchRenderDialog::openOutput(const batch::Output& output)
     if (output.kind == batch::OutputKind::viewer)
         QDesktopServices::openUrl(QUrl::fromLocalFile(output.fileName));
     else
-        VexloraQT::showFileInExplorer(output.fileName);
+        showFileInExplorer(output.fileName);
 }
 
 tRenderError BatchRenderDialog::addProject(const std::wstring& fileName, bool select)
@@ -315,7 +316,7 @@ void BatchRenderDialog::on_actionEdit_triggered()
 void BatchRenderDialog::on_actionOpenProjFolder_triggered()
 {
     if (currentEntry())
-        VexloraQT::showFileInExplorer(QString::fromStdWString(currentEntry()->fileName));
+        showFileInExplorer(QString::fromStdWString(currentEntry()->fileName));
 }
 
 bool BatchRenderDialog::eventFilter(QObject* watched, QEvent* event)

@@ -2,10 +2,7 @@
 
 #include "ui/lenses/lens_database_dialog.h"
 #include "ui/lenses/lens_summary.h"
-#include "ui/preview/preview_renderer.h"
-#include "ui/services/shell_events.h"
-#include "ui/shell/main_window.h"
-#include "ui/shell/project_window.h"
+#include "ui/services/project_host.h"
 #include "ui/widgets/appearance/theme.h"
 #include "ui/widgets/numbers/show_value.h"
 #include "ui_lens_parameters_dialog.h"
@@ -25,12 +22,8 @@ constexpr auto valueChanged = qOverload<double>(&QDoubleSpinBox::valueChanged);
 
 void repaintProject()
 {
-    MDIChildWin* window = DavoRado ? DavoRado->activeProject() : nullptr;
-    if (!window || !window->renderer())
-        return;
-    window->renderer()->setInvalid();
-    window->repaintPano(MDIChildWin::UpdateLevel::everything);
-    ShellEvent::send(ShellEvent::panoramaChanged);
+    if (ProjectHost* host = projectHost())
+        host->redrawActiveProject();
 }
 
 } // namespace

@@ -5,7 +5,8 @@
 #include "ui/preferences/cam_edit_dialog.h"
 #include "ui/preferences/prefs_dialog.h"
 #include "ui/services/messages.h"
-#include "ui/shell/main_window.h"
+#include "ui/services/project_host.h"
+#include "ui/services/temp_folder.h"
 #include "ui/widgets/language/formatted.h"
 #include "ui_prefs_dialog.h"
 
@@ -54,8 +55,8 @@ void PrefsDialog::switchTempFolder()
     c.useWinTemp = ui_->winTempRadio->isChecked();
     c.tempDir = ui_->dirEdit->text().toStdWString();
 
-    if (bool fellBack = false; VexloraQT::UpdateTempDir(&fellBack) && !fellBack) {
-        DavoRado->checkTempFolderAccess(/*openPreferences=*/true);
+    if (bool fellBack = false; updateTempDir(&fellBack) && !fellBack) {
+        projectHost()->checkTempFolderAccess(/*openPreferences=*/true);
         VxRenderer::DiskStreamImgManager::setTempFilepath(c.tempPath);
         return;
     }

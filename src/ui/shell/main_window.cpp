@@ -10,10 +10,12 @@
 #include "ui/file_dialogs/open_dialog.h"
 #include "ui/file_dialogs/save_as_image_dialog.h"
 #include "ui/file_dialogs/save_dialog.h"
+#include "ui/preview/preview_renderer.h"
 #include "ui/services/folders.h"
 #include "ui/services/main_widget.h"
 #include "ui/services/messages.h"
 #include "ui/services/progress.h"
+#include "ui/services/shell_events.h"
 #include "ui/shell/mdi_area.h"
 #include "ui/shell/pano_preview_thumb.h"
 #include "ui/shell/project_window.h"
@@ -35,6 +37,7 @@ void makeMainWindow(VexloraQT* window)
 {
     DavoRado = window;
     setMainWidget(window);
+    setProjectHost(window);
 }
 
 namespace {
@@ -222,6 +225,16 @@ MDIChildWin* VexloraQT::activeProject() const
 MDIChildWin* VexloraQT::commandTarget() const
 {
     return QApplication::activeModalWidget() ? nullptr : activeProject();
+}
+
+void VexloraQT::redrawActiveProject()
+{
+    MDIChildWin* window = activeProject();
+    if (!window || !window->renderer())
+        return;
+    window->renderer()->setInvalid();
+    window->repaintPano(MDIChildWin::UpdateLevel::everything);
+    ShellEvent::send(ShellEvent::panoramaChanged);
 }
 
 QAction* VexloraQT::action(const char* name) const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/pano_interface.h"
+#include "ui/services/project_host.h"
 
 #include <QCursor>
 #include <QMainWindow>
@@ -35,7 +36,7 @@ enum class tPreviewType : int32_t;
 /// when it closes. Its first show creates the dialogs and hosts that all projects share.
 ///
 /// Command states are never tracked. Whoever changes a project calls UpdateControls(), which works them out afresh.
-class VexloraQT : public QMainWindow {
+class VexloraQT : public QMainWindow, public ProjectHost {
     Q_OBJECT
 
 public:
@@ -49,6 +50,7 @@ public:
 
     /// The project window that commands act on, or null.
     MDIChildWin* activeProject() const;
+    void redrawActiveProject() override;
 
     /// The same, but null while a modal window is open.
     MDIChildWin* commandTarget() const;
@@ -150,14 +152,10 @@ public:
     static bool getOverlayBitmapFilename(std::wstring& path);
 
     /// Opens the file's folder in the desktop's file manager.
-    static void showFileInExplorer(const QString& path);
 
     // Temporary folder and preferences
 
-    /// Chooses and creates the folder for working files. `fellBack`, if given, is set when the configured one is
-    /// unusable. False when the system's is, too.
-    static bool UpdateTempDir(bool* fellBack = nullptr);
-    void checkTempFolderAccess(bool openPreferences);
+    void checkTempFolderAccess(bool openPreferences) override;
     void showPrefsDlg(bool tempPage);
     /// Adds the project to the list unless the path is empty.
     void showBatchRenderer(const std::wstring& projectPath);

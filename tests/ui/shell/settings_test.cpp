@@ -2,6 +2,7 @@
 #include "support/main_window.h"
 #include "ui/services/folders.h"
 #include "ui/services/settings_file.h"
+#include "ui/services/temp_folder.h"
 #include "ui/shell/stored_preferences.h"
 
 #include <QDir>
@@ -135,7 +136,7 @@ TEST(TempFolder, IsPrivateAndNeverAPlantedLink)
     const auto choose = [&](const char* name) {
         bool fellBack = false;
         globalConfig.tempDir = window.folder.file(name);
-        EXPECT_TRUE(VexloraQT::UpdateTempDir(&fellBack));
+        EXPECT_TRUE(updateTempDir(&fellBack));
         return fellBack;
     };
 

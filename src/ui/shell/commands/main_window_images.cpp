@@ -7,13 +7,11 @@
 #include "ui/dialogs/info_dialog.h"
 #include "ui/dialogs/rotate_dialog.h"
 #include "ui/image_manager/image_manager.h"
+#include "ui/services/file_browser.h"
 #include "ui/shell/commands/command_steps.h"
 #include "ui/shell/main_window.h"
 
 #include <QAction>
-#include <QDesktopServices>
-#include <QFileInfo>
-#include <QUrl>
 #include <QtMath>
 
 using namespace vlx;
@@ -148,7 +146,7 @@ void restoreOriginals(MDIChildWin* window)
 void openContainingFolder(MDIChildWin* window)
 {
     if (currentImage(window))
-        VexloraQT::showFileInExplorer(
+        showFileInExplorer(
             QString::fromStdWString(GetImageFilePath(window->panorama(), window->edit()->currentIndex())));
 }
 
@@ -183,9 +181,4 @@ void VexloraQT::onProject(const char* actionName, std::function<void(MDIChildWin
         if (MDIChildWin* window = commandTarget())
             command(window);
     });
-}
-
-void VexloraQT::showFileInExplorer(const QString& path)
-{
-    QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(path).absolutePath()));
 }

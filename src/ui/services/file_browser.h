@@ -1,0 +1,6 @@
+#pragma once
+
+class QString;
+
+/// Opens the desktop's file manager at the folder that holds `path`.
+void showFileInExplorer(const QString& path);

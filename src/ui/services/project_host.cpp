@@ -1,0 +1,17 @@
+#include "ui/services/project_host.h"
+
+namespace {
+
+ProjectHost* current = nullptr;
+
+} // namespace
+
+ProjectHost* projectHost()
+{
+    return current;
+}
+
+void setProjectHost(ProjectHost* host)
+{
+    current = host;
+}

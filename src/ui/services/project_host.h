@@ -1,0 +1,19 @@
+#pragma once
+
+/// What the windows below the main window ask of it, without knowing it. The main window is the one host, from
+/// its constructor's end to its destructor; `projectHost()` is null outside that time. GUI thread only.
+class ProjectHost {
+public:
+    /// Draws the active project window again from its images, and the overviews with it. Nothing without one.
+    virtual void redrawActiveProject() = 0;
+
+    /// Holds the temporary folder for this run and says so if it cannot be read and written; then, unless nobody is
+    /// there, opens the preferences at its page when `openPreferences`.
+    virtual void checkTempFolderAccess(bool openPreferences) = 0;
+
+protected:
+    ~ProjectHost() = default;
+};
+
+ProjectHost* projectHost();
+void setProjectHost(ProjectHost* host);
