@@ -4,9 +4,9 @@
 #include "model/project/current_image.h"
 #include "model/project/editor_helper.h"
 #include "ui/image_manager/cell_texts.h"
-#include "ui/image_manager/thumb_image.h"
 #include "ui/preview/editor_colors.h"
 #include "ui/shell/project_window.h"
+#include "ui/source_view/thumb_image.h"
 #include "ui/widgets/appearance/dpi_scale.h"
 #include "ui_image_manager.h"
 

@@ -1,8 +1,8 @@
 #include "ui/source_view/image_strip.h"
 
 #include "model/engine/panorama_base.h"
-#include "ui/image_manager/thumb_image.h"
 #include "ui/preview/editor_colors.h"
+#include "ui/source_view/thumb_image.h"
 #include "ui/source_view/working_copy.h"
 #include "ui/widgets/appearance/dpi_scale.h"
 

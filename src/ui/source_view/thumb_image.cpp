@@ -1,4 +1,4 @@
-#include "ui/image_manager/thumb_image.h"
+#include "ui/source_view/thumb_image.h"
 
 #include "color/icc/color_management.h"
 #include "core/threads/thread_pool.h"

@@ -1,6 +1,6 @@
 #include "color/internal_cms.h"
 #include "support/pano_images.h"
-#include "ui/image_manager/thumb_image.h"
+#include "ui/source_view/thumb_image.h"
 
 #include <QImage>
 #include <gtest/gtest.h>
