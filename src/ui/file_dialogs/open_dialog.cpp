@@ -2,7 +2,7 @@
 
 #include "core/text/file_names.h"
 #include "ui/dialogs/raw_settings_dialog.h"
-#include "ui/shell/main_window.h"
+#include "ui/services/main_widget.h"
 
 #include <QShowEvent>
 
@@ -51,8 +51,9 @@ bool OpenFileChooser::chooseFiles()
     files_.clear();
     const QString filter = filters_.join(";;");
     if (multiselect_)
-        files_ = TFileDialog::getOpenFileNames(DavoRado, title_, initialDir_, filter, &selectedFilter_);
-    else if (const QString file = TFileDialog::getOpenFileName(DavoRado, title_, initialDir_, filter, &selectedFilter_);
+        files_ = TFileDialog::getOpenFileNames(mainWidget(), title_, initialDir_, filter, &selectedFilter_);
+    else if (const QString file =
+                 TFileDialog::getOpenFileName(mainWidget(), title_, initialDir_, filter, &selectedFilter_);
              !file.isEmpty())
         files_.append(file);
     return !files_.isEmpty();
@@ -71,7 +72,7 @@ bool IOpenDialog::Execute()
 {
     if (!chooseFiles())
         return false;
-    RawSettingsDialog::checkRaw(DavoRado, files_.first().toStdWString());
+    RawSettingsDialog::checkRaw(mainWidget(), files_.first().toStdWString());
     return true;
 }
 

@@ -1,6 +1,9 @@
 #include "ui/file_dialogs/output_names.h"
 
+#include "core/text/file_names.h"
 #include "formats/host/image_formats.h"
+#include "model/engine/panorama_base.h"
+#include "ui/services/folders.h"
 
 #include <QFileInfo>
 
@@ -67,4 +70,9 @@ QString removeHDR_LDRSuffix(const QString& name)
     split.removeLast(ldrSuffix);
     split.removeLast(hdrSuffix);
     return split.joined();
+}
+
+std::wstring suggestNameFromSource(const vlx::PanoramaBase* panorama)
+{
+    return changeFileExtension(ExtractFileName(vlx::GetImageFilePath(panorama, 0)), L"") + L"_pano";
 }

@@ -5,8 +5,10 @@
 #include "model/project/panorama_project.h"
 #include "ui/file_dialogs/output_names.h"
 #include "ui/services/folders.h"
-#include "ui/shell/main_window.h"
+#include "ui/services/main_widget.h"
 #include "ui/widgets/notices/popup_notification.h"
+
+#include <QCoreApplication>
 
 using namespace vlx;
 
@@ -17,7 +19,7 @@ std::wstring proposedName(const PanoramaBase& panorama, const SavePanoramaSettin
     if (!settings.ldrFileName.empty())
         return settings.ldrFileName;
     if (!panorama.status.hasProjectFile && globalConfig.suggestNameFromSrc && !panorama.images.empty())
-        return VexloraQT::SuggestNameFromSource(&panorama);
+        return suggestNameFromSource(&panorama);
     return ExtractFileName(panorama.name);
 }
 
@@ -69,9 +71,10 @@ void FormatLimitMessage(const OutputSize& image)
 {
     if (globalConfig.formatsMessage && ImageFormats::checkForLimitedOutputFormats(image) &&
         NotificationBox::show(
-            DavoRado, VexloraQT::tr("Hinweis"),
-            VexloraQT::tr("Das Panoramabild überschreitet die Maximalgröße für einige Bildformate!\nDaher stehen nicht "
-                          "alle Formate für die Ausgabe zur Verfügung.")))
+            mainWidget(), QCoreApplication::translate("VexloraQT", "Hinweis"),
+            QCoreApplication::translate("VexloraQT", "Das Panoramabild überschreitet die Maximalgröße für einige "
+                                                     "Bildformate!\nDaher stehen nicht alle Formate für die Ausgabe "
+                                                     "zur Verfügung.")))
         globalConfig.formatsMessage = false;
 }
 

@@ -1,8 +1,8 @@
 #include "ui/file_dialogs/save_dialog.h"
 
 #include "formats/host/image_formats.h"
+#include "ui/services/main_widget.h"
 #include "ui/services/messages.h"
-#include "ui/shell/main_window.h"
 #include "ui/widgets/appearance/dpi_scale.h"
 #include "ui/widgets/icons/icon_list.h"
 #include "ui_save_dialog.h"
@@ -14,7 +14,7 @@ ISaveDialog* SaveDialog = nullptr;
 ISaveDialog* SaveLayerDialog = nullptr;
 
 ISaveDialog::ISaveDialog(bool hasFixedFormat)
-    : FileChooser(QObject::tr("Als Bild speichern unter...")), hasFixedFormat_(hasFixedFormat), parent_(DavoRado),
+    : FileChooser(QObject::tr("Als Bild speichern unter...")), hasFixedFormat_(hasFixedFormat), parent_(mainWidget()),
       ui_(std::make_unique<Ui_SaveBoxDialog>())
 {
 }

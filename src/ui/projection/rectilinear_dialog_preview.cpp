@@ -3,6 +3,7 @@
 #include "color/icc/color_management.h"
 #include "ui/preview/editor_colors.h"
 #include "ui/projection/rectilinear_dialog.h"
+#include "ui/services/cursors.h"
 #include "ui/shell/main_window.h"
 #include "ui_rectilinear_dialog.h"
 
@@ -220,7 +221,7 @@ void RectilinearDialog::previewMouseMove(const QMouseEvent& event)
 void RectilinearDialog::previewPanAction()
 {
     const QPoint offset = drag_->pointer - drag_->start;
-    ui_->previewCanvas->setCursor(VexloraQT::cursorOf(directionCursor(offset)));
+    ui_->previewCanvas->setCursor(cursorFor(directionCursor(offset)));
     turnView(settings_, offset, sinceLastTurn_.restart() / 1000.0);
     refresh();
 }

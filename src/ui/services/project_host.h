@@ -1,5 +1,7 @@
 #pragma once
 
+class QAction;
+
 /// What the windows below the main window ask of it, without knowing it. The main window is the one host, from
 /// its constructor's end to its destructor; `projectHost()` is null outside that time. GUI thread only.
 class ProjectHost {
@@ -10,6 +12,9 @@ public:
     /// Holds the temporary folder for this run and says so if it cannot be read and written; then, unless nobody is
     /// there, opens the preferences at its page when `openPreferences`.
     virtual void checkTempFolderAccess(bool openPreferences) = 0;
+
+    /// The main window's command of that object name, which exists.
+    virtual QAction* action(const char* name) const = 0;
 
 protected:
     ~ProjectHost() = default;

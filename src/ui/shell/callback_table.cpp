@@ -3,6 +3,7 @@
 #include "formats/host/image_formats.h"
 #include "photo/options/global_config.h"
 #include "ui/dialogs/pano_import_dialog.h"
+#include "ui/services/cursors.h"
 #include "ui/services/messages.h"
 #include "ui/services/progress.h"
 #include "ui/services/shell_events.h"
@@ -104,7 +105,7 @@ void serveViews(_PanoramaInterface& table)
     };
     table.setCursor = [](void*, CursorShape shape) {
         if (MDIChildWin* window = activeWindow())
-            window->canvas()->viewport()->setCursor(VexloraQT::cursorOf(shape));
+            window->canvas()->viewport()->setCursor(cursorFor(shape));
     };
     table.setWaitCursor = [](bool waiting) {
         if (waiting)

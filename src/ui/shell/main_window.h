@@ -56,11 +56,10 @@ public:
     MDIChildWin* commandTarget() const;
 
     /// A command or menu of the form by its object name, which must exist.
-    QAction* action(const char* name) const;
+    QAction* action(const char* name) const override;
     QMenu* menu(const char* name) const;
 
     /// One of the shapes from `rotate` to `rightDown` is a picture, any other a cursor of the system.
-    static QCursor cursorOf(vlx::CursorShape shape);
 
     /// Centres `widget` on the main window, after fitting it to its contents unless `keepSize` is set.
     static void centerOnScreen(QWidget* widget, bool keepSize);
@@ -107,9 +106,6 @@ public:
     bool saveProject(MDIChildWin* window);
     /// Without `onError`, a failure is reported with the usual message.
     bool saveProjectAs(MDIChildWin* window, const QString& caption, const SaveErrorHandler& onError = {});
-
-    /// The first image's name without its extension, and "_pano". Needs an image.
-    static std::wstring SuggestNameFromSource(const vlx::PanoramaBase* panorama);
 
     /// The number of the project that is being created.
     int projectNumber() const { return newProjectCount_; }

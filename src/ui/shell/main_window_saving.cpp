@@ -3,6 +3,7 @@
 #include "model/engine/panorama_base.h"
 #include "model/project/panorama_project.h"
 #include "ui/file_dialogs/file_chooser.h"
+#include "ui/file_dialogs/output_names.h"
 #include "ui/services/folders.h"
 #include "ui/services/messages.h"
 #include "ui/shell/main_window.h"
@@ -31,7 +32,7 @@ std::wstring proposedPath(const PanoramaBase& panorama)
     if (!extractFilePath(panorama.name).empty())
         return panorama.name;
     const std::wstring& folder = globalConfig.useImportAsExportDir ? globalConfig.importDir : globalConfig.saveProjDir;
-    return folder + (globalConfig.suggestNameFromSrc ? VexloraQT::SuggestNameFromSource(&panorama) : panorama.name);
+    return folder + (globalConfig.suggestNameFromSrc ? suggestNameFromSource(&panorama) : panorama.name);
 }
 
 /// Empty when the user gives up.
@@ -89,9 +90,4 @@ bool VexloraQT::saveProjectAs(MDIChildWin* window, const QString& caption, const
     globalConfig.saveProjDir = extractFilePath(path);
     window->UpdateTitle();
     return true;
-}
-
-std::wstring VexloraQT::SuggestNameFromSource(const PanoramaBase* panorama)
-{
-    return changeFileExtension(ExtractFileName(GetImageFilePath(panorama, 0)), L"") + L"_pano";
 }

@@ -8,10 +8,12 @@
 #include "model/layers/picture_file.h"
 #include "model/project/panorama_project.h"
 #include "photo/pano_image.h"
+#include "ui/file_dialogs/output_names.h"
 #include "ui/projection/view_picker.h"
 #include "ui/services/folders.h"
+#include "ui/services/main_widget.h"
 #include "ui/services/messages.h"
-#include "ui/shell/main_window.h"
+#include "ui/services/project_host.h"
 #include "ui/widgets/appearance/dpi_scale.h"
 
 #include <QAction>
@@ -89,7 +91,7 @@ void setCallbacks(_AppletRecord& record)
     record.ApplyDpiScale = dpiScale;
     record.GetJsonLocationData = getJsonLocationData;
     record.HasLocationData = hasLocationData;
-    record.EditLocationData = [](void*, QWidget*) { DavoRado->action("actionGeotag")->trigger(); };
+    record.EditLocationData = [](void*, QWidget*) { projectHost()->action("actionGeotag")->trigger(); };
 }
 
 /// Without an extension.
@@ -101,8 +103,8 @@ std::wstring proposePath(const PanoramaBase& panorama)
         globalConfig.useImportAsExportDirInteractive ? globalConfig.importDir : globalConfig.appletSaveDir;
     if (!folder.empty() && !folder.ends_with(L'/'))
         folder += L'/';
-    return folder + (fromSources ? VexloraQT::SuggestNameFromSource(&panorama)
-                                 : changeFileExtension(ExtractFileName(panorama.name), L""));
+    return folder +
+           (fromSources ? suggestNameFromSource(&panorama) : changeFileExtension(ExtractFileName(panorama.name), L""));
 }
 
 /// One conversation with the library, and everything that its record points to.
@@ -154,7 +156,7 @@ Conversation::Conversation(PanoramaBase& panorama, const std::wstring& proposedP
     record_.tempFolder = tempFolder_.c_str();
     record_.programFolder = ExeDir.c_str();
     record_.userFolder = AppDataDir.c_str();
-    record_.parent = DavoRado;
+    record_.parent = mainWidget();
 
     const vlx::_panoconfig& config = panorama.options.config;
     record_.panorama = &panorama;

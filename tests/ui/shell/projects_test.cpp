@@ -7,6 +7,7 @@
 #include "support/full_disk.h"
 #include "support/main_window.h"
 #include "support/modal.h"
+#include "ui/file_dialogs/output_names.h"
 #include "ui/services/folders.h"
 #include "ui/services/shell_events.h"
 #include "ui/shell/mdi_area.h"
@@ -140,7 +141,7 @@ TEST_F(Projects, ChangesAreLostOnlyWhenTheUserSaysSo)
 TEST_F(Projects, ADroppedProjectReplacesTheEmptyWindow)
 {
     window.import();
-    EXPECT_EQ(VexloraQT::SuggestNameFromSource(window.project().panorama()), L"photo0_pano");
+    EXPECT_EQ(suggestNameFromSource(window.project().panorama()), L"photo0_pano");
     saveAs("a.pap");
     window.restart();
 

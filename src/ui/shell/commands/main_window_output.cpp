@@ -7,6 +7,7 @@
 #include "model/engine/panorama_base.h"
 #include "model/project/panorama_project.h"
 #include "model/project/project_output.h"
+#include "ui/file_dialogs/output_names.h"
 #include "ui/file_dialogs/project_outputs.h"
 #include "ui/file_dialogs/save_dialog.h"
 #include "ui/poster/print_poster_dialog.h"
@@ -35,7 +36,7 @@ void exportLayers(MDIChildWin* window, const QString& title, const QString& file
     const bool suggestName =
         globalConfig.suggestNameFromSrc && extractFilePath(panorama->name).empty() && !panorama->images.empty();
 
-    SaveLayerDialog->SetFileName(suggestName ? VexloraQT::SuggestNameFromSource(panorama) : panorama->name);
+    SaveLayerDialog->SetFileName(suggestName ? suggestNameFromSource(panorama) : panorama->name);
     SaveLayerDialog->SetInitialDir(globalConfig.saveLayerDir);
     SaveLayerDialog->SetTitle(title.toStdWString());
     SaveLayerDialog->SetFilter(fileTypes.toStdWString());

@@ -1,11 +1,12 @@
+#include "ui/services/cursors.h"
+
 #include "core/pano_interface.h"
-#include "ui/shell/main_window.h"
 
 #include <QPixmap>
 
 #include <map>
 
-QCursor VexloraQT::cursorOf(vlx::CursorShape shape)
+QCursor cursorFor(vlx::CursorShape shape)
 {
     using enum vlx::CursorShape;
     constexpr int hotSpot = 16;
