@@ -2,7 +2,7 @@
 
 #include "core/text/file_names.h"
 #include "ui/dialogs/raw_settings_dialog.h"
-#include "ui/services/main_widget.h"
+#include "ui/services/project_host.h"
 
 #include <QShowEvent>
 

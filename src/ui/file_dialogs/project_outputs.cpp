@@ -5,7 +5,7 @@
 #include "model/project/panorama_project.h"
 #include "ui/file_dialogs/output_names.h"
 #include "ui/services/folders.h"
-#include "ui/services/main_widget.h"
+#include "ui/services/project_host.h"
 #include "ui/widgets/notices/popup_notification.h"
 
 #include <QCoreApplication>

@@ -1,8 +1,8 @@
 #include "ui/file_dialogs/save_dialog.h"
 
 #include "formats/host/image_formats.h"
-#include "ui/services/main_widget.h"
 #include "ui/services/messages.h"
+#include "ui/services/project_host.h"
 #include "ui/widgets/appearance/dpi_scale.h"
 #include "ui/widgets/icons/icon_list.h"
 #include "ui_save_dialog.h"

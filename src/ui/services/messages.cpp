@@ -1,6 +1,6 @@
 #include "ui/services/messages.h"
 
-#include "ui/services/main_widget.h"
+#include "ui/services/project_host.h"
 
 #include <cstdio>
 

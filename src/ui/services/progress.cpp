@@ -1,8 +1,8 @@
 #include "ui/services/progress.h"
 
-#include "ui/services/main_widget.h"
 #include "ui/services/messages.h"
 #include "ui/services/progress_dialog.h"
+#include "ui/services/project_host.h"
 #include "ui/widgets/language/formatted.h"
 
 #include <QCoreApplication>

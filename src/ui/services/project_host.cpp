@@ -2,16 +2,23 @@
 
 namespace {
 
-ProjectHost* current = nullptr;
+QWidget* currentWidget = nullptr;
+ProjectHost* currentHost = nullptr;
 
 } // namespace
 
 ProjectHost* projectHost()
 {
-    return current;
+    return currentHost;
 }
 
-void setProjectHost(ProjectHost* host)
+QWidget* mainWidget()
 {
-    current = host;
+    return currentWidget;
+}
+
+void setMainWindow(QWidget* widget, ProjectHost* host)
+{
+    currentWidget = widget;
+    currentHost = host;
 }

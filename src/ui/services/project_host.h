@@ -1,9 +1,10 @@
 #pragma once
 
 class QAction;
+class QWidget;
 
 /// What the windows below the main window ask of it, without knowing it. The main window is the one host, from
-/// its constructor's end to its destructor; `projectHost()` is null outside that time. GUI thread only.
+/// its constructor's end to its destructor. GUI thread only.
 class ProjectHost {
 public:
     /// Draws the active project window again from its images, and the overviews with it. Nothing without one.
@@ -20,5 +21,11 @@ protected:
     ~ProjectHost() = default;
 };
 
+/// Null while there is no main window.
 ProjectHost* projectHost();
-void setProjectHost(ProjectHost* host);
+/// The main window as a plain widget: the parent of message boxes, dialogs and the progress dialog, and the receiver
+/// of the shell's events. Null while there is none.
+QWidget* mainWidget();
+
+/// Called by the main window alone, with both null when it goes.
+void setMainWindow(QWidget* widget, ProjectHost* host);

@@ -1,6 +1,6 @@
 #include "ui/services/shell_events.h"
 
-#include "ui/services/main_widget.h"
+#include "ui/services/project_host.h"
 
 #include <QCoreApplication>
 #include <QWidget>

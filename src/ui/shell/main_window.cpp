@@ -12,9 +12,9 @@
 #include "ui/file_dialogs/save_dialog.h"
 #include "ui/preview/preview_renderer.h"
 #include "ui/services/folders.h"
-#include "ui/services/main_widget.h"
 #include "ui/services/messages.h"
 #include "ui/services/progress.h"
+#include "ui/services/project_host.h"
 #include "ui/services/shell_events.h"
 #include "ui/shell/mdi_area.h"
 #include "ui/shell/pano_preview_thumb.h"
@@ -36,8 +36,7 @@ PFilters* FX = nullptr;
 void makeMainWindow(VexloraQT* window)
 {
     DavoRado = window;
-    setMainWidget(window);
-    setProjectHost(window);
+    setMainWindow(window, window);
 }
 
 namespace {

@@ -11,7 +11,6 @@
 #include "ui/file_dialogs/output_names.h"
 #include "ui/projection/view_picker.h"
 #include "ui/services/folders.h"
-#include "ui/services/main_widget.h"
 #include "ui/services/messages.h"
 #include "ui/services/project_host.h"
 #include "ui/widgets/appearance/dpi_scale.h"
