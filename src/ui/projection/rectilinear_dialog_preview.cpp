@@ -4,7 +4,6 @@
 #include "ui/preview/editor_colors.h"
 #include "ui/projection/rectilinear_dialog.h"
 #include "ui/services/cursors.h"
-#include "ui/shell/main_window.h"
 #include "ui_rectilinear_dialog.h"
 
 #include <QMouseEvent>

@@ -2,12 +2,12 @@
 
 #include "formats/host/image_formats.h"
 #include "photo/options/global_config.h"
-#include "ui/dialogs/pano_import_dialog.h"
 #include "ui/services/cursors.h"
 #include "ui/services/messages.h"
 #include "ui/services/progress.h"
 #include "ui/services/shell_events.h"
 #include "ui/shell/main_window.h"
+#include "ui/shell/pano_import_dialog.h"
 #include "ui/shell/pano_scroll_canvas.h"
 #include "ui/shell/project_window.h"
 #include "ui/toolboxes/hdr/hdr_mode_dialog.h"

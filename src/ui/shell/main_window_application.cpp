@@ -2,7 +2,6 @@
 #include "ui/batch/batch_render_dialog.h"
 #include "ui/dialogs/about_dialog.h"
 #include "ui/dialogs/location_dialog.h"
-#include "ui/dialogs/popup_overview_dialog.h"
 #include "ui/dialogs/update_check.h"
 #include "ui/preferences/prefs_dialog.h"
 #include "ui/services/folders.h"
@@ -12,6 +11,7 @@
 #include "ui/shell/main_window.h"
 #include "ui/shell/mdi_area.h"
 #include "ui/shell/pano_preview_thumb.h"
+#include "ui/shell/popup_overview_dialog.h"
 #include "ui/shell/project_window.h"
 #include "ui_main_window.h"
 

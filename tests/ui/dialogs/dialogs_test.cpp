@@ -7,7 +7,6 @@
 #include "ui/dialogs/display_picture.h"
 #include "ui/dialogs/info_dialog.h"
 #include "ui/dialogs/location_dialog.h"
-#include "ui/dialogs/pano_import_dialog.h"
 #include "ui/dialogs/rotate_dialog.h"
 #include "ui/dialogs/size_dialog.h"
 #include "ui/dialogs/update_check.h"
@@ -132,32 +131,6 @@ TEST(Dialogs, ThePropertiesWindowWidensForALongValueAsFarAsTheScreenAllows)
         dialog.accept();
     });
     showPanoInfoDialog(nullptr, *project.panorama());
-}
-
-TEST(PanoImportDialog, GuessesTheExtentAndLeadsOnToTheChosenTool)
-{
-    for (const bool sphere : {true, false}) {
-        MainWindow window;
-        QImage picture(400, sphere ? 200 : 100, QImage::Format_RGB32);
-        picture.fill(Qt::darkGreen);
-        const QString path = window.folder.qfile("pano.png");
-        ASSERT_TRUE(picture.save(path));
-        const NextModal<QFileDialog> chooser([&](QFileDialog& dialog) {
-            if (QWidget* focused = dialog.focusWidget())
-                focused->clearFocus();
-            dialog.selectFile(path);
-            static_cast<QDialog&>(dialog).accept();
-        });
-        window.trigger("actionImportPanoImage");
-
-        PanoImportDialog* dialog = PanoImportDialog::current();
-        ASSERT_TRUE(dialog);
-        EXPECT_DOUBLE_EQ(control<QDoubleSpinBox>(*dialog, "maxTiltEdit").value(), sphere ? 90 : 21.44);
-        control<QSpinBox>(*dialog, "horizonEdit").setValue(80);
-        EXPECT_DOUBLE_EQ(window.project().panorama()->options.config.horizon, 0.2);
-        control<QAbstractButton>(*dialog, sphere ? "closeButton" : "horizonButton").click();
-        EXPECT_EQ(window.project().editMode(), sphere ? tPanoEditMode::finish : tPanoEditMode::horizon);
-    }
 }
 
 TEST(UpdateCheck, ShowsTheChangesOfASoundReplyOnly)

@@ -3,8 +3,8 @@
 #include "support/file_browser.h"
 #include "support/main_window.h"
 #include "support/scene_project.h"
-#include "ui/dialogs/pano_import_dialog.h"
 #include "ui/services/progress_dialog.h"
+#include "ui/shell/pano_import_dialog.h"
 #include "ui/toolboxes/tool_dialog.h"
 
 #include <QAction>

@@ -4,13 +4,13 @@
 #include "model/multi_row/panorama_multi_row.h"
 #include "model/project/editor_helper.h"
 #include "model/single_row/panorama_single_row.h"
-#include "ui/dialogs/pano_import_dialog.h"
 #include "ui/file_dialogs/open_dialog.h"
 #include "ui/preview/preview_renderer.h"
 #include "ui/services/messages.h"
 #include "ui/services/shell_events.h"
 #include "ui/shell/commands/command_steps.h"
 #include "ui/shell/main_window.h"
+#include "ui/shell/pano_import_dialog.h"
 #include "ui/toolboxes/tool_dialog.h"
 
 using namespace vlx;

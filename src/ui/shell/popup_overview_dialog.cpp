@@ -1,4 +1,4 @@
-#include "ui/dialogs/popup_overview_dialog.h"
+#include "ui/shell/popup_overview_dialog.h"
 
 #include "model/engine/panorama_base.h"
 #include "ui/shell/main_window.h"

@@ -1,4 +1,4 @@
-#include "ui/dialogs/pano_import_dialog.h"
+#include "ui/shell/pano_import_dialog.h"
 
 #include "geometry/field_of_view.h"
 #include "model/single_row/panorama_single_row.h"
