@@ -5844,11 +5844,11 @@ As an alternative, export this panorama as a series of TIFF files.</translation>
     </message>
     <message>
         <source>Keine Vorgaben für Brennweite und Horizont eingestellt! Jetzt einstellen?</source>
-        <translation>Focal length and horizon have not been set! Set them now?</translation>
+        <translation>No presets for the focal length and the horizon have been set. Set them now?</translation>
     </message>
     <message>
         <source>Keine Vorgaben für die Brennweite eingestellt! Jetzt einstellen?</source>
-        <translation>The focal length has not been set! Set it now?</translation>
+        <translation>No presets for the focal length have been set. Set them now?</translation>
     </message>
     <message>
         <source>Achtung</source>

@@ -5844,11 +5844,11 @@ Exportez plutôt ce panorama en série de fichiers TIFF.</translation>
     </message>
     <message>
         <source>Keine Vorgaben für Brennweite und Horizont eingestellt! Jetzt einstellen?</source>
-        <translation>La focale et l&apos;horizon ne sont pas indiqués ! Les indiquer maintenant ?</translation>
+        <translation>Aucun préréglage n&apos;est défini pour la focale et l&apos;horizon. Les définir maintenant ?</translation>
     </message>
     <message>
         <source>Keine Vorgaben für die Brennweite eingestellt! Jetzt einstellen?</source>
-        <translation>La focale n&apos;est pas indiquée ! L&apos;indiquer maintenant ?</translation>
+        <translation>Aucun préréglage n&apos;est défini pour la focale. Les définir maintenant ?</translation>
     </message>
     <message>
         <source>Achtung</source>
