@@ -22,7 +22,8 @@ add_compile_options("$<IF:$<CXX_COMPILER_ID:GNU>,-Wall;-Wextra;-Werror,-w;-fcons
 set(CMAKE_CXX_FLAGS_RELEASE "-O2 -DNDEBUG")
 set(CMAKE_CXX_FLAGS_CHECKED "-O1 -g1 -fno-omit-frame-pointer")
 
-# mold resolves static libraries in any order, which the user-interface folders need: they call one another.
+# mold resolves static libraries in any order, which the main window and the folders still woven into it need: they
+# call one another.
 add_link_options(-fuse-ld=mold)
 
 set(VEXLORA_SANITIZERS "" CACHE STRING "Comma-separated sanitizers to build with")
