@@ -9,7 +9,11 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QSlider>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QToolButton>
+
+#include <algorithm>
 
 namespace {
 
@@ -23,6 +27,26 @@ constexpr char modeBoxStyle[] =
     "QComboBox::drop-down { border-radius: 5px; background-color: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, "
     "stop: 0 #6baffa, stop: 1.0 #0f58ff); }"
     "QComboBox::down-arrow { width: 12px; height: 22px; image: url(:/treeBranch/BMPS/png/upDown.png); }";
+
+/// Widens `box` until its field holds the picture and the whole text of every item. Under a style sheet the box
+/// draws its text six pixels after the picture, more than its size hint allows for, so that the longest task would
+/// lose its last letters.
+void fitItems(QComboBox& box)
+{
+    constexpr int spacing = 6;
+    box.ensurePolished();
+    int needed = 0;
+    for (int item = 0; item < box.count(); ++item) {
+        const QVariant font = box.itemData(item, Qt::FontRole);
+        const QFontMetrics metrics(font.isValid() ? font.value<QFont>() : box.font());
+        needed = std::max(needed, box.iconSize().width() + spacing + metrics.horizontalAdvance(box.itemText(item)));
+    }
+    QStyleOptionComboBox option;
+    option.initFrom(&box);
+    option.rect.setSize(box.sizeHint());
+    const QRect field = box.style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, &box);
+    box.setMinimumWidth(option.rect.width() + std::max(0, needed - field.width()));
+}
 
 QString buttonPadding(int sides, int topAndBottom)
 {
@@ -167,6 +191,7 @@ void VexloraQT::buildTaskBar()
     addTask("singlerow32.png", QObject::tr("Klassisches, einreihiges Panorama erstellen"));
     addTask("dokument32.png", QObject::tr("Dokument zusammenfügen"));
     modeBox_->setItemData(panoramaTask, bold(font()), Qt::FontRole);
+    fitItems(*modeBox_);
 
     modeLabel_ = new QLabel(QObject::tr("Aufgabe:"));
     modeLabel_->setMargin(8);

@@ -3,6 +3,7 @@
 #include "support/modal.h"
 #include "ui/services/shell_events.h"
 #include "ui/shell/project_type_dialog.h"
+#include "ui/widgets/language/translator.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -10,6 +11,8 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
@@ -128,6 +131,28 @@ TEST(Tasks, ChangingTheKindKeepsNameAndNumberAndSuitsTheView)
         EXPECT_EQ(project.renderer3D() != nullptr, type == tPanoramaType::multiRow);
         EXPECT_EQ(project.isDisplayModeTabVisible(), type == tPanoramaType::multiRow);
     }
+}
+
+TEST(Tasks, TheTaskBoxShowsEveryTaskWholeInEveryLanguage)
+{
+    MainWindow window;
+    for (const char* language : {"de-DE", "en-US", "fr-FR"}) {
+        window.restart([language] { tTranslator::install(language); });
+        const auto& selector = control<QComboBox>(*window, "modeBox");
+        QStyleOptionComboBox option;
+        option.initFrom(&selector);
+        option.iconSize = selector.iconSize();
+        const QRect field =
+            selector.style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, &selector);
+        for (int task = 0; task < selector.count(); ++task) {
+            const QFont font = selector.itemData(task, Qt::FontRole).value<QFont>();
+            const QFontMetrics metrics(selector.itemData(task, Qt::FontRole).isValid() ? font : selector.font());
+            // Under a style sheet the box draws the picture and six pixels before the text.
+            const int needed = selector.iconSize().width() + 6 + metrics.horizontalAdvance(selector.itemText(task));
+            EXPECT_GE(field.width(), needed) << language << ": " << selector.itemText(task).toStdString();
+        }
+    }
+    tTranslator::install("de-DE");
 }
 
 TEST(Tasks, TheChooserIgnoresEarlyClicksAndAsksBeforeTheClassicMode)
