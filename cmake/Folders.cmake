@@ -46,13 +46,15 @@ function(vexlora_use_qt_generators target)
 endfunction()
 
 # Makes one test program of the calling folder ("tests/render/seams" gives render_seams_tests) and links it with
-# the layer of the same name. Tests of the user interface and of the loadable libraries get the whole program.
+# the layer of the same name. A folder of the user interface gets its own library and those below it, or with
+# WITH_MAIN_WINDOW the whole program. The tests of a loadable library name what of the program they use as LIBRARY.
 function(vexlora_tests)
+    cmake_parse_arguments(PARSE_ARGV 0 arg "WITH_MAIN_WINDOW" "LIBRARY" "")
     cmake_path(RELATIVE_PATH CMAKE_CURRENT_SOURCE_DIR BASE_DIRECTORY ${PROJECT_SOURCE_DIR}/tests OUTPUT_VARIABLE folder)
     string(REPLACE "/" "_" name ${folder}_tests)
     string(REGEX REPLACE "/.*" "" layer ${folder})
 
-    add_executable(${name} ${ARGN})
+    add_executable(${name} ${arg_UNPARSED_ARGUMENTS})
     target_link_libraries(${name} PRIVATE vlx_test_support)
     if(layer IN_LIST VEXLORA_ENGINE_LAYERS)
         target_link_libraries(${name} PRIVATE vlx_engine_test_main vlx_${layer})
@@ -69,7 +71,13 @@ function(vexlora_tests)
         add_dependencies(${name} vlx_catalogues)
         vexlora_use_headers(${name} window_test)
     else()
-        target_link_libraries(${name} PRIVATE vlx_window_test_main vlx_ui vlx_resources)
+        set(program vlx_ui)
+        if(arg_LIBRARY)
+            set(program ${arg_LIBRARY})
+        elseif(folder MATCHES "^ui/([^/]+)" AND NOT arg_WITH_MAIN_WINDOW)
+            set(program vlx_ui_${CMAKE_MATCH_1})
+        endif()
+        target_link_libraries(${name} PRIVATE vlx_window_test_main ${program} vlx_resources)
         add_dependencies(${name} vlx_runtime_files)
         vexlora_use_headers(${name} window_test)
     endif()
