@@ -114,6 +114,7 @@ void ImageMatch::matchImages(const GridAlign* grid, int maxControlPoints, bool f
     std::ranges::sort(verified, {}, [](const MatchingImgPair& pair) {
         return std::array{pair.image1, -pair.inlierCount, pair.image2};
     });
+    dissolveChainedStacks(verified, imageCount);
     for (const int index : selectLinks(verified, imageCount, getMaxIntraStackLinks(), getMaxInterStackLinks()))
         addMatchingImgPair(std::make_unique<MatchingImgPair>(std::move(verified[index])));
     createSets();

@@ -61,6 +61,18 @@ std::vector<int> assignStackNumbers(std::span<const MatchingImgPair> pairs, int 
     return numbers;
 }
 
+void dissolveChainedStacks(std::span<MatchingImgPair> pairs, int imageCount)
+{
+    const std::vector<int> stackNumbers = assignStackNumbers(pairs, imageCount);
+    std::vector<bool> chained(imageCount);
+    for (const MatchingImgPair& pair : pairs)
+        if (!pair.stacked && stackNumbers[pair.image1] == stackNumbers[pair.image2])
+            chained[stackNumbers[pair.image1]] = true;
+    for (MatchingImgPair& pair : pairs)
+        if (chained[stackNumbers[pair.image1]])
+            pair.stacked = false;
+}
+
 std::vector<int> selectLinks(std::span<const MatchingImgPair> pairs, int imageCount, int maxIntraStackLinks,
                              int maxInterStackLinks)
 {

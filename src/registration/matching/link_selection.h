@@ -10,6 +10,11 @@ namespace vlx::VxMatching {
 /// Numbers the groups of images that `stacked` pairs join; an image outside any group has a number of its own.
 std::vector<int> assignStackNumbers(std::span<const MatchingImgPair> pairs, int imageCount);
 
+/// Clears `stacked` on every pair of a group that also holds a verified pair whose images do not coincide. The
+/// images of one exposure stack all show the same view; a group chained together from neighbours a few degrees apart,
+/// as the shots of a dense row are, spans many views and is no stack.
+void dissolveChainedStacks(std::span<MatchingImgPair> pairs, int imageCount);
+
 /// Keeps the pair graph sparse: every image holds its strongest few links inside its exposure stack and to other
 /// stacks, and two stacks are joined only once. Returns the indices of the pairs that some image holds, the links
 /// between stacks first. Of equally strong pairs the earlier wins.

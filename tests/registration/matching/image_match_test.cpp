@@ -82,6 +82,34 @@ TEST_F(Matching, ShuffledViewsFormOneSetWithoutTheStrangerOnAnyNumberOfThreads)
     initMultiThreading();
 }
 
+TEST_F(Matching, ShotsOfADenseRowAreNoExposureStack)
+{
+    // Neighbours lie 4 % of the diagonal apart, as in a dense row; every second one twice as far.
+    for (int shot = 0; shot < 6; ++shot)
+        shoot(2 * shot);
+    run();
+
+    ASSERT_NE(match.getLargestImgSet(), nullptr);
+    EXPECT_EQ(ImageMatch::numberOfImagesInSet(*match.getLargestImgSet()), photos.size());
+    for (const MatchingImgPair* pair : match.getPairsList())
+        EXPECT_FALSE(pair->stacked) << pair->image1 << "-" << pair->image2;
+}
+
+TEST_F(Matching, ABracketBesideAnotherViewStaysOneStack)
+{
+    for (const double exposure : {0, -1, -2})
+        shoot(0, 0, exposure);
+    shoot(22);
+    run();
+
+    int stackedPairs = 0;
+    for (const MatchingImgPair* pair : match.getPairsList()) {
+        EXPECT_EQ(pair->stacked, pair->image2 < 3) << pair->image1 << "-" << pair->image2;
+        stackedPairs += pair->stacked;
+    }
+    EXPECT_EQ(stackedPairs, 3);
+}
+
 TEST_F(Matching, OneImageGivesNoSet)
 {
     shoot(0);
