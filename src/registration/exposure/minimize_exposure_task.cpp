@@ -103,6 +103,7 @@ MinimizeExposureTask::MinimizeExposureTask(std::span<_ImgExposureParams> images,
         givenVignetting = images.front().vignettingCoeffs;
     numResiduals = static_cast<int>(samples.size());
     initParameters();
+    findRowsOfImages();
     computeValidEntries();
 }
 
@@ -128,14 +129,26 @@ void MinimizeExposureTask::initParameters()
     }
 }
 
+void MinimizeExposureTask::findRowsOfImages()
+{
+    rowsOfImage.assign(images.size(), {});
+    for (int row = 0; row < numResiduals; ++row) {
+        const _ExposureSample& sample = samples[row];
+        appendRun(rowsOfImage[sample.image1], {row, 1});
+        if (sample.image2 != sample.image1)
+            appendRun(rowsOfImage[sample.image2], {row, 1});
+    }
+}
+
 RowRuns MinimizeExposureTask::encodeJacobiColumn(int column) const
 {
     const int image = paramImage[column];
-    RowRuns runs;
-    for (int row = 0; row < numResiduals; ++row)
-        if (image < 0 || samples[row].image1 == image || samples[row].image2 == image)
-            appendRun(runs, {row, 1});
-    return runs;
+    if (image < 0) {
+        RowRuns all;
+        appendRun(all, {0, numResiduals});
+        return all;
+    }
+    return rowsOfImage[image];
 }
 
 void MinimizeExposureTask::getBounds(ParameterBounds& bounds) const

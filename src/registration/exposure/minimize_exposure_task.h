@@ -50,6 +50,8 @@ private:
     };
 
     void initParameters();
+    /// Gathers the residuals of every image in one pass, so that the columns cost no more than the samples.
+    void findRowsOfImages();
     RowRuns encodeJacobiColumn(int column) const override;
     EmorParams emorParams(std::span<const double> point) const;
     bool responseOnBound(std::span<const double> point) const;
@@ -66,7 +68,8 @@ private:
     int vignettingParam = -1;
     int responseParam = -1;
     std::vector<int> imageParam;
-    std::vector<int> paramImage; ///< by parameter; -1 for shared ones
+    std::vector<int> paramImage;      ///< by parameter; -1 for shared ones
+    std::vector<RowRuns> rowsOfImage; ///< the residuals that each image takes part in
 
     VignettingCoeffs givenVignetting{};
     Curves curves; ///< at the point of the last evaluate()
