@@ -47,16 +47,22 @@ std::vector<Samples> sampleOverlaps(const std::vector<InputImage*>& images, cons
     return perOverlap;
 }
 
-/// Every sample of each overlap, or every second or fourth when they exceed the budget.
-Samples thinned(const std::vector<Samples>& perOverlap, int budget)
+/// Every sample of each overlap, or every second or fourth when they exceed the budget. The more photographs of one
+/// scene, the more others each overlaps, so the samples of a dense set grow with the square of its size; a wider
+/// stride then holds them to `perImageLimit` for each image, always keeping the first sample of every overlap.
+Samples thinned(const std::vector<Samples>& perOverlap, int budget, size_t perImageLimit, size_t imageCount)
 {
     constexpr size_t widestStep = 4;
+    const size_t linearLimit = std::max(size_t(std::max(budget, 0)), perImageLimit * imageCount);
+    size_t largestOverlap = 0;
+    for (const Samples& samples : perOverlap)
+        largestOverlap = std::max(largestOverlap, samples.size());
     for (size_t step = 1;; step *= 2) {
         Samples kept;
         for (const Samples& samples : perOverlap)
             for (size_t i = 0; i < samples.size(); i += step)
                 kept.push_back(samples[i]);
-        if (std::ssize(kept) <= budget || step == widestStep)
+        if (std::ssize(kept) <= budget || (step >= widestStep && kept.size() <= linearLimit) || step >= largestOverlap)
             return kept;
     }
 }
@@ -132,8 +138,10 @@ void ExposureMatching::exposureMatch(const VxRegistration::ExposureFitOptions& f
     // Beside one exposure per image the fit has this many unknowns.
     constexpr size_t sharedParameters = 7;
 
-    const Samples samples =
-        thinned(sampleOverlaps(images_, config_, subProgress(progress, 0.4, 0.6)), config_.exposureSampleBudget);
+    const std::vector<Samples> perOverlap = sampleOverlaps(images_, config_, subProgress(progress, 0.4, 0.6));
+    // About two full overlaps for each image.
+    const size_t perImageLimit = 2 * size_t(std::max(config_.exposureSamplesPerPair, 1));
+    const Samples samples = thinned(perOverlap, config_.exposureSampleBudget, perImageLimit, images_.size());
 
     std::vector<_ImgExposureParams> parameters(images_.size());
     if (samples.size() > images_.size() + sharedParameters) {
