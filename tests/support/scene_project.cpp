@@ -24,6 +24,18 @@ PanoramaBase::Paths writePhotographs(const ScratchFolder& folder, const std::vec
     return paths;
 }
 
+void blackenOutside(const PanoramaBase::Paths& paths, double radius)
+{
+    for (const std::wstring& path : paths) {
+        QImage photo(QString::fromStdWString(path));
+        for (int y = 0; y < photo.height(); ++y)
+            for (int x = 0; x < photo.width(); ++x)
+                if (std::hypot(x - (photo.width() - 1) / 2.0, y - (photo.height() - 1) / 2.0) > radius)
+                    photo.setPixel(x, y, qRgb(0, 0, 0));
+        photo.save(QString::fromStdWString(path));
+    }
+}
+
 void advance(PanoramaProject& project, const PanoramaBase::Paths& paths, ProcessingStep step)
 {
     auto& engine = dynamic_cast<PanoramaMultiRow&>(*project.panorama());

@@ -16,6 +16,9 @@ std::vector<Camera> smallRow();
 PanoramaBase::Paths writePhotographs(const ScratchFolder& folder, const std::vector<Camera>& cameras,
                                      const Scene& scene = Scene(), const QString& stem = "photo");
 
+/// Leaves only the disc of `radius` pixels round the centre of each photograph, as a circular fisheye shows it.
+void blackenOutside(const PanoramaBase::Paths& paths, double radius);
+
 /// Takes a new multi-row project to `imagesLoaded`, `exposureCorrected` (aligned and cropped), `renderSetUp` or
 /// `rendered`. Needs a format host.
 void advance(PanoramaProject& project, const PanoramaBase::Paths& paths, ProcessingStep step);

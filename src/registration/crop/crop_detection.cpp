@@ -5,6 +5,7 @@
 #include "photo/input_images.h"
 #include "registration/crop/circle_fit.h"
 
+#include <algorithm>
 #include <map>
 
 namespace vlx {
@@ -107,16 +108,29 @@ std::optional<_CircularCrop> detectFisheyeCropGroup(const Group& group)
     return std::nullopt;
 }
 
-} // namespace
-
-void CropDetection::detectFisheyeCrop(const InputImages& images)
+/// The images whose work images are in memory, by the size of their work images.
+std::map<std::pair<int, int>, Group> groupsBySize(const InputImages& images)
 {
     std::map<std::pair<int, int>, Group> groups;
     for (InputImage* image : images)
         if (image->workImage && image->workImage->hasMemory())
             groups[{image->workImage->width(), image->workImage->height()}].push_back(image);
+    return groups;
+}
 
-    for (const auto& [size, group] : groups) {
+} // namespace
+
+bool CropDetection::showImageCircles(const InputImages& images)
+{
+    const std::map<std::pair<int, int>, Group> groups = groupsBySize(images);
+    return !groups.empty() && std::ranges::all_of(groups, [](const auto& entry) {
+        return detectFisheyeCropGroup(entry.second).has_value();
+    });
+}
+
+void CropDetection::detectFisheyeCrop(const InputImages& images)
+{
+    for (const auto& [size, group] : groupsBySize(images)) {
         if (std::ranges::none_of(group, lacksCrop))
             continue;
         const std::optional<_CircularCrop> crop = detectFisheyeCropGroup(group);

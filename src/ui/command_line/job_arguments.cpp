@@ -44,6 +44,7 @@ bool setValue(cmdParameters& parameters, char option, const QString& value)
         break;
     case 'l':
         parameters.lensType = lenses[size_t(within(number, 0, lenses.size() - 1, 0))];
+        parameters.lensTypeGiven = true;
         break;
     case 'q':
         parameters.quality = int(within(number, 0, _REGISTRATION_CONFIG::highestQuality, 1));

@@ -12,6 +12,7 @@ struct cmdParameters {
     bool render = false;
     double focal = 0; ///< millimetres; 0 leaves it to the EXIF data
     tLens lensType = tLens::regular;
+    bool lensTypeGiven = false; ///< without "-pl" the lens type follows the images
     int quality = 1;
     vlx::tInterpolationMode interpolation = vlx::tInterpolationMode::bicubicNormal;
     bool adaptive = false;

@@ -1,7 +1,9 @@
 #include "ui/command_line/job_options.h"
 
+#include "core/text/debug_message.h"
 #include "formats/host/image_formats.h"
 #include "model/multi_row/panorama_multi_row.h"
+#include "registration/crop/crop_detection.h"
 #include "ui/command_line/job_arguments.h"
 
 using namespace vlx;
@@ -31,6 +33,16 @@ void presetFocalLength(double given, double fromExif, _panoconfig& config)
     config.focalLength = config.presetFocalLength = focalLength != 0 ? focalLength : _CONFIG::defaultFocalLength;
 }
 
+/// Circular fisheye frames aligned as if through a regular lens come out as a narrow picture on its side, and often
+/// their EXIF data does not name the lens; their image circle gives them away. Every other set stays regular.
+tLens automaticLensType(const PanoramaMultiRow& panorama)
+{
+    if (!CropDetection::showImageCircles(panorama.images))
+        return tLens::regular;
+    debug_message("The images show an image circle; they are taken as circular fisheyes");
+    return tLens::circularFisheye;
+}
+
 void limitLongerSide(PanoramaMultiRow& panorama, int limit)
 {
     // The render can be a pixel larger than its projected size, and a full circle is rounded to an even width.
@@ -52,7 +64,7 @@ void prepareAlignment(const cmdParameters& parameters, PanoramaMultiRow& panoram
 
     _panoconfig& config = panorama.options.config;
     presetFocalLength(parameters.focal, panorama.metadata.focalLength35mm, config);
-    config.mrBarrelMode = int(parameters.lensType);
+    config.mrBarrelMode = int(parameters.lensTypeGiven ? parameters.lensType : automaticLensType(panorama));
     config.horizonSet = true;
     config.configValid = true;
     panorama.options.horizonOption = parameters.fixedOrientation;

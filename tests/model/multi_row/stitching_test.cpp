@@ -63,19 +63,6 @@ double typicalAlignmentError(const PanoramaMultiRow& engine, const std::vector<C
     return errors[errors.size() / 2];
 }
 
-/// Leaves only the disc of `radius` pixels round the centre of each photograph.
-void blackenOutside(const PanoramaBase::Paths& paths, double radius)
-{
-    for (const std::wstring& path : paths) {
-        QImage photo(QString::fromStdWString(path));
-        for (int y = 0; y < photo.height(); ++y)
-            for (int x = 0; x < photo.width(); ++x)
-                if (std::hypot(x - (photo.width() - 1) / 2.0, y - (photo.height() - 1) / 2.0) > radius)
-                    photo.setPixel(x, y, qRgb(0, 0, 0));
-        photo.save(QString::fromStdWString(path));
-    }
-}
-
 double fittedEV(const PanoramaMultiRow& engine, int index)
 {
     return std::log2(engine.images[index]->projection.exposure->imageExposure());

@@ -51,6 +51,53 @@ TEST(FisheyeCrop, AFullFrameIsKeptWholeAndASetCropStays)
     EXPECT_EQ(kept, detected);
 }
 
+/// A photograph of the generated scene as the work image of a new image; black beyond `circle` pixels from the
+/// centre when `circle` is above 0.
+void addPhotograph(test::PhotoSet& photos, const test::Camera& camera, double circle)
+{
+    const QImage picture = test::Scene().photograph(camera);
+    PanoImage& image = *photos.add(camera).workImage;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const bool outside =
+                circle > 0 && std::hypot(x + 0.5 - image.width() / 2.0, y + 0.5 - image.height() / 2.0) > circle;
+            const QRgb rgb = outside ? qRgb(0, 0, 0) : picture.pixel(x, y);
+            image.row<Pixel8>(y)[x] = Pixel8{uint8_t(qBlue(rgb)), uint8_t(qGreen(rgb)), uint8_t(qRed(rgb)), 0};
+        }
+    }
+}
+
+TEST(FisheyeCrop, OnlyFramesWithAnImageCircleShowOne)
+{
+    const struct {
+        const char* name;
+        test::Camera camera;
+        double circle;
+        bool shown;
+    } cases[] = {
+        {"circular fisheye", {.width = 400, .height = 400, .hfov = 190, .fisheye = true}, 192, true},
+        {"circle cut off by the longer edges", {.width = 400, .height = 300, .hfov = 190, .fisheye = true}, 190, true},
+        {"full-frame fisheye", {.width = 400, .height = 300, .hfov = 150, .fisheye = true}, 0, false},
+        {"ordinary photograph", {.width = 400, .height = 300, .hfov = 70}, 0, false},
+    };
+    for (const auto& [name, camera, circle, shown] : cases) {
+        test::PhotoSet photos;
+        for (const test::Camera& view : test::row(camera, 2, 90))
+            addPhotograph(photos, view, circle);
+        EXPECT_EQ(CropDetection::showImageCircles(photos), shown) << name;
+    }
+}
+
+TEST(FisheyeCrop, EverySizeMustShowAnImageCircle)
+{
+    test::PhotoSet photos;
+    EXPECT_FALSE(CropDetection::showImageCircles(photos));
+    paintDisc(*photos.add({.width = 750, .height = 500}).workImage, 0);
+    EXPECT_TRUE(CropDetection::showImageCircles(photos));
+    photos.add({.width = 500, .height = 750});
+    EXPECT_FALSE(CropDetection::showImageCircles(photos));
+}
+
 tFOVSection cropOf(const std::vector<test::Camera>& cameras)
 {
     test::PhotoSet photos;

@@ -22,5 +22,28 @@ TEST(JobOptions, AnOversizePanoramaIsScaledToWhatItsFormatHolds)
     }
 }
 
+TEST(JobOptions, WithoutALensTypeOnlyFramesWithAnImageCircleAreTakenAsCircularFisheyes)
+{
+    const std::vector<Camera> fisheyes = row({.width = 400, .height = 300, .hfov = 190, .fisheye = true}, 2, 90);
+    const struct {
+        const char* name;
+        std::vector<Camera> cameras;
+        cmdParameters parameters;
+        tLens expected;
+    } cases[] = {
+        {"circular fisheyes", fisheyes, {}, tLens::circularFisheye},
+        {"circular fisheyes with -pl 0", fisheyes, {.lensTypeGiven = true}, tLens::regular},
+        {"ordinary photographs", smallRow(), {}, tLens::regular},
+    };
+    for (const auto& [name, cameras, parameters, expected] : cases) {
+        SceneProject scene(ProcessingStep::empty, cameras);
+        if (cameras[0].fisheye)
+            blackenOutside(scene.paths, 190);
+        advance(scene.project, scene.paths, ProcessingStep::imagesLoaded);
+        prepareAlignment(parameters, scene.engine);
+        EXPECT_EQ(scene.engine.lensType(), expected) << name;
+    }
+}
+
 } // namespace
 } // namespace vlx::test
