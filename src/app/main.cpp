@@ -1,4 +1,5 @@
 #include "core/platform/cpuid.h"
+#include "core/platform/memory_limits.h"
 #include "core/stream/stream_manager.h"
 #include "core/threads/thread_pool.h"
 #include "ui/command_line/command_line.h"
@@ -68,6 +69,7 @@ int main(int argc, char** argv)
     if (CmdLineProcessor::isUnattended(arguments))
         prepareUnattendedRun();
 
+    vlx::fitAllocatorIntoAddressSpace();
     CPUID::init();
     QApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
     PanoApplication application(argc, argv);

@@ -3,6 +3,10 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include <algorithm>
 #include <array>
 #include <charconv>
@@ -125,15 +129,31 @@ MemoryLimits memoryLimits()
     return limits;
 }
 
-int64_t residentBytes()
+MemoryUse memoryUse()
 {
-    // The second field counts resident pages.
+    // In pages: all mappings, resident, shared, code, libraries (unused) and data with the stack.
     std::ifstream file("/proc/self/statm");
     int64_t size = 0;
     int64_t resident = 0;
-    if (!(file >> size >> resident))
-        return -1;
-    return resident * sysconf(_SC_PAGESIZE);
+    int64_t shared = 0;
+    int64_t code = 0;
+    int64_t libraries = 0;
+    int64_t data = 0;
+    if (!(file >> size >> resident >> shared >> code >> libraries >> data))
+        return {};
+    const int64_t page = sysconf(_SC_PAGESIZE);
+    return {resident * page, size * page, data * page};
+}
+
+void fitAllocatorIntoAddressSpace()
+{
+#ifdef __GLIBC__
+    // Two heaps hold a large render's reservations to little; the price is that threads wait for the allocator
+    // now and then.
+    constexpr int heaps = 2;
+    if (resourceLimit(RLIMIT_AS) > 0)
+        mallopt(M_ARENA_MAX, heaps);
+#endif
 }
 
 } // namespace vlx

@@ -20,8 +20,19 @@ struct MemoryLimits {
 /// Asks the system; cheap enough to call before every large render.
 MemoryLimits memoryLimits();
 
-/// The bytes of this process now in physical memory; -1 when the system does not say.
-int64_t residentBytes();
+/// What this process holds now, in bytes, as each limit counts it; -1 where the system does not say.
+struct MemoryUse {
+    int64_t resident = -1;     ///< in physical memory: what control groups and physical memory count
+    int64_t addressSpace = -1; ///< all mappings, reserved or not: what RLIMIT_AS counts
+    int64_t data = -1;         ///< private writable mappings: what RLIMIT_DATA counts
+};
+
+MemoryUse memoryUse();
+
+/// Under an address-space limit (RLIMIT_AS), keeps the allocator to a few heaps instead of reserving one for every
+/// thread: the reservations count against the limit although they are hardly used, and take gigabytes with many
+/// threads. Does nothing without such a limit or where the allocator has no such choice. Call it once, early.
+void fitAllocatorIntoAddressSpace();
 
 /// The smallest memory limit of the control groups that `membership` (the text of /proc/self/cgroup) names and of
 /// their ancestors, where the hierarchies are mounted below `mountRoot` as on a Linux system ("memory" for v1;

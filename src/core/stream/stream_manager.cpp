@@ -116,12 +116,23 @@ void DiskStreamImgManager::updateAllowedMemoryBlocks(int extra)
     long long total = 0;
     long long available = 0;
     CPUID::getMemoryInfo(total, available);
-    // Physical memory has its own rule in budgetFor().
     MemoryLimits limits = memoryLimits();
-    limits.physical = -1;
-    // Under a limit, what the program holds already, such as decoded sources, must fit beside the blocks.
-    const int64_t outside = residentBytes() - totalMemoryUsed - swapBufferBytes;
-    setBudget(budgetWithin(budgetFor(total, available, extra), limitBelow(limits.smallest()), outside));
+    // The user's limit counts what is resident, as a control group does.
+    limits.controlGroup = limitBelow(limits.controlGroup);
+    setBudget(budgetWithin(budgetFor(total, available, extra), limits, memoryUse(), totalMemoryUsed + swapBufferBytes));
+}
+
+int64_t DiskStreamImgManager::budgetWithin(int64_t budget, const MemoryLimits& limits, const MemoryUse& use,
+                                           int64_t streamBytes)
+{
+    // Under a limit, what the program holds already, such as decoded sources, must fit beside the blocks. Each limit
+    // is set against what it counts: the address space that threads and the allocator reserve lies far above what
+    // is resident. Physical memory has its own rule in budgetFor().
+    const std::pair<int64_t, int64_t> limitsAndUse[] = {
+        {limits.controlGroup, use.resident}, {limits.addressSpace, use.addressSpace}, {limits.data, use.data}};
+    for (const auto& [limit, held] : limitsAndUse)
+        budget = budgetWithin(budget, limit, held - streamBytes);
+    return budget;
 }
 
 void DiskStreamImgManager::setBudget(int64_t bytes)

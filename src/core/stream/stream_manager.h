@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/platform/memory_limits.h"
+
 #include <atomic>
 #include <condition_variable>
 #include <cstdint>
@@ -30,6 +32,10 @@ public:
     /// Two thirds of what `limit`, the most this process may use, leaves beside the `inUse` bytes held outside stream
     /// images, when that is less than `budget`; -1 is no limit.
     static int64_t budgetWithin(int64_t budget, int64_t limit, int64_t inUse = 0);
+    /// `budget`, lowered by budgetWithin() for the process's limits (physical memory aside, the user's limit as the
+    /// control group's), where `use` says what the process holds as each limit counts it, `streamBytes` of that in
+    /// stream images and swap buffers.
+    static int64_t budgetWithin(int64_t budget, const MemoryLimits& limits, const MemoryUse& use, int64_t streamBytes);
     /// The most memory in bytes that this process may use, pools and buffers included: the least of physical memory,
     /// the system's limits on the process, the user's limit and the environment variable VEXLORA_MEMORY_LIMIT
     /// (bytes, or a number followed by K, M or G for binary multiples).

@@ -163,6 +163,28 @@ TEST(StreamManager, BudgetKeepsAThirdOfAProcessLimitFree)
     EXPECT_EQ(Manager::budgetWithin(physicalBudget, 300 * mebibyte, 400 * mebibyte), 100 * mebibyte);
 }
 
+TEST(StreamManager, EachLimitIsSetAgainstWhatItCounts)
+{
+    const int64_t physicalBudget = Manager::budgetFor(int64_t(16) << 30, -1);
+    const MemoryUse use{/*resident=*/800 * mebibyte, /*addressSpace=*/2400 * mebibyte, /*data=*/1700 * mebibyte};
+    const int64_t blocks = 200 * mebibyte;
+    struct Case {
+        const char* what;
+        MemoryLimits limits;
+        int64_t budget;
+    };
+    const Case cases[] = {
+        {"none", {}, physicalBudget},
+        {"a control group counts what is resident", {-1, 3000 * mebibyte, -1, -1}, 1600 * mebibyte},
+        {"RLIMIT_AS counts all mappings", {-1, -1, 3400 * mebibyte, -1}, 800 * mebibyte},
+        {"RLIMIT_DATA counts private writable ones", {-1, -1, -1, 3000 * mebibyte}, 1000 * mebibyte},
+        {"the tightest wins", {-1, 3000 * mebibyte, 3400 * mebibyte, 3000 * mebibyte}, 800 * mebibyte},
+        {"physical memory has its own rule", {1500 * mebibyte, -1, -1, -1}, physicalBudget},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Manager::budgetWithin(physicalBudget, c.limits, use, blocks), c.budget) << c.what;
+}
+
 TEST(StreamManager, LimitsAreReadAsBytesOrBinaryMultiples)
 {
     const std::pair<std::string, int64_t> cases[] = {{"123456", 123456},
