@@ -44,7 +44,7 @@ bool ImageReader::identify()
     return identified;
 }
 
-bool ImageReader::read(tbaseImageData* image, GetLineProc getLine, UnlockLineProc unlockLine, InternalCMS* cms,
+bool ImageReader::read(tbaseImageProperties* image, GetLineProc getLine, UnlockLineProc unlockLine, InternalCMS* cms,
                        ExifInfo* exif, ColorProfile* profile, bool loadOption)
 {
     const bool loaded =

@@ -11,7 +11,7 @@ namespace vlx {
 class ColorProfile;
 class ExifInfo;
 class InternalCMS;
-class tbaseImageData;
+class tbaseImageProperties;
 
 /// `tooLarge`: the decoded image would fit neither into the memory the process may use nor onto the temporary disk.
 enum class tImageIOResult : int32_t { loaded = 0, fileNotFound = 1, loadFailed = 2, unknownFormat = 3, tooLarge = 4 };
@@ -32,10 +32,10 @@ public:
 
     /// Finds size, format and pixel type; on failure the status becomes unknownFormat.
     bool identify();
-    /// Fills `image`, which has the identified size; on failure the status becomes loadFailed.
-    /// `cms`, `exif` and `profile` may be null.
-    bool read(tbaseImageData* image, GetLineProc getLine, UnlockLineProc unlockLine, InternalCMS* cms, ExifInfo* exif,
-              ColorProfile* profile, bool loadOption);
+    /// Fills `image`, which has the identified size, row by row through `getLine` and `unlockLine`; on failure the
+    /// status becomes loadFailed. `cms`, `exif` and `profile` may be null.
+    bool read(tbaseImageProperties* image, GetLineProc getLine, UnlockLineProc unlockLine, InternalCMS* cms,
+              ExifInfo* exif, ColorProfile* profile, bool loadOption);
 
     const std::wstring& filename() const { return filename_; }
     void setFilename(std::wstring path) { filename_ = std::move(path); }

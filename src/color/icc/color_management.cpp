@@ -2,6 +2,7 @@
 
 #include "core/image/image_data.h"
 #include "core/platform/display_profile.h"
+#include "core/stream/stream_image.h"
 
 #include <lcms2.h>
 #ifdef VEXLORA_LCMS_FAST_FLOAT
@@ -158,17 +159,29 @@ uint32_t ColorManagement::convertFrom_sRGB(uint32_t color) const
 
 void ColorManagement::convertToLDRProfile(ColorProfile& profile, tbaseImageData* image) const
 {
-    const tPixelType type = image->pixelType();
+    Rows rows{image->width(), image->height(), image->bytesPerPixel(), {}};
+    if (image->hasMemory())
+        rows.getLine = [=](int y) { return image->getLine(y); };
+    convertToLDRProfile(profile, image->pixelType(), rows, image->bounds());
+}
+
+void ColorManagement::convertToLDRProfile(ColorProfile& profile, VxRenderer::StreamImage* image) const
+{
+    const Rows rows{image->width(), image->height(), image->bytesPerPixel(),
+                    [=](int y) { return image->getLine(y, /*readOnly=*/false); }, [=](int y) { image->unlockLine(y); }};
+    convertToLDRProfile(profile, image->pixelType(), rows, image->bounds());
+}
+
+void ColorManagement::convertToLDRProfile(ColorProfile& profile, tPixelType type, const Rows& rows,
+                                          const trect& area) const
+{
     if (!cmsEnabled || isFloat(type))
         return;
 
     const bool alreadyThere = profile.empty() ? untagged : compareWithLDRProfile(profile);
-    if (!alreadyThere && image->hasMemory() && (type == tPixelType::rgba8 || type == tPixelType::rgba16)) {
-        const Rows rows{image->width(), image->height(), image->bytesPerPixel(),
-                        [=](int y) { return image->getLine(y); }};
-        transformRows(createMemoryProfileToLDRGammaTransform(profile, type).get(), rows, nullptr, image->bounds(),
+    if (!alreadyThere && rows.getLine && (type == tPixelType::rgba8 || type == tPixelType::rgba16))
+        transformRows(createMemoryProfileToLDRGammaTransform(profile, type).get(), rows, nullptr, area,
                       /*parallel=*/true);
-    }
     profile = ldr.bytes;
 }
 

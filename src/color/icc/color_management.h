@@ -13,6 +13,9 @@ class QImage;
 namespace vlx {
 
 class tbaseImageData;
+namespace VxRenderer {
+class StreamImage;
+}
 
 /// Anything that lends out rows the way a render destination does.
 template <class T>
@@ -80,6 +83,8 @@ public:
     /// Converts an integer image that is tagged with `profile`, and retags it even when that was not possible.
     /// Floating-point images keep pixels and profile.
     void convertToLDRProfile(ColorProfile& profile, tbaseImageData* image) const;
+    /// The same for a disk-backed image, row by row.
+    void convertToLDRProfile(ColorProfile& profile, VxRenderer::StreamImage* image) const;
 
     // From the LDR profile to the display, in place, on 8-bit pixels; nothing while either switch is off.
     void applyRGBA8iDisplayTransform(QImage* image, const trect& area, bool parallel) const;
@@ -144,6 +149,8 @@ private:
     static Rows rowsOf(QImage& image);
 
     /// In place when `destination` is null.
+    /// Rows without getLine leave the pixels alone and only retag.
+    void convertToLDRProfile(ColorProfile& profile, tPixelType type, const Rows& rows, const trect& area) const;
     static void transformRows(void* transform, const Rows& source, const Rows* destination, const trect& area,
                               bool parallel);
     static void transformIntoImage(void* transform, const Rows& source, QImage* image, const trect& area,

@@ -134,10 +134,10 @@ public:
 
     /// Offers the file to the loader of its extension, then to all others. With `infoOnly` it only fills `options`
     /// and `exif`; otherwise `target` must have the file's size and is filled in its own pixel type, through the
-    /// line procedures. Pixels are never rotated. Every pointer but the name may be null; without `raw` the
-    /// program-wide RAW settings apply.
+    /// line procedures, which may pin the rows of a disk-backed image one at a time. Pixels are never rotated. Every
+    /// pointer but the name may be null; without `raw` the program-wide RAW settings apply.
     bool loadImage(const wchar_t* fileName, vlx::GetLineProc getLine, vlx::UnlockLineProc unlockLine,
-                   vlx::tbaseImageData* target, vlx::ImageLoadOptions& options, vlx::ExifInfo* exif,
+                   vlx::tbaseImageProperties* target, vlx::ImageLoadOptions& options, vlx::ExifInfo* exif,
                    const vlx::_RawLoadOptions* raw, vlx::InternalCMS* cms, bool infoOnly, int loadMode,
                    vlx::ColorProfile* profile, bool loadOption);
     /// loadImage() with the default RAW settings. `target` and its `profile` may be null with `infoOnly`.

@@ -34,14 +34,21 @@ void clearResults(ImageLoadOptions& options)
     options = {.hasRaw = options.hasRaw, .raw = options.raw};
 }
 
-void initRecordLoad(_FormatRecord& record, GetLineProc getLine, UnlockLineProc unlockLine, tbaseImageData* target,
+/// True for an image that can take rows: one in memory must hold its pixels.
+bool takesRows(const tbaseImageProperties* target)
+{
+    const auto* inMemory = dynamic_cast<const tbaseImageData*>(target);
+    return target && (!inMemory || inMemory->hasMemory());
+}
+
+void initRecordLoad(_FormatRecord& record, GetLineProc getLine, UnlockLineProc unlockLine, tbaseImageProperties* target,
                     bool infoOnly)
 {
     record.infoOnly = infoOnly;
     record.progressProc = infoOnly ? nullptr : setProgress;
     record.targetGetLine = getLine;
     record.targetUnlockLine = unlockLine;
-    if (infoOnly || !target || !target->hasMemory())
+    if (infoOnly || !takesRows(target))
         return;
     record.targetImage = target;
     record.imagePixelType = target->pixelType();
@@ -52,7 +59,7 @@ void initRecordLoad(_FormatRecord& record, GetLineProc getLine, UnlockLineProc u
 } // namespace
 
 bool ImageFormats::loadImage(const wchar_t* fileName, GetLineProc getLine, UnlockLineProc unlockLine,
-                             tbaseImageData* target, ImageLoadOptions& options, ExifInfo* exif,
+                             tbaseImageProperties* target, ImageLoadOptions& options, ExifInfo* exif,
                              const _RawLoadOptions* raw, InternalCMS* cms, bool infoOnly, int loadMode,
                              ColorProfile* profile, bool loadOption)
 {

@@ -1,5 +1,6 @@
 #include "render/rows/render_image.h"
 
+#include "color/icc/color_management.h"
 #include "core/stream/stream_image.h"
 #include "core/threads/critical_section.h"
 #include "photo/resample/image_scale.h"
@@ -15,6 +16,45 @@ using VxRenderer::StreamImage;
 
 /// Several records may share one image, so reloading it needs more than a record's own lock.
 constexpr int reloadSection = 2;
+
+/// A source that needs more than this share of the stream images' memory is decoded straight into its disk-backed
+/// copy, so that it never sits in memory whole.
+constexpr int64_t kBandedShare = 4;
+
+uint8_t* streamGetLine(void* image, int row, bool readOnly)
+{
+    return static_cast<StreamImage*>(image)->getLine(row, readOnly);
+}
+
+void streamUnlockLine(void* image, int row)
+{
+    static_cast<StreamImage*>(image)->unlockLine(row);
+}
+
+/// Whether the source file gives the pixels as they are, so that its rows can go to the copy one by one.
+bool decodesInBands(PanoImage& image)
+{
+    const BackupFile& file = image.fileInfo.tmpFile;
+    const ImageReader& reader = image.reader();
+    const bool upright = file.orientation == 0 || file.orientation == 1;
+    return file.fromSource && upright && reader.width() == image.width() && reader.height() == image.height() &&
+           reader.imagePixelType() == image.pixelType() &&
+           reader.decodedBytes() > VxRenderer::DiskStreamImgManager::maxMemoryAllowed / kBandedShare;
+}
+
+/// The source file read again into a disk-backed image and converted as PanoImage::reload() would; null when it
+/// cannot be read.
+std::unique_ptr<StreamImage> decodeIntoStream(PanoImage& image, ColorManagement* colorManagement)
+{
+    auto stream = std::make_unique<StreamImage>(image.width(), image.height(), image.pixelType());
+    ColorProfile profile;
+    if (!image.reader().read(stream.get(), streamGetLine, streamUnlockLine,
+                             colorManagement ? &colorManagement->internalCMS : nullptr, nullptr, &profile, false))
+        return nullptr;
+    if (colorManagement)
+        colorManagement->convertToLDRProfile(profile, stream.get());
+    return stream->getErrorStatus() ? nullptr : std::move(stream);
+}
 
 /// Brings freed pixels back at the size the image had. On failure it is left without pixels.
 bool reloadPixels(PanoImage& image, ColorManagement* colorManagement)
@@ -149,14 +189,20 @@ std::unique_ptr<StreamImage> RenderImage::streamImageFromPanoImage(PanoImage* im
                                                                    ColorManagement* colorManagement)
 {
     const bool loadedHere = !image->hasMemory();
-    if (loadedHere && !reloadPixels(*image, colorManagement))
-        return nullptr;
-
-    auto stream = std::make_unique<StreamImage>(image->width(), image->height(), image->pixelType());
-    for (int y = 0; y < image->height(); ++y)
-        std::memcpy(LockedRow<uint8_t>(*stream, y).data(), image->getLine(y), image->rowBytes());
-    if (loadedHere)
-        image->freeMemory();
+    std::unique_ptr<StreamImage> stream;
+    if (loadedHere && decodesInBands(*image)) {
+        stream = decodeIntoStream(*image, colorManagement);
+        if (!stream)
+            return nullptr;
+    } else {
+        if (loadedHere && !reloadPixels(*image, colorManagement))
+            return nullptr;
+        stream = std::make_unique<StreamImage>(image->width(), image->height(), image->pixelType());
+        for (int y = 0; y < image->height(); ++y)
+            std::memcpy(LockedRow<uint8_t>(*stream, y).data(), image->getLine(y), image->rowBytes());
+        if (loadedHere)
+            image->freeMemory();
+    }
     applyMask(mask, stream.get(), alphaBlendChannel);
     return stream;
 }

@@ -1,6 +1,12 @@
+#include "color/icc/color_management.h"
 #include "render/rows/render_path.h"
+#include "support/format_host.h"
 #include "support/placed_photos.h"
+#include "support/test_images.h"
 
+#include <QColorSpace>
+#include <QImage>
+#include <QScopeGuard>
 #include <gtest/gtest.h>
 
 namespace vlx {
@@ -77,6 +83,39 @@ TEST(RenderImage, UnreadablePixelsAreVoidAndReportedThroughCopies)
         EXPECT_EQ(rendered(copies).row<Pixel8>(9)[9], Pixel8::invalid());
         EXPECT_TRUE(original.loadFailed());
     }
+}
+
+TEST(RenderImage, ALargeSourceDecodedRowByRowIntoItsStreamMatchesOneReadWhole)
+{
+    using VxRenderer::DiskStreamImgManager;
+    const test::FormatHost formats;
+    const test::ScratchFolder folder;
+    ColorManagement colour;
+    QImage picture(side, side / 2, QImage::Format_RGB32);
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            picture.setPixel(x, y, qRgb(x * 2, y * 5, 90));
+    // Its colours must be converted on the way in.
+    picture.setColorSpace(QColorSpace::AdobeRgb);
+    ASSERT_TRUE(picture.save(folder.qfile("source.png")));
+
+    // As the first stage leaves a source: in the working colours, its pixels given up until a render reads it again.
+    InputImage input(folder.file("source.png"), nullptr, /*keepFloat=*/false, 0, colour.internalCMS);
+    ASSERT_TRUE(input.fullImage);
+    PanoImage& full = *input.fullImage;
+    colour.convertToLDRProfile(full.profile, &full);
+    full.freeMemory();
+
+    const auto read = [&] { return RenderImage::streamImageFromPanoImage(&full, nullptr, false, &colour); };
+    const std::unique_ptr<VxRenderer::StreamImage> whole = read();
+    const auto restore = qScopeGuard([] { DiskStreamImgManager::updateAllowedMemoryBlocks(); });
+    DiskStreamImgManager::setBudget(1);
+    const std::unique_ptr<VxRenderer::StreamImage> inRows = read();
+
+    ASSERT_TRUE(whole && inRows);
+    EXPECT_TRUE(test::samePixels(*whole, *inRows));
+    EXPECT_NE(LockedRow<const Pixel8>(*inRows, 4)[4], (Pixel8{90, 20, 8, 255}));
+    EXPECT_FALSE(full.hasMemory());
 }
 
 } // namespace
