@@ -4,6 +4,8 @@
 #include "ui/poster/bitmap_update.h"
 #include "ui/poster/poster_layout.h"
 
+#include <QString>
+
 #include <memory>
 
 class QPainter;

@@ -2,6 +2,8 @@
 
 #include <QRect>
 
+class QWidget;
+
 /// Resets the program-wide defaults and fills them from the settings file. Values out of range are normalised.
 void readPreferences();
 

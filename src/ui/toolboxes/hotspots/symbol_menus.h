@@ -6,6 +6,7 @@
 #include <QIcon>
 #include <QObject>
 
+class QAction;
 class QMenu;
 
 /// The menus from which the user picks a hotspot's graphic or a kind of lens flare.
