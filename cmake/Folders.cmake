@@ -17,6 +17,9 @@ function(vexlora_library folder)
     add_library(${VEXLORA_TARGET} STATIC ${PROJECT_BINARY_DIR}/empty.cpp)
     target_link_libraries(${VEXLORA_TARGET} PUBLIC ${ARGN})
     vexlora_read_lists(${folder})
+    if(CMAKE_CURRENT_SOURCE_DIR STREQUAL "${PROJECT_SOURCE_DIR}/src")
+        vexlora_check_headers(${folder} LIBRARIES ${VEXLORA_TARGET})
+    endif()
 endfunction()
 
 # Adds sources and forms to the library that the calling folder belongs to.
