@@ -32,8 +32,11 @@ if(VEXLORA_SANITIZERS)
     add_compile_options(-fsanitize=${VEXLORA_SANITIZERS} -fno-sanitize-recover=all -Wno-maybe-uninitialized)
     add_link_options(-fsanitize=${VEXLORA_SANITIZERS})
     add_library(vlx_known_leaks INTERFACE)
-    target_sources(vlx_known_leaks INTERFACE
-        $<$<STREQUAL:$<TARGET_PROPERTY:TYPE>,EXECUTABLE>:${CMAKE_CURRENT_LIST_DIR}/known_leaks.cpp>)
+    set(suppressions ${CMAKE_CURRENT_LIST_DIR}/known_leaks.cpp)
+    if(VEXLORA_SANITIZERS MATCHES "thread")
+        list(APPEND suppressions ${CMAKE_CURRENT_LIST_DIR}/known_races.cpp)
+    endif()
+    target_sources(vlx_known_leaks INTERFACE "$<$<STREQUAL:$<TARGET_PROPERTY:TYPE>,EXECUTABLE>:${suppressions}>")
     link_libraries(vlx_known_leaks)
 endif()
 
