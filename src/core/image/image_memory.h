@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/expects.h"
 #include "core/image/allocation.h"
 
 #include <vector>
@@ -30,11 +31,16 @@ public:
     size_t bytesPerLine() const { return bytesPerLine_; }
     int chunkCount() const { return int(chunks_.size()); }
 
-    uint8_t* getLine(int y) const { return rows_[y]; }
+    /// Row `y` of the allocated memory.
+    uint8_t* getLine(int y) const
+    {
+        VLX_EXPECTS(y >= 0 && size_t(y) < rows_.size());
+        return rows_[y];
+    }
     template <class P>
     P* row(int y) const
     {
-        return reinterpret_cast<P*>(rows_[y]);
+        return reinterpret_cast<P*>(getLine(y));
     }
     uint8_t* const* rows() const { return rows_.data(); }
 

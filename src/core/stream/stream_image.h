@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/expects.h"
 #include "core/image/image_data.h"
 #include "core/resample/image_filters.h"
 #include "core/stream/stream_manager.h"
@@ -35,7 +36,8 @@ public:
     StreamImage& operator=(const StreamImage&) = delete;
     ~StreamImage() override;
 
-    /// Pins `row` in memory and returns its first byte. Pair every call with unlockLine() on the same thread. Throws
+    /// Pins `row`, one of the image's, in memory and returns its first byte. Pair every call with unlockLine() on the
+    /// same thread. Throws
     /// std::bad_alloc, with nothing pinned. A failed swap-file read sets the error status; test it once after a pass.
     uint8_t* getLine(int row, bool readOnly, int slot = ThreadPool::globalThreadPoolSlot);
     void unlockLine(int row) const
@@ -112,6 +114,7 @@ private:
     unsigned blockOf(int row) const { return unsigned(row) / linesPerBlock_; }
     std::atomic<int>& pinCount(unsigned block, int slot) const
     {
+        VLX_EXPECTS(block < unsigned(blockCount_));
         return blocks_[block].pins[unsigned(slot) % pinStripes].count;
     }
 
@@ -144,6 +147,7 @@ private:
 
 inline uint8_t* StreamImage::getLine(int row, bool readOnly, int slot)
 {
+    VLX_EXPECTS(row >= 0 && row < height());
     const unsigned index = blockOf(row);
     Block& block = blocks_[index];
     // Pin first, then look. Eviction hides the block first and then counts the pins, so one of us sees the other.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/expects.h"
+
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -15,8 +17,13 @@ struct GreyImage {
     {
     }
 
-    Value* row(int y) { return data.data() + static_cast<size_t>(y) * width; }
-    const Value* row(int y) const { return data.data() + static_cast<size_t>(y) * width; }
+    /// Row `y`, which lies in the image.
+    Value* row(int y)
+    {
+        VLX_EXPECTS(y >= 0 && y < height);
+        return data.data() + static_cast<size_t>(y) * width;
+    }
+    const Value* row(int y) const { return const_cast<GreyImage*>(this)->row(y); }
     Value& at(int x, int y) { return row(y)[x]; }
     Value at(int x, int y) const { return row(y)[x]; }
 

@@ -1,5 +1,6 @@
 #include "registration/detection/fast_corners.h"
 
+#include "core/expects.h"
 #include "core/math/rect.h"
 
 #include <cmath>
@@ -83,6 +84,7 @@ float harrisMeasure(const byteImage& image, int x, int y)
 
 std::vector<_fKeypoint> WeightedFASTdetect(const byteImage& image, const byteImage& thresholds, int margin)
 {
+    VLX_EXPECTS(margin >= 4);
     RingOffsets ring;
     std::ranges::transform(ringPixels, ring.begin(), [&](tpoint p) { return p.x + p.y * image.width; });
 

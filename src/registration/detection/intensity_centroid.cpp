@@ -1,5 +1,7 @@
 #include "registration/detection/intensity_centroid.h"
 
+#include "core/expects.h"
+
 #include <cmath>
 
 namespace vlx::VxDetection {
@@ -22,6 +24,7 @@ IntensityCentroid::IntensityCentroid(int radius) : halfWidths_(radius + 1)
 float IntensityCentroid::IC_Angle(const byteImage& image, int x, int y) const
 {
     const int radius = int(halfWidths_.size()) - 1;
+    VLX_EXPECTS(x >= radius && x < image.width - radius && y >= radius && y < image.height - radius);
     int momentX = 0;
     int momentY = 0;
     for (int v = -radius; v <= radius; ++v) {

@@ -1,5 +1,7 @@
 #include "registration/detection/patch_measures.h"
 
+#include "core/expects.h"
+
 #include <cmath>
 
 namespace vlx::VxDetection {
@@ -62,6 +64,8 @@ void normalize4(std::span<float> values)
 
 std::array<float, 4> describeRegion(const floatImage& gradX, const floatImage& gradY, tpoint centre, int radius)
 {
+    VLX_EXPECTS(trect{0, 0, gradX.width, gradX.height}.contains(centre) &&
+                trect{0, 0, gradY.width, gradY.height}.contains(centre));
     std::array<float, 4> sums{};
     for (int y = centre.y - radius; y <= centre.y + radius; ++y) {
         for (int x = centre.x - radius; x <= centre.x + radius; ++x) {

@@ -1,6 +1,7 @@
 #include "registration/exposure/minimize_exposure_task.h"
 
 #include "color/unit_lut.h"
+#include "core/expects.h"
 #include "core/pixel/clipping.h"
 #include "core/pixel/pixel.h"
 #include "core/threads/thread_pool.h"
@@ -95,7 +96,8 @@ double exposureWhiteBalanceFitFunction(const _ExposureSample& sample, const std:
 
 MinimizeExposureTask::MinimizeExposureTask(std::span<_ImgExposureParams> images,
                                            std::span<const _ExposureSample> samples, const ExposureStage& wanted)
-    : images(images), samples(samples), stage(wanted), imageParam(images.size(), -1), curves(images.front().emorParams)
+    : images(images), samples(samples), stage(wanted), imageParam(images.size(), -1),
+      curves((VLX_EXPECTS(!images.empty()), images.front().emorParams))
 {
     if (std::ranges::all_of(samples, [](const _ExposureSample& sample) { return sample.linear1 && sample.linear2; }))
         stage.fitResponse = false;

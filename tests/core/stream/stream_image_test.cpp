@@ -234,5 +234,18 @@ TEST(BlockCodec, PacketsAreAsStoredAndMustFillTheBlockExactly)
     }
 }
 
+TEST_F(StreamImageTest, ACheckedBuildStopsAtARowOutsideTheImage)
+{
+#ifdef NDEBUG
+    GTEST_SKIP() << "release builds do not check preconditions";
+#endif
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    StreamImage image(64, 40, tPixelType::rgba8);
+    for (const int row : {-1, 40, 1 << 20})
+        EXPECT_DEATH(image.getLine(row, /*readOnly=*/true), "precondition broken") << row;
+    const LockedRow<const uint8_t> last(image, 39);
+    EXPECT_NE(last.data(), nullptr);
+}
+
 } // namespace
 } // namespace vlx::VxRenderer
