@@ -8,6 +8,7 @@
 #include "ui/services/messages.h"
 #include "ui/services/shell_events.h"
 #include "ui/shell/commands/command_steps.h"
+#include "ui/shell/commands/lens_guess.h"
 #include "ui/shell/commands/stitch_questions.h"
 #include "ui/shell/main_window.h"
 #include "ui/toolboxes/focal/toolbox_focal.h"
@@ -54,15 +55,6 @@ bool readyToStitch(MDIChildWin* window, const QString& presetsQuestion, toolboxA
     Toolbox->setAction(resume);
     config.configValid = true;
     return false;
-}
-
-void guessFisheyeLens(_panoconfig& config)
-{
-    constexpr double longestFullFrameFisheye = 15.99;
-    constexpr double longestCircularFisheye = 13.5;
-    if (globalConfig.autoStrongDistortion && config.focalLength <= longestFullFrameFisheye)
-        config.mrBarrelMode =
-            int(config.focalLength <= longestCircularFisheye ? tLens::circularFisheye : tLens::fullFrameFisheye);
 }
 
 void runAlignment(MDIChildWin* window, const VexloraQT::AlignRequest& request)
@@ -195,8 +187,8 @@ void VexloraQT::AlignMultiRowPano(const AlignRequest& request)
     if (!readyToStitch(window, tr("Keine Vorgaben für die Brennweite eingestellt! Jetzt einstellen?"),
                        toolboxAction::stitch))
         return;
-    if (_panoconfig& config = panorama->options.config; !std::exchange(config.configValid, true))
-        guessFisheyeLens(config);
+    if (!std::exchange(panorama->options.config.configValid, true))
+        guessFisheyeLens(*panorama);
 
     for (;;) {
         runAlignment(window, request);

@@ -1,0 +1,23 @@
+#include "ui/shell/commands/lens_guess.h"
+
+#include "model/multi_row/panorama_multi_row.h"
+#include "photo/options/global_config.h"
+#include "registration/crop/crop_detection.h"
+
+using namespace vlx;
+
+void guessFisheyeLens(PanoramaMultiRow& panorama)
+{
+    _panoconfig& config = panorama.options.config;
+    constexpr double longestFullFrameFisheye = 15.99;
+    constexpr double longestCircularFisheye = 13.5;
+    if (globalConfig.autoStrongDistortion && config.focalLength <= longestFullFrameFisheye)
+        config.mrBarrelMode =
+            int(config.focalLength <= longestCircularFisheye ? tLens::circularFisheye : tLens::fullFrameFisheye);
+
+    // Without a 35 mm equivalent the focal length says little, and circular fisheye frames aligned as if through a
+    // regular lens come out as a narrow picture on its side; their image circle gives them away.
+    if (panorama.lensType() == tLens::regular && !panorama.status.lensTypeChosen &&
+        CropDetection::showImageCircles(panorama.images))
+        config.mrBarrelMode = int(tLens::circularFisheye);
+}

@@ -1,0 +1,12 @@
+#pragma once
+
+// The lens type the first alignment of a project takes when the user has not set one.
+
+namespace vlx {
+class PanoramaMultiRow;
+} // namespace vlx
+
+/// Sets a fisheye lens type when the focal length is that of a fisheye, or when the lens type is still the regular
+/// one that nobody chose and the loaded work images show an image circle in a dark surround. Leaves every other
+/// project as it is.
+void guessFisheyeLens(vlx::PanoramaMultiRow& panorama);
