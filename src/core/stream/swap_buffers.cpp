@@ -54,7 +54,8 @@ SwapBuffers::Lease::~Lease()
         else
             idle.insert(std::ranges::upper_bound(idle, bytes_, {}, &Idle::bytes), {data_, bytes_});
     }
-    returned.notify_one();
+    // Every waiter looks again, since a waiter for a larger block cannot use what one for a smaller one can.
+    returned.notify_all();
 }
 
 SwapBuffers::Lease SwapBuffers::take(size_t bytes)
@@ -67,11 +68,11 @@ SwapBuffers::Lease SwapBuffers::take(size_t bytes)
             idle.erase(fitting);
             return {found.data, found.bytes};
         }
-        if (!idle.empty()) {
-            // Too small for this block: give its place to a larger one.
-            release(idle.front().data, idle.front().bytes);
-            idle.erase(idle.begin());
-        }
+        // All idle buffers are too small for this block: give their places to a larger one. Keeping any of them
+        // could leave this thread waiting for a return that never comes, since nobody may hold a lease.
+        for (const Idle& buffer : idle)
+            release(buffer.data, buffer.bytes);
+        idle.clear();
         if (made < limitFor(bytes, DiskStreamImgManager::maxMemoryAllowed))
             break;
         returned.wait(lock);

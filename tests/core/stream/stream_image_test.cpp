@@ -7,7 +7,10 @@
 #include <QDir>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <csignal>
+#include <cstdlib>
+#include <future>
 #include <sys/resource.h>
 #include <thread>
 
@@ -65,6 +68,30 @@ TEST_F(StreamImageTest, BothPoolsFillAnImageOfFourTimesTheBudget)
     EXPECT_FALSE(image.getErrorStatus());
     // Four threads swapped, but one block's buffer is more than a quarter of the budget.
     EXPECT_EQ(SwapBuffers::takePeakCount(), 1);
+}
+
+TEST(SwapBuffers, ABlockLargerThanEveryIdleBufferIsServedWhenNobodyHoldsOne)
+{
+    // With this budget two small buffers may exist but only one large one: the large block must not wait for the
+    // second small buffer to come back when both lie idle.
+    const int64_t budgetBefore = DiskStreamImgManager::maxMemoryAllowed;
+    constexpr size_t small = 4 * mebibyte;
+    constexpr size_t large = 6 * mebibyte;
+    DiskStreamImgManager::maxMemoryAllowed = 4 * 2 * int64_t(small);
+    ASSERT_EQ(SwapBuffers::limitFor(small, DiskStreamImgManager::maxMemoryAllowed), 2);
+    ASSERT_EQ(SwapBuffers::limitFor(large, DiskStreamImgManager::maxMemoryAllowed), 1);
+    {
+        const SwapBuffers::Lease first = SwapBuffers::take(small);
+        const SwapBuffers::Lease second = SwapBuffers::take(small);
+    }
+    auto served = std::async(std::launch::async, [] { return SwapBuffers::take(large).data() != nullptr; });
+    if (served.wait_for(std::chrono::seconds(60)) != std::future_status::ready) {
+        ADD_FAILURE() << "the large block still waits for a buffer";
+        std::_Exit(1); // the waiting thread can never be joined
+    }
+    EXPECT_TRUE(served.get());
+    SwapBuffers::trim();
+    DiskStreamImgManager::maxMemoryAllowed = budgetBefore;
 }
 
 TEST_F(StreamImageTest, ConstantEvictionLosesNoWrite)
