@@ -5923,7 +5923,7 @@ Continue?</translation>
         <translation>A panorama needs at least two images. Continue anyway?</translation>
     </message>
     <message>
-        <source>Das bereits erstellte Panoramabild wird bei einer Änderung oder Neuberechung verworfen!</source>
+        <source>Das bereits erstellte Panoramabild wird bei einer Änderung oder Neuberechnung verworfen!</source>
         <translation>The rendered panorama will be discarded if you change it or render it again!</translation>
     </message>
     <message>

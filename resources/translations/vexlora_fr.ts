@@ -5923,7 +5923,7 @@ Continuer ?</translation>
         <translation>Un panorama doit compter au moins deux images. Continuer quand même ?</translation>
     </message>
     <message>
-        <source>Das bereits erstellte Panoramabild wird bei einer Änderung oder Neuberechung verworfen!</source>
+        <source>Das bereits erstellte Panoramabild wird bei einer Änderung oder Neuberechnung verworfen!</source>
         <translation>Le panorama déjà calculé sera perdu en cas de modification ou de nouveau calcul !</translation>
     </message>
     <message>

@@ -106,7 +106,7 @@ QString discardWarningText(const PanoramaBase& panorama)
     const bool losesEffects = rendered && panorama.renderedImage && panorama.history.length() > 0;
 
     QStringList lines{
-        VexloraQT::tr("Das bereits erstellte Panoramabild wird bei einer Änderung oder Neuberechung verworfen!")};
+        VexloraQT::tr("Das bereits erstellte Panoramabild wird bei einer Änderung oder Neuberechnung verworfen!")};
     if (losesHotspots && losesEffects)
         lines << VexloraQT::tr("Eingefügte Hotspots und Nachbearbeitungen gehen verloren.");
     else if (losesHotspots)
