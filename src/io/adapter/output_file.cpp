@@ -11,7 +11,9 @@
 namespace vlx::io {
 namespace {
 
-thread_local int systemError = 0;
+// In the static reserve of thread storage: this module is loaded at run time, and the leak checker of the sanitized
+// builds misreads the storage that is allocated for such modules on demand, and crashes at exit now and then.
+[[gnu::tls_model("initial-exec")]] thread_local int systemError = 0;
 
 /// Throws unless `succeeded`, keeping the system's reason.
 void requireDone(bool succeeded, const char* problem)
