@@ -92,9 +92,10 @@ void FusionParams::updateConstants()
 
 void tHdrPPOptions::reset()
 {
-    const float kept = maxInputExposureIncrease;
+    const float kept = maxInputExposureIncrease, white = brightestInputWhite;
     *this = emptyHdrOptions;
     maxInputExposureIncrease = kept;
+    brightestInputWhite = white;
 }
 
 void tHdrPPOptions::resetUserParams()
@@ -143,6 +144,7 @@ void tHdrPPOptions::transferUserParamsTo(tHdrPPOptions& target) const
     copyUserGroups(*this, target);
     target.updateConstants();
     target.maxInputExposureIncrease = maxInputExposureIncrease;
+    target.brightestInputWhite = brightestInputWhite;
 }
 
 bool tHdrPPOptions::postProcessingActive()

@@ -4,6 +4,7 @@
 #include "core/math/rect.h"
 
 #include <array>
+#include <limits>
 #include <vector>
 
 namespace vlx {
@@ -84,8 +85,11 @@ struct tHdrPPOptions : FusionParams, ToneMapParams, BasicsParams, BalanceParams,
     bool efPerceptualWeights = true; ///< weigh encoded rather than linear values
     bool tonemapEnabled = true;
     float maxInputExposureIncrease = 1; ///< the largest gain that any input image receives; set by the engine
+    /// The light, on the scale of the merged result, from which on the most exposed 8- or 16-bit input records white;
+    /// infinite while no input can clip. Set by the engine.
+    float brightestInputWhite = std::numeric_limits<float>::infinity();
 
-    /// Everything back to its default, except maxInputExposureIncrease.
+    /// Everything back to its default, except maxInputExposureIncrease and brightestInputWhite.
     void reset();
     /// Like reset(), but keeps the fusion weights and the two switches as well.
     void resetUserParams();
@@ -98,6 +102,7 @@ struct tHdrPPOptions : FusionParams, ToneMapParams, BasicsParams, BalanceParams,
     void resetCurveBlue();
 
     void setMaximumInputExposureIncrease(float factor) { maxInputExposureIncrease = factor; }
+    void setBrightestInputWhite(float light) { brightestInputWhite = light; }
     /// Copies everything but the fusion weights and the two switches.
     void transferUserParamsTo(tHdrPPOptions& target) const;
 

@@ -82,6 +82,8 @@ public:
                    bool opaque) const;
 
 private:
+    /// `mapped` is `light` through the tone curve, channel by channel.
+    Float4 keptHueBeyondClipping(Float4 light, Float4 mapped) const;
     void updateTonemapData();
     void updateLightLut();
     void updateColorBasics();

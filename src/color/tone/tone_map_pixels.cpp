@@ -43,6 +43,13 @@ Float4 rgbClamp(Float4 color)
     return color < splat(1) ? color : splat(1);
 }
 
+/// 0 up to 0, 1 from 1 on, smooth in between.
+float smoothStep(float x)
+{
+    x = std::clamp(x, 0.0f, 1.0f);
+    return x * x * (3 - 2 * x);
+}
+
 float largest(Float4 color)
 {
     return std::max(std::max(color[0], color[1]), color[2]);
@@ -124,7 +131,24 @@ Float4 PostProcessTonemap::toneMapped(Float4 color) const
     const half blue = color[0], green = color[1], red = modifiedRed(color[0], color[1], color[2]);
     if (!toneMappingOn)
         return Float4{blue, green, red, 0};
-    return Float4{toneLut[blue.bits], toneLut[green.bits], toneLut[red.bits], 0};
+    return keptHueBeyondClipping(Float4{blue, green, red, 0},
+                                 Float4{toneLut[blue.bits], toneLut[green.bits], toneLut[red.bits], 0});
+}
+
+Float4 PostProcessTonemap::keptHueBeyondClipping(Float4 light, Float4 mapped) const
+{
+    // Light that the brightest exposures lost is known only from the darker ones, and there it often lies on the
+    // curve's shoulder, where a curve for each channel bleaches every colour. So past that white, and on the
+    // shoulder, the brightest channel keeps its curve and the others keep their ratios to it.
+    constexpr float shoulderStart = 0.5f, shoulderFull = 0.9f;
+    const float brightest = largest(light);
+    const float beyond = brightest / options->brightestInputWhite;
+    if (!(beyond > 1) || !std::isfinite(brightest))
+        return mapped;
+    const float top = toneLut[half(brightest).bits];
+    const float share =
+        smoothStep(std::log2(beyond)) * smoothStep((top - shoulderStart) / (shoulderFull - shoulderStart));
+    return mapped + (light * (top / brightest) - mapped) * share;
 }
 
 Float4 PostProcessTonemap::withColorBasics(Float4 color) const

@@ -102,6 +102,9 @@ public:
 
     /// Replaces invTotalExposure() while exposure stacks are fused. Set by the blender; not stored.
     float fusionGain = 1;
+    /// Replace invRedFactor() and invBlueFactor() while exposure stacks are merged, so that the exposures of one view
+    /// share one white balance. 0 takes the image's own. Set by the blender; not stored.
+    float mergeInvRed = 0, mergeInvBlue = 0;
 
     /// A channel's value as linear light, before any correction.
     float linearise(uint8_t value) const { return curves_.inverse[4 * value]; }

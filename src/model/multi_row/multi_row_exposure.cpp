@@ -40,8 +40,15 @@ void PanoramaMultiRow::UpdateImgLUTs()
 {
     cancelPreview();
     float smallestFactor = 100000;
-    for (InputImage* image : connectedImages)
-        smallestFactor = std::min(smallestFactor, updateImageLUT(image));
+    float largestClippingFactor = 0;
+    for (InputImage* image : connectedImages) {
+        const float factor = updateImageLUT(image);
+        smallestFactor = std::min(smallestFactor, factor);
+        if (image->workImage && !isFloat(image->workImage->pixelType()))
+            largestClippingFactor = std::max(largestClippingFactor, factor);
+    }
+    options.hdrOptions.setBrightestInputWhite(largestClippingFactor > 0 ? 1 / largestClippingFactor
+                                                                        : std::numeric_limits<float>::infinity());
     if (smallestFactor > 0) {
         options.hdrOptions.setMaximumInputExposureIncrease(1 / smallestFactor);
         postProcess.update();

@@ -14,7 +14,10 @@ public:
     PixelCorrection(const VxRegistration::ExposureCorrection& model, const InternalCMS& cms, bool fusing = false)
         : model_(model), cms_(cms), vignetting_(model.hasVignetting()),
           gains_(Float4{model.invBlueFactor(), 1, model.invRedFactor(), 0} *
-                 (fusing ? model.fusionGain : model.invTotalExposure()))
+                 (fusing ? model.fusionGain : model.invTotalExposure())),
+          mergeGains_(Float4{model.mergeInvBlue > 0 ? model.mergeInvBlue : model.invBlueFactor(), 1,
+                             model.mergeInvRed > 0 ? model.mergeInvRed : model.invRedFactor(), 0} *
+                      model.invTotalExposure())
     {
     }
 
@@ -53,14 +56,14 @@ public:
         return {tables[0][sample[0]], tables[1][sample[1]], tables[2][sample[2]], sample[channel::alpha]};
     }
 
-    /// The scene's light, without the response curve, for HDR merging.
+    /// The scene's light, without the response curve, for HDR merging. The white balance is the stack's.
     template <class Target, class Source>
     Target radiance(const Source& sample, float radius) const
     {
         Float4 light = linearise(sample);
         if constexpr (!Source::isFloating)
             light = cms_.intermediateToInternal().apply(light);
-        light *= gainsAt(radius);
+        light *= vignetting_ ? mergeGains_ * (1 / interpolateLut(model_.vignettingLut(), radius)) : mergeGains_;
         light[channel::alpha] = sample.opacity();
         return cms_.convertPixel<Target>(fromFloat4<PixelFloat>(light));
     }
@@ -128,7 +131,8 @@ private:
     const VxRegistration::ExposureCorrection& model_;
     const InternalCMS& cms_;
     bool vignetting_;
-    Float4 gains_; ///< Exposure and white balance, in pixel order.
+    Float4 gains_;      ///< Exposure and white balance, in pixel order.
+    Float4 mergeGains_; ///< The same with the white balance of the image's exposure stack, for radiance().
 };
 
 } // namespace vlx

@@ -61,6 +61,36 @@ TEST_F(Tonemapper, TheNormedWhitePointNamesTheInputThatBecomesWhite)
     EXPECT_LT(grey(3)[1], 0.99);
 }
 
+TEST_F(Tonemapper, BrightLightKeepsItsHueWhereOnlyADarkerExposureRecordedIt)
+{
+    mode = hdrMerge;
+    options.maxInputExposureIncrease = 4;
+    const auto ratio = [](const PixelFloat& pixel, int channel) { return pixel[channel] / pixel[channel::blue]; };
+    struct Case {
+        PixelFloat light;
+        float brightestInputWhite;
+        bool keepsHue;
+    };
+    const PixelFloat sky{3.8f, 2.9f, 2.2f, 1}, wall{0.3f, 0.2f, 0.1f, 1};
+    for (const auto& [light, white, keepsHue] :
+         {Case{sky, INFINITY, false}, Case{sky, 3.9f, false}, Case{sky, 1, true}, Case{wall, 0.1f, false}}) {
+        options.brightestInputWhite = white;
+        const PixelFloat mapped = applied(light);
+        float brightest = 0;
+        for (const int c : {channel::blue, channel::green, channel::red})
+            brightest = std::max(brightest, light[c]);
+        SCOPED_TRACE(testing::Message() << light[0] << " with white " << white);
+        // The brightest channel follows the curve either way.
+        EXPECT_NEAR(std::max({mapped[0], mapped[1], mapped[2]}), grey(brightest)[1], 1e-3);
+        for (const int c : {channel::green, channel::red}) {
+            if (keepsHue)
+                EXPECT_NEAR(ratio(mapped, c), ratio(light, c), 0.01) << c;
+            else
+                EXPECT_NEAR(mapped[c], grey(light[c])[1], 1e-3) << c;
+        }
+    }
+}
+
 TEST_F(Tonemapper, ColourAdjustments)
 {
     options.saturation = 0;

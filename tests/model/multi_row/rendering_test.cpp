@@ -1,6 +1,7 @@
 #include "core/io/file_operations.h"
 #include "core/stream/stream_image.h"
 #include "formats/host/image_formats.h"
+#include "geometry/photometric/exposure_correction.h"
 #include "model/engine/export_layers.h"
 #include "model/layers/layer_images.h"
 #include "render/live_preview/preview_buffer.h"
@@ -75,6 +76,19 @@ TEST(Rendering, ShowsTheSceneAllTheWayRound)
         for (const QRect& area : {band, ends[0], ends[1]})
             EXPECT_LT(meanDifference(picture.copy(area), truth.copy(area)), 6) << area.x() << " + " << area.width();
     }
+}
+
+TEST(Rendering, TheToneCurveLearnsWhereTheMostExposedPhotographTurnsWhite)
+{
+    const SceneProject scene(Step::exposureCorrected, row({.width = 200, .height = 150, .hfov = 70}, 3, 45));
+    PanoramaMultiRow& engine = scene.engine;
+    engine.images[1]->projection.exposure->setManualExposure(4);
+    engine.UpdateImgLUTs();
+    float largest = 0;
+    for (InputImage* image : engine.connectedImages)
+        largest = std::max(largest, image->projection.exposure->totalExposure());
+    EXPECT_GT(largest, 2);
+    EXPECT_FLOAT_EQ(engine.options.hdrOptions.brightestInputWhite, 1 / largest);
 }
 
 TEST(Rendering, SizesFollowSectionAndProjectionAndRefuseNonsense)

@@ -208,6 +208,36 @@ TEST_F(StripeBlend, AClippedSkyStaysWhiteAndGivesWayToTheBlueOfAnOverlappingImag
         EXPECT_GE(clipped[c], 250) << c;
 }
 
+TEST_F(StripeBlend, TheExposuresOfAStackAreMergedWithOneWhiteBalance)
+{
+    // The darker exposure alone recorded the blue sky; the brighter one, four times as long, has white.
+    add(180, 0, 60, [](int, int) { return Pixel8{250, 220, 195, 0}; });
+    add(180, 0, 60, [](int, int) { return Pixel8{255, 255, 255, 0}; });
+    const auto fit = [&](int image, float exposure, float red) {
+        auto& model = *images[image]->projection.exposure;
+        const VxRegistration::WhiteBalance whiteBalance{red, 1, 1 / red};
+        model.setParameters(nullptr, VxRegistration::default_emor, exposure, &whiteBalance);
+        model.setManualAndGlobalParams(1, 1, 1, 0, 255, {1, 1, 1}, /*imageWhiteBalanceEnabled=*/true);
+    };
+    layers.steps = {{{0}, {1}}};
+    hdrProperties.stackCount = 1;
+    hdrProperties.maxStackSize = 2;
+    hdrProperties.stacks = {{0, 1}};
+    options.hdrMode = hdr::hdrMerge;
+    const auto skyAt = [&](float darkRed, float brightRed) {
+        fit(0, 1, darkRed);
+        fit(1, 4, brightRed);
+        const auto merged = blend(band(170, 190, 40, 20), 40, 20);
+        return toFloat4(pixelOf<PixelHalf>(*merged, 20, 10));
+    };
+
+    // Only the mean of what the fit found between the two is taken out, and here that is nothing.
+    const Float4 neutral = skyAt(1, 1), opposed = skyAt(0.8f, 1.25f);
+    for (const int c : {channel::blue, channel::green, channel::red})
+        EXPECT_NEAR(opposed[c] / opposed[channel::green], neutral[c] / neutral[channel::green], 0.01) << c;
+    EXPECT_GT(neutral[channel::blue], 1.2f * neutral[channel::red]);
+}
+
 TEST_F(StripeBlend, ACancelAtAnyMomentGivesNoResultEvenIfTheQueryAnswersOnlyOnce)
 {
     addRing();

@@ -40,6 +40,39 @@ void normaliseStack(const std::vector<int>& stack, const std::vector<RenderImage
             model->fusionGain = std::isinf(gain) ? 1.0f : gain;
 }
 
+/// The white balance that the exposure fit found for an image; 1 where it found none.
+float fittedWhiteBalance(const VxRegistration::ExposureCorrection& model, int index)
+{
+    const float fitted = model.imageWhiteBalanceEnabled() ? model.getParams().imageWhiteBalance[index] : 1;
+    return fitted > 0 && std::isfinite(fitted) ? fitted : 1;
+}
+
+/// Gives all images of a stack the geometric mean of their fitted white balances; their manual ones stay. The
+/// exposures of one view were taken with one white balance: what the fit finds between them is its error, and that
+/// would tint the light that only one of them recorded, a sky beyond the white of the brighter ones.
+void shareStackWhiteBalance(const std::vector<int>& stack, const std::vector<RenderImage>& images)
+{
+    using VxRegistration::whiteBalanceBlue, VxRegistration::whiteBalanceRed;
+    double red = 0, blue = 0;
+    int count = 0;
+    for (const int index : stack) {
+        if (const auto* model = photometricModel(images, index)) {
+            red += std::log(fittedWhiteBalance(*model, whiteBalanceRed));
+            blue += std::log(fittedWhiteBalance(*model, whiteBalanceBlue));
+            ++count;
+        }
+    }
+    if (count < 2)
+        return;
+    const auto shared = [&](double sum) { return static_cast<float>(std::exp(sum / count)); };
+    for (const int index : stack) {
+        if (auto* model = photometricModel(images, index)) {
+            model->mergeInvRed = model->invRedFactor() * fittedWhiteBalance(*model, whiteBalanceRed) / shared(red);
+            model->mergeInvBlue = model->invBlueFactor() * fittedWhiteBalance(*model, whiteBalanceBlue) / shared(blue);
+        }
+    }
+}
+
 /// The full-size sources of the most demanding step.
 uint64_t sourceBytes(const ProjectionSteps& steps, const std::vector<RenderImage>& images)
 {
@@ -111,6 +144,7 @@ void FmbBlendHDR::initializeRenderData(const ProjectionSteps& steps, const std::
 {
     if (isExposureFusion(options.hdrMode))
         normaliseExposures(images);
+    shareWhiteBalances(images);
     levels = levelsFor(options, section, width, height, firstInputFov);
     options.renderLevel = std::max(std::min(options.renderLevel, levels - 2), 0);
 
@@ -130,6 +164,16 @@ void FmbBlendHDR::normaliseExposures(const std::vector<RenderImage>& images) con
     if (hdrProperties.maxStackSize >= 2)
         for (const std::vector<int>& stack : hdrProperties.stacks)
             normaliseStack(stack, images);
+}
+
+void FmbBlendHDR::shareWhiteBalances(const std::vector<RenderImage>& images) const
+{
+    for (int index = 0; auto* model = photometricModel(images, index); ++index)
+        model->mergeInvRed = model->mergeInvBlue = 0;
+    const std::lock_guard lock(hdrProperties.mutex);
+    if (options.hdrMode == hdr::hdrMerge && hdrProperties.maxStackSize >= 2)
+        for (const std::vector<int>& stack : hdrProperties.stacks)
+            shareStackWhiteBalance(stack, images);
 }
 
 StripeBlender::Step FmbBlendHDR::projectStep(const ProjectionStep& layers, const std::vector<RenderImage>& images)

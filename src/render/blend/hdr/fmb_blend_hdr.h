@@ -29,7 +29,8 @@ public:
     static uint64_t memoryNeeded(int width, int height, const BlenderOptions& options, const tImageSection& section,
                                  const BlendLayers& layers, const std::vector<RenderImage>& images, int stackSize);
 
-    /// Also limits the options' `renderLevel` to the pyramid and, for exposure fusion, sets the images' fusion gains.
+    /// Also limits the options' `renderLevel` to the pyramid and sets the images' fusion gains for exposure fusion
+    /// and their stacks' white balances for merging.
     void initializeRenderData(const ProjectionSteps& steps, const std::vector<RenderImage>& images) override;
 
     /// Converts the collapsed half or float result into an 8-bit frame, tone-mapped and post-processed. False when
@@ -46,6 +47,7 @@ private:
     void sumUpPyramid(StreamPyramid& pyramid, bool poleFix) override;
 
     void normaliseExposures(const std::vector<RenderImage>& images) const;
+    void shareWhiteBalances(const std::vector<RenderImage>& images) const;
     void renderIntoStack(Step& step, int slot, const trect& rows) const;
     void renderIntoResult(FmbHDRParams& layer, const trect& rows) const;
     void setPoleRadii(FmbHDRParams& collapse) const;
