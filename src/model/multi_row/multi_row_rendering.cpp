@@ -82,7 +82,8 @@ private:
                 .levelPixelType = tPixelType::rgbaHalf,
                 .fillGaps = fillGaps ? tInpaintMethod(config_.fillMethod) : tInpaintMethod::completionColor,
                 .completionColor = {fillChannel(0), fillChannel(1), fillChannel(2), fillChannel(3)},
-                .colorManagement = engine_.colorManagement.get()};
+                .colorManagement = engine_.colorManagement.get(),
+                .tuning = engine_.options.blendTuning};
     }
 
     void collectSources(double scale)
@@ -127,7 +128,7 @@ private:
         std::vector<RenderImage> workRecords;
         RenderImage::getRenderImages(images, workRecords, tInputSize::work, /*alphaBlendChannel=*/true,
                                      tInterpolationMode::bilinear, nullptr);
-        SeamCreator seams(status_, options_.colorManagement, options_.adaptive);
+        SeamCreator seams(status_, options_);
         seams.update(section_, size_.width, size_.height, workRecords);
         return seams.getSeams(layers().steps, 0, workRecords, masks_);
     }

@@ -48,6 +48,7 @@ BlenderOptions blendOptions(const PanoramaSingleRow& engine, bool fillGaps)
     options.fillGaps = fillGaps ? tInpaintMethod(config.fillMethod) : tInpaintMethod::none;
     options.completionColor = {fillChannel(0), fillChannel(1), fillChannel(2), 0};
     options.colorManagement = engine.colorManagement.get();
+    options.tuning = engine.options.blendTuning;
     return options;
 }
 

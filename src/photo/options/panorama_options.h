@@ -3,6 +3,7 @@
 #include "color/tone/hdr_mode.h"
 #include "color/tone/hdr_pp_options.h"
 #include "geometry/projection_settings.h"
+#include "photo/options/blend_tuning.h"
 #include "photo/options/pano_config.h"
 
 #include <cstdint>
@@ -42,6 +43,7 @@ public:
     hdr::tHdrPPOptions hdrOptions;
     double workImageScale = 1;     ///< Size of the work images relative to the full-size ones.
     double singleRowWorkScale = 1; ///< The same for the single-row engine.
+    BlendTuning blendTuning;       ///< Not stored, and kept by initConfig() and reset().
 };
 
 } // namespace vlx

@@ -63,9 +63,9 @@ trect Blender::grownWithin(trect rect, int margin, const trect& bounds, bool wra
     return rect;
 }
 
-Blender::StretchLevels Blender::getStretchLevels(int levels, bool adaptive)
+Blender::StretchLevels Blender::getStretchLevels(int levels, const SeamFeather& feather)
 {
-    const auto [largest, exponent, smallest] = adaptive ? featherAdaptive : featherStatic;
+    const auto [largest, exponent, smallest] = feather;
     const auto ratio = static_cast<float>(std::pow(double{smallest} / largest, 1.0 / std::max(levels, 1)));
     StretchLevels table;
     float steepness = largest;

@@ -58,18 +58,10 @@ public:
     /// Grows `rect`, in the pixels of `image` at `fromLevel`, by the size of one pixel of `toLevel`.
     static void enhanceAlphaRect(trect& rect, int fromLevel, int toLevel, const StreamImage* image, bool wrap);
 
-    /// The course of the seam steepness from the finest level to the coarsest.
-    struct Feather {
-        float largest;
-        float exponent;
-        float smallest;
-    };
-    static inline Feather featherStatic{50.0f, 1.0f, 0.3f};
-    static inline Feather featherAdaptive{50.0f, 1.0f, 0.2f};
-
-    /// The seam steepness of each level of a pyramid; further levels use the last entry.
+    /// The seam steepness of each level of a pyramid of `levels` levels, following `feather`; further levels use the
+    /// last entry.
     using StretchLevels = std::array<float, 18>;
-    static StretchLevels getStretchLevels(int levels, bool adaptive);
+    static StretchLevels getStretchLevels(int levels, const SeamFeather& feather);
 
     /// A copy of a blended result in another pixel type, rolled `shift` (0 .. width - 1) columns to the right; null
     /// for a null source. A signed 16-bit source is read as unsigned, as the collapse leaves it. A disk failure of the

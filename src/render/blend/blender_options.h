@@ -2,6 +2,7 @@
 
 #include "color/tone/hdr_pp_options.h"
 #include "core/pixel/pixel.h"
+#include "photo/options/blend_tuning.h"
 
 #include <array>
 
@@ -35,6 +36,7 @@ struct BlenderOptions {
     int maxStripeHeight = 2048;                 ///< for ordinary ones
     bool poleAdjust = true;                     ///< mark the rows at a covered pole
     bool poleBlur = true;                       ///< pull the rows near a covered pole toward their mean
+    BlendTuning tuning{};                       ///< the project's, for seam steepness, seam energy and fusion
 };
 
 } // namespace vlx::VxRenderer

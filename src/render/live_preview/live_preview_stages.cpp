@@ -80,6 +80,7 @@ void LivePreview::configure(const ProductionParameters& request)
     options.colorManagement = request.cms;
     options.completionColor = emptyAreaColour(editorBackground);
     options.hdrPP = sources.options.hdrOptions;
+    options.tuning = sources.options.blendTuning;
 }
 
 LivePreview::CollectionKey LivePreview::collectionKey() const

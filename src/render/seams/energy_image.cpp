@@ -154,7 +154,7 @@ void levelDelta(StreamImage& delta, const StreamImage& accumulated, const Stream
 
 /// A difference counts up to twice where one image is much nearer to its edge than the other.
 template <class P>
-uint8_t energyOfDelta(const P& delta)
+uint8_t energyOfDelta(const P& delta, const CoverageImbalance& imbalanceWeight)
 {
     constexpr Float4 channelWeights{0.33f, 0.47f, 0.2f, 0};
     constexpr float gain = 186;
@@ -162,9 +162,9 @@ uint8_t energyOfDelta(const P& delta)
     if constexpr (!P::isFloating)
         imbalance = std::min(float(transparencyOf(delta)) / emptyTransparency, 1.0f);
     const float squared = imbalance * imbalance;
-    const float power = CoverageImbalance::power;
+    const float power = imbalanceWeight.power;
     const float raised = power == CoverageImbalance::usualPower ? squared * squared : std::pow(imbalance, power);
-    const float size = (1 + CoverageImbalance::factor * raised) * weightedSize(unitColor(delta), channelWeights);
+    const float size = (1 + imbalanceWeight.factor * raised) * weightedSize(unitColor(delta), channelWeights);
     return toEnergy(gain * size * size);
 }
 
@@ -208,7 +208,7 @@ std::unique_ptr<StreamImage> createEnergyImage(const StreamImage& covered, const
 
 std::unique_ptr<StreamImage> createEnergyImageFromLp(const StreamImage& covered, const StreamPyramid& accumulated,
                                                      const StreamPyramid& layer, StreamPyramid& delta, int depth,
-                                                     bool wrap)
+                                                     bool wrap, const CoverageImbalance& imbalance)
 {
     const int levels = std::clamp(depth - 1, 1, accumulated.size());
     std::unique_ptr<StreamImage> energy;
@@ -219,7 +219,9 @@ std::unique_ptr<StreamImage> createEnergyImageFromLp(const StreamImage& covered,
             PyramidOperations::expandLevel(delta[level], delta[level - 1], delta[level - 1]->bounds(),
                                            laplaceType::AddPlain, wrap);
         energy = mapOverlap(covered, [&](int y) {
-            return [row = LockedRow<const P>(*delta[0], y)](int x) { return energyOfDelta(row[x]); };
+            return [row = LockedRow<const P>(*delta[0], y), &imbalance](int x) {
+                return energyOfDelta(row[x], imbalance);
+            };
         });
     });
     return energy;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "photo/options/blend_tuning.h"
 #include "render/pyramid/laplace_pyramid.h"
 #include "render/seams/seam_guides.h"
 
@@ -8,22 +9,14 @@
 // Both are 8-bit grey and of the size of `covered`; the pictures have one of the three pixel types of pyramid levels.
 namespace vlx::VxRenderer {
 
-/// Where two images cover a pixel unevenly, by 0..1, its difference counts 1 + factor * imbalance^power times.
-/// The developer console tunes these.
-struct CoverageImbalance {
-    static constexpr float usualPower = 4;
-    static inline float factor = 1;
-    static inline float power = usualPower;
-};
-
 /// From how differently the guides' two images depart from their coarser references.
 std::unique_ptr<StreamImage> createEnergyImage(const StreamImage& covered, const SeamGuides& guides, bool wrap);
 
-/// From the differences between the finest `depth` - 1 levels, at least one, of two Laplace pyramids.
-/// `delta` is working space of the same shape.
+/// From the differences between the finest `depth` - 1 levels, at least one, of two Laplace pyramids, which weigh
+/// more where the two cover a pixel unevenly. `delta` is working space of the same shape.
 std::unique_ptr<StreamImage> createEnergyImageFromLp(const StreamImage& covered, const StreamPyramid& accumulated,
                                                      const StreamPyramid& layer, StreamPyramid& delta, int depth,
-                                                     bool wrap);
+                                                     bool wrap, const CoverageImbalance& imbalance);
 
 /// From the detail that `levels` pyramid levels, at least three, find in the difference of two whole images.
 std::unique_ptr<StreamImage> createEnergyImage(const StreamImage& covered, const StreamImage& accumulated,

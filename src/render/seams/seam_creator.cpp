@@ -36,13 +36,13 @@ struct SeamCreator::Pyramids {
     }
 };
 
-SeamCreator::SeamCreator(BlenderStatus& status, ColorManagement* colorManagement, bool optimise)
-    : Blender(seamOptions, status)
+SeamCreator::SeamCreator(BlenderStatus& status, const BlenderOptions& blend) : Blender(seamOptions, status)
 {
     status.ioError = false;
-    seamOptions.adaptive = optimise;
+    seamOptions.adaptive = blend.adaptive;
     seamOptions.levelPixelType = tPixelType::rgbaHalf;
-    seamOptions.colorManagement = colorManagement;
+    seamOptions.colorManagement = blend.colorManagement;
+    seamOptions.tuning = blend.tuning;
 }
 
 void SeamCreator::update(const tImageSection& newSection, int newWidth, int newHeight,
@@ -128,7 +128,7 @@ void SeamCreator::makeBlendSeams(const NFT& tool, Pyramids& pyramids, const trec
     SeamGuides guides;
     if (options.adaptive) {
         energy = createEnergyImageFromLp(*pyramids.mask[0], pyramids.accumulated, pyramids.layer, pyramids.delta,
-                                         getLevels(), wrap360);
+                                         getLevels(), wrap360, options.tuning.imbalance);
         guides = {.accumulated = pyramids.accumulated[0], .layer = pyramids.layer[0], .energy = energy.get()};
     }
     if (!tool.nearestFeatureTransform(pyramids.mask[0], rect, wrap360, guides) || (energy && energy->getErrorStatus()))

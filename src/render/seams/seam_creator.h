@@ -16,8 +16,9 @@ struct SeamCreatorOptions {
 /// blenders' geometry but does not blend. One object serves one render: construct, update(), getSeams().
 class SeamCreator : private SeamCreatorOptions, public Blender {
 public:
-    /// Clears the status's `ioError`. With `optimise`, seams follow the places where the images agree.
-    SeamCreator(BlenderStatus& status, ColorManagement* colorManagement, bool optimise);
+    /// Clears the status's `ioError`. Of `blend`, the options of the blend that the seams are for, it takes the colour
+    /// management and the tuning; when that blend is `adaptive`, seams follow the places where the images agree.
+    SeamCreator(BlenderStatus& status, const BlenderOptions& blend);
 
     void update(const tImageSection& section, int width, int height, const std::vector<RenderImage>& images) override;
 

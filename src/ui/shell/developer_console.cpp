@@ -3,9 +3,6 @@
 #include "core/stream/stream_image.h"
 #include "core/working_files/bmp_io.h"
 #include "model/multi_row/panorama_multi_row.h"
-#include "render/blend/blender.h"
-#include "render/blend/hdr/laplace_fusion.h"
-#include "render/seams/energy_image.h"
 #include "ui/shell/main_window.h"
 #include "ui/shell/project_window.h"
 #include "ui/widgets/appearance/theme.h"
@@ -48,12 +45,14 @@ DConsoleDialog::DConsoleDialog(QWidget* parent)
     ui_->setupUi(this);
     connect(colorDialog_, &QColorDialog::currentColorChanged, this, &DConsoleDialog::trackColor);
 
-    bind(ui_->exposureSpinBox, inplaceFusionParams::wExposure);
-    bind(ui_->saturationSpinBox, inplaceFusionParams::wSaturation);
-    bind(ui_->contrastSpinBox, inplaceFusionParams::wContrast);
-    bind(ui_->sigmaSpinBox, inplaceFusionParams::sigma);
-    bind(ui_->alphaFactor, CoverageImbalance::factor);
-    bind(ui_->alphaMaskPower, CoverageImbalance::power);
+    if (const PanoramaBase* panorama = activePanorama())
+        tuning_ = panorama->options.blendTuning;
+    bind(ui_->exposureSpinBox, tuning_.fusion.exposure);
+    bind(ui_->saturationSpinBox, tuning_.fusion.saturation);
+    bind(ui_->contrastSpinBox, tuning_.fusion.contrast);
+    bind(ui_->sigmaSpinBox, tuning_.fusion.sigma);
+    bind(ui_->alphaFactor, tuning_.imbalance.factor);
+    bind(ui_->alphaMaskPower, tuning_.imbalance.power);
     bindFeather();
     connect(ui_->adaptiveFeather, &QCheckBox::toggled, this, &DConsoleDialog::bindFeather);
 }
@@ -64,21 +63,35 @@ DConsoleDialog::~DConsoleDialog()
         dconsole = nullptr;
 }
 
-/// Replaces whatever the box was bound to.
+PanoramaBase* DConsoleDialog::activePanorama()
+{
+    const MDIChildWin* window = DavoRado ? DavoRado->activeProject() : nullptr;
+    return window ? window->panorama() : nullptr;
+}
+
+/// Replaces whatever the box was bound to. `value` is a field of `tuning_`.
 void DConsoleDialog::bind(QDoubleSpinBox* box, float& value)
 {
     box->disconnect(this);
     box->setValue(value);
-    connect(box, qOverload<double>(&QDoubleSpinBox::valueChanged), this, [&value](double edited) {
+    connect(box, qOverload<double>(&QDoubleSpinBox::valueChanged), this, [this, &value](double edited) {
         value = float(edited);
-        if (MDIChildWin* window = DavoRado ? DavoRado->activeProject() : nullptr)
-            window->repaintPano(MDIChildWin::UpdateLevel::pyramid);
+        applyTuning();
     });
+}
+
+void DConsoleDialog::applyTuning() const
+{
+    PanoramaBase* panorama = activePanorama();
+    if (!panorama)
+        return;
+    panorama->options.blendTuning = tuning_;
+    DavoRado->activeProject()->repaintPano(MDIChildWin::UpdateLevel::pyramid);
 }
 
 void DConsoleDialog::bindFeather()
 {
-    Blender::Feather& feather = ui_->adaptiveFeather->isChecked() ? Blender::featherAdaptive : Blender::featherStatic;
+    SeamFeather& feather = ui_->adaptiveFeather->isChecked() ? tuning_.featherAdaptive : tuning_.featherStatic;
     bind(ui_->featherSpinBox, feather.largest);
     bind(ui_->factorSpinBox, feather.exponent);
     bind(ui_->limitSpinBox, feather.smallest);

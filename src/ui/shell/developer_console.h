@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/math/rect.h"
+#include "photo/options/blend_tuning.h"
 
 #include <QDialog>
 
@@ -11,8 +12,13 @@ class QColorDialog;
 class QDoubleSpinBox;
 class Ui_DConsoleDialog;
 
+namespace vlx {
+class PanoramaBase;
+}
+
 /// A developer's window, which no command shows: diagnostic text and charts, and live tuning of the blender's
-/// constants and the icons' colours. Nothing of it is stored.
+/// constants and the icons' colours. It starts from the tuning of the active project; each edit hands the whole
+/// tuning that it shows to the project then active, which renders with it. Nothing of it is stored.
 class DConsoleDialog : public QDialog {
     Q_OBJECT
 
@@ -35,13 +41,17 @@ private slots:
     void on_colorButton_clicked();
 
 private:
+    /// Of the main window's active project; null without one.
+    static vlx::PanoramaBase* activePanorama();
     void bind(QDoubleSpinBox* box, float& value);
     void bindFeather();
+    void applyTuning() const;
     uint32_t& selectedIconColor() const;
     void trackColor(const QColor& color);
 
     std::unique_ptr<Ui_DConsoleDialog> ui_;
     QColorDialog* colorDialog_;
+    vlx::BlendTuning tuning_;
 };
 
 /// A child of the main window; null without one.

@@ -236,6 +236,45 @@ TEST(Rendering, StraightToAFileAgreesWithRenderingAndSaving)
     EXPECT_LT(meanDifference(direct, QImage(scene.folder.qfile("kept.png"))), 0.01);
 }
 
+TEST(Rendering, FollowsTheBlendTuningOfTheProject)
+{
+    const SceneProject scene(Step::renderSetUp);
+    PanoramaMultiRow& engine = scene.engine;
+    const auto picture = [&] {
+        EXPECT_TRUE(engine.render());
+        return engine.renderedImage ? toQImage(*engine.renderedImage) : QImage();
+    };
+    struct Case {
+        const char* name;
+        bool adaptive;
+        hdr::tHdrMode mode;
+        void (*change)(BlendTuning&);
+    };
+    const Case cases[] = {
+        {"hard seams by alpha", false, hdr::hdrOff,
+         [](BlendTuning& t) {
+             t.featherStatic = {1, 1, 1};
+         }},
+        {"hard optimised seams", true, hdr::hdrOff,
+         [](BlendTuning& t) {
+             t.featherAdaptive = {1, 1, 1};
+         }},
+        {"uneven coverage", true, hdr::hdrOff, [](BlendTuning& t) { t.imbalance = {.factor = 100, .power = 1}; }},
+        {"fusion of saturation", false, hdr::hdrLaplaceFusion, [](BlendTuning& t) { t.fusion.saturation = 5; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine.options.config.adaptiveBlending = c.adaptive;
+        engine.options.hdrMode = c.mode;
+        engine.options.blendTuning = {};
+        const QImage usual = picture();
+        c.change(engine.options.blendTuning);
+        EXPECT_GT(meanDifference(picture(), usual), 0);
+        engine.options.blendTuning = {};
+        EXPECT_EQ(picture(), usual);
+    }
+}
+
 TEST(Rendering, AResizedPanoramaShowsTheSameAndRemembersTheStep)
 {
     const SceneProject scene(Step::rendered);

@@ -58,7 +58,7 @@ TEST(LaplaceFusion, FlatAreasStayFlatAndDetailIsTheDifferenceOfTwoFusions)
     const Float4 expansion{0.125f, 0.125f, 0.125f, 64};
     for (const auto& [value, difference] : {std::pair{0.125f, 0.0}, {0.25f, 0.0940}}) {
         PixelHalf pixel{value, value, value, 0.5f};
-        ExpandPixel16f::inplaceFusionPixel16(pixel, expansion);
+        ExpandPixel16f::inplaceFusionPixel16(pixel, expansion, {});
         EXPECT_NEAR(toFloat4(pixel)[1], difference, 2e-4);
         EXPECT_EQ(pixel.opacity(), 0.5f);
     }
@@ -73,7 +73,7 @@ TEST(LaplaceFusion, TheFusedExposuresKeepTheHueOfTheColour)
                                         Float4{0.05f, 0.3f, 0.8f, 0}}; // orange
     for (const Float4& colour : colours) {
         PixelHalf pixel{colour[0], colour[1], colour[2], 1};
-        ExpandPixel16f::inplaceFusionPixel16(pixel, black);
+        ExpandPixel16f::inplaceFusionPixel16(pixel, black, {});
         const Float4 fused = GammaConversions::linearise(toFloat4(pixel));
         const float scale = fused[1] / colour[1];
         for (const int c : {channel::blue, channel::red})

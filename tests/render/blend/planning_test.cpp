@@ -27,7 +27,7 @@ TEST(BlendPlanning, LevelCountsFollowTheShorterSideAndAreCappedForSmallImages)
 TEST(BlendPlanning, SeamsSoftenFromLevelToLevel)
 {
     const float expected[] = {50.3f, 18.08f, 6.50f, 2.33f, 0.84f, 0.3f, 0.3f};
-    const auto table = Blender::getStretchLevels(5, false);
+    const auto table = Blender::getStretchLevels(5, BlendTuning{}.featherStatic);
     for (size_t level = 0; level < std::size(expected); ++level)
         EXPECT_NEAR(table[level], expected[level], 0.01);
 }

@@ -121,7 +121,7 @@ TEST(EnergyImage, PyramidsThatAgreeCostNothingAndDifferencesAddUpOverTheLevels)
         pyramid->alloc(3, 16, 16, tPixelType::rgbaHalf, 0, 0, /*wrap=*/false, tDefaultPixel::opaqueBlack);
     const auto covered = test::grayImage(16, 16, [](int x, int) { return x > 3 ? coverage::both : coverage::layer; });
     const auto energyAt = [&](tpoint p, int depth) {
-        return createEnergyImageFromLp(*covered, a, b, delta, depth, /*wrap=*/false)->getPixel8bit(p);
+        return createEnergyImageFromLp(*covered, a, b, delta, depth, /*wrap=*/false, {})->getPixel8bit(p);
     };
     EXPECT_EQ(energyAt({8, 8}, 3), 0);
     EXPECT_EQ(energyAt({3, 8}, 3), impassable);

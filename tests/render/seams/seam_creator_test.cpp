@@ -28,7 +28,9 @@ protected:
             records.emplace_back(input.get(), tInputSize::full, /*alphaBlendChannel=*/true,
                                  tInterpolationMode::bilinear, nullptr, /*streamed=*/true);
         masks.clear();
-        SeamCreator creator(status, nullptr, optimise);
+        BlenderOptions blend;
+        blend.adaptive = optimise;
+        SeamCreator creator(status, blend);
         creator.update({tTransformType::spherical, tFOVSection::fullSphere()}, 1440, 720, records);
         return creator.getSeams({{{0}}, {{1}}, {{2}}}, 0, records, masks);
     }

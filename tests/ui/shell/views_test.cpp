@@ -1,7 +1,6 @@
 #include "core/stream/stream_image.h"
 #include "model/engine/panorama_base.h"
 #include "model/project/editor_helper.h"
-#include "render/blend/blender.h"
 #include "support/main_window.h"
 #include "support/modal.h"
 #include "support/mouse.h"
@@ -152,18 +151,43 @@ TEST(Views, TheOverviewFitsThePanoramaWithoutEnlargingIt)
 
 TEST(DeveloperConsole, TakesTextFromWorkersAndEditsOnlyTheChosenFeather)
 {
-    using VxRenderer::Blender;
     DConsoleDialog console(nullptr);
     std::thread([&] { console.safeTextOut("late", /*second=*/true); }).join();
     EXPECT_EQ(control<QTextBrowser>(console, "text2").toPlainText(), "");
     settle();
     EXPECT_EQ(control<QTextBrowser>(console, "text2").toPlainText(), "late");
 
-    const Blender::Feather adaptive = Blender::featherAdaptive;
+    // Without a project the edit goes nowhere, and nothing breaks.
     control<QCheckBox>(console, "adaptiveFeather").setChecked(true);
     control<QDoubleSpinBox>(console, "limitSpinBox").setValue(2);
-    EXPECT_EQ(std::exchange(Blender::featherAdaptive, adaptive).smallest, 2);
-    EXPECT_EQ(Blender::featherStatic.smallest, 0.3f);
+    control<QDoubleSpinBox>(console, "limitSpinBox").setValue(0.2);
+}
+
+TEST(DeveloperConsole, HandsItsTuningToTheActiveProjectWhoseRenderFollows)
+{
+    MainWindow window;
+    window.advanceTo(ProcessingStep::exposureCorrected);
+    PanoramaBase& panorama = *window.project().panorama();
+    panorama.options.config.adaptiveBlending = false;
+    panorama.options.blendTuning.fusion.sigma = 0.3f;
+    ASSERT_TRUE(panorama.render());
+    const QImage usual = toQImage(*panorama.renderedImage);
+
+    DConsoleDialog console(&*window);
+    EXPECT_EQ(float(control<QDoubleSpinBox>(console, "sigmaSpinBox").value()), 0.3f);
+    control<QCheckBox>(console, "adaptiveFeather").setChecked(true);
+    control<QDoubleSpinBox>(console, "limitSpinBox").setValue(2);
+    EXPECT_EQ(panorama.options.blendTuning.featherAdaptive.smallest, 2);
+    EXPECT_EQ(panorama.options.blendTuning.featherStatic, BlendTuning{}.featherStatic);
+    EXPECT_EQ(panorama.options.blendTuning.fusion.sigma, 0.3f);
+
+    control<QCheckBox>(console, "adaptiveFeather").setChecked(false);
+    control<QDoubleSpinBox>(console, "featherSpinBox").setValue(1);
+    control<QDoubleSpinBox>(console, "limitSpinBox").setValue(1);
+    EXPECT_EQ(panorama.options.blendTuning.featherStatic, (SeamFeather{1, 1, 1}));
+    ASSERT_TRUE(panorama.render());
+    EXPECT_GT(meanDifference(toQImage(*panorama.renderedImage), usual), 0);
+    settle();
 }
 
 } // namespace

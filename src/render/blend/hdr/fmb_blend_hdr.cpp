@@ -204,7 +204,8 @@ void FmbBlendHDR::blendStripe(Step& step, const trect& rows)
     const bool fusion = isExposureFusion(options.hdrMode);
     const MergeRules merge{.fuse = (fusion || options.hdrMode == hdr::hdrMerge) && step.size() >= 2,
                            .contrastFactor = fusion ? fusionContrastWeight : 0.0f,
-                           .laplaceFusion = options.hdrMode == hdr::hdrLaplaceFusion};
+                           .laplaceFusion = options.hdrMode == hdr::hdrLaplaceFusion,
+                           .fusionWeights = options.tuning.fusion};
     reduceExpandStripeFusion(step, renderLevel(), rows.bottom, {.domain = FilterDomain::companded, .merge = merge},
                              status);
     clearRendered(step, rows, firstStoredRow);

@@ -31,28 +31,28 @@ Exposures pseudoExposures(Float4 colour)
 }
 
 /// High for saturated mid-tones.
-float weightOf(Float4 exposure)
+float weightOf(Float4 exposure, const FusionWeights& weights)
 {
     const Float4 encoded = GammaConversions::compand(exposure);
     const float luminance = sumOfColours(encoded * luminanceShares);
     const Float4 chroma = encoded - luminance;
-    const float fromMidGrey = (luminance - 0.5f) / inplaceFusionParams::sigma;
-    return inplaceFusionParams::wSaturation * std::sqrt(sumOfColours(chroma * chroma)) +
-           inplaceFusionParams::wExposure * std::exp(-0.5f * fromMidGrey * fromMidGrey) + 1e-12f;
+    const float fromMidGrey = (luminance - 0.5f) / weights.sigma;
+    return weights.saturation * std::sqrt(sumOfColours(chroma * chroma)) +
+           weights.exposure * std::exp(-0.5f * fromMidGrey * fromMidGrey) + 1e-12f;
 }
 
-float contrastWeight(Float4 fine, Float4 expanded)
+float contrastWeight(Float4 fine, Float4 expanded, const FusionWeights& weights)
 {
     const float contrast = 0.3333f * sumOfColours(squareRoot(absolute(squareRoot(expanded) - squareRoot(fine))));
-    return inplaceFusionParams::wContrast * std::min(contrast, 1.0f);
+    return weights.contrast * std::min(contrast, 1.0f);
 }
 
-Float4 fused(const Exposures& exposures, const Weights& contrast)
+Float4 fused(const Exposures& exposures, const Weights& contrast, const FusionWeights& weights)
 {
     Float4 sum{};
     float total = 0;
     for (size_t i = 0; i < exposures.size(); ++i) {
-        const float weight = weightOf(exposures[i]) + contrast[i];
+        const float weight = weightOf(exposures[i], weights) + contrast[i];
         sum += exposures[i] * weight;
         total += weight;
     }
@@ -61,16 +61,17 @@ Float4 fused(const Exposures& exposures, const Weights& contrast)
 
 } // namespace
 
-void ExpandPixel16f::inplaceFusionPixel16(PixelHalf& pixel, Float4 expansion)
+void ExpandPixel16f::inplaceFusionPixel16(PixelHalf& pixel, Float4 expansion, const FusionWeights& weights)
 {
     if (expansion[3] == 0)
         return;
     const Exposures fine = pseudoExposures(loadLevelPixel(pixel));
     const Exposures expanded = pseudoExposures(expansion);
     Weights contrast;
-    std::ranges::transform(fine, expanded, contrast.begin(), contrastWeight);
-    storeColour(pixel, GammaConversions::compand(fused(fine, contrast)) -
-                           GammaConversions::compand(fused(expanded, contrast)));
+    std::ranges::transform(fine, expanded, contrast.begin(),
+                           [&](Float4 a, Float4 b) { return contrastWeight(a, b, weights); });
+    storeColour(pixel, GammaConversions::compand(fused(fine, contrast, weights)) -
+                           GammaConversions::compand(fused(expanded, contrast, weights)));
 }
 
 } // namespace vlx::VxRenderer

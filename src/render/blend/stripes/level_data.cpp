@@ -42,7 +42,7 @@ void createLevelData(FmbHDRParams& layer, const LevelPlan& plan, const BlenderOp
     if (count == 0)
         return;
 
-    const Blender::StretchLevels steepness = Blender::getStretchLevels(count, options.adaptive);
+    const Blender::StretchLevels steepness = Blender::getStretchLevels(count, options.tuning.feather(options.adaptive));
     const bool stripe = options.stripeMode && &plan.input != &plan.output;
     std::vector<trect> footprint = plan.footprint;
     if (footprint.empty())

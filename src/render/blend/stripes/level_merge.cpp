@@ -19,7 +19,7 @@ public:
     LaplaceRows(const FmbHDRParams& layer, int index, const trect& tile, const MergeRules& rules)
         : level(layer.levels[index]), expander(layer.levels[level.isTop ? index : index + 1].pixels, tile,
                                                fusesItself(rules) ? FilterDomain::linear : FilterDomain::companded),
-          left(tile.left), width(tile.width()), laplaceFusion(fusesItself(rules))
+          left(tile.left), width(tile.width()), laplaceFusion(fusesItself(rules)), fusionWeights(rules.fusionWeights)
     {
     }
 
@@ -45,7 +45,9 @@ private:
     {
         if constexpr (std::is_same_v<P, PixelHalf>) {
             if (laplaceFusion)
-                return expandLine(y, ExpandPixel16f::inplaceFusionPixel16);
+                return expandLine(y, [this](PixelHalf& pixel, Float4 expanded) {
+                    ExpandPixel16f::inplaceFusionPixel16(pixel, expanded, fusionWeights);
+                });
         }
         expandLine(y, [](P& pixel, Float4 expanded) { expandSub(pixel, expanded); });
     }
@@ -64,6 +66,7 @@ private:
     int left;
     int width;
     bool laplaceFusion;
+    FusionWeights fusionWeights;
     TileRow<P> pixels;
 };
 

@@ -12,8 +12,9 @@ struct MergeRules {
     bool fuse = false;
     /// When fusing, local contrast adds up to this much to a pixel's weight.
     float contrastFactor = 0;
-    /// Half levels hold the Laplace differences of each image's own exposure fusion.
+    /// Half levels hold the Laplace differences of each image's own exposure fusion, made with `fusionWeights`.
     bool laplaceFusion = false;
+    FusionWeights fusionWeights{};
 };
 
 /// Computes the Laplace differences of `tile` (see forEachTile) of one level and merges them into the result pyramid.
