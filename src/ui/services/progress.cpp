@@ -22,67 +22,72 @@ constexpr int largestBarMaximum = 32767;
 constexpr int updatesPerPump = 3;
 constexpr int fractionSteps = 1000;
 
-QPointer<ProgressDialog> progdlg;
-bool opening = false;
-bool closeRequested = false; ///< while opening
-bool progressRunning = false;
-int prev_done = 0;
-int prev_all = 0;
-int pp_counter = 0;
+/// What the one dialog shows and where its calls stand. Only the user-interface thread touches it.
+struct Shown {
+    QPointer<ProgressDialog> dialog;
+    bool opening = false;
+    bool closeRequested = false; ///< while opening
+    bool updating = false;       ///< inside set(), which may process events that call it again
+    int done = 0;
+    int total = 0;
+    int updatesSincePump = 0;
+};
+
+Shown shown;
 
 void showOnBar(int done, int total)
 {
-    if (done == prev_done && total == prev_all)
+    if (done == shown.done && total == shown.total)
         return;
-    prev_done = done;
-    prev_all = total;
+    shown.done = done;
+    shown.total = total;
 
     const int maximum = std::min(total, largestBarMaximum);
-    progdlg->progressBar()->setMaximum(maximum);
-    progdlg->progressBar()->setValue(int(int64_t(done) * maximum / total));
+    shown.dialog->progressBar()->setMaximum(maximum);
+    shown.dialog->progressBar()->setValue(int(int64_t(done) * maximum / total));
 }
 
 } // namespace
 
 void Progress::Show(bool cancelAllowed, QWidget* parent)
 {
-    if (opening)
+    if (shown.opening)
         return;
-    prev_done = prev_all = pp_counter = 0;
+    shown.done = shown.total = shown.updatesSincePump = 0;
     Canceled = false;
 
-    if (!progdlg) {
-        const QScopedValueRollback busy(opening, true);
-        progdlg = new ProgressDialog(parent && parent->isVisible() ? parent : mainWidget());
-        progdlg->cancelButton()->setEnabled(cancelAllowed);
-        progdlg->open();
+    if (!shown.dialog) {
+        const QScopedValueRollback busy(shown.opening, true);
+        shown.dialog = new ProgressDialog(parent && parent->isVisible() ? parent : mainWidget());
+        shown.dialog->cancelButton()->setEnabled(cancelAllowed);
+        shown.dialog->open();
     }
     if (QWidget* window = mainWidget())
         window->repaint();
-    if (std::exchange(closeRequested, false))
+    if (std::exchange(shown.closeRequested, false))
         Close();
 }
 
 void Progress::Close()
 {
-    if (opening) {
-        closeRequested = true;
+    if (shown.opening) {
+        shown.closeRequested = true;
         return;
     }
     Type = warnOfLoss;
-    delete std::exchange(progdlg, nullptr).data();
+    delete std::exchange(shown.dialog, nullptr).data();
 }
 
 void Progress::set(int done, int total)
 {
-    if (QThread::currentThread() != qApp->thread() || progressRunning || !isVisible())
+    if (QThread::currentThread() != qApp->thread() || shown.updating || !isVisible())
         return;
-    const QScopedValueRollback running(progressRunning, true);
+    const QScopedValueRollback running(shown.updating, true);
 
     if (total >= 0)
         showOnBar(done, std::max(total, 1));
-    if (++pp_counter == updatesPerPump) {
-        pp_counter = 0;
+    if (++shown.updatesSincePump == updatesPerPump) {
+        shown.updatesSincePump = 0;
         QCoreApplication::processEvents();
     }
 }
@@ -97,17 +102,17 @@ void Progress::setFraction(double fraction)
 
 void Progress::getProgress(int* done, int* total)
 {
-    *done = prev_done;
-    *total = prev_all;
+    *done = shown.done;
+    *total = shown.total;
 }
 
 void Progress::clear()
 {
-    if (!progdlg)
+    if (!shown.dialog)
         return;
-    prev_done = 0;
-    progdlg->progressBar()->setValue(0);
-    progdlg->setStatus({});
+    shown.done = 0;
+    shown.dialog->progressBar()->setValue(0);
+    shown.dialog->setStatus({});
 }
 
 void Progress::setStatusMsg(const std::wstring& text)
@@ -118,36 +123,37 @@ void Progress::setStatusMsg(const std::wstring& text)
 void Progress::setStatusMsg(const QString& text)
 {
     qCDebug(statusLog).noquote() << text;
-    if (!progdlg)
+    if (!shown.dialog)
         return;
-    progdlg->setStatus(formatted(QObject::tr("Status: %ls"), text));
-    progdlg->repaint();
+    shown.dialog->setStatus(formatted(QObject::tr("Status: %ls"), text));
+    shown.dialog->repaint();
 }
 
 void Progress::setTitle(const QString& title)
 {
-    if (progdlg)
-        progdlg->setWindowTitle(title);
+    if (shown.dialog)
+        shown.dialog->setWindowTitle(title);
 }
 
 void Progress::setVisible(bool visible)
 {
-    if (progdlg)
-        progdlg->setVisible(visible);
+    if (shown.dialog)
+        shown.dialog->setVisible(visible);
 }
 
 bool Progress::isVisible()
 {
-    return progdlg && progdlg->isVisible();
+    return shown.dialog && shown.dialog->isVisible();
 }
 
 void Progress::MessageBoxCritical(const std::wstring& text, const std::wstring& title)
 {
-    if (progdlg || Messages::unattended)
-        Messages::critical(progdlg, QString::fromStdWString(title), QString::fromStdWString(text));
+    if (shown.dialog || Messages::unattended)
+        Messages::critical(shown.dialog, QString::fromStdWString(title), QString::fromStdWString(text));
 }
 
 int Progress::MessageBoxYesNo(const std::wstring& text, const std::wstring& title)
 {
-    return progdlg ? Messages::ask(progdlg, QString::fromStdWString(title), QString::fromStdWString(text), {}) : 0;
+    return shown.dialog ? Messages::ask(shown.dialog, QString::fromStdWString(title), QString::fromStdWString(text), {})
+                        : 0;
 }
