@@ -137,10 +137,27 @@ private:
         return 360 - widestGap > turn;
     }
 
+    /// Whether, with `up` made vertical, an image looks neither along the horizon nor at a pole.
+    bool tiltsHalfway(const tvec3<double>& up) const
+    {
+        constexpr double nearHorizon = 30;
+        constexpr double nearPole = 70;
+        const std::vector<_ImageOrientation> saved = orientationsOf(images_);
+        PanoramaOrientation::applyUpVector(images_, up);
+        const bool halfway = std::ranges::any_of(images_, [](const InputImage* image) {
+            const double tilt = std::abs(image->projection.orientation.pitch);
+            return tilt > nearHorizon && tilt < nearPole;
+        });
+        setOrientations(images_, saved);
+        return halfway;
+    }
+
     /// Images whose horizontal axes all point one way form a ring about that axis, and two readings level them
     /// equally well: a camera held upright and tilted up and down, or one held on its side and turned about the
     /// vertical. The principal axes give the first. But tilting never goes past the nadir and the zenith, and
     /// circular fisheyes, each of which spans nearly that much, are not tilted through more than a quarter turn.
+    /// Nor are they tilted part of the way: one that looks along the horizon sees both poles already, so a second
+    /// one is pointed at a pole if it is tilted at all, and a pair tilted halfway is a pair turned about the vertical.
     bool layRingOnItsSide(UpCandidate& best) const
     {
         constexpr double asGood = 0.01;
@@ -151,8 +168,13 @@ private:
         UpCandidate quarter;
         for (const double extraRoll : {90, -90})
             quarter = std::ranges::min(quarter, upVectorWithSmallestY(extraRoll), {}, &UpCandidate::meanSquareY);
-        if (quarter.meanSquareY > best.meanSquareY + asGood || viewsCircleHorizon(best.direction, longestTilt) ||
-            !viewsCircleHorizon(quarter.direction, longestTilt))
+        if (quarter.meanSquareY > best.meanSquareY + asGood)
+            return false;
+        const bool pastTilting =
+            !viewsCircleHorizon(best.direction, longestTilt) && viewsCircleHorizon(quarter.direction, longestTilt);
+        const bool fisheyesHalfway =
+            circularFisheye && tiltsHalfway(best.direction) && viewsCircleHorizon(quarter.direction, 0);
+        if (!pastTilting && !fisheyesHalfway)
             return false;
         best = quarter;
         return true;
