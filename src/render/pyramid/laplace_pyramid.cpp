@@ -10,7 +10,7 @@ namespace vlx::VxRenderer {
 
 template <typename ImagePointer>
 LaplacePyramidT<ImagePointer>::LaplacePyramidT(LaplacePyramidT&& other) noexcept
-    : levelImages(std::exchange(other.levelImages, {})), level0Borrowed(std::exchange(other.level0Borrowed, false))
+    : levelImages(std::exchange(other.levelImages, {})), ownedLevels(std::exchange(other.ownedLevels, {}))
 {
 }
 
@@ -18,7 +18,7 @@ template <typename ImagePointer>
 LaplacePyramidT<ImagePointer>& LaplacePyramidT<ImagePointer>::operator=(LaplacePyramidT&& other) noexcept
 {
     std::swap(levelImages, other.levelImages);
-    std::swap(level0Borrowed, other.level0Borrowed);
+    std::swap(ownedLevels, other.ownedLevels);
     return *this;
 }
 
@@ -66,7 +66,6 @@ void LaplacePyramidT<ImagePointer>::alloc(int levelCount, ImagePointer level0, b
     if (levelCount <= 0)
         return;
     levelImages.push_back(level0);
-    level0Borrowed = true;
     for (int level = 1; level < levelCount; ++level) {
         int levelWidth = 0;
         int levelHeight = 0;
@@ -78,8 +77,9 @@ void LaplacePyramidT<ImagePointer>::alloc(int levelCount, ImagePointer level0, b
 template <typename ImagePointer>
 void LaplacePyramidT<ImagePointer>::appendLevel(int width, int height, tPixelType type, tDefaultPixel fill)
 {
-    levelImages.reserve(levelImages.size() + 1); // so that appending cannot throw and lose the image
-    levelImages.push_back(new Image(width, height, type, /*initialise=*/true, fill));
+    levelImages.reserve(levelImages.size() + 1); // so that the two lists cannot disagree after a failure
+    ownedLevels.push_back(std::make_unique<Image>(width, height, type, /*initialise=*/true, fill));
+    levelImages.push_back(ownedLevels.back().get());
 }
 
 template <typename ImagePointer>
@@ -103,18 +103,23 @@ template <typename ImagePointer>
 bool LaplacePyramidT<ImagePointer>::free()
 {
     const bool failed = std::ranges::any_of(levelImages, [](Image* image) { return image && image->getErrorStatus(); });
-    for (int level = level0Borrowed ? 1 : 0; level < size(); ++level)
-        delete levelImages[level];
     levelImages.clear();
-    level0Borrowed = false;
+    ownedLevels.clear();
     return failed;
 }
 
 template <typename ImagePointer>
 auto LaplacePyramidT<ImagePointer>::takeLevel0() -> std::unique_ptr<Image>
 {
-    assert(!level0Borrowed);
-    return std::unique_ptr<Image>(empty() ? nullptr : std::exchange(levelImages[0], nullptr));
+    if (empty() || !levelImages[0])
+        return nullptr;
+    const auto owned =
+        std::ranges::find_if(ownedLevels, [&](const auto& level) { return level.get() == levelImages[0]; });
+    assert(owned != ownedLevels.end());
+    if (owned == ownedLevels.end())
+        return nullptr;
+    levelImages[0] = nullptr;
+    return std::move(*owned);
 }
 
 template <typename ImagePointer>

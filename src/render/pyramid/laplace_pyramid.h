@@ -11,7 +11,8 @@ namespace vlx::VxRenderer {
 class StreamImage;
 
 /// A list of images, finest first, each half the size of the one before. The pyramid only holds the images; filling
-/// them is the job of PyramidOperations and the blenders. It owns every level except a borrowed level 0.
+/// them is the job of PyramidOperations and the blenders. It owns every level it made; a level 0 given to alloc() stays
+/// the caller's.
 template <typename ImagePointer>
 class LaplacePyramidT {
 public:
@@ -41,7 +42,8 @@ public:
     /// Empties the pyramid. Returns true when one of its images had reported a failed disk transfer.
     bool free();
 
-    /// Hands an owned level 0 to the caller and leaves null in its place.
+    /// Hands an owned level 0 to the caller and leaves null in its place. A borrowed level 0 is not the pyramid's to
+    /// give.
     std::unique_ptr<Image> takeLevel0();
 
     /// Fills the n levels of this pyramid from the n coarsest levels of `source`, up to the first pair that differs in
@@ -57,8 +59,8 @@ public:
 private:
     void appendLevel(int width, int height, tPixelType type, tDefaultPixel fill);
 
-    std::vector<ImagePointer> levelImages;
-    bool level0Borrowed = false;
+    std::vector<ImagePointer> levelImages;           ///< every level, finest first; null after takeLevel0()
+    std::vector<std::unique_ptr<Image>> ownedLevels; ///< those of them that the pyramid made
 };
 
 extern template class LaplacePyramidT<StreamImage*>;

@@ -50,6 +50,23 @@ TEST(LaplacePyramid, CopiesTheCoarsestLevelsAndLeavesABorrowedOneAlive)
     EXPECT_EQ(level0.getPixel8bit({0, 0}), 0);
 }
 
+TEST(LaplacePyramid, HandsOverItsOwnLevel0OnceAndBuildsAgainAfterwards)
+{
+    StreamPyramid pyramid;
+    pyramid.alloc(3, 8, 8, tPixelType::gray8, 0, 0, false, empty);
+    pyramid[0]->setPixel8bit({1, 1}, 5);
+    StreamPyramid moved(std::move(pyramid));
+    const std::unique_ptr<StreamImage> level0 = moved.takeLevel0();
+    ASSERT_TRUE(level0);
+    EXPECT_EQ(level0->getPixel8bit({1, 1}), 5);
+    EXPECT_EQ(moved[0], nullptr);
+    EXPECT_FALSE(moved.takeLevel0());
+    EXPECT_TRUE(pyramid.empty());
+    moved.alloc(3, 8, 8, tPixelType::gray8, 0, 0, false, empty);
+    ASSERT_EQ(moved.size(), 3);
+    EXPECT_NE(moved[0], nullptr);
+}
+
 TEST(InputPyramid, ForgetsItsContentAndReportsDiskFailures)
 {
     FmbInputPyramid stack;
