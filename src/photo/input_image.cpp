@@ -53,12 +53,6 @@ InputImage::InputImage(const InputImage* other)
     mask.copy(other->mask);
 }
 
-void InputImage::decreaseRefCounter()
-{
-    if (--refCount_ <= 0)
-        delete this;
-}
-
 PanoImage* InputImage::get(tInputSize size) const
 {
     switch (size) {

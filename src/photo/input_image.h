@@ -16,7 +16,7 @@ namespace vlx {
 enum class tInputSize : int32_t { thumbnail = 0, work = 1, full = 2 };
 
 /// One source photograph at three sizes, with everything the engines keep about it.
-/// Shared by reference count: an image that was ever referenced must have been made with `new`.
+/// Lists of images share it by reference count (see InputImages); one that a list ever held was made with `new`.
 class InputImage {
 public:
     InputImage();
@@ -29,9 +29,7 @@ public:
     explicit InputImage(const InputImage* other);
     ~InputImage();
 
-    void increaseRefCounter() { ++refCount_; }
-    /// Deletes the image when the last reference goes.
-    void decreaseRefCounter();
+    /// How many lists hold the image.
     int refCount() const { return refCount_; }
 
     PanoImage* get(tInputSize size) const;
@@ -65,6 +63,8 @@ public:
     bool selected = false;
 
 private:
+    friend class InputImages;
+
     std::atomic<int32_t> refCount_ = 0;
 };
 

@@ -1,13 +1,45 @@
 #include "photo/input_images.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace vlx {
+
+InputImages::InputImages(const InputImages& other) : images_(other.images_)
+{
+    std::ranges::for_each(images_, share);
+}
+
+InputImages::InputImages(InputImages&& other) noexcept : images_(std::exchange(other.images_, {})) {}
+
+InputImages& InputImages::operator=(const InputImages& other)
+{
+    InputImages copy(other);
+    std::swap(images_, copy.images_);
+    return *this;
+}
+
+InputImages& InputImages::operator=(InputImages&& other) noexcept
+{
+    std::swap(images_, other.images_);
+    return *this;
+}
+
+InputImages::~InputImages()
+{
+    clear();
+}
+
+void InputImages::release(InputImage* image)
+{
+    if (--image->refCount_ <= 0)
+        delete image;
+}
 
 bool InputImages::insertImage(InputImage* image, int position)
 {
     images_.insert(holdsIndex(position) ? images_.begin() + position : images_.end(), image);
-    image->increaseRefCounter();
+    share(image);
     return true;
 }
 
@@ -17,7 +49,7 @@ bool InputImages::removeImage(int i)
         return false;
     InputImage* image = get(i);
     images_.erase(images_.begin() + i);
-    image->decreaseRefCounter();
+    release(image);
     return true;
 }
 
@@ -25,7 +57,7 @@ bool InputImages::swapImages(int i, int j)
 {
     if (!holdsIndex(i) || !holdsIndex(j))
         return false;
-    std::swap((*this)[i], (*this)[j]);
+    std::swap(images_[static_cast<size_t>(i)], images_[static_cast<size_t>(j)]);
     return true;
 }
 

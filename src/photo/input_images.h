@@ -6,10 +6,17 @@
 
 namespace vlx {
 
-/// An ordered list of source images. Adding takes a reference and removing releases one, but copying and
-/// destroying the list do neither: a copy is a view, and the owner calls clear() before the list goes.
+/// An ordered list of source images, which share them with other lists by reference count: every slot holds one
+/// reference, and an image goes with the last slot that holds it. A copy of a list shares all of its images.
 class InputImages {
 public:
+    InputImages() = default;
+    InputImages(const InputImages& other);
+    InputImages(InputImages&& other) noexcept;
+    InputImages& operator=(const InputImages& other);
+    InputImages& operator=(InputImages&& other) noexcept;
+    ~InputImages();
+
     int size() const { return static_cast<int>(images_.size()); }
     bool empty() const { return images_.empty(); }
     auto begin() const { return images_.begin(); }
@@ -17,12 +24,11 @@ public:
 
     InputImage* get(int i) const { return images_[static_cast<size_t>(i)]; }
     InputImage* operator[](int i) const { return get(i); }
-    /// Assigning to the slot changes no reference count.
-    InputImage*& operator[](int i) { return images_[static_cast<size_t>(i)]; }
     PanoImage* fullsize(int i) const { return get(i)->fullImage.get(); }
     PanoImage* workImg(int i) const { return get(i)->workImage.get(); }
     PanoImage* thumbnail(int i) const { return get(i)->thumbnailImage.get(); }
 
+    /// Both take a reference to `image`: one that another list holds, or one made with `new` that the lists then own.
     void addImage(InputImage* image) { insertImage(image, size()); }
     /// A position outside the list appends.
     bool insertImage(InputImage* image, int position);
@@ -40,6 +46,9 @@ public:
 
 private:
     bool holdsIndex(int i) const { return i >= 0 && i < size(); }
+    static void share(InputImage* image) { ++image->refCount_; }
+    /// Deletes the image with its last reference.
+    static void release(InputImage* image);
 
     std::vector<InputImage*> images_;
 };

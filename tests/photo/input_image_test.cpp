@@ -54,21 +54,31 @@ TEST(InputImage, ACopyIsDeepButStartsWithoutHistory)
     EXPECT_TRUE(test::samePixels(*copy.fullImage, *image.fullImage));
 }
 
-TEST(InputImages, HoldOneReferencePerSlotWhileCopiesHoldNone)
+TEST(InputImages, EverySlotAndEveryCopyHoldsAReferenceAndTheLastOneDeletes)
 {
-    InputImages list;
+    InputImages keeper;
     auto* shared = new InputImage;
-    shared->increaseRefCounter();
-    list.addImage(new InputImage);
-    list.insertImage(shared, 99);
-    list.insertImage(new InputImage, 0);
-    EXPECT_EQ(InputImages(list).indexOf(shared), 2);
-    EXPECT_EQ(shared->refCount(), 2);
-    EXPECT_FALSE(list.removeImage(3));
-    EXPECT_FALSE(list.swapImages(0, -1));
-    list.clear();
+    keeper.addImage(shared);
+    {
+        InputImages list;
+        list.addImage(new InputImage);
+        list.insertImage(shared, 99);
+        list.insertImage(new InputImage, 0);
+        EXPECT_EQ(list.indexOf(shared), 2);
+        EXPECT_FALSE(list.removeImage(3));
+        EXPECT_FALSE(list.swapImages(0, -1));
+        const InputImages copy(list);
+        EXPECT_EQ(copy.indexOf(shared), 2);
+        EXPECT_EQ(shared->refCount(), 3);
+        InputImages moved(std::move(list));
+        EXPECT_TRUE(list.empty());
+        moved = copy;
+        EXPECT_EQ(shared->refCount(), 3);
+        moved.clear();
+        EXPECT_EQ(shared->refCount(), 2);
+    }
     EXPECT_EQ(shared->refCount(), 1);
-    shared->decreaseRefCounter();
+    EXPECT_EQ(keeper.indexOf(shared), 0);
 }
 
 TEST(ImgMetadata, EveryOrientationComesOutUprightAndReplaysAlike)

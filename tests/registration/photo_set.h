@@ -20,7 +20,6 @@ class PhotoSet : public InputImages {
 public:
     PhotoSet() = default;
     PhotoSet(const PhotoSet&) = delete;
-    ~PhotoSet() { clear(); }
 
     /// A white picture.
     InputImage& add(const Camera& camera = {}, tPixelType type = tPixelType::rgba8)

@@ -32,7 +32,6 @@ struct BlendRig {
     static constexpr int imageHeight = 120;
 
     BlendRig() { options.levelPixelType = tPixelType::rgbaHalf; }
-    ~BlendRig() { project.clear(); }
 
     /// Adds an image, with soft borders, whose pixels are `pixelAt(x, y)`: linear light for floating-point pixels, as
     /// a camera records it for integer ones.

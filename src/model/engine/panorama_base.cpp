@@ -28,7 +28,6 @@ PanoramaBase::PanoramaBase(std::wstring name, int projectNumber, PanoramaStatus&
 PanoramaBase::~PanoramaBase()
 {
     deleteTmpFiles(tTmpFileType::both);
-    images.clear();
     options.reset();
 }
 

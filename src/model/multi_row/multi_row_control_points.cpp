@@ -3,8 +3,6 @@
 #include "core/threads/thread_pool.h"
 #include "model/engine/engine_progress.h"
 
-#include <QScopeGuard>
-
 #include <algorithm>
 
 namespace vlx {
@@ -104,7 +102,6 @@ void PanoramaMultiRow::RearrangeControlPoints(MatchingImgPair* pair, const Progr
     ensureFeatures(*pair);
 
     InputImages both;
-    const auto release = qScopeGuard([&both] { both.clear(); });
     both.addImage(images[pair->image1]);
     both.addImage(images[pair->image2]);
     featureMatch.matchImageListFeatures(both);

@@ -15,10 +15,7 @@ PanoramaSingleRow::PanoramaSingleRow(std::wstring name, int projectNumber, Panor
 {
 }
 
-PanoramaSingleRow::~PanoramaSingleRow()
-{
-    savedImages_.clear();
-}
+PanoramaSingleRow::~PanoramaSingleRow() = default;
 
 std::unique_ptr<PanoImage> PanoramaSingleRow::scaleToWorkSize(PanoImage& full) const
 {

@@ -105,7 +105,6 @@ void ImageMatch::featureMatchGridPair(MatchingImgPair& pair, const _REGISTRATION
     both.addImage(images_->get(pair.image2));
     FeatureMatch(config).matchImageListFeatures(both);
     pair.featurePairs = findFeatureLinks(both, 0, 1);
-    both.clear();
 }
 
 int ImageMatch::countCommonFeatures(const InputImages& images, int i, int j)

@@ -5,8 +5,6 @@
 #include "registration/matching/bad_cp_cleaner.h"
 #include "ui/control_points/keypoint_editor_mgr.h"
 
-#include <QScopeGuard>
-
 namespace vlx {
 namespace {
 
@@ -45,7 +43,6 @@ ControlPoints searchByFeatures(PanoramaMultiRow& panorama, const ImageArea& a, c
 {
     const _REGISTRATION_CONFIG& config = panorama.options.config.registration;
     InputImages both;
-    const auto release = qScopeGuard([&both] { both.clear(); });
     both.addImage(panorama.images[a.image]);
     both.addImage(panorama.images[b.image]);
     panorama.featureMatch.matchImageListFeatures(both, {&a.area, &b.area});

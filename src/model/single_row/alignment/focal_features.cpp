@@ -61,8 +61,6 @@ public:
         ThreadPool::pool.loop(0, standIns_.size(), analyse, tLoopStrategy::perItem, subProgress(showProgress, 0, 0.25));
     }
 
-    ~LensFit() { standIns_.clear(); }
-
     /// Whether all images are joined, with a small error.
     bool adjust(const lensImageGroup& lens)
     {
