@@ -137,6 +137,12 @@ private:
         return 360 - widestGap > turn;
     }
 
+    bool allCircularFisheyes() const
+    {
+        return std::ranges::all_of(
+            images_, [](const InputImage* image) { return image->projection.lensType() == tLens::circularFisheye; });
+    }
+
     /// Whether, with `up` made vertical, an image looks neither along the horizon nor at a pole.
     bool tiltsHalfway(const tvec3<double>& up) const
     {
@@ -161,8 +167,7 @@ private:
     bool layRingOnItsSide(UpCandidate& best) const
     {
         constexpr double asGood = 0.01;
-        const bool circularFisheye = std::ranges::all_of(
-            images_, [](const InputImage* image) { return image->projection.lensType() == tLens::circularFisheye; });
+        const bool circularFisheye = allCircularFisheyes();
         const double longestTilt = circularFisheye ? 90 : 200; // with room for the alignment's own error
 
         UpCandidate quarter;
@@ -224,10 +229,14 @@ private:
     }
 
     /// A panorama that is levelled about the wrong axis sprawls over the sphere. Of a narrow set, though, the
-    /// images laid on their side can cover less than the upright ones; that is no reason to turn them.
+    /// images laid on their side can cover less than the upright ones; that is no reason to turn them. Nor is it
+    /// that circular fisheyes pointed at a pole cover less: each of them sprawls over half the sphere whichever way
+    /// it looks.
     void preferSmallerArea()
     {
         constexpr double clearlyLarger = 1.33;
+        if (allCircularFisheyes())
+            return;
         orientation_.centerHorizontal(centreYaw, /*centre360=*/false);
         const std::vector<_ImageOrientation> saved = orientationsOf(images_);
         double areaToBeat = coveredArea() / clearlyLarger;

@@ -97,6 +97,7 @@ TEST(Horizon, ARingOfOneAxisIsLaidOnItsSideOnlyWhereTiltingCannotExplainIt)
         {"level fisheyes all round", {.width = 40, .height = 40, .hfov = 190}, 4, 90, true, 0},
         {"level fisheye pair", {.width = 40, .height = 40, .hfov = 190}, 2, 90, true, 0},
         {"fisheye pair a sixth round", {.width = 40, .height = 30, .roll = 90, .hfov = 190}, 2, 60, true, 90},
+        {"fisheye pair tilted a little", {.width = 40, .height = 30, .roll = -90, .hfov = 190}, 2, 20, true, 0},
         {"fisheye pair of horizon and zenith", {.width = 40, .height = 30, .roll = -90, .hfov = 190}, 2, 90, true, 0},
         {"column", {.width = 40, .height = 30, .roll = -90}, 3, 30, false, 0, 0.1},
         {"pair above one another", {.width = 40, .height = 30, .roll = -90}, 2, 20, false, 0},
