@@ -8,6 +8,11 @@ namespace vlx {
 
 BaseImage::BaseImage(int width, int height, tPixelType type) : tbaseImageData(width, height, type) {}
 
+BaseImage::BaseImage(int width, int height, tPixelType type, WithoutPixels)
+    : tbaseImageData(width, height, type, WithoutPixels{})
+{
+}
+
 BaseImage::BaseImage(const BaseImage* other) : BaseImage(other->width(), other->height(), other->pixelType())
 {
     copyContent(other);

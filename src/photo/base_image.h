@@ -14,6 +14,7 @@ class BaseImage : public tbaseImageData {
 public:
     /// The pixels are allocated but not cleared.
     BaseImage(int width, int height, tPixelType type);
+    BaseImage(int width, int height, tPixelType type, WithoutPixels);
     /// Copies pixels and profile.
     explicit BaseImage(const BaseImage* other);
     /// Copies the profile and converts the pixels to `type`.

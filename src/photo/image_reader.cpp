@@ -55,6 +55,16 @@ bool ImageReader::read(tbaseImageProperties* image, GetLineProc getLine, UnlockL
     return loaded;
 }
 
+bool ImageReader::readMetadata(ExifInfo* exif, ColorProfile* profile)
+{
+    const bool identified =
+        Formats && Formats->loadImage(filename_.c_str(), nullptr, nullptr, nullptr, info_, exif, givenRaw(), nullptr,
+                                      /*infoOnly=*/true, loadParameter_, profile, false);
+    if (!identified)
+        status_ = tImageIOResult::loadFailed;
+    return identified;
+}
+
 tPixelType ImageReader::imagePixelType() const
 {
     return keepHighDepth_ ? suitableImgPixelType(originalPixelType_) : tPixelType::rgba8;
@@ -70,6 +80,18 @@ bool ImageReader::fitsMemoryOrDisk() const
     using VxRenderer::DiskStreamImgManager;
     return vlx::fitsMemoryOrDisk(decodedBytes(), DiskStreamImgManager::memoryLimit(),
                                  freeSpaceOnDrive(DiskStreamImgManager::tempFilepath()));
+}
+
+bool ImageReader::needsBands() const
+{
+    // Beyond a quarter, a few such sources or one beside the blend would not fit.
+    constexpr int64_t share = 4;
+    return decodedBytes() > VxRenderer::DiskStreamImgManager::maxMemoryAllowed / share;
+}
+
+bool ImageReader::readsInBands() const
+{
+    return Formats && !Formats->isRawOrDng(formatId()) && !isFloat(originalPixelType()) && !isFloat(imagePixelType());
 }
 
 tPixelType ImageReader::suitableImgPixelType(tPixelType type) const

@@ -36,6 +36,8 @@ public:
     /// status becomes loadFailed. `cms`, `exif` and `profile` may be null.
     bool read(tbaseImageProperties* image, GetLineProc getLine, UnlockLineProc unlockLine, InternalCMS* cms,
               ExifInfo* exif, ColorProfile* profile, bool loadOption);
+    /// Fills `exif` and `profile`, either of which may be null, as read() does, without decoding the pixels.
+    bool readMetadata(ExifInfo* exif, ColorProfile* profile);
 
     const std::wstring& filename() const { return filename_; }
     void setFilename(std::wstring path) { filename_ = std::move(path); }
@@ -57,6 +59,12 @@ public:
     /// Whether the identified image fits into the memory the process may use or onto the disk of the temporary
     /// folder. Asks the system, so a caller asks once before it allocates.
     bool fitsMemoryOrDisk() const;
+    /// Whether the decoded image would take so much of the stream images' memory that it is better read row by row
+    /// into its disk-backed copy or, reduced, into a smaller image than into memory whole.
+    bool needsBands() const;
+    /// Whether read() gives the rows of an integer image straight from the file, so that they can be taken in
+    /// bands; not so for RAW files, which are developed whole, or floating-point pixels.
+    bool readsInBands() const;
     /// The RGBA type that keeps the depth of `type`.
     tPixelType suitableImgPixelType(tPixelType type) const;
 

@@ -1,5 +1,6 @@
 #include "photo/input_image.h"
 
+#include "formats/exif/exif_info.h"
 #include "photo/options/panorama_options.h"
 
 #include <algorithm>
@@ -12,13 +13,24 @@ std::unique_ptr<PanoImage> copyOf(const std::unique_ptr<PanoImage>& image)
     return image ? std::make_unique<PanoImage>(image.get()) : nullptr;
 }
 
+/// A side of the work image at `factor` times the full size.
+int workSide(int pixels, double factor)
+{
+    return std::max(1, static_cast<int>(pixels * factor + 0.5));
+}
+
+tPixelType workPixelType(const PanoImage& full)
+{
+    return isFloat(full.pixelType()) ? tPixelType::rgbaHalf : tPixelType::rgba8;
+}
+
 } // namespace
 
 InputImage::InputImage() = default;
 InputImage::~InputImage() = default;
 
 InputImage::InputImage(const std::wstring& path, const _RawLoadOptions* raw, bool keepFloat, int loadParameter,
-                       InternalCMS& cms)
+                       InternalCMS& cms, bool largeInBands)
 {
     ImageReader reader(path, raw, /*keepHighDepth=*/true, keepFloat, loadParameter);
     if (!reader.identify()) {
@@ -30,8 +42,22 @@ InputImage::InputImage(const std::wstring& path, const _RawLoadOptions* raw, boo
         loadStatus = tImageIOResult::tooLarge;
         return;
     }
-    auto image = std::make_unique<PanoImage>(reader);
     metadata.init();
+    if (largeInBands && reader.needsBands() && reader.readsInBands()) {
+        auto image = std::make_unique<PanoImage>(reader, WithoutPixels{});
+        int orientation = 0;
+        if (!image->reader().readMetadata(metadata.exif.get(), &image->profile)) {
+            loadStatus = tImageIOResult::loadFailed;
+            return;
+        }
+        if (!metadata.exif->getOrientation(&orientation) || orientation <= 1) {
+            projection.responseType = tResponseType::integer;
+            fullImage = std::move(image);
+            return;
+        }
+        metadata.init();
+    }
+    auto image = std::make_unique<PanoImage>(reader);
     if (image->readFromFile(&cms, metadata.exif.get(), &image->profile, &projection.responseType, false))
         fullImage = std::move(image);
     else
@@ -67,12 +93,22 @@ PanoImage* InputImage::get(tInputSize size) const
 
 void InputImage::updateThumbnailAndWorkImg(double factor, InternalCMS& cms)
 {
-    const auto reduced = [factor](int pixels) { return std::max(1, static_cast<int>(pixels * factor + 0.5)); };
-    const tPixelType type = isFloat(fullImage->pixelType()) ? tPixelType::rgbaHalf : tPixelType::rgba8;
-    workImage = fullImage->scale(reduced(fullImage->width()), reduced(fullImage->height()), /*reportProgress=*/false,
-                                 {}, cms, type);
+    workImage = fullImage->scale(workSide(fullImage->width(), factor), workSide(fullImage->height(), factor),
+                                 /*reportProgress=*/false, {}, cms, workPixelType(*fullImage));
     workImage->reader() = fullImage->reader();
     thumbnailImage = createThumbnail(workImage.get(), cms);
+}
+
+bool InputImage::readWorkImageInBands(double factor, ColorManagement* cm, InternalCMS& cms)
+{
+    std::unique_ptr<PanoImage> work =
+        fullImage->readReduced(workSide(fullImage->width(), factor), workSide(fullImage->height(), factor),
+                               workPixelType(*fullImage), cm, cms);
+    if (!work)
+        return false;
+    workImage = std::move(work);
+    thumbnailImage = createThumbnail(workImage.get(), cms);
+    return true;
 }
 
 std::unique_ptr<PanoImage> InputImage::createThumbnail(PanoImage* image, InternalCMS& cms)

@@ -21,8 +21,11 @@ class InputImage {
 public:
     InputImage();
     /// Loads the full-size image. On failure that stays null and `loadStatus` says why. `raw` may be null.
+    /// With `largeInBands`, a source that ImageReader::needsBands() and can be read in bands, without a turning
+    /// orientation, is only identified: the full image gets its metadata but no pixels, and the caller reads what
+    /// it needs with PanoImage::readReduced().
     InputImage(const std::wstring& path, const _RawLoadOptions* raw, bool keepFloat, int loadParameter,
-               InternalCMS& cms);
+               InternalCMS& cms, bool largeInBands = false);
     explicit InputImage(std::unique_ptr<PanoImage> full, std::unique_ptr<PanoImage> work = nullptr,
                         std::unique_ptr<PanoImage> thumbnail = nullptr);
     /// A deep copy without history, selection or references.
@@ -37,6 +40,9 @@ public:
     /// Rebuilds the work image, at `factor` times the full size, and the thumbnail. The work image is 8-bit, or
     /// half float for a floating-point source.
     void updateThumbnailAndWorkImg(double factor, InternalCMS& cms);
+    /// The same for a full image without pixels: reads the work image from the source in bands, converted with `cm`
+    /// unless that is null (see PanoImage::readReduced()). False, and nothing changed, when that cannot be done.
+    bool readWorkImageInBands(double factor, ColorManagement* cm, InternalCMS& cms);
     /// An 8-bit copy no larger than PanoramaOptions::previewThumbnailSize; null for a null image.
     static std::unique_ptr<PanoImage> createThumbnail(PanoImage* image, InternalCMS& cms);
 

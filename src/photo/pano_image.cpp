@@ -25,6 +25,12 @@ PanoImage::PanoImage(const ImageReader& reader) : PanoImage(reader.width(), read
     fileInfo.reader = reader;
 }
 
+PanoImage::PanoImage(const ImageReader& reader, WithoutPixels)
+    : BaseImage(reader.width(), reader.height(), reader.imagePixelType(), WithoutPixels{}), SingleRowImage(this)
+{
+    fileInfo.reader = reader;
+}
+
 PanoImage::PanoImage(const PanoImage* other) : BaseImage(other), SingleRowImage(this)
 {
     copyFromOther(other);

@@ -45,6 +45,8 @@ public:
     PanoImage(int width, int height, tPixelType type);
     /// Allocates the pixels for an identified file without reading them.
     explicit PanoImage(const ImageReader& reader);
+    /// The same without allocating the pixels, for a source that is only read in bands.
+    PanoImage(const ImageReader& reader, WithoutPixels);
     explicit PanoImage(const PanoImage* other);
     PanoImage(const PanoImage* other, tPixelType type, InternalCMS& cms);
     PanoImage(const PanoImage&) = delete;
@@ -66,6 +68,14 @@ public:
     bool reload(const BackupFile& file, ColorManagement* cm);
     bool reload(ColorManagement* cm) { return reload(fileInfo.tmpFile, cm); }
     bool deleteTmpFile(tTmpFileType which);
+    /// What reload() and then scale() to `width` x `height` pixels of `type` would give, read from the source file in
+    /// bands, so that the full-size pixels are never in memory whole: converted with `cm` unless that is null,
+    /// decoded and averaged with `cms`, and without any orientation applied. The image keeps its pixels or lack of
+    /// them. Null when the file cannot be read, does not give its rows as they are (see
+    /// ImageReader::readsInBands()), when its pixels come back from a working copy or turned, or when the result would
+    /// not be smaller both ways.
+    std::unique_ptr<PanoImage> readReduced(int width, int height, tPixelType type, ColorManagement* cm,
+                                           InternalCMS& cms) const;
 
     /// A bicubic resampling with this image's profile; a `type` of 0 keeps the pixel type.
     std::unique_ptr<PanoImage> scale(int width, int height, bool reportProgress,

@@ -3,6 +3,7 @@
 #include "color/icc/color_management.h"
 #include "core/working_files/bmp_io.h"
 #include "photo/img_metadata.h"
+#include "photo/resample/banded_reduction.h"
 
 namespace vlx {
 
@@ -18,6 +19,36 @@ bool PanoImage::reload(const BackupFile& file, ColorManagement* cm)
     if (file.fromSource)
         ImgMetadata::orientationRotate(this, file.orientation, nullptr);
     return true;
+}
+
+std::unique_ptr<PanoImage> PanoImage::readReduced(int newWidth, int newHeight, tPixelType type, ColorManagement* cm,
+                                                  InternalCMS& cms) const
+{
+    ImageReader file = reader();
+    const BackupFile& kept = fileInfo.tmpFile;
+    if (!kept.fromSource || kept.orientation > 1 || !file.readsInBands() || newWidth <= 0 || newHeight <= 0 ||
+        newWidth >= width() || newHeight >= height() || file.width() != width() || file.height() != height() ||
+        file.imagePixelType() != pixelType())
+        return nullptr;
+    // The rows are converted as they come, so the profile has to be known before them.
+    ColorProfile fileProfile;
+    if (!file.readMetadata(nullptr, &fileProfile))
+        return nullptr;
+    ColorProfile converted = fileProfile;
+    const TransformHandle transform = cm ? cm->conversionToLDRProfile(converted, pixelType()) : nullptr;
+
+    auto reduced = std::make_unique<PanoImage>(newWidth, newHeight, type);
+    BandedReduction bands(width(), height(), pixelType(), *reduced, cms, [&transform](tbaseImageData& band) {
+        if (transform)
+            ColorManagement::applyTransform(transform.get(), &band, band.bounds(), /*parallel=*/true);
+    });
+    ColorProfile delivered;
+    if (!file.read(&bands, BandedReduction::getLine, BandedReduction::unlockLine, &cms, nullptr, &delivered, false) ||
+        !bands.finished() || !(delivered == fileProfile))
+        return nullptr;
+    reduced->profile = converted;
+    reduced->reader() = reader();
+    return reduced;
 }
 
 bool PanoImage::reloadSource(ColorManagement* cm)

@@ -1,11 +1,15 @@
 #include "photo/input_image.h"
 
 #include "color/icc/color_management.h"
+#include "core/stream/stream_manager.h"
 #include "support/format_host.h"
 #include "support/pano_images.h"
+#include "support/test_images.h"
 
+#include <QColorSpace>
 #include <QFile>
 #include <QImage>
+#include <QScopeGuard>
 #include <gtest/gtest.h>
 
 namespace vlx {
@@ -54,6 +58,66 @@ TEST_F(ImageLoading, ReloadingTurnsTheSourceUprightAndNoticesWhenItIsGone)
 
     QFile::remove(folder.qfile("plain.png"));
     EXPECT_FALSE(full.reload(&colour));
+}
+
+TEST_F(ImageLoading, ALargeSourceReadInBandsGivesTheWorkImageOfOneReadWhole)
+{
+    QImage picture(301, 203, QImage::Format_RGBX64);
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            picture.setPixelColor(x, y, QColor::fromRgba64(x * 211, (y * 7919) % 65536, (x * y) % 65536));
+    // Its colours must be converted on the way in, band by band.
+    picture.setColorSpace(QColorSpace::AdobeRgb);
+    ASSERT_TRUE(picture.save(folder.qfile("large.png")));
+    constexpr double factor = 0.1;
+
+    InputImage whole(folder.file("large.png"), nullptr, /*keepFloat=*/false, 0, colour.internalCMS);
+    ASSERT_TRUE(whole.fullImage);
+    colour.convertToLDRProfile(whole.fullImage->profile, whole.fullImage.get());
+    whole.updateThumbnailAndWorkImg(factor, colour.internalCMS);
+
+    const auto restore = qScopeGuard([] { VxRenderer::DiskStreamImgManager::updateAllowedMemoryBlocks(); });
+    VxRenderer::DiskStreamImgManager::setBudget(1);
+    InputImage banded(folder.file("large.png"), nullptr, /*keepFloat=*/false, 0, colour.internalCMS,
+                      /*largeInBands=*/true);
+    ASSERT_TRUE(banded.fullImage);
+    EXPECT_FALSE(banded.fullImage->hasMemory());
+    EXPECT_EQ(banded.fullImage->bounds(), whole.fullImage->bounds());
+    EXPECT_EQ(banded.fullImage->pixelType(), tPixelType::rgba16);
+    EXPECT_FALSE(banded.fullImage->profile.empty());
+    ASSERT_TRUE(banded.readWorkImageInBands(factor, &colour, colour.internalCMS));
+
+    EXPECT_TRUE(test::samePixels(*banded.workImage, *whole.workImage));
+    EXPECT_TRUE(test::samePixels(*banded.thumbnailImage, *whole.thumbnailImage));
+    EXPECT_TRUE(banded.workImage->profile == whole.workImage->profile);
+    EXPECT_FALSE(banded.fullImage->hasMemory());
+
+    // The same size read for detection, in the source's depth.
+    PanoImage& full = *whole.fullImage;
+    full.freeMemory();
+    ASSERT_TRUE(full.reload(&colour));
+    const auto scaled = full.scale(40, 27, /*reportProgress=*/false, {}, colour.internalCMS);
+    const auto reduced = banded.fullImage->readReduced(40, 27, tPixelType::rgba16, &colour, colour.internalCMS);
+    ASSERT_TRUE(reduced);
+    EXPECT_TRUE(test::samePixels(*reduced, *scaled));
+}
+
+TEST_F(ImageLoading, ABandedReadFailsForADamagedFileOrAResultThatIsNotSmaller)
+{
+    writeRedPicture("plain.png", QImage::Format_RGB32);
+    const auto restore = qScopeGuard([] { VxRenderer::DiskStreamImgManager::updateAllowedMemoryBlocks(); });
+    VxRenderer::DiskStreamImgManager::setBudget(1);
+    InputImage image(folder.file("plain.png"), nullptr, /*keepFloat=*/false, 0, colour.internalCMS,
+                     /*largeInBands=*/true);
+    ASSERT_TRUE(image.fullImage);
+    EXPECT_FALSE(image.fullImage->readReduced(6, 2, tPixelType::rgba8, &colour, colour.internalCMS));
+
+    QFile file(folder.qfile("plain.png"));
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(file.resize(file.size() - 30));
+    file.close();
+    EXPECT_FALSE(image.readWorkImageInBands(0.5, &colour, colour.internalCMS));
+    EXPECT_FALSE(image.workImage);
 }
 
 } // namespace

@@ -175,14 +175,31 @@ void ColorManagement::convertToLDRProfile(ColorProfile& profile, VxRenderer::Str
 void ColorManagement::convertToLDRProfile(ColorProfile& profile, tPixelType type, const Rows& rows,
                                           const trect& area) const
 {
+    ColorProfile retagged = profile;
+    const TransformHandle transform = conversionToLDRProfile(retagged, type);
+    if (transform && rows.getLine)
+        transformRows(transform.get(), rows, nullptr, area, /*parallel=*/true);
+    profile = std::move(retagged);
+}
+
+TransformHandle ColorManagement::conversionToLDRProfile(ColorProfile& profile, tPixelType type) const
+{
     if (!cmsEnabled || isFloat(type))
-        return;
+        return nullptr;
 
     const bool alreadyThere = profile.empty() ? untagged : compareWithLDRProfile(profile);
-    if (!alreadyThere && rows.getLine && (type == tPixelType::rgba8 || type == tPixelType::rgba16))
-        transformRows(createMemoryProfileToLDRGammaTransform(profile, type).get(), rows, nullptr, area,
-                      /*parallel=*/true);
+    TransformHandle transform;
+    if (!alreadyThere && (type == tPixelType::rgba8 || type == tPixelType::rgba16))
+        transform = createMemoryProfileToLDRGammaTransform(profile, type);
     profile = ldr.bytes;
+    return transform;
+}
+
+void ColorManagement::applyTransform(void* transform, tbaseImageData* image, const trect& area, bool parallel)
+{
+    transformRows(transform,
+                  {image->width(), image->height(), image->bytesPerPixel(), [=](int y) { return image->getLine(y); }},
+                  nullptr, area, parallel);
 }
 
 } // namespace vlx

@@ -85,6 +85,9 @@ public:
     void convertToLDRProfile(ColorProfile& profile, tbaseImageData* image) const;
     /// The same for a disk-backed image, row by row.
     void convertToLDRProfile(ColorProfile& profile, VxRenderer::StreamImage* image) const;
+    /// The same for an image that is converted piece by piece: retags `profile` as convertToLDRProfile() does and
+    /// answers the transform to apply to every piece with applyTransform(), null where the pixels stay as they are.
+    TransformHandle conversionToLDRProfile(ColorProfile& profile, tPixelType type) const;
 
     // From the LDR profile to the display, in place, on 8-bit pixels; nothing while either switch is off.
     void applyRGBA8iDisplayTransform(QImage* image, const trect& area, bool parallel) const;
@@ -117,6 +120,8 @@ public:
     {
         transformRows(transform, rowsOf(target, /*readOnly=*/false), nullptr, area, parallel);
     }
+    /// The same for an image in memory, which must hold its pixels.
+    static void applyTransform(void* transform, tbaseImageData* image, const trect& area, bool parallel);
     static void applyBGRA8iTransformLine(void* transform, uint8_t* line, int x0, int x1);
     static void applyBGRA16iTransformLine(void* transform, uint8_t* line, int x0, int x1);
     static void applyTransformLine8i_16f(void* transform, const uint8_t* source, half* destination, int x0, int x1);

@@ -13,6 +13,11 @@ tbaseImageData::tbaseImageData(int width, int height, tPixelType type)
     init();
 }
 
+tbaseImageData::tbaseImageData(int width, int height, tPixelType type, WithoutPixels)
+    : tbaseImageProperties(width, height, type, Storage::memory)
+{
+}
+
 tbaseImageData::tbaseImageData(tbaseImageData&& other) noexcept : tbaseImageData()
 {
     swap(other);

@@ -6,6 +6,9 @@
 
 namespace vlx {
 
+/// Asks for an image of a size and type but without pixels yet, as freeMemory() leaves one.
+struct WithoutPixels {};
+
 /// An image that lies wholly in memory. Rows are not contiguous with one another: fetch each with row() or getLine().
 /// There are no locks; threads may work on different rows while nobody resizes, frees or assigns.
 class tbaseImageData : public tbaseImageProperties, public tImageTransform<tbaseImageData> {
@@ -14,6 +17,7 @@ public:
     tbaseImageData();
     /// The pixels are uninitialised. Throws std::bad_alloc.
     tbaseImageData(int width, int height, tPixelType type);
+    tbaseImageData(int width, int height, tPixelType type, WithoutPixels);
     tbaseImageData(tbaseImageData&& other) noexcept;
 
     /// Exchanges size, format and pixels with `other`; each keeps its interpolation mode.

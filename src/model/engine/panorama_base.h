@@ -70,7 +70,8 @@ public:
     /// Reads all images again as their files hold them. If one cannot be read, all stay as they were.
     bool reloadOriginals();
     /// Gives a freshly read image its orientation, temporary file, work image and thumbnail. May run on a worker.
-    virtual void prepareForInsert(InputImage* image, bool exifAutoRotate, bool convertProfile) = 0;
+    /// False when the pixels that it needs cannot be read.
+    virtual bool prepareForInsert(InputImage* image, bool exifAutoRotate, bool convertProfile) = 0;
     void insertImage(InputImage* image, int position);
     virtual void removeImage(int index);
 

@@ -135,7 +135,7 @@ PanoramaBase::LoadedImages PanoramaBase::readImages(const Paths& paths, bool exi
         const auto openGate = qScopeGuard([&] { profileSettled.count_down(settlesProfile ? 1 : 0); });
         if (i < loadErrorAt && fileExists(paths[i]))
             loaded[i] = std::make_unique<InputImage>(paths[i], rawOptionsOf(i), keepFloat, options.loadParameter,
-                                                     internalCMS());
+                                                     internalCMS(), /*largeInBands=*/isMultiRow());
         if (!loaded[i] || loaded[i]->loadStatus != tImageIOResult::loaded)
             return false;
         if (settlesProfile)
@@ -147,7 +147,10 @@ PanoramaBase::LoadedImages PanoramaBase::readImages(const Paths& paths, bool exi
             if (!read(i))
                 return lowerTo(loadErrorAt, i);
             profileSettled.wait();
-            prepareForInsert(loaded[i].get(), exifAutoRotate, /*convertProfile=*/true);
+            if (!prepareForInsert(loaded[i].get(), exifAutoRotate, /*convertProfile=*/true)) {
+                loaded[i]->loadStatus = tImageIOResult::loadFailed;
+                lowerTo(loadErrorAt, i);
+            }
         } catch (const std::bad_alloc&) {
             loaded[i].reset();
             lowerTo(loadErrorAt, i);

@@ -95,13 +95,18 @@ bool PanoramaMultiRow::featureExtractionAndDescription(InputImage* image, bool u
         if (!wasInMemory)
             full.freeMemory();
     });
-    if (!bringIntoMemory(full))
-        return false;
-
+    const auto scaled = [this](int side) { return std::max(1, int(side * featureScale + 0.5)); };
     std::unique_ptr<PanoImage> reduced;
-    if (featureScale < 1) {
-        const auto scaled = [this](int side) { return std::max(1, int(side * featureScale + 0.5)); };
-        reduced = full.scale(scaled(full.width()), scaled(full.height()), /*reportProgress=*/false, {}, internalCMS());
+    // A large source is read in bands to the size that detection needs, so that it never sits in memory whole.
+    if (featureScale < 1 && !full.hasMemory() && full.reader().needsBands())
+        reduced = full.readReduced(scaled(full.width()), scaled(full.height()), full.pixelType(), colorManagement.get(),
+                                   internalCMS());
+    if (!reduced) {
+        if (!bringIntoMemory(full))
+            return false;
+        if (featureScale < 1)
+            reduced =
+                full.scale(scaled(full.width()), scaled(full.height()), /*reportProgress=*/false, {}, internalCMS());
     }
 
     const _REGISTRATION_CONFIG& config = options.config.registration;

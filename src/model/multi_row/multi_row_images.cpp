@@ -23,22 +23,34 @@ bool PanoramaMultiRow::loadImages(const Paths& paths, bool autoRotate, const std
     return complete;
 }
 
-void PanoramaMultiRow::prepareForInsert(InputImage* image, bool autoRotate, bool convertProfile)
+bool PanoramaMultiRow::prepareForInsert(InputImage* image, bool autoRotate, bool convertProfile)
 {
     image->metadata.freeEmptyExifData();
-    const int orientation = autoRotate ? image->metadata.exifAutoRotate(image->fullImage.get(), &image->history) : 0;
-    adoptFullImage(*image, orientation, convertProfile);
+    // A full image without pixels is upright.
+    const bool turns = autoRotate && image->fullImage->hasMemory();
+    const int orientation = turns ? image->metadata.exifAutoRotate(image->fullImage.get(), &image->history) : 0;
+    return adoptFullImage(*image, orientation, convertProfile);
 }
 
-/// Derives the smaller images and gives up the full-size pixels, which later stages read again.
-void PanoramaMultiRow::adoptFullImage(InputImage& image, int orientation, bool convertProfile)
+/// Derives the smaller images and gives up the full-size pixels, which later stages read again. A large source that
+/// was only identified is read in bands to the work size, or whole where that cannot be done.
+bool PanoramaMultiRow::adoptFullImage(InputImage& image, int orientation, bool convertProfile)
 {
     PanoImage& full = *image.fullImage;
     saveTempFile(&full, orientation);
-    if (convertProfile)
-        colorManagement->convertToLDRProfile(full.profile, &full);
+    ColorManagement* conversion = convertProfile ? colorManagement.get() : nullptr;
+    if (!full.hasMemory() && image.readWorkImageInBands(options.workImageScale, conversion, internalCMS())) {
+        if (conversion)
+            conversion->convertToLDRProfile(full.profile, &full);
+        return true;
+    }
+    if (!full.hasMemory() && !full.readFromFile(&internalCMS(), nullptr, &full.profile, nullptr, false))
+        return false;
+    if (conversion)
+        conversion->convertToLDRProfile(full.profile, &full);
     image.updateThumbnailAndWorkImg(options.workImageScale, internalCMS());
     full.freeMemory();
+    return true;
 }
 
 void PanoramaMultiRow::removeImage(int index)
@@ -66,7 +78,8 @@ int PanoramaMultiRow::replaceImage(InputImage* newImage, int index, bool convert
     image.metadata.swap(newImage->metadata);
     newImage->metadata.clear();
     image.features.clear();
-    adoptFullImage(image, orientation, convertProfile);
+    if (!adoptFullImage(image, orientation, convertProfile))
+        return replaceUnreadable;
     image.mask.apply(image.workImage.get());
 
     if (status.processingStep >= ProcessingStep::started) {

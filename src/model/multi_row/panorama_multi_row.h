@@ -83,7 +83,7 @@ public:
     /// Also looks for exposure stacks in the EXIF data, and may ask how to merge them unless `quiet`.
     bool loadImages(const Paths& paths, bool autoRotate, const std::vector<_RawLoadOptions>* rawOptions,
                     int singleRowMegapixels, bool quiet) override;
-    void prepareForInsert(InputImage* image, bool autoRotate, bool convertProfile) override;
+    bool prepareForInsert(InputImage* image, bool autoRotate, bool convertProfile) override;
     void removeImage(int index) override;
     int replaceImage(InputImage* newImage, int index, bool convertProfile, std::vector<int>& changedOverlaps) override;
 
@@ -278,7 +278,7 @@ private:
     /// Reports a stage's own fraction within the present progress window.
     ProgressCallback stageProgress() const;
 
-    void adoptFullImage(InputImage& image, int orientation, bool convertProfile);
+    bool adoptFullImage(InputImage& image, int orientation, bool convertProfile);
     /// An image that cannot be read stays without memory.
     bool bringIntoMemory(PanoImage& fullImage) const;
     void lowerFeatureScaleFor(const InputImage& image);

@@ -33,7 +33,7 @@ public:
 
     // Source images
 
-    void prepareForInsert(InputImage* image, bool exifAutoRotate, bool convertProfile) override;
+    bool prepareForInsert(InputImage* image, bool exifAutoRotate, bool convertProfile) override;
     int replaceImage(InputImage* newImage, int index, bool convertProfile, std::vector<int>& changedOverlaps) override;
     /// Closes the circle with a copy of the first image. False when its source could not be read.
     bool appendClosingCopy();

@@ -27,7 +27,7 @@ std::unique_ptr<PanoImage> PanoramaSingleRow::scaleToWorkSize(PanoImage& full) c
     return work;
 }
 
-void PanoramaSingleRow::prepareForInsert(InputImage* image, bool exifAutoRotate, bool convertProfile)
+bool PanoramaSingleRow::prepareForInsert(InputImage* image, bool exifAutoRotate, bool convertProfile)
 {
     image->metadata.freeEmptyExifData();
     PanoImage& full = *image->fullImage;
@@ -44,6 +44,7 @@ void PanoramaSingleRow::prepareForInsert(InputImage* image, bool exifAutoRotate,
     if (exifAutoRotate)
         image->metadata.exifAutoRotate(image->workImage.get(), &image->history);
     image->thumbnailImage = InputImage::createThumbnail(image->workImage.get(), internalCMS());
+    return true;
 }
 
 bool PanoramaSingleRow::appendClosingCopy()

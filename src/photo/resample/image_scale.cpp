@@ -57,13 +57,14 @@ struct Footprint {
     float shareOf(int position) const { return position == first ? firstShare : position == last ? lastShare : 1.0f; }
 };
 
-/// Averages areas for a run of target rows, with one source row in hand at a time.
+/// Averages areas for a run of target rows, with one source row in hand at a time. The source may be a band of a
+/// taller image, `sourceHeight` rows high, that begins at its row `top`.
 class AreaAverager {
 public:
-    AreaAverager(const tbaseImageProperties& source, tbaseImageProperties& target, const LineConverter& converter,
-                 const std::vector<Footprint>& columns)
-        : source_(source), target_(target), converter_(converter), columns_(columns), sums_(source.width()),
-          weights_(source.width()), line_(target.width())
+    AreaAverager(const tbaseImageProperties& source, int top, int sourceHeight, tbaseImageProperties& target,
+                 const LineConverter& converter, const std::vector<Footprint>& columns)
+        : source_(source), top_(top), sourceHeight_(sourceHeight), target_(target), converter_(converter),
+          columns_(columns), sums_(source.width()), weights_(source.width()), line_(target.width())
     {
     }
 
@@ -71,10 +72,10 @@ public:
     {
         std::ranges::fill(sums_, Float4{});
         std::ranges::fill(weights_, 0.0f);
-        const Footprint rows(y, target_.height(), source_.height());
+        const Footprint rows(y, target_.height(), sourceHeight_);
         dispatchRgba(scaledFormat(source_.pixelType()), [&]<class P>(P) {
             for (int row = rows.first; row <= rows.last; ++row)
-                addRow(LockedRow<const P>(source_, row).data(), rows.shareOf(row));
+                addRow(LockedRow<const P>(source_, row - top_).data(), rows.shareOf(row));
         });
         averageColumns();
         if (staysEncoded())
@@ -117,8 +118,7 @@ private:
     {
         // A footprint that is exactly half filled must come out empty, whichever way its sum was rounded.
         constexpr double overHalf = 0.500005;
-        const auto minWeight =
-            float(overHalf * source_.width() / target_.width() * source_.height() / target_.height());
+        const auto minWeight = float(overHalf * source_.width() / target_.width() * sourceHeight_ / target_.height());
         std::ranges::transform(columns_, line_.begin(), [&](const Footprint& column) {
             Float4 sum{};
             float weight = 0;
@@ -141,6 +141,8 @@ private:
     }
 
     const tbaseImageProperties& source_;
+    int top_;
+    int sourceHeight_;
     tbaseImageProperties& target_;
     const LineConverter& converter_;
     const std::vector<Footprint>& columns_;
@@ -160,6 +162,22 @@ double stepBetweenCenters(int sourceSize, int targetSize)
 }
 
 constexpr int rowsPerTask = 8;
+
+/// Fills the target rows from `firstRow` up to `lastRow` with the averages of their footprints in `source`, which
+/// holds the rows of a `sourceHeight` rows high image from its row `top` on.
+void averageAreas(const tbaseImageProperties& source, int top, int sourceHeight, tbaseImageProperties& target,
+                  int firstRow, int lastRow, const LineConverter& converter, const ProgressCallback& progress)
+{
+    std::vector<Footprint> columns;
+    for (int x = 0; x < target.width(); ++x)
+        columns.emplace_back(x, target.width(), source.width());
+    const auto averageRows = [&](int first, int last) {
+        AreaAverager averager(source, top, sourceHeight, target, converter, columns);
+        for (int y = first; y < last; ++y)
+            averager.averageRow(y);
+    };
+    parallelRanges(firstRow, lastRow, rowsPerTask, averageRows, progress);
+}
 
 } // namespace
 
@@ -205,18 +223,27 @@ bool tImageScale::downscaleImage(const tbaseImageProperties* source, tbaseImageP
 {
     if (!canResample(*source, *target) || source->width() < target->width() || source->height() < target->height())
         return false;
-    std::vector<Footprint> columns;
-    for (int x = 0; x < target->width(); ++x)
-        columns.emplace_back(x, target->width(), source->width());
-
-    const LineConverter converter{cms, tonemapper};
-    const auto averageRows = [&](int first, int last) {
-        AreaAverager averager(*source, *target, converter, columns);
-        for (int y = first; y < last; ++y)
-            averager.averageRow(y);
-    };
-    parallelRanges(0, target->height(), rowsPerTask, averageRows, progress);
+    averageAreas(*source, 0, source->height(), *target, 0, target->height(), {cms, tonemapper}, progress);
     return passOnSwapErrors(*source, *target);
+}
+
+bool tImageScale::downscaleBand(const tbaseImageData& band, int top, int sourceHeight, tbaseImageProperties* target,
+                                int firstRow, int lastRow, InternalCMS& cms)
+{
+    if (!canResample(band, *target) || band.width() < target->width() || sourceHeight < target->height() ||
+        firstRow < 0 || lastRow > target->height() || firstRow >= lastRow)
+        return false;
+    const auto [first, last] = bandRows(firstRow, lastRow, target->height(), sourceHeight);
+    if (top > first || top + band.height() <= last)
+        return false;
+    averageAreas(band, top, sourceHeight, *target, firstRow, lastRow, {cms, nullptr}, {});
+    return passOnSwapErrors(band, *target);
+}
+
+std::pair<int, int> tImageScale::bandRows(int firstRow, int lastRow, int targetHeight, int sourceHeight)
+{
+    return {Footprint(firstRow, targetHeight, sourceHeight).first,
+            Footprint(lastRow - 1, targetHeight, sourceHeight).last};
 }
 
 bool tImageScale::downscale(tbaseImageData* image, int width, int height)

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <string>
+#include <utility>
 
 namespace vlx {
 
@@ -37,6 +38,15 @@ public:
     /// half of it or less. False for a target that is empty or larger than the source.
     static bool downscaleImage(const tbaseImageProperties* source, tbaseImageProperties* target, InternalCMS& cms,
                                hdr::PostProcessTonemap* tonemapper = nullptr, const ProgressCallback& progress = {});
+    /// downscaleImage() for a source that is read in bands of whole rows: fills the target rows from `firstRow` up to
+    /// `lastRow` (exclusive) out of `band`, whose first row is row `top` of a source `sourceHeight` rows high, with
+    /// the pixels that downscaleImage() gives them from the whole source. False, and nothing filled, unless the band
+    /// holds all the source rows that bandRows() names for them.
+    static bool downscaleBand(const tbaseImageData& band, int top, int sourceHeight, tbaseImageProperties* target,
+                              int firstRow, int lastRow, InternalCMS& cms);
+    /// The first and last source row (inclusive) that downscaleImage() averages into the target rows from
+    /// `firstRow` up to `lastRow` (exclusive).
+    static std::pair<int, int> bandRows(int firstRow, int lastRow, int targetHeight, int sourceHeight);
     /// downscaleImage() in place.
     static bool downscale(tbaseImageData* image, int width, int height);
 

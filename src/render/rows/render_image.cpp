@@ -17,10 +17,6 @@ using VxRenderer::StreamImage;
 /// Several records may share one image, so reloading it needs more than a record's own lock.
 constexpr int reloadSection = 2;
 
-/// A source that needs more than this share of the stream images' memory is decoded straight into its disk-backed
-/// copy, so that it never sits in memory whole.
-constexpr int64_t kBandedShare = 4;
-
 uint8_t* streamGetLine(void* image, int row, bool readOnly)
 {
     return static_cast<StreamImage*>(image)->getLine(row, readOnly);
@@ -31,15 +27,15 @@ void streamUnlockLine(void* image, int row)
     static_cast<StreamImage*>(image)->unlockLine(row);
 }
 
-/// Whether the source file gives the pixels as they are, so that its rows can go to the copy one by one.
+/// Whether the source is large and its file gives the pixels as they are, so that its rows can go straight to the
+/// disk-backed copy one by one instead of through memory.
 bool decodesInBands(PanoImage& image)
 {
     const BackupFile& file = image.fileInfo.tmpFile;
     const ImageReader& reader = image.reader();
     const bool upright = file.orientation == 0 || file.orientation == 1;
     return file.fromSource && upright && reader.width() == image.width() && reader.height() == image.height() &&
-           reader.imagePixelType() == image.pixelType() &&
-           reader.decodedBytes() > VxRenderer::DiskStreamImgManager::maxMemoryAllowed / kBandedShare;
+           reader.imagePixelType() == image.pixelType() && reader.needsBands();
 }
 
 /// The source file read again into a disk-backed image and converted as PanoImage::reload() would; null when it
