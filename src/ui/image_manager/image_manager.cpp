@@ -5,7 +5,8 @@
 #include "model/project/editor_helper.h"
 #include "ui/image_manager/cell_texts.h"
 #include "ui/preview/editor_colors.h"
-#include "ui/shell/project_window.h"
+#include "ui/services/project_host.h"
+#include "ui/services/project_view.h"
 #include "ui/source_view/thumb_image.h"
 #include "ui/widgets/appearance/dpi_scale.h"
 #include "ui_image_manager.h"
@@ -43,7 +44,7 @@ QImage picture(const PanoramaBase& panorama, const PanoImage* thumbnail, QSize s
 
 } // namespace
 
-ImageManageWidget::ImageManageWidget(MDIChildWin* window, PanoramaBase* panorama)
+ImageManageWidget::ImageManageWidget(ProjectView* window, PanoramaBase* panorama)
     : ui_(std::make_unique<Ui_imageManageWidget>()), window_(window),
       categoriesBeforeAlignment_(globalConfig.imageManagerPCategories),
       categoriesAfterAlignment_(globalConfig.imageManagerACategories),
@@ -199,7 +200,7 @@ void ImageManageWidget::updateOptimizeButton()
 
 bool ImageManageWidget::isInUse() const
 {
-    return isVisible() && DavoRado && DavoRado->activeProject() == window_;
+    return isVisible() && projectHost() && projectHost()->activeView() == window_;
 }
 
 void ImageManageWidget::chooseCategories(int entry)
@@ -263,7 +264,7 @@ void ImageManageWidget::reportSelection()
 {
     window_->edit()->selectImages(ui_->imageTree->selectedImages());
     window_->repaintPano();
-    DavoRado->UpdateControls();
+    projectHost()->UpdateControls();
 }
 
 void ImageManageWidget::reportCurrentImage(int image)
@@ -274,7 +275,7 @@ void ImageManageWidget::reportCurrentImage(int image)
     if (window_->multiRow() && vlx::PanoInterface->toolboxVisible())
         vlx::PanoInterface->toolboxUpdate();
     window_->repaintPano();
-    DavoRado->UpdateControls();
+    projectHost()->UpdateControls();
 }
 
 void ImageManageWidget::showEvent(QShowEvent* event)
@@ -292,9 +293,9 @@ void ImageManageWidget::closeEvent(QCloseEvent* event)
     // Hiding deletes the dock, whose close button is still handling its click.
     const auto hide = [window = window_] {
         window->hideImageManager();
-        DavoRado->UpdateControls();
+        projectHost()->UpdateControls();
     };
-    QMetaObject::invokeMethod(window_, hide, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(window_->widget(), hide, Qt::QueuedConnection);
 }
 
 void ImageManageWidget::resizeEvent(QResizeEvent* event)

@@ -8,7 +8,7 @@
 #include <memory>
 #include <vector>
 
-class MDIChildWin;
+class ProjectView;
 class QMenu;
 class Ui_imageManageWidget;
 struct CellContext;
@@ -24,7 +24,7 @@ class ImageManageWidget : public QDockWidget {
 
 public:
     /// The dock has no parent until `window` adds it to a dock area. It borrows `panorama`.
-    ImageManageWidget(MDIChildWin* window, vlx::PanoramaBase* panorama);
+    ImageManageWidget(ProjectView* window, vlx::PanoramaBase* panorama);
     ~ImageManageWidget() override;
 
     /// Lists the images of another engine from now on.
@@ -84,7 +84,7 @@ private:
     void viewpointNotice();
 
     std::unique_ptr<Ui_imageManageWidget> ui_;
-    MDIChildWin* window_;
+    ProjectView* window_;
     vlx::PanoramaBase* panorama_ = nullptr;
     int categoriesBeforeAlignment_; ///< sets of tIMCategories
     int categoriesAfterAlignment_;

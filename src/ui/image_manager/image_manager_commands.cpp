@@ -3,7 +3,8 @@
 #include "model/multi_row/panorama_multi_row.h"
 #include "ui/image_manager/image_manager.h"
 #include "ui/lenses/lens_parameters_dialog.h"
-#include "ui/shell/project_window.h"
+#include "ui/services/project_host.h"
+#include "ui/services/project_view.h"
 #include "ui/toolboxes/toolbox_base.h"
 #include "ui/widgets/appearance/dpi_scale.h"
 #include "ui/widgets/icons/icon_list.h"
@@ -29,7 +30,7 @@ const QMap<QString, tToolControl> exposureLinks{
 void addCommands(QWidget& holder, std::initializer_list<const char*> names)
 {
     for (const char* name : names)
-        holder.addAction(DavoRado->action(name));
+        holder.addAction(projectHost()->action(name));
 }
 
 void switchParameter(VxRegistration::tImgStitchParameters& parameters, int column, bool on)
@@ -118,8 +119,8 @@ void ImageManageWidget::buildOptimizeMenu()
     const auto add = [&](QAction* action, tOptimizeAlignMode mode) {
         menu->addAction(action);
         connect(action, &QAction::triggered, this, [this, mode] {
-            if (aligned_ && DavoRado->commandTarget())
-                DavoRado->RealignMultirowPano(mode);
+            if (aligned_ && projectHost()->commandView())
+                projectHost()->RealignMultirowPano(mode);
         });
     };
     add(ui_->actionOneStepOptimize, tOptimizeAlignMode::readjust);
@@ -135,9 +136,9 @@ void ImageManageWidget::showContextMenu(QPoint position)
         return;
     const QPoint onScreen = ui_->imageTree->viewport()->mapToGlobal(position);
     if (window_->imageContextMenuEnabled)
-        return DavoRado->menu("menuInputImages")->popup(onScreen);
+        return projectHost()->menu("menuInputImages")->popup(onScreen);
 
-    DavoRado->on_menuInputImages_aboutToShow();
+    projectHost()->updateImageCommands();
     auto* menu = new QMenu(this);
     menu->setAttribute(Qt::WA_DeleteOnClose);
     addCommands(*menu, {"actionImgSelectAll", "actionSelectedAllBracketed", "actionDeselectAll"});
@@ -160,13 +161,13 @@ void ImageManageWidget::onItemLinkActivated(const QModelIndex& cell, const QStri
         return;
     const int image = ui_->imageTree->rows().imageAt(cell);
     if (alignmentLinks.contains(link))
-        DavoRado->openImageAlign(window_, image, alignmentLinks[link]);
+        projectHost()->openImageAlign(window_, image, alignmentLinks[link]);
     else if (exposureLinks.contains(link))
-        DavoRado->openExposureCorrect(window_, image, exposureLinks[link]);
+        projectHost()->openExposureCorrect(window_, image, exposureLinks[link]);
     else if (link == "lens" || link == "vign")
         lensParametersTriggered(cell.row());
     else if (link.startsWith("focal"))
-        DavoRado->action("actionPresets")->trigger();
+        projectHost()->action("actionPresets")->trigger();
 }
 
 void ImageManageWidget::lensParametersTriggered(int group)

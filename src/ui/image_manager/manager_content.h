@@ -1,7 +1,9 @@
 #pragma once
 
 #include "photo/options/global_config.h"
-#include "ui/shell/main_window.h"
+#include "ui/services/project_host.h"
+
+#include <QWidget>
 
 /// The inside of the image manager. A dock takes its first size from its content, so this asks for the size that the
 /// user last gave it, as far as that leaves room for the panorama.
@@ -12,6 +14,6 @@ public:
     QSize sizeHint() const override
     {
         const QSize stored(vlx::globalConfig.imageManagerWidth, vlx::globalConfig.imageManagerHeight);
-        return DavoRado ? stored.boundedTo({DavoRado->width() / 2, DavoRado->height() / 3}) : stored;
+        return mainWidget() ? stored.boundedTo({mainWidget()->width() / 2, mainWidget()->height() / 3}) : stored;
     }
 };

@@ -3,11 +3,11 @@
 #include "model/engine/panorama_base.h"
 #include "model/project/panorama_project.h"
 #include "ui/preview/preview_renderer.h"
-#include "ui/shell/project_window.h"
+#include "ui/services/project_view.h"
 
 namespace vlx {
 
-BaseMouseHandler::BaseMouseHandler(MDIChildWin* window)
+BaseMouseHandler::BaseMouseHandler(ProjectView* window)
     : window(*window), project(*window->project()), panorama(*project.panorama()), edit(*project.edit()),
       props(*window->displayProps()), renderer(*window->renderer())
 {
@@ -29,7 +29,7 @@ void BaseMouseHandler::MouseMove(int x, int y, trect& update, int flags)
 {
     const TooltipWindow& panel = *renderer.tooltip;
     if (panel.captured || (panel.hit(x, y) && !(flags & leftHeld)))
-        panel.MouseMove(&window);
+        panel.MouseMove(window.widget());
     else
         moved({{x, y}, flags});
     reportRepaint(update);
@@ -89,7 +89,7 @@ void BaseMouseHandler::wheelTurned(const Mouse&, int delta)
 
 void BaseMouseHandler::setCursor(CursorShape shape) const
 {
-    PanoInterface->setCursor(&window, shape);
+    PanoInterface->setCursor(window.widget(), shape);
 }
 
 void BaseMouseHandler::showStatus(const QString& text)

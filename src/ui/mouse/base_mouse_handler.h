@@ -7,7 +7,7 @@
 #include <memory>
 #include <optional>
 
-class MDIChildWin;
+class ProjectView;
 class QString;
 
 namespace vlx {
@@ -28,7 +28,7 @@ public:
     enum Button : int { otherButton = 0, leftButton = 1, rightButton = 2 };
 
     /// Borrows the window's present project, view state and renderer, and must be replaced when they are.
-    explicit BaseMouseHandler(MDIChildWin* window);
+    explicit BaseMouseHandler(ProjectView* window);
     virtual ~BaseMouseHandler();
     BaseMouseHandler(const BaseMouseHandler&) = delete;
     BaseMouseHandler& operator=(const BaseMouseHandler&) = delete;
@@ -88,7 +88,7 @@ protected:
     tpoint pressPosition() const;
     void setPressPosition(tpoint position);
 
-    MDIChildWin& window;
+    ProjectView& window;
     PanoramaProject& project;
     PanoramaBase& panorama;
     PanoramaEditorHelper& edit;
@@ -104,6 +104,6 @@ private:
 
 /// The handler for the window's present renderer in `mode`, already told of that mode. Null where the window keeps
 /// the handler that it has: the horizon mode of a flat view that does not show an imported panorama.
-std::unique_ptr<BaseMouseHandler> createMouseHandler(MDIChildWin* window, tPanoEditMode mode);
+std::unique_ptr<BaseMouseHandler> createMouseHandler(ProjectView* window, tPanoEditMode mode);
 
 } // namespace vlx

@@ -6,12 +6,12 @@
 #include "ui/mouse/flat_view/scroll_handler.h"
 #include "ui/mouse/flat_view/strip_handlers.h"
 #include "ui/mouse/multi_row/mouse_3d_handler.h"
-#include "ui/shell/project_window.h"
+#include "ui/services/project_view.h"
 
 namespace vlx {
 namespace {
 
-std::unique_ptr<BaseMouseHandler> flatViewHandler(MDIChildWin* window, tPanoEditMode mode)
+std::unique_ptr<BaseMouseHandler> flatViewHandler(ProjectView* window, tPanoEditMode mode)
 {
     using enum tPanoEditMode;
     switch (mode) {
@@ -43,7 +43,7 @@ std::unique_ptr<BaseMouseHandler> flatViewHandler(MDIChildWin* window, tPanoEdit
 
 } // namespace
 
-std::unique_ptr<BaseMouseHandler> createMouseHandler(MDIChildWin* window, tPanoEditMode mode)
+std::unique_ptr<BaseMouseHandler> createMouseHandler(ProjectView* window, tPanoEditMode mode)
 {
     std::unique_ptr<BaseMouseHandler> handler =
         window->renderer3D() ? std::make_unique<Mouse3DHandler>(window) : flatViewHandler(window, mode);

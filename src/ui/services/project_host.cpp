@@ -1,5 +1,7 @@
 #include "ui/services/project_host.h"
 
+#include <QWidget>
+
 namespace {
 
 QWidget* currentWidget = nullptr;
@@ -15,6 +17,15 @@ ProjectHost* projectHost()
 QWidget* mainWidget()
 {
     return currentWidget;
+}
+
+void centerOnMainWidget(QWidget* widget, bool keepSize)
+{
+    if (!keepSize)
+        widget->adjustSize();
+    if (currentWidget)
+        widget->move(currentWidget->mapToGlobal(currentWidget->rect().center()) -
+                     QPoint(widget->width() / 2, widget->height() / 2));
 }
 
 void setMainWindow(QWidget* widget, ProjectHost* host)

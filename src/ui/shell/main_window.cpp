@@ -120,7 +120,7 @@ void VexloraQT::createSharedServices()
 {
     Toolbox = new ToolboxDialog(this);
     SaveAsImgDlg = new SaveAsImageDialog(this);
-    centerOnScreen(SaveAsImgDlg, /*keepSize=*/true);
+    centerOnMainWidget(SaveAsImgDlg, /*keepSize=*/true);
     OpenDialog = new IOpenDialog;
     SaveDialog = new ISaveDialog(/*hasFixedFormat=*/false);
     OpenProjectDialog = new IOpenProjectDialog;
@@ -226,6 +226,32 @@ MDIChildWin* VexloraQT::commandTarget() const
     return QApplication::activeModalWidget() ? nullptr : activeProject();
 }
 
+ProjectView* VexloraQT::activeView() const
+{
+    return activeProject();
+}
+
+ProjectView* VexloraQT::commandView() const
+{
+    return commandTarget();
+}
+
+void VexloraQT::run(Command command)
+{
+    switch (command) {
+    case Command::stitchPartial:
+        return on_actionStitchPartial_triggered();
+    case Command::stitch360:
+        return on_actionStitch360_triggered();
+    case Command::render:
+        return on_actionRender_triggered();
+    case Command::overview:
+        return on_actionOverview_triggered();
+    case Command::hdrToneMapping:
+        return on_actionHDRTonemapping_triggered();
+    }
+}
+
 void VexloraQT::redrawActiveProject()
 {
     MDIChildWin* window = activeProject();
@@ -248,13 +274,4 @@ QMenu* VexloraQT::menu(const char* name) const
     QMenu* found = ui_->menuBar->findChild<QMenu*>(name);
     Q_ASSERT(found);
     return found;
-}
-
-void VexloraQT::centerOnScreen(QWidget* widget, bool keepSize)
-{
-    if (!keepSize)
-        widget->adjustSize();
-    if (DavoRado)
-        widget->move(DavoRado->mapToGlobal(DavoRado->rect().center()) -
-                     QPoint(widget->width() / 2, widget->height() / 2));
 }

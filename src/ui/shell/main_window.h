@@ -43,8 +43,6 @@ public:
     /// The entries of the task selector.
     enum Task { panoramaTask = 0, singleRowTask = 1, documentTask = 2 };
 
-    using SaveErrorHandler = std::function<void(QWidget* parent, const std::wstring& path)>;
-
     explicit VexloraQT(QWidget* parent = nullptr, Qt::WindowFlags flags = {});
     ~VexloraQT() override;
 
@@ -54,15 +52,15 @@ public:
 
     /// The same, but null while a modal window is open.
     MDIChildWin* commandTarget() const;
+    ProjectView* activeView() const override;
+    ProjectView* commandView() const override;
 
     /// A command or menu of the form by its object name, which must exist.
     QAction* action(const char* name) const override;
-    QMenu* menu(const char* name) const;
+    QSlider& thumbnailSlider() const override { return *viewSlider; }
+    QMenu* menu(const char* name) const override;
 
     /// One of the shapes from `rotate` to `rightDown` is a picture, any other a cursor of the system.
-
-    /// Centres `widget` on the main window, after fitting it to its contents unless `keepSize` is set.
-    static void centerOnScreen(QWidget* widget, bool keepSize);
 
     /// Something that the program cannot work without is missing. The user has been told.
     bool startFailed() const { return startFailed_; }
@@ -72,12 +70,15 @@ public:
 
     // Command states
 
-    void UpdateControls();
+    void UpdateControls() override;
     /// Freezes the commands during a long operation or while a tool is open.
-    void DisableAll();
-    void EnableAll();
-    void UpdateActiveWinTitle();
-    void updateHDRIconState();
+    void DisableAll() override;
+    void EnableAll() override;
+    void UpdateActiveWinTitle() override;
+    void updateHDRIconState() override;
+    void updateImageCommands() override { on_menuInputImages_aboutToShow(); }
+    void thawEditCommands() override { on_menuBearbeiten_aboutToHide(); }
+    void run(Command command) override;
 
     // View
 
@@ -105,7 +106,7 @@ public:
 
     bool saveProject(MDIChildWin* window);
     /// Without `onError`, a failure is reported with the usual message.
-    bool saveProjectAs(MDIChildWin* window, const QString& caption, const SaveErrorHandler& onError = {});
+    bool saveProjectAs(ProjectView* window, const QString& caption, const SaveErrorHandler& onError = {}) override;
 
     /// The number of the project that is being created.
     int projectNumber() const { return newProjectCount_; }
@@ -127,7 +128,7 @@ public:
 
     /// These two act on the active project, if that is a multi-row one.
     void AlignMultiRowPano(const AlignRequest& request);
-    void RealignMultirowPano(vlx::tOptimizeAlignMode mode);
+    void RealignMultirowPano(vlx::tOptimizeAlignMode mode) override;
 
     /// Asks before a rendered panorama is lost. True when the user declines; nothing is discarded here.
     bool discardWarning(vlx::PanoramaBase* panorama);
@@ -135,8 +136,10 @@ public:
     bool mayDiscardPanorama(MDIChildWin* window);
 
     /// Open a tool on an image, or with a negative index on what is in view, and focus one of its fields.
-    void openImageAlign(MDIChildWin* window, int imageIndex, vlx::tToolControl control = vlx::tToolControl::none);
-    void openExposureCorrect(MDIChildWin* window, int imageIndex, vlx::tToolControl control = vlx::tToolControl::none);
+    void openImageAlign(ProjectView* view, int imageIndex,
+                        vlx::tToolControl control = vlx::tToolControl::none) override;
+    void openExposureCorrect(ProjectView* view, int imageIndex,
+                             vlx::tToolControl control = vlx::tToolControl::none) override;
 
     /// Runs the control-point editor on a link, where -1 stands for any image, and aligns by what was edited.
     void OpenKeyPointEditor(MDIChildWin* window, int firstImage, int secondImage);
@@ -154,7 +157,7 @@ public:
     void checkTempFolderAccess(bool openPreferences) override;
     void showPrefsDlg(bool tempPage);
     /// Adds the project to the list unless the path is empty.
-    void showBatchRenderer(const std::wstring& projectPath);
+    void showBatchRenderer(const std::wstring& projectPath) override;
 
     MyMDIArea* mdiArea = nullptr;
     QSlider* viewSlider = nullptr;     ///< the size of the thumbnails

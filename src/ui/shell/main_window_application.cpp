@@ -79,7 +79,7 @@ void VexloraQT::showBatchRenderer(const std::wstring& projectPath)
     batch->setAttribute(Qt::WA_DeleteOnClose);
     batch->setWindowModality(Qt::ApplicationModal);
     // A tool window is placed by the window manager, which may put it in a corner of the screen.
-    centerOnScreen(batch, /*keepSize=*/true);
+    centerOnMainWidget(batch, /*keepSize=*/true);
     batch->show();
     if (!projectPath.empty())
         batch->addProject(projectPath, /*select=*/true);

@@ -70,8 +70,9 @@ bool VexloraQT::saveProject(MDIChildWin* window)
     return false;
 }
 
-bool VexloraQT::saveProjectAs(MDIChildWin* window, const QString& caption, const SaveErrorHandler& onError)
+bool VexloraQT::saveProjectAs(ProjectView* view, const QString& caption, const SaveErrorHandler& onError)
 {
+    MDIChildWin* window = projectWindow(view);
     if (!window || window->panorama()->images.empty())
         return false;
 

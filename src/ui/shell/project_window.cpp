@@ -199,6 +199,16 @@ Renderer3D* MDIChildWin::renderer3D() const
     return dynamic_cast<Renderer3D*>(renderer());
 }
 
+QWidget* MDIChildWin::canvasViewport() const
+{
+    return canvas_->viewport();
+}
+
+void MDIChildWin::drawOverlay(const QLine& first, const QLine& second)
+{
+    canvas_->drawOverlay(first, second);
+}
+
 QString MDIChildWin::title() const
 {
     const PanoramaBase& engine = *panorama();
@@ -266,6 +276,11 @@ PreviewFinishedCallback MDIChildWin::getPreviewReadyCallback()
         if (status == VxRenderer::previewFinishStatus::finished)
             emit previewReady();
     };
+}
+
+bool MDIChildWin::infoPanelShown() const
+{
+    return renderer_->tooltip->visible;
 }
 
 void MDIChildWin::showInfoPanel(bool shown)

@@ -3,6 +3,7 @@
 #include "model/engine/panorama_status.h"
 #include "model/engine/preview_callback.h"
 #include "render/live_preview/preview_request.h"
+#include "ui/services/project_view.h"
 
 #include <QMdiSubWindow>
 #include <QUrl>
@@ -17,44 +18,34 @@ class QHelpEvent;
 class QMainWindow;
 class Ui_MDIChildWin;
 
-namespace vlx {
-class BaseMouseHandler;
-class DisplayProps;
-class PanoramaBase;
-class PanoramaEditorHelper;
-class PanoramaMultiRow;
-class PanoramaProject;
-class PreviewRenderer;
-class Renderer3D;
-} // namespace vlx
-
 /// The window of one open project. It owns the project and all that shows and edits it, and deletes itself when
 /// closed. View state, renderer and mouse handler exist from the first show on and are replaced as the project
 /// moves on, so do not keep pointers to them.
-class MDIChildWin : public QMdiSubWindow {
+class MDIChildWin : public QMdiSubWindow, public ProjectView {
     Q_OBJECT
 
 public:
-    using UpdateLevel = vlx::VxRenderer::previewUpdateLevel;
-
     MDIChildWin(QWidget* parent, const std::wstring& name, vlx::tPanoramaType type);
     ~MDIChildWin() override;
 
     /// Creates view state, renderer and mouse handler, once.
     void firstInit();
 
-    vlx::PanoramaProject* project() const { return project_.get(); }
-    vlx::PanoramaBase* panorama() const;
+    vlx::PanoramaProject* project() const override { return project_.get(); }
+    vlx::PanoramaBase* panorama() const override;
     /// Null for single-row and document projects.
-    vlx::PanoramaMultiRow* multiRow() const;
-    vlx::PanoramaEditorHelper* edit() const;
-    vlx::ProcessingStep processingStep() const;
-    vlx::DisplayProps* displayProps() const { return displayProps_.get(); }
-    vlx::PreviewRenderer* renderer() const { return renderer_.get(); }
+    vlx::PanoramaMultiRow* multiRow() const override;
+    vlx::PanoramaEditorHelper* edit() const override;
+    vlx::ProcessingStep processingStep() const override;
+    vlx::DisplayProps* displayProps() const override { return displayProps_.get(); }
+    vlx::PreviewRenderer* renderer() const override { return renderer_.get(); }
     /// Null unless the project is multi-row and not rendered.
-    vlx::Renderer3D* renderer3D() const;
-    vlx::BaseMouseHandler* mouseHandler() const { return mouseHandler_.get(); }
+    vlx::Renderer3D* renderer3D() const override;
+    vlx::BaseMouseHandler* mouseHandler() const override { return mouseHandler_.get(); }
     PanoScrollCanvas* canvas() const { return canvas_; }
+    QWidget* canvasViewport() const override;
+    void drawOverlay(const QLine& first, const QLine& second = noLine) override;
+    QWidget* widget() override { return this; }
     /// Null while the dock is not shown.
     ImageManageWidget* imageManager() const { return imageManager_; }
 
@@ -62,29 +53,29 @@ public:
     void replaceProject(vlx::tPanoramaType type);
 
     /// Turns a single-row project into a multi-row one with the same images and lens settings.
-    void switchPanoToMultirow();
+    void switchPanoToMultirow() override;
 
     // Showing
 
-    void UpdateTitle();
-    void UpdateScrollBars();
+    void UpdateTitle() override;
+    void UpdateScrollBars() override;
     /// The project file's path once the project has been saved or opened. Until then the name that the window was
     /// opened with, even where a saved image has already proposed a file for the project.
     std::wstring shownName() const;
 
     /// Repaints at once. The lower the level, the more of a multi-row preview is redone.
-    void repaintPano(UpdateLevel level = UpdateLevel::nothing);
+    void repaintPano(UpdateLevel level = UpdateLevel::nothing) override;
     void setRendererUpdateLevel(UpdateLevel level);
     void previewBufferUpdate();
 
     /// Fits renderer and handler to a multi-row project that has been rendered, or no longer is.
-    void changeRenderer();
+    void changeRenderer() override;
 
-    /// The renderer's info panel. Showing it also has its content drawn again.
-    void showInfoPanel(bool shown);
+    bool infoPanelShown() const override;
+    void showInfoPanel(bool shown) override;
     void invalidateInfoPanel();
 
-    void setPreviewType(vlx::tPreviewType type);
+    void setPreviewType(vlx::tPreviewType type) override;
     vlx::tPreviewType previewType() const { return activePreviewType_; }
     vlx::tPreviewType& previewTypeRef() { return activePreviewType_; }
     void backupPreviewType() { previewTypeBackup_ = activePreviewType_; }
@@ -97,7 +88,7 @@ public:
 
     /// Lets the edit state enter `mode` and then follows it. False, and nothing changed, if the project has not come
     /// far enough.
-    bool enterEditMode(vlx::tPanoEditMode mode, int index);
+    bool enterEditMode(vlx::tPanoEditMode mode, int index) override;
 
     /// Brings mouse handler, tool dialog and tabs in line with the mode that the edit state has entered.
     void setEditMode(vlx::tPanoEditMode mode);
@@ -115,17 +106,17 @@ public:
 
     /// Switches the display mode to the current tab.
     void mainControlChanged();
-    void gridAlignChanged(bool on);
+    void gridAlignChanged(bool on) override;
 
     // Zooming and scrolling. The results tell whether the zoom changed.
 
     bool ZoomIn();
     bool ZoomOut();
     bool ZoomTo(int level);
-    void ZoomFullView();
-    void ZoomFullHeight();
-    void ScrollToOverlap(int index);
-    void ScrollToImage(int index);
+    void ZoomFullView() override;
+    void ZoomFullHeight() override;
+    void ScrollToOverlap(int index) override;
+    void ScrollToImage(int index) override;
     /// The first overlap in view; for a multi-row project the current index.
     int VisibleOverlap() const;
 
@@ -133,17 +124,17 @@ public:
 
     bool isImageManagerVisible() const { return imageManager_; }
     void showImageManager();
-    void hideImageManager();
-    void updateImgManagerSelection();
-    void updateImgManagerImage(int index);
-    void rearrangeImageManagerItems();
+    void hideImageManager() override;
+    void updateImgManagerSelection() override;
+    void updateImgManagerImage(int index) override;
+    void rearrangeImageManagerItems() override;
 
     void selectAll();
-    void deselectAll();
+    void deselectAll() override;
     /// These two tell whether the selection changed.
     bool selectAllBracketed(int index);
     bool selectImages(const std::vector<int>& indices);
-    void setCurrentIndex(int index);
+    void setCurrentIndex(int index) override;
     bool rotate(int degrees, bool selectedOnly);
     bool reverseOrder(bool selectedOnly);
     void moveLeft();
@@ -157,11 +148,6 @@ public:
     bool CheckTempDirSpace();
 
     QSize sizeHint() const override { return {640, 480}; }
-
-    bool tempSpaceChecked = false; ///< the stitch commands check once per project
-    bool operationRunning = false; ///< from VexloraQT::DisableAll() to EnableAll()
-    bool imageTooltipsEnabled = false;
-    bool imageContextMenuEnabled = false;
 
 signals:
     void previewReady();
@@ -223,6 +209,12 @@ private:
     std::array<QPoint, 3> savedScroll_; ///< by display mode
     bool firstRestorePending_ = true;
 };
+
+/// The project window behind a view, which every view is. Null for null.
+inline MDIChildWin* projectWindow(ProjectView* view)
+{
+    return static_cast<MDIChildWin*>(view);
+}
 
 /// "1:3" for the zoom level 2, "3:1" for -2.
 QString zoomText(int level);

@@ -4,8 +4,8 @@
 
 #include "model/multi_row/panorama_multi_row.h"
 #include "model/project/editor_helper.h"
-#include "ui/shell/main_window.h"
-#include "ui/shell/project_window.h"
+#include "ui/services/project_host.h"
+#include "ui/services/project_view.h"
 #include "ui/toolboxes/alignment/toolbox_align.h"
 #include "ui/toolboxes/alignment/toolbox_align_mr.h"
 #include "ui/toolboxes/blend/toolbox_blend.h"
@@ -148,7 +148,7 @@ void ToolboxDialog::setCurrentTool(ToolboxBase* tool)
 
 void ToolboxDialog::SetMode(tPanoEditMode mode, toolboxAction action)
 {
-    MDIChildWin* window = DavoRado->activeProject();
+    ProjectView* window = projectHost()->activeView();
     if (!window)
         return;
 
@@ -200,7 +200,7 @@ void ToolboxDialog::showHint(const QString& text)
 
 void ToolboxDialog::FormUpdate()
 {
-    MDIChildWin* window = DavoRado->activeProject();
+    ProjectView* window = projectHost()->activeView();
     if (!window)
         return;
     updatePrevNextButtons(window);
@@ -209,7 +209,7 @@ void ToolboxDialog::FormUpdate()
     fitToContents();
 }
 
-void ToolboxDialog::updatePrevNextButtons(MDIChildWin* window)
+void ToolboxDialog::updatePrevNextButtons(ProjectView* window)
 {
     const int index = window->edit()->currentIndex();
     if (const vlx::PanoramaMultiRow* engine = window->multiRow()) {
@@ -252,7 +252,8 @@ void ToolboxDialog::fitToContents()
 
     if (!isVisible() || height() <= heightBefore)
         return;
-    const int mainBottom = DavoRado->mapToGlobal(DavoRado->rect().bottomLeft()).y();
+    const QWidget& owner = *mainWidget();
+    const int mainBottom = owner.mapToGlobal(owner.rect().bottomLeft()).y();
     const int overhang = mapToGlobal(rect().bottomLeft()).y() + bottomClearance - mainBottom;
     if (overhang > 0)
         move(x(), std::max(0, y() - overhang));
@@ -261,9 +262,10 @@ void ToolboxDialog::fitToContents()
 void ToolboxDialog::placeBesideProject()
 {
     if (mode_ == tPanoEditMode::focalLength)
-        return VexloraQT::centerOnScreen(this, /*keepSize=*/true);
+        return centerOnMainWidget(this, /*keepSize=*/true);
 
-    const QRect main(DavoRado->x(), DavoRado->mapToGlobal(QPoint()).y(), DavoRado->width(), DavoRado->height());
+    const QWidget& owner = *mainWidget();
+    const QRect main(owner.x(), owner.mapToGlobal(QPoint()).y(), owner.width(), owner.height());
     move(main.x() + main.width() * 7 / 9 - width() / 2, std::max(0, main.center().y() - height() / 2));
 }
 
@@ -299,7 +301,7 @@ void ToolboxDialog::beginVisit()
     if (current_)
         current_->onShow();
     if (mode_ == tPanoEditMode::focalLength)
-        focal()->beginMode(DavoRado->activeProject());
+        focal()->beginMode(projectHost()->activeView());
 }
 
 void ToolboxDialog::endVisit()
@@ -312,8 +314,8 @@ void ToolboxDialog::showEvent(QShowEvent* event)
 {
     if (event->spontaneous())
         return;
-    DavoRado->DisableAll();
-    if (!DavoRado->activeProject())
+    projectHost()->DisableAll();
+    if (!projectHost()->activeView())
         return;
     beginVisit();
     FormUpdate();
@@ -326,8 +328,8 @@ void ToolboxDialog::hideEvent(QHideEvent* event)
         return;
     focal()->endMode();
     endVisit();
-    if (DavoRado)
-        DavoRado->EnableAll();
+    if (projectHost())
+        projectHost()->EnableAll();
 }
 
 void ToolboxDialog::changeEvent(QEvent* event)

@@ -125,7 +125,7 @@ private:
     void beginVisit();
     void endVisit();
     void placeBesideProject();
-    void updatePrevNextButtons(MDIChildWin* window);
+    void updatePrevNextButtons(ProjectView* window);
     void stepThroughItems(int direction);
 
     std::unique_ptr<Ui_ToolboxDialog> ui_;

@@ -8,15 +8,15 @@
 #include "ui/mouse/base_mouse_handler.h"
 #include "ui/preview/preview_renderer.h"
 #include "ui/services/progress.h"
+#include "ui/services/project_host.h"
+#include "ui/services/project_view.h"
 #include "ui/services/shell_events.h"
-#include "ui/shell/main_window.h"
-#include "ui/shell/project_window.h"
 
 #include <optional>
 
 using vlx::tPanoEditMode;
 using vlx::singlerow::PanoramaSingleRow;
-using UpdateLevel = MDIChildWin::UpdateLevel;
+using UpdateLevel = ProjectView::UpdateLevel;
 
 namespace {
 
@@ -31,7 +31,7 @@ void cropSoleImage(PanoramaSingleRow& engine)
     image.thumbnailImage = vlx::InputImage::createThumbnail(image.workImage.get(), engine.internalCMS());
 }
 
-void leaveImageCrop(MDIChildWin& window, bool crop)
+void leaveImageCrop(ProjectView& window, bool crop)
 {
     const int index = window.edit()->currentIndex();
     if (crop)
@@ -43,7 +43,7 @@ void leaveImageCrop(MDIChildWin& window, bool crop)
     ShellEvent::send(ShellEvent::panoramaChanged);
 }
 
-void restoreSnapshot(MDIChildWin& window)
+void restoreSnapshot(ProjectView& window)
 {
     vlx::PanoramaEditorHelper& edit = *window.edit();
     std::optional<ProgressScope> progress;
@@ -58,7 +58,7 @@ void restoreSnapshot(MDIChildWin& window)
         edit.setCurrentIndex(-1);
 }
 
-void turnToItem(MDIChildWin& window, int index, bool scroll)
+void turnToItem(ProjectView& window, int index, bool scroll)
 {
     vlx::PanoramaEditorHelper& edit = *window.edit();
     if (window.multiRow()) {
@@ -82,7 +82,7 @@ void turnToItem(MDIChildWin& window, int index, bool scroll)
 
 void ToolboxDialog::on_OkButton_clicked()
 {
-    if (MDIChildWin* window = DavoRado->activeProject()) {
+    if (ProjectView* window = projectHost()->activeView()) {
         const toolboxAction action = action_;
         if (current_ && !current_->okClicked(window))
             return;
@@ -101,7 +101,7 @@ void ToolboxDialog::on_OkButton_clicked()
 
 void ToolboxDialog::on_ReadyButton_clicked()
 {
-    MDIChildWin* window = DavoRado->activeProject();
+    ProjectView* window = projectHost()->activeView();
     if (!window || !current_)
         return;
     current_->readyClicked();
@@ -110,14 +110,14 @@ void ToolboxDialog::on_ReadyButton_clicked()
     // It is the stitch that leaves the edit mode, and with that hides the dialog.
     const toolboxAction action = action_;
     if (action == toolboxAction::stitch || action == toolboxAction::stitchAndRender)
-        DavoRado->on_actionStitchPartial_triggered();
+        projectHost()->run(ProjectHost::Command::stitchPartial);
     if (action == toolboxAction::stitchAndRender)
-        DavoRado->on_actionRender_triggered();
+        projectHost()->run(ProjectHost::Command::render);
 }
 
 void ToolboxDialog::on_CancelButton_clicked()
 {
-    if (MDIChildWin* window = DavoRado->activeProject()) {
+    if (ProjectView* window = projectHost()->activeView()) {
         const toolboxAction action = action_;
         if (current_)
             current_->cancelClicked(window);
@@ -132,7 +132,7 @@ void ToolboxDialog::on_CancelButton_clicked()
 
 void ToolboxDialog::on_ResetButton_clicked()
 {
-    MDIChildWin* window = DavoRado->activeProject();
+    ProjectView* window = projectHost()->activeView();
     if (!window || !current_)
         return;
     current_->resetClicked(window);
@@ -154,7 +154,7 @@ void ToolboxDialog::on_ResetButton_clicked()
 
 void ToolboxDialog::stepThroughItems(int direction)
 {
-    MDIChildWin* window = DavoRado->activeProject();
+    ProjectView* window = projectHost()->activeView();
     if (!window)
         return;
 
@@ -168,7 +168,7 @@ void ToolboxDialog::stepThroughItems(int direction)
 
 void ToolboxDialog::SetOverlap(int index, bool scroll, vlx::tToolControl control)
 {
-    MDIChildWin* window = DavoRado->activeProject();
+    ProjectView* window = projectHost()->activeView();
     if (!window)
         return;
 

@@ -5,9 +5,9 @@
 #include "model/project/panorama_project.h"
 #include "model/single_row/panorama_single_row.h"
 #include "ui/preview/preview_renderer.h"
+#include "ui/services/project_host.h"
+#include "ui/services/project_view.h"
 #include "ui/services/shell_events.h"
-#include "ui/shell/main_window.h"
-#include "ui/shell/project_window.h"
 #include "ui/toolboxes/tool_dialog.h"
 #include "ui/widgets/controls/accordion_button.h"
 
@@ -21,12 +21,12 @@ ToolboxBase::ToolboxBase(ToolboxDialog* dialog, Frame frame)
     widget_->hide();
 }
 
-MDIChildWin* ToolboxBase::activeWindow()
+ProjectView* ToolboxBase::activeWindow()
 {
-    return DavoRado ? DavoRado->activeProject() : nullptr;
+    return projectHost() ? projectHost()->activeView() : nullptr;
 }
 
-void ToolboxBase::leaveEditMode(MDIChildWin& window)
+void ToolboxBase::leaveEditMode(ProjectView& window)
 {
     if (window.edit()->mode() != vlx::tPanoEditMode::none)
         window.enterEditMode(vlx::tPanoEditMode::none, 0);
@@ -69,7 +69,7 @@ void ToolboxBase::fitSections()
     }
 }
 
-void ToolboxBase::redraw(MDIChildWin* window, UpdateLevel level)
+void ToolboxBase::redraw(ProjectView* window, UpdateLevel level)
 {
     window->renderer()->setInvalid();
     window->repaintPano(level);

@@ -9,7 +9,7 @@
 #include <vector>
 
 class AccordionButton;
-class MDIChildWin;
+class ProjectView;
 class QAbstractSpinBox;
 class ToolboxDialog;
 
@@ -48,7 +48,7 @@ public:
     /// Runs formUpdate() with `updating` set, and fits the sections to what they hold afterwards.
     void refresh(vlx::PanoramaProject* project);
 
-    static void leaveEditMode(MDIChildWin& window);
+    static void leaveEditMode(ProjectView& window);
 
     /// The light or dark appearance may have changed.
     virtual void updateStyle() {}
@@ -60,11 +60,11 @@ public:
     virtual void onHide() {}
 
     /// False keeps the dialog open.
-    virtual bool okClicked(MDIChildWin* /*window*/) { return true; }
-    virtual void cancelClicked(MDIChildWin* /*window*/) {}
+    virtual bool okClicked(ProjectView* /*window*/) { return true; }
+    virtual void cancelClicked(ProjectView* /*window*/) {}
     virtual void readyClicked() {}
     /// Comes before the dialog restores the edit mode's snapshot, if it has one.
-    virtual void resetClicked(MDIChildWin* /*window*/) {}
+    virtual void resetClicked(ProjectView* /*window*/) {}
     virtual void loadButtonClicked() {}
     virtual void saveButtonClicked() {}
 
@@ -84,7 +84,7 @@ protected:
 
     ToolboxDialog* dialog() const { return dialog_; }
     /// Null without an open project.
-    static MDIChildWin* activeWindow();
+    static ProjectView* activeWindow();
     /// What the current index stands for; null when that is nothing.
     static vlx::InputImage* currentImage(vlx::PanoramaProject& project);
     static vlx::singlerow::Overlap* currentOverlap(vlx::PanoramaProject& project);
@@ -100,10 +100,10 @@ protected:
     void onEdit(Control* control, void (Sender::*signal)(Arguments...), Edit edit)
     {
         connect(control, signal, this, [this, edit](Arguments... arguments) {
-            MDIChildWin* window = updating ? nullptr : activeWindow();
+            ProjectView* window = updating ? nullptr : activeWindow();
             if (!window)
                 return;
-            if constexpr (std::is_invocable_v<Edit, MDIChildWin*, Arguments...>)
+            if constexpr (std::is_invocable_v<Edit, ProjectView*, Arguments...>)
                 edit(window, arguments...);
             else
                 edit(window);
@@ -111,7 +111,7 @@ protected:
     }
 
     /// Discards the rendered view, repaints, and has the overviews drawn again.
-    static void redraw(MDIChildWin* window, UpdateLevel level);
+    static void redraw(ProjectView* window, UpdateLevel level);
 
     static void focusAndSelect(QAbstractSpinBox* box);
 

@@ -54,7 +54,7 @@ void moveEdge(Helper::CropEdge& edge, int distance, _tRotatedRect& rect)
 
 } // namespace
 
-CropMouseHandler::CropMouseHandler(MDIChildWin* window) : BaseMouseHandler(window), row_(dynamic_cast<Row*>(&panorama))
+CropMouseHandler::CropMouseHandler(ProjectView* window) : BaseMouseHandler(window), row_(dynamic_cast<Row*>(&panorama))
 {
 }
 

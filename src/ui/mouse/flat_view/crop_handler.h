@@ -13,7 +13,7 @@ class PanoramaSingleRow;
 /// keeps its width and angle; there the line at which the circle is cut open is dragged instead.
 class CropMouseHandler : public BaseMouseHandler {
 public:
-    explicit CropMouseHandler(MDIChildWin* window);
+    explicit CropMouseHandler(ProjectView* window);
 
 private:
     using Edge = PanoramaEditorHelper::CropEdge;

@@ -2,8 +2,7 @@
 
 #include "model/engine/panorama_base.h"
 #include "ui/preview/renderer_2d.h"
-#include "ui/shell/pano_scroll_canvas.h"
-#include "ui/shell/project_window.h"
+#include "ui/services/project_view.h"
 
 #include <QGuiApplication>
 
@@ -217,8 +216,8 @@ void HotspotsMouseHandler::continueOutline(hotSpotv3& outline, const Mouse& mous
         requestRepaint();
     } else {
         // Drawing the previous rubber band once more removes it.
-        window.canvas()->drawOverlay({onScreen(pointer), lastVertex},
-                                     previous ? QLine(onScreen(*previous), lastVertex) : PanoScrollCanvas::noLine);
+        window.drawOverlay({onScreen(pointer), lastVertex},
+                           previous ? QLine(onScreen(*previous), lastVertex) : ProjectView::noLine);
     }
 }
 

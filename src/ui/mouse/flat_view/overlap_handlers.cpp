@@ -34,7 +34,7 @@ int limitedOverlapWidth(int overlap, const PanoImage& left, const PanoImage& rig
 
 } // namespace
 
-OverlapMouseHandler::OverlapMouseHandler(MDIChildWin* window)
+OverlapMouseHandler::OverlapMouseHandler(ProjectView* window)
     : BaseMouseHandler(window), row(dynamic_cast<singlerow::PanoramaSingleRow*>(&panorama))
 {
 }

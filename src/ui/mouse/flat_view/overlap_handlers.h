@@ -14,7 +14,7 @@ class PanoramaSingleRow;
 /// A press beside the current overlap makes the one under it current. All events are ignored with other engines.
 class OverlapMouseHandler : public BaseMouseHandler {
 public:
-    explicit OverlapMouseHandler(MDIChildWin* window);
+    explicit OverlapMouseHandler(ProjectView* window);
 
 protected:
     /// What the two images of an overlap share, right and bottom included.

@@ -4,7 +4,7 @@
 #include "model/single_row/panorama_single_row.h"
 #include "ui/mouse/objects/click_selection.h"
 #include "ui/preview/preview_renderer.h"
-#include "ui/shell/project_window.h"
+#include "ui/services/project_view.h"
 
 namespace vlx {
 

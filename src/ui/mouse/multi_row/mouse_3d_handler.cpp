@@ -2,11 +2,11 @@
 
 #include "model/project/editor_helper.h"
 #include "ui/preview/renderer_3d.h"
-#include "ui/shell/project_window.h"
+#include "ui/services/project_view.h"
 
 namespace vlx {
 
-Mouse3DHandler::Mouse3DHandler(MDIChildWin* window)
+Mouse3DHandler::Mouse3DHandler(ProjectView* window)
     : BaseMouseHandler(window), multiRow_(window->multiRow()), renderer3D_(window->renderer3D())
 {
     renderTimer_.setInterval(std::chrono::milliseconds(20));

@@ -16,7 +16,7 @@ class Renderer3D;
 /// counts as a 2D view.
 class Mouse3DHandler : public BaseMouseHandler {
 public:
-    explicit Mouse3DHandler(MDIChildWin* window);
+    explicit Mouse3DHandler(ProjectView* window);
 
     /// Also clears the selection.
     void EditMode(tPanoEditMode mode) override;

@@ -5,9 +5,9 @@
 #include "ui/mouse/multi_row/mouse_3d_handler.h"
 #include "ui/mouse/objects/click_selection.h"
 #include "ui/preview/renderer_3d.h"
+#include "ui/services/project_host.h"
+#include "ui/services/project_view.h"
 #include "ui/services/shell_events.h"
-#include "ui/shell/main_window.h"
-#include "ui/shell/project_window.h"
 
 #include <QCoreApplication>
 #include <QSlider>
@@ -148,15 +148,15 @@ void Mouse3DHandler::dropInCloud(int target)
     overview.updateCloudThumbPositions(multiRow_);
     multiRow_->SizeUpdate();
     requestRepaint();
-    QCoreApplication::postEvent(&window, new OpenImgAlignEvent(held));
+    QCoreApplication::postEvent(window.widget(), new OpenImgAlignEvent(held));
 }
 
 void Mouse3DHandler::ButtonDblClickThumb(tpoint position)
 {
     if (const Link link = linkAt(*renderer3D_->thumbnailRenderer, multiRow_, position); link.index >= 0)
-        QCoreApplication::postEvent(&window, new KeypointEditorEvent(link.first, link.second));
+        QCoreApplication::postEvent(window.widget(), new KeypointEditorEvent(link.first, link.second));
     else if (const int image = thumbnailAt(position); image >= 0)
-        QCoreApplication::postEvent(&window, new KeypointEditorEvent(image, -1));
+        QCoreApplication::postEvent(window.widget(), new KeypointEditorEvent(image, -1));
 }
 
 void Mouse3DHandler::WheelThumb(const Mouse& mouse, int delta)
@@ -164,9 +164,9 @@ void Mouse3DHandler::WheelThumb(const Mouse& mouse, int delta)
     constexpr int deltaPerPixel = 10;
     if (!mouse.has(controlHeld)) {
         props.setVertBarPosition(props.getVertBarPosition() - delta / deltaPerPixel);
-    } else if (DavoRado) {
+    } else if (projectHost()) {
         const int pages = std::abs(delta) >= wheelNotch ? delta / wheelNotch : delta < 0 ? -1 : 1;
-        QSlider& thumbnailSize = *DavoRado->viewSlider;
+        QSlider& thumbnailSize = projectHost()->thumbnailSlider();
         thumbnailSize.setValue(thumbnailSize.value() + pages * thumbnailSize.pageStep());
     }
     requestRepaint();

@@ -1,6 +1,6 @@
 #include "ui/mouse/multi_row/mouse_3d_handler.h"
 #include "ui/preview/renderer_3d.h"
-#include "ui/shell/project_window.h"
+#include "ui/services/project_view.h"
 
 namespace vlx {
 namespace {

@@ -1,8 +1,7 @@
 #include "ui/mouse/flat_view/scroll_handler.h"
 #include "ui/mouse/multi_row/mouse_3d_handler.h"
 #include "ui/preview/renderer_3d.h"
-#include "ui/shell/pano_scroll_canvas.h"
-#include "ui/shell/project_window.h"
+#include "ui/services/project_view.h"
 
 namespace vlx {
 
@@ -72,7 +71,7 @@ void Mouse3DHandler::turnCamera()
         steer(*renderer3D_->camera, steering_, seconds);
         modelChanged_ = true;
     }
-    window.canvas()->viewport()->update();
+    window.canvasViewport()->update();
 }
 
 void Mouse3DHandler::Wheel3D(int delta)

@@ -2,7 +2,7 @@
 
 #include "model/engine/panorama_base.h"
 #include "model/project/editor_helper.h"
-#include "ui/shell/project_window.h"
+#include "ui/services/project_view.h"
 
 namespace vlx {
 namespace {
@@ -15,7 +15,7 @@ void selectRange(const InputImages& images, int from, int to)
 
 } // namespace
 
-void selectByClick(MDIChildWin& window, const SelectionClick& click)
+void selectByClick(ProjectView& window, const SelectionClick& click)
 {
     const InputImages& images = window.panorama()->images;
     if (click.image < 0) {
@@ -36,7 +36,7 @@ void selectByClick(MDIChildWin& window, const SelectionClick& click)
     announceSelection(window);
 }
 
-void announceSelection(MDIChildWin& window)
+void announceSelection(ProjectView& window)
 {
     PanoInterface->messageProcs.updateControls();
     window.updateImgManagerSelection();

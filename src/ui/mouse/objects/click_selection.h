@@ -1,6 +1,6 @@
 #pragma once
 
-class MDIChildWin;
+class ProjectView;
 class QString;
 
 namespace vlx {
@@ -15,10 +15,10 @@ struct SelectionClick {
 };
 
 /// Changes the selection and the current image as file managers do, and shows that in the window's controls.
-void selectByClick(MDIChildWin& window, const SelectionClick& click);
+void selectByClick(ProjectView& window, const SelectionClick& click);
 
 /// Tells the commands and the image manager that the selection has changed.
-void announceSelection(MDIChildWin& window);
+void announceSelection(ProjectView& window);
 
 /// The status text that explains the keys.
 QString selectionHint();

@@ -2,13 +2,13 @@
 
 #include "model/multi_row/panorama_multi_row.h"
 #include "ui/preview/preview_renderer.h"
-#include "ui/shell/project_window.h"
+#include "ui/services/project_view.h"
 
 namespace vlx {
 
 void ObjectDrag::setCursor(CursorShape shape) const
 {
-    PanoInterface->setCursor(&window, shape);
+    PanoInterface->setCursor(window.widget(), shape);
 }
 
 void ObjectDrag::announceHeld() const

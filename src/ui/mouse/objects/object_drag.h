@@ -3,14 +3,14 @@
 #include "ui/mouse/objects/grip.h"
 #include "ui/mouse/objects/view_geometry.h"
 
-class MDIChildWin;
+class ProjectView;
 
 namespace vlx {
 
 /// Picks one kind of object in a view and drags it. The object that is pressed becomes the selected and current one.
 class ObjectDrag {
 public:
-    explicit ObjectDrag(MDIChildWin& window) : window(window) {}
+    explicit ObjectDrag(ProjectView& window) : window(window) {}
     virtual ~ObjectDrag() = default;
 
     /// Marks the object under `pixel` and shows what a drag would do. True when the mark has moved.
@@ -25,7 +25,7 @@ protected:
     /// Tells window and toolbox which object is `held`.
     void announceHeld() const;
 
-    MDIChildWin& window;
+    ProjectView& window;
     int held = -1;
     Grip grip = Grip::move;
     ViewGeometry::Stroke stroke;
@@ -35,7 +35,7 @@ protected:
 class ImageDrag : public ObjectDrag {
 public:
     /// Images that are not `movable` can only be picked.
-    ImageDrag(MDIChildWin& window, bool movable) : ObjectDrag(window), movable_(movable) {}
+    ImageDrag(ProjectView& window, bool movable) : ObjectDrag(window), movable_(movable) {}
 
     bool hover(const ViewGeometry& view, tpoint pixel) override;
     void press(const ViewGeometry& view, tpoint pixel) override;

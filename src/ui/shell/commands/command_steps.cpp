@@ -11,31 +11,9 @@
 using namespace vlx;
 using UpdateLevel = MDIChildWin::UpdateLevel;
 
-LongOperation::LongOperation(MDIChildWin* window, bool cancelAllowed)
-    : progress_(cancelAllowed), window_(window), infoPanelWasShown_(window->renderer()->tooltip->visible)
-{
-    DavoRado->DisableAll();
-    window->showInfoPanel(false);
-    window->repaintPano();
-}
-
-LongOperation::~LongOperation()
-{
-    window_->showInfoPanel(infoPanelWasShown_);
-    DavoRado->EnableAll();
-}
-
 bool isIdle(const MDIChildWin* window)
 {
     return !window->operationRunning && !Progress::isVisible();
-}
-
-void refreshViews(MDIChildWin* window, UpdateLevel level)
-{
-    window->UpdateScrollBars();
-    window->UpdateTitle();
-    window->repaintPano(level);
-    ShellEvent::send(ShellEvent::panoramaChanged);
 }
 
 bool importImages(MDIChildWin* window, const std::vector<std::wstring>& paths, bool quiet)

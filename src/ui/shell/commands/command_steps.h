@@ -2,26 +2,12 @@
 
 // Steps that the main window's commands share with one another and with the command line.
 
-#include "ui/services/progress.h"
+#include "ui/services/long_operation.h"
+#include "ui/services/project_view.h"
 #include "ui/shell/project_window.h"
-
-/// For its lifetime the progress dialog is open, the commands are frozen and the window's info panel is hidden.
-class LongOperation {
-public:
-    explicit LongOperation(MDIChildWin* window, bool cancelAllowed = false);
-    ~LongOperation();
-
-private:
-    ProgressScope progress_;
-    MDIChildWin* window_;
-    bool infoPanelWasShown_;
-};
 
 /// No operation is running on the window's project.
 bool isIdle(const MDIChildWin* window);
-
-/// Brings scroll bars, title, picture and overviews up to date.
-void refreshViews(MDIChildWin* window, MDIChildWin::UpdateLevel level = MDIChildWin::UpdateLevel::nothing);
 
 /// Appends the files to the project and shows the image selection. False unless all could be read; the first that
 /// could not is reported unless `quiet`.

@@ -145,8 +145,9 @@ void VexloraQT::connectToolCommands()
     onProject("actionResetPano", resetPanorama);
 }
 
-void VexloraQT::openImageAlign(MDIChildWin* window, int imageIndex, tToolControl control)
+void VexloraQT::openImageAlign(ProjectView* view, int imageIndex, tToolControl control)
 {
+    MDIChildWin* window = projectWindow(view);
     if (!leaveToolOfAligned(window))
         return;
     if (const PanoramaMultiRow* panorama = window->multiRow();
@@ -154,8 +155,9 @@ void VexloraQT::openImageAlign(MDIChildWin* window, int imageIndex, tToolControl
         openToolOnImage(window, tPanoEditMode::alignment, imageIndex, control);
 }
 
-void VexloraQT::openExposureCorrect(MDIChildWin* window, int imageIndex, tToolControl control)
+void VexloraQT::openExposureCorrect(ProjectView* view, int imageIndex, tToolControl control)
 {
+    MDIChildWin* window = projectWindow(view);
     if (window->multiRow() && !window->panorama()->images.empty())
         openToolOnImage(window, tPanoEditMode::exposure, imageIndex, control);
 }

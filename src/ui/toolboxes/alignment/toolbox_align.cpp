@@ -5,7 +5,7 @@
 #include "model/engine/panorama_base.h"
 #include "model/project/editor_helper.h"
 #include "model/project/panorama_project.h"
-#include "ui/shell/project_window.h"
+#include "ui/services/project_view.h"
 #include "ui/widgets/language/formatted.h"
 
 using namespace vlx;
@@ -38,7 +38,7 @@ ToolboxAlign::ToolboxAlign(ToolboxDialog* dialog) : ToolboxBase(dialog, {}), ui_
 
     for (const auto& [box, offset] :
          {std::pair{ui_->ovXEdit, &SingleRowInfo::overlapWidth}, std::pair{ui_->ovYEdit, &SingleRowInfo::offsetY}})
-        onEdit(box, qOverload<int>(&QSpinBox::valueChanged), [offset = offset](MDIChildWin* window, int pixels) {
+        onEdit(box, qOverload<int>(&QSpinBox::valueChanged), [offset = offset](ProjectView* window, int pixels) {
             PanoImage* image = rightImage(*window->project());
             if (!image)
                 return;

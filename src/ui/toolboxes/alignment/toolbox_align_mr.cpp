@@ -6,7 +6,7 @@
 #include "model/project/panorama_project.h"
 #include "ui/preview/preview_renderer.h"
 #include "ui/services/folders.h"
-#include "ui/shell/project_window.h"
+#include "ui/services/project_view.h"
 #include "ui/toolboxes/slider_link.h"
 #include "ui/toolboxes/tool_dialog.h"
 #include "ui/widgets/language/formatted.h"
@@ -48,7 +48,7 @@ ToolboxAlignMr::ToolboxAlignMr(ToolboxDialog* dialog)
     for (const Field& field : fields_) {
         makeSliderLink(field.label, field.box, qRound(field.box->singleStep() * 1000));
         onEdit(field.box, qOverload<double>(&QDoubleSpinBox::valueChanged),
-               [this, &field](MDIChildWin* window, double value) { fieldEdited(window, field, value); });
+               [this, &field](ProjectView* window, double value) { fieldEdited(window, field, value); });
     }
 
     ui_->viewpointFields->hide();
@@ -88,9 +88,10 @@ void ToolboxAlignMr::formUpdate(PanoramaProject* project)
     }
 }
 
-void ToolboxAlignMr::fieldEdited(MDIChildWin* window, const Field& field, double value)
+void ToolboxAlignMr::fieldEdited(ProjectView* window, const Field& field, double value)
 {
     pendingWindow_ = window;
+    pendingWidget_ = window->widget();
     pendingImage_ = currentImage(*window->project());
     pendingEdits_[&field] = value;
     if (field.isViewpoint())
@@ -103,7 +104,7 @@ void ToolboxAlignMr::applyPendingEdits()
 {
     pause_.stop();
     auto edits = std::exchange(pendingEdits_, {});
-    PanoramaMultiRow* engine = pendingWindow_ ? pendingWindow_->multiRow() : nullptr;
+    PanoramaMultiRow* engine = pendingWidget_ ? pendingWindow_->multiRow() : nullptr;
     if (!engine || engine->images.indexOf(pendingImage_) < 0)
         return;
 
@@ -126,7 +127,7 @@ void ToolboxAlignMr::readyClicked()
         engine->invalidateBlendLayers();
 }
 
-void ToolboxAlignMr::resetClicked(MDIChildWin* /*window*/)
+void ToolboxAlignMr::resetClicked(ProjectView* /*window*/)
 {
     pendingEdits_.clear();
 }

@@ -29,7 +29,7 @@ public:
     void updateStyle() override;
     void onHide() override { applyPendingEdits(); }
     void readyClicked() override;
-    void resetClicked(MDIChildWin* window) override;
+    void resetClicked(ProjectView* window) override;
     void setOverlap(int /*overlap*/, bool /*scroll*/) override { applyPendingEdits(); }
     void focusControl(vlx::tToolControl control) override;
 
@@ -44,7 +44,7 @@ private:
     };
 
     void formUpdate(vlx::PanoramaProject* project) override;
-    void fieldEdited(MDIChildWin* window, const Field& field, double value);
+    void fieldEdited(ProjectView* window, const Field& field, double value);
     void applyPendingEdits();
 
     std::unique_ptr<Ui_alignMrWidget> ui_;
@@ -52,6 +52,7 @@ private:
 
     QTimer pause_;
     std::map<const Field*, double> pendingEdits_;
-    QPointer<MDIChildWin> pendingWindow_;
+    ProjectView* pendingWindow_ = nullptr;
+    QPointer<QWidget> pendingWidget_;         ///< null once the pending window has closed
     vlx::InputImage* pendingImage_ = nullptr; ///< may be gone
 };

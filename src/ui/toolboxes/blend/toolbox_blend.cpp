@@ -8,9 +8,8 @@
 #include "ui/preview/display_props.h"
 #include "ui/services/messages.h"
 #include "ui/services/progress.h"
+#include "ui/services/project_view.h"
 #include "ui/services/shell_events.h"
-#include "ui/shell/pano_scroll_canvas.h"
-#include "ui/shell/project_window.h"
 #include "ui/widgets/language/formatted.h"
 
 using namespace vlx;
@@ -41,16 +40,16 @@ ToolboxBlend::ToolboxBlend(ToolboxDialog* dialog) : ToolboxBase(dialog, {}), ui_
     ui_->setupUi(getWidget());
     addSection(ui_->blendAccordion, ui_->blendContentWidget);
 
-    onEdit(ui_->blendWidthBar, &QSlider::valueChanged, [this](MDIChildWin* window, int percent) {
+    onEdit(ui_->blendWidthBar, &QSlider::valueChanged, [this](ProjectView* window, int percent) {
         if (Overlap* overlap = currentOverlap(*window->project()))
             placeBand(*overlap, shareOf(overlap->width, percent));
     });
-    onEdit(ui_->blendPosBar, &QSlider::valueChanged, [this](MDIChildWin* window) {
+    onEdit(ui_->blendPosBar, &QSlider::valueChanged, [this](ProjectView* window) {
         if (Overlap* overlap = currentOverlap(*window->project()))
             placeBand(*overlap, overlap->blendEnd - overlap->blendStart);
     });
     onEdit(ui_->blendMultibandBox, qOverload<int>(&QComboBox::currentIndexChanged),
-           [this](MDIChildWin* window, int row) { changeMethod(window, /*adaptive=*/row == 1); });
+           [this](ProjectView* window, int row) { changeMethod(window, /*adaptive=*/row == 1); });
 
     blendTimer_.setSingleShot(true);
     blendTimer_.setInterval(restBeforeBlending);
@@ -103,7 +102,7 @@ void ToolboxBlend::blendIfPending()
 void ToolboxBlend::blend()
 {
     blendTimer_.stop();
-    MDIChildWin* window = activeWindow();
+    ProjectView* window = activeWindow();
     Overlap* overlap = window ? currentOverlap(*window->project()) : nullptr;
     if (!overlap)
         return;
@@ -111,10 +110,10 @@ void ToolboxBlend::blend()
     const WaitCursor waiting;
     overlap->manual_overlap_blend();
     ShellEvent::send(ShellEvent::panoramaChanged);
-    window->canvas()->viewport()->repaint(windowArea(*overlap, *window->displayProps()));
+    window->canvasViewport()->repaint(windowArea(*overlap, *window->displayProps()));
 }
 
-void ToolboxBlend::changeMethod(MDIChildWin* window, bool adaptive)
+void ToolboxBlend::changeMethod(ProjectView* window, bool adaptive)
 {
     auto* row = dynamic_cast<singlerow::PanoramaSingleRow*>(window->panorama());
     if (row && Messages::confirm(getWidget(), tr("Hinweis"),

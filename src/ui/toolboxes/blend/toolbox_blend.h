@@ -19,7 +19,7 @@ public:
 
     void onHide() override { blendIfPending(); }
     void readyClicked() override { blendIfPending(); }
-    void resetClicked(MDIChildWin* /*window*/) override { blendTimer_.stop(); }
+    void resetClicked(ProjectView* /*window*/) override { blendTimer_.stop(); }
     void setOverlap(int /*overlap*/, bool /*scroll*/) override { blendIfPending(); }
 
 private:
@@ -28,7 +28,7 @@ private:
     void showPercentages();
     void blendIfPending();
     void blend();
-    void changeMethod(MDIChildWin* window, bool adaptive);
+    void changeMethod(ProjectView* window, bool adaptive);
 
     std::unique_ptr<Ui_blendWidget> ui_;
     QTimer blendTimer_;

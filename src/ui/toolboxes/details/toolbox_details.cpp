@@ -6,9 +6,8 @@
 #include "model/project/panorama_project.h"
 #include "model/single_row/overlap/overlap.h"
 #include "ui/preview/display_props.h"
+#include "ui/services/project_view.h"
 #include "ui/services/shell_events.h"
-#include "ui/shell/pano_scroll_canvas.h"
-#include "ui/shell/project_window.h"
 #include "ui/widgets/appearance/theme.h"
 #include "ui/widgets/language/formatted.h"
 
@@ -69,7 +68,7 @@ ToolboxDetails::~ToolboxDetails() = default;
 template <class Change>
 void ToolboxDetails::changeActiveTiles(Change change)
 {
-    MDIChildWin* window = activeWindow();
+    ProjectView* window = activeWindow();
     Overlap* overlap = window ? currentOverlap(*window->project()) : nullptr;
     if (!overlap || overlap->activeTiles.empty())
         return;
@@ -84,14 +83,14 @@ void ToolboxDetails::changeActiveTiles(Change change)
         touched |= QRect(area.left, area.top, area.right - area.left, area.bottom - area.top);
     }
     parentFormUpdate();
-    window->canvas()->viewport()->repaint(touched);
+    window->canvasViewport()->repaint(touched);
     ShellEvent::send(ShellEvent::panoramaChanged);
 }
 
 template <class Change>
 void ToolboxDetails::changeAllTiles(Change change)
 {
-    MDIChildWin* window = activeWindow();
+    ProjectView* window = activeWindow();
     Overlap* overlap = window ? currentOverlap(*window->project()) : nullptr;
     if (!overlap)
         return;
@@ -120,7 +119,7 @@ void ToolboxDetails::tileResetButtonClicked()
 
 void ToolboxDetails::activateNeighbour(int direction)
 {
-    MDIChildWin* window = activeWindow();
+    ProjectView* window = activeWindow();
     Overlap* overlap = window ? currentOverlap(*window->project()) : nullptr;
     const int tile = overlap ? neighbourTile(*overlap, direction) : -1;
     if (tile < 0)

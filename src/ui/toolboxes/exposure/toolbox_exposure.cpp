@@ -8,7 +8,7 @@
 #include "model/project/panorama_project.h"
 #include "model/single_row/exposure/exposure_correction.h"
 #include "ui/services/progress.h"
-#include "ui/shell/project_window.h"
+#include "ui/services/project_view.h"
 #include "ui/widgets/language/formatted.h"
 
 #include <cmath>
@@ -89,7 +89,7 @@ ToolboxExposure::~ToolboxExposure() = default;
 void ToolboxExposure::connectSwitches()
 {
     const auto connectSwitch = [this](QCheckBox* box, bool _panoconfig::*flag, UpdateLevel level) {
-        onEdit(box, &QCheckBox::clicked, [=, this](MDIChildWin* window, bool on) {
+        onEdit(box, &QCheckBox::clicked, [=, this](ProjectView* window, bool on) {
             _panoconfig& config = window->panorama()->options.config;
             config.*flag = on;
             if (flag == &_panoconfig::wbMatch && on && !config.wbMatched && window->multiRow())
@@ -101,7 +101,7 @@ void ToolboxExposure::connectSwitches()
     connectSwitch(ui_->expMatchCheck, &_panoconfig::expMatch, UpdateLevel::images);
     connectSwitch(ui_->wbMatchCheck, &_panoconfig::wbMatch, UpdateLevel::images);
 
-    onEdit(ui_->exposureNoBandBox, &QCheckBox::clicked, [](MDIChildWin* window, bool hide) {
+    onEdit(ui_->exposureNoBandBox, &QCheckBox::clicked, [](ProjectView* window, bool hide) {
         globalConfig.hideExposureFrames = hide;
         window->repaintPano(UpdateLevel::pyramid);
     });
@@ -152,7 +152,7 @@ void ToolboxExposure::connectImageValues()
 
 void ToolboxExposure::connectPercent(QSlider* bar, QSpinBox* box, const Store& store)
 {
-    const auto edit = [this, store](MDIChildWin* window, int percent) { change(window, store, percent); };
+    const auto edit = [this, store](ProjectView* window, int percent) { change(window, store, percent); };
     onEdit(bar, &QSlider::valueChanged, edit);
     onEdit(box, qOverload<int>(&QSpinBox::valueChanged), edit);
 }
@@ -160,19 +160,19 @@ void ToolboxExposure::connectPercent(QSlider* bar, QSpinBox* box, const Store& s
 void ToolboxExposure::connectEV(QSlider* bar, QDoubleSpinBox* box, const Store& store)
 {
     onEdit(bar, &QSlider::valueChanged,
-           [this, store](MDIChildWin* window, int steps) { change(window, store, steps / stepsPerEV); });
+           [this, store](ProjectView* window, int steps) { change(window, store, steps / stepsPerEV); });
     onEdit(box, qOverload<double>(&QDoubleSpinBox::valueChanged),
-           [this, store](MDIChildWin* window, double ev) { change(window, store, ev); });
+           [this, store](ProjectView* window, double ev) { change(window, store, ev); });
 }
 
-void ToolboxExposure::change(MDIChildWin* window, const Store& store, double value)
+void ToolboxExposure::change(ProjectView* window, const Store& store, double value)
 {
     if (PanoramaMultiRow* engine = window->multiRow())
         engine->cancelPreview();
     showChange(window, store(*window->project(), value), UpdateLevel::pyramid);
 }
 
-void ToolboxExposure::showChange(MDIChildWin* window, int image, UpdateLevel level)
+void ToolboxExposure::showChange(ProjectView* window, int image, UpdateLevel level)
 {
     window->panorama()->UpdateImgLUTs(image);
     redraw(window, level);

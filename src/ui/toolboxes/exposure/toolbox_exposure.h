@@ -30,8 +30,8 @@ private:
     void connectImageValues();
     void connectPercent(QSlider* bar, QSpinBox* box, const Store& store);
     void connectEV(QSlider* bar, QDoubleSpinBox* box, const Store& store);
-    void change(MDIChildWin* window, const Store& store, double value);
-    void showChange(MDIChildWin* window, int image, UpdateLevel level);
+    void change(ProjectView* window, const Store& store, double value);
+    void showChange(ProjectView* window, int image, UpdateLevel level);
 
     void formUpdate(vlx::PanoramaProject* project) override;
     void showCurrentImage(vlx::PanoramaProject& project);

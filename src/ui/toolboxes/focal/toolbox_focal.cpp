@@ -6,8 +6,8 @@
 #include "ui/crop/crop_dialog.h"
 #include "ui/preferences/cam_edit_dialog.h"
 #include "ui/services/messages.h"
-#include "ui/shell/main_window.h"
-#include "ui/shell/project_window.h"
+#include "ui/services/project_host.h"
+#include "ui/services/project_view.h"
 #include "ui/toolboxes/focal/lens_settings.h"
 #include "ui/toolboxes/grid/toolbox_grid_align.h"
 #include "ui/widgets/icons/icon_list.h"
@@ -20,12 +20,12 @@ constexpr auto indexChanged = qOverload<int>(&QComboBox::currentIndexChanged);
 constexpr auto integerChanged = qOverload<int>(&QSpinBox::valueChanged);
 constexpr auto numberChanged = qOverload<double>(&QDoubleSpinBox::valueChanged);
 
-_panoconfig& configOf(MDIChildWin* window)
+_panoconfig& configOf(ProjectView* window)
 {
     return window->panorama()->options.config;
 }
 
-LensSettings settingsOf(MDIChildWin* window)
+LensSettings settingsOf(ProjectView* window)
 {
     return LensSettings(*window->panorama());
 }
@@ -49,7 +49,7 @@ ToolboxFocal::ToolboxFocal(ToolboxDialog* dialog)
     recommended.setBold(true);
     ui_->lensCombo->setItemData(int(tLens::regular), recommended, Qt::FontRole);
 
-    onEdit(ui_->defineButton, &QPushButton::clicked, [this](MDIChildWin* window, bool) { defineCamera(window); });
+    onEdit(ui_->defineButton, &QPushButton::clicked, [this](ProjectView* window, bool) { defineCamera(window); });
     connectFocalLength();
     connectLens();
     connectAlignment();
@@ -57,7 +57,7 @@ ToolboxFocal::ToolboxFocal(ToolboxDialog* dialog)
 
 ToolboxFocal::~ToolboxFocal() = default;
 
-void ToolboxFocal::defineCamera(MDIChildWin* window)
+void ToolboxFocal::defineCamera(ProjectView* window)
 {
     if (!Digicams)
         return;
@@ -80,26 +80,26 @@ void ToolboxFocal::defineCamera(MDIChildWin* window)
 
 void ToolboxFocal::connectFocalLength()
 {
-    onEdit(ui_->focalLengthMode, indexChanged, [this](MDIChildWin* window, int index) {
+    onEdit(ui_->focalLengthMode, indexChanged, [this](ProjectView* window, int index) {
         settingsOf(window).setFocalMode(FocalMode(index));
         parentFormUpdate();
     });
-    onEdit(ui_->focalLength, numberChanged, [this](MDIChildWin* window, double millimetres) {
+    onEdit(ui_->focalLength, numberChanged, [this](ProjectView* window, double millimetres) {
         settingsOf(window).setFocalLength(millimetres);
         lensChanged(window);
     });
     onEdit(ui_->estEdit, integerChanged,
-           [](MDIChildWin* window, int percent) { configOf(window).focalTolerance = percent; });
+           [](ProjectView* window, int percent) { configOf(window).focalTolerance = percent; });
     onEdit(ui_->exifButton, &QPushButton::clicked,
-           [this](MDIChildWin* window, bool on) { applyExifChoice(window, on); });
+           [this](ProjectView* window, bool on) { applyExifChoice(window, on); });
 
-    onEdit(ui_->converterBox, &QCheckBox::clicked, [this](MDIChildWin* window, bool on) {
+    onEdit(ui_->converterBox, &QCheckBox::clicked, [this](ProjectView* window, bool on) {
         configOf(window).useConverter = on;
         settingsOf(window).followExif();
         lensChanged(window);
     });
     ui_->converterEdit->setKeyboardTracking(false);
-    onEdit(ui_->converterEdit, numberChanged, [this](MDIChildWin* window, double factor) {
+    onEdit(ui_->converterEdit, numberChanged, [this](ProjectView* window, double factor) {
         configOf(window).converterFactor = uint16_t(qRound(factor * 1000));
         settingsOf(window).followExif();
         lensChanged(window);
@@ -108,46 +108,46 @@ void ToolboxFocal::connectFocalLength()
 
 void ToolboxFocal::connectLens()
 {
-    onEdit(ui_->camTypeBox, indexChanged, [this](MDIChildWin* window, int index) {
+    onEdit(ui_->camTypeBox, indexChanged, [this](ProjectView* window, int index) {
         settingsOf(window).setCameraType(CameraType(index));
         lensChanged(window);
     });
     for (const auto& [box, side] :
          {std::pair{ui_->filmWidth, &_panoconfig::filmWidth}, std::pair{ui_->filmHeight, &_panoconfig::filmHeight}}) {
         box->setKeyboardTracking(false);
-        onEdit(box, numberChanged, [this, side = side](MDIChildWin* window, double millimetres) {
+        onEdit(box, numberChanged, [this, side = side](ProjectView* window, double millimetres) {
             configOf(window).*side = millimetres;
             lensChanged(window);
         });
     }
-    onEdit(ui_->lensCombo, indexChanged, [this](MDIChildWin* window, int index) {
+    onEdit(ui_->lensCombo, indexChanged, [this](ProjectView* window, int index) {
         settingsOf(window).chooseLens(tLens(index));
         lensChanged(window);
         window->repaintPano();
     });
-    onEdit(ui_->cropImgButton, &QPushButton::clicked, [](MDIChildWin* window, bool) {
-        CropDialog(DavoRado, *window->panorama()).exec();
-        window->repaintPano(MDIChildWin::UpdateLevel::images);
+    onEdit(ui_->cropImgButton, &QPushButton::clicked, [](ProjectView* window, bool) {
+        CropDialog(mainWidget(), *window->panorama()).exec();
+        window->repaintPano(ProjectView::UpdateLevel::images);
     });
     onEdit(ui_->vignettingBox, &QCheckBox::clicked,
-           [](MDIChildWin* window, bool on) { settingsOf(window).setCorrectsVignetting(on); });
+           [](ProjectView* window, bool on) { settingsOf(window).setCorrectsVignetting(on); });
 }
 
 void ToolboxFocal::connectAlignment()
 {
-    onEdit(ui_->projComboBox, indexChanged, [this](MDIChildWin* window, int index) {
+    onEdit(ui_->projComboBox, indexChanged, [this](ProjectView* window, int index) {
         configOf(window).spherical = index == 1;
         parentFormUpdate();
     });
-    onEdit(ui_->horizonEdit, integerChanged, [](MDIChildWin* window, int percent) {
+    onEdit(ui_->horizonEdit, integerChanged, [](ProjectView* window, int percent) {
         configOf(window).horizon = (100 - percent) / 100.0;
         window->repaintPano();
     });
     onEdit(ui_->detectionBox, indexChanged,
-           [](MDIChildWin* window, int quality) { configOf(window).detectionQuality = quality; });
+           [](ProjectView* window, int quality) { configOf(window).detectionQuality = quality; });
     onEdit(ui_->badCPRemovalBox, &QCheckBox::clicked,
-           [](MDIChildWin* window, bool on) { configOf(window).autoOptimize = on; });
-    onEdit(ui_->metaDataAlignBox, &QCheckBox::clicked, [this](MDIChildWin* window, bool on) {
+           [](ProjectView* window, bool on) { configOf(window).autoOptimize = on; });
+    onEdit(ui_->metaDataAlignBox, &QCheckBox::clicked, [this](ProjectView* window, bool on) {
         if (window->multiRow())
             window->panorama()->gridAlign.setMetaDataEnabled(on);
         parentFormUpdate();
@@ -155,7 +155,7 @@ void ToolboxFocal::connectAlignment()
     connect(ui_->gridAccordion, &QToolButton::clicked, this, &ToolboxFocal::gridAlignButtonClicked);
 }
 
-void ToolboxFocal::lensChanged(MDIChildWin* window)
+void ToolboxFocal::lensChanged(ProjectView* window)
 {
     parentFormUpdate();
     if (window->panorama()->gridAlign.gridEnabled())
@@ -164,12 +164,12 @@ void ToolboxFocal::lensChanged(MDIChildWin* window)
 
 void ToolboxFocal::setExifChoice(bool on)
 {
-    MDIChildWin* window = activeWindow();
+    ProjectView* window = activeWindow();
     if (window && on)
         applyExifChoice(window, /*on=*/true);
 }
 
-void ToolboxFocal::applyExifChoice(MDIChildWin* window, bool on)
+void ToolboxFocal::applyExifChoice(ProjectView* window, bool on)
 {
     settingsOf(window).setUseExif(on);
     lensChanged(window);

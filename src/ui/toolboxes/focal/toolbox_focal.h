@@ -27,18 +27,18 @@ public:
 
     /// The dialog calls these as it appears in the edit mode and when it has disappeared. In between, the page keeps
     /// what Cancel goes back to.
-    void beginMode(MDIChildWin* window);
+    void beginMode(ProjectView* window);
     void endMode();
     /// The grid can only be previewed on a project that is not aligned. OK and Cancel bring the step back.
-    void suspendAlignment(MDIChildWin* window);
+    void suspendAlignment(ProjectView* window);
 
     /// Presets of the active project. A failure changes nothing.
     bool saveSetting(const QString& name);
     bool loadSetting(const QString& name);
 
     void onShow() override;
-    bool okClicked(MDIChildWin* window) override;
-    void cancelClicked(MDIChildWin* window) override;
+    bool okClicked(ProjectView* window) override;
+    void cancelClicked(ProjectView* window) override;
     void loadButtonClicked() override;
     void saveButtonClicked() override;
 
@@ -49,18 +49,18 @@ private:
     void formUpdate(vlx::PanoramaProject* project) override;
     void showCameraType(vlx::PanoramaProject& project);
     void showFocalLength(vlx::PanoramaProject& project);
-    void defineCamera(MDIChildWin* window);
-    void updateCamBox(MDIChildWin* window);
+    void defineCamera(ProjectView* window);
+    void updateCamBox(ProjectView* window);
     void updateHFovLabel(vlx::PanoramaProject& project);
 
     void connectFocalLength();
     void connectLens();
     void connectAlignment();
-    void applyExifChoice(MDIChildWin* window, bool on);
-    void lensChanged(MDIChildWin* window);
+    void applyExifChoice(ProjectView* window, bool on);
+    void lensChanged(ProjectView* window);
 
-    void resumeAlignment(MDIChildWin* window);
-    void leaveMode(MDIChildWin* window);
+    void resumeAlignment(ProjectView* window);
+    void leaveMode(ProjectView* window);
 
     std::unique_ptr<Ui_focalWidget> ui_;
     vlx::_panoconfig snapshot_;

@@ -5,7 +5,7 @@
 #include "geometry/field_of_view.h"
 #include "model/engine/panorama_base.h"
 #include "model/project/panorama_project.h"
-#include "ui/shell/project_window.h"
+#include "ui/services/project_view.h"
 #include "ui/toolboxes/focal/lens_settings.h"
 #include "ui/widgets/language/formatted.h"
 #include "ui/widgets/numbers/show_value.h"
@@ -132,7 +132,7 @@ void ToolboxFocal::updateHFovLabel(PanoramaProject& project)
     ui_->hfovLabel1->setText(formatted(tr("( HFoV: %.2f° )"), hfov));
 }
 
-void ToolboxFocal::updateCamBox(MDIChildWin* window)
+void ToolboxFocal::updateCamBox(ProjectView* window)
 {
     const PanoramaMetadata& camera = window->project()->metadata();
     _panoconfig& config = window->project()->options().config;

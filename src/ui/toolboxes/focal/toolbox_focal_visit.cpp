@@ -1,8 +1,8 @@
 #include "ui/toolboxes/focal/toolbox_focal.h"
 
 #include "model/multi_row/panorama_multi_row.h"
-#include "ui/shell/main_window.h"
-#include "ui/shell/project_window.h"
+#include "ui/services/project_host.h"
+#include "ui/services/project_view.h"
 #include "ui/toolboxes/focal/focal_preset.h"
 #include "ui/toolboxes/focal/lens_settings.h"
 #include "ui/toolboxes/grid/toolbox_grid_align.h"
@@ -22,7 +22,7 @@ PresetFolder focalPresets()
 }
 
 /// Only the multi-row engine can align fisheye images.
-void switchFisheyeRowToMultiRow(MDIChildWin* window, QWidget* parent)
+void switchFisheyeRowToMultiRow(ProjectView* window, QWidget* parent)
 {
     if (window->multiRow() || !isFisheye(LensSettings(*window->panorama()).lens()))
         return;
@@ -31,21 +31,21 @@ void switchFisheyeRowToMultiRow(MDIChildWin* window, QWidget* parent)
             parent, ToolboxFocal::tr("Hinweis"),
             ToolboxFocal::tr("Für Fischaugenbilder wird in den kontrollpunkt-gestützten Modus umgeschaltet!"));
     window->switchPanoToMultirow();
-    DavoRado->UpdateActiveWinTitle();
+    projectHost()->UpdateActiveWinTitle();
 }
 
 } // namespace
 
 void ToolboxFocal::onShow()
 {
-    MDIChildWin* window = activeWindow();
+    ProjectView* window = activeWindow();
     _panoconfig& config = window->panorama()->options.config;
     config.focalMode = config.previousFocalMode;
     updateCamBox(window);
     LensSettings(*window->panorama()).proposeFisheye();
 }
 
-void ToolboxFocal::beginMode(MDIChildWin* window)
+void ToolboxFocal::beginMode(ProjectView* window)
 {
     snapshot_ = window->panorama()->options.config;
     if (window->multiRow())
@@ -64,7 +64,7 @@ void ToolboxFocal::showGridAssistant(bool shown)
     dialog()->SetMode(dialog()->mode(), dialog()->action());
 }
 
-void ToolboxFocal::suspendAlignment(MDIChildWin* window)
+void ToolboxFocal::suspendAlignment(ProjectView* window)
 {
     PanoramaMultiRow* engine = window->multiRow();
     if (!engine || engine->status.processingStep < ProcessingStep::aligned)
@@ -75,13 +75,13 @@ void ToolboxFocal::suspendAlignment(MDIChildWin* window)
     ToolboxGridAlign::updatePreview(window);
 }
 
-void ToolboxFocal::resumeAlignment(MDIChildWin* window)
+void ToolboxFocal::resumeAlignment(ProjectView* window)
 {
     if (const auto step = std::exchange(suspendedStep_, std::nullopt))
         window->panorama()->status.processingStep = *step;
 }
 
-bool ToolboxFocal::okClicked(MDIChildWin* window)
+bool ToolboxFocal::okClicked(ProjectView* window)
 {
     resumeAlignment(window);
     window->panorama()->setDetectFocalLengthAndDistortion(0, true);
@@ -96,7 +96,7 @@ bool ToolboxFocal::okClicked(MDIChildWin* window)
     return true;
 }
 
-void ToolboxFocal::cancelClicked(MDIChildWin* window)
+void ToolboxFocal::cancelClicked(ProjectView* window)
 {
     LensSettings(*window->panorama()).restore(snapshot_);
     if (PanoramaMultiRow* engine = window->multiRow()) {
@@ -107,34 +107,34 @@ void ToolboxFocal::cancelClicked(MDIChildWin* window)
     leaveMode(window);
 }
 
-void ToolboxFocal::leaveMode(MDIChildWin* window)
+void ToolboxFocal::leaveMode(ProjectView* window)
 {
     const bool stitchWaits = std::exchange(stitchAfterClose, false);
     const toolboxAction action = dialog()->action();
     window->enterEditMode(tPanoEditMode::none, 0);
 
     if (window->processingStep() >= ProcessingStep::started)
-        return DavoRado->on_actionStitchPartial_triggered();
+        return projectHost()->run(ProjectHost::Command::stitchPartial);
 
     if (!stitchWaits)
         window->enterEditMode(tPanoEditMode::imageSelection, 0);
     else if (action == toolboxAction::stitch360 && !window->multiRow())
-        DavoRado->on_actionStitch360_triggered();
+        projectHost()->run(ProjectHost::Command::stitch360);
     else
-        DavoRado->on_actionStitchPartial_triggered();
-    DavoRado->UpdateControls();
+        projectHost()->run(ProjectHost::Command::stitchPartial);
+    projectHost()->UpdateControls();
     window->repaintPano();
 }
 
 bool ToolboxFocal::saveSetting(const QString& name)
 {
-    const MDIChildWin* window = activeWindow();
+    const ProjectView* window = activeWindow();
     return window && focalPresets().save(name, [&](PresetFile& file) { writeFocalPreset(file, *window->panorama()); });
 }
 
 bool ToolboxFocal::loadSetting(const QString& name)
 {
-    MDIChildWin* window = activeWindow();
+    ProjectView* window = activeWindow();
     if (!window ||
         !focalPresets().load(name, [&](const PresetFile& file) { readFocalPreset(file, *window->panorama()); }))
         return false;

@@ -3,7 +3,7 @@
 #include "model/layers/flat_display.h"
 #include "model/multi_row/panorama_multi_row.h"
 #include "ui/preview/renderer_3d.h"
-#include "ui/shell/project_window.h"
+#include "ui/services/project_view.h"
 
 #include <algorithm>
 
@@ -22,7 +22,7 @@ double heightOverWidth(const _LayerImage& layer)
 
 } // namespace
 
-LayerPlacement placementInView(const MDIChildWin& window)
+LayerPlacement placementInView(const ProjectView& window)
 {
     const PanoramaBase& engine = *window.panorama();
     const DisplayProps& view = *window.displayProps();

@@ -8,8 +8,8 @@
 #include "model/project/panorama_project.h"
 #include "ui/preview/renderer_3d.h"
 #include "ui/services/folders.h"
-#include "ui/shell/main_window.h"
-#include "ui/shell/project_window.h"
+#include "ui/services/project_host.h"
+#include "ui/services/project_view.h"
 #include "ui/toolboxes/graphics/layer_placement.h"
 #include "ui/toolboxes/last_used_files.h"
 #include "ui/widgets/icons/icon_list.h"
@@ -38,7 +38,7 @@ bool showsPoles(const PanoramaBase& engine)
            (engine.panoType() == tPanoramaType::singleRow && engine.options.config.is360 && engine.vFov() > poleToPole);
 }
 
-void setSphericalDisplay(MDIChildWin& window, bool spherical)
+void setSphericalDisplay(ProjectView& window, bool spherical)
 {
     PanoramaMultiRow* engine = window.multiRow();
     if (!engine || engine->getSphericalDisplay() == spherical)
@@ -68,19 +68,19 @@ ToolboxGraphics::ToolboxGraphics(ToolboxDialog* dialog)
     ui_->zenithButton->setIcon(IconList::get(tIcons::arrowUp));
     ui_->nadirButton->setIcon(IconList::get(tIcons::arrowDown));
 
-    onEdit(ui_->addLayerButton, &QToolButton::clicked, [this](MDIChildWin* window) { addLayerFile(window, {}); });
-    onEdit(ui_->delLayerButton, &QToolButton::clicked, [this](MDIChildWin* window) {
+    onEdit(ui_->addLayerButton, &QToolButton::clicked, [this](ProjectView* window) { addLayerFile(window, {}); });
+    onEdit(ui_->delLayerButton, &QToolButton::clicked, [this](ProjectView* window) {
         window->panorama()->layerImages->delImage(window->edit()->currentIndex());
         window->edit()->setCurrentIndex(-1);
         layerChanged(window);
     });
-    onEdit(ui_->zenithButton, &QToolButton::clicked, [this](MDIChildWin* window) { moveToPole(window, zenith); });
-    onEdit(ui_->nadirButton, &QToolButton::clicked, [this](MDIChildWin* window) { moveToPole(window, -zenith); });
+    onEdit(ui_->zenithButton, &QToolButton::clicked, [this](ProjectView* window) { moveToPole(window, zenith); });
+    onEdit(ui_->nadirButton, &QToolButton::clicked, [this](ProjectView* window) { moveToPole(window, -zenith); });
 
     constexpr auto indexChanged = qOverload<int>(&QComboBox::currentIndexChanged);
     onEdit(ui_->typeBox, indexChanged,
-           [this](MDIChildWin* window, int row) { changeLayerType(window, /*spherical=*/row == 1); });
-    onEdit(ui_->graphicsProjBox, indexChanged, [this](MDIChildWin* window, int row) {
+           [this](ProjectView* window, int row) { changeLayerType(window, /*spherical=*/row == 1); });
+    onEdit(ui_->graphicsProjBox, indexChanged, [this](ProjectView* window, int row) {
         setSphericalDisplay(*window, row == 0);
         layerChanged(window);
     });
@@ -95,7 +95,7 @@ void ToolboxGraphics::connectPlacement()
     constexpr auto valueChanged = qOverload<double>(&QDoubleSpinBox::valueChanged);
     const auto connectField = [&](QDoubleSpinBox* box, double _ImageOrientation::*angle, double LayerPlacement::*flat,
                                   double flatUnit) {
-        onEdit(box, valueChanged, [=](MDIChildWin* window, double value) {
+        onEdit(box, valueChanged, [=](ProjectView* window, double value) {
             _LayerImage* layer = currentLayer(*window->project());
             if (!layer)
                 return;
@@ -110,7 +110,7 @@ void ToolboxGraphics::connectPlacement()
     connectField(ui_->mrPitchEdit, &_ImageOrientation::pitch, &LayerPlacement::y, 0.01);
     connectField(ui_->mrRollEdit, &_ImageOrientation::roll, &LayerPlacement::rotation, toRadians(1.0));
 
-    onEdit(ui_->mrSizeEdit, valueChanged, [this](MDIChildWin* window, double size) {
+    onEdit(ui_->mrSizeEdit, valueChanged, [this](ProjectView* window, double size) {
         if (_LayerImage* layer = currentLayer(*window->project())) {
             setLayerSize(*layer, size, *window->panorama());
             layerChanged(window);
@@ -135,11 +135,11 @@ void ToolboxGraphics::buildLastUsedMenu()
             entry->setText(QString::fromStdWString(ExtractFileName(path)).replace('&', "&&"));
             entry->setVisible(!path.empty());
         });
-        onEdit(entry, &QAction::triggered, [this, &path](MDIChildWin* window) { addLayerFile(window, path); });
+        onEdit(entry, &QAction::triggered, [this, &path](ProjectView* window) { addLayerFile(window, path); });
     }
 }
 
-void ToolboxGraphics::addLayerFile(MDIChildWin* window, std::wstring path)
+void ToolboxGraphics::addLayerFile(ProjectView* window, std::wstring path)
 {
     LayerImages& layers = *window->panorama()->layerImages;
     const LayerPlacement place = placementInView(*window);
@@ -156,7 +156,7 @@ void ToolboxGraphics::addLayerFile(MDIChildWin* window, std::wstring path)
     layerChanged(window);
 }
 
-void ToolboxGraphics::moveToPole(MDIChildWin* window, double pitch)
+void ToolboxGraphics::moveToPole(ProjectView* window, double pitch)
 {
     _LayerImage* layer = currentLayer(*window->project());
     if (!layer)
@@ -170,12 +170,12 @@ void ToolboxGraphics::moveToPole(MDIChildWin* window, double pitch)
         if (window->edit()->displayMode() == tDisplayMode::view3D)
             renderer->viewTo(toRadians(atPole.yaw), toRadians(atPole.pitch), window->displayProps());
         else
-            DavoRado->on_actionOverview_triggered();
+            projectHost()->run(ProjectHost::Command::overview);
     }
     layerChanged(window);
 }
 
-void ToolboxGraphics::changeLayerType(MDIChildWin* window, bool spherical)
+void ToolboxGraphics::changeLayerType(ProjectView* window, bool spherical)
 {
     PanoramaBase& engine = *window->panorama();
     bool sphericalDisplay = engine.options.config.spherical;
@@ -188,7 +188,7 @@ void ToolboxGraphics::changeLayerType(MDIChildWin* window, bool spherical)
     layerChanged(window);
 }
 
-void ToolboxGraphics::layerChanged(MDIChildWin* window)
+void ToolboxGraphics::layerChanged(ProjectView* window)
 {
     parentFormUpdate();
     window->repaintPano();

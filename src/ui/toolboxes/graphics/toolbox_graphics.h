@@ -20,14 +20,14 @@ public:
     ~ToolboxGraphics() override;
 
     /// Puts a flat layer into the middle of the view. An empty path asks for a file.
-    void addLayerFile(MDIChildWin* window, std::wstring path);
+    void addLayerFile(ProjectView* window, std::wstring path);
 
 private:
     void connectPlacement();
     void buildLastUsedMenu();
-    void moveToPole(MDIChildWin* window, double pitch);
-    void changeLayerType(MDIChildWin* window, bool spherical);
-    void layerChanged(MDIChildWin* window);
+    void moveToPole(ProjectView* window, double pitch);
+    void changeLayerType(ProjectView* window, bool spherical);
+    void layerChanged(ProjectView* window);
 
     void formUpdate(vlx::PanoramaProject* project) override;
     void showPlacement(const vlx::_LayerImage& layer, double greatestScale);

@@ -5,7 +5,7 @@
 #include "geometry/field_of_view.h"
 #include "model/engine/panorama_base.h"
 #include "model/project/panorama_project.h"
-#include "ui/shell/project_window.h"
+#include "ui/services/project_view.h"
 #include "ui/toolboxes/focal/toolbox_focal.h"
 #include "ui/toolboxes/slider_link.h"
 #include "ui/toolboxes/tool_dialog.h"
@@ -121,7 +121,7 @@ ToolboxGridAlign::~ToolboxGridAlign() = default;
 template <class Control, class Signal, class Change>
 void ToolboxGridAlign::onGridEdit(Control* control, Signal signal, Change change)
 {
-    onEdit(control, signal, [this, change](MDIChildWin* window, auto value) {
+    onEdit(control, signal, [this, change](ProjectView* window, auto value) {
         std::invoke(change, window->panorama()->gridAlign, value);
         parentFormUpdate();
         updatePreview(window);
@@ -134,7 +134,7 @@ void ToolboxGridAlign::connectControls()
     constexpr auto count = qOverload<int>(&QSpinBox::valueChanged);
     constexpr auto number = qOverload<double>(&QDoubleSpinBox::valueChanged);
 
-    onEdit(ui_->gridEnableBox, &QGroupBox::toggled, [this](MDIChildWin* window, bool on) { enableGrid(window, on); });
+    onEdit(ui_->gridEnableBox, &QGroupBox::toggled, [this](ProjectView* window, bool on) { enableGrid(window, on); });
     onGridEdit(ui_->rowsEdit, count, &GridAlign::setRows);
     onGridEdit(ui_->columnsEdit, count, &GridAlign::setColumns);
     onGridEdit(ui_->startImgEdit, count, [](GridAlign& grid, int image) {
@@ -182,7 +182,7 @@ void ToolboxGridAlign::buildLayoutMenu()
     });
 }
 
-void ToolboxGridAlign::enableGrid(MDIChildWin* window, bool on)
+void ToolboxGridAlign::enableGrid(ProjectView* window, bool on)
 {
     PanoramaBase& engine = *window->panorama();
     GridAlign& grid = engine.gridAlign;
@@ -198,7 +198,7 @@ void ToolboxGridAlign::enableGrid(MDIChildWin* window, bool on)
     updatePreview(window);
 }
 
-void ToolboxGridAlign::updatePreview(MDIChildWin* window)
+void ToolboxGridAlign::updatePreview(ProjectView* window)
 {
     if (window->processingStep() >= ProcessingStep::aligned)
         return;
@@ -249,16 +249,16 @@ void ToolboxGridAlign::updateStyle()
 
 void ToolboxGridAlign::onInit()
 {
-    if (MDIChildWin* window = activeWindow())
+    if (ProjectView* window = activeWindow())
         dialog()->focal()->suspendAlignment(window);
 }
 
-bool ToolboxGridAlign::okClicked(MDIChildWin* window)
+bool ToolboxGridAlign::okClicked(ProjectView* window)
 {
     return dialog()->focal()->okClicked(window);
 }
 
-void ToolboxGridAlign::cancelClicked(MDIChildWin* window)
+void ToolboxGridAlign::cancelClicked(ProjectView* window)
 {
     dialog()->focal()->cancelClicked(window);
 }

@@ -18,12 +18,12 @@ public:
     ~ToolboxGridAlign() override;
 
     /// Lays the images out by the grid and shows them, unless the project is aligned.
-    static void updatePreview(MDIChildWin* window);
+    static void updatePreview(ProjectView* window);
 
     void updateStyle() override;
     void onInit() override;
-    bool okClicked(MDIChildWin* window) override;
-    void cancelClicked(MDIChildWin* window) override;
+    bool okClicked(ProjectView* window) override;
+    void cancelClicked(ProjectView* window) override;
 
 private:
     /// Connects a control to a change of the grid, after which page and view show what the grid has stored.
@@ -31,7 +31,7 @@ private:
     void onGridEdit(Control* control, Signal signal, Change change);
     void connectControls();
     void buildLayoutMenu();
-    void enableGrid(MDIChildWin* window, bool on);
+    void enableGrid(ProjectView* window, bool on);
     void formUpdate(vlx::PanoramaProject* project) override;
 
     std::unique_ptr<Ui_gridAlignWidget> ui_;

@@ -4,8 +4,8 @@
 
 #include "model/multi_row/panorama_multi_row.h"
 #include "model/project/panorama_project.h"
-#include "ui/shell/main_window.h"
-#include "ui/shell/project_window.h"
+#include "ui/services/project_host.h"
+#include "ui/services/project_view.h"
 #include "ui/toolboxes/tone/tone_preset.h"
 #include "ui/toolboxes/tone/tone_sliders.h"
 #include "ui/widgets/language/formatted.h"
@@ -45,7 +45,7 @@ bool setHdrMode(PanoramaBase& engine, tHdrMode mode)
         sphere->invalidateBlendLayers();
     }
     engine.options.hdrMode = mode;
-    DavoRado->updateHDRIconState();
+    projectHost()->updateHDRIconState();
     return true;
 }
 
@@ -102,7 +102,7 @@ void ToolboxHDR::addModeSection(AccordionButton* header, QWidget* content, Accor
 
 void ToolboxHDR::followHeaders()
 {
-    MDIChildWin* window = activeWindow();
+    ProjectView* window = activeWindow();
     if (!window)
         return;
     PanoramaBase& engine = *window->panorama();
@@ -118,7 +118,7 @@ void ToolboxHDR::followHeaders()
 void ToolboxHDR::onShow()
 {
     TonePage::onShow();
-    MDIChildWin* window = activeWindow();
+    ProjectView* window = activeWindow();
     if (!window)
         return;
     optionsToEdit(window);
@@ -164,7 +164,7 @@ void ToolboxHDR::formUpdate(PanoramaProject* project)
     updateInfoLabel(engine);
 }
 
-void ToolboxHDR::sliderMoved(MDIChildWin* window, const ToneSlider& slider, double position)
+void ToolboxHDR::sliderMoved(ProjectView* window, const ToneSlider& slider, double position)
 {
     const PanoramaOptions& options = window->panorama()->options;
     if (slider.category == ppFusion && !(window->multiRow() && isFusion(options.hdrMode)))

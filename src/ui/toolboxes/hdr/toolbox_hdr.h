@@ -22,7 +22,7 @@ private:
     ppCategories offeredCategories(const vlx::PanoramaBase& engine) const override;
     void writePreset(PresetFile& file, const vlx::PanoramaBase& engine, ppCategories categories) const override;
     UpdateLevel readPreset(const PresetFile& file, vlx::PanoramaBase& engine) override;
-    void sliderMoved(MDIChildWin* window, const ToneSlider& slider, double position) override;
+    void sliderMoved(ProjectView* window, const ToneSlider& slider, double position) override;
 
     void addModeSection(AccordionButton* header, QWidget* content, AccordionButton* rival);
     void followHeaders();

@@ -8,7 +8,7 @@
 #include "model/single_row/panorama_single_row.h"
 #include "registration/grid/xmp_parse.h"
 #include "ui/services/progress.h"
-#include "ui/shell/project_window.h"
+#include "ui/services/project_view.h"
 #include "ui/widgets/icons/icon_list.h"
 
 #include <cmath>
@@ -38,7 +38,7 @@ struct Turn {
     void (PanoramaMultiRow::*turnSphere)(); ///< the engine counts the other way round
 };
 
-void apply(const Turn& turn, MDIChildWin& window)
+void apply(const Turn& turn, ProjectView& window)
 {
     if (PanoramaMultiRow* engine = window.multiRow()) {
         engine->cancelPreview();
@@ -61,21 +61,21 @@ ToolboxHorizon::ToolboxHorizon(ToolboxDialog* dialog)
                              Turn{ui_->horRot180Item, tIcons::rotate180, 180, &PanoramaMultiRow::rotate180_3d},
                              Turn{ui_->horRot270Item, tIcons::rotateLeft, 270, &PanoramaMultiRow::rotate90_3d}}) {
         turn.button->setIcon(IconList::get(turn.icon));
-        onEdit(turn.button, &QPushButton::clicked, [turn](MDIChildWin* window) {
+        onEdit(turn.button, &QPushButton::clicked, [turn](ProjectView* window) {
             apply(turn, *window);
             redraw(window, UpdateLevel::images);
         });
     }
 
     ui_->horRotAutoItem->setIcon(IconList::get(tIcons::horizon));
-    onEdit(ui_->horRotAutoItem, &QPushButton::clicked, [](MDIChildWin* window) {
+    onEdit(ui_->horRotAutoItem, &QPushButton::clicked, [](ProjectView* window) {
         if (PanoramaMultiRow* engine = window->multiRow()) {
             engine->cancelPreview();
             engine->horizonHeuristic3D(/*fixedOrientation=*/false);
             redraw(window, UpdateLevel::images);
         }
     });
-    onEdit(ui_->horMetadataItem, &QPushButton::clicked, [](MDIChildWin* window) {
+    onEdit(ui_->horMetadataItem, &QPushButton::clicked, [](ProjectView* window) {
         if (const auto pose = metadataPose(*window->panorama())) {
             window->panorama()->images[0]->projection.orientation = *pose;
             redraw(window, UpdateLevel::images);
@@ -100,7 +100,7 @@ void ToolboxHorizon::formUpdate(PanoramaProject* project)
 
 void ToolboxHorizon::readyClicked()
 {
-    MDIChildWin* window = activeWindow();
+    ProjectView* window = activeWindow();
     if (PanoramaMultiRow* engine = window->multiRow()) {
         engine->invalidateBlendLayers();
     } else if (window->panorama()->importedPano()) {

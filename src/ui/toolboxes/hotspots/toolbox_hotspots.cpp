@@ -7,8 +7,7 @@
 #include "photo/options/global_config.h"
 #include "ui/mouse/flat_view/hotspots_handler.h"
 #include "ui/preview/display_props.h"
-#include "ui/shell/pano_scroll_canvas.h"
-#include "ui/shell/project_window.h"
+#include "ui/services/project_view.h"
 #include "ui/source_view/thumb_image.h"
 #include "ui/toolboxes/hotspots/hs_config_widget.h"
 #include "ui/toolboxes/hotspots/last_used_graphics.h"
@@ -32,19 +31,19 @@ constexpr auto animationTick = 40ms;
 /// The click effect of each row of the effect box.
 constexpr std::array<int32_t, 4> effectRows = {0, clickZoomIn, clickCrossFade, clickZoomIn | clickCrossFade};
 
-Hotspots& hotspotsOf(const MDIChildWin& window)
+Hotspots& hotspotsOf(const ProjectView& window)
 {
     return *window.panorama()->hotspots;
 }
 
 /// Null in other edit modes.
-HotspotsMouseHandler* handlerOf(const MDIChildWin* window)
+HotspotsMouseHandler* handlerOf(const ProjectView* window)
 {
     return window ? dynamic_cast<HotspotsMouseHandler*>(window->mouseHandler()) : nullptr;
 }
 
 /// Ends whatever the mouse is in the middle of, and has the view forget the hotspot under it, which may be freed next.
-void interruptMouse(MDIChildWin& window)
+void interruptMouse(ProjectView& window)
 {
     trect unused;
     if (HotspotsMouseHandler* handler = handlerOf(&window))
@@ -105,7 +104,7 @@ ToolboxHotspots::~ToolboxHotspots() = default;
 template <class Control, class Signal, class Edit>
 void ToolboxHotspots::onHotspotEdit(Control* control, Signal signal, Edit edit)
 {
-    onEdit(control, signal, [edit](MDIChildWin* window) {
+    onEdit(control, signal, [edit](ProjectView* window) {
         if (hotSpotv3* active = hotspotsOf(*window).active())
             edit(*active);
     });
@@ -120,7 +119,7 @@ void ToolboxHotspots::setUpSymbolButtons()
 
     const auto attach = [this](QMenu* menu, QPushButton* newButton, QPushButton* changeButton) {
         newButton->setMenu(menu);
-        onEdit(menu, &QMenu::aboutToShow, [](MDIChildWin* window) { interruptMouse(*window); });
+        onEdit(menu, &QMenu::aboutToShow, [](ProjectView* window) { interruptMouse(*window); });
         connect(changeButton, &QPushButton::clicked, this, [this, menu, changeButton] {
             const QScopedValueRollback changing(changingSymbol_, true);
             menu->exec(changeButton->mapToGlobal(QPoint(0, changeButton->height())));
@@ -129,7 +128,7 @@ void ToolboxHotspots::setUpSymbolButtons()
     attach(menus_.graphics(), ui_->newHSButton, ui_->hsFormButton);
     attach(menus_.lensFlares(), ui_->newLFButton, ui_->lfFormButton);
     onEdit(&menus_, &SymbolMenus::chosen,
-           [this](MDIChildWin* window, const HotspotSymbol& symbol) { symbolChosen(window, symbol); });
+           [this](ProjectView* window, const HotspotSymbol& symbol) { symbolChosen(window, symbol); });
 }
 
 void ToolboxHotspots::setUpConfigPopup()
@@ -141,12 +140,12 @@ void ToolboxHotspots::setUpConfigPopup()
     configPopup_->addAction(entry);
 
     ui_->hsConfigButton->setIcon(IconList::get(tIcons::nut));
-    onEdit(ui_->hsConfigButton, &QPushButton::clicked, [this](MDIChildWin* window) {
+    onEdit(ui_->hsConfigButton, &QPushButton::clicked, [this](ProjectView* window) {
         configWidget_->initControls(hotspotsOf(*window).active());
-        configPopup_->popup(ui_->hsConfigButton->mapToGlobal(QPoint()), nullptr, window->canvas()->viewport());
+        configPopup_->popup(ui_->hsConfigButton->mapToGlobal(QPoint()), nullptr, window->canvasViewport());
     });
     connect(configPopup_, &QMenu::aboutToHide, this, [this] { configWidget_->initControls(nullptr); });
-    onEdit(configWidget_, &HsConfigWidget::appearanceChanged, [](MDIChildWin* window) { window->repaintPano(); });
+    onEdit(configWidget_, &HsConfigWidget::appearanceChanged, [](ProjectView* window) { window->repaintPano(); });
 }
 
 void ToolboxHotspots::connectProperties()
@@ -182,7 +181,7 @@ void ToolboxHotspots::connectProperties()
 
 void ToolboxHotspots::connectColor(QPushButton* button, uint32_t hotSpotv3::*color, int32_t* defaultColor)
 {
-    onEdit(button, &QPushButton::clicked, [=, this](MDIChildWin* window) {
+    onEdit(button, &QPushButton::clicked, [=, this](ProjectView* window) {
         interruptMouse(*window);
         hotSpotv3* active = hotspotsOf(*window).active();
         const QColor chosen = active ? QColorDialog::getColor(QColor(active->*color), getWidget()) : QColor();
@@ -250,7 +249,7 @@ void ToolboxHotspots::showProperties(const hotSpotv3& hotspot)
     ToolboxDialog::UpdateColorButton(ui_->hsBorderButton, QColor(hotspot.borderColor));
 }
 
-void ToolboxHotspots::symbolChosen(MDIChildWin* window, const HotspotSymbol& symbol)
+void ToolboxHotspots::symbolChosen(ProjectView* window, const HotspotSymbol& symbol)
 {
     interruptMouse(*window);
     if (changingSymbol_)
@@ -261,7 +260,7 @@ void ToolboxHotspots::symbolChosen(MDIChildWin* window, const HotspotSymbol& sym
     window->repaintPano();
 }
 
-void ToolboxHotspots::beginPlacement(MDIChildWin& window, const HotspotSymbol& symbol)
+void ToolboxHotspots::beginPlacement(ProjectView& window, const HotspotSymbol& symbol)
 {
     HotspotsMouseHandler* handler = handlerOf(&window);
     if (!handler)
@@ -283,7 +282,7 @@ void ToolboxHotspots::beginPlacement(MDIChildWin& window, const HotspotSymbol& s
 
 void ToolboxHotspots::delHSButtonClicked()
 {
-    MDIChildWin* window = activeWindow();
+    ProjectView* window = activeWindow();
     if (!window)
         return;
     interruptMouse(*window);
@@ -295,7 +294,7 @@ void ToolboxHotspots::delHSButtonClicked()
 
 void ToolboxHotspots::playAnimations()
 {
-    MDIChildWin* window = activeWindow();
+    ProjectView* window = activeWindow();
     if (window && window->displayProps() && hotspotsOf(*window).updateAnimations(window->displayProps()->hoverHotspot))
         window->repaintPano();
 }
@@ -303,7 +302,7 @@ void ToolboxHotspots::playAnimations()
 void ToolboxHotspots::onShow()
 {
     savedDefaults_ = defaultsOfNewHotspots();
-    if (MDIChildWin* window = activeWindow()) {
+    if (ProjectView* window = activeWindow()) {
         window->panorama()->backupHotspots();
         Hotspots& hotspots = hotspotsOf(*window);
         hotspots.setActive(nullptr);
@@ -325,7 +324,7 @@ void ToolboxHotspots::onHide()
     animationTimer_.stop();
 }
 
-void ToolboxHotspots::cancelClicked(MDIChildWin* window)
+void ToolboxHotspots::cancelClicked(ProjectView* window)
 {
     interruptMouse(*window);
     window->panorama()->restoreHotspots();

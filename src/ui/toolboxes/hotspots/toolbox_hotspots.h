@@ -23,7 +23,7 @@ public:
     void updateStyle() override;
     void onShow() override;
     void onHide() override;
-    void cancelClicked(MDIChildWin* window) override;
+    void cancelClicked(ProjectView* window) override;
 
     /// Deletes the selected hotspot.
     void delHSButtonClicked();
@@ -42,8 +42,8 @@ private:
     template <class Control, class Signal, class Edit>
     void onHotspotEdit(Control* control, Signal signal, Edit edit);
 
-    void symbolChosen(MDIChildWin* window, const HotspotSymbol& symbol);
-    void beginPlacement(MDIChildWin& window, const HotspotSymbol& symbol);
+    void symbolChosen(ProjectView* window, const HotspotSymbol& symbol);
+    void beginPlacement(ProjectView& window, const HotspotSymbol& symbol);
     void playAnimations();
 
     std::unique_ptr<Ui_hotspotsWidget> ui_;

@@ -4,7 +4,7 @@
 
 #include "model/engine/panorama_base.h"
 #include "model/project/panorama_project.h"
-#include "ui/shell/project_window.h"
+#include "ui/services/project_view.h"
 #include "ui/toolboxes/tone/tone_preset.h"
 #include "ui/widgets/appearance/dpi_scale.h"
 
@@ -78,13 +78,13 @@ void ToolboxPostProcessing::setUpCurveEditor()
     for (const Curve& curve : curves_) {
         curve.button->installEventFilter(this);
         onEdit(curve.button, &QAbstractButton::toggled,
-               [this](MDIChildWin* window) { showCurve(window->panorama()->options.hdrOptions); });
+               [this](ProjectView* window) { showCurve(window->panorama()->options.hdrOptions); });
     }
 
     ui_->vertGradient->vertical = true;
     ui_->curveEdit->setDpiScale(getDpiScale());
     ui_->curveEdit->setChannel(&edited_);
-    onEdit(ui_->curveEdit, &TCurveEdit::changed, [this](MDIChildWin* window) {
+    onEdit(ui_->curveEdit, &TCurveEdit::changed, [this](ProjectView* window) {
         optionsToEdit(window).*curves_[ui_->curveEdit->histogramChannel].points = edited_.points;
         showEffect(window, UpdateLevel::result);
     });
@@ -98,7 +98,7 @@ bool ToolboxPostProcessing::tonemappingAvailable(const PanoramaBase& engine)
 
 void ToolboxPostProcessing::setMode(tPPMode mode)
 {
-    const MDIChildWin* window = activeWindow();
+    const ProjectView* window = activeWindow();
     switch (mode) {
     case tPPMode::toneMapping:
         if (window && tonemappingAvailable(*window->panorama())) {
@@ -124,7 +124,7 @@ void ToolboxPostProcessing::onShow()
     ui_->curveChannelRGB->setChecked(true);
 }
 
-void ToolboxPostProcessing::resetClicked(MDIChildWin* window)
+void ToolboxPostProcessing::resetClicked(ProjectView* window)
 {
     TonePage::resetClicked(window);
     ui_->curveChannelRGB->setChecked(true);
@@ -155,7 +155,7 @@ bool ToolboxPostProcessing::eventFilter(QObject* watched, QEvent* event)
     if (event->type() != QEvent::MouseButtonDblClick)
         return false;
     const auto curve = std::ranges::find(curves_, watched, &Curve::button);
-    if (MDIChildWin* window = activeWindow(); window && curve != curves_.end()) {
+    if (ProjectView* window = activeWindow(); window && curve != curves_.end()) {
         tHdrPPOptions& options = optionsToEdit(window);
         options.*curve->points = hdr::identityCurve();
         showCurve(options);

@@ -26,7 +26,7 @@ public:
     void setMode(tPPMode mode);
 
     void onShow() override;
-    void resetClicked(MDIChildWin* window) override;
+    void resetClicked(ProjectView* window) override;
 
 private:
     /// A curve with the button that chooses it.

@@ -8,9 +8,9 @@
 #include "ui/mouse/base_mouse_handler.h"
 #include "ui/preview/editor_colors.h"
 #include "ui/services/progress.h"
+#include "ui/services/project_host.h"
+#include "ui/services/project_view.h"
 #include "ui/services/shell_events.h"
-#include "ui/shell/main_window.h"
-#include "ui/shell/project_window.h"
 #include "ui/toolboxes/render/output_shape.h"
 #include "ui/toolboxes/tool_dialog.h"
 #include "ui/widgets/icons/icon_list.h"
@@ -34,7 +34,7 @@ bool isImportedHDRPano(const PanoramaBase& engine)
 }
 
 /// The main window's commands that the "back to" menu offers, and whether each suits the project.
-std::vector<std::pair<const char*, bool>> editCommands(const MDIChildWin* window)
+std::vector<std::pair<const char*, bool>> editCommands(const ProjectView* window)
 {
     const PanoramaBase* engine = window ? window->panorama() : nullptr;
     const tPanoramaType kind = engine ? engine->panoType() : tPanoramaType::multiRow;
@@ -52,7 +52,7 @@ std::vector<std::pair<const char*, bool>> editCommands(const MDIChildWin* window
             {"actionInsertGraphics", true}};
 }
 
-void showResult(MDIChildWin& window)
+void showResult(ProjectView& window)
 {
     if (window.edit()->mode() != tPanoEditMode::none)
         window.enterEditMode(tPanoEditMode::none, 0);
@@ -62,9 +62,9 @@ void showResult(MDIChildWin& window)
         window.ZoomFullHeight();
     window.UpdateScrollBars();
     window.UpdateTitle();
-    window.repaintPano(window.panorama()->renderedImage ? MDIChildWin::UpdateLevel::nothing
-                                                        : MDIChildWin::UpdateLevel::everything);
-    DavoRado->UpdateControls();
+    window.repaintPano(window.panorama()->renderedImage ? ProjectView::UpdateLevel::nothing
+                                                        : ProjectView::UpdateLevel::everything);
+    projectHost()->UpdateControls();
     ShellEvent::send(ShellEvent::panoramaChanged);
 }
 
@@ -90,25 +90,25 @@ void ToolboxRender::setUpOptions()
     connect(ui_->completionBox, qOverload<int>(&QComboBox::currentIndexChanged), this,
             [this](int row) { ui_->completionColorButton->setEnabled(row == colourRow); });
     onEdit(ui_->completionColorButton, &QPushButton::clicked,
-           [this](MDIChildWin* window) { chooseCompletionColour(window); });
+           [this](ProjectView* window) { chooseCompletionColour(window); });
     onEdit(ui_->enableTonemappingBox, &QCheckBox::clicked,
-           [this](MDIChildWin* window, bool on) { setHdrMode(window, on ? hdr::hdrMerge : hdr::hdrOff); });
+           [this](ProjectView* window, bool on) { setHdrMode(window, on ? hdr::hdrMerge : hdr::hdrOff); });
 }
 
 void ToolboxRender::buildEditModesMenu()
 {
     auto* menu = new QMenu(getWidget());
     for (const auto& [name, suits] : editCommands(nullptr))
-        menu->addAction(DavoRado->action(name));
+        menu->addAction(projectHost()->action(name));
     menu->addAction(ui_->actionHDR);
     ui_->editSwitchButton->setMenu(menu);
     ui_->editSwitchButton->setIcon(SvgIcon::icon(svgPath("leftBack")));
 
-    onEdit(menu, &QMenu::aboutToShow, [this](MDIChildWin* window) {
+    onEdit(menu, &QMenu::aboutToShow, [this](ProjectView* window) {
         // This thaws the edit commands, which are frozen while a tool is open, but not those of the overlaps.
-        DavoRado->on_menuBearbeiten_aboutToHide();
+        projectHost()->thawEditCommands();
         for (const auto& [name, suits] : editCommands(window)) {
-            QAction* command = DavoRado->action(name);
+            QAction* command = projectHost()->action(name);
             command->setVisible(suits);
             if (suits)
                 command->setEnabled(true);
@@ -117,13 +117,13 @@ void ToolboxRender::buildEditModesMenu()
     });
     connect(ui_->actionHDR, &QAction::triggered, this, [this] {
         dialog()->cancelTool();
-        DavoRado->on_actionHDRTonemapping_triggered();
+        projectHost()->run(ProjectHost::Command::hdrToneMapping);
     });
 }
 
 void ToolboxRender::onShow()
 {
-    MDIChildWin* window = activeWindow();
+    ProjectView* window = activeWindow();
     PanoramaBase& engine = *window->panorama();
     lineUpOutputNames();
     initCropSize(engine, /*recompute=*/false, /*proposeScale=*/false);
@@ -184,7 +184,7 @@ tPixelType ToolboxRender::outputPixelType(const PanoramaBase& engine)
     return engine.isMultiRow() || engine.importedPano() ? tPixelType::rgbaHalf : tPixelType::rgba16;
 }
 
-void ToolboxRender::chooseCompletionColour(MDIChildWin* window)
+void ToolboxRender::chooseCompletionColour(ProjectView* window)
 {
     trect unused;
     window->mouseHandler()->Deactivate(unused);
@@ -194,7 +194,7 @@ void ToolboxRender::chooseCompletionColour(MDIChildWin* window)
     }
 }
 
-void ToolboxRender::setHdrMode(MDIChildWin* window, hdr::tHdrMode mode)
+void ToolboxRender::setHdrMode(ProjectView* window, hdr::tHdrMode mode)
 {
     PanoramaBase& engine = *window->panorama();
     if (!isImportedHDRPano(engine) || engine.options.hdrMode == mode)
@@ -204,7 +204,7 @@ void ToolboxRender::setHdrMode(MDIChildWin* window, hdr::tHdrMode mode)
     redraw(window, UpdateLevel::result);
 }
 
-bool ToolboxRender::okClicked(MDIChildWin* window)
+bool ToolboxRender::okClicked(ProjectView* window)
 {
     PanoramaBase& engine = *window->panorama();
     storeOptions(engine);
@@ -227,16 +227,16 @@ bool ToolboxRender::okClicked(MDIChildWin* window)
     return true;
 }
 
-void ToolboxRender::cancelClicked(MDIChildWin* window)
+void ToolboxRender::cancelClicked(ProjectView* window)
 {
     setHdrMode(window, savedHdrMode_);
     window->project()->saveSettings() = settingsBackup_;
     window->repaintPano(UpdateLevel::result);
-    DavoRado->UpdateControls();
+    projectHost()->UpdateControls();
     ShellEvent::send(ShellEvent::panoramaChanged);
 }
 
-void ToolboxRender::resetClicked(MDIChildWin* window)
+void ToolboxRender::resetClicked(ProjectView* window)
 {
     PanoramaBase& engine = *window->panorama();
     setHdrMode(window, savedHdrMode_);

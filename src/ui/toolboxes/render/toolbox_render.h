@@ -28,9 +28,9 @@ public:
     ~ToolboxRender() override;
 
     void onShow() override;
-    bool okClicked(MDIChildWin* window) override;
-    void resetClicked(MDIChildWin* window) override;
-    void cancelClicked(MDIChildWin* window) override;
+    bool okClicked(ProjectView* window) override;
+    void resetClicked(ProjectView* window) override;
+    void cancelClicked(ProjectView* window) override;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -43,8 +43,8 @@ private:
     void buildEditModesMenu();
     void showOptions(vlx::PanoramaBase& engine);
     void storeOptions(vlx::PanoramaBase& engine) const;
-    void chooseCompletionColour(MDIChildWin* window);
-    void setHdrMode(MDIChildWin* window, vlx::hdr::tHdrMode mode);
+    void chooseCompletionColour(ProjectView* window);
+    void setHdrMode(ProjectView* window, vlx::hdr::tHdrMode mode);
 
     // Size and section
     void setUpSize();
@@ -53,8 +53,8 @@ private:
     void resetFOV(vlx::PanoramaBase& engine);
     void showSize(vlx::PanoramaProject& project);
     void showSection(vlx::PanoramaBase& engine);
-    void setPixels(MDIChildWin* window, int vlx::tSize::*side, int pixels);
-    void setAspectRatio(MDIChildWin* window, int index);
+    void setPixels(ProjectView* window, int vlx::tSize::*side, int pixels);
+    void setAspectRatio(ProjectView* window, int index);
     static vlx::tSize outputSize(vlx::PanoramaBase& engine);
     static vlx::tSize fullSize(vlx::PanoramaBase& engine);
 
@@ -62,9 +62,9 @@ private:
     void setUpOutputs();
     void lineUpOutputNames();
     void showOutputs(vlx::PanoramaProject& project);
-    bool showSaveImgDialog(MDIChildWin* window, vlx::tSaveDialogInitState state);
-    void renderToDisk(MDIChildWin* window);
-    bool prepareForBatchRenderer(MDIChildWin* window);
+    bool showSaveImgDialog(ProjectView* window, vlx::tSaveDialogInitState state);
+    void renderToDisk(ProjectView* window);
+    bool prepareForBatchRenderer(ProjectView* window);
     static vlx::tPixelType outputPixelType(const vlx::PanoramaBase& engine);
 
     std::unique_ptr<Ui_renderWidget> ui_;

@@ -8,8 +8,8 @@
 #include "model/project/panorama_project.h"
 #include "ui/file_dialogs/project_outputs.h"
 #include "ui/services/messages.h"
-#include "ui/shell/main_window.h"
-#include "ui/shell/project_window.h"
+#include "ui/services/project_host.h"
+#include "ui/services/project_view.h"
 #include "ui/toolboxes/render/output_shape.h"
 #include "ui/toolboxes/tool_dialog.h"
 #include "ui/viewer_export/pano_export.h"
@@ -34,12 +34,12 @@ void reportHandOffFailure(QWidget* parent, const std::wstring& path)
         parent);
 }
 
-bool saveForBatchRenderer(MDIChildWin* window, QWidget* parent)
+bool saveForBatchRenderer(ProjectView* window, QWidget* parent)
 {
     const PanoramaBase& engine = *window->panorama();
     if (!engine.status.hasProjectFile)
-        return DavoRado->saveProjectAs(window, ToolboxRender::tr("Projekt für Batch-Renderer speichern..."),
-                                       reportHandOffFailure);
+        return projectHost()->saveProjectAs(window, ToolboxRender::tr("Projekt für Batch-Renderer speichern..."),
+                                            reportHandOffFailure);
     if (ProjectFile::saveProject(engine.name, window->project()))
         return true;
     reportHandOffFailure(parent, engine.name);
@@ -57,17 +57,17 @@ void ToolboxRender::setUpOutputs()
     ui_->batchRenderButton->setText("  " + ui_->batchRenderButton->text());
 
     onEdit(ui_->renderSaveImgButton, &QPushButton::clicked,
-           [this](MDIChildWin* window) { showSaveImgDialog(window, tSaveDialogInitState::ldr); });
+           [this](ProjectView* window) { showSaveImgDialog(window, tSaveDialogInitState::ldr); });
     onEdit(ui_->renderSaveHdrImgButton, &QPushButton::clicked,
-           [this](MDIChildWin* window) { showSaveImgDialog(window, tSaveDialogInitState::hdr); });
-    onEdit(ui_->renderSaveFlashButton, &QPushButton::clicked, [this](MDIChildWin* window) {
+           [this](ProjectView* window) { showSaveImgDialog(window, tSaveDialogInitState::hdr); });
+    onEdit(ui_->renderSaveFlashButton, &QPushButton::clicked, [this](ProjectView* window) {
         const tSize size = outputSize(*window->panorama());
         std::wstring& page = window->project()->saveSettings().html5FileName;
         page = PanoExport::exportAppletShowDialog(*window->panorama(), size.width, size.height, page);
         parentFormUpdate();
     });
 
-    onEdit(ui_->batchRenderButton, &QPushButton::toggled, [this](MDIChildWin* window, bool on) {
+    onEdit(ui_->batchRenderButton, &QPushButton::toggled, [this](ProjectView* window, bool on) {
         window->panorama()->status.batchRender = on;
         parentFormUpdate();
     });
@@ -116,7 +116,7 @@ void ToolboxRender::showOutputs(PanoramaProject& project)
     ok->setStatusTip(ok->toolTip());
 }
 
-bool ToolboxRender::showSaveImgDialog(MDIChildWin* window, tSaveDialogInitState state)
+bool ToolboxRender::showSaveImgDialog(ProjectView* window, tSaveDialogInitState state)
 {
     PanoramaBase& engine = *window->panorama();
     const tSize size = outputSize(engine);
@@ -127,7 +127,7 @@ bool ToolboxRender::showSaveImgDialog(MDIChildWin* window, tSaveDialogInitState 
     return accepted;
 }
 
-void ToolboxRender::renderToDisk(MDIChildWin* window)
+void ToolboxRender::renderToDisk(ProjectView* window)
 {
     BatchRenderer::diskRenderOutput(
         *window->project(), [&](tSaveDialogInitState unfit) { return showSaveImgDialog(window, unfit); },
@@ -135,7 +135,7 @@ void ToolboxRender::renderToDisk(MDIChildWin* window)
     window->panorama()->status.processingStep = ProcessingStep::renderSetUp;
 }
 
-bool ToolboxRender::prepareForBatchRenderer(MDIChildWin* window)
+bool ToolboxRender::prepareForBatchRenderer(ProjectView* window)
 {
     PanoramaBase& engine = *window->panorama();
     const SavePanoramaSettings& outputs = window->project()->saveSettings();
@@ -150,6 +150,6 @@ bool ToolboxRender::prepareForBatchRenderer(MDIChildWin* window)
     if (!saveForBatchRenderer(window, dialog()))
         return false;
     dialog()->hide();
-    DavoRado->showBatchRenderer(engine.name);
+    projectHost()->showBatchRenderer(engine.name);
     return true;
 }

@@ -5,7 +5,7 @@
 #include "model/multi_row/panorama_multi_row.h"
 #include "model/project/panorama_project.h"
 #include "model/single_row/panorama_single_row.h"
-#include "ui/shell/project_window.h"
+#include "ui/services/project_view.h"
 #include "ui/toolboxes/render/output_shape.h"
 #include "ui/widgets/icons/icon_list.h"
 #include "ui/widgets/icons/svg_icon.h"
@@ -81,32 +81,32 @@ void ToolboxRender::setUpSize()
 
     constexpr auto valueChanged = qOverload<int>(&QSpinBox::valueChanged);
     constexpr auto indexChanged = qOverload<int>(&QComboBox::currentIndexChanged);
-    const auto setPercent = [this](MDIChildWin* window, int percent) {
+    const auto setPercent = [this](ProjectView* window, int percent) {
         window->panorama()->options.config.renderScale = percent / 100.0;
         parentFormUpdate();
     };
     onEdit(ui_->cropSizeBar, &QSlider::valueChanged, setPercent);
     onEdit(ui_->cropSizeEdit, valueChanged, setPercent);
     onEdit(ui_->pixelXEdit, valueChanged,
-           [this](MDIChildWin* window, int pixels) { setPixels(window, &tSize::width, pixels); });
+           [this](ProjectView* window, int pixels) { setPixels(window, &tSize::width, pixels); });
     onEdit(ui_->pixelYEdit, valueChanged,
-           [this](MDIChildWin* window, int pixels) { setPixels(window, &tSize::height, pixels); });
-    onEdit(ui_->aspectRatioBox, indexChanged, [this](MDIChildWin* window, int row) { setAspectRatio(window, row); });
+           [this](ProjectView* window, int pixels) { setPixels(window, &tSize::height, pixels); });
+    onEdit(ui_->aspectRatioBox, indexChanged, [this](ProjectView* window, int row) { setAspectRatio(window, row); });
 
-    onEdit(ui_->cropProjectionBox, indexChanged, [this](MDIChildWin* window, int row) {
+    onEdit(ui_->cropProjectionBox, indexChanged, [this](ProjectView* window, int row) {
         if (PanoramaMultiRow* engine = window->multiRow())
             engine->setSphericalDisplay(OutputProjection(row) == OutputProjection::spherical);
         window->UpdateScrollBars();
         window->repaintPano(UpdateLevel::projections);
         parentFormUpdate();
     });
-    onEdit(ui_->equirectangularButton, &QPushButton::clicked, [this](MDIChildWin* window) {
+    onEdit(ui_->equirectangularButton, &QPushButton::clicked, [this](ProjectView* window) {
         if (PanoramaMultiRow* engine = window->multiRow())
             engine->cropSection = tFOVSection::fullSphere();
         window->repaintPano(UpdateLevel::everything);
         parentFormUpdate();
     });
-    onEdit(ui_->resetFOVButton, &QPushButton::clicked, [this](MDIChildWin* window) {
+    onEdit(ui_->resetFOVButton, &QPushButton::clicked, [this](ProjectView* window) {
         resetFOV(*window->panorama());
         initCropSize(*window->panorama(), /*recompute=*/true, /*proposeScale=*/false);
         window->UpdateScrollBars();
@@ -138,7 +138,7 @@ void ToolboxRender::resetFOV(PanoramaBase& engine)
     engine.calcCrop(engine.options.config.is360);
 }
 
-void ToolboxRender::setPixels(MDIChildWin* window, int tSize::*side, int pixels)
+void ToolboxRender::setPixels(ProjectView* window, int tSize::*side, int pixels)
 {
     PanoramaBase& engine = *window->panorama();
     const int greatest = fullSize(engine).*side;
@@ -149,7 +149,7 @@ void ToolboxRender::setPixels(MDIChildWin* window, int tSize::*side, int pixels)
     parentFormUpdate();
 }
 
-void ToolboxRender::setAspectRatio(MDIChildWin* window, int index)
+void ToolboxRender::setAspectRatio(ProjectView* window, int index)
 {
     PanoramaMultiRow* engine = window->multiRow();
     if (!engine || index == presentRatioRow)

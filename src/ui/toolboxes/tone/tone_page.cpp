@@ -1,8 +1,8 @@
 #include "ui/toolboxes/tone/tone_page.h"
 
 #include "model/multi_row/panorama_multi_row.h"
+#include "ui/services/project_view.h"
 #include "ui/services/shell_events.h"
-#include "ui/shell/project_window.h"
 #include "ui/toolboxes/tone/save_post_processing_dialog.h"
 #include "ui/toolboxes/tone/tone_sliders.h"
 #include "ui/widgets/appearance/dpi_scale.h"
@@ -80,7 +80,7 @@ void TonePage::addSliders(QGridLayout* grid, ppCategory category, size_t first, 
         label->setToolTip(slider.toolTip());
         DoubleSliderSpinBox* control = createControl(slider, grid->parentWidget());
         onEdit(control, &DoubleSliderSpinBox::valueChanged,
-               [this, &slider](MDIChildWin* window, double position) { sliderMoved(window, slider, position); });
+               [this, &slider](ProjectView* window, double position) { sliderMoved(window, slider, position); });
 
         const int row = grid->rowCount();
         grid->addWidget(label, row, 0);
@@ -137,14 +137,14 @@ void TonePage::enableSlider(float tHdrPPOptions::*field, bool enabled)
     }
 }
 
-tHdrPPOptions& TonePage::optionsToEdit(MDIChildWin* window)
+tHdrPPOptions& TonePage::optionsToEdit(ProjectView* window)
 {
     if (PanoramaMultiRow* engine = window->multiRow())
         engine->cancelPreview();
     return window->panorama()->options.hdrOptions;
 }
 
-void TonePage::showEffect(MDIChildWin* window, UpdateLevel level)
+void TonePage::showEffect(ProjectView* window, UpdateLevel level)
 {
     window->panorama()->postProcess.update();
     if (level != UpdateLevel::result)
@@ -153,7 +153,7 @@ void TonePage::showEffect(MDIChildWin* window, UpdateLevel level)
     ShellEvent::send(ShellEvent::panoramaChanged);
 }
 
-void TonePage::sliderMoved(MDIChildWin* window, const ToneSlider& slider, double position)
+void TonePage::sliderMoved(ProjectView* window, const ToneSlider& slider, double position)
 {
     slider.setPosition(optionsToEdit(window), position);
     const bool affectsBlending = slider.category == ppFusion || slider.category == ppClarity;
@@ -162,24 +162,24 @@ void TonePage::sliderMoved(MDIChildWin* window, const ToneSlider& slider, double
 
 void TonePage::onShow()
 {
-    if (MDIChildWin* window = activeWindow())
+    if (ProjectView* window = activeWindow())
         window->panorama()->options.hdrOptions.transferUserParamsTo(userParamsBackup_);
 }
 
-bool TonePage::okClicked(MDIChildWin* window)
+bool TonePage::okClicked(ProjectView* window)
 {
     leaveEditMode(*window);
     return true;
 }
 
-void TonePage::cancelClicked(MDIChildWin* window)
+void TonePage::cancelClicked(ProjectView* window)
 {
     leaveEditMode(*window);
     userParamsBackup_.transferUserParamsTo(optionsToEdit(window));
     showEffect(window, UpdateLevel::pyramid);
 }
 
-void TonePage::resetClicked(MDIChildWin* window)
+void TonePage::resetClicked(ProjectView* window)
 {
     optionsToEdit(window).resetUserParams();
     showEffect(window, UpdateLevel::pyramid);
@@ -187,7 +187,7 @@ void TonePage::resetClicked(MDIChildWin* window)
 
 void TonePage::saveButtonClicked()
 {
-    const MDIChildWin* window = activeWindow();
+    const ProjectView* window = activeWindow();
     if (!window)
         return;
     ppCategories chosen;
@@ -205,13 +205,13 @@ void TonePage::loadButtonClicked()
 
 bool TonePage::saveSetting(const QString& name, ppCategories categories)
 {
-    const MDIChildWin* window = activeWindow();
+    const ProjectView* window = activeWindow();
     return window && presets_.save(name, [&](PresetFile& file) { writePreset(file, *window->panorama(), categories); });
 }
 
 bool TonePage::loadSetting(const QString& name)
 {
-    MDIChildWin* window = activeWindow();
+    ProjectView* window = activeWindow();
     return window && presets_.load(name, [&](const PresetFile& file) {
         optionsToEdit(window);
         showEffect(window, readPreset(file, *window->panorama()));

@@ -21,9 +21,9 @@ class TonePage : public ToolboxBase {
 public:
     void updateStyle() override;
     void onShow() override;
-    bool okClicked(MDIChildWin* window) override;
-    void cancelClicked(MDIChildWin* window) override;
-    void resetClicked(MDIChildWin* window) override;
+    bool okClicked(ProjectView* window) override;
+    void cancelClicked(ProjectView* window) override;
+    void resetClicked(ProjectView* window) override;
     void loadButtonClicked() override;
     void saveButtonClicked() override;
 
@@ -42,7 +42,7 @@ protected:
     virtual UpdateLevel readPreset(const PresetFile& file, vlx::PanoramaBase& engine) = 0;
 
     /// Stores a slider's position and shows the effect.
-    virtual void sliderMoved(MDIChildWin* window, const ToneSlider& slider, double position);
+    virtual void sliderMoved(ProjectView* window, const ToneSlider& slider, double position);
 
     /// Appends rows to the grid: a caption with a line, or the sliders of a category, or `count` of them.
     void addHeading(QGridLayout* grid, const QString& caption);
@@ -59,10 +59,10 @@ protected:
     void enableSlider(float vlx::hdr::tHdrPPOptions::*field, bool enabled);
 
     /// Stops the live preview, whose threads read the options and the tone mapper, and hands out the options.
-    static vlx::hdr::tHdrPPOptions& optionsToEdit(MDIChildWin* window);
+    static vlx::hdr::tHdrPPOptions& optionsToEdit(ProjectView* window);
 
     /// Rebuilds the tone mapper and repaints view and overviews.
-    static void showEffect(MDIChildWin* window, UpdateLevel level);
+    static void showEffect(ProjectView* window, UpdateLevel level);
 
 private:
     struct Row {
