@@ -22,9 +22,9 @@ add_compile_options("$<IF:$<CXX_COMPILER_ID:GNU>,-Wall;-Wextra;-Werror,-w;-fcons
 set(CMAKE_CXX_FLAGS_RELEASE "-O2 -DNDEBUG")
 set(CMAKE_CXX_FLAGS_CHECKED "-O1 -g1 -fno-omit-frame-pointer")
 
-# mold resolves static libraries in any order, which the main window and the folders still woven into it need: they
-# call one another.
-add_link_options(-fuse-ld=mold)
+# The libraries link in one order, each before those that it uses. lld stops at a symbol that an archive takes from one
+# named before it, which a linker that reads each archive once would not find.
+add_link_options(-fuse-ld=lld LINKER:--warn-backrefs LINKER:--fatal-warnings)
 
 set(VEXLORA_SANITIZERS "" CACHE STRING "Comma-separated sanitizers to build with")
 if(VEXLORA_SANITIZERS)
