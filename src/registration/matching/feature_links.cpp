@@ -1,6 +1,7 @@
 #include "registration/matching/feature_links.h"
 
 #include "photo/input_images.h"
+#include "registration/matching/strongest_pairs.h"
 
 #include <algorithm>
 #include <functional>
@@ -62,19 +63,57 @@ int countCommonFeaturesOneWay(const InputImages& images, int i, int j, ControlPo
 
 std::vector<std::pair<int, int>> findLinkedPairs(const InputImages& images)
 {
+    std::vector<std::pair<int, int>> pairs;
+    for (const LinkedPair& pair : countLinkedPairs(images))
+        pairs.emplace_back(pair.first, pair.second);
+    return pairs;
+}
+
+std::vector<LinkedPair> countLinkedPairs(const InputImages& images)
+{
     const int count = images.size();
-    std::vector<bool> linked(size_t(count) * size_t(count));
-    for (int i = 0; i < count; ++i)
+    // Counted from each image into a reused row, so that memory grows with the links, not with the square of the set.
+    std::vector<int> row(count);
+    std::vector<int> named;
+    std::vector<LinkedPair> oneWay;
+    for (int i = 0; i < count; ++i) {
         for (const Feature& feature : images[i]->features.features)
             for (const _NNInfo& slot : feature.nn)
                 if (const int j = slot.imageIndex; j >= 0 && j < count && j != i && slot.feature)
-                    linked[size_t(std::min(i, j)) * count + std::max(i, j)] = true;
+                    if (row[j]++ == 0)
+                        named.push_back(j);
+        for (const int j : named) {
+            oneWay.push_back({std::min(i, j), std::max(i, j), row[j]});
+            row[j] = 0;
+        }
+        named.clear();
+    }
 
-    std::vector<std::pair<int, int>> pairs;
-    for (int i = 0; i < count; ++i)
-        for (int j = i + 1; j < count; ++j)
-            if (linked[size_t(i) * count + j])
-                pairs.emplace_back(i, j);
+    std::ranges::sort(oneWay, {}, [](const LinkedPair& pair) { return std::pair(pair.first, pair.second); });
+    std::vector<LinkedPair> pairs;
+    for (const LinkedPair& pair : oneWay) {
+        if (!pairs.empty() && pairs.back().first == pair.first && pairs.back().second == pair.second)
+            pairs.back().links += pair.links;
+        else
+            pairs.push_back(pair);
+    }
+    return pairs;
+}
+
+std::vector<LinkedPair> strongestLinkedPairs(std::vector<LinkedPair> pairs, int imageCount, int perImage)
+{
+    std::vector<std::pair<int, int>> images;
+    std::vector<double> strengths;
+    for (const LinkedPair& pair : pairs) {
+        images.emplace_back(pair.first, pair.second);
+        strengths.push_back(pair.links);
+    }
+    const std::vector<bool> kept = strongestPairs(images, strengths, imageCount, perImage);
+    size_t next = 0;
+    for (size_t index = 0; index < pairs.size(); ++index)
+        if (kept[index])
+            pairs[next++] = pairs[index];
+    pairs.resize(next);
     return pairs;
 }
 

@@ -22,6 +22,20 @@ int countCommonFeaturesOneWay(const InputImages& images, int i, int j, ControlPo
 /// outside it share no candidate match, so a search over all pairs only needs these.
 std::vector<std::pair<int, int>> findLinkedPairs(const InputImages& images);
 
+/// A pair of images, first < second, and the number of neighbour slots of either that name the other.
+struct LinkedPair {
+    int first, second;
+    int links;
+    bool operator==(const LinkedPair&) const = default;
+};
+
+/// The pairs of findLinkedPairs(), in the same order, with their numbers of links.
+std::vector<LinkedPair> countLinkedPairs(const InputImages& images);
+
+/// The pairs that strongestPairs() keeps by their numbers of links, in the order of `pairs`. An image's true
+/// neighbours share the most links with it.
+std::vector<LinkedPair> strongestLinkedPairs(std::vector<LinkedPair> pairs, int imageCount, int perImage);
+
 struct CommonFeatures {
     int count;
     int i, j;

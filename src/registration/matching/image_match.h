@@ -52,6 +52,9 @@ public:
     /// Links that one image may keep inside its exposure stack, and to other stacks.
     static constexpr int getMaxIntraStackLinks() { return 4; }
     static constexpr int getMaxInterStackLinks() { return 6; }
+    /// The candidate pairs with most feature links that are verified for each image; enough to fill its links
+    /// twice over, which leaves room for candidates that fail.
+    static constexpr int candidatesPerImage() { return 2 * (getMaxIntraStackLinks() + getMaxInterStackLinks()); }
 
     /// Number of candidate matches between two images; one found from both sides counts once.
     static int countCommonFeatures(const InputImages& images, int i, int j);

@@ -87,10 +87,14 @@ void ImageMatch::matchImages(const GridAlign* grid, int maxControlPoints, bool f
     const int imageCount = images_->size();
     // Building a pair walks all features of both images, which over all pairs of a large set costs far more than
     // the verification of the few that overlap.
-    std::vector<std::pair<int, int>> candidates = findLinkedPairs(*images_);
-    std::erase_if(candidates, [&](const std::pair<int, int>& candidate) {
+    std::vector<LinkedPair> linked = countLinkedPairs(*images_);
+    std::erase_if(linked, [&](const LinkedPair& candidate) {
         return gridRestriction(grid, candidate.first, candidate.second, imageCount).relation == tGridPair::notAdjacent;
     });
+    // Each image keeps only a few links in the end, so only its strongest candidates are worth verifying.
+    std::vector<std::pair<int, int>> candidates;
+    for (const LinkedPair& candidate : strongestLinkedPairs(std::move(linked), imageCount, candidatesPerImage()))
+        candidates.emplace_back(candidate.first, candidate.second);
 
     std::vector<MatchingImgPair> verified;
     std::mutex verifiedMutex;

@@ -57,6 +57,18 @@ TEST_F(Matching, CountsALinkFoundFromBothSidesOnce)
 
     link(1, 1, 2, 1);
     EXPECT_THAT(findLinkedPairs(photos), ElementsAre(testing::Pair(0, 2), testing::Pair(1, 2)));
+    EXPECT_THAT(countLinkedPairs(photos), ElementsAre(LinkedPair{0, 2, 3}, LinkedPair{1, 2, 1}));
+}
+
+TEST(CandidatePairs, EachImageKeepsItsStrongestAndTheSetsStayJoined)
+{
+    // Two rows of three, 0-1-2 and 3-4-5, that only weak links join, and a pair of their own.
+    const std::vector<LinkedPair> pairs{{0, 1, 50}, {0, 2, 30}, {0, 5, 4},  {1, 2, 40},
+                                        {2, 3, 5},  {3, 4, 50}, {4, 5, 40}, {6, 7, 9}};
+    EXPECT_THAT(strongestLinkedPairs(pairs, 8, 1),
+                ElementsAre(LinkedPair{0, 1, 50}, LinkedPair{1, 2, 40}, LinkedPair{2, 3, 5}, LinkedPair{3, 4, 50},
+                            LinkedPair{4, 5, 40}, LinkedPair{6, 7, 9}));
+    EXPECT_EQ(strongestLinkedPairs(pairs, 8, 3), pairs);
 }
 
 TEST_F(Matching, ShuffledViewsFormOneSetWithoutTheStrangerOnAnyNumberOfThreads)
