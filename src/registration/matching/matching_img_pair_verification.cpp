@@ -16,12 +16,19 @@ Ransac::Pass projectivePass(const _REGISTRATION_CONFIG& config, bool strongDisto
             toRadians(config.projectiveAngleTolerance), config.projectiveWRange};
 }
 
-/// Loose enough to keep a good share of the matches of a homography.
+/// Loose enough to keep a good share of the matches of a homography. It only finds the samples for that, so it may
+/// stop as soon as it has found them; but under strong distortion a similarity holds only in parts of the overlap,
+/// and further samples find larger parts.
 Ransac::Pass coarseSimilarityPass(const _REGISTRATION_CONFIG& config, bool strongDistortion, double diagonal)
 {
     if (strongDistortion)
         return {RansacType::similarity, config.ransacIterations, 0.02 * diagonal, toRadians(76), /*bound=*/4};
-    return {RansacType::similarity, config.ransacIterations, 0.015 * diagonal, toRadians(36), /*bound=*/2};
+    return {.type = RansacType::similarity,
+            .iterations = config.ransacIterations,
+            .threshold = 0.015 * diagonal,
+            .angleTolerance = toRadians(36),
+            .bound = 2,
+            .stopWhenConfident = true};
 }
 
 Ransac::Consensus findConsensus(const MatchingImgPair& pair, const _REGISTRATION_CONFIG& config,

@@ -3,6 +3,8 @@
 #include "core/math/random.h"
 #include "geometry/lens/image_distortion.h"
 
+#include <algorithm>
+#include <cmath>
 #include <map>
 #include <numeric>
 
@@ -45,6 +47,18 @@ IdealMatch applyDistortion(const _ControlPointPair& point, const MatchingImgPair
                                                /*lensTypeOnly=*/false);
     }
     return match;
+}
+
+/// The number of draws after which a sample of `sampleSize` inliers has come up at least once, with a probability of
+/// 99.99 %, when `inlierShare` of the source are inliers; `most` when that many draws would not do.
+int drawsForConfidence(double inlierShare, size_t sampleSize, int most)
+{
+    constexpr double missedProbability = 1e-4;
+    const double allInliers = std::pow(std::clamp(inlierShare, 0.0, 1.0), double(sampleSize));
+    if (allInliers >= 1)
+        return 1;
+    const double draws = std::log(missedProbability) / std::log1p(-allInliers);
+    return draws < most ? int(std::ceil(draws)) : most;
 }
 
 } // namespace
@@ -223,9 +237,14 @@ Ransac::Consensus Ransac::execute(const Pass& pass, std::span<const int> sampleS
     const unsigned sequenceLength = std::max(13 * unsigned(pass.iterations) * unsigned(trial.sampleSize()), 1u << 20);
     unsigned placeSeed = sourceCount * sourceCount;
 
+    // Once the best consensus is so large that a sample of only its members must have been drawn, a larger one is
+    // unlikely to come. Its share is taken of all candidates: a pass that draws from an earlier consensus finds the
+    // share there larger, so it stops no sooner than it should.
+    int iterations = pass.iterations;
     Consensus best;
     double bestError = 0;
-    for (int iteration = 0; iteration < pass.iterations; ++iteration) {
+    int iteration = 0;
+    for (; iteration < iterations; ++iteration) {
         trial.randomSelectSubset(sampleSource, seedAfter(sourceCount, vlx::rand_r(&placeSeed) % (sequenceLength - 1)));
         if (!trial.instantiateModel())
             continue;
@@ -235,8 +254,12 @@ Ransac::Consensus Ransac::execute(const Pass& pass, std::span<const int> sampleS
         if (found >= needed && (found > best.inliers.size() || trial.meanError() < bestError)) {
             best = {trial.inliers(), trial.overlapCount()};
             bestError = trial.meanError();
+            if (pass.stopWhenConfident)
+                iterations =
+                    drawsForConfidence(double(found) / double(candidates_.size()), trial.sampleSize(), pass.iterations);
         }
     }
+    best.draws = iteration;
     return best;
 }
 

@@ -25,11 +25,17 @@ public:
         /// from `windowCentre`. 0: no limit.
         double windowRadius = 0;
         _tpointd windowCentre{};
+        /// Stop drawing once a larger consensus is unlikely (see Consensus::draws). For a pass whose consensus only
+        /// picks the samples of a finer one; a final pass draws all its samples, each of which may fit a little better.
+        bool stopWhenConfident = false;
     };
 
     struct Consensus {
         std::vector<int> inliers; ///< Indices of candidates, the sample first; empty when no model was found.
         int overlapCount = 0;     ///< The inliers and the other candidates that the model maps into the frame.
+        /// Samples drawn: with `stopWhenConfident`, fewer than the pass allows once the best consensus is so large that
+        /// a sample of only its members has come up with a probability of 99.99 %.
+        int draws = 0;
     };
 
     /// Corrects the pair's candidates for its lenses. With a grid relation, matches against it are never inliers.

@@ -77,6 +77,29 @@ TEST(Ransac, ShiftModelsKeepToTheirWindow)
     EXPECT_TRUE(ransac.execute(pass).inliers.empty());
 }
 
+TEST(Ransac, StopsDrawingOnceALargerConsensusIsUnlikely)
+{
+    // (true, random matches, most draws of a similarity): 99.99 % confidence needs 6 draws of two at an inlier share
+    // of 0.8, 33 at 0.5 and 1 at 1; a share of 1/31 never gets there.
+    const std::array<int, 3> cases[] = {{100, 0, 5}, {100, 25, 20}, {100, 100, 60}, {10, 300, 2400}};
+    Ransac::Pass confident{.type = RansacType::similarity,
+                           .iterations = 2400,
+                           .threshold = 5,
+                           .angleTolerance = 0.3,
+                           .bound = 1.5,
+                           .stopWhenConfident = true};
+    for (const auto& [trueCount, randomCount, mostDraws] : cases) {
+        const Ransac ransac(pairWith(trueCount, randomCount, shifted), {});
+        const Ransac::Consensus consensus = ransac.execute(confident);
+        EXPECT_LE(consensus.draws, mostDraws) << trueCount << " of " << trueCount + randomCount;
+        EXPECT_GE(consensus.inliers.size(), size_t(trueCount) * 95 / 100)
+            << trueCount << " of " << trueCount + randomCount;
+    }
+    EXPECT_EQ(Ransac(pairWith(0, 300), {}).execute(confident).draws, 2400);
+    confident.stopWhenConfident = false;
+    EXPECT_EQ(Ransac(pairWith(100, 0, shifted), {}).execute(confident).draws, 2400) << "a final pass draws all";
+}
+
 TEST(Ransac, TellsATurnFromAShiftByTheSpread)
 {
     const IdealMatch first{{0, 0}, {50, 50}, 0};
