@@ -104,6 +104,20 @@ bool shotInQuickSuccession(const ImageList& stack)
     return std::ranges::adjacent_find(stack, pauseBetween) == stack.end();
 }
 
+/// One of the `members` of a group, numbered by their place in `list`, shows the view of an image outside it. The
+/// images of an exposure stack show one view and the next view lies well away; shots a few degrees apart, as a
+/// dense row takes them, chain on from one to the next and form no stack.
+bool chainsOn(const ImageList& list, const MetadataOrGridAlign* grid, const std::vector<int>& members,
+              const std::vector<int>& stackOf)
+{
+    const int group = stackOf[members.front()];
+    for (const int member : members)
+        for (int other = 0; other < std::ssize(list); ++other)
+            if (stackOf[other] != group && sameStackConnected(list[member], list[other], grid, member, other))
+                return true;
+    return false;
+}
+
 } // namespace
 
 float approxImageOverlap(const tImageProjection& a, const tImageDimension& sizeA, const tImageProjection& b,
@@ -174,19 +188,21 @@ bool findImageStacksByAlignment(const InputImages& images, const ImageList& list
 {
     dissolve(images);
     std::vector<ImageList> stacks;
-    std::vector<bool> taken(list.size());
+    std::vector<int> stackOf(list.size(), noStack);
     for (int seed = 0; seed < std::ssize(list); ++seed) {
-        if (taken[seed])
+        if (stackOf[seed] != noStack)
             continue;
-        ImageList stack{list[seed]};
-        for (int other = seed + 1; other < std::ssize(list); ++other) {
-            if (!taken[other] && sameStackConnected(list[seed], list[other], grid, seed, other)) {
-                stack.push_back(list[other]);
-                taken[other] = true;
-            }
+        std::vector<int> members{seed};
+        for (int other = seed + 1; other < std::ssize(list); ++other)
+            if (stackOf[other] == noStack && sameStackConnected(list[seed], list[other], grid, seed, other))
+                members.push_back(other);
+        for (const int member : members)
+            stackOf[member] = seed;
+        if (members.size() > 1 && !chainsOn(list, grid, members, stackOf)) {
+            ImageList& stack = stacks.emplace_back();
+            for (const int member : members)
+                stack.push_back(list[member]);
         }
-        if (stack.size() > 1)
-            stacks.push_back(std::move(stack));
     }
 
     record(stacks);

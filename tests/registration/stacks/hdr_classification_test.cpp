@@ -79,5 +79,28 @@ TEST(StacksByAlignment, CoincidingImagesOfDifferentExposureFormAStack)
     EXPECT_EQ(places(images), std::vector(5, -10));
 }
 
+TEST(StacksByAlignment, ShotsThatChainOnThroughADenseRowAreNoStack)
+{
+    // The stacks found, by yaw in degrees; 4 % of the diagonal field of view, 2.9 degrees, counts as one view.
+    const std::pair<std::vector<double>, Stacks> cases[] = {
+        {{0, 2, 4, 6, 8, 10}, {}},
+        {{0, 0.3, 359.7, 30, 32, 34}, {{0, 1, 2}}},
+        {{0, 0.3, 2.5, 5, 30}, {}},
+        {{0, 0.3, 30, 30.4, 60}, {{0, 1}, {2, 3}}},
+    };
+    for (const auto& [yaws, expected] : cases) {
+        test::PhotoSet images;
+        for (const double yaw : yaws)
+            images.add({.width = 4, .height = 3, .yaw = yaw});
+        int count = 0, size = 0;
+        findImageStacksByAlignment(images, images.all(), nullptr, count, size, /*keepOrder=*/true);
+        Stacks stacks(count);
+        for (int i = 0; i < images.size(); ++i)
+            if (images[i]->stackIndex >= 0)
+                stacks[images[i]->stackIndex].push_back(i);
+        EXPECT_EQ(stacks, expected) << yaws.size() << " shots from " << yaws[1];
+    }
+}
+
 } // namespace
 } // namespace vlx::hdr::hdrClassification
