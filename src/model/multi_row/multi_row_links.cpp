@@ -1,8 +1,8 @@
 #include "model/multi_row/panorama_multi_row.h"
 
 #include "core/threads/thread_pool.h"
+#include "model/multi_row/nearest_overlaps.h"
 #include "registration/stacks/hdr_classification.h"
-#include "render/overlap/image_overlap.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -126,9 +126,10 @@ PanoramaMultiRow::findMissingLinks(const ImagePairsList& linked, const ProgressC
     for (const MatchingImgPair* pair : *set)
         counts.add(*pair, sameStack(pair->image1, pair->image2));
 
-    std::vector<_OverlapInfo3D> overlaps;
-    findOverlaps(connectedImages, tInputSize::work, overlaps);
+    // An image keeps a few links; its nearest overlaps are the ones worth a search.
+    constexpr int overlapsPerImage = 12;
     std::vector<std::unique_ptr<MatchingImgPair>> links;
+    const std::vector<_OverlapInfo3D> overlaps = nearestOverlaps(connectedImages, overlapsPerImage);
     for (const auto [first, second] : overlaps) {
         const int a = getImageIndex(connectedImages[first]);
         const int b = getImageIndex(connectedImages[second]);
