@@ -12,15 +12,18 @@ void CholeskySolver::Column::subtractFrom(std::vector<double>& x, double factor)
 }
 
 bool CholeskySolver::solve(std::span<const double> A, std::span<const double> damping, std::span<const double> b,
-                           std::span<double> y)
+                           std::span<double> y, std::span<const std::vector<int>> related)
 {
-    if (A.size() != b.size() * b.size())
+    if (A.size() != b.size() * b.size() || (!related.empty() && related.size() != b.size()))
         return false;
     if (std::ssize(order) != std::ssize(b)) {
         size = static_cast<int>(b.size());
         order = eliminationOrder(A, size);
+        position.resize(size);
+        for (int k = 0; k < size; ++k)
+            position[order[k]] = k;
     }
-    if (!factorise(A, damping))
+    if (!factorise(A, damping, related))
         return false;
     for (int k = 0; k < size; ++k)
         work[k] = b[order[k]];
@@ -78,13 +81,25 @@ std::vector<int> CholeskySolver::eliminationOrder(std::span<const double> A, int
     return eliminated;
 }
 
-std::span<const int> CholeskySolver::loadRow(std::span<const double> A, int k)
+std::span<const int> CholeskySolver::loadRow(std::span<const double> A, int k,
+                                             std::span<const std::vector<int>> related)
 {
     const double* row = A.data() + static_cast<ptrdiff_t>(order[k]) * size;
     work[k] = row[order[k]];
     visitedBy[k] = k;
+    // In rising order either way, so that the sums come out the same to the last bit.
+    earlier.clear();
+    if (related.empty()) {
+        for (int column = 0; column < k; ++column)
+            earlier.push_back(column);
+    } else {
+        for (const int variable : related[order[k]])
+            if (position[variable] < k)
+                earlier.push_back(position[variable]);
+        std::ranges::sort(earlier);
+    }
     int top = size;
-    for (int column = 0; column < k; ++column) {
+    for (const int column : earlier) {
         const double value = row[order[column]];
         if (value == 0)
             continue;
@@ -103,7 +118,8 @@ std::span<const int> CholeskySolver::loadRow(std::span<const double> A, int k)
     return std::span(pattern).subspan(top);
 }
 
-bool CholeskySolver::factorise(std::span<const double> A, std::span<const double> damping)
+bool CholeskySolver::factorise(std::span<const double> A, std::span<const double> damping,
+                               std::span<const std::vector<int>> related)
 {
     factor.resize(size);
     diagonal.resize(size);
@@ -115,7 +131,7 @@ bool CholeskySolver::factorise(std::span<const double> A, std::span<const double
     for (int k = 0; k < size; ++k) {
         factor[k].rows.clear();
         factor[k].values.clear();
-        const std::span<const int> columns = loadRow(A, k);
+        const std::span<const int> columns = loadRow(A, k, related);
         double pivot = work[k] + damping[order[k]];
         work[k] = 0;
         for (const int column : columns) {

@@ -37,9 +37,42 @@ Jacobi::Jacobi(const MinimizeTask& task) : columns(task.parameters.size()), numR
         column.values.resize(entries);
         nonZeroEntries += entries;
     }
+    relatedColumns.resize(columns.size());
+    for (const auto& [index, other] : meetingColumns()) {
+        findCommonRuns(index, other);
+        if (index != other) {
+            relatedColumns[index].push_back(other);
+            relatedColumns[other].push_back(index);
+        }
+    }
+    for (std::vector<int>& related : relatedColumns)
+        std::ranges::sort(related);
+}
+
+std::vector<std::pair<int, int>> Jacobi::meetingColumns() const
+{
+    struct Run {
+        int first, end, column;
+    };
+    std::vector<Run> runs;
     for (int index = 0; index < std::ssize(columns); ++index)
-        for (int other = index; other < std::ssize(columns); ++other)
-            findCommonRuns(index, other);
+        for (const samplesRange& run : columns[index].runs)
+            runs.push_back({run.first, run.first + run.count, index});
+    std::ranges::sort(runs, {}, [](const Run& run) { return std::pair(run.first, run.column); });
+
+    std::vector<std::pair<int, int>> pairs;
+    for (int index = 0; index < std::ssize(columns); ++index)
+        pairs.emplace_back(index, index);
+    std::vector<Run> open;
+    for (const Run& run : runs) {
+        std::erase_if(open, [&](const Run& other) { return other.end <= run.first; });
+        for (const Run& other : open)
+            pairs.emplace_back(std::minmax(run.column, other.column));
+        open.push_back(run);
+    }
+    std::ranges::sort(pairs);
+    pairs.erase(std::ranges::unique(pairs).begin(), pairs.end());
+    return pairs;
 }
 
 void Jacobi::findCommonRuns(int index, int otherIndex)

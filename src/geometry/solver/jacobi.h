@@ -20,6 +20,8 @@ public:
 
     /// Writes JᵀJ into both triangles of a row-major matrix. Entries of unrelated parameters are not touched.
     void square(std::span<double> out) const;
+    /// For each parameter the others that share rows with it, rising: where JᵀJ may have entries off the diagonal.
+    const std::vector<std::vector<int>>& related() const { return relatedColumns; }
     /// out = Jᵀ v
     void leftMultiply(std::span<double> out, std::span<const double> v) const;
     /// out = J v
@@ -37,10 +39,14 @@ private:
         std::vector<CommonRun> commonRuns; ///< by rising other column
     };
 
+    /// The pairs of columns, first <= second, whose runs meet, rising; found by a sweep over the runs, so that a
+    /// sparse task with many parameters does not compare every column with every other.
+    std::vector<std::pair<int, int>> meetingColumns() const;
     void findCommonRuns(int index, int otherIndex);
     void squareRow(size_t index, std::span<double> out) const;
 
     std::vector<Column> columns;
+    std::vector<std::vector<int>> relatedColumns;
     size_t numRows;
     size_t nonZeroEntries = 0;
 };

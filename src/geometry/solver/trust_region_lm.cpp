@@ -110,7 +110,7 @@ bool Minimisation::computeLMStep()
     constexpr double minDiagonal = 1e-8, maxDiagonal = 1e32;
     for (size_t j = 0; j < n; ++j)
         damping[j] = std::clamp(jtj[j * n + j], minDiagonal, maxDiagonal) / region.radius();
-    if (!cholesky.solve(jtj, damping, jtr, step))
+    if (!cholesky.solve(jtj, damping, jtr, step, jacobi.related()))
         return false;
 
     std::ranges::transform(step, step.begin(), std::negate());

@@ -1,4 +1,5 @@
 #include "geometry/solver/cholesky_solver.h"
+#include "geometry/solver/jacobi.h"
 #include "geometry/solver/line_search.h"
 #include "geometry/solver/old_distortion_fit.h"
 #include "geometry/solver/trust_region_lm.h"
@@ -141,6 +142,17 @@ TEST(TrustRegionLM, ASparseTaskGivesTheDenseSolution)
         EXPECT_NEAR(sparse.parameters[i], dense.parameters[i], 1e-5);
 }
 
+TEST(Jacobi, RelatesTheParametersThatShareRows)
+{
+    const Ring ring(/*sparse=*/true);
+    const Jacobi jacobi(ring);
+    ASSERT_EQ(jacobi.related().size(), ring.parameters.size());
+    const int last = int(ring.parameters.size()) - 1;
+    EXPECT_EQ(jacobi.related()[0], (std::vector{1, last}));
+    EXPECT_EQ(jacobi.related()[5], (std::vector{4, 6}));
+    EXPECT_EQ(jacobi.related()[last], (std::vector{0, last - 1}));
+}
+
 TEST(CholeskySolver, AgreesWithTheDenseSolversAndRefusesAnIndefiniteMatrix)
 {
     constexpr int n = 30;
@@ -166,6 +178,16 @@ TEST(CholeskySolver, AgreesWithTheDenseSolversAndRefusesAnIndefiniteMatrix)
         EXPECT_NEAR(sparse[i], lu[i], 1e-14);
         EXPECT_NEAR(dense[i], lu[i], 1e-14);
     }
+
+    // Told where the entries are, it reads only those and comes to the same result to the last bit.
+    std::vector<std::vector<int>> related(n);
+    for (int i = 0; i < n; ++i)
+        for (int j = 0; j < n; ++j)
+            if (i != j && matrix[i * n + j] != 0)
+                related[i].push_back(j);
+    std::vector<double> guided(n);
+    ASSERT_TRUE(CholeskySolver().solve(matrix, damping, b, guided, related));
+    EXPECT_EQ(guided, sparse);
 }
 
 TEST(CholeskySolver, SolvesMatricesOfAnotherPatternWithTheOrderOfTheFirst)
