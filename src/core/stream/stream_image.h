@@ -9,6 +9,7 @@
 #include <array>
 #include <atomic>
 #include <mutex>
+#include <utility>
 
 namespace vlx::VxRenderer {
 
@@ -102,10 +103,10 @@ private:
         std::atomic<uint8_t*> data = nullptr; ///< owned; null while the block is absent
         size_t bytes = 0;
         std::atomic<bool> dirty = false;
-        std::atomic<bool> referenced = false; ///< touched since eviction last looked
-        bool onDisk = false;                  ///< changed only under the manager's lock
-        bool writing = false;                 ///< out of memory but not yet on disk; under the manager's lock
-        bool loading = false;                 ///< on its way into memory; under the manager's lock
+        std::atomic<uint64_t> lastUse = 0; ///< the manager's use clock when the block was last pinned
+        bool onDisk = false;               ///< changed only under the manager's lock
+        bool writing = false;              ///< out of memory but not yet on disk; under the manager's lock
+        bool loading = false;              ///< on its way into memory; under the manager's lock
         std::array<PinCount, pinStripes> pins;
 
         int pinSum() const;
@@ -127,7 +128,8 @@ private:
 
     // These need the manager's lock. With `later`, a dirty block is handed there instead of written (see
     // DiskStreamImgManager::finishWrites()).
-    bool swapOutBlock(bool& wrapped, std::vector<DiskStreamImgManager::PendingWrite>* later);
+    /// The unpinned block in memory that was used least recently, and when; -1 for none.
+    std::pair<int, uint64_t> leastRecentlyUsed() const;
     bool swapOut(int block, std::vector<DiskStreamImgManager::PendingWrite>* later = nullptr);
     /// Waits, releasing `lock` meanwhile, until no block of this image is on its way to the swap file.
     void awaitWrites(std::unique_lock<std::mutex>& lock);
@@ -138,7 +140,6 @@ private:
     size_t bytesPerLine_ = 0;
     unsigned linesPerBlock_ = 1;
     int blockCount_ = 0;
-    int clockHand_ = 0;
     int writesInFlight_ = 0; ///< under the manager's lock
     std::unique_ptr<Block[]> blocks_;
     std::unique_ptr<SwapFiles> swapFiles_;
@@ -155,8 +156,10 @@ inline uint8_t* StreamImage::getLine(int row, bool readOnly, int slot)
     uint8_t* data = block.data;
     if (!data) [[unlikely]]
         data = getLineCacheMiss(index, slot);
-    if (!block.referenced.load(std::memory_order_relaxed))
-        block.referenced = true;
+    // Most rows find the block stamped already, so that the cache line stays shared.
+    if (const uint64_t now = DiskStreamImgManager::useClock.load(std::memory_order_relaxed);
+        block.lastUse.load(std::memory_order_relaxed) != now)
+        block.lastUse.store(now, std::memory_order_relaxed);
     if (!readOnly && !block.dirty.load(std::memory_order_relaxed))
         block.dirty = true;
     return data + (row - index * linesPerBlock_) * bytesPerLine_;

@@ -45,7 +45,6 @@ void StreamImage::init()
     for (int block = 0; block < count; ++block)
         blocks_[block].bytes = bytesOf(block);
     swapFiles_ = std::make_unique<SwapFiles>(count, bytesOf(0), bytesPerPixel(), Manager::swapCompressed);
-    clockHand_ = 0;
 
     const std::lock_guard lock(Manager::mgrMutex);
     Manager::registerImage(this);
@@ -167,19 +166,16 @@ int StreamImage::swapOutImage(int blocks)
     return 1;
 }
 
-bool StreamImage::swapOutBlock(bool& wrapped, std::vector<Manager::PendingWrite>* later)
+std::pair<int, uint64_t> StreamImage::leastRecentlyUsed() const
 {
-    for (int step = 0; step < blockCount_; ++step) {
-        const int index = (clockHand_ + step) % blockCount_;
-        Block& block = blocks_[index];
-        if (block.data && block.pinSum() == 0 && !block.referenced.exchange(false) && swapOut(index, later)) {
-            clockHand_ = (index + 1) % blockCount_;
-            wrapped = clockHand_ == 0;
-            return true;
-        }
+    std::pair<int, uint64_t> oldest(-1, 0);
+    for (int index = 0; index < blockCount_; ++index) {
+        const Block& block = blocks_[index];
+        const uint64_t used = block.lastUse.load(std::memory_order_relaxed);
+        if (block.data && (oldest.first < 0 || used < oldest.second) && block.pinSum() == 0)
+            oldest = {index, used};
     }
-    clockHand_ = clockHand_ + 1 < blockCount_ ? clockHand_ + 1 : 0;
-    return false;
+    return oldest;
 }
 
 bool StreamImage::swapOut(int index, std::vector<Manager::PendingWrite>* later)

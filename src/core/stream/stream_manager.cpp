@@ -170,6 +170,7 @@ void DiskStreamImgManager::unregisterImage(StreamImage* image)
 void DiskStreamImgManager::registerCacheMiss(std::vector<PendingWrite>* later)
 {
     ++totalCacheMisses;
+    ++useClock;
     if (!later) {
         while (totalMemoryUsed + swapBufferBytes >= maxMemoryAllowed && findAndFreeBlock()) {
         }
@@ -209,18 +210,26 @@ void DiskStreamImgManager::finishWrites(std::vector<PendingWrite>& writes)
 
 bool DiskStreamImgManager::findAndFreeBlock(std::vector<PendingWrite>* later)
 {
-    // Two rounds, because the first may only clear the marks of recently used blocks.
-    for (size_t attempt = 0; attempt < 2 * images.size(); ++attempt) {
-        if (nextVictim >= images.size())
-            nextVictim = 0;
-        bool wrapped = false;
-        const bool freed = images[nextVictim]->swapOutBlock(wrapped, later);
-        if (!freed || wrapped)
-            ++nextVictim;
-        if (freed)
+    // The least recently used block goes first. Blended stripes come back to the same rows of every pyramid level
+    // in each projection step, while a source is done with once the stripes below it have begun; a clock that
+    // visited the images in turn took the small levels as often as the large ones and read the pyramids back again
+    // and again.
+    while (true) {
+        StreamImage* oldestImage = nullptr;
+        std::pair<int, uint64_t> oldest(-1, 0);
+        for (StreamImage* image : images) {
+            const std::pair<int, uint64_t> candidate = image->leastRecentlyUsed();
+            if (candidate.first >= 0 && (!oldestImage || candidate.second < oldest.second)) {
+                oldestImage = image;
+                oldest = candidate;
+            }
+        }
+        if (!oldestImage)
+            return false;
+        // A thread may have pinned the block since; then the next oldest is looked for.
+        if (oldestImage->swapOut(oldest.first, later))
             return true;
     }
-    return false;
 }
 
 uint8_t* DiskStreamImgManager::allocateBlock(size_t bytes)

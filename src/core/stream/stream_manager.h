@@ -114,7 +114,9 @@ private:
     /// The bytes of pending writes, still counted in totalMemoryUsed; under mgrMutex.
     static inline int64_t bytesBeingWritten = 0;
     static inline std::vector<StreamImage*> images;
-    static inline size_t nextVictim = 0;
+    /// Advanced by every cache miss; blocks note it when they are used, so that eviction can take the least recently
+    /// used.
+    static inline std::atomic<uint64_t> useClock = 0;
     static inline bool initialized = false;
     static inline std::atomic<int64_t> userLimit = 0;
 };
