@@ -29,6 +29,7 @@
 #include <QScopedValueRollback>
 
 #include <ranges>
+#include <utility>
 
 VexloraQT* DavoRado = nullptr;
 PFilters* FX = nullptr;
@@ -39,21 +40,42 @@ void makeMainWindow(VexloraQT* window)
     setMainWindow(window, window);
 }
 
+/// What the globals of the shared dialogs, formats and filters point to.
+struct VexloraQT::SharedServices {
+    std::unique_ptr<ToolboxDialog> toolbox;
+    std::unique_ptr<SaveAsImageDialog> saveAsImage;
+    std::unique_ptr<IOpenDialog> open;
+    std::unique_ptr<ISaveDialog> save;
+    std::unique_ptr<IOpenProjectDialog> openProject;
+    std::unique_ptr<ISaveDialog> saveLayer;
+    std::unique_ptr<ImageFormats> formats;
+    std::unique_ptr<PFilters> filters;
+};
+
 namespace {
 
 constexpr QRgb areaBackground = 0x808080;
 
-/// The pointer is null before the object begins to go.
-template <class Service>
-void release(Service*& service)
+template <class Service, class... Arguments>
+Service* install(std::unique_ptr<Service>& owner, Service*& global, Arguments&&... arguments)
 {
-    delete std::exchange(service, nullptr);
+    owner = std::make_unique<Service>(std::forward<Arguments>(arguments)...);
+    return global = owner.get();
+}
+
+/// The global is null before the service begins to go.
+template <class Service>
+void release(std::unique_ptr<Service>& owner, Service*& global)
+{
+    global = nullptr;
+    owner.reset();
 }
 
 } // namespace
 
 VexloraQT::VexloraQT(QWidget* parent, Qt::WindowFlags flags)
-    : QMainWindow(parent, flags), ui_(std::make_unique<Ui_VexloraQTClass>())
+    : QMainWindow(parent, flags), ui_(std::make_unique<Ui_VexloraQTClass>()),
+      services_(std::make_unique<SharedServices>())
 {
     ThemeHelpers::init();
     readPreferences();
@@ -118,15 +140,16 @@ void VexloraQT::showEvent(QShowEvent* event)
 
 void VexloraQT::createSharedServices()
 {
-    Toolbox = new ToolboxDialog(this);
-    SaveAsImgDlg = new SaveAsImageDialog(this);
+    SharedServices& owned = *services_;
+    install(owned.toolbox, Toolbox, this);
+    install(owned.saveAsImage, SaveAsImgDlg, this);
     centerOnMainWidget(SaveAsImgDlg, /*keepSize=*/true);
-    OpenDialog = new IOpenDialog;
-    SaveDialog = new ISaveDialog(/*hasFixedFormat=*/false);
-    OpenProjectDialog = new IOpenProjectDialog;
-    SaveLayerDialog = new ISaveDialog(/*hasFixedFormat=*/true);
+    install(owned.open, OpenDialog);
+    install(owned.save, SaveDialog, /*hasFixedFormat=*/false);
+    install(owned.openProject, OpenProjectDialog);
+    install(owned.saveLayer, SaveLayerDialog, /*hasFixedFormat=*/true);
 
-    Formats = new ImageFormats(ExeDir, AppDataDir);
+    install(owned.formats, Formats, ExeDir, AppDataDir);
     OpenDialog->SetFilter(Formats->openFilter());
     Formats->setSaveFilterListener([](const vlx::SaveFilters& filters) {
         SaveDialog->SetFilter(filters.all);
@@ -137,7 +160,7 @@ void VexloraQT::createSharedServices()
                                           bool silent) {
         return PanoExport::exportAppletSaveImage(project, image, silent) == AppletResult::success;
     };
-    FX = new PFilters(ui_->menuOptimize, this, [this](int effect) { effect_triggered(effect); });
+    install(owned.filters, FX, ui_->menuOptimize, this, [this](int effect) { effect_triggered(effect); });
     FX->serve(*vlx::PanoInterface);
     ui_->menuOptimize->addSeparator();
     ui_->menuOptimize->addAction(ui_->actionScalePano);
@@ -152,14 +175,15 @@ void VexloraQT::destroySharedServices()
     if (!servicesCreated_)
         return;
     Progress::Close();
-    release(Toolbox);
-    release(FX);
-    release(OpenDialog);
-    release(SaveDialog);
-    release(OpenProjectDialog);
-    release(SaveLayerDialog);
-    release(SaveAsImgDlg);
-    release(Formats);
+    SharedServices& owned = *services_;
+    release(owned.toolbox, Toolbox);
+    release(owned.filters, FX);
+    release(owned.open, OpenDialog);
+    release(owned.save, SaveDialog);
+    release(owned.openProject, OpenProjectDialog);
+    release(owned.saveLayer, SaveLayerDialog);
+    release(owned.saveAsImage, SaveAsImgDlg);
+    release(owned.formats, Formats);
 }
 
 void VexloraQT::closeEvent(QCloseEvent* event)

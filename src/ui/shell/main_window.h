@@ -227,7 +227,10 @@ private:
     void onProject(const char* actionName, std::function<void(MDIChildWin*)> command);
     void setUpTempFolder();
     void CleanUpTempDir();
+    struct SharedServices;
+    /// Fills the globals of the dialogs, formats and filters that all projects share, with objects of this window's.
     void createSharedServices();
+    /// Empties each of those globals before its object goes, in a fixed order.
     void destroySharedServices();
     bool closeProjects();
     void updateStyle();
@@ -264,6 +267,7 @@ private:
     void stitchSingleRow(MDIChildWin* window, bool fullCircle);
 
     std::unique_ptr<Ui_VexloraQTClass> ui_;
+    const std::unique_ptr<SharedServices> services_;                  ///< holds nothing before the first show
     std::vector<std::unique_ptr<vlx::FolderClaim>> tempFolderClaims_; ///< every folder that this run has worked in
 
     QLabel* modeLabel_ = nullptr;
