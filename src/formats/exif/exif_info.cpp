@@ -115,11 +115,6 @@ ExifInfo::~ExifInfo()
     freeExifDataBlob();
 }
 
-ExifInfo* ExifInfo::copy() const
-{
-    return new ExifInfo(*this);
-}
-
 void ExifInfo::init()
 {
     caches = {};

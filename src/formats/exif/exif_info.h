@@ -30,8 +30,6 @@ public:
     ExifInfo& operator=(ExifInfo&& other) noexcept; ///< exchanges the contents
     ~ExifInfo();
 
-    /// A deep copy that the caller owns.
-    [[nodiscard]] ExifInfo* copy() const;
     /// Forgets the cached answers.
     void init();
     /// Drops the raw block, so that savers write the tags afresh.
