@@ -70,6 +70,7 @@ int main(int argc, char** argv)
         prepareUnattendedRun();
 
     vlx::fitAllocatorIntoAddressSpace();
+    vlx::fitAllocatorIntoMemoryLimit(vlx::VxRenderer::DiskStreamImgManager::limitBelowMemory());
     CPUID::init();
     QApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
     PanoApplication application(argc, argv);

@@ -156,4 +156,17 @@ void fitAllocatorIntoAddressSpace()
 #endif
 }
 
+void fitAllocatorIntoMemoryLimit(int64_t limit)
+{
+#ifdef __GLIBC__
+    // A fixed threshold also keeps the allocator from raising its trim threshold, so that the free tops of the heaps
+    // go back too. Rows and pixel blocks lie far above it.
+    constexpr int largeBlock = 4 << 20;
+    if (limit > 0)
+        mallopt(M_MMAP_THRESHOLD, largeBlock);
+#else
+    (void)limit;
+#endif
+}
+
 } // namespace vlx

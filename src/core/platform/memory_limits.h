@@ -34,6 +34,14 @@ MemoryUse memoryUse();
 /// threads. Does nothing without such a limit or where the allocator has no such choice. Call it once, early.
 void fitAllocatorIntoAddressSpace();
 
+/// Under a memory limit below physical memory (`limit` > 0: of a control group, a resource limit or the user), has
+/// the allocator give large blocks back to the system as soon as they are freed. Left to itself it keeps them for
+/// reuse in the heap of the thread that freed them, where they count as resident against the limit although nothing
+/// uses them: after loading a few dozen photographs, most of a gigabyte that the stream images then lack. Does
+/// nothing without such a limit, where reusing blocks saves clearing fresh pages, or where the allocator has no such
+/// choice. Call it once, early.
+void fitAllocatorIntoMemoryLimit(int64_t limit);
+
 /// The smallest memory limit of the control groups that `membership` (the text of /proc/self/cgroup) names and of
 /// their ancestors, where the hierarchies are mounted below `mountRoot` as on a Linux system ("memory" for v1;
 /// the root itself or "unified" for v2); -1 when none. A group whose files cannot be read does not count.

@@ -94,6 +94,13 @@ int64_t DiskStreamImgManager::memoryLimit()
     return limitBelow(memoryLimits().smallest());
 }
 
+int64_t DiskStreamImgManager::limitBelowMemory()
+{
+    MemoryLimits limits = memoryLimits();
+    limits.physical = -1;
+    return limitBelow(limits.smallest());
+}
+
 int64_t DiskStreamImgManager::limitBelow(int64_t limit)
 {
     const auto lower = [&limit](int64_t other) {

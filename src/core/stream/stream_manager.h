@@ -40,6 +40,8 @@ public:
     /// the system's limits on the process, the user's limit and the environment variable VEXLORA_MEMORY_LIMIT
     /// (bytes, or a number followed by K, M or G for binary multiples).
     static int64_t memoryLimit();
+    /// memoryLimit() where something below physical memory sets it, -1 otherwise.
+    static int64_t limitBelowMemory();
     /// The user's limit in bytes; 0 or less for none. It takes effect with the next updateAllowedMemoryBlocks().
     static void setMemoryLimit(int64_t bytes);
     /// The bytes that a limit such as "1500M" gives; -1 when the text is not one.

@@ -1,9 +1,11 @@
+#include "core/image/allocation.h"
 #include "core/platform/memory_limits.h"
 #include "support/scratch_folder.h"
 
 #include <QDir>
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <fstream>
 
 namespace vlx {
@@ -65,6 +67,28 @@ TEST(MemoryLimits, TheSmallestIgnoresWhatIsNotLimited)
     EXPECT_EQ((MemoryLimits{16000, 4000, -1, 5000}.smallest()), 4000);
     EXPECT_EQ(MemoryLimits{}.smallest(), -1);
 }
+
+#ifdef __GLIBC__
+TEST(MemoryLimits, UnderALimitFreedBlocksStopCountingAsResident)
+{
+    fitAllocatorIntoMemoryLimit(int64_t(1) << 30);
+    const auto touched = [](size_t bytes) {
+        PixelBuffer block = allocatePixels(bytes);
+        std::memset(block.get(), 1, bytes);
+        return block;
+    };
+    // Left to itself, the allocator would keep blocks up to the size of one freed before in its heap.
+    touched(30 << 20).reset();
+    const int64_t before = memoryUse().resident;
+    {
+        std::vector<PixelBuffer> blocks;
+        for (int i = 0; i < 4; ++i)
+            blocks.push_back(touched(6 << 20));
+        EXPECT_GT(memoryUse().resident, before + (20 << 20));
+    }
+    EXPECT_LT(memoryUse().resident, before + (8 << 20));
+}
+#endif
 
 } // namespace
 } // namespace vlx
