@@ -327,6 +327,13 @@ TEST_F(StripeBlend, StreamedSourcesGiveTheSamePicture)
     for (RenderImage& record : records)
         record.streamed = true;
     EXPECT_LE(largestDifference(*asBytes(blend(band(0, 360, 300, 150), 300, 150)), *asBytes(fromMemory)), 1);
+
+    // Sources that the pyramids push out between stripes are read back ahead of their steps.
+    const int readBefore = DiskStreamImgManager::totalSwappedIn;
+    DiskStreamImgManager::setBudget(2 << 20);
+    EXPECT_LE(largestDifference(*asBytes(blend(band(0, 360, 300, 150), 300, 150)), *asBytes(fromMemory)), 1);
+    EXPECT_GT(DiskStreamImgManager::totalSwappedIn, readBefore);
+    DiskStreamImgManager::updateAllowedMemoryBlocks();
 }
 
 } // namespace

@@ -135,8 +135,10 @@ void StripeBlender::renderAndBlend(int imagesPerLayer)
                 step.empty() ? trect{} : stripe.intersected(step.front().levels[renderLevel()].pixels.extent);
             if (rows.isEmpty())
                 continue;
-            if (!options.noPreload)
+            if (!options.noPreload) {
                 multithreadedPreload(index, stripe, imagesPerLayer);
+                readAheadSources(index, stripe, imagesPerLayer);
+            }
             blendStripe(step, rows);
             releaseSourcesAbove(step, stripe.bottom);
         }

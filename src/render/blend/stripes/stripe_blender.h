@@ -74,6 +74,9 @@ private:
     void renderAndBlend(int imagesPerLayer);
     /// Loads, in parallel, the sources that the step is about to need in `stripe` and those that come next.
     void multithreadedPreload(size_t stepIndex, const trect& stripe, int maxImages);
+    /// Reads back, in parallel, the sources of the step in `stripe` that were decoded before and have gone to the swap
+    /// files since, so that the projection does not wait for them one at a time.
+    void readAheadSources(size_t stepIndex, const trect& stripe, int maxImages);
     static void releaseSourcesAbove(Step& step, int row);
     bool usesMasks(size_t stepCount) const { return options.adaptive && blendMasks.size() + 1 == stepCount; }
 

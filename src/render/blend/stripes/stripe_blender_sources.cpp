@@ -54,6 +54,36 @@ void StripeBlender::multithreadedPreload(size_t stepIndex, const trect& stripe, 
         [this](double) { status.progress.report(unknownProgress); }, threads);
 }
 
+void StripeBlender::readAheadSources(size_t stepIndex, const trect& stripe, int maxImages)
+{
+    // The first row of each block, of those sources that fit whole into what is left of a quarter of the budget:
+    // more would push out what the step is about to use.
+    std::vector<std::pair<const StreamImage*, int>> blockRows;
+    const RenderImage* first = nullptr;
+    int64_t allowance = DiskStreamImgManager::maxMemoryAllowed / 4;
+    int count = 0;
+    for (FmbHDRParams& layer : projectionSteps[stepIndex]) {
+        for (RenderImage& image : layer.renderImages) {
+            const StreamImage* source = image.streamed ? image.streamSource() : nullptr;
+            if (!source || image.extent.bottom <= stripe.top || image.extent.top >= stripe.bottom ||
+                source->totalMemory() > allowance || (maxImages > 0 && count >= maxImages))
+                continue;
+            allowance -= source->totalMemory();
+            ++count;
+            first = first ? first : &image;
+            for (int row = 0; row < source->height(); row += source->linesPerBlock())
+                blockRows.emplace_back(source, row);
+        }
+    }
+    if (!first)
+        return;
+    // A block in memory costs a look; one on disk is read by the first thread that gets to it.
+    ThreadPool::pool.loop(
+        0, static_cast<int>(blockRows.size()),
+        [&](int i) { const LockedRow<const uint8_t> row(*blockRows[i].first, blockRows[i].second); },
+        tLoopStrategy::perItem, [this](double) { status.progress.report(unknownProgress); }, parallelLoads(*first));
+}
+
 void StripeBlender::releaseSourcesAbove(Step& step, int row)
 {
     for (FmbHDRParams& layer : step)
