@@ -1,6 +1,7 @@
 #include "model/engine/line_converter.h"
 
 #include "core/stream/stream_image.h"
+#include "core/threads/row_gate.h"
 #include "formats/host/image_formats.h"
 
 #include <span>
@@ -8,8 +9,8 @@
 namespace vlx {
 
 LineConverter::LineConverter(VxRenderer::StreamImage& source, tPixelType type, Alpha alpha, InternalCMS& cms,
-                             hdr::PostProcessTonemap& tonemapper)
-    : source_(source), type_(type), alpha_(alpha), cms_(cms), tonemapper_(tonemapper),
+                             hdr::PostProcessTonemap& tonemapper, RowGate* gate)
+    : source_(source), type_(type), alpha_(alpha), cms_(cms), tonemapper_(tonemapper), gate_(gate),
       line_(size_t(source.width()) * getBpp(type))
 {
 }
@@ -25,6 +26,15 @@ _SimpleImage LineConverter::describe()
 }
 
 uint8_t* LineConverter::convert(int row)
+{
+    if (!gate_)
+        return convertNow(row);
+    uint8_t* line = nullptr;
+    gate_->read(row, [&] { line = convertNow(row); });
+    return line;
+}
+
+uint8_t* LineConverter::convertNow(int row)
 {
     const LockedRow<const uint8_t> source(source_, row);
     if (source_.getErrorStatus())

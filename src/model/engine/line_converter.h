@@ -6,6 +6,8 @@
 
 namespace vlx {
 
+class RowGate;
+
 namespace VxRenderer {
 class StreamImage;
 }
@@ -16,9 +18,10 @@ class LineConverter {
 public:
     enum class Alpha { kept, inverted, opaque };
 
-    /// Everything is borrowed.
+    /// Everything is borrowed. With a `gate`, each row waits there until it is final, and comes null once the gate is
+    /// abandoned.
     LineConverter(VxRenderer::StreamImage& source, tPixelType type, Alpha alpha, InternalCMS& cms,
-                  hdr::PostProcessTonemap& tonemapper);
+                  hdr::PostProcessTonemap& tonemapper, RowGate* gate = nullptr);
     LineConverter(const LineConverter&) = delete;
     LineConverter& operator=(const LineConverter&) = delete;
 
@@ -27,12 +30,14 @@ public:
 
 private:
     uint8_t* convert(int row);
+    uint8_t* convertNow(int row);
 
     VxRenderer::StreamImage& source_;
     tPixelType type_;
     Alpha alpha_;
     InternalCMS& cms_;
     hdr::PostProcessTonemap& tonemapper_;
+    RowGate* gate_;
     std::vector<uint8_t> line_;
 };
 

@@ -20,6 +20,7 @@ namespace vlx {
 class ColorManagement;
 class Hotspots;
 class LayerImages;
+class RowGate;
 struct _tmapping;
 
 enum class RenderResult { done = 0, failed = 1, noTempSpace = 2, cancelled = 3 };
@@ -247,8 +248,10 @@ protected:
 
     /// Sets the output resolution of the metadata from the first image.
     void adoptSourceResolution();
-    /// The saving half of renderToDisk(): the saver gets opaque rows of `type`.
-    void saveThrough(IOEntryProc entry, _FormatRecord& record, IOAnswer& result, StreamImage& image, tPixelType type);
+    /// The saving half of renderToDisk(): the saver gets opaque rows of `type`. With a `gate`, it runs on a thread of
+    /// its own while `image` is still being blended, and reports neither status nor progress.
+    void saveThrough(IOEntryProc entry, _FormatRecord& record, IOAnswer& result, StreamImage& image, tPixelType type,
+                     RowGate* gate = nullptr);
 
 private:
     using LoadedImages = std::vector<std::unique_ptr<InputImage>>;

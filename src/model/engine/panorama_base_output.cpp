@@ -100,15 +100,21 @@ void PanoramaBase::reportRenderFailure(RenderResult result) const
 }
 
 void PanoramaBase::saveThrough(IOEntryProc entry, _FormatRecord& record, IOAnswer& result, StreamImage& image,
-                               tPixelType type)
+                               tPixelType type, RowGate* gate)
 {
     if (!record.fileName || !*record.fileName) {
         result = 1;
         return;
     }
-    showStatus(QObject::tr("Speichern als Bild..."));
+    if (!gate)
+        showStatus(QObject::tr("Speichern als Bild..."));
+    // The progress belongs to the blend until it ends.
+    const auto progress = record.progressProc;
+    const auto restoreProgress = qScopeGuard([&record, progress] { record.progressProc = progress; });
+    if (gate)
+        record.progressProc = nullptr;
 
-    LineConverter converter(image, type, LineConverter::Alpha::opaque, internalCMS(), postProcess);
+    LineConverter converter(image, type, LineConverter::Alpha::opaque, internalCMS(), postProcess, gate);
     const _SimpleImage lines = converter.describe();
     const std::string xmp = xmpPacket(image.width(), image.height());
     const double dpi = images.empty() ? metadata.resolution : images[0]->metadata.resolution;

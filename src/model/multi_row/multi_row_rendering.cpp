@@ -2,6 +2,7 @@
 
 #include "core/platform/system_file.h"
 #include "core/stream/stream_manager.h"
+#include "model/engine/concurrent_save.h"
 #include "model/engine/engine_progress.h"
 #include "model/layers/layer_images.h"
 #include "model/layers/layer_rendering.h"
@@ -12,6 +13,7 @@
 
 #include <QFile>
 #include <QObject>
+#include <QScopeGuard>
 
 namespace vlx {
 namespace {
@@ -58,8 +60,13 @@ public:
     {
         collectSources(scale);
         groupIntoLayers(scale);
-        const RenderResult result = options_.adaptive ? blendAlongSeams(out) : blend(out);
-        return status_.cancelled() ? RenderResult::cancelled : status_.ioError ? RenderResult::noTempSpace : result;
+        const RenderResult blended = options_.adaptive ? blendAlongSeams(out) : blend(out);
+        const RenderResult result = status_.cancelled() ? RenderResult::cancelled
+                                    : status_.ioError   ? RenderResult::noTempSpace
+                                                        : blended;
+        if (result != RenderResult::done)
+            status_.letGoOfResult();
+        return result;
     }
 
     /// The first source whose pixels could not be read; empty when all could.
@@ -151,6 +158,8 @@ private:
         const auto drawOverlays = [this](StreamImage& result, const tImageSection& section, bool wrap360) {
             renderLayers(engine_.layerImages->getImageList(), result, section, wrap360);
         };
+        // Rows that overlays are drawn on are finished only at the end.
+        status_.finishedRows = engine_.layerImages->getImageList().empty() ? engine_.earlySave_ : nullptr;
         const bool blended = blender.render(out, layers(), records_, drawOverlays);
         return blended && out && !out->getErrorStatus() && !RenderImage::anyLoadFailed(records_) ? RenderResult::done
                                                                                                  : RenderResult::failed;
@@ -186,6 +195,11 @@ RenderResult PanoramaMultiRow::render(std::shared_ptr<StreamImage>& out, double 
     unreadableSource_.clear();
     try {
         std::unique_ptr<StreamImage> blended;
+        // An early saver lets go of the result before that is freed, also when an exception ends the render.
+        const auto letGo = qScopeGuard([this, &out] {
+            if (earlySave_ && !out)
+                earlySave_->abandoned();
+        });
         RenderRun run(*this, {type, section}, size, fillGaps);
         const RenderResult result = run.run(scale, blended);
         if (result == RenderResult::done)
@@ -267,6 +281,13 @@ bool PanoramaMultiRow::renderToDisk(IOEntryProc entry, _FormatRecord& record, IO
                                     const ViewerExport& viewerExport, bool silent, bool reuse)
 {
     const Busy busy(*this);
+    const tPixelType type = options.config.outputPixelType;
+    // The saver takes the rows while later stripes are still being blended.
+    ConcurrentSave early(
+        [&](StreamImage& blended, RowGate& gate) { saveThrough(entry, record, result, blended, type, &gate); });
+    earlySave_ = record.fileName && *record.fileName ? &early : nullptr;
+    const auto forget = qScopeGuard([this] { earlySave_ = nullptr; });
+
     std::shared_ptr<StreamImage> image;
     if (const RenderResult rendering = renderAsStreamImage(image, /*fillGaps=*/true, reuse);
         rendering != RenderResult::done) {
@@ -275,7 +296,13 @@ bool PanoramaMultiRow::renderToDisk(IOEntryProc entry, _FormatRecord& record, IO
         return false;
     }
 
-    saveThrough(entry, record, result, *image, options.config.outputPixelType);
+    if (early.startedOn(*image)) {
+        showStatus(QObject::tr("Speichern als Bild..."));
+        if (!early.complete() || image->getErrorStatus())
+            result = 0;
+    } else {
+        saveThrough(entry, record, result, *image, type);
+    }
     if (viewerExport) {
         showStatus(QObject::tr("Speichern als interaktives Panorama..."));
         viewerExport(*image);

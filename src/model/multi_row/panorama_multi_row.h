@@ -21,6 +21,7 @@ struct BundleOptions;
 namespace VxRenderer {
 class PreviewBuffer;
 class BlendLayers;
+class FinishedRows;
 } // namespace VxRenderer
 
 /// What a run of the stitch pipeline does. The defaults are those of a first alignment.
@@ -315,6 +316,8 @@ private:
     _tprogress_info progressWindow_{0, 1, 1};
     std::unique_ptr<ExportCanvas> exportCanvas_;
     std::wstring unreadableSource_; ///< of the last render
+    /// Borrowed during renderToDisk(): takes the rows of the blend as they are finished, to save them meanwhile.
+    VxRenderer::FinishedRows* earlySave_ = nullptr;
 };
 
 } // namespace vlx

@@ -95,12 +95,16 @@ bool Blender::handOut(std::unique_ptr<StreamImage> result, std::unique_ptr<Strea
         status.ioError |= result->getErrorStatus();
         return !status.ioError;
     };
-    if (!result || !sound())
+    if (!result || !sound()) {
+        status.letGoOfResult();
         return false;
+    }
     if (overlays)
         overlays(*result, section, wrap360);
-    if (!sound())
+    if (!sound()) {
+        status.letGoOfResult();
         return false;
+    }
     out = std::move(result);
     return true;
 }

@@ -81,7 +81,7 @@ protected:
     static trect grownWithin(trect rect, int margin, const trect& bounds, bool wrap);
 
     /// The end of render(): detaches the progress callback, draws the overlays and moves `result`, which is null after
-    /// a cancel, to `out` unless a disk failure has occurred.
+    /// a cancel, to `out` unless a disk failure has occurred; then it lets go of it through the status first.
     bool handOut(std::unique_ptr<StreamImage> result, std::unique_ptr<StreamImage>& out,
                  const OverlayPainter& overlays);
 

@@ -6,6 +6,19 @@
 
 namespace vlx::VxRenderer {
 
+class StreamImage;
+
+/// Takes the rows of a blend's result while later rows are still being blended, on the thread that drives the blend.
+class FinishedRows {
+public:
+    virtual ~FinishedRows() = default;
+    /// Rows 0 .. `rows` - 1 of `result` hold the pixels that the blend hands out; it writes no more into them. The
+    /// result is the same image on every call, and lives until abandoned() or the end of the blend.
+    virtual void finished(StreamImage& result, int rows) = 0;
+    /// The result is about to be freed, or will not be handed out. Nothing may read it once this returns.
+    virtual void abandoned() = 0;
+};
+
 /// Maps the fraction 0 .. 1 of the running stage into its share of the whole blend.
 struct BlenderProgress {
     ProgressCallback callback;
@@ -40,6 +53,16 @@ struct BlenderStatus {
     bool ioError = false; ///< a stream image of the blend could not be written or read
     BlenderProgress progress;
     std::function<int()> cancelQuery; ///< non-zero stops the blend; asked from pool threads too; may be empty
+    /// Borrowed, may be null. Blenders that finish rows before the end tell it; the driver must not draw over the
+    /// result afterwards.
+    FinishedRows* finishedRows = nullptr;
+
+    /// Tells `finishedRows`, if any, that the result will not be handed out.
+    void letGoOfResult() const
+    {
+        if (finishedRows)
+            finishedRows->abandoned();
+    }
 
 private:
     mutable bool cancelSeen = false;

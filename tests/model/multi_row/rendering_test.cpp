@@ -275,6 +275,43 @@ TEST(Rendering, FollowsTheBlendTuningOfTheProject)
     }
 }
 
+TEST(Rendering, StraightToAFileLeavesAnEarlierFileAsItWasWhenTheRenderFailsOrIsCancelled)
+{
+    // The saver takes rows while the blend goes on, but not the last one before the blend has succeeded.
+    const std::function<void(SceneProject&)> obstructions[] = {
+        [](SceneProject& scene) { QFile::resize(QString::fromStdWString(scene.paths[1]), 100); },
+        [](SceneProject&) {
+            auto questions = std::make_shared<int>(0);
+            PanoInterface->progressProcs.canceled = [questions] { return ++*questions > 60; };
+        }};
+    for (const auto& obstruct : obstructions) {
+        SceneProject scene(Step::renderSetUp);
+        const InterfaceOverride override;
+        PanoInterface->progressProcs.progMsgBoxError = [](const std::wstring&, const std::wstring&) {
+            return buttonOk;
+        };
+        const QString target = scene.folder.qfile("pano.png");
+        QFile earlier(target);
+        ASSERT_TRUE(earlier.open(QIODevice::WriteOnly) && earlier.write("earlier") == 7);
+        earlier.close();
+        obstruct(scene);
+
+        const auto renderToDisk = [&](IOEntryProc entry, _FormatRecord& record, IOAnswer& result) {
+            return scene.engine.renderToDisk(entry, record, result, {}, /*silent=*/true, /*reuse=*/false);
+        };
+        EXPECT_FALSE(
+            Formats->saveDiskRenderImgAndFlash(renderToDisk, {.fileName = target.toStdWString(),
+                                                              .formatId = Formats->pngFormat,
+                                                              .xmp = {},
+                                                              .colorManagement = scene.engine.colorManagement.get(),
+                                                              .tonemapper = &scene.engine.postProcess,
+                                                              .silent = true}));
+        ASSERT_TRUE(earlier.open(QIODevice::ReadOnly));
+        EXPECT_EQ(earlier.readAll(), "earlier");
+        EXPECT_EQ(QDir(scene.folder.qfile("")).entryList({"pano*"}, QDir::Files), QStringList{"pano.png"});
+    }
+}
+
 TEST(Rendering, AResizedPanoramaShowsTheSameAndRemembersTheStep)
 {
     const SceneProject scene(Step::rendered);

@@ -261,6 +261,94 @@ TEST_F(StripeBlend, TheExposuresOfAStackAreMergedWithOneWhiteBalance)
     EXPECT_GT(neutral[channel::blue], 1.2f * neutral[channel::red]);
 }
 
+/// Copies every row of the result at the moment the blend says that it is finished.
+class RowRecorder : public FinishedRows {
+public:
+    void finished(StreamImage& result, int rows) override
+    {
+        EXPECT_TRUE(!image || image == &result);
+        image = &result;
+        counts.push_back(rows);
+        for (int y = int(copies.size()); y < rows; ++y) {
+            const LockedRow<const uint8_t> row(result, y);
+            copies.emplace_back(row.data(), row.data() + size_t(result.width()) * getBpp(result.pixelType()));
+        }
+    }
+    void abandoned() override { ++abandonments; }
+
+    /// Whether each copy still equals the row of the final result.
+    bool rowsStayedAsPassedOn(StreamImage& result) const
+    {
+        for (int y = 0; y < std::ssize(copies); ++y) {
+            const LockedRow<const uint8_t> row(result, y);
+            if (!std::equal(copies[y].begin(), copies[y].end(), row.data()))
+                return false;
+        }
+        return true;
+    }
+
+    const StreamImage* image = nullptr;
+    std::vector<int> counts;
+    std::vector<std::vector<uint8_t>> copies;
+    int abandonments = 0;
+};
+
+TEST_F(StripeBlend, RowsPassedOnWhileTheStripesGoByAreFinalAndTheSameAsAtTheEnd)
+{
+    const tImageSection sphere = band(0, 360, 400, 200);
+    setStripes(options, 16);
+    const auto comparePassedOn = [&](const char* scene) {
+        SCOPED_TRACE(scene);
+        layers.valid = false;
+        status.finishedRows = nullptr;
+        const auto atTheEnd = blend(sphere, 400, 200);
+        RowRecorder recorder;
+        status.finishedRows = &recorder;
+        const auto result = blend(sphere, 400, 200);
+        ASSERT_TRUE(result);
+        EXPECT_TRUE(samePixels(*result, *atTheEnd));
+        EXPECT_EQ(recorder.copies.size(), 200u);
+        EXPECT_TRUE(recorder.rowsStayedAsPassedOn(*result));
+        EXPECT_TRUE(std::ranges::is_sorted(recorder.counts));
+        ASSERT_FALSE(layers.steps.empty());
+        EXPECT_LT(recorder.counts.front(), 150);
+        EXPECT_EQ(recorder.abandonments, 0);
+    };
+
+    // The south has a hole as large as a pixel of the top level, which inpainting fills from rows that the early
+    // collapse has already used, one of them pulled toward the pole's mean.
+    for (int i = 0; i < 6; ++i)
+        add(60 * i, 40, 100, texture);
+    add(0, 90, 100, texture);
+    options.fillGaps = tInpaintMethod::completionColor;
+    comparePassedOn("completion colour");
+    options.fillGaps = tInpaintMethod::none;
+    comparePassedOn("no filling");
+    options.fillGaps = tInpaintMethod::inpaint;
+    comparePassedOn("inpainted hole");
+
+    // Photographs all round.
+    for (int i = 0; i < 6; ++i)
+        add(60 * i, -40, 100, texture);
+    add(0, -90, 100, texture);
+    comparePassedOn("the whole sphere");
+}
+
+TEST_F(StripeBlend, ACancelledBlendLetsGoOfTheRowsThatItPassedOn)
+{
+    addRing();
+    setStripes(options, 8);
+    int questions = 0;
+    for (const int stopAt : {0, 40, 200}) {
+        RowRecorder recorder;
+        questions = 0;
+        status = BlenderStatus({}, [&] { return questions++ == stopAt; });
+        status.finishedRows = &recorder;
+        EXPECT_FALSE(blend(band(0, 360, 360, 100), 360, 100)) << stopAt;
+        EXPECT_GE(recorder.abandonments, 1) << stopAt;
+    }
+}
+
 TEST_F(StripeBlend, ACancelAtAnyMomentGivesNoResultEvenIfTheQueryAnswersOnlyOnce)
 {
     addRing();

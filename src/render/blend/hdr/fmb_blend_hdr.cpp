@@ -3,6 +3,7 @@
 #include "color/tone/pano_hdr_properties.h"
 #include "core/text/debug_message.h"
 #include "geometry/photometric/exposure_correction.h"
+#include "render/blend/hdr/early_collapse.h"
 #include "render/blend/stripes/stripe_reduction.h"
 #include "render/seams/seam_creator.h"
 
@@ -98,6 +99,8 @@ FmbBlendHDR::FmbBlendHDR(BlenderOptions& options, BlenderStatus& status, std::ve
 {
 }
 
+FmbBlendHDR::~FmbBlendHDR() = default;
+
 void FmbBlendHDR::update(const tImageSection& newSection, int newWidth, int newHeight,
                          const std::vector<RenderImage>& images)
 {
@@ -142,6 +145,7 @@ uint64_t FmbBlendHDR::memoryNeeded(int width, int height, const BlenderOptions& 
 
 void FmbBlendHDR::initializeRenderData(const ProjectionSteps& steps, const std::vector<RenderImage>& images)
 {
+    early.reset();
     if (isExposureFusion(options.hdrMode))
         normaliseExposures(images);
     shareWhiteBalances(images);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "render/blend/stripes/stripe_blender.h"
+#include "render/blend/stripes/stripe_collapse.h"
 
 namespace vlx::hdr {
 struct PanoHdrProperties;
@@ -19,6 +20,7 @@ public:
     /// Everything is borrowed for the blender's lifetime.
     FmbBlendHDR(BlenderOptions& options, BlenderStatus& status, std::vector<BlendMask>& masks,
                 const hdr::PanoHdrProperties& hdrProperties, const hdr::PostProcessTonemap& toneMapper);
+    ~FmbBlendHDR() override;
 
     /// Drops the pyramids when size or projection type change.
     void update(const tImageSection& section, int width, int height, const std::vector<RenderImage>& images) override;
@@ -45,6 +47,16 @@ private:
     Step projectStep(const ProjectionStep& step, const std::vector<RenderImage>& images) override;
     void blendStripe(Step& step, const trect& rows) override;
     void sumUpPyramid(StreamPyramid& pyramid, bool poleFix) override;
+    /// With the status's `finishedRows`, a multi-band result is collapsed while the stripes go by.
+    int collapseFinalRows(std::span<const int> finalRows) override;
+
+    struct EarlyCollapse;
+    bool collapsesEarly() const;
+    void startEarlyCollapse();
+    /// How far the finished rows of the top level are free of gaps, which the inpainting would still fill.
+    int gapFreeTopRows(int finalRows);
+    void finishEarlyCollapse();
+    CollapseRules collapseRules(FmbHDRParams& collapse, laplaceType operation) const;
 
     void normaliseExposures(const std::vector<RenderImage>& images) const;
     void shareWhiteBalances(const std::vector<RenderImage>& images) const;
@@ -59,6 +71,7 @@ private:
     const hdr::PostProcessTonemap& toneMapper;
     double firstInputFov = -1;
     int stackSize = 1;
+    std::unique_ptr<EarlyCollapse> early; ///< while the result is collapsed during the blend
 };
 
 } // namespace vlx::VxRenderer

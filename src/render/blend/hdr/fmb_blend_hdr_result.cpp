@@ -1,3 +1,4 @@
+#include "render/blend/hdr/early_collapse.h"
 #include "render/blend/hdr/fmb_blend_hdr.h"
 
 #include "color/internal_cms.h"
@@ -7,6 +8,8 @@
 #include "render/blend/stripes/stripe_collapse.h"
 #include "render/pyramid/level_pixel.h"
 #include "render/pyramid/level_tiles.h"
+
+#include <ranges>
 
 namespace vlx::VxRenderer {
 namespace {
@@ -20,8 +23,27 @@ void adjustPoleRow(StreamImage& level, int y, Pole pole, double distance)
 
 } // namespace
 
+namespace {
+
+std::vector<uint8_t> copyRow(StreamImage& image, int y)
+{
+    const LockedRow<const uint8_t> row(image, y);
+    return {row.data(), row.data() + size_t(image.width()) * getBpp(image.pixelType())};
+}
+
+void writeRow(StreamImage& image, int y, const std::vector<uint8_t>& bytes)
+{
+    const LockedRow<uint8_t> row(image, y);
+    std::ranges::copy(bytes, row.data());
+}
+
+} // namespace
+
 void FmbBlendHDR::sumUpPyramid(StreamPyramid& pyramid, bool poleFix)
 {
+    if (early)
+        return finishEarlyCollapse();
+
     FmbHDRParams collapse;
     createLevelData(collapse, {.input = pyramid, .output = pyramid, .wrap = wrap360}, options);
     const int top = pyramid.size() - 1;
@@ -42,6 +64,84 @@ void FmbBlendHDR::sumUpPyramid(StreamPyramid& pyramid, bool poleFix)
         expand(collapse, top - 1, inpaints ? laplaceType::AddInpaint : laplaceType::Add);
 }
 
+bool FmbBlendHDR::collapsesEarly() const
+{
+    return isMultiBand(previewType) && options.renderLevel == 0 && options.stripeMode && resultPyramid.size() >= 2;
+}
+
+int FmbBlendHDR::collapseFinalRows(std::span<const int> finalRows)
+{
+    if (!early && !collapsesEarly())
+        return 0;
+    if (!early)
+        startEarlyCollapse();
+    std::vector<int> rows(finalRows.begin(), finalRows.end());
+    if (early->inpaints)
+        rows.back() = gapFreeTopRows(rows.back());
+    early->collapse->advance(rows, /*reportsProgress=*/false);
+    return early->collapse->rowsDone();
+}
+
+void FmbBlendHDR::startEarlyCollapse()
+{
+    early = std::make_unique<EarlyCollapse>();
+    EarlyCollapse& state = *early;
+    createLevelData(state.levels, {.input = resultPyramid, .output = resultPyramid, .wrap = wrap360}, options);
+    // As render() collapses at the end.
+    if (section.type == tTransformType::spherical && options.poleBlur)
+        setPoleRadii(state.levels);
+    state.inpaints = options.fillGaps == tInpaintMethod::inpaint;
+    state.rules = collapseRules(state.levels, state.inpaints ? laplaceType::AddInpaint : laplaceType::Add);
+    if (state.inpaints) {
+        const StreamImage* top = resultPyramid[resultPyramid.size() - 1];
+        state.rules.adjustPoleRow = [&state, top](StreamImage& level, int y, Pole pole, double distance) {
+            if (&level != top || state.gapsSettled)
+                return adjustPoleRow(level, y, pole, distance);
+            std::vector<uint8_t> before = copyRow(level, y);
+            adjustPoleRow(level, y, pole, distance);
+            state.adjustedRows.push_back({y, std::move(before), copyRow(level, y)});
+        };
+    }
+    state.collapse = std::make_unique<StripeCollapse>(state.levels, resultPyramid.size() - 2, state.rules, status);
+}
+
+int FmbBlendHDR::gapFreeTopRows(int finalRows)
+{
+    EarlyCollapse& state = *early;
+    StreamImage& top = *resultPyramid[resultPyramid.size() - 1];
+    while (!state.gapFound && state.gapFreeRows < finalRows) {
+        if (PanoInpaint::hasGap(top, state.gapFreeRows))
+            state.gapFound = true;
+        else
+            ++state.gapFreeRows;
+    }
+    return state.gapFreeRows;
+}
+
+void FmbBlendHDR::finishEarlyCollapse()
+{
+    EarlyCollapse& state = *early;
+    StreamImage& top = *resultPyramid[resultPyramid.size() - 1];
+    if (state.inpaints && gapFreeTopRows(top.height()) < top.height()) {
+        // The rows that were adjusted have no gaps, so the inpainting leaves them; but it reads them as they were.
+        for (const EarlyCollapse::AdjustedRow& row : std::views::reverse(state.adjustedRows))
+            writeRow(top, row.y, row.before);
+        PanoInpaint::inpaint(&top, options, wrap360);
+        for (const EarlyCollapse::AdjustedRow& row : state.adjustedRows)
+            writeRow(top, row.y, row.after);
+    }
+    state.gapsSettled = true;
+    state.adjustedRows.clear();
+
+    std::vector<int> everything;
+    for (const StreamImage* level : resultPyramid)
+        everything.push_back(level->height());
+    status.progress.offset = 0.9;
+    status.progress.scale = 0.1;
+    state.collapse->advance(everything, /*reportsProgress=*/true);
+    early.reset();
+}
+
 void FmbBlendHDR::setPoleRadii(FmbHDRParams& collapse) const
 {
     constexpr double widestZone = 6.0;
@@ -56,10 +156,10 @@ void FmbBlendHDR::setPoleRadii(FmbHDRParams& collapse) const
     }
 }
 
-void FmbBlendHDR::expand(FmbHDRParams& collapse, int startLevel, laplaceType operation)
+CollapseRules FmbBlendHDR::collapseRules(FmbHDRParams& collapse, laplaceType operation) const
 {
     const ExpandPixelParameters parameters{.gain = 1.0f + options.hdrPP.clarity, .setRule = SetRule::allMakeOpaque};
-    const auto rebuildTile = [&](int index, const trect& tile) {
+    const auto rebuildTile = [this, &collapse, operation, parameters](int index, const trect& tile) {
         const LaplaceLevelData& level = collapse.levels[index];
         // Nothing was rendered below the render level: those levels are just enlarged.
         const bool enlarges = operation == laplaceType::Add && index < options.renderLevel;
@@ -70,9 +170,13 @@ void FmbBlendHDR::expand(FmbHDRParams& collapse, int startLevel, laplaceType ope
         if (index <= options.renderLevel)
             finishCollapsedTile(level, tile, options);
     };
-    collapseInStripes(collapse, startLevel,
-                      {collapseStripeRows(options, collapse.levels[0].pixels, stackSize), rebuildTile, adjustPoleRow},
-                      status);
+    return {collapseStripeRows(options, collapse.levels[0].pixels, stackSize), rebuildTile, adjustPoleRow};
+}
+
+void FmbBlendHDR::expand(FmbHDRParams& collapse, int startLevel, laplaceType operation)
+{
+    const CollapseRules rules = collapseRules(collapse, operation);
+    collapseInStripes(collapse, startLevel, rules, status);
 }
 
 void FmbBlendHDR::toneMap(PixelFloat& pixel) const

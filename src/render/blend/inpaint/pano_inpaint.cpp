@@ -79,4 +79,14 @@ bool PanoInpaint::inpaint(StreamImage* image, const BlenderOptions& options, boo
     return true;
 }
 
+bool PanoInpaint::hasGap(StreamImage& level, int y)
+{
+    bool gap = false;
+    dispatchLevelPixel(level.pixelType(), [&]<class P>(P) {
+        const LockedRow<const P> row(level, y);
+        gap = std::any_of(row.data(), row.data() + level.width(), [](const P& pixel) { return !holdsData(pixel); });
+    });
+    return gap;
+}
+
 } // namespace vlx

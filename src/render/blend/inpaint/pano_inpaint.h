@@ -17,6 +17,9 @@ public:
     /// Smoothly from their surroundings; they become barely covered. Meant for the small top level of a pyramid: signed
     /// 16-bit, half or float. Always true.
     static bool inpaint(VxRenderer::StreamImage* image, const VxRenderer::BlenderOptions& options, bool wrap);
+    /// Whether row `y` of such a level holds an empty pixel, which inpaint() would fill. Rows without one it leaves
+    /// as they are.
+    static bool hasGap(VxRenderer::StreamImage& level, int y);
 };
 
 } // namespace vlx

@@ -29,6 +29,17 @@ bool StripeBlender::render(std::unique_ptr<StreamImage>& out, const BlendLayers&
                            const std::vector<RenderImage>& images, const OverlayPainter& overlays)
 {
     out.reset();
+    // Whoever reads finished rows lets go of the result before it is freed, also when an exception ends the blend.
+    struct LetGo {
+        const BlenderStatus& status;
+        const std::unique_ptr<StreamImage>& out;
+        ~LetGo()
+        {
+            if (!out)
+                status.letGoOfResult();
+        }
+    } const letGo{status, out};
+
     status.forgetCancel();
     status.progress.report(0);
     initializeRenderData(layers.steps, images);
@@ -36,7 +47,11 @@ bool StripeBlender::render(std::unique_ptr<StreamImage>& out, const BlendLayers&
     mainRenderStep(layers);
     freeProjections();
     sumUpResult(/*poleFix=*/true);
+    if (status.finishedRows && !status.cancelled() && !resultPyramid.empty())
+        status.finishedRows->finished(*resultPyramid[0], resultPyramid[0]->height());
     std::unique_ptr<StreamImage> result = status.cancelled() ? nullptr : moveResult();
+    if (!result)
+        status.letGoOfResult();
     freeRenderData();
     return handOut(std::move(result), out, overlays);
 }
@@ -142,7 +157,31 @@ void StripeBlender::renderAndBlend(int imagesPerLayer)
             blendStripe(step, rows);
             releaseSourcesAbove(step, stripe.bottom);
         }
+        if (status.finishedRows && !status.cancelled())
+            passOnFinishedRows();
     }
+}
+
+std::vector<int> StripeBlender::finalRows() const
+{
+    std::vector<int> rows;
+    for (const StreamImage* level : resultPyramid)
+        rows.push_back(level->height());
+    for (const Step& step : projectionSteps) {
+        if (step.empty())
+            continue;
+        // The layers of a step advance together; a step merges nothing below its extent.
+        for (const LaplaceLevelData& level : step.front().levels)
+            if (level.rowsDone < level.pixels.extent.bottom)
+                rows[level.index] = std::min(rows[level.index], level.rowsDone);
+    }
+    return rows;
+}
+
+void StripeBlender::passOnFinishedRows()
+{
+    if (const int rows = collapseFinalRows(finalRows()); rows > 0)
+        status.finishedRows->finished(*resultPyramid[0], rows);
 }
 
 tmapLineRecord StripeBlender::lineRecordFor(FmbHDRParams& layer, RenderDestination& target) const

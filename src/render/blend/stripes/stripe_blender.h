@@ -50,6 +50,9 @@ protected:
     /// Renders `rows` of a step and merges what they complete.
     virtual void blendStripe(Step& step, const trect& rows) = 0;
     virtual void sumUpPyramid(StreamPyramid& pyramid, bool poleFix) = 0;
+    /// Between stripes: rebuilds those rows of the result that `finalRows`, one entry for each level, allow, and
+    /// answers how many rows of level 0 are finished; 0 for a blender that collapses only at the end.
+    virtual int collapseFinalRows(std::span<const int> /*finalRows*/) { return 0; }
 
     void allocatePyramids(int stackSize, bool withWeights);
     /// Appends a layer of the images at `indices` to `step` when one of them reaches the output.
@@ -72,6 +75,10 @@ protected:
 
 private:
     void renderAndBlend(int imagesPerLayer);
+    /// For each level of the result pyramid, the rows above which no step merges anymore.
+    std::vector<int> finalRows() const;
+    /// Collapses early what the stripes so far allow, and hands on the finished rows.
+    void passOnFinishedRows();
     /// Loads, in parallel, the sources that the step is about to need in `stripe` and those that come next.
     void multithreadedPreload(size_t stepIndex, const trect& stripe, int maxImages);
     /// Reads back, in parallel, the sources of the step in `stripe` that were decoded before and have gone to the swap

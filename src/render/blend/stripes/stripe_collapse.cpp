@@ -10,71 +10,6 @@
 namespace vlx::VxRenderer {
 namespace {
 
-class StripeCollapse {
-public:
-    StripeCollapse(FmbHDRParams& pyramid, const CollapseRules& rules, const BlenderStatus& status)
-        : levels(pyramid.levels), rules(rules), status(status)
-    {
-    }
-
-    /// Rebuilds whole stripes of level `index` while the `coarseRows` finished rows of the next level allow, and after
-    /// each lets the finer levels catch up.
-    bool expandStripeRek(int index, int coarseRows)
-    {
-        LaplaceLevelData& level = levels[index];
-        const int height = level.pixels.height;
-        while (level.rowsDone < height) {
-            const int end = std::min(level.rowsDone + rules.stripeRows, height);
-            if (coarseRowsRead(index, end) > coarseRows)
-                return true;
-            if (index == 0)
-                status.progress.report(static_cast<double>(level.rowsDone) / height);
-            if (status.cancelled())
-                return false;
-            poleAdjustStripe(level, coarseRowsRead(index, level.rowsDone), coarseRowsRead(index, end));
-            expandRows(index, {0, level.rowsDone, level.pixels.width, end});
-            level.rowsDone = end;
-            if (index > 0 && !expandStripeRek(index - 1, end))
-                return false;
-        }
-        return !status.cancelled();
-    }
-
-private:
-    /// The end of the coarser rows that the rows above `fineEnd` are expanded from.
-    int coarseRowsRead(int index, int fineEnd) const
-    {
-        return fineEnd == 0 ? 0 : std::min((fineEnd - 1) / 2 + 2, levels[index + 1].pixels.height);
-    }
-
-    void expandRows(int index, const trect& rows) const
-    {
-        const auto expandTile = [&](const trect& tile) {
-            if (!status.cancelled())
-                rules.expandTile(index, tile);
-        };
-        forEachTile(rows, expandTile, status.progress.callback);
-    }
-
-    /// Adjusts those of the coarser rows `first` .. `last` - 1 that lie in a pole zone.
-    void poleAdjustStripe(const LaplaceLevelData& level, int first, int last) const
-    {
-        StreamImage& coarser = *levels[level.index + 1].pixels.image;
-        const auto adjust = [&](int y, Pole pole, int rowsFromPole, float radius) {
-            if (radius > 0 && static_cast<float>(rowsFromPole) <= radius)
-                rules.adjustPoleRow(coarser, y, pole, rowsFromPole / (static_cast<int>(radius) + 1.5));
-        };
-        for (int y = first; y < last; ++y) {
-            adjust(y, Pole::north, y, level.northRadius);
-            adjust(y, Pole::south, coarser.height() - 1 - y, level.southRadius);
-        }
-    }
-
-    std::vector<LaplaceLevelData>& levels;
-    const CollapseRules& rules;
-    const BlenderStatus& status;
-};
-
 template <class P>
 P fillPixel(const BlenderOptions& options, bool isLevelZero)
 {
@@ -89,14 +24,94 @@ P fillPixel(const BlenderOptions& options, bool isLevelZero)
 
 } // namespace
 
+StripeCollapse::StripeCollapse(FmbHDRParams& pyramid, int startLevel, const CollapseRules& rules,
+                               const BlenderStatus& status)
+    : levels_(pyramid.levels), startLevel_(startLevel), rules_(rules), status_(status)
+{
+}
+
+bool StripeCollapse::advance(std::span<const int> finalRows, bool reportsProgress)
+{
+    if (startLevel_ < 0)
+        return true;
+    finalRows_ = finalRows;
+    reportsProgress_ = reportsProgress;
+    heldBack_ = false;
+    for (size_t index = 0; index < levels_.size(); ++index)
+        heldBack_ |= finalRows[index] < levels_[index].pixels.height;
+    const int coarsest = startLevel_ + 1;
+    return expandStripeRek(startLevel_, std::min(finalRows[coarsest], levels_[coarsest].pixels.height));
+}
+
+/// Rebuilds whole stripes of level `index` while the `coarseRows` finished rows of the next level and the merged rows
+/// of its own allow, and after each lets the finer levels catch up.
+bool StripeCollapse::expandStripeRek(int index, int coarseRows)
+{
+    LaplaceLevelData& level = levels_[index];
+    const int height = level.pixels.height;
+    while (level.rowsDone < height) {
+        int end = std::min({level.rowsDone + rules_.stripeRows, height, finalRows_[index]});
+        // While the coarser levels are held back too, a whole stripe may be long in coming.
+        if (heldBack_ && coarseRows < levels_[index + 1].pixels.height)
+            end = std::min(end, 2 * coarseRows - 2);
+        if (end <= level.rowsDone || coarseRowsRead(index, end) > coarseRows)
+            break;
+        if (index == 0 && reportsProgress_)
+            status_.progress.report(static_cast<double>(level.rowsDone) / height);
+        if (status_.cancelled())
+            return false;
+        poleAdjustStripe(level, coarseRowsRead(index, level.rowsDone), coarseRowsRead(index, end));
+        expandRows(index, {0, level.rowsDone, level.pixels.width, end});
+        level.rowsDone = end;
+        if (index > 0 && !expandStripeRek(index - 1, end))
+            return false;
+    }
+    // A finer level that its own merged rows held back may go on from what is rebuilt here, even when this level
+    // cannot.
+    if (index > 0 && levels_[index - 1].rowsDone < finalRows_[index - 1] && !expandStripeRek(index - 1, level.rowsDone))
+        return false;
+    return !status_.cancelled();
+}
+
+/// The end of the coarser rows that the rows above `fineEnd` are expanded from.
+int StripeCollapse::coarseRowsRead(int index, int fineEnd) const
+{
+    return fineEnd == 0 ? 0 : std::min((fineEnd - 1) / 2 + 2, levels_[index + 1].pixels.height);
+}
+
+void StripeCollapse::expandRows(int index, const trect& rows) const
+{
+    const auto expandTile = [&](const trect& tile) {
+        if (!status_.cancelled())
+            rules_.expandTile(index, tile);
+    };
+    forEachTile(rows, expandTile, status_.progress.callback);
+}
+
+/// Adjusts those of the coarser rows `first` .. `last` - 1 that lie in a pole zone.
+void StripeCollapse::poleAdjustStripe(const LaplaceLevelData& level, int first, int last) const
+{
+    StreamImage& coarser = *levels_[level.index + 1].pixels.image;
+    const auto adjust = [&](int y, Pole pole, int rowsFromPole, float radius) {
+        if (radius > 0 && static_cast<float>(rowsFromPole) <= radius)
+            rules_.adjustPoleRow(coarser, y, pole, rowsFromPole / (static_cast<int>(radius) + 1.5));
+    };
+    for (int y = first; y < last; ++y) {
+        adjust(y, Pole::north, y, level.northRadius);
+        adjust(y, Pole::south, coarser.height() - 1 - y, level.southRadius);
+    }
+}
+
 bool collapseInStripes(FmbHDRParams& pyramid, int startLevel, const CollapseRules& rules, BlenderStatus& status)
 {
     if (startLevel < 0)
         return true;
     status.progress.offset = 0.9;
     status.progress.scale = 0.1;
-    return StripeCollapse(pyramid, rules, status)
-        .expandStripeRek(startLevel, pyramid.levels[startLevel + 1].pixels.height);
+    std::vector<int> everything;
+    for (const LaplaceLevelData& level : pyramid.levels)
+        everything.push_back(level.pixels.height);
+    return StripeCollapse(pyramid, startLevel, rules, status).advance(everything, /*reportsProgress=*/true);
 }
 
 int collapseStripeRows(const BlenderOptions& options, const LevelWindow& level0, int stackSize)

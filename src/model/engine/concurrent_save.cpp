@@ -1,0 +1,67 @@
+#include "model/engine/concurrent_save.h"
+
+#include "core/pano_interface.h"
+#include "core/stream/stream_image.h"
+#include "core/threads/row_gate.h"
+
+#include <chrono>
+
+namespace vlx {
+
+ConcurrentSave::ConcurrentSave(Saver saver) : saver_(std::move(saver)) {}
+
+ConcurrentSave::~ConcurrentSave()
+{
+    abandoned();
+    join();
+}
+
+void ConcurrentSave::finished(VxRenderer::StreamImage& result, int rows)
+{
+    if (!gate_) {
+        result_ = &result;
+        gate_ = std::make_unique<RowGate>(result.height());
+        thread_ = std::thread([this] {
+            bool failed = false;
+            try {
+                saver_(*result_, *gate_);
+            } catch (...) {
+                failed = true;
+            }
+            const std::lock_guard lock(mutex_);
+            failed_ = failed;
+            hasEnded_ = true;
+            ended_.notify_all();
+        });
+    }
+    if (&result == result_)
+        gate_->release(rows);
+}
+
+void ConcurrentSave::abandoned()
+{
+    if (gate_)
+        gate_->abandon();
+}
+
+bool ConcurrentSave::complete()
+{
+    if (!gate_)
+        return false;
+    gate_->complete();
+    constexpr auto progressInterval = std::chrono::milliseconds(100);
+    std::unique_lock lock(mutex_);
+    while (!ended_.wait_for(lock, progressInterval, [this] { return hasEnded_; }))
+        PanoInterface->progressProcs.setProgress(double(gate_->rowsRead()) / gate_->height());
+    lock.unlock();
+    join();
+    return !failed_;
+}
+
+void ConcurrentSave::join()
+{
+    if (thread_.joinable())
+        thread_.join();
+}
+
+} // namespace vlx
