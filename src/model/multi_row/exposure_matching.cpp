@@ -2,8 +2,8 @@
 
 #include "core/threads/thread_pool.h"
 #include "geometry/photometric/exposure_correction.h"
-#include "model/multi_row/nearest_overlaps.h"
 #include "photo/options/pano_config.h"
+#include "render/overlap/image_overlap.h"
 
 #include <algorithm>
 #include <cmath>
@@ -27,9 +27,8 @@ double exposureValue(const InputImage& image)
 std::vector<Samples> sampleOverlaps(const std::vector<InputImage*>& images, const _REGISTRATION_CONFIG& config,
                                     const ProgressCallback& progress)
 {
-    // The largest overlaps of each image hold samples enough; more would only couple it with ever more others.
-    constexpr int overlapsPerImage = 12;
-    const std::vector<_OverlapInfo3D> overlaps = nearestOverlaps(images, overlapsPerImage);
+    std::vector<_OverlapInfo3D> overlaps;
+    findOverlaps(images, tInputSize::work, overlaps);
 
     std::vector<Samples> perOverlap(overlaps.size(), Samples(config.exposureSamplesPerPair));
     const auto sample = [&](int k) {
