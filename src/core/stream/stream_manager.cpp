@@ -116,6 +116,7 @@ int64_t DiskStreamImgManager::limitBelow(int64_t limit)
 void DiskStreamImgManager::setMemoryLimit(int64_t bytes)
 {
     userLimit = bytes;
+    fitAllocatorIntoMemoryLimit(bytes);
 }
 
 void DiskStreamImgManager::updateAllowedMemoryBlocks(int extra)

@@ -42,7 +42,8 @@ public:
     static int64_t memoryLimit();
     /// memoryLimit() where something below physical memory sets it, -1 otherwise.
     static int64_t limitBelowMemory();
-    /// The user's limit in bytes; 0 or less for none. It takes effect with the next updateAllowedMemoryBlocks().
+    /// The user's limit in bytes; 0 or less for none. It takes effect with the next updateAllowedMemoryBlocks(); the
+    /// allocator follows it at once (see fitAllocatorIntoMemoryLimit()).
     static void setMemoryLimit(int64_t bytes);
     /// The bytes that a limit such as "1500M" gives; -1 when the text is not one.
     static int64_t parsedLimit(const std::string& text);
