@@ -63,7 +63,8 @@ public:
 
     /// Aligns the multi-row project of the active window anew.
     virtual void RealignMultirowPano(vlx::tOptimizeAlignMode mode) = 0;
-    /// Open the alignment or the exposure tool on `imageIndex` of `window`, with the focus on `control`.
+    /// Open the alignment or the exposure tool of `window` on an image, or with a negative index on what is in view,
+    /// and focus one of its fields. Nothing happens where the project has not come far enough.
     virtual void openImageAlign(ProjectView* window, int imageIndex, vlx::tToolControl control) = 0;
     virtual void openExposureCorrect(ProjectView* window, int imageIndex, vlx::tToolControl control) = 0;
 
