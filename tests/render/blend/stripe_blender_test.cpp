@@ -338,7 +338,7 @@ TEST_F(StripeBlend, ACancelledBlendLetsGoOfTheRowsThatItPassedOn)
 {
     addRing();
     setStripes(options, 8);
-    int questions = 0;
+    std::atomic<int> questions = 0; // asked by the projection's workers at once
     for (const int stopAt : {0, 40, 200}) {
         RowRecorder recorder;
         questions = 0;
