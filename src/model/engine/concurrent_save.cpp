@@ -40,8 +40,10 @@ void ConcurrentSave::finished(VxRenderer::StreamImage& result, int rows)
 
 void ConcurrentSave::abandoned()
 {
+    // The saver still looks at the result after its rows fail it, and the result goes once this returns.
     if (gate_)
         gate_->abandon();
+    join();
 }
 
 bool ConcurrentSave::complete()

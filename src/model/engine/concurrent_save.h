@@ -29,6 +29,7 @@ public:
     ConcurrentSave& operator=(const ConcurrentSave&) = delete;
 
     void finished(VxRenderer::StreamImage& result, int rows) override;
+    /// Fails the saver's rows and waits until it has let go of the result.
     void abandoned() override;
 
     /// Whether the saver has started on `result`.

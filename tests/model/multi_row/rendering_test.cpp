@@ -9,6 +9,8 @@
 
 #include <QDir>
 #include <QFile>
+
+#include <atomic>
 #include <gtest/gtest.h>
 #include <tiffio.h>
 
@@ -281,7 +283,7 @@ TEST(Rendering, StraightToAFileLeavesAnEarlierFileAsItWasWhenTheRenderFailsOrIsC
     const std::function<void(SceneProject&)> obstructions[] = {
         [](SceneProject& scene) { QFile::resize(QString::fromStdWString(scene.paths[1]), 100); },
         [](SceneProject&) {
-            auto questions = std::make_shared<int>(0);
+            auto questions = std::make_shared<std::atomic<int>>(0); // asked by the blend's workers at once
             PanoInterface->progressProcs.canceled = [questions] { return ++*questions > 60; };
         }};
     for (const auto& obstruct : obstructions) {
