@@ -68,7 +68,8 @@ TEST(MemoryLimits, TheSmallestIgnoresWhatIsNotLimited)
     EXPECT_EQ(MemoryLimits{}.smallest(), -1);
 }
 
-#ifdef __GLIBC__
+// The sanitized builds bring allocators of their own, which keep freed memory as they see fit.
+#if defined(__GLIBC__) && !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
 TEST(MemoryLimits, UnderALimitFreedBlocksStopCountingAsResident)
 {
     fitAllocatorIntoMemoryLimit(int64_t(1) << 30);
