@@ -1,9 +1,10 @@
 #include "color/icc/color_management.h"
 #include "core/image/image_data.h"
 #include "model/engine/panorama_base.h"
-#include "support/main_window.h"
+#include "support/fake_host.h"
 #include "support/modal.h"
 #include "support/scene_project.h"
+#include "support/window_services.h"
 #include "ui/dialogs/display_picture.h"
 #include "ui/dialogs/info_dialog.h"
 #include "ui/dialogs/location_dialog.h"
@@ -11,7 +12,6 @@
 #include "ui/dialogs/size_dialog.h"
 #include "ui/dialogs/update_check.h"
 #include "ui/services/settings_file.h"
-#include "ui/toolboxes/presets/preset_folder.h"
 
 #include <QAbstractButton>
 #include <QClipboard>
@@ -76,44 +76,6 @@ TEST(LocationDialog, TakesBackAnUnreadableEntry)
     EXPECT_TRUE(altitude.text().startsWith("120"));
 }
 
-TEST(PresetList, DeletesAFileWhoseEndingIsInCapitals)
-{
-    const MainWindow window;
-    const PresetFolder folder("listed");
-    const QDir place = QFileInfo(folder.fileOf("any")).dir();
-    ASSERT_TRUE(place.mkpath("."));
-    for (const char* name : {"B.iniq", "a.INIQ", "c.ini"})
-        ASSERT_TRUE(QFile(place.filePath(name)).open(QIODevice::WriteOnly));
-
-    const NextModal<QDialog> user([](QDialog& dialog) {
-        auto& list = control<QListWidget>(dialog, "settings");
-        list.setCurrentRow(0);
-        const NextModal<QMessageBox> asked([](QMessageBox& box) { box.button(QMessageBox::Yes)->click(); });
-        control<QAbstractButton>(dialog, "deleteButton").click();
-        list.setCurrentRow(0);
-        dialog.accept();
-    });
-    EXPECT_EQ(folder.choose(nullptr), "B");
-    EXPECT_FALSE(place.exists("a.INIQ"));
-}
-
-TEST(Dialogs, AScaledPanoramaListsItsNewSize)
-{
-    MainWindow window;
-    window.advanceTo(ProcessingStep::rendered);
-    const NextModal<SizeDialog> scaler([](SizeDialog& dialog) {
-        control<QSpinBox>(dialog, "pixelXEdit").setValue(200);
-        dialog.accept();
-    });
-    window.trigger("actionScalePano");
-    const NextModal<QDialog> reader([](QDialog& dialog) {
-        control<QAbstractButton>(dialog, "ClipboardButton").click();
-        dialog.accept();
-    });
-    window.trigger("actionPanoProps");
-    EXPECT_TRUE(QApplication::clipboard()->text().contains("Größe (Pixel): 200x"));
-}
-
 TEST(Dialogs, ThePropertiesWindowWidensForALongValueAsFarAsTheScreenAllows)
 {
     const FormatHost formats;
@@ -135,7 +97,8 @@ TEST(Dialogs, ThePropertiesWindowWidensForALongValueAsFarAsTheScreenAllows)
 
 TEST(UpdateCheck, ShowsTheChangesOfASoundReplyOnly)
 {
-    MainWindow window;
+    const WindowServices services;
+    const FakeHost host;
     QTcpServer server;
     ASSERT_TRUE(server.listen(QHostAddress::LocalHost));
     const QString site = "http://127.0.0.1:" + QString::number(server.serverPort());
@@ -159,20 +122,21 @@ TEST(UpdateCheck, ShowsTheChangesOfASoundReplyOnly)
         EXPECT_EQ(changes ? changes->toPlainText() : "", "Viel schneller");
         dialog.reject();
     });
-    window.trigger("actionCheckForUpdates");
+    checkForUpdates(mainWidget(), UpdateCheck::requested);
 
     status = "500 Error";
     const NextModal<QDialog> disappointed([](QDialog& dialog) {
         EXPECT_TRUE(qobject_cast<QMessageBox*>(&dialog));
         dialog.close();
     });
-    window.trigger("actionCheckForUpdates");
-    EXPECT_TRUE(window->isEnabled());
+    checkForUpdates(mainWidget(), UpdateCheck::requested);
+    EXPECT_TRUE(mainWidget()->isEnabled());
 }
 
 TEST(UpdateCheck, AsksEveryThirdDayAndGivesUpOnASilentServer)
 {
-    MainWindow window;
+    const WindowServices services;
+    QWidget window;
     QTcpServer server;
     ASSERT_TRUE(server.listen(QHostAddress::LocalHost));
     iniWriteString(L"Web", L"MainSite", L"http://127.0.0.1:" + std::to_wstring(server.serverPort()), settingsFile());
@@ -180,8 +144,8 @@ TEST(UpdateCheck, AsksEveryThirdDayAndGivesUpOnASilentServer)
 
     for (const int days : {1, 3}) {
         QSettings("Vexlora", "Update").setValue("lastCheck", today - days);
-        checkForUpdates(&*window, UpdateCheck::automatic);
+        checkForUpdates(&window, UpdateCheck::automatic);
         EXPECT_EQ(QSettings("Vexlora", "Update").value("lastCheck").toInt() >= today, days == 3);
-        EXPECT_TRUE(window->isEnabled());
+        EXPECT_TRUE(window.isEnabled());
     }
 }

@@ -2,8 +2,9 @@
 
 #include "formats/host/mosaic_dng.h"
 #include "formats/host/raw_settings.h"
-#include "support/main_window.h"
+#include "support/format_host.h"
 #include "support/modal.h"
+#include "support/window_services.h"
 #include "ui/widgets/numbers/double_slider_spin_box.h"
 
 #include <QAction>
@@ -18,8 +19,9 @@ using namespace vlx::test;
 
 TEST(RawSettingsDialog, PreviewsTheExposureAndCancelTakesEverythingBack)
 {
-    MainWindow window;
-    const std::wstring path = window.folder.file("mosaic.dng");
+    const WindowServices services;
+    const FormatHost formats;
+    const std::wstring path = services.folder.file("mosaic.dng");
     ASSERT_TRUE(writeMosaicDng(path));
 
     const NextModal<QMessageBox> asked([](QMessageBox& box) { box.button(QMessageBox::Yes)->click(); });
@@ -47,7 +49,7 @@ TEST(RawSettingsDialog, PreviewsTheExposureAndCancelTakesEverythingBack)
         }
         dialog.reject();
     });
-    RawSettingsDialog::checkRaw(&*window, path);
+    RawSettingsDialog::checkRaw(nullptr, path);
 
     EXPECT_EQ(globalRawSettings.exposure, 0);
     EXPECT_EQ(globalRawSettings.colorProfile, 1);

@@ -2,7 +2,7 @@
 
 #include "ui/services/settings_file.h"
 
-#include "support/main_window.h"
+#include "support/window_services.h"
 
 #include <gtest/gtest.h>
 
@@ -104,7 +104,7 @@ TEST(PosterLayout, StaysSaneWithAbsurdSizesAndPrinters)
 
 TEST(PageSetup, CorrectsStoredValuesThatAreOutOfRange)
 {
-    const vlx::test::MainWindow withSettingsFile;
+    const vlx::test::WindowServices withSettingsFile;
     PageSetup{.borders = {-2, 1500, 3.5, 8}, .overlap = 3}.save();
     iniWriteInteger(L"Print", L"BorderUnit", 5, settingsFile());
     const PageSetup setup = PageSetup::load();

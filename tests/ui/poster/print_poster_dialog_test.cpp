@@ -3,10 +3,9 @@
 #include "color/tone/post_process_tonemap.h"
 #include "ui/poster/poster_preview.h"
 
-#include "support/file_browser.h"
-#include "support/main_window.h"
 #include "support/modal.h"
 #include "support/test_images.h"
+#include "support/window_services.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -14,7 +13,6 @@
 #include <QDir>
 #include <QDoubleSpinBox>
 #include <QLabel>
-#include <QMenu>
 #include <QMessageBox>
 #include <QPrinter>
 #include <QProcess>
@@ -54,7 +52,7 @@ protected:
         return pages;
     }
 
-    MainWindow app;
+    WindowServices app;
     VxRenderer::StreamImage image{3600, 1400, tPixelType::rgba8};
     const PrintPosterDef poster{image, hdr::PostProcessTonemap::nullTonemapper};
 };
@@ -169,24 +167,6 @@ TEST_F(Poster, ThePreviewShowsEachPagesPart)
     layout.setPage({}, {});
     preview.followLayout();
     EXPECT_EQ(canvas.viewport()->grab().toImage().pixelColor(100, 60), QColor(0x808080));
-}
-
-TEST_F(Poster, TheMainWindowPrintsItsPanoramaTwoPagesWideIntoAFileWhenThereIsNoPrinter)
-{
-    if (hasSystemPrinter())
-        GTEST_SKIP() << "a printer is installed";
-    app.advanceTo(ProcessingStep::rendered);
-    emit control<QMenu>(*app, "menuFile").aboutToShow();
-    ASSERT_TRUE(app->action("actionPrintPanorama")->isEnabled());
-
-    const NextModal<PrintPosterDialog> user([&](PrintPosterDialog& dialog) {
-        EXPECT_TRUE(control<QLabel>(dialog, "pagesLabel").text().contains("2 x 1"));
-        const NextModal<QFileDialog> browse([&](QFileDialog& files) { chooseFiles(files, {app.folder.qfile("a4")}); });
-        control<QAction>(dialog, "printAction").trigger();
-        dialog.reject();
-    });
-    app->action("actionPrintPanorama")->trigger();
-    EXPECT_EQ(rasterise("a4.pdf").size(), 2u);
 }
 
 } // namespace

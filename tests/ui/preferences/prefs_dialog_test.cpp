@@ -2,8 +2,9 @@
 
 #include "core/stream/stream_manager.h"
 #include "photo/options/global_config.h"
-#include "support/main_window.h"
+#include "support/fake_host.h"
 #include "support/modal.h"
+#include "support/window_services.h"
 #include "ui/preferences/cam_edit_dialog.h"
 
 #include <QComboBox>
@@ -25,10 +26,11 @@ protected:
     void open(const std::function<void(PrefsDialog&)>& act)
     {
         const NextModal<PrefsDialog> user(act);
-        window.trigger("actionPreferences");
+        PrefsDialog(mainWidget()).exec();
     }
 
-    MainWindow window;
+    WindowServices window;
+    FakeHost host;
 };
 
 TEST_F(Preferences, OnlyOkWritesTheRemappedSettings)
@@ -80,12 +82,14 @@ TEST_F(Preferences, AnImpossibleTemporaryFolderKeepsThePreviousOne)
     choose(usable);
     const std::wstring swapFolder = VxRenderer::DiskStreamImgManager::tempFilepath();
     EXPECT_TRUE(swapFolder.starts_with(usable.toStdWString()));
+    EXPECT_EQ(host.calls("checkTempFolderAccess"), 1);
 
     const NextModal<QMessageBox> reader([](QMessageBox& box) { box.close(); });
     choose("/dev/null/scratch");
     EXPECT_EQ(globalConfig.tempDir, usable.toStdWString());
     EXPECT_TRUE(globalConfig.tempPath.starts_with(usable.toStdWString()));
     EXPECT_EQ(VxRenderer::DiskStreamImgManager::tempFilepath(), swapFolder);
+    EXPECT_EQ(host.calls("checkTempFolderAccess"), 1);
 }
 
 TEST_F(Preferences, AnAddedCameraIsSavedByOkOnly)
