@@ -15,15 +15,6 @@
 
 namespace vlx::test {
 
-void settle()
-{
-    // Handlers post further events.
-    for (int round = 0; round < 3; ++round) {
-        QCoreApplication::processEvents();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-}
-
 MainWindow::MainWindow()
 {
     services_.emplace();

@@ -4,6 +4,7 @@
 #include "model/engine/panorama_status.h"
 #include "support/scene.h"
 #include "support/scratch_folder.h"
+#include "support/settle.h"
 #include "ui/shell/application.h"
 #include "ui/shell/main_window.h"
 #include "ui/shell/project_window.h"
@@ -54,8 +55,5 @@ private:
     std::optional<ProgramServices> services_;
     std::optional<VexloraQT> window_;
 };
-
-/// Delivers all pending events, deferred deletions included.
-void settle();
 
 } // namespace vlx::test

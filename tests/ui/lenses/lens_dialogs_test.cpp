@@ -1,6 +1,7 @@
 #include "model/multi_row/panorama_multi_row.h"
-#include "support/main_window.h"
 #include "support/modal.h"
+#include "support/scene_project.h"
+#include "support/window_services.h"
 #include "ui/lenses/lens_database_dialog.h"
 #include "ui/lenses/lens_parameters_dialog.h"
 
@@ -20,9 +21,7 @@ class LensDialog : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        window.import(row({.width = 420, .height = 280, .hfov = 50}, 3, 30));
-        window.advanceTo(ProcessingStep::aligned);
-        panorama = window.project().multiRow();
+        panorama = &scene.engine;
         ASSERT_EQ(panorama->connectedImages.size(), 3u);
         // The tests change the images directly, which the preview of the alignment may still be reading.
         panorama->cancelPreview();
@@ -37,7 +36,8 @@ protected:
         return control<QDoubleSpinBox>(dialog, name);
     }
 
-    MainWindow window;
+    const WindowServices services;
+    SceneProject scene{ProcessingStep::exposureCorrected, row({.width = 420, .height = 280, .hfov = 50}, 3, 30)};
     PanoramaMultiRow* panorama = nullptr;
 };
 

@@ -8,11 +8,13 @@
 #include "ui/projection/view_picker.h"
 #include "ui/widgets/canvas/paint_canvas.h"
 
-#include "support/main_window.h"
+#include "support/fake_host.h"
 #include "support/modal.h"
 #include "support/mouse.h"
 #include "support/scene_project.h"
+#include "support/settle.h"
 #include "support/test_images.h"
+#include "support/window_services.h"
 
 #include <QtTest/QTest>
 #include <QtWidgets>
@@ -41,7 +43,9 @@ protected:
         });
     }
 
-    MainWindow app;
+    const WindowServices services;
+    const FakeHost host;
+    const FormatHost formats;
     StreamImage panorama{2048, 1024, tPixelType::rgba8};
     const ProjectionSource source{&panorama, tFOVSection::fullSphere(), spherical, /*fullCircle=*/true};
 };
@@ -273,39 +277,6 @@ TEST_F(Projection, ThePickerReturnsAViewInsideThePanorama)
     EXPECT_NEAR(yaw, 70, 1e-9);
     EXPECT_NEAR(hfov, 20, 1e-9);
     EXPECT_NEAR(pitch, 20, 0.2);
-}
-
-TEST(ProjectionCommand, SavesAViewOfThePanoramaAndRemembersIt)
-{
-    MainWindow app;
-    app.advanceTo(ProcessingStep::rendered);
-    PanoramaProject& project = *app.project().project();
-    const QString path = app.folder.qfile("view.png");
-    const NextModal<RectilinearDialog> user([&](RectilinearDialog& dialog) {
-        control<QComboBox>(dialog, "projectionBox").setCurrentIndex(perspectiveRow);
-        control<QPushButton>(dialog, "renderButton").click();
-        const NextModal<SaveAsImageDialog> names([&](SaveAsImageDialog& save) {
-            auto& types = control<QComboBox>(save, "ldrFileTypeBox");
-            types.setCurrentIndex(types.findData(Formats->pngFormat));
-            control<QLineEdit>(save, "ldrImgFileName").setText(path);
-            save.accept();
-        });
-        control<QPushButton>(dialog, "saveButton").click();
-        dialog.reject();
-    });
-    app.trigger("actionPerspectiveProjection");
-
-    const ProjectionSettings& stored = project.panorama()->options.projectionSettings;
-    ASSERT_TRUE(stored.isSet);
-    const QImage expected = toQImage(*renderProjection(ProjectionSource::of(*project.panorama()), stored));
-    ASSERT_EQ(QImage(path).size(), expected.size());
-    EXPECT_LT(meanDifference(QImage(path), expected), 0.5);
-    EXPECT_EQ(project.saveSettings().numberOfOutputs(), 0);
-
-    const ProjectionSettings rendered = stored;
-    app.restart();
-    EXPECT_TRUE(globalConfig.lastUsedProjections[0].isSet);
-    EXPECT_EQ(globalConfig.lastUsedProjections[0].width, int(rendered.width));
 }
 
 } // namespace

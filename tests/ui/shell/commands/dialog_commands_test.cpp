@@ -1,17 +1,28 @@
+#include "core/stream/stream_image.h"
+#include "model/project/panorama_project.h"
+#include "photo/options/global_config.h"
 #include "support/file_browser.h"
 #include "support/main_window.h"
 #include "support/modal.h"
+#include "support/scene_project.h"
 #include "ui/dialogs/size_dialog.h"
+#include "ui/file_dialogs/save_as_image_dialog.h"
 #include "ui/poster/poster_printing.h"
 #include "ui/poster/print_poster_dialog.h"
+#include "ui/projection/projection_catalog.h"
+#include "ui/projection/projection_source.h"
+#include "ui/projection/rectilinear_dialog.h"
 
 #include <QAbstractButton>
 #include <QAction>
 #include <QClipboard>
+#include <QComboBox>
 #include <QDir>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QProcess>
+#include <QPushButton>
 #include <QSpinBox>
 
 // The commands of the main window that open a dialog on the active project. The dialogs themselves are tested
@@ -54,6 +65,39 @@ TEST(DialogCommands, AScaledPanoramaListsItsNewSize)
     });
     window.trigger("actionPanoProps");
     EXPECT_TRUE(QApplication::clipboard()->text().contains("Größe (Pixel): 200x"));
+}
+
+TEST(DialogCommands, TheProjectionSavesAViewOfThePanoramaAndRemembersIt)
+{
+    MainWindow app;
+    app.advanceTo(ProcessingStep::rendered);
+    PanoramaProject& project = *app.project().project();
+    const QString path = app.folder.qfile("view.png");
+    const NextModal<RectilinearDialog> user([&](RectilinearDialog& dialog) {
+        control<QComboBox>(dialog, "projectionBox").setCurrentIndex(perspectiveRow);
+        control<QPushButton>(dialog, "renderButton").click();
+        const NextModal<SaveAsImageDialog> names([&](SaveAsImageDialog& save) {
+            auto& types = control<QComboBox>(save, "ldrFileTypeBox");
+            types.setCurrentIndex(types.findData(Formats->pngFormat));
+            control<QLineEdit>(save, "ldrImgFileName").setText(path);
+            save.accept();
+        });
+        control<QPushButton>(dialog, "saveButton").click();
+        dialog.reject();
+    });
+    app.trigger("actionPerspectiveProjection");
+
+    const ProjectionSettings& stored = project.panorama()->options.projectionSettings;
+    ASSERT_TRUE(stored.isSet);
+    const QImage expected = toQImage(*renderProjection(ProjectionSource::of(*project.panorama()), stored));
+    ASSERT_EQ(QImage(path).size(), expected.size());
+    EXPECT_LT(meanDifference(QImage(path), expected), 0.5);
+    EXPECT_EQ(project.saveSettings().numberOfOutputs(), 0);
+
+    const ProjectionSettings rendered = stored;
+    app.restart();
+    EXPECT_TRUE(globalConfig.lastUsedProjections[0].isSet);
+    EXPECT_EQ(globalConfig.lastUsedProjections[0].width, int(rendered.width));
 }
 
 } // namespace
