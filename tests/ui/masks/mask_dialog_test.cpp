@@ -2,9 +2,10 @@
 
 #include "core/stream/stream_image.h"
 #include "support/file_browser.h"
-#include "support/main_window.h"
 #include "support/scene_project.h"
+#include "support/settle.h"
 #include "support/source_view.h"
+#include "support/window_services.h"
 #include "ui/masks/mask_file.h"
 
 #include <QLabel>
@@ -20,13 +21,20 @@ class Masks : public testing::Test {
 protected:
     void open()
     {
-        dialog.emplace(&*window, engine(), 0);
+        dialog.emplace(nullptr, engine(), 0);
         dialog->show();
         settle();
         panel.emplace(*dialog, "leftImgPanel", "leftImgRow");
     }
 
-    PanoramaBase& engine() { return *window.project().panorama(); }
+    /// A new project that has loaded photographs of these cameras, or has gone on to be aligned and cropped.
+    void import(const std::vector<Camera>& cameras = smallRow())
+    {
+        scene.emplace(ProcessingStep::imagesLoaded, cameras);
+    }
+    void stitch() { scene.emplace(ProcessingStep::exposureCorrected); }
+
+    PanoramaBase& engine() { return *scene->project.panorama(); }
     void click(const char* button) { clickButton(*dialog, button); }
     Mask& mask(int image) { return engine().images[image]->mask; }
     bool masked(int image, int x, int y) { return mask(image).get() && mask(image).get()->getPixel(x, y); }
@@ -37,17 +45,19 @@ protected:
         const NextModal<QFileDialog> user([&](QFileDialog& chooser) { chooseFiles(chooser, {path}); });
         click(button);
     }
-    QString file(const char* name) const { return QString::fromStdWString(window.folder.file(name)); }
+    QString file(const char* name) const { return QString::fromStdWString(services.folder.file(name)); }
 
-    MainWindow window;
+    const WindowServices services;
+    const FormatHost formats;
+    std::optional<SceneProject> scene;
     std::optional<MaskDialog> dialog;
     std::optional<SourcePanel> panel;
 };
 
 TEST_F(Masks, SurviveAChangeOfImageAndCancelBringsBackTheEarlierOnes)
 {
-    window.advanceTo(ProcessingStep::exposureCorrected);
-    window.project().multiRow()->cancelPreview();
+    stitch();
+    scene->engine.cancelPreview();
     auto earlier = std::make_unique<BinaryImage>(4, 3);
     earlier->setPixel(0, 0, true);
     mask(0).set(std::move(earlier));
@@ -72,7 +82,7 @@ TEST_F(Masks, SurviveAChangeOfImageAndCancelBringsBackTheEarlierOnes)
 
 TEST_F(Masks, AClickInAScrolledViewMasksThePointUnderItAndZoomingKeepsThatPoint)
 {
-    window.import({{.width = 3000, .height = 2000}});
+    import({{.width = 3000, .height = 2000 }});
     open();
     click("rSizeButton");
     click("zoomOutButton");
@@ -100,7 +110,7 @@ TEST_F(Masks, AClickInAScrolledViewMasksThePointUnderItAndZoomingKeepsThatPoint)
 
 TEST_F(Masks, APastedMaskIsScaledToItsImage)
 {
-    window.import({{.width = 400, .height = 300}, {.width = 200, .height = 150}});
+    import({{.width = 400, .height = 300}, {.width = 200, .height = 150 }});
     open();
     panel->click({300, 100});
     click("leftCopyButton");
@@ -114,7 +124,7 @@ TEST_F(Masks, APastedMaskIsScaledToItsImage)
 
 TEST_F(Masks, ASavedMaskLoadsBackAndABrokenFileChangesNothing)
 {
-    window.import();
+    import();
     open();
     panel->drag({33, 40}, {301, 170});
     const auto painted = Mask::extract(panel->view.image());
@@ -140,13 +150,13 @@ TEST_F(Masks, AFileMasksWhereAnyChannelIsAboveHalf)
         QImage picture(8, 8, QImage::Format_RGB32);
         picture.fill(QColor(color));
         picture.save(file("colour.png"));
-        EXPECT_EQ(loadMaskImage(window.folder.file("colour.png"))->getPixel(3, 3) != 0, masks) << color;
+        EXPECT_EQ(loadMaskImage(services.folder.file("colour.png"))->getPixel(3, 3) != 0, masks) << color;
     }
 }
 
 TEST_F(Masks, AnImageThatCannotBeReadKeepsItsMask)
 {
-    window.import();
+    import();
     mask(0).set(std::make_unique<BinaryImage>(4, 3));
     engine().images.fullsize(0)->freeMemory();
     ASSERT_TRUE(QFile::remove(QString::fromStdWString(GetImageFilePath(&engine(), 0))));
@@ -154,41 +164,6 @@ TEST_F(Masks, AnImageThatCannotBeReadKeepsItsMask)
     click("leftFillButton");
     click("okButton");
     EXPECT_EQ(mask(0).get()->getWidth(), 4);
-}
-
-TEST_F(Masks, TheCommandKeepsAMaskedObjectOutOfTheRender)
-{
-    const QColor intruder(0, 255, 0);
-    const PanoramaBase::Paths paths = writePhotographs(window.folder, smallRow());
-    QImage first(QString::fromStdWString(paths[0]));
-    for (int y = 135; y < 165; ++y)
-        for (int x = 262; x < 286; ++x)
-            first.setPixelColor(x, y, intruder);
-    first.save(QString::fromStdWString(paths[0]));
-    advance(*window.project().project(), paths, ProcessingStep::renderSetUp);
-    const auto intruderPixels = [&] {
-        std::shared_ptr<VxRenderer::StreamImage> rendered;
-        engine().renderAsStreamImage(rendered, /*fillGaps=*/false, /*reuse=*/false);
-        const QImage picture = toQImage(*rendered);
-        return std::ranges::count_if(
-            std::span(reinterpret_cast<const QRgb*>(picture.bits()), picture.width() * picture.height()),
-            [](QRgb pixel) { return qGreen(pixel) > qRed(pixel) + qBlue(pixel) + 120; });
-    };
-    ASSERT_GT(intruderPixels(), 400);
-    engine().restoreExposureCorrected();
-    engine().options.config.configValid = true;
-    window->UpdateControls();
-
-    {
-        const NextModal<QMessageBox> realign([](QMessageBox& box) { box.button(QMessageBox::Yes)->click(); });
-        const NextModal<MaskDialog> user([](MaskDialog& masks) {
-            control<QSlider>(masks, "brushSizeBar").setValue(100);
-            SourcePanel(masks, "leftImgPanel", "leftImgRow").drag({272, 150}, {276, 150});
-            QTimer::singleShot(0, &masks, &QDialog::accept);
-        });
-        window.trigger("actionEditMask");
-    }
-    EXPECT_LT(intruderPixels(), 20);
 }
 
 } // namespace

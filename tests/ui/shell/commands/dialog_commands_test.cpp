@@ -5,8 +5,10 @@
 #include "support/main_window.h"
 #include "support/modal.h"
 #include "support/scene_project.h"
+#include "support/source_view.h"
 #include "ui/dialogs/size_dialog.h"
 #include "ui/file_dialogs/save_as_image_dialog.h"
+#include "ui/masks/mask_dialog.h"
 #include "ui/poster/poster_printing.h"
 #include "ui/poster/print_poster_dialog.h"
 #include "ui/projection/projection_catalog.h"
@@ -21,9 +23,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
+#include <QSlider>
 #include <QSpinBox>
+#include <QTimer>
 
 // The commands of the main window that open a dialog on the active project. The dialogs themselves are tested
 // beside their own folders.
@@ -98,6 +103,43 @@ TEST(DialogCommands, TheProjectionSavesAViewOfThePanoramaAndRemembersIt)
     app.restart();
     EXPECT_TRUE(globalConfig.lastUsedProjections[0].isSet);
     EXPECT_EQ(globalConfig.lastUsedProjections[0].width, int(rendered.width));
+}
+
+TEST(DialogCommands, AMaskedObjectIsKeptOutOfTheRender)
+{
+    MainWindow window;
+    PanoramaBase& engine = *window.project().panorama();
+    const QColor intruder(0, 255, 0);
+    const PanoramaBase::Paths paths = writePhotographs(window.folder, smallRow());
+    QImage first(QString::fromStdWString(paths[0]));
+    for (int y = 135; y < 165; ++y)
+        for (int x = 262; x < 286; ++x)
+            first.setPixelColor(x, y, intruder);
+    first.save(QString::fromStdWString(paths[0]));
+    advance(*window.project().project(), paths, ProcessingStep::renderSetUp);
+    const auto intruderPixels = [&] {
+        std::shared_ptr<VxRenderer::StreamImage> rendered;
+        engine.renderAsStreamImage(rendered, /*fillGaps=*/false, /*reuse=*/false);
+        const QImage picture = toQImage(*rendered);
+        return std::ranges::count_if(
+            std::span(reinterpret_cast<const QRgb*>(picture.bits()), picture.width() * picture.height()),
+            [](QRgb pixel) { return qGreen(pixel) > qRed(pixel) + qBlue(pixel) + 120; });
+    };
+    ASSERT_GT(intruderPixels(), 400);
+    engine.restoreExposureCorrected();
+    engine.options.config.configValid = true;
+    window->UpdateControls();
+
+    {
+        const NextModal<QMessageBox> realign([](QMessageBox& box) { box.button(QMessageBox::Yes)->click(); });
+        const NextModal<MaskDialog> user([](MaskDialog& masks) {
+            control<QSlider>(masks, "brushSizeBar").setValue(100);
+            SourcePanel(masks, "leftImgPanel", "leftImgRow").drag({272, 150}, {276, 150});
+            QTimer::singleShot(0, &masks, &QDialog::accept);
+        });
+        window.trigger("actionEditMask");
+    }
+    EXPECT_LT(intruderPixels(), 20);
 }
 
 } // namespace
