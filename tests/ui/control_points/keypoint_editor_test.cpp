@@ -1,8 +1,9 @@
 #include "ui/control_points/keypoint_editor_dialog.h"
 
-#include "support/main_window.h"
 #include "support/scene_project.h"
+#include "support/settle.h"
 #include "support/source_view.h"
+#include "support/window_services.h"
 #include "ui/control_points/editor_renderer.h"
 
 #include <QHeaderView>
@@ -26,15 +27,9 @@ double trueError(const VxMatching::MatchingImgPair& pair, const VxMatching::_Con
 
 class KeypointEditor : public testing::Test {
 protected:
-    KeypointEditor()
-    {
-        window.advanceTo(ProcessingStep::exposureCorrected);
-        engine = window.project().multiRow();
-    }
-
     void open(int leftImage, int rightImage)
     {
-        dialog.emplace(&*window, *engine, leftImage, rightImage);
+        dialog.emplace(nullptr, *engine, leftImage, rightImage);
         dialog->resize(1400, 800);
         dialog->show();
         settle();
@@ -62,8 +57,9 @@ protected:
             pair.addInlier(x1, y1, x2, y2);
     }
 
-    MainWindow window;
-    PanoramaMultiRow* engine = nullptr;
+    const WindowServices services;
+    SceneProject scene{ProcessingStep::exposureCorrected};
+    PanoramaMultiRow* engine = &scene.engine;
     std::optional<KeypointEditorDialog> dialog;
     std::optional<SourcePanel> left, right;
 };
@@ -220,46 +216,6 @@ TEST_F(KeypointEditor, TheLinkSearchFindsADeletedLinkAgain)
         click("addImgLinksButton");
     }
     EXPECT_GE(pointCount(), 8);
-}
-
-TEST_F(KeypointEditor, TheCommandAlignsByWhatWasEdited)
-{
-    const NextModal<KeypointEditorDialog> user([](KeypointEditorDialog& editor) {
-        SourcePanel(editor, "leftImgPanel", "leftImgRow").choose(1);
-        SourcePanel(editor, "rightImgPanel", "rightImgRow").choose(2);
-        clickButton(editor, "delLinkButton");
-        editor.accept();
-    });
-    window.trigger("actionEditKeyPoints");
-    EXPECT_EQ(engine->connectedImages.size(), 2u);
-    EXPECT_EQ(engine->status.processingStep, ProcessingStep::exposureCorrected);
-}
-
-TEST_F(KeypointEditor, TheRenderIsDiscardedOnlyWhenTheEditorChangesSomething)
-{
-    window.advanceTo(ProcessingStep::rendered);
-    const auto rendered = engine->renderedImage;
-    ASSERT_TRUE(rendered);
-    engine->status.modified = false;
-
-    struct Case {
-        const char* button; ///< pressed in the editor, or none
-        bool accept;
-        bool keepsRender;
-    };
-    for (const Case& use : {Case{nullptr, false, true}, Case{nullptr, true, true}, Case{"alignButton", false, false}}) {
-        SCOPED_TRACE(testing::Message() << (use.button ? use.button : "nothing") << use.accept);
-        const NextModal<QMessageBox> discard([](QMessageBox& box) { box.button(QMessageBox::Yes)->click(); });
-        const NextModal<KeypointEditorDialog> user([&](KeypointEditorDialog& editor) {
-            if (use.button)
-                clickButton(editor, use.button);
-            use.accept ? editor.accept() : editor.reject();
-        });
-        window.trigger("actionEditKeyPoints");
-        EXPECT_EQ(engine->renderedImage == rendered, use.keepsRender);
-        EXPECT_EQ(engine->status.processingStep == ProcessingStep::rendered, use.keepsRender);
-        EXPECT_EQ(engine->status.modified, !use.keepsRender);
-    }
 }
 
 TEST_F(KeypointEditor, TheModelIgnoresIndicesOutOfRange)

@@ -6,6 +6,7 @@
 #include "support/modal.h"
 #include "support/scene_project.h"
 #include "support/source_view.h"
+#include "ui/control_points/keypoint_editor_dialog.h"
 #include "ui/dialogs/size_dialog.h"
 #include "ui/file_dialogs/save_as_image_dialog.h"
 #include "ui/masks/mask_dialog.h"
@@ -140,6 +141,51 @@ TEST(DialogCommands, AMaskedObjectIsKeptOutOfTheRender)
         window.trigger("actionEditMask");
     }
     EXPECT_LT(intruderPixels(), 20);
+}
+
+TEST(DialogCommands, TheControlPointEditorAlignsByWhatWasEdited)
+{
+    MainWindow window;
+    window.advanceTo(ProcessingStep::exposureCorrected);
+    const PanoramaMultiRow* engine = window.project().multiRow();
+    const NextModal<KeypointEditorDialog> user([](KeypointEditorDialog& editor) {
+        SourcePanel(editor, "leftImgPanel", "leftImgRow").choose(1);
+        SourcePanel(editor, "rightImgPanel", "rightImgRow").choose(2);
+        clickButton(editor, "delLinkButton");
+        editor.accept();
+    });
+    window.trigger("actionEditKeyPoints");
+    EXPECT_EQ(engine->connectedImages.size(), 2u);
+    EXPECT_EQ(engine->status.processingStep, ProcessingStep::exposureCorrected);
+}
+
+TEST(DialogCommands, TheRenderIsDiscardedOnlyWhenTheControlPointEditorChangesSomething)
+{
+    MainWindow window;
+    window.advanceTo(ProcessingStep::rendered);
+    PanoramaMultiRow* engine = window.project().multiRow();
+    const auto rendered = engine->renderedImage;
+    ASSERT_TRUE(rendered);
+    engine->status.modified = false;
+
+    struct Case {
+        const char* button; ///< pressed in the editor, or none
+        bool accept;
+        bool keepsRender;
+    };
+    for (const Case& use : {Case{nullptr, false, true}, Case{nullptr, true, true}, Case{"alignButton", false, false}}) {
+        SCOPED_TRACE(testing::Message() << (use.button ? use.button : "nothing") << use.accept);
+        const NextModal<QMessageBox> discard([](QMessageBox& box) { box.button(QMessageBox::Yes)->click(); });
+        const NextModal<KeypointEditorDialog> user([&](KeypointEditorDialog& editor) {
+            if (use.button)
+                clickButton(editor, use.button);
+            use.accept ? editor.accept() : editor.reject();
+        });
+        window.trigger("actionEditKeyPoints");
+        EXPECT_EQ(engine->renderedImage == rendered, use.keepsRender);
+        EXPECT_EQ(engine->status.processingStep == ProcessingStep::rendered, use.keepsRender);
+        EXPECT_EQ(engine->status.modified, !use.keepsRender);
+    }
 }
 
 } // namespace
