@@ -1,7 +1,8 @@
 #include "ui/services/progress.h"
 
-#include "support/main_window.h"
+#include "support/fake_host.h"
 #include "support/modal.h"
+#include "support/window_services.h"
 #include "ui/services/messages.h"
 #include "ui/services/progress_dialog.h"
 #include "ui/widgets/language/formatted.h"
@@ -16,10 +17,11 @@ namespace vlx::test {
 namespace {
 
 struct ProgressTest : testing::Test {
-    ProgressDialog& dialog() { return control<ProgressDialog>(*window, "ProgressDialog"); }
+    ProgressDialog& dialog() { return control<ProgressDialog>(*mainWidget(), "ProgressDialog"); }
     std::pair<int, int> bar() { return {dialog().progressBar()->value(), dialog().progressBar()->maximum()}; }
 
-    MainWindow window;
+    const WindowServices services;
+    const FakeHost host;
     ProgressScope progress{/*cancelAllowed=*/true};
 };
 
@@ -28,10 +30,10 @@ TEST_F(ProgressTest, TheBarFollowsOnlyKnownProgressFromTheInterfaceThread)
     Progress::set(50000, 100000);
     EXPECT_EQ(bar(), std::pair(16383, 32767));
 
-    PanoInterface->progressProcs.setProgress(0.4996);
+    Progress::setFraction(0.4996);
     EXPECT_EQ(bar(), std::pair(500, 1000));
 
-    PanoInterface->progressProcs.setProgress(-1);
+    Progress::setFraction(-1);
     std::thread([] { Progress::set(1, 7); }).join();
     EXPECT_EQ(bar(), std::pair(500, 1000));
 }
@@ -54,34 +56,34 @@ TEST_F(ProgressTest, EscapeAndClosingOnlyAskToCancel)
         const NextModal<QMessageBox> user([](QMessageBox& box) { box.button(QMessageBox::No)->click(); });
         dialog().close();
     }
-    EXPECT_FALSE(PanoInterface->progressProcs.canceled());
+    EXPECT_FALSE(Progress::Canceled);
     {
         const NextModal<QMessageBox> user([](QMessageBox& box) { box.button(QMessageBox::Yes)->click(); });
         QTest::keyClick(&dialog(), Qt::Key_Escape);
     }
-    EXPECT_TRUE(PanoInterface->progressProcs.canceled());
+    EXPECT_TRUE(Progress::Canceled);
 
     QTest::keyClick(&dialog(), Qt::Key_Escape);
     EXPECT_TRUE(Progress::isVisible());
-    EXPECT_FALSE(window->close());
 }
 
 TEST(Messages, AreShownAsPlainTextOrPrintedWhenNobodyIsThere)
 {
-    MainWindow window;
+    const WindowServices services;
+    const FakeHost host;
     {
         const NextModal<QMessageBox> user([](QMessageBox& box) {
             EXPECT_EQ(box.textFormat(), Qt::PlainText);
             EXPECT_EQ(box.windowTitle(), "title");
             box.button(QMessageBox::Yes)->click();
         });
-        EXPECT_EQ(PanoInterface->messageProcs.messageBoxQuestion(L"<b>a.jpg", L"title"), buttonYes);
+        EXPECT_TRUE(Messages::confirm(nullptr, "title", "<b>a.jpg"));
     }
 
     Messages::unattended = true;
     testing::internal::CaptureStderr();
-    EXPECT_EQ(PanoInterface->messageProcs.messageBoxQuestion(L"Löschen?", L""), buttonNo);
-    PanoInterface->progressProcs.progMsgBoxError(L"voll", L"Fehler!");
+    EXPECT_FALSE(Messages::confirm(nullptr, "", "Löschen?"));
+    Progress::MessageBoxCritical(L"voll", L"Fehler!");
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "Löschen?\nFehler! voll\n");
 }
 

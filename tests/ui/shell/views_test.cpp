@@ -7,6 +7,8 @@
 #include "support/pictures.h"
 #include "support/scene_project.h"
 #include "ui/preview/info_window/info_texts.h"
+#include "ui/services/progress.h"
+#include "ui/services/progress_dialog.h"
 #include "ui/shell/developer_console.h"
 #include "ui/shell/pano_preview_thumb.h"
 #include "ui/shell/pano_scroll_canvas.h"
@@ -15,6 +17,7 @@
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QMenu>
+#include <QProgressBar>
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QTest>
@@ -188,6 +191,16 @@ TEST(DeveloperConsole, HandsItsTuningToTheActiveProjectWhoseRenderFollows)
     ASSERT_TRUE(panorama.render());
     EXPECT_GT(meanDifference(toQImage(*panorama.renderedImage), usual), 0);
     settle();
+}
+
+TEST(Views, TheEnginesProgressReachesTheDialogWhichKeepsTheWindowOpen)
+{
+    MainWindow window;
+    const ProgressScope progress{/*cancelAllowed=*/true};
+    PanoInterface->progressProcs.setProgress(0.4996);
+    const QProgressBar& bar = *control<ProgressDialog>(*window, "ProgressDialog").progressBar();
+    EXPECT_EQ(std::pair(bar.value(), bar.maximum()), std::pair(500, 1000));
+    EXPECT_FALSE(window->close());
 }
 
 } // namespace
