@@ -13,24 +13,31 @@ class StreamImage;
 }
 
 /// Hands the rows of a stream image to a saver in another pixel type, tone-mapped where that is an integer type.
-/// All rows share one buffer, so they must be fetched one at a time. After a swap-file failure they are null.
+/// A row is valid until the next one is fetched, so rows must be fetched one at a time. After a swap-file failure they
+/// are null.
 class LineConverter {
 public:
     enum class Alpha { kept, inverted, opaque };
 
     /// Everything is borrowed. With a `gate`, each row waits there until it is final, and comes null once the gate is
-    /// abandoned.
+    /// abandoned. With `readAhead`, for a source whose final rows stay as they are, rows that are asked for from the
+    /// top down are converted a band ahead on the thread pool, so that the saver's own thread only has to encode them;
+    /// with a gate, only rows that it has released.
     LineConverter(VxRenderer::StreamImage& source, tPixelType type, Alpha alpha, InternalCMS& cms,
-                  hdr::PostProcessTonemap& tonemapper, RowGate* gate = nullptr);
+                  hdr::PostProcessTonemap& tonemapper, RowGate* gate = nullptr, bool readAhead = false);
     LineConverter(const LineConverter&) = delete;
     LineConverter& operator=(const LineConverter&) = delete;
 
     /// Valid as long as this object.
     _SimpleImage describe();
 
-private:
+    /// The row in the target type; null after a swap-file failure or once the gate is abandoned.
     uint8_t* convert(int row);
-    uint8_t* convertNow(int row);
+
+private:
+    /// `final` rows from the top are final, and `row` is one of them.
+    uint8_t* fetch(int row, int final);
+    void convertRow(int row, uint8_t* target) const;
 
     VxRenderer::StreamImage& source_;
     tPixelType type_;
@@ -38,7 +45,13 @@ private:
     InternalCMS& cms_;
     hdr::PostProcessTonemap& tonemapper_;
     RowGate* gate_;
-    std::vector<uint8_t> line_;
+    bool readAhead_;
+    size_t rowBytes_;
+    int maxBandRows_;
+    std::vector<uint8_t> band_; ///< rows from `bandTop_` on, converted
+    int bandTop_ = 0;
+    int bandRows_ = 0;
+    int lastRow_ = -1; ///< the row fetched before
 };
 
 } // namespace vlx

@@ -114,7 +114,8 @@ void PanoramaBase::saveThrough(IOEntryProc entry, _FormatRecord& record, IOAnswe
     if (gate)
         record.progressProc = nullptr;
 
-    LineConverter converter(image, type, LineConverter::Alpha::opaque, internalCMS(), postProcess, gate);
+    LineConverter converter(image, type, LineConverter::Alpha::opaque, internalCMS(), postProcess, gate,
+                            /*readAhead=*/true);
     const _SimpleImage lines = converter.describe();
     const std::string xmp = xmpPacket(image.width(), image.height());
     const double dpi = images.empty() ? metadata.resolution : images[0]->metadata.resolution;
