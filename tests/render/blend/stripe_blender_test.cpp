@@ -81,6 +81,37 @@ TEST_F(StripeBlend, StripeHeightAndThreadCountChangeNoPixel)
     }
 }
 
+TEST_F(StripeBlend, StripeHeightChangesNoPixelWhereStepsThatEndAtDifferentRowsOverlap)
+{
+    // One step for each photograph; their rows end at three different heights, and up to three of them overlap. A
+    // step that ends inside a stripe must still merge each level after the steps before it.
+    addRing(/*pitchStep=*/35);
+    constexpr int width = 502, height = 251;
+    layers.steps = {{{0}}, {{1}}, {{2}}, {{3}}, {{4}}, {{5}}};
+    for (int step = 1; step < 6; ++step) {
+        auto seam = std::make_unique<StreamImage>(width / 2, height / 2, tPixelType::gray8);
+        paint(*seam, [step](int x, int y) { return uint8_t((x * 7 + y * 3 * step) % 251 < 120 ? 255 : 0); });
+        masks.emplace_back(std::move(seam), trect{}, true, 1);
+    }
+    const tImageSection sphere = band(0, 360, width, height);
+    enum class Blend { plain, multiBand, fused };
+    const auto blendWith = [&](Blend kind) {
+        options.hdrMode = kind == Blend::fused ? hdr::hdrSingleImageFusion : hdr::hdrOff;
+        FmbBlendV2 plain(options, status, masks);
+        return kind == Blend::plain ? render(plain, sphere, width, height) : blend(sphere, width, height);
+    };
+    for (const bool adaptive : {false, true})
+        for (const Blend kind : {Blend::plain, Blend::multiBand, Blend::fused}) {
+            options.adaptive = adaptive;
+            setStripes(options, 0);
+            const auto whole = blendWith(kind);
+            for (const int rows : {2, 16, 37, 128}) {
+                setStripes(options, rows);
+                EXPECT_TRUE(samePixels(*blendWith(kind), *whole)) << adaptive << ' ' << int(kind) << ' ' << rows;
+            }
+        }
+}
+
 TEST_F(StripeBlend, TwoGreysMeetSmoothlyWithoutFringesAlsoAcrossTheBorder)
 {
     constexpr int width = 1440, height = 160;

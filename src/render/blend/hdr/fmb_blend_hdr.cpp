@@ -194,7 +194,7 @@ StripeBlender::Step FmbBlendHDR::projectStep(const ProjectionStep& layers, const
     return step;
 }
 
-void FmbBlendHDR::blendStripe(Step& step, const trect& rows)
+void FmbBlendHDR::blendStripe(Step& step, const trect& rows, int stripeBottom)
 {
     if (!isMultiBand(previewType)) {
         for (FmbHDRParams& layer : step)
@@ -210,8 +210,8 @@ void FmbBlendHDR::blendStripe(Step& step, const trect& rows)
                            .contrastFactor = fusion ? fusionContrastWeight : 0.0f,
                            .laplaceFusion = options.hdrMode == hdr::hdrLaplaceFusion,
                            .fusionWeights = options.tuning.fusion};
-    reduceExpandStripeFusion(step, renderLevel(), rows.bottom, {.domain = FilterDomain::companded, .merge = merge},
-                             status);
+    reduceExpandStripeFusion(step, renderLevel(), rows.bottom, stripeBottom,
+                             {.domain = FilterDomain::companded, .merge = merge}, status);
     clearRendered(step, rows, firstStoredRow);
 }
 

@@ -9,9 +9,10 @@
 
 namespace vlx::VxRenderer {
 
-void FmbBlendV2::reduceExpandStripe(laplaceType operation, int endRow, FmbV2Params& params, const BlenderStatus& status)
+void FmbBlendV2::reduceExpandStripe(laplaceType operation, int endRow, FmbV2Params& params, const BlenderStatus& status,
+                                    int stripeBottom)
 {
-    reduceExpandStripeFusion({&params, 1}, 0, endRow, {.operation = operation}, status);
+    reduceExpandStripeFusion({&params, 1}, 0, endRow, stripeBottom, {.operation = operation}, status);
 }
 
 bool FmbBlendV2::expand(laplaceType operation, FmbV2Params& params, int startLevel, BlenderStatus& status,
@@ -73,14 +74,14 @@ PoleRows FmbBlendV2::poleRows() const
     return {.north = marked && coversNorthPole(), .south = marked && coversSouthPole()};
 }
 
-void FmbBlendV2::blendStripe(Step& step, const trect& rows)
+void FmbBlendV2::blendStripe(Step& step, const trect& rows, int stripeBottom)
 {
     FmbHDRParams& layer = step.front();
     const LevelWindow& level0 = layer.levels[0].pixels;
     const int firstStoredRow = level0.firstStoredRow;
     RenderInStreamImage target(level0.image);
     renderStripe(layer, lineRecordFor(layer, target), rows);
-    reduceExpandStripe(laplaceType::SubMerge, rows.bottom, layer, status);
+    reduceExpandStripe(laplaceType::SubMerge, rows.bottom, layer, status, stripeBottom);
     clearRendered(step, rows, firstStoredRow);
 }
 

@@ -2,6 +2,8 @@
 
 #include "render/blend/stripes/stripe_blender.h"
 
+#include <limits>
+
 namespace vlx::VxRenderer {
 
 using FmbV2Params = FmbHDRParams;
@@ -23,7 +25,9 @@ public:
 
     /// Level 0 of `params` (see createLevelData) is now filled down to `endRow`: reduces those rows through all levels
     /// and applies `operation` wherever the coarser level is ready. Sub over all rows makes a Laplace pyramid in place.
-    static void reduceExpandStripe(laplaceType operation, int endRow, FmbV2Params& params, const BlenderStatus& status);
+    /// `stripeBottom` as for reduceExpandStripeFusion(); by default, no later stripe.
+    static void reduceExpandStripe(laplaceType operation, int endRow, FmbV2Params& params, const BlenderStatus& status,
+                                   int stripeBottom = std::numeric_limits<int>::max());
 
     /// Collapses the pyramid of freshly made level records with Add or AddInpaint, from `startLevel` down to level 0.
     /// With `finish`, level 0 becomes an ordinary image: opaque, at full range, its gaps filled. False after a cancel.
@@ -33,7 +37,7 @@ public:
 private:
     PoleRows poleRows() const override;
     Step projectStep(const ProjectionStep& step, const std::vector<RenderImage>& images) override;
-    void blendStripe(Step& step, const trect& rows) override;
+    void blendStripe(Step& step, const trect& rows, int stripeBottom) override;
     void sumUpPyramid(StreamPyramid& pyramid, bool poleFix) override;
 
     double firstImageFov(const std::vector<RenderImage>& images) const;

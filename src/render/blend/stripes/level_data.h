@@ -1,6 +1,7 @@
 #pragma once
 
 #include "render/blend/blender_options.h"
+#include "render/blend/stripes/held_rows.h"
 #include "render/projection/projection.h"
 #include "render/pyramid/expansion.h"
 #include "render/pyramid/laplace_pyramid.h"
@@ -27,6 +28,8 @@ struct LaplaceLevelData {
 
     int rowsReceived = 0; ///< the rows above this one have been rendered or reduced into the level
     int rowsDone = 0;     ///< the rows above this one have been combined with the coarser level
+    /// Combined rows that wait for the steps before this one; with a fused stack, only its first layer holds them.
+    HeldRows held;
 
     PoleRows poleRows;
     /// The rows of the coarser level next to a pole that are pulled toward their mean; 0 for none.

@@ -96,6 +96,29 @@ void mergeLine(const P* layer, int y, const trect tile, const LaplaceLevelData& 
     }
 }
 
+/// Merges a finished row into the result at once.
+struct IntoResult {
+    template <class P>
+    void operator()(const P* row, int y, const trect& tile, const LaplaceLevelData& level) const
+    {
+        if (row)
+            mergeLine(row, y, tile, level);
+    }
+};
+
+/// Keeps a finished row in the level's held rows, an empty row as empty pixels.
+struct IntoHeldRows {
+    template <class P>
+    void operator()(const P* row, int y, const trect& tile, const LaplaceLevelData& level) const
+    {
+        P* held = level.held.row<P>(y, tile.left);
+        if (row)
+            std::copy_n(row, tile.width(), held);
+        else
+            std::fill_n(held, tile.width(), P::filled(tDefaultPixel::transparentBlack));
+    }
+};
+
 /// The size of a Laplace difference, 0 .. 1.
 template <class P>
 float localContrast(Float4 difference)
@@ -106,8 +129,9 @@ float localContrast(Float4 difference)
 }
 
 /// The weighted mean of the exposures of one row, as opaque as the most opaque of them.
-template <class P>
-void hdrFuseAndMergeLine(std::vector<LaplaceRows<P>>& exposures, int y, const trect tile, float contrastFactor)
+template <class P, class Sink>
+void hdrFuseAndMergeLine(std::vector<LaplaceRows<P>>& exposures, int y, const trect tile, float contrastFactor,
+                         Sink sink)
 {
     // Makes the plain mean of pixels that all weigh nothing.
     constexpr float leastWeight = 1e-12f;
@@ -138,12 +162,12 @@ void hdrFuseAndMergeLine(std::vector<LaplaceRows<P>>& exposures, int y, const tr
         else
             storeColour(fused[i], sums[i] / sums[i][3]);
     }
-    mergeLine(fused.data(), y, tile, exposures.front().level);
+    sink(fused.data(), y, tile, exposures.front().level);
 }
 
-template <class P>
+template <class P, class Sink>
 [[gnu::flatten]] void fuseAndMerge(std::span<const FmbHDRParams> layers, int index, const trect& tile,
-                                   const MergeRules& rules)
+                                   const MergeRules& rules, Sink sink)
 {
     std::vector<LaplaceRows<P>> exposures;
     exposures.reserve(layers.size());
@@ -151,27 +175,59 @@ template <class P>
         exposures.emplace_back(layer, index, tile, rules);
     const float contrastFactor = exposures.front().level.isTop ? 0.0f : rules.contrastFactor;
     for (int y = tile.top; y < tile.bottom; ++y)
-        hdrFuseAndMergeLine(exposures, y, tile, contrastFactor);
+        hdrFuseAndMergeLine(exposures, y, tile, contrastFactor, sink);
 }
 
-template <class P>
-[[gnu::flatten]] void mergeLayer(const FmbHDRParams& layer, int index, const trect& tile, const MergeRules& rules)
+template <class P, class Sink>
+[[gnu::flatten]] void mergeLayer(const FmbHDRParams& layer, int index, const trect& tile, const MergeRules& rules,
+                                 Sink sink)
 {
     LaplaceRows<P> rows(layer, index, tile, rules);
     for (int y = tile.top; y < tile.bottom; ++y)
-        if (const P* pixels = rows.row(y))
-            mergeLine(pixels, y, tile, rows.level);
+        sink(rows.row(y), y, tile, rows.level);
+}
+
+template <class Sink>
+void finishRows(std::span<const FmbHDRParams> layers, int level, const trect& tile, const MergeRules& rules, Sink sink)
+{
+    dispatchLevelPixel(layers.front().levels[level].pixels.pixelType(), [&]<class P>(P) {
+        if (rules.fuse)
+            return fuseAndMerge<P>(layers, level, tile, rules, sink);
+        for (const FmbHDRParams& layer : layers)
+            mergeLayer<P>(layer, level, tile, rules, sink);
+    });
 }
 
 } // namespace
 
 void mergeTile(std::span<const FmbHDRParams> layers, int level, const trect& tile, const MergeRules& rules)
 {
+    finishRows(layers, level, tile, rules, IntoResult{});
+}
+
+void holdTile(std::span<const FmbHDRParams> layers, int level, const trect& tile, const MergeRules& rules)
+{
+    if (layers.front().levels[level].mayHoldData(tile))
+        return finishRows(layers, level, tile, rules, IntoHeldRows{});
+    const IntoHeldRows hold;
+    const int count = rules.fuse ? 1 : static_cast<int>(layers.size());
     dispatchLevelPixel(layers.front().levels[level].pixels.pixelType(), [&]<class P>(P) {
-        if (rules.fuse)
-            return fuseAndMerge<P>(layers, level, tile, rules);
-        for (const FmbHDRParams& layer : layers)
-            mergeLayer<P>(layer, level, tile, rules);
+        for (const FmbHDRParams& layer : layers.first(count))
+            for (int y = tile.top; y < tile.bottom; ++y)
+                hold(static_cast<const P*>(nullptr), y, tile, layer.levels[level]);
+    });
+}
+
+void mergeHeldTile(std::span<const FmbHDRParams> layers, int level, const trect& tile)
+{
+    dispatchLevelPixel(layers.front().levels[level].pixels.pixelType(), [&]<class P>(P) {
+        for (const FmbHDRParams& layer : layers) {
+            const LaplaceLevelData& own = layer.levels[level];
+            if (own.held.empty())
+                continue;
+            for (int y = tile.top; y < tile.bottom; ++y)
+                mergeLine(own.held.row<const P>(y, tile.left), y, tile, own);
+        }
     });
 }
 

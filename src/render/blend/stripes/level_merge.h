@@ -20,5 +20,10 @@ struct MergeRules {
 /// Computes the Laplace differences of `tile` (see forEachTile) of one level and merges them into the result pyramid.
 /// On the top level the pixels themselves are merged. The layers' levels stay as they are.
 void mergeTile(std::span<const FmbHDRParams> layers, int level, const trect& tile, const MergeRules& rules);
+/// Computes the same rows as mergeTile() but keeps them in the levels' held rows, which must cover the tile. Outside
+/// the footprint they are held empty.
+void holdTile(std::span<const FmbHDRParams> layers, int level, const trect& tile, const MergeRules& rules);
+/// Merges the held rows of `tile`, which they must cover, of one level into the result, the layers in order.
+void mergeHeldTile(std::span<const FmbHDRParams> layers, int level, const trect& tile);
 
 } // namespace vlx::VxRenderer

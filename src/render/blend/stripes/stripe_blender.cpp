@@ -1,5 +1,7 @@
 #include "render/blend/stripes/stripe_blender.h"
 
+#include "render/blend/stripes/stripe_reduction.h"
+
 #include "geometry/virtual_camera.h"
 #include "render/projection/renderer.h"
 #include "render/pyramid/level_tiles.h"
@@ -146,15 +148,17 @@ void StripeBlender::renderAndBlend(int imagesPerLayer)
             if (status.cancelled())
                 return;
             Step& step = projectionSteps[index];
-            const trect rows =
-                step.empty() ? trect{} : stripe.intersected(step.front().levels[renderLevel()].pixels.extent);
+            if (step.empty())
+                continue;
+            mergeHeldRows(step, renderLevel(), stripe.bottom, status);
+            const trect rows = stripe.intersected(step.front().levels[renderLevel()].pixels.extent);
             if (rows.isEmpty())
                 continue;
             if (!options.noPreload) {
                 multithreadedPreload(index, stripe, imagesPerLayer);
                 readAheadSources(index, stripe, imagesPerLayer);
             }
-            blendStripe(step, rows);
+            blendStripe(step, rows, stripe.bottom);
             releaseSourcesAbove(step, stripe.bottom);
         }
         if (status.finishedRows && !status.cancelled())
@@ -170,10 +174,14 @@ std::vector<int> StripeBlender::finalRows() const
     for (const Step& step : projectionSteps) {
         if (step.empty())
             continue;
-        // The layers of a step advance together; a step merges nothing below its extent.
-        for (const LaplaceLevelData& level : step.front().levels)
+        // The layers of a step advance together; a step merges nothing below its extent, and nothing above the rows
+        // that it holds back.
+        for (const LaplaceLevelData& level : step.front().levels) {
             if (level.rowsDone < level.pixels.extent.bottom)
                 rows[level.index] = std::min(rows[level.index], level.rowsDone);
+            if (!level.held.empty())
+                rows[level.index] = std::min(rows[level.index], level.held.top());
+        }
     }
     return rows;
 }

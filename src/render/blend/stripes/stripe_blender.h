@@ -47,8 +47,9 @@ protected:
     virtual PoleRows poleRows() const { return {}; }
     /// The layers of `step` that reach the output, see initProjection(). Layer i is rendered into stack slot i.
     virtual Step projectStep(const ProjectionStep& step, const std::vector<RenderImage>& images) = 0;
-    /// Renders `rows` of a step and merges what they complete.
-    virtual void blendStripe(Step& step, const trect& rows) = 0;
+    /// Renders `rows` of a step and merges what they complete, holding back what other steps have yet to merge into
+    /// first; every step is rendered down to `stripeBottom` in this stripe (see reduceExpandStripeFusion()).
+    virtual void blendStripe(Step& step, const trect& rows, int stripeBottom) = 0;
     virtual void sumUpPyramid(StreamPyramid& pyramid, bool poleFix) = 0;
     /// Between stripes: rebuilds those rows of the result that `finalRows`, one entry for each level, allow, and
     /// answers how many rows of level 0 are finished; 0 for a blender that collapses only at the end.

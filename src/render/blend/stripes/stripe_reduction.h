@@ -17,7 +17,16 @@ struct ReductionRules {
 /// complete into the next level, applies the operation to the rows whose expansion is then known, slides the level's
 /// window, and goes on with the next level up to the top. A level thus lags at most four rows behind its input until
 /// its last row arrives. After a cancel the levels are left half done.
-void reduceExpandStripeFusion(std::span<FmbHDRParams> layers, int level, int endRow, const ReductionRules& rules,
-                              const BlenderStatus& status);
+///
+/// `stripeBottom`, at least `endRow`, is the row of `level` down to which every step is filled in this stripe; the
+/// level's height for the last stripe or for no stripes. Merged rows beyond what a layer that went on below it would
+/// have finished are held back (see mergeHeldRows()), so that the steps merge into each pixel in their order whatever
+/// the stripe height.
+void reduceExpandStripeFusion(std::span<FmbHDRParams> layers, int level, int endRow, int stripeBottom,
+                              const ReductionRules& rules, const BlenderStatus& status);
+
+/// Merges the rows that `layers` hold back, from `level` on, as far as any step that is filled down to `stripeBottom`
+/// has merged its own. Call it for each step in its turn in every stripe, before its new rows.
+void mergeHeldRows(std::span<FmbHDRParams> layers, int level, int stripeBottom, const BlenderStatus& status);
 
 } // namespace vlx::VxRenderer
