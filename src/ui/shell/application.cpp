@@ -64,5 +64,6 @@ ProgramServices::ProgramServices()
 ProgramServices::~ProgramServices()
 {
     vlx::Digicams = nullptr;
+    cameras_.reset();
     vlx::ColorManagement::exit();
 }

@@ -17,8 +17,9 @@ protected:
     bool event(QEvent* event) override;
 };
 
-/// What the main window stands on, for its lifetime: folders, callback table, colour management, camera database,
-/// interface language and icons. Needs the application object.
+/// What the main window stands on, for its lifetime: folders, callback table, colour management, registration
+/// settings, camera database, interface language and icons, made in this order. The camera database goes first and
+/// colour management last. Needs the application object.
 class ProgramServices {
 public:
     ProgramServices();
