@@ -30,13 +30,20 @@ QString placeholderText(const Value& value, const QRegularExpressionMatch& place
         return placeholderText(value);
 }
 
+/// What formatted() fills: "%%" is skipped, and a placeholder captures its kind and the decimals of a fraction.
+inline const QRegularExpression& placeholderPattern()
+{
+    static const QRegularExpression pattern(R"(%%(*SKIP)(*FAIL)|%(ls|s|d|\.(\d)f))");
+    return pattern;
+}
+
 /// Fills the "%ls", "%s", "%d" and "%.2f" of a translated text in order, with texts of any length, whole numbers and
 /// fractions in the user's notation; "%%" is a per cent sign. A translation with too few or too many placeholders does
 /// no harm.
 template <class... Values>
 QString formatted(QString pattern, const Values&... values)
 {
-    static const QRegularExpression placeholder(R"(%%(*SKIP)(*FAIL)|%(ls|s|d|\.(\d)f))");
+    const QRegularExpression& placeholder = placeholderPattern();
     QString result;
     const auto literal = [](QString text) { return text.replace("%%", "%"); };
     const auto fill = [&](const auto& value) {
