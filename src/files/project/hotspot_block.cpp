@@ -18,8 +18,8 @@ constexpr uint32_t loadedFillColor = 0xFFA040;
 constexpr uint32_t loadedBorderColor = 0xFFFF00;
 constexpr float defaultEmbedSize = 0.1f;
 
-constexpr std::array storedTexts{&hotSpotv3::tooltip, &hotSpotv3::url, &hotSpotv3::target, &hotSpotv3::infoText,
-                                 &hotSpotv3::extraText};
+constexpr auto storedTexts =
+    std::array{&hotSpotv3::tooltip, &hotSpotv3::url, &hotSpotv3::target, &hotSpotv3::infoText, &hotSpotv3::extraText};
 
 bool isResource(const std::wstring& path)
 {

@@ -22,7 +22,7 @@ using VxRenderer::StreamImage;
 
 constexpr int thumbnailSide = 1280;
 constexpr int previewFaceSide = 200;
-constexpr std::array viewSuffixes{"_rect.jpg", "_rect2.jpg", "_rect3.jpg"};
+constexpr auto viewSuffixes = std::array{"_rect.jpg", "_rect2.jpg", "_rect3.jpg"};
 
 /// Makes a panorama's tone mapper encode for sRGB for a while.
 class SrgbOutput {

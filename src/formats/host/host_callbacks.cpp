@@ -188,7 +188,7 @@ _FormatRecord recordWithServices()
     record.recordFlag = 1;
     record.infoOnly = 1;
     record.themeProc = ThemeMgr;
-    record.programTitle = ImageFormats::programName.c_str();
+    record.programTitle = ImageFormats::programName;
     record.colorSpace = InternalCMS::internalWorkingSpace;
     record.outputPixelType = tPixelType::rgba8;
     attachRawOptions(record, globalRawSettings.loadOptions(/*forDng=*/false));

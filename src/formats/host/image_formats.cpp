@@ -17,8 +17,6 @@ using namespace vlx;
 
 ImageFormats* Formats = nullptr;
 
-const std::string ImageFormats::programName = kProgramName;
-
 namespace {
 
 constexpr char kJpegXlName[] = "JPEG XL";

@@ -3,6 +3,7 @@
 #include "formats/host/image_load_options.h"
 #include "formats/host/simple_image.h"
 #include "formats/plugin/format_record.h"
+#include "formats/program_name.h"
 
 #include <atomic>
 #include <functional>
@@ -81,7 +82,8 @@ using DiskRenderer = std::function<bool(IOEntryProc entry, _FormatRecord& record
 /// everything else belongs to the user-interface thread.
 class ImageFormats {
 public:
-    static const std::string programName;
+    /// Null-terminated.
+    static constexpr const char* programName = vlx::kProgramName;
 
     /// Loads the plug-ins from the folder "io" in `programFolder`. Both folders end in "/". When a required format is
     /// missing this says so, on standard error and in a message box, and ends the process with a failure code.

@@ -24,10 +24,10 @@ struct KnownTags {
     Directory ExifDirectories::*directory;
     ExifType type;
     size_t numbers;
-    std::vector<uint16_t> tags;
+    std::initializer_list<uint16_t> tags;
 };
 
-const KnownTags kKnownTags[] = {
+constexpr KnownTags kKnownTags[] = {
     {&ExifDirectories::main, ExifType::ascii, 0, {270, 271, 272, 306, 315, 33432}},
     {&ExifDirectories::main, ExifType::rational, 2, {282, 283}},
     {&ExifDirectories::main, ExifType::uint16, 1, {296}},

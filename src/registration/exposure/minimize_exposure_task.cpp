@@ -20,8 +20,8 @@ constexpr double residualScale = 170;
 constexpr int samplesPerTask = 2048;
 
 constexpr Bound vignettingBound = Bound::symmetric(2);
-constexpr std::array responseBounds{Bound{1.5, 5.5}, Bound{-2, 1}, Bound::symmetric(0.7), Bound::symmetric(0.375),
-                                    Bound::symmetric(0.175)};
+constexpr auto responseBounds =
+    std::array{Bound{1.5, 5.5}, Bound{-2, 1}, Bound::symmetric(0.7), Bound::symmetric(0.375), Bound::symmetric(0.175)};
 constexpr Bound exposureBound{1.0 / 32, 32};
 constexpr Bound lastExposureBound{1.0 / 8, 8};
 constexpr Bound whiteBalanceBound{0.25, 4};

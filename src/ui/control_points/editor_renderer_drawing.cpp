@@ -15,7 +15,7 @@ constexpr uint32_t yellow = 0xFFFF00;
 constexpr uint32_t red = 0xFF0000;
 constexpr uint32_t darkRed = 0xBF0000;
 
-constexpr std::array directions{QPoint(0, -1), QPoint(0, 1), QPoint(1, 0), QPoint(-1, 0)};
+constexpr auto directions = std::array{QPoint(0, -1), QPoint(0, 1), QPoint(1, 0), QPoint(-1, 0)};
 
 } // namespace
 

@@ -24,12 +24,13 @@ namespace {
 constexpr int defaultDpi = 300;
 
 // In the order of the form's rows.
-constexpr std::array ldrColorSpaces{colorSpaceCustom,        colorSpaceSRGB,         colorSpaceACEScg,
-                                    colorSpaceACES2065,      colorSpaceAdobeRGB,     colorSpaceDciP3,
-                                    colorSpaceDisplayP3D50,  colorSpaceDisplayP3D65, colorSpaceProPhoto,
-                                    colorSpaceProPhotoTrc24, colorSpaceRec2020,      colorSpaceWideGamut};
-constexpr std::array hdrColorSpaces{colorSpaceSRGB,  colorSpaceACEScg,   colorSpaceACES2065, colorSpaceAdobeRGB,
-                                    colorSpaceDciP3, colorSpaceProPhoto, colorSpaceRec2020,  colorSpaceWideGamut};
+constexpr auto ldrColorSpaces =
+    std::array{colorSpaceCustom,   colorSpaceSRGB,          colorSpaceACEScg,       colorSpaceACES2065,
+               colorSpaceAdobeRGB, colorSpaceDciP3,         colorSpaceDisplayP3D50, colorSpaceDisplayP3D65,
+               colorSpaceProPhoto, colorSpaceProPhotoTrc24, colorSpaceRec2020,      colorSpaceWideGamut};
+constexpr auto hdrColorSpaces =
+    std::array{colorSpaceSRGB,  colorSpaceACEScg,   colorSpaceACES2065, colorSpaceAdobeRGB,
+               colorSpaceDciP3, colorSpaceProPhoto, colorSpaceRec2020,  colorSpaceWideGamut};
 
 /// All zero for a closed section.
 _FormatProperties propertiesOf(const OutputSection& section)

@@ -9,7 +9,7 @@ using namespace vlx;
 namespace {
 
 /// By lensDBEntry::LensType.
-constexpr std::array engineLensTypes{tLens::regular, tLens::fullFrameFisheye, tLens::circularFisheye};
+constexpr auto engineLensTypes = std::array{tLens::regular, tLens::fullFrameFisheye, tLens::circularFisheye};
 
 tSize formatOf(const InputImage& image)
 {

@@ -7,7 +7,7 @@
 namespace {
 
 constexpr wchar_t section[] = L"Print";
-constexpr std::array borderKeys{L"BorderLeft", L"BorderTop", L"BorderRight", L"BorderBottom"};
+constexpr auto borderKeys = std::array{L"BorderLeft", L"BorderTop", L"BorderRight", L"BorderBottom"};
 
 int along(QSize size, Qt::Orientation axis)
 {
