@@ -32,6 +32,13 @@ struct ResponseModel {
     }
 };
 
+/// Built on first use, once for both precisions.
+const ResponseModel& responseModel()
+{
+    static const ResponseModel model;
+    return model;
+}
+
 /// Keeps the slope between a tenth and ten, once from each end.
 template <class T>
 void repairSlope(BasicResponseLut<T>& table)
@@ -52,7 +59,7 @@ void repairSlope(BasicResponseLut<T>& table)
 template <class T>
 void synthesise(BasicResponseLut<T>& inverse, const EmorParams& params)
 {
-    static const ResponseModel model;
+    const ResponseModel& model = responseModel();
     std::ranges::copy(model.g0, inverse.begin());
     for (size_t j = 0; j < params.size(); ++j) {
         const double weight = std::isfinite(params[j]) ? params[j] : default_emor[j];

@@ -9,11 +9,18 @@
 namespace vlx::singlerow {
 namespace {
 
+/// The camera of the default response, built on first use, once for every width of code.
+const VxRegistration::InvEMoR<double>& defaultCamera()
+{
+    static const VxRegistration::InvEMoR<double> camera(VxRegistration::default_emor);
+    return camera;
+}
+
 /// Fills a table of all codes. The brightness `black` becomes 0, and `white` becomes `whiteCode`.
 template <class Code>
 void fillExposed(std::span<Code> table, double exposure, double black, double white, double whiteCode)
 {
-    static const VxRegistration::InvEMoR<double> camera(VxRegistration::default_emor);
+    const VxRegistration::InvEMoR<double>& camera = defaultCamera();
     const double full = double(table.size() - 1);
     for (size_t code = 0; code < table.size(); ++code) {
         const double light = interpolateLut(camera.inverse, double(code) / full) / exposure;
