@@ -104,16 +104,27 @@ bool shotInQuickSuccession(const ImageList& stack)
     return std::ranges::adjacent_find(stack, pauseBetween) == stack.end();
 }
 
-/// One of the `members` of a group, numbered by their place in `list`, shows the view of an image outside it. The
-/// images of an exposure stack show one view and the next view lies well away; shots a few degrees apart, as a
-/// dense row takes them, chain on from one to the next and form no stack.
+/// The images look nearly the same way: the camera was turned by less than a seventh of its diagonal field of view,
+/// much less than anybody turns it between the views of a bracketed panorama.
+bool showNeighbouringView(const InputImage& a, const InputImage& b)
+{
+    constexpr float neighbourOverlap = 0.85f;
+    constexpr double anyYaw = 180;
+    return approxImageOverlap(a.projection, a.fullImage->dimension(), b.projection, b.fullImage->dimension(), anyYaw) >=
+           neighbourOverlap;
+}
+
+/// One of the `members` of a group, numbered by their place in `list`, lies close to an image outside it. The images
+/// of an exposure stack show one view and the next view lies well away. In a dense set, shots a few degrees apart lie
+/// all around, and two that happen to come within a degree or two of each other are neighbours, not a stack.
 bool chainsOn(const ImageList& list, const MetadataOrGridAlign* grid, const std::vector<int>& members,
               const std::vector<int>& stackOf)
 {
     const int group = stackOf[members.front()];
     for (const int member : members)
         for (int other = 0; other < std::ssize(list); ++other)
-            if (stackOf[other] != group && sameStackConnected(list[member], list[other], grid, member, other))
+            if (stackOf[other] != group && (sameStackConnected(list[member], list[other], grid, member, other) ||
+                                            showNeighbouringView(*list[member], *list[other])))
                 return true;
     return false;
 }

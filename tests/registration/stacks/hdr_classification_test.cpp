@@ -81,12 +81,17 @@ TEST(StacksByAlignment, CoincidingImagesOfDifferentExposureFormAStack)
 
 TEST(StacksByAlignment, ShotsThatChainOnThroughADenseRowAreNoStack)
 {
-    // The stacks found, by yaw in degrees; 4 % of the diagonal field of view, 2.9 degrees, counts as one view.
+    // The stacks found, by yaw in degrees; 4 % of the diagonal field of view, 2.9 degrees, counts as one view, and a
+    // shot within 15 %, 10.9 degrees, of a stack's view is a neighbour in a dense set.
     const std::pair<std::vector<double>, Stacks> cases[] = {
         {{0, 2, 4, 6, 8, 10}, {}},
         {{0, 0.3, 359.7, 30, 32, 34}, {{0, 1, 2}}},
         {{0, 0.3, 2.5, 5, 30}, {}},
         {{0, 0.3, 30, 30.4, 60}, {{0, 1}, {2, 3}}},
+        // Two shots of a dense row can come as close as a bracket's, with the next a step of a few degrees on.
+        {{0, 1.5, 6, 12, 18, 24}, {}},
+        {{0, 1.5, 354, 348}, {}},
+        {{0, 1.5, 15, 16.5, 30}, {{0, 1}, {2, 3}}},
     };
     for (const auto& [yaws, expected] : cases) {
         test::PhotoSet images;
