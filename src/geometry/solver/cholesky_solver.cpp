@@ -33,6 +33,15 @@ bool CholeskySolver::solve(std::span<const double> A, std::span<const double> da
     return true;
 }
 
+double CholeskySolver::factorisationCost() const
+{
+    // Row k subtracts every earlier column that reaches it, as far as that column has grown.
+    double cost = 0;
+    for (const Column& column : factor)
+        cost += 0.5 * double(column.rows.size()) * double(column.rows.size() + 1);
+    return cost;
+}
+
 std::vector<int> CholeskySolver::eliminationOrder(std::span<const double> A, int size)
 {
     // Greedy minimum degree on the pattern of A: a variable with few neighbours left adds little fill when it goes.

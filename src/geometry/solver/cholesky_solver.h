@@ -16,6 +16,9 @@ public:
     bool solve(std::span<const double> A, std::span<const double> damping, std::span<const double> b,
                std::span<double> y, std::span<const std::vector<int>> related = {});
 
+    /// About the number of multiplications that the last factorisation took; 0 before the first.
+    double factorisationCost() const;
+
 private:
     /// The entries of a column of the factor below its diagonal.
     struct Column {

@@ -1,6 +1,7 @@
 #include "geometry/solver/trust_region_lm.h"
 
 #include "geometry/solver/cholesky_solver.h"
+#include "geometry/solver/conjugate_gradients.h"
 #include "geometry/solver/jacobi.h"
 #include "geometry/solver/line_search.h"
 
@@ -49,6 +50,11 @@ public:
 
 private:
     void evaluateGradientAndJacobian(bool computeColumnScale);
+    /// Solves the damped normal equations for `step`.
+    bool solveDamped();
+    /// The iterations of conjugate gradients that cost no more than half of the last factorisation, or 0 where
+    /// they would rarely suffice.
+    int affordableIterations() const;
     bool computeLMStep();
     void runLineSearch();
     solverTerminationType tryStep();
@@ -63,6 +69,8 @@ private:
     LineSearch lineSearch{evaluator, options};
     Jacobi jacobi{task};
     CholeskySolver cholesky;
+    ConjugateGradients conjugateGradients;
+    int iterativeLimit = 0; ///< 0 while every step is factorised
     TrustRegion region;
 
     std::vector<double> gradient, columnScale, damping, step, trialPoint, jtr, jtj; // jtr, jtj: of the scaled columns
@@ -105,12 +113,40 @@ void Minimisation::evaluateGradientAndJacobian(bool computeColumnScale)
     gradientMaxNorm = infinityNorm(step);
 }
 
+int Minimisation::affordableIterations() const
+{
+    // Fewer iterations than this seldom reach the precision of a factorisation.
+    constexpr double fewestIterations = 50;
+    double entries = double(n);
+    for (const std::vector<int>& related : jacobi.related())
+        entries += double(related.size());
+    const double affordable = 0.5 * cholesky.factorisationCost() / (entries + 4 * double(n));
+    return affordable >= fewestIterations ? static_cast<int>(affordable) : 0;
+}
+
+bool Minimisation::solveDamped()
+{
+    if (iterativeLimit > 0) {
+        if (conjugateGradients.solve(jtj, damping, jtr, step, jacobi.related(), iterativeLimit))
+            return true;
+        // Once they fall short, they would go on wasting their half.
+        iterativeLimit = 0;
+        return cholesky.solve(jtj, damping, jtr, step, jacobi.related());
+    }
+    const bool firstFactorisation = cholesky.factorisationCost() == 0;
+    if (!cholesky.solve(jtj, damping, jtr, step, jacobi.related()))
+        return false;
+    if (firstFactorisation && !jacobi.related().empty())
+        iterativeLimit = affordableIterations();
+    return true;
+}
+
 bool Minimisation::computeLMStep()
 {
     constexpr double minDiagonal = 1e-8, maxDiagonal = 1e32;
     for (size_t j = 0; j < n; ++j)
         damping[j] = std::clamp(jtj[j * n + j], minDiagonal, maxDiagonal) / region.radius();
-    if (!cholesky.solve(jtj, damping, jtr, step, jacobi.related()))
+    if (!solveDamped())
         return false;
 
     std::ranges::transform(step, step.begin(), std::negate());

@@ -1,4 +1,5 @@
 #include "geometry/solver/cholesky_solver.h"
+#include "geometry/solver/conjugate_gradients.h"
 #include "geometry/solver/jacobi.h"
 #include "geometry/solver/line_search.h"
 #include "geometry/solver/old_distortion_fit.h"
@@ -142,6 +143,67 @@ TEST(TrustRegionLM, ASparseTaskGivesTheDenseSolution)
         EXPECT_NEAR(sparse.parameters[i], dense.parameters[i], 1e-5);
 }
 
+/// Values of which the first and the differences to a few others from all round are known exactly, so that the
+/// values themselves follow. The factor of such a problem is nearly dense.
+class Web : public MinimizeTask {
+public:
+    Web(int size, int links) : size(size), links(links)
+    {
+        parameters.assign(size, 0);
+        numResiduals = size * links + 1;
+        computeValidEntries();
+    }
+
+    static double truth(int value) { return std::sin(value); }
+
+    void evaluate(Point point, std::span<double> residuals) override { fill({0, numResiduals}, point, residuals); }
+    void evaluateColumn(Point point, std::span<double> residuals, int column) const override
+    {
+        for (const samplesRange& run : validEntries[column])
+            fill(run, point, residuals);
+    }
+
+private:
+    int size, links;
+
+    std::pair<int, int> ends(int row) const
+    {
+        const int from = row / links;
+        return {from, (from + 1 + 7919 * row % (size - 1)) % size};
+    }
+
+    void fill(samplesRange run, Point point, std::span<double> residuals) const
+    {
+        for (int row = run.first; row < run.first + run.count; ++row) {
+            if (row == numResiduals - 1) {
+                residuals[row] = point[0] - truth(0);
+                continue;
+            }
+            const auto [a, b] = ends(row);
+            residuals[row] = std::sinh(point[b] - point[a]) - std::sinh(truth(b) - truth(a));
+        }
+    }
+
+    RowRuns encodeJacobiColumn(int column) const override
+    {
+        RowRuns runs;
+        for (int row = 0; row < numResiduals - 1; ++row)
+            if (const auto [a, b] = ends(row); a == column || b == column)
+                appendRun(runs, {row, 1});
+        if (column == 0)
+            appendRun(runs, {numResiduals - 1, 1});
+        return runs;
+    }
+};
+
+TEST(TrustRegionLM, FindsTheValuesOfAProblemWhoseFactorWouldBeNearlyDense)
+{
+    Web web(400, 20);
+    TrustRegionLM::solve(web);
+    for (int i = 0; i < std::ssize(web.parameters); ++i)
+        EXPECT_NEAR(web.parameters[i], Web::truth(i), 1e-9) << i;
+}
+
 TEST(Jacobi, RelatesTheParametersThatShareRows)
 {
     const Ring ring(/*sparse=*/true);
@@ -211,6 +273,41 @@ TEST(CholeskySolver, SolvesMatricesOfAnotherPatternWithTheOrderOfTheFirst)
         for (int i = 0; i < n; ++i)
             EXPECT_NEAR(sparse[i], lu[i], 1e-13) << i;
     }
+}
+
+TEST(ConjugateGradients, AgreeWithTheFactorisationOrGiveUp)
+{
+    constexpr int n = 200;
+    std::vector<double> matrix(n * n), b(n), damping(n, 0.5);
+    std::vector<std::vector<int>> related(n);
+    for (int i = 0; i < n; ++i) {
+        b[i] = std::sin(i);
+        for (int step = 1; step <= 6; ++step) {
+            const int j = (i + step * step * 7) % n;
+            const double value = std::cos(i * j) - 0.5;
+            matrix[i * n + j] = matrix[j * n + i] = value;
+            matrix[i * n + i] += std::abs(value);
+            matrix[j * n + j] += std::abs(value);
+        }
+    }
+    for (int i = 0; i < n; ++i)
+        for (int j = 0; j < n; ++j)
+            if (i != j && matrix[i * n + j] != 0)
+                related[i].push_back(j);
+
+    std::vector<double> factorised(n), iterated(n, 7);
+    ASSERT_TRUE(CholeskySolver().solve(matrix, damping, b, factorised, related));
+    ConjugateGradients solver;
+    EXPECT_FALSE(solver.solve(matrix, damping, b, iterated, related, /*maxIterations=*/3));
+    EXPECT_EQ(iterated, std::vector<double>(n, 7));
+    ASSERT_TRUE(solver.solve(matrix, damping, b, iterated, related, n));
+    for (int i = 0; i < n; ++i)
+        EXPECT_NEAR(iterated[i], factorised[i], 1e-9) << i;
+
+    // A matrix that is not positive definite shows it on the way.
+    for (int i = 0; i < n; ++i)
+        matrix[i * n + i] = 0;
+    EXPECT_FALSE(solver.solve(matrix, damping, b, iterated, related, n));
 }
 
 TEST(LineSearch, ShortensAnOvershootingStepToTheMinimum)
