@@ -10,8 +10,8 @@
 #include "ui/shell/pano_import_dialog.h"
 #include "ui/shell/pano_scroll_canvas.h"
 #include "ui/shell/project_window.h"
+#include "ui/toolboxes/dialog/tool_dialog.h"
 #include "ui/toolboxes/hdr/hdr_mode_dialog.h"
-#include "ui/toolboxes/tool_dialog.h"
 #include "ui/widgets/controls/popup_menu.h"
 
 #include <QApplication>

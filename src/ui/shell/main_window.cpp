@@ -20,7 +20,7 @@
 #include "ui/shell/pano_preview_thumb.h"
 #include "ui/shell/project_window.h"
 #include "ui/shell/stored_preferences.h"
-#include "ui/toolboxes/tool_dialog.h"
+#include "ui/toolboxes/dialog/tool_dialog.h"
 #include "ui/viewer_export/pano_export.h"
 #include "ui/widgets/appearance/theme.h"
 #include "ui_main_window.h"

@@ -7,7 +7,7 @@
 #include "ui/shell/pano_scroll_canvas.h"
 #include "ui/shell/project_state.h"
 #include "ui/shell/project_window.h"
-#include "ui/toolboxes/tool_dialog.h"
+#include "ui/toolboxes/dialog/tool_dialog.h"
 #include "ui/widgets/icons/icon_list.h"
 #include "ui_main_window.h"
 

@@ -4,8 +4,8 @@
 #include "ui/shell/main_window.h"
 #include "ui/shell/pano_preview_thumb.h"
 #include "ui/shell/project_type_dialog.h"
+#include "ui/toolboxes/dialog/tool_dialog.h"
 #include "ui/toolboxes/focal/toolbox_focal.h"
-#include "ui/toolboxes/tool_dialog.h"
 
 #include <QCoreApplication>
 

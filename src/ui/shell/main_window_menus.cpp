@@ -8,8 +8,8 @@
 #include "ui/shell/mdi_area.h"
 #include "ui/shell/project_state.h"
 #include "ui/shell/project_window.h"
+#include "ui/toolboxes/dialog/tool_dialog.h"
 #include "ui/toolboxes/post_processing/toolbox_post_processing.h"
-#include "ui/toolboxes/tool_dialog.h"
 #include "ui/widgets/icons/icon_list.h"
 #include "ui_main_window.h"
 

@@ -11,7 +11,7 @@
 #include "ui/shell/mdi_area.h"
 #include "ui/shell/project_state.h"
 #include "ui/shell/project_window.h"
-#include "ui/toolboxes/tool_dialog.h"
+#include "ui/toolboxes/dialog/tool_dialog.h"
 #include "ui_main_window.h"
 
 #include <QComboBox>

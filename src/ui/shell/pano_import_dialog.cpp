@@ -4,7 +4,7 @@
 #include "model/single_row/panorama_single_row.h"
 #include "ui/shell/commands/command_steps.h"
 #include "ui/shell/main_window.h"
-#include "ui/toolboxes/tool_dialog.h"
+#include "ui/toolboxes/dialog/tool_dialog.h"
 #include "ui/widgets/appearance/tool_window.h"
 #include "ui/widgets/numbers/show_value.h"
 #include "ui_pano_import_dialog.h"

@@ -12,7 +12,7 @@
 #include "ui/services/shell_events.h"
 #include "ui/shell/main_window.h"
 #include "ui/shell/pano_scroll_canvas.h"
-#include "ui/toolboxes/tool_dialog.h"
+#include "ui/toolboxes/dialog/tool_dialog.h"
 #include "ui/widgets/appearance/border_layout.h"
 #include "ui/widgets/appearance/dpi_scale.h"
 #include "ui/widgets/language/formatted.h"

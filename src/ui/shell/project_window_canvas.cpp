@@ -8,8 +8,8 @@
 #include "ui/shell/pano_scroll_canvas.h"
 #include "ui/shell/project_window.h"
 #include "ui/toolboxes/details/toolbox_details.h"
+#include "ui/toolboxes/dialog/tool_dialog.h"
 #include "ui/toolboxes/hotspots/toolbox_hotspots.h"
-#include "ui/toolboxes/tool_dialog.h"
 
 #include <QMouseEvent>
 #include <QToolTip>

@@ -8,7 +8,7 @@
 #include "ui/shell/main_window.h"
 #include "ui/shell/pano_scroll_canvas.h"
 #include "ui/shell/project_window.h"
-#include "ui/toolboxes/tool_dialog.h"
+#include "ui/toolboxes/dialog/tool_dialog.h"
 #include "ui/widgets/appearance/dpi_scale.h"
 #include "ui_project_window.h"
 

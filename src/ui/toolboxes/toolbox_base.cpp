@@ -8,15 +8,16 @@
 #include "ui/services/project_host.h"
 #include "ui/services/project_view.h"
 #include "ui/services/shell_events.h"
-#include "ui/toolboxes/tool_dialog.h"
 #include "ui/widgets/controls/accordion_button.h"
 
 #include <QAbstractSpinBox>
 #include <QLayout>
+#include <QPainter>
+#include <QPushButton>
 #include <QScopedValueRollback>
 
-ToolboxBase::ToolboxBase(ToolboxDialog* dialog, Frame frame)
-    : dialog_(dialog), widget_(new QWidget(dialog)), frame_(frame)
+ToolboxBase::ToolboxBase(ToolPageHost* dialog, Frame frame)
+    : dialog_(dialog), widget_(new QWidget(dialog->widget())), frame_(frame)
 {
     widget_->hide();
 }
@@ -98,4 +99,16 @@ vlx::singlerow::Overlap* ToolboxBase::currentOverlap(vlx::PanoramaProject& proje
     const auto* row = dynamic_cast<vlx::singlerow::PanoramaSingleRow*>(project.panorama());
     const int index = project.edit()->currentOverlap();
     return row && index >= 0 && index < std::ssize(row->overlaps) ? row->overlaps[index].get() : nullptr;
+}
+
+void ToolboxBase::UpdateColorButton(QPushButton* button, const QColor& colour)
+{
+    QPixmap swatch(button->iconSize());
+    swatch.fill(colour);
+    {
+        QPainter painter(&swatch);
+        painter.setPen(QColor(48, 48, 48));
+        painter.drawRect(swatch.rect().adjusted(0, 0, -1, -1));
+    }
+    button->setIcon(swatch);
 }

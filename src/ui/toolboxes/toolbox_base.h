@@ -2,6 +2,7 @@
 
 #include "core/pano_interface.h"
 #include "render/live_preview/preview_request.h"
+#include "ui/toolboxes/tool_page_host.h"
 
 #include <QObject>
 
@@ -11,7 +12,8 @@
 class AccordionButton;
 class ProjectView;
 class QAbstractSpinBox;
-class ToolboxDialog;
+class QColor;
+class QPushButton;
 
 namespace vlx {
 class InputImage;
@@ -77,12 +79,12 @@ protected:
     using UpdateLevel = vlx::VxRenderer::previewUpdateLevel;
 
     /// The dialog owns the page.
-    ToolboxBase(ToolboxDialog* dialog, Frame frame);
+    ToolboxBase(ToolPageHost* dialog, Frame frame);
 
     /// Fills the controls from the active project. Call it through refresh() or parentFormUpdate().
     virtual void formUpdate(vlx::PanoramaProject* project) = 0;
 
-    ToolboxDialog* dialog() const { return dialog_; }
+    ToolPageHost* dialog() const { return dialog_; }
     /// Null without an open project.
     static ProjectView* activeWindow();
     /// What the current index stands for; null when that is nothing.
@@ -114,12 +116,14 @@ protected:
     static void redraw(ProjectView* window, UpdateLevel level);
 
     static void focusAndSelect(QAbstractSpinBox* box);
+    /// Makes the button's icon a framed swatch.
+    static void UpdateColorButton(QPushButton* button, const QColor& colour);
 
     /// Set while the page itself writes into its controls.
     bool updating = false;
 
 private:
-    ToolboxDialog* dialog_;
+    ToolPageHost* dialog_;
     QWidget* widget_;
     Frame frame_;
     std::vector<std::pair<AccordionButton*, QWidget*>> collapsibleSections_;

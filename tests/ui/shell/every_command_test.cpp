@@ -5,7 +5,7 @@
 #include "support/scene_project.h"
 #include "ui/services/progress_dialog.h"
 #include "ui/shell/pano_import_dialog.h"
-#include "ui/toolboxes/tool_dialog.h"
+#include "ui/toolboxes/dialog/tool_dialog.h"
 
 #include <QAction>
 #include <QMenu>

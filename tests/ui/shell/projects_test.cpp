@@ -12,7 +12,7 @@
 #include "ui/services/shell_events.h"
 #include "ui/shell/mdi_area.h"
 #include "ui/shell/pano_scroll_canvas.h"
-#include "ui/toolboxes/tool_dialog.h"
+#include "ui/toolboxes/dialog/tool_dialog.h"
 
 #include <QMessageBox>
 #include <QPushButton>

@@ -6,7 +6,7 @@
 #include "model/single_row/panorama_single_row.h"
 #include "support/main_window.h"
 #include "support/modal.h"
-#include "ui/toolboxes/tool_dialog.h"
+#include "ui/toolboxes/dialog/tool_dialog.h"
 
 #include <QAbstractButton>
 #include <QComboBox>

@@ -7,7 +7,7 @@
 #include "ui/preview/preview_renderer.h"
 #include "ui/shell/commands/command_steps.h"
 #include "ui/shell/main_window.h"
-#include "ui/toolboxes/tool_dialog.h"
+#include "ui/toolboxes/dialog/tool_dialog.h"
 
 using namespace vlx;
 using UpdateLevel = MDIChildWin::UpdateLevel;

@@ -11,7 +11,7 @@
 #include "ui/shell/commands/command_steps.h"
 #include "ui/shell/main_window.h"
 #include "ui/shell/pano_import_dialog.h"
-#include "ui/toolboxes/tool_dialog.h"
+#include "ui/toolboxes/dialog/tool_dialog.h"
 
 using namespace vlx;
 

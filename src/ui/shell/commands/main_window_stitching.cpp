@@ -11,8 +11,8 @@
 #include "ui/shell/commands/lens_guess.h"
 #include "ui/shell/commands/stitch_questions.h"
 #include "ui/shell/main_window.h"
+#include "ui/toolboxes/dialog/tool_dialog.h"
 #include "ui/toolboxes/focal/toolbox_focal.h"
-#include "ui/toolboxes/tool_dialog.h"
 
 using namespace vlx;
 using UpdateLevel = MDIChildWin::UpdateLevel;

@@ -11,8 +11,8 @@
 #include "ui/services/messages.h"
 #include "ui/shell/commands/command_steps.h"
 #include "ui/shell/main_window.h"
+#include "ui/toolboxes/dialog/tool_dialog.h"
 #include "ui/toolboxes/post_processing/toolbox_post_processing.h"
-#include "ui/toolboxes/tool_dialog.h"
 
 using namespace vlx;
 

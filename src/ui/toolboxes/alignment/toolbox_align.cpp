@@ -31,7 +31,7 @@ int uncutWidth(const PanoImage& image)
 
 } // namespace
 
-ToolboxAlign::ToolboxAlign(ToolboxDialog* dialog) : ToolboxBase(dialog, {}), ui_(std::make_unique<Ui_alignWidget>())
+ToolboxAlign::ToolboxAlign(ToolPageHost* dialog) : ToolboxBase(dialog, {}), ui_(std::make_unique<Ui_alignWidget>())
 {
     ui_->setupUi(getWidget());
     addSection(ui_->alignAccordion, ui_->alignContentWidget);

@@ -11,7 +11,7 @@ class ToolboxAlign : public ToolboxBase {
     Q_OBJECT
 
 public:
-    explicit ToolboxAlign(ToolboxDialog* dialog);
+    explicit ToolboxAlign(ToolPageHost* dialog);
     ~ToolboxAlign() override;
 
     void focusControl(vlx::tToolControl control) override;

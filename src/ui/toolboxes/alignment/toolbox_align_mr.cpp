@@ -8,7 +8,6 @@
 #include "ui/services/folders.h"
 #include "ui/services/project_view.h"
 #include "ui/toolboxes/slider_link.h"
-#include "ui/toolboxes/tool_dialog.h"
 #include "ui/widgets/language/formatted.h"
 #include "ui/widgets/numbers/show_value.h"
 
@@ -33,7 +32,7 @@ double& viewpoint(ImagePlacement& placement)
 
 } // namespace
 
-ToolboxAlignMr::ToolboxAlignMr(ToolboxDialog* dialog)
+ToolboxAlignMr::ToolboxAlignMr(ToolPageHost* dialog)
     : ToolboxBase(dialog, {}), ui_(std::make_unique<Ui_alignMrWidget>())
 {
     ui_->setupUi(getWidget());

@@ -23,7 +23,7 @@ class ToolboxAlignMr : public ToolboxBase {
     Q_OBJECT
 
 public:
-    explicit ToolboxAlignMr(ToolboxDialog* dialog);
+    explicit ToolboxAlignMr(ToolPageHost* dialog);
     ~ToolboxAlignMr() override;
 
     void updateStyle() override;

@@ -35,7 +35,7 @@ QRect windowArea(const Overlap& overlap, const DisplayProps& view)
 
 } // namespace
 
-ToolboxBlend::ToolboxBlend(ToolboxDialog* dialog) : ToolboxBase(dialog, {}), ui_(std::make_unique<Ui_blendWidget>())
+ToolboxBlend::ToolboxBlend(ToolPageHost* dialog) : ToolboxBase(dialog, {}), ui_(std::make_unique<Ui_blendWidget>())
 {
     ui_->setupUi(getWidget());
     addSection(ui_->blendAccordion, ui_->blendContentWidget);

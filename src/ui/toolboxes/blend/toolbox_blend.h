@@ -14,7 +14,7 @@ class ToolboxBlend : public ToolboxBase {
     Q_OBJECT
 
 public:
-    explicit ToolboxBlend(ToolboxDialog* dialog);
+    explicit ToolboxBlend(ToolPageHost* dialog);
     ~ToolboxBlend() override;
 
     void onHide() override { blendIfPending(); }

@@ -40,7 +40,7 @@ void takeBack(Overlap& overlap, int tile)
 
 } // namespace
 
-ToolboxDetails::ToolboxDetails(ToolboxDialog* dialog)
+ToolboxDetails::ToolboxDetails(ToolPageHost* dialog)
     : ToolboxBase(dialog, {}), ui_(std::make_unique<Ui_detailsWidget>())
 {
     ui_->setupUi(getWidget());

@@ -14,7 +14,7 @@ class ToolboxDetails : public ToolboxBase {
     Q_OBJECT
 
 public:
-    explicit ToolboxDetails(ToolboxDialog* dialog);
+    explicit ToolboxDetails(ToolPageHost* dialog);
     ~ToolboxDetails() override;
 
     void updateStyle() override;

@@ -70,7 +70,7 @@ void fitWhiteBalance(PanoramaMultiRow& engine)
 
 } // namespace
 
-ToolboxExposure::ToolboxExposure(ToolboxDialog* dialog)
+ToolboxExposure::ToolboxExposure(ToolPageHost* dialog)
     : ToolboxBase(dialog, {}), ui_(std::make_unique<Ui_exposureWidget>())
 {
     ui_->setupUi(getWidget());

@@ -15,7 +15,7 @@ class ToolboxExposure : public ToolboxBase {
     Q_OBJECT
 
 public:
-    explicit ToolboxExposure(ToolboxDialog* dialog);
+    explicit ToolboxExposure(ToolPageHost* dialog);
     ~ToolboxExposure() override;
 
     void onShow() override;

@@ -9,7 +9,7 @@
 #include "ui/services/project_host.h"
 #include "ui/services/project_view.h"
 #include "ui/toolboxes/focal/lens_settings.h"
-#include "ui/toolboxes/grid/toolbox_grid_align.h"
+#include "ui/toolboxes/focal/toolbox_grid_align.h"
 #include "ui/widgets/icons/icon_list.h"
 
 using namespace vlx;
@@ -32,7 +32,7 @@ LensSettings settingsOf(ProjectView* window)
 
 } // namespace
 
-ToolboxFocal::ToolboxFocal(ToolboxDialog* dialog)
+ToolboxFocal::ToolboxFocal(ToolPageHost* dialog)
     : ToolboxBase(dialog, {.wide = true, .okCancel = true, .reset = false, .presets = true}),
       ui_(std::make_unique<Ui_focalWidget>())
 {

@@ -14,7 +14,7 @@ class ToolboxFocal : public ToolboxBase {
     Q_OBJECT
 
 public:
-    explicit ToolboxFocal(ToolboxDialog* dialog);
+    explicit ToolboxFocal(ToolPageHost* dialog);
     ~ToolboxFocal() override;
 
     /// When `on`, takes the focal length of the active project from its EXIF data.

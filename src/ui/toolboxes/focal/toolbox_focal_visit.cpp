@@ -5,9 +5,8 @@
 #include "ui/services/project_view.h"
 #include "ui/toolboxes/focal/focal_preset.h"
 #include "ui/toolboxes/focal/lens_settings.h"
-#include "ui/toolboxes/grid/toolbox_grid_align.h"
+#include "ui/toolboxes/focal/toolbox_grid_align.h"
 #include "ui/toolboxes/presets/preset_folder.h"
-#include "ui/toolboxes/tool_dialog.h"
 #include "ui/widgets/notices/popup_notification.h"
 
 #include <QInputDialog>

@@ -58,7 +58,7 @@ void showInRange(QDoubleSpinBox* box, double least, double greatest, const QStri
 
 } // namespace
 
-ToolboxGraphics::ToolboxGraphics(ToolboxDialog* dialog)
+ToolboxGraphics::ToolboxGraphics(ToolPageHost* dialog)
     : ToolboxBase(dialog, {}), ui_(std::make_unique<Ui_insertGraphicsWidget>())
 {
     ui_->setupUi(getWidget());

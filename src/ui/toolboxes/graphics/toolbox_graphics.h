@@ -16,7 +16,7 @@ class ToolboxGraphics : public ToolboxBase {
     Q_OBJECT
 
 public:
-    explicit ToolboxGraphics(ToolboxDialog* dialog);
+    explicit ToolboxGraphics(ToolPageHost* dialog);
     ~ToolboxGraphics() override;
 
     /// Puts a flat layer into the middle of the view. An empty path asks for a file.

@@ -72,7 +72,7 @@ QString stacksText(const PanoHdrProperties& stacks, tHdrMode mode)
 
 } // namespace
 
-ToolboxHDR::ToolboxHDR(ToolboxDialog* dialog) : TonePage(dialog, "hdrSettings"), ui_(std::make_unique<Ui_hdrWidget>())
+ToolboxHDR::ToolboxHDR(ToolPageHost* dialog) : TonePage(dialog, "hdrSettings"), ui_(std::make_unique<Ui_hdrWidget>())
 {
     ui_->setupUi(getWidget());
     addSliders(ui_->toneMappingGrid, ppTonemapping);

@@ -12,7 +12,7 @@ class ToolboxHDR : public TonePage {
     Q_OBJECT
 
 public:
-    explicit ToolboxHDR(ToolboxDialog* dialog);
+    explicit ToolboxHDR(ToolPageHost* dialog);
     ~ToolboxHDR() override;
 
     void onShow() override;

@@ -51,7 +51,7 @@ void apply(const Turn& turn, ProjectView& window)
 
 } // namespace
 
-ToolboxHorizon::ToolboxHorizon(ToolboxDialog* dialog)
+ToolboxHorizon::ToolboxHorizon(ToolPageHost* dialog)
     : ToolboxBase(dialog, {}), ui_(std::make_unique<Ui_horizonWidget>())
 {
     ui_->setupUi(getWidget());

@@ -11,7 +11,7 @@ class ToolboxHorizon : public ToolboxBase {
     Q_OBJECT
 
 public:
-    explicit ToolboxHorizon(ToolboxDialog* dialog);
+    explicit ToolboxHorizon(ToolPageHost* dialog);
     ~ToolboxHorizon() override;
 
     /// An imported panorama has its pixels levelled only now.

@@ -11,7 +11,6 @@
 #include "ui/source_view/thumb_image.h"
 #include "ui/toolboxes/hotspots/hs_config_widget.h"
 #include "ui/toolboxes/hotspots/last_used_graphics.h"
-#include "ui/toolboxes/tool_dialog.h"
 #include "ui/widgets/controls/popup_menu.h"
 #include "ui/widgets/icons/icon_list.h"
 #include "ui/widgets/notices/popup_notification.h"
@@ -82,7 +81,7 @@ auto defaultsOfNewHotspots()
 
 } // namespace
 
-ToolboxHotspots::ToolboxHotspots(ToolboxDialog* dialog)
+ToolboxHotspots::ToolboxHotspots(ToolPageHost* dialog)
     : ToolboxBase(dialog, {.okCancel = true, .reset = false}), ui_(std::make_unique<Ui_hotspotsWidget>()),
       menus_(getWidget())
 {
@@ -189,7 +188,7 @@ void ToolboxHotspots::connectColor(QPushButton* button, uint32_t hotSpotv3::*col
             return;
         active->*color = chosen.rgb() & RGB_MASK;
         *defaultColor = int32_t(active->*color);
-        ToolboxDialog::UpdateColorButton(button, chosen);
+        UpdateColorButton(button, chosen);
         window->repaintPano();
     });
 }
@@ -245,8 +244,8 @@ void ToolboxHotspots::showProperties(const hotSpotv3& hotspot)
     const auto effect = std::ranges::find(effectRows, hotspot.clickEffect);
     ui_->hsEffectBox->setCurrentIndex(effect != effectRows.end() ? int(effect - effectRows.begin()) : 0);
     ui_->hsProjectionBox->setCurrentIndex(hotspot.embedded ? 1 : 0);
-    ToolboxDialog::UpdateColorButton(ui_->hsColorButton, QColor(hotspot.fillColor));
-    ToolboxDialog::UpdateColorButton(ui_->hsBorderButton, QColor(hotspot.borderColor));
+    UpdateColorButton(ui_->hsColorButton, QColor(hotspot.fillColor));
+    UpdateColorButton(ui_->hsBorderButton, QColor(hotspot.borderColor));
 }
 
 void ToolboxHotspots::symbolChosen(ProjectView* window, const HotspotSymbol& symbol)
@@ -309,7 +308,7 @@ void ToolboxHotspots::onShow()
         hotspots.resetAnimations();
         if (hotspots.containsPolyHotspots() && globalConfig.showPolygonHotspotsNotice)
             globalConfig.showPolygonHotspotsNotice = !NotificationBox::show(
-                dialog(), tr("Hinweis"),
+                dialog()->widget(), tr("Hinweis"),
                 tr("Das Projekt enthält Polygon-Hotspots. Diese werden in der aktuellen HTML5-Ausgabe nicht "
                    "unterstützt. Bitte verwenden Sie Bitmap-Hotspots (PNG-, JPG-, oder GIF-Dateien) als Hotspots."));
     }

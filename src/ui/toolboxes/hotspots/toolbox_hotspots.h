@@ -17,7 +17,7 @@ class ToolboxHotspots : public ToolboxBase {
     Q_OBJECT
 
 public:
-    explicit ToolboxHotspots(ToolboxDialog* dialog);
+    explicit ToolboxHotspots(ToolPageHost* dialog);
     ~ToolboxHotspots() override;
 
     void updateStyle() override;

@@ -30,7 +30,7 @@ QString toneMappingTitle(const PanoramaBase& engine)
 
 } // namespace
 
-ToolboxPostProcessing::ToolboxPostProcessing(ToolboxDialog* dialog)
+ToolboxPostProcessing::ToolboxPostProcessing(ToolPageHost* dialog)
     : TonePage(dialog, "ppSettings"), ui_(std::make_unique<Ui_ppWidget>())
 {
     ui_->setupUi(getWidget());

@@ -17,7 +17,7 @@ public:
     /// The section to open.
     enum class tPPMode { basics, curves, colors, toneMapping, closed };
 
-    explicit ToolboxPostProcessing(ToolboxDialog* dialog);
+    explicit ToolboxPostProcessing(ToolPageHost* dialog);
     ~ToolboxPostProcessing() override;
 
     static bool tonemappingAvailable(const vlx::PanoramaBase& engine);

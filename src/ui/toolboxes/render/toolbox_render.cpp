@@ -12,7 +12,6 @@
 #include "ui/services/project_view.h"
 #include "ui/services/shell_events.h"
 #include "ui/toolboxes/render/output_shape.h"
-#include "ui/toolboxes/tool_dialog.h"
 #include "ui/widgets/icons/icon_list.h"
 #include "ui/widgets/icons/svg_icon.h"
 
@@ -70,7 +69,7 @@ void showResult(ProjectView& window)
 
 } // namespace
 
-ToolboxRender::ToolboxRender(ToolboxDialog* dialog)
+ToolboxRender::ToolboxRender(ToolPageHost* dialog)
     : ToolboxBase(dialog, {.wide = true, .okCancel = true}), ui_(std::make_unique<Ui_renderWidget>())
 {
     ui_->setupUi(getWidget());
@@ -161,7 +160,7 @@ void ToolboxRender::showOptions(PanoramaBase& engine)
 
     ui_->completionBox->setCurrentIndex(config.fillMethod == FillMethod::interpolate ? interpolateRow : colourRow);
     completionColour_ = QColor(QRgb(config.backgroundColor));
-    ToolboxDialog::UpdateColorButton(ui_->completionColorButton, completionColour_);
+    UpdateColorButton(ui_->completionColorButton, completionColour_);
 }
 
 void ToolboxRender::storeOptions(PanoramaBase& engine) const
@@ -190,7 +189,7 @@ void ToolboxRender::chooseCompletionColour(ProjectView* window)
     window->mouseHandler()->Deactivate(unused);
     if (const QColor chosen = QColorDialog::getColor(completionColour_, getWidget()); chosen.isValid()) {
         completionColour_ = chosen;
-        ToolboxDialog::UpdateColorButton(ui_->completionColorButton, chosen);
+        UpdateColorButton(ui_->completionColorButton, chosen);
     }
 }
 
@@ -213,7 +212,7 @@ bool ToolboxRender::okClicked(ProjectView* window)
         if (!prepareForBatchRenderer(window))
             return false;
     } else {
-        dialog()->hide();
+        dialog()->widget()->hide();
         Progress::Type = engine.isMultiRow() ? Progress::askPlainly : Progress::warnOfLoss;
         if (exceedsInternalRenderSize(outputSize(engine))) {
             renderToDisk(window);

@@ -24,7 +24,7 @@ class ToolboxRender : public ToolboxBase {
     Q_OBJECT
 
 public:
-    explicit ToolboxRender(ToolboxDialog* dialog);
+    explicit ToolboxRender(ToolPageHost* dialog);
     ~ToolboxRender() override;
 
     void onShow() override;

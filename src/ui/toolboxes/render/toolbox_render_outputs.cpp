@@ -11,7 +11,6 @@
 #include "ui/services/project_host.h"
 #include "ui/services/project_view.h"
 #include "ui/toolboxes/render/output_shape.h"
-#include "ui/toolboxes/tool_dialog.h"
 #include "ui/viewer_export/pano_export.h"
 #include "ui/widgets/icons/icon_list.h"
 #include "ui/widgets/icons/svg_icon.h"
@@ -147,9 +146,9 @@ bool ToolboxRender::prepareForBatchRenderer(ProjectView* window)
         return false;
 
     engine.status.processingStep = ProcessingStep::renderSetUp;
-    if (!saveForBatchRenderer(window, dialog()))
+    if (!saveForBatchRenderer(window, dialog()->widget()))
         return false;
-    dialog()->hide();
+    dialog()->widget()->hide();
     projectHost()->showBatchRenderer(engine.name);
     return true;
 }

@@ -48,7 +48,7 @@ void collectTabStops(const QLayout& layout, QWidgetList& stops)
 
 } // namespace
 
-TonePage::TonePage(ToolboxDialog* dialog, const QString& presetFolder)
+TonePage::TonePage(ToolPageHost* dialog, const QString& presetFolder)
     : ToolboxBase(dialog, {.wide = true, .okCancel = true, .presets = true}), presets_(presetFolder)
 {
 }

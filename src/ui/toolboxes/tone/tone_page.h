@@ -33,7 +33,7 @@ public:
     bool loadSetting(const QString& name);
 
 protected:
-    TonePage(ToolboxDialog* dialog, const QString& presetFolder);
+    TonePage(ToolPageHost* dialog, const QString& presetFolder);
 
     /// The categories that can be saved.
     virtual ppCategories offeredCategories(const vlx::PanoramaBase& engine) const = 0;

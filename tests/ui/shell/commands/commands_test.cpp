@@ -4,7 +4,7 @@
 #include "support/scene_project.h"
 #include "ui/effects/filter_host.h"
 #include "ui/file_dialogs/save_as_image_dialog.h"
-#include "ui/toolboxes/tool_dialog.h"
+#include "ui/toolboxes/dialog/tool_dialog.h"
 
 #include <QAbstractButton>
 #include <QAction>

@@ -1,4 +1,4 @@
-#include "ui/toolboxes/mode_pages.h"
+#include "ui/toolboxes/dialog/mode_pages.h"
 
 #include "model/engine/panorama_base.h"
 

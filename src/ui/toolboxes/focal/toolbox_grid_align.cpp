@@ -1,4 +1,4 @@
-#include "ui/toolboxes/grid/toolbox_grid_align.h"
+#include "ui/toolboxes/focal/toolbox_grid_align.h"
 
 #include "ui_toolbox_grid_align.h"
 
@@ -8,7 +8,6 @@
 #include "ui/services/project_view.h"
 #include "ui/toolboxes/focal/toolbox_focal.h"
 #include "ui/toolboxes/slider_link.h"
-#include "ui/toolboxes/tool_dialog.h"
 #include "ui/widgets/icons/icon_list.h"
 #include "ui/widgets/language/formatted.h"
 #include "ui/widgets/numbers/show_value.h"
@@ -97,7 +96,7 @@ void showDistance(QDoubleSpinBox* box, SliderPopupLabel* label, tGridDistance ty
 
 } // namespace
 
-ToolboxGridAlign::ToolboxGridAlign(ToolboxDialog* dialog)
+ToolboxGridAlign::ToolboxGridAlign(ToolPageHost* dialog)
     : ToolboxBase(dialog, {.wide = true, .okCancel = true, .reset = false}),
       ui_(std::make_unique<Ui_gridAlignWidget>()), layoutMenu_(new QMenu(getWidget())), layoutIcons_(layoutMenu_)
 {

@@ -1,4 +1,4 @@
-#include "ui/toolboxes/tool_dialog.h"
+#include "ui/toolboxes/dialog/tool_dialog.h"
 
 #include "ui_tool_dialog.h"
 
@@ -10,14 +10,14 @@
 #include "ui/toolboxes/alignment/toolbox_align_mr.h"
 #include "ui/toolboxes/blend/toolbox_blend.h"
 #include "ui/toolboxes/details/toolbox_details.h"
+#include "ui/toolboxes/dialog/mode_pages.h"
 #include "ui/toolboxes/exposure/toolbox_exposure.h"
 #include "ui/toolboxes/focal/toolbox_focal.h"
+#include "ui/toolboxes/focal/toolbox_grid_align.h"
 #include "ui/toolboxes/graphics/toolbox_graphics.h"
-#include "ui/toolboxes/grid/toolbox_grid_align.h"
 #include "ui/toolboxes/hdr/toolbox_hdr.h"
 #include "ui/toolboxes/horizon/toolbox_horizon.h"
 #include "ui/toolboxes/hotspots/toolbox_hotspots.h"
-#include "ui/toolboxes/mode_pages.h"
 #include "ui/toolboxes/post_processing/toolbox_post_processing.h"
 #include "ui/toolboxes/render/toolbox_render.h"
 #include "ui/widgets/appearance/dpi_scale.h"
@@ -26,7 +26,6 @@
 
 #include <QAbstractSpinBox>
 #include <QGuiApplication>
-#include <QPainter>
 #include <QScreen>
 #include <QShowEvent>
 
@@ -280,18 +279,6 @@ void ToolboxDialog::restoreOkButton()
     ui_->OkButton->setToolTip({});
     ui_->OkButton->setStatusTip({});
     ui_->OkButton->setEnabled(true);
-}
-
-void ToolboxDialog::UpdateColorButton(QPushButton* button, const QColor& colour)
-{
-    QPixmap swatch(button->iconSize());
-    swatch.fill(colour);
-    {
-        QPainter painter(&swatch);
-        painter.setPen(QColor(48, 48, 48));
-        painter.drawRect(swatch.rect().adjusted(0, 0, -1, -1));
-    }
-    button->setIcon(swatch);
 }
 
 void ToolboxDialog::beginVisit()

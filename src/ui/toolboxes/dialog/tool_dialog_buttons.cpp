@@ -1,4 +1,4 @@
-#include "ui/toolboxes/tool_dialog.h"
+#include "ui/toolboxes/dialog/tool_dialog.h"
 
 #include "ui_tool_dialog.h"
 

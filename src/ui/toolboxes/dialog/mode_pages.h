@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/toolboxes/tool_dialog.h"
+#include "ui/toolboxes/dialog/tool_dialog.h"
 
 namespace vlx {
 class PanoramaBase;

@@ -14,7 +14,7 @@ class ToolboxGridAlign : public ToolboxBase {
     Q_OBJECT
 
 public:
-    explicit ToolboxGridAlign(ToolboxDialog* dialog);
+    explicit ToolboxGridAlign(ToolPageHost* dialog);
     ~ToolboxGridAlign() override;
 
     /// Lays the images out by the grid and shows them, unless the project is aligned.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/engine/panorama_status.h"
+#include "ui/toolboxes/tool_page_host.h"
 #include "ui/toolboxes/toolbox_base.h"
 
 #include <QDialog>
@@ -16,20 +17,9 @@ class ToolboxHotspots;
 class ToolboxPostProcessing;
 class Ui_ToolboxDialog;
 
-/// What follows when the tool dialog is confirmed or cancelled.
-enum class toolboxAction : int {
-    none = 0,
-    stitch = 1, ///< Ready, and the focal page's OK and Cancel, go on with the partial stitch
-    render = 2,
-    cropImage = 3,
-    stitch360 = 4,
-    hotspots = 5,
-    stitchAndRender = 6,
-};
-
 /// The floating window with the page of the active project's edit mode. The project window chooses the page and
 /// shows the dialog; while it is visible, the commands of the main window are frozen.
-class ToolboxDialog : public QDialog {
+class ToolboxDialog : public QDialog, public ToolPageHost {
     Q_OBJECT
 
 public:
@@ -55,7 +45,7 @@ public:
 
     /// Null for `none`.
     ToolboxBase* page(Page id) const;
-    ToolboxFocal* focal() const;
+    ToolboxFocal* focal() const override;
     ToolboxGridAlign* gridAlign() const;
     ToolboxDetails* details() const;
     ToolboxHotspots* hotspots() const;
@@ -66,14 +56,14 @@ public:
     /// Null shows no page.
     void setCurrentTool(ToolboxBase* tool);
 
-    /// Chooses page, title and help text for the active project. Does not show the dialog.
-    void SetMode(vlx::tPanoEditMode mode, toolboxAction action);
-    vlx::tPanoEditMode mode() const { return mode_; }
-    toolboxAction action() const { return action_; }
+    QWidget* widget() override { return this; }
+
+    void SetMode(vlx::tPanoEditMode mode, toolboxAction action) override;
+    vlx::tPanoEditMode mode() const override { return mode_; }
+    toolboxAction action() const override { return action_; }
     void setAction(toolboxAction action) { action_ = action; }
 
-    /// Fills the current page afresh from the active project.
-    void FormUpdate();
+    void FormUpdate() override;
     /// Turns to another image or overlap, with `scroll` brings it into view, and focuses `control`.
     void SetOverlap(int index, bool scroll, vlx::tToolControl control = vlx::tToolControl::none);
 
@@ -81,26 +71,20 @@ public:
 
     /// Ready where there is one, else OK.
     void confirmTool();
-    void cancelTool();
+    void cancelTool() override;
     /// Keeps the changes, but never starts a render: the render page is cancelled.
     void leaveTool();
 
     /// The page has Ready in place of OK and Cancel.
     bool hasReadyButton() const { return current_ && !current_->frame().okCancel; }
 
-    /// Shows a passing hint in the banner; restoreHelpText() brings back the text of the mode.
-    void showHint(const QString& text);
-    void restoreHelpText() { showHint(helpText_); }
+    void showHint(const QString& text) override;
+    void restoreHelpText() override { showHint(helpText_); }
 
-    /// For the current page to rename or disable; both are undone when the page changes.
-    QPushButton* okButton() const;
+    QPushButton* okButton() const override;
     void restoreOkButton();
 
-    /// Takes on the size of the contents, and moves up if that reaches below the main window.
-    void fitToContents();
-
-    /// Makes the button's icon a framed swatch.
-    static void UpdateColorButton(QPushButton* button, const QColor& colour);
+    void fitToContents() override;
 
 public slots:
     /// Esc and the close button cancel the focal, render, crop and hotspot modes, and are ignored in the others.
