@@ -33,6 +33,7 @@ WindowServices::WindowServices()
 WindowServices::~WindowServices()
 {
     Digicams = nullptr;
+    cameras_.reset(); // before colour management, as in the program
     ColorManagement::exit();
     Messages::unattended = false;
     globalConfig = {};
