@@ -1,6 +1,7 @@
 #include "core/stream/stream_manager.h"
 #include "geometry/photometric/exposure_correction.h"
 #include "render/blend/plain/fmb_blend_v2.h"
+#include "render/blend/stripes/level_data.h"
 #include "support/blend_rig.h"
 #include "support/scratch_folder.h"
 
@@ -110,6 +111,28 @@ TEST_F(StripeBlend, StripeHeightChangesNoPixelWhereStepsThatEndAtDifferentRowsOv
                 EXPECT_TRUE(samePixels(*blendWith(kind), *whole)) << adaptive << ' ' << int(kind) << ' ' << rows;
             }
         }
+}
+
+TEST(StripeHeight, StripesThinUntilTheirPyramidRowsFitIntoAThirdOfTheBudget)
+{
+    // A row of 6000 pixels of 8 bytes, at all levels of an input and the result pyramid: 6000 * 8 * 4 / 3 * 2 bytes.
+    const BlenderOptions options;
+    ASSERT_EQ(getBpp(options.levelPixelType), 8);
+    constexpr int64_t rowBytes = 128000;
+    const struct {
+        int64_t budget;
+        int stackSize;
+        int rows;
+    } cases[] = {{int64_t{1} << 40, 1, 2048}, // as without a limit
+                 {int64_t{1} << 40, 3, 1024},
+                 {3 * rowBytes * 500, 1, 500},
+                 {3 * rowBytes * 500, 3, 250}, // twice the pyramids
+                 {3 * rowBytes * 10, 1, 128}}; // never thinner than the widest outputs' stripes
+    for (const auto& c : cases) {
+        DiskStreamImgManager::setBudget(c.budget);
+        EXPECT_EQ(stripeHeight(options, 6000, 20000, c.stackSize), c.rows) << c.budget << ' ' << c.stackSize;
+    }
+    DiskStreamImgManager::updateAllowedMemoryBlocks();
 }
 
 TEST_F(StripeBlend, TwoGreysMeetSmoothlyWithoutFringesAlsoAcrossTheBorder)

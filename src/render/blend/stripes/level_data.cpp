@@ -1,5 +1,6 @@
 #include "render/blend/stripes/level_data.h"
 
+#include "core/stream/stream_manager.h"
 #include "render/blend/blender.h"
 
 #include <cmath>
@@ -90,8 +91,14 @@ int stripeHeight(const BlenderOptions& options, int width, int height, int stack
     };
     const double wideness =
         std::clamp(static_cast<double>(width - ordinaryWidth) / (hugeWidth - ordinaryWidth), 0.0, 1.0);
-    const double rows =
+    double rows =
         wideness * sharedByStack(options.minStripeHeight) + (1 - wideness) * sharedByStack(options.maxStripeHeight);
+    // Every projection step of a stripe comes back to its rows in the input pyramids and in the result pyramid, at
+    // all levels. Where those do not fit into a third of the memory budget, beside the sources and the blocks on their
+    // way to disk, each step would read them back from the swap files.
+    const double stripeRowBytes = (stackSize + 1.0) * width * getBpp(options.levelPixelType) * 4 / 3;
+    const double rowsWithin = static_cast<double>(DiskStreamImgManager::maxMemoryAllowed) / 3 / stripeRowBytes;
+    rows = std::min(rows, std::max(rowsWithin, static_cast<double>(sharedByStack(options.minStripeHeight))));
     return std::max(std::min(static_cast<int>(rows), height + spareRows), 1);
 }
 
