@@ -57,8 +57,8 @@ uint8_t* LineConverter::fetch(int row, int final)
     band_.resize(size_t(rows) * rowBytes_);
     if (rows == 1)
         convertRow(row, band_.data());
-    else
-        ThreadPool::pool.loop(0, rows, [&](int i) { convertRow(row + i, band_.data() + i * rowBytes_); });
+    else // not the main pool, which the blend would find taken and then begin a loop on its own thread alone
+        ThreadPool::helperPool.loop(0, rows, [&](int i) { convertRow(row + i, band_.data() + i * rowBytes_); });
     if (source_.getErrorStatus())
         return nullptr; // the saver then gives up, and an existing file stays as it was
     bandTop_ = row;

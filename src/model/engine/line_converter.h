@@ -21,7 +21,7 @@ public:
 
     /// Everything is borrowed. With a `gate`, each row waits there until it is final, and comes null once the gate is
     /// abandoned. With `readAhead`, for a source whose final rows stay as they are, rows that are asked for from the
-    /// top down are converted a band ahead on the thread pool, so that the saver's own thread only has to encode them;
+    /// top down are converted a band ahead on the helper pool, so that the saver's own thread only has to encode them;
     /// with a gate, only rows that it has released.
     LineConverter(VxRenderer::StreamImage& source, tPixelType type, Alpha alpha, InternalCMS& cms,
                   hdr::PostProcessTonemap& tonemapper, RowGate* gate = nullptr, bool readAhead = false);
