@@ -111,7 +111,7 @@ void ColorManagement::chooseProfiles(const ColorProfile& given)
 
     input = OpenProfile::of(given);
     double error = 0;
-    const tColorSpaceType space = detectStandardProfile(input.handle.get(), error);
+    const tColorSpaceType space = detectStandardProfile(given, error);
     internalCMS.setLDRColorSpace(space);
     if (error < sameSpaceError && hasTechnicalName(input.handle.get()))
         input = OpenProfile::of(gammaProfileICC(space));

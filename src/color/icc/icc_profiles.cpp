@@ -1,12 +1,14 @@
 #include "color/icc/icc_profiles.h"
 
 #include "color/internal_cms.h"
+#include "core/threads/thread_pool.h"
 
 #include <QLocale>
 #include <QObject>
 #include <QStringList>
 #include <lcms2.h>
 
+#include <array>
 #include <mutex>
 
 namespace vlx {
@@ -212,15 +214,27 @@ std::wstring getProfileInfo(void* profile, ProfileText text)
     return bytes > 0 && query(buffer.data(), bytes) > 0 ? buffer.data() : L"";
 }
 
-tColorSpaceType detectStandardProfile(void* profile, double& error)
+tColorSpaceType detectStandardProfile(const ColorProfile& profile, double& error)
 {
+    // Each distance builds two transforms, and reversing the curves of a camera's profile for them takes long enough
+    // to hold up the loading of every image. So they are measured side by side, each on profiles of its own, since
+    // Little CMS gives no promise for one profile used by several threads at once.
     const std::vector<Pixel8> line = testLine();
+    std::array<double, builtInColorSpaceCount> distances;
+    ThreadPool::helperPool.loop(
+        0, builtInColorSpaceCount,
+        [&](int index) {
+            const ProfileHandle own = openProfile(profile);
+            const ProfileHandle standard = createLCMSProfile(tColorSpaceType(index), /*linear=*/false);
+            distances[index] = profileDistance(own.get(), standard.get(), line);
+        },
+        tLoopStrategy::perItem);
+
     tColorSpaceType nearest = colorSpaceSRGB;
     error = unusableProfileError;
     for (int index = 0; index < builtInColorSpaceCount && error > 0; ++index) {
-        if (const double distance = profileDistance(profile, gammaProfile(tColorSpaceType(index)), line);
-            distance < error) {
-            error = distance;
+        if (distances[index] < error) {
+            error = distances[index];
             nearest = tColorSpaceType(index);
         }
     }

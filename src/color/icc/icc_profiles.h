@@ -46,8 +46,8 @@ TransformHandle createTransform(void* source, tPixelType sourceType, void* desti
 std::wstring getProfileInfo(void* profile, ProfileText text);
 
 /// The built-in space nearest to a profile. `error` is the mean squared change, in 8-bit codes, of a colour cube sent
-/// there plus that of one sent back; huge when the profile cannot be used.
-tColorSpaceType detectStandardProfile(void* profile, double& error);
+/// there plus that of one sent back; huge when the profile cannot be used. The spaces are measured on the helper pool.
+tColorSpaceType detectStandardProfile(const ColorProfile& profile, double& error);
 
 /// What a file is written through.
 struct OutputTransforms {

@@ -21,7 +21,7 @@ TEST(IccProfiles, EveryBuiltInProfileIsRecognisedAfterSaving)
 {
     for (int space = 0; space < builtInColorSpaceCount; ++space) {
         double error = -1;
-        EXPECT_EQ(detectStandardProfile(openProfile(gammaProfileICC(tColorSpaceType(space))).get(), error), space);
+        EXPECT_EQ(detectStandardProfile(gammaProfileICC(tColorSpaceType(space)), error), space);
         EXPECT_LT(error, 0.1) << space;
     }
 }
