@@ -63,7 +63,8 @@ uint64_t freeSpaceOnDrive(const std::wstring& path)
     struct statvfs volume {};
     if (::statvfs(toUtf8(path).c_str(), &volume) != 0)
         return ~uint64_t(0);
-    return uint64_t(volume.f_bfree) * volume.f_frsize;
+    // Not f_bfree, which also counts the blocks that the volume keeps back from ordinary programs.
+    return uint64_t(volume.f_bavail) * volume.f_frsize;
 }
 
 } // namespace vlx

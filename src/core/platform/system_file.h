@@ -32,7 +32,8 @@ struct FileVersion {
 /// Of the file open as `descriptor`, which is read at this moment.
 FileVersion fileVersion(int descriptor);
 
-/// Free bytes on the volume that holds `path`; all bits set when it cannot be asked.
+/// The bytes that a program may still write to the volume that holds `path`, as `df` shows them; all bits set when it
+/// cannot be asked.
 uint64_t freeSpaceOnDrive(const std::wstring& path);
 
 } // namespace vlx
