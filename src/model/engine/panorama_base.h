@@ -63,11 +63,15 @@ public:
 
     // Source images
 
-    /// Appends the files in order, up to the first that cannot be read; that one is reported unless `quiet`. True when
-    /// all were appended. Refused once stitching has started. The first image of a project settles its working
-    /// profile and the size of the work images. `rawOptions` is null or has an entry per path.
+    /// Appends the files in order, up to the first that cannot be read; that one is reported unless `quiet`, and
+    /// loadError() says why in any case. True when all were appended. Refused once stitching has started. The first
+    /// image of a project settles its working profile and the size of the work images. `rawOptions` is null or has an
+    /// entry per path.
     virtual bool loadImages(const Paths& paths, bool exifAutoRotate, const std::vector<_RawLoadOptions>* rawOptions,
                             int singleRowMegapixels, bool quiet);
+    /// Why the last loadImages() or reloadOriginals() stopped short, in the words of showImageLoadError(); empty
+    /// when it read every file. For callers that load quietly and report in their own way.
+    const std::wstring& loadError() const { return loadError_; }
     /// Reads all images again as their files hold them. If one cannot be read, all stay as they were.
     bool reloadOriginals();
     /// Gives a freshly read image its orientation, temporary file, work image and thumbnail. May run on a worker.
@@ -97,6 +101,9 @@ public:
     void setImageLoadProgressStatus(const std::wstring& path, bool analyse) const;
     /// `file` gives the size that a refused image would have had.
     static void showImageLoadError(const std::wstring& path, tImageIOResult result, const ImageReader& file = {});
+    /// The text of that message; empty for an image that was loaded.
+    static std::wstring imageLoadErrorText(const std::wstring& path, tImageIOResult result,
+                                           const ImageReader& file = {});
 
     /// Turns work images clockwise by 90, 180 or 270 degrees and drops all masks. Refused once stitching has started.
     bool Rotate(int degrees, bool selectedOnly);
@@ -268,6 +275,7 @@ private:
 
     tPanoramaType panoType_;
     std::unique_ptr<Hotspots> hotspotsBackup_;
+    std::wstring loadError_;
 };
 
 /// A source image at the size of its file. For an imported panorama, which has no other, that is the work image.

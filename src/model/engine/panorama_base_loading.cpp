@@ -111,6 +111,7 @@ PanoramaBase::LoadedImages PanoramaBase::readImages(const Paths& paths, bool exi
                                                     int singleRowMegapixels, bool quiet, bool startsProject)
 {
     showProgress(0);
+    loadError_.clear();
     if (paths.empty())
         return {};
 
@@ -164,9 +165,13 @@ PanoramaBase::LoadedImages PanoramaBase::readImages(const Paths& paths, bool exi
     IOProgress::reset(0);
     debug_message("load images: %.0f ms", timer.elapsed());
 
-    if (const int failed = loadErrorAt; failed < count && !quiet)
-        showImageLoadError(paths[failed], loaded[failed] ? loaded[failed]->loadStatus : tImageIOResult::loadFailed,
-                           loaded[failed] ? loaded[failed]->source : ImageReader());
+    if (const int failed = loadErrorAt; failed < count) {
+        const tImageIOResult result = loaded[failed] ? loaded[failed]->loadStatus : tImageIOResult::loadFailed;
+        const ImageReader file = loaded[failed] ? loaded[failed]->source : ImageReader();
+        loadError_ = imageLoadErrorText(paths[failed], result, file);
+        if (!quiet)
+            showImageLoadError(paths[failed], result, file);
+    }
     loaded.resize(loadErrorAt);
     return loaded;
 }
@@ -199,7 +204,7 @@ void PanoramaBase::setImageLoadProgressStatus(const std::wstring& path, bool ana
     PanoInterface->progressProcs.setStatus(withPath(text, removePath(path)));
 }
 
-void PanoramaBase::showImageLoadError(const std::wstring& path, tImageIOResult result, const ImageReader& file)
+std::wstring PanoramaBase::imageLoadErrorText(const std::wstring& path, tImageIOResult result, const ImageReader& file)
 {
     constexpr double kGigabyte = 1e9;
     QString text;
@@ -216,8 +221,15 @@ void PanoramaBase::showImageLoadError(const std::wstring& path, tImageIOResult r
     else if (result == tImageIOResult::loadFailed)
         text = QObject::tr("Fehler beim Laden von %ls !");
     else
-        return;
-    PanoInterface->progressProcs.progMsgBoxError(withPath(text, path), QObject::tr("Fehler").toStdWString());
+        return {};
+    return withPath(text, path);
+}
+
+void PanoramaBase::showImageLoadError(const std::wstring& path, tImageIOResult result, const ImageReader& file)
+{
+    const std::wstring text = imageLoadErrorText(path, result, file);
+    if (!text.empty())
+        PanoInterface->progressProcs.progMsgBoxError(text, QObject::tr("Fehler").toStdWString());
 }
 
 void PanoramaBase::assignDateIndex()

@@ -145,7 +145,10 @@ bool Job::loadImages()
 
     if (importImages(window_, paths, /*quiet=*/true))
         return true;
-    return fail(loadingFailed + "\nCannot read " + arguments_.images.value(window_->panorama()->images.size()));
+    // Such as the size of a picture that is refused because nothing could hold it.
+    const QString reason = QString::fromStdWString(window_->panorama()->loadError());
+    return fail(loadingFailed + "\nCannot read " + arguments_.images.value(window_->panorama()->images.size()) +
+                (reason.isEmpty() ? QString() : "\n" + reason));
 }
 
 bool Job::renderToFiles()

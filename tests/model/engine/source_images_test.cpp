@@ -2,6 +2,7 @@
 #include "core/platform/system_file.h"
 #include "core/stream/stream_manager.h"
 #include "formats/host/image_formats.h"
+#include "support/huge_png.h"
 #include "support/scene_project.h"
 
 #include <QColorSpace>
@@ -40,43 +41,6 @@ struct ErrorBoxes : InterfaceOverride {
     std::vector<std::wstring> texts;
 };
 
-uint32_t crc32Of(const QByteArray& bytes)
-{
-    uint32_t crc = ~0u;
-    for (const char byte : bytes) {
-        crc ^= uint8_t(byte);
-        for (int bit = 0; bit < 8; ++bit)
-            crc = crc >> 1 ^ (crc & 1 ? 0xEDB88320u : 0);
-    }
-    return ~crc;
-}
-
-QByteArray bigEndian(uint32_t value)
-{
-    const char bytes[] = {char(value >> 24), char(value >> 16), char(value >> 8), char(value)};
-    return QByteArray(bytes, sizeof bytes);
-}
-
-QByteArray pngChunk(const char* type, const QByteArray& data)
-{
-    const QByteArray typed = type + data;
-    return bigEndian(uint32_t(data.size())) + typed + bigEndian(crc32Of(typed));
-}
-
-/// A 16-bit grey PNG whose header claims `side` × `side` pixels, followed by enough bytes that the claim is not
-/// refused as too much for the file's length. The pixel data is never read.
-void writeHugePng(const std::wstring& path, int side)
-{
-    constexpr char sixteenBitGrey[] = {16, 0, 0, 0, 0}; // depth, colour type, compression, filter, interlace
-    const QByteArray header = bigEndian(side) + bigEndian(side) + QByteArray(sixteenBitGrey, sizeof sixteenBitGrey);
-    QFile file(QString::fromStdWString(path));
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("\x89PNG\r\n\x1a\n", 8);
-    file.write(pngChunk("IHDR", header));
-    file.write(pngChunk("IDAT", QByteArray(int(int64_t(side) * side / 10000), '\0')));
-    file.write(pngChunk("IEND", {}));
-}
-
 TEST(Loading, RefusesASourceThatFitsNeitherIntoMemoryNorOntoTheDiskAndSaysHowLargeItIs)
 {
     const FormatHost formats;
@@ -95,6 +59,15 @@ TEST(Loading, RefusesASourceThatFitsNeitherIntoMemoryNorOntoTheDiskAndSaysHowLar
     EXPECT_FALSE(project.panorama()->loadImages(paths, true, nullptr, -1, /*quiet=*/false));
     EXPECT_EQ(sourcesOf(*project.panorama()), PanoramaBase::Paths{paths[0]});
     EXPECT_THAT(boxes.texts, ElementsAre(AllOf(HasSubstr(huge), HasSubstr(L"400000 × 400000"), HasSubstr(L"1280.0"))));
+    EXPECT_EQ(project.panorama()->loadError(), boxes.texts.at(0));
+
+    // Loading quietly shows nothing but keeps the reason for the caller, until the next load succeeds.
+    PanoramaProject quiet(L"", 1, tPanoramaType::multiRow);
+    EXPECT_FALSE(quiet.panorama()->loadImages(paths, true, nullptr, -1, /*quiet=*/true));
+    EXPECT_EQ(boxes.texts.size(), 1u);
+    EXPECT_EQ(quiet.panorama()->loadError(), boxes.texts.at(0));
+    EXPECT_TRUE(quiet.panorama()->loadImages({paths[2]}, true, nullptr, -1, /*quiet=*/true));
+    EXPECT_EQ(quiet.panorama()->loadError(), L"");
 }
 
 TEST(Loading, AppendsExactlyTheFilesBeforeTheFirstBadOne)

@@ -1,6 +1,7 @@
 // Runs the real program as a script would: with an empty home folder and no display.
 
 #include "files/project/project_file.h"
+#include "support/huge_png.h"
 #include "support/row_project.h"
 #include "support/scene_project.h"
 
@@ -157,10 +158,14 @@ TEST_F(Program, AFailedJobSaysWhyAndLeavesNoOutput)
     writePhotographs(folder, smallRow());
     writePhotographs(folder, {Camera{}}, Scene(/*seed=*/2), "elsewhere");
     write("broken.jpg", "no image");
+    // Far more than any disk holds: refused before decoding.
+    constexpr int hugeSide = 400'000;
+    write("huge.png", hugePng(hugeSide));
     const QStringList filesBefore = QDir(folder.qfile("")).entryList();
 
     const std::pair<QString, const char*> jobs[] = {
         {"-pA -pR -o out.jpg -x photo0.png broken.jpg", "Error loading images"},
+        {"-pA -pR -o out.jpg -x photo0.png huge.png", "400000 × 400000"},
         {"-pA -pR -o out.jpg -x photo0.png elsewhere0.png", "Error aligning images"},
         {"-pR -o out.jpg -x" + photos, "Error rendering panorama"},
         {"-ms -pA -pR -o out.jpg -x" + photos, "panorama mode only"},
