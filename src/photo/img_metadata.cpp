@@ -103,17 +103,32 @@ int ImgMetadata::exifAutoRotate(tbaseImageData* image, ImgHistory* history) cons
     return orientation;
 }
 
-void ImgMetadata::orientationRotate(tbaseImageData* image, int orientation, ImgHistory* history)
+bool ImgMetadata::orientationRotate(tbaseImageProperties* image, int orientation, ImgHistory* history)
 {
     if (!isOrientation(orientation))
-        return;
+        return true;
     const Correction& correction = corrections[orientation - 1];
-    if (correction.degrees != 0)
-        tImageScale::quarterRotation(image, correction.degrees);
-    if (correction.flip)
-        tImageScale::flipHorizontal(image);
+    bool turned = true;
+    if (image->storage() == tbaseImageProperties::Storage::memory &&
+        !static_cast<tbaseImageData*>(image)->hasMemory()) {
+        const auto [width, height] = orientedSize(image->width(), image->height(), orientation);
+        tbaseImageData upright(width, height, image->pixelType(), WithoutPixels{});
+        static_cast<tbaseImageData*>(image)->swap(upright);
+    } else {
+        if (correction.degrees != 0)
+            turned = tImageScale::quarterRotation(image, correction.degrees);
+        if (correction.flip)
+            turned = tImageScale::flipHorizontal(image) && turned;
+    }
     if (history)
         record(*history, correction);
+    return turned;
+}
+
+std::pair<int, int> ImgMetadata::orientedSize(int width, int height, int orientation)
+{
+    const bool sideways = isOrientation(orientation) && corrections[orientation - 1].degrees % 180 != 0;
+    return sideways ? std::pair(height, width) : std::pair(width, height);
 }
 
 bool ImgMetadata::isLeapYear(int year)

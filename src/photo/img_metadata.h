@@ -4,12 +4,14 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace vlx {
 
 class ExifInfo;
 class ImgHistory;
 class tbaseImageData;
+class tbaseImageProperties;
 
 /// What a file says about its picture. Missing EXIF values read as 0.
 class ImgMetadata {
@@ -29,10 +31,15 @@ public:
     void freeEmptyExifData();
     void swap(ImgMetadata& other);
 
-    /// Turns `image` upright and returns the EXIF orientation 1..8 that it had, or 0 when there is none.
+    /// Turns `image` upright and returns the EXIF orientation 1..8 that it had, or 0 when there is none. An image
+    /// without pixels only takes the upright size.
     int exifAutoRotate(tbaseImageData* image, ImgHistory* history) const;
-    /// Undoes an EXIF orientation, recording the steps in `history` when that is given.
-    static void orientationRotate(tbaseImageData* image, int orientation, ImgHistory* history);
+    /// Undoes an EXIF orientation, recording the steps in `history` when that is given. `image` may be in memory or
+    /// a stream image; one in memory without pixels only takes the size that it would have. False when turning a
+    /// stream image lost pixels to a failed swap file.
+    static bool orientationRotate(tbaseImageProperties* image, int orientation, ImgHistory* history);
+    /// The size of a `width` × `height` picture once an EXIF orientation has been undone.
+    static std::pair<int, int> orientedSize(int width, int height, int orientation);
 
     /// Seconds since 1970 of "YYYY:MM:DD hh:mm:ss", without regard to time zones, or unknownDate.
     static int64_t convertDateStringToSeconds(const std::string& date);

@@ -45,17 +45,13 @@ InputImage::InputImage(const std::wstring& path, const _RawLoadOptions* raw, boo
     metadata.init();
     if (largeInBands && reader.needsBands() && reader.readsInBands()) {
         auto image = std::make_unique<PanoImage>(reader, WithoutPixels{});
-        int orientation = 0;
         if (!image->reader().readMetadata(metadata.exif.get(), &image->profile)) {
             loadStatus = tImageIOResult::loadFailed;
             return;
         }
-        if (!metadata.exif->getOrientation(&orientation) || orientation <= 1) {
-            projection.responseType = tResponseType::integer;
-            fullImage = std::move(image);
-            return;
-        }
-        metadata.init();
+        projection.responseType = tResponseType::integer;
+        fullImage = std::move(image);
+        return;
     }
     auto image = std::make_unique<PanoImage>(reader);
     if (image->readFromFile(&cms, metadata.exif.get(), &image->profile, &projection.responseType, false))

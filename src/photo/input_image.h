@@ -21,9 +21,9 @@ class InputImage {
 public:
     InputImage();
     /// Loads the full-size image. On failure that stays null and `loadStatus` says why. `raw` may be null.
-    /// With `largeInBands`, a source that ImageReader::needsBands() and can be read in bands, without a turning
-    /// orientation, is only identified: the full image gets its metadata but no pixels, and the caller reads what
-    /// it needs with PanoImage::readReduced().
+    /// With `largeInBands`, a source that ImageReader::needsBands() and can be read in bands is only identified:
+    /// the full image gets its metadata but no pixels, at the size of the file, and the caller reads what it needs
+    /// with PanoImage::readReduced().
     InputImage(const std::wstring& path, const _RawLoadOptions* raw, bool keepFloat, int loadParameter,
                InternalCMS& cms, bool largeInBands = false);
     explicit InputImage(std::unique_ptr<PanoImage> full, std::unique_ptr<PanoImage> work = nullptr,

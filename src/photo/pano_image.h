@@ -17,6 +17,9 @@ class ColorManagement;
 namespace VxDetection {
 class byteImage;
 }
+namespace VxRenderer {
+class StreamImage;
+}
 
 /// Says where an image's pixels come back from after they were freed or changed.
 struct BackupFile {
@@ -68,14 +71,23 @@ public:
     bool reload(const BackupFile& file, ColorManagement* cm);
     bool reload(ColorManagement* cm) { return reload(fileInfo.tmpFile, cm); }
     bool deleteTmpFile(tTmpFileType which);
-    /// What reload() and then scale() to `width` x `height` pixels of `type` would give, read from the source file in
-    /// bands, so that the full-size pixels are never in memory whole: converted with `cm` unless that is null,
-    /// decoded and averaged with `cms`, and without any orientation applied. The image keeps its pixels or lack of
-    /// them. Null when the file cannot be read, does not give its rows as they are (see
-    /// ImageReader::readsInBands()), when its pixels come back from a working copy or turned, or when the result would
-    /// not be smaller both ways.
+    /// What reload() and then scale() to `width` x `height` pixels of `type` would give, read from the source file
+    /// so that the full-size pixels are never in memory whole: converted with `cm` unless that is null, decoded and
+    /// averaged with `cms`. An upright source is read in bands; a turned one goes through decodeIntoStream(). The
+    /// image keeps its pixels or lack of them. Null when the file cannot be read, does not give its rows as they are
+    /// (see ImageReader::readsInBands()), when its pixels come back from a working copy, or when the result would not
+    /// be smaller both ways.
     std::unique_ptr<PanoImage> readReduced(int width, int height, tPixelType type, ColorManagement* cm,
                                            InternalCMS& cms) const;
+    /// Whether decodeIntoStream() can give this image's pixels: they come from the source file, which has the
+    /// image's pixel type and, once turned as the temporary record says, its size.
+    bool decodesFromSource() const;
+    /// What reload() gives, decoded straight into a disk-backed image so that it is never in memory whole: decoded
+    /// with `cms` and converted with `cm`, either of which may be null, then turned upright. `profile`, unless null,
+    /// gets the profile of the result. Null when decodesFromSource() does not hold, the file cannot be read or a swap
+    /// file fails. Needs the stream images' manager.
+    std::unique_ptr<VxRenderer::StreamImage> decodeIntoStream(ColorManagement* cm, InternalCMS* cms,
+                                                              ColorProfile* profile = nullptr) const;
 
     /// A bicubic resampling with this image's profile; a `type` of 0 keeps the pixel type.
     std::unique_ptr<PanoImage> scale(int width, int height, bool reportProgress,

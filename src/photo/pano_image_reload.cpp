@@ -1,11 +1,35 @@
 #include "photo/pano_image.h"
 
 #include "color/icc/color_management.h"
+#include "core/stream/stream_image.h"
 #include "core/working_files/bmp_io.h"
 #include "photo/img_metadata.h"
 #include "photo/resample/banded_reduction.h"
+#include "photo/resample/image_scale.h"
 
 namespace vlx {
+namespace {
+
+using VxRenderer::StreamImage;
+
+uint8_t* streamGetLine(void* image, int row, bool readOnly)
+{
+    return static_cast<StreamImage*>(image)->getLine(row, readOnly);
+}
+
+void streamUnlockLine(void* image, int row)
+{
+    static_cast<StreamImage*>(image)->unlockLine(row);
+}
+
+/// Whether reading the source again has to turn its pixels, which the file holds in other rows.
+bool turnsSource(const BackupFile& kept)
+{
+    constexpr int upright = 1, lastOrientation = 8;
+    return kept.fromSource && kept.orientation > upright && kept.orientation <= lastOrientation;
+}
+
+} // namespace
 
 bool PanoImage::reload(const BackupFile& file, ColorManagement* cm)
 {
@@ -25,11 +49,21 @@ std::unique_ptr<PanoImage> PanoImage::readReduced(int newWidth, int newHeight, t
                                                   InternalCMS& cms) const
 {
     ImageReader file = reader();
-    const BackupFile& kept = fileInfo.tmpFile;
-    if (!kept.fromSource || kept.orientation > 1 || !file.readsInBands() || newWidth <= 0 || newHeight <= 0 ||
-        newWidth >= width() || newHeight >= height() || file.width() != width() || file.height() != height() ||
-        file.imagePixelType() != pixelType())
+    if (!decodesFromSource() || !file.readsInBands() || newWidth <= 0 || newHeight <= 0 || newWidth >= width() ||
+        newHeight >= height())
         return nullptr;
+    auto reduced = std::make_unique<PanoImage>(newWidth, newHeight, type);
+    reduced->reader() = reader();
+
+    // The rows of a turned picture are columns of the file, so it is turned on disk first.
+    if (turnsSource(fileInfo.tmpFile)) {
+        const std::unique_ptr<StreamImage> upright = decodeIntoStream(cm, &cms, &reduced->profile);
+        if (!upright)
+            return nullptr;
+        tImageScale::scaleImage(upright.get(), reduced.get(), tInterpolationMode::bicubicNormal, cms);
+        return upright->getErrorStatus() ? nullptr : std::move(reduced);
+    }
+
     // The rows are converted as they come, so the profile has to be known before them.
     ColorProfile fileProfile;
     if (!file.readMetadata(nullptr, &fileProfile))
@@ -37,7 +71,6 @@ std::unique_ptr<PanoImage> PanoImage::readReduced(int newWidth, int newHeight, t
     ColorProfile converted = fileProfile;
     const TransformHandle transform = cm ? cm->conversionToLDRProfile(converted, pixelType()) : nullptr;
 
-    auto reduced = std::make_unique<PanoImage>(newWidth, newHeight, type);
     BandedReduction bands(width(), height(), pixelType(), *reduced, cms, [&transform](tbaseImageData& band) {
         if (transform)
             ColorManagement::applyTransform(transform.get(), &band, band.bounds(), /*parallel=*/true);
@@ -47,8 +80,36 @@ std::unique_ptr<PanoImage> PanoImage::readReduced(int newWidth, int newHeight, t
         !bands.finished() || !(delivered == fileProfile))
         return nullptr;
     reduced->profile = converted;
-    reduced->reader() = reader();
     return reduced;
+}
+
+bool PanoImage::decodesFromSource() const
+{
+    const BackupFile& kept = fileInfo.tmpFile;
+    const ImageReader& file = reader();
+    const auto [uprightWidth, uprightHeight] = ImgMetadata::orientedSize(file.width(), file.height(), kept.orientation);
+    return kept.fromSource && file.width() > 0 && file.height() > 0 && uprightWidth == width() &&
+           uprightHeight == height() && file.imagePixelType() == pixelType();
+}
+
+std::unique_ptr<StreamImage> PanoImage::decodeIntoStream(ColorManagement* cm, InternalCMS* cms,
+                                                         ColorProfile* profile) const
+{
+    if (!decodesFromSource())
+        return nullptr;
+    ImageReader file = reader();
+    auto stream = std::make_unique<StreamImage>(file.width(), file.height(), pixelType());
+    ColorProfile delivered;
+    if (!file.read(stream.get(), streamGetLine, streamUnlockLine, cms, nullptr, &delivered, false))
+        return nullptr;
+    if (cm)
+        cm->convertToLDRProfile(delivered, stream.get());
+    if (!ImgMetadata::orientationRotate(stream.get(), fileInfo.tmpFile.orientation, nullptr) ||
+        stream->getErrorStatus())
+        return nullptr;
+    if (profile)
+        *profile = delivered;
+    return stream;
 }
 
 bool PanoImage::reloadSource(ColorManagement* cm)

@@ -26,9 +26,8 @@ bool PanoramaMultiRow::loadImages(const Paths& paths, bool autoRotate, const std
 bool PanoramaMultiRow::prepareForInsert(InputImage* image, bool autoRotate, bool convertProfile)
 {
     image->metadata.freeEmptyExifData();
-    // A full image without pixels is upright.
-    const bool turns = autoRotate && image->fullImage->hasMemory();
-    const int orientation = turns ? image->metadata.exifAutoRotate(image->fullImage.get(), &image->history) : 0;
+    // A full image without pixels takes only the upright size; its pixels are turned wherever they are read.
+    const int orientation = autoRotate ? image->metadata.exifAutoRotate(image->fullImage.get(), &image->history) : 0;
     return adoptFullImage(*image, orientation, convertProfile);
 }
 
@@ -44,8 +43,11 @@ bool PanoramaMultiRow::adoptFullImage(InputImage& image, int orientation, bool c
             conversion->convertToLDRProfile(full.profile, &full);
         return true;
     }
-    if (!full.hasMemory() && !full.readFromFile(&internalCMS(), nullptr, &full.profile, nullptr, false))
-        return false;
+    if (!full.hasMemory()) {
+        if (!full.readFromFile(&internalCMS(), nullptr, &full.profile, nullptr, false))
+            return false;
+        ImgMetadata::orientationRotate(&full, orientation, nullptr);
+    }
     if (conversion)
         conversion->convertToLDRProfile(full.profile, &full);
     image.updateThumbnailAndWorkImg(options.workImageScale, internalCMS());

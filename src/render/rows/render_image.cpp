@@ -17,39 +17,11 @@ using VxRenderer::StreamImage;
 /// Several records may share one image, so reloading it needs more than a record's own lock.
 constexpr int reloadSection = 2;
 
-uint8_t* streamGetLine(void* image, int row, bool readOnly)
+/// Whether the source is large and its file gives the pixels, so that they can go straight to the disk-backed copy
+/// instead of through memory.
+bool decodesInBands(const PanoImage& image)
 {
-    return static_cast<StreamImage*>(image)->getLine(row, readOnly);
-}
-
-void streamUnlockLine(void* image, int row)
-{
-    static_cast<StreamImage*>(image)->unlockLine(row);
-}
-
-/// Whether the source is large and its file gives the pixels as they are, so that its rows can go straight to the
-/// disk-backed copy one by one instead of through memory.
-bool decodesInBands(PanoImage& image)
-{
-    const BackupFile& file = image.fileInfo.tmpFile;
-    const ImageReader& reader = image.reader();
-    const bool upright = file.orientation == 0 || file.orientation == 1;
-    return file.fromSource && upright && reader.width() == image.width() && reader.height() == image.height() &&
-           reader.imagePixelType() == image.pixelType() && reader.needsBands();
-}
-
-/// The source file read again into a disk-backed image and converted as PanoImage::reload() would; null when it
-/// cannot be read.
-std::unique_ptr<StreamImage> decodeIntoStream(PanoImage& image, ColorManagement* colorManagement)
-{
-    auto stream = std::make_unique<StreamImage>(image.width(), image.height(), image.pixelType());
-    ColorProfile profile;
-    if (!image.reader().read(stream.get(), streamGetLine, streamUnlockLine,
-                             colorManagement ? &colorManagement->internalCMS : nullptr, nullptr, &profile, false))
-        return nullptr;
-    if (colorManagement)
-        colorManagement->convertToLDRProfile(profile, stream.get());
-    return stream->getErrorStatus() ? nullptr : std::move(stream);
+    return image.decodesFromSource() && image.reader().needsBands();
 }
 
 /// Brings freed pixels back at the size the image had. On failure it is left without pixels.
@@ -187,7 +159,7 @@ std::unique_ptr<StreamImage> RenderImage::streamImageFromPanoImage(PanoImage* im
     const bool loadedHere = !image->hasMemory();
     std::unique_ptr<StreamImage> stream;
     if (loadedHere && decodesInBands(*image)) {
-        stream = decodeIntoStream(*image, colorManagement);
+        stream = image->decodeIntoStream(colorManagement, colorManagement ? &colorManagement->internalCMS : nullptr);
         if (!stream)
             return nullptr;
     } else {

@@ -1,9 +1,13 @@
+#include "core/io/atomic_file.h"
 #include "core/io/file_operations.h"
 #include "core/platform/system_file.h"
 #include "core/stream/stream_manager.h"
 #include "formats/host/image_formats.h"
+#include "formats/host/tiff_bytes.h"
+#include "render/rows/render_image.h"
 #include "support/huge_png.h"
 #include "support/scene_project.h"
+#include "support/test_images.h"
 
 #include <QColorSpace>
 #include <QDir>
@@ -40,6 +44,83 @@ struct ErrorBoxes : InterfaceOverride {
     }
     std::vector<std::wstring> texts;
 };
+
+/// A JPEG file as a camera writes it when it was held other than upright: the pixels as the sensor saw them and an
+/// EXIF orientation that says how to turn them. The picture has no symmetry, so that any wrong turn shows.
+std::wstring writeTurnedJpeg(const ScratchFolder& folder, int orientation)
+{
+    QImage picture(700, 401, QImage::Format_RGB32);
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            picture.setPixel(x, y, qRgb(x % 256, (y * 3) % 256, (x * y) % 251));
+    const std::wstring path = folder.file(QString("turned%1.jpg").arg(orientation));
+    EXPECT_TRUE(picture.save(QString::fromStdWString(path), "JPEG", /*quality=*/95));
+
+    TiffBytes tiff;
+    tiff.addDirectory({{274, TiffBytes::shorts, {orientation}}});
+    std::vector<uint8_t> jpeg = readFile(path).value();
+    const std::vector<uint8_t> block = tiff.exifBlock();
+    jpeg.insert(jpeg.insert(jpeg.begin() + 2, {0xFF, 0xE1}) + 2, block.begin(), block.end());
+    EXPECT_TRUE(replaceFile(path, jpeg));
+    return path;
+}
+
+TEST(Loading, ATurnedSourceTooLargeForMemoryIsNeverReadWholeYetGivesThePixelsOfAWholeRead)
+{
+    using VxRenderer::DiskStreamImgManager;
+    const FormatHost formats;
+    const ScratchFolder folder;
+    // Small enough that the work images are reduced.
+    const auto restorePreview =
+        qScopeGuard([before = std::exchange(globalConfig.previewSize, 200'000)] { globalConfig.previewSize = before; });
+    const auto load = [](PanoramaProject& project, const std::wstring& path) {
+        return project.panorama()->loadImages({path}, /*exifAutoRotate=*/true, nullptr, -1, /*quiet=*/true);
+    };
+
+    // Half turns, quarter turns both ways and a mirrored one.
+    for (const int orientation : {3, 5, 6, 8}) {
+        SCOPED_TRACE(orientation);
+        const std::wstring path = writeTurnedJpeg(folder, orientation);
+        PanoramaProject whole(L"", 1, tPanoramaType::multiRow);
+        ASSERT_TRUE(load(whole, path));
+        const auto restoreBudget = qScopeGuard([] { DiskStreamImgManager::updateAllowedMemoryBlocks(); });
+        DiskStreamImgManager::setBudget(1);
+        PanoramaProject large(L"", 1, tPanoramaType::multiRow);
+        // Only identified, to be read in pieces as each stage needs it.
+        const InputImage identified(path, nullptr, /*keepFloat=*/true, 0, large.panorama()->internalCMS(),
+                                    /*largeInBands=*/true);
+        ASSERT_TRUE(identified.fullImage);
+        EXPECT_FALSE(identified.fullImage->hasMemory());
+        ASSERT_TRUE(load(large, path));
+
+        const PanoramaBase& engine = *large.panorama();
+        const InputImage& truth = *whole.panorama()->images[0];
+        const InputImage& image = *engine.images[0];
+        const bool sideways = orientation >= 5;
+        EXPECT_EQ(image.fullImage->bounds(), (trect{0, 0, sideways ? 401 : 700, sideways ? 700 : 401}));
+        EXPECT_EQ(image.fullImage->bounds(), truth.fullImage->bounds());
+        EXPECT_EQ(image.history.length(), truth.history.length());
+        ASSERT_TRUE(image.workImage && image.thumbnailImage);
+        EXPECT_LT(image.workImage->width(), image.fullImage->width());
+        EXPECT_TRUE(samePixels(*image.workImage, *truth.workImage));
+        EXPECT_TRUE(samePixels(*image.thumbnailImage, *truth.thumbnailImage));
+
+        // What feature detection and the render read again.
+        PanoImage& full = *truth.fullImage;
+        ASSERT_TRUE(full.reload(whole.panorama()->colorManagement.get()));
+        const auto scaled = full.scale(150, 90, /*reportProgress=*/false, {}, whole.panorama()->internalCMS());
+        const auto reduced =
+            image.fullImage->readReduced(150, 90, full.pixelType(), engine.colorManagement.get(), engine.internalCMS());
+        ASSERT_TRUE(reduced);
+        EXPECT_TRUE(samePixels(*reduced, *scaled));
+        const auto stream =
+            RenderImage::streamImageFromPanoImage(image.fullImage.get(), nullptr,
+                                                  /*alphaBlendChannel=*/false, engine.colorManagement.get());
+        ASSERT_TRUE(stream);
+        EXPECT_TRUE(samePixels(*stream, full));
+        EXPECT_FALSE(image.fullImage->hasMemory());
+    }
+}
 
 TEST(Loading, RefusesASourceThatFitsNeitherIntoMemoryNorOntoTheDiskAndSaysHowLargeItIs)
 {
