@@ -1,5 +1,6 @@
 #include "model/multi_row/panorama_multi_row.h"
 
+#include "core/threads/thread_pool.h"
 #include "model/engine/engine_progress.h"
 #include "model/multi_row/busy.h"
 #include "model/multi_row/exposure_matching.h"
@@ -39,13 +40,16 @@ void PanoramaMultiRow::ExposureCorrection(bool fitVignetting, bool matchWhiteBal
 void PanoramaMultiRow::UpdateImgLUTs()
 {
     cancelPreview();
+    // Each image has a model of its own, and with vignetting its tables take a few milliseconds.
+    std::vector<float> factors(connectedImages.size());
+    parallelFor(0, int(connectedImages.size()), [&](int i) { factors[i] = updateImageLUT(connectedImages[i]); });
     float smallestFactor = 100000;
     float largestClippingFactor = 0;
-    for (InputImage* image : connectedImages) {
-        const float factor = updateImageLUT(image);
-        smallestFactor = std::min(smallestFactor, factor);
+    for (size_t i = 0; i < connectedImages.size(); ++i) {
+        const InputImage* image = connectedImages[i];
+        smallestFactor = std::min(smallestFactor, factors[i]);
         if (image->workImage && !isFloat(image->workImage->pixelType()))
-            largestClippingFactor = std::max(largestClippingFactor, factor);
+            largestClippingFactor = std::max(largestClippingFactor, factors[i]);
     }
     options.hdrOptions.setBrightestInputWhite(largestClippingFactor > 0 ? 1 / largestClippingFactor
                                                                         : std::numeric_limits<float>::infinity());
