@@ -211,12 +211,16 @@ void LocationInformation::extractGPSData(const ExifInfo* exif)
 {
     if (!exif)
         return;
-    if (exif->getLatitude(latitudeDMS, latitudeRef)) {
+    // Half a position is none: taken alone, the missing coordinate would read as the equator or the prime meridian,
+    // and every saved panorama would then claim that made-up place.
+    uint32_t latitudeWords[6], longitudeWords[6];
+    char northOrSouth[2], eastOrWest[2];
+    if (exif->getLatitude(latitudeWords, northOrSouth) && exif->getLongitude(longitudeWords, eastOrWest)) {
+        std::ranges::copy(latitudeWords, latitudeDMS);
+        std::ranges::copy(longitudeWords, longitudeDMS);
+        std::ranges::copy(northOrSouth, latitudeRef);
+        std::ranges::copy(eastOrWest, longitudeRef);
         latitude = fromSexagesimal(latitudeDMS) * (latitudeRef[0] == 'S' ? -1 : 1);
-        positionValid = true;
-        positionModified = false;
-    }
-    if (exif->getLongitude(longitudeDMS, longitudeRef)) {
         longitude = fromSexagesimal(longitudeDMS) * (longitudeRef[0] == 'W' ? -1 : 1);
         positionValid = true;
         positionModified = false;

@@ -46,7 +46,8 @@ public:
     bool valid() const { return positionValid || directionValid || altitudeValid; }
     bool modified() const { return positionModified || directionModified || altitudeModified; }
 
-    /// Takes every value that `exif` holds and leaves the others alone. Null is ignored.
+    /// Takes every value that `exif` holds and leaves the others alone; the position only when both coordinates are
+    /// there. Null is ignored.
     void extractGPSData(const ExifInfo* exif);
     /// Writes or removes the tags of the values that the user changed. Null is ignored.
     void insertGPSData(ExifInfo* exif);

@@ -84,6 +84,56 @@ TEST(Location, OnlyEditedValuesReachTheTags)
     EXPECT_TRUE(exif.tags.empty());
 }
 
+/// GPS tags as a camera writes them: 47° 30' N, 8° 15' W, 420 m, with either coordinate left out on request.
+ExifInfo gpsTags(bool latitude, bool longitude)
+{
+    ExifInfo exif;
+    const unsigned north[6] = {'N'}, west[6] = {'W'}, altitudeRef[6] = {0};
+    const unsigned latitudeWords[6] = {47, 1, 30, 1, 0, 1}, longitudeWords[6] = {8, 1, 15, 1, 0, 1};
+    const unsigned altitude[6] = {420, 1};
+    if (latitude) {
+        exif.addExifTag(ExifTag::gpsLatitudeRef, "North or South Latitude", "N", north);
+        exif.addExifTag(ExifTag::gpsLatitude, "Latitude", "", latitudeWords);
+    }
+    if (longitude) {
+        exif.addExifTag(ExifTag::gpsLongitudeRef, "East or West Longitude", "W", west);
+        exif.addExifTag(ExifTag::gpsLongitude, "Longitude", "", longitudeWords);
+    }
+    exif.addExifTag(ExifTag::gpsAltitudeRef, "Altitude reference", "", altitudeRef);
+    exif.addExifTag(ExifTag::gpsAltitude, "Altitude", "", altitude);
+    return exif;
+}
+
+TEST(Location, APositionFromExifNeedsBothCoordinates)
+{
+    const auto hasTag = [](const ExifInfo& exif, int tag) {
+        return std::ranges::find(exif.tags, tag, &_exif_tag_info::tagId) != exif.tags.end();
+    };
+    for (const auto& [latitude, longitude] : {std::pair{true, false}, {false, true}}) {
+        SCOPED_TRACE(latitude ? "latitude alone" : "longitude alone");
+        LocationInformation location;
+        const ExifInfo half = gpsTags(latitude, longitude);
+        location.extractGPSData(&half);
+        EXPECT_FALSE(location.positionValid);
+        EXPECT_EQ(location.getLatitude(), L"");
+        EXPECT_EQ(location.altitude, 420);
+
+        const std::unique_ptr<ExifInfo> written = location.gpsOnlyExif();
+        ASSERT_TRUE(written);
+        for (const int tag :
+             {ExifTag::gpsLatitudeRef, ExifTag::gpsLatitude, ExifTag::gpsLongitudeRef, ExifTag::gpsLongitude})
+            EXPECT_FALSE(hasTag(*written, tag)) << tag;
+
+        // Whole tags read later still give the position.
+        const ExifInfo whole = gpsTags(true, true);
+        location.extractGPSData(&whole);
+        ASSERT_TRUE(location.positionValid);
+        EXPECT_NEAR(location.latitude, 47.5, 1e-9);
+        EXPECT_NEAR(location.longitude, -8.25, 1e-9);
+        EXPECT_FALSE(location.positionModified);
+    }
+}
+
 TEST(Location, TheStoredBlockKeepsItsLayout)
 {
     LocationInformation location;
