@@ -143,7 +143,9 @@ bool Job::loadImages()
         paths.push_back(absolutePath(image));
     globalConfig.importDir = extractFilePath(paths.front());
 
-    if (importImages(window_, paths, /*quiet=*/true))
+    // A window that stays open has a user, who would otherwise find an empty project and no word of why: a pattern
+    // that matched no file reaches us as its own text.
+    if (importImages(window_, paths, /*quiet=*/Messages::unattended))
         return true;
     // Such as the size of a picture that is refused because nothing could hold it.
     const QString reason = QString::fromStdWString(window_->panorama()->loadError());

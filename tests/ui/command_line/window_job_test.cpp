@@ -1,11 +1,13 @@
 // A job that leaves the window open: what the user then finds in it.
 
 #include "support/main_window.h"
+#include "support/modal.h"
 #include "support/pictures.h"
 #include "support/scene_project.h"
 #include "ui/command_line/command_line.h"
 #include "ui/shell/pano_scroll_canvas.h"
 
+#include <QMessageBox>
 #include <QScreen>
 #include <QTest>
 
@@ -34,6 +36,23 @@ TEST(WindowJob, ShowsThePanoramaAfterRenderingItToAFile)
             .toImage();
     };
     EXPECT_TRUE(QTest::qWaitFor([&] { return coloursIn(shown()) > 500; }, 30'000));
+}
+
+TEST(WindowJob, SaysSoWhenTheImagesCannotBeLoaded)
+{
+    MainWindow window;
+    // What the shell passes on when a pattern matches nothing.
+    const QString pattern = window.folder.qfile("nothing/*.jpg");
+    QString shown;
+    const NextModal<QMessageBox> message([&](QMessageBox& box) {
+        shown = box.text();
+        box.accept();
+    });
+    const CmdLineProcessor::Outcome job = CmdLineProcessor::process({"Vexlora", pattern});
+    EXPECT_TRUE(job.failed);
+    EXPECT_FALSE(job.quit);
+    EXPECT_TRUE(shown.contains(pattern)) << shown.toStdString();
+    EXPECT_EQ(window.project().panorama()->images.size(), 0u);
 }
 
 } // namespace
