@@ -10,8 +10,9 @@ class VexloraQT;
 /// destroyed in the reverse order: the application object, the thread pools, the services that the windows stand on,
 /// then the main window. So the main window and its projects go before anything that they use, the swap files of the
 /// stream images are given up while the pools still run, and the application object goes last. The globals that name
-/// these objects (`DavoRado`, `vlx::Digicams`, `vlx::PanoInterface` and those of the main window's shared dialogs)
-/// point into them and are null outside their lifetime.
+/// these objects (`DavoRado`, `vlx::Digicams` and those of the main window's shared dialogs) point into them and are
+/// null outside their lifetime. `vlx::PanoInterface` is never null: the services fill the engine's callback table with
+/// the windows' entries, which stay after them and look the main window up on every call.
 ///
 /// Needs the processor probe and the high-DPI setting of the application object done; one instance, on the
 /// user-interface thread.
