@@ -35,6 +35,21 @@ function(vexlora_use_qt_generators target)
     # CMake does not by itself run moc again when a new folder brings its own list.
     file(REMOVE ${generated}/timestamp)
 
+    # Our classes declare Q_OBJECT in headers only, so moc reads the header beside each source and never the source.
+    # A source that moc reads becomes a dependency of the whole library's moc step, which then runs on every edit of
+    # any of them. A class with Q_OBJECT in a .cpp fails to link, for want of its meta-object.
+    get_target_property(sources ${target} SOURCES)
+    get_target_property(folder ${target} SOURCE_DIR)
+    list(FILTER sources INCLUDE REGEX "\\.cpp$")
+    foreach(source IN LISTS sources)
+        cmake_path(ABSOLUTE_PATH source BASE_DIRECTORY ${folder})
+        set_source_files_properties(${source} TARGET_DIRECTORY ${target} PROPERTIES SKIP_AUTOMOC ON)
+        cmake_path(REPLACE_EXTENSION source LAST_ONLY .h OUTPUT_VARIABLE header)
+        if(EXISTS ${header})
+            target_sources(${target} PRIVATE ${header})
+        endif()
+    endforeach()
+
     # With AUTOUIC, an edited form would reach the program only in the second build.
     get_target_property(forms ${target} SOURCES)
     list(FILTER forms INCLUDE REGEX "\\.ui$")
