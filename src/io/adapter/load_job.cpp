@@ -1,5 +1,6 @@
 #include "io/adapter/load_job.h"
 
+#include "core/stream/stream_manager.h"
 #include "formats/plugin/exif_tags.h"
 #include "io/exif/exif_exchange.h"
 
@@ -24,9 +25,25 @@ LoadJob::LoadJob(_FormatRecord& record)
 {
     require(QFileInfo(file_).isFile() && file_.open(QIODevice::ReadOnly), "cannot open the file");
     version_ = fileVersion(file_.handle());
+    if (mapsFile(version_.size)) {
+        const uchar* mapped = file_.map(0, version_.size);
+        require(mapped, "cannot read the file");
+        bytes_ = ByteView(mapped, size_t(version_.size));
+        return;
+    }
     contents_ = file_.readAll();
     bytes_ = asBytes({contents_.constData(), size_t(contents_.size())});
     require(version_.size == contents_.size(), "the file changed while it was read");
+}
+
+bool LoadJob::mapsFile(int64_t fileBytes)
+{
+    // A codec's module has its own copy of the stream images' budget, which is never set, so the limit is asked
+    // afresh. The budget is two thirds of it; beyond a quarter of that, a few such files read at once would not fit
+    // beside the pixels they give.
+    constexpr int64_t share = 6;
+    const int64_t limit = VxRenderer::DiskStreamImgManager::memoryLimit();
+    return limit > 0 && fileBytes > limit / share;
 }
 
 void LoadJob::requireUnchanged() const

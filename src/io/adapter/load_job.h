@@ -19,8 +19,14 @@ constexpr int kLongestSide = 1 << 20;
 class LoadJob {
 public:
     /// Reads the whole file into memory, so that another program that rewrites or shortens it meanwhile cannot pull
-    /// the bytes away under the codec. Throws when the file cannot be read.
+    /// the bytes away under the codec. A file too large for that (see mapsFile()) is mapped instead: its pages come
+    /// from the disk as the codec reads them and can be dropped again, and requireUnchanged() still notices a change.
+    /// Throws when the file cannot be read.
     explicit LoadJob(_FormatRecord& record);
+    /// Whether a file of `fileBytes` is mapped rather than read: where it would take more than a sixth of the memory
+    /// that the process may use (see DiskStreamImgManager::memoryLimit()), as an uncompressed floating-point TIFF of
+    /// 150 MP does within 4 GiB.
+    static bool mapsFile(int64_t fileBytes);
 
     _FormatRecord& record() { return record_; }
     /// The whole file.
