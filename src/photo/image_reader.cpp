@@ -91,7 +91,12 @@ bool ImageReader::needsBands() const
 
 bool ImageReader::readsInBands() const
 {
-    return Formats && !Formats->isRawOrDng(formatId()) && !isFloat(originalPixelType()) && !isFloat(imagePixelType());
+    return readsIntoStream() && !isFloat(originalPixelType()) && !isFloat(imagePixelType());
+}
+
+bool ImageReader::readsIntoStream() const
+{
+    return Formats && !Formats->isRawOrDng(formatId());
 }
 
 tPixelType ImageReader::suitableImgPixelType(tPixelType type) const

@@ -65,6 +65,9 @@ public:
     /// Whether read() gives the rows of an integer image straight from the file, so that they can be taken in
     /// bands; not so for RAW files, which are developed whole, or floating-point pixels.
     bool readsInBands() const;
+    /// Whether read() can fill a disk-backed image row by row, so that the pixels never need to be in memory whole;
+    /// not so for RAW files, which are developed whole.
+    bool readsIntoStream() const;
     /// The RGBA type that keeps the depth of `type`.
     tPixelType suitableImgPixelType(tPixelType type) const;
 

@@ -43,13 +43,13 @@ InputImage::InputImage(const std::wstring& path, const _RawLoadOptions* raw, boo
         return;
     }
     metadata.init();
-    if (largeInBands && reader.needsBands() && reader.readsInBands()) {
+    if (largeInBands && reader.needsBands() && reader.readsIntoStream()) {
         auto image = std::make_unique<PanoImage>(reader, WithoutPixels{});
         if (!image->reader().readMetadata(metadata.exif.get(), &image->profile)) {
             loadStatus = tImageIOResult::loadFailed;
             return;
         }
-        projection.responseType = tResponseType::integer;
+        projection.responseType = isFloat(image->pixelType()) ? tResponseType::floatingPoint : tResponseType::integer;
         fullImage = std::move(image);
         return;
     }

@@ -21,7 +21,7 @@ class InputImage {
 public:
     InputImage();
     /// Loads the full-size image. On failure that stays null and `loadStatus` says why. `raw` may be null.
-    /// With `largeInBands`, a source that ImageReader::needsBands() and can be read in bands is only identified:
+    /// With `largeInBands`, a source that ImageReader::needsBands() and readsIntoStream() is only identified:
     /// the full image gets its metadata but no pixels, at the size of the file, and the caller reads what it needs
     /// with PanoImage::readReduced().
     InputImage(const std::wstring& path, const _RawLoadOptions* raw, bool keepFloat, int loadParameter,

@@ -73,10 +73,10 @@ public:
     bool deleteTmpFile(tTmpFileType which);
     /// What reload() and then scale() to `width` x `height` pixels of `type` would give, read from the source file
     /// so that the full-size pixels are never in memory whole: converted with `cm` unless that is null, decoded and
-    /// averaged with `cms`. An upright source is read in bands; a turned one goes through decodeIntoStream(). The
-    /// image keeps its pixels or lack of them. Null when the file cannot be read, does not give its rows as they are
-    /// (see ImageReader::readsInBands()), when its pixels come back from a working copy, or when the result would not
-    /// be smaller both ways.
+    /// averaged with `cms`. An upright source of integer pixels is read in bands (see ImageReader::readsInBands());
+    /// any other goes through decodeIntoStream(). The image keeps its pixels or lack of them. Null when the file
+    /// cannot be read or not row by row (see ImageReader::readsIntoStream()), when its pixels come back from a
+    /// working copy, or when the result would not be smaller both ways.
     std::unique_ptr<PanoImage> readReduced(int width, int height, tPixelType type, ColorManagement* cm,
                                            InternalCMS& cms) const;
     /// Whether decodeIntoStream() can give this image's pixels: they come from the source file, which has the

@@ -49,14 +49,15 @@ std::unique_ptr<PanoImage> PanoImage::readReduced(int newWidth, int newHeight, t
                                                   InternalCMS& cms) const
 {
     ImageReader file = reader();
-    if (!decodesFromSource() || !file.readsInBands() || newWidth <= 0 || newHeight <= 0 || newWidth >= width() ||
+    if (!decodesFromSource() || !file.readsIntoStream() || newWidth <= 0 || newHeight <= 0 || newWidth >= width() ||
         newHeight >= height())
         return nullptr;
     auto reduced = std::make_unique<PanoImage>(newWidth, newHeight, type);
     reduced->reader() = reader();
 
-    // The rows of a turned picture are columns of the file, so it is turned on disk first.
-    if (turnsSource(fileInfo.tmpFile)) {
+    // The rows of a turned picture are columns of the file, so it is turned on disk first. Floating-point rows are
+    // converted by the decoder, which the bands cannot follow.
+    if (turnsSource(fileInfo.tmpFile) || !file.readsInBands()) {
         const std::unique_ptr<StreamImage> upright = decodeIntoStream(cm, &cms, &reduced->profile);
         if (!upright)
             return nullptr;

@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QScopeGuard>
 #include <gmock/gmock.h>
+#include <tiffio.h>
 
 namespace vlx::test {
 namespace {
@@ -45,14 +46,23 @@ struct ErrorBoxes : InterfaceOverride {
     std::vector<std::wstring> texts;
 };
 
+constexpr int largeWidth = 700;
+constexpr int largeHeight = 401;
+
+/// A picture without symmetry, so that any wrong turn shows.
+QRgb largePixel(int x, int y)
+{
+    return qRgb(x % 256, (y * 3) % 256, (x * y) % 251);
+}
+
 /// A JPEG file as a camera writes it when it was held other than upright: the pixels as the sensor saw them and an
-/// EXIF orientation that says how to turn them. The picture has no symmetry, so that any wrong turn shows.
+/// EXIF orientation that says how to turn them.
 std::wstring writeTurnedJpeg(const ScratchFolder& folder, int orientation)
 {
-    QImage picture(700, 401, QImage::Format_RGB32);
+    QImage picture(largeWidth, largeHeight, QImage::Format_RGB32);
     for (int y = 0; y < picture.height(); ++y)
         for (int x = 0; x < picture.width(); ++x)
-            picture.setPixel(x, y, qRgb(x % 256, (y * 3) % 256, (x * y) % 251));
+            picture.setPixel(x, y, largePixel(x, y));
     const std::wstring path = folder.file(QString("turned%1.jpg").arg(orientation));
     EXPECT_TRUE(picture.save(QString::fromStdWString(path), "JPEG", /*quality=*/95));
 
@@ -65,7 +75,38 @@ std::wstring writeTurnedJpeg(const ScratchFolder& folder, int orientation)
     return path;
 }
 
-TEST(Loading, ATurnedSourceTooLargeForMemoryIsNeverReadWholeYetGivesThePixelsOfAWholeRead)
+/// A TIFF file of 32-bit floating-point RGB, written by libtiff, with values beyond white.
+std::wstring writeFloatTiff(const ScratchFolder& folder)
+{
+    const std::wstring path = folder.file("float.tif");
+    TIFF* file = TIFFOpen(QString::fromStdWString(path).toUtf8().constData(), "w");
+    EXPECT_TRUE(file);
+    if (!file)
+        return path;
+    constexpr int channels = 3;
+    TIFFSetField(file, TIFFTAG_IMAGEWIDTH, largeWidth);
+    TIFFSetField(file, TIFFTAG_IMAGELENGTH, largeHeight);
+    TIFFSetField(file, TIFFTAG_SAMPLESPERPIXEL, channels);
+    TIFFSetField(file, TIFFTAG_BITSPERSAMPLE, 32);
+    TIFFSetField(file, TIFFTAG_SAMPLEFORMAT, SAMPLEFORMAT_IEEEFP);
+    TIFFSetField(file, TIFFTAG_PHOTOMETRIC, PHOTOMETRIC_RGB);
+    TIFFSetField(file, TIFFTAG_PLANARCONFIG, PLANARCONFIG_CONTIG);
+    TIFFSetField(file, TIFFTAG_ROWSPERSTRIP, 16);
+    std::vector<float> row(largeWidth * channels);
+    for (int y = 0; y < largeHeight; ++y) {
+        for (int x = 0; x < largeWidth; ++x) {
+            const QRgb pixel = largePixel(x, y);
+            row[x * channels] = qRed(pixel) / 64.0f;
+            row[x * channels + 1] = qGreen(pixel) / 200.0f;
+            row[x * channels + 2] = qBlue(pixel) / 255.0f;
+        }
+        EXPECT_EQ(TIFFWriteScanline(file, row.data(), uint32_t(y), 0), 1);
+    }
+    TIFFClose(file);
+    return path;
+}
+
+TEST(Loading, ALargeSourceThatCannotBeReadInBandsIsNeverReadWholeYetGivesThePixelsOfAWholeRead)
 {
     using VxRenderer::DiskStreamImgManager;
     const FormatHost formats;
@@ -77,14 +118,26 @@ TEST(Loading, ATurnedSourceTooLargeForMemoryIsNeverReadWholeYetGivesThePixelsOfA
         return project.panorama()->loadImages({path}, /*exifAutoRotate=*/true, nullptr, -1, /*quiet=*/true);
     };
 
-    // Half turns, quarter turns both ways and a mirrored one.
-    for (const int orientation : {3, 5, 6, 8}) {
-        SCOPED_TRACE(orientation);
-        const std::wstring path = writeTurnedJpeg(folder, orientation);
+    struct Case {
+        std::wstring path;
+        bool sideways;
+        bool floatingPoint;
+    };
+    // Half turns, quarter turns both ways, a mirrored one, and floating-point pixels.
+    const Case cases[] = {{writeTurnedJpeg(folder, 3), false, false},
+                          {writeTurnedJpeg(folder, 5), true, false},
+                          {writeTurnedJpeg(folder, 6), true, false},
+                          {writeTurnedJpeg(folder, 8), true, false},
+                          {writeFloatTiff(folder), false, true}};
+    for (const auto& [path, sideways, floatingPoint] : cases) {
+        SCOPED_TRACE(QString::fromStdWString(path).toStdString());
         PanoramaProject whole(L"", 1, tPanoramaType::multiRow);
         ASSERT_TRUE(load(whole, path));
         const auto restoreBudget = qScopeGuard([] { DiskStreamImgManager::updateAllowedMemoryBlocks(); });
         DiskStreamImgManager::setBudget(1);
+        // Low enough that the codecs map the floating-point file, of a few megabytes, instead of reading it whole.
+        qputenv("VEXLORA_MEMORY_LIMIT", "8M");
+        const auto restoreLimit = qScopeGuard([] { qunsetenv("VEXLORA_MEMORY_LIMIT"); });
         PanoramaProject large(L"", 1, tPanoramaType::multiRow);
         // Only identified, to be read in pieces as each stage needs it.
         const InputImage identified(path, nullptr, /*keepFloat=*/true, 0, large.panorama()->internalCMS(),
@@ -96,9 +149,12 @@ TEST(Loading, ATurnedSourceTooLargeForMemoryIsNeverReadWholeYetGivesThePixelsOfA
         const PanoramaBase& engine = *large.panorama();
         const InputImage& truth = *whole.panorama()->images[0];
         const InputImage& image = *engine.images[0];
-        const bool sideways = orientation >= 5;
-        EXPECT_EQ(image.fullImage->bounds(), (trect{0, 0, sideways ? 401 : 700, sideways ? 700 : 401}));
+        EXPECT_EQ(image.fullImage->bounds(),
+                  (trect{0, 0, sideways ? largeHeight : largeWidth, sideways ? largeWidth : largeHeight}));
         EXPECT_EQ(image.fullImage->bounds(), truth.fullImage->bounds());
+        EXPECT_EQ(image.fullImage->pixelType(), truth.fullImage->pixelType());
+        EXPECT_EQ(isFloat(image.fullImage->pixelType()), floatingPoint);
+        EXPECT_EQ(image.projection.responseType, truth.projection.responseType);
         EXPECT_EQ(image.history.length(), truth.history.length());
         ASSERT_TRUE(image.workImage && image.thumbnailImage);
         EXPECT_LT(image.workImage->width(), image.fullImage->width());
