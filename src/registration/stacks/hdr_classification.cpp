@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numeric>
 
 namespace vlx::hdr::hdrClassification {
@@ -114,17 +115,48 @@ bool showNeighbouringView(const InputImage& a, const InputImage& b)
            neighbourOverlap;
 }
 
-/// One of the `members` of a group, numbered by their place in `list`, lies close to an image outside it. The images
-/// of an exposure stack show one view and the next view lies well away. In a dense set, shots a few degrees apart lie
-/// all around, and two that happen to come within a degree or two of each other are neighbours, not a stack.
+/// One of the `members` of a group, numbered by their place in `list`, shows the view of an image outside it. The
+/// images of an exposure stack show one view and the next view lies well away; shots a few degrees apart, as a
+/// dense row takes them, chain on from one to the next and form no stack.
 bool chainsOn(const ImageList& list, const MetadataOrGridAlign* grid, const std::vector<int>& members,
-              const std::vector<int>& stackOf)
+              const std::vector<int>& groupOf)
 {
-    const int group = stackOf[members.front()];
+    const int group = groupOf[members.front()];
     for (const int member : members)
         for (int other = 0; other < std::ssize(list); ++other)
-            if (stackOf[other] != group && (sameStackConnected(list[member], list[other], grid, member, other) ||
-                                            showNeighbouringView(*list[member], *list[other])))
+            if (groupOf[other] != group && sameStackConnected(list[member], list[other], grid, member, other))
+                return true;
+    return false;
+}
+
+/// The tags of the images give them exposures that differ as a bracket's do: the darkest and the brightest lie more
+/// than half a stop apart, where the automatic exposure of neighbouring shots changes by a step of a third.
+bool taggedAsBracket(const ImageList& list, const std::vector<int>& members)
+{
+    constexpr double smallestSpread = 0.5;
+    double lowest = std::numeric_limits<double>::max();
+    double highest = std::numeric_limits<double>::lowest();
+    for (const int member : members) {
+        const double ev = exifEV(list[member]);
+        if (!(ev > ImgMetadata::invalidEV))
+            return false;
+        lowest = std::min(lowest, ev);
+        highest = std::max(highest, ev);
+    }
+    return highest - lowest > smallestSpread;
+}
+
+/// One of the `members` of a group lies close to an image outside every group of `brackets`. In a dense set, shots a
+/// few degrees apart lie all around, and two that happen to come within a degree or two of each other are neighbours,
+/// not a stack. The next view of a bracketed panorama is a bracket too, however little the camera was turned.
+bool liesAmongSingleShots(const ImageList& list, const std::vector<int>& members, const std::vector<int>& groupOf,
+                          const std::vector<bool>& brackets)
+{
+    const int group = groupOf[members.front()];
+    for (const int member : members)
+        for (int other = 0; other < std::ssize(list); ++other)
+            if (groupOf[other] != group && !brackets[groupOf[other]] &&
+                showNeighbouringView(*list[member], *list[other]))
                 return true;
     return false;
 }
@@ -198,22 +230,34 @@ bool findImageStacksByAlignment(const InputImages& images, const ImageList& list
                                 int& stackCount, int& stackSize, bool keepOrder)
 {
     dissolve(images);
-    std::vector<ImageList> stacks;
-    std::vector<int> stackOf(list.size(), noStack);
+    std::vector<std::vector<int>> groups;
+    std::vector<int> groupOf(list.size(), noStack);
     for (int seed = 0; seed < std::ssize(list); ++seed) {
-        if (stackOf[seed] != noStack)
+        if (groupOf[seed] != noStack)
             continue;
-        std::vector<int> members{seed};
+        std::vector<int>& members = groups.emplace_back(1, seed);
         for (int other = seed + 1; other < std::ssize(list); ++other)
-            if (stackOf[other] == noStack && sameStackConnected(list[seed], list[other], grid, seed, other))
+            if (groupOf[other] == noStack && sameStackConnected(list[seed], list[other], grid, seed, other))
                 members.push_back(other);
         for (const int member : members)
-            stackOf[member] = seed;
-        if (members.size() > 1 && !chainsOn(list, grid, members, stackOf)) {
-            ImageList& stack = stacks.emplace_back();
-            for (const int member : members)
-                stack.push_back(list[member]);
-        }
+            groupOf[member] = static_cast<int>(groups.size()) - 1;
+    }
+
+    // A group apart from the rest is a stack unless a single shot lies close by. Where such groups lie close to one
+    // another, only the exposure tags tell brackets from the chance pairs of a dense row.
+    std::vector<bool> apart(groups.size()), brackets(groups.size());
+    for (size_t group = 0; group < groups.size(); ++group) {
+        apart[group] = groups[group].size() > 1 && !chainsOn(list, grid, groups[group], groupOf);
+        brackets[group] = apart[group] && taggedAsBracket(list, groups[group]);
+    }
+
+    std::vector<ImageList> stacks;
+    for (size_t group = 0; group < groups.size(); ++group) {
+        if (!apart[group] || liesAmongSingleShots(list, groups[group], groupOf, brackets))
+            continue;
+        ImageList& stack = stacks.emplace_back();
+        for (const int member : groups[group])
+            stack.push_back(list[member]);
     }
 
     record(stacks);

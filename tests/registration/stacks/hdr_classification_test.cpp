@@ -24,6 +24,18 @@ std::vector<int> places(const test::PhotoSet& images)
     return result;
 }
 
+/// The stacks that the alignment finds, as the images' numbers, kept in the order of the images.
+Stacks stacksByAlignment(test::PhotoSet& images)
+{
+    int count = 0, size = 0;
+    findImageStacksByAlignment(images, images.all(), nullptr, count, size, /*keepOrder=*/true);
+    Stacks stacks(count);
+    for (int i = 0; i < images.size(); ++i)
+        if (images[i]->stackIndex >= 0)
+            stacks[images[i]->stackIndex].push_back(i);
+    return stacks;
+}
+
 std::vector<int> placesByMetadata(const std::vector<Shot>& shots)
 {
     test::PhotoSet images;
@@ -97,13 +109,42 @@ TEST(StacksByAlignment, ShotsThatChainOnThroughADenseRowAreNoStack)
         test::PhotoSet images;
         for (const double yaw : yaws)
             images.add({.width = 4, .height = 3, .yaw = yaw});
-        int count = 0, size = 0;
-        findImageStacksByAlignment(images, images.all(), nullptr, count, size, /*keepOrder=*/true);
-        Stacks stacks(count);
-        for (int i = 0; i < images.size(); ++i)
-            if (images[i]->stackIndex >= 0)
-                stacks[images[i]->stackIndex].push_back(i);
-        EXPECT_EQ(stacks, expected) << yaws.size() << " shots from " << yaws[1];
+        EXPECT_EQ(stacksByAlignment(images), expected) << yaws.size() << " shots from " << yaws[1];
+    }
+}
+
+TEST(StacksByAlignment, BracketsShotCloseTogetherStayStacksBesideEachOther)
+{
+    // Yaw in degrees and exposure value of each shot; NAN for a shot without exposure tags. Views 8 degrees apart lie
+    // within 15 % of the diagonal field of view of each other, where a dense set takes its shots.
+    using Shots = std::vector<std::pair<double, double>>;
+    const Shots twoBrackets = {{0, -2}, {0.5, 0}, {359.6, 2}, {8, -2}, {8.4, 0}, {7.7, 2}};
+    Shots untagged = twoBrackets;
+    for (auto& shot : untagged)
+        shot.second = NAN;
+    Shots besideASingleShot = twoBrackets;
+    besideASingleShot.emplace_back(14, 0);
+    Shots chancePairs = {{0, 0}, {0.5, 0.3}, {6, 0}, {6.4, 0.3}, {12, 0}, {12.4, 0.3}};
+
+    const std::pair<Shots, Stacks> cases[] = {
+        {twoBrackets, {{0, 1, 2}, {3, 4, 5}}},
+        {untagged, {}},
+        {besideASingleShot, {{0, 1, 2}}},
+        {chancePairs, {}},
+    };
+    for (const auto& [shots, expected] : cases) {
+        test::PhotoSet images;
+        for (const auto& [yaw, ev] : shots) {
+            InputImage& image = images.add({.width = 4, .height = 3, .yaw = yaw});
+            if (std::isnan(ev))
+                continue;
+            ImgMetadata& metadata = image.metadata;
+            metadata.init();
+            const unsigned time[6] = {unsigned(500 * std::exp2(-ev)), 1000};
+            metadata.exif->addExifTag(ExifTag::exposureTime, "", "", time);
+        }
+        EXPECT_EQ(stacksByAlignment(images), expected)
+            << shots.size() << " shots, the second " << shots[1].second << " EV";
     }
 }
 
