@@ -152,6 +152,24 @@ void DiskStreamImgManager::setBudget(int64_t bytes)
     }
 }
 
+int DiskStreamImgManager::imagesAtOnce(int64_t bytesPerImage)
+{
+    MemoryLimits limits = memoryLimits();
+    limits.controlGroup = limitBelow(limits.controlGroup);
+    return imagesAtOnce(bytesPerImage, limits, memoryUse());
+}
+
+int DiskStreamImgManager::imagesAtOnce(int64_t bytesPerImage, const MemoryLimits& limits, const MemoryUse& use)
+{
+    constexpr int64_t unlimited = std::numeric_limits<int64_t>::max();
+    // Stream images count as held here: their blocks are evicted only to make room for other blocks, not for the
+    // decoders' buffers.
+    const int64_t room = budgetWithin(unlimited, limits, use, /*streamBytes=*/0);
+    if (room == unlimited)
+        return 0;
+    return int(std::clamp<int64_t>(room / std::max<int64_t>(bytesPerImage, 1), 1, std::numeric_limits<int>::max()));
+}
+
 int DiskStreamImgManager::recommendedMaxInputImages(int64_t bytesPerImage, int percent)
 {
     const int64_t count = percent * maxMemoryAllowed / 100 / std::max<int64_t>(bytesPerImage, 1);

@@ -51,6 +51,12 @@ public:
     static void setBudget(int64_t bytes);
     /// How many images of that size fit into `percent` of the budget; at least 1.
     static int recommendedMaxInputImages(int64_t bytesPerImage, int percent);
+    /// How many images, each needing `bytesPerImage` of working memory outside stream images, may be decoded or
+    /// analysed at once: as many as fit into two thirds of what the process's limits below physical memory (see
+    /// budgetWithin()) leave beside what it holds now, at least 1; 0, no cap, where no such limit is set.
+    static int imagesAtOnce(int64_t bytesPerImage);
+    /// The same for the `limits` and the `use` given.
+    static int imagesAtOnce(int64_t bytesPerImage, const MemoryLimits& limits, const MemoryUse& use);
 
     // For reading only.
     static inline std::atomic<int64_t> maxMemoryAllowed = 0;

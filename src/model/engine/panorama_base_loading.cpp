@@ -2,6 +2,7 @@
 
 #include "color/icc/color_management.h"
 #include "core/io/file_paths.h"
+#include "core/stream/stream_manager.h"
 #include "core/text/debug_message.h"
 #include "core/threads/thread_pool.h"
 #include "core/threads/timer.h"
@@ -36,6 +37,21 @@ std::wstring withPath(QString text, const std::wstring& path)
 int parallelLoadLimit(int formatId)
 {
     return formatId == Formats->rawFormat ? 6 : formatId == Formats->dngFormat ? 8 : 0;
+}
+
+/// The tighter of two caps on parallelism, where 0 is none.
+int tighterCap(int first, int second)
+{
+    return first == 0 ? second : second == 0 ? first : std::min(first, second);
+}
+
+/// How many images may be read at once within the memory limit, from the first of them. Besides the decoded image a
+/// read holds a working copy and conversion buffers; they come to about a quarter more.
+int loadsWithinMemoryLimit(const ImageReader& firstFile)
+{
+    constexpr int64_t workingShare = 4;
+    const int64_t decoded = firstFile.decodedBytes();
+    return VxRenderer::DiskStreamImgManager::imagesAtOnce(decoded + decoded / workingShare);
 }
 
 void lowerTo(std::atomic<int>& value, int limit)
@@ -161,7 +177,7 @@ PanoramaBase::LoadedImages PanoramaBase::readImages(const Paths& paths, bool exi
     const nTimer timer;
     IOProgress::reset(count);
     ThreadPool::pool.loop(0, count, load, tLoopStrategy::perItem, showProgress,
-                          parallelLoadLimit(firstFile.formatId()));
+                          tighterCap(parallelLoadLimit(firstFile.formatId()), loadsWithinMemoryLimit(firstFile)));
     IOProgress::reset(0);
     debug_message("load images: %.0f ms", timer.elapsed());
 

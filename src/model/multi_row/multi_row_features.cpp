@@ -1,5 +1,6 @@
 #include "model/multi_row/panorama_multi_row.h"
 
+#include "core/stream/stream_manager.h"
 #include "core/threads/thread_pool.h"
 #include "model/engine/engine_progress.h"
 #include "model/multi_row/busy.h"
@@ -8,6 +9,8 @@
 #include <QFile>
 #include <QObject>
 #include <QScopeGuard>
+
+#include <algorithm>
 
 namespace vlx {
 namespace {
@@ -29,6 +32,16 @@ bool usesFastDetector(const _REGISTRATION_CONFIG& config)
 double angularSpan(tLens lens)
 {
     return lens == tLens::circularFisheye ? 3 : 1;
+}
+
+/// The memory that detection needs for `image` beside what is resident already: the decoded source unless it is in
+/// memory, its copy at the detection scale and the grey image made from that.
+int64_t detectionBytes(const PanoImage& image, double featureScale)
+{
+    const double share = std::min(1.0, featureScale * featureScale);
+    const int64_t reduced = int64_t(double(image.totalMemory()) * share);
+    const int64_t grey = int64_t(double(image.width()) * image.height() * share);
+    return (image.hasMemory() ? 0 : image.totalMemory()) + reduced + grey;
 }
 
 } // namespace
@@ -64,9 +77,18 @@ void PanoramaMultiRow::featureExtractionAndDescription(bool useCircularCrop)
     const bool lensChanged = featuresLens && *featuresLens != lensType();
     featuresLens = lensType();
 
+    const auto needsDetection = [&](const InputImage* image) {
+        return detectionChanged || lensChanged || image->features.empty();
+    };
+    int64_t bytesPerImage = 0;
+    for (const InputImage* image : images) {
+        if (image->fullImage && needsDetection(image))
+            bytesPerImage = std::max(bytesPerImage, detectionBytes(*image->fullImage, featureScale));
+    }
+
     const auto detect = [&](int i) {
         InputImage* image = images[i];
-        if (detectionChanged || lensChanged || image->features.empty()) {
+        if (needsDetection(image)) {
             // A photograph that was read when it was added may have gone or been damaged since; that is not the
             // same as one that matches nothing.
             if (featureExtractionAndDescription(image, /*updateScale=*/false, useCircularCrop))
@@ -76,7 +98,8 @@ void PanoramaMultiRow::featureExtractionAndDescription(bool useCircularCrop)
             image->features.valid = true;
         }
     };
-    ThreadPool::pool.loop(0, images.size(), detect, tLoopStrategy::perItem, progress);
+    ThreadPool::pool.loop(0, images.size(), detect, tLoopStrategy::perItem, progress,
+                          VxRenderer::DiskStreamImgManager::imagesAtOnce(bytesPerImage));
     detectionChanged = false;
 }
 

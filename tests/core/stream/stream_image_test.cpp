@@ -212,6 +212,27 @@ TEST(StreamManager, EachLimitIsSetAgainstWhatItCounts)
         EXPECT_EQ(Manager::budgetWithin(physicalBudget, c.limits, use, blocks), c.budget) << c.what;
 }
 
+TEST(StreamManager, ImagesWorkedOnAtOnceFitIntoTheLimit)
+{
+    const int64_t perImage = 48 * mebibyte; // a decoded 12 MP photograph
+    const MemoryUse use{/*resident=*/100 * mebibyte, /*addressSpace=*/1000 * mebibyte, /*data=*/300 * mebibyte};
+    struct Case {
+        const char* what;
+        MemoryLimits limits;
+        int atOnce;
+    };
+    const Case cases[] = {
+        {"no limit, no cap", {}, 0},
+        {"physical memory is no cap", {1024 * mebibyte, -1, -1, -1}, 0},
+        {"two thirds of what a control group leaves", {-1, 700 * mebibyte, -1, -1}, 8},
+        {"RLIMIT_AS counts all mappings", {-1, -1, 1600 * mebibyte, -1}, 8},
+        {"always one", {-1, 120 * mebibyte, -1, -1}, 1},
+        {"a large limit lets every thread work", {-1, int64_t(64) << 30, -1, -1}, 908},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Manager::imagesAtOnce(perImage, c.limits, use), c.atOnce) << c.what;
+}
+
 TEST(StreamManager, LimitsAreReadAsBytesOrBinaryMultiples)
 {
     const std::pair<std::string, int64_t> cases[] = {{"123456", 123456},
