@@ -4,7 +4,6 @@
 #include "core/resample/kernel_weights.h"
 #include "core/stream/stream_image.h"
 
-#include <climits>
 #include <cmath>
 
 #ifdef __SSE2__
@@ -40,59 +39,29 @@ LockedRow<const P> rowOf(const StreamImage& image, int y)
 template <class P>
 class MemoryRows {
 public:
-    explicit MemoryRows(const tbaseImageData& image) : image_(image) {}
-    bool span(int top, int /*count*/)
-    {
-        rows_ = image_.rows() + top;
-        return true;
-    }
+    static bool canSpan(const tbaseImageData&, int /*top*/, int /*count*/) { return true; }
+    MemoryRows(const tbaseImageData& image, int top) : rows_(image.rows() + top) {}
     const P* operator[](int index) const { return reinterpret_cast<const P*>(rows_[index]); }
 
 private:
-    const tbaseImageData& image_;
-    uint8_t* const* rows_ = nullptr;
+    uint8_t* const* rows_;
 };
 
-/// The same within one block of a stream image. Pinning costs as much as sampling, and one pin holds the whole block,
-/// so the block stays pinned for the next rows that lie in it, until the object goes.
+/// The same within one block of a stream image. Pinning costs as much as sampling, and one pin holds the whole block.
 template <class P>
 class BlockRows {
 public:
-    explicit BlockRows(const StreamImage& image)
-        : image_(image), stride_(image.bytesPerLine()), lines_(unsigned(image.linesPerBlock()))
+    static bool canSpan(const StreamImage& image, int top, int count)
     {
+        return unsigned(top) % unsigned(image.linesPerBlock()) + count <= unsigned(image.linesPerBlock());
     }
-
-    /// False when the rows lie in two blocks.
-    bool span(int top, int count)
-    {
-        if (top < blockTop_ || top + count > blockTop_ + int(lines_)) {
-            const unsigned offset = unsigned(top) % lines_;
-            if (offset + count > lines_)
-                return false;
-            pin_ = {}; // gives the block back before pinning the next, and leaves a consistent state if that throws
-            blockTop_ = noBlock;
-            pin_ = LockedRow<const uint8_t>(image_, top - int(offset));
-            blockTop_ = top - int(offset);
-        }
-        top_ = pin_.data() + size_t(top - blockTop_) * stride_;
-        return true;
-    }
-    const P* operator[](int index) const { return reinterpret_cast<const P*>(top_ + index * stride_); }
+    BlockRows(const StreamImage& image, int top) : top_(image, top), stride_(image.bytesPerLine()) {}
+    const P* operator[](int index) const { return reinterpret_cast<const P*>(top_.data() + index * stride_); }
 
 private:
-    static constexpr int noBlock = INT_MAX / 2; ///< above every row: nothing is pinned
-
-    const StreamImage& image_;
+    LockedRow<const uint8_t> top_;
     size_t stride_;
-    unsigned lines_;
-    int blockTop_ = noBlock;
-    LockedRow<const uint8_t> pin_;
-    const uint8_t* top_ = nullptr;
 };
-
-template <class P, class Image>
-using RowsOf = std::conditional_t<std::is_same_v<Image, StreamImage>, BlockRows<P>, MemoryRows<P>>;
 
 /// The pixel at or before a position, and how far the position lies beyond it.
 struct Cell {
@@ -190,7 +159,7 @@ template <class P, bool sqrtSpace, class Image>
 }
 
 template <class P, class Image, bool wrapX, Mode mode>
-[[gnu::always_inline]] inline P sampleSeparableFrom(const Image& image, RowsOf<P, Image>& rows, double x, double y)
+[[gnu::flatten]] P sampleSeparable(const Image& image, double x, double y)
 {
     // Negative lobes would ring far below zero beside a highlight if they worked on linear light.
     constexpr bool sqrtSpace = P::isFloating && mode != Mode::bilinear;
@@ -204,10 +173,12 @@ template <class P, class Image, bool wrapX, Mode mode>
     constexpr int taps = std::tuple_size_v<decltype(wx)>;
     const int left = cx.index - (taps / 2 - 1);
     const int top = cy.index - (taps / 2 - 1);
+    using Rows = std::conditional_t<std::is_same_v<Image, StreamImage>, BlockRows<P>, MemoryRows<P>>;
     const bool inside = left >= 0 && top >= 0 && left + taps <= image.width() && top + taps <= image.height();
-    if (!inside || !rows.span(top, taps)) [[unlikely]]
+    if (!inside || !Rows::canSpan(image, top, taps)) [[unlikely]]
         return sampleAtBorder<P, sqrtSpace>(image, wrapX, cx, cy, wx.data(), wy.data(), taps);
 
+    const Rows rows(image, top);
     Float4 sum{};
 #pragma GCC unroll 4
     for (int j = 0; j < taps; ++j) {
@@ -219,29 +190,6 @@ template <class P, class Image, bool wrapX, Mode mode>
         sum += wy[j] * rowSum;
     }
     return withAlphaOf<P, sqrtSpace>(rows[cy.nearest() - top][cx.nearest()], sum);
-}
-
-template <class P, class Image, bool wrapX, Mode mode>
-[[gnu::flatten]] P sampleSeparable(const Image& image, double x, double y)
-{
-    RowsOf<P, Image> rows(image);
-    return sampleSeparableFrom<P, Image, wrapX, mode>(image, rows, x, y);
-}
-
-template <class P, class Image, bool wrapX, Mode mode>
-[[gnu::flatten]] void sampleSeparableBatch(const Image& image, const double* x, const double* y, int count, P* samples)
-{
-    RowsOf<P, Image> rows(image);
-    for (int i = 0; i < count; ++i)
-        samples[i] = sampleSeparableFrom<P, Image, wrapX, mode>(image, rows, x[i], y[i]);
-}
-
-/// The batch of a mode whose samples share nothing.
-template <class P, class Image, P (*sample)(const Image&, double, double)>
-void sampleEach(const Image& image, const double* x, const double* y, int count, P* samples)
-{
-    for (int i = 0; i < count; ++i)
-        samples[i] = sample(image, x[i], y[i]);
 }
 
 template <class P, class Image, bool wrapX>
@@ -316,60 +264,42 @@ P sampleSobel(const Image& image, double x, double y)
     return withAlphaOf<P, false>(sampleNearest<P, Image, wrapX>(image, x, y), rootsOf(gx * gx + gy * gy));
 }
 
-template <class P, class Image>
-struct Kernels {
-    typename Sampler<P, Image>::Kernel single;
-    typename Sampler<P, Image>::BatchKernel batch;
-};
-
-template <class P, class Image, bool wrapX, Mode mode>
-Kernels<P, Image> separable()
-{
-    return {sampleSeparable<P, Image, wrapX, mode>, sampleSeparableBatch<P, Image, wrapX, mode>};
-}
-
-template <class P, class Image, P (*sample)(const Image&, double, double)>
-Kernels<P, Image> oneByOne()
-{
-    return {sample, sampleEach<P, Image, sample>};
-}
-
 template <class P, class Image, bool wrapX>
-Kernels<P, Image> kernelsOf(Mode mode)
+typename Sampler<P, Image>::Kernel selectKernel(Mode mode)
 {
     switch (mode) {
     case Mode::bilinear:
         break;
     case Mode::bicubicNormal:
-        return separable<P, Image, wrapX, Mode::bicubicNormal>();
+        return sampleSeparable<P, Image, wrapX, Mode::bicubicNormal>;
     case Mode::pixelBilinearAlphaRGBAi:
-        return oneByOne<P, Image, sampleAlphaAware<P, Image, wrapX>>();
+        return sampleAlphaAware<P, Image, wrapX>;
     case Mode::bicubicSharper:
-        return separable<P, Image, wrapX, Mode::bicubicSharper>();
+        return sampleSeparable<P, Image, wrapX, Mode::bicubicSharper>;
     case Mode::bicubicSofter:
-        return separable<P, Image, wrapX, Mode::bicubicSofter>();
+        return sampleSeparable<P, Image, wrapX, Mode::bicubicSofter>;
     case Mode::sinc16:
-        return separable<P, Image, wrapX, Mode::sinc16>();
+        return sampleSeparable<P, Image, wrapX, Mode::sinc16>;
     case Mode::sinc36:
-        return separable<P, Image, wrapX, Mode::sinc36>();
+        return sampleSeparable<P, Image, wrapX, Mode::sinc36>;
     case Mode::sinc64:
-        return separable<P, Image, wrapX, Mode::sinc64>();
+        return sampleSeparable<P, Image, wrapX, Mode::sinc64>;
     case Mode::sinc256:
-        return separable<P, Image, wrapX, Mode::sinc256>();
+        return sampleSeparable<P, Image, wrapX, Mode::sinc256>;
     case Mode::spline16:
-        return separable<P, Image, wrapX, Mode::spline16>();
+        return sampleSeparable<P, Image, wrapX, Mode::spline16>;
     case Mode::spline36:
-        return separable<P, Image, wrapX, Mode::spline36>();
+        return sampleSeparable<P, Image, wrapX, Mode::spline36>;
     case Mode::spline64:
-        return separable<P, Image, wrapX, Mode::spline64>();
+        return sampleSeparable<P, Image, wrapX, Mode::spline64>;
     case Mode::nn:
-        return oneByOne<P, Image, sampleNearest<P, Image, wrapX>>();
+        return sampleNearest<P, Image, wrapX>;
     case Mode::sobel3x3:
-        return oneByOne<P, Image, sampleSobel<P, Image, wrapX, 3>>();
+        return sampleSobel<P, Image, wrapX, 3>;
     case Mode::sobel5x5:
-        return oneByOne<P, Image, sampleSobel<P, Image, wrapX, 5>>();
+        return sampleSobel<P, Image, wrapX, 5>;
     }
-    return separable<P, Image, wrapX, Mode::bilinear>();
+    return sampleSeparable<P, Image, wrapX, Mode::bilinear>;
 }
 
 } // namespace
@@ -377,15 +307,7 @@ Kernels<P, Image> kernelsOf(Mode mode)
 template <class P, class Image>
 typename Sampler<P, Image>::Kernel Sampler<P, Image>::kernelFor(tInterpolationMode mode, bool wrapX)
 {
-    return (wrapX ? kernelsOf<P, Image, true>(mode) : kernelsOf<P, Image, false>(mode)).single;
-}
-
-template <class P, class Image>
-void Sampler<P, Image>::selectKernels(tInterpolationMode mode, bool wrapX)
-{
-    const auto kernels = wrapX ? kernelsOf<P, Image, true>(mode) : kernelsOf<P, Image, false>(mode);
-    kernel_ = kernels.single;
-    batch_ = kernels.batch;
+    return wrapX ? selectKernel<P, Image, true>(mode) : selectKernel<P, Image, false>(mode);
 }
 
 template class Sampler<Pixel8, tbaseImageData>;

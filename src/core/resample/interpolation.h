@@ -38,31 +38,20 @@ template <class P, class Image>
 class Sampler {
 public:
     using Kernel = P (*)(const Image& image, double x, double y);
-    using BatchKernel = void (*)(const Image& image, const double* x, const double* y, int count, P* samples);
 
     /// `wrapX` joins the left and right borders, for images that cover 360 degrees. An unknown mode is bilinear.
-    Sampler(const Image& image, tInterpolationMode mode, bool wrapX = false) : image_(&image)
+    Sampler(const Image& image, tInterpolationMode mode, bool wrapX = false)
+        : image_(&image), kernel_(kernelFor(mode, wrapX))
     {
-        selectKernels(mode, wrapX);
     }
 
     P operator()(double x, double y) const { return kernel_(*image_, x, y); }
 
-    /// Gives samples[i] the sample at (x[i], y[i]) for each i below `count`, the same pixels as one call each. A batch
-    /// pins a block of a stream image once for consecutive samples that lie in it, and releases it on return.
-    void sampleBatch(const double* x, const double* y, int count, P* samples) const
-    {
-        batch_(*image_, x, y, count, samples);
-    }
-
     static Kernel kernelFor(tInterpolationMode mode, bool wrapX);
 
 private:
-    void selectKernels(tInterpolationMode mode, bool wrapX);
-
     const Image* image_;
     Kernel kernel_;
-    BatchKernel batch_;
 };
 
 /// The base that lets an image remember an interpolation mode, bilinear at first, and hand out samplers for it.

@@ -100,7 +100,7 @@ public:
     {
     }
 
-    /// `sample.sampleBatch(x, y, count, samples)` reads the source, whose size `geometry` gives.
+    /// `sample(x, y)` reads the source, whose size `geometry` gives.
     template <class Sample>
     void render(const Sample& sample, const tbaseImageProperties* geometry, int x0, int x1, const _t2DR* coordinates)
     {
@@ -127,38 +127,19 @@ private:
     void gather(const Sample& sample, const tbaseImageProperties* geometry, int x0, int x1, const _t2DR* coordinates)
     {
         const Target* occupied = record_.blendMethod == tBlendMethod::blendIntoEmpty ? line(0) : nullptr;
-        const auto showBackground = [&](int x) {
-            if (steps_.background)
-                for (int layer = 0; layer < row_.layers; ++layer)
-                    line(layer)[x] = backgroundOf<Target>(record_);
-        };
-        std::array<double, batchSize> xs;
-        std::array<double, batchSize> ys;
-        int wanted = 0;
+        const bool background = steps_.background;
+        int count = 0;
         for (int x = x0; x < x1; ++x) {
             if (occupied && !occupied[x].isEmpty())
                 continue;
-            if (const _t2DR& p = coordinates[x]; p.x > -1) {
-                columns_[wanted] = x;
-                xs[wanted] = p.x;
-                ys[wanted++] = p.y;
-            } else {
-                showBackground(x);
-            }
-        }
-        sample.sampleBatch(xs.data(), ys.data(), wanted, samples_.data());
-
-        int count = 0;
-        for (int i = 0; i < wanted; ++i) {
-            const int x = columns_[i];
-            if (samples_[i].isEmpty()) {
-                showBackground(x);
-                continue;
-            }
             const _t2DR& p = coordinates[x];
-            samples_[count] = samples_[i];
-            columns_[count] = x;
-            radii_[count++] = float(p.z < 0 && geometry ? geometry->normRadius(p.x, p.y) : p.z);
+            if (p.x > -1 && !(samples_[count] = sample(p.x, p.y)).isEmpty()) {
+                columns_[count] = x;
+                radii_[count++] = float(p.z < 0 && geometry ? geometry->normRadius(p.x, p.y) : p.z);
+            } else if (background) {
+                for (int layer = 0; layer < row_.layers; ++layer)
+                    line(layer)[x] = backgroundOf<Target>(record_);
+            }
         }
         count_ = count;
     }
@@ -279,14 +260,8 @@ void mapLine(RenderImage& source, RenderDestination& target, const tmapLineRecor
 
     // A file that was replaced since the kernel was chosen may have come back with another pixel type.
     const bool usable = (onDisk || inMemory) && unsignedType(source.pixelType()) == Source::type;
-    struct NoSource {
-        static void sampleBatch(const double*, const double*, int count, Source* samples)
-        {
-            std::fill_n(samples, count, Source::invalid());
-        }
-    };
     if (!usable)
-        kernel.render(NoSource{}, nullptr, x0, x1, coordinates);
+        kernel.render([](double, double) { return Source::invalid(); }, nullptr, x0, x1, coordinates);
     else if (onDisk)
         renderFrom(*source.streamSource());
     else

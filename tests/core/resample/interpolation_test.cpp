@@ -87,37 +87,6 @@ TEST(Interpolation, AFootprintMayLieInTwoBlocksOfAStreamImage)
         EXPECT_EQ(image.sampler<Pixel8>(bicubicNormal)(3, border + k + 0.5)[0], 105 + 10 * k);
 }
 
-TEST(Interpolation, ABatchGivesTheSamplesOfSingleCalls)
-{
-    // Rows that jump between the blocks of the stream image, straddle their border, leave the image or mean nothing.
-    VxRenderer::StreamImage stream(4096, 4100, tPixelType::rgba8);
-    tbaseImageData memory(40, 30, tPixelType::rgba8);
-    test::paintNoise(stream);
-    test::paintNoise(memory);
-    const int border = stream.linesPerBlock();
-    const std::vector<double> ys{5.3,          border + 2.6, border - 1.4, 7.8, border - 0.5, border + 4.1,
-                                 border - 3.2, 4099.4,       -0.7,         NAN, 1.2,          border + 0.2};
-    std::vector<double> xs;
-    for (size_t i = 0; i < ys.size(); ++i)
-        xs.push_back(i * 2.71);
-    std::vector<double> memoryYs;
-    for (const double y : ys)
-        memoryYs.push_back(std::fmod(y, 30.0) - 0.5);
-
-    for (const int number : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 101, 102}) {
-        const auto mode = tInterpolationMode(number);
-        const auto expectSameAsSingleCalls = [&](const auto& sample, const std::vector<double>& rows) {
-            std::vector<Pixel8> batch(xs.size());
-            sample.sampleBatch(xs.data(), rows.data(), int(xs.size()), batch.data());
-            for (size_t i = 0; i < xs.size(); ++i)
-                ASSERT_EQ(batch[i], sample(xs[i], rows[i])) << number << " at " << xs[i] << ", " << rows[i];
-        };
-        expectSameAsSingleCalls(stream.sampler<Pixel8>(mode), ys);
-        expectSameAsSingleCalls(memory.sampler<Pixel8>(mode, /*wrapX=*/true), memoryYs);
-    }
-    EXPECT_EQ(stream.sanityCheck(), 0);
-}
-
 TEST(Interpolation, BordersAlphaAndOvershoot)
 {
     tbaseImageData image(6, 1, tPixelType::rgba8);
