@@ -190,7 +190,7 @@ void Projection::mapTile(const RenderPath& path, const projectionTile& tile) con
     if (approximate_)
         mapTileApprox(mapper, tile.rect, gridStep_, sourceWraps_, renderRow);
     else
-        mapTileExact(mapper, tile.rect, renderRow);
+        mapTileFine(mapper, tile.rect, renderRow);
 }
 
 } // namespace vlx::VxRenderer

@@ -29,7 +29,8 @@ public:
     /// The bounding box of nothing.
     static constexpr trect noRect{-1, -1, -1, -1};
 
-    /// `approximate` maps only a grid of points exactly and interpolates between them.
+    /// `approximate` maps only a grid of points exactly and interpolates between them; otherwise every pixel is mapped
+    /// as by mapTileFine().
     explicit Projection(bool approximate, int tileWidth = defaultTileSize, int tileHeight = defaultTileSize,
                         int gridStep = defaultGridStep);
     void init(bool approximate, int tileWidth = defaultTileSize, int tileHeight = defaultTileSize,

@@ -1,5 +1,8 @@
 #include "render/projection/tile_coordinates.h"
 
+#include <algorithm>
+#include <array>
+#include <cmath>
 #include <limits>
 #include <vector>
 
@@ -85,7 +88,112 @@ private:
     double seamJump_; ///< Neighbours further apart than this lie on both sides of the source's seam.
 };
 
+/// Maps a row exactly at every `knotSpacing`-th output column, counted from column 0, and fills the columns between two
+/// knots from a cubic through the four nearest. The fourth differences of the knots estimate that cubic's error; where
+/// the estimate exceeds `tolerance`, or where a knot nearby has no source position, the columns are mapped one by one.
+/// The source's seam and the bends near a pole or a fisheye's rim show as large differences.
+class KnotRow {
+public:
+    static constexpr int knotSpacing = 16;
+    /// The largest estimated error of an interpolated position, in source pixels.
+    static constexpr double tolerance = 1e-3;
+
+    explicit KnotRow(const Mapper& mapper)
+        : mapper_(mapper), radiusTolerance_(tolerance * mapper.inverseSrcTransform().invHalfDiagonal)
+    {
+    }
+
+    /// Fills line[left] ... line[right - 1] for row y; `line` is indexed by output column and has room there.
+    void map(_t2DR* line, int left, int right, int y) const
+    {
+        // Interval i lies between the knots i and i + 1; its cubic and its error estimate need two knots either side.
+        const int firstInterval = intervalOf(left), lastInterval = intervalOf(right - 1);
+        const int firstKnot = firstInterval - 2, lastKnot = lastInterval + 3;
+        thread_local std::vector<_t2DR> buffer;
+        buffer.resize(size_t(lastKnot - firstKnot) * knotSpacing + 1);
+        _t2DR* knotLine = buffer.data() - firstKnot * knotSpacing;
+        mapper_.inverseTransformLine(knotLine, firstKnot * knotSpacing, lastKnot * knotSpacing + 1, knotSpacing, y);
+
+        for (int interval = firstInterval; interval <= lastInterval; ++interval) {
+            const int start = interval * knotSpacing;
+            const int from = std::max(start, left), to = std::min(start + knotSpacing, right);
+            Knots knots;
+            for (int k = 0; k < std::ssize(knots); ++k)
+                knots[k] = knotLine[start + (k - 2) * knotSpacing];
+            if (smooth(knots)) {
+                interpolate(line, from, to, start, knots);
+            } else {
+                mapper_.inverseTransformLine(line, from, to, 1, y);
+            }
+        }
+    }
+
+private:
+    using Knots = std::array<_t2DR, 6>;
+    using Coordinate = double _t2DR::*;
+
+    static int intervalOf(int column)
+    {
+        return column >= 0 ? column / knotSpacing : -((knotSpacing - 1 - column) / knotSpacing);
+    }
+
+    /// The larger of the two fourth differences of one coordinate.
+    static double fourthDifference(const Knots& knots, Coordinate coordinate)
+    {
+        const auto at = [&](int k) { return knots[k].*coordinate; };
+        const auto from = [&](int k) {
+            return std::abs(at(k) - 4 * at(k + 1) + 6 * at(k + 2) - 4 * at(k + 3) + at(k + 4));
+        };
+        return std::max(from(0), from(1));
+    }
+
+    bool smooth(const Knots& knots) const
+    {
+        if (std::ranges::any_of(knots, [](const _t2DR& knot) { return knot.z < 0; }))
+            return false;
+        // Between the middle two of four knots h apart a cubic misses by at most |f''''| h^4 (9 / 16) / 24, and a
+        // fourth difference is f'''' h^4.
+        constexpr double errorPerDifference = 9.0 / 16 / 24;
+        return errorPerDifference * fourthDifference(knots, &_t2DR::x) <= tolerance &&
+               errorPerDifference * fourthDifference(knots, &_t2DR::y) <= tolerance &&
+               errorPerDifference * fourthDifference(knots, &_t2DR::z) <= radiusTolerance_;
+    }
+
+    /// The columns from ... to - 1 of the interval that begins at column `start`, from the middle four knots.
+    static void interpolate(_t2DR* line, int from, int to, int start, const Knots& knots)
+    {
+        struct Cubic {
+            double a, b, c, d; ///< a + b t + c t^2 + d t^3 passes the knots at t = -1, 0, 1 and 2.
+            double operator()(double t) const { return ((d * t + c) * t + b) * t + a; }
+        };
+        const auto cubicOf = [&](Coordinate coordinate) {
+            const double p0 = knots[1].*coordinate, p1 = knots[2].*coordinate, p2 = knots[3].*coordinate;
+            const double p3 = knots[4].*coordinate;
+            const double c = (p0 + p2) / 2 - p1, d = (p3 - 3 * p2 + 3 * p1 - p0) / 6;
+            return Cubic{p1, p2 - p1 - c - d, c, d};
+        };
+        const Cubic x = cubicOf(&_t2DR::x), y = cubicOf(&_t2DR::y), z = cubicOf(&_t2DR::z);
+        for (int column = from; column < to; ++column) {
+            const double t = double(column - start) / knotSpacing;
+            line[column] = {x(t), y(t), z(t)};
+        }
+    }
+
+    const Mapper& mapper_;
+    double radiusTolerance_; ///< `tolerance` in half diagonals, the unit of the source's radii.
+};
+
 } // namespace
+
+void mapTileFine(const Mapper& mapper, const trect& tile, const CoordinateSink& sink)
+{
+    const KnotRow knots(mapper);
+    _t2DR* line = threadLines(tile, 1);
+    for (int y = tile.top; y < tile.bottom; ++y) {
+        knots.map(line, tile.left, tile.right, y);
+        sink(y, line);
+    }
+}
 
 void mapTileExact(const Mapper& mapper, const trect& tile, const CoordinateSink& sink)
 {

@@ -14,6 +14,11 @@ using CoordinateSink = std::function<void(int row, const _t2DR* line)>;
 /// Maps every pixel of `tile`, row by row from the top.
 void mapTileExact(const Mapper& mapper, const trect& tile, const CoordinateSink& sink);
 
+/// Maps every pixel of `tile` to within about 1/1000 of a source pixel, row by row from the top: each row exactly at
+/// every 16th column and by cubic interpolation in between, where the mapping is smooth enough for that. Columns near
+/// one without a source position are mapped exactly.
+void mapTileFine(const Mapper& mapper, const trect& tile, const CoordinateSink& sink);
+
 /// Maps every `gridStep`-th pixel of every `gridStep`-th row, and the last ones, and interpolates between them. Where
 /// the mapping ends between two of them, the edge is found by bisection. With `sourceWraps`, the stretches that cross
 /// the source's seam are mapped exactly.

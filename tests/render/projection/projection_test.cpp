@@ -114,6 +114,79 @@ TEST(Projection, ApproximationFindsAnEdgeInTheLastSegmentOfATile)
     EXPECT_EQ(rows, 20);
 }
 
+/// Source positions of every pixel of `area`, cut into tiles 64 pixels wide and `tileHeight` high, by `mapTile`.
+template <class MapTile>
+std::vector<_t2DR> mappedArea(const trect& area, int tileHeight, MapTile mapTile)
+{
+    constexpr int tileWidth = 64;
+    std::vector<_t2DR> points(size_t(area.width()) * area.height());
+    for (int top = area.top; top < area.bottom; top += tileHeight)
+        for (int left = area.left; left < area.right; left += tileWidth) {
+            const trect tile{left, top, std::min(left + tileWidth, area.right),
+                             std::min(top + tileHeight, area.bottom)};
+            mapTile(tile, [&](int row, const _t2DR* line) {
+                std::copy(line + tile.left, line + tile.right,
+                          points.begin() + (row - area.top) * area.width() + (tile.left - area.left));
+            });
+        }
+    return points;
+}
+
+TEST(Projection, FineMappingKeepsWithinAThousandthOfAPixelOfTheExactOne)
+{
+    struct Case {
+        const char* name;
+        tTransformType type;
+        tLens lens;
+        double pitch;
+        double cropRadius;
+    };
+    const Case cases[] = {{"distorted, level", rectilinear, tLens::regular, 0, -1},
+                          {"distorted, at the pole", rectilinear, tLens::regular, 84, -1},
+                          {"circular fisheye", rectilinear, tLens::circularFisheye, -30, 0.9},
+                          {"whole sphere across its seam", spherical, tLens::noDistortion, 20, -1}};
+    const tImageDimension panorama(1800, 900);
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        tImageProjection image;
+        const tImageDimension size = test.type == spherical ? tImageDimension(1200, 600) : tImageDimension(300, 200);
+        image.type = test.type;
+        image.orientation = {170, test.pitch, 7, test.type == spherical ? 360.0 : 60.0};
+        image.crop.radius = test.cropRadius;
+        image.lens = std::make_unique<VxRegistration::ImageDistortion>();
+        image.lens->setLensTypeAndDistortion(0.01, -0.03, 0.02, 0, {0.02, -0.01}, {0.02, -0.01}, test.lens, size.width,
+                                             size.height);
+        Mapper mapper(
+            true, image.getInverseMapping(size, 0, /*withLens=*/true),
+            Renderer::getInverseMapping(panorama.width, panorama.height, tFOVSection::fullSphere(), spherical));
+        mapper.wrap360 = true;
+
+        const trect area{0, 0, panorama.width, panorama.height};
+        const std::vector exact = mappedArea(
+            area, 64, [&](const trect& tile, const CoordinateSink& sink) { mapTileExact(mapper, tile, sink); });
+        const std::vector fine = mappedArea(
+            area, 64, [&](const trect& tile, const CoordinateSink& sink) { mapTileFine(mapper, tile, sink); });
+        double worst = 0;
+        int shown = 0;
+        for (size_t i = 0; i < exact.size(); ++i) {
+            ASSERT_EQ(fine[i].z < 0, exact[i].z < 0) << i % panorama.width << ", " << i / panorama.width;
+            if (exact[i].z < 0)
+                continue;
+            ++shown;
+            worst = std::max({worst, std::abs(fine[i].x - exact[i].x), std::abs(fine[i].y - exact[i].y),
+                              std::abs(fine[i].z - exact[i].z) * std::hypot(size.width, size.height) / 2});
+        }
+        EXPECT_GT(shown, 10000);
+        EXPECT_LE(worst, 2e-3);
+
+        // Tiles of another height find the very same positions, so that a render in stripes of any height does.
+        EXPECT_EQ(mappedArea(area, 48,
+                             [&](const trect& tile, const CoordinateSink& sink) { mapTileFine(mapper, tile, sink); }) ==
+                      fine,
+                  true);
+    }
+}
+
 TEST(Renderer, ProjectsFromDiskAndReportsWhereImagesLie)
 {
     const test::PlacedPhotos photos(wholeSphereCameras());
