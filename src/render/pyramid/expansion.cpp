@@ -35,13 +35,14 @@ void expandPlain(P& pixel, Float4 expanded, float sign)
 }
 
 template <class P, laplaceType operation>
-void writeExpandedPixel(P& pixel, Float4 expanded, const ExpandPixelParameters& parameters)
+void writeExpandedPixel(P& pixel, Float4 expanded, const ExpandPixelParameters& parameters,
+                        const ColourCompander& compand)
 {
     using enum laplaceType;
     if (expanded[3] == 0)
         return;
     if constexpr (operation == Sub)
-        expandSub(pixel, expanded);
+        expandSub(pixel, expanded, compand);
     else if constexpr (operation == Add || operation == AddInpaint)
         expandAdd(pixel, expanded, parameters.gain);
     else if constexpr (operation == Set)
@@ -56,6 +57,7 @@ template <class P, laplaceType operation>
 {
     const bool setsEmptyPixels = operation == laplaceType::Set && parameters.setRule == SetRule::allMakeOpaque;
     const P hole = filledHole<P>();
+    const ColourCompander compand;
     constexpr bool companded =
         operation == laplaceType::Sub || operation == laplaceType::Add || operation == laplaceType::AddInpaint;
     RowExpander<P> expander(coarser, tile, companded ? FilterDomain::companded : FilterDomain::linear);
@@ -66,10 +68,10 @@ template <class P, laplaceType operation>
         P* pixels = row.data() + tile.left;
         for (int x = 0; x < tile.width(); ++x) {
             if (holdsData(pixels[x]) || setsEmptyPixels) {
-                writeExpandedPixel<P, operation>(pixels[x], expanded[x] * kept, parameters);
+                writeExpandedPixel<P, operation>(pixels[x], expanded[x] * kept, parameters, compand);
             } else if constexpr (operation == laplaceType::AddInpaint) {
                 pixels[x] = hole;
-                writeExpandedPixel<P, operation>(pixels[x], expanded[x], parameters);
+                writeExpandedPixel<P, operation>(pixels[x], expanded[x], parameters, compand);
             }
         }
     }

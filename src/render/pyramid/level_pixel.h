@@ -143,6 +143,26 @@ inline Float4 loadLevelPixel(const PixelSigned16& pixel)
     return withFourth(colour, static_cast<float>(255 - (transparencyOf(pixel) >> 8)) / 255.0f);
 }
 
+/// GammaConversions::compand() of pixel colours. A half colour is looked up by its bits in a table of the formula's
+/// results, which saves its two square roots. Make one for many pixels; the first one fills the table. Any thread.
+class ColourCompander {
+public:
+    ColourCompander();
+
+    /// compand(loadLevelPixel(pixel)) in the three colour lanes; the fourth lane means nothing.
+    template <class P>
+    Float4 operator()(const P& pixel) const
+    {
+        if constexpr (std::is_same_v<P, PixelHalf>)
+            return Float4{halves_[pixel[0].bits], halves_[pixel[1].bits], halves_[pixel[2].bits], 0.0f};
+        else
+            return GammaConversions::compand(loadLevelPixel(pixel));
+    }
+
+private:
+    const float* halves_; ///< indexed by the bits of a half
+};
+
 /// A half or float pixel of all four lanes.
 template <class P>
 P floatingPixel(Float4 value)

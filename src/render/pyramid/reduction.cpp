@@ -22,13 +22,13 @@ void readCells(const LevelWindow& level, int y, int first, int last, Cell* cells
 }
 
 template <class P, FilterDomain domain>
-GPixelF toCell(const P& pixel)
+GPixelF toCell(const P& pixel, const ColourCompander& compand)
 {
     if (!holdsData(pixel))
         return {Float4{}, 0.0f};
     const Float4 value = loadLevelPixel(pixel);
     if constexpr (domain == FilterDomain::companded)
-        return {withFourth(GammaConversions::compand(value), value[3]), 1.0f};
+        return {withFourth(compand(pixel), value[3]), 1.0f};
     else
         return {value, 1.0f};
 }
@@ -52,9 +52,10 @@ template <class P, FilterDomain domain>
 [[gnu::flatten]] void reduceColour(const LevelWindow& finer, const LevelWindow& coarser, const trect& tile)
 {
     const P empty = P::filled(tDefaultPixel::transparentBlack);
+    const ColourCompander compand;
     const auto readLine = [&](int y, int first, int last, GPixelF* cells) {
         readCells<P>(finer, y, first, last, cells, GPixelF{Float4{}, 0.0f},
-                     [](const P& pixel) { return toCell<P, domain>(pixel); });
+                     [&](const P& pixel) { return toCell<P, domain>(pixel, compand); });
     };
     const auto reduceLine = [&](int y, auto sumsAt) {
         const WindowRow<P> row(coarser, y);

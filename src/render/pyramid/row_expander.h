@@ -95,11 +95,14 @@ private:
 
 /// Turns a pixel that holds data into its Laplace difference; `expanded` comes from a companding RowExpander.
 template <class P>
-void expandSub(P& pixel, Float4 expanded)
+void expandSub(P& pixel, Float4 expanded, const ColourCompander& compand)
 {
-    const Float4 colour = loadLevelPixel(pixel);
-    if (expanded[3] != 0)
-        storeColour(pixel, (P::isFloating ? GammaConversions::compand(colour) : colour) - expanded);
+    if (expanded[3] == 0)
+        return;
+    if constexpr (P::isFloating)
+        storeColour(pixel, compand(pixel) - expanded);
+    else
+        storeColour(pixel, loadLevelPixel(pixel) - expanded);
 }
 
 } // namespace vlx::VxRenderer

@@ -39,6 +39,20 @@ TEST(LevelPixel, HalfConversionsAgreeWithTheScalarOnesForEveryFiniteValue)
     }
 }
 
+TEST(LevelPixel, TheCompanderLooksUpExactlyWhatTheFormulaGivesForEveryHalf)
+{
+    const ColourCompander compand;
+    for (int bits = 0; bits < 0x10000; ++bits) {
+        // Each channel gets another value, so that mixing them up shows.
+        const auto channel = [bits](int mix) { return half::fromBits(static_cast<uint16_t>(bits ^ mix)); };
+        const PixelHalf pixel{channel(0), channel(0x1234), channel(0x8421), half(1.0f)};
+        const Float4 expected = GammaConversions::compand(loadLevelPixel(pixel));
+        const Float4 looked = compand(pixel);
+        for (int lane = 0; lane < 3; ++lane)
+            ASSERT_EQ(std::bit_cast<uint32_t>(looked[lane]), std::bit_cast<uint32_t>(expected[lane])) << bits;
+    }
+}
+
 TEST(PyramidOperations, AnImpulseReducesToTheBinomialWeightsAcrossTheEdgeWhenWrapping)
 {
     for (const bool wrap : {false, true}) {

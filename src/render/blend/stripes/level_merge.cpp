@@ -49,7 +49,7 @@ private:
                     ExpandPixel16f::inplaceFusionPixel16(pixel, expanded, fusionWeights);
                 });
         }
-        expandLine(y, [](P& pixel, Float4 expanded) { expandSub(pixel, expanded); });
+        expandLine(y, [this](P& pixel, Float4 expanded) { expandSub(pixel, expanded, compand); });
     }
 
     template <class Operation>
@@ -67,6 +67,7 @@ private:
     int width;
     bool laplaceFusion;
     FusionWeights fusionWeights;
+    ColourCompander compand;
     TileRow<P> pixels;
 };
 
