@@ -1,6 +1,7 @@
 #include "photo/mask/mask.h"
 
 #include "core/stream/stream_image.h"
+#include "photo/mask/blend_weight.h"
 #include "photo/mask/run_length.h"
 #include "photo/resample/image_scale.h"
 #include "support/pano_images.h"
@@ -96,6 +97,25 @@ TEST(Mask, WithNothingMaskedTheWeightsFallTowardsTheBorder)
 
     Mask(std::make_unique<BinaryImage>(1, 1)).createAlphaBlendChannel(image.get());
     EXPECT_EQ(image->row<Pixel8>(100)[100][channel::alpha], 74);
+}
+
+TEST(BlendWeight, AnEightBitPixelWeighsLessAsItsBrightestChannelNearsClipping)
+{
+    struct Case {
+        Pixel8 pixel;
+        float weight;
+        int transparency; // (1 - weight * share) * 254, truncated
+    };
+    const Case cases[] = {
+        {{235, 10, 0, 0}, 1.0f, 0},  {{10, 235, 0, 0}, 0.5f, 127}, {{0, 0, 240, 0}, 1.0f, 63},
+        {{243, 0, 0, 0}, 1.0f, 101}, {{0, 250, 9, 0}, 1.0f, 190},  {{255, 255, 255, 0}, 1.0f, 190},
+        {{255, 0, 0, 0}, 1.5f, 190}, {{0, 0, 255, 0}, -1.0f, 254}, {{100, 0, 0, 0}, 0.25f, 190},
+    };
+    for (const Case& test : cases) {
+        Pixel8 pixel = test.pixel;
+        setBlendWeight(pixel, test.weight);
+        EXPECT_EQ(pixel[channel::alpha], test.transparency) << int(test.pixel[0]) << " " << test.weight;
+    }
 }
 
 TEST(RunLength, WritesTheStoredPackets)
