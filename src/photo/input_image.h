@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/platform/system_file.h"
 #include "geometry/image_projection.h"
 #include "photo/features/features_list.h"
 #include "photo/history/img_history.h"
@@ -54,6 +55,13 @@ public:
     std::unique_ptr<PanoImage> fullImage;
     std::unique_ptr<PanoImage> workImage; ///< The reduced image used for aligning and previews.
     std::unique_ptr<PanoImage> thumbnailImage;
+    /// The full image reduced to the size that feature detection wanted while the full pixels were in memory for
+    /// loading, and the version of the source file then, so that detection need not decode the file again. Neither
+    /// copied nor kept after detection.
+    struct DetectionCopy {
+        std::unique_ptr<PanoImage> image;
+        FileVersion source;
+    } detectionCopy;
     VxDetection::FeaturesList features;
     VxRegistration::tImgStitchParameters stitchParams;
     Mask mask;

@@ -26,6 +26,12 @@ bool transferAll(int descriptor, int64_t offset, std::span<Byte> bytes, Call cal
     return true;
 }
 
+FileVersion versionOf(const struct stat& status)
+{
+    constexpr int64_t nanosecondsPerSecond = 1'000'000'000;
+    return {status.st_size, int64_t(status.st_mtim.tv_sec) * nanosecondsPerSecond + status.st_mtim.tv_nsec};
+}
+
 } // namespace
 
 RandomAccessFile::RandomAccessFile(const std::wstring& path)
@@ -52,10 +58,13 @@ bool RandomAccessFile::writeAt(int64_t offset, std::span<const uint8_t> bytes) c
 FileVersion fileVersion(int descriptor)
 {
     struct stat status {};
-    if (::fstat(descriptor, &status) != 0)
-        return {};
-    constexpr int64_t nanosecondsPerSecond = 1'000'000'000;
-    return {status.st_size, int64_t(status.st_mtim.tv_sec) * nanosecondsPerSecond + status.st_mtim.tv_nsec};
+    return ::fstat(descriptor, &status) == 0 ? versionOf(status) : FileVersion{};
+}
+
+FileVersion fileVersion(const std::wstring& path)
+{
+    struct stat status {};
+    return ::stat(toUtf8(path).c_str(), &status) == 0 ? versionOf(status) : FileVersion{};
 }
 
 uint64_t freeSpaceOnDrive(const std::wstring& path)

@@ -31,6 +31,8 @@ struct FileVersion {
 
 /// Of the file open as `descriptor`, which is read at this moment.
 FileVersion fileVersion(int descriptor);
+/// Of the file at `path`, following links; a size of -1 when there is none or it cannot be asked.
+FileVersion fileVersion(const std::wstring& path);
 
 /// The bytes that a program may still write to the volume that holds `path`, as `df` shows them; all bits set when it
 /// cannot be asked.

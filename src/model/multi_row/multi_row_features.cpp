@@ -1,5 +1,6 @@
 #include "model/multi_row/panorama_multi_row.h"
 
+#include "core/platform/system_file.h"
 #include "core/stream/stream_manager.h"
 #include "core/threads/thread_pool.h"
 #include "model/engine/engine_progress.h"
@@ -11,6 +12,7 @@
 #include <QScopeGuard>
 
 #include <algorithm>
+#include <utility>
 
 namespace vlx {
 namespace {
@@ -34,14 +36,32 @@ double angularSpan(tLens lens)
     return lens == tLens::circularFisheye ? 3 : 1;
 }
 
-/// The memory that detection needs for `image` beside what is resident already: the decoded source unless it is in
-/// memory, its copy at the detection scale and the grey image made from that.
-int64_t detectionBytes(const PanoImage& image, double featureScale)
+/// The side of an image at `scale` times `pixels`.
+int scaledSide(int pixels, double scale)
 {
+    return std::max(1, int(pixels * scale + 0.5));
+}
+
+/// Whether loading kept a copy of the full image at `width` x `height`, the size that detection wants.
+bool keepsCopyAt(const InputImage& image, int width, int height)
+{
+    const PanoImage* copy = image.detectionCopy.image.get();
+    return copy && copy->pixelType() == image.fullImage->pixelType() && copy->width() == width &&
+           copy->height() == height;
+}
+
+/// The memory that detection needs for `image` beside what is resident already: the decoded source unless it is in
+/// memory or loading kept the copy that detection wants, that copy and the grey image made from it.
+int64_t detectionBytes(const InputImage& image, double featureScale)
+{
+    const PanoImage& full = *image.fullImage;
     const double share = std::min(1.0, featureScale * featureScale);
-    const int64_t reduced = int64_t(double(image.totalMemory()) * share);
-    const int64_t grey = int64_t(double(image.width()) * image.height() * share);
-    return (image.hasMemory() ? 0 : image.totalMemory()) + reduced + grey;
+    const int64_t reduced = int64_t(double(full.totalMemory()) * share);
+    const int64_t grey = int64_t(double(full.width()) * full.height() * share);
+    const bool kept = featureScale < 1 && keepsCopyAt(image, scaledSide(full.width(), featureScale),
+                                                      scaledSide(full.height(), featureScale));
+    const bool decodes = !full.hasMemory() && !kept;
+    return (decodes ? full.totalMemory() : 0) + reduced + grey;
 }
 
 } // namespace
@@ -51,15 +71,41 @@ int PanoramaMultiRow::controlPointsPerPair() const
     return int(options.config.registration.maxControlPointsPerPair * angularSpan(lensType()));
 }
 
-void PanoramaMultiRow::lowerFeatureScaleFor(const InputImage& image)
+double PanoramaMultiRow::featureScaleFor(const InputImage& image) const
 {
-    if (!image.fullImage)
-        return;
     const _REGISTRATION_CONFIG& config = options.config.registration;
     const double detectionSize =
         (usesFastDetector(config) ? config.worbDetectionSize : config.dhipDetectionSize) * angularSpan(lensType());
-    featureScale =
-        std::min(featureScale, detectionSize / std::max(image.fullImage->width(), image.fullImage->height()));
+    return detectionSize / std::max(image.fullImage->width(), image.fullImage->height());
+}
+
+void PanoramaMultiRow::lowerFeatureScaleFor(const InputImage& image)
+{
+    if (image.fullImage)
+        featureScale = std::min(featureScale, featureScaleFor(image));
+}
+
+void PanoramaMultiRow::keepDetectionCopy(InputImage& image)
+{
+    // Images of one size, the usual case, all get the scale that each would get alone; any other size, lens or
+    // detector at the time of detection only makes the copy go unused.
+    PanoImage& full = *image.fullImage;
+    const double scale = featureScaleFor(image);
+    if (scale >= 1 || !full.hasMemory())
+        return;
+    image.detectionCopy = {full.scale(scaledSide(full.width(), scale), scaledSide(full.height(), scale),
+                                      /*reportProgress=*/false, {}, internalCMS()),
+                           fileVersion(full.reader().filename())};
+}
+
+std::unique_ptr<PanoImage> PanoramaMultiRow::takeDetectionCopy(InputImage& image, int width, int height) const
+{
+    const bool fits = keepsCopyAt(image, width, height);
+    InputImage::DetectionCopy copy = std::exchange(image.detectionCopy, {});
+    // A source that has changed since loading is read again, so that detection notices what went wrong with it.
+    if (!fits || copy.source.size < 0 || copy.source != fileVersion(image.fullImage->reader().filename()))
+        return nullptr;
+    return std::move(copy.image);
 }
 
 void PanoramaMultiRow::featureExtractionAndDescription(bool useCircularCrop)
@@ -83,7 +129,7 @@ void PanoramaMultiRow::featureExtractionAndDescription(bool useCircularCrop)
     int64_t bytesPerImage = 0;
     for (const InputImage* image : images) {
         if (image->fullImage && needsDetection(image))
-            bytesPerImage = std::max(bytesPerImage, detectionBytes(*image->fullImage, featureScale));
+            bytesPerImage = std::max(bytesPerImage, detectionBytes(*image, featureScale));
     }
 
     const auto detect = [&](int i) {
@@ -100,6 +146,8 @@ void PanoramaMultiRow::featureExtractionAndDescription(bool useCircularCrop)
     };
     ThreadPool::pool.loop(0, images.size(), detect, tLoopStrategy::perItem, progress,
                           VxRenderer::DiskStreamImgManager::imagesAtOnce(bytesPerImage));
+    for (InputImage* image : images)
+        image->detectionCopy = {};
     detectionChanged = false;
 }
 
@@ -118,10 +166,12 @@ bool PanoramaMultiRow::featureExtractionAndDescription(InputImage* image, bool u
         if (!wasInMemory)
             full.freeMemory();
     });
-    const auto scaled = [this](int side) { return std::max(1, int(side * featureScale + 0.5)); };
+    const auto scaled = [this](int side) { return scaledSide(side, featureScale); };
     std::unique_ptr<PanoImage> reduced;
+    if (featureScale < 1)
+        reduced = takeDetectionCopy(*image, scaled(full.width()), scaled(full.height()));
     // A large source is read in bands to the size that detection needs, so that it never sits in memory whole.
-    if (featureScale < 1 && !full.hasMemory() && full.reader().needsBands())
+    if (!reduced && featureScale < 1 && !full.hasMemory() && full.reader().needsBands())
         reduced = full.readReduced(scaled(full.width()), scaled(full.height()), full.pixelType(), colorManagement.get(),
                                    internalCMS());
     if (!reduced) {

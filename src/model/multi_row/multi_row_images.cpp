@@ -48,8 +48,10 @@ bool PanoramaMultiRow::adoptFullImage(InputImage& image, int orientation, bool c
             return false;
         ImgMetadata::orientationRotate(&full, orientation, nullptr);
     }
-    if (conversion)
+    if (conversion) {
         conversion->convertToLDRProfile(full.profile, &full);
+        keepDetectionCopy(image);
+    }
     image.updateThumbnailAndWorkImg(options.workImageScale, internalCMS());
     full.freeMemory();
     return true;

@@ -283,6 +283,13 @@ private:
     /// An image that cannot be read stays without memory.
     bool bringIntoMemory(PanoImage& fullImage) const;
     void lowerFeatureScaleFor(const InputImage& image);
+    /// From the full size of `image` to the size that detection needs for it alone.
+    double featureScaleFor(const InputImage& image) const;
+    /// Keeps the reduced copy that detection will want of a full image that is in memory and converted.
+    void keepDetectionCopy(InputImage& image);
+    /// The copy kept at loading when it has the size that detection now wants and the source file is as it was then,
+    /// else null; the image no longer keeps it either way.
+    std::unique_ptr<PanoImage> takeDetectionCopy(InputImage& image, int width, int height) const;
     InputImage* nearestConnected(int position, int direction) const;
     void ensureFeatures(const MatchingImgPair& pair);
     bool searchAlongAlignment(MatchingImgPair& pair, const GuidedSearch& search) const;
