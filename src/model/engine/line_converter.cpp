@@ -44,26 +44,75 @@ uint8_t* LineConverter::convert(int row)
     return line;
 }
 
+LineConverter::~LineConverter()
+{
+    dropAhead();
+}
+
 uint8_t* LineConverter::fetch(int row, int final)
 {
     const bool inOrder = row == lastRow_ + 1;
     lastRow_ = row;
-    if (inOrder && row >= bandTop_ && row < bandTop_ + bandRows_)
-        return band_.data() + size_t(row - bandTop_) * rowBytes_;
+    if (!inOrder || row < band_.top || row >= band_.top + band_.rows) {
+        bringIntoBand(row, final, inOrder);
+        if (source_.getErrorStatus()) {
+            band_.rows = 0;
+            return nullptr; // the saver then gives up, and an existing file stays as it was
+        }
+        if (readAhead_ && inOrder)
+            convertAhead(final);
+    }
+    return band_.pixels.data() + size_t(row - band_.top) * rowBytes_;
+}
 
+void LineConverter::bringIntoBand(int row, int final, bool inOrder)
+{
+    if (inOrder && ahead_.valid() && row == next_.top) {
+        ahead_.get();
+        std::swap(band_, next_);
+        if (band_.rows > 0)
+            return;
+    }
+    dropAhead();
     // A saver that jumps about gets its rows one by one, as converting ahead would be wasted on it.
-    const int rows = readAhead_ && inOrder ? std::clamp(final - row, 1, maxBandRows_) : 1;
-    bandRows_ = 0;
-    band_.resize(size_t(rows) * rowBytes_);
-    if (rows == 1)
-        convertRow(row, band_.data());
+    band_.top = row;
+    band_.rows = readAhead_ && inOrder ? std::clamp(final - row, 1, maxBandRows_) : 1;
+    convertBand(band_);
+}
+
+void LineConverter::convertAhead(int final)
+{
+    const int top = band_.top + band_.rows;
+    if (top >= final)
+        return;
+    next_.top = top;
+    next_.rows = std::min(final - top, maxBandRows_);
+    // On a thread of its own, whose loop the helper pool shares out, while the saver encodes the rows before.
+    ahead_ = std::async(std::launch::async, [this] {
+        if (!gate_)
+            return convertBand(next_);
+        if (!gate_->read(next_.top + next_.rows - 1, [this] { convertBand(next_); }))
+            next_.rows = 0;
+    });
+}
+
+void LineConverter::dropAhead()
+{
+    if (ahead_.valid())
+        ahead_.wait();
+    ahead_ = {};
+    next_.rows = 0;
+}
+
+void LineConverter::convertBand(Band& band) const
+{
+    band.pixels.resize(size_t(band.rows) * rowBytes_);
+    uint8_t* const target = band.pixels.data();
+    if (band.rows == 1)
+        convertRow(band.top, target);
     else // not the main pool, which the blend would find taken and then begin a loop on its own thread alone
-        ThreadPool::helperPool.loop(0, rows, [&](int i) { convertRow(row + i, band_.data() + i * rowBytes_); });
-    if (source_.getErrorStatus())
-        return nullptr; // the saver then gives up, and an existing file stays as it was
-    bandTop_ = row;
-    bandRows_ = rows;
-    return band_.data();
+        ThreadPool::helperPool.loop(0, band.rows,
+                                    [&](int i) { convertRow(band.top + i, target + size_t(i) * rowBytes_); });
 }
 
 void LineConverter::convertRow(int row, uint8_t* target) const

@@ -2,6 +2,7 @@
 
 #include "formats/host/simple_image.h"
 
+#include <future>
 #include <vector>
 
 namespace vlx {
@@ -21,12 +22,15 @@ public:
 
     /// Everything is borrowed. With a `gate`, each row waits there until it is final, and comes null once the gate is
     /// abandoned. With `readAhead`, for a source whose final rows stay as they are, rows that are asked for from the
-    /// top down are converted a band ahead on the helper pool, so that the saver's own thread only has to encode them;
-    /// with a gate, only rows that it has released.
+    /// top down are converted a band ahead on the helper pool, so that the saver's own thread only has to encode them,
+    /// and the next band is converted while the saver encodes the one before; with a gate, only rows that it has
+    /// released, and inside the gate, so that abandoning it waits for them.
     LineConverter(VxRenderer::StreamImage& source, tPixelType type, Alpha alpha, InternalCMS& cms,
                   hdr::PostProcessTonemap& tonemapper, RowGate* gate = nullptr, bool readAhead = false);
     LineConverter(const LineConverter&) = delete;
     LineConverter& operator=(const LineConverter&) = delete;
+    /// Waits for the band being converted ahead.
+    ~LineConverter();
 
     /// Valid as long as this object.
     _SimpleImage describe();
@@ -35,8 +39,22 @@ public:
     uint8_t* convert(int row);
 
 private:
+    /// Converted rows from `top` on.
+    struct Band {
+        std::vector<uint8_t> pixels;
+        int top = 0;
+        int rows = 0;
+    };
+
     /// `final` rows from the top are final, and `row` is one of them.
     uint8_t* fetch(int row, int final);
+    /// Makes `band_` hold `row`: the band converted meanwhile when that begins there, else a band converted now.
+    void bringIntoBand(int row, int final, bool inOrder);
+    /// Starts converting the final rows after `band_` into `next_`.
+    void convertAhead(int final);
+    /// Drops the band converted ahead, once it is finished.
+    void dropAhead();
+    void convertBand(Band& band) const;
     void convertRow(int row, uint8_t* target) const;
 
     VxRenderer::StreamImage& source_;
@@ -48,9 +66,9 @@ private:
     bool readAhead_;
     size_t rowBytes_;
     int maxBandRows_;
-    std::vector<uint8_t> band_; ///< rows from `bandTop_` on, converted
-    int bandTop_ = 0;
-    int bandRows_ = 0;
+    Band band_; ///< holds the row fetched before
+    Band next_; ///< the rows after `band_`, while `ahead_` converts them and until they are fetched
+    std::future<void> ahead_;
     int lastRow_ = -1; ///< the row fetched before
 };
 

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <memory>
 #include <numeric>
 #include <random>
 #include <thread>
@@ -17,12 +18,14 @@ namespace {
 using VxRenderer::StreamImage;
 
 constexpr int width = 97, height = 211;
+/// Wide enough that a converted band of 4 MB holds a few hundred rows, so that the rows after it are converted ahead.
+constexpr int wideWidth = 2048, tallHeight = 1100;
 
 /// Row y holds shades that depend on `generation`, so that a row converted before it was final shows.
 void paintRow(StreamImage& image, int y, int generation)
 {
     const LockedRow<PixelHalf> row(image, y);
-    for (int x = 0; x < width; ++x) {
+    for (int x = 0; x < image.width(); ++x) {
         const float shade = float((x * 7 + y * 13 + generation * 101) % 256) / 255;
         row[x] = PixelHalf{half(shade), half(shade * 0.5f), half(1 - shade), half(1)};
     }
@@ -34,9 +37,9 @@ std::vector<std::vector<uint8_t>> expectedRows(StreamImage& image)
     LineConverter plain(image, tPixelType::rgba8, LineConverter::Alpha::opaque, InternalCMS::default_sRGB,
                         hdr::PostProcessTonemap::nullTonemapper);
     std::vector<std::vector<uint8_t>> rows;
-    for (int y = 0; y < height; ++y) {
+    for (int y = 0; y < image.height(); ++y) {
         const uint8_t* line = plain.convert(y);
-        rows.emplace_back(line, line + width * sizeof(Pixel8));
+        rows.emplace_back(line, line + image.width() * sizeof(Pixel8));
     }
     return rows;
 }
@@ -48,34 +51,58 @@ bool sameRow(const uint8_t* line, const std::vector<uint8_t>& expected)
 
 TEST(LineConverter, RowsReadAheadThroughAGateAreThoseOfTheFinishedImageAndNoneIsTakenEarly)
 {
-    StreamImage image(width, height, tPixelType::rgbaHalf);
-    StreamImage finished(width, height, tPixelType::rgbaHalf);
-    for (int y = 0; y < height; ++y) {
-        paintRow(image, y, /*generation=*/0);
-        paintRow(finished, y, /*generation=*/1);
-    }
-    const auto expected = expectedRows(finished);
+    // The gate lets through bands smaller than the converter's, and bands larger, of which it converts the rest ahead.
+    struct Case {
+        int width, height, rowsAtOnce;
+    };
+    for (const auto [imageWidth, imageHeight, rowsAtOnce] :
+         {Case{width, height, 17}, Case{wideWidth, tallHeight, 700}}) {
+        SCOPED_TRACE(imageWidth);
+        StreamImage image(imageWidth, imageHeight, tPixelType::rgbaHalf);
+        StreamImage finished(imageWidth, imageHeight, tPixelType::rgbaHalf);
+        for (int y = 0; y < imageHeight; ++y) {
+            paintRow(image, y, /*generation=*/0);
+            paintRow(finished, y, /*generation=*/1);
+        }
+        const auto expected = expectedRows(finished);
 
-    RowGate gate(height);
-    LineConverter ahead(image, tPixelType::rgba8, LineConverter::Alpha::opaque, InternalCMS::default_sRGB,
-                        hdr::PostProcessTonemap::nullTonemapper, &gate, /*readAhead=*/true);
-    std::vector<bool> same(height);
-    std::thread saver([&] {
-        for (int y = 0; y < height; ++y)
-            same[y] = sameRow(ahead.convert(y), expected[y]);
-    });
-    // Each band of rows takes its final colours just before the gate lets it through.
-    for (int end = 0; end < height;) {
-        const int next = std::min(end + 17, height);
-        for (; end < next; ++end)
-            paintRow(image, end, /*generation=*/1);
-        gate.release(end);
-        std::this_thread::yield();
+        RowGate gate(imageHeight);
+        LineConverter ahead(image, tPixelType::rgba8, LineConverter::Alpha::opaque, InternalCMS::default_sRGB,
+                            hdr::PostProcessTonemap::nullTonemapper, &gate, /*readAhead=*/true);
+        std::vector<bool> same(imageHeight);
+        std::thread saver([&] {
+            for (int y = 0; y < imageHeight; ++y)
+                same[y] = sameRow(ahead.convert(y), expected[y]);
+        });
+        // Each band of rows takes its final colours just before the gate lets it through.
+        for (int end = 0; end < imageHeight;) {
+            const int next = std::min(end + rowsAtOnce, imageHeight);
+            for (; end < next; ++end)
+                paintRow(image, end, /*generation=*/1);
+            gate.release(end);
+            std::this_thread::yield();
+        }
+        gate.complete();
+        saver.join();
+        for (int y = 0; y < imageHeight; ++y)
+            EXPECT_TRUE(same[y]) << y;
     }
-    gate.complete();
-    saver.join();
-    for (int y = 0; y < height; ++y)
-        EXPECT_TRUE(same[y]) << y;
+}
+
+TEST(LineConverter, AbandoningTheGateWaitsForTheRowsBeingConvertedAhead)
+{
+    auto image = std::make_unique<StreamImage>(wideWidth, tallHeight, tPixelType::rgbaHalf);
+    for (int y = 0; y < tallHeight; ++y)
+        paintRow(*image, y, /*generation=*/3);
+    RowGate gate(tallHeight);
+    gate.release(tallHeight - 1);
+    LineConverter ahead(*image, tPixelType::rgba8, LineConverter::Alpha::opaque, InternalCMS::default_sRGB,
+                        hdr::PostProcessTonemap::nullTonemapper, &gate, /*readAhead=*/true);
+    ASSERT_TRUE(ahead.convert(0)); // and the band after it meanwhile
+    gate.abandon();
+    image.reset(); // as a failed blend may once the gate is abandoned
+    EXPECT_FALSE(ahead.convert(1));
+    EXPECT_FALSE(ahead.convert(tallHeight - 2));
 }
 
 TEST(LineConverter, RowsAskedForOutOfOrderAreTheRightOnes)
