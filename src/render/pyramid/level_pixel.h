@@ -159,6 +159,16 @@ public:
             return GammaConversions::compand(loadLevelPixel(pixel));
     }
 
+    /// The same with the opacity of a pixel that holds data, as loadLevelPixel() gives it, in the fourth lane.
+    template <class P>
+    Float4 withOpacity(const P& pixel) const
+    {
+        if constexpr (std::is_same_v<P, PixelHalf>)
+            return withFourth((*this)(pixel), pixel[channel::alpha]);
+        else
+            return withFourth((*this)(pixel), loadLevelPixel(pixel)[channel::alpha]);
+    }
+
 private:
     const float* halves_; ///< indexed by the bits of a half
 };

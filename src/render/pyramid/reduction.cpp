@@ -26,11 +26,10 @@ GPixelF toCell(const P& pixel, const ColourCompander& compand)
 {
     if (!holdsData(pixel))
         return {Float4{}, 0.0f};
-    const Float4 value = loadLevelPixel(pixel);
     if constexpr (domain == FilterDomain::companded)
-        return {withFourth(compand(pixel), value[3]), 1.0f};
+        return {compand.withOpacity(pixel), 1.0f};
     else
-        return {value, 1.0f};
+        return {loadLevelPixel(pixel), 1.0f};
 }
 
 template <class P, FilterDomain domain>

@@ -50,6 +50,11 @@ TEST(LevelPixel, TheCompanderLooksUpExactlyWhatTheFormulaGivesForEveryHalf)
         const Float4 looked = compand(pixel);
         for (int lane = 0; lane < 3; ++lane)
             ASSERT_EQ(std::bit_cast<uint32_t>(looked[lane]), std::bit_cast<uint32_t>(expected[lane])) << bits;
+        // And the opacity of every pixel that holds data.
+        const PixelHalf covered{pixel[0], pixel[1], pixel[2], channel(0x2468)};
+        if (holdsData(covered)) {
+            ASSERT_EQ(compand.withOpacity(covered)[3], loadLevelPixel(covered)[3]) << bits;
+        }
     }
 }
 
