@@ -47,7 +47,12 @@ RandomAccessFile::~RandomAccessFile()
 
 bool RandomAccessFile::readAt(int64_t offset, std::span<uint8_t> bytes) const
 {
-    return transferAll(descriptor_, offset, bytes, ::pread);
+    return readFileAt(descriptor_, offset, bytes);
+}
+
+bool readFileAt(int descriptor, int64_t offset, std::span<uint8_t> bytes)
+{
+    return transferAll(descriptor, offset, bytes, ::pread);
 }
 
 bool RandomAccessFile::writeAt(int64_t offset, std::span<const uint8_t> bytes) const

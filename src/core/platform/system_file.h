@@ -29,6 +29,10 @@ struct FileVersion {
     bool operator==(const FileVersion&) const = default;
 };
 
+/// Reads the bytes from `offset` on of the file open as `descriptor`, without moving its position. True only when
+/// every byte was read.
+[[nodiscard]] bool readFileAt(int descriptor, int64_t offset, std::span<uint8_t> bytes);
+
 /// Of the file open as `descriptor`, which is read at this moment.
 FileVersion fileVersion(int descriptor);
 /// Of the file at `path`, following links; a size of -1 when there is none or it cannot be asked.

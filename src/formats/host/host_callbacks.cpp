@@ -5,6 +5,7 @@
 #include "core/image/allocation.h"
 #include "core/pano_interface.h"
 #include "core/stream/stream_image.h"
+#include "core/stream/stream_manager.h"
 #include "formats/exif/exif_info.h"
 #include "formats/host/image_formats.h"
 #include "formats/host/raw_settings.h"
@@ -215,6 +216,8 @@ _FormatRecord recordWithServices()
     record.sRGBToInternalProc = sRGB8iToInternalHalfProc;
     record.getCMSProfileProc = getCMSProfile;
     record.saveProfileToMemProc = saveProfileToMem;
+    // The plug-ins carry their own copy of the stream manager, which never hears of the user's limit.
+    record.memoryLimitProc = VxRenderer::DiskStreamImgManager::memoryLimit;
     return record;
 }
 

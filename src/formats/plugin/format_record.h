@@ -131,7 +131,8 @@ struct _FormatRecord {
     GetLineProc targetGetLine; ///< load: rows of `targetImage`
     void* sourceImage;
     void* targetImage;
-    void* reserved184;
+    /// The most memory in bytes that the process may use, the user's limit included; -1 for no limit. May be null.
+    int64_t (*memoryLimitProc)();
     unsigned char* (*pallocProc)(int size);
     unsigned char* (*preallocProc)(unsigned char* old, int size);
     void (*pfreeProc)(unsigned char* memory);

@@ -1,5 +1,6 @@
 #include "io/adapter/format.h"
 
+#include "core/stream/stream_manager.h"
 #include "io/adapter/load_job.h"
 #include "io/adapter/save_job.h"
 
@@ -26,15 +27,23 @@ _FormatProperties propertiesOf(const Format& format)
     return properties;
 }
 
-bool load(const Format& format, _FormatRecord& record)
+int32_t load(const Format& format, _FormatRecord& record)
 {
     if (!format.load)
-        return false;
-    LoadJob job(record);
-    format.load(job);
+        return 0;
+    LoadJob job(record, format.readsInParts);
+    try {
+        format.load(job);
+    } catch (const CodecError&) {
+        // What the codec saw as damage may be a file that another program was writing meanwhile.
+        job.requireUnchanged();
+        if (job.recognised())
+            return kReadError;
+        throw;
+    }
     job.requireUnchanged();
     job.deliverMetadata();
-    return true;
+    return 1;
 }
 
 bool readXmp(const Format& format, const _FormatRecord& record)
@@ -43,7 +52,7 @@ bool readXmp(const Format& format, const _FormatRecord& record)
         return false;
     _FormatRecord query = record;
     query.infoOnly = 1;
-    LoadJob job(query);
+    LoadJob job(query, format.readsInParts);
     format.load(job);
 
     // Trailing padding may go; a packet that is still too long would be useless in part.
@@ -111,6 +120,11 @@ void serveWithRecord(const Format& format, int selector, _FormatRecord& record, 
 }
 
 } // namespace
+
+int64_t memoryLimitOf(const _FormatRecord& record)
+{
+    return record.memoryLimitProc ? record.memoryLimitProc() : VxRenderer::DiskStreamImgManager::memoryLimit();
+}
 
 void serve(const Format& format, int selector, _FormatRecord* record, void* answer) noexcept
 {

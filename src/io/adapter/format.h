@@ -21,6 +21,8 @@ struct Format {
     bool writesResolution = false;
     bool writesLayers = false;
     bool isRaw = false;
+    /// The loader reads the file through LoadJob::readAt() and looks only at the signature in LoadJob::bytes().
+    bool readsInParts = false;
 
     void (*load)(LoadJob&) = nullptr;
     void (*save)(SaveJob&) = nullptr;
@@ -30,6 +32,10 @@ struct Format {
     void (*encodeToMemory)(_FormatRecord&) = nullptr; ///< the result comes from malloc
     void (*decodeFromMemory)(_FormatRecord&) = nullptr;
 };
+
+/// The most memory in bytes that the process may use, as the host counts it; -1 for no limit. A host that does not
+/// say is asked for its limits as this module sees them: the system's and the environment's, not the user's.
+int64_t memoryLimitOf(const _FormatRecord& record);
 
 /// Answers one selector on behalf of `format`. Nothing is thrown across the plug-in interface.
 void serve(const Format& format, int selector, _FormatRecord* record, void* answer) noexcept;

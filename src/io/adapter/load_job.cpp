@@ -1,7 +1,7 @@
 #include "io/adapter/load_job.h"
 
-#include "core/stream/stream_manager.h"
 #include "formats/plugin/exif_tags.h"
+#include "io/adapter/format.h"
 #include "io/exif/exif_exchange.h"
 
 #include <QFileInfo>
@@ -20,30 +20,44 @@ int32_t toFixed(double dpi)
 
 } // namespace
 
-LoadJob::LoadJob(_FormatRecord& record)
+LoadJob::LoadJob(_FormatRecord& record, bool inParts)
     : record_(record), file_(record.fileName ? QString::fromWCharArray(record.fileName) : QString())
 {
     require(QFileInfo(file_).isFile() && file_.open(QIODevice::ReadOnly), "cannot open the file");
     version_ = fileVersion(file_.handle());
-    if (mapsFile(version_.size)) {
-        const uchar* mapped = file_.map(0, version_.size);
-        require(mapped, "cannot read the file");
-        bytes_ = ByteView(mapped, size_t(version_.size));
-        return;
-    }
-    contents_ = file_.readAll();
+    // Never mapped: a mapped file that another program shortens ends the process at the first page past its new end.
+    inParts_ = inParts && readsInParts(version_.size, memoryLimitOf(record));
+    const int64_t readBytes = inParts_ ? std::min<int64_t>(version_.size, kHeadBytes) : version_.size;
+    contents_ = inParts_ ? file_.read(readBytes) : file_.readAll();
     bytes_ = asBytes({contents_.constData(), size_t(contents_.size())});
-    require(version_.size == contents_.size(), "the file changed while it was read");
+    require(contents_.size() == readBytes, "the file changed while it was read");
 }
 
-bool LoadJob::mapsFile(int64_t fileBytes)
+bool LoadJob::readsInParts(int64_t fileBytes, int64_t memoryLimit)
 {
-    // A codec's module has its own copy of the stream images' budget, which is never set, so the limit is asked
-    // afresh. The budget is two thirds of it; beyond a quarter of that, a few such files read at once would not fit
+    // The budget is two thirds of the limit; beyond a quarter of that, a few such files read at once would not fit
     // beside the pixels they give.
     constexpr int64_t share = 6;
-    const int64_t limit = VxRenderer::DiskStreamImgManager::memoryLimit();
-    return limit > 0 && fileBytes > limit / share;
+    return memoryLimit > 0 && fileBytes > memoryLimit / share;
+}
+
+size_t LoadJob::readAt(uint64_t position, std::span<uint8_t> target) const
+{
+    if (position >= fileSize())
+        return 0;
+    target = target.first(std::min<uint64_t>(target.size(), fileSize() - position));
+    if (!inParts_) {
+        std::ranges::copy(bytes_.subspan(position, target.size()), target.begin());
+        return target.size();
+    }
+    require(readFileAt(file_.handle(), int64_t(position), target), "the file changed while it was read");
+    return target.size();
+}
+
+void LoadJob::requireSignature(bool isThisFormat, const char* problem)
+{
+    require(isThisFormat, problem);
+    recognised_ = true;
 }
 
 void LoadJob::requireUnchanged() const
@@ -75,7 +89,7 @@ void LoadJob::setExif(ByteView tiffData)
 bool LoadJob::begin(int64_t width, int64_t height, tPixelType type, int mostPixelsPerByte)
 {
     require(width > 0 && height > 0 && width <= kLongestSide && height <= kLongestSide, "impossible size");
-    require(width * height <= std::max(kHarmlessPixelCount, int64_t(bytes_.size()) * mostPixelsPerByte),
+    require(width * height <= std::max(kHarmlessPixelCount, int64_t(fileSize()) * mostPixelsPerByte),
             "the file is too short for its size");
     if (wantsPixels()) {
         require(record_.targetImage && width == record_.width && height == record_.height,

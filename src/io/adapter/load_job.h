@@ -19,19 +19,28 @@ constexpr int kLongestSide = 1 << 20;
 class LoadJob {
 public:
     /// Reads the whole file into memory, so that another program that rewrites or shortens it meanwhile cannot pull
-    /// the bytes away under the codec. A file too large for that (see mapsFile()) is mapped instead: its pages come
-    /// from the disk as the codec reads them and can be dropped again, and requireUnchanged() still notices a change.
-    /// Throws when the file cannot be read.
-    explicit LoadJob(_FormatRecord& record);
-    /// Whether a file of `fileBytes` is mapped rather than read: where it would take more than a sixth of the memory
-    /// that the process may use (see DiskStreamImgManager::memoryLimit()), as an uncompressed floating-point TIFF of
-    /// 150 MP does within 4 GiB.
-    static bool mapsFile(int64_t fileBytes);
+    /// the bytes away under the codec. Where the codec can read in parts (`inParts`) and the file is too large to be
+    /// read whole (see readsInParts()), only its head is read here and the rest through readAt() as the codec asks;
+    /// a change is noticed by readAt() and requireUnchanged(). Throws when the file cannot be read.
+    LoadJob(_FormatRecord& record, bool inParts);
+    /// Whether a codec that can should read a file of `fileBytes` in parts: where it would take more than a sixth of
+    /// `memoryLimit` (bytes, -1 for none), as an uncompressed floating-point TIFF of 150 MP does within 4 GiB.
+    static bool readsInParts(int64_t fileBytes, int64_t memoryLimit);
 
     _FormatRecord& record() { return record_; }
-    /// The whole file.
+    /// The whole file, or its first kHeadBytes where it is read in parts: enough for any signature.
     ByteView bytes() const { return bytes_; }
+    static constexpr size_t kHeadBytes = 1 << 16;
+    uint64_t fileSize() const { return uint64_t(version_.size); }
+    bool holdsWholeFile() const { return !inParts_; }
+    /// Copies the bytes from `position` on into `target` and answers how many there were, fewer only at the end of
+    /// the file. Throws when the file has become shorter since it was opened. Any thread may call.
+    size_t readAt(uint64_t position, std::span<uint8_t> target) const;
     bool startsWith(std::string_view signature) const { return asText(bytes_).starts_with(signature); }
+    /// Throws `problem` unless the file `isThisFormat`. From then on a failure means a damaged file of this format
+    /// rather than one of another format.
+    void requireSignature(bool isThisFormat, const char* problem);
+    bool recognised() const { return recognised_; }
     bool wantsPixels() const { return !record_.infoOnly; }
 
     /// Dots per inch. Without this call the EXIF resolution counts.
@@ -87,8 +96,10 @@ private:
     _FormatRecord& record_;
     QFile file_;
     FileVersion version_;
-    QByteArray contents_;
+    QByteArray contents_; ///< the whole file, or only its head
+    bool inParts_ = false;
     ByteView bytes_;
+    bool recognised_ = false;
 
     Bytes profile_;
     std::optional<IccProfile> primaries_;

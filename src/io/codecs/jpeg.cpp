@@ -55,6 +55,34 @@ struct Decoder : jpeg_decompress_struct {
     void readHeader(ByteView bytes)
     {
         jpeg_mem_src(this, bytes.data(), bytes.size());
+        readMarkers();
+    }
+
+    /// Reads the file in pieces of kPieceBytes as the library asks for them.
+    void readHeader(const LoadJob& job)
+    {
+        job_ = &job;
+        piece_.resize(kPieceBytes);
+        source_.init_source = source_.term_source = [](j_decompress_ptr) {};
+        source_.fill_input_buffer = [](j_decompress_ptr self) { return static_cast<Decoder*>(self)->fillPiece(); };
+        source_.skip_input_data = [](j_decompress_ptr self, long count) {
+            jpeg_source_mgr& source = *self->src;
+            for (size_t rest = count > 0 ? size_t(count) : 0; rest > 0;) {
+                if (source.bytes_in_buffer == 0)
+                    source.fill_input_buffer(self);
+                const size_t skipped = std::min(rest, source.bytes_in_buffer);
+                source.next_input_byte += skipped;
+                source.bytes_in_buffer -= skipped;
+                rest -= skipped;
+            }
+        };
+        source_.resync_to_restart = jpeg_resync_to_restart;
+        src = &source_;
+        readMarkers();
+    }
+
+    void readMarkers()
+    {
         jpeg_save_markers(this, kMetadataMarker, UINT16_MAX);
         jpeg_save_markers(this, kProfileMarker, UINT16_MAX);
         jpeg_read_header(this, TRUE);
@@ -87,6 +115,30 @@ struct Decoder : jpeg_decompress_struct {
     }
 
     jpeg_error_mgr errors;
+
+private:
+    static constexpr size_t kPieceBytes = 1 << 16;
+
+    boolean fillPiece()
+    {
+        size_t size = job_->readAt(position_, piece_);
+        position_ += size;
+        if (size == 0) {
+            // As the library's own sources do: a warning, and an end marker in place of the missing data.
+            WARNMS(this, JWRN_JPEG_EOF);
+            piece_[0] = 0xFF;
+            piece_[1] = JPEG_EOI;
+            size = 2;
+        }
+        source_.next_input_byte = piece_.data();
+        source_.bytes_in_buffer = size;
+        return TRUE;
+    }
+
+    const LoadJob* job_ = nullptr;
+    jpeg_source_mgr source_{};
+    Bytes piece_;
+    uint64_t position_ = 0;
 };
 
 /// Encodes rows in the engine's 8-bit layout and hands the bytes to `sink` piece by piece.
@@ -192,9 +244,9 @@ void readMetadata(Decoder& decoder, LoadJob& job)
 void load(LoadJob& job)
 {
     constexpr int kMostPixelsPerByte = 512; // one bit for each block of 8 x 8
-    require(job.startsWith("\xFF\xD8\xFF"), "no JPEG file");
+    job.requireSignature(job.startsWith("\xFF\xD8\xFF"), "no JPEG file");
     Decoder decoder;
-    decoder.readHeader(job.bytes());
+    decoder.readHeader(job);
     readMetadata(decoder, job);
     if (!job.begin(decoder.image_width, decoder.image_height, tPixelType::rgba8, kMostPixelsPerByte))
         return;
@@ -252,6 +304,7 @@ const Format kJpeg{
     .pixelTypes = kDepths8,
     .writesExif = true,
     .writesResolution = true,
+    .readsInParts = true,
     .load = load,
     .save = save,
     .editOptions = editJpegOptions,

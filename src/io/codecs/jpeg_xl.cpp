@@ -1,4 +1,3 @@
-#include "core/stream/stream_manager.h"
 #include "formats/plugin/exif_tags.h"
 #include "io/adapter/load_job.h"
 #include "io/adapter/save_job.h"
@@ -22,9 +21,9 @@ constexpr int kEncoderBytesPerPixel = 120;
 
 /// Within three quarters of what the process may use, not only of the machine's memory: under a control group the
 /// kernel would end the process, under a resource limit the library.
-void requireMemory(int64_t width, int64_t height, int bytesPerPixel)
+void requireMemory(const _FormatRecord& record, int64_t width, int64_t height, int bytesPerPixel)
 {
-    const int64_t limit = VxRenderer::DiskStreamImgManager::memoryLimit();
+    const int64_t limit = memoryLimitOf(record);
     require(limit <= 0 || width * height <= limit / 4 * 3 / bytesPerPixel, "the image does not fit into memory");
 }
 
@@ -121,7 +120,7 @@ void avoidLinearIntegers(JxlDecoder* decoder, const JxlBasicInfo& info, const Jx
 void load(LoadJob& job)
 {
     const JxlSignature signature = JxlSignatureCheck(job.bytes().data(), job.bytes().size());
-    require(signature == JXL_SIG_CODESTREAM || signature == JXL_SIG_CONTAINER, "no JPEG XL file");
+    job.requireSignature(signature == JXL_SIG_CODESTREAM || signature == JXL_SIG_CONTAINER, "no JPEG XL file");
     const JxlThreadParallelRunnerPtr runner = job.wantsPixels() ? makeRunner() : nullptr;
     const JxlDecoderPtr owner = JxlDecoderMake(nullptr);
     JxlDecoder* decoder = owner.get();
@@ -137,7 +136,7 @@ void load(LoadJob& job)
     advanceTo(JXL_DEC_BASIC_INFO);
     JxlBasicInfo info;
     check(JxlDecoderGetBasicInfo(decoder, &info));
-    requireMemory(info.xsize, info.ysize, kDecoderBytesPerPixel);
+    requireMemory(job.record(), info.xsize, info.ysize, kDecoderBytesPerPixel);
     const SampleLayout layout = layoutOf(info);
     const JxlPixelFormat format = pixelFormatOf(layout);
     advanceTo(JXL_DEC_COLOR_ENCODING);
@@ -226,7 +225,7 @@ void writeOutput(JxlEncoder* encoder, OutputFile& file)
 
 void save(SaveJob& job)
 {
-    requireMemory(job.width(), job.height(), kEncoderBytesPerPixel);
+    requireMemory(job.record(), job.width(), job.height(), kEncoderBytesPerPixel);
     const SampleLayout layout{.depth = job.pixelType(), .hasAlpha = job.needsAlpha()};
     const int quality = jpegXlQuality(job.record(), isFloat(layout.depth));
     const JxlThreadParallelRunnerPtr runner = makeRunner();

@@ -20,20 +20,27 @@ constexpr int kCompressionLevel = 3;
 void ignoreWarning(png_structp, const char*) {}
 
 struct Reader {
-    explicit Reader(ByteView bytes) : input(bytes, std::endian::big) {}
+    explicit Reader(const LoadJob& job) : job(job) {}
     Reader(const Reader&) = delete;
     ~Reader() { png_destroy_read_struct(&png, &info, nullptr); }
 
     void readHeader()
     {
         require(info, "out of memory");
-        png_set_read_fn(png, &input, [](png_structp self, png_bytep target, size_t size) {
-            std::ranges::copy(static_cast<ByteReader*>(png_get_io_ptr(self))->take(size), target);
+        png_set_read_fn(png, this, [](png_structp self, png_bytep target, size_t size) {
+            static_cast<Reader*>(png_get_io_ptr(self))->read({target, size});
         });
         png_read_info(png, info);
     }
 
-    ByteReader input;
+    void read(std::span<uint8_t> target)
+    {
+        require(job.readAt(position, target) == target.size(), "the data ends too early");
+        position += target.size();
+    }
+
+    const LoadJob& job;
+    uint64_t position = 0;
     png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, throwError, ignoreWarning);
     png_infop info = png_create_info_struct(png);
 };
@@ -82,8 +89,8 @@ void readMetadata(const Reader& reader, LoadJob& job)
 
 void load(LoadJob& job)
 {
-    require(job.startsWith("\x89PNG\r\n\x1A\n"), "no PNG file");
-    Reader reader(job.bytes());
+    job.requireSignature(job.startsWith("\x89PNG\r\n\x1A\n"), "no PNG file");
+    Reader reader(job);
     reader.readHeader();
     readMetadata(reader, job);
     const auto [png, info] = std::pair(reader.png, reader.info);
@@ -164,6 +171,7 @@ const Format kPng{
     .pixelTypes = kDepths8And16,
     .writesExif = true,
     .writesResolution = true,
+    .readsInParts = true,
     .load = load,
     .save = save,
     .saveOneBit = saveOneBit,

@@ -31,6 +31,32 @@ struct MemoryInput {
     uint64_t size() const { return bytes.size(); }
 };
 
+/// A file too large to be held whole, read through its load job.
+struct JobInput {
+    const LoadJob* job;
+    uint64_t position = 0;
+
+    tmsize_t read(void* target, tmsize_t count)
+    {
+        try {
+            const size_t done =
+                job->readAt(position, {static_cast<uint8_t*>(target), size_t(std::max<tmsize_t>(count, 0))});
+            position += done;
+            return tmsize_t(done);
+        } catch (const CodecError&) {
+            return -1; // nothing may be thrown through libtiff
+        }
+    }
+    tmsize_t write(const void*, tmsize_t) { return -1; }
+    bool seek(uint64_t target)
+    {
+        position = target;
+        return true;
+    }
+    uint64_t pos() const { return position; }
+    uint64_t size() const { return job->fileSize(); }
+};
+
 struct FileOutput {
     QFile& file;
 
@@ -98,6 +124,13 @@ TiffHandle openTiff(ByteView bytes)
         *size = mapped.size();
         return 1;
     });
+}
+
+TiffHandle openTiff(const LoadJob& job)
+{
+    if (job.holdsWholeFile())
+        return openTiff(job.bytes());
+    return open(JobInput{&job}, "r", /*map=*/nullptr);
 }
 
 TiffHandle createTiff(OutputFile& file, bool big)

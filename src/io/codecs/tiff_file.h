@@ -16,6 +16,8 @@ constexpr uint16_t kLinearRaw = 34892;
 using TiffHandle = std::unique_ptr<TIFF, decltype(&TIFFClose)>;
 
 TiffHandle openTiff(ByteView bytes);
+/// Reads the job's file from memory where it holds it whole, else piece by piece as libtiff asks.
+TiffHandle openTiff(const LoadJob& job);
 TiffHandle createTiff(OutputFile& file, bool big);
 
 /// The first image of a TIFF file.
@@ -54,7 +56,7 @@ private:
     void readConverted(const RowSink& sink);
     int bandHeight() const;
 
-    ByteView bytes_;
+    ByteView head_; ///< the first bytes of the file, or all
     TiffHandle tiff_;
     bool isPlain_; ///< grey or RGB samples of a depth that the engine has
     SampleLayout layout_;

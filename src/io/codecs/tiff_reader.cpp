@@ -8,10 +8,10 @@ namespace {
 
 constexpr int kMostSamplesPerPixel = 16;
 
-TiffHandle openChecked(const LoadJob& job)
+TiffHandle openChecked(LoadJob& job)
 {
-    require(job.startsWith("II") || job.startsWith("MM"), "no TIFF file");
-    return openTiff(job.bytes());
+    job.requireSignature(job.startsWith("II") || job.startsWith("MM"), "no TIFF file");
+    return openTiff(job);
 }
 
 tPixelType depthOf(int bits, int format)
@@ -25,12 +25,13 @@ tPixelType depthOf(int bits, int format)
 
 } // namespace
 
-TiffReader::TiffReader(LoadJob& job) : bytes_(job.bytes()), tiff_(openChecked(job))
+TiffReader::TiffReader(LoadJob& job) : head_(job.bytes()), tiff_(openChecked(job))
 {
     const std::optional<SampleLayout> plain = plainLayout();
     isPlain_ = plain.has_value();
     layout_ = plain.value_or(SampleLayout{.hasAlpha = true, .premultiplied = true});
-    job.setExif(ExifDirectories::parse(bytes_));
+    job.setExif(ExifDirectories::parse(
+        job.fileSize(), [&job](uint64_t position, std::span<uint8_t> target) { return job.readAt(position, target); }));
     job.setXmp(block(TIFFTAG_XMLPACKET));
 }
 
@@ -46,7 +47,7 @@ bool TiffReader::isCameraRaw() const
     const auto photometric = field<uint16_t>(TIFFTAG_PHOTOMETRIC);
     const bool isPreview = field<uint32_t>(TIFFTAG_SUBFILETYPE) & FILETYPE_REDUCEDIMAGE;
     const bool hasRawSignature =
-        bytes_.size() > 12 && (asText(bytes_).substr(8, 3) == "CR\2" || asText(bytes_).substr(8, 4) == "IIII");
+        head_.size() > 12 && (asText(head_).substr(8, 3) == "CR\2" || asText(head_).substr(8, 4) == "IIII");
     return isDng() || isPreview || hasRawSignature || photometric == PHOTOMETRIC_CFA || photometric == kLinearRaw;
 }
 

@@ -51,19 +51,21 @@ Bytes reordered(ByteView source, ExifType type, std::endian order)
 
 class DirectoryParser {
 public:
-    explicit DirectoryParser(ByteView data)
-        : size_(data.size()), file_(data, asText(data).starts_with("MM") ? std::endian::big : std::endian::little)
+    DirectoryParser(uint64_t size, const ExifDirectories::ReadAt& readAt) : size_(size), readAt_(readAt)
     {
-        require(asText(data).starts_with("II") || asText(data).starts_with("MM"), "no TIFF header");
-        big_ = file_.at(2).get<uint16_t>() == kBigTiffMagic; // RAW formats have magic numbers of their own
+        const Bytes head = fetch(0, std::min<uint64_t>(size_, kHeaderSize));
+        require(asText(head).starts_with("II") || asText(head).starts_with("MM"), "no TIFF header");
+        order_ = asText(head).starts_with("MM") ? std::endian::big : std::endian::little;
+        big_ = reader(head).at(2).get<uint16_t>() == kBigTiffMagic; // RAW formats have magic numbers of their own
     }
 
-    std::endian order() const { return file_.order(); }
+    std::endian order() const { return order_; }
 
     Directory first()
     {
-        ByteReader header = file_.at(big_ ? 8 : 4);
-        return read(offset(header));
+        const Bytes header = fetch(big_ ? 8 : 4, big_ ? 8 : 4);
+        ByteReader field = reader(header);
+        return read(offset(field));
     }
 
     /// Removes the pointer from `parent` and reads what it points to.
@@ -76,16 +78,31 @@ public:
     uint64_t makerNoteOffset = 0;
 
 private:
+    ByteReader reader(ByteView bytes) const { return {bytes, order_}; }
     uint64_t offset(ByteReader& reader) const { return big_ ? reader.get<uint64_t>() : reader.get<uint32_t>(); }
+
+    /// Up to `size` bytes from `position` on, fewer where the data ends.
+    Bytes fetch(uint64_t position, uint64_t size) const
+    {
+        require(position <= size_, "the data ends too early");
+        Bytes bytes(std::min(size, size_ - position));
+        bytes.resize(readAt_(position, bytes));
+        return bytes;
+    }
 
     Directory read(uint64_t position)
     {
         Directory directory;
         try {
-            ByteReader reader = file_.at(position);
-            const uint64_t count = big_ ? reader.get<uint64_t>() : reader.get<uint16_t>();
-            for (uint64_t i = 0; i < std::min(count, kMostEntries); ++i)
-                readEntry(reader, directory);
+            const size_t countSize = big_ ? 8 : 2;
+            const Bytes countBytes = fetch(position, countSize);
+            ByteReader countField = reader(countBytes);
+            const uint64_t count = big_ ? countField.get<uint64_t>() : countField.get<uint16_t>();
+            const uint64_t entries = std::min(count, kMostEntries);
+            const Bytes table = fetch(position + countSize, entries * (big_ ? 20 : 12));
+            ByteReader entryReader = reader(table);
+            for (uint64_t i = 0; i < entries; ++i)
+                readEntry(entryReader, directory);
         } catch (const CodecError&) {
             // The entries before the damage are still good.
         }
@@ -101,19 +118,22 @@ private:
         const uint64_t size = std::min(count, kLargestExifData + 1) * elementSize(type);
         if (size == 0 || size > kLargestExifData)
             return;
+        Bytes outside;
         if (size > value.remaining()) {
             const uint64_t position = offset(value);
             if (position > size_ || size > size_ - position)
                 return;
             if (tag == kMakerNote)
                 makerNoteOffset = position;
-            value = file_.at(position);
+            outside = fetch(position, size);
+            value = this->reader(outside);
         }
         directory[tag] = {type, reordered(value.take(size), type, order())};
     }
 
-    size_t size_;
-    ByteReader file_;
+    uint64_t size_;
+    const ExifDirectories::ReadAt& readAt_;
+    std::endian order_ = std::endian::little;
     bool big_ = false;
 };
 
@@ -226,9 +246,18 @@ uint64_t ExifValue::number(size_t index) const
 
 ExifDirectories ExifDirectories::parse(ByteView tiffData)
 {
+    return parse(tiffData.size(), [tiffData](uint64_t position, std::span<uint8_t> target) {
+        const ByteView part = tiffData.subspan(position, std::min<uint64_t>(target.size(), tiffData.size() - position));
+        std::ranges::copy(part, target.begin());
+        return part.size();
+    });
+}
+
+ExifDirectories ExifDirectories::parse(uint64_t size, const ReadAt& readAt)
+{
     ExifDirectories tags;
     try {
-        DirectoryParser parser(tiffData);
+        DirectoryParser parser(size, readAt);
         Directory first = parser.first();
         tags.order = parser.order();
         tags.photo = parser.child(first, kPhotoPointer);

@@ -2,6 +2,7 @@
 
 #include "io/adapter/bytes.h"
 
+#include <functional>
 #include <map>
 #include <string>
 
@@ -67,6 +68,10 @@ struct ExifDirectories {
 
     /// Reads TIFF-structured data, a whole TIFF or RAW file included. What is damaged is left out.
     static ExifDirectories parse(ByteView tiffData);
+    /// Copies the bytes from `position` on into `target` and answers how many there were.
+    using ReadAt = std::function<size_t(uint64_t position, std::span<uint8_t> target)>;
+    /// The same for TIFF-structured data of `size` bytes that `readAt` reads piece by piece, such as a large file.
+    static ExifDirectories parse(uint64_t size, const ReadAt& readAt);
     /// One directory with its values, for the even position `offset` of a file.
     static Bytes encodeDirectory(const Directory& directory, uint64_t offset, TiffFlavour flavour);
 

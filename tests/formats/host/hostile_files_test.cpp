@@ -55,19 +55,38 @@ struct VanishingFile {
 TEST_F(HostileFiles, AFileCutShortWhileItIsReadFailsAndDoesNoHarm)
 {
     const tbaseImageData image = pattern(tPixelType::rgba8, 67, 400);
-    for (const int format : savers()) {
-        SCOPED_TRACE(Formats->getFileFormatName(format));
-        const ImageSaveOptions options = optionsFor(format);
-        ASSERT_TRUE(Formats->save(&image, options));
-        LoadedFile file;
-        ASSERT_TRUE(Formats->loadImage(options.fileName.c_str(), nullptr, nullptr, nullptr, file.info, nullptr, nullptr,
-                                       nullptr, /*infoOnly=*/true, 0, nullptr, false));
-        file.image.init(file.info.width, file.info.height, tPixelType::rgba8);
-        VanishingFile::path = QString::fromStdWString(options.fileName);
-        EXPECT_FALSE(Formats->loadImage(options.fileName.c_str(), VanishingFile::getLine, unlockNoLine, &file.image,
-                                        file.info, nullptr, nullptr, nullptr, /*infoOnly=*/false, 0, nullptr, false));
-        EXPECT_TRUE(VanishingFile::path.isEmpty());
+    // Read whole, and read piece by piece under a limit that only the settings set.
+    for (const int64_t limit : {int64_t{0}, kLimitForReadingInParts}) {
+        for (const int format : savers()) {
+            if (limit > 0 && !readsInParts(format))
+                continue;
+            SCOPED_TRACE(Formats->getFileFormatName(format) + " within " + std::to_string(limit));
+            const ImageSaveOptions options = optionsFor(format);
+            ASSERT_TRUE(Formats->save(&image, options));
+            const UserMemoryLimit limited(limit);
+            LoadedFile file;
+            ASSERT_TRUE(Formats->loadImage(options.fileName.c_str(), nullptr, nullptr, nullptr, file.info, nullptr,
+                                           nullptr, nullptr, /*infoOnly=*/true, 0, nullptr, false));
+            file.image.init(file.info.width, file.info.height, tPixelType::rgba8);
+            VanishingFile::path = QString::fromStdWString(options.fileName);
+            EXPECT_FALSE(Formats->loadImage(options.fileName.c_str(), VanishingFile::getLine, unlockNoLine, &file.image,
+                                            file.info, nullptr, nullptr, nullptr, /*infoOnly=*/false, 0, nullptr,
+                                            false));
+            EXPECT_TRUE(VanishingFile::path.isEmpty());
+        }
     }
+}
+
+TEST_F(HostileFiles, TheMemoryLimitOfTheSettingsReachesTheFormats)
+{
+    // The JPEG XL decoder needs 48 bytes a pixel, 1.9 MB here, and is refused where three quarters of the limit are
+    // less.
+    const tbaseImageData image = pattern(tPixelType::rgba8, 200, 200);
+    const ImageSaveOptions options = optionsFor(Formats->findSaverByExtension(L"a.jxl"));
+    ASSERT_TRUE(Formats->save(&image, options));
+    EXPECT_TRUE(load(options.fileName).ok);
+    const UserMemoryLimit limited(1 << 20);
+    EXPECT_FALSE(load(options.fileName).ok);
 }
 
 TEST_F(HostileFiles, ASizeThatTheFileCannotHoldIsRefusedBeforeAnythingIsAllocated)

@@ -3,6 +3,7 @@
 #include "color/icc/color_management.h"
 #include "core/image/image_data.h"
 #include "core/io/atomic_file.h"
+#include "core/stream/stream_manager.h"
 #include "formats/exif/exif_info.h"
 #include "formats/host/host_callbacks.h"
 #include "support/format_host.h"
@@ -18,6 +19,16 @@ struct LoadedFile {
     ExifInfo exif;
     ColorProfile profile;
 };
+
+/// Sets the user's memory limit, as the settings do, while it exists.
+struct UserMemoryLimit {
+    explicit UserMemoryLimit(int64_t bytes) { VxRenderer::DiskStreamImgManager::setMemoryLimit(bytes); }
+    UserMemoryLimit(const UserMemoryLimit&) = delete;
+    ~UserMemoryLimit() { VxRenderer::DiskStreamImgManager::setMemoryLimit(0); }
+};
+
+/// Under this limit, the formats that can read a file piece by piece do so for every file of these tests.
+constexpr int64_t kLimitForReadingInParts = 600;
 
 /// Saves and loads through the real plug-ins, in a folder of its own.
 class ImageFileTest : public testing::Test {
@@ -74,6 +85,16 @@ protected:
         file.ok = Formats->loadImage(path.c_str(), getMemoryLine, unlockNoLine, &file.image, file.info, &file.exif, raw,
                                      nullptr, /*infoOnly=*/false, 0, &file.profile, false);
         return file;
+    }
+
+    /// PNG, JPEG and TIFF, whose loaders can read a large file piece by piece.
+    static bool readsInParts(int formatId)
+    {
+        std::vector<std::string> extensions;
+        ImageFormats::extractExtensions(Formats->getFilter(formatId), extensions);
+        return std::ranges::any_of(extensions, [](const std::string& extension) {
+            return extension == "png" || extension == "jpg" || extension == "tif";
+        });
     }
 
     static std::vector<int> savers()

@@ -83,6 +83,16 @@ TEST_F(Metadata, SavedFilesKeepTheCameraValuesAndDescribeThemselves)
         ASSERT_NE(tagged(ExifTag::software), saved.exif.tags.end());
         EXPECT_EQ(tagged(ExifTag::software)->valueText, ImageFormats::programName);
         EXPECT_EQ(tagged(40962), saved.exif.tags.end()) << "the width of the source";
+
+        if (!readsInParts(format))
+            continue;
+        const UserMemoryLimit limited(kLimitForReadingInParts);
+        const LoadedFile inParts = load(options.fileName);
+        ASSERT_TRUE(inParts.ok);
+        EXPECT_EQ(difference(inParts.image, saved.image), 0);
+        expectCameraValues(inParts.exif, 1, -40.68925);
+        EXPECT_EQ(inParts.info.xResolution, 300 * kFixedOne);
+        EXPECT_EQ(Formats->readXMPData(options.fileName.c_str()), options.xmp);
     }
     EXPECT_EQ(Formats->readXMPData(folder.file("photo.jpg").c_str()), "empty");
 }
