@@ -4491,6 +4491,10 @@ Das Bild hat %1 × %2 Pixel und braucht %3 GB, mehr als Arbeitsspeicher und temp
         <translation>Could not load %ls!
 The image has %1 × %2 pixels and needs %3 GB, more than memory and temporary disk space can hold.</translation>
     </message>
+    <message>
+        <source>Die Datei %ls ist beschädigt oder unvollständig und kann nicht gelesen werden.</source>
+        <translation>The file %ls is damaged or incomplete and cannot be read.</translation>
+    </message>
 </context>
 <context>
     <name>QTranslator</name>

@@ -4491,6 +4491,10 @@ Das Bild hat %1 × %2 Pixel und braucht %3 GB, mehr als Arbeitsspeicher und temp
         <translation>Impossible de charger %ls !
 L&apos;image a %1 × %2 pixels et demande %3 Go, plus que la mémoire et l&apos;espace disque temporaire ne peuvent contenir.</translation>
     </message>
+    <message>
+        <source>Die Datei %ls ist beschädigt oder unvollständig und kann nicht gelesen werden.</source>
+        <translation>Le fichier %ls est endommagé ou incomplet et ne peut pas être lu.</translation>
+    </message>
 </context>
 <context>
     <name>QTranslator</name>

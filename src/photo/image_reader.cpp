@@ -39,7 +39,7 @@ bool ImageReader::identify()
         Formats && Formats->loadImage(filename_.c_str(), nullptr, nullptr, nullptr, info_, nullptr, givenRaw(), nullptr,
                                       /*infoOnly=*/true, loadParameter_, nullptr, false);
     if (!identified)
-        status_ = tImageIOResult::unknownFormat;
+        status_ = info_.damaged ? tImageIOResult::damaged : tImageIOResult::unknownFormat;
     originalPixelType_ = info_.originalPixelType;
     return identified;
 }
@@ -51,7 +51,7 @@ bool ImageReader::read(tbaseImageProperties* image, GetLineProc getLine, UnlockL
         Formats && Formats->loadImage(filename_.c_str(), getLine, unlockLine, image, info_, exif, givenRaw(), cms,
                                       /*infoOnly=*/false, loadParameter_, profile, loadOption);
     if (!loaded)
-        status_ = tImageIOResult::loadFailed;
+        status_ = info_.damaged ? tImageIOResult::damaged : tImageIOResult::loadFailed;
     return loaded;
 }
 

@@ -14,7 +14,15 @@ class InternalCMS;
 class tbaseImageProperties;
 
 /// `tooLarge`: the decoded image would fit neither into the memory the process may use nor onto the temporary disk.
-enum class tImageIOResult : int32_t { loaded = 0, fileNotFound = 1, loadFailed = 2, unknownFormat = 3, tooLarge = 4 };
+/// `damaged`: a format knows the file but cannot read it, as when the file ends early.
+enum class tImageIOResult : int32_t {
+    loaded = 0,
+    fileNotFound = 1,
+    loadFailed = 2,
+    unknownFormat = 3,
+    tooLarge = 4,
+    damaged = 5,
+};
 
 /// Whether `bytes` fit into `memoryLimit` (-1: not known) or into `freeDiskBytes`, where swapped blocks would go.
 bool fitsMemoryOrDisk(int64_t bytes, int64_t memoryLimit, uint64_t freeDiskBytes);
@@ -30,10 +38,10 @@ public:
     /// the RAW options came from, 0 for none.
     ImageReader(std::wstring path, const _RawLoadOptions* raw, bool keepHighDepth, bool keepFloat, int loadParameter);
 
-    /// Finds size, format and pixel type; on failure the status becomes unknownFormat.
+    /// Finds size, format and pixel type; on failure the status becomes unknownFormat, or damaged.
     bool identify();
     /// Fills `image`, which has the identified size, row by row through `getLine` and `unlockLine`; on failure the
-    /// status becomes loadFailed. `cms`, `exif` and `profile` may be null.
+    /// status becomes loadFailed, or damaged. `cms`, `exif` and `profile` may be null.
     bool read(tbaseImageProperties* image, GetLineProc getLine, UnlockLineProc unlockLine, InternalCMS* cms,
               ExifInfo* exif, ColorProfile* profile, bool loadOption);
     /// Fills `exif` and `profile`, either of which may be null, as read() does, without decoding the pixels.

@@ -1,6 +1,7 @@
 #include "photo/input_image.h"
 
 #include "color/icc/color_management.h"
+#include "core/io/atomic_file.h"
 #include "core/stream/stream_manager.h"
 #include "support/format_host.h"
 #include "support/pano_images.h"
@@ -44,6 +45,24 @@ TEST_F(ImageLoading, KeepsTheDepthOfTheFileOrSaysWhyThereIsNoImage)
     const auto missing = load("missing.png");
     EXPECT_FALSE(missing->fullImage);
     EXPECT_EQ(missing->loadStatus, tImageIOResult::unknownFormat);
+
+    // A header that claims 40000 x 40000 pixels and nothing after it.
+    const std::string_view pngHeader(
+        "\x89PNG\r\n\x1A\n\0\0\0\x0DIHDR\0\0\x9C\x40\0\0\x9C\x40\x08\x02\0\0\0\xDE\x6E\x99\x52", 33);
+    writeRedPicture("whole.jpg", QImage::Format_RGB32);
+    const std::vector<uint8_t> jpeg = readFile(folder.file("whole.jpg")).value();
+    const std::pair<QString, std::string_view> files[] = {
+        {"header.png", pngHeader},
+        {"cut.jpg", {reinterpret_cast<const char*>(jpeg.data()), jpeg.size() / 3}},
+        {"text.png", "no picture at all"},
+    };
+    for (const auto& [name, contents] : files) {
+        SCOPED_TRACE(name.toStdString());
+        ASSERT_TRUE(replaceFile(folder.file(name), contents));
+        const auto image = load(name);
+        EXPECT_FALSE(image->fullImage);
+        EXPECT_EQ(image->loadStatus, name == "text.png" ? tImageIOResult::unknownFormat : tImageIOResult::damaged);
+    }
 }
 
 TEST_F(ImageLoading, ReloadingTurnsTheSourceUprightAndNoticesWhenItIsGone)

@@ -256,7 +256,8 @@ private:
     vlx::_FormatRecord initRecordSave(const wchar_t* fileName, vlx::ColorProfile* profile, vlx::InternalCMS* cms,
                                       vlx::hdr::PostProcessTonemap* tonemapper) const;
 
-    bool tryLoad(int formatId, vlx::_FormatRecord& record);
+    /// The loader's answer to IO_LOAD; 0 when it threw.
+    int32_t tryLoad(int formatId, vlx::_FormatRecord& record);
     bool tryXMPRead(const wchar_t* fileName, int formatId, char** packet, int maxSize) const;
     void reportRawOptions(const vlx::_FormatRecord& record, const vlx::_RawLoadOptions* given,
                           vlx::ImageLoadOptions& options) const;

@@ -77,8 +77,11 @@ bool ImageFormats::loadImage(const wchar_t* fileName, GetLineProc getLine, Unloc
 
     for (const int formatId : loadersFor(fileName)) {
         _FormatRecord record = request;
-        if (!tryLoad(formatId, record))
+        const int32_t answer = tryLoad(formatId, record);
+        options.damaged = options.damaged || answer == kReadError;
+        if (!isReadSuccess(answer))
             continue;
+        options.damaged = false;
         options.width = record.width;
         options.height = record.height;
         options.xResolution = record.xResolution;
@@ -94,21 +97,22 @@ bool ImageFormats::loadImage(const wchar_t* fileName, GetLineProc getLine, Unloc
     return false;
 }
 
-bool ImageFormats::tryLoad(int formatId, _FormatRecord& record)
+int32_t ImageFormats::tryLoad(int formatId, _FormatRecord& record)
 {
     if (record.profile)
         record.profile->free();
     std::unique_lock lock(loaderMutex, std::defer_lock);
     if (!threadSafeLoader(formatId, record.loadMode))
         lock.lock();
+    int32_t answer = 0;
     try {
-        if (!isReadSuccess(call<int32_t>(formatId, IO_LOAD, &record)))
-            return false;
+        answer = call<int32_t>(formatId, IO_LOAD, &record);
     } catch (...) {
-        return false;
+        return 0;
     }
-    loadResultFlag = record.loadFlag;
-    return true;
+    if (isReadSuccess(answer))
+        loadResultFlag = record.loadFlag;
+    return answer;
 }
 
 void ImageFormats::reportRawOptions(const _FormatRecord& record, const _RawLoadOptions* given,

@@ -141,7 +141,7 @@ Bytes expandRuns(ByteReader reader, size_t rowBytes, size_t rows)
 void load(LoadJob& job)
 {
     constexpr int kMostPixelsPerByte = 128; // a run of 255 in two bytes
-    require(job.startsWith("BM"), "no BMP file");
+    job.requireSignature(job.startsWith("BM"), "no BMP file");
     const ByteReader file(job.bytes(), std::endian::little);
     const Header header(file);
     job.setResolution(header.xDpi, header.yDpi);

@@ -12,7 +12,7 @@ namespace {
 void load(LoadJob& job)
 {
     constexpr uint8_t kTrailer = ';';
-    require(job.startsWith("GIF87a") || job.startsWith("GIF89a"), "no GIF file");
+    job.requireSignature(job.startsWith("GIF87a") || job.startsWith("GIF89a"), "no GIF file");
     // Qt delivers a file that was cut short as if it were whole.
     const std::string_view contents = asText(job.bytes());
     require(contents.size() <= INT_MAX && contents[contents.find_last_not_of('\0')] == kTrailer, "damaged GIF data");

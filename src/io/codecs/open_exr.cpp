@@ -72,7 +72,7 @@ SampleLayout layoutOf(const Imf::ChannelList& channels)
 
 void load(LoadJob& job)
 {
-    require(job.startsWith("\x76\x2F\x31\x01"), "no OpenEXR file");
+    job.requireSignature(job.startsWith("\x76\x2F\x31\x01"), "no OpenEXR file");
     // The library sizes its tables by the header before we get to see it.
     [[maybe_unused]] static const bool limited = [] {
         Imf::Header::setMaxImageSize(kLongestSide, kLongestSide);

@@ -121,7 +121,7 @@ void readMergedImage(ByteReader file, LoadJob& job, const SampleLayout& layout, 
 void read(LoadJob& job, Version version)
 {
     constexpr int kMostPixelsPerByte = 64; // a run of 128 in two bytes
-    require(job.startsWith(kFileSignature), "no Photoshop document");
+    job.requireSignature(job.startsWith(kFileSignature), "no Photoshop document");
     ByteReader file = ByteReader(job.bytes(), std::endian::big).at(4);
     require(Version(file.get<uint16_t>()) == version, "the other kind of Photoshop document");
     const bool wide = version == Version::large;

@@ -102,7 +102,7 @@ void readRow(ByteReader& file, std::span<Rgbe> row)
 void load(LoadJob& job)
 {
     constexpr int kMostPixelsPerByte = 16; // a run of 127 in two bytes for each channel
-    require(job.startsWith("#?RADIANCE") || job.startsWith("#?RGBE"), "no Radiance file");
+    job.requireSignature(job.startsWith("#?RADIANCE") || job.startsWith("#?RGBE"), "no Radiance file");
     ByteReader file(job.bytes(), std::endian::big);
     const float gain = readHeader(file, job);
     std::string rowOrder, columnOrder;

@@ -20,7 +20,8 @@ ByteView chunk(const WebPDemuxer* container, const char* name)
 
 void load(LoadJob& job)
 {
-    require(job.startsWith("RIFF"), "no WebP file");
+    const std::string_view head = asText(job.bytes());
+    job.requireSignature(head.starts_with("RIFF") && head.size() >= 12 && head.substr(8, 4) == "WEBP", "no WebP file");
     const WebPData data{job.bytes().data(), job.bytes().size()};
     const std::unique_ptr<WebPDemuxer, decltype(&WebPDemuxDelete)> container(WebPDemux(&data), WebPDemuxDelete);
     WebPIterator frame; // the first of an animation, or the only one

@@ -234,6 +234,8 @@ std::wstring PanoramaBase::imageLoadErrorText(const std::wstring& path, tImageIO
         text = QObject::tr("Datei %ls nicht gefunden!");
     else if (result == tImageIOResult::unknownFormat)
         text = QObject::tr("Unbekanntes Bildformat in Datei %ls !");
+    else if (result == tImageIOResult::damaged)
+        text = QObject::tr("Die Datei %ls ist beschädigt oder unvollständig und kann nicht gelesen werden.");
     else if (result == tImageIOResult::loadFailed)
         text = QObject::tr("Fehler beim Laden von %ls !");
     else
