@@ -6,6 +6,7 @@
 #include "core/stream/stream_image.h"
 #include "core/stream/swap_buffers.h"
 #include "core/stream/swap_files.h"
+#include "core/stream/swap_folders.h"
 
 #include <algorithm>
 #include <charconv>
@@ -30,6 +31,7 @@ std::wstring swapFolder;
 void DiskStreamImgManager::global_init(const std::wstring& folder)
 {
     setTempFilepath(folder);
+    removeLeftOverSwapFiles(folder);
     totalCacheMisses = totalSwappedIn = totalSwappedOut = 0;
     updateAllowedMemoryBlocks();
     const std::lock_guard lock(mgrMutex);
@@ -38,12 +40,14 @@ void DiskStreamImgManager::global_init(const std::wstring& folder)
 
 void DiskStreamImgManager::global_exit()
 {
+    releaseSwapFolders();
     const std::lock_guard lock(mgrMutex);
     initialized = false;
 }
 
 void DiskStreamImgManager::setTempFilepath(const std::wstring& folder)
 {
+    claimSwapFolder(folder);
     const std::lock_guard lock(folderMutex);
     swapFolder = folder;
     addSeparator(swapFolder);

@@ -17,11 +17,12 @@ class StreamImage;
 /// is pinned the budget is exceeded rather than an access refused. Any thread may call.
 class DiskStreamImgManager {
 public:
-    /// Starts the manager. `folder` takes the swap files and must be private to the user.
+    /// Starts the manager. `folder` takes the swap files and must be private to the user; those that programs which
+    /// have ended left there are deleted (see removeLeftOverSwapFiles()).
     static void global_init(const std::wstring& folder);
     /// Existing images stay usable; new ones cannot be created.
     static void global_exit();
-    /// Swap files that exist already stay where they are.
+    /// Swap files that exist already stay where they are. Claims the folder (see claimSwapFolder()).
     static void setTempFilepath(const std::wstring& folder);
     static std::wstring tempFilepath();
 

@@ -1,0 +1,227 @@
+#include "core/stream/swap_folders.h"
+
+#include "core/text/utf8.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+
+#include <array>
+#include <atomic>
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <fcntl.h>
+#include <limits>
+#include <map>
+#include <mutex>
+#include <sys/file.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+namespace vlx::VxRenderer {
+namespace {
+
+constexpr size_t kMostFolders = 8;
+constexpr size_t kMostPathBytes = 4096;
+constexpr size_t kNameBytes = 32;
+
+/// What the signal handler needs, prepared beforehand: it may only call the system.
+struct SignalCleanup {
+    std::array<std::array<char, kMostPathBytes>, kMostFolders> folders{};
+    std::atomic<size_t> folderCount = 0;        ///< entries below it are complete and never change
+    std::array<char, kNameBytes> swapPrefix{};  ///< "<ID>_"
+    std::array<char, kNameBytes> imagePrefix{}; ///< "pan<ID>_", the working images of the documents
+    std::array<char, kNameBytes> lockName{};    ///< ".<ID>.lock"
+};
+
+SignalCleanup cleanup;
+std::atomic<bool> handlersInstalled = false;
+
+/// Folder, with separator, and the descriptor of its lock file; guarded by foldersMutex.
+std::mutex foldersMutex;
+std::map<std::string, int> claims;
+
+QString processName(qint64 id)
+{
+    return QString::number(id, 16);
+}
+
+QString lockFileName(const QString& processName)
+{
+    return '.' + processName + QStringLiteral(".lock");
+}
+
+/// One getdents64 record.
+struct DirectoryEntry {
+    uint64_t inode;
+    int64_t offset;
+    unsigned short length;
+    unsigned char type;
+    char name[1];
+};
+
+bool startsWith(const char* name, const std::array<char, kNameBytes>& prefix)
+{
+    return std::strncmp(name, prefix.data(), std::strlen(prefix.data())) == 0;
+}
+
+/// Deletes this program's swap files and working images in `folder`, with system calls only.
+void removeOwnFilesIn(const char* folder)
+{
+    const int directory = ::open(folder, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (directory < 0)
+        return;
+    // Names that go during a pass may hide others from it; a few passes see them all.
+    constexpr int kMostPasses = 4;
+    for (int pass = 0, removed = 1; pass < kMostPasses && removed > 0; ++pass) {
+        removed = 0;
+        ::lseek(directory, 0, SEEK_SET);
+        alignas(8) char buffer[8192];
+        for (long bytes; (bytes = ::syscall(SYS_getdents64, directory, buffer, sizeof buffer)) > 0;) {
+            for (long at = 0; at < bytes;) {
+                const auto* entry = reinterpret_cast<const DirectoryEntry*>(buffer + at);
+                at += entry->length;
+                const bool own =
+                    startsWith(entry->name, cleanup.swapPrefix) || startsWith(entry->name, cleanup.imagePrefix);
+                if (own && ::unlinkat(directory, entry->name, 0) == 0)
+                    ++removed;
+            }
+        }
+    }
+    ::unlinkat(directory, cleanup.lockName.data(), 0);
+    ::close(directory);
+}
+
+void endAfterCleanup(int signal)
+{
+    const int savedError = errno;
+    const size_t count = cleanup.folderCount.load(std::memory_order_acquire);
+    for (size_t i = 0; i < count; ++i)
+        removeOwnFilesIn(cleanup.folders[i].data());
+    errno = savedError;
+    // The handler was reset on entry, so that this ends the program as the signal says once the handler returns.
+    ::raise(signal);
+}
+
+void installHandlers()
+{
+    if (handlersInstalled.exchange(true))
+        return;
+    for (const int signal : {SIGINT, SIGTERM}) {
+        struct sigaction previous {};
+        if (::sigaction(signal, nullptr, &previous) != 0 || previous.sa_handler == SIG_IGN)
+            continue;
+        struct sigaction action {};
+        action.sa_handler = endAfterCleanup;
+        action.sa_flags = SA_RESETHAND;
+        sigemptyset(&action.sa_mask);
+        ::sigaction(signal, &action, nullptr);
+    }
+}
+
+void copyName(std::array<char, kNameBytes>& target, const QString& name)
+{
+    const QByteArray bytes = name.toLatin1();
+    std::memcpy(target.data(), bytes.constData(), std::min<size_t>(bytes.size(), kNameBytes - 1));
+}
+
+} // namespace
+
+void claimSwapFolder(const std::wstring& folder)
+{
+    std::string path = toUtf8(folder);
+    if (path.empty())
+        return;
+    if (path.back() != '/')
+        path += '/';
+    const std::lock_guard lock(foldersMutex);
+    if (claims.contains(path))
+        return;
+
+    const QString self = processName(::getpid());
+    copyName(cleanup.swapPrefix, self + '_');
+    copyName(cleanup.imagePrefix, "pan" + self + '_');
+    copyName(cleanup.lockName, lockFileName(self));
+    const std::string lockPath = path + lockFileName(self).toStdString();
+    const int descriptor = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, S_IRUSR | S_IWUSR);
+    if (descriptor >= 0 && ::flock(descriptor, LOCK_EX | LOCK_NB) != 0) {
+        // Another program with this ID, in another process namespace, works here too.
+        ::close(descriptor);
+        return;
+    }
+    claims.emplace(path, descriptor);
+
+    const size_t count = cleanup.folderCount.load();
+    const auto known = [&](const auto& folder) { return path == folder.data(); };
+    if (count < kMostFolders && path.size() < kMostPathBytes &&
+        std::none_of(cleanup.folders.begin(), cleanup.folders.begin() + count, known)) {
+        std::memcpy(cleanup.folders[count].data(), path.c_str(), path.size() + 1);
+        cleanup.folderCount.store(count + 1, std::memory_order_release);
+    }
+    installHandlers();
+}
+
+int removeLeftOverSwapFiles(const std::wstring& folder)
+{
+    static const QRegularExpression swapName(QStringLiteral("^([0-9a-f]+)_[0-9a-f]+_[0-9]+$"));
+    static const QRegularExpression lockFile(QStringLiteral("^\\.([0-9a-f]+)\\.lock$"));
+    QDir directory(QString::fromStdWString(folder));
+    const QString self = processName(::getpid());
+
+    // The locks of ended programs are held until their files are gone, so that a newcomer with a reused ID waits.
+    std::map<QString, int> ended; ///< program, descriptor of its lock or -1
+    std::map<QString, bool> running;
+    const auto hasEnded = [&](const QString& program) {
+        if (const auto known = running.find(program); known != running.end())
+            return !known->second;
+        bool valid = false;
+        const qint64 id = program.toLongLong(&valid, 16);
+        bool runs = !valid || id <= 0 || id > std::numeric_limits<pid_t>::max() || program == self;
+        int lock = -1;
+        if (!runs) {
+            lock = ::open(QFile::encodeName(directory.filePath(lockFileName(program))).constData(),
+                          O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+            if (lock >= 0)
+                runs = ::flock(lock, LOCK_EX | LOCK_NB) != 0;
+            else
+                runs = ::kill(pid_t(id), 0) == 0 || errno != ESRCH;
+        }
+        if (runs && lock >= 0)
+            ::close(lock);
+        if (!runs)
+            ended.emplace(program, lock);
+        running.emplace(program, runs);
+        return !runs;
+    };
+
+    int removed = 0;
+    for (const QString& name : directory.entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Unsorted)) {
+        if (const QRegularExpressionMatch lock = lockFile.match(name); lock.hasMatch())
+            hasEnded(lock.captured(1)); // goes below with the others
+        const QRegularExpressionMatch match = swapName.match(name);
+        if (match.hasMatch() && hasEnded(match.captured(1)) && directory.remove(name))
+            ++removed;
+    }
+    for (const auto& [program, lock] : ended) {
+        if (lock < 0)
+            continue;
+        directory.remove(lockFileName(program));
+        ::close(lock);
+    }
+    return removed;
+}
+
+void releaseSwapFolders()
+{
+    const std::lock_guard lock(foldersMutex);
+    for (const auto& [path, descriptor] : claims) {
+        const std::string lockPath = path + cleanup.lockName.data();
+        ::unlink(lockPath.c_str());
+        if (descriptor >= 0)
+            ::close(descriptor);
+    }
+    claims.clear();
+}
+
+} // namespace vlx::VxRenderer

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+
+namespace vlx::VxRenderer {
+
+// Swap files are named "<process ID in hex>_<image>_<file>" (see SwapFiles). Beside them, a program that swaps into a
+// folder holds a lock on ".<process ID in hex>.lock" there for as long as it runs: the system drops it however the
+// program ends, so that another program can tell the swap files of a running program from those left behind. Several
+// programs may share one folder, as on a render farm.
+
+/// Takes this program's lock in `folder`, which is private to the user. The first call also makes SIGINT and SIGTERM
+/// delete this program's swap files and working images ("pan<process ID in hex>_...") in every claimed folder before
+/// the program ends as the signal says; a signal that the program was started to ignore stays ignored. Call it from
+/// one thread for every folder that swap files go to.
+void claimSwapFolder(const std::wstring& folder);
+
+/// Deletes the swap files in `folder` of programs that have ended: their lock is free, or, where a program took none,
+/// no process has its ID. The files of running programs stay. Answers how many files were deleted.
+int removeLeftOverSwapFiles(const std::wstring& folder);
+
+/// Deletes this program's lock files and gives up its locks; its swap files that still exist then count as those of a
+/// running program as long as its process ID is in use.
+void releaseSwapFolders();
+
+} // namespace vlx::VxRenderer

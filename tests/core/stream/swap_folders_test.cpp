@@ -1,0 +1,88 @@
+#include "core/stream/swap_folders.h"
+
+#include "core/io/atomic_file.h"
+#include "support/scratch_folder.h"
+
+#include <QDir>
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace vlx::VxRenderer {
+namespace {
+
+/// The ID of a process that has ended.
+QString endedProgram()
+{
+    const pid_t child = fork();
+    if (child == 0)
+        _exit(0);
+    waitpid(child, nullptr, 0);
+    return QString::number(child, 16);
+}
+
+class SwapFolders : public testing::Test {
+protected:
+    void create(const QString& name) { ASSERT_TRUE(replaceFile(folder.file(name), "swapped")); }
+    QStringList names() const
+    {
+        QStringList names = QDir(folder.qfile("")).entryList(QDir::Files | QDir::Hidden, QDir::Unsorted);
+        names.sort();
+        return names;
+    }
+
+    test::ScratchFolder folder;
+};
+
+TEST_F(SwapFolders, LeftOverFilesGoOnlyWhenTheProgramThatMadeThemHasEnded)
+{
+    const QString endedWithoutLock = endedProgram();
+    const QString endedWithLock = endedProgram();
+    const QString runningElsewhere = endedProgram(); // its ID means nothing here, its lock does
+    const QString running = QString::number(getppid(), 16);
+    const QStringList kept = {"." + runningElsewhere + ".lock", running + "_c_0", runningElsewhere + "_b_0",
+                              "notes.txt", endedWithoutLock + "_a.jpg"};
+    for (const QString& name : kept)
+        create(name);
+    for (const QString& name : {endedWithoutLock + "_a_0", endedWithoutLock + "_a_1", "." + endedWithLock + ".lock",
+                                endedWithLock + "_f00_3", "." + endedProgram() + ".lock"})
+        create(name);
+    const int held = open(folder.qfile("." + runningElsewhere + ".lock").toUtf8().constData(), O_RDONLY | O_CLOEXEC);
+    ASSERT_EQ(flock(held, LOCK_EX), 0);
+
+    EXPECT_EQ(removeLeftOverSwapFiles(folder.path()), 3);
+    close(held);
+    QStringList expected = kept;
+    expected.sort();
+    EXPECT_EQ(names(), expected);
+}
+
+TEST_F(SwapFolders, InterruptingOrTerminatingTheProgramDeletesItsFilesAndEndsItAsTheSignalSays)
+{
+    create("1_2_3");
+    for (const int signal : {SIGINT, SIGTERM}) {
+        SCOPED_TRACE(signal);
+        const pid_t child = fork();
+        if (child == 0) {
+            claimSwapFolder(folder.path());
+            const QString self = QString::number(getpid(), 16);
+            for (const QString& name : {self + "_1_0", self + "_1_1", self + "_2_0", "pan" + self + "_0_1_oi_0.bmp"})
+                if (!replaceFile(folder.file(name), "swapped"))
+                    _exit(1);
+            raise(signal);
+            _exit(2);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFSIGNALED(status)) << status;
+        EXPECT_EQ(WTERMSIG(status), signal);
+        EXPECT_EQ(names(), QStringList{"1_2_3"});
+    }
+}
+
+} // namespace
+} // namespace vlx::VxRenderer
