@@ -24,7 +24,7 @@ void StripeBlender::multithreadedPreload(size_t stepIndex, const trect& stripe, 
 {
     std::vector<RenderImage*> candidates; // this stripe's, in the order of their use
     std::vector<RenderImage*> comingLater;
-    bool neededNow = false;
+    size_t neededNow = 0;
     for (size_t index = 0; index < projectionSteps.size(); ++index) {
         for (FmbHDRParams& layer : projectionSteps[index]) {
             for (RenderImage& image : layer.renderImages) {
@@ -34,12 +34,12 @@ void StripeBlender::multithreadedPreload(size_t stepIndex, const trect& stripe, 
                     comingLater.push_back(&image);
                 } else if (image.extent.bottom > stripe.top && index >= stepIndex) {
                     candidates.push_back(&image);
-                    neededNow |= index == stepIndex;
+                    neededNow += index == stepIndex;
                 }
             }
         }
     }
-    if (!neededNow)
+    if (neededNow == 0)
         return;
 
     // Threads that would be idle load what the next stripes need.
@@ -47,10 +47,14 @@ void StripeBlender::multithreadedPreload(size_t stepIndex, const trect& stripe, 
     std::ranges::stable_sort(comingLater, {}, [](const RenderImage* image) { return image->extent.top; });
     for (size_t i = 0; i < comingLater.size() && std::ssize(candidates) < threads; ++i)
         candidates.push_back(comingLater[i]);
-    const int count =
-        static_cast<int>(maxImages > 0 ? std::min<size_t>(candidates.size(), maxImages) : candidates.size());
+    // A layer may hold more images than `maxImages`, and what this step leaves out would be decoded during the
+    // projection, by the one thread that reaches it first while the others wait. As many as may be decoded at once
+    // fit into the memory anyway.
+    const size_t count = maxImages > 0
+                             ? std::min(candidates.size(), std::max({neededNow, size_t(maxImages), size_t(threads)}))
+                             : candidates.size();
     ThreadPool::pool.loop(
-        0, count, [&](int i) { candidates[i]->swapInStreamImage(); }, tLoopStrategy::perItem,
+        0, int(count), [&](int i) { candidates[i]->swapInStreamImage(); }, tLoopStrategy::perItem,
         [this](double) { status.progress.report(unknownProgress); }, threads);
 }
 
