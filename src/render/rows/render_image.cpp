@@ -17,11 +17,12 @@ using VxRenderer::StreamImage;
 /// Several records may share one image, so reloading it needs more than a record's own lock.
 constexpr int reloadSection = 2;
 
-/// Whether the source is large and its file gives the pixels, so that they can go straight to the disk-backed copy
-/// instead of through memory.
-bool decodesInBands(const PanoImage& image)
+/// Whether the file gives the pixels row by row, so that they can go straight to the disk-backed copy instead of
+/// through a whole image in memory and a copy of it.
+bool decodesIntoStream(const PanoImage& image)
 {
-    return image.decodesFromSource() && image.reader().needsBands();
+    const ImageReader& file = image.reader();
+    return image.decodesFromSource() && (file.readsIntoStream() || file.needsBands());
 }
 
 /// Brings freed pixels back at the size the image had. On failure it is left without pixels.
@@ -158,7 +159,7 @@ std::unique_ptr<StreamImage> RenderImage::streamImageFromPanoImage(PanoImage* im
 {
     const bool loadedHere = !image->hasMemory();
     std::unique_ptr<StreamImage> stream;
-    if (loadedHere && decodesInBands(*image)) {
+    if (loadedHere && decodesIntoStream(*image)) {
         stream = image->decodeIntoStream(colorManagement, colorManagement ? &colorManagement->internalCMS : nullptr);
         if (!stream)
             return nullptr;

@@ -85,7 +85,7 @@ TEST(RenderImage, UnreadablePixelsAreVoidAndReportedThroughCopies)
     }
 }
 
-TEST(RenderImage, ALargeSourceDecodedRowByRowIntoItsStreamMatchesOneReadWhole)
+TEST(RenderImage, ASourceDecodedRowByRowIntoItsStreamMatchesOneReadWhole)
 {
     using VxRenderer::DiskStreamImgManager;
     const test::FormatHost formats;
@@ -99,21 +99,24 @@ TEST(RenderImage, ALargeSourceDecodedRowByRowIntoItsStreamMatchesOneReadWhole)
     picture.setColorSpace(QColorSpace::AdobeRgb);
     ASSERT_TRUE(picture.save(folder.qfile("source.png")));
 
-    // As the first stage leaves a source: in the working colours, its pixels given up until a render reads it again.
+    // In the working colours, as the first stage leaves a source; a render copies the pixels that it finds in memory.
     InputImage input(folder.file("source.png"), nullptr, /*keepFloat=*/false, 0, colour.internalCMS);
     ASSERT_TRUE(input.fullImage);
     PanoImage& full = *input.fullImage;
     colour.convertToLDRProfile(full.profile, &full);
-    full.freeMemory();
-
     const auto read = [&] { return RenderImage::streamImageFromPanoImage(&full, nullptr, false, &colour); };
     const std::unique_ptr<VxRenderer::StreamImage> whole = read();
+
+    // Pixels given up until a render reads them again are decoded into the stream, small or large.
+    full.freeMemory();
+    const std::unique_ptr<VxRenderer::StreamImage> inRows = read();
     const auto restore = qScopeGuard([] { DiskStreamImgManager::updateAllowedMemoryBlocks(); });
     DiskStreamImgManager::setBudget(1);
-    const std::unique_ptr<VxRenderer::StreamImage> inRows = read();
+    const std::unique_ptr<VxRenderer::StreamImage> inRowsOfALargeOne = read();
 
-    ASSERT_TRUE(whole && inRows);
+    ASSERT_TRUE(whole && inRows && inRowsOfALargeOne);
     EXPECT_TRUE(test::samePixels(*whole, *inRows));
+    EXPECT_TRUE(test::samePixels(*whole, *inRowsOfALargeOne));
     EXPECT_NE(LockedRow<const Pixel8>(*inRows, 4)[4], (Pixel8{90, 20, 8, 255}));
     EXPECT_FALSE(full.hasMemory());
 }
