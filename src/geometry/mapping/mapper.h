@@ -58,6 +58,8 @@ public:
     /// The inverse form marks the columns it skips as invalid.
     void transformLine(_t2DR* line, int x0, int x1, int step, int y) const;
     void inverseTransformLine(_t2DR* line, int x0, int x1, int step, int y) const;
+    /// The same, leaving the skipped columns alone; some of them may be marked as invalid all the same.
+    void inverseTransformColumns(_t2DR* line, int x0, int x1, int step, int y) const;
 
     /// Yaw in [0, 2 pi) and pitch, growing downwards, of a direction.
     static void vectorAngles(const tvec4<double>& v, double& yaw, double& pitch);

@@ -266,7 +266,13 @@ void Mapper::inverseTransformLine(_t2DR* line, int x0, int x1, int step, int y) 
         return;
     if (step > 1)
         std::fill(line + x0, line + x1, rejected);
+    inverseTransformColumns(line, x0, x1, step, y);
+}
 
+void Mapper::inverseTransformColumns(_t2DR* line, int x0, int x1, int step, int y) const
+{
+    if (x0 >= x1)
+        return;
     const bool sourceIsLinear = isPerspective(inverseSrc_.type) || isPanoramic(inverseSrc_.type);
     if (sourceIsLinear && isUprightMap(inverseDst_.type)) {
         inverseTransformLine_map(line, x0, x1, step, y);

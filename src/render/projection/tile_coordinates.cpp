@@ -112,7 +112,7 @@ public:
         thread_local std::vector<_t2DR> buffer;
         buffer.resize(size_t(lastKnot - firstKnot) * knotSpacing + 1);
         _t2DR* knotLine = buffer.data() - firstKnot * knotSpacing;
-        mapper_.inverseTransformLine(knotLine, firstKnot * knotSpacing, lastKnot * knotSpacing + 1, knotSpacing, y);
+        mapper_.inverseTransformColumns(knotLine, firstKnot * knotSpacing, lastKnot * knotSpacing + 1, knotSpacing, y);
 
         for (int interval = firstInterval; interval <= lastInterval; ++interval) {
             const int start = interval * knotSpacing;
