@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace vlx::VxRegistration {
 
@@ -238,12 +239,19 @@ void MinimizeExposureTask::evaluate(std::span<const double> point, std::span<dou
 void MinimizeExposureTask::evaluateColumn(std::span<const double> point, std::span<double> residuals,
                                           int changedParameter) const
 {
-    if (stage.fitResponse && changedParameter >= responseParam && paramImage[changedParameter] < 0) {
-        evaluateRun({0, numResiduals}, point, Curves(emorParams(point)), residuals);
-        return;
-    }
-    for (const samplesRange& run : validEntries[changedParameter])
-        evaluateRun(run, point, curves, residuals);
+    evaluateColumnRuns(point, residuals, changedParameter, validEntries[changedParameter]);
+}
+
+void MinimizeExposureTask::evaluateColumnRuns(std::span<const double> point, std::span<double> residuals,
+                                              int changedParameter, std::span<const samplesRange> runs) const
+{
+    // A shared parameter touches every sample; one of the response also gives other curves.
+    const bool responseChanged =
+        stage.fitResponse && changedParameter >= responseParam && paramImage[changedParameter] < 0;
+    std::optional<Curves> changedCurves;
+    const Curves& runCurves = responseChanged ? changedCurves.emplace(emorParams(point)) : curves;
+    for (const samplesRange& run : runs)
+        evaluateRun(run, point, runCurves, residuals);
 }
 
 double MinimizeExposureTask::totalRMSER()
