@@ -77,6 +77,9 @@ public:
     /// Gives a freshly read image its orientation, temporary file, work image and thumbnail. May run on a worker.
     /// False when the pixels that it needs cannot be read.
     virtual bool prepareForInsert(InputImage* image, bool exifAutoRotate, bool convertProfile) = 0;
+    /// Whether a source too large for memory is only identified when it is read, so that prepareForInsert() gets
+    /// a full image without pixels (see InputImage) and reads from the file only what it keeps.
+    virtual bool identifiesLargeSources() const { return false; }
     void insertImage(InputImage* image, int position);
     virtual void removeImage(int index);
 

@@ -152,7 +152,7 @@ PanoramaBase::LoadedImages PanoramaBase::readImages(const Paths& paths, bool exi
         const auto openGate = qScopeGuard([&] { profileSettled.count_down(settlesProfile ? 1 : 0); });
         if (i < loadErrorAt && fileExists(paths[i]))
             loaded[i] = std::make_unique<InputImage>(paths[i], rawOptionsOf(i), keepFloat, options.loadParameter,
-                                                     internalCMS(), /*largeInBands=*/isMultiRow());
+                                                     internalCMS(), /*largeInBands=*/identifiesLargeSources());
         if (!loaded[i] || loaded[i]->loadStatus != tImageIOResult::loaded)
             return false;
         if (settlesProfile)

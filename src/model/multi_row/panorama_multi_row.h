@@ -85,6 +85,7 @@ public:
     bool loadImages(const Paths& paths, bool autoRotate, const std::vector<_RawLoadOptions>* rawOptions,
                     int singleRowMegapixels, bool quiet) override;
     bool prepareForInsert(InputImage* image, bool autoRotate, bool convertProfile) override;
+    bool identifiesLargeSources() const override { return true; }
     void removeImage(int index) override;
     int replaceImage(InputImage* newImage, int index, bool convertProfile, std::vector<int>& changedOverlaps) override;
 

@@ -34,6 +34,8 @@ public:
     // Source images
 
     bool prepareForInsert(InputImage* image, bool exifAutoRotate, bool convertProfile) override;
+    /// Where the work images are smaller than the sources.
+    bool identifiesLargeSources() const override { return workScale() < 1; }
     int replaceImage(InputImage* newImage, int index, bool convertProfile, std::vector<int>& changedOverlaps) override;
     /// Closes the circle with a copy of the first image. False when its source could not be read.
     bool appendClosingCopy();
@@ -167,6 +169,9 @@ private:
     tTransformType rowProjection() const;
 
     std::unique_ptr<PanoImage> scaleToWorkSize(PanoImage& full) const;
+    /// Notes where the pixels of `full`, which has none, come back from and reads the work image from the source in
+    /// bands, converted to the working profile with `convertProfile`; null when that cannot be done.
+    std::unique_ptr<PanoImage> readWorkImageInBands(PanoImage& full, bool convertProfile);
     void convertWorkImages();
     bool runStages(bool fromProject, const std::vector<StoredOverlap>* stored);
     bool alignGlobally(bool fromProject);

@@ -17,13 +17,32 @@ PanoramaSingleRow::PanoramaSingleRow(std::wstring name, int projectNumber, Panor
 
 PanoramaSingleRow::~PanoramaSingleRow() = default;
 
+namespace {
+
+int workSide(int side, double scale)
+{
+    return std::max(1, int(side * scale + 0.5));
+}
+
+} // namespace
+
 std::unique_ptr<PanoImage> PanoramaSingleRow::scaleToWorkSize(PanoImage& full) const
 {
-    const auto scaled = [this](int side) { return std::max(1, int(side * workScale() + 0.5)); };
-    auto work = workScale() < 1 ? full.scale(scaled(full.width()), scaled(full.height()), /*reportProgress=*/false, {},
-                                             InternalCMS::default_sRGB)
+    auto work = workScale() < 1 ? full.scale(workSide(full.width(), workScale()), workSide(full.height(), workScale()),
+                                             /*reportProgress=*/false, {}, InternalCMS::default_sRGB)
                                 : std::make_unique<PanoImage>(&full);
     work->reader() = full.reader();
+    return work;
+}
+
+std::unique_ptr<PanoImage> PanoramaSingleRow::readWorkImageInBands(PanoImage& full, bool convertProfile)
+{
+    saveTempFile(&full, /*orientation=*/0);
+    ColorManagement* conversion = convertProfile ? colorManagement.get() : nullptr;
+    auto work = full.readReduced(workSide(full.width(), workScale()), workSide(full.height(), workScale()),
+                                 full.pixelType(), conversion, InternalCMS::default_sRGB);
+    if (work && conversion)
+        conversion->convertToLDRProfile(full.profile, &full);
     return work;
 }
 
@@ -31,15 +50,24 @@ bool PanoramaSingleRow::prepareForInsert(InputImage* image, bool exifAutoRotate,
 {
     image->metadata.freeEmptyExifData();
     PanoImage& full = *image->fullImage;
-    if (convertProfile)
-        colorManagement->convertToLDRProfile(full.profile, &full);
+    // A large source was only identified: its work image comes from the file in bands, or else from a whole read.
+    std::unique_ptr<PanoImage> work =
+        full.hasMemory() || importedPano() ? nullptr : readWorkImageInBands(full, convertProfile);
+    if (!work && !full.hasMemory() && !full.readFromFile(&internalCMS(), nullptr, &full.profile, nullptr, false))
+        return false;
 
-    if (importedPano()) {
-        image->workImage = std::move(image->fullImage);
+    if (work) {
+        image->workImage = std::move(work);
     } else {
-        saveTempFile(&full, /*orientation=*/0);
-        image->workImage = scaleToWorkSize(full);
-        full.freeMemory();
+        if (convertProfile)
+            colorManagement->convertToLDRProfile(full.profile, &full);
+        if (importedPano()) {
+            image->workImage = std::move(image->fullImage);
+        } else {
+            saveTempFile(&full, /*orientation=*/0);
+            image->workImage = scaleToWorkSize(full);
+            full.freeMemory();
+        }
     }
     if (exifAutoRotate)
         image->metadata.exifAutoRotate(image->workImage.get(), &image->history);

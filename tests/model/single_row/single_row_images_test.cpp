@@ -1,0 +1,59 @@
+#include "core/stream/stream_manager.h"
+#include "support/row_project.h"
+#include "support/test_images.h"
+
+#include <QScopeGuard>
+
+namespace vlx::test {
+namespace {
+
+/// Photographs of a few megapixels, so that work images of one megapixel are smaller than they.
+const std::vector<Camera> largeViews = row({.width = 1500, .height = 1000, .hfov = 39.598}, 2, 26);
+constexpr int workMegapixels = 1;
+
+int largestDifference(const QImage& a, const QImage& b)
+{
+    int largest = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+            largest = std::max({largest, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                                std::abs(qBlue(p) - qBlue(q)), std::abs(qAlpha(p) - qAlpha(q))});
+        }
+    return largest;
+}
+
+TEST(SingleRowImages, ALargeSourceIsReadInBandsToTheWorkSizeWithThePixelsOfAWholeRead)
+{
+    using VxRenderer::DiskStreamImgManager;
+    RowProject whole(largeViews);
+    ASSERT_TRUE(whole.engine.loadImages(whole.paths, /*exifAutoRotate=*/true, nullptr, workMegapixels, true));
+
+    // So small that every source is only identified and its work image read from the file in bands.
+    const auto restoreBudget = qScopeGuard([] { DiskStreamImgManager::updateAllowedMemoryBlocks(); });
+    DiskStreamImgManager::setBudget(1);
+    RowProject banded(std::vector<Camera>{});
+    banded.config = whole.config;
+    ASSERT_TRUE(banded.engine.loadImages(whole.paths, /*exifAutoRotate=*/true, nullptr, workMegapixels, true));
+    ASSERT_EQ(banded.engine.images.size(), 2);
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        const InputImage& image = *banded.engine.images[i];
+        const InputImage& truth = *whole.engine.images[i];
+        EXPECT_EQ(image.fullImage->bounds(), truth.fullImage->bounds());
+        ASSERT_LT(image.workImage->width(), image.fullImage->width());
+        EXPECT_TRUE(samePixels(*image.workImage, *truth.workImage));
+        EXPECT_TRUE(samePixels(*image.thumbnailImage, *truth.thumbnailImage));
+    }
+    DiskStreamImgManager::updateAllowedMemoryBlocks();
+    ASSERT_TRUE(whole.engine.Stitch(false) && whole.engine.restoreCropped());
+    ASSERT_TRUE(banded.engine.Stitch(false) && banded.engine.restoreCropped());
+    // Two renders of one row may differ by a level here and there, so a render is held to that.
+    const QImage rendered = banded.render();
+    const QImage truth = whole.render();
+    ASSERT_EQ(rendered.size(), truth.size());
+    EXPECT_LE(largestDifference(rendered, truth), 1);
+}
+
+} // namespace
+} // namespace vlx::test
