@@ -1,7 +1,6 @@
 #include "render/projection/tile_coordinates.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <limits>
 #include <vector>
@@ -110,16 +109,14 @@ public:
         const int firstInterval = intervalOf(left), lastInterval = intervalOf(right - 1);
         const int firstKnot = firstInterval - 2, lastKnot = lastInterval + 3;
         thread_local std::vector<_t2DR> buffer;
-        buffer.resize(size_t(lastKnot - firstKnot) * knotSpacing + 1);
+        buffer.resize(std::max(buffer.size(), size_t(lastKnot - firstKnot) * knotSpacing + 1));
         _t2DR* knotLine = buffer.data() - firstKnot * knotSpacing;
         mapper_.inverseTransformColumns(knotLine, firstKnot * knotSpacing, lastKnot * knotSpacing + 1, knotSpacing, y);
 
         for (int interval = firstInterval; interval <= lastInterval; ++interval) {
             const int start = interval * knotSpacing;
             const int from = std::max(start, left), to = std::min(start + knotSpacing, right);
-            Knots knots;
-            for (int k = 0; k < std::ssize(knots); ++k)
-                knots[k] = knotLine[start + (k - 2) * knotSpacing];
+            const Knots knots{knotLine + start - 2 * knotSpacing};
             if (smooth(knots)) {
                 interpolate(line, from, to, start, knots);
             } else {
@@ -129,7 +126,12 @@ public:
     }
 
 private:
-    using Knots = std::array<_t2DR, 6>;
+    /// The six knots around an interval, read in place.
+    struct Knots {
+        static constexpr int count = 6;
+        const _t2DR* first;
+        const _t2DR& operator[](int k) const { return first[k * knotSpacing]; }
+    };
     using Coordinate = double _t2DR::*;
 
     static int intervalOf(int column)
@@ -149,8 +151,9 @@ private:
 
     bool smooth(const Knots& knots) const
     {
-        if (std::ranges::any_of(knots, [](const _t2DR& knot) { return knot.z < 0; }))
-            return false;
+        for (int k = 0; k < Knots::count; ++k)
+            if (knots[k].z < 0)
+                return false;
         // Between the middle two of four knots h apart a cubic misses by at most |f''''| h^4 (9 / 16) / 24, and a
         // fourth difference is f'''' h^4.
         constexpr double errorPerDifference = 9.0 / 16 / 24;
