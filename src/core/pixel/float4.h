@@ -2,6 +2,9 @@
 
 #include "core/pixel/pixel.h"
 
+#include <array>
+#include <cstring>
+
 namespace vlx {
 
 /// The four channels of a pixel in one vector register, with element-wise operators and `[]`. The compiler turns it
@@ -35,6 +38,27 @@ Float4 toFloat4(const P& pixel)
             words = Words(Quads{std::bit_cast<uint64_t>(pixel)});
         return __builtin_convertvector(Int4(__builtin_shufflevector(words, Words{}, 0, 8, 1, 9, 2, 10, 3, 11)), Float4);
     }
+}
+
+/// Four 8-bit pixels side by side, each as toFloat4() gives it, from one load.
+inline std::array<Float4, 4> toFloat4s(const Pixel8* four)
+{
+    using Bytes = uint8_t __attribute__((vector_size(16)));
+    using Words = uint16_t __attribute__((vector_size(16)));
+    Bytes bytes;
+    std::memcpy(&bytes, four, sizeof bytes);
+    const auto low =
+        Words(__builtin_shufflevector(bytes, Bytes{}, 0, 16, 1, 17, 2, 18, 3, 19, 4, 20, 5, 21, 6, 22, 7, 23));
+    const auto high =
+        Words(__builtin_shufflevector(bytes, Bytes{}, 8, 24, 9, 25, 10, 26, 11, 27, 12, 28, 13, 29, 14, 30, 15, 31));
+    const auto first = [](Words words) {
+        return __builtin_convertvector(Int4(__builtin_shufflevector(words, Words{}, 0, 8, 1, 9, 2, 10, 3, 11)), Float4);
+    };
+    const auto second = [](Words words) {
+        return __builtin_convertvector(Int4(__builtin_shufflevector(words, Words{}, 4, 12, 5, 13, 6, 14, 7, 15)),
+                                       Float4);
+    };
+    return {first(low), second(low), first(high), second(high)};
 }
 
 /// Integer types are clamped to their range and truncated; half and float take the values as they are.

@@ -35,32 +35,66 @@ LockedRow<const P> rowOf(const StreamImage& image, int y)
     return {image, y};
 }
 
-/// A few consecutive rows of an image in memory.
+/// A few consecutive rows of an image in memory, all of which are at hand.
 template <class P>
 class MemoryRows {
 public:
-    static bool canSpan(const tbaseImageData&, int /*top*/, int /*count*/) { return true; }
-    MemoryRows(const tbaseImageData& image, int top) : rows_(image.rows() + top) {}
+    static bool span(const tbaseImageData&, PinnedRows&, int /*top*/, int /*count*/) { return true; }
+    MemoryRows(const tbaseImageData& image, const PinnedRows&, int top) : rows_(image.rows() + top) {}
     const P* operator[](int index) const { return reinterpret_cast<const P*>(rows_[index]); }
 
 private:
     uint8_t* const* rows_;
 };
 
-/// The same within one block of a stream image. Pinning costs as much as sampling, and one pin holds the whole block.
+/// The same within one block of a stream image, which `pinned` holds.
 template <class P>
 class BlockRows {
 public:
-    static bool canSpan(const StreamImage& image, int top, int count)
+    /// Pins the block of rows `top` to `top + count - 1` unless it is pinned already, after giving back the one held
+    /// before. False, with the pins as they were, when the rows lie in two blocks.
+    static bool span(const StreamImage& image, PinnedRows& pinned, int top, int count)
     {
-        return unsigned(top) % unsigned(image.linesPerBlock()) + count <= unsigned(image.linesPerBlock());
+        if (top >= pinned.top && top + count <= pinned.end) [[likely]]
+            return true;
+        const int lines = image.linesPerBlock();
+        const int offset = int(unsigned(top) % unsigned(lines));
+        if (offset + count > lines)
+            return false;
+        Sampler<P, StreamImage>::release(image, pinned);
+        pinned.data = const_cast<StreamImage&>(image).getLine(top - offset, /*readOnly=*/true);
+        pinned.top = top - offset;
+        pinned.end = pinned.top + lines;
+        return true;
     }
-    BlockRows(const StreamImage& image, int top) : top_(image, top), stride_(image.bytesPerLine()) {}
-    const P* operator[](int index) const { return reinterpret_cast<const P*>(top_.data() + index * stride_); }
+
+    BlockRows(const StreamImage& image, const PinnedRows& pinned, int top)
+        : stride_(image.bytesPerLine()), top_(pinned.data + size_t(top - pinned.top) * stride_)
+    {
+    }
+    const P* operator[](int index) const { return reinterpret_cast<const P*>(top_ + index * stride_); }
 
 private:
-    LockedRow<const uint8_t> top_;
     size_t stride_;
+    const uint8_t* top_;
+};
+
+template <class P, class Image>
+using RowsOf = std::conditional_t<std::is_same_v<Image, StreamImage>, BlockRows<P>, MemoryRows<P>>;
+
+/// Gives back what a single sample pinned, on every way out.
+template <class P, class Image>
+class SinglePin {
+public:
+    explicit SinglePin(const Image& image) : image_(image) {}
+    SinglePin(const SinglePin&) = delete;
+    SinglePin& operator=(const SinglePin&) = delete;
+    ~SinglePin() { Sampler<P, Image>::release(image_, rows); }
+
+    PinnedRows rows;
+
+private:
+    const Image& image_;
 };
 
 /// The pixel at or before a position, and how far the position lies beyond it.
@@ -158,8 +192,23 @@ template <class P, bool sqrtSpace, class Image>
     return withAlphaOf<P, sqrtSpace>(rowOf<P>(image, cy.nearest())[columnAt(cx.nearest())], sum / weightSum);
 }
 
+/// The taps of one row as floats, from left to right.
+template <bool sqrtSpace, int taps, class P>
+std::array<Float4, taps> loadTaps(const P* pixels)
+{
+    if constexpr (std::is_same_v<P, Pixel8> && taps == 4) {
+        return toFloat4s(pixels);
+    } else {
+        std::array<Float4, taps> result;
+#pragma GCC unroll 8
+        for (int k = 0; k < taps; ++k)
+            result[k] = loadTap<sqrtSpace>(pixels[k]);
+        return result;
+    }
+}
+
 template <class P, class Image, bool wrapX, Mode mode>
-[[gnu::flatten]] P sampleSeparable(const Image& image, double x, double y)
+[[gnu::flatten]] P sampleSeparableIn(const Image& image, PinnedRows& pinned, double x, double y)
 {
     // Negative lobes would ring far below zero beside a highlight if they worked on linear light.
     constexpr bool sqrtSpace = P::isFloating && mode != Mode::bilinear;
@@ -173,23 +222,30 @@ template <class P, class Image, bool wrapX, Mode mode>
     constexpr int taps = std::tuple_size_v<decltype(wx)>;
     const int left = cx.index - (taps / 2 - 1);
     const int top = cy.index - (taps / 2 - 1);
-    using Rows = std::conditional_t<std::is_same_v<Image, StreamImage>, BlockRows<P>, MemoryRows<P>>;
+    using Rows = RowsOf<P, Image>;
     const bool inside = left >= 0 && top >= 0 && left + taps <= image.width() && top + taps <= image.height();
-    if (!inside || !Rows::canSpan(image, top, taps)) [[unlikely]]
+    if (!inside || !Rows::span(image, pinned, top, taps)) [[unlikely]]
         return sampleAtBorder<P, sqrtSpace>(image, wrapX, cx, cy, wx.data(), wy.data(), taps);
 
-    const Rows rows(image, top);
+    const Rows rows(image, pinned, top);
     Float4 sum{};
 #pragma GCC unroll 4
     for (int j = 0; j < taps; ++j) {
-        const P* tap = rows[j] + left;
-        Float4 rowSum = wx[0] * loadTap<sqrtSpace>(tap[0]);
+        const auto tap = loadTaps<sqrtSpace, taps>(rows[j] + left);
+        Float4 rowSum = wx[0] * tap[0];
 #pragma GCC unroll 7
         for (int k = 1; k < taps; ++k)
-            rowSum += wx[k] * loadTap<sqrtSpace>(tap[k]);
+            rowSum += wx[k] * tap[k];
         sum += wy[j] * rowSum;
     }
     return withAlphaOf<P, sqrtSpace>(rows[cy.nearest() - top][cx.nearest()], sum);
+}
+
+template <class P, class Image, bool wrapX, Mode mode>
+P sampleSeparable(const Image& image, double x, double y)
+{
+    SinglePin<P, Image> pin(image);
+    return sampleSeparableIn<P, Image, wrapX, mode>(image, pin.rows, x, y);
 }
 
 template <class P, class Image, bool wrapX>
@@ -264,42 +320,61 @@ P sampleSobel(const Image& image, double x, double y)
     return withAlphaOf<P, false>(sampleNearest<P, Image, wrapX>(image, x, y), rootsOf(gx * gx + gy * gy));
 }
 
+template <class P, class Image>
+struct Kernels {
+    typename Sampler<P, Image>::Kernel single;
+    typename Sampler<P, Image>::RunKernel run;
+};
+
+template <class P, class Image, bool wrapX, Mode mode>
+Kernels<P, Image> separable()
+{
+    return {sampleSeparable<P, Image, wrapX, mode>, sampleSeparableIn<P, Image, wrapX, mode>};
+}
+
+/// A mode whose samples pin rows one by one.
+template <class P, class Image, P (*sample)(const Image&, double, double)>
+Kernels<P, Image> unpinned()
+{
+    return {sample, [](const Image& image, PinnedRows&, double x, double y) { return sample(image, x, y); }};
+}
+
 template <class P, class Image, bool wrapX>
-typename Sampler<P, Image>::Kernel selectKernel(Mode mode)
+Kernels<P, Image> kernelsOf(Mode mode)
 {
     switch (mode) {
     case Mode::bilinear:
         break;
     case Mode::bicubicNormal:
-        return sampleSeparable<P, Image, wrapX, Mode::bicubicNormal>;
+        return separable<P, Image, wrapX, Mode::bicubicNormal>();
     case Mode::pixelBilinearAlphaRGBAi:
-        return sampleAlphaAware<P, Image, wrapX>;
+        return unpinned<P, Image, sampleAlphaAware<P, Image, wrapX>>();
     case Mode::bicubicSharper:
-        return sampleSeparable<P, Image, wrapX, Mode::bicubicSharper>;
+        return separable<P, Image, wrapX, Mode::bicubicSharper>();
     case Mode::bicubicSofter:
-        return sampleSeparable<P, Image, wrapX, Mode::bicubicSofter>;
+        return separable<P, Image, wrapX, Mode::bicubicSofter>();
     case Mode::sinc16:
-        return sampleSeparable<P, Image, wrapX, Mode::sinc16>;
+        return separable<P, Image, wrapX, Mode::sinc16>();
     case Mode::sinc36:
-        return sampleSeparable<P, Image, wrapX, Mode::sinc36>;
+        return separable<P, Image, wrapX, Mode::sinc36>();
     case Mode::sinc64:
-        return sampleSeparable<P, Image, wrapX, Mode::sinc64>;
+        return separable<P, Image, wrapX, Mode::sinc64>();
     case Mode::sinc256:
-        return sampleSeparable<P, Image, wrapX, Mode::sinc256>;
+        return separable<P, Image, wrapX, Mode::sinc256>();
     case Mode::spline16:
-        return sampleSeparable<P, Image, wrapX, Mode::spline16>;
+        return separable<P, Image, wrapX, Mode::spline16>();
     case Mode::spline36:
-        return sampleSeparable<P, Image, wrapX, Mode::spline36>;
+        return separable<P, Image, wrapX, Mode::spline36>();
     case Mode::spline64:
-        return sampleSeparable<P, Image, wrapX, Mode::spline64>;
+        return separable<P, Image, wrapX, Mode::spline64>();
     case Mode::nn:
-        return sampleNearest<P, Image, wrapX>;
+        return unpinned<P, Image, sampleNearest<P, Image, wrapX>>();
     case Mode::sobel3x3:
-        return sampleSobel<P, Image, wrapX, 3>;
+        return unpinned<P, Image, sampleSobel<P, Image, wrapX, 3>>();
     case Mode::sobel5x5:
-        return sampleSobel<P, Image, wrapX, 5>;
+        return unpinned<P, Image, sampleSobel<P, Image, wrapX, 5>>();
     }
-    return sampleSeparable<P, Image, wrapX, Mode::bilinear>;
+    return separable<P, Image, wrapX, Mode::bilinear>();
 }
 
 } // namespace
@@ -307,7 +382,22 @@ typename Sampler<P, Image>::Kernel selectKernel(Mode mode)
 template <class P, class Image>
 typename Sampler<P, Image>::Kernel Sampler<P, Image>::kernelFor(tInterpolationMode mode, bool wrapX)
 {
-    return wrapX ? selectKernel<P, Image, true>(mode) : selectKernel<P, Image, false>(mode);
+    return (wrapX ? kernelsOf<P, Image, true>(mode) : kernelsOf<P, Image, false>(mode)).single;
+}
+
+template <class P, class Image>
+typename Sampler<P, Image>::RunKernel Sampler<P, Image>::runKernelFor(tInterpolationMode mode, bool wrapX)
+{
+    return (wrapX ? kernelsOf<P, Image, true>(mode) : kernelsOf<P, Image, false>(mode)).run;
+}
+
+template <class P, class Image>
+void Sampler<P, Image>::release(const Image& image, PinnedRows& pinned)
+{
+    if constexpr (std::is_same_v<Image, StreamImage>)
+        if (pinned.data)
+            image.unlockLine(pinned.top);
+    pinned = {};
 }
 
 template class Sampler<Pixel8, tbaseImageData>;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/pixel/float4.h"
 #include "core/resample/interpolation.h"
 
 #include <algorithm>
@@ -25,12 +26,18 @@ struct kernelLUTs {
 
 namespace kernel {
 
-/// Keys' cubic convolution with the free parameter `a`.
+/// Keys' cubic convolution with the free parameter `a`: ((a + 2) d - (a + 3)) d^2 + 1 for the two inner taps at
+/// distance d, and ((a d - 5 a) d + 8 a) d - 4 a for the outer ones. All four are evaluated at once, in the order of
+/// operations of those formulas, so that the weights come out to the bit as written.
 inline std::array<float, 4> cubicWeights(float t, float a)
 {
-    const auto inner = [a](float d) { return ((a + 2) * d - (a + 3)) * d * d + 1; };
-    const auto outer = [a](float d) { return ((a * d - 5 * a) * d + 8 * a) * d - 4 * a; };
-    return {outer(1 + t), inner(t), inner(1 - t), outer(2 - t)};
+    const Float4 distance = Float4{1, 0, 1, 2} + Float4{t, t, -t, -t};
+    const Float4 cubic{a, a + 2, a + 2, a};
+    const Float4 square{-(5 * a), -(a + 3), -(a + 3), -(5 * a)};
+    const Float4 linear{8 * a, 0, 0, 8 * a};
+    const Float4 constant{-(4 * a), 1, 1, -(4 * a)};
+    const Float4 weights = ((cubic * distance + square) * distance + linear) * distance + constant;
+    return std::bit_cast<std::array<float, 4>>(weights);
 }
 
 /// For each tap the coefficients of t^3, t^2 and t; the constant term is 1 at the cell's own pixel and 0 elsewhere.

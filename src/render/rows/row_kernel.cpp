@@ -102,7 +102,7 @@ public:
 
     /// `sample(x, y)` reads the source, whose size `geometry` gives.
     template <class Sample>
-    void render(const Sample& sample, const tbaseImageProperties* geometry, int x0, int x1, const _t2DR* coordinates)
+    void render(Sample&& sample, const tbaseImageProperties* geometry, int x0, int x1, const _t2DR* coordinates)
     {
         for (int x = x0; x < x1; x += batchSize) {
             gather(sample, geometry, x, std::min(x + batchSize, x1), coordinates);
@@ -124,7 +124,7 @@ private:
 
     /// Collects the columns that have something to show, and gives the others the background if there is one.
     template <class Sample>
-    void gather(const Sample& sample, const tbaseImageProperties* geometry, int x0, int x1, const _t2DR* coordinates)
+    void gather(Sample& sample, const tbaseImageProperties* geometry, int x0, int x1, const _t2DR* coordinates)
     {
         const Target* occupied = record_.blendMethod == tBlendMethod::blendIntoEmpty ? line(0) : nullptr;
         const bool background = steps_.background;
@@ -254,8 +254,8 @@ void mapLine(RenderImage& source, RenderDestination& target, const tmapLineRecor
     targetRow.lock(steps.weighting);
     RowKernel<Source, Target> kernel(source.sourceProjection(), targetRow, record, steps);
     const auto renderFrom = [&]<class Image>(const Image& image) {
-        kernel.render(Sampler<Source, Image>(image, source.interpolationMode, source.wrap), &image, x0, x1,
-                      coordinates);
+        const Sampler<Source, Image> sampler(image, source.interpolationMode, source.wrap);
+        kernel.render(typename Sampler<Source, Image>::Run(sampler), &image, x0, x1, coordinates);
     };
 
     // A file that was replaced since the kernel was chosen may have come back with another pixel type.

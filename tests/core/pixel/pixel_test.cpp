@@ -1,3 +1,4 @@
+#include "core/pixel/float4.h"
 #include "core/pixel/pixel.h"
 #include "core/pixel/srgb.h"
 
@@ -25,6 +26,15 @@ TEST(Half, ConversionTruncates)
                                            {1e-8f, 0},  {-0.0f, 0x8000}, {0x1.8p-24f, 1}};
     for (const auto& [value, bits] : cases)
         EXPECT_EQ(half(value).bits, bits) << value;
+}
+
+TEST(Pixel, FourBytePixelsWidenTogetherAsAlone)
+{
+    const Pixel8 pixels[] = {{0, 1, 2, 3}, {255, 128, 127, 0}, {9, 99, 199, 255}, {40, 30, 20, 10}};
+    const auto wide = toFloat4s(pixels);
+    for (int k = 0; k < 4; ++k)
+        for (int c = 0; c < 4; ++c)
+            EXPECT_EQ(wide[k][c], float(pixels[k][c])) << k << " " << c;
 }
 
 TEST(Pixel, FaintAlphaKeepsItsDataAcrossTheTwoConventions)

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 
 namespace vlx {
@@ -28,6 +29,19 @@ TEST(Interpolation, WeightsMidwayBetweenTwoPixels)
     expectMidwayWeights<spline16>({-0.075, 0.575});
     expectMidwayWeights<sinc36>({0.02446, -0.13587, 0.61141});
     expectMidwayWeights<sinc64>({-0.01263, 0.05976, -0.16601, 0.61888});
+}
+
+TEST(Interpolation, CubicWeightsAreTheFormulasToTheBit)
+{
+    for (const float a : {-0.75f, -1.0f, -0.5f}) {
+        const auto inner = [a](float d) { return ((a + 2) * d - (a + 3)) * d * d + 1; };
+        const auto outer = [a](float d) { return ((a * d - 5 * a) * d + 8 * a) * d - 4 * a; };
+        for (int step = 0; step <= 4096; ++step) {
+            const float t = std::nextafter(step / 4096.0f, float(step % 3));
+            const std::array<float, 4> expected{outer(1 + t), inner(t), inner(1 - t), outer(2 - t)};
+            ASSERT_EQ(kernel::cubicWeights(t, a), expected) << a << " " << t;
+        }
+    }
 }
 
 TEST(Interpolation, EveryModeFollowsASmoothPictureAndKeepsAFlatOneFlat)
@@ -85,6 +99,26 @@ TEST(Interpolation, AFootprintMayLieInTwoBlocksOfAStreamImage)
         std::fill_n(LockedRow<Pixel8>(image, border + k).data(), 8, Pixel8{uint8_t(100 + 10 * k), 0, 0, 0});
     for (int k = -4; k < 4; ++k)
         EXPECT_EQ(image.sampler<Pixel8>(bicubicNormal)(3, border + k + 0.5)[0], 105 + 10 * k);
+}
+
+TEST(Interpolation, ARunOfSamplesGivesTheSinglePixelsAndItsPinsBack)
+{
+    VxRenderer::StreamImage image(4096, 4100, tPixelType::rgba8);
+    test::paintNoise(image);
+    const int border = image.linesPerBlock();
+    for (int number = 0; number <= int(nn); ++number) {
+        const auto sampler = image.sampler<Pixel8>(tInterpolationMode(number));
+        {
+            // Down across a block border and back up, as the rows of a turned photograph go.
+            decltype(sampler)::Run run(sampler);
+            for (double t = 0; t < 40; t += 0.21) {
+                const double x = 30 + 25 * std::sin(t), y = border + 9 * std::sin(t / 3) - 0.3;
+                ASSERT_EQ(run(x, y), sampler(x, y)) << number << " " << t;
+            }
+            EXPECT_EQ(run(5000, 3), Pixel8::invalid());
+        }
+        EXPECT_EQ(image.sanityCheck(), 0) << number;
+    }
 }
 
 TEST(Interpolation, BordersAlphaAndOvershoot)
