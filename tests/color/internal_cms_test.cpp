@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cmath>
 #include <limits>
+#include <vector>
 
 namespace vlx {
 namespace {
@@ -75,6 +78,22 @@ TEST(InternalCMS, AllDecodersFollowTheSRGBCurve)
     // 16-bit pixels are read against the 8-bit knots.
     EXPECT_NEAR(throughLine<PixelFloat>(Pixel16{25728, 25728, 25728, 0})[1], sRGB8ToLinear(100.5f), 1e-5);
     EXPECT_NEAR(throughLine<PixelFloat>(Pixel16{65280, 65280, 65280, 0})[1], 1, 1e-5);
+}
+
+TEST(InternalCMS, DecodingThreeLanesAtOnceGivesTheBitsOfOneByOne)
+{
+    const InternalCMS cms(colorSpaceAdobeRGB);
+    std::vector<float> values{std::nanf(""), infinity, -infinity, -0.0f, std::nextafter(1.0f, 0.0f), 1};
+    for (int k = -100; k <= 1100; ++k)
+        values.push_back(k / 1000.0f);
+    for (size_t i = 0; i + 2 < values.size(); ++i) {
+        const float* encoded = &values[i];
+        float expected[3];
+        cms.transformPerceptiveToInternal_GL(encoded, expected);
+        const Float4 decoded = cms.transformPerceptiveToInternal_GL(Float4{encoded[0], encoded[1], encoded[2], 7});
+        for (int c = 0; c < 3; ++c)
+            ASSERT_EQ(std::bit_cast<uint32_t>(decoded[c]), std::bit_cast<uint32_t>(expected[c])) << values[i + c];
+    }
 }
 
 TEST(InternalCMS, TheBrightestHighlightsStayWhiteAndNonsenseIsBlack)

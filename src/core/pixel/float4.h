@@ -61,12 +61,33 @@ inline std::array<Float4, 4> toFloat4s(const Pixel8* four)
     return {first(low), second(low), first(high), second(high)};
 }
 
+/// The halves of four floats, with the bits that half(float) gives each. Values whose half is normal or zero, the
+/// usual ones, take a few vector operations; a vector with any other falls back to the table one value at a time.
+inline PixelHalf halvesOf(Float4 value)
+{
+    constexpr int32_t smallestNormal = 0x38800000; // 2^-14
+    constexpr int32_t tooLarge = 0x47800000;       // 2^16, beyond the largest half
+    constexpr int32_t tooSmall = 0x33800000;       // 2^-24, below the smallest subnormal half
+    constexpr int32_t rebias = (127 - 15) << 10;   // between the exponents, after the shift into place
+    const auto bits = std::bit_cast<Int4>(value);
+    const Int4 magnitude = bits & 0x7FFFFFFF; // compares as a signed number
+    const Int4 normal = (magnitude >= smallestNormal) & (magnitude < tooLarge);
+    const auto quick = std::bit_cast<std::array<uint64_t, 2>>(normal | (magnitude < tooSmall));
+    if ((quick[0] & quick[1]) == ~uint64_t(0)) {
+        const Int4 halves = (bits >> 16 & 0x8000) | (((magnitude >> 13) - rebias) & normal);
+        return std::bit_cast<PixelHalf>(__builtin_convertvector(halves, uint16_t __attribute__((vector_size(8)))));
+    }
+    return {half(value[0]), half(value[1]), half(value[2]), half(value[3])};
+}
+
 /// Integer types are clamped to their range and truncated; half and float take the values as they are.
 template <class P>
 P fromFloat4(Float4 value)
 {
     using C = typename P::Component;
-    if constexpr (P::isFloating) {
+    if constexpr (std::is_same_v<P, PixelHalf>) {
+        return halvesOf(value);
+    } else if constexpr (P::isFloating) {
         return {C(value[0]), C(value[1]), C(value[2]), C(value[3])};
     } else {
         value = value > splat(P::minValue) ? value : splat(P::minValue);

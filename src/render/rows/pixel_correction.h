@@ -27,8 +27,15 @@ public:
     {
         // Three short loops let the processor work on several pixels at once; in one long one it waits for each.
         std::array<Float4, capacity> colours;
-        for (int i = 0; i < count; ++i)
-            colours[i] = linearise(samples[i]) * sparingClipped(gainsAt(radii[i]), samples[i]);
+        if (vignetting_) {
+            std::array<float, capacity> inverseFalloffs;
+            falloffsAt(radii, count, inverseFalloffs.data());
+            for (int i = 0; i < count; ++i)
+                colours[i] = linearise(samples[i]) * sparingClipped(gains_ * inverseFalloffs[i], samples[i]);
+        } else {
+            for (int i = 0; i < count; ++i)
+                colours[i] = linearise(samples[i]) * sparingClipped(gains_, samples[i]);
+        }
         if constexpr (!Source::isFloating)
             for (int i = 0; i < count; ++i)
                 colours[i] = colours[i] >= 1 ? colours[i] : respond(colours[i]);
@@ -83,6 +90,29 @@ private:
         return vignetting_ ? gains_ * (1 / interpolateLut(model_.vignettingLut(), radius)) : gains_;
     }
 
+    /// 1 / interpolateLut() of the falloff at each of `count` radii, four at a time, to the same bits.
+    void falloffsAt(const float* radii, int count, float* inverses) const
+    {
+        const auto& table = model_.vignettingLut();
+        constexpr int last = std::tuple_size_v<VxRegistration::ResponseLut> - 1;
+        for (int i = 0; i < count; i += 4) {
+            const int lanes = std::min(count - i, 4);
+            Float4 radius{};
+            for (int k = 0; k < lanes; ++k)
+                radius[k] = radii[i + k];
+            const Float4 position = (radius > 0 ? (radius < 1 ? radius : splat(1)) : splat(0)) * float(last);
+            const Int4 atEnd = __builtin_convertvector(position, Int4) >= last;
+            const Int4 index = atEnd ? Int4{} : __builtin_convertvector(position, Int4);
+            const Float4 low{table[index[0]], table[index[1]], table[index[2]], table[index[3]]};
+            const Float4 high{table[index[0] + 1], table[index[1] + 1], table[index[2] + 1], table[index[3] + 1]};
+            const Float4 falloff =
+                atEnd ? splat(table.back()) : low + (high - low) * (position - __builtin_convertvector(index, Float4));
+            const Float4 inverse = 1 / falloff;
+            for (int k = 0; k < lanes; ++k)
+                inverses[i + k] = inverse[k];
+        }
+    }
+
     /// The camera records clipped light as white, but the light was at least that bright: darkening it would paint a
     /// white sky grey. So a darkening gain gives way to 1 as the sample nears white; brightening ones stay.
     template <class Source>
@@ -117,10 +147,9 @@ private:
             colour[channel::alpha] = sample.opacity();
             return cms_.convertPixel<Target>(fromFloat4<PixelFloat>(colour));
         } else if constexpr (Target::isFloating) {
-            PixelFloat linear;
-            cms_.transformPerceptiveToInternal_GL(fromFloat4<PixelFloat>(colour).c, linear.c);
-            linear.setOpacity(sample.opacity());
-            return fromFloat4<Target>(toFloat4(linear));
+            Float4 linear = cms_.transformPerceptiveToInternal_GL(colour);
+            linear[channel::alpha] = sample.opacity();
+            return fromFloat4<Target>(linear);
         } else {
             Float4 codes = colour * float(Target::maxValue) + 0.5f;
             codes[channel::alpha] = convertDepth<Target>(sample)[channel::alpha];

@@ -28,6 +28,22 @@ TEST(Half, ConversionTruncates)
         EXPECT_EQ(half(value).bits, bits) << value;
 }
 
+TEST(Half, FourAtOnceGiveTheBitsOfOneAtATime)
+{
+    const uint32_t mantissas[] = {0, 1, 0x0FFF, 0x1000, 0x1FFF, 0x2000, 0x2001, 0x400000, 0x5A5A5A, 0x7FFFFF};
+    for (uint32_t signAndExponent = 0; signAndExponent < 512; ++signAndExponent) {
+        for (const uint32_t mantissa : mantissas) {
+            const float value = std::bit_cast<float>(signAndExponent << 23 | mantissa);
+            // Alone, and beside ordinary values, which take the quick way when all four do.
+            for (const Float4 four : {splat(value), Float4{0.5f, value, -3.0f, 0}}) {
+                const PixelHalf halves = fromFloat4<PixelHalf>(four);
+                for (int k = 0; k < 4; ++k)
+                    ASSERT_EQ(halves[k].bits, half(four[k]).bits) << std::hex << std::bit_cast<uint32_t>(four[k]);
+            }
+        }
+    }
+}
+
 TEST(Pixel, FourBytePixelsWidenTogetherAsAlone)
 {
     const Pixel8 pixels[] = {{0, 1, 2, 3}, {255, 128, 127, 0}, {9, 99, 199, 255}, {40, 30, 20, 10}};
