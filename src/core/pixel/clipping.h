@@ -5,6 +5,7 @@
 #include "core/pixel/pixel.h"
 
 #include <algorithm>
+#include <array>
 
 namespace vlx::clipping {
 
@@ -20,15 +21,27 @@ constexpr float shareOf(float recorded)
 
 namespace detail {
 
+/// shareOf() each 8-bit value, to save its two divisions where every sample asks.
+inline constexpr std::array<float, 256> sharesOf8Bit = [] {
+    std::array<float, 256> shares{};
+    for (int value = 0; value < 256; ++value)
+        shares[value] = shareOf(float(value) / float(255));
+    return shares;
+}();
+
 /// `pick` chooses one of the three colour values. Floating-point pixels hold light beyond white and are never clipped.
 template <class P, class Pick>
 float shareOfChannel(const P& pixel, Pick pick)
 {
-    if constexpr (P::isFloating)
+    if constexpr (P::isFloating) {
         return 0;
-    else
-        return shareOf(float(pick(std::initializer_list<typename P::Component>{pixel[0], pixel[1], pixel[2]})) /
-                       float(P::maxValue));
+    } else {
+        const auto value = pick(std::initializer_list<typename P::Component>{pixel[0], pixel[1], pixel[2]});
+        if constexpr (P::maxValue == 255)
+            return sharesOf8Bit[value];
+        else
+            return shareOf(float(value) / float(P::maxValue));
+    }
 }
 
 } // namespace detail

@@ -1,3 +1,4 @@
+#include "core/pixel/clipping.h"
 #include "core/pixel/float4.h"
 #include "core/pixel/pixel.h"
 #include "core/pixel/srgb.h"
@@ -51,6 +52,21 @@ TEST(Pixel, FourBytePixelsWidenTogetherAsAlone)
     for (int k = 0; k < 4; ++k)
         for (int c = 0; c < 4; ++c)
             EXPECT_EQ(wide[k][c], float(pixels[k][c])) << k << " " << c;
+}
+
+TEST(Clipping, EightBitSharesAreThoseOfTheSameLevelInSixteenBits)
+{
+    // v / 255 and 257 v / 65535 are the same fraction, so both round to the same float.
+    for (int value = 0; value < 256; ++value) {
+        const auto byte = uint8_t(value);
+        const auto word = uint16_t(257 * value);
+        const Pixel8 dark{byte, 255, 255, 0}, bright{byte, 0, 0, 0};
+        const Pixel16 dark16{word, 65535, 65535, 0}, bright16{word, 0, 0, 0};
+        ASSERT_EQ(clipping::darkestChannel(dark), clipping::darkestChannel(dark16)) << value;
+        ASSERT_EQ(clipping::brightestChannel(bright), clipping::brightestChannel(bright16)) << value;
+    }
+    EXPECT_EQ(clipping::darkestChannel(Pixel8{255, 255, 255, 0}), 1);
+    EXPECT_EQ(clipping::darkestChannel(Pixel8{255, 234, 255, 0}), 0);
 }
 
 TEST(Pixel, FaintAlphaKeepsItsDataAcrossTheTwoConventions)
