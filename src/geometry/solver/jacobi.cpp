@@ -3,7 +3,6 @@
 #include "core/threads/thread_pool.h"
 
 #include <algorithm>
-#include <utility>
 
 namespace vlx::VxRegistration {
 
@@ -12,9 +11,6 @@ namespace {
 /// Below these sizes waking the pool takes longer than the work.
 constexpr size_t entriesWorthParallelDifferences = 4000;
 constexpr size_t entriesWorthParallelProducts = 50000;
-/// A part of a column that one thread differentiates: small enough that the few columns of shared parameters, which
-/// span every row, spread over the threads, and large enough that each part is still worth a task.
-constexpr int rowsPerPart = 4096;
 
 template <class Body>
 void forEachColumn(size_t count, bool parallel, const Body& body)
@@ -41,8 +37,6 @@ Jacobi::Jacobi(const MinimizeTask& task) : columns(task.parameters.size()), numR
         column.values.resize(entries);
         nonZeroEntries += entries;
     }
-    if (task.isSparse() && task.evaluatesColumnsInParts())
-        parts = splitColumns();
     relatedColumns.resize(columns.size());
     for (const auto& [index, other] : meetingColumns()) {
         findCommonRuns(index, other);
@@ -53,32 +47,6 @@ Jacobi::Jacobi(const MinimizeTask& task) : columns(task.parameters.size()), numR
     }
     for (std::vector<int>& related : relatedColumns)
         std::ranges::sort(related);
-}
-
-auto Jacobi::splitColumns() const -> std::vector<Part>
-{
-    std::vector<Part> split;
-    for (int index = 0; index < std::ssize(columns); ++index) {
-        size_t offset = 0;
-        Part part{index, {}, 0};
-        int rows = 0;
-        for (samplesRange run : columns[index].runs) {
-            while (run.count > 0) {
-                const int taken = std::min(run.count, rowsPerPart - rows);
-                part.runs.push_back({run.first, taken});
-                rows += taken;
-                offset += taken;
-                run = {run.first + taken, run.count - taken};
-                if (rows == rowsPerPart) {
-                    split.push_back(std::exchange(part, {index, {}, offset}));
-                    rows = 0;
-                }
-            }
-        }
-        if (rows > 0)
-            split.push_back(std::move(part));
-    }
-    return split;
 }
 
 std::vector<std::pair<int, int>> Jacobi::meetingColumns() const
@@ -129,38 +97,26 @@ void Jacobi::findCommonRuns(int index, int otherIndex)
 void Jacobi::computeJacobi(MinimizeTask& task, std::span<const double> point, std::span<const double> residuals,
                            std::span<const double> rowWeights)
 {
-    // Every part of a column takes the same step, so that the values do not depend on how the column was split.
-    const auto differentiate = [&](int index, std::span<const samplesRange> runs, size_t offset, bool inParts) {
+    const bool parallel = task.isSparse() && nonZeroEntries >= entriesWorthParallelDifferences;
+    forEachColumn(columns.size(), parallel, [&](int index) {
         thread_local std::vector<double> nudgedPoint, nudgedResiduals;
         nudgedPoint.assign(point.begin(), point.end());
         nudgedResiduals.resize(numRows);
 
         const double step = task.differenceStep(point[index]);
         nudgedPoint[index] += step;
-        if (inParts)
-            task.evaluateColumnRuns(nudgedPoint, nudgedResiduals, index, runs);
-        else if (task.isSparse())
+        if (task.isSparse())
             task.evaluateColumn(nudgedPoint, nudgedResiduals, index);
         else
             task.evaluate(nudgedPoint, nudgedResiduals);
 
         const double inverseStep = 1 / step;
         const double* nudged = nudgedResiduals.data();
-        double* value = columns[index].values.data() + offset;
-        for (const samplesRange& run : runs)
+        double* value = columns[index].values.data();
+        for (const samplesRange& run : columns[index].runs)
             for (int row = run.first; row < run.first + run.count; ++row)
                 *value++ = (nudged[row] - residuals[row]) * rowWeights[row] * inverseStep;
-    };
-    const bool parallel = task.isSparse() && nonZeroEntries >= entriesWorthParallelDifferences;
-    if (!parts.empty()) {
-        forEachColumn(parts.size(), parallel, [&](int i) {
-            const Part& part = parts[i];
-            differentiate(part.column, part.runs, part.offset, /*inParts=*/true);
-        });
-        return;
-    }
-    forEachColumn(columns.size(), parallel,
-                  [&](int index) { differentiate(index, columns[index].runs, 0, /*inParts=*/false); });
+    });
 }
 
 void Jacobi::scaleColumns(std::span<const double> factors)

@@ -39,16 +39,6 @@ private:
         std::vector<CommonRun> commonRuns; ///< by rising other column
     };
 
-    /// Rows of one column that one thread differentiates, and where their values begin among the column's.
-    struct Part {
-        int column;
-        RowRuns runs;
-        size_t offset;
-    };
-
-    /// Splits the columns into parts of about the same number of rows, in the order of the columns.
-    std::vector<Part> splitColumns() const;
-
     /// The pairs of columns, first <= second, whose runs meet, rising; found by a sweep over the runs, so that a
     /// sparse task with many parameters does not compare every column with every other.
     std::vector<std::pair<int, int>> meetingColumns() const;
@@ -56,7 +46,6 @@ private:
     void squareRow(size_t index, std::span<double> out) const;
 
     std::vector<Column> columns;
-    std::vector<Part> parts; ///< for a task that evaluates columns in parts; else empty
     std::vector<std::vector<int>> relatedColumns;
     size_t numRows;
     size_t nonZeroEntries = 0;

@@ -11,12 +11,6 @@ void MinimizeTask::evaluateColumn(std::span<const double>, std::span<double>, in
     throw std::logic_error("A sparse task must override evaluateColumn()");
 }
 
-void MinimizeTask::evaluateColumnRuns(std::span<const double> point, std::span<double> residuals, int changedParameter,
-                                      std::span<const samplesRange>) const
-{
-    evaluateColumn(point, residuals, changedParameter);
-}
-
 double MinimizeTask::differenceStep(double value) const
 {
     constexpr double rootOfEpsilon = 0x1p-26;

@@ -39,13 +39,6 @@ public:
     /// Computes the residuals in validEntries[changedParameter], at a point that differs from that of the last
     /// evaluate() in this parameter alone. Called for sparse problems only, from many threads at once.
     virtual void evaluateColumn(std::span<const double> point, std::span<double> residuals, int changedParameter) const;
-    /// Whether the task overrides evaluateColumnRuns(), so that the solver may spread the rows of a long column over
-    /// several threads.
-    virtual bool evaluatesColumnsInParts() const { return false; }
-    /// As evaluateColumn(), for only `runs`, which lie within validEntries[changedParameter]; from many threads at
-    /// once, also for the same parameter. The residuals must be those that evaluateColumn() gives.
-    virtual void evaluateColumnRuns(std::span<const double> point, std::span<double> residuals, int changedParameter,
-                                    std::span<const samplesRange> runs) const;
 
     /// How far a parameter of this value is moved to take a finite difference.
     virtual double differenceStep(double value) const;

@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <optional>
 
 namespace vlx::VxRegistration {
 
@@ -239,19 +238,12 @@ void MinimizeExposureTask::evaluate(std::span<const double> point, std::span<dou
 void MinimizeExposureTask::evaluateColumn(std::span<const double> point, std::span<double> residuals,
                                           int changedParameter) const
 {
-    evaluateColumnRuns(point, residuals, changedParameter, validEntries[changedParameter]);
-}
-
-void MinimizeExposureTask::evaluateColumnRuns(std::span<const double> point, std::span<double> residuals,
-                                              int changedParameter, std::span<const samplesRange> runs) const
-{
-    // A shared parameter touches every sample; one of the response also gives other curves.
-    const bool responseChanged =
-        stage.fitResponse && changedParameter >= responseParam && paramImage[changedParameter] < 0;
-    std::optional<Curves> changedCurves;
-    const Curves& runCurves = responseChanged ? changedCurves.emplace(emorParams(point)) : curves;
-    for (const samplesRange& run : runs)
-        evaluateRun(run, point, runCurves, residuals);
+    if (stage.fitResponse && changedParameter >= responseParam && paramImage[changedParameter] < 0) {
+        evaluateRun({0, numResiduals}, point, Curves(emorParams(point)), residuals);
+        return;
+    }
+    for (const samplesRange& run : validEntries[changedParameter])
+        evaluateRun(run, point, curves, residuals);
 }
 
 double MinimizeExposureTask::totalRMSER()

@@ -29,9 +29,6 @@ public:
     void evaluate(std::span<const double> point, std::span<double> residuals) override;
     void evaluateColumn(std::span<const double> point, std::span<double> residuals,
                         int changedParameter) const override;
-    bool evaluatesColumnsInParts() const override { return true; }
-    void evaluateColumnRuns(std::span<const double> point, std::span<double> residuals, int changedParameter,
-                            std::span<const samplesRange> runs) const override;
     void getBounds(ParameterBounds& bounds) const override;
     bool isConstrained() const override { return true; }
 

@@ -7,7 +7,6 @@
 
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <functional>
 #include <random>
 
@@ -203,71 +202,6 @@ TEST(TrustRegionLM, FindsTheValuesOfAProblemWhoseFactorWouldBeNearlyDense)
     TrustRegionLM::solve(web);
     for (int i = 0; i < std::ssize(web.parameters); ++i)
         EXPECT_NEAR(web.parameters[i], Web::truth(i), 1e-9) << i;
-}
-
-/// Blocks of rows that each depend on a parameter of their own and on one that all share, whose column is long enough
-/// to be split into parts when the task allows it.
-class SharedOffset : public MinimizeTask {
-public:
-    explicit SharedOffset(bool inParts) : inParts(inParts)
-    {
-        parameters = {0.1, 0.2, -0.3, 0.4};
-        numResiduals = blocks * perBlock;
-        computeValidEntries();
-    }
-
-    void evaluate(Point point, std::span<double> residuals) override { fill({0, numResiduals}, point, residuals); }
-    void evaluateColumn(Point point, std::span<double> residuals, int column) const override
-    {
-        for (const samplesRange& run : validEntries[column])
-            fill(run, point, residuals);
-    }
-    bool evaluatesColumnsInParts() const override { return inParts; }
-    void evaluateColumnRuns(Point point, std::span<double> residuals, int,
-                            std::span<const samplesRange> runs) const override
-    {
-        ++partsEvaluated;
-        for (const samplesRange& run : runs)
-            fill(run, point, residuals);
-    }
-
-    mutable std::atomic<int> partsEvaluated = 0;
-
-private:
-    static constexpr int blocks = 3, perBlock = 5001;
-    bool inParts;
-
-    static void fill(samplesRange run, Point point, std::span<double> residuals)
-    {
-        for (int row = run.first; row < run.first + run.count; ++row)
-            residuals[row] = std::sinh(point[0] * (1 + 0.01 * (row % 7)) + point[1 + row / perBlock]) - std::sin(row);
-    }
-
-    RowRuns encodeJacobiColumn(int column) const override
-    {
-        if (column == 0)
-            return {{0, numResiduals}};
-        return {{(column - 1) * perBlock, perBlock}};
-    }
-};
-
-TEST(Jacobi, ColumnsSplitIntoPartsGiveTheSameJacobianAndSolution)
-{
-    SharedOffset whole(/*inParts=*/false), split(/*inParts=*/true);
-    const auto jacobianOf = [](SharedOffset& task) {
-        std::vector<double> residuals(task.numResiduals), weights(task.numResiduals, 1), product(16);
-        task.evaluate(task.parameters, residuals);
-        Jacobi jacobi(task);
-        jacobi.computeJacobi(task, task.parameters, residuals, weights);
-        jacobi.square(product);
-        return product;
-    };
-    EXPECT_EQ(jacobianOf(split), jacobianOf(whole));
-    EXPECT_GT(split.partsEvaluated, 4); // the shared column alone takes several
-
-    TrustRegionLM::solve(whole);
-    TrustRegionLM::solve(split);
-    EXPECT_EQ(split.parameters, whole.parameters);
 }
 
 TEST(Jacobi, RelatesTheParametersThatShareRows)
