@@ -11,6 +11,7 @@
 #include <numeric>
 #include <random>
 #include <thread>
+#include <utility>
 
 namespace vlx {
 namespace {
@@ -107,19 +108,23 @@ TEST(LineConverter, AbandoningTheGateWaitsForTheRowsBeingConvertedAhead)
 
 TEST(LineConverter, RowsAskedForOutOfOrderAreTheRightOnes)
 {
-    StreamImage image(width, height, tPixelType::rgbaHalf);
-    for (int y = 0; y < height; ++y)
-        paintRow(image, y, /*generation=*/2);
-    const auto expected = expectedRows(image);
+    // In the wide image the rows in order cross bands, so that the band after them is converted ahead without a gate.
+    for (const auto& [imageWidth, imageHeight] : {std::pair(width, height), std::pair(wideWidth, tallHeight)}) {
+        SCOPED_TRACE(imageWidth);
+        StreamImage image(imageWidth, imageHeight, tPixelType::rgbaHalf);
+        for (int y = 0; y < imageHeight; ++y)
+            paintRow(image, y, /*generation=*/2);
+        const auto expected = expectedRows(image);
 
-    std::vector<int> order(height);
-    std::iota(order.begin(), order.end(), 0);
-    std::shuffle(order.begin() + height / 2, order.end(), std::mt19937(7));
-    order.insert(order.begin() + 20, {3, 4, 5, 150, 151}); // back to rows converted ahead, and forward again
-    LineConverter ahead(image, tPixelType::rgba8, LineConverter::Alpha::opaque, InternalCMS::default_sRGB,
-                        hdr::PostProcessTonemap::nullTonemapper, nullptr, /*readAhead=*/true);
-    for (const int y : order)
-        EXPECT_TRUE(sameRow(ahead.convert(y), expected[y])) << y;
+        std::vector<int> order(imageHeight);
+        std::iota(order.begin(), order.end(), 0);
+        std::shuffle(order.begin() + imageHeight / 2, order.end(), std::mt19937(7));
+        order.insert(order.begin() + 20, {3, 4, 5, 150, 151}); // back to rows converted ahead, and forward again
+        LineConverter ahead(image, tPixelType::rgba8, LineConverter::Alpha::opaque, InternalCMS::default_sRGB,
+                            hdr::PostProcessTonemap::nullTonemapper, nullptr, /*readAhead=*/true);
+        for (const int y : order)
+            EXPECT_TRUE(sameRow(ahead.convert(y), expected[y])) << y;
+    }
 }
 
 } // namespace
