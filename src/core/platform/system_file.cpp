@@ -2,11 +2,15 @@
 
 #include "core/text/utf8.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
+#include <sys/uio.h>
 #include <unistd.h>
+#include <vector>
 
 namespace vlx {
 namespace {
@@ -58,6 +62,33 @@ bool readFileAt(int descriptor, int64_t offset, std::span<uint8_t> bytes)
 bool RandomAccessFile::writeAt(int64_t offset, std::span<const uint8_t> bytes) const
 {
     return transferAll(descriptor_, offset, bytes, ::pwrite);
+}
+
+bool RandomAccessFile::writeAt(int64_t offset, std::span<const std::span<const uint8_t>> parts) const
+{
+    std::vector<iovec> vectors;
+    for (const std::span<const uint8_t> part : parts)
+        if (!part.empty())
+            vectors.push_back({const_cast<uint8_t*>(part.data()), part.size()});
+    std::span<iovec> left(vectors);
+    while (!left.empty()) {
+        const ssize_t done = ::pwritev(descriptor_, left.data(), int(std::min<size_t>(left.size(), IOV_MAX)), offset);
+        if (done < 0 && errno == EINTR)
+            continue;
+        if (done <= 0)
+            return false;
+        offset += done;
+        // Drop the parts written whole, and the written beginning of a part written in part.
+        for (size_t written = size_t(done); written > 0;) {
+            const size_t taken = std::min(written, left.front().iov_len);
+            left.front().iov_base = static_cast<uint8_t*>(left.front().iov_base) + taken;
+            left.front().iov_len -= taken;
+            written -= taken;
+            if (left.front().iov_len == 0)
+                left = left.subspan(1);
+        }
+    }
+    return true;
 }
 
 FileVersion fileVersion(int descriptor)

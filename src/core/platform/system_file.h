@@ -17,6 +17,8 @@ public:
     // True only when the file is open and every byte was transferred.
     [[nodiscard]] bool readAt(int64_t offset, std::span<uint8_t> bytes) const;
     [[nodiscard]] bool writeAt(int64_t offset, std::span<const uint8_t> bytes) const;
+    /// Writes the parts one after the other from `offset` on, in as few system calls as the system allows.
+    [[nodiscard]] bool writeAt(int64_t offset, std::span<const std::span<const uint8_t>> parts) const;
 
 private:
     int descriptor_;

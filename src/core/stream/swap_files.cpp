@@ -5,11 +5,12 @@
 #include "core/stream/block_codec.h"
 #include "core/stream/stream_manager.h"
 #include "core/stream/swap_buffers.h"
+#include "core/threads/thread_pool.h"
 
 #include <QCoreApplication>
 
-#include <array>
-#include <bit>
+#include <algorithm>
+#include <atomic>
 #include <cstring>
 
 namespace vlx::VxRenderer {
@@ -17,16 +18,43 @@ namespace {
 
 constexpr int blocksPerFile = 16;
 
-/// A compressed slot begins with the length of its packets, in the machine's byte order.
+/// A block is coded in pieces of this many elements, each on its own. While one thread brings a block in or out,
+/// the others that need it wait; the helper pool then shares the coding and reading of its pieces.
+constexpr size_t pieceElements = size_t(1) << 19;
+
+/// A compressed slot begins with the length of each piece's packets, in the machine's byte order, and the packets
+/// follow one piece after the other.
 using Length = uint32_t;
+
+/// Calls piece(i) for every piece on the helper pool and answers whether all of them succeeded.
+template <class Piece>
+bool allPieces(int count, Piece piece)
+{
+    std::atomic<bool> succeeded = true;
+    ThreadPool::helperPool.loop(
+        0, count,
+        [&](int i) {
+            if (succeeded.load(std::memory_order_relaxed) && !piece(i))
+                succeeded = false;
+        },
+        tLoopStrategy::perItem);
+    return succeeded;
+}
 
 } // namespace
 
 SwapFiles::SwapFiles(int blockCount, size_t largestBlockBytes, int bytesPerPixel, bool compressed)
-    : slotBytes_(compressed ? sizeof(Length) + maxEncodedSize(largestBlockBytes) : largestBlockBytes),
-      elementBytes_(elementBytesFor(bytesPerPixel)), compressed_(compressed),
+    : elementBytes_(elementBytesFor(bytesPerPixel)), pieceBytes_(pieceElements * size_t(elementBytes_)),
+      packetRoom_(maxEncodedSize(pieceBytes_)), compressed_(compressed),
       names_((blockCount + blocksPerFile - 1) / blocksPerFile)
 {
+    const size_t pieces = std::max<size_t>(pieceCount(largestBlockBytes), 1);
+    slotBytes_ = compressed ? pieces * (sizeof(Length) + packetRoom_) : largestBlockBytes;
+}
+
+size_t SwapFiles::pieceCount(size_t blockBytes) const
+{
+    return (blockBytes + pieceBytes_ - 1) / pieceBytes_;
 }
 
 SwapFiles::~SwapFiles()
@@ -68,13 +96,24 @@ bool SwapFiles::writeBlock(int block, std::span<const uint8_t> data)
     if (!compressed_)
         return file.writeAt(slotOffset(block), data);
 
+    // The buffer holds the lengths, then room for each piece's packets; they go to the file in one write, packed.
+    const size_t pieces = pieceCount(data.size());
     const SwapBuffers::Lease lease = SwapBuffers::take(slotBytes_);
-    uint8_t* slot = lease.data();
-    if (!slot)
+    uint8_t* buffer = lease.data();
+    if (!buffer || pieces * (sizeof(Length) + packetRoom_) > slotBytes_)
         return false;
-    const auto length = Length(encodeBlock(data, elementBytes_, slot + sizeof(Length)));
-    std::memcpy(slot, &length, sizeof length);
-    return file.writeAt(slotOffset(block), {slot, sizeof length + length});
+    const auto lengths = reinterpret_cast<Length*>(buffer);
+    uint8_t* const room = buffer + pieces * sizeof(Length);
+    allPieces(int(pieces), [&](int i) {
+        const std::span piece = data.subspan(i * pieceBytes_, std::min(pieceBytes_, data.size() - i * pieceBytes_));
+        lengths[i] = Length(encodeBlock(piece, elementBytes_, room + i * packetRoom_));
+        return true;
+    });
+
+    std::vector<std::span<const uint8_t>> parts{{buffer, pieces * sizeof(Length)}};
+    for (size_t i = 0; i < pieces; ++i)
+        parts.emplace_back(room + i * packetRoom_, lengths[i]);
+    return file.writeAt(slotOffset(block), parts);
 }
 
 bool SwapFiles::readBlock(int block, std::span<uint8_t> data) const
@@ -83,18 +122,30 @@ bool SwapFiles::readBlock(int block, std::span<uint8_t> data) const
     if (!compressed_)
         return file.readAt(slotOffset(block), data);
 
-    std::array<uint8_t, sizeof(Length)> lengthBytes;
-    if (!file.readAt(slotOffset(block), lengthBytes))
+    const size_t pieces = pieceCount(data.size());
+    if (pieces * (sizeof(Length) + packetRoom_) > slotBytes_)
         return false;
-    const auto length = std::bit_cast<Length>(lengthBytes);
-    if (length >= slotBytes_)
+    std::vector<Length> lengths(pieces);
+    if (!file.readAt(slotOffset(block), {reinterpret_cast<uint8_t*>(lengths.data()), pieces * sizeof(Length)}))
         return false;
+    // Where each piece's packets begin in the file; a length that no piece can have means a damaged file.
+    std::vector<int64_t> starts(pieces);
+    int64_t start = slotOffset(block) + int64_t(pieces * sizeof(Length));
+    for (size_t i = 0; i < pieces; ++i) {
+        if (lengths[i] > packetRoom_)
+            return false;
+        starts[i] = start;
+        start += lengths[i];
+    }
     const SwapBuffers::Lease lease = SwapBuffers::take(slotBytes_);
-    uint8_t* slot = lease.data();
-    if (!slot)
+    uint8_t* const room = lease.data();
+    if (!room)
         return false;
-    const std::span packets(slot, length);
-    return file.readAt(slotOffset(block) + sizeof length, packets) && decodeBlock(packets, elementBytes_, data);
+    return allPieces(int(pieces), [&](int i) {
+        const std::span packets(room + i * packetRoom_, lengths[i]);
+        const std::span piece = data.subspan(i * pieceBytes_, std::min(pieceBytes_, data.size() - i * pieceBytes_));
+        return file.readAt(starts[i], packets) && decodeBlock(packets, elementBytes_, piece);
+    });
 }
 
 } // namespace vlx::VxRenderer

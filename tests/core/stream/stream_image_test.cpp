@@ -125,6 +125,32 @@ TEST_F(StreamImageTest, EveryFormatSurvivesSwappingRawOrCompressed)
     }
 }
 
+TEST_F(StreamImageTest, ABlockCodedInPiecesComesBackWholeAndADamagedLengthIsCaught)
+{
+    // A megapixel block takes two to eight pieces; a band of equal pixels runs across the end of the first.
+    for (const tPixelType type : test::photoFormats) {
+        StreamImage image(1024, 1024, type, /*initialise=*/true);
+        test::paintNoise(image);
+        for (int y = 100; y < 600; ++y)
+            std::memset(LockedRow<uint8_t>(image, y).data(), 0x3C, image.rowBytes());
+        const StreamImage copy(&image);
+        image.swapOutImage();
+        EXPECT_TRUE(test::samePixels(image, copy)) << int(type);
+        EXPECT_FALSE(image.getErrorStatus());
+    }
+
+    StreamImage image(1024, 1024, tPixelType::rgba8);
+    test::paintNoise(image);
+    image.swapOutImage();
+    QFile file(swapFiles().first().filePath());
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    const uint32_t impossible = 0xFFFFFFF0;
+    file.write(reinterpret_cast<const char*>(&impossible), sizeof impossible);
+    file.close();
+    test::pixelOf<Pixel8>(image, 0, 0);
+    EXPECT_TRUE(image.getErrorStatus());
+}
+
 TEST_F(StreamImageTest, NewAndForgottenBlocksHoldTheDefaultPixel)
 {
     StreamImage bytes(5, 5, tPixelType::rgba8, /*initialise=*/true, tDefaultPixel::opaqueWhite);
