@@ -157,8 +157,7 @@ inline uint8_t* StreamImage::getLine(int row, bool readOnly, int slot)
     if (!data) [[unlikely]]
         data = getLineCacheMiss(index, slot);
     // Most rows find the block stamped already, so that the cache line stays shared.
-    if (const uint64_t now = DiskStreamImgManager::useClock.load(std::memory_order_relaxed);
-        block.lastUse.load(std::memory_order_relaxed) != now)
+    if (const uint64_t now = DiskStreamImgManager::useTime(); block.lastUse.load(std::memory_order_relaxed) != now)
         block.lastUse.store(now, std::memory_order_relaxed);
     if (!readOnly && !block.dirty.load(std::memory_order_relaxed))
         block.dirty = true;

@@ -5,6 +5,7 @@
 #include <atomic>
 #include <condition_variable>
 #include <cstdint>
+#include <ctime>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -124,9 +125,20 @@ private:
     /// The bytes of pending writes, still counted in totalMemoryUsed; under mgrMutex.
     static inline int64_t bytesBeingWritten = 0;
     static inline std::vector<StreamImage*> images;
-    /// Advanced by every cache miss; blocks note it when they are used, so that eviction can take the least recently
-    /// used.
+    /// Advanced by every cache miss.
     static inline std::atomic<uint64_t> useClock = 0;
+    /// What a block notes when it is used, so that eviction can take the one used least recently: the milliseconds of
+    /// a coarse clock, and within one millisecond the cache misses. Blocks used while nothing misses, such as all
+    /// that one projection step renders and merges from memory, are told apart by time; by the misses alone they
+    /// tied, and the tie went against the images made first, the result pyramid before the sources.
+    static uint64_t useTime()
+    {
+        timespec now{};
+        clock_gettime(CLOCK_MONOTONIC_COARSE, &now);
+        constexpr int missBits = 24;
+        const auto milliseconds = uint64_t(now.tv_sec) * 1000 + uint64_t(now.tv_nsec) / 1'000'000;
+        return milliseconds << missBits | (useClock.load(std::memory_order_relaxed) & ((1 << missBits) - 1));
+    }
     static inline bool initialized = false;
     static inline std::atomic<int64_t> userLimit = 0;
 };

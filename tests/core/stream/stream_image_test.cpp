@@ -151,6 +151,28 @@ TEST_F(StreamImageTest, ABlockCodedInPiecesComesBackWholeAndADamagedLengthIsCaug
     EXPECT_TRUE(image.getErrorStatus());
 }
 
+TEST_F(StreamImageTest, TheBlockUsedLeastRecentlyGoesFirstAlsoWithNoMissBetween)
+{
+    // Clean blocks, so that nothing is written and no buffer counts against the budget.
+    StreamImage first(256, 256, tPixelType::rgba8);
+    StreamImage second(256, 256, tPixelType::rgba8);
+    StreamImage third(256, 256, tPixelType::rgba8);
+    Manager::setBudget(2 * int64_t(first.bytesPerLine()) * first.height());
+    const auto touch = [](const StreamImage& image) { const LockedRow<const uint8_t> row(image, 0); };
+    touch(first);
+    touch(second);
+    // Used again after the second, but no block has been missed since.
+    std::this_thread::sleep_for(std::chrono::milliseconds(30));
+    touch(first);
+    touch(third);
+
+    const int misses = Manager::totalCacheMisses;
+    touch(first);
+    EXPECT_EQ(Manager::totalCacheMisses, misses);
+    touch(second);
+    EXPECT_EQ(Manager::totalCacheMisses, misses + 1);
+}
+
 TEST_F(StreamImageTest, NewAndForgottenBlocksHoldTheDefaultPixel)
 {
     StreamImage bytes(5, 5, tPixelType::rgba8, /*initialise=*/true, tDefaultPixel::opaqueWhite);
