@@ -4,6 +4,7 @@
 #include "core/resample/kernel_weights.h"
 #include "core/stream/stream_image.h"
 
+#include <array>
 #include <cmath>
 
 #ifdef __SSE2__
@@ -97,6 +98,22 @@ private:
     const Image& image_;
 };
 
+/// Consecutive rows of a stream image that lie in two blocks, each pinned on its own, so that a sum over them does not
+/// depend on where blocks end.
+template <class P, int count>
+class RowByRow {
+public:
+    RowByRow(const StreamImage& image, int top)
+    {
+        for (int j = 0; j < count; ++j)
+            rows_[j] = LockedRow<const P>(image, top + j);
+    }
+    const P* operator[](int index) const { return rows_[index].data(); }
+
+private:
+    std::array<LockedRow<const P>, count> rows_;
+};
+
 /// The pixel at or before a position, and how far the position lies beyond it.
 struct Cell {
     int index;
@@ -162,8 +179,8 @@ P withAlphaOf(const P& nearest, Float4 color)
     return result;
 }
 
-/// The rare case that all modes share, at the border of the image or of a block: taps outside the image are dropped and
-/// the other weights renormalised.
+/// The rare case that all modes share, at the border of the image: taps outside the image are dropped and the other
+/// weights renormalised.
 template <class P, bool sqrtSpace, class Image>
 [[gnu::noinline]] P sampleAtBorder(const Image& image, bool wrapX, Cell cx, Cell cy, const float* wx, const float* wy,
                                    int taps)
@@ -224,21 +241,27 @@ template <class P, class Image, bool wrapX, Mode mode>
     const int top = cy.index - (taps / 2 - 1);
     using Rows = RowsOf<P, Image>;
     const bool inside = left >= 0 && top >= 0 && left + taps <= image.width() && top + taps <= image.height();
-    if (!inside || !Rows::span(image, pinned, top, taps)) [[unlikely]]
+    if (!inside) [[unlikely]]
         return sampleAtBorder<P, sqrtSpace>(image, wrapX, cx, cy, wx.data(), wy.data(), taps);
 
-    const Rows rows(image, pinned, top);
-    Float4 sum{};
+    const auto weighted = [&](const auto& rows) {
+        Float4 sum{};
 #pragma GCC unroll 4
-    for (int j = 0; j < taps; ++j) {
-        const auto tap = loadTaps<sqrtSpace, taps>(rows[j] + left);
-        Float4 rowSum = wx[0] * tap[0];
+        for (int j = 0; j < taps; ++j) {
+            const auto tap = loadTaps<sqrtSpace, taps>(rows[j] + left);
+            Float4 rowSum = wx[0] * tap[0];
 #pragma GCC unroll 7
-        for (int k = 1; k < taps; ++k)
-            rowSum += wx[k] * tap[k];
-        sum += wy[j] * rowSum;
+            for (int k = 1; k < taps; ++k)
+                rowSum += wx[k] * tap[k];
+            sum += wy[j] * rowSum;
+        }
+        return withAlphaOf<P, sqrtSpace>(rows[cy.nearest() - top][cx.nearest()], sum);
+    };
+    if (!Rows::span(image, pinned, top, taps)) [[unlikely]] {
+        if constexpr (std::is_same_v<Image, StreamImage>)
+            return weighted(RowByRow<P, taps>(image, top));
     }
-    return withAlphaOf<P, sqrtSpace>(rows[cy.nearest() - top][cx.nearest()], sum);
+    return weighted(Rows(image, pinned, top));
 }
 
 template <class P, class Image, bool wrapX, Mode mode>

@@ -101,6 +101,24 @@ TEST(Interpolation, AFootprintMayLieInTwoBlocksOfAStreamImage)
         EXPECT_EQ(image.sampler<Pixel8>(bicubicNormal)(3, border + k + 0.5)[0], 105 + 10 * k);
 }
 
+TEST(Interpolation, AFootprintAcrossTwoBlocksIsSampledAsInMemory)
+{
+    // Where blocks end depends on the memory budget, and the pixels must not.
+    VxRenderer::StreamImage stream(4096, 1100, tPixelType::rgbaFloat);
+    const int border = stream.linesPerBlock();
+    ASSERT_LT(border, stream.height());
+    tbaseImageData memory(64, stream.height(), tPixelType::rgbaFloat);
+    test::paintNoise(memory);
+    for (int y = border - 16; y < border + 16; ++y)
+        std::copy_n(memory.row<PixelFloat>(y), memory.width(), LockedRow<PixelFloat>(stream, y).data());
+    for (int number = 0; number < int(nn); ++number) {
+        const auto mode = tInterpolationMode(number);
+        for (double y = border - 4; y < border + 4; y += 0.31)
+            ASSERT_EQ(stream.sampler<PixelFloat>(mode)(20.4, y), memory.sampler<PixelFloat>(mode)(20.4, y))
+                << number << " " << y;
+    }
+}
+
 TEST(Interpolation, ARunOfSamplesGivesTheSinglePixelsAndItsPinsBack)
 {
     VxRenderer::StreamImage image(4096, 4100, tPixelType::rgba8);
