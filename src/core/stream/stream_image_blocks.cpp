@@ -4,6 +4,7 @@
 #include "core/stream/stream_manager.h"
 #include "core/stream/swap_files.h"
 
+#include <algorithm>
 #include <cstring>
 #include <limits>
 
@@ -21,6 +22,15 @@ size_t paddedLineBytes(size_t bytes, int bytesPerPixel)
 
 } // namespace
 
+size_t StreamImage::blockBytesWithin(int64_t budget)
+{
+    // A stripe's rows straddle the blocks at its edges, so that a tight budget holds fewer of its rows when blocks are
+    // large; and a thread that waits for a block waits for all of it to come in.
+    constexpr size_t smallest = 8 << 20;
+    constexpr int64_t blocksInBudget = 64;
+    return size_t(std::clamp<int64_t>(budget / blocksInBudget, smallest, maxBlockBytes));
+}
+
 int StreamImage::Block::pinSum() const
 {
     int sum = 0;
@@ -34,7 +44,7 @@ void StreamImage::init()
     if (width() < 0 || height() < 0 || rowBytes() > size_t(std::numeric_limits<int32_t>::max()))
         throw std::bad_alloc();
     bytesPerLine_ = paddedLineBytes(rowBytes(), bytesPerPixel());
-    linesPerBlock_ = unsigned(std::max<size_t>(maxBlockBytes / bytesPerLine_, 1));
+    linesPerBlock_ = unsigned(std::max<size_t>(blockBytesWithin(Manager::maxMemoryAllowed) / bytesPerLine_, 1));
     const auto bytesOf = [this](int block) {
         return bytesPerLine_ * std::min(linesPerBlock_, height() - block * linesPerBlock_);
     };

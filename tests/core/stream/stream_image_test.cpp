@@ -42,7 +42,7 @@ TEST_F(StreamImageTest, BothPoolsFillAnImageOfFourTimesTheBudget)
     SwapBuffers::takePeakCount();
     StreamImage image(16384, 8192, tPixelType::rgba8);
     // Each worker pins the block of its row, and a worker that the scheduler holds up keeps its pin. So that the
-    // budget can be kept however the threads are scheduled, at most four of the image's eight blocks are pinned.
+    // budget can be kept however the threads are scheduled, at most four of the image's blocks are pinned.
     const auto onBothPools = [&](auto visitRow) {
         const int half = image.height() / 2;
         constexpr int threadsEach = 2;
@@ -66,8 +66,8 @@ TEST_F(StreamImageTest, BothPoolsFillAnImageOfFourTimesTheBudget)
     EXPECT_LT(Manager::totalMemoryUsed, image.totalMemory());
     EXPECT_EQ(image.sanityCheck(), 0);
     EXPECT_FALSE(image.getErrorStatus());
-    // Four threads swapped, but one block's buffer is more than a quarter of the budget.
-    EXPECT_EQ(SwapBuffers::takePeakCount(), 1);
+    // Four threads swapped, but only three buffers of a block fit into a quarter of the budget.
+    EXPECT_LE(SwapBuffers::takePeakCount(), 3);
 }
 
 TEST(SwapBuffers, ABlockLargerThanEveryIdleBufferIsServedWhenNobodyHoldsOne)
