@@ -56,6 +56,8 @@ InputImage::InputImage(const std::wstring& path, const _RawLoadOptions* raw, boo
     auto image = std::make_unique<PanoImage>(reader);
     if (image->readFromFile(&cms, metadata.exif.get(), &image->profile, &projection.responseType, false))
         fullImage = std::move(image);
+    else if (image->reader().status() == tImageIOResult::damaged)
+        loadStatus = tImageIOResult::damaged; // a file that ends within its pixels, say
     else
         loadStatus = tImageIOResult::loadFailed;
 }

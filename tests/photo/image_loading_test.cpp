@@ -51,9 +51,14 @@ TEST_F(ImageLoading, KeepsTheDepthOfTheFileOrSaysWhyThereIsNoImage)
         "\x89PNG\r\n\x1A\n\0\0\0\x0DIHDR\0\0\x9C\x40\0\0\x9C\x40\x08\x02\0\0\0\xDE\x6E\x99\x52", 33);
     writeRedPicture("whole.jpg", QImage::Format_RGB32);
     const std::vector<uint8_t> jpeg = readFile(folder.file("whole.jpg")).value();
+    // Its header and size are whole, so that it is identified; its pixel data ends early.
+    constexpr size_t endChunkAndSomePixelBytes = 12 + 4 + 6;
+    const std::vector<uint8_t> png = readFile(folder.file("plain.png")).value();
+    ASSERT_GT(png.size(), 33 + endChunkAndSomePixelBytes);
     const std::pair<QString, std::string_view> files[] = {
         {"header.png", pngHeader},
         {"cut.jpg", {reinterpret_cast<const char*>(jpeg.data()), jpeg.size() / 3}},
+        {"pixels.png", {reinterpret_cast<const char*>(png.data()), png.size() - endChunkAndSomePixelBytes}},
         {"text.png", "no picture at all"},
     };
     for (const auto& [name, contents] : files) {
