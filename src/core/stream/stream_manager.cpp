@@ -3,10 +3,10 @@
 #include "core/io/file_paths.h"
 #include "core/platform/cpuid.h"
 #include "core/platform/memory_limits.h"
+#include "core/platform/swap_folders.h"
 #include "core/stream/stream_image.h"
 #include "core/stream/swap_buffers.h"
 #include "core/stream/swap_files.h"
-#include "core/stream/swap_folders.h"
 
 #include <algorithm>
 #include <charconv>

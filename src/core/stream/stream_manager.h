@@ -1,11 +1,11 @@
 #pragma once
 
+#include "core/platform/coarse_clock.h"
 #include "core/platform/memory_limits.h"
 
 #include <atomic>
 #include <condition_variable>
 #include <cstdint>
-#include <ctime>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -133,11 +133,8 @@ private:
     /// tied, and the tie went against the images made first, the result pyramid before the sources.
     static uint64_t useTime()
     {
-        timespec now{};
-        clock_gettime(CLOCK_MONOTONIC_COARSE, &now);
         constexpr int missBits = 24;
-        const auto milliseconds = uint64_t(now.tv_sec) * 1000 + uint64_t(now.tv_nsec) / 1'000'000;
-        return milliseconds << missBits | (useClock.load(std::memory_order_relaxed) & ((1 << missBits) - 1));
+        return coarseMilliseconds() << missBits | (useClock.load(std::memory_order_relaxed) & ((1 << missBits) - 1));
     }
     static inline bool initialized = false;
     static inline std::atomic<int64_t> userLimit = 0;

@@ -2,7 +2,7 @@
 
 #include <string>
 
-namespace vlx::VxRenderer {
+namespace vlx {
 
 // Swap files are named "<process ID in hex>_<image>_<file>" (see SwapFiles). Beside them, a program that swaps into a
 // folder holds a lock on ".<process ID in hex>.lock" there for as long as it runs: the system drops it however the
@@ -23,4 +23,4 @@ int removeLeftOverSwapFiles(const std::wstring& folder);
 /// running program as long as its process ID is in use.
 void releaseSwapFolders();
 
-} // namespace vlx::VxRenderer
+} // namespace vlx

@@ -1,4 +1,4 @@
-#include "core/stream/swap_folders.h"
+#include "core/platform/swap_folders.h"
 
 #include "core/io/atomic_file.h"
 #include "support/scratch_folder.h"
@@ -12,7 +12,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-namespace vlx::VxRenderer {
+namespace vlx {
 namespace {
 
 /// The ID of a process that has ended.
@@ -85,4 +85,4 @@ TEST_F(SwapFolders, InterruptingOrTerminatingTheProgramDeletesItsFilesAndEndsItA
 }
 
 } // namespace
-} // namespace vlx::VxRenderer
+} // namespace vlx

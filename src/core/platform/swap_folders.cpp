@@ -1,4 +1,4 @@
-#include "core/stream/swap_folders.h"
+#include "core/platform/swap_folders.h"
 
 #include "core/text/utf8.h"
 
@@ -19,7 +19,7 @@
 #include <sys/syscall.h>
 #include <unistd.h>
 
-namespace vlx::VxRenderer {
+namespace vlx {
 namespace {
 
 constexpr size_t kMostFolders = 8;
@@ -224,4 +224,4 @@ void releaseSwapFolders()
     claims.clear();
 }
 
-} // namespace vlx::VxRenderer
+} // namespace vlx
