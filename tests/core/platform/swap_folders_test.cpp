@@ -63,6 +63,10 @@ TEST_F(SwapFolders, LeftOverFilesGoOnlyWhenTheProgramThatMadeThemHasEnded)
 
 TEST_F(SwapFolders, InterruptingOrTerminatingTheProgramDeletesItsFilesAndEndsItAsTheSignalSays)
 {
+#if defined(__SANITIZE_THREAD__)
+    // The thread checker never hands a signal to a process forked while other threads ran, nor lets it end the process.
+    GTEST_SKIP() << "the thread checker swallows the signals of a child forked from several threads";
+#endif
     create("1_2_3");
     for (const int signal : {SIGINT, SIGTERM}) {
         SCOPED_TRACE(signal);
