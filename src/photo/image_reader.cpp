@@ -1,5 +1,6 @@
 #include "photo/image_reader.h"
 
+#include "color/color_profile.h"
 #include "core/platform/system_file.h"
 #include "core/stream/stream_manager.h"
 #include "formats/host/image_formats.h"
@@ -62,6 +63,9 @@ bool ImageReader::readMetadata(ExifInfo* exif, ColorProfile* profile)
                                       /*infoOnly=*/true, loadParameter_, profile, false);
     if (!identified)
         status_ = tImageIOResult::loadFailed;
+    // A RAW file developed to floating-point pixels leaves them linear in the internal space, without a profile.
+    if (identified && profile && isRaw() && isFloat(imagePixelType()))
+        profile->free();
     return identified;
 }
 
@@ -73,6 +77,12 @@ tPixelType ImageReader::imagePixelType() const
 int64_t ImageReader::decodedBytes() const
 {
     return int64_t(width()) * height() * getBpp(imagePixelType());
+}
+
+int64_t ImageReader::developmentBytes() const
+{
+    constexpr int64_t fileBytes = 2, sensorBytes = 2, developedBytes = 8;
+    return isRaw() ? int64_t(width()) * height() * (fileBytes + sensorBytes + developedBytes) : 0;
 }
 
 bool ImageReader::fitsMemoryOrDisk() const
@@ -96,7 +106,12 @@ bool ImageReader::readsInBands() const
 
 bool ImageReader::readsIntoStream() const
 {
-    return Formats && !Formats->isRawOrDng(formatId());
+    return Formats != nullptr;
+}
+
+bool ImageReader::isRaw() const
+{
+    return Formats && Formats->isRawOrDng(formatId());
 }
 
 tPixelType ImageReader::suitableImgPixelType(tPixelType type) const

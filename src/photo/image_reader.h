@@ -45,6 +45,7 @@ public:
     bool read(tbaseImageProperties* image, GetLineProc getLine, UnlockLineProc unlockLine, InternalCMS* cms,
               ExifInfo* exif, ColorProfile* profile, bool loadOption);
     /// Fills `exif` and `profile`, either of which may be null, as read() does, without decoding the pixels.
+    /// The profile is the one that read() gives an image of imagePixelType().
     bool readMetadata(ExifInfo* exif, ColorProfile* profile);
 
     const std::wstring& filename() const { return filename_; }
@@ -64,18 +65,24 @@ public:
     tPixelType imagePixelType() const;
     /// The bytes of the image that read() fills, from the identified size and imagePixelType().
     int64_t decodedBytes() const;
+    /// What the decoder holds besides the image while it reads the file: for a RAW file the file, the sensor data
+    /// and the developed picture at four 16-bit channels; 0 for the others, which decode a few rows at a time.
+    int64_t developmentBytes() const;
     /// Whether the identified image fits into the memory the process may use or onto the disk of the temporary
     /// folder. Asks the system, so a caller asks once before it allocates.
     bool fitsMemoryOrDisk() const;
     /// Whether the decoded image would take so much of the stream images' memory that it is better read row by row
     /// into its disk-backed copy or, reduced, into a smaller image than into memory whole.
     bool needsBands() const;
-    /// Whether read() gives the rows of an integer image straight from the file, so that they can be taken in
-    /// bands; not so for RAW files, which are developed whole, or floating-point pixels.
+    /// Whether read() gives the rows of an integer image in order and with the profile that readMetadata() tells, so
+    /// that they can be taken in bands; not so for floating-point pixels.
     bool readsInBands() const;
-    /// Whether read() can fill a disk-backed image row by row, so that the pixels never need to be in memory whole;
-    /// not so for RAW files, which are developed whole.
+    /// Whether read() can fill a disk-backed image row by row, so that the pixels never need to be in memory whole.
+    /// A RAW file is developed whole inside the decoder, which holds about 12 bytes a pixel meanwhile, but its rows
+    /// still reach the target one at a time.
     bool readsIntoStream() const;
+    /// Whether the file is a RAW or DNG file, which is developed rather than decoded.
+    bool isRaw() const;
     /// The RGBA type that keeps the depth of `type`.
     tPixelType suitableImgPixelType(tPixelType type) const;
 

@@ -126,6 +126,8 @@ void developSensorData(LoadJob& job, SensorFile expected)
     configure(raw.params, adjustments);
     check(processor->adjust_sizes_info_only());
     const tPixelType type = processor->is_floating_point() ? tPixelType::rgbaHalf : tPixelType::rgba16;
+    if (!job.wantsPixels())
+        Development::describeIntegerTarget(job);
     if (!job.begin(raw.sizes.iwidth, raw.sizes.iheight, type, kMostPixelsPerByte))
         return;
 

@@ -37,6 +37,14 @@ std::vector<uint16_t> encodingTable(const IccProfile& space)
     return table;
 }
 
+IccProfile targetSpace(const _FormatRecord& record, bool linear)
+{
+    // Without colour management nobody will look at the profile.
+    const bool hasChoice = !record.profile || record.cmsEnabled;
+    const tColorSpaceType space = hasChoice ? spaceOfCode(record.rawColorProfile) : colorSpaceSRGB;
+    return IccProfile::builtIn(record, linear ? kInternalSpace : space, linear);
+}
+
 } // namespace
 
 RawAdjustments RawAdjustments::forRaw(const _FormatRecord& record)
@@ -58,10 +66,7 @@ Development::Development(LoadJob& job, const IccProfile& source, float exposure)
 {
     const _FormatRecord& record = job.record();
     const bool linear = isFloat(record.imagePixelType);
-    // Without colour management nobody will look at the profile.
-    const bool hasChoice = !record.profile || record.cmsEnabled;
-    const tColorSpaceType space = hasChoice ? spaceOfCode(record.rawColorProfile) : colorSpaceSRGB;
-    const IccProfile target = IccProfile::builtIn(record, linear ? kInternalSpace : space, linear);
+    const IccProfile target = targetSpace(record, linear);
     toTarget_ = source.conversionTo(target);
     for (double& element : toTarget_.m)
         element *= std::exp2(exposure);
@@ -69,6 +74,11 @@ Development::Development(LoadJob& job, const IccProfile& source, float exposure)
         encoding_ = encodingTable(target);
         job.setProfile(target.bytes());
     }
+}
+
+void Development::describeIntegerTarget(LoadJob& job)
+{
+    job.setProfile(targetSpace(job.record(), /*linear=*/false).bytes());
 }
 
 template <class P>

@@ -21,6 +21,10 @@ struct RawAdjustments {
 /// space that the record asks for, whose profile it hands to the job.
 class Development {
 public:
+    /// Hands the job the profile that an integer target will get, for a job that only identifies the file and so
+    /// never begins a development. Floating-point targets get none: their pixels are linear in the internal space.
+    static void describeIntegerTarget(LoadJob& job);
+
     /// For a job that has begun. The rows will be in the primaries of `source`.
     Development(LoadJob& job, const IccProfile& source, float exposure);
 

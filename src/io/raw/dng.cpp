@@ -32,6 +32,8 @@ void loadOwnFile(LoadJob& job, TiffReader& reader, const IccProfile& space)
 {
     const SampleLayout& layout = reader.layout();
     job.record().loadFlag = finishedDng;
+    if (!job.wantsPixels())
+        Development::describeIntegerTarget(job);
     if (!job.begin(reader.width(), reader.height(), layout.depth))
         return;
     Development development(job, space, RawAdjustments::forDng(job.record(), /*native=*/false).exposure);

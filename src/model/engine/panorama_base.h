@@ -203,7 +203,8 @@ public:
     // Temporary files. A record whose file could not be written names none, and holdsCopy() is false for it.
 
     /// Notes where a freshly read full-size image comes back from: its source file, turned by the EXIF
-    /// `orientation`, or a copy when the source is a RAW file and slow to develop. False when that copy failed and
+    /// `orientation`, or a copy when the source is a RAW file and slow to develop. A RAW image without pixels, only
+    /// identified because it is large, has no copy and comes back from its source. False when that copy failed and
     /// the source has to serve.
     bool saveTempFile(PanoImage* image, int orientation) const;
     /// Writes the file of one of the image's records again, if the record has one.

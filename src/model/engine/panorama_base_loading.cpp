@@ -46,12 +46,13 @@ int tighterCap(int first, int second)
 }
 
 /// How many images may be read at once within the memory limit, from the first of them. Besides the decoded image a
-/// read holds a working copy and conversion buffers; they come to about a quarter more.
+/// read holds a working copy and conversion buffers, about a quarter more, and whatever the decoder develops.
 int loadsWithinMemoryLimit(const ImageReader& firstFile)
 {
     constexpr int64_t workingShare = 4;
     const int64_t decoded = firstFile.decodedBytes();
-    return VxRenderer::DiskStreamImgManager::imagesAtOnce(decoded + decoded / workingShare);
+    return VxRenderer::DiskStreamImgManager::imagesAtOnce(decoded + decoded / workingShare +
+                                                          firstFile.developmentBytes());
 }
 
 void lowerTo(std::atomic<int>& value, int limit)

@@ -75,7 +75,7 @@ bool PanoramaBase::writeCopy(const PanoImage& image, const std::wstring& path, b
 
 bool PanoramaBase::saveTempFile(PanoImage* image, int orientation) const
 {
-    const bool isRaw = Formats && Formats->isRawOrDng(image->reader().formatId());
+    const bool isRaw = image->reader().isRaw() && image->hasMemory();
     BackupFile& record = image->fileInfo.tmpFile;
     if (isRaw) {
         const QString unique = QString("_%1__ffs_%2.bmp").arg(int64_t(nTimer::currentMillis())).arg(hex(image));

@@ -51,7 +51,8 @@ bool keepsCopyAt(const InputImage& image, int width, int height)
 }
 
 /// The memory that detection needs for `image` beside what is resident already: the decoded source unless it is in
-/// memory or loading kept the copy that detection wants, that copy and the grey image made from it.
+/// memory or loading kept the copy that detection wants, with what developing it holds, that copy and the grey image
+/// made from it.
 int64_t detectionBytes(const InputImage& image, double featureScale)
 {
     const PanoImage& full = *image.fullImage;
@@ -61,7 +62,8 @@ int64_t detectionBytes(const InputImage& image, double featureScale)
     const bool kept = featureScale < 1 && keepsCopyAt(image, scaledSide(full.width(), featureScale),
                                                       scaledSide(full.height(), featureScale));
     const bool decodes = !full.hasMemory() && !kept;
-    return (decodes ? full.totalMemory() : 0) + reduced + grey;
+    const int64_t developing = full.decodesFromSource() ? full.reader().developmentBytes() : 0;
+    return (decodes ? full.totalMemory() + developing : 0) + reduced + grey;
 }
 
 } // namespace

@@ -106,7 +106,44 @@ std::wstring writeFloatTiff(const ScratchFolder& folder)
     return path;
 }
 
-TEST(Loading, ALargeSourceThatCannotBeReadInBandsIsNeverReadWholeYetGivesThePixelsOfAWholeRead)
+/// A 16-bit RGGB mosaic DNG of the picture, for a camera with the primaries of sRGB, as LibRaw develops it.
+std::wstring writeMosaicDng(const ScratchFolder& folder)
+{
+    using T = TiffBytes;
+    constexpr int white = 10000, perLevel = white / 256;
+    T dng;
+    for (int y = 0; y < largeHeight; ++y)
+        for (int x = 0; x < largeWidth; ++x) {
+            const QRgb pixel = largePixel(x, y);
+            const int channel =
+                y % 2 == 0 ? (x % 2 == 0 ? qRed(pixel) : qGreen(pixel)) : (x % 2 == 0 ? qGreen(pixel) : qBlue(pixel));
+            dng.out.write(uint16_t(channel * perLevel));
+        }
+    std::vector<int> fromXyz;
+    for (const int value : {32406, -15372, -4986, -9689, 18758, 415, 557, -2040, 10570})
+        fromXyz.insert(fromXyz.end(), {value, 10000});
+    dng.addDirectory({{256, T::longs, {largeWidth}},
+                      {257, T::longs, {largeHeight}},
+                      {258, T::shorts, {16}},
+                      {259, T::shorts, {1}},
+                      {262, T::shorts, {32803}},
+                      T::textEntry(271, "Acme"),
+                      T::textEntry(272, "Snap 1"),
+                      {273, T::longs, {8}},
+                      {277, T::shorts, {1}},
+                      {279, T::longs, {largeWidth * largeHeight * 2}},
+                      {33421, T::shorts, {2, 2}},
+                      {33422, T::bytes, {0, 1, 1, 2}},
+                      {50706, T::bytes, {1, 4, 0, 0}},
+                      {50717, T::longs, {white}},
+                      {50721, T::signedRationals, fromXyz},
+                      {50728, T::rationals, {1, 1, 1, 1, 1, 1}}});
+    const std::wstring path = folder.file("mosaic.dng");
+    EXPECT_TRUE(replaceFile(path, dng.out.bytes()));
+    return path;
+}
+
+TEST(Loading, ALargeTurnedFloatingPointOrRawSourceIsNeverReadWholeYetGivesThePixelsOfAWholeRead)
 {
     using VxRenderer::DiskStreamImgManager;
     const FormatHost formats;
@@ -123,12 +160,11 @@ TEST(Loading, ALargeSourceThatCannotBeReadInBandsIsNeverReadWholeYetGivesThePixe
         bool sideways;
         bool floatingPoint;
     };
-    // Half turns, quarter turns both ways, a mirrored one, and floating-point pixels.
-    const Case cases[] = {{writeTurnedJpeg(folder, 3), false, false},
-                          {writeTurnedJpeg(folder, 5), true, false},
-                          {writeTurnedJpeg(folder, 6), true, false},
-                          {writeTurnedJpeg(folder, 8), true, false},
-                          {writeFloatTiff(folder), false, true}};
+    // Half turns, quarter turns both ways, a mirrored one, floating-point pixels and a RAW file, which the whole
+    // read keeps as a developed copy.
+    const Case cases[] = {{writeTurnedJpeg(folder, 3), false, false}, {writeTurnedJpeg(folder, 5), true, false},
+                          {writeTurnedJpeg(folder, 6), true, false},  {writeTurnedJpeg(folder, 8), true, false},
+                          {writeFloatTiff(folder), false, true},      {writeMosaicDng(folder), false, false}};
     for (const auto& [path, sideways, floatingPoint] : cases) {
         SCOPED_TRACE(QString::fromStdWString(path).toStdString());
         PanoramaProject whole(L"", 1, tPanoramaType::multiRow);
@@ -144,6 +180,10 @@ TEST(Loading, ALargeSourceThatCannotBeReadInBandsIsNeverReadWholeYetGivesThePixe
                                     /*largeInBands=*/true);
         ASSERT_TRUE(identified.fullImage);
         EXPECT_FALSE(identified.fullImage->hasMemory());
+        // The first image's profile becomes the project's.
+        const InputImage read(path, nullptr, /*keepFloat=*/true, 0, large.panorama()->internalCMS());
+        ASSERT_TRUE(read.fullImage);
+        EXPECT_TRUE(identified.fullImage->profile == read.fullImage->profile);
         ASSERT_TRUE(load(large, path));
 
         const PanoramaBase& engine = *large.panorama();

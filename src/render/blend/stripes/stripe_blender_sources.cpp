@@ -6,16 +6,19 @@ namespace vlx::VxRenderer {
 namespace {
 
 /// How many images like `record`'s may be decoded at once: they must fit into a quarter of the memory that the
-/// process may use.
+/// process may use, together with what developing a RAW source holds meanwhile.
 int parallelLoads(const RenderImage& record)
 {
     const int threads = ThreadPool::pool.poolThreads_();
-    const int64_t imageBytes = record.image ? record.image->totalMemory() : 0;
+    const PanoImage* image = record.image;
+    const int64_t imageBytes = image ? image->totalMemory() : 0;
+    const int64_t developing = image && image->decodesFromSource() ? image->reader().developmentBytes() : 0;
     const int64_t limit = DiskStreamImgManager::memoryLimit();
     if (imageBytes <= 0 || limit <= 0)
         return threads;
     const int64_t budget = limit / 4;
-    return static_cast<int>(std::clamp<int64_t>((budget + imageBytes - 1) / imageBytes, 1, threads));
+    const int64_t perLoad = imageBytes + developing;
+    return static_cast<int>(std::clamp<int64_t>((budget + perLoad - 1) / perLoad, 1, threads));
 }
 
 } // namespace
