@@ -4487,6 +4487,12 @@ The panorama is then rendered in high quality.</translation>
     </message>
     <message>
         <source>Fehler beim Laden von %ls !
+Die RAW-Datei hat %1 × %2 Pixel, und sie zu entwickeln braucht %3 GB Arbeitsspeicher, mehr als das Programm belegen darf.</source>
+        <translation>Could not load %ls!
+The RAW file has %1 × %2 pixels, and developing it needs %3 GB of memory, more than the program may use.</translation>
+    </message>
+    <message>
+        <source>Fehler beim Laden von %ls !
 Das Bild hat %1 × %2 Pixel und braucht %3 GB, mehr als Arbeitsspeicher und temporärer Speicher auf der Festplatte fassen.</source>
         <translation>Could not load %ls!
 The image has %1 × %2 pixels and needs %3 GB, more than memory and temporary disk space can hold.</translation>

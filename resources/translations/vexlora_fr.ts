@@ -4487,6 +4487,12 @@ Le panorama est ensuite calculé en haute qualité.</translation>
     </message>
     <message>
         <source>Fehler beim Laden von %ls !
+Die RAW-Datei hat %1 × %2 Pixel, und sie zu entwickeln braucht %3 GB Arbeitsspeicher, mehr als das Programm belegen darf.</source>
+        <translation>Impossible de charger %ls !
+Le fichier RAW a %1 × %2 pixels, et le développer demande %3 Go de mémoire, plus que le programme ne peut en utiliser.</translation>
+    </message>
+    <message>
+        <source>Fehler beim Laden von %ls !
 Das Bild hat %1 × %2 Pixel und braucht %3 GB, mehr als Arbeitsspeicher und temporärer Speicher auf der Festplatte fassen.</source>
         <translation>Impossible de charger %ls !
 L&apos;image a %1 × %2 pixels et demande %3 Go, plus que la mémoire et l&apos;espace disque temporaire ne peuvent contenir.</translation>

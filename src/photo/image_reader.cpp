@@ -1,6 +1,7 @@
 #include "photo/image_reader.h"
 
 #include "color/color_profile.h"
+#include "core/platform/memory_limits.h"
 #include "core/platform/system_file.h"
 #include "core/stream/stream_manager.h"
 #include "formats/host/image_formats.h"
@@ -48,6 +49,8 @@ bool ImageReader::identify()
 bool ImageReader::read(tbaseImageProperties* image, GetLineProc getLine, UnlockLineProc unlockLine, InternalCMS* cms,
                        ExifInfo* exif, ColorProfile* profile, bool loadOption)
 {
+    // Blocks that a development's memory pushes out go to disk rather than past the limit.
+    const VxRenderer::DiskStreamImgManager::BudgetHold developing(developmentBytes());
     const bool loaded =
         Formats && Formats->loadImage(filename_.c_str(), getLine, unlockLine, image, info_, exif, givenRaw(), cms,
                                       /*infoOnly=*/false, loadParameter_, profile, loadOption);
@@ -88,15 +91,27 @@ int64_t ImageReader::developmentBytes() const
 bool ImageReader::fitsMemoryOrDisk() const
 {
     using VxRenderer::DiskStreamImgManager;
-    return vlx::fitsMemoryOrDisk(decodedBytes(), DiskStreamImgManager::memoryLimit(),
-                                 freeSpaceOnDrive(DiskStreamImgManager::tempFilepath()));
+    const int64_t limit = DiskStreamImgManager::memoryLimit();
+    // A development cannot go to disk.
+    if (limit >= 0 && developmentBytes() > limit)
+        return false;
+    return vlx::fitsMemoryOrDisk(decodedBytes(), limit, freeSpaceOnDrive(DiskStreamImgManager::tempFilepath()));
 }
 
 bool ImageReader::needsBands() const
 {
+    using VxRenderer::DiskStreamImgManager;
     // Beyond a quarter, a few such sources or one beside the blend would not fit.
     constexpr int64_t share = 4;
-    return decodedBytes() > VxRenderer::DiskStreamImgManager::maxMemoryAllowed / share;
+    if (decodedBytes() <= DiskStreamImgManager::maxMemoryAllowed / share)
+        return false;
+    if (!isRaw())
+        return true;
+    // A RAW file is developed whole either way, and read in bands it is developed again by every stage; so bands
+    // are taken only where the developed image does not fit beside its development.
+    const int64_t limit = DiskStreamImgManager::limitBelowMemory();
+    const int64_t resident = memoryUse().resident;
+    return limit > 0 && resident >= 0 && resident + decodedBytes() + developmentBytes() > limit;
 }
 
 bool ImageReader::readsInBands() const

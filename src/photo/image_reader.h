@@ -41,7 +41,8 @@ public:
     /// Finds size, format and pixel type; on failure the status becomes unknownFormat, or damaged.
     bool identify();
     /// Fills `image`, which has the identified size, row by row through `getLine` and `unlockLine`; on failure the
-    /// status becomes loadFailed, or damaged. `cms`, `exif` and `profile` may be null.
+    /// status becomes loadFailed, or damaged. `cms`, `exif` and `profile` may be null. While a RAW file develops, the
+    /// stream images' budget keeps developmentBytes() back.
     bool read(tbaseImageProperties* image, GetLineProc getLine, UnlockLineProc unlockLine, InternalCMS* cms,
               ExifInfo* exif, ColorProfile* profile, bool loadOption);
     /// Fills `exif` and `profile`, either of which may be null, as read() does, without decoding the pixels.
@@ -69,10 +70,13 @@ public:
     /// and the developed picture at four 16-bit channels; 0 for the others, which decode a few rows at a time.
     int64_t developmentBytes() const;
     /// Whether the identified image fits into the memory the process may use or onto the disk of the temporary
-    /// folder. Asks the system, so a caller asks once before it allocates.
+    /// folder, and a RAW file's development, which stays in memory whole, into that memory. Asks the system, so a
+    /// caller asks once before it allocates.
     bool fitsMemoryOrDisk() const;
     /// Whether the decoded image would take so much of the stream images' memory that it is better read row by row
-    /// into its disk-backed copy or, reduced, into a smaller image than into memory whole.
+    /// into its disk-backed copy or, reduced, into a smaller image than into memory whole. A RAW file, developed
+    /// again for every band-wise read, is read whole wherever the process's limit leaves room for it beside its
+    /// development and what is resident. Asks the system.
     bool needsBands() const;
     /// Whether read() gives the rows of an integer image in order and with the profile that readMetadata() tells, so
     /// that they can be taken in bands; not so for floating-point pixels.

@@ -151,9 +151,36 @@ void DiskStreamImgManager::setBudget(int64_t bytes)
 {
     SwapBuffers::trim();
     const std::lock_guard lock(mgrMutex);
-    maxMemoryAllowed = bytes;
+    budgetBeforeHolds = bytes;
+    applyBudget();
+}
+
+void DiskStreamImgManager::applyBudget()
+{
+    // A block must still come into memory for a pinned row, so a hold never takes the last block's worth.
+    const int64_t floor = std::min<int64_t>(budgetBeforeHolds, StreamImage::maxBlockBytes);
+    maxMemoryAllowed = heldBytes > 0 ? std::max(floor, budgetBeforeHolds - heldBytes) : budgetBeforeHolds;
     while (totalMemoryUsed + swapBufferBytes > maxMemoryAllowed && findAndFreeBlock()) {
     }
+}
+
+DiskStreamImgManager::BudgetHold::BudgetHold(int64_t bytes) : bytes_(std::max<int64_t>(bytes, 0))
+{
+    if (bytes_ == 0)
+        return;
+    SwapBuffers::trim();
+    const std::lock_guard lock(mgrMutex);
+    heldBytes += bytes_;
+    applyBudget();
+}
+
+DiskStreamImgManager::BudgetHold::~BudgetHold()
+{
+    if (bytes_ == 0)
+        return;
+    const std::lock_guard lock(mgrMutex);
+    heldBytes -= bytes_;
+    applyBudget();
 }
 
 int DiskStreamImgManager::imagesAtOnce(int64_t bytesPerImage)

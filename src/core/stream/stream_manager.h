@@ -49,8 +49,23 @@ public:
     static void setMemoryLimit(int64_t bytes);
     /// The bytes that a limit such as "1500M" gives; -1 when the text is not one.
     static int64_t parsedLimit(const std::string& text);
-    /// Sets a budget of the caller's choice, until the next updateAllowedMemoryBlocks().
+    /// Sets a budget of the caller's choice, until the next updateAllowedMemoryBlocks(). What a BudgetHold keeps back
+    /// is taken from it.
     static void setBudget(int64_t bytes);
+
+    /// Keeps `bytes` of the budget free for as long as it lives, for memory that something holds outside stream
+    /// images while it runs, such as a RAW file's development: blocks are evicted at once to make room, and a budget
+    /// set meanwhile is lowered too. A block's worth always remains. Any thread may hold one; holds add up.
+    class BudgetHold {
+    public:
+        explicit BudgetHold(int64_t bytes);
+        ~BudgetHold();
+        BudgetHold(const BudgetHold&) = delete;
+        BudgetHold& operator=(const BudgetHold&) = delete;
+
+    private:
+        int64_t bytes_;
+    };
     /// How many images of that size fit into `percent` of the budget; at least 1.
     static int recommendedMaxInputImages(int64_t bytesPerImage, int percent);
     /// How many images, each needing `bytesPerImage` of working memory outside stream images, may be decoded or
@@ -115,6 +130,9 @@ private:
     /// `limit`, or the user's or the environment's when lower.
     static int64_t limitBelow(int64_t limit);
 
+    /// Sets maxMemoryAllowed from the budget and the holds, and evicts what no longer fits. Needs mgrMutex.
+    static void applyBudget();
+
     static uint8_t* allocateBlock(size_t bytes);
     static void freeBlock(uint8_t* data, size_t bytes);
 
@@ -138,6 +156,9 @@ private:
     }
     static inline bool initialized = false;
     static inline std::atomic<int64_t> userLimit = 0;
+    /// The budget before the holds, and what they keep back; under mgrMutex.
+    static inline int64_t budgetBeforeHolds = 0;
+    static inline int64_t heldBytes = 0;
 };
 
 } // namespace vlx::VxRenderer

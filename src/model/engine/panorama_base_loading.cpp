@@ -225,7 +225,14 @@ std::wstring PanoramaBase::imageLoadErrorText(const std::wstring& path, tImageIO
 {
     constexpr double kGigabyte = 1e9;
     QString text;
-    if (result == tImageIOResult::tooLarge)
+    if (result == tImageIOResult::tooLarge && file.developmentBytes() > VxRenderer::DiskStreamImgManager::memoryLimit())
+        text =
+            QObject::tr("Fehler beim Laden von %ls !\nDie RAW-Datei hat %1 × %2 Pixel, und sie zu entwickeln braucht "
+                        "%3 GB Arbeitsspeicher, mehr als das Programm belegen darf.")
+                .arg(file.width())
+                .arg(file.height())
+                .arg(double(file.developmentBytes()) / kGigabyte, 0, 'f', 1);
+    else if (result == tImageIOResult::tooLarge)
         text = QObject::tr("Fehler beim Laden von %ls !\nDas Bild hat %1 × %2 Pixel und braucht %3 GB, mehr als "
                            "Arbeitsspeicher und temporärer Speicher auf der Festplatte fassen.")
                    .arg(file.width())

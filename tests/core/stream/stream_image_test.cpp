@@ -312,6 +312,31 @@ TEST(StreamManager, TheEnvironmentLowersTheBudget)
     EXPECT_EQ(Manager::maxMemoryAllowed, before);
 }
 
+TEST_F(StreamImageTest, AHoldEvictsBlocksAndLowersEveryBudgetUntilItEnds)
+{
+    Manager::setBudget(256 * mebibyte);
+    StreamImage image(4096, 8192, tPixelType::rgba8, /*initialise=*/true);
+    test::paintNoise(image);
+    const StreamImage copy(&image);
+    ASSERT_GE(Manager::totalMemoryUsed, 128 * mebibyte);
+    {
+        const Manager::BudgetHold developing(192 * mebibyte);
+        EXPECT_EQ(Manager::maxMemoryAllowed, 64 * mebibyte);
+        EXPECT_LE(Manager::totalMemoryUsed, 64 * mebibyte);
+        Manager::setBudget(1024 * mebibyte);
+        EXPECT_EQ(Manager::maxMemoryAllowed, (1024 - 192) * mebibyte);
+        {
+            // Beyond the budget, one block's worth stays.
+            const Manager::BudgetHold another(1024 * mebibyte);
+            EXPECT_EQ(Manager::maxMemoryAllowed, int64_t(StreamImage::maxBlockBytes));
+            EXPECT_TRUE(test::samePixels(image, copy));
+        }
+        EXPECT_EQ(Manager::maxMemoryAllowed, (1024 - 192) * mebibyte);
+    }
+    EXPECT_EQ(Manager::maxMemoryAllowed, 1024 * mebibyte);
+    EXPECT_TRUE(test::samePixels(image, copy));
+}
+
 TEST(BlockCodec, PacketsAreAsStoredAndMustFillTheBlockExactly)
 {
     const std::pair<Bytes, Bytes> cases[] = {{Bytes(320, 0), {0xFF, 0, 0xFF, 0, 0xBF, 0}},

@@ -247,6 +247,24 @@ TEST(Loading, RefusesASourceThatFitsNeitherIntoMemoryNorOntoTheDiskAndSaysHowLar
     EXPECT_EQ(quiet.panorama()->loadError(), L"");
 }
 
+TEST(Loading, RefusesARawFileWhoseDevelopmentCannotFitIntoMemoryAndSaysHowLargeItIs)
+{
+    const FormatHost formats;
+    const ScratchFolder folder;
+    const std::wstring dng = writeMosaicDng(folder);
+    const auto restoreLimit = qScopeGuard([] { qunsetenv("VEXLORA_MEMORY_LIMIT"); });
+    // Developing it holds about 12 bytes a pixel, 3.4 MB, which cannot go to disk as the decoded image could.
+    qputenv("VEXLORA_MEMORY_LIMIT", "3M");
+    ErrorBoxes boxes;
+    PanoramaProject refused(L"", 1, tPanoramaType::multiRow);
+    EXPECT_FALSE(refused.panorama()->loadImages({dng}, true, nullptr, -1, /*quiet=*/false));
+    EXPECT_THAT(boxes.texts, ElementsAre(AllOf(HasSubstr(dng), HasSubstr(L"RAW"), HasSubstr(L"700 × 401"))));
+
+    qputenv("VEXLORA_MEMORY_LIMIT", "4M");
+    PanoramaProject loaded(L"", 1, tPanoramaType::multiRow);
+    EXPECT_TRUE(loaded.panorama()->loadImages({dng}, true, nullptr, -1, /*quiet=*/true));
+}
+
 TEST(Loading, AppendsExactlyTheFilesBeforeTheFirstBadOne)
 {
     const FormatHost formats;
