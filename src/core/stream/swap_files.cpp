@@ -22,9 +22,36 @@ constexpr int blocksPerFile = 16;
 /// the others that need it wait; the helper pool then shares the coding and reading of its pieces.
 constexpr size_t pieceElements = size_t(1) << 19;
 
-/// A compressed slot begins with the length of each piece's packets, in the machine's byte order, and the packets
-/// follow one piece after the other.
+/// A compressed slot begins with a header for each piece, in the machine's byte order, and the packets follow one
+/// piece after the other. The check sum catches a file damaged while it was swapped out: most of its bytes are
+/// copied pixels, which decode whatever they hold.
 using Length = uint32_t;
+struct PieceHeader {
+    Length length;
+    uint32_t checkSum;
+};
+
+/// A sum of the 64-bit words and of their running sums, folded to 32 bits; a changed word changes both.
+uint32_t checkSumOf(std::span<const uint8_t> bytes)
+{
+    uint64_t sum = 1;
+    uint64_t sumOfSums = bytes.size();
+    size_t i = 0;
+    for (; i + sizeof(uint64_t) <= bytes.size(); i += sizeof(uint64_t)) {
+        uint64_t word;
+        std::memcpy(&word, bytes.data() + i, sizeof word);
+        sum += word;
+        sumOfSums += sum;
+    }
+    if (i < bytes.size()) {
+        uint64_t last = 0;
+        std::memcpy(&last, bytes.data() + i, bytes.size() - i);
+        sum += last;
+        sumOfSums += sum;
+    }
+    const uint64_t mixed = sum ^ (sumOfSums * 0x9E3779B97F4A7C15u);
+    return uint32_t(mixed ^ mixed >> 32);
+}
 
 /// Calls piece(i) for every piece on the helper pool and answers whether all of them succeeded.
 template <class Piece>
@@ -49,7 +76,7 @@ SwapFiles::SwapFiles(int blockCount, size_t largestBlockBytes, int bytesPerPixel
       names_((blockCount + blocksPerFile - 1) / blocksPerFile)
 {
     const size_t pieces = std::max<size_t>(pieceCount(largestBlockBytes), 1);
-    slotBytes_ = compressed ? pieces * (sizeof(Length) + packetRoom_) : largestBlockBytes;
+    slotBytes_ = compressed ? pieces * (sizeof(PieceHeader) + packetRoom_) : largestBlockBytes;
 }
 
 size_t SwapFiles::pieceCount(size_t blockBytes) const
@@ -96,23 +123,25 @@ bool SwapFiles::writeBlock(int block, std::span<const uint8_t> data)
     if (!compressed_)
         return file.writeAt(slotOffset(block), data);
 
-    // The buffer holds the lengths, then room for each piece's packets; they go to the file in one write, packed.
+    // The buffer holds the headers, then room for each piece's packets; they go to the file in one write, packed.
     const size_t pieces = pieceCount(data.size());
     const SwapBuffers::Lease lease = SwapBuffers::take(slotBytes_);
     uint8_t* buffer = lease.data();
-    if (!buffer || pieces * (sizeof(Length) + packetRoom_) > slotBytes_)
+    if (!buffer || pieces * (sizeof(PieceHeader) + packetRoom_) > slotBytes_)
         return false;
-    const auto lengths = reinterpret_cast<Length*>(buffer);
-    uint8_t* const room = buffer + pieces * sizeof(Length);
+    const auto headers = reinterpret_cast<PieceHeader*>(buffer);
+    uint8_t* const room = buffer + pieces * sizeof(PieceHeader);
     allPieces(int(pieces), [&](int i) {
         const std::span piece = data.subspan(i * pieceBytes_, std::min(pieceBytes_, data.size() - i * pieceBytes_));
-        lengths[i] = Length(encodeBlock(piece, elementBytes_, room + i * packetRoom_));
+        uint8_t* const packets = room + i * packetRoom_;
+        const size_t length = encodeBlock(piece, elementBytes_, packets);
+        headers[i] = {Length(length), checkSumOf({packets, length})};
         return true;
     });
 
-    std::vector<std::span<const uint8_t>> parts{{buffer, pieces * sizeof(Length)}};
+    std::vector<std::span<const uint8_t>> parts{{buffer, pieces * sizeof(PieceHeader)}};
     for (size_t i = 0; i < pieces; ++i)
-        parts.emplace_back(room + i * packetRoom_, lengths[i]);
+        parts.emplace_back(room + i * packetRoom_, headers[i].length);
     return file.writeAt(slotOffset(block), parts);
 }
 
@@ -123,28 +152,29 @@ bool SwapFiles::readBlock(int block, std::span<uint8_t> data) const
         return file.readAt(slotOffset(block), data);
 
     const size_t pieces = pieceCount(data.size());
-    if (pieces * (sizeof(Length) + packetRoom_) > slotBytes_)
+    if (pieces * (sizeof(PieceHeader) + packetRoom_) > slotBytes_)
         return false;
-    std::vector<Length> lengths(pieces);
-    if (!file.readAt(slotOffset(block), {reinterpret_cast<uint8_t*>(lengths.data()), pieces * sizeof(Length)}))
+    std::vector<PieceHeader> headers(pieces);
+    if (!file.readAt(slotOffset(block), {reinterpret_cast<uint8_t*>(headers.data()), pieces * sizeof(PieceHeader)}))
         return false;
     // Where each piece's packets begin in the file; a length that no piece can have means a damaged file.
     std::vector<int64_t> starts(pieces);
-    int64_t start = slotOffset(block) + int64_t(pieces * sizeof(Length));
+    int64_t start = slotOffset(block) + int64_t(pieces * sizeof(PieceHeader));
     for (size_t i = 0; i < pieces; ++i) {
-        if (lengths[i] > packetRoom_)
+        if (headers[i].length > packetRoom_)
             return false;
         starts[i] = start;
-        start += lengths[i];
+        start += headers[i].length;
     }
     const SwapBuffers::Lease lease = SwapBuffers::take(slotBytes_);
     uint8_t* const room = lease.data();
     if (!room)
         return false;
     return allPieces(int(pieces), [&](int i) {
-        const std::span packets(room + i * packetRoom_, lengths[i]);
+        const std::span packets(room + i * packetRoom_, headers[i].length);
         const std::span piece = data.subspan(i * pieceBytes_, std::min(pieceBytes_, data.size() - i * pieceBytes_));
-        return file.readAt(starts[i], packets) && decodeBlock(packets, elementBytes_, piece);
+        return file.readAt(starts[i], packets) && checkSumOf(packets) == headers[i].checkSum &&
+               decodeBlock(packets, elementBytes_, piece);
     });
 }
 

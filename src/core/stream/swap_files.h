@@ -19,7 +19,7 @@ public:
     SwapFiles& operator=(const SwapFiles&) = delete;
     ~SwapFiles();
 
-    // True only when the whole block was transferred.
+    // True only when the whole block was transferred; a compressed block read back from a damaged file gives false.
     [[nodiscard]] bool writeBlock(int block, std::span<const uint8_t> data);
     [[nodiscard]] bool readBlock(int block, std::span<uint8_t> data) const;
 

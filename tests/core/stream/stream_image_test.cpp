@@ -151,6 +151,24 @@ TEST_F(StreamImageTest, ABlockCodedInPiecesComesBackWholeAndADamagedLengthIsCaug
     EXPECT_TRUE(image.getErrorStatus());
 }
 
+TEST_F(StreamImageTest, ACopiedPixelDamagedInTheSwapFileIsCaught)
+{
+    // One piece: its header, then a packet of copied noise whose third byte is changed, which decodes as well as ever.
+    StreamImage image(256, 256, tPixelType::rgba8);
+    test::paintNoise(image);
+    image.swapOutImage();
+    QFile file(swapFiles().first().filePath());
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(file.seek(8 + 1 + 2));
+    char byte = 0;
+    ASSERT_TRUE(file.getChar(&byte));
+    ASSERT_TRUE(file.seek(8 + 1 + 2));
+    ASSERT_TRUE(file.putChar(char(byte ^ 0x10)));
+    file.close();
+    test::pixelOf<Pixel8>(image, 0, 0);
+    EXPECT_TRUE(image.getErrorStatus());
+}
+
 TEST_F(StreamImageTest, TheBlockUsedLeastRecentlyGoesFirstAlsoWithNoMissBetween)
 {
     // Clean blocks, so that nothing is written and no buffer counts against the budget.
