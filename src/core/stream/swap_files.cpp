@@ -57,6 +57,9 @@ uint32_t checkSumOf(std::span<const uint8_t> bytes)
 template <class Piece>
 bool allPieces(int count, Piece piece)
 {
+    // Waking the pool costs more than coding one piece, and most blocks of small images have only one.
+    if (count == 1)
+        return piece(0);
     std::atomic<bool> succeeded = true;
     ThreadPool::helperPool.loop(
         0, count,
