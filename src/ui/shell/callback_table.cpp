@@ -15,11 +15,16 @@
 #include "ui/widgets/controls/popup_menu.h"
 
 #include <QApplication>
+#include <QLoggingCategory>
 #include <QStatusBar>
 
 using namespace vlx;
 
 namespace {
+
+/// The engine's notes on its decisions, such as where a focal length came from. Silent unless switched on through
+/// QT_LOGGING_RULES, for instance "vexlora.log=true".
+Q_LOGGING_CATEGORY(engineLog, "vexlora.log", QtWarningMsg)
 
 MDIChildWin* activeWindow()
 {
@@ -118,6 +123,12 @@ void serveViews(_PanoramaInterface& table)
     PopupMenu::activeViewport = [] { return activeWindow() ? activeWindow()->canvas()->viewport() : nullptr; };
 }
 
+void serveLog(_PanoramaInterface& table)
+{
+    // Any thread may write; Qt's message output is thread-safe.
+    table.debugOut = [](const char* text, int) { qCInfo(engineLog).noquote() << text; };
+}
+
 void serveDialogs(_PanoramaInterface& table)
 {
     table.toolboxUpdate = forwardTo(Toolbox, &ToolboxDialog::FormUpdate);
@@ -152,6 +163,7 @@ void initPanoInterface()
     table.messageProcs = messageProcs();
     table.progressProcs = progressProcs();
     serveViews(table);
+    serveLog(table);
     serveDialogs(table);
     serveFiles(table);
 }
