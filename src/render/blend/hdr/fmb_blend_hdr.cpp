@@ -211,7 +211,7 @@ void FmbBlendHDR::blendStripe(Step& step, const trect& rows, int stripeBottom)
                            .laplaceFusion = options.hdrMode == hdr::hdrLaplaceFusion,
                            .fusionWeights = options.tuning.fusion};
     reduceExpandStripeFusion(step, renderLevel(), rows.bottom, stripeBottom,
-                             {.domain = FilterDomain::companded, .merge = merge}, status);
+                             {.domain = FilterDomain::companded, .merge = merge, .emptiesFirstLevel = true}, status);
     clearRendered(step, rows, firstStoredRow);
 }
 

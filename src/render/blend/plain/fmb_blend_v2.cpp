@@ -81,7 +81,7 @@ void FmbBlendV2::blendStripe(Step& step, const trect& rows, int stripeBottom)
     const int firstStoredRow = level0.firstStoredRow;
     RenderInStreamImage target(level0.image);
     renderStripe(layer, lineRecordFor(layer, target), rows);
-    reduceExpandStripe(laplaceType::SubMerge, rows.bottom, layer, status, stripeBottom);
+    reduceExpandStripeFusion({&layer, 1}, 0, rows.bottom, stripeBottom, {.emptiesFirstLevel = true}, status);
     clearRendered(step, rows, firstStoredRow);
 }
 

@@ -19,15 +19,32 @@ public:
     LaplaceRows(const FmbHDRParams& layer, int index, const trect& tile, const MergeRules& rules)
         : level(layer.levels[index]), expander(layer.levels[level.isTop ? index : index + 1].pixels, tile,
                                                fusesItself(rules) ? FilterDomain::linear : FilterDomain::companded),
-          left(tile.left), width(tile.width()), laplaceFusion(fusesItself(rules)), fusionWeights(rules.fusionWeights)
+          left(tile.left), width(tile.width()), laplaceFusion(fusesItself(rules)), fusionWeights(rules.fusionWeights),
+          emptiesRead(rules.emptiesRead)
     {
     }
 
     /// Valid until the next call; null when the row is empty throughout.
     const P* row(int y)
     {
-        const WindowRow<const P> source(level.pixels, y);
-        const P* gauss = source.data() + left;
+        if (!emptiesRead)
+            return take(WindowRow<const P>(level.pixels, y).data() + left, y);
+        // Emptied while the row is at hand: a pass of its own would read the whole level from memory once more.
+        const WindowRow<P> source(level.pixels, y);
+        P* gauss = source.data() + left;
+        const P* laplace = take(gauss, y);
+        if (laplace)
+            std::fill_n(gauss, width, P::filled(tDefaultPixel::transparentBlack));
+        return laplace;
+    }
+
+    const LaplaceLevelData& level;
+
+private:
+    static bool fusesItself(const MergeRules& rules) { return rules.laplaceFusion && std::is_same_v<P, PixelHalf>; }
+
+    const P* take(const P* gauss, int y)
+    {
         if (std::none_of(gauss, gauss + width, [](const P& pixel) { return holdsData(pixel); }))
             return nullptr;
         std::copy_n(gauss, width, pixels.data());
@@ -35,11 +52,6 @@ public:
             subtractExpansion(y);
         return pixels.data();
     }
-
-    const LaplaceLevelData& level;
-
-private:
-    static bool fusesItself(const MergeRules& rules) { return rules.laplaceFusion && std::is_same_v<P, PixelHalf>; }
 
     void subtractExpansion(int y)
     {
@@ -67,6 +79,7 @@ private:
     int width;
     bool laplaceFusion;
     FusionWeights fusionWeights;
+    bool emptiesRead;
     ColourCompander compand;
     TileRow<P> pixels;
 };

@@ -15,10 +15,12 @@ struct MergeRules {
     /// Half levels hold the Laplace differences of each image's own exposure fusion, made with `fusionWeights`.
     bool laplaceFusion = false;
     FusionWeights fusionWeights{};
+    /// Empties each row of the layers' level once it has been read, for a level that the next step renders into.
+    bool emptiesRead = false;
 };
 
 /// Computes the Laplace differences of `tile` (see forEachTile) of one level and merges them into the result pyramid.
-/// On the top level the pixels themselves are merged. The layers' levels stay as they are.
+/// On the top level the pixels themselves are merged. The layers' levels stay as they are, unless `emptiesRead`.
 void mergeTile(std::span<const FmbHDRParams> layers, int level, const trect& tile, const MergeRules& rules);
 /// Computes the same rows as mergeTile() but keeps them in the levels' held rows, which must cover the tile. Outside
 /// the footprint they are held empty.

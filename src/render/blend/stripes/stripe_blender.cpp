@@ -215,15 +215,21 @@ void StripeBlender::renderStripe(FmbHDRParams& layer, const tmapLineRecord& reco
 void StripeBlender::clearRendered(const Step& step, const trect& rows, int firstStoredRow) const
 {
     // Cheaper than dropping the stripe images, whose memory the next step would have to obtain and fill again.
+    const auto clear = [&](const LevelWindow& level, trect area) {
+        trectTranslate(area, 0, -firstStoredRow);
+        if (!area.isEmpty())
+            clearArea(LevelWindow(*level.image, wrap360), area);
+    };
     for (const FmbHDRParams& layer : step) {
         const LaplaceLevelData& level = layer.levels[renderLevel()];
-        forEachTile(rows, [&](trect tile) {
+        const int uncombined = std::max(rows.top, level.rowsDone);
+        forEachTile(level.weights ? rows : trect{rows.left, uncombined, rows.right, rows.bottom}, [&](trect tile) {
             if (!level.mayHoldData(tile))
                 return;
-            trectTranslate(tile, 0, -firstStoredRow);
-            clearArea(LevelWindow(*level.pixels.image, wrap360), tile);
             if (level.weights)
-                clearArea(LevelWindow(*level.weights.image, wrap360), tile);
+                clear(level.weights, tile);
+            tile.top = std::max(tile.top, uncombined);
+            clear(level.pixels, tile);
         });
     }
 }

@@ -62,7 +62,8 @@ protected:
     tmapLineRecord lineRecordFor(FmbHDRParams& layer, RenderDestination& target) const;
     /// Projects `rows` of the layer with these parameters.
     void renderStripe(FmbHDRParams& layer, const tmapLineRecord& record, const trect& rows) const;
-    /// Empties the input pyramids where `rows` of `step` were rendered, starting at the image row `firstStoredRow`.
+    /// Empties the input pyramids where `rows` of `step` were rendered, starting at the image row `firstStoredRow`,
+    /// after a reduction with `emptiesFirstLevel`: of the pixels, only the rows that it has not combined yet.
     void clearRendered(const Step& step, const trect& rows, int firstStoredRow) const;
 
     /// Sets the radius of level `index`, in rows of the next coarser level, at the poles that are covered.

@@ -126,14 +126,16 @@ void reduceExpandStripeFusion(std::span<FmbHDRParams> layers, int index, int end
             (rules.operation == laplaceType::SubMerge || level.isTop) && level.output != level.pixels.image;
         const int merged =
             merges ? std::clamp(settledRows(layers.front(), first, index, stripeBottom), level.rowsDone, done) : done;
+        ReductionRules levelRules = rules;
+        levelRules.merge.emptiesRead = rules.emptiesFirstLevel && index == first && merges;
         runTiles(rowsOf(level, level.rowsDone, merged), status,
-                 [&](const trect& tile) { finishTile(layers, index, tile, rules); });
+                 [&](const trect& tile) { finishTile(layers, index, tile, levelRules); });
         if (merged < done) {
             const size_t pixelBytes = getBpp(level.pixels.pixelType());
             for (FmbHDRParams& layer : holders(layers, rules))
                 layer.levels[index].held.extend(rowsOf(level, merged, done), pixelBytes);
             runTiles(rowsOf(level, merged, done), status,
-                     [&](const trect& tile) { holdTile(layers, index, tile, rules.merge); });
+                     [&](const trect& tile) { holdTile(layers, index, tile, levelRules.merge); });
         }
 
         for (FmbHDRParams& layer : layers) {

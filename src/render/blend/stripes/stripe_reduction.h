@@ -11,6 +11,9 @@ struct ReductionRules {
     /// SubMerge merges into the result pyramid by the rules below; any other operation works in place.
     laplaceType operation = laplaceType::SubMerge;
     MergeRules merge = {};
+    /// With SubMerge, empties the pixels of the first level's rows once they are merged or held. No later filter reads
+    /// them, and the next step renders into them; the weights are left.
+    bool emptiesFirstLevel = false;
 };
 
 /// Level `level` of `layers`, which share their geometry, has been filled down to `endRow`. Reduces what those rows
