@@ -62,6 +62,9 @@ public:
     /// The box around all images, cut to `rect`, and the box around one; `noRect` when empty.
     trect getBoundingBox(const trect& rect) const;
     trect imgBoundingBox(int image) const;
+    /// The rectangles of the output that one image can reach, outside which map() renders nothing of it: two for an
+    /// image across the seam of a panorama, whose bounding box is the whole width.
+    const std::vector<trect>& imgRects(int image) const { return images_[image].rects; }
 
     /// Maps one output pixel into an image.
     bool inverseTransform(int image, _t2DR& point) const { return images_[image].mapper.inverseTransform(point); }

@@ -11,15 +11,34 @@ namespace {
 /// The filters reach two pixels to each side.
 constexpr int filterReach = 2;
 
-/// Everything in the coarser level that the reduction of `area` can touch.
-trect spreadToCoarser(const trect& area, const LevelWindow& finer, const trect& coarseBounds)
+/// Appends everything in the coarser level that the reduction of `area` can touch. Across the seam of a wrapping level
+/// that is a few columns at the other side.
+void spreadToCoarser(const trect& area, const LevelWindow& finer, const trect& coarseBounds, std::vector<trect>& parts)
 {
-    trect spread{(area.left - 1) / 2, (area.top - 1) / 2, (area.right + 1) / 2 + 1, (area.bottom + 1) / 2 + 1};
-    if (finer.wrap && (area.left < filterReach || area.right > finer.width - filterReach)) {
-        spread.left = 0;
-        spread.right = coarseBounds.right;
+    const trect spread{(area.left - 1) / 2, (area.top - 1) / 2, (area.right + 1) / 2 + 1, (area.bottom + 1) / 2 + 1};
+    const auto add = [&](int left, int right) {
+        if (const trect part = trect{left, spread.top, right, spread.bottom}.intersected(coarseBounds); !part.isEmpty())
+            parts.push_back(part);
+    };
+    add(spread.left, spread.right);
+    if (finer.wrap && area.left < filterReach)
+        add(coarseBounds.right - filterReach, coarseBounds.right);
+    if (finer.wrap && area.right > finer.width - filterReach)
+        add(0, filterReach);
+}
+
+/// Drops the parts that lie within another, as the columns carried across a seam level after level mostly do.
+void dropContainedParts(std::vector<trect>& parts)
+{
+    const auto within = [](const trect& inner, const trect& outer) { return inner.intersected(outer) == inner; };
+    std::vector<trect> kept;
+    for (const trect& part : parts) {
+        if (std::ranges::any_of(kept, [&](const trect& other) { return within(part, other); }))
+            continue;
+        std::erase_if(kept, [&](const trect& other) { return within(other, part); });
+        kept.push_back(part);
     }
-    return spread.intersected(coarseBounds);
+    parts = std::move(kept);
 }
 
 /// A layer keeps to its own columns and starts at its own top on every level; only downwards it spreads.
@@ -57,8 +76,11 @@ void createLevelData(FmbHDRParams& layer, const LevelPlan& plan, const BlenderOp
         const trect bounds = plan.output[i]->bounds();
         if (i > plan.firstLevel) {
             extent = coarserExtent(extent, bounds);
-            for (trect& part : footprint)
-                part = spreadToCoarser(part, layer.levels[i - 1].pixels, bounds);
+            std::vector<trect> coarser;
+            for (const trect& part : footprint)
+                spreadToCoarser(part, layer.levels[i - 1].pixels, bounds, coarser);
+            dropContainedParts(coarser);
+            footprint = std::move(coarser);
         }
         level.index = i;
         level.isTop = i == count - 1;

@@ -9,14 +9,16 @@
 namespace vlx::VxRenderer {
 namespace {
 
-/// The rectangles that the images of a step cover at the render level.
+/// The rectangles that the images of a step cover at the render level. An image across the seam of a 360° panorama
+/// brings its two parts, so that the columns between them are known to be empty.
 std::vector<trect> footprintOf(const std::vector<FmbHDRParams>& step)
 {
     std::vector<trect> footprint;
     for (const FmbHDRParams& layer : step)
-        for (const RenderImage& image : layer.renderImages)
-            if (!image.extent.isEmpty())
-                footprint.push_back(image.extent);
+        for (int i = 0; i < std::ssize(layer.renderImages); ++i)
+            for (const trect& part : layer.projection->imgRects(i))
+                if (const trect inside = part.intersected(layer.renderImages[i].extent); !inside.isEmpty())
+                    footprint.push_back(inside);
     return footprint;
 }
 
