@@ -10,15 +10,17 @@ namespace {
 
 constexpr float kernelSum = 256.0f;
 
-/// Reads a row for filterTile(), with the border rows of the level repeated.
+/// Reads a row for filterTile(), with the border rows of the level repeated. False for a row outside the extent.
 template <class P, class Cell, class Convert>
-void readCells(const LevelWindow& level, int y, int first, int last, Cell* cells, const Cell& outside, Convert convert)
+bool readCells(const LevelWindow& level, int y, int first, int last, Cell* cells, const Cell& outside, Convert convert)
 {
     const int row = std::clamp(y, 0, level.height - 1);
-    if (level.hasRow(row))
-        level.gather(WindowRow<const P>(level, row).data(), first, last, cells, outside, convert);
-    else
+    if (!level.hasRow(row)) {
         std::fill_n(cells, last - first, outside);
+        return false;
+    }
+    level.gather(WindowRow<const P>(level, row).data(), first, last, cells, outside, convert);
+    return true;
 }
 
 template <class P, FilterDomain domain>
@@ -53,8 +55,12 @@ template <class P, FilterDomain domain>
     const P empty = P::filled(tDefaultPixel::transparentBlack);
     const ColourCompander compand;
     const auto readLine = [&](int y, int first, int last, GPixelF* cells) {
-        readCells<P>(finer, y, first, last, cells, GPixelF{Float4{}, 0.0f},
-                     [&](const P& pixel) { return toCell<P, domain>(pixel, compand); });
+        bool holds = false;
+        readCells<P>(finer, y, first, last, cells, GPixelF{Float4{}, 0.0f}, [&](const P& pixel) {
+            holds |= holdsData(pixel);
+            return toCell<P, domain>(pixel, compand);
+        });
+        return holds;
     };
     const auto reduceLine = [&](int y, auto sumsAt) {
         const WindowRow<P> row(coarser, y);
@@ -83,10 +89,10 @@ void reduceGray(const LevelWindow& finer, const LevelWindow& coarser, const trec
 {
     const bool ignoreOutside = rowsOutside == RowsOutside::ignored;
     const auto readLine = [&](int y, int first, int last, float* cells) {
-        if (ignoreOutside && !finer.hasRow(y))
-            std::fill_n(cells, last - first, 0.0f);
-        else
-            readCells<P>(finer, y, first, last, cells, 0.0f, [](const P& pixel) -> float { return pixel[0]; });
+        if (!ignoreOutside || finer.hasRow(y))
+            return readCells<P>(finer, y, first, last, cells, 0.0f, [](const P& pixel) -> float { return pixel[0]; });
+        std::fill_n(cells, last - first, 0.0f);
+        return false;
     };
     const auto reduceLineGray = [&](int y, auto sumsAt) {
         const float weight = ignoreOutside ? weightOfRowsInside(finer, 2 * y) : kernelSum;
