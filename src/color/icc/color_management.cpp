@@ -136,6 +136,15 @@ std::string ColorManagement::getLDRProfileInfo() const
     return description;
 }
 
+OutputTransforms ColorManagement::createOutputTransforms(tColorSpaceType space) const
+{
+    // Two handles of one profile would give an identity transform, which costs as much as any other for every pixel.
+    const bool custom = space == colorSpaceCustom;
+    const ColorProfile& target = custom ? input.bytes : gammaProfileICC(space);
+    void* const source = target == ldr.bytes ? (custom ? input.handle.get() : gammaProfile(space)) : ldr.handle.get();
+    return createLDRTransforms(source, space, input.handle.get());
+}
+
 TransformHandle ColorManagement::createMemoryProfileToLDRGammaTransform(const ColorProfile& profile,
                                                                         tPixelType type) const
 {

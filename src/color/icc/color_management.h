@@ -74,6 +74,9 @@ public:
     void* getGammaDisplayTransform() const { return displayTransformEnabled ? ldrToDisplay.get() : nullptr; }
     void* getConvertTosRGBTransform() const { return ldrTosRGB.get(); }
 
+    /// From the LDR profile into a file written in `space`, where colorSpaceCustom stands for the input profile; see
+    /// createLDRTransforms(). Both transforms are null when the file's profile has the bytes of the LDR profile.
+    OutputTransforms createOutputTransforms(tColorSpaceType space) const;
     /// From `profile`, or sRGB when that is empty, into the LDR profile.
     TransformHandle createMemoryProfileToLDRGammaTransform(const ColorProfile& profile, tPixelType type) const;
     /// From the linear working space to sRGB, for half or float pixels.

@@ -143,8 +143,7 @@ bool ImageFormats::runSaver(const DiskRenderer& write, const ImageSaveOptions& o
     tColorSpaceType space = options.formatId == bmpFormat ? colorSpaceSRGB : options.colorSpace;
     if (options.formatId == jxlFormat && space == colorSpaceCustom)
         space = colors.internalCMS.ldrColorSpace();
-    const OutputTransforms transforms =
-        createLDRTransforms(colors.getDefaultLDRProfile(), space, colors.getInputLDRProfile());
+    const OutputTransforms transforms = colors.createOutputTransforms(space);
     ColorProfile profile =
         transforms.space == colorSpaceCustom ? colors.getInputProfile() : gammaProfileICC(transforms.space);
 

@@ -50,6 +50,36 @@ TEST(IccProfiles, OutputTransformsFallBackToSRGB)
     EXPECT_FALSE(same.for8Bit || same.for16Bit);
 }
 
+TEST(ColorManagement, FilesInTheWorkingProfileAreWrittenWithoutConversion)
+{
+    struct Case {
+        ColorProfile given;
+        std::vector<tColorSpaceType> unconverted; ///< the input's own space, and the built-in one of the same bytes
+        tColorSpaceType converted;
+    };
+    const std::vector<Case> cases{
+        {ColorProfile(), {colorSpaceCustom}, colorSpaceAdobeRGB},
+        {gammaProfileICC(colorSpaceSRGB), {colorSpaceCustom, colorSpaceSRGB}, colorSpaceAdobeRGB},
+        {gammaProfileICC(colorSpaceAdobeRGB), {colorSpaceCustom, colorSpaceAdobeRGB}, colorSpaceSRGB},
+    };
+    for (const Case& test : cases) {
+        ColorManagement cms;
+        cms.setAsLDRProfile(test.given);
+        for (const tColorSpaceType space : test.unconverted) {
+            const OutputTransforms none = cms.createOutputTransforms(space);
+            EXPECT_EQ(none.space, space);
+            EXPECT_FALSE(none.for8Bit || none.for16Bit) << space;
+        }
+        const OutputTransforms converting = cms.createOutputTransforms(test.converted);
+        EXPECT_EQ(converting.space, test.converted);
+        ASSERT_TRUE(converting.for8Bit && converting.for16Bit);
+        const Pixel8 teal{200, 120, 40, 7};
+        Pixel8 pixel = teal;
+        ColorManagement::applyBGRA8iTransformLine(converting.for8Bit.get(), pixel.c, 0, 1);
+        EXPECT_NE(pixel, teal);
+    }
+}
+
 TEST(ColorManagement, UnfitProfilesAreKeptAsInputButNotWorkedIn)
 {
     ColorProfile garbage;
