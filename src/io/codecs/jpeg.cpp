@@ -1,11 +1,16 @@
 #include "io/adapter/load_job.h"
 #include "io/adapter/save_job.h"
 #include "io/codecs/codecs.h"
+#include "io/codecs/jpeg_bands.h"
 #include "io/codecs/save_options.h"
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <deque>
 #include <functional>
+#include <future>
+#include <thread>
 #include <utility>
 
 #include <jpeglib.h>
@@ -141,6 +146,19 @@ private:
     uint64_t position_ = 0;
 };
 
+/// What every encoder of one file is told.
+struct EncoderSettings {
+    int width;
+    int height;
+    int quality;
+    double dpi;
+    unsigned restartInterval = 0; ///< in MCUs; 0 for none
+
+    /// Below this quality the colour has half the resolution of the brightness both ways.
+    bool fullChroma() const { return quality >= kFullChromaQuality; }
+    int mcuSide() const { return fullChroma() ? DCTSIZE : 2 * DCTSIZE; }
+};
+
 /// Encodes rows in the engine's 8-bit layout and hands the bytes to `sink` piece by piece.
 class Encoder : public jpeg_compress_struct {
 public:
@@ -162,21 +180,23 @@ public:
     Encoder(const Encoder&) = delete;
     ~Encoder() { jpeg_destroy_compress(this); }
 
-    /// The Huffman tables are not optimised: that would hold the whole image in memory.
-    void start(int width, int height, int quality, double dpi)
+    /// The Huffman tables are not optimised: that would hold the whole image in memory, and the bands of one image
+    /// could not be joined.
+    void start(const EncoderSettings& settings)
     {
-        image_width = width;
-        image_height = height;
+        image_width = settings.width;
+        image_height = settings.height;
         input_components = 4;
         in_color_space = JCS_EXT_BGRX;
         jpeg_set_defaults(this);
-        jpeg_set_quality(this, quality, /*force_baseline=*/TRUE);
-        if (quality >= kFullChromaQuality)
+        jpeg_set_quality(this, settings.quality, /*force_baseline=*/TRUE);
+        if (settings.fullChroma())
             comp_info[0].h_samp_factor = comp_info[0].v_samp_factor = 1;
-        if (std::lround(dpi) > 0) {
+        if (std::lround(settings.dpi) > 0) {
             density_unit = kDotsPerInch;
-            X_density = Y_density = uint16_t(std::lround(dpi));
+            X_density = Y_density = uint16_t(std::lround(settings.dpi));
         }
+        restart_interval = settings.restartInterval;
         jpeg_start_compress(this, TRUE);
     }
 
@@ -255,14 +275,77 @@ void load(LoadJob& job)
         job.fillRow(y, [&](uint8_t* row) { decoder.readRow(row); });
 }
 
+/// The segments that follow the start of the file.
+struct Metadata {
+    Bytes exif;
+    std::string_view xmp;
+    Bytes profile;
+
+    void writeTo(Encoder& encoder) const
+    {
+        encoder.writeMetadata(kExifSignature, exif);
+        encoder.writeMetadata(kXmpSignature, asBytes(xmp));
+        if (!profile.empty())
+            jpeg_write_icc_profile(&encoder, profile.data(), unsigned(profile.size()));
+    }
+};
+
+/// A band of `pixels` as an image of its own; the first band of a file also carries its metadata.
+Bytes encodeBand(EncoderSettings settings, int rows, ByteView pixels, const Metadata* metadata)
+{
+    ByteWriter jpeg(std::endian::big);
+    Encoder encoder([&](ByteView bytes) { jpeg.append(bytes); });
+    settings.height = rows;
+    encoder.start(settings);
+    if (metadata)
+        metadata->writeTo(encoder);
+    const size_t rowBytes = size_t(settings.width) * sizeof(Pixel8);
+    encoder.writeRows([&](int y) { return pixels.data() + rowBytes * y; });
+    return std::move(jpeg.bytes);
+}
+
+/// The rows are read here, in order, and each band is encoded on a thread of its own as soon as its rows are there,
+/// as many at a time as there are cores; the bands are written in order as they are done.
+void saveInBands(SaveJob& job, EncoderSettings settings, const JpegBands& bands, const Metadata& metadata)
+{
+    settings.restartInterval = bands.restartInterval;
+    const size_t rowBytes = size_t(job.width()) * sizeof(Pixel8);
+    const size_t mostInFlight = std::max(std::thread::hardware_concurrency(), 1u) + 1;
+    // Declared before the bands in flight, which must finish before the pixels they read are freed.
+    std::deque<std::unique_ptr<uint8_t[]>> pixels;
+    std::deque<std::future<Bytes>> encoding;
+    int written = 0;
+    const auto writeFirst = [&] {
+        appendBand(job.file(), encoding.front().get(), written++, bands);
+        encoding.pop_front();
+        pixels.pop_front();
+    };
+    for (int band = 0; band < bands.count; ++band) {
+        const int rows = bands.rowsOf(band);
+        auto& bandPixels = pixels.emplace_back(std::make_unique_for_overwrite<uint8_t[]>(rowBytes * rows));
+        for (int y = 0; y < rows; ++y)
+            std::memcpy(bandPixels.get() + rowBytes * y, job.rows().pixels(band * bands.rows + y), rowBytes);
+        const ByteView view(bandPixels.get(), rowBytes * rows);
+        encoding.push_back(
+            std::async(std::launch::async, encodeBand, settings, rows, view, band == 0 ? &metadata : nullptr));
+        if (encoding.size() >= mostInFlight)
+            writeFirst();
+    }
+    while (!encoding.empty())
+        writeFirst();
+    endBands(job.file());
+}
+
 void save(SaveJob& job)
 {
+    const EncoderSettings settings{job.width(), job.height(), jpegQuality(job.record()), job.resolution()};
+    const Metadata metadata{job.exif().encode(), job.xmp(), job.profile()};
+    if (const JpegBands bands(settings.width, settings.height, settings.mcuSide()); bands.count > 1)
+        return saveInBands(job, settings, bands, metadata);
+
     Encoder encoder([&](ByteView bytes) { job.file().write(bytes); });
-    encoder.start(job.width(), job.height(), jpegQuality(job.record()), job.resolution());
-    encoder.writeMetadata(kExifSignature, job.exif().encode());
-    encoder.writeMetadata(kXmpSignature, asBytes(job.xmp()));
-    if (const Bytes profile = job.profile(); !profile.empty())
-        jpeg_write_icc_profile(&encoder, profile.data(), unsigned(profile.size()));
+    encoder.start(settings);
+    metadata.writeTo(encoder);
     encoder.writeRows([&](int y) { return job.rows().pixels(y); });
 }
 
@@ -271,7 +354,7 @@ void encodeToMemory(_FormatRecord& record)
     require(record.buffer && record.bufferWidth > 0 && record.bufferHeight > 0, "there is no image");
     ByteWriter jpeg(std::endian::big);
     Encoder encoder([&](ByteView bytes) { jpeg.append(bytes); });
-    encoder.start(record.bufferWidth, record.bufferHeight, kPreviewQuality, /*dpi=*/0);
+    encoder.start({.width = record.bufferWidth, .height = record.bufferHeight, .quality = kPreviewQuality, .dpi = 0});
     const auto* pixels = static_cast<const uint8_t*>(record.buffer);
     encoder.writeRows([&](int y) { return pixels + sizeof(Pixel8) * y * record.bufferWidth; });
 

@@ -5,11 +5,75 @@
 #include <QImage>
 #include <QSettings>
 
+#include <cstdio>
+#include <random>
+
+#include <jpeglib.h>
+
 namespace vlx::test {
 namespace {
 
 using enum tPixelType;
 using RoundTrip = ImageFileTest;
+
+/// The file as libjpeg encodes it in one pass with the settings of the JPEG saver.
+std::vector<uint8_t> encodedInOnePass(const tbaseImageData& image, int quality)
+{
+    jpeg_compress_struct encoder{};
+    jpeg_error_mgr errors{};
+    encoder.err = jpeg_std_error(&errors);
+    jpeg_create_compress(&encoder);
+    unsigned char* bytes = nullptr;
+    unsigned long size = 0;
+    jpeg_mem_dest(&encoder, &bytes, &size);
+    encoder.image_width = image.width();
+    encoder.image_height = image.height();
+    encoder.input_components = 4;
+    encoder.in_color_space = JCS_EXT_BGRX;
+    jpeg_set_defaults(&encoder);
+    jpeg_set_quality(&encoder, quality, TRUE);
+    if (quality >= 90)
+        encoder.comp_info[0].h_samp_factor = encoder.comp_info[0].v_samp_factor = 1;
+    jpeg_start_compress(&encoder, TRUE);
+    for (int y = 0; y < image.height(); ++y) {
+        auto* row = const_cast<uint8_t*>(image.row<uint8_t>(y));
+        jpeg_write_scanlines(&encoder, &row, 1);
+    }
+    jpeg_finish_compress(&encoder);
+    jpeg_destroy_compress(&encoder);
+    std::vector<uint8_t> file(bytes, bytes + size);
+    std::free(bytes);
+    return file;
+}
+
+/// Decoded by libjpeg as it comes, without the program's reader; empty when libjpeg warns of damaged data.
+std::vector<uint8_t> decoded(const std::vector<uint8_t>& file)
+{
+    jpeg_decompress_struct decoder{};
+    jpeg_error_mgr errors{};
+    decoder.err = jpeg_std_error(&errors);
+    jpeg_create_decompress(&decoder);
+    jpeg_mem_src(&decoder, file.data(), file.size());
+    jpeg_read_header(&decoder, TRUE);
+    decoder.out_color_space = JCS_EXT_BGRX;
+    jpeg_start_decompress(&decoder);
+    std::vector<uint8_t> pixels(size_t(decoder.output_width) * decoder.output_height * 4);
+    while (decoder.output_scanline < decoder.output_height) {
+        uint8_t* row = pixels.data() + size_t(decoder.output_scanline) * decoder.output_width * 4;
+        jpeg_read_scanlines(&decoder, &row, 1);
+    }
+    jpeg_finish_decompress(&decoder);
+    jpeg_destroy_decompress(&decoder);
+    return errors.num_warnings == 0 ? pixels : std::vector<uint8_t>();
+}
+
+std::vector<uint8_t> contents(const std::wstring& path)
+{
+    QFile file(QString::fromStdWString(path));
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    return {bytes.begin(), bytes.end()};
+}
 
 TEST_F(RoundTrip, EveryFormatAndDepthKeepsThePicture)
 {
@@ -61,6 +125,40 @@ TEST_F(RoundTrip, EveryFormatAndDepthKeepsThePicture)
             EXPECT_EQ(file.info.formatId, format == Formats->bigTiffFormat ? Formats->tiffFormat : format);
             EXPECT_LE(difference(image, file.image), tolerance);
         }
+    }
+}
+
+TEST_F(RoundTrip, ALargeJpegHasThePixelsOfOnePassOverTheWholeImage)
+{
+    // Several bands whose last one is short, MCUs cut at the right and bottom edges, and noise in every block.
+    tbaseImageData image = pattern(rgba8, 1203, 1001);
+    std::minstd_rand noise(7);
+    for (int y = 0; y < image.height(); ++y)
+        for (Pixel8& pixel : std::span(image.row<Pixel8>(y), image.width()))
+            for (const int c : {channel::blue, channel::green, channel::red})
+                pixel[c] = uint8_t(std::clamp(int(pixel[c]) + int(noise() % 61) - 30, 0, 255));
+    const tbaseImageData smallImage = pattern(rgba8);
+    const ImageSaveOptions small = optionsFor(Formats->jpegFormat);
+    ASSERT_TRUE(Formats->save(&smallImage, small));
+
+    for (const int quality : {80, 92}) { // colour at half and at full resolution
+        SCOPED_TRACE(quality);
+        QSettings(host.dataFolder.qfile("formats.ini"), QSettings::IniFormat).setValue("JPEG/Quality", quality);
+        ImageSaveOptions options = optionsFor(Formats->jpegFormat);
+        options.fileName = folder.file("large.jpg");
+        ASSERT_TRUE(Formats->save(&image, options));
+
+        const std::vector<uint8_t> saved = decoded(contents(options.fileName));
+        ASSERT_FALSE(saved.empty());
+        EXPECT_TRUE(saved == decoded(encodedInOnePass(image, quality)));
+        const LoadedFile file = load(options.fileName);
+        ASSERT_TRUE(file.ok);
+        int differing = 0; // in colour; alpha has the engine's meaning there
+        for (size_t i = 0; i < saved.size(); ++i)
+            differing += i % 4 != channel::alpha && file.image.row<uint8_t>(0)[i] != saved[i];
+        EXPECT_EQ(differing, 0);
+        EXPECT_FALSE(file.profile.empty());
+        EXPECT_EQ(file.profile, load(small.fileName).profile);
     }
 }
 
