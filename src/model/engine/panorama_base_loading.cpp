@@ -139,17 +139,33 @@ PanoramaBase::LoadedImages PanoramaBase::readImages(const Paths& paths, bool exi
     };
 
     ImageReader firstFile(paths[0], rawOptionsOf(0), /*keepHighDepth=*/true, keepFloat, options.loadParameter);
-    if (firstFile.identify() && startsProject)
+    const bool identified = firstFile.identify();
+    if (identified && startsProject)
         chooseWorkScale(firstFile, singleRowMegapixels);
+    // The first image gives the working profile. Read from its header, the profile is settled while the images
+    // decode, and weighing it against the built-in spaces no longer holds them all up.
+    std::optional<ColorProfile> headerProfile;
+    if (ColorProfile profile;
+        startsProject && identified && firstFile.readsInBands() && firstFile.readMetadata(nullptr, &profile))
+        headerProfile = std::move(profile);
+    const int profileItems = headerProfile ? 1 : 0;
 
     LoadedImages loaded(count);
     std::atomic<int> loadErrorAt = count;
-    // No image can be prepared before the first has set the working profile. Waiting for it is safe because the pool
-    // hands out items in order.
+    // No image can be prepared before the working profile is settled. Waiting for it is safe because the pool hands
+    // out items in order, and the item that settles it comes first.
     std::latch profileSettled(startsProject ? 1 : 0);
 
+    const auto settleProfile = [&] {
+        const auto openGate = qScopeGuard([&] { profileSettled.count_down(); });
+        try {
+            colorManagement->setAsLDRProfile(*headerProfile);
+        } catch (const std::bad_alloc&) {
+            lowerTo(loadErrorAt, 0);
+        }
+    };
     const auto read = [&](int i) {
-        const bool settlesProfile = i == 0 && startsProject;
+        const bool settlesProfile = i == 0 && startsProject && !headerProfile;
         const auto openGate = qScopeGuard([&] { profileSettled.count_down(settlesProfile ? 1 : 0); });
         if (i < loadErrorAt && fileExists(paths[i]))
             loaded[i] = std::make_unique<InputImage>(paths[i], rawOptionsOf(i), keepFloat, options.loadParameter,
@@ -175,10 +191,14 @@ PanoramaBase::LoadedImages PanoramaBase::readImages(const Paths& paths, bool exi
         }
     };
 
+    const auto loadOrSettle = [&](int item) { item < profileItems ? settleProfile() : load(item - profileItems); };
+
     const nTimer timer;
     IOProgress::reset(count);
-    ThreadPool::pool.loop(0, count, load, tLoopStrategy::perItem, showProgress,
-                          tighterCap(parallelLoadLimit(firstFile.formatId()), loadsWithinMemoryLimit(firstFile)));
+    // The item that settles the profile holds no image.
+    const int imagesAtOnce = tighterCap(parallelLoadLimit(firstFile.formatId()), loadsWithinMemoryLimit(firstFile));
+    ThreadPool::pool.loop(0, count + profileItems, loadOrSettle, tLoopStrategy::perItem, showProgress,
+                          imagesAtOnce > 0 ? imagesAtOnce + profileItems : 0);
     IOProgress::reset(0);
     debug_message("load images: %.0f ms", timer.elapsed());
 
