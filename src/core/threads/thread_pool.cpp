@@ -242,9 +242,11 @@ void ThreadPool::runLoop(int begin, int end, const std::function<void(int)>& bod
     State& state = *state_;
     const bool mayClaim = split.threads != 1 && homePool != &state;
     int next = begin;
-    // A busy pool may become free, and then takes the rest. A last single item is not worth the hand-over.
+    // A busy pool may become free, and then takes the rest. A single item is worth the hand-over only where the
+    // calling thread is to report progress while it runs.
+    const bool handsOverOne = bool(progress);
     for (; next < end; ++next) {
-        if (mayClaim && (next == begin || end - next >= 2) && state.tryClaim())
+        if (mayClaim && (end - next >= 2 || (next == begin && handsOverOne)) && state.tryClaim())
             break;
         if (!state.hasCallback)
             state.report(progress, double(next - begin + 1) / (end - begin));
@@ -312,7 +314,9 @@ void ThreadPool::runOnWorkers(int begin, int end, const std::function<void(int)>
         openTasks = std::min(shares, maxTasks);
         state.queue.insert(state.queue.begin(), openTasks, {std::ref(takeShares), &openTasks});
         state.remaining += openTasks;
-        state.taskQueued.notify_all();
+        // Waking more workers than there are tasks would only send the others back to sleep, a system call each.
+        for (int task = 0; task < openTasks; ++task)
+            state.taskQueued.notify_one();
         state.waitUntil(lock, progress(), [&] { return openTasks == 0; });
     } else {
         lock.unlock();

@@ -76,6 +76,16 @@ TEST_F(ThreadPoolTest, ProgressComesOnTheMainThreadAndMayUseThePool)
     EXPECT_EQ(fractions.back(), 1);
 }
 
+TEST_F(ThreadPoolTest, ASingleItemRunsOnTheCallerUnlessItsProgressIsToBeReported)
+{
+    bool onCaller = false;
+    pool.loop(0, 1, [&](int) { onCaller = ThreadPool::mainThread; });
+    EXPECT_TRUE(onCaller);
+    pool.loop(
+        0, 1, [&](int) { onCaller = ThreadPool::mainThread; }, tLoopStrategy::blocks, [](double) {});
+    EXPECT_FALSE(onCaller);
+}
+
 TEST_F(ThreadPoolTest, AnExceptionReachesTheCallerAndLeavesThePoolUsable)
 {
     EXPECT_THROW(pool.loop(0, 100,
