@@ -1,6 +1,7 @@
 #include "render/projection/tile_coordinates.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <vector>
@@ -87,38 +88,121 @@ private:
     double seamJump_; ///< Neighbours further apart than this lie on both sides of the source's seam.
 };
 
-/// Maps a row exactly at every `knotSpacing`-th output column, counted from column 0, and fills the columns between two
-/// knots from a cubic through the four nearest. The fourth differences of the knots estimate that cubic's error; where
-/// the estimate exceeds `tolerance`, or where a knot nearby has no source position, the columns are mapped one by one.
-/// The source's seam and the bends near a pole or a fisheye's rim show as large differences.
-class KnotRow {
-public:
-    static constexpr int knotSpacing = 16;
-    /// The largest estimated error of an interpolated position, in source pixels.
-    static constexpr double tolerance = 1e-3;
+/// Six knots around an interval, read in place `stride` entries apart.
+struct Knots {
+    static constexpr int count = 6;
+    const _t2DR* first;
+    int stride;
+    const _t2DR& operator[](int k) const { return first[k * stride]; }
+};
+using Coordinate = double _t2DR::*;
 
-    explicit KnotRow(const Mapper& mapper)
-        : mapper_(mapper), radiusTolerance_(tolerance * mapper.inverseSrcTransform().invHalfDiagonal)
+/// The largest estimated error of an interpolated position, in source pixels, and the same in radii.
+struct Tolerance {
+    double position;
+    double radius;
+};
+
+int intervalOf(int position, int spacing)
+{
+    return position >= 0 ? position / spacing : -((spacing - 1 - position) / spacing);
+}
+
+/// The larger of the two fourth differences of one coordinate.
+[[gnu::always_inline]] inline double fourthDifference(const Knots& knots, Coordinate coordinate)
+{
+    const auto at = [&](int k) { return knots[k].*coordinate; };
+    const auto from = [&](int k) {
+        return std::abs(at(k) - 4 * at(k + 1) + 6 * at(k + 2) - 4 * at(k + 3) + at(k + 4));
+    };
+    return std::max(from(0), from(1));
+}
+
+/// Whether a cubic through the middle four knots stays within `tolerance` of the mapping between the middle two.
+[[gnu::always_inline]] inline bool smooth(const Knots& knots, const Tolerance& tolerance)
+{
+    for (int k = 0; k < Knots::count; ++k)
+        if (knots[k].z < 0)
+            return false;
+    // Between the middle two of four knots h apart a cubic misses by at most |f''''| h^4 (9 / 16) / 24, and a
+    // fourth difference is f'''' h^4.
+    constexpr double errorPerDifference = 9.0 / 16 / 24;
+    return errorPerDifference * fourthDifference(knots, &_t2DR::x) <= tolerance.position &&
+           errorPerDifference * fourthDifference(knots, &_t2DR::y) <= tolerance.position &&
+           errorPerDifference * fourthDifference(knots, &_t2DR::z) <= tolerance.radius;
+}
+
+/// a + b t + c t^2 + d t^3 through the middle four knots, at t = -1, 0, 1 and 2, for the three coordinates.
+class Cubic {
+public:
+    explicit Cubic(const Knots& knots) : x_(of(knots, &_t2DR::x)), y_(of(knots, &_t2DR::y)), z_(of(knots, &_t2DR::z)) {}
+
+    _t2DR operator()(double t) const { return {at(x_, t), at(y_, t), at(z_, t)}; }
+
+private:
+    using Coefficients = std::array<double, 4>;
+
+    static Coefficients of(const Knots& knots, Coordinate coordinate)
     {
+        const double p0 = knots[1].*coordinate, p1 = knots[2].*coordinate, p2 = knots[3].*coordinate;
+        const double p3 = knots[4].*coordinate;
+        const double c = (p0 + p2) / 2 - p1, d = (p3 - 3 * p2 + 3 * p1 - p0) / 6;
+        return {p1, p2 - p1 - c - d, c, d};
+    }
+    static double at(const Coefficients& cubic, double t)
+    {
+        return ((cubic[3] * t + cubic[2]) * t + cubic[1]) * t + cubic[0];
     }
 
-    /// Fills line[left] ... line[right - 1] for row y; `line` is indexed by output column and has room there.
-    void map(_t2DR* line, int left, int right, int y) const
-    {
-        // Interval i lies between the knots i and i + 1; its cubic and its error estimate need two knots either side.
-        const int firstInterval = intervalOf(left), lastInterval = intervalOf(right - 1);
-        const int firstKnot = firstInterval - 2, lastKnot = lastInterval + 3;
-        thread_local std::vector<_t2DR> buffer;
-        buffer.resize(std::max(buffer.size(), size_t(lastKnot - firstKnot) * knotSpacing + 1));
-        _t2DR* knotLine = buffer.data() - firstKnot * knotSpacing;
-        mapper_.inverseTransformColumns(knotLine, firstKnot * knotSpacing, lastKnot * knotSpacing + 1, knotSpacing, y);
+    Coefficients x_, y_, z_;
+};
 
-        for (int interval = firstInterval; interval <= lastInterval; ++interval) {
+/// Maps the rows of a tile exactly at every `knotSpacing`-th output column, counted from column 0, and fills the
+/// columns between two knots from a cubic through the four nearest. The fourth differences of the knots estimate that
+/// cubic's error; where the estimate exceeds the tolerance, or where a knot nearby has no source position, the columns
+/// are mapped one by one. The source's seam and the bends near a pole or a fisheye's rim show as large differences.
+///
+/// The knots are mapped exactly on every `knotSpacing`-th row, counted from row 0, and between those rows found in the
+/// same way from a cubic through the four nearest; a row for which that fails somewhere has its knots mapped exactly.
+/// A row's positions thus depend on its number and the tile's columns only, not on the tile's height.
+class KnotGrid {
+public:
+    static constexpr int knotSpacing = 16;
+    /// The largest estimated error of a position between two knots, taking the knots as exact, in source pixels ...
+    static constexpr double columnTolerance = 1e-3;
+    /// ... and of a knot between two knot rows, which adds to that.
+    static constexpr double knotTolerance = 1e-4;
+
+    KnotGrid(const Mapper& mapper, const trect& tile)
+        : mapper_(mapper), firstKnot_(intervalOf(tile.left, knotSpacing) - 2),
+          knotsPerRow_(intervalOf(tile.right - 1, knotSpacing) + 3 - firstKnot_ + 1),
+          firstKnotRow_(intervalOf(tile.top, knotSpacing) - 2), columns_(toleranceOf(mapper, columnTolerance)),
+          rows_(toleranceOf(mapper, knotTolerance))
+    {
+        // Interval i lies between the knots i and i + 1; its cubic and its error estimate need two knots either side,
+        // across the columns as across the rows.
+        const int knotRows = intervalOf(tile.bottom - 1, knotSpacing) + 3 - firstKnotRow_ + 1;
+        grid_.resize(size_t(knotRows) * knotsPerRow_);
+        row_.resize(knotsPerRow_);
+        rowCubics_.reserve(knotsPerRow_);
+        for (int row = 0; row < knotRows; ++row)
+            mapKnotsExactly((firstKnotRow_ + row) * knotSpacing, &grid_[size_t(row) * knotsPerRow_]);
+    }
+
+    /// Fills line[left] ... line[right - 1] for row y of the tile; `line` is indexed by output column and has room
+    /// there.
+    void map(_t2DR* line, int left, int right, int y)
+    {
+        const _t2DR* knotLine = knotsOfRow(y);
+        const int lastInterval = intervalOf(right - 1, knotSpacing);
+        for (int interval = intervalOf(left, knotSpacing); interval <= lastInterval; ++interval) {
             const int start = interval * knotSpacing;
             const int from = std::max(start, left), to = std::min(start + knotSpacing, right);
-            const Knots knots{knotLine + start - 2 * knotSpacing};
-            if (smooth(knots)) {
-                interpolate(line, from, to, start, knots);
+            const Knots knots{knotLine + (interval - 2 - firstKnot_), 1};
+            if (smooth(knots, columns_)) {
+                const Cubic cubic(knots);
+                for (int column = from; column < to; ++column)
+                    line[column] = cubic(double(column - start) / knotSpacing);
             } else {
                 mapper_.inverseTransformLine(line, from, to, 1, y);
             }
@@ -126,71 +210,77 @@ public:
     }
 
 private:
-    /// The six knots around an interval, read in place.
-    struct Knots {
-        static constexpr int count = 6;
-        const _t2DR* first;
-        const _t2DR& operator[](int k) const { return first[k * knotSpacing]; }
-    };
-    using Coordinate = double _t2DR::*;
-
-    static int intervalOf(int column)
+    static Tolerance toleranceOf(const Mapper& mapper, double pixels)
     {
-        return column >= 0 ? column / knotSpacing : -((knotSpacing - 1 - column) / knotSpacing);
+        return {pixels, pixels * mapper.inverseSrcTransform().invHalfDiagonal};
     }
 
-    /// The larger of the two fourth differences of one coordinate.
-    static double fourthDifference(const Knots& knots, Coordinate coordinate)
+    void mapKnotsExactly(int y, _t2DR* knots) const
     {
-        const auto at = [&](int k) { return knots[k].*coordinate; };
-        const auto from = [&](int k) {
-            return std::abs(at(k) - 4 * at(k + 1) + 6 * at(k + 2) - 4 * at(k + 3) + at(k + 4));
-        };
-        return std::max(from(0), from(1));
+        thread_local std::vector<_t2DR> buffer;
+        buffer.resize(std::max(buffer.size(), size_t(knotsPerRow_ - 1) * knotSpacing + 1));
+        const int first = firstKnot_ * knotSpacing;
+        _t2DR* line = buffer.data() - first;
+        mapper_.inverseTransformColumns(line, first, first + (knotsPerRow_ - 1) * knotSpacing + 1, knotSpacing, y);
+        for (int k = 0; k < knotsPerRow_; ++k)
+            knots[k] = line[first + k * knotSpacing];
     }
 
-    bool smooth(const Knots& knots) const
+    /// The knots of row y, from knot column firstKnot_ on; valid until the next call.
+    const _t2DR* knotsOfRow(int y)
     {
-        for (int k = 0; k < Knots::count; ++k)
-            if (knots[k].z < 0)
-                return false;
-        // Between the middle two of four knots h apart a cubic misses by at most |f''''| h^4 (9 / 16) / 24, and a
-        // fourth difference is f'''' h^4.
-        constexpr double errorPerDifference = 9.0 / 16 / 24;
-        return errorPerDifference * fourthDifference(knots, &_t2DR::x) <= tolerance &&
-               errorPerDifference * fourthDifference(knots, &_t2DR::y) <= tolerance &&
-               errorPerDifference * fourthDifference(knots, &_t2DR::z) <= radiusTolerance_;
+        const int interval = intervalOf(y, knotSpacing);
+        const int offset = y - interval * knotSpacing;
+        if (offset == 0)
+            return &grid_[size_t(interval - firstKnotRow_) * knotsPerRow_];
+        if (interval != rowInterval_)
+            prepareRows(interval);
+        if (rowCubics_.empty()) {
+            mapKnotsExactly(y, row_.data());
+        } else {
+            const double t = double(offset) / knotSpacing;
+            for (int k = 0; k < knotsPerRow_; ++k)
+                row_[k] = rowCubics_[k](t);
+        }
+        return row_.data();
     }
 
-    /// The columns from ... to - 1 of the interval that begins at column `start`, from the middle four knots.
-    static void interpolate(_t2DR* line, int from, int to, int start, const Knots& knots)
+    /// The cubics of the knot columns between the knot rows `interval` and `interval` + 1; none when one of them
+    /// would miss.
+    void prepareRows(int interval)
     {
-        struct Cubic {
-            double a, b, c, d; ///< a + b t + c t^2 + d t^3 passes the knots at t = -1, 0, 1 and 2.
-            double operator()(double t) const { return ((d * t + c) * t + b) * t + a; }
-        };
-        const auto cubicOf = [&](Coordinate coordinate) {
-            const double p0 = knots[1].*coordinate, p1 = knots[2].*coordinate, p2 = knots[3].*coordinate;
-            const double p3 = knots[4].*coordinate;
-            const double c = (p0 + p2) / 2 - p1, d = (p3 - 3 * p2 + 3 * p1 - p0) / 6;
-            return Cubic{p1, p2 - p1 - c - d, c, d};
-        };
-        const Cubic x = cubicOf(&_t2DR::x), y = cubicOf(&_t2DR::y), z = cubicOf(&_t2DR::z);
-        for (int column = from; column < to; ++column) {
-            const double t = double(column - start) / knotSpacing;
-            line[column] = {x(t), y(t), z(t)};
+        rowInterval_ = interval;
+        rowCubics_.clear();
+        const _t2DR* lowest = &grid_[size_t(interval - 2 - firstKnotRow_) * knotsPerRow_];
+        for (int k = 0; k < knotsPerRow_; ++k) {
+            const Knots column{lowest + k, knotsPerRow_};
+            if (!smooth(column, rows_)) {
+                rowCubics_.clear();
+                return;
+            }
+            rowCubics_.emplace_back(column);
         }
     }
 
     const Mapper& mapper_;
-    double radiusTolerance_; ///< `tolerance` in half diagonals, the unit of the source's radii.
+    int firstKnot_; ///< the knot column of the grid's first column
+    int knotsPerRow_;
+    int firstKnotRow_;  ///< the knot row of the grid's first row
+    Tolerance columns_; ///< for the columns between knots
+    Tolerance rows_;    ///< for the knots between knot rows
+    std::vector<_t2DR> grid_;
+    std::vector<_t2DR> row_;
+    int rowInterval_ = std::numeric_limits<int>::min(); ///< the one that rowCubics_ serve
+    std::vector<Cubic> rowCubics_;
 };
 
 } // namespace
 
 void mapTileFine(const Mapper& mapper, const trect& tile, const CoordinateSink& sink)
 {
-    const KnotRow knots(mapper);
+    if (tile.isEmpty())
+        return;
+    KnotGrid knots(mapper, tile);
     _t2DR* line = threadLines(tile, 1);
     for (int y = tile.top; y < tile.bottom; ++y) {
         knots.map(line, tile.left, tile.right, y);

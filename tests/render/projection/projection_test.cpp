@@ -179,11 +179,15 @@ TEST(Projection, FineMappingKeepsWithinAThousandthOfAPixelOfTheExactOne)
         EXPECT_GT(shown, 10000);
         EXPECT_LE(worst, 2e-3);
 
-        // Tiles of another height find the very same positions, so that a render in stripes of any height does.
-        EXPECT_EQ(mappedArea(area, 48,
-                             [&](const trect& tile, const CoordinateSink& sink) { mapTileFine(mapper, tile, sink); }) ==
-                      fine,
-                  true);
+        // Tiles of another height, also starting between the rows that are mapped exactly, find the very same
+        // positions, so that a render in stripes of any height does.
+        for (const int tileHeight : {48, 7})
+            EXPECT_EQ(mappedArea(area, tileHeight,
+                                 [&](const trect& tile, const CoordinateSink& sink) {
+                                     mapTileFine(mapper, tile, sink);
+                                 }) == fine,
+                      true)
+                << tileHeight;
     }
 }
 
