@@ -75,9 +75,11 @@ bool allPieces(int count, Piece piece)
 
 SwapFiles::SwapFiles(int blockCount, size_t largestBlockBytes, int bytesPerPixel, bool compressed)
     : elementBytes_(elementBytesFor(bytesPerPixel)), pieceBytes_(pieceElements * size_t(elementBytes_)),
-      packetRoom_(maxEncodedSize(pieceBytes_)), compressed_(compressed),
-      names_((blockCount + blocksPerFile - 1) / blocksPerFile)
+      compressed_(compressed), names_((blockCount + blocksPerFile - 1) / blocksPerFile)
 {
+    // Room for a piece as large as the image's blocks have, not for a full one: the buffer that holds the packets
+    // counts against the budget, and a full piece's room would take all of a tight one for a small image.
+    packetRoom_ = maxEncodedSize(std::min(pieceBytes_, largestBlockBytes));
     const size_t pieces = std::max<size_t>(pieceCount(largestBlockBytes), 1);
     slotBytes_ = compressed ? pieces * (sizeof(PieceHeader) + packetRoom_) : largestBlockBytes;
 }

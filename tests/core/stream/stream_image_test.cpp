@@ -169,6 +169,28 @@ TEST_F(StreamImageTest, ACopiedPixelDamagedInTheSwapFileIsCaught)
     EXPECT_TRUE(image.getErrorStatus());
 }
 
+TEST_F(StreamImageTest, TheBufferThatCodesASmallBlockLeavesATightBudgetToBlocks)
+{
+    // The coding buffer counts against the budget. Were it sized for a full piece of a large block, it alone would
+    // exceed a budget of four small blocks, and every miss would push all blocks out.
+    StreamImage swapped(256, 64, tPixelType::rgba8);
+    const int64_t blockBytes = int64_t(swapped.bytesPerLine()) * swapped.height();
+    Manager::setBudget(4 * blockBytes);
+    test::paintNoise(swapped);
+    swapped.swapOutImage();
+    EXPECT_LE(Manager::swapBufferBytes, int64_t(maxEncodedSize(blockBytes)) + 64);
+
+    const StreamImage first(256, 64, tPixelType::rgba8);
+    const StreamImage second(256, 64, tPixelType::rgba8);
+    const auto touch = [](const StreamImage& image) { const LockedRow<const uint8_t> row(image, 0); };
+    touch(first);
+    touch(second);
+    const int misses = Manager::totalCacheMisses;
+    touch(first);
+    touch(second);
+    EXPECT_EQ(Manager::totalCacheMisses, misses);
+}
+
 TEST_F(StreamImageTest, TheBlockUsedLeastRecentlyGoesFirstAlsoWithNoMissBetween)
 {
     // Clean blocks, so that nothing is written and no buffer counts against the budget.

@@ -440,11 +440,6 @@ TEST_F(StripeBlend, ADiskFailureWhileOverlaysAreDrawnFailsTheBlend)
 
 TEST_F(StripeBlend, StreamedSourcesGiveTheSamePicture)
 {
-#if defined(__SANITIZE_THREAD__)
-    // Under a 2 MB budget the stripes read their blocks back tens of thousands of times, which takes the thread
-    // checker longer than a test may run; release and address-checked builds still run it.
-    GTEST_SKIP() << "too slow under the thread checker with a 2 MB budget";
-#endif
     addRing(/*pitchStep=*/35);
     setStripes(options, 24);
     const auto fromMemory = blend(band(0, 360, 300, 150), 300, 150);
