@@ -137,8 +137,10 @@ uint8_t* StreamImage::loadBlock(unsigned index)
 
         if (onDisk) {
             ++Manager::totalSwappedIn;
-            if (!swapFiles_->readBlock(int(index), {data.get(), block.bytes}))
+            if (!swapFiles_->readBlock(int(index), {data.get(), block.bytes})) {
+                ++Manager::totalFailedReads;
                 failed_ = true;
+            }
         } else if (initialise_) {
             fillNewBlock(data.get(), block.bytes);
         }
@@ -209,8 +211,10 @@ bool StreamImage::swapOut(int index, std::vector<Manager::PendingWrite>* later)
             Manager::bytesBeingWritten += int64_t(block.bytes);
             return true;
         }
-        if (!swapFiles_->writeBlock(index, {data, block.bytes}))
+        if (!swapFiles_->writeBlock(index, {data, block.bytes})) {
+            ++Manager::totalFailedWrites;
             failed_ = true;
+        }
         block.onDisk = true;
     }
     Manager::freeBlock(data, block.bytes);

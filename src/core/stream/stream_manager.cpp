@@ -32,7 +32,7 @@ void DiskStreamImgManager::global_init(const std::wstring& folder)
 {
     setTempFilepath(folder);
     removeLeftOverSwapFiles(folder);
-    totalCacheMisses = totalSwappedIn = totalSwappedOut = 0;
+    totalCacheMisses = totalSwappedIn = totalSwappedOut = totalFailedWrites = totalFailedReads = 0;
     updateAllowedMemoryBlocks();
     const std::lock_guard lock(mgrMutex);
     initialized = true;
@@ -250,6 +250,8 @@ void DiskStreamImgManager::finishWrites(std::vector<PendingWrite>& writes)
         StreamImage& image = *write.image;
         StreamImage::Block& block = image.blocks_[write.block];
         const bool stored = image.swapFiles_->writeBlock(write.block, {write.data, block.bytes});
+        if (!stored)
+            ++totalFailedWrites;
         {
             const std::lock_guard lock(mgrMutex);
             if (!stored)

@@ -84,6 +84,10 @@ public:
     static inline std::atomic<int> totalCacheMisses = 0;
     static inline std::atomic<int> totalSwappedIn = 0;
     static inline std::atomic<int> totalSwappedOut = 0;
+    /// Blocks that did not reach their swap file, which a full disk causes, and blocks that had reached it but came
+    /// back short or damaged. Comparing them before and after a pass tells which went wrong in it.
+    static inline std::atomic<int> totalFailedWrites = 0;
+    static inline std::atomic<int> totalFailedReads = 0;
     static inline std::atomic<int> numberOfImages = 0;
     static inline std::atomic<int> totalBlocks = 0;
 

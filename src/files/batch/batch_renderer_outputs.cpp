@@ -33,6 +33,9 @@ tRenderError errorOf(RenderResult result)
         return tRenderError::notEnoughTempSpace;
     case RenderResult::cancelled:
         return tRenderError::userAbort;
+    case RenderResult::swapDamaged:
+        // Stored lists know no code of their own for it; the batch tells the user when it is not silent.
+        return tRenderError::unspecifiedError;
     }
     return tRenderError::unspecifiedError;
 }

@@ -23,7 +23,8 @@ class LayerImages;
 class RowGate;
 struct _tmapping;
 
-enum class RenderResult { done = 0, failed = 1, noTempSpace = 2, cancelled = 3 };
+/// swapDamaged: a block came back from the swap files damaged or short, although all were written.
+enum class RenderResult { done = 0, failed = 1, noTempSpace = 2, cancelled = 3, swapDamaged = 4 };
 
 /// What replaceImages() and replaceImage() answer instead of a count.
 enum ReplaceFailure : int { replaceSizeDiffers = -1, replaceUnreadable = -2, replaceCancelled = -3 };
@@ -169,7 +170,7 @@ public:
     /// Renders anew and, if that worked, lends the finished picture to `use`, with `renderedSection` describing it.
     /// Afterwards the project is ready for editing again. Shows no message.
     virtual RenderResult renderTransient(const std::function<void(StreamImage& panorama)>& use) = 0;
-    /// Tells the user about `failed` and `noTempSpace`.
+    /// Tells the user about `failed`, `noTempSpace` and `swapDamaged`.
     static void showRenderFailure(RenderResult result);
     /// A photograph that the last render could not read, which then failed for that reason; empty if none.
     virtual std::wstring unreadableSource() const = 0;

@@ -83,6 +83,10 @@ void PanoramaBase::showRenderFailure(RenderResult result)
     else if (result == RenderResult::failed)
         text = QObject::tr("Nicht ausreichend Speicher im System verfügbar!\nVersuchen Sie das Panorama mit "
                            "verkleinerten Ausgangsbildern neu zu erzeugen!");
+    else if (result == RenderResult::swapDamaged)
+        text = QObject::tr("Lesen/Schreiben in den temporären Ordner\n %ls nicht möglich!\n Bitte prüfen oder "
+                           "anderen Ordner auswählen!")
+                   .replace("%ls", QString::fromStdWString(VxRenderer::DiskStreamImgManager::tempFilepath()));
     else
         return;
     PanoInterface->progressProcs.show(/*cancelAllowed=*/false);

@@ -4,6 +4,7 @@
 #include "core/stream/stream_manager.h"
 #include "model/engine/concurrent_save.h"
 #include "model/engine/engine_progress.h"
+#include "model/engine/swap_failure_watch.h"
 #include "model/layers/layer_images.h"
 #include "model/layers/layer_rendering.h"
 #include "model/multi_row/busy.h"
@@ -60,9 +61,10 @@ public:
     {
         collectSources(scale);
         groupIntoLayers(scale);
+        const SwapFailureWatch swapping;
         const RenderResult blended = options_.adaptive ? blendAlongSeams(out) : blend(out);
         const RenderResult result = status_.cancelled() ? RenderResult::cancelled
-                                    : status_.ioError   ? RenderResult::noTempSpace
+                                    : status_.ioError   ? swapping.result()
                                                         : blended;
         if (result != RenderResult::done)
             status_.letGoOfResult();

@@ -3,6 +3,7 @@
 #include "core/stream/stream_manager.h"
 #include "model/engine/engine_progress.h"
 #include "model/engine/export_canvas.h"
+#include "model/engine/swap_failure_watch.h"
 #include "model/layers/layer_rendering.h"
 #include "model/single_row/blend/disk_blending_sr.h"
 #include "model/single_row/blend/panorama_recalc.h"
@@ -137,11 +138,10 @@ RenderResult PanoramaSingleRow::RenderSingleRow(std::unique_ptr<StreamImage>& ou
     const auto drawOverlays = [this](StreamImage& result, const tImageSection& shown, bool wrap360) {
         renderLayers(layerImages->getImageList(), result, shown, wrap360);
     };
+    const SwapFailureWatch swapping;
     if (blender.renderSingleRow(out, {images.size(), draw, overlaps, lastMapping_, workScale()}, drawOverlays))
         return RenderResult::done;
-    return progress.cancelled() ? RenderResult::cancelled
-           : progress.ioError   ? RenderResult::noTempSpace
-                                : RenderResult::failed;
+    return progress.cancelled() ? RenderResult::cancelled : progress.ioError ? swapping.result() : RenderResult::failed;
 }
 
 RenderResult PanoramaSingleRow::renderAsStreamImage(std::shared_ptr<StreamImage>& out, bool fillGaps, bool reuse)
@@ -193,11 +193,12 @@ std::unique_ptr<VxRenderer::StreamImage> PanoramaSingleRow::convertSignedResult(
 
 RenderResult PanoramaSingleRow::renderConverted(std::shared_ptr<StreamImage>& out, bool reuse)
 {
+    const SwapFailureWatch swapping;
     const RenderResult result = renderAsStreamImage(out, /*fillGaps=*/true, reuse);
     if (result != RenderResult::done || out == renderedImage)
         return result;
     out = convertSignedResult(out.get());
-    return out->getErrorStatus() ? RenderResult::noTempSpace : RenderResult::done;
+    return out->getErrorStatus() ? swapping.result() : RenderResult::done;
 }
 
 void PanoramaSingleRow::adoptResult(std::shared_ptr<StreamImage> image)

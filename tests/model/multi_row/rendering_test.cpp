@@ -5,13 +5,16 @@
 #include "model/engine/export_layers.h"
 #include "model/layers/layer_images.h"
 #include "render/live_preview/preview_buffer.h"
+#include "support/full_disk.h"
 #include "support/scene_project.h"
 
 #include <QDir>
 #include <QFile>
+#include <QScopeGuard>
 
 #include <atomic>
 #include <gtest/gtest.h>
+#include <optional>
 #include <tiffio.h>
 
 namespace vlx::test {
@@ -158,6 +161,56 @@ TEST(Rendering, AnyFailureLeavesNoImageAndAWorkingPreview)
         EXPECT_EQ(scene.engine.status.processingStep, Step::renderSetUp);
         EXPECT_TRUE(scene.engine.images.workImg(2)->hasMemory());
         EXPECT_FALSE(scene.engine.stitching);
+    }
+}
+
+TEST(Rendering, ASwapFileThatFailsDuringTheBlendIsReportedForWhatWentWrong)
+{
+    // Under this limit blocks go to their swap files and come back all through the blend.
+    qputenv("VEXLORA_MEMORY_LIMIT", "1M");
+    const std::wstring usualFolder = VxRenderer::DiskStreamImgManager::tempFilepath();
+    const auto restore = qScopeGuard([&] {
+        qunsetenv("VEXLORA_MEMORY_LIMIT");
+        VxRenderer::DiskStreamImgManager::setTempFilepath(usualFolder);
+        VxRenderer::DiskStreamImgManager::updateAllowedMemoryBlocks();
+    });
+    const ScratchFolder swapFolder;
+    const auto cutShort = [&swapFolder] {
+        for (const QFileInfo& file : QDir(swapFolder.qfile("")).entryInfoList(QDir::Files))
+            QFile::resize(file.filePath(), 0);
+    };
+    const struct {
+        bool fullDisk;
+        const wchar_t* message;
+    } cases[] = {{false, L"Lesen/Schreiben in den temporären Ordner"},
+                 {true, L"temporärer Speicher auf der Festplatte"}};
+    for (const auto& [fullDisk, message] : cases) {
+        SceneProject scene(Step::rendered);
+        VxRenderer::DiskStreamImgManager::setTempFilepath(swapFolder.path());
+        std::wstring shown;
+        const InterfaceOverride override;
+        PanoInterface->progressProcs.progMsgBoxError = [&](const std::wstring& text, const std::wstring&) {
+            shown = text;
+            return buttonOk;
+        };
+        // Once blocks have been written, their files lose them, which the blend finds when it reads them back.
+        const int writtenBefore = VxRenderer::DiskStreamImgManager::totalSwappedOut;
+        auto cut = std::make_shared<std::atomic<bool>>(false); // asked by the blend's workers at once
+        PanoInterface->progressProcs.canceled = [=] {
+            if (!fullDisk && VxRenderer::DiskStreamImgManager::totalSwappedOut > writtenBefore + 8 &&
+                !cut->exchange(true))
+                cutShort();
+            return false;
+        };
+        std::optional<FullDisk> full;
+        if (fullDisk)
+            full.emplace(1000);
+
+        EXPECT_FALSE(scene.engine.render());
+        full.reset();
+        EXPECT_NE(shown.find(message), shown.npos) << shown;
+        EXPECT_EQ(shown.find(swapFolder.path()) != shown.npos, !fullDisk) << shown;
+        EXPECT_FALSE(scene.engine.renderedImage);
     }
 }
 
