@@ -80,8 +80,10 @@ SwapFiles::SwapFiles(int blockCount, size_t largestBlockBytes, int bytesPerPixel
     // Room for a piece as large as the image's blocks have, not for a full one: the buffer that holds the packets
     // counts against the budget, and a full piece's room would take all of a tight one for a small image.
     packetRoom_ = maxEncodedSize(std::min(pieceBytes_, largestBlockBytes));
-    const size_t pieces = std::max<size_t>(pieceCount(largestBlockBytes), 1);
-    slotBytes_ = compressed ? pieces * (sizeof(PieceHeader) + packetRoom_) : largestBlockBytes;
+    piecesPerBlock_ = std::max<size_t>(pieceCount(largestBlockBytes), 1);
+    slotBytes_ = compressed ? piecesPerBlock_ * (sizeof(PieceHeader) + packetRoom_) : largestBlockBytes;
+    if (!compressed)
+        rawCheckSums_.resize(size_t(blockCount) * piecesPerBlock_);
 }
 
 size_t SwapFiles::pieceCount(size_t blockBytes) const
@@ -125,8 +127,14 @@ std::wstring SwapFiles::existingFileFor(int block) const
 bool SwapFiles::writeBlock(int block, std::span<const uint8_t> data)
 {
     const RandomAccessFile file(fileFor(block));
-    if (!compressed_)
+    if (!compressed_) {
+        uint32_t* const sums = &rawCheckSums_[size_t(block) * piecesPerBlock_];
+        allPieces(int(pieceCount(data.size())), [&](int i) {
+            sums[i] = checkSumOf(piece(data, i));
+            return true;
+        });
         return file.writeAt(slotOffset(block), data);
+    }
 
     // The buffer holds the headers, then room for each piece's packets; they go to the file in one write, packed.
     const size_t pieces = pieceCount(data.size());
@@ -137,9 +145,8 @@ bool SwapFiles::writeBlock(int block, std::span<const uint8_t> data)
     const auto headers = reinterpret_cast<PieceHeader*>(buffer);
     uint8_t* const room = buffer + pieces * sizeof(PieceHeader);
     allPieces(int(pieces), [&](int i) {
-        const std::span piece = data.subspan(i * pieceBytes_, std::min(pieceBytes_, data.size() - i * pieceBytes_));
         uint8_t* const packets = room + i * packetRoom_;
-        const size_t length = encodeBlock(piece, elementBytes_, packets);
+        const size_t length = encodeBlock(piece(data, i), elementBytes_, packets);
         headers[i] = {Length(length), checkSumOf({packets, length})};
         return true;
     });
@@ -153,8 +160,11 @@ bool SwapFiles::writeBlock(int block, std::span<const uint8_t> data)
 bool SwapFiles::readBlock(int block, std::span<uint8_t> data) const
 {
     const RandomAccessFile file(existingFileFor(block));
-    if (!compressed_)
-        return file.readAt(slotOffset(block), data);
+    if (!compressed_) {
+        const uint32_t* const sums = &rawCheckSums_[size_t(block) * piecesPerBlock_];
+        return file.readAt(slotOffset(block), data) &&
+               allPieces(int(pieceCount(data.size())), [&](int i) { return checkSumOf(piece(data, i)) == sums[i]; });
+    }
 
     const size_t pieces = pieceCount(data.size());
     if (pieces * (sizeof(PieceHeader) + packetRoom_) > slotBytes_)
@@ -177,9 +187,8 @@ bool SwapFiles::readBlock(int block, std::span<uint8_t> data) const
         return false;
     return allPieces(int(pieces), [&](int i) {
         const std::span packets(room + i * packetRoom_, headers[i].length);
-        const std::span piece = data.subspan(i * pieceBytes_, std::min(pieceBytes_, data.size() - i * pieceBytes_));
         return file.readAt(starts[i], packets) && checkSumOf(packets) == headers[i].checkSum &&
-               decodeBlock(packets, elementBytes_, piece);
+               decodeBlock(packets, elementBytes_, piece(data, i));
     });
 }
 

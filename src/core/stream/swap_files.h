@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <mutex>
 #include <span>
@@ -11,7 +12,8 @@ namespace vlx::VxRenderer {
 /// The files that hold the evicted blocks of one stream image, 16 fixed slots to a file. They are created on the first
 /// write and deleted with this object. Any thread may call; a block must not be read or written while it is written.
 /// A compressed block is coded and read in pieces, side by side on the helper pool, so that a thread whose block
-/// another thread is bringing in does not wait for one thread's work on all of it.
+/// another thread is bringing in does not wait for one thread's work on all of it. Each piece has a check sum: in the
+/// file for a compressed block, in memory for a raw one, whose slots hold nothing but its bytes.
 class SwapFiles {
 public:
     SwapFiles(int blockCount, size_t largestBlockBytes, int bytesPerPixel, bool compressed);
@@ -19,14 +21,19 @@ public:
     SwapFiles& operator=(const SwapFiles&) = delete;
     ~SwapFiles();
 
-    // True only when the whole block was transferred; a compressed block read back from a damaged file gives false.
+    // True only when the whole block was transferred; a block read back from a damaged file gives false.
     [[nodiscard]] bool writeBlock(int block, std::span<const uint8_t> data);
     [[nodiscard]] bool readBlock(int block, std::span<uint8_t> data) const;
 
 private:
     int64_t slotOffset(int block) const;
-    /// How many pieces a block of `blockBytes` is coded in.
+    /// How many pieces a block of `blockBytes` is coded in, and piece `i` of one.
     size_t pieceCount(size_t blockBytes) const;
+    template <class Byte>
+    std::span<Byte> piece(std::span<Byte> block, size_t i) const
+    {
+        return block.subspan(i * pieceBytes_, std::min(pieceBytes_, block.size() - i * pieceBytes_));
+    }
     std::wstring createTmpFilename(int file) const;
     /// The name of the file that holds `block`, made on the first call.
     std::wstring fileFor(int block);
@@ -37,6 +44,8 @@ private:
     size_t packetRoom_; ///< the most bytes that the packets of one piece take
     bool compressed_;
     size_t slotBytes_;
+    size_t piecesPerBlock_;
+    std::vector<uint32_t> rawCheckSums_; ///< of each piece of each block as last written, for raw files
     mutable std::mutex namesMutex_;
     std::vector<std::wstring> names_; ///< under namesMutex_
 };

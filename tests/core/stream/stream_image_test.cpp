@@ -151,22 +151,27 @@ TEST_F(StreamImageTest, ABlockCodedInPiecesComesBackWholeAndADamagedLengthIsCaug
     EXPECT_TRUE(image.getErrorStatus());
 }
 
-TEST_F(StreamImageTest, ACopiedPixelDamagedInTheSwapFileIsCaught)
+TEST_F(StreamImageTest, APixelDamagedInTheSwapFileIsCaughtRawOrCompressed)
 {
-    // One piece: its header, then a packet of copied noise whose third byte is changed, which decodes as well as ever.
-    StreamImage image(256, 256, tPixelType::rgba8);
-    test::paintNoise(image);
-    image.swapOutImage();
-    QFile file(swapFiles().first().filePath());
-    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
-    ASSERT_TRUE(file.seek(8 + 1 + 2));
-    char byte = 0;
-    ASSERT_TRUE(file.getChar(&byte));
-    ASSERT_TRUE(file.seek(8 + 1 + 2));
-    ASSERT_TRUE(file.putChar(char(byte ^ 0x10)));
-    file.close();
-    test::pixelOf<Pixel8>(image, 0, 0);
-    EXPECT_TRUE(image.getErrorStatus());
+    // Compressed, one piece: its header, then a packet of copied noise whose third byte is changed, which decodes as
+    // well as ever. Raw: the third byte of the block, which holds nothing else.
+    const std::pair<bool, int> cases[] = {{true, 8 + 1 + 2}, {false, 2}};
+    for (const auto& [compressed, offset] : cases) {
+        Manager::swapCompressed = compressed;
+        StreamImage image(256, 256, tPixelType::rgba8);
+        test::paintNoise(image);
+        image.swapOutImage();
+        QFile file(swapFiles().first().filePath());
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(file.seek(offset));
+        char byte = 0;
+        ASSERT_TRUE(file.getChar(&byte));
+        ASSERT_TRUE(file.seek(offset));
+        ASSERT_TRUE(file.putChar(char(byte ^ 0x10)));
+        file.close();
+        test::pixelOf<Pixel8>(image, 0, 0);
+        EXPECT_TRUE(image.getErrorStatus()) << compressed;
+    }
 }
 
 TEST_F(StreamImageTest, TheBufferThatCodesASmallBlockLeavesATightBudgetToBlocks)
