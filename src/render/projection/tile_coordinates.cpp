@@ -11,6 +11,8 @@ namespace vlx::VxRenderer {
 namespace {
 
 constexpr _t2DR notComputed{-1, -1, -100};
+/// For columns that lie beyond the source by the bounds of their cubic, as the mapper marks those without a position.
+constexpr _t2DR outside{-1, -1, -1};
 
 /// Room for `rows` lines as wide as the tile, indexed by output column. It grows and is kept for the next tile.
 _t2DR* threadLines(const trect& tile, int rows)
@@ -139,6 +141,12 @@ public:
 
     _t2DR operator()(double t) const { return {at(x_, t), at(y_, t), at(z_, t)}; }
 
+    /// Whether all of the cubic between the middle two knots lies beyond `domain` in x or y.
+    bool missesEverywhere(const trect& domain) const
+    {
+        return below(x_, domain.left) || above(x_, domain.right) || below(y_, domain.top) || above(y_, domain.bottom);
+    }
+
 private:
     using Coefficients = std::array<double, 4>;
 
@@ -149,6 +157,18 @@ private:
         const double c = (p0 + p2) / 2 - p1, d = (p3 - 3 * p2 + 3 * p1 - p0) / 6;
         return {p1, p2 - p1 - c - d, c, d};
     }
+    /// Between 0 and 1, the cubic is p1 + (p2 - p1) t + c (t^2 - t) + d (t^3 - t), and |t^2 - t| <= 1/4 and
+    /// |t^3 - t| <= 0.385 there. A pixel of margin covers the rounding.
+    static double reach(const Coefficients& cubic) { return std::abs(cubic[2]) / 4 + std::abs(cubic[3]) * 0.385 + 1; }
+    static bool below(const Coefficients& cubic, double limit)
+    {
+        return std::max(cubic[0], cubic[0] + cubic[1] + cubic[2] + cubic[3]) + reach(cubic) < limit;
+    }
+    static bool above(const Coefficients& cubic, double limit)
+    {
+        return std::min(cubic[0], cubic[0] + cubic[1] + cubic[2] + cubic[3]) - reach(cubic) > limit;
+    }
+
     static double at(const Coefficients& cubic, double t)
     {
         return ((cubic[3] * t + cubic[2]) * t + cubic[1]) * t + cubic[0];
@@ -177,7 +197,7 @@ public:
         : mapper_(mapper), firstKnot_(intervalOf(tile.left, knotSpacing) - 2),
           knotsPerRow_(intervalOf(tile.right - 1, knotSpacing) + 3 - firstKnot_ + 1),
           firstKnotRow_(intervalOf(tile.top, knotSpacing) - 2), columns_(toleranceOf(mapper, columnTolerance)),
-          rows_(toleranceOf(mapper, knotTolerance))
+          rows_(toleranceOf(mapper, knotTolerance)), domain_(samplingDomain(mapper.inverseSrcTransform()))
     {
         // Interval i lies between the knots i and i + 1; its cubic and its error estimate need two knots either side,
         // across the columns as across the rows.
@@ -201,8 +221,11 @@ public:
             const Knots knots{knotLine + (interval - 2 - firstKnot_), 1};
             if (smooth(knots, columns_)) {
                 const Cubic cubic(knots);
-                for (int column = from; column < to; ++column)
-                    line[column] = cubic(double(column - start) / knotSpacing);
+                if (cubic.missesEverywhere(domain_))
+                    std::fill(line + from, line + to, outside);
+                else
+                    for (int column = from; column < to; ++column)
+                        line[column] = cubic(double(column - start) / knotSpacing);
             } else {
                 mapper_.inverseTransformLine(line, from, to, 1, y);
             }
@@ -210,6 +233,17 @@ public:
     }
 
 private:
+    /// Beyond these no sampler finds anything: a row reads nothing left of -1, a nearest-pixel sample reaches up to
+    /// -1.5, and a source that is itself a panorama may be read in a second turn.
+    static trect samplingDomain(const mappingTransform& source)
+    {
+        constexpr int everywhere = std::numeric_limits<int>::max();
+        if (!(isPerspective(source.type) || isPanoramic(source.type)) || !(source.width > 0 && source.height > 0))
+            return {-everywhere, -everywhere, everywhere, everywhere};
+        const double turns = isPanoramic(source.type) ? 2 : 1;
+        return {-1, -2, int(std::ceil(source.width * turns)), int(std::ceil(source.height))};
+    }
+
     static Tolerance toleranceOf(const Mapper& mapper, double pixels)
     {
         return {pixels, pixels * mapper.inverseSrcTransform().invHalfDiagonal};
@@ -268,6 +302,7 @@ private:
     int firstKnotRow_;  ///< the knot row of the grid's first row
     Tolerance columns_; ///< for the columns between knots
     Tolerance rows_;    ///< for the knots between knot rows
+    trect domain_;      ///< where the samplers of the source may find something
     std::vector<_t2DR> grid_;
     std::vector<_t2DR> row_;
     int rowInterval_ = std::numeric_limits<int>::min(); ///< the one that rowCubics_ serve

@@ -168,7 +168,16 @@ TEST(Projection, FineMappingKeepsWithinAThousandthOfAPixelOfTheExactOne)
             area, 64, [&](const trect& tile, const CoordinateSink& sink) { mapTileFine(mapper, tile, sink); });
         double worst = 0;
         int shown = 0;
+        int dropped = 0;
+        const double right = size.width * (test.type == spherical ? 2 : 1);
         for (size_t i = 0; i < exact.size(); ++i) {
+            if (fine[i].z < 0 && exact[i].z >= 0) {
+                // Only where no sampler finds anything may a position be left out.
+                ASSERT_TRUE(exact[i].x <= -1 || exact[i].x >= right || exact[i].y < -1.5 || exact[i].y >= size.height)
+                    << exact[i].x << ", " << exact[i].y << " at " << i % panorama.width << ", " << i / panorama.width;
+                ++dropped;
+                continue;
+            }
             ASSERT_EQ(fine[i].z < 0, exact[i].z < 0) << i % panorama.width << ", " << i / panorama.width;
             if (exact[i].z < 0)
                 continue;
@@ -177,6 +186,10 @@ TEST(Projection, FineMappingKeepsWithinAThousandthOfAPixelOfTheExactOne)
                               std::abs(fine[i].z - exact[i].z) * std::hypot(size.width, size.height) / 2});
         }
         EXPECT_GT(shown, 10000);
+        // The photographs' rows also reach far beyond them, which their cubics leave out.
+        if (test.lens == tLens::regular) {
+            EXPECT_GT(dropped, 10000);
+        }
         EXPECT_LE(worst, 2e-3);
 
         // Tiles of another height, also starting between the rows that are mapped exactly, find the very same
