@@ -43,13 +43,15 @@ public:
             pixels[i] = store<Target>(colours[i], samples[i]);
     }
 
-    /// The sample at the normal, half and double exposure, for single-image fusion.
+    /// The sample at the normal, half and double exposure, for single-image fusion. Clipped white stays white in all
+    /// three, as the light behind it may have been bright enough for any of them.
     template <class Target, class Source>
     void apply_ncv_SIEF(const Source& sample, Target& normal, Target& darker, Target& brighter, float radius) const
     {
-        const Float4 light = linearise(sample) * gainsAt(radius);
+        const Float4 recorded = linearise(sample), gains = gainsAt(radius);
         const auto exposed = [&](float factor) {
-            return store<Target>(Source::isFloating ? light * factor : respond(light * factor), sample);
+            const Float4 light = recorded * sparingClipped(gains * factor, sample);
+            return store<Target>(Source::isFloating ? light : respond(light), sample);
         };
         normal = exposed(1);
         darker = exposed(0.5f);

@@ -175,18 +175,36 @@ TEST(RowKernel, MergingGivesEveryExposureTheSameRadiance)
     }
 }
 
+/// The three layers, each with its weights, into which single-image fusion renders the normal, half and double
+/// exposure.
+struct ThreeExposures {
+    explicit ThreeExposures(tPixelType type)
+        : normal(rowLength, 1, type), darker(rowLength, 1, type), brighter(rowLength, 1, type),
+          normalWeights(rowLength, 1, grayFloat), darkerWeights(rowLength, 1, grayFloat),
+          brighterWeights(rowLength, 1, grayFloat)
+    {
+    }
+
+    void render(Row& row)
+    {
+        row.settings.hdrMode = hdr::hdrSingleImageFusion;
+        RenderInStreamImage target(&normal, &normalWeights);
+        target.planes = {nullptr, &darker, &brighter};
+        target.planeWeightMaps = {nullptr, &darkerWeights, &brighterWeights};
+        row.render(std::move(target), corrected);
+    }
+
+    StreamImage normal, darker, brighter;
+    StreamImage normalWeights, darkerWeights, brighterWeights;
+};
+
 TEST(RowKernel, SingleImageFusionFillsThreeExposures)
 {
     Row row([](int) { return PixelFloat{0.4f, 0.4f, 0.4f, 1}; });
     row.setExposure(2);
-    row.settings.hdrMode = hdr::hdrSingleImageFusion;
-    StreamImage normal(rowLength, 1, rgbaFloat), darker(rowLength, 1, rgbaFloat), brighter(rowLength, 1, rgbaFloat);
-    StreamImage normalWeights(rowLength, 1, grayFloat), darkerWeights(rowLength, 1, grayFloat),
-        brighterWeights(rowLength, 1, grayFloat);
-    RenderInStreamImage target(&normal, &normalWeights);
-    target.planes = {nullptr, &darker, &brighter};
-    target.planeWeightMaps = {nullptr, &darkerWeights, &brighterWeights};
-    row.render(std::move(target), corrected);
+    ThreeExposures layers(rgbaFloat);
+    layers.render(row);
+    auto& [normal, darker, brighter, normalWeights, darkerWeights, brighterWeights] = layers;
 
     for (const auto& [layer, weights, light] : {std::tuple{&normal, &normalWeights, 0.2f},
                                                 {&darker, &darkerWeights, 0.1f},
@@ -196,6 +214,26 @@ TEST(RowKernel, SingleImageFusionFillsThreeExposures)
         EXPECT_NEAR(pixelOf<float>(*weights, 70, 0), std::exp(-std::pow((perceived - 0.5) / 0.18, 2) / 2), 1e-3);
         EXPECT_EQ(layer->sanityCheck() + weights->sanityCheck(), 0);
     }
+}
+
+TEST(RowKernel, SingleImageFusionLeavesClippedWhiteWhiteInEveryExposure)
+{
+    // The image had four times the common exposure and recorded a bright sky as white; the blue one stayed in range.
+    const std::array<Pixel8, 2> samples{{{255, 255, 255, 0}, {150, 200, 230, 0}}};
+    Row row([&](int x) { return samples[x % samples.size()]; });
+    row.setExposure(4);
+    ThreeExposures layers(rgba16);
+    layers.render(row);
+
+    const auto at = [](StreamImage& layer, int x) { return pixelOf<Pixel16>(layer, x, 0); };
+    for (StreamImage* layer : {&layers.normal, &layers.darker, &layers.brighter})
+        for (const int c : {channel::blue, channel::green, channel::red})
+            EXPECT_GE(at(*layer, 0)[c], 250 * 257) << c;
+    // Light that the camera recorded is still darkened, by the exposure and then by half.
+    const int blue = channel::blue;
+    EXPECT_LT(at(layers.normal, 1)[blue], 200 * 257);
+    EXPECT_LT(at(layers.darker, 1)[blue], at(layers.normal, 1)[blue]);
+    EXPECT_GT(at(layers.brighter, 1)[blue], at(layers.normal, 1)[blue]);
 }
 
 } // namespace
