@@ -82,6 +82,18 @@ TEST(LaplaceFusion, TheFusedExposuresKeepTheHueOfTheColour)
     }
 }
 
+TEST(LaplaceFusion, LightBeyondWhiteKeepsThePlainDetail)
+{
+    // An exposure brightened past white; a power of such light would make its darker version far brighter.
+    for (const auto& [value, around] : {std::pair{1.2f, 3.1f}, {4.4f, 1.5f}, {2.0f, 2.0f}}) {
+        PixelHalf pixel{value, value, value, 1};
+        const auto companded = [](float light) { return GammaConversions::compand(splat(light))[1]; };
+        const float plain = companded(float(pixel[1])) - companded(around);
+        ExpandPixel16f::inplaceFusionPixel16(pixel, Float4{around, around, around, 64}, {});
+        EXPECT_NEAR(toFloat4(pixel)[1], plain, 0.01f) << value << " over " << around;
+    }
+}
+
 TEST(PoleRows, CoveredAndFaintPixelsMoveTowardTheMeanByTheirOwnShares)
 {
     StreamImage words(3, 1, tPixelType::rgbaSigned16);

@@ -2,6 +2,7 @@
 
 #include "render/pyramid/level_pixel.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace vlx::VxRenderer {
@@ -19,11 +20,12 @@ float sumOfColours(Float4 value)
 
 /// The colour itself, a brighter and a darker version. A grey g becomes sqrt(g) and g^5. Exposure scales every channel
 /// by the same factor, so both versions keep the colour's hue: raising each channel to a power of its own would turn a
-/// pinkish white magenta and a bluish white blue.
+/// pinkish white magenta and a bluish white blue. Light beyond white, as a brightened exposure holds it, has no
+/// versions: the powers of a luminance above 1 would make the darker one far brighter, and its detail spots a sky.
 Exposures pseudoExposures(Float4 colour)
 {
     const Float4 value = _mm_max_ps(colour, Float4{});
-    const float luminance = sumOfColours(value * luminanceShares);
+    const float luminance = std::min(sumOfColours(value * luminanceShares), 1.0f);
     if (!(luminance > 0))
         return {value, value, value};
     const float square = luminance * luminance;
