@@ -38,6 +38,7 @@ struct ThreadPool::State {
     std::atomic<bool> inLoop = false;
     std::atomic<int> remaining = 0;
     int waitingTasks = 0;
+    std::atomic<int> idleWorkers = 0; ///< waiting for a task; changed under the mutex
     std::deque<Task> queue;
     std::condition_variable taskQueued;
     std::condition_variable taskFinished;
@@ -67,7 +68,11 @@ struct ThreadPool::State {
         std::unique_lock lock(mutex);
         while (true) {
             // A loop's tasks run even in a stopping pool, because its caller waits for them.
-            taskQueued.wait(lock, [this] { return !running || !queue.empty(); });
+            while (running && queue.empty()) {
+                ++idleWorkers;
+                taskQueued.wait(lock);
+                --idleWorkers;
+            }
             if (queue.empty())
                 return;
             Task task = std::move(queue.front());
@@ -104,6 +109,60 @@ struct ThreadPool::State {
             // Unwinding now would pull the loop's data from under its workers.
         }
         insideCallback = false;
+    }
+};
+
+/// How a loop's items are dealt out: share k starts at begin + k * size, and the last runs to the end; interleaved
+/// shares take every count-th item instead.
+struct ThreadPool::Shares {
+    int begin;
+    int end;
+    int count;
+    int size;
+    bool interleaved;
+
+    template <class Body>
+    void run(int share, const Body& body, const std::atomic<bool>& failed) const
+    {
+        const int64_t first = begin + int64_t(share) * size;
+        const int64_t last = interleaved || share == count - 1 ? end : first + size;
+        for (int64_t i = first; i < last && !failed; i += interleaved ? count : 1)
+            body(int(i));
+    }
+};
+
+/// A loop that a worker started on its own pool. The worker takes its shares itself, and idle workers of the pool
+/// join in; a worker that comes once all shares are taken only leaves again, so the loop need not wait for it.
+struct ThreadPool::SharedLoop {
+    Shares shares;
+    const std::function<void(int)>* body;
+    std::atomic<int> nextShare = 0;
+    std::atomic<int> active = 0; ///< threads that may still take a share
+    std::atomic<bool> failed = false;
+    std::exception_ptr failure;
+    std::mutex mutex;
+    std::condition_variable finished;
+
+    void takeShares()
+    {
+        ++active;
+        try {
+            for (int share; !failed && (share = nextShare++) < shares.count;)
+                shares.run(share, *body, failed);
+        } catch (...) {
+            if (!failed.exchange(true))
+                failure = std::current_exception();
+        }
+        if (--active == 0) {
+            const std::lock_guard lock(mutex);
+            finished.notify_all();
+        }
+    }
+
+    void waitForHelpers()
+    {
+        std::unique_lock lock(mutex);
+        finished.wait(lock, [this] { return active == 0; });
     }
 };
 
@@ -240,6 +299,8 @@ void ThreadPool::runLoop(int begin, int end, const std::function<void(int)>& bod
                          const ProgressCallback& progress)
 {
     State& state = *state_;
+    if (homePool == &state && split.threads != 1 && end - begin >= 2 && state.idleWorkers > 0)
+        return shareWithIdleWorkers(begin, end, body, split);
     const bool mayClaim = split.threads != 1 && homePool != &state;
     int next = begin;
     // A busy pool may become free, and then takes the rest. A single item is worth the hand-over only where the
@@ -271,36 +332,22 @@ void ThreadPool::runLoop(int begin, int end, const std::function<void(int)>& bod
 void ThreadPool::runOnWorkers(int begin, int end, const std::function<void(int)>& body, Split split)
 {
     State& state = *state_;
-    const int count = end - begin;
     const int maxTasks = split.threads > 0 ? std::min(split.threads, poolThreads_()) : poolThreads_();
+    const Shares shares = sharesOf(begin, end, split);
 
-    // Share k starts at begin + k * shareSize; the last one runs to the end. The tasks take shares until none is left.
-    const bool interleaved = split.strategy == tLoopStrategy::interleaved;
-    int shares = count;
-    int shareSize = 1;
-    if (interleaved) {
-        shares = std::min(count, maxTasks);
-    } else if (split.strategy == tLoopStrategy::blocks || split.threads > 0) {
-        shares = split.blocks;
-        shareSize = getBlockSize(count, shares, split.blockSize, split.threads);
-    }
-
+    // The tasks take shares until none is left.
     std::atomic<int> nextShare = 0;
     std::atomic<bool> failed = false;
     std::exception_ptr failure;
-    const auto runShare = [&](int share) {
-        const int64_t first = begin + int64_t(share) * shareSize;
-        const int64_t last = interleaved || share == shares - 1 ? end : first + shareSize;
-        for (int64_t i = first; i < last && !failed; i += interleaved ? shares : 1) {
-            body(int(i));
-            if (state.hasCallback)
-                ++state.counters[localThreadPoolSlot].done;
-        }
+    const auto counted = [&](int i) {
+        body(i);
+        if (state.hasCallback)
+            ++state.counters[localThreadPoolSlot].done;
     };
     const auto takeShares = [&] {
         try {
-            for (int share = nextShare++; share < shares && !failed; share = nextShare++)
-                runShare(share);
+            for (int share = nextShare++; share < shares.count && !failed; share = nextShare++)
+                shares.run(share, counted, failed);
         } catch (...) {
             if (!failed.exchange(true))
                 failure = std::current_exception();
@@ -311,7 +358,7 @@ void ThreadPool::runOnWorkers(int begin, int end, const std::function<void(int)>
     std::unique_lock lock(state.mutex);
     if (state.running) {
         // At the front, so that the loop never waits behind tasks that were queued since its claim.
-        openTasks = std::min(shares, maxTasks);
+        openTasks = std::min(shares.count, maxTasks);
         state.queue.insert(state.queue.begin(), openTasks, {std::ref(takeShares), &openTasks});
         state.remaining += openTasks;
         // Waking more workers than there are tasks would only send the others back to sleep, a system call each.
@@ -324,6 +371,42 @@ void ThreadPool::runOnWorkers(int begin, int end, const std::function<void(int)>
     }
     if (failure)
         std::rethrow_exception(failure);
+}
+
+ThreadPool::Shares ThreadPool::sharesOf(int begin, int end, Split split) const
+{
+    const int count = end - begin;
+    const int maxTasks = split.threads > 0 ? std::min(split.threads, poolThreads_()) : poolThreads_();
+    Shares shares{begin, end, count, 1, split.strategy == tLoopStrategy::interleaved};
+    if (shares.interleaved) {
+        shares.count = std::min(count, maxTasks);
+    } else if (split.strategy == tLoopStrategy::blocks || split.threads > 0) {
+        shares.count = split.blocks;
+        shares.size = getBlockSize(count, shares.count, split.blockSize, split.threads);
+    }
+    return shares;
+}
+
+void ThreadPool::shareWithIdleWorkers(int begin, int end, const std::function<void(int)>& body, Split split)
+{
+    State& state = *state_;
+    const auto loop = std::make_shared<SharedLoop>();
+    loop->shares = sharesOf(begin, end, split);
+    loop->body = &body;
+    {
+        const std::lock_guard lock(state.mutex);
+        const int maxTasks = split.threads > 0 ? std::min(split.threads, poolThreads_()) : poolThreads_();
+        const int helpers = std::min({state.idleWorkers.load(), loop->shares.count - 1, maxTasks - 1});
+        for (int helper = 0; helper < helpers && state.running; ++helper) {
+            state.queue.push_front({[loop] { loop->takeShares(); }});
+            ++state.remaining;
+            state.taskQueued.notify_one();
+        }
+    }
+    loop->takeShares();
+    loop->waitForHelpers();
+    if (loop->failure)
+        std::rethrow_exception(loop->failure);
 }
 
 void ThreadPool::setProgressCallback(ProgressCallback callback, int total)

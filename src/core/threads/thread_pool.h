@@ -63,8 +63,9 @@ public:
     /// Calls body(i) for every i in [begin, end) and returns when all have run.
     ///
     /// The calling thread does the work itself while the pool is busy or stopped, and whenever it is one of the
-    /// pool's workers, so loops nest freely. `progress` is called on the main thread only, about every 50 ms, with no
-    /// lock held; what it throws is dropped. The first exception of `body` ends the loop and is rethrown here.
+    /// pool's workers, so loops nest freely; such a worker's loop is shared with the workers that are idle meanwhile.
+    /// `progress` is called on the main thread only, about every 50 ms, with no lock held; what it throws is dropped.
+    /// The first exception of `body` ends the loop and is rethrown here.
     ///
     /// `threads` caps the parallelism (1: all on the calling thread); `blocks` or `blockSize` shape the blocks.
     template <class Body>
@@ -103,6 +104,11 @@ private:
     void runLoop(int begin, int end, const std::function<void(int)>& body, Split split,
                  const ProgressCallback& progress);
     void runOnWorkers(int begin, int end, const std::function<void(int)>& body, Split split);
+    /// For a loop that one of the workers starts while others are idle.
+    void shareWithIdleWorkers(int begin, int end, const std::function<void(int)>& body, Split split);
+    struct Shares;
+    struct SharedLoop;
+    Shares sharesOf(int begin, int end, Split split) const;
 
     std::unique_ptr<State> state_;
 };

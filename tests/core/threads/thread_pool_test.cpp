@@ -3,7 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <latch>
+#include <mutex>
+#include <set>
+#include <thread>
 
 namespace vlx {
 namespace {
@@ -55,6 +59,41 @@ TEST_F(ThreadPoolTest, WorkersMayLoopAndWaitOnTheirOwnPool)
     });
     pool.waitForAll();
     EXPECT_EQ(runs, 88);
+}
+
+TEST_F(ThreadPoolTest, AWorkersLoopIsSharedWithIdleWorkersAndPassesOnWhatItThrows)
+{
+    std::set<int> workers;
+    std::mutex mutex;
+    std::atomic<bool> thrown = false;
+    std::latch done(1);
+    pool.addTask([&] {
+        // Each item waits a little, which gives idle workers time to join in. The workers of a pool that has only
+        // just started may not all be waiting yet, but they are after one such loop.
+        for (int attempt = 0; attempt < 5 && workers.size() < 2; ++attempt) {
+            workers.clear();
+            pool.loop(0, 4 * threads, [&](int) {
+                {
+                    const std::lock_guard lock(mutex);
+                    workers.insert(ThreadPool::localThreadPoolSlot);
+                }
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            });
+        }
+        try {
+            pool.loop(0, 100, [](int i) {
+                if (i == 37)
+                    throw std::bad_alloc();
+            });
+        } catch (const std::bad_alloc&) {
+            thrown = true;
+        }
+        done.count_down();
+    });
+    done.wait();
+    pool.waitForAll();
+    EXPECT_GT(workers.size(), 1u);
+    EXPECT_TRUE(thrown);
 }
 
 TEST_F(ThreadPoolTest, ProgressComesOnTheMainThreadAndMayUseThePool)
