@@ -6,6 +6,7 @@
 #include "registration/crop/circle_fit.h"
 
 #include <algorithm>
+#include <array>
 #include <map>
 
 namespace vlx {
@@ -96,16 +97,23 @@ void applyImageProcessing(byteImage& area)
         std::copy_n(padded.row(y + border) + border, area.width, area.row(y));
 }
 
+/// The circle at the lowest threshold that shows one. Images without a circle, the usual case, go through every
+/// threshold, so all are tried side by side.
 std::optional<_CircularCrop> detectFisheyeCropGroup(const Group& group)
 {
+    constexpr std::array thresholds{11, 19, 27, 35, 43};
     const byteImage brightness = meanBrightness(group);
-    for (const int threshold : {11, 19, 27, 35, 43}) {
-        byteImage area = brightArea(brightness, threshold);
-        applyImageProcessing(area);
-        if (const std::optional<_CircularCrop> crop = analyzeCircularCrop(area))
-            return crop;
-    }
-    return std::nullopt;
+    std::array<std::optional<_CircularCrop>, thresholds.size()> crops;
+    ThreadPool::pool.loop(
+        0, int(thresholds.size()),
+        [&](int i) {
+            byteImage area = brightArea(brightness, thresholds[i]);
+            applyImageProcessing(area);
+            crops[i] = analyzeCircularCrop(area);
+        },
+        tLoopStrategy::perItem);
+    const auto found = std::ranges::find_if(crops, [](const auto& crop) { return crop.has_value(); });
+    return found == crops.end() ? std::nullopt : *found;
 }
 
 /// The images whose work images are in memory, by the size of their work images.
