@@ -17,7 +17,10 @@ using Vignetting = ExposureStage::Vignetting;
 
 /// Brings a residual to where 1, the threshold of the robust loss, is a just visible difference.
 constexpr double residualScale = 170;
-constexpr int samplesPerTask = 2048;
+/// Fewer samples are evaluated in one go, as waking the pool would cost more; more are shared out in runs of this
+/// many, so that the few thousand of a large set keep all cores busy.
+constexpr int samplesPerTask = 512;
+constexpr int fewestSharedSamples = 2048;
 
 constexpr Bound vignettingBound = Bound::symmetric(2);
 constexpr auto responseBounds =
@@ -230,7 +233,8 @@ void MinimizeExposureTask::evaluate(std::span<const double> point, std::span<dou
 {
     if (stage.fitResponse)
         curves = Curves(emorParams(point));
-    parallelRanges(0, numResiduals, samplesPerTask, [&](int first, int last) {
+    const int runLength = numResiduals >= fewestSharedSamples ? samplesPerTask : std::max(numResiduals, 1);
+    parallelRanges(0, numResiduals, runLength, [&](int first, int last) {
         evaluateRun({first, last - first}, point, curves, residuals);
     });
 }
