@@ -3,6 +3,7 @@
 #include "core/platform/system_file.h"
 #include "core/stream/stream_manager.h"
 #include "formats/host/image_formats.h"
+#include "formats/host/mosaic_dng.h"
 #include "formats/host/tiff_bytes.h"
 #include "render/rows/render_image.h"
 #include "support/huge_png.h"
@@ -106,40 +107,18 @@ std::wstring writeFloatTiff(const ScratchFolder& folder)
     return path;
 }
 
-/// A 16-bit RGGB mosaic DNG of the picture, for a camera with the primaries of sRGB, as LibRaw develops it.
-std::wstring writeMosaicDng(const ScratchFolder& folder)
+/// A mosaic DNG of the picture, as LibRaw develops it.
+std::wstring writeLargeMosaicDng(const ScratchFolder& folder)
 {
-    using T = TiffBytes;
     constexpr int white = 10000, perLevel = white / 256;
-    T dng;
-    for (int y = 0; y < largeHeight; ++y)
-        for (int x = 0; x < largeWidth; ++x) {
-            const QRgb pixel = largePixel(x, y);
-            const int channel =
-                y % 2 == 0 ? (x % 2 == 0 ? qRed(pixel) : qGreen(pixel)) : (x % 2 == 0 ? qGreen(pixel) : qBlue(pixel));
-            dng.out.write(uint16_t(channel * perLevel));
-        }
-    std::vector<int> fromXyz;
-    for (const int value : {32406, -15372, -4986, -9689, 18758, 415, 557, -2040, 10570})
-        fromXyz.insert(fromXyz.end(), {value, 10000});
-    dng.addDirectory({{256, T::longs, {largeWidth}},
-                      {257, T::longs, {largeHeight}},
-                      {258, T::shorts, {16}},
-                      {259, T::shorts, {1}},
-                      {262, T::shorts, {32803}},
-                      T::textEntry(271, "Acme"),
-                      T::textEntry(272, "Snap 1"),
-                      {273, T::longs, {8}},
-                      {277, T::shorts, {1}},
-                      {279, T::longs, {largeWidth * largeHeight * 2}},
-                      {33421, T::shorts, {2, 2}},
-                      {33422, T::bytes, {0, 1, 1, 2}},
-                      {50706, T::bytes, {1, 4, 0, 0}},
-                      {50717, T::longs, {white}},
-                      {50721, T::signedRationals, fromXyz},
-                      {50728, T::rationals, {1, 1, 1, 1, 1, 1}}});
+    const auto sample = [](int x, int y) {
+        const QRgb pixel = largePixel(x, y);
+        const int channel =
+            y % 2 == 0 ? (x % 2 == 0 ? qRed(pixel) : qGreen(pixel)) : (x % 2 == 0 ? qGreen(pixel) : qBlue(pixel));
+        return uint16_t(channel * perLevel);
+    };
     const std::wstring path = folder.file("mosaic.dng");
-    EXPECT_TRUE(replaceFile(path, dng.out.bytes()));
+    EXPECT_TRUE(writeMosaicDng(path, {.width = largeWidth, .height = largeHeight, .sample = sample, .white = white}));
     return path;
 }
 
@@ -164,7 +143,7 @@ TEST(Loading, ALargeTurnedFloatingPointOrRawSourceIsNeverReadWholeYetGivesThePix
     // read keeps as a developed copy.
     const Case cases[] = {{writeTurnedJpeg(folder, 3), false, false}, {writeTurnedJpeg(folder, 5), true, false},
                           {writeTurnedJpeg(folder, 6), true, false},  {writeTurnedJpeg(folder, 8), true, false},
-                          {writeFloatTiff(folder), false, true},      {writeMosaicDng(folder), false, false}};
+                          {writeFloatTiff(folder), false, true},      {writeLargeMosaicDng(folder), false, false}};
     for (const auto& [path, sideways, floatingPoint] : cases) {
         SCOPED_TRACE(QString::fromStdWString(path).toStdString());
         PanoramaProject whole(L"", 1, tPanoramaType::multiRow);
@@ -251,7 +230,7 @@ TEST(Loading, RefusesARawFileWhoseDevelopmentCannotFitIntoMemoryAndSaysHowLargeI
 {
     const FormatHost formats;
     const ScratchFolder folder;
-    const std::wstring dng = writeMosaicDng(folder);
+    const std::wstring dng = writeLargeMosaicDng(folder);
     const auto restoreLimit = qScopeGuard([] { qunsetenv("VEXLORA_MEMORY_LIMIT"); });
     // Developing it holds about 12 bytes a pixel, 3.4 MB, which cannot go to disk as the decoded image could.
     qputenv("VEXLORA_MEMORY_LIMIT", "3M");
