@@ -4486,20 +4486,28 @@ The panorama is then rendered in high quality.</translation>
         <translation>PDF document (*.pdf)</translation>
     </message>
     <message>
-        <source>Fehler beim Laden von %ls !
-Die RAW-Datei hat %1 × %2 Pixel, und sie zu entwickeln braucht %3 GB Arbeitsspeicher, mehr als das Programm belegen darf.</source>
-        <translation>Could not load %ls!
-The RAW file has %1 × %2 pixels, and developing it needs %3 GB of memory, more than the program may use.</translation>
-    </message>
-    <message>
-        <source>Fehler beim Laden von %ls !
-Das Bild hat %1 × %2 Pixel und braucht %3 GB, mehr als Arbeitsspeicher und temporärer Speicher auf der Festplatte fassen.</source>
-        <translation>Could not load %ls!
-The image has %1 × %2 pixels and needs %3 GB, more than memory and temporary disk space can hold.</translation>
-    </message>
-    <message>
         <source>Die Datei %ls ist beschädigt oder unvollständig und kann nicht gelesen werden.</source>
         <translation>The file %ls is damaged or incomplete and cannot be read.</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 MB</translation>
+    </message>
+    <message>
+        <source>%1 GB</source>
+        <translation>%1 GB</translation>
+    </message>
+    <message>
+        <source>Fehler beim Laden von %ls !
+Die RAW-Datei hat %1 × %2 Pixel, und sie zu entwickeln braucht %3 Arbeitsspeicher; von den %4, die das Programm belegen darf, bleiben neben dem, was es schon belegt, nur %5.</source>
+        <translation>Could not load %ls!
+The RAW file has %1 × %2 pixels, and developing it needs %3 of memory; of the %4 that the program may use, only %5 remain beside what it holds already.</translation>
+    </message>
+    <message>
+        <source>Fehler beim Laden von %ls !
+Das Bild hat %1 × %2 Pixel und braucht %3, mehr als Arbeitsspeicher und temporärer Speicher auf der Festplatte fassen.</source>
+        <translation>Could not load %ls!
+The image has %1 × %2 pixels and needs %3, more than memory and the temporary space on the disk can hold.</translation>
     </message>
 </context>
 <context>

@@ -4486,20 +4486,28 @@ Le panorama est ensuite calculé en haute qualité.</translation>
         <translation>Document PDF (*.pdf)</translation>
     </message>
     <message>
-        <source>Fehler beim Laden von %ls !
-Die RAW-Datei hat %1 × %2 Pixel, und sie zu entwickeln braucht %3 GB Arbeitsspeicher, mehr als das Programm belegen darf.</source>
-        <translation>Impossible de charger %ls !
-Le fichier RAW a %1 × %2 pixels, et le développer demande %3 Go de mémoire, plus que le programme ne peut en utiliser.</translation>
-    </message>
-    <message>
-        <source>Fehler beim Laden von %ls !
-Das Bild hat %1 × %2 Pixel und braucht %3 GB, mehr als Arbeitsspeicher und temporärer Speicher auf der Festplatte fassen.</source>
-        <translation>Impossible de charger %ls !
-L&apos;image a %1 × %2 pixels et demande %3 Go, plus que la mémoire et l&apos;espace disque temporaire ne peuvent contenir.</translation>
-    </message>
-    <message>
         <source>Die Datei %ls ist beschädigt oder unvollständig und kann nicht gelesen werden.</source>
         <translation>Le fichier %ls est endommagé ou incomplet et ne peut pas être lu.</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 Mo</translation>
+    </message>
+    <message>
+        <source>%1 GB</source>
+        <translation>%1 Go</translation>
+    </message>
+    <message>
+        <source>Fehler beim Laden von %ls !
+Die RAW-Datei hat %1 × %2 Pixel, und sie zu entwickeln braucht %3 Arbeitsspeicher; von den %4, die das Programm belegen darf, bleiben neben dem, was es schon belegt, nur %5.</source>
+        <translation>Impossible de charger %ls !
+Le fichier RAW a %1 × %2 pixels, et le développer demande %3 de mémoire ; des %4 que le programme peut utiliser, il ne reste que %5 à côté de ce qu&apos;il occupe déjà.</translation>
+    </message>
+    <message>
+        <source>Fehler beim Laden von %ls !
+Das Bild hat %1 × %2 Pixel und braucht %3, mehr als Arbeitsspeicher und temporärer Speicher auf der Festplatte fassen.</source>
+        <translation>Impossible de charger %ls !
+L&apos;image a %1 × %2 pixels et demande %3, plus que la mémoire et l&apos;espace disque temporaire ne peuvent contenir.</translation>
     </message>
 </context>
 <context>

@@ -6,6 +6,9 @@
 #include "core/stream/stream_manager.h"
 #include "formats/host/image_formats.h"
 
+#include <algorithm>
+#include <thread>
+
 namespace vlx {
 namespace {
 
@@ -49,6 +52,11 @@ bool ImageReader::identify()
 bool ImageReader::read(tbaseImageProperties* image, GetLineProc getLine, UnlockLineProc unlockLine, InternalCMS* cms,
                        ExifInfo* exif, ColorProfile* profile, bool loadOption)
 {
+    // What the process holds grows from stage to stage, and a development cannot go to disk.
+    if (!developmentFits()) {
+        status_ = tImageIOResult::developmentTooLarge;
+        return false;
+    }
     // Blocks that a development's memory pushes out go to disk rather than past the limit.
     const VxRenderer::DiskStreamImgManager::BudgetHold developing(developmentBytes());
     const bool loaded =
@@ -84,18 +92,41 @@ int64_t ImageReader::decodedBytes() const
 
 int64_t ImageReader::developmentBytes() const
 {
+    // As measured while mosaic DNG files of 0.2 to 63 MP developed, with one thread and with fifteen: besides the
+    // pixels, LibRaw's tables and buffers take up to 16 MB, and each thread that demosaics tiles up to 1.75 MB.
     constexpr int64_t fileBytes = 2, sensorBytes = 2, developedBytes = 8;
-    return isRaw() ? int64_t(width()) * height() * (fileBytes + sensorBytes + developedBytes) : 0;
+    constexpr int64_t tables = 16'000'000, perThread = 1'750'000;
+    const int64_t threads = std::max(1u, std::thread::hardware_concurrency());
+    return isRaw()
+               ? int64_t(width()) * height() * (fileBytes + sensorBytes + developedBytes) + tables + threads * perThread
+               : 0;
+}
+
+int64_t ImageReader::developmentRoom() const
+{
+    using VxRenderer::DiskStreamImgManager;
+    const int64_t limit = DiskStreamImgManager::memoryLimit();
+    if (limit < 0)
+        return -1;
+    // Blocks of stream images give way to a development, all but the last one (see BudgetHold).
+    const int64_t streamBytes = DiskStreamImgManager::totalMemoryUsed + DiskStreamImgManager::swapBufferBytes;
+    const int64_t held = std::max<int64_t>(memoryUse().resident - streamBytes, 0);
+    return std::max<int64_t>(limit - held - DiskStreamImgManager::budgetBeneathHolds(), 0);
+}
+
+bool ImageReader::developmentFits() const
+{
+    if (!isRaw())
+        return true;
+    const int64_t room = developmentRoom();
+    return room < 0 || developmentBytes() <= room;
 }
 
 bool ImageReader::fitsMemoryOrDisk() const
 {
     using VxRenderer::DiskStreamImgManager;
-    const int64_t limit = DiskStreamImgManager::memoryLimit();
-    // A development cannot go to disk.
-    if (limit >= 0 && developmentBytes() > limit)
-        return false;
-    return vlx::fitsMemoryOrDisk(decodedBytes(), limit, freeSpaceOnDrive(DiskStreamImgManager::tempFilepath()));
+    return vlx::fitsMemoryOrDisk(decodedBytes(), DiskStreamImgManager::memoryLimit(),
+                                 freeSpaceOnDrive(DiskStreamImgManager::tempFilepath()));
 }
 
 bool ImageReader::needsBands() const

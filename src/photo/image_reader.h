@@ -14,7 +14,8 @@ class InternalCMS;
 class tbaseImageProperties;
 
 /// `tooLarge`: the decoded image would fit neither into the memory the process may use nor onto the temporary disk.
-/// `damaged`: a format knows the file but cannot read it, as when the file ends early.
+/// `damaged`: a format knows the file but cannot read it, as when the file ends early. `developmentTooLarge`: a RAW
+/// file's development, which stays in memory whole, would not fit beside what the process holds.
 enum class tImageIOResult : int32_t {
     loaded = 0,
     fileNotFound = 1,
@@ -22,6 +23,7 @@ enum class tImageIOResult : int32_t {
     unknownFormat = 3,
     tooLarge = 4,
     damaged = 5,
+    developmentTooLarge = 6,
 };
 
 /// Whether `bytes` fit into `memoryLimit` (-1: not known) or into `freeDiskBytes`, where swapped blocks would go.
@@ -42,7 +44,8 @@ public:
     bool identify();
     /// Fills `image`, which has the identified size, row by row through `getLine` and `unlockLine`; on failure the
     /// status becomes loadFailed, or damaged. `cms`, `exif` and `profile` may be null. While a RAW file develops, the
-    /// stream images' budget keeps developmentBytes() back.
+    /// stream images' budget keeps developmentBytes() back; where the development does not fit (see
+    /// developmentFits()), nothing is read and the status becomes developmentTooLarge.
     bool read(tbaseImageProperties* image, GetLineProc getLine, UnlockLineProc unlockLine, InternalCMS* cms,
               ExifInfo* exif, ColorProfile* profile, bool loadOption);
     /// Fills `exif` and `profile`, either of which may be null, as read() does, without decoding the pixels.
@@ -66,12 +69,18 @@ public:
     tPixelType imagePixelType() const;
     /// The bytes of the image that read() fills, from the identified size and imagePixelType().
     int64_t decodedBytes() const;
-    /// What the decoder holds besides the image while it reads the file: for a RAW file the file, the sensor data
-    /// and the developed picture at four 16-bit channels; 0 for the others, which decode a few rows at a time.
+    /// What the decoder holds besides the image while it reads the file, in bytes: for a RAW file the file, the
+    /// sensor data, the developed picture at four 16-bit channels and the demosaicing threads' tiles; 0 for the
+    /// others, which decode a few rows at a time.
     int64_t developmentBytes() const;
+    /// The bytes that a development may take now: what the memory the process may use leaves beside what it holds
+    /// outside stream images and the block that they keep while a RAW file develops; -1 where nothing limits it.
+    /// Asks the system.
+    int64_t developmentRoom() const;
+    /// Whether a RAW file's development fits into developmentRoom(); true for the other files. Asks the system.
+    bool developmentFits() const;
     /// Whether the identified image fits into the memory the process may use or onto the disk of the temporary
-    /// folder, and a RAW file's development, which stays in memory whole, into that memory. Asks the system, so a
-    /// caller asks once before it allocates.
+    /// folder. Asks the system, so a caller asks once before it allocates.
     bool fitsMemoryOrDisk() const;
     /// Whether the decoded image would take so much of the stream images' memory that it is better read row by row
     /// into its disk-backed copy or, reduced, into a smaller image than into memory whole. A RAW file, developed

@@ -38,6 +38,11 @@ InputImage::InputImage(const std::wstring& path, const _RawLoadOptions* raw, boo
         return;
     }
     source = reader;
+    // A development cannot go to disk as the decoded image can.
+    if (!reader.developmentFits()) {
+        loadStatus = tImageIOResult::developmentTooLarge;
+        return;
+    }
     if (!reader.fitsMemoryOrDisk()) {
         loadStatus = tImageIOResult::tooLarge;
         return;
@@ -56,8 +61,9 @@ InputImage::InputImage(const std::wstring& path, const _RawLoadOptions* raw, boo
     auto image = std::make_unique<PanoImage>(reader);
     if (image->readFromFile(&cms, metadata.exif.get(), &image->profile, &projection.responseType, false))
         fullImage = std::move(image);
-    else if (image->reader().status() == tImageIOResult::damaged)
-        loadStatus = tImageIOResult::damaged; // a file that ends within its pixels, say
+    else if (const tImageIOResult status = image->reader().status();
+             status == tImageIOResult::damaged || status == tImageIOResult::developmentTooLarge)
+        loadStatus = status; // a file that ends within its pixels, say
     else
         loadStatus = tImageIOResult::loadFailed;
 }

@@ -2,9 +2,13 @@
 
 #include "color/icc/color_management.h"
 #include "core/io/atomic_file.h"
+#include "core/platform/memory_limits.h"
 #include "core/stream/stream_manager.h"
+#include "formats/host/host_callbacks.h"
+#include "formats/host/mosaic_dng.h"
 #include "support/format_host.h"
 #include "support/pano_images.h"
+#include "support/resident_peak.h"
 #include "support/test_images.h"
 
 #include <QColorSpace>
@@ -21,6 +25,15 @@ protected:
     std::unique_ptr<InputImage> load(const QString& name)
     {
         return std::make_unique<InputImage>(folder.file(name), nullptr, /*keepFloat=*/true, 0, colour.internalCMS);
+    }
+
+    /// A mosaic DNG of noise, so that every tile of the demosaicing has work.
+    std::wstring writeNoiseDng(int width, int height)
+    {
+        const std::wstring path = folder.file("noise.dng");
+        const auto noise = [](int x, int y) { return uint16_t((x * 7919 + y * 104729) % 9973); };
+        EXPECT_TRUE(test::writeMosaicDng(path, {.width = width, .height = height, .sample = noise}));
+        return path;
     }
 
     void writeRedPicture(const QString& name, QImage::Format format)
@@ -142,6 +155,65 @@ TEST_F(ImageLoading, ABandedReadFailsForADamagedFileOrAResultThatIsNotSmaller)
     file.close();
     EXPECT_FALSE(image.readWorkImageInBands(0.5, &colour, colour.internalCMS));
     EXPECT_FALSE(image.workImage);
+}
+
+TEST_F(ImageLoading, ARawFileDevelopsWithinWhatItIsSaidToNeed)
+{
+    // Large enough that the pixels outweigh the decoder's tables.
+    constexpr int width = 3000, height = 2000;
+    ImageReader reader(writeNoiseDng(width, height), nullptr, /*keepHighDepth=*/true, /*keepFloat=*/false, 0);
+    ASSERT_TRUE(reader.identify());
+    tbaseImageData target(width, height, reader.imagePixelType());
+    target.fill(tDefaultPixel::opaqueWhite);
+
+    const test::ResidentPeak peak;
+    if (!peak.measures())
+        GTEST_SKIP() << "the system does not tell the resident peak here";
+    ASSERT_TRUE(reader.read(&target, getMemoryLine, unlockNoLine, nullptr, nullptr, nullptr, false));
+    EXPECT_LE(peak.growth(), reader.developmentBytes());
+    // Not so generous that it refuses files that fit.
+    EXPECT_GE(peak.growth() * 4 / 3, reader.developmentBytes());
+}
+
+TEST_F(ImageLoading, ARawFileIsRefusedWhereItsDevelopmentCannotFitBesideWhatIsHeldAndElsewhereKeepsTheLimit)
+{
+    using VxRenderer::DiskStreamImgManager;
+    const std::wstring path = writeNoiseDng(2400, 1600);
+    ImageReader reader(path, nullptr, /*keepHighDepth=*/true, /*keepFloat=*/false, 0);
+    ASSERT_TRUE(reader.identify());
+    const auto restore = qScopeGuard([] {
+        qunsetenv("VEXLORA_MEMORY_LIMIT");
+        DiskStreamImgManager::updateAllowedMemoryBlocks();
+    });
+    const auto limitTo = [](int64_t bytes) {
+        qputenv("VEXLORA_MEMORY_LIMIT", QByteArray::number(qint64(bytes)));
+        DiskStreamImgManager::updateAllowedMemoryBlocks();
+    };
+
+    // Room for the development alone, but not beside what the test program holds already.
+    const int64_t held = memoryUse().resident;
+    ASSERT_GT(held, 0);
+    limitTo(held / 2 + reader.developmentBytes());
+    EXPECT_FALSE(reader.developmentFits());
+    const auto refused = std::make_unique<InputImage>(path, nullptr, /*keepFloat=*/false, 0, colour.internalCMS,
+                                                      /*largeInBands=*/true);
+    EXPECT_EQ(refused->loadStatus, tImageIOResult::developmentTooLarge);
+    EXPECT_FALSE(refused->fullImage);
+
+    // With a little more than it needs, too little for the decoded image beside it, the development keeps the limit.
+    const test::ResidentPeak peak;
+    if (!peak.measures())
+        GTEST_SKIP() << "no resident peak to hold against the limit, and sanitizers keep freed memory resident";
+    constexpr int64_t spare = 16 << 20;
+    limitTo(memoryUse().resident + reader.developmentBytes() + DiskStreamImgManager::budgetBeneathHolds() + spare);
+    ASSERT_TRUE(reader.developmentFits());
+    ASSERT_GT(reader.decodedBytes(), DiskStreamImgManager::budgetBeneathHolds() + spare);
+    InputImage image(path, nullptr, /*keepFloat=*/false, 0, colour.internalCMS, /*largeInBands=*/true);
+    ASSERT_TRUE(image.fullImage);
+    if (!image.fullImage->hasMemory()) {
+        ASSERT_TRUE(image.readWorkImageInBands(0.25, &colour, colour.internalCMS));
+    }
+    EXPECT_LE(peak.peak(), DiskStreamImgManager::memoryLimit());
 }
 
 } // namespace

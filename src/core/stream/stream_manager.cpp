@@ -155,10 +155,22 @@ void DiskStreamImgManager::setBudget(int64_t bytes)
     applyBudget();
 }
 
+int64_t DiskStreamImgManager::budgetBeneathHolds()
+{
+    const std::lock_guard lock(mgrMutex);
+    return leastBudgetWithHolds();
+}
+
+int64_t DiskStreamImgManager::leastBudgetWithHolds()
+{
+    // A block must still come into memory for a pinned row. Blocks are as large as the budget makes them; a larger
+    // block of an image made under a larger budget comes in all the same, past the budget.
+    return std::min<int64_t>(budgetBeforeHolds, StreamImage::blockBytesWithin(budgetBeforeHolds));
+}
+
 void DiskStreamImgManager::applyBudget()
 {
-    // A block must still come into memory for a pinned row, so a hold never takes the last block's worth.
-    const int64_t floor = std::min<int64_t>(budgetBeforeHolds, StreamImage::maxBlockBytes);
+    const int64_t floor = leastBudgetWithHolds();
     maxMemoryAllowed = heldBytes > 0 ? std::max(floor, budgetBeforeHolds - heldBytes) : budgetBeforeHolds;
     while (totalMemoryUsed + swapBufferBytes > maxMemoryAllowed && findAndFreeBlock()) {
     }

@@ -55,7 +55,8 @@ public:
 
     /// Keeps `bytes` of the budget free for as long as it lives, for memory that something holds outside stream
     /// images while it runs, such as a RAW file's development: blocks are evicted at once to make room, and a budget
-    /// set meanwhile is lowered too. A block's worth always remains. Any thread may hold one; holds add up.
+    /// set meanwhile is lowered too. A block's worth always remains (see budgetBeneathHolds()). Any thread may hold
+    /// one; holds add up.
     class BudgetHold {
     public:
         explicit BudgetHold(int64_t bytes);
@@ -66,6 +67,9 @@ public:
     private:
         int64_t bytes_;
     };
+    /// The least that the stream images keep in memory however much the holds take: one block of the size that the
+    /// budget before the holds gives, in bytes.
+    static int64_t budgetBeneathHolds();
     /// How many images of that size fit into `percent` of the budget; at least 1.
     static int recommendedMaxInputImages(int64_t bytesPerImage, int percent);
     /// How many images, each needing `bytesPerImage` of working memory outside stream images, may be decoded or
@@ -136,6 +140,8 @@ private:
 
     /// Sets maxMemoryAllowed from the budget and the holds, and evicts what no longer fits. Needs mgrMutex.
     static void applyBudget();
+    /// What budgetBeneathHolds() answers. Needs mgrMutex.
+    static int64_t leastBudgetWithHolds();
 
     static uint8_t* allocateBlock(size_t bytes);
     static void freeBlock(uint8_t* data, size_t bytes);

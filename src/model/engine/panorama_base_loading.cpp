@@ -74,6 +74,15 @@ std::optional<int64_t> captureTime(const ExifInfo* exif)
     return time.isValid() ? std::optional<int64_t>(time.toMSecsSinceEpoch()) : std::nullopt;
 }
 
+/// Whole megabytes below a gigabyte, tenths of gigabytes from there on.
+QString memoryText(int64_t bytes)
+{
+    constexpr double megabyte = 1e6, gigabyte = 1e9;
+    if (bytes < gigabyte)
+        return QObject::tr("%1 MB").arg(std::llround(bytes / megabyte));
+    return QObject::tr("%1 GB").arg(bytes / gigabyte, 0, 'f', 1);
+}
+
 } // namespace
 
 bool PanoramaBase::loadImages(const Paths& paths, bool exifAutoRotate, const std::vector<_RawLoadOptions>* rawOptions,
@@ -182,7 +191,11 @@ PanoramaBase::LoadedImages PanoramaBase::readImages(const Paths& paths, bool exi
                 return lowerTo(loadErrorAt, i);
             profileSettled.wait();
             if (!prepareForInsert(loaded[i].get(), exifAutoRotate, /*convertProfile=*/true)) {
-                loaded[i]->loadStatus = tImageIOResult::loadFailed;
+                // Such as a RAW file whose development no longer fits beside the images read meanwhile.
+                const PanoImage* full = loaded[i]->fullImage.get();
+                const bool developmentTooLarge = full && full->reader().status() == tImageIOResult::developmentTooLarge;
+                loaded[i]->loadStatus =
+                    developmentTooLarge ? tImageIOResult::developmentTooLarge : tImageIOResult::loadFailed;
                 lowerTo(loadErrorAt, i);
             }
         } catch (const std::bad_alloc&) {
@@ -243,21 +256,23 @@ void PanoramaBase::setImageLoadProgressStatus(const std::wstring& path, bool ana
 
 std::wstring PanoramaBase::imageLoadErrorText(const std::wstring& path, tImageIOResult result, const ImageReader& file)
 {
-    constexpr double kGigabyte = 1e9;
     QString text;
-    if (result == tImageIOResult::tooLarge && file.developmentBytes() > VxRenderer::DiskStreamImgManager::memoryLimit())
+    if (result == tImageIOResult::developmentTooLarge)
         text =
             QObject::tr("Fehler beim Laden von %ls !\nDie RAW-Datei hat %1 × %2 Pixel, und sie zu entwickeln braucht "
-                        "%3 GB Arbeitsspeicher, mehr als das Programm belegen darf.")
+                        "%3 Arbeitsspeicher; von den %4, die das Programm belegen darf, bleiben neben dem, was es "
+                        "schon belegt, nur %5.")
                 .arg(file.width())
                 .arg(file.height())
-                .arg(double(file.developmentBytes()) / kGigabyte, 0, 'f', 1);
+                .arg(memoryText(file.developmentBytes()))
+                .arg(memoryText(VxRenderer::DiskStreamImgManager::memoryLimit()))
+                .arg(memoryText(std::max<int64_t>(file.developmentRoom(), 0)));
     else if (result == tImageIOResult::tooLarge)
-        text = QObject::tr("Fehler beim Laden von %ls !\nDas Bild hat %1 × %2 Pixel und braucht %3 GB, mehr als "
+        text = QObject::tr("Fehler beim Laden von %ls !\nDas Bild hat %1 × %2 Pixel und braucht %3, mehr als "
                            "Arbeitsspeicher und temporärer Speicher auf der Festplatte fassen.")
                    .arg(file.width())
                    .arg(file.height())
-                   .arg(double(file.decodedBytes()) / kGigabyte, 0, 'f', 1);
+                   .arg(memoryText(file.decodedBytes()));
     else if (result == tImageIOResult::fileNotFound)
         text = QObject::tr("Datei %ls nicht gefunden!");
     else if (result == tImageIOResult::unknownFormat)

@@ -19,8 +19,9 @@ namespace {
 
 tImageIOResult rereadFailure(const PanoImage& image)
 {
-    return QFile::exists(QString::fromStdWString(image.reader().filename())) ? tImageIOResult::loadFailed
-                                                                             : tImageIOResult::fileNotFound;
+    if (!QFile::exists(QString::fromStdWString(image.reader().filename())))
+        return tImageIOResult::fileNotFound;
+    return image.reader().developmentFits() ? tImageIOResult::loadFailed : tImageIOResult::developmentTooLarge;
 }
 
 bool usesFastDetector(const _REGISTRATION_CONFIG& config)

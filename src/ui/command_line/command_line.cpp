@@ -305,9 +305,17 @@ bool Job::align()
         showPanoramaTab(window_);
     }
 
-    for (int i = 0; i < panorama->images.size(); ++i)
-        if (panorama->images[i]->loadStatus != tImageIOResult::loaded)
-            return fail("Error aligning images\nCannot read " + QString::fromStdWString(GetImageFilePath(panorama, i)));
+    for (int i = 0; i < panorama->images.size(); ++i) {
+        const InputImage& image = *panorama->images[i];
+        if (image.loadStatus == tImageIOResult::loaded)
+            continue;
+        const std::wstring path = GetImageFilePath(panorama, i);
+        // Such as a RAW file whose development no longer fits beside what the alignment holds.
+        const QString reason = QString::fromStdWString(PanoramaBase::imageLoadErrorText(
+            path, image.loadStatus, image.fullImage ? image.fullImage->reader() : image.source));
+        return fail("Error aligning images\nCannot read " + QString::fromStdWString(path) +
+                    (reason.isEmpty() ? QString() : "\n" + reason));
+    }
 
     const int count = panorama->images.size();
     const int connected = int(panorama->connectedImages.size());

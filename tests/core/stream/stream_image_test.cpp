@@ -371,9 +371,10 @@ TEST_F(StreamImageTest, AHoldEvictsBlocksAndLowersEveryBudgetUntilItEnds)
         Manager::setBudget(1024 * mebibyte);
         EXPECT_EQ(Manager::maxMemoryAllowed, (1024 - 192) * mebibyte);
         {
-            // Beyond the budget, one block's worth stays.
+            // Beyond the budget, one block's worth stays: of the size that a gibibyte's budget gives, a 64th of it.
             const Manager::BudgetHold another(1024 * mebibyte);
-            EXPECT_EQ(Manager::maxMemoryAllowed, int64_t(StreamImage::maxBlockBytes));
+            EXPECT_EQ(Manager::maxMemoryAllowed, 16 * mebibyte);
+            EXPECT_EQ(Manager::budgetBeneathHolds(), 16 * mebibyte);
             EXPECT_TRUE(test::samePixels(image, copy));
         }
         EXPECT_EQ(Manager::maxMemoryAllowed, (1024 - 192) * mebibyte);

@@ -1,5 +1,6 @@
 #include "core/io/atomic_file.h"
 #include "core/io/file_operations.h"
+#include "core/platform/memory_limits.h"
 #include "core/platform/system_file.h"
 #include "core/stream/stream_manager.h"
 #include "formats/host/image_formats.h"
@@ -7,6 +8,7 @@
 #include "formats/host/tiff_bytes.h"
 #include "render/rows/render_image.h"
 #include "support/huge_png.h"
+#include "support/resident_peak.h"
 #include "support/scene_project.h"
 #include "support/test_images.h"
 
@@ -108,7 +110,7 @@ std::wstring writeFloatTiff(const ScratchFolder& folder)
 }
 
 /// A mosaic DNG of the picture, as LibRaw develops it.
-std::wstring writeLargeMosaicDng(const ScratchFolder& folder)
+std::wstring writeLargeMosaicDng(const ScratchFolder& folder, int width = largeWidth, int height = largeHeight)
 {
     constexpr int white = 10000, perLevel = white / 256;
     const auto sample = [](int x, int y) {
@@ -118,7 +120,7 @@ std::wstring writeLargeMosaicDng(const ScratchFolder& folder)
         return uint16_t(channel * perLevel);
     };
     const std::wstring path = folder.file("mosaic.dng");
-    EXPECT_TRUE(writeMosaicDng(path, {.width = largeWidth, .height = largeHeight, .sample = sample, .white = white}));
+    EXPECT_TRUE(writeMosaicDng(path, {.width = width, .height = height, .sample = sample, .white = white}));
     return path;
 }
 
@@ -138,38 +140,57 @@ TEST(Loading, ALargeTurnedFloatingPointOrRawSourceIsNeverReadWholeYetGivesThePix
         std::wstring path;
         bool sideways;
         bool floatingPoint;
+        int width = largeWidth;
+        int height = largeHeight;
     };
     // Half turns, quarter turns both ways, a mirrored one, floating-point pixels and a RAW file, which the whole
-    // read keeps as a developed copy.
-    const Case cases[] = {{writeTurnedJpeg(folder, 3), false, false}, {writeTurnedJpeg(folder, 5), true, false},
-                          {writeTurnedJpeg(folder, 6), true, false},  {writeTurnedJpeg(folder, 8), true, false},
-                          {writeFloatTiff(folder), false, true},      {writeLargeMosaicDng(folder), false, false}};
-    for (const auto& [path, sideways, floatingPoint] : cases) {
+    // read keeps as a developed copy. The RAW file is larger, so that what the program comes to hold while it loads
+    // stays well within the room that its decoded image would take.
+    constexpr int rawWidth = 4 * largeWidth, rawHeight = 4 * largeHeight;
+    const Case cases[] = {{writeTurnedJpeg(folder, 3), false, false},
+                          {writeTurnedJpeg(folder, 5), true, false},
+                          {writeTurnedJpeg(folder, 6), true, false},
+                          {writeTurnedJpeg(folder, 8), true, false},
+                          {writeFloatTiff(folder), false, true},
+                          {writeLargeMosaicDng(folder, rawWidth, rawHeight), false, false, rawWidth, rawHeight}};
+    for (const auto& [path, sideways, floatingPoint, width, height] : cases) {
         SCOPED_TRACE(QString::fromStdWString(path).toStdString());
+        // Whether a development fits depends on what the program holds, which a sanitizer swells.
+        if (sanitized && path.ends_with(L".dng"))
+            continue;
         PanoramaProject whole(L"", 1, tPanoramaType::multiRow);
         ASSERT_TRUE(load(whole, path));
         const auto restoreBudget = qScopeGuard([] { DiskStreamImgManager::updateAllowedMemoryBlocks(); });
         DiskStreamImgManager::setBudget(1);
-        // Low enough that the codecs map the floating-point file, of a few megabytes, instead of reading it whole.
-        qputenv("VEXLORA_MEMORY_LIMIT", "8M");
+        // Low enough that the codecs map the floating-point file, of a few megabytes, instead of reading it whole, and
+        // that the RAW file, whose development has to fit beside what the program holds, is read in bands.
+        const auto squeeze = [&path] {
+            ImageReader file(path, nullptr, /*keepHighDepth=*/true, /*keepFloat=*/true, 0);
+            const bool raw = file.identify() && file.isRaw();
+            const int64_t limit =
+                raw ? memoryUse().resident + file.developmentBytes() + file.decodedBytes() / 2 : int64_t{8} << 20;
+            qputenv("VEXLORA_MEMORY_LIMIT", QByteArray::number(qint64(limit)));
+        };
         const auto restoreLimit = qScopeGuard([] { qunsetenv("VEXLORA_MEMORY_LIMIT"); });
         PanoramaProject large(L"", 1, tPanoramaType::multiRow);
         // Only identified, to be read in pieces as each stage needs it.
+        squeeze();
         const InputImage identified(path, nullptr, /*keepFloat=*/true, 0, large.panorama()->internalCMS(),
                                     /*largeInBands=*/true);
         ASSERT_TRUE(identified.fullImage);
         EXPECT_FALSE(identified.fullImage->hasMemory());
         // The first image's profile becomes the project's.
+        squeeze();
         const InputImage read(path, nullptr, /*keepFloat=*/true, 0, large.panorama()->internalCMS());
         ASSERT_TRUE(read.fullImage);
         EXPECT_TRUE(identified.fullImage->profile == read.fullImage->profile);
+        squeeze();
         ASSERT_TRUE(load(large, path));
 
         const PanoramaBase& engine = *large.panorama();
         const InputImage& truth = *whole.panorama()->images[0];
         const InputImage& image = *engine.images[0];
-        EXPECT_EQ(image.fullImage->bounds(),
-                  (trect{0, 0, sideways ? largeHeight : largeWidth, sideways ? largeWidth : largeHeight}));
+        EXPECT_EQ(image.fullImage->bounds(), (trect{0, 0, sideways ? height : width, sideways ? width : height}));
         EXPECT_EQ(image.fullImage->bounds(), truth.fullImage->bounds());
         EXPECT_EQ(image.fullImage->pixelType(), truth.fullImage->pixelType());
         EXPECT_EQ(isFloat(image.fullImage->pixelType()), floatingPoint);
@@ -184,10 +205,12 @@ TEST(Loading, ALargeTurnedFloatingPointOrRawSourceIsNeverReadWholeYetGivesThePix
         PanoImage& full = *truth.fullImage;
         ASSERT_TRUE(full.reload(whole.panorama()->colorManagement.get()));
         const auto scaled = full.scale(150, 90, /*reportProgress=*/false, {}, whole.panorama()->internalCMS());
+        squeeze();
         const auto reduced =
             image.fullImage->readReduced(150, 90, full.pixelType(), engine.colorManagement.get(), engine.internalCMS());
         ASSERT_TRUE(reduced);
         EXPECT_TRUE(samePixels(*reduced, *scaled));
+        squeeze();
         const auto stream =
             RenderImage::streamImageFromPanoImage(image.fullImage.get(), nullptr,
                                                   /*alphaBlendChannel=*/false, engine.colorManagement.get());
@@ -226,20 +249,37 @@ TEST(Loading, RefusesASourceThatFitsNeitherIntoMemoryNorOntoTheDiskAndSaysHowLar
     EXPECT_EQ(quiet.panorama()->loadError(), L"");
 }
 
-TEST(Loading, RefusesARawFileWhoseDevelopmentCannotFitIntoMemoryAndSaysHowLargeItIs)
+TEST(Loading, RefusesARawFileWhoseDevelopmentCannotFitBesideWhatIsHeldAndSaysHowLargeItIs)
 {
     const FormatHost formats;
     const ScratchFolder folder;
     const std::wstring dng = writeLargeMosaicDng(folder);
-    const auto restoreLimit = qScopeGuard([] { qunsetenv("VEXLORA_MEMORY_LIMIT"); });
-    // Developing it holds about 12 bytes a pixel, 3.4 MB, which cannot go to disk as the decoded image could.
-    qputenv("VEXLORA_MEMORY_LIMIT", "3M");
+    ImageReader file(dng, nullptr, /*keepHighDepth=*/true, /*keepFloat=*/false, 0);
+    ASSERT_TRUE(file.identify());
+    const auto restore = qScopeGuard([] {
+        qunsetenv("VEXLORA_MEMORY_LIMIT");
+        VxRenderer::DiskStreamImgManager::updateAllowedMemoryBlocks();
+    });
+    const auto limitTo = [](int64_t bytes) {
+        qputenv("VEXLORA_MEMORY_LIMIT", QByteArray::number(qint64(bytes)));
+        VxRenderer::DiskStreamImgManager::updateAllowedMemoryBlocks();
+    };
+    // Developing it holds some 50 MB, which cannot go to disk as the decoded image could; the limit leaves room for
+    // that, but not beside what the test program holds already.
+    const int64_t held = memoryUse().resident;
+    limitTo(held / 2 + file.developmentBytes());
     ErrorBoxes boxes;
     PanoramaProject refused(L"", 1, tPanoramaType::multiRow);
     EXPECT_FALSE(refused.panorama()->loadImages({dng}, true, nullptr, -1, /*quiet=*/false));
-    EXPECT_THAT(boxes.texts, ElementsAre(AllOf(HasSubstr(dng), HasSubstr(L"RAW"), HasSubstr(L"700 × 401"))));
+    // In megabytes, not as a tenth of a gigabyte.
+    const std::wstring needed = QString("%1 MB").arg(std::llround(file.developmentBytes() / 1e6)).toStdWString();
+    EXPECT_THAT(boxes.texts, ElementsAre(AllOf(HasSubstr(dng), HasSubstr(L"RAW"), HasSubstr(L"700 × 401"),
+                                               HasSubstr(L"braucht " + needed))));
 
-    qputenv("VEXLORA_MEMORY_LIMIT", "4M");
+    // Whether it fits depends on what the program holds, which a sanitizer swells with the memory it keeps.
+    if (sanitized)
+        return;
+    limitTo(memoryUse().resident + 2 * file.developmentBytes());
     PanoramaProject loaded(L"", 1, tPanoramaType::multiRow);
     EXPECT_TRUE(loaded.panorama()->loadImages({dng}, true, nullptr, -1, /*quiet=*/true));
 }
