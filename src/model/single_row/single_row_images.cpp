@@ -79,16 +79,29 @@ bool PanoramaSingleRow::appendClosingCopy()
 {
     const InputImage& first = *images[0];
     auto copy = std::make_unique<InputImage>();
+    bool inBands = false;
     if (importedPano()) {
         copy->fullImage = std::make_unique<PanoImage>(first.workImage.get());
     } else {
-        // Read anew, so that a RAW file gets a developed copy that is this image's own to delete.
-        copy->fullImage = std::make_unique<PanoImage>(first.fullImage->reader());
-        if (!copy->fullImage->reload(first.fullImage->fileInfo.tmpFile, colorManagement.get()))
-            return false;
+        const PanoImage& source = *first.fullImage;
+        const ImageReader& file = source.reader();
+        // A source too large to be read whole is read in bands to the work size again, as when it was added.
+        inBands = identifiesLargeSources() && source.decodesFromSource() && file.needsBands() && file.readsIntoStream();
+        if (inBands) {
+            copy->fullImage = std::make_unique<PanoImage>(file, WithoutPixels{});
+            if (!copy->fullImage->reader().readMetadata(nullptr, &copy->fullImage->profile))
+                return false;
+        } else {
+            // Read anew, so that a RAW file gets a developed copy that is this image's own to delete.
+            copy->fullImage = std::make_unique<PanoImage>(file);
+            if (!copy->fullImage->reload(source.fileInfo.tmpFile, colorManagement.get()))
+                return false;
+        }
         copy->history.copy(first.history);
     }
-    prepareForInsert(copy.get(), /*exifAutoRotate=*/false, /*convertProfile=*/false);
+    // Pixels read in bands come in the file's profile; those reloaded whole are converted already.
+    if (!prepareForInsert(copy.get(), /*exifAutoRotate=*/false, /*convertProfile=*/inBands))
+        return false;
     copy->history.apply(copy->workImage.get(), copy->thumbnailImage.get(), 1);
     copy->mask.copy(first.mask);
     insertImage(copy.release(), images.size());

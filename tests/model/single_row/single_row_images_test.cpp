@@ -1,4 +1,5 @@
 #include "core/stream/stream_manager.h"
+#include "support/resident_peak.h"
 #include "support/row_project.h"
 #include "support/test_images.h"
 
@@ -53,6 +54,38 @@ TEST(SingleRowImages, ALargeSourceIsReadInBandsToTheWorkSizeWithThePixelsOfAWhol
     const QImage truth = whole.render();
     ASSERT_EQ(rendered.size(), truth.size());
     EXPECT_LE(largestDifference(rendered, truth), 1);
+}
+
+TEST(SingleRowImages, TheClosingCopyOfARingReadsALargeFirstSourceInBandsAsLoadingDid)
+{
+    using VxRenderer::DiskStreamImgManager;
+    // Large enough that a whole read stands out from the few bands of rows that a read in bands holds.
+    RowProject project(std::vector<Camera>{});
+    QImage picture(8000, 6000, QImage::Format_RGB32);
+    for (int y = 0; y < picture.height(); ++y) {
+        auto* pixels = reinterpret_cast<QRgb*>(picture.scanLine(y));
+        for (int x = 0; x < picture.width(); ++x)
+            pixels[x] = qRgb(x % 251, y % 241, (x + y) % 239);
+    }
+    project.add(picture);
+    const auto restoreBudget = qScopeGuard([] { DiskStreamImgManager::updateAllowedMemoryBlocks(); });
+    DiskStreamImgManager::setBudget(1);
+    // Under a limit, so that the decoders read the file in parts too.
+    qputenv("VEXLORA_MEMORY_LIMIT", "256M");
+    const auto restoreLimit = qScopeGuard([] { qunsetenv("VEXLORA_MEMORY_LIMIT"); });
+    ASSERT_TRUE(project.engine.loadImages(project.paths, /*exifAutoRotate=*/true, nullptr, workMegapixels, true));
+    const InputImages& images = project.engine.images;
+    const int64_t decodedBytes = images[0]->fullImage->reader().decodedBytes();
+
+    const ResidentPeak peak;
+    ASSERT_TRUE(project.engine.appendClosingCopy());
+    ASSERT_EQ(images.size(), 2);
+    EXPECT_FALSE(images[1]->fullImage->hasMemory());
+    EXPECT_TRUE(samePixels(*images.workImg(1), *images.workImg(0)));
+    EXPECT_TRUE(samePixels(*images[1]->thumbnailImage, *images[0]->thumbnailImage));
+    if (peak.measures()) {
+        EXPECT_LT(peak.growth(), decodedBytes / 2);
+    }
 }
 
 } // namespace
