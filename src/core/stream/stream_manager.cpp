@@ -303,12 +303,20 @@ bool DiskStreamImgManager::findAndFreeBlock(std::vector<PendingWrite>* later)
     }
 }
 
-uint8_t* DiskStreamImgManager::allocateBlock(size_t bytes)
+uint8_t* DiskStreamImgManager::allocateBlock(size_t bytes, bool zeroed, std::unique_lock<std::mutex>& lock)
 {
-    uint8_t* data = allocatePixels(bytes).release();
+    // Counted before the lock is released, so that threads that miss meanwhile make room for it too. Clearing reused
+    // memory takes a while, and other threads go on loading meanwhile.
     ++numBlocksInMemory;
     totalMemoryUsed += int64_t(bytes);
-    return data;
+    lock.unlock();
+    try {
+        return (zeroed ? allocateZeroedPixels(bytes) : allocatePixels(bytes)).release();
+    } catch (...) {
+        --numBlocksInMemory;
+        totalMemoryUsed -= int64_t(bytes);
+        throw;
+    }
 }
 
 void DiskStreamImgManager::freeBlock(uint8_t* data, size_t bytes)

@@ -232,6 +232,35 @@ TEST_F(StreamImageTest, NewAndForgottenBlocksHoldTheDefaultPixel)
     EXPECT_EQ(test::pixelOf<PixelFloat>(floats, 4, 4), (PixelFloat{1, 1, 1, 1}));
 }
 
+TEST_F(StreamImageTest, ABlockInMemoryThatHeldPixelsBeforeComesBackAsTheDefaultPixel)
+{
+    // Blocks this small come from memory that the allocator hands out again, as it was left.
+    const tDefaultPixel fills[] = {tDefaultPixel::opaqueBlack, tDefaultPixel::opaqueWhite,
+                                   tDefaultPixel::transparentBlack, tDefaultPixel::transparentWhite};
+    for (const tPixelType type : test::photoFormats) {
+        for (const tDefaultPixel fill : fills) {
+            Bytes expected(StreamImage(48, 40, type).rowBytes());
+            if (type != tPixelType::rgbaFloat)
+                fillLine(expected.data(), 48, type, fill);
+            const auto holdsDefault = [&](const StreamImage& image) {
+                for (int y = 0; y < image.height(); ++y)
+                    if (std::memcmp(LockedRow<const uint8_t>(image, y).data(), expected.data(), expected.size()) != 0)
+                        return false;
+                return true;
+            };
+            {
+                StreamImage before(48, 40, type);
+                test::paintNoise(before);
+            }
+            StreamImage image(48, 40, type, /*initialise=*/true, fill);
+            EXPECT_TRUE(holdsDefault(image)) << "new, type " << int(type) << ", fill " << int(fill);
+            test::paintNoise(image);
+            image.setInvalid();
+            EXPECT_TRUE(holdsDefault(image)) << "forgotten, type " << int(type) << ", fill " << int(fill);
+        }
+    }
+}
+
 TEST_F(StreamImageTest, AShortWriteOrReadSetsTheErrorStatus)
 {
     StreamImage image(64, 64, tPixelType::rgba8);
