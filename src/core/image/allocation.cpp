@@ -57,7 +57,9 @@ PixelBuffer allocatePixels(size_t size)
 PixelBuffer allocateZeroedPixels(size_t size)
 {
     // The allocator knows which of its memory is fresh from the system, and so zero already.
-    return checked(static_cast<uint8_t*>(std::calloc(std::max<size_t>(size, 1), 1)), size);
+    PixelBuffer buffer = checked(static_cast<uint8_t*>(std::calloc(std::max<size_t>(size, 1), 1)), size);
+    mapForWriting(buffer.get(), size);
+    return buffer;
 }
 
 } // namespace vlx
