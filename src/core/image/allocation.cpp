@@ -37,28 +37,12 @@ void pfree(uint8_t* buffer)
     tfree(buffer);
 }
 
-namespace {
-
-PixelBuffer checked(uint8_t* buffer, size_t size)
-{
-    if (!buffer)
-        throw std::bad_alloc();
-    preferLargePages(buffer, size);
-    return PixelBuffer(buffer);
-}
-
-} // namespace
-
 PixelBuffer allocatePixels(size_t size)
 {
-    return checked(talloc(size), size);
-}
-
-PixelBuffer allocateZeroedPixels(size_t size)
-{
-    // The allocator knows which of its memory is fresh from the system, and so zero already.
-    PixelBuffer buffer = checked(static_cast<uint8_t*>(std::calloc(std::max<size_t>(size, 1), 1)), size);
-    mapForWriting(buffer.get(), size);
+    PixelBuffer buffer(talloc(size));
+    if (!buffer)
+        throw std::bad_alloc();
+    preferLargePages(buffer.get(), size);
     return buffer;
 }
 

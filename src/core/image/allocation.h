@@ -23,8 +23,5 @@ using PixelBuffer = std::unique_ptr<uint8_t[], PixelBufferDeleter>;
 
 /// Uninitialised bytes, aligned to 16. Throws std::bad_alloc.
 PixelBuffer allocatePixels(size_t size);
-/// Zero bytes, aligned to 16. Throws std::bad_alloc. Memory that comes fresh from the system is not written by us:
-/// the system maps its pages, zero, ready for writing; reused memory is cleared.
-PixelBuffer allocateZeroedPixels(size_t size);
 
 } // namespace vlx

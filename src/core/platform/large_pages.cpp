@@ -15,13 +15,4 @@ void preferLargePages([[maybe_unused]] void* buffer, [[maybe_unused]] size_t siz
 #endif
 }
 
-void mapForWriting([[maybe_unused]] void* buffer, [[maybe_unused]] size_t size)
-{
-#ifdef MADV_POPULATE_WRITE
-    constexpr size_t page = 4096;
-    if (std::align(page, page, buffer, size))
-        madvise(buffer, size / page * page, MADV_POPULATE_WRITE);
-#endif
-}
-
 } // namespace vlx

@@ -7,8 +7,5 @@ namespace vlx {
 /// Asks the system to back a fresh buffer that will be written throughout with large pages, which saves most of the
 /// page faults of its first use. Only a hint; does nothing for small buffers or where there are no such pages.
 void preferLargePages(void* buffer, size_t size);
-/// Maps the pages of a fresh buffer for writing at once, without writing them, so that pages which are read before
-/// they are written do not start as shared zero pages and lose their large pages. Only a hint.
-void mapForWriting(void* buffer, size_t size);
 
 } // namespace vlx

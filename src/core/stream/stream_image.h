@@ -126,8 +126,6 @@ private:
     void deleteAll();
     uint8_t* getLineCacheMiss(unsigned block, int slot);
     uint8_t* loadBlock(unsigned block);
-    /// A row of what new blocks hold, padding included.
-    std::vector<uint8_t> fillPattern() const;
     void fillNewBlock(uint8_t* data, size_t bytes) const;
     void setBits(tpoint p, uint8_t mask, uint8_t bits);
 
@@ -142,7 +140,6 @@ private:
 
     bool initialise_;
     tDefaultPixel fill_;
-    bool fillIsZero_ = false; ///< new blocks are to hold zero bytes only
     size_t bytesPerLine_ = 0;
     unsigned linesPerBlock_ = 1;
     int blockCount_ = 0;

@@ -44,7 +44,6 @@ void StreamImage::init()
     if (width() < 0 || height() < 0 || rowBytes() > size_t(std::numeric_limits<int32_t>::max()))
         throw std::bad_alloc();
     bytesPerLine_ = paddedLineBytes(rowBytes(), bytesPerPixel());
-    fillIsZero_ = initialise_ && std::ranges::all_of(fillPattern(), [](uint8_t byte) { return byte == 0; });
     linesPerBlock_ = unsigned(std::max<size_t>(blockBytesWithin(Manager::maxMemoryAllowed) / bytesPerLine_, 1));
     const auto bytesOf = [this](int block) {
         return bytesPerLine_ * std::min(linesPerBlock_, height() - block * linesPerBlock_);
@@ -132,10 +131,9 @@ uint8_t* StreamImage::loadBlock(unsigned index)
     bool onDisk = false;
     try {
         Manager::registerCacheMiss(&evicted.writes);
+        data.reset(Manager::allocateBlock(block.bytes));
         onDisk = block.onDisk;
-        // Most new blocks, those of the pyramids among them, are to hold zero bytes, which fresh memory holds already.
-        const bool zeroed = !onDisk && fillIsZero_;
-        data.reset(Manager::allocateBlock(block.bytes, zeroed, managing));
+        managing.unlock();
 
         if (onDisk) {
             ++Manager::totalSwappedIn;
@@ -143,7 +141,7 @@ uint8_t* StreamImage::loadBlock(unsigned index)
                 ++Manager::totalFailedReads;
                 failed_ = true;
             }
-        } else if (initialise_ && !zeroed) {
+        } else if (initialise_) {
             fillNewBlock(data.get(), block.bytes);
         }
     } catch (...) {
@@ -158,18 +156,13 @@ uint8_t* StreamImage::loadBlock(unsigned index)
     return data.release();
 }
 
-std::vector<uint8_t> StreamImage::fillPattern() const
+void StreamImage::fillNewBlock(uint8_t* data, size_t bytes) const
 {
     const bool startsAsZero = pixelType() == tPixelType::rgbaFloat || pixelType() == tPixelType::grayFloat;
     std::vector<uint8_t> pattern(bytesPerLine_);
     if (!startsAsZero)
         fillLine(pattern.data(), width(), pixelType(), fill_);
-    return pattern;
-}
 
-void StreamImage::fillNewBlock(uint8_t* data, size_t bytes) const
-{
-    const std::vector<uint8_t> pattern = fillPattern();
     constexpr size_t worthSharing = 4 << 20;
     const auto fillRow = [&](int row) { std::memcpy(data + row * bytesPerLine_, pattern.data(), bytesPerLine_); };
     ThreadPool::helperPool.loop(0, int(bytes / bytesPerLine_), fillRow, tLoopStrategy::blocks, {},

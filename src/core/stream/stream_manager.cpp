@@ -303,20 +303,12 @@ bool DiskStreamImgManager::findAndFreeBlock(std::vector<PendingWrite>* later)
     }
 }
 
-uint8_t* DiskStreamImgManager::allocateBlock(size_t bytes, bool zeroed, std::unique_lock<std::mutex>& lock)
+uint8_t* DiskStreamImgManager::allocateBlock(size_t bytes)
 {
-    // Counted before the lock is released, so that threads that miss meanwhile make room for it too. Clearing reused
-    // memory takes a while, and other threads go on loading meanwhile.
+    uint8_t* data = allocatePixels(bytes).release();
     ++numBlocksInMemory;
     totalMemoryUsed += int64_t(bytes);
-    lock.unlock();
-    try {
-        return (zeroed ? allocateZeroedPixels(bytes) : allocatePixels(bytes)).release();
-    } catch (...) {
-        --numBlocksInMemory;
-        totalMemoryUsed -= int64_t(bytes);
-        throw;
-    }
+    return data;
 }
 
 void DiskStreamImgManager::freeBlock(uint8_t* data, size_t bytes)

@@ -143,9 +143,7 @@ private:
     /// What budgetBeneathHolds() answers. Needs mgrMutex.
     static int64_t leastBudgetWithHolds();
 
-    /// Counts a block against the budget, releases `lock`, which holds mgrMutex, and allocates the block, with
-    /// `zeroed` holding zero bytes. The count is taken back when the allocation throws.
-    static uint8_t* allocateBlock(size_t bytes, bool zeroed, std::unique_lock<std::mutex>& lock);
+    static uint8_t* allocateBlock(size_t bytes);
     static void freeBlock(uint8_t* data, size_t bytes);
 
     /// Guards the registry and all eviction.
