@@ -8,6 +8,8 @@
 
 #include <array>
 #include <climits>
+#include <cstdint>
+#include <span>
 
 namespace vlx::VxRenderer {
 
@@ -29,18 +31,33 @@ public:
     /// Entry 0 is the tile's first column. Valid until the next call.
     const Float4* row(int y)
     {
+        return expand(y, width, [](int i) { return i; });
+    }
+
+    /// The same values for some of the tile's columns only: entry k is that of column `columns[k]`, counted from the
+    /// tile's first one. Valid until the next call.
+    const Float4* columns(int y, std::span<const int16_t> columns)
+    {
+        return expand(y, static_cast<int>(columns.size()), [columns](int k) { return int{columns[k]}; });
+    }
+
+private:
+    template <class Column>
+    const Float4* expand(int y, int count, Column column)
+    {
         const Float4* above = y % 2 == 0 ? widened(y / 2 - 1) + skipped : nullptr;
         const Float4* centre = widened(y / 2) + skipped;
         const Float4* below = widened(y / 2 + 1) + skipped;
         // Short loops, one after the other, keep the processor's slow divider and square root unit busy.
-        for (int i = 0, count = width; i < count; ++i)
-            expanded[i] = normalised(above ? gAddMul6(above[i], centre[i], below[i]) : gAddMul4(centre[i], below[i]));
-        for (int i = 0, count = compands ? width : 0; i < count; ++i)
-            expanded[i] = withFourthOf(GammaConversions::compand(expanded[i]), expanded[i]);
+        for (int k = 0; k < count; ++k) {
+            const int i = column(k);
+            expanded[k] = normalised(above ? gAddMul6(above[i], centre[i], below[i]) : gAddMul4(centre[i], below[i]));
+        }
+        for (int k = 0, end = compands ? count : 0; k < end; ++k)
+            expanded[k] = withFourthOf(GammaConversions::compand(expanded[k]), expanded[k]);
         return expanded.data();
     }
 
-private:
     static constexpr int maxCoarseColumns = maxTileWidth / 2 + 1;
 
     struct WidenedRow {

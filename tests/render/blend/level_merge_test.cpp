@@ -2,6 +2,7 @@
 #include "render/blend/pole_rows.h"
 #include "render/blend/stripes/level_merge.h"
 #include "render/blend/stripes/pixel_merge.h"
+#include "render/pyramid/blend_mask.h"
 #include "support/test_images.h"
 
 #include <gtest/gtest.h>
@@ -28,6 +29,97 @@ TEST(PixelMerge, AlphaAndMaskDecideWithTheLevelsSteepness)
     floats = {1, 0, 0, 1};
     mergePixelAB(PixelFloat{0, 0, 0, 1}, floats, level); // halfway in the companded domain
     EXPECT_NEAR(floats[0], 0.15625, 1e-6);
+}
+
+/// A pixel of a pyramid level with this colour value and opacity; empty at opacity 0.
+template <class P>
+P levelPixel(float value, float opacity)
+{
+    if (opacity <= 0)
+        return P::filled(tDefaultPixel::transparentBlack);
+    if constexpr (P::isFloating) {
+        return floatingPixel<P>(Float4{value, 0.5f * value, 0.25f, opacity});
+    } else {
+        const auto transparency = static_cast<int>((1 - opacity) * (emptyTransparency - 1));
+        return {static_cast<int16_t>(value * 20000), static_cast<int16_t>(value * 9000), 3000,
+                static_cast<int16_t>(transparency)};
+    }
+}
+
+/// Paints every level of `pyramid`: data only where `opacityAt(x)` of the level 0 column is above 0.
+template <class P, class OpacityAt>
+void paintLevels(const StreamPyramid& pyramid, unsigned seed, OpacityAt opacityAt)
+{
+    for (int level = 0; level < pyramid.size(); ++level) {
+        std::minstd_rand random(seed + level);
+        paint(*pyramid[level], [&](int x, int y) {
+            const float value = static_cast<float>(random() % 1000) / 1000;
+            return levelPixel<P>(value, (x + y) % 13 == 0 ? 0.0f : opacityAt(x << level));
+        });
+    }
+}
+
+TEST(LevelMerge, ALayerMergedAtOnceGivesThePixelsOfItsWholeRowsMergedLater)
+{
+    // The result holds an earlier step on the left and the layer comes in from the right, with opacities that fall
+    // and rise across the overlap, so that some of its pixels replace the result's, some are mixed in and some
+    // leave it as it is. Merging at once computes the differences only of the pixels that change the result;
+    // holding the rows first computes them all.
+    constexpr int width = 96;
+    constexpr int height = 24;
+    constexpr int levels = 3;
+    const auto check = [&]<class P>(P, bool masked) {
+        const tPixelType type = P::type;
+        StreamPyramid input, atOnce, later;
+        for (StreamPyramid* pyramid : {&input, &atOnce, &later})
+            pyramid->alloc(levels, width, height, type, 0, 0, false, tDefaultPixel::transparentBlack);
+        const auto falling = [](int x) { return std::clamp((60.0f - x) / 40, 0.0f, 1.0f); };
+        const auto rising = [](int x) { return std::clamp((x - 30.0f) / 40, 0.0f, 1.0f); };
+        paintLevels<P>(input, 7, rising);
+        paintLevels<P>(atOnce, 3, falling);
+        paintLevels<P>(later, 3, falling);
+
+        auto maskImage = std::make_unique<StreamImage>(width, height, tPixelType::gray8);
+        paint(*maskImage, [](int x, int) { return static_cast<uint8_t>(x < 45 ? 255 : 0); });
+        BlendMask mask(std::move(maskImage), {0, 0, width, height}, false, 0);
+        mask.buildPyramid(levels);
+
+        FmbHDRParams layers[2];
+        for (const auto& [layer, output] : {std::pair{&layers[0], &atOnce}, {&layers[1], &later}}) {
+            createLevelData(*layer, {.input = input, .output = *output, .mask = masked ? &mask : nullptr}, {});
+            for (LaplaceLevelData& level : layer->levels)
+                level.steepness = 2;
+        }
+        for (int index = 0; index < levels; ++index) {
+            const trect tile = input[index]->bounds();
+            mergeTile({&layers[0], 1}, index, tile, {});
+            layers[1].levels[index].held.extend(tile, sizeof(P));
+            holdTile({&layers[1], 1}, index, tile, {});
+            mergeHeldTile({&layers[1], 1}, index, tile);
+            EXPECT_TRUE(samePixels(*atOnce[index], *later[index])) << getBpp(type) << masked << index;
+        }
+
+        // Both kinds of pixel are there on the finest level.
+        StreamPyramid before;
+        before.alloc(levels, width, height, type, 0, 0, false, tDefaultPixel::transparentBlack);
+        paintLevels<P>(before, 3, falling);
+        int kept = 0;
+        int changed = 0;
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x) {
+                const P layer = pixelOf<P>(*input[0], x, y);
+                const P old = pixelOf<P>(*before[0], x, y);
+                if (holdsData(layer) && holdsData(old))
+                    ++(old == pixelOf<P>(*atOnce[0], x, y) ? kept : changed);
+            }
+        }
+        EXPECT_GT(kept, 50) << getBpp(type) << masked;
+        EXPECT_GT(changed, 50) << getBpp(type) << masked;
+    };
+    check(PixelHalf{}, false);
+    check(PixelHalf{}, true);
+    check(PixelFloat{}, true);
+    check(PixelSigned16{}, false);
 }
 
 TEST(LevelMerge, ExposuresAreFusedByTheirWeights)

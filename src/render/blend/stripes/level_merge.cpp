@@ -12,6 +12,39 @@ namespace {
 template <class T>
 using TileRow = std::array<T, maxTileWidth>;
 
+/// Merges a layer's pixel into the result's by their alphas.
+template <class P>
+struct ByAlpha {
+    bool changes(const P& layer, const P& acc, int /*x*/) const { return changesAB(layer, acc, level); }
+    void merge(const P& layer, P& acc, int /*x*/) const { mergePixelAB(layer, acc, level); }
+
+    const LaplaceLevelData& level;
+};
+
+/// Merges a layer's pixel into the result's by the blend mask of the layer's step.
+template <class P>
+struct ByMask {
+    bool changes(const P& /*layer*/, const P& /*acc*/, int x) const
+    {
+        return !P::isFloating || changesBM<P>(level, at(x));
+    }
+    void merge(const P& layer, P& acc, int x) const { mergePixelBM(layer, acc, level, at(x)); }
+    float at(int x) const { return mask.share(static_cast<float>(x) / level.nominalWidth); }
+
+    const LaplaceLevelData& level;
+    MaskRowSampler mask;
+};
+
+/// Calls `action` with the rule by which the layer's row `y` of `level` is merged into the result.
+template <class P, class Action>
+void withMergeRule(const LaplaceLevelData& level, int y, Action action)
+{
+    if (level.mask)
+        action(ByMask<P>{level, level.mask->rowSampler(static_cast<float>(y) / level.nominalHeight, level.index)});
+    else
+        action(ByAlpha<P>{level});
+}
+
 /// The rows of one tile of a layer's Laplace level.
 template <class P>
 class LaplaceRows {
@@ -27,15 +60,38 @@ public:
     /// Valid until the next call; null when the row is empty throughout.
     const P* row(int y)
     {
-        if (!emptiesRead)
-            return take(WindowRow<const P>(level.pixels, y).data() + left, y);
-        // Emptied while the row is at hand: a pass of its own would read the whole level from memory once more.
-        const WindowRow<P> source(level.pixels, y);
-        P* gauss = source.data() + left;
-        const P* laplace = take(gauss, y);
-        if (laplace)
-            std::fill_n(gauss, width, P::filled(tDefaultPixel::transparentBlack));
-        return laplace;
+        const int count = differences(y, [](const P&, int) { return true; });
+        if (count < 0)
+            return nullptr;
+        // Back to the columns of the tile, from the right, so that no pixel is overwritten before it has moved.
+        const P empty = P::filled(tDefaultPixel::transparentBlack);
+        for (int i = width - 1, k = count - 1; i >= 0; --i)
+            pixels[i] = k >= 0 && columns[k] == i ? pixels[k--] : empty;
+        return pixels.data();
+    }
+
+    /// Whether row `y` holds data.
+    bool holds(int y) const
+    {
+        const WindowRow<const P> gauss(level.pixels, y);
+        return std::any_of(gauss.data() + left, gauss.data() + left + width,
+                           [](const P& pixel) { return holdsData(pixel); });
+    }
+
+    /// Merges row `y` into `result`, the result's row, by `rule`. Only the differences of the pixels that change the
+    /// result are computed.
+    template <class Rule>
+    void mergeInto(int y, P* result, const Rule& rule)
+    {
+        const int count = differences(
+            y, [&](const P& pixel, int x) { return !holdsData(result[x]) || rule.changes(pixel, result[x], x); });
+        for (int k = 0; k < count; ++k) {
+            const int x = left + columns[k];
+            if (holdsData(result[x]))
+                rule.merge(pixels[k], result[x], x);
+            else
+                result[x] = pixels[k];
+        }
     }
 
     const LaplaceLevelData& level;
@@ -43,35 +99,62 @@ public:
 private:
     static bool fusesItself(const MergeRules& rules) { return rules.laplaceFusion && std::is_same_v<P, PixelHalf>; }
 
-    const P* take(const P* gauss, int y)
+    /// Takes those pixels of row `y` that hold data and that `wanted(pixel, x)` picks, x being the level's column, in
+    /// order into `pixels` and their tile columns into `columns`, and turns them into Laplace differences. Answers how
+    /// many there are, or -1 when the row holds no data.
+    template <class Wanted>
+    int differences(int y, Wanted wanted)
     {
-        if (std::none_of(gauss, gauss + width, [](const P& pixel) { return holdsData(pixel); }))
-            return nullptr;
-        std::copy_n(gauss, width, pixels.data());
-        if (!level.isTop)
-            subtractExpansion(y);
-        return pixels.data();
+        if (!emptiesRead)
+            return take(WindowRow<const P>(level.pixels, y).data() + left, y, wanted);
+        // Emptied while the row is at hand: a pass of its own would read the whole level from memory once more.
+        const WindowRow<P> source(level.pixels, y);
+        P* gauss = source.data() + left;
+        const int count = take(gauss, y, wanted);
+        if (count >= 0)
+            std::fill_n(gauss, width, P::filled(tDefaultPixel::transparentBlack));
+        return count;
     }
 
-    void subtractExpansion(int y)
+    template <class Wanted>
+    int take(const P* gauss, int y, Wanted wanted)
+    {
+        bool holds = false;
+        int count = 0;
+        for (int i = 0; i < width; ++i) {
+            if (!holdsData(gauss[i]))
+                continue;
+            holds = true;
+            if (!wanted(gauss[i], left + i))
+                continue;
+            pixels[count] = gauss[i];
+            columns[count++] = static_cast<int16_t>(i);
+        }
+        if (!holds)
+            return -1;
+        if (!level.isTop && count > 0)
+            subtractExpansion(y, count);
+        return count;
+    }
+
+    void subtractExpansion(int y, int count)
     {
         if constexpr (std::is_same_v<P, PixelHalf>) {
             if (laplaceFusion)
-                return expandLine(y, [this](PixelHalf& pixel, Float4 expanded) {
+                return expandTaken(y, count, [this](PixelHalf& pixel, Float4 expanded) {
                     ExpandPixel16f::inplaceFusionPixel16(pixel, expanded, fusionWeights);
                 });
         }
-        expandLine(y, [this](P& pixel, Float4 expanded) { expandSub(pixel, expanded, compand); });
+        expandTaken(y, count, [this](P& pixel, Float4 expanded) { expandSub(pixel, expanded, compand); });
     }
 
     template <class Operation>
-    void expandLine(int y, Operation operation)
+    void expandTaken(int y, int count, Operation operation)
     {
-        const Float4* expanded = expander.row(y);
+        const Float4* expanded = expander.columns(y, {columns.data(), static_cast<size_t>(count)});
         const Float4 kept = level.poleRows.keptOfExpansion(y, level.pixels.height);
-        for (int i = 0, count = width; i < count; ++i)
-            if (holdsData(pixels[i]))
-                operation(pixels[i], expanded[i] * kept);
+        for (int k = 0; k < count; ++k)
+            operation(pixels[k], expanded[k] * kept);
     }
 
     RowExpander<P> expander;
@@ -82,6 +165,7 @@ private:
     bool emptiesRead;
     ColourCompander compand;
     TileRow<P> pixels;
+    TileRow<int16_t> columns;
 };
 
 template <class P>
@@ -89,25 +173,17 @@ void mergeLine(const P* layer, int y, const trect tile, const LaplaceLevelData& 
 {
     const LockedRow<P> output(*level.output, y);
     P* result = output.data();
-    const auto mergeWith = [&](auto mergeBoth) {
+    withMergeRule<P>(level, y, [&](const auto& rule) {
         for (int x = tile.left; x < tile.right; ++x) {
             const P& pixel = layer[x - tile.left];
             if (!holdsData(pixel))
                 continue;
             if (holdsData(result[x]))
-                mergeBoth(pixel, x);
+                rule.merge(pixel, result[x], x);
             else
                 result[x] = pixel;
         }
-    };
-    if (level.mask) {
-        const MaskRowSampler mask = level.mask->rowSampler(static_cast<float>(y) / level.nominalHeight, level.index);
-        mergeWith([&](const P& pixel, int x) {
-            mergePixelBM(pixel, result[x], level, mask.share(static_cast<float>(x) / level.nominalWidth));
-        });
-    } else {
-        mergeWith([&](const P& pixel, int x) { mergePixelAB(pixel, result[x], level); });
-    }
+    });
 }
 
 /// Merges a finished row into the result at once.
@@ -197,8 +273,17 @@ template <class P, class Sink>
                                  Sink sink)
 {
     LaplaceRows<P> rows(layer, index, tile, rules);
-    for (int y = tile.top; y < tile.bottom; ++y)
-        sink(rows.row(y), y, tile, rows.level);
+    for (int y = tile.top; y < tile.bottom; ++y) {
+        if constexpr (std::is_same_v<Sink, IntoResult>) {
+            // The result's row, and the mask's, are pinned only where the layer has pixels.
+            if (!rows.holds(y))
+                continue;
+            const LockedRow<P> output(*rows.level.output, y);
+            withMergeRule<P>(rows.level, y, [&](const auto& rule) { rows.mergeInto(y, output.data(), rule); });
+        } else {
+            sink(rows.row(y), y, tile, rows.level);
+        }
+    }
 }
 
 template <class Sink>

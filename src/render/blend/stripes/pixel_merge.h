@@ -31,15 +31,21 @@ void mixColours(const P& layer, P& acc, float share, bool isTop)
         storeColour(acc, clamped(mix(accColour, layerColour), -maxLevelValue, maxLevelValue));
 }
 
+/// The share of the result's pixel when merging by the two alphas: from 1 on it stays, up to 0 the layer's replaces it.
+inline float alphaShare(float accOpacity, float layerOpacity, float steepness)
+{
+    constexpr float faintOpacity = 0.25f;
+    const float lead = (accOpacity - layerOpacity) / std::max(std::max(accOpacity, layerOpacity), faintOpacity);
+    return lead * steepness + 0.5f;
+}
+
 /// By the two alphas: the more opaque pixel wins, the more clearly the steeper the level.
 template <class P>
 void mergePixelAB(const P& layer, P& acc, const LaplaceLevelData& level)
 {
-    constexpr float faintOpacity = 0.25f;
     const float accOpacity = mergeOpacity(acc);
     const float layerOpacity = mergeOpacity(layer);
-    const float lead = (accOpacity - layerOpacity) / std::max(std::max(accOpacity, layerOpacity), faintOpacity);
-    const float share = lead * level.steepness + 0.5f;
+    const float share = alphaShare(accOpacity, layerOpacity, level.steepness);
     if (share <= 0)
         acc = layer;
     else if (share < 1)
@@ -48,14 +54,38 @@ void mergePixelAB(const P& layer, P& acc, const LaplaceLevelData& level)
         acc[channel::alpha] = layer[channel::alpha];
 }
 
-/// By the blend mask's value at the pixel: 1 on the side of `acc`, 0 on the layer's.
+/// Whether mergePixelAB() changes `acc` at all. It looks at the alphas only, which the Laplace differences keep, so
+/// that a layer's difference need not be computed where the result does not take it.
 template <class P>
-void mergePixelBM(const P& layer, P& acc, const LaplaceLevelData& level, float mask)
+bool changesAB(const P& layer, const P& acc, const LaplaceLevelData& level)
+{
+    const float accOpacity = mergeOpacity(acc);
+    const float layerOpacity = mergeOpacity(layer);
+    return alphaShare(accOpacity, layerOpacity, level.steepness) < 1 || layerOpacity > accOpacity;
+}
+
+/// The share of the result's pixel when merging by the blend mask's value `mask` at the pixel.
+template <class P>
+float maskShare(const LaplaceLevelData& level, float mask)
 {
     const float side = mask - 0.5f;
     const float square = 4.0f * side * side;
     const float lead = P::isFloating ? (side < 0 ? -0.5f : 0.5f) * square * square : side / 3.34f;
-    const float share = std::clamp(lead * level.steepness + 0.5f, 0.0f, 1.0f);
+    return std::clamp(lead * level.steepness + 0.5f, 0.0f, 1.0f);
+}
+
+/// Whether mergePixelBM() changes a pixel where the mask has the value `mask`; 16-bit pixels are always mixed.
+template <class P>
+bool changesBM(const LaplaceLevelData& level, float mask)
+{
+    return !(P::isFloating && maskShare<P>(level, mask) == 1);
+}
+
+/// By the blend mask's value at the pixel: 1 on the side of `acc`, 0 on the layer's.
+template <class P>
+void mergePixelBM(const P& layer, P& acc, const LaplaceLevelData& level, float mask)
+{
+    const float share = maskShare<P>(level, mask);
     if (P::isFloating && share == 1)
         return;
     const float accWeight = mergeOpacity(acc) * share;
