@@ -144,29 +144,38 @@ DHIPDetector::DHIPDetector(const byteImage& image, const _REGISTRATION_CONFIG& c
 {
 }
 
-int DHIPDetector::detectAndAddFeatures(std::vector<Feature>& features, const trect& rect, bool firstLevelOnly) const
+std::vector<InterestPoint> DHIPDetector::detectInterestPoints(const trect& rect, bool firstLevelOnly) const
 {
     const byteImage& image = pyramid_.level(0);
     const trect area = rect.intersected({0, 0, image.width, image.height});
     std::vector<InterestPoint> points =
         findInterestPoints(area, firstLevelOnly ? DHIPPyramid::filtersPerLevel : DHIPPyramid::scaleCount);
 
-    const size_t formerCount = features.size();
-    features.reserve(formerCount + points.size());
+    size_t refined = 0;
     for (size_t i = 0; i < points.size(); ++i) {
         if (i % candidatesPerSignOfLife == 0)
             reportProgress(progress_, unknownProgress);
         InterestPoint& point = points[i];
-        if (!subScaleRefinement(point) || !area.contains({int(point.position.x), int(point.position.y)}))
-            continue;
-        Feature& feature = features.emplace_back();
+        if (subScaleRefinement(point) && area.contains({int(point.position.x), int(point.position.y)}))
+            points[refined++] = point;
+    }
+    points.resize(refined);
+    return points;
+}
+
+std::vector<Feature> DHIPDetector::makeFeatures(const std::vector<InterestPoint>& points)
+{
+    std::vector<Feature> features(points.size());
+    for (size_t i = 0; i < points.size(); ++i) {
+        const InterestPoint& point = points[i];
+        Feature& feature = features[i];
         feature.scaleIndex = point.scaleIndex;
         feature.x = point.position.x;
         feature.y = point.position.y;
         feature.scale = DHIPPyramid::featureScale(point.scaleIndex);
         feature.response = point.response;
     }
-    return int(features.size() - formerCount);
+    return features;
 }
 
 std::vector<InterestPoint> DHIPDetector::findInterestPoints(const trect& rect, int scaleCount) const

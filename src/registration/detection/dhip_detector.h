@@ -29,17 +29,21 @@ public:
     /// Copies the image. `config` must outlive the detector; `progress` may be empty and receives -1 now and then.
     DHIPDetector(const byteImage& image, const _REGISTRATION_CONFIG& config, std::function<void(double)> progress = {});
 
-    /// Appends the features inside `rect` (right and bottom exclusive), not yet described, and returns their number.
-    int detectAndAddFeatures(std::vector<Feature>& features, const trect& rect, bool firstLevelOnly = false) const;
+    /// The refined maxima inside `rect` (right and bottom exclusive). They become features with makeFeatures();
+    /// until they are thinned out they are many, and a point is a small fraction of a feature.
+    std::vector<InterestPoint> detectInterestPoints(const trect& rect, bool firstLevelOnly = false) const;
 
-    /// Spreads the features evenly by keeping the strongest of each cell of a fine and of a coarse grid. True when
+    /// Spreads the points evenly by keeping the strongest of each cell of a fine and of a coarse grid. True when
     /// any was removed.
-    bool filterKeypoints(std::vector<Feature>& features) const;
+    bool filterKeypoints(std::vector<InterestPoint>& points) const;
 
     const DHIPPyramid& pyramid() const { return pyramid_; }
 
-    /// Drops features outside the image circle, and those at its bottom, where the tripod stands.
-    static void removeFeaturesCircularCrop(std::vector<Feature>& features, const _CircularCrop* crop, int width,
+    /// Features at the points, in their order, not yet described.
+    static std::vector<Feature> makeFeatures(const std::vector<InterestPoint>& points);
+
+    /// Drops points outside the image circle, and those at its bottom, where the tripod stands.
+    static void removeFeaturesCircularCrop(std::vector<InterestPoint>& points, const _CircularCrop* crop, int width,
                                            int height);
     /// Disables exactly the features on masked pixels. `width` x `height` is the size that their positions refer to.
     static void disableMaskedFeatures(std::vector<Feature>& features, const BinaryImage* mask, int width, int height,

@@ -10,17 +10,17 @@ namespace vlx::VxDetection {
 namespace {
 
 /// A second pass with the grid shifted by half a cell catches the clusters that straddle a cell border.
-void thinOnGrid(std::vector<Feature>& features, tpointf cellSize, int keepPerCell)
+void thinOnGrid(std::vector<InterestPoint>& points, tpointf cellSize, int keepPerCell)
 {
     for (const float offset : {0.0f, 0.5f})
-        keepStrongestPerCell(features, keepPerCell, [&](const Feature& feature) {
-            return tpointf{feature.x / cellSize.x + offset, feature.y / cellSize.y + offset};
+        keepStrongestPerCell(points, keepPerCell, [&](const InterestPoint& point) {
+            return tpointf{point.position.x / cellSize.x + offset, point.position.y / cellSize.y + offset};
         });
 }
 
 } // namespace
 
-bool DHIPDetector::filterKeypoints(std::vector<Feature>& features) const
+bool DHIPDetector::filterKeypoints(std::vector<InterestPoint>& points) const
 {
     constexpr float fineCellSide = 10;
     constexpr int largestPlainDetectionSize = 600;
@@ -29,13 +29,13 @@ bool DHIPDetector::filterKeypoints(std::vector<Feature>& features) const
     const byteImage& image = pyramid_.level(0);
     const auto cells = float(config_.gridCells);
 
-    const size_t formerCount = features.size();
-    thinOnGrid(features, {fineCellSide, fineCellSide}, dense ? 5 : 4);
-    thinOnGrid(features, {float(image.width) / cells, float(image.height) / cells}, config_.featuresPerCell);
-    return features.size() != formerCount;
+    const size_t formerCount = points.size();
+    thinOnGrid(points, {fineCellSide, fineCellSide}, dense ? 5 : 4);
+    thinOnGrid(points, {float(image.width) / cells, float(image.height) / cells}, config_.featuresPerCell);
+    return points.size() != formerCount;
 }
 
-void DHIPDetector::removeFeaturesCircularCrop(std::vector<Feature>& features, const _CircularCrop* crop, int width,
+void DHIPDetector::removeFeaturesCircularCrop(std::vector<InterestPoint>& points, const _CircularCrop* crop, int width,
                                               int height)
 {
     constexpr double usableShare = 0.97;
@@ -45,9 +45,10 @@ void DHIPDetector::removeFeaturesCircularCrop(std::vector<Feature>& features, co
     const auto centreX = float(crop->centreX * width);
     const auto centreY = float(crop->centreY * height);
     const auto radius = float(usableShare * crop->radius * std::min(width, height) / 2);
-    std::erase_if(features, [&](const Feature& feature) {
-        return std::hypot(feature.x - centreX, feature.y - centreY) >= radius ||
-               std::hypot(feature.x - centreX, feature.y - centreY - radius) <= tripodShare * radius;
+    std::erase_if(points, [&](const InterestPoint& point) {
+        const tpointf p = point.position;
+        return std::hypot(p.x - centreX, p.y - centreY) >= radius ||
+               std::hypot(p.x - centreX, p.y - centreY - radius) <= tripodShare * radius;
     });
 }
 

@@ -4,6 +4,8 @@
 #include "registration/detection/dhip_detector.h"
 #include "registration/detection/worb_detector.h"
 
+#include <algorithm>
+
 namespace vlx::VxDetection {
 
 namespace {
@@ -17,15 +19,33 @@ double pixelCentreOffset(double scale)
 
 } // namespace
 
+int64_t extractionBytes(int width, int height, const _REGISTRATION_CONFIG& config, bool fastDetector)
+{
+    // Measured on photographs and generated scenes. The Hessian detector keeps some 17 bytes a pixel of levels and
+    // response maps, merges the maps in a grid of 8 and holds each level as floats while it filters it; its
+    // candidates before thinning add a few. Beside its levels, the FAST detector holds the full-size thresholds and
+    // level, and corners of a byte a pixel at most.
+    constexpr int64_t hessianBytesPerPixel = 30;
+    constexpr int64_t fastBytesPerPixel = 3;
+    const int64_t pixels = int64_t(std::max(width, 0)) * std::max(height, 0);
+    if (fastDetector)
+        return WORBDetector::pyramidBytes(width, height, {.nFeatures = config.maxFeatures}) +
+               pixels * fastBytesPerPixel + config.maxFeatures * int64_t(sizeof(Feature));
+    const int64_t features = int64_t(config.gridCells) * config.gridCells * config.featuresPerCell;
+    return pixels * hessianBytesPerPixel + features * int64_t(sizeof(Feature));
+}
+
 std::vector<Feature> extractDHIPFeatures(const byteImage& image, const _REGISTRATION_CONFIG& config,
                                          const ExtractionOptions& options)
 {
     const DHIPDetector detector(image, config, options.progress);
-    std::vector<Feature> features;
-    detector.detectAndAddFeatures(features, {0, 0, image.width, image.height});
-    DHIPDetector::removeFeaturesCircularCrop(features, options.crop, image.width, image.height);
+    std::vector<InterestPoint> points = detector.detectInterestPoints({0, 0, image.width, image.height});
+    DHIPDetector::removeFeaturesCircularCrop(points, options.crop, image.width, image.height);
+    // Thinning passes over masked points like any other, so they are disabled only once they are features.
+    detector.filterKeypoints(points);
+    std::vector<Feature> features = DHIPDetector::makeFeatures(points);
+    points = {};
     DHIPDetector::disableMaskedFeatures(features, options.mask, image.width, image.height);
-    detector.filterKeypoints(features);
     DHIPDescriptor(detector.pyramid()).describeFeatures(features, options.progress);
 
     if (options.scale < 1) {

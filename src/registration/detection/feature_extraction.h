@@ -4,6 +4,7 @@
 #include "photo/features/feature.h"
 #include "photo/options/registration_config.h"
 
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -28,5 +29,10 @@ std::vector<Feature> extractDHIPFeatures(const byteImage& image, const _REGISTRA
 
 /// The same for the FAST-based detector with binary descriptors, which knows neither crop nor mask.
 std::vector<Feature> extractWORBFeatures(const byteImage& image, const _REGISTRATION_CONFIG& config, double scale);
+
+/// The most memory in bytes that one of the extractions above holds at a time for a `width` x `height` image, beside
+/// the image itself: for the Hessian detector mostly its response maps and the grid that merges them, for the
+/// FAST-based one its pyramid, and for either the features it keeps. Several extractions at once need as much each.
+int64_t extractionBytes(int width, int height, const _REGISTRATION_CONFIG& config, bool fastDetector);
 
 } // namespace vlx::VxDetection

@@ -70,6 +70,18 @@ WORBDetector::WORBDetector(const byteImage& image, const WORBOptions& options)
     }
 }
 
+int64_t WORBDetector::pyramidBytes(int width, int height, const WORBOptions& options)
+{
+    int64_t bytes = 0;
+    for (int octave = 0; octave < options.nLevels; ++octave) {
+        const double scale = std::pow(options.scaleFactor, octave);
+        const int64_t levelWidth = int(width / scale + 0.5) + 2 * border;
+        const int64_t levelHeight = int(height / scale + 0.5) + 2 * border;
+        bytes += 2 * levelWidth * levelHeight;
+    }
+    return bytes;
+}
+
 std::vector<_fKeypoint> WORBDetector::computeKeyPoints()
 {
     std::vector<_fKeypoint> keypoints;

@@ -21,6 +21,9 @@ class WORBDetector {
 public:
     WORBDetector(const byteImage& image, const WORBOptions& options);
 
+    /// The bytes of the levels and thresholds that a detector holds for a `width` x `height` image.
+    static int64_t pyramidBytes(int width, int height, const WORBOptions& options);
+
     /// The strongest corners of each grid cell, with their orientation.
     std::vector<_fKeypoint> computeKeyPoints();
     /// One feature per keypoint, its position divided by `detectionScale`.

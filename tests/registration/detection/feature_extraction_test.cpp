@@ -1,4 +1,5 @@
 #include "registration/photo_set.h"
+#include "support/resident_peak.h"
 
 #include "registration/detection/dhip_detector.h"
 #include "registration/matching/feature_links.h"
@@ -75,6 +76,32 @@ TEST_P(EitherDetector, FindsNothingInUniformOrTinyImages)
     std::ranges::fill(black.data, 120);
     for (const Feature& feature : GetParam()(black))
         ADD_FAILURE() << "feature at " << feature.x << ", " << feature.y << " of scale " << feature.scaleIndex;
+}
+
+TEST(Extraction, HoldsAtMostWhatItIsSaidToNeed)
+{
+    // Smooth noise is busier than most photographs: before thinning, the Hessian detector's candidates came to as
+    // much as its pyramid. The FAST detector's corners follow the content more, so it takes only the scene.
+    for (const tpoint size : {tpoint{600, 400}, {1280, 853}}) {
+        byteImage noise(size.x / 4, size.y / 4);
+        std::ranges::generate(noise.data, std::minstd_rand(1));
+        const byteImage scene = view({.width = size.x, .height = size.y, .hfov = 50});
+        const std::tuple<const char*, Extractor, bool, byteImage> cases[] = {
+            {"Hessian, scene", hessian, false, scene},
+            {"Hessian, noise", hessian, false, noise.resize(size.x, size.y)},
+            {"FAST, scene", fast, true, scene},
+        };
+        for (const auto& [what, extract, fastDetector, image] : cases) {
+            SCOPED_TRACE(testing::Message() << what << ", " << size.x << " x " << size.y);
+            const int64_t estimate = extractionBytes(size.x, size.y, {}, fastDetector);
+            const test::ResidentPeak peak;
+            if (!peak.measures())
+                GTEST_SKIP() << "the system does not tell the resident peak here";
+            EXPECT_GT(extract(image).size(), 1000u);
+            EXPECT_LE(peak.growth(), estimate);
+            EXPECT_GE(peak.growth() * 4 / 3, estimate);
+        }
+    }
 }
 
 TEST(HessianDetector, ResponsesEqualTheSquareKernels)
