@@ -9,6 +9,7 @@
 #include "core/stream/swap_files.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cstdlib>
 #include <limits>
@@ -25,6 +26,12 @@ constexpr int64_t largestBudget = 200 * gibibyte;
 /// A lock of its own, because the folder is asked for during eviction.
 std::mutex folderMutex;
 std::wstring swapFolder;
+
+/// Each limit with what the process holds as that limit counts it. Physical memory has its own rule in budgetFor().
+std::array<std::pair<int64_t, int64_t>, 3> limitsWithUse(const MemoryLimits& limits, const MemoryUse& use)
+{
+    return {{{limits.controlGroup, use.resident}, {limits.addressSpace, use.addressSpace}, {limits.data, use.data}}};
+}
 
 } // namespace
 
@@ -139,10 +146,8 @@ int64_t DiskStreamImgManager::budgetWithin(int64_t budget, const MemoryLimits& l
 {
     // Under a limit, what the program holds already, such as decoded sources, must fit beside the blocks. Each limit
     // is set against what it counts: the address space that threads and the allocator reserve lies far above what
-    // is resident. Physical memory has its own rule in budgetFor().
-    const std::pair<int64_t, int64_t> limitsAndUse[] = {
-        {limits.controlGroup, use.resident}, {limits.addressSpace, use.addressSpace}, {limits.data, use.data}};
-    for (const auto& [limit, held] : limitsAndUse)
+    // is resident.
+    for (const auto& [limit, held] : limitsWithUse(limits, use))
         budget = budgetWithin(budget, limit, held - streamBytes);
     return budget;
 }
@@ -204,11 +209,17 @@ int DiskStreamImgManager::imagesAtOnce(int64_t bytesPerImage)
 
 int DiskStreamImgManager::imagesAtOnce(int64_t bytesPerImage, const MemoryLimits& limits, const MemoryUse& use)
 {
-    constexpr int64_t unlimited = std::numeric_limits<int64_t>::max();
     // Stream images count as held here: their blocks are evicted only to make room for other blocks, not for the
-    // decoders' buffers.
-    const int64_t room = budgetWithin(unlimited, limits, use, /*streamBytes=*/0);
-    if (room == unlimited)
+    // decoders' buffers. Unlike the blocks' budget, the room has no floor: where what is held comes near the limit,
+    // one image at a time is all that fits.
+    int64_t room = -1;
+    for (const auto& [limit, held] : limitsWithUse(limits, use)) {
+        if (limit > 0) {
+            const int64_t left = std::max<int64_t>(2 * ((limit - std::max<int64_t>(held, 0)) / 3), 0);
+            room = room < 0 ? left : std::min(room, left);
+        }
+    }
+    if (room < 0)
         return 0;
     return int(std::clamp<int64_t>(room / std::max<int64_t>(bytesPerImage, 1), 1, std::numeric_limits<int>::max()));
 }

@@ -52,19 +52,21 @@ bool keepsCopyAt(const InputImage& image, int width, int height)
 }
 
 /// The memory that detection needs for `image` beside what is resident already: the decoded source unless it is in
-/// memory or loading kept the copy that detection wants, with what developing it holds, that copy and the grey image
-/// made from it.
-int64_t detectionBytes(const InputImage& image, double featureScale)
+/// memory or loading kept the copy that detection wants, with what developing it holds, that copy, the grey image
+/// made from it and what the detector holds while it works on that.
+int64_t detectionBytes(const InputImage& image, double featureScale, const _REGISTRATION_CONFIG& config)
 {
     const PanoImage& full = *image.fullImage;
+    const int width = featureScale < 1 ? scaledSide(full.width(), featureScale) : full.width();
+    const int height = featureScale < 1 ? scaledSide(full.height(), featureScale) : full.height();
     const double share = std::min(1.0, featureScale * featureScale);
     const int64_t reduced = int64_t(double(full.totalMemory()) * share);
-    const int64_t grey = int64_t(double(full.width()) * full.height() * share);
-    const bool kept = featureScale < 1 && keepsCopyAt(image, scaledSide(full.width(), featureScale),
-                                                      scaledSide(full.height(), featureScale));
+    const int64_t grey = int64_t(width) * height;
+    const bool kept = featureScale < 1 && keepsCopyAt(image, width, height);
     const bool decodes = !full.hasMemory() && !kept;
     const int64_t developing = full.decodesFromSource() ? full.reader().developmentBytes() : 0;
-    return (decodes ? full.totalMemory() + developing : 0) + reduced + grey;
+    return (decodes ? full.totalMemory() + developing : 0) + reduced + grey +
+           VxDetection::extractionBytes(width, height, config, usesFastDetector(config));
 }
 
 } // namespace
@@ -132,7 +134,7 @@ void PanoramaMultiRow::featureExtractionAndDescription(bool useCircularCrop)
     int64_t bytesPerImage = 0;
     for (const InputImage* image : images) {
         if (image->fullImage && needsDetection(image))
-            bytesPerImage = std::max(bytesPerImage, detectionBytes(*image, featureScale));
+            bytesPerImage = std::max(bytesPerImage, detectionBytes(*image, featureScale, options.config.registration));
     }
 
     const auto detect = [&](int i) {

@@ -353,6 +353,8 @@ TEST(StreamManager, ImagesWorkedOnAtOnceFitIntoTheLimit)
     };
     for (const Case& c : cases)
         EXPECT_EQ(Manager::imagesAtOnce(perImage, c.limits, use), c.atOnce) << c.what;
+    // The floor that keeps a few blocks in memory under any limit does not make room for more images.
+    EXPECT_EQ(Manager::imagesAtOnce(10 * mebibyte, {-1, 300 * mebibyte, -1, -1}, {260 * mebibyte, -1, -1}), 2);
 }
 
 TEST(StreamManager, LimitsAreReadAsBytesOrBinaryMultiples)

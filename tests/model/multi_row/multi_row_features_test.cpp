@@ -1,7 +1,9 @@
 #include "core/io/file_operations.h"
+#include "support/resident_peak.h"
 #include "support/scene_project.h"
 
 #include <QFile>
+#include <QScopeGuard>
 #include <gtest/gtest.h>
 
 namespace vlx::test {
@@ -82,6 +84,28 @@ TEST(MultiRowFeatures, ASourceChangedSinceLoadingIsReadAgainAndMarked)
     EXPECT_EQ(statuses,
               (std::vector{tImageIOResult::loaded, tImageIOResult::loadFailed, tImageIOResult::fileNotFound}));
     EXPECT_FALSE(scene.engine.images[0]->features.empty());
+}
+
+TEST(MultiRowFeatures, UnderATightLimitDetectionKeepsWithinItAndFindsTheSameFeatures)
+{
+    if (sanitized)
+        GTEST_SKIP() << "sanitizers keep freed memory resident";
+    const SceneProject scene(Step::imagesLoaded, row({.width = 1280, .height = 853, .hfov = 50}, 8, 20));
+    PanoramaMultiRow& engine = scene.engine;
+    const auto restore = qScopeGuard([] { qunsetenv("VEXLORA_MEMORY_LIMIT"); });
+    // Room for one detection at a time, not for all that the processor could run.
+    constexpr int64_t room = 20'000'000;
+    const test::ResidentPeak peak;
+    const int64_t limit = peak.start() + room;
+    qputenv("VEXLORA_MEMORY_LIMIT", QByteArray::number(qint64(limit)));
+    engine.featureExtractionAndDescription(/*useCircularCrop=*/false);
+    if (!peak.measures())
+        GTEST_SKIP() << "the system does not tell the resident peak here";
+    EXPECT_LE(peak.peak(), limit);
+    const auto limited = featuresOf(engine);
+
+    qunsetenv("VEXLORA_MEMORY_LIMIT");
+    expectSameFeatures(limited, featuresReadAgain(engine));
 }
 
 } // namespace
