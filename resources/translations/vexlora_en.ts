@@ -4498,16 +4498,24 @@ The panorama is then rendered in high quality.</translation>
         <translation>%1 GB</translation>
     </message>
     <message>
-        <source>Fehler beim Laden von %ls !
-Die RAW-Datei hat %1 × %2 Pixel, und sie zu entwickeln braucht %3 Arbeitsspeicher; von den %4, die das Programm belegen darf, bleiben neben dem, was es schon belegt, nur %5.</source>
-        <translation>Could not load %ls!
-The RAW file has %1 × %2 pixels, and developing it needs %3 of memory; of the %4 that the program may use, only %5 remain beside what it holds already.</translation>
+        <source>Die RAW-Datei %ls hat %1 × %2 Pixel, und sie zu entwickeln braucht %3 Arbeitsspeicher; von den %4, die das Programm belegen darf, bleiben neben dem, was es schon belegt, nur %5.</source>
+        <translation>The RAW file %ls has %1 × %2 pixels, and developing it needs %3 of memory; of the %4 that the program may use, only %5 remain beside what it holds already.</translation>
     </message>
     <message>
-        <source>Fehler beim Laden von %ls !
-Das Bild hat %1 × %2 Pixel und braucht %3, mehr als Arbeitsspeicher und temporärer Speicher auf der Festplatte fassen.</source>
-        <translation>Could not load %ls!
-The image has %1 × %2 pixels and needs %3, more than memory and the temporary space on the disk can hold.</translation>
+        <source>Das Bild %ls hat %1 × %2 Pixel und braucht entpackt %3, mehr als die %4 Arbeitsspeicher, die das Programm belegen darf, und die %5, die im temporären Ordner frei sind.</source>
+        <translation>The image %ls has %1 × %2 pixels and needs %3 decoded, more than the %4 of memory that the program may use and the %5 free in the temporary folder.</translation>
+    </message>
+    <message>
+        <source>%1 kann nicht gelesen werden</source>
+        <translation>Cannot read %1</translation>
+    </message>
+    <message>
+        <source>Fehler beim Laden der Bilder</source>
+        <translation>Error loading images</translation>
+    </message>
+    <message>
+        <source>Fehler beim Ausrichten der Bilder</source>
+        <translation>Error aligning images</translation>
     </message>
 </context>
 <context>

@@ -4498,16 +4498,24 @@ Le panorama est ensuite calculé en haute qualité.</translation>
         <translation>%1 Go</translation>
     </message>
     <message>
-        <source>Fehler beim Laden von %ls !
-Die RAW-Datei hat %1 × %2 Pixel, und sie zu entwickeln braucht %3 Arbeitsspeicher; von den %4, die das Programm belegen darf, bleiben neben dem, was es schon belegt, nur %5.</source>
-        <translation>Impossible de charger %ls !
-Le fichier RAW a %1 × %2 pixels, et le développer demande %3 de mémoire ; des %4 que le programme peut utiliser, il ne reste que %5 à côté de ce qu&apos;il occupe déjà.</translation>
+        <source>Die RAW-Datei %ls hat %1 × %2 Pixel, und sie zu entwickeln braucht %3 Arbeitsspeicher; von den %4, die das Programm belegen darf, bleiben neben dem, was es schon belegt, nur %5.</source>
+        <translation>Le fichier RAW %ls a %1 × %2 pixels, et son développement demande %3 de mémoire ; des %4 que le programme peut occuper, il ne reste que %5 à côté de ce qu&apos;il occupe déjà.</translation>
     </message>
     <message>
-        <source>Fehler beim Laden von %ls !
-Das Bild hat %1 × %2 Pixel und braucht %3, mehr als Arbeitsspeicher und temporärer Speicher auf der Festplatte fassen.</source>
-        <translation>Impossible de charger %ls !
-L&apos;image a %1 × %2 pixels et demande %3, plus que la mémoire et l&apos;espace disque temporaire ne peuvent contenir.</translation>
+        <source>Das Bild %ls hat %1 × %2 Pixel und braucht entpackt %3, mehr als die %4 Arbeitsspeicher, die das Programm belegen darf, und die %5, die im temporären Ordner frei sind.</source>
+        <translation>L&apos;image %ls a %1 × %2 pixels et demande %3 une fois décodée, plus que les %4 de mémoire que le programme peut occuper et les %5 libres dans le dossier temporaire.</translation>
+    </message>
+    <message>
+        <source>%1 kann nicht gelesen werden</source>
+        <translation>Impossible de lire %1</translation>
+    </message>
+    <message>
+        <source>Fehler beim Laden der Bilder</source>
+        <translation>Erreur lors du chargement des images</translation>
+    </message>
+    <message>
+        <source>Fehler beim Ausrichten der Bilder</source>
+        <translation>Erreur lors de l&apos;alignement des images</translation>
     </message>
 </context>
 <context>

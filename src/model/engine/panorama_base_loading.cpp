@@ -2,6 +2,7 @@
 
 #include "color/icc/color_management.h"
 #include "core/io/file_paths.h"
+#include "core/platform/system_file.h"
 #include "core/stream/stream_manager.h"
 #include "core/text/debug_message.h"
 #include "core/threads/thread_pool.h"
@@ -18,6 +19,7 @@
 #include <algorithm>
 #include <cmath>
 #include <latch>
+#include <limits>
 #include <optional>
 
 namespace vlx {
@@ -74,10 +76,11 @@ std::optional<int64_t> captureTime(const ExifInfo* exif)
     return time.isValid() ? std::optional<int64_t>(time.toMSecsSinceEpoch()) : std::nullopt;
 }
 
-/// Whole megabytes below a gigabyte, tenths of gigabytes from there on.
+/// Whole megabytes below a gigabyte, tenths of gigabytes from there on. A megabyte is 2^20 bytes here, as in the
+/// preferences' memory limit and everywhere else that the program shows sizes, so that a limit of 500 MB reads 500.
 QString memoryText(int64_t bytes)
 {
-    constexpr double megabyte = 1e6, gigabyte = 1e9;
+    constexpr double megabyte = 1 << 20, gigabyte = 1 << 30;
     if (bytes < gigabyte)
         return QObject::tr("%1 MB").arg(std::llround(bytes / megabyte));
     return QObject::tr("%1 GB").arg(bytes / gigabyte, 0, 'f', 1);
@@ -256,23 +259,27 @@ void PanoramaBase::setImageLoadProgressStatus(const std::wstring& path, bool ana
 
 std::wstring PanoramaBase::imageLoadErrorText(const std::wstring& path, tImageIOResult result, const ImageReader& file)
 {
+    using VxRenderer::DiskStreamImgManager;
+    // The texts of a refusal for size name the file once, in the sentence that gives the sizes, so that the command
+    // line can put it straight under its own first line.
     QString text;
     if (result == tImageIOResult::developmentTooLarge)
-        text =
-            QObject::tr("Fehler beim Laden von %ls !\nDie RAW-Datei hat %1 × %2 Pixel, und sie zu entwickeln braucht "
-                        "%3 Arbeitsspeicher; von den %4, die das Programm belegen darf, bleiben neben dem, was es "
-                        "schon belegt, nur %5.")
-                .arg(file.width())
-                .arg(file.height())
-                .arg(memoryText(file.developmentBytes()))
-                .arg(memoryText(VxRenderer::DiskStreamImgManager::memoryLimit()))
-                .arg(memoryText(std::max<int64_t>(file.developmentRoom(), 0)));
-    else if (result == tImageIOResult::tooLarge)
-        text = QObject::tr("Fehler beim Laden von %ls !\nDas Bild hat %1 × %2 Pixel und braucht %3, mehr als "
-                           "Arbeitsspeicher und temporärer Speicher auf der Festplatte fassen.")
+        text = QObject::tr("Die RAW-Datei %ls hat %1 × %2 Pixel, und sie zu entwickeln braucht %3 Arbeitsspeicher; "
+                           "von den %4, die das Programm belegen darf, bleiben neben dem, was es schon belegt, nur %5.")
                    .arg(file.width())
                    .arg(file.height())
-                   .arg(memoryText(file.decodedBytes()));
+                   .arg(memoryText(file.developmentBytes()))
+                   .arg(memoryText(DiskStreamImgManager::memoryLimit()))
+                   .arg(memoryText(std::max<int64_t>(file.developmentRoom(), 0)));
+    else if (result == tImageIOResult::tooLarge)
+        text = QObject::tr("Das Bild %ls hat %1 × %2 Pixel und braucht entpackt %3, mehr als die %4 Arbeitsspeicher, "
+                           "die das Programm belegen darf, und die %5, die im temporären Ordner frei sind.")
+                   .arg(file.width())
+                   .arg(file.height())
+                   .arg(memoryText(file.decodedBytes()))
+                   .arg(memoryText(DiskStreamImgManager::memoryLimit()))
+                   .arg(memoryText(int64_t(std::min<uint64_t>(freeSpaceOnDrive(DiskStreamImgManager::tempFilepath()),
+                                                              std::numeric_limits<int64_t>::max()))));
     else if (result == tImageIOResult::fileNotFound)
         text = QObject::tr("Datei %ls nicht gefunden!");
     else if (result == tImageIOResult::unknownFormat)

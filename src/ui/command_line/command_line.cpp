@@ -32,6 +32,14 @@ namespace {
 const QString loadingFailed = "Error loading images";
 const QString savingFailed = "Error saving panorama!";
 
+/// What a job prints when `path` cannot be read in the stage that `failed` names: the engine's `reason`, which names
+/// the file, or where it has none, that the file cannot be read. In the user's language; in English the first line
+/// stays what scripts have always seen.
+QString unreadable(const QString& failed, const QString& path, const QString& reason)
+{
+    return failed + '\n' + (reason.isEmpty() ? QObject::tr("%1 kann nicht gelesen werden").arg(path) : reason);
+}
+
 void consoleLog(std::FILE* stream, const QString& text)
 {
     std::fputs(text.toUtf8().constData(), stream);
@@ -148,9 +156,9 @@ bool Job::loadImages()
     if (importImages(window_, paths, /*quiet=*/Messages::unattended))
         return true;
     // Such as the size of a picture that is refused because nothing could hold it.
-    const QString reason = QString::fromStdWString(window_->panorama()->loadError());
-    return fail(loadingFailed + "\nCannot read " + arguments_.images.value(window_->panorama()->images.size()) +
-                (reason.isEmpty() ? QString() : "\n" + reason));
+    return fail(unreadable(QObject::tr("Fehler beim Laden der Bilder"),
+                           arguments_.images.value(window_->panorama()->images.size()),
+                           QString::fromStdWString(window_->panorama()->loadError())));
 }
 
 bool Job::renderToFiles()
@@ -311,10 +319,10 @@ bool Job::align()
             continue;
         const std::wstring path = GetImageFilePath(panorama, i);
         // Such as a RAW file whose development no longer fits beside what the alignment holds.
-        const QString reason = QString::fromStdWString(PanoramaBase::imageLoadErrorText(
-            path, image.loadStatus, image.fullImage ? image.fullImage->reader() : image.source));
-        return fail("Error aligning images\nCannot read " + QString::fromStdWString(path) +
-                    (reason.isEmpty() ? QString() : "\n" + reason));
+        return fail(
+            unreadable(QObject::tr("Fehler beim Ausrichten der Bilder"), QString::fromStdWString(path),
+                       QString::fromStdWString(PanoramaBase::imageLoadErrorText(
+                           path, image.loadStatus, image.fullImage ? image.fullImage->reader() : image.source))));
     }
 
     const int count = panorama->images.size();

@@ -237,7 +237,9 @@ TEST(Loading, RefusesASourceThatFitsNeitherIntoMemoryNorOntoTheDiskAndSaysHowLar
     PanoramaProject project(L"", 1, tPanoramaType::multiRow);
     EXPECT_FALSE(project.panorama()->loadImages(paths, true, nullptr, -1, /*quiet=*/false));
     EXPECT_EQ(sourcesOf(*project.panorama()), PanoramaBase::Paths{paths[0]});
-    EXPECT_THAT(boxes.texts, ElementsAre(AllOf(HasSubstr(huge), HasSubstr(L"400000 × 400000"), HasSubstr(L"1280.0"))));
+    // 1.28 TB in the binary units that the program shows everywhere.
+    EXPECT_THAT(boxes.texts,
+                ElementsAre(AllOf(HasSubstr(huge), HasSubstr(L"400000 × 400000"), HasSubstr(L"1192.1 GB"))));
     EXPECT_EQ(project.panorama()->loadError(), boxes.texts.at(0));
 
     // Loading quietly shows nothing but keeps the reason for the caller, until the next load succeeds.
@@ -265,16 +267,19 @@ TEST(Loading, RefusesARawFileWhoseDevelopmentCannotFitBesideWhatIsHeldAndSaysHow
         VxRenderer::DiskStreamImgManager::updateAllowedMemoryBlocks();
     };
     // Developing it holds some 50 MB, which cannot go to disk as the decoded image could; the limit leaves room for
-    // that, but not beside what the test program holds already.
-    const int64_t held = memoryUse().resident;
-    limitTo(held / 2 + file.developmentBytes());
+    // that, but not beside what the test program holds already. It is a whole number of megabytes, as a user sets it.
+    constexpr int64_t megabyte = 1 << 20;
+    const int64_t limitMegabytes = (memoryUse().resident / 2 + file.developmentBytes()) / megabyte;
+    limitTo(limitMegabytes * megabyte);
     ErrorBoxes boxes;
     PanoramaProject refused(L"", 1, tPanoramaType::multiRow);
     EXPECT_FALSE(refused.panorama()->loadImages({dng}, true, nullptr, -1, /*quiet=*/false));
-    // In megabytes, not as a tenth of a gigabyte.
-    const std::wstring needed = QString("%1 MB").arg(std::llround(file.developmentBytes() / 1e6)).toStdWString();
+    // In megabytes, not as a tenth of a gigabyte; the limit as it was set, not in units of a million bytes.
+    const std::wstring needed =
+        QString("%1 MB").arg(std::llround(double(file.developmentBytes()) / megabyte)).toStdWString();
+    const std::wstring limit = QString("von den %1 MB").arg(limitMegabytes).toStdWString();
     EXPECT_THAT(boxes.texts, ElementsAre(AllOf(HasSubstr(dng), HasSubstr(L"RAW"), HasSubstr(L"700 × 401"),
-                                               HasSubstr(L"braucht " + needed))));
+                                               HasSubstr(L"braucht " + needed), HasSubstr(limit))));
 
     // Whether it fits depends on what the program holds, which a sanitizer swells with the memory it keeps.
     if (sanitized)

@@ -17,13 +17,19 @@ using testing::HasSubstr;
 class Program : public testing::Test {
 protected:
     /// The exit code, or -1 when the program crashed or waited for a click.
-    int run(const QString& arguments, const QByteArray& input = {})
+    /// The user's language is `locale` where that is given, as LANG would set it.
+    int run(const QString& arguments, const QByteArray& input = {}, const QString& locale = {})
     {
         constexpr int patienceMilliseconds = 240'000;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_CONFIG_HOME"})
             environment.remove(variable);
         environment.insert("HOME", home.qfile(""));
+        if (!locale.isEmpty()) {
+            for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANGUAGE"})
+                environment.remove(variable);
+            environment.insert("LANG", locale);
+        }
 
         QProcess program;
         program.setProcessEnvironment(environment);
@@ -179,6 +185,32 @@ TEST_F(Program, AFailedJobSaysWhyAndLeavesNoOutput)
         EXPECT_EQ(run(arguments), 1);
         EXPECT_THAT(errors, HasSubstr(message));
         EXPECT_EQ(QDir(folder.qfile("")).entryList(), filesBefore);
+    }
+}
+
+TEST_F(Program, ASourceTooLargeIsNamedOnceWithItsSizeAndTheLimitInTheUsersLanguage)
+{
+    writePhotographs(folder, smallRow());
+    write("huge.png", hugePng(400'000));
+    const QString huge = folder.qfile("huge.png");
+    // 400000² pixels of 8 bytes, and the limit, both in binary units as the preferences set them.
+    const std::pair<const char*, QString> languages[] = {
+        {"en_GB.UTF-8", "Error loading images\nThe image " + huge +
+                            " has 400000 × 400000 pixels and needs 1192.1 GB "
+                            "decoded, more than the 300 MB of memory"},
+        {"de_DE.UTF-8", "Fehler beim Laden der Bilder\nDas Bild " + huge +
+                            " hat 400000 × 400000 Pixel und braucht "
+                            "entpackt 1192.1 GB, mehr als die 300 MB Arbeitsspeicher"},
+    };
+    for (const auto& [locale, start] : languages) {
+        SCOPED_TRACE(locale);
+        qputenv("VEXLORA_MEMORY_LIMIT", "300M");
+        const int result = run("-pA -pR -o out.jpg -x photo0.png huge.png", {}, locale);
+        qunsetenv("VEXLORA_MEMORY_LIMIT");
+        EXPECT_EQ(result, 1);
+        EXPECT_THAT(errors, testing::StartsWith(start.toStdString()));
+        EXPECT_EQ(QString::fromStdString(errors).count("huge.png"), 1) << errors;
+        EXPECT_EQ(QString::fromStdString(errors).count('\n'), 2) << errors;
     }
 }
 
