@@ -58,45 +58,25 @@ struct Footprint {
 };
 
 /// Averages areas for a run of target rows, with one source row in hand at a time. The source may be a band of a
-/// taller image, `sourceHeight` rows high, that begins at its row `top`. A source row that straddles the border of two
-/// target rows of the run is read and converted once for both, and added to each in the order that it would be alone.
+/// taller image, `sourceHeight` rows high, that begins at its row `top`.
 class AreaAverager {
 public:
     AreaAverager(const tbaseImageProperties& source, int top, int sourceHeight, tbaseImageProperties& target,
                  const LineConverter& converter, const std::vector<Footprint>& columns)
         : source_(source), top_(top), sourceHeight_(sourceHeight), target_(target), converter_(converter),
-          columns_(columns), current_(source.width()), next_(source.width()), line_(target.width())
+          columns_(columns), sums_(source.width()), weights_(source.width()), line_(target.width())
     {
     }
 
-    /// Rows go in ascending order; `lastInRun` says that the next row is not averaged by this object.
-    void averageRow(int y, bool lastInRun)
+    void averageRow(int y)
     {
+        std::ranges::fill(sums_, Float4{});
+        std::ranges::fill(weights_, 0.0f);
         const Footprint rows(y, target_.height(), sourceHeight_);
-        const bool carried = carriedRow_ == rows.first;
-        if (carried)
-            std::swap(current_, next_);
-        else
-            current_.clear();
-        const Footprint following(y + 1, target_.height(), sourceHeight_);
-        const bool shared = !lastInRun && following.first == rows.last;
-        if (shared)
-            next_.clear();
         dispatchRgba(scaledFormat(source_.pixelType()), [&]<class P>(P) {
-            for (int row = rows.first; row <= rows.last; ++row) {
-                const bool intoCurrent = !(carried && row == rows.first);
-                const bool intoNext = shared && row == rows.last;
-                if (!intoCurrent && !intoNext)
-                    continue;
-                const P* pixels = LockedRow<const P>(source_, row - top_).data();
-                const Share toCurrent(rows.shareOf(row), current_), toNext(following.shareOf(row), next_);
-                if (intoCurrent && intoNext)
-                    addRow(pixels, std::array{toCurrent, toNext});
-                else
-                    addRow(pixels, std::array{intoCurrent ? toCurrent : toNext});
-            }
+            for (int row = rows.first; row <= rows.last; ++row)
+                addRow(LockedRow<const P>(source_, row - top_).data(), rows.shareOf(row));
         });
-        carriedRow_ = shared ? rows.last : -1;
         averageColumns();
         if (staysEncoded())
             dispatchAmong<Pixel8, Pixel16>(scaledFormat(target_.pixelType()),
@@ -106,43 +86,19 @@ public:
     }
 
 private:
-    /// By source column, over the non-empty pixels of a target row's footprint rows.
-    struct Sums {
-        std::vector<Float4> values;
-        std::vector<float> weights;
-
-        explicit Sums(int width) : values(width), weights(width) {}
-        void clear()
-        {
-            std::ranges::fill(values, Float4{});
-            std::ranges::fill(weights, 0.0f);
-        }
-    };
-
-    /// What one source row adds to the sums of a target row: its share of that row's footprint.
-    struct Share {
-        float share;
-        Float4* values;
-        float* weights;
-
-        Share(float share, Sums& sums) : share(share), values(sums.values.data()), weights(sums.weights.data()) {}
-    };
-
     /// Between two integer formats the codes are averaged as they are; in all other cases linear light is.
     bool staysEncoded() const { return !isFloat(source_.pixelType()) && !isFloat(target_.pixelType()); }
 
-    template <class P, size_t N>
-    void addRow(const P* row, const std::array<Share, N>& shares)
+    template <class P>
+    void addRow(const P* row, float share)
     {
-        const auto add = [&](auto valueOf) {
-            for (int x = 0, width = source_.width(); x < width; ++x) {
+        const auto add = [row, share, sums = sums_.data(), weights = weights_.data(),
+                          width = source_.width()](auto valueOf) {
+            for (int x = 0; x < width; ++x) {
                 if (row[x].isEmpty())
                     continue;
-                const Float4 value = valueOf(row[x]);
-                for (const Share& to : shares) {
-                    to.values[x] += to.share * value;
-                    to.weights[x] += to.share;
-                }
+                sums[x] += share * valueOf(row[x]);
+                weights[x] += share;
             }
         };
         if constexpr (P::isFloating) {
@@ -167,8 +123,8 @@ private:
             Float4 sum{};
             float weight = 0;
             for (int x = column.first; x <= column.last; ++x) {
-                sum += column.shareOf(x) * current_.values[x];
-                weight += column.shareOf(x) * current_.weights[x];
+                sum += column.shareOf(x) * sums_[x];
+                weight += column.shareOf(x) * weights_[x];
             }
             return fromFloat4<PixelFloat>(weight > minWeight ? sum / weight : Float4{});
         });
@@ -190,9 +146,8 @@ private:
     tbaseImageProperties& target_;
     const LineConverter& converter_;
     const std::vector<Footprint>& columns_;
-    Sums current_;
-    Sums next_;           ///< of the next target row, where its first source row was added with this one's last
-    int carriedRow_ = -1; ///< the source row that `next_` holds, or -1
+    std::vector<Float4> sums_; ///< by source column, over the non-empty pixels of the footprint's rows
+    std::vector<float> weights_;
     std::vector<PixelFloat> line_;
 };
 
@@ -219,7 +174,7 @@ void averageAreas(const tbaseImageProperties& source, int top, int sourceHeight,
     const auto averageRows = [&](int first, int last) {
         AreaAverager averager(source, top, sourceHeight, target, converter, columns);
         for (int y = first; y < last; ++y)
-            averager.averageRow(y, /*lastInRun=*/y + 1 == last);
+            averager.averageRow(y);
     };
     parallelRanges(firstRow, lastRow, rowsPerTask, averageRows, progress);
 }
