@@ -64,15 +64,21 @@ public:
     /// three lanes.
     Float4 transformPerceptiveToInternal_GL(Float4 encoded) const
     {
+        Float4 decoded = decodeByTable(encoded);
+        decoded[3] = 0;
+        return decoding->apply(decoded);
+    }
+
+    /// Only the curve of the table decoding, on all four lanes, each on its own: still in the LDR space's primaries.
+    Float4 decodeByTable(Float4 encoded) const
+    {
         const Int4 inside = (encoded >= 0) & (encoded < 1);
         const Float4 position = inside ? encoded * 255 : splat(0); // where the table is not read
         const Int4 knot = __builtin_convertvector(position, Int4);
         const float* table = decoding->decode8.data();
-        const Float4 low{table[knot[0]], table[knot[1]], table[knot[2]], 0};
-        const Float4 high{table[knot[0] + 1], table[knot[1] + 1], table[knot[2] + 1], 0};
-        Float4 decoded = inside ? low + (high - low) * (position - __builtin_convertvector(knot, Float4)) : encoded;
-        decoded[3] = 0;
-        return decoding->apply(decoded);
+        const Float4 low{table[knot[0]], table[knot[1]], table[knot[2]], table[knot[3]]};
+        const Float4 high{table[knot[0] + 1], table[knot[1] + 1], table[knot[2] + 1], table[knot[3] + 1]};
+        return inside ? low + (high - low) * (position - __builtin_convertvector(knot, Float4)) : encoded;
     }
 
     /// Writes the colour, and the alpha only when asked to.

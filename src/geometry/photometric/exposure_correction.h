@@ -1,6 +1,7 @@
 #pragma once
 
 #include "color/unit_lut.h"
+#include "core/pixel/float4.h"
 #include "core/pixel/pixel.h"
 #include "geometry/photometric/exposure_params.h"
 
@@ -9,9 +10,12 @@
 namespace vlx {
 class BinaryReader;
 class BinaryWriter;
+class InternalCMS;
 } // namespace vlx
 
 namespace vlx::VxRegistration {
+
+class ByteLightTables;
 
 /// The photometric model of one image: camera response, exposure, vignetting, white balance and output levels, and
 /// the tables that correct a pixel by them.
@@ -106,6 +110,44 @@ public:
     /// share one white balance. 0 takes the image's own. Set by the blender; not stored.
     float mergeInvRed = 0, mergeInvBlue = 0;
 
+    /// Exposure and white balance for blue, green and red, in pixel order, with `gain` for the exposure: usually
+    /// invTotalExposure(), or fusionGain.
+    Float4 channelGains(float gain) const { return Float4{invBlueFactor_, 1, invRedFactor_, 0} * gain; }
+
+    /// 1 / interpolateLut() of vignettingLut() at each lane's radius, to the same bits.
+    Float4 inverseFalloffs(Float4 radius) const
+    {
+        constexpr int last = std::tuple_size_v<ResponseLut> - 1;
+        const Float4 position = (radius > 0 ? (radius < 1 ? radius : splat(1)) : splat(0)) * float(last);
+        const Int4 atEnd = __builtin_convertvector(position, Int4) >= last;
+        const Int4 index = atEnd ? Int4{} : __builtin_convertvector(position, Int4);
+        const auto& table = vignettingLut_;
+        const Float4 low{table[index[0]], table[index[1]], table[index[2]], table[index[3]]};
+        const Float4 high{table[index[0] + 1], table[index[1] + 1], table[index[2] + 1], table[index[3] + 1]};
+        const Float4 falloff =
+            atEnd ? splat(table.back()) : low + (high - low) * (position - __builtin_convertvector(index, Float4));
+        return 1 / falloff;
+    }
+
+    /// interpolateLut() of outputLutFloat() at each lane's light: the recorded value, 0..1, with the output levels.
+    Float4 respond(Float4 light) const
+    {
+        constexpr float last = std::tuple_size_v<ResponseLut> - 1;
+        Float4 position = light * last;
+        position = position > 0 ? position : splat(0);
+        position = position < last ? position : splat(last);
+        const Int4 index = __builtin_convertvector(position < last - 1 ? position : splat(last - 1), Int4);
+        const auto& table = outputLutFloat_;
+        const Float4 low{table[index[0]], table[index[1]], table[index[2]], table[index[3]]};
+        const Float4 high{table[index[0] + 1], table[index[1] + 1], table[index[2] + 1], table[index[3] + 1]};
+        return low + (high - low) * (position - __builtin_convertvector(index, Float4));
+    }
+
+    /// The usual correction of 8-bit values into the light of `cms`'s LDR space, made on first use for that space and
+    /// kept until the next rebuild; copies share them. Any thread may ask. The tables live as long as the model is
+    /// neither rebuilt nor destroyed.
+    const ByteLightTables& byteLightTables(const InternalCMS& cms) const;
+
     /// A channel's value as linear light, before any correction.
     float linearise(uint8_t value) const { return curves_.inverse[4 * value]; }
     float linearise(uint16_t value) const { return interpolateLut(curves_.inverse, static_cast<float>(value) / 65535); }
@@ -161,6 +203,8 @@ private:
     ResponseLut vignettingLut_;
     ByteLuts exposureLut8_{};
     std::shared_ptr<const VignettedByteLuts> vignettedLut8_; ///< shared by copies; null without vignetting
+    struct LightTableCache;
+    std::shared_ptr<LightTableCache> lightTables_; ///< shared by copies; replaced by every rebuild
 };
 
 } // namespace vlx::VxRegistration

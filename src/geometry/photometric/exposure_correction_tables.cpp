@@ -1,8 +1,18 @@
 #include "geometry/photometric/exposure_correction.h"
 
+#include "color/internal_cms.h"
+#include "geometry/photometric/byte_light_tables.h"
+
 #include <algorithm>
+#include <mutex>
+#include <utility>
 
 namespace vlx::VxRegistration {
+
+struct ExposureCorrection::LightTableCache {
+    std::mutex mutex;
+    std::vector<std::pair<tColorSpaceType, std::unique_ptr<const ByteLightTables>>> spaces;
+};
 
 namespace {
 
@@ -37,6 +47,7 @@ uint8_t ExposureCorrection::outputByte(float linear) const
 
 void ExposureCorrection::updateLUTs()
 {
+    lightTables_ = std::make_shared<LightTableCache>();
     curves_ = InvEMoR<float>(params_.emorParams);
     updateLevels();
 
@@ -89,6 +100,16 @@ void ExposureCorrection::updateVignettedByteLuts()
         }
     }
     vignettedLut8_ = std::move(rows);
+}
+
+const ByteLightTables& ExposureCorrection::byteLightTables(const InternalCMS& cms) const
+{
+    const std::lock_guard lock(lightTables_->mutex);
+    auto& spaces = lightTables_->spaces;
+    const auto built = std::ranges::find(spaces, cms.ldrColorSpace(), [](const auto& entry) { return entry.first; });
+    if (built != spaces.end())
+        return *built->second;
+    return *spaces.emplace_back(cms.ldrColorSpace(), std::make_unique<const ByteLightTables>(*this, cms)).second;
 }
 
 void ExposureCorrection::fill_exposure_lut(uint8_t* lut, float exposure, const EmorParams& emor)

@@ -2,6 +2,7 @@
 
 #include "color/internal_cms.h"
 #include "core/pixel/clipping.h"
+#include "geometry/photometric/byte_light_tables.h"
 #include "geometry/photometric/exposure_correction.h"
 
 namespace vlx {
@@ -13,8 +14,7 @@ public:
     /// With `fusing` the gain is the model's fusion gain. Both objects are borrowed.
     PixelCorrection(const VxRegistration::ExposureCorrection& model, const InternalCMS& cms, bool fusing = false)
         : model_(model), cms_(cms), vignetting_(model.hasVignetting()),
-          gains_(Float4{model.invBlueFactor(), 1, model.invRedFactor(), 0} *
-                 (fusing ? model.fusionGain : model.invTotalExposure())),
+          gains_(model.channelGains(fusing ? model.fusionGain : model.invTotalExposure())),
           mergeGains_(Float4{model.mergeInvBlue > 0 ? model.mergeInvBlue : model.invBlueFactor(), 1,
                              model.mergeInvRed > 0 ? model.mergeInvRed : model.invRedFactor(), 0} *
                       model.invTotalExposure())
@@ -38,7 +38,7 @@ public:
         }
         if constexpr (!Source::isFloating)
             for (int i = 0; i < count; ++i)
-                colours[i] = colours[i] >= 1 ? colours[i] : respond(colours[i]);
+                colours[i] = colours[i] >= 1 ? colours[i] : model_.respond(colours[i]);
         for (int i = 0; i < count; ++i)
             pixels[i] = store<Target>(colours[i], samples[i]);
     }
@@ -51,7 +51,7 @@ public:
         const Float4 recorded = linearise(sample), gains = gainsAt(radius);
         const auto exposed = [&](float factor) {
             const Float4 light = recorded * sparingClipped(gains * factor, sample);
-            return store<Target>(Source::isFloating ? light : respond(light), sample);
+            return store<Target>(Source::isFloating ? light : model_.respond(light), sample);
         };
         normal = exposed(1);
         darker = exposed(0.5f);
@@ -63,6 +63,16 @@ public:
     {
         const auto& tables = model_.byteLuts(radius);
         return {tables[0][sample[0]], tables[1][sample[1]], tables[2][sample[2]], sample[channel::alpha]};
+    }
+
+    /// The usual correction of an 8-bit sample into a half or float pixel from tables of this model, with the bits of
+    /// the computed one where the tables have them; it knows no fusion gain and leaves clipped white to the caller.
+    template <class Target>
+    Target applyByTable(const VxRegistration::ByteLightTables& tables, const Pixel8& sample, float radius) const
+    {
+        Float4 linear = cms_.intermediateToInternal().apply(tables.lightOf(sample, radius));
+        linear[channel::alpha] = sample.opacity();
+        return fromFloat4<Target>(linear);
     }
 
     /// The scene's light, without the response curve, for HDR merging. The white balance is the stack's.
@@ -95,21 +105,12 @@ private:
     /// 1 / interpolateLut() of the falloff at each of `count` radii, four at a time, to the same bits.
     void falloffsAt(const float* radii, int count, float* inverses) const
     {
-        const auto& table = model_.vignettingLut();
-        constexpr int last = std::tuple_size_v<VxRegistration::ResponseLut> - 1;
         for (int i = 0; i < count; i += 4) {
             const int lanes = std::min(count - i, 4);
             Float4 radius{};
             for (int k = 0; k < lanes; ++k)
                 radius[k] = radii[i + k];
-            const Float4 position = (radius > 0 ? (radius < 1 ? radius : splat(1)) : splat(0)) * float(last);
-            const Int4 atEnd = __builtin_convertvector(position, Int4) >= last;
-            const Int4 index = atEnd ? Int4{} : __builtin_convertvector(position, Int4);
-            const Float4 low{table[index[0]], table[index[1]], table[index[2]], table[index[3]]};
-            const Float4 high{table[index[0] + 1], table[index[1] + 1], table[index[2] + 1], table[index[3] + 1]};
-            const Float4 falloff =
-                atEnd ? splat(table.back()) : low + (high - low) * (position - __builtin_convertvector(index, Float4));
-            const Float4 inverse = 1 / falloff;
+            const Float4 inverse = model_.inverseFalloffs(radius);
             for (int k = 0; k < lanes; ++k)
                 inverses[i + k] = inverse[k];
         }
@@ -125,20 +126,6 @@ private:
             return gains;
         const Float4 spared = gains + white * (1.0f - gains);
         return gains > spared ? gains : spared;
-    }
-
-    /// interpolateLut() on the response for three channels at once.
-    Float4 respond(Float4 light) const
-    {
-        const auto& table = model_.outputLutFloat();
-        constexpr float last = std::tuple_size_v<VxRegistration::ResponseLut> - 1;
-        Float4 position = light * last;
-        position = position > 0 ? position : splat(0);
-        position = position < last ? position : splat(last);
-        const Int4 index = __builtin_convertvector(position < last - 1 ? position : splat(last - 1), Int4);
-        const Float4 low{table[index[0]], table[index[1]], table[index[2]], 0};
-        const Float4 high{table[index[0] + 1], table[index[1] + 1], table[index[2] + 1], 0};
-        return low + (high - low) * (position - __builtin_convertvector(index, Float4));
     }
 
     /// `colour` is linear for a floating-point sample, and encoded, 0..1, for an integer one.

@@ -178,9 +178,18 @@ private:
     /// False for the pixel types that have no tables.
     bool correctByTable([[maybe_unused]] const PixelCorrection& correction)
     {
-        constexpr bool hasTables = std::is_same_v<Source, Pixel8> && std::is_same_v<Target, Pixel8>;
+        constexpr bool hasTables =
+            std::is_same_v<Source, Pixel8> && (std::is_same_v<Target, Pixel8> || Target::isFloating);
         if constexpr (hasTables) {
-            forEachSample([&](int i) { pixels_[0][i] = correction.applyByTable(samples_[i], radii_[i]); });
+            if constexpr (Target::isFloating) {
+                if (!lightTables_)
+                    lightTables_ = &model_.byteLightTables(cms_);
+                forEachSample([&](int i) {
+                    pixels_[0][i] = correction.applyByTable<Target>(*lightTables_, samples_[i], radii_[i]);
+                });
+            } else {
+                forEachSample([&](int i) { pixels_[0][i] = correction.applyByTable(samples_[i], radii_[i]); });
+            }
             // A table sees one channel and cannot tell clipped white from a bright colour; the computed correction
             // keeps white from being darkened into grey.
             if (std::any_of(samples_.begin(), samples_.begin() + count_,
@@ -235,6 +244,7 @@ private:
     const InternalCMS& cms_;
     const VxRegistration::ExposureCorrection& model_;
     const float transparency_;
+    const VxRegistration::ByteLightTables* lightTables_ = nullptr; ///< fetched on first use
 
     int count_ = 0;
     std::array<int, batchSize> columns_;

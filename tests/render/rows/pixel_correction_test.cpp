@@ -34,5 +34,109 @@ TEST(PixelCorrection, ABatchGivesEachSampleTheBitsOfItsOwnCorrection)
     }
 }
 
+struct TableCase {
+    bool vignetting;
+    float exposure; ///< below 1 some light goes beyond white
+    tColorSpaceType space;
+};
+
+/// Each channel takes every value while the others stay mid-grey, so that no sample counts as clipped white.
+std::array<Pixel8, 3 * 256> everyValue()
+{
+    std::array<Pixel8, 3 * 256> samples;
+    for (int c = 0; c < 3; ++c)
+        for (int value = 0; value < 256; ++value) {
+            Pixel8& sample = samples[c * 256 + value] = {100, 100, 100, uint8_t(value % 3 == 0 ? 255 - value : 0)};
+            sample[c] = uint8_t(value);
+        }
+    return samples;
+}
+
+/// The computed correction and the one by table, of the same samples all at `radius`.
+template <class Target, size_t count>
+std::pair<std::array<Target, count>, std::array<Target, count>>
+correctedBoth(const PixelCorrection& correction, const VxRegistration::ByteLightTables& tables,
+              const std::array<Pixel8, count>& samples, float radius)
+{
+    std::array<float, count> radii;
+    radii.fill(radius);
+    std::pair<std::array<Target, count>, std::array<Target, count>> results;
+    correction.apply_ncv(samples, radii.data(), int(count), results.first.data());
+    for (size_t i = 0; i < count; ++i)
+        results.second[i] = correction.applyByTable<Target>(tables, samples[i], radius);
+    return results;
+}
+
+TEST(PixelCorrection, LightTablesGiveTheComputedBitsWithoutVignettingAndAtTheirRadii)
+{
+    const std::array<TableCase, 4> cases{{{false, 1.3f, colorSpaceSRGB},
+                                          {false, 0.4f, colorSpaceAdobeRGB},
+                                          {true, 1.3f, colorSpaceSRGB},
+                                          {true, 0.5f, colorSpaceProPhoto}}};
+    for (const TableCase& test : cases) {
+        VxRegistration::ExposureCorrection model;
+        const VxRegistration::VignettingCoeffs vignetting{0, -0.2f, -0.3f};
+        const VxRegistration::WhiteBalance cast{1.1f, 1, 0.9f};
+        model.setParameters(test.vignetting ? &vignetting : nullptr, model.getEMoRParams(), test.exposure, &cast);
+        const InternalCMS cms(test.space);
+        const PixelCorrection correction(model, cms);
+        const auto& tables = model.byteLightTables(cms);
+        const auto samples = everyValue();
+
+        // The rows lie at multiples of 1 / radiusSteps; farther radii take the last.
+        for (const float radius : {0.0f, 37.0f / 256, 0.5f, 255.0f / 256, 1.0f, 1.6f}) {
+            const auto [half, halfByTable] = correctedBoth<PixelHalf>(correction, tables, samples, radius);
+            const auto [full, fullByTable] = correctedBoth<PixelFloat>(correction, tables, samples, radius);
+            for (size_t i = 0; i < samples.size(); ++i)
+                for (int c = 0; c < 4; ++c) {
+                    ASSERT_EQ(halfByTable[i][c].bits, half[i][c].bits) << test.exposure << ' ' << radius << ' ' << i;
+                    ASSERT_EQ(std::bit_cast<uint32_t>(fullByTable[i][c]), std::bit_cast<uint32_t>(full[i][c]))
+                        << test.exposure << ' ' << radius << ' ' << i;
+                }
+        }
+    }
+}
+
+TEST(PixelCorrection, LightTablesStayWithinAFewUnitsOfAHalfBetweenTheirRadii)
+{
+    VxRegistration::ExposureCorrection model;
+    // A strong falloff, and an exposure that takes the brightest values beyond white towards the corners.
+    const VxRegistration::VignettingCoeffs vignetting{0, -0.4f, -0.3f};
+    model.setParameters(&vignetting, model.getEMoRParams(), 0.8f, nullptr);
+    const PixelCorrection correction(model, InternalCMS::default_sRGB);
+    const auto& tables = model.byteLightTables(InternalCMS::default_sRGB);
+    const auto samples = everyValue();
+
+    int differing = 0, total = 0;
+    for (int step = 0; step < 400; ++step) {
+        const float radius = (float(step) + 0.37f) / 400;
+        const auto [computed, byTable] = correctedBoth<PixelHalf>(correction, tables, samples, radius);
+        for (size_t i = 0; i < samples.size(); ++i)
+            for (int c = 0; c < 3; ++c) {
+                const float exact = computed[i][c], tabled = byTable[i][c];
+                // A unit in the last place of a half is 1/1024 of the value's power of two.
+                ASSERT_LE(std::abs(tabled - exact), 3 * std::max(std::abs(exact), 1e-4f) / 1024)
+                    << radius << ' ' << i << ' ' << c;
+                differing += byTable[i][c].bits != computed[i][c].bits;
+                ++total;
+            }
+    }
+    EXPECT_LT(differing, total / 20);
+}
+
+TEST(PixelCorrection, LightTablesFollowARebuiltModelAndEachSpace)
+{
+    VxRegistration::ExposureCorrection model;
+    const Pixel8 sample{60, 120, 180, 0};
+    const float before = model.byteLightTables(InternalCMS::default_sRGB).lightOf(sample, 0)[channel::green];
+    EXPECT_NE(model.byteLightTables(InternalCMS(colorSpaceProPhoto)).lightOf(sample, 0)[channel::green], before);
+
+    const VxRegistration::ExposureCorrection copy = model;
+    model.setParameters(nullptr, model.getEMoRParams(), 2, nullptr);
+    const float darker = model.byteLightTables(InternalCMS::default_sRGB).lightOf(sample, 0)[channel::green];
+    EXPECT_LT(darker, before * 0.75f);
+    EXPECT_EQ(copy.byteLightTables(InternalCMS::default_sRGB).lightOf(sample, 0)[channel::green], before);
+}
+
 } // namespace
 } // namespace vlx

@@ -139,10 +139,18 @@ TEST(RowKernel, ADarkeningGainLeavesClippedWhiteWhiteAlsoByTable)
     row.setExposure(2);
     const std::vector byTable = row.rendered<Pixel8>(corrected);
     const std::vector computed = row.rendered<Pixel16>(corrected);
-    for (int c = 0; c < 3; ++c) {
-        EXPECT_GE(byTable[0][c], 250) << c;
-        for (size_t x = 0; x < samples.size(); ++x)
-            EXPECT_NEAR(byTable[x][c], computed[x][c] / 257.0, 1) << x << ' ' << c;
+    const std::vector halves = row.rendered<PixelHalf>(corrected);
+    const std::vector floats = row.rendered<PixelFloat>(corrected);
+    for (size_t x = 0; x < samples.size(); ++x) {
+        const std::array<Pixel8, 3> fromTables{byTable[x], sRGB.convertPixel<Pixel8>(halves[x]),
+                                               sRGB.convertPixel<Pixel8>(floats[x])};
+        for (const Pixel8& pixel : fromTables)
+            for (int c = 0; c < 3; ++c) {
+                if (x == 0) {
+                    EXPECT_GE(pixel[c], 250) << c;
+                }
+                EXPECT_NEAR(pixel[c], computed[x][c] / 257.0, 1) << x << ' ' << c;
+            }
     }
 }
 
