@@ -96,6 +96,32 @@ TEST(InternalCMS, DecodingThreeLanesAtOnceGivesTheBitsOfOneByOne)
     }
 }
 
+TEST(InternalCMS, EncodingGivesEachChannelTheCodeOfItsOwnHalf)
+{
+    // The working space as LDR space has no matrix, so each channel keeps its value up to the encoding.
+    const EncodingTransform& encoding = InternalCMS(InternalCMS::internalWorkingSpace).internalToIntermediate();
+    ASSERT_TRUE(encoding.identity);
+    // Normal halves, subnormal ones, those that round to zero, and what lies beyond them.
+    const std::vector<float> values{0.5f, 0.18f, 1,     3e-5f, 6e-8f,    1e-9f,     -0.2f,         -3e-6f,
+                                    0,    -0.0f, 65504, 70000, infinity, -infinity, std::nanf(""), 0.999f};
+    for (size_t i = 0; i < values.size(); ++i) {
+        // One odd value among normal ones, and three together.
+        for (const Float4 colour :
+             {Float4{values[i], 0.25f, 0.75f, 0},
+              Float4{values[i], values[(i + 5) % values.size()], values[(i + 11) % values.size()], 0}}) {
+            Pixel8 bytes{};
+            Pixel16 words{};
+            encoding.encode(colour, bytes);
+            encoding.encode(colour, words);
+            for (int c = 0; c < 3; ++c) {
+                const half expected(colour[c] > 65536 ? 65536 : colour[c]);
+                ASSERT_EQ(bytes[c], encoding.encode8[expected.bits]) << colour[c];
+                ASSERT_EQ(words[c], encoding.encode16[expected.bits]) << colour[c];
+            }
+        }
+    }
+}
+
 TEST(InternalCMS, TheBrightestHighlightsStayWhiteAndNonsenseIsBlack)
 {
     const InternalCMS cms(InternalCMS::internalWorkingSpace);
