@@ -190,19 +190,32 @@ private:
             } else {
                 forEachSample([&](int i) { pixels_[0][i] = correction.applyByTable(samples_[i], radii_[i]); });
             }
-            // A table sees one channel and cannot tell clipped white from a bright colour; the computed correction
-            // keeps white from being darkened into grey.
-            if (std::any_of(samples_.begin(), samples_.begin() + count_,
-                            [](const Pixel8& sample) { return clipping::darkestChannel(sample) > 0; })) {
-                std::array<Target, batchSize> computed;
-                correction.apply_ncv(samples_, radii_.data(), count_, computed.data());
-                forEachSample([&](int i) {
-                    if (clipping::darkestChannel(samples_[i]) > 0)
-                        pixels_[0][i] = computed[i];
-                });
-            }
+            correctClippedWhite(correction);
         }
         return hasTables;
+    }
+
+    /// A table sees one channel and cannot tell clipped white from a bright colour; the computed correction keeps
+    /// white from being darkened into grey. Only those samples are computed again.
+    void correctClippedWhite(const PixelCorrection& correction)
+    {
+        std::array<Source, batchSize> clipped;
+        std::array<float, batchSize> radii;
+        std::array<int, batchSize> positions;
+        int count = 0;
+        forEachSample([&](int i) {
+            if (clipping::darkestChannel(samples_[i]) > 0) {
+                clipped[count] = samples_[i];
+                radii[count] = radii_[i];
+                positions[count++] = i;
+            }
+        });
+        if (count == 0)
+            return;
+        std::array<Target, batchSize> computed;
+        correction.apply_ncv(clipped, radii.data(), count, computed.data());
+        for (int k = 0; k < count; ++k)
+            pixels_[0][positions[k]] = computed[k];
     }
 
     void finishLayer(int layer)
