@@ -5,6 +5,7 @@
 #include <emmintrin.h>
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cstring>
 
@@ -206,6 +207,19 @@ void convertLevelZero(P& pixel)
         pixel[channel::alpha] = floatingPixel<P>(splat(1))[channel::alpha];
     else
         pixel = std::bit_cast<P>((std::bit_cast<uint64_t>(pixel) << 1) & 0xFFFE'FFFE'FFFE);
+}
+
+/// Sets `count` pixels to the empty pixel of a pyramid level. Where that is all zero bytes, as in half and float
+/// levels, memset() stores many at once.
+template <class P>
+void emptyPixels(P* pixels, int count)
+{
+    const P empty = P::filled(tDefaultPixel::transparentBlack);
+    const auto bytes = std::bit_cast<std::array<unsigned char, sizeof(P)>>(empty);
+    if (count > 0 && std::ranges::all_of(bytes, [](unsigned char byte) { return byte == 0; }))
+        std::memset(static_cast<void*>(pixels), 0, sizeof(P) * static_cast<size_t>(count));
+    else
+        std::fill_n(pixels, count, empty);
 }
 
 /// Black and barely covered: what a hole becomes before it is filled, so that it counts as data but as a weak guess.

@@ -1,5 +1,7 @@
 #include "render/pyramid/level_window.h"
 
+#include "render/pyramid/level_pixel.h"
+
 #include <cstring>
 
 namespace vlx::VxRenderer {
@@ -29,9 +31,8 @@ void LevelWindow::shift(int row)
 void clearArea(const LevelWindow& window, const trect& area)
 {
     dispatchAmong<PixelSigned16, PixelHalf, PixelFloat, GrayHalf, GrayFloat>(window.pixelType(), [&]<class P>(P) {
-        const P empty = P::filled(tDefaultPixel::transparentBlack);
         for (int y = area.top; y < area.bottom; ++y)
-            std::fill_n(WindowRow<P>(window, y).data() + area.left, area.width(), empty);
+            emptyPixels(WindowRow<P>(window, y).data() + area.left, area.width());
     });
 }
 

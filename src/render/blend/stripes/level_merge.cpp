@@ -112,7 +112,7 @@ private:
         P* gauss = source.data() + left;
         const int count = take(gauss, y, wanted);
         if (count >= 0)
-            std::fill_n(gauss, width, P::filled(tDefaultPixel::transparentBlack));
+            emptyPixels(gauss, width);
         return count;
     }
 
@@ -205,7 +205,7 @@ struct IntoHeldRows {
         if (row)
             std::copy_n(row, tile.width(), held);
         else
-            std::fill_n(held, tile.width(), P::filled(tDefaultPixel::transparentBlack));
+            emptyPixels(held, tile.width());
     }
 };
 
