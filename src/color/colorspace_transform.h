@@ -66,15 +66,13 @@ struct EncodingTransform : tColorspaceTransform {
         // Infinities would cancel to NaN in the matrix, whose rows mix signs.
         const Float4 beyondHalf = splat(65536);
         color = apply(color > beyondHalf ? beyondHalf : color);
-        color[3] = 0; // so that a stray value there does not send all four lanes the slow way
-        const PixelHalf halves = halvesOf(color);
         const auto code = [this](half linear) {
             if constexpr (std::is_same_v<Target, Pixel8>)
                 return encode8[linear.bits];
             else
                 return encode16[linear.bits];
         };
-        const auto blue = code(halves[0]), green = code(halves[1]), red = code(halves[2]);
+        const auto blue = code(color[0]), green = code(color[1]), red = code(color[2]);
         target[0] = blue;
         target[1] = green;
         target[2] = red;
