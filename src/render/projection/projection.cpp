@@ -149,8 +149,11 @@ void Projection::mapStripe(const trect& stripe, const std::vector<int>& order, s
             for (int column = (part.left - stripe.left) / tileWidth_; stripe.left + column * tileWidth_ < part.right;
                  ++column) {
                 const int left = stripe.left + column * tileWidth_;
-                columns[column].push_back(
-                    {part.intersected({left, stripe.top, left + tileWidth_, stripe.bottom}), image, stripe.top});
+                const trect tile = part.intersected({left, stripe.top, left + tileWidth_, stripe.bottom});
+                Cell& cell = columns[column];
+                const bool firstHere = std::ranges::none_of(
+                    cell, [&](const projectionTile& earlier) { return !earlier.rect.intersected(tile).isEmpty(); });
+                cell.push_back({tile, image, stripe.top, firstHere});
             }
         }
     }
@@ -184,7 +187,7 @@ void Projection::mapTile(const RenderPath& path, const projectionTile& tile) con
     if (tile.rect.isEmpty() || tile.image >= imageCount())
         return;
     const auto renderRow = [&](int row, const _t2DR* line) {
-        path.renderLine(tile.image, row, tile.rect.left, tile.rect.right, line);
+        path.renderLine(tile.image, row, tile.rect.left, tile.rect.right, line, tile.firstHere);
     };
     const Mapper& mapper = images_[tile.image].mapper;
     if (approximate_)

@@ -14,7 +14,8 @@ namespace vlx::VxRenderer {
 struct projectionTile {
     trect rect;
     int image = 0;
-    int stripeTop = 0; ///< The first row of the cell.
+    int stripeTop = 0;      ///< The first row of the cell.
+    bool firstHere = false; ///< No earlier tile of its cell meets it.
 };
 
 /// The tile renderer, through which every source image reaches an output.

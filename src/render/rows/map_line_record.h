@@ -19,6 +19,9 @@ struct tmapLineRecord {
     int xOffset = 0; ///< Added to an output position to give the target's. Weight rows ignore `xOffset`.
     int yOffset = 0;
     tBlendMethod blendMethod = tBlendMethod::blendReplace;
+    /// The target holds nothing where the images reach when the render begins, so that blendIntoEmpty needs to look
+    /// only where pixels are reached a second time.
+    bool startsEmpty = false;
     hdr::tHdrMode hdrMode = hdr::hdrOff; ///< Honoured only when the target has a weight map.
     hdr::tHdrPPOptions hdrOptions{};
     const InternalCMS* cms = nullptr; ///< Null stands for sRGB.

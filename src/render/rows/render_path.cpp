@@ -57,10 +57,13 @@ RenderPath::RenderPath(std::vector<RenderImage>& records, RenderDestination* tar
     }
 }
 
-void RenderPath::renderLine(int image, int row, int x0, int x1, const _t2DR* coordinates) const
+void RenderPath::renderLine(int image, int row, int x0, int x1, const _t2DR* coordinates, bool firstHere) const
 {
+    // Reading the target first costs a wait for memory that writing it alone does not.
+    const bool intoEmpty =
+        lineRecord_.blendMethod == tBlendMethod::blendIntoEmpty && !(lineRecord_.startsEmpty && firstHere);
     if (const Kernel kernel = kernels_[image])
-        kernel(records_[image], target_, lineRecord_, steps_, row, x0, x1, coordinates);
+        kernel(records_[image], target_, lineRecord_, steps_, row, x0, x1, coordinates, intoEmpty);
 }
 
 void RenderPath::imageFinished(int top, int image)

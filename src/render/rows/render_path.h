@@ -40,13 +40,15 @@ public:
 
     /// Renders the columns [x0, x1) of an output row; coordinates[x] is the source position for column x.
     /// Threads may call this at once for different pixels. An image of an unsupported pixel type is skipped.
-    void renderLine(int image, int row, int x0, int x1, const _t2DR* coordinates) const;
+    /// `firstHere` tells that no earlier call of this render has reached these pixels.
+    void renderLine(int image, int row, int x0, int x1, const _t2DR* coordinates, bool firstHere = false) const;
 
     /// Called once all tiles of `image` are done; `top` is the first row of the band that held the last one.
     void imageFinished(int top, int image);
 
+    /// With `intoEmpty`, the kernel leaves out the columns where the target holds a pixel.
     using Kernel = void (*)(RenderImage& source, RenderDestination& target, const tmapLineRecord& record,
-                            const RowSteps& steps, int row, int x0, int x1, const _t2DR* coordinates);
+                            const RowSteps& steps, int row, int x0, int x1, const _t2DR* coordinates, bool intoEmpty);
 
 private:
     std::vector<RenderImage>& records_;

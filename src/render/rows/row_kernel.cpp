@@ -94,9 +94,10 @@ template <class Source, class Target>
 class RowKernel {
 public:
     RowKernel(const tImageProjection& projection, const TargetRow& row, const tmapLineRecord& record,
-              const RowSteps& steps)
+              const RowSteps& steps, bool intoEmpty)
         : row_(row), record_(record), steps_(steps), cms_(record.cms ? *record.cms : InternalCMS::default_sRGB),
-          model_(modelOf(projection)), transparency_(steps.imageTransparency ? clampToUnit(projection.transparency) : 0)
+          model_(modelOf(projection)),
+          transparency_(steps.imageTransparency ? clampToUnit(projection.transparency) : 0), intoEmpty_(intoEmpty)
     {
     }
 
@@ -126,7 +127,7 @@ private:
     template <class Sample>
     void gather(Sample& sample, const tbaseImageProperties* geometry, int x0, int x1, const _t2DR* coordinates)
     {
-        const Target* occupied = record_.blendMethod == tBlendMethod::blendIntoEmpty ? line(0) : nullptr;
+        const Target* occupied = intoEmpty_ ? line(0) : nullptr;
         const bool background = steps_.background;
         int count = 0;
         for (int x = x0; x < x1; ++x) {
@@ -257,6 +258,7 @@ private:
     const InternalCMS& cms_;
     const VxRegistration::ExposureCorrection& model_;
     const float transparency_;
+    const bool intoEmpty_;
     const VxRegistration::ByteLightTables* lightTables_ = nullptr; ///< fetched on first use
 
     int count_ = 0;
@@ -268,14 +270,14 @@ private:
 
 template <class Source, class Target>
 void mapLine(RenderImage& source, RenderDestination& target, const tmapLineRecord& record, const RowSteps& steps,
-             int row, int x0, int x1, const _t2DR* coordinates)
+             int row, int x0, int x1, const _t2DR* coordinates, bool intoEmpty)
 {
     const bool onDisk = source.streamed && source.swapInStreamImage();
     const bool inMemory = !source.streamed && source.image && source.image->hasMemory();
 
     TargetRow targetRow(target, row + record.yOffset);
     targetRow.lock(steps.weighting);
-    RowKernel<Source, Target> kernel(source.sourceProjection(), targetRow, record, steps);
+    RowKernel<Source, Target> kernel(source.sourceProjection(), targetRow, record, steps, intoEmpty);
     const auto renderFrom = [&]<class Image>(const Image& image) {
         const Sampler<Source, Image> sampler(image, source.interpolationMode, source.wrap);
         kernel.render(typename Sampler<Source, Image>::Run(sampler), &image, x0, x1, coordinates);

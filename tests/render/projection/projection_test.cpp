@@ -94,6 +94,30 @@ TEST(Projection, ImagesLieInTheOrderAskedFor)
     EXPECT_EQ(uppermost(), 0);
 }
 
+TEST(Projection, IntoEmptyKeepsWhatCameFirstAlsoIntoATargetThatStartsEmpty)
+{
+    // Where tiles of one cell meet, the later images must still find the pixels of the earlier ones; a target that
+    // holds something already keeps it unless nobody has said that it starts empty.
+    const test::PlacedPhotos photos(test::row({.width = 20, .height = 20, .yaw = 180}, 3, 0));
+    for (int i = 0; i < 3; ++i)
+        test::paint(*photos.images[i]->fullImage, [&](int, int) { return Pixel8{uint8_t(10 + i), 0, 0, 0}; });
+    std::vector records = recordsOf(photos);
+    Projection projection = preparedFor(records, false);
+    const Pixel8 held{7, 0, 0, 0};
+    for (const auto& [startsEmpty, holding, reverse, expected] : {std::tuple{true, false, false, 10},
+                                                                  {true, false, true, 12},
+                                                                  {false, false, false, 10},
+                                                                  {false, true, true, 7}}) {
+        Canvas canvas;
+        if (holding)
+            canvas.image.row<Pixel8>(100)[200] = held;
+        const tmapLineRecord settings{.blendMethod = tBlendMethod::blendIntoEmpty, .startsEmpty = startsEmpty};
+        RenderPath path(records, &canvas.target, tmapLineType::plain, tstripeAction::none, &settings);
+        projection.map(canvas.image.bounds(), &path, Projection::noTopImage, reverse);
+        EXPECT_EQ(canvas.image.row<Pixel8>(100)[200][0], expected) << startsEmpty << holding << reverse;
+    }
+}
+
 TEST(Projection, ApproximationFindsAnEdgeInTheLastSegmentOfATile)
 {
     // The output shows nothing left of column 60.

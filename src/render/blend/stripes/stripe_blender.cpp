@@ -200,6 +200,7 @@ tmapLineRecord StripeBlender::lineRecordFor(FmbHDRParams& layer, RenderDestinati
             .destination = &target,
             .yOffset = -layer.levels[renderLevel()].pixels.firstStoredRow,
             .blendMethod = tBlendMethod::blendIntoEmpty,
+            .startsEmpty = true,
             .cms = &colourEngine(options)};
 }
 
