@@ -137,9 +137,17 @@ int intervalOf(int position, int spacing)
 /// a + b t + c t^2 + d t^3 through the middle four knots, at t = -1, 0, 1 and 2, for the three coordinates.
 class Cubic {
 public:
-    explicit Cubic(const Knots& knots) : x_(of(knots, &_t2DR::x)), y_(of(knots, &_t2DR::y)), z_(of(knots, &_t2DR::z)) {}
+    explicit Cubic(const Knots& knots)
+        : x_(of(knots, &_t2DR::x)), y_(of(knots, &_t2DR::y)), z_(of(knots, &_t2DR::z)), xy_(pairsOf(x_, y_))
+    {
+    }
 
-    _t2DR operator()(double t) const { return {at(x_, t), at(y_, t), at(z_, t)}; }
+    /// x and y side by side take the same operations as one at a time, in half the instructions.
+    _t2DR operator()(double t) const
+    {
+        const Pair position = ((xy_[3] * t + xy_[2]) * t + xy_[1]) * t + xy_[0];
+        return {position[0], position[1], at(z_, t)};
+    }
 
     /// Whether all of the cubic between the middle two knots lies beyond `domain` in x or y.
     bool missesEverywhere(const trect& domain) const
@@ -149,6 +157,12 @@ public:
 
 private:
     using Coefficients = std::array<double, 4>;
+    using Pair = double __attribute__((vector_size(16)));
+
+    static std::array<Pair, 4> pairsOf(const Coefficients& x, const Coefficients& y)
+    {
+        return {Pair{x[0], y[0]}, Pair{x[1], y[1]}, Pair{x[2], y[2]}, Pair{x[3], y[3]}};
+    }
 
     static Coefficients of(const Knots& knots, Coordinate coordinate)
     {
@@ -175,6 +189,7 @@ private:
     }
 
     Coefficients x_, y_, z_;
+    std::array<Pair, 4> xy_;
 };
 
 /// Maps the rows of a tile exactly at every `knotSpacing`-th output column, counted from column 0, and fills the
