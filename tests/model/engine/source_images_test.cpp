@@ -238,15 +238,16 @@ TEST(Loading, RefusesASourceThatFitsNeitherIntoMemoryNorOntoTheDiskAndSaysHowLar
     EXPECT_FALSE(project.panorama()->loadImages(paths, true, nullptr, -1, /*quiet=*/false));
     EXPECT_EQ(sourcesOf(*project.panorama()), PanoramaBase::Paths{paths[0]});
     // 1.28 TB in the binary units that the program shows everywhere.
-    EXPECT_THAT(boxes.texts,
-                ElementsAre(AllOf(HasSubstr(huge), HasSubstr(L"400000 × 400000"), HasSubstr(L"1192.1 GB"))));
+    const auto saysWhatWasRefused = AllOf(HasSubstr(huge), HasSubstr(L"400000 × 400000"), HasSubstr(L"1192.1 GB"));
+    EXPECT_THAT(boxes.texts, ElementsAre(saysWhatWasRefused));
     EXPECT_EQ(project.panorama()->loadError(), boxes.texts.at(0));
 
-    // Loading quietly shows nothing but keeps the reason for the caller, until the next load succeeds.
+    // Loading quietly shows nothing but keeps the reason for the caller, until the next load succeeds. The disk's free
+    // space, which the reason gives too, may have changed in between.
     PanoramaProject quiet(L"", 1, tPanoramaType::multiRow);
     EXPECT_FALSE(quiet.panorama()->loadImages(paths, true, nullptr, -1, /*quiet=*/true));
     EXPECT_EQ(boxes.texts.size(), 1u);
-    EXPECT_EQ(quiet.panorama()->loadError(), boxes.texts.at(0));
+    EXPECT_THAT(quiet.panorama()->loadError(), saysWhatWasRefused);
     EXPECT_TRUE(quiet.panorama()->loadImages({paths[2]}, true, nullptr, -1, /*quiet=*/true));
     EXPECT_EQ(quiet.panorama()->loadError(), L"");
 }
