@@ -66,6 +66,23 @@ TEST_F(HotspotPage, APlacedMarkerAndItsTextsSurviveSaving)
     EXPECT_EQ(hotspots().at(0)->clickEffect, clickCrossFade);
 }
 
+TEST_F(HotspotPage, EverySymbolShowsItsPictureOnceItsMenuOpens)
+{
+    for (const char* symbol : {redMarker, rings}) {
+        QAction& action = get<QAction>(symbol);
+        auto* menu = qobject_cast<QMenu*>(action.associatedWidgets().value(0));
+        ASSERT_TRUE(menu) << symbol;
+        emit menu->aboutToShow();
+        for (const QAction* entry : menu->actions()) {
+            EXPECT_FALSE(entry->icon().isNull()) << qPrintable(entry->objectName());
+            EXPECT_TRUE(entry->toolTip().contains("<img")) << qPrintable(entry->objectName());
+        }
+        // Opening it again changes nothing.
+        emit menu->aboutToShow();
+        EXPECT_FALSE(action.icon().isNull());
+    }
+}
+
 TEST_F(HotspotPage, AGraphicFromAWebpFileReachesTheViewerPage)
 {
     // An opaque red pixel beside a translucent blue one.

@@ -7,6 +7,9 @@
 
 #include <QFileInfo>
 
+#include <utility>
+#include <vector>
+
 using namespace vlx;
 
 namespace {
@@ -76,12 +79,18 @@ void SymbolMenus::offer(QAction* action, const HotspotSymbol& symbol)
 void SymbolMenus::addDefaultSymbols(const QString& title, const std::vector<defaultHotspotData>& table)
 {
     QMenu* menu = addSubmenu(title);
+    std::vector<std::pair<QAction*, QString>> pictures;
     for (const defaultHotspotData& entry : table) {
         QAction* action = menu->addAction(entry.title);
         action->setObjectName(entry.actionName);
-        showPicture(action, entry.symbol.previewFile());
+        pictures.emplace_back(action, entry.symbol.previewFile());
         offer(action, entry.symbol);
     }
+    // Decoding the pictures took a tenth of the program's start, window or not, so they wait until the menu opens.
+    connect(menu, &QMenu::aboutToShow, menu, [pictures = std::move(pictures)]() mutable {
+        for (const auto& [action, file] : std::exchange(pictures, {}))
+            showPicture(action, file);
+    });
 }
 
 void SymbolMenus::addLastUsedFiles()
