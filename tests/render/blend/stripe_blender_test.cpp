@@ -185,9 +185,13 @@ TEST_F(StripeBlend, EachPreviewKindJoinsAnOverlapByItsOwnRule)
                }) == values.end();
     };
 
-    // The picture rendered first keeps the overlap, with a hard edge.
+    // The picture rendered first keeps the overlap, with a hard edge, also when each picture is a step of its own.
     for (const auto& [yaw, value] : across(tPreviewType::unblended))
         EXPECT_NEAR(value, yaw < 120 ? 0.2f : 0.4f, 2e-3) << yaw;
+    layers.steps = {{{0}}, {{1}}};
+    const auto stepByStep = blend(band(0, 360, 720, 160), 720, 160, tPreviewType::unblended);
+    for (int yaw = 110; yaw <= 155; ++yaw)
+        EXPECT_NEAR(greenAt(*stepByStep, 2 * yaw, 80), 0.2f, 2e-3) << yaw;
     const auto averaged = across(tPreviewType::averaged);
     for (int yaw = 125; yaw <= 155; ++yaw)
         EXPECT_NEAR(averaged.at(yaw), 0.3f, 5e-3) << yaw;

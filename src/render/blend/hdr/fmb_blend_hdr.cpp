@@ -238,6 +238,7 @@ void FmbBlendHDR::renderIntoResult(FmbHDRParams& layer, const trect& rows) const
                                merges ? layer.levels[renderLevel()].weights.image : nullptr);
     tmapLineRecord record = lineRecordFor(layer, target);
     record.yOffset = 0;
+    record.startsEmpty = false; // the result holds what earlier layers and steps rendered
     record.hdrMode = merges ? hdr::hdrMerge : hdr::hdrOff;
     record.hdrOptions = options.hdrPP;
     if (previewType == tPreviewType::linear)
