@@ -7,6 +7,7 @@
 #include "core/stream/stream_image.h"
 #include "core/stream/swap_buffers.h"
 #include "core/stream/swap_files.h"
+#include "core/threads/thread_pool.h"
 
 #include <algorithm>
 #include <array>
@@ -47,9 +48,23 @@ void DiskStreamImgManager::global_init(const std::wstring& folder)
 
 void DiskStreamImgManager::global_exit()
 {
+    {
+        const std::lock_guard lock(mgrMutex);
+        initialized = false;
+    }
+    awaitSwapFileDeletions();
     releaseSwapFolders();
+}
+
+bool DiskStreamImgManager::isRunning()
+{
     const std::lock_guard lock(mgrMutex);
-    initialized = false;
+    return initialized;
+}
+
+void DiskStreamImgManager::awaitSwapFileDeletions()
+{
+    ThreadPool::maintenanceThread.waitForAll();
 }
 
 void DiskStreamImgManager::setTempFilepath(const std::wstring& folder)

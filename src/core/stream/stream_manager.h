@@ -21,8 +21,12 @@ public:
     /// Starts the manager. `folder` takes the swap files and must be private to the user; those that programs which
     /// have ended left there are deleted (see removeLeftOverSwapFiles()).
     static void global_init(const std::wstring& folder);
-    /// Existing images stay usable; new ones cannot be created.
+    /// Existing images stay usable; new ones cannot be created. Returns once the swap files of the images destroyed
+    /// before are deleted.
     static void global_exit();
+    static bool isRunning();
+    /// Returns once the swap files of the images destroyed so far are deleted, which happens on the maintenance thread.
+    static void awaitSwapFileDeletions();
     /// Swap files that exist already stay where they are. Claims the folder (see claimSwapFolder()).
     static void setTempFilepath(const std::wstring& folder);
     static std::wstring tempFilepath();

@@ -18,6 +18,8 @@ namespace {
 
 constexpr int blocksPerFile = 16;
 
+std::atomic<uint64_t> filesMade = 0;
+
 /// A block is coded in pieces of this many elements, each on its own. While one thread brings a block in or out,
 /// the others that need it wait; the helper pool then shares the coding and reading of its pieces.
 constexpr size_t pieceElements = size_t(1) << 19;
@@ -74,8 +76,9 @@ bool allPieces(int count, Piece piece)
 } // namespace
 
 SwapFiles::SwapFiles(int blockCount, size_t largestBlockBytes, int bytesPerPixel, bool compressed)
-    : elementBytes_(elementBytesFor(bytesPerPixel)), pieceBytes_(pieceElements * size_t(elementBytes_)),
-      compressed_(compressed), names_((blockCount + blocksPerFile - 1) / blocksPerFile)
+    : serial_(++filesMade), elementBytes_(elementBytesFor(bytesPerPixel)),
+      pieceBytes_(pieceElements * size_t(elementBytes_)), compressed_(compressed),
+      names_((blockCount + blocksPerFile - 1) / blocksPerFile)
 {
     // Room for a piece as large as the image's blocks have, not for a full one: the buffer that holds the packets
     // counts against the budget, and a full piece's room would take all of a tight one for a small image.
@@ -93,8 +96,22 @@ size_t SwapFiles::pieceCount(size_t blockBytes) const
 
 SwapFiles::~SwapFiles()
 {
-    for (const std::wstring& name : names_)
-        tDeleteFileW(name);
+    std::vector<std::wstring> names;
+    for (std::wstring& name : names_)
+        if (!name.empty())
+            names.push_back(std::move(name));
+    if (names.empty())
+        return;
+    const auto remove = [names = std::move(names)] {
+        for (const std::wstring& name : names)
+            tDeleteFileW(name);
+    };
+    // Deleting a file waits for the system to finish writing its pages, about 0.3 ms for every MB just swapped out:
+    // long enough to hold up a blend that lets go of a source between two projection steps.
+    if (DiskStreamImgManager::isRunning())
+        ThreadPool::maintenanceThread.addTask(remove);
+    else
+        remove();
 }
 
 int64_t SwapFiles::slotOffset(int block) const
@@ -105,7 +122,7 @@ int64_t SwapFiles::slotOffset(int block) const
 std::wstring SwapFiles::createTmpFilename(int file) const
 {
     const QString name =
-        QStringLiteral("%1_%2_%3").arg(QCoreApplication::applicationPid(), 0, 16).arg(quintptr(this), 0, 16).arg(file);
+        QStringLiteral("%1_%2_%3").arg(QCoreApplication::applicationPid(), 0, 16).arg(serial_, 0, 16).arg(file);
     return DiskStreamImgManager::tempFilepath() + name.toStdWString();
 }
 

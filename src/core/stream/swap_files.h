@@ -10,10 +10,12 @@
 namespace vlx::VxRenderer {
 
 /// The files that hold the evicted blocks of one stream image, 16 fixed slots to a file. They are created on the first
-/// write and deleted with this object. Any thread may call; a block must not be read or written while it is written.
-/// A compressed block is coded and read in pieces, side by side on the helper pool, so that a thread whose block
-/// another thread is bringing in does not wait for one thread's work on all of it. Each piece has a check sum: in the
-/// file for a compressed block, in memory for a raw one, whose slots hold nothing but its bytes.
+/// write; this object's destruction has them deleted on the maintenance thread while the manager runs (see
+/// DiskStreamImgManager::awaitSwapFileDeletions()), and at once otherwise. Any thread may call; a block must not be
+/// read or written while it is written. A compressed block is coded and read in pieces, side by side on the helper
+/// pool, so that a thread whose block another thread is bringing in does not wait for one thread's work on all of it.
+/// Each piece has a check sum: in the file for a compressed block, in memory for a raw one, whose slots hold nothing
+/// but its bytes.
 class SwapFiles {
 public:
     SwapFiles(int blockCount, size_t largestBlockBytes, int bytesPerPixel, bool compressed);
@@ -39,6 +41,7 @@ private:
     std::wstring fileFor(int block);
     std::wstring existingFileFor(int block) const;
 
+    uint64_t serial_; ///< in the names, unique in this process, so that no file waiting for deletion is opened again
     int elementBytes_;
     size_t pieceBytes_;
     size_t packetRoom_; ///< the most bytes that the packets of one piece take

@@ -11,6 +11,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <future>
+#include <optional>
 #include <sys/resource.h>
 #include <thread>
 
@@ -26,6 +27,7 @@ protected:
     StreamImageTest() { Manager::setTempFilepath(folder.path()); }
     ~StreamImageTest() override
     {
+        Manager::awaitSwapFileDeletions();
         EXPECT_TRUE(swapFiles().isEmpty());
         EXPECT_EQ(Manager::totalMemoryUsed, 0);
         Manager::swapCompressed = true;
@@ -118,6 +120,7 @@ TEST_F(StreamImageTest, EveryFormatSurvivesSwappingRawOrCompressed)
             StreamImage image(33, 20, type, /*initialise=*/true);
             test::paintNoise(image);
             const StreamImage copy(&image);
+            Manager::awaitSwapFileDeletions();
             image.swapOutImage();
             EXPECT_EQ(swapFiles().size(), 1);
             EXPECT_TRUE(test::samePixels(image, copy));
@@ -276,11 +279,38 @@ TEST_F(StreamImageTest, AShortWriteOrReadSetsTheErrorStatus)
 
     image.realloc(64, 32);
     test::paintNoise(image);
+    Manager::awaitSwapFileDeletions();
     image.swapOutImage();
     EXPECT_FALSE(image.getErrorStatus());
     QFile::resize(swapFiles().first().filePath(), 1000);
     test::pixelOf<Pixel8>(image, 0, 0);
     EXPECT_TRUE(image.getErrorStatus());
+}
+
+TEST_F(StreamImageTest, SwapFilesLeftForDeletionNeverTakeTheNamesOfNewOnes)
+{
+    // The deletions wait behind this task, while images come and go at the same address.
+    std::promise<void> go;
+    ThreadPool::maintenanceThread.addTask([ready = go.get_future().share()] { ready.wait(); });
+    int filesLeft = 0;
+    for (int round = 0; round < 3; ++round) {
+        auto image = std::make_optional<StreamImage>(40, 30, tPixelType::rgba8);
+        test::paintNoise(*image, round + 1);
+        image->swapOutImage();
+        if (round < 2) {
+            image.reset();
+            continue;
+        }
+        filesLeft = int(swapFiles().size());
+        go.set_value();
+        Manager::awaitSwapFileDeletions();
+        EXPECT_EQ(swapFiles().size(), 1);
+        StreamImage expected(40, 30, tPixelType::rgba8);
+        test::paintNoise(expected, round + 1);
+        EXPECT_TRUE(test::samePixels(*image, expected));
+        EXPECT_FALSE(image->getErrorStatus());
+    }
+    EXPECT_EQ(filesLeft, 3);
 }
 
 TEST_F(StreamImageTest, NibblesAreSetApart)
