@@ -61,6 +61,10 @@ public:
     bool copyContent(const StreamImage* other);
     /// Gives the memory of the first `blocks` blocks back, of all when negative. The content is kept.
     int swapOutImage(int blocks = -1);
+    /// Brings the blocks of the rows `first` .. `end` - 1 into memory, reading those that are on disk side by side on
+    /// the main pool, so that a pass over the rows does not wait for one block after the other. Leaves nothing pinned;
+    /// stops short of a quarter of the budget. Any thread may call.
+    void bringIn(int first, int end) const;
 
     /// True once a swap file could not be written or read: some pixels are then undefined.
     bool getErrorStatus() const { return failed_; }

@@ -178,6 +178,32 @@ int StreamImage::swapOutImage(int blocks)
     return 1;
 }
 
+void StreamImage::bringIn(int first, int end) const
+{
+    first = std::max(first, 0);
+    end = std::min(end, height());
+    if (first >= end)
+        return;
+    // More than that would push out the rows brought in first before they are used.
+    int64_t allowance = Manager::maxMemoryAllowed / 4;
+    std::vector<int> absent;
+    for (unsigned index = blockOf(first); index <= blockOf(end - 1); ++index) {
+        const Block& block = blocks_[index];
+        if (block.data.load(std::memory_order_relaxed))
+            continue;
+        allowance -= int64_t(block.bytes);
+        if (allowance < 0)
+            break;
+        absent.push_back(int(index * linesPerBlock_));
+    }
+    // One block comes in just as fast when the pass reaches it.
+    if (absent.size() < 2)
+        return;
+    ThreadPool::pool.loop(
+        0, int(absent.size()), [&](int i) { const LockedRow<const uint8_t> row(*this, absent[i]); },
+        tLoopStrategy::perItem, {}, int(absent.size()));
+}
+
 std::pair<int, uint64_t> StreamImage::leastRecentlyUsed() const
 {
     std::pair<int, uint64_t> oldest(-1, 0);

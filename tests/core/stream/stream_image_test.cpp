@@ -313,6 +313,30 @@ TEST_F(StreamImageTest, SwapFilesLeftForDeletionNeverTakeTheNamesOfNewOnes)
     EXPECT_EQ(filesLeft, 3);
 }
 
+TEST_F(StreamImageTest, RowsBroughtInComeBackUnpinnedAsFarAsAQuarterOfTheBudgetReaches)
+{
+    Manager::setBudget(1024 * mebibyte);
+    StreamImage image(1024, 16384, tPixelType::rgba8); // four blocks of 16 MiB
+    ASSERT_EQ(image.blockCount(), 4);
+    test::paintNoise(image);
+    const StreamImage copy(&image);
+    const struct {
+        int64_t budget;
+        int blocksRead;
+    } cases[] = {{1024 * mebibyte, 3}, {128 * mebibyte, 2}, {64 * mebibyte, 0}};
+    for (const auto& [budget, blocksRead] : cases) {
+        SCOPED_TRACE(budget);
+        Manager::setBudget(budget);
+        image.swapOutImage();
+        const int before = Manager::totalSwappedIn;
+        image.bringIn(image.linesPerBlock() + 1, image.height() + 100);
+        EXPECT_EQ(Manager::totalSwappedIn - before, blocksRead);
+        EXPECT_EQ(image.sanityCheck(), 0);
+    }
+    EXPECT_TRUE(test::samePixels(image, copy));
+    EXPECT_FALSE(image.getErrorStatus());
+}
+
 TEST_F(StreamImageTest, NibblesAreSetApart)
 {
     StreamImage image(3, 3, tPixelType::gray8);

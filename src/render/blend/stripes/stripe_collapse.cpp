@@ -81,6 +81,13 @@ int StripeCollapse::coarseRowsRead(int index, int fineEnd) const
 
 void StripeCollapse::expandRows(int index, const trect& rows) const
 {
+    // Under a memory limit, rows that the blend merged into have often gone to the swap files since; they come back
+    // side by side rather than block by block as the tiles reach them.
+    const auto bringIn = [](const LevelWindow& level, int first, int end) {
+        level.image->bringIn(first - level.firstStoredRow, end - level.firstStoredRow);
+    };
+    bringIn(levels_[index].pixels, rows.top, rows.bottom);
+    bringIn(levels_[index + 1].pixels, rows.top / 2 - 2, coarseRowsRead(index, rows.bottom));
     const auto expandTile = [&](const trect& tile) {
         if (!status_.cancelled())
             rules_.expandTile(index, tile);
