@@ -2,6 +2,9 @@
 
 #include "core/stream/stream_manager.h"
 
+#include <cmath>
+#include <limits>
+
 namespace vlx::VxRenderer {
 namespace {
 
@@ -19,6 +22,48 @@ int parallelLoads(const RenderImage& record)
     const int64_t budget = limit / 4;
     const int64_t perLoad = imageBytes + developing;
     return static_cast<int>(std::clamp<int64_t>((budget + perLoad - 1) / perLoad, 1, threads));
+}
+
+/// The rows of image `i` of `layer` that projecting `stripe` is likely to read, from a grid of output points over the
+/// parts of the stripe that the image reaches, widened by the most that the rows change between two neighbours of the
+/// grid; all its rows when no point of the grid lands on it.
+std::pair<int, int> likelySourceRows(const FmbHDRParams& layer, int i, const trect& stripe, const StreamImage& source)
+{
+    constexpr int gridSteps = 16;
+    constexpr double kernelRows = 4;
+    constexpr double off = std::numeric_limits<double>::quiet_NaN();
+    double top = std::numeric_limits<double>::infinity();
+    double bottom = -top;
+    double largestStep = 0;
+    for (const trect& part : layer.projection->imgRects(i)) {
+        const trect area = part.intersected(stripe).intersected(layer.renderImages[i].extent);
+        if (area.isEmpty())
+            continue;
+        std::vector<double> above(gridSteps + 1, off);
+        for (int gy = 0; gy <= gridSteps; ++gy) {
+            double left = off;
+            for (int gx = 0; gx <= gridSteps; ++gx) {
+                _t2DR point{area.left + (area.width() - 1) * gx / double(gridSteps),
+                            area.top + (area.height() - 1) * gy / double(gridSteps), 0};
+                const bool lands = layer.projection->inverseTransform(i, point) && point.x >= 0 &&
+                                   point.x < source.width() && point.y >= 0 && point.y < source.height();
+                const double y = lands ? point.y : off;
+                if (lands) {
+                    top = std::min(top, y);
+                    bottom = std::max(bottom, y);
+                    for (const double neighbour : {left, above[gx]})
+                        if (!std::isnan(neighbour))
+                            largestStep = std::max(largestStep, std::abs(y - neighbour));
+                }
+                left = above[gx] = y;
+            }
+        }
+    }
+    if (top > bottom)
+        return {0, source.height()};
+    const double widening = largestStep + kernelRows;
+    return {std::max(static_cast<int>(std::floor(top - widening)), 0),
+            std::min(static_cast<int>(std::ceil(bottom + widening)) + 1, source.height())};
 }
 
 } // namespace
@@ -63,22 +108,30 @@ void StripeBlender::multithreadedPreload(size_t stepIndex, const trect& stripe, 
 
 void StripeBlender::readAheadSources(size_t stepIndex, const trect& stripe, int maxImages)
 {
-    // The first row of each block, of those sources that fit whole into what is left of a quarter of the budget:
-    // more would push out what the step is about to use.
+    // The first row of each block that the stripe is likely to read, of those sources whose blocks fit into what is
+    // left of a quarter of the budget: more would push out what the step is about to use. A source whose rows are
+    // missed here is read as the projection reaches them.
     std::vector<std::pair<const StreamImage*, int>> blockRows;
     const RenderImage* first = nullptr;
     int64_t allowance = DiskStreamImgManager::maxMemoryAllowed / 4;
     int count = 0;
     for (FmbHDRParams& layer : projectionSteps[stepIndex]) {
-        for (RenderImage& image : layer.renderImages) {
+        for (int i = 0; i < std::ssize(layer.renderImages); ++i) {
+            RenderImage& image = layer.renderImages[i];
             const StreamImage* source = image.streamed ? image.streamSource() : nullptr;
             if (!source || image.extent.bottom <= stripe.top || image.extent.top >= stripe.bottom ||
-                source->totalMemory() > allowance || (maxImages > 0 && count >= maxImages))
+                (maxImages > 0 && count >= maxImages))
                 continue;
-            allowance -= source->totalMemory();
+            const auto [top, bottom] = likelySourceRows(layer, i, stripe, *source);
+            const int lines = source->linesPerBlock();
+            const int firstRow = top / lines * lines;
+            const int64_t bytes = int64_t(bottom - firstRow) * int64_t(source->bytesPerLine());
+            if (bytes > allowance)
+                continue;
+            allowance -= bytes;
             ++count;
             first = first ? first : &image;
-            for (int row = 0; row < source->height(); row += source->linesPerBlock())
+            for (int row = firstRow; row < bottom; row += lines)
                 blockRows.emplace_back(source, row);
         }
     }
