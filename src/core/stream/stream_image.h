@@ -26,9 +26,14 @@ class StreamImage : public tbaseImageProperties,
 public:
     /// No block is larger, unless a single row is.
     static constexpr size_t maxBlockBytes = 0x3FC0000;
+    /// Nor smaller, unless the image is.
+    static constexpr size_t minBlockBytes = 8 << 20;
     /// The size of the blocks of an image created under a budget of `budget` bytes: smaller under a tight one, at
     /// most maxBlockBytes, unless a single row is larger.
     static size_t blockBytesWithin(int64_t budget);
+    /// The size of the blocks of an image of `imageBytes` created under a budget of `budget` bytes: those of
+    /// blockBytesWithin(), but no larger than an eighth of the image while that is at least minBlockBytes.
+    static size_t blockBytesFor(size_t imageBytes, int64_t budget);
 
     /// With `initialise`, new blocks hold `fill`, but those of the two 32-bit float types hold zero bytes until
     /// reset(). Without it their content is undefined. Throws when the manager is not running.

@@ -26,9 +26,16 @@ size_t StreamImage::blockBytesWithin(int64_t budget)
 {
     // A stripe's rows straddle the blocks at its edges, so that a tight budget holds fewer of its rows when blocks are
     // large; and a thread that waits for a block waits for all of it to come in.
-    constexpr size_t smallest = 8 << 20;
     constexpr int64_t blocksInBudget = 64;
-    return size_t(std::clamp<int64_t>(budget / blocksInBudget, smallest, maxBlockBytes));
+    return size_t(std::clamp<int64_t>(budget / blocksInBudget, minBlockBytes, maxBlockBytes));
+}
+
+size_t StreamImage::blockBytesFor(size_t imageBytes, int64_t budget)
+{
+    // A source that a stripe reaches only in part is read back in the blocks of those rows; with a few large blocks,
+    // most of it came back in every stripe.
+    constexpr size_t blocksInImage = 8;
+    return std::min(blockBytesWithin(budget), std::max(imageBytes / blocksInImage, minBlockBytes));
 }
 
 int StreamImage::Block::pinSum() const
@@ -44,7 +51,8 @@ void StreamImage::init()
     if (width() < 0 || height() < 0 || rowBytes() > size_t(std::numeric_limits<int32_t>::max()))
         throw std::bad_alloc();
     bytesPerLine_ = paddedLineBytes(rowBytes(), bytesPerPixel());
-    linesPerBlock_ = unsigned(std::max<size_t>(blockBytesWithin(Manager::maxMemoryAllowed) / bytesPerLine_, 1));
+    const size_t blockBytes = blockBytesFor(bytesPerLine_ * size_t(height()), Manager::maxMemoryAllowed);
+    linesPerBlock_ = unsigned(std::max<size_t>(blockBytes / bytesPerLine_, 1));
     const auto bytesOf = [this](int block) {
         return bytesPerLine_ * std::min(linesPerBlock_, height() - block * linesPerBlock_);
     };

@@ -316,14 +316,14 @@ TEST_F(StreamImageTest, SwapFilesLeftForDeletionNeverTakeTheNamesOfNewOnes)
 TEST_F(StreamImageTest, RowsBroughtInComeBackUnpinnedAsFarAsAQuarterOfTheBudgetReaches)
 {
     Manager::setBudget(1024 * mebibyte);
-    StreamImage image(1024, 16384, tPixelType::rgba8); // four blocks of 16 MiB
-    ASSERT_EQ(image.blockCount(), 4);
+    StreamImage image(1024, 16384, tPixelType::rgba8); // eight blocks of 8 MiB, an eighth of the image each
+    ASSERT_EQ(image.blockCount(), 8);
     test::paintNoise(image);
     const StreamImage copy(&image);
     const struct {
         int64_t budget;
         int blocksRead;
-    } cases[] = {{1024 * mebibyte, 3}, {128 * mebibyte, 2}, {64 * mebibyte, 0}};
+    } cases[] = {{1024 * mebibyte, 7}, {64 * mebibyte, 2}, {32 * mebibyte, 0}};
     for (const auto& [budget, blocksRead] : cases) {
         SCOPED_TRACE(budget);
         Manager::setBudget(budget);
