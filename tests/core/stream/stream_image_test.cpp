@@ -27,13 +27,18 @@ protected:
     StreamImageTest() { Manager::setTempFilepath(folder.path()); }
     ~StreamImageTest() override
     {
-        Manager::awaitSwapFileDeletions();
         EXPECT_TRUE(swapFiles().isEmpty());
         EXPECT_EQ(Manager::totalMemoryUsed, 0);
         Manager::swapCompressed = true;
         Manager::global_init(QDir::tempPath().toStdWString());
     }
-    QFileInfoList swapFiles() const { return QDir(folder.qfile("")).entryInfoList(QDir::Files); }
+    /// Those of the images alive, once the files of the images destroyed are deleted.
+    QFileInfoList swapFiles() const
+    {
+        Manager::awaitSwapFileDeletions();
+        return filesNow();
+    }
+    QFileInfoList filesNow() const { return QDir(folder.qfile("")).entryInfoList(QDir::Files); }
 
     test::ScratchFolder folder;
 };
@@ -120,7 +125,6 @@ TEST_F(StreamImageTest, EveryFormatSurvivesSwappingRawOrCompressed)
             StreamImage image(33, 20, type, /*initialise=*/true);
             test::paintNoise(image);
             const StreamImage copy(&image);
-            Manager::awaitSwapFileDeletions();
             image.swapOutImage();
             EXPECT_EQ(swapFiles().size(), 1);
             EXPECT_TRUE(test::samePixels(image, copy));
@@ -279,7 +283,6 @@ TEST_F(StreamImageTest, AShortWriteOrReadSetsTheErrorStatus)
 
     image.realloc(64, 32);
     test::paintNoise(image);
-    Manager::awaitSwapFileDeletions();
     image.swapOutImage();
     EXPECT_FALSE(image.getErrorStatus());
     QFile::resize(swapFiles().first().filePath(), 1000);
@@ -301,9 +304,8 @@ TEST_F(StreamImageTest, SwapFilesLeftForDeletionNeverTakeTheNamesOfNewOnes)
             image.reset();
             continue;
         }
-        filesLeft = int(swapFiles().size());
+        filesLeft = int(filesNow().size());
         go.set_value();
-        Manager::awaitSwapFileDeletions();
         EXPECT_EQ(swapFiles().size(), 1);
         StreamImage expected(40, 30, tPixelType::rgba8);
         test::paintNoise(expected, round + 1);
