@@ -1,6 +1,7 @@
 #include "io/codecs/jpeg_restarts.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace vlx::io {
 
@@ -82,8 +83,12 @@ std::optional<JpegRestarts> JpegRestarts::find(ByteView file, const Frame& frame
     const size_t headerEnd = at;
     std::vector<size_t> starts{headerEnd};
     for (; at + 1 < file.size(); ++at) {
-        if (file[at] != kMarker)
-            continue;
+        const auto* marker = static_cast<const uint8_t*>(std::memchr(file.data() + at, kMarker, file.size() - at));
+        if (!marker)
+            return std::nullopt; // no end marker
+        at = size_t(marker - file.data());
+        if (at + 1 >= file.size())
+            break;
         const uint8_t next = file[at + 1];
         if (next == 0 || next == kMarker)
             continue;
