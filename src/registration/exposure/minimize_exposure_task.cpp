@@ -257,6 +257,11 @@ double MinimizeExposureTask::totalRMSER()
     return residuals.empty() ? 0 : std::sqrt(SolverMath::squaredNorm(residuals) / numResiduals);
 }
 
+bool MinimizeExposureTask::changesResponse() const
+{
+    return stage.fitResponse && !responseOnBound(parameters);
+}
+
 void MinimizeExposureTask::setDetectedParameters() const
 {
     for (int index = 0; index < std::ssize(images); ++index) {
@@ -267,7 +272,7 @@ void MinimizeExposureTask::setDetectedParameters() const
         image.whiteBalanceValid = stage.fitWhiteBalance;
         std::ranges::copy(vignetting(parameters), image.vignettingCoeffs.begin());
         image.vignettingValid = stage.vignetting != Vignetting::none;
-        if (stage.fitResponse && !responseOnBound(parameters))
+        if (changesResponse())
             image.emorParams = emorParams(parameters);
     }
 }

@@ -34,6 +34,8 @@ public:
 
     /// The root mean square of the residuals at `parameters`.
     double totalRMSER();
+    /// True when setDetectedParameters() gives the images the fitted response.
+    bool changesResponse() const;
     /// Writes `parameters` into the images. A response that came to rest against its bounds is left out, and the
     /// images keep the curve they had: the samples asked for more contrast in some tones than real cameras have (a
     /// camera that shapes the tones of each picture by itself, moving content), and the curve the basis then bends into

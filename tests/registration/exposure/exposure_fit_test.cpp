@@ -1,5 +1,7 @@
 #include "color/unit_lut.h"
+#include "geometry/solver/trust_region_lm.h"
 #include "registration/exposure/exposure_fit.h"
+#include "registration/exposure/minimize_exposure_task.h"
 
 #include <gtest/gtest.h>
 
@@ -122,10 +124,10 @@ TEST(ExposureFit, ClippedSkyInTheBrighterImageDoesNotCount)
     EXPECT_NEAR(images[2].whiteBalance[whiteBalanceBlue], 1, 0.03);
 }
 
-TEST(ExposureFit, ACameraThatShapesTheTonesOfEachFrameKeepsTheHighlightsOfItsCurve)
+/// A bracket two stops apart from a camera that lifts the shadows of the dark frame and deepens those of the bright
+/// one. No one response explains that; the fit presses its curve against the bounds and bends the highlights.
+std::vector<_ExposureSample> shapedBracket()
 {
-    // A bracket two stops apart from a camera that lifts the shadows of the dark frame and deepens those of the bright
-    // one. No one response explains that; the fit presses its curve against the bounds and bends the highlights.
     constexpr double exposures[] = {1, 0.25, 4};
     constexpr double shaping[] = {0, 0.5, -0.5};
     std::mt19937 random(3);
@@ -144,8 +146,18 @@ TEST(ExposureFit, ACameraThatShapesTheTonesOfEachFrameKeepsTheHighlightsOfItsCur
         };
         samples.push_back({0, 0, record(a), record(b), a, b, false, false});
     }
-    std::vector<_ImgExposureParams> images{
-        {.metadataEV = 10, .referenceImage = true}, {.metadataEV = 12}, {.metadataEV = 8}};
+    return samples;
+}
+
+std::vector<_ImgExposureParams> bracketImages()
+{
+    return {{.metadataEV = 10, .referenceImage = true}, {.metadataEV = 12}, {.metadataEV = 8}};
+}
+
+TEST(ExposureFit, ACameraThatShapesTheTonesOfEachFrameKeepsTheHighlightsOfItsCurve)
+{
+    const std::vector<_ExposureSample> samples = shapedBracket();
+    std::vector<_ImgExposureParams> images = bracketImages();
     minimizeParameters(samples, images, {.fitWhiteBalance = true});
 
     // The sky of the dark frame a sixth of a stop darker, as the fusion of a bracket renders it. Up there the camera
@@ -156,6 +168,29 @@ TEST(ExposureFit, ACameraThatShapesTheTonesOfEachFrameKeepsTheHighlightsOfItsCur
         EXPECT_NEAR(interpolateLut(curves.response, interpolateLut(curves.inverse, sky) * gain),
                     srgb(srgbInverse(sky) * gain), 1.5 / 255)
             << sky * 255;
+}
+
+TEST(ExposureFit, ACurveTheImagesRefuseEndsTheTurnsWithTheFirstExposureFit)
+{
+    // Had the refused stage left its vignetting behind, or had the turns gone on, the exposures would differ.
+    const std::vector<_ExposureSample> samples = shapedBracket();
+    std::vector<_ImgExposureParams> images = bracketImages();
+    minimizeParameters(samples, images, {.fitVignetting = true});
+
+    std::vector<_ImgExposureParams> once = bracketImages();
+    initFromMetadataEV(once);
+    for (_ImgExposureParams& image : once)
+        image.vignettingCoeffs.fill(0.01f);
+    MinimizeExposureTask exposures(once, samples,
+                                   {.fitExposures = true, .vignetting = ExposureStage::Vignetting::fitted});
+    TrustRegionLM::solve(exposures, {.useRobustLoss = true});
+    exposures.setDetectedParameters();
+
+    for (size_t i = 0; i < images.size(); ++i) {
+        EXPECT_EQ(images[i].exposure, once[i].exposure) << i;
+        EXPECT_EQ(images[i].vignettingCoeffs, once[i].vignettingCoeffs) << i;
+        EXPECT_EQ(images[i].emorParams, default_emor) << i;
+    }
 }
 
 TEST(ExposureFit, WithoutSamplesTheMetadataDecides)
