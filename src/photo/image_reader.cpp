@@ -1,13 +1,20 @@
 #include "photo/image_reader.h"
 
 #include "color/color_profile.h"
+#include "core/image/image_data.h"
 #include "core/platform/memory_limits.h"
 #include "core/platform/system_file.h"
+#include "core/stream/stream_image.h"
 #include "core/stream/stream_manager.h"
 #include "formats/host/image_formats.h"
 
 #include <algorithm>
+#include <cstring>
+#include <mutex>
+#include <optional>
 #include <thread>
+#include <utility>
+#include <vector>
 
 namespace vlx {
 namespace {
@@ -17,7 +24,72 @@ constexpr uint32_t sixteenBitLayouts = 0xFFC00;
 /// Float RGBA and the two float grey layouts.
 constexpr uint32_t floatLayouts = 0x400000 | 0x1000000 | 0x4000000;
 
+/// Whether the decoder may give `image` rows: one in memory must hold its pixels.
+bool takesRows(const tbaseImageProperties* image)
+{
+    const auto* inMemory = dynamic_cast<const tbaseImageData*>(image);
+    return image && (!inMemory || inMemory->hasMemory());
+}
+
+/// Passes the rows that a decoder delivers on to `target` and copies each row it wrote to `copy` as it is given
+/// back, before the target may convert it.
+class RowTee : public tbaseImageProperties {
+public:
+    RowTee(tbaseImageProperties& target, ImageReader::GetLineProc getLine, ImageReader::UnlockLineProc unlockLine,
+           VxRenderer::StreamImage& copy)
+        : tbaseImageProperties(target.width(), target.height(), target.pixelType(), Storage::stream), target_(target),
+          getLine_(getLine), unlockLine_(unlockLine), copy_(copy), written_(size_t(target.height()))
+    {
+    }
+
+    static uint8_t* getLine(void* tee, int row, bool readOnly)
+    {
+        RowTee& self = *static_cast<RowTee*>(static_cast<tbaseImageProperties*>(tee));
+        uint8_t* pixels = self.getLine_(&self.target_, row, readOnly);
+        self.written_[row] = readOnly ? nullptr : pixels;
+        return pixels;
+    }
+
+    static void unlockLine(void* tee, int row)
+    {
+        RowTee& self = *static_cast<RowTee*>(static_cast<tbaseImageProperties*>(tee));
+        if (uint8_t* pixels = std::exchange(self.written_[row], nullptr))
+            std::memcpy(LockedRow<uint8_t>(self.copy_, row).data(), pixels, self.copy_.rowBytes());
+        self.unlockLine_(&self.target_, row);
+    }
+
+private:
+    tbaseImageProperties& target_;
+    ImageReader::GetLineProc getLine_;
+    ImageReader::UnlockLineProc unlockLine_;
+    VxRenderer::StreamImage& copy_;
+    /// The target's row that each row was written into; null for rows not taken for writing.
+    std::vector<uint8_t*> written_;
+};
+
 } // namespace
+
+/// What a development depends on, besides the file's bytes.
+struct ImageReader::DevelopmentKey {
+    FileVersion file;
+    bool hasRaw;
+    _RawLoadOptions raw;
+    tPixelType type;
+    int loadParameter;
+    const InternalCMS* cms;
+    bool loadOption;
+
+    bool operator==(const DevelopmentKey&) const = default;
+};
+
+/// The rows of one development, as the decoder gave them. Filled once; from then on it is only read.
+struct ImageReader::KeptDevelopment {
+    std::mutex filling;
+    std::atomic<bool> complete = false;
+    DevelopmentKey key{};
+    std::unique_ptr<VxRenderer::StreamImage> rows;
+    ColorProfile profile;
+};
 
 bool fitsMemoryOrDisk(int64_t bytes, int64_t memoryLimit, uint64_t freeDiskBytes)
 {
@@ -46,25 +118,95 @@ bool ImageReader::identify()
     if (!identified)
         status_ = info_.damaged ? tImageIOResult::damaged : tImageIOResult::unknownFormat;
     originalPixelType_ = info_.originalPixelType;
+    kept_ = identified && isRaw() ? std::make_shared<KeptDevelopment>() : nullptr;
     return identified;
 }
 
 bool ImageReader::read(tbaseImageProperties* image, GetLineProc getLine, UnlockLineProc unlockLine, InternalCMS* cms,
                        ExifInfo* exif, ColorProfile* profile, bool loadOption)
 {
+    if (!exif && readKept(image, getLine, unlockLine, cms, profile, loadOption))
+        return true;
     // What the process holds grows from stage to stage, and a development cannot go to disk.
     if (!developmentFits()) {
         status_ = tImageIOResult::developmentTooLarge;
         return false;
     }
     // Blocks that a development's memory pushes out go to disk rather than past the limit.
-    const VxRenderer::DiskStreamImgManager::BudgetHold developing(developmentBytes());
+    using VxRenderer::DiskStreamImgManager;
+    const DiskStreamImgManager::BudgetHold developing(developmentBytes());
+
+    // Read in bands, a RAW file would be developed again by every stage; the first development is kept instead, where
+    // the limit leaves room for its copy to pass through memory to disk: beside the block that the stream images
+    // always keep, one being filled, one on its way to disk and what codes it. One thread keeps it; any other that
+    // develops the file meanwhile does so as before.
+    constexpr int64_t blocksOfCopy = 3;
+    std::unique_lock<std::mutex> keeping;
+    if (kept_ && !kept_->complete && fitsKept(image) && needsBands()) {
+        const int64_t room = developmentRoom();
+        if (room < 0 || room - developmentBytes() >= blocksOfCopy * DiskStreamImgManager::budgetBeneathHolds())
+            keeping = std::unique_lock(kept_->filling, std::try_to_lock);
+    }
+    std::optional<RowTee> tee;
+    if (keeping.owns_lock() && !kept_->complete) {
+        kept_->key = developmentKey(cms, loadOption);
+        kept_->rows = std::make_unique<VxRenderer::StreamImage>(width(), height(), imagePixelType());
+        tee.emplace(*image, getLine, unlockLine, *kept_->rows);
+    }
+
+    if (isRaw())
+        ++developments;
+    // The kept development needs the profile even where this read does not.
+    ColorProfile delivered;
+    ColorProfile* const told = profile || !tee ? profile : &delivered;
     const bool loaded =
-        Formats && Formats->loadImage(filename_.c_str(), getLine, unlockLine, image, info_, exif, givenRaw(), cms,
-                                      /*infoOnly=*/false, loadParameter_, profile, loadOption);
+        Formats && Formats->loadImage(filename_.c_str(), tee ? RowTee::getLine : getLine,
+                                      tee ? RowTee::unlockLine : unlockLine, tee ? &*tee : image, info_, exif,
+                                      givenRaw(), cms, /*infoOnly=*/false, loadParameter_, told, loadOption);
     if (!loaded)
         status_ = info_.damaged ? tImageIOResult::damaged : tImageIOResult::loadFailed;
+    if (tee) {
+        if (loaded && !kept_->rows->getErrorStatus()) {
+            kept_->profile = *told;
+            kept_->complete = true;
+        } else {
+            kept_->rows.reset();
+        }
+    }
     return loaded;
+}
+
+ImageReader::DevelopmentKey ImageReader::developmentKey(const InternalCMS* cms, bool loadOption) const
+{
+    return {fileVersion(filename_), info_.hasRaw, info_.raw, imagePixelType(), loadParameter_, cms, loadOption};
+}
+
+bool ImageReader::fitsKept(const tbaseImageProperties* image) const
+{
+    return takesRows(image) && image->pixelType() == imagePixelType() && image->width() == width() &&
+           image->height() == height();
+}
+
+bool ImageReader::readKept(tbaseImageProperties* image, GetLineProc getLine, UnlockLineProc unlockLine,
+                           const InternalCMS* cms, ColorProfile* profile, bool loadOption)
+{
+    // A file changed since, or other settings, give another development.
+    if (!kept_ || !kept_->complete || kept_->key != developmentKey(cms, loadOption) || !fitsKept(image))
+        return false;
+    const VxRenderer::StreamImage& rows = *kept_->rows;
+    for (int y = 0; y < height(); ++y) {
+        const LockedRow<const uint8_t> from(rows, y);
+        std::memcpy(getLine(image, y, /*readOnly=*/false), from.data(), rows.rowBytes());
+        unlockLine(image, y);
+    }
+    // A damaged swap file fails the read, as a damaged source file would.
+    if (rows.getErrorStatus()) {
+        status_ = tImageIOResult::loadFailed;
+        return false;
+    }
+    if (profile)
+        *profile = kept_->profile;
+    return true;
 }
 
 bool ImageReader::readMetadata(ExifInfo* exif, ColorProfile* profile)
@@ -138,8 +280,8 @@ bool ImageReader::needsBands() const
         return false;
     if (!isRaw())
         return true;
-    // A RAW file is developed whole either way, and read in bands it is developed again by every stage; so bands
-    // are taken only where the developed image does not fit beside its development.
+    // A RAW file is developed whole either way, and read in bands it keeps that development on disk for the stages
+    // that follow (see read()); so bands are taken only where the developed image does not fit beside it.
     const int64_t limit = DiskStreamImgManager::limitBelowMemory();
     const int64_t resident = memoryUse().resident;
     return limit > 0 && resident >= 0 && resident + decodedBytes() + developmentBytes() > limit;

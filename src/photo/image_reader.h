@@ -3,7 +3,9 @@
 #include "core/pixel/pixel.h"
 #include "formats/host/image_load_options.h"
 
+#include <atomic>
 #include <cstdint>
+#include <memory>
 #include <string>
 
 namespace vlx {
@@ -29,7 +31,8 @@ enum class tImageIOResult : int32_t {
 /// Whether `bytes` fit into `memoryLimit` (-1: not known) or into `freeDiskBytes`, where swapped blocks would go.
 bool fitsMemoryOrDisk(int64_t bytes, int64_t memoryLimit, uint64_t freeDiskBytes);
 
-/// Knows one source file and how to develop it, so that its pixels can be read now and again later.
+/// Knows one source file and how to develop it, so that its pixels can be read now and again later. Copies made after
+/// identify() share what one of them keeps of a RAW file's development (see read()).
 class ImageReader {
 public:
     using GetLineProc = uint8_t* (*)(void* image, int row, bool readOnly);
@@ -46,6 +49,9 @@ public:
     /// status becomes loadFailed, or damaged. `cms`, `exif` and `profile` may be null. While a RAW file develops, the
     /// stream images' budget keeps developmentBytes() back; where the development does not fit (see
     /// developmentFits()), nothing is read and the status becomes developmentTooLarge.
+    /// A RAW file read in bands (see needsBands()) keeps its development in a disk-backed image, which the reads that
+    /// follow with the same settings give again instead of developing the file anew, as long as the file is unchanged
+    /// and they want no `exif`. `image` has the identified size and imagePixelType(). Any thread may call.
     bool read(tbaseImageProperties* image, GetLineProc getLine, UnlockLineProc unlockLine, InternalCMS* cms,
               ExifInfo* exif, ColorProfile* profile, bool loadOption);
     /// Fills `exif` and `profile`, either of which may be null, as read() does, without decoding the pixels.
@@ -83,9 +89,9 @@ public:
     /// folder. Asks the system, so a caller asks once before it allocates.
     bool fitsMemoryOrDisk() const;
     /// Whether the decoded image would take so much of the stream images' memory that it is better read row by row
-    /// into its disk-backed copy or, reduced, into a smaller image than into memory whole. A RAW file, developed
-    /// again for every band-wise read, is read whole wherever the process's limit leaves room for it beside its
-    /// development and what is resident. Asks the system.
+    /// into its disk-backed copy or, reduced, into a smaller image than into memory whole. A RAW file, whose
+    /// band-wise reads keep a disk-backed copy of its development, is read whole wherever the process's limit leaves
+    /// room for it beside its development and what is resident. Asks the system.
     bool needsBands() const;
     /// Whether read() gives the rows of an integer image in order and with the profile that readMetadata() tells, so
     /// that they can be taken in bands; not so for floating-point pixels.
@@ -99,7 +105,20 @@ public:
     /// The RGBA type that keeps the depth of `type`.
     tPixelType suitableImgPixelType(tPixelType type) const;
 
+    /// How many times RAW files have been developed since the program started. For reading only.
+    static inline std::atomic<int> developments = 0;
+
 private:
+    struct KeptDevelopment;
+    struct DevelopmentKey;
+
+    DevelopmentKey developmentKey(const InternalCMS* cms, bool loadOption) const;
+    /// Whether `image` takes rows of the kept development as they are.
+    bool fitsKept(const tbaseImageProperties* image) const;
+    /// Fills `image` from the kept development; false when there is none that these settings would give.
+    bool readKept(tbaseImageProperties* image, GetLineProc getLine, UnlockLineProc unlockLine, const InternalCMS* cms,
+                  ColorProfile* profile, bool loadOption);
+
     const _RawLoadOptions* givenRaw() const { return info_.hasRaw ? &info_.raw : nullptr; }
 
     std::wstring filename_;
@@ -109,6 +128,8 @@ private:
     bool keepHighDepth_ = false;
     bool keepFloat_ = false;
     int loadParameter_ = 0;
+    /// Made by identify() for a RAW file; shared by the copies.
+    std::shared_ptr<KeptDevelopment> kept_;
 };
 
 } // namespace vlx

@@ -216,5 +216,47 @@ TEST_F(ImageLoading, ARawFileIsRefusedWhereItsDevelopmentCannotFitBesideWhatIsHe
     EXPECT_LE(peak.peak(), DiskStreamImgManager::memoryLimit());
 }
 
+TEST_F(ImageLoading, ARawFileReadInBandsKeepsItsDevelopmentForTheNextReadWithinTheLimit)
+{
+    using VxRenderer::DiskStreamImgManager;
+    // Large enough that its decoded image does not fit where its development and the copy of that do.
+    const std::wstring path = writeNoiseDng(4800, 3200);
+    ImageReader reader(path, nullptr, /*keepHighDepth=*/true, /*keepFloat=*/false, 0);
+    ASSERT_TRUE(reader.identify());
+    const auto restore = qScopeGuard([] {
+        qunsetenv("VEXLORA_MEMORY_LIMIT");
+        DiskStreamImgManager::updateAllowedMemoryBlocks();
+    });
+    const test::ResidentPeak peak;
+    if (!peak.measures())
+        GTEST_SKIP() << "no resident peak to hold against the limit, and sanitizers keep freed memory resident";
+    // Room for the development and for its copy to pass through memory to disk, a few blocks at a time; blocks are
+    // as large as the budget before makes them.
+    constexpr int64_t spare = 16 << 20;
+    const auto limitTo = [](int64_t bytes) {
+        qputenv("VEXLORA_MEMORY_LIMIT", QByteArray::number(qint64(bytes)));
+        DiskStreamImgManager::updateAllowedMemoryBlocks();
+    };
+    const auto leaveRoom = [&] {
+        limitTo(memoryUse().resident + reader.developmentBytes() + 4 * DiskStreamImgManager::budgetBeneathHolds() +
+                spare);
+    };
+    limitTo(memoryUse().resident + reader.developmentBytes() + spare);
+    leaveRoom();
+    InputImage image(path, nullptr, /*keepFloat=*/false, 0, colour.internalCMS, /*largeInBands=*/true);
+    ASSERT_TRUE(image.fullImage);
+    ASSERT_FALSE(image.fullImage->hasMemory());
+    // Identifying it has taken some memory.
+    leaveRoom();
+    ASSERT_TRUE(reader.needsBands());
+    ASSERT_TRUE(image.readWorkImageInBands(0.25, &colour, colour.internalCMS));
+    const int developed = ImageReader::developments;
+    const std::unique_ptr<PanoImage> first = std::move(image.workImage);
+    ASSERT_TRUE(image.readWorkImageInBands(0.25, &colour, colour.internalCMS));
+    EXPECT_EQ(ImageReader::developments, developed);
+    EXPECT_TRUE(test::samePixels(*image.workImage, *first));
+    EXPECT_LE(peak.peak(), DiskStreamImgManager::memoryLimit());
+}
+
 } // namespace
 } // namespace vlx

@@ -19,6 +19,9 @@
 #include <gmock/gmock.h>
 #include <tiffio.h>
 
+#include <chrono>
+#include <filesystem>
+
 namespace vlx::test {
 namespace {
 
@@ -186,6 +189,7 @@ TEST(Loading, ALargeTurnedFloatingPointOrRawSourceIsNeverReadWholeYetGivesThePix
         EXPECT_TRUE(identified.fullImage->profile == read.fullImage->profile);
         squeeze();
         ASSERT_TRUE(load(large, path));
+        const int developed = ImageReader::developments;
 
         const PanoramaBase& engine = *large.panorama();
         const InputImage& truth = *whole.panorama()->images[0];
@@ -217,6 +221,19 @@ TEST(Loading, ALargeTurnedFloatingPointOrRawSourceIsNeverReadWholeYetGivesThePix
         ASSERT_TRUE(stream);
         EXPECT_TRUE(samePixels(*stream, full));
         EXPECT_FALSE(image.fullImage->hasMemory());
+
+        // The RAW file was developed once, while it loaded, not again by each stage; once it has changed, it is.
+        if (!path.ends_with(L".dng"))
+            continue;
+        EXPECT_EQ(ImageReader::developments, developed);
+        const std::filesystem::path file(path);
+        std::filesystem::last_write_time(file, std::filesystem::last_write_time(file) + std::chrono::seconds(1));
+        squeeze();
+        const auto changed =
+            image.fullImage->readReduced(150, 90, full.pixelType(), engine.colorManagement.get(), engine.internalCMS());
+        ASSERT_TRUE(changed);
+        EXPECT_TRUE(samePixels(*changed, *scaled));
+        EXPECT_EQ(ImageReader::developments, developed + 1);
     }
 }
 
