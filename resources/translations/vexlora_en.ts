@@ -4502,10 +4502,6 @@ The panorama is then rendered in high quality.</translation>
         <translation>The RAW file %ls has %1 × %2 pixels, and developing it needs %3 of memory; of the %4 that the program may use, only %5 remain beside what it holds already.</translation>
     </message>
     <message>
-        <source>Das Bild %ls hat %1 × %2 Pixel und braucht entpackt %3, mehr als die %4 Arbeitsspeicher, die das Programm belegen darf, und die %5, die im temporären Ordner frei sind.</source>
-        <translation>The image %ls has %1 × %2 pixels and needs %3 decoded, more than the %4 of memory that the program may use and the %5 free in the temporary folder.</translation>
-    </message>
-    <message>
         <source>%1 kann nicht gelesen werden</source>
         <translation>Cannot read %1</translation>
     </message>
@@ -4516,6 +4512,10 @@ The panorama is then rendered in high quality.</translation>
     <message>
         <source>Fehler beim Ausrichten der Bilder</source>
         <translation>Error aligning images</translation>
+    </message>
+    <message>
+        <source>Das Bild %ls hat %1 × %2 Pixel und braucht entpackt %3, mehr als die %4 Arbeitsspeicher, die das Programm belegen darf, und der freie Platz im temporären Ordner fassen.</source>
+        <translation>The image %ls has %1 × %2 pixels and needs %3 decoded, more than the %4 of memory that the program may use and the free space in the temporary folder can hold.</translation>
     </message>
 </context>
 <context>

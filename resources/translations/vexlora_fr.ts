@@ -4502,10 +4502,6 @@ Le panorama est ensuite calculé en haute qualité.</translation>
         <translation>Le fichier RAW %ls a %1 × %2 pixels, et son développement demande %3 de mémoire ; des %4 que le programme peut occuper, il ne reste que %5 à côté de ce qu&apos;il occupe déjà.</translation>
     </message>
     <message>
-        <source>Das Bild %ls hat %1 × %2 Pixel und braucht entpackt %3, mehr als die %4 Arbeitsspeicher, die das Programm belegen darf, und die %5, die im temporären Ordner frei sind.</source>
-        <translation>L&apos;image %ls a %1 × %2 pixels et demande %3 une fois décodée, plus que les %4 de mémoire que le programme peut occuper et les %5 libres dans le dossier temporaire.</translation>
-    </message>
-    <message>
         <source>%1 kann nicht gelesen werden</source>
         <translation>Impossible de lire %1</translation>
     </message>
@@ -4516,6 +4512,10 @@ Le panorama est ensuite calculé en haute qualité.</translation>
     <message>
         <source>Fehler beim Ausrichten der Bilder</source>
         <translation>Erreur lors de l&apos;alignement des images</translation>
+    </message>
+    <message>
+        <source>Das Bild %ls hat %1 × %2 Pixel und braucht entpackt %3, mehr als die %4 Arbeitsspeicher, die das Programm belegen darf, und der freie Platz im temporären Ordner fassen.</source>
+        <translation>L&apos;image %ls a %1 × %2 pixels et demande %3 une fois décodée, plus que ne peuvent contenir les %4 de mémoire que le programme peut occuper et l&apos;espace libre du dossier temporaire.</translation>
     </message>
 </context>
 <context>

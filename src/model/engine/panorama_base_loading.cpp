@@ -2,7 +2,6 @@
 
 #include "color/icc/color_management.h"
 #include "core/io/file_paths.h"
-#include "core/platform/system_file.h"
 #include "core/stream/stream_manager.h"
 #include "core/text/debug_message.h"
 #include "core/threads/thread_pool.h"
@@ -19,7 +18,6 @@
 #include <algorithm>
 #include <cmath>
 #include <latch>
-#include <limits>
 #include <optional>
 
 namespace vlx {
@@ -273,13 +271,11 @@ std::wstring PanoramaBase::imageLoadErrorText(const std::wstring& path, tImageIO
                    .arg(memoryText(std::max<int64_t>(file.developmentRoom(), 0)));
     else if (result == tImageIOResult::tooLarge)
         text = QObject::tr("Das Bild %ls hat %1 × %2 Pixel und braucht entpackt %3, mehr als die %4 Arbeitsspeicher, "
-                           "die das Programm belegen darf, und die %5, die im temporären Ordner frei sind.")
+                           "die das Programm belegen darf, und der freie Platz im temporären Ordner fassen.")
                    .arg(file.width())
                    .arg(file.height())
                    .arg(memoryText(file.decodedBytes()))
-                   .arg(memoryText(DiskStreamImgManager::memoryLimit()))
-                   .arg(memoryText(int64_t(std::min<uint64_t>(freeSpaceOnDrive(DiskStreamImgManager::tempFilepath()),
-                                                              std::numeric_limits<int64_t>::max()))));
+                   .arg(memoryText(DiskStreamImgManager::memoryLimit()));
     else if (result == tImageIOResult::fileNotFound)
         text = QObject::tr("Datei %ls nicht gefunden!");
     else if (result == tImageIOResult::unknownFormat)
