@@ -34,12 +34,17 @@ protected:
     {
         window.import(row({.width = 400, .height = 300, .hfov = 50}, 4, 30));
         window.advanceTo(step);
+        stopPreview();
         for (const int image : {1, 3})
             images()[image]->stitchParams.alignGroup = 1;
         window.project().showImageManager();
         window.project().rearrangeImageManagerItems();
         settle();
+        stopPreview();
     }
+
+    /// The tests change the images directly, which a preview still rendering in the background would be reading.
+    void stopPreview() { window.project().multiRow()->cancelPreview(); }
 
     const InputImages& images() { return window.project().panorama()->images; }
     IMTreeWidget& tree() { return control<IMTreeWidget>(*window.project().imageManager(), "imageTree"); }
