@@ -2,7 +2,6 @@
 #include "io/adapter/save_job.h"
 #include "io/codecs/codecs.h"
 #include "io/codecs/jpeg_bands.h"
-#include "io/codecs/jpeg_restarts.h"
 #include "io/codecs/save_options.h"
 
 #include <cstdio>
@@ -11,8 +10,6 @@
 #include <deque>
 #include <functional>
 #include <future>
-#include <memory>
-#include <optional>
 #include <thread>
 #include <utility>
 
@@ -66,13 +63,6 @@ struct Decoder : jpeg_decompress_struct {
         readMarkers();
     }
 
-    /// For the pixels alone.
-    void readFrame(ByteView bytes)
-    {
-        jpeg_mem_src(this, bytes.data(), bytes.size());
-        jpeg_read_header(this, TRUE);
-    }
-
     /// Reads the file in pieces of kPieceBytes as the library asks for them.
     void readHeader(const LoadJob& job)
     {
@@ -110,12 +100,9 @@ struct Decoder : jpeg_decompress_struct {
         jpeg_start_decompress(this);
     }
 
-    /// Decodes a row that is not wanted but for the rows after it, into `row`, which it leaves as the library wrote.
-    void passRow(uint8_t* row) { require(jpeg_read_scanlines(this, &row, 1) == 1, "damaged JPEG data"); }
-
     void readRow(uint8_t* row)
     {
-        passRow(row);
+        require(jpeg_read_scanlines(this, &row, 1) == 1, "damaged JPEG data");
         const std::span pixels(reinterpret_cast<Pixel8*>(row), output_width);
         if (out_color_space == JCS_CMYK)
             std::ranges::transform(pixels, pixels.begin(), [&](Pixel8 inks) { return fromInks(inks); });
@@ -274,94 +261,6 @@ void readMetadata(Decoder& decoder, LoadJob& job)
         job.setResolution(decoder.X_density * kCentimetresPerInch, decoder.Y_density * kCentimetresPerInch);
 }
 
-/// The restart intervals of a file that decodes in bands: read whole, of one interleaved scan of brightness and colour
-/// or of grey alone, without inks.
-std::optional<JpegRestarts> restartsOf(const LoadJob& job, const Decoder& header)
-{
-    const bool colour = header.num_components == 3 && header.comps_in_scan == 3 &&
-                        (header.jpeg_color_space == JCS_YCbCr || header.jpeg_color_space == JCS_RGB);
-    const bool grey = header.num_components == 1 && header.jpeg_color_space == JCS_GRAYSCALE;
-    if (!job.holdsWholeFile() || header.progressive_mode || header.arith_code || !(colour || grey))
-        return std::nullopt;
-    const int mcuWidth = colour ? header.max_h_samp_factor * DCTSIZE : DCTSIZE;
-    const int mcuHeight = colour ? header.max_v_samp_factor * DCTSIZE : DCTSIZE;
-    const auto mcusAcross = [](int pixels, int mcu) { return (pixels + mcu - 1) / mcu; };
-    return JpegRestarts::find(job.bytes(), {.mcuColumns = mcusAcross(int(header.image_width), mcuWidth),
-                                            .mcuRows = mcusAcross(int(header.image_height), mcuHeight),
-                                            .mcuHeight = mcuHeight,
-                                            .restartInterval = header.restart_interval});
-}
-
-using BandPixels = std::unique_ptr<uint8_t[]>;
-
-/// Decodes the rows of one band into `pixels`, from the restart interval before it, whose colour the band's first rows
-/// blend in as one pass would; the rows after the band are decoded only as far as its last rows need them.
-BandPixels decodeBand(const JpegRestarts& restarts, int firstInterval, int lastInterval, int height, BandPixels pixels)
-{
-    const int rowsPerInterval = restarts.rowsPerInterval();
-    const int from = std::max(firstInterval - 1, 0);
-    const int to = std::min(lastInterval + 1, restarts.intervals());
-    const int top = firstInterval * rowsPerInterval;
-    const int rows = std::min(lastInterval * rowsPerInterval, height) - top;
-    const Bytes excerpt = restarts.excerpt(from, to, std::min(to * rowsPerInterval, height) - from * rowsPerInterval);
-
-    Decoder decoder;
-    decoder.readFrame(excerpt);
-    decoder.start();
-    const size_t rowBytes = size_t(decoder.output_width) * sizeof(Pixel8);
-    for (int y = from * rowsPerInterval; y < top; ++y)
-        decoder.passRow(pixels.get());
-    for (int y = 0; y < rows; ++y)
-        decoder.readRow(pixels.get() + rowBytes * size_t(y));
-    // The library would read the rest of the excerpt only to check it.
-    jpeg_abort_decompress(&decoder);
-    return pixels;
-}
-
-/// Decodes bands of whole restart intervals side by side, as many at a time as there are cores and as fit into a
-/// quarter of the decoded image, and hands their rows over in order. The bands' buffers are used again, as fresh
-/// memory would first have to be cleared by the system.
-void loadInBands(LoadJob& job, const JpegRestarts& restarts)
-{
-    constexpr int kLeastRowsPerBand = 256;
-    const int intervalsPerBand = std::max(1, kLeastRowsPerBand / restarts.rowsPerInterval());
-    const int bands = (restarts.intervals() + intervalsPerBand - 1) / intervalsPerBand;
-    const int bandRows = intervalsPerBand * restarts.rowsPerInterval();
-    const size_t rowBytes = size_t(job.width()) * sizeof(Pixel8);
-    const size_t room = size_t(job.height()) / 4 / size_t(bandRows);
-    const size_t mostInFlight = std::clamp<size_t>(room, 2, std::max(std::thread::hardware_concurrency(), 2u));
-
-    std::deque<std::future<BandPixels>> decoding;
-    std::vector<BandPixels> spare;
-    int handedOver = 0;
-    const auto handOverFirst = [&] {
-        BandPixels pixels = decoding.front().get();
-        decoding.pop_front();
-        const int top = handedOver++ * bandRows;
-        for (int y = top; y < std::min(top + bandRows, job.height()); ++y)
-            job.fillRow(y,
-                        [&](uint8_t* row) { std::memcpy(row, pixels.get() + rowBytes * size_t(y - top), rowBytes); });
-        spare.push_back(std::move(pixels));
-    };
-    for (int band = 0; band < bands; ++band) {
-        const int first = band * intervalsPerBand;
-        const int last = std::min(first + intervalsPerBand, restarts.intervals());
-        BandPixels pixels;
-        if (spare.empty()) {
-            pixels = std::make_unique_for_overwrite<uint8_t[]>(rowBytes * size_t(bandRows));
-        } else {
-            pixels = std::move(spare.back());
-            spare.pop_back();
-        }
-        decoding.push_back(std::async(std::launch::async, decodeBand, std::cref(restarts), first, last, job.height(),
-                                      std::move(pixels)));
-        if (decoding.size() >= mostInFlight)
-            handOverFirst();
-    }
-    while (!decoding.empty())
-        handOverFirst();
-}
-
 void load(LoadJob& job)
 {
     constexpr int kMostPixelsPerByte = 512; // one bit for each block of 8 x 8
@@ -371,8 +270,6 @@ void load(LoadJob& job)
     readMetadata(decoder, job);
     if (!job.begin(decoder.image_width, decoder.image_height, tPixelType::rgba8, kMostPixelsPerByte))
         return;
-    if (const std::optional<JpegRestarts> restarts = restartsOf(job, decoder); restarts && restarts->intervals() > 1)
-        return loadInBands(job, *restarts);
     decoder.start();
     for (int y = 0; y < job.height(); ++y)
         job.fillRow(y, [&](uint8_t* row) { decoder.readRow(row); });

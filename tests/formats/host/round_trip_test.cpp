@@ -16,16 +16,8 @@ namespace {
 using enum tPixelType;
 using RoundTrip = ImageFileTest;
 
-/// How often a file written by another program begins its entropy-coded data anew.
-struct Restarts {
-    int rows = 0;      ///< of MCUs; 0 for none
-    unsigned mcus = 0; ///< in place of whole rows
-};
-
-/// The file as libjpeg encodes it in one pass with the settings of the JPEG saver, or with restarts and in grey as
-/// cameras and other programs write it.
-std::vector<uint8_t> encodedInOnePass(const tbaseImageData& image, int quality, Restarts restarts = {},
-                                      bool grey = false)
+/// The file as libjpeg encodes it in one pass with the settings of the JPEG saver.
+std::vector<uint8_t> encodedInOnePass(const tbaseImageData& image, int quality)
 {
     jpeg_compress_struct encoder{};
     jpeg_error_mgr errors{};
@@ -40,12 +32,8 @@ std::vector<uint8_t> encodedInOnePass(const tbaseImageData& image, int quality, 
     encoder.in_color_space = JCS_EXT_BGRX;
     jpeg_set_defaults(&encoder);
     jpeg_set_quality(&encoder, quality, TRUE);
-    if (grey)
-        jpeg_set_colorspace(&encoder, JCS_GRAYSCALE);
     if (quality >= 90)
         encoder.comp_info[0].h_samp_factor = encoder.comp_info[0].v_samp_factor = 1;
-    encoder.restart_in_rows = restarts.rows;
-    encoder.restart_interval = restarts.mcus;
     jpeg_start_compress(&encoder, TRUE);
     for (int y = 0; y < image.height(); ++y) {
         auto* row = const_cast<uint8_t*>(image.row<uint8_t>(y));
@@ -171,55 +159,6 @@ TEST_F(RoundTrip, ALargeJpegHasThePixelsOfOnePassOverTheWholeImage)
         EXPECT_EQ(differing, 0);
         EXPECT_FALSE(file.profile.empty());
         EXPECT_EQ(file.profile, load(small.fileName).profile);
-    }
-}
-
-TEST_F(RoundTrip, AJpegWithRestartsHasThePixelsOfOnePassWhereverItsBandsAreDecoded)
-{
-    // Noise in every block, so that colour taken from the wrong rows shows at the borders of the bands.
-    tbaseImageData image = pattern(rgba8, 301, 1203);
-    std::minstd_rand noise(3);
-    for (int y = 0; y < image.height(); ++y)
-        for (Pixel8& pixel : std::span(image.row<Pixel8>(y), image.width()))
-            for (const int c : {channel::blue, channel::green, channel::red})
-                pixel[c] = uint8_t(std::clamp(int(pixel[c]) + int(noise() % 61) - 30, 0, 255));
-    const struct {
-        int quality;
-        Restarts restarts;
-        bool grey = false;
-    } cases[] = {
-        {80, {.rows = 1}}, // colour at half resolution, a band of many intervals
-        {80, {.rows = 5}}, // bands of one interval, the last one short
-        {95, {.rows = 3}}, // colour at full resolution
-        {80, {.rows = 2}, /*grey=*/true},
-        {80, {.mcus = 7}},      // intervals that end within rows, read in one pass
-        {80, {.mcus = 19 * 4}}, // four whole rows of MCUs as a count
-    };
-    for (const auto& [quality, restarts, grey] : cases) {
-        SCOPED_TRACE(testing::Message() << quality << ", " << restarts.rows << " rows, " << restarts.mcus << " MCUs");
-        const std::vector<uint8_t> file = encodedInOnePass(image, quality, restarts, grey);
-        const std::wstring path = folder.file("restarts.jpg");
-        QFile out(QString::fromStdWString(path));
-        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
-        out.write(reinterpret_cast<const char*>(file.data()), qint64(file.size()));
-        out.close();
-
-        const std::vector<uint8_t> truth = decoded(file);
-        ASSERT_EQ(truth.size(), size_t(image.width()) * image.height() * 4);
-        const LoadedFile loaded = load(path);
-        ASSERT_TRUE(loaded.ok);
-        int differing = 0;
-        for (int y = 0; y < image.height(); ++y)
-            for (int x = 0; x < image.width(); ++x)
-                for (const int c : {channel::blue, channel::green, channel::red})
-                    differing += loaded.image.row<Pixel8>(y)[x][c] != truth[(size_t(y) * image.width() + x) * 4 + c];
-        EXPECT_EQ(differing, 0);
-
-        // Cut within its last band, the file is damaged, not a picture with grey rows.
-        out.open(QIODevice::WriteOnly);
-        out.write(reinterpret_cast<const char*>(file.data()), qint64(file.size() - 2000));
-        out.close();
-        EXPECT_FALSE(load(path).ok);
     }
 }
 
