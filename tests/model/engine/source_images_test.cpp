@@ -259,12 +259,11 @@ TEST(Loading, RefusesASourceThatFitsNeitherIntoMemoryNorOntoTheDiskAndSaysHowLar
     EXPECT_THAT(boxes.texts, ElementsAre(saysWhatWasRefused));
     EXPECT_EQ(project.panorama()->loadError(), boxes.texts.at(0));
 
-    // Loading quietly shows nothing but keeps the reason for the caller, until the next load succeeds. The disk's free
-    // space, which the reason gives too, may have changed in between.
+    // Loading quietly shows nothing but keeps the reason for the caller, until the next load succeeds.
     PanoramaProject quiet(L"", 1, tPanoramaType::multiRow);
     EXPECT_FALSE(quiet.panorama()->loadImages(paths, true, nullptr, -1, /*quiet=*/true));
     EXPECT_EQ(boxes.texts.size(), 1u);
-    EXPECT_THAT(quiet.panorama()->loadError(), saysWhatWasRefused);
+    EXPECT_EQ(quiet.panorama()->loadError(), boxes.texts.at(0));
     EXPECT_TRUE(quiet.panorama()->loadImages({paths[2]}, true, nullptr, -1, /*quiet=*/true));
     EXPECT_EQ(quiet.panorama()->loadError(), L"");
 }
