@@ -154,9 +154,16 @@ TEST_F(RoundTrip, ALargeJpegHasThePixelsOfOnePassOverTheWholeImage)
         const LoadedFile file = load(options.fileName);
         ASSERT_TRUE(file.ok);
         int differing = 0; // in colour; alpha has the engine's meaning there
-        for (size_t i = 0; i < saved.size(); ++i)
-            differing += i % 4 != channel::alpha && file.image.row<uint8_t>(0)[i] != saved[i];
+        int transparent = 0;
+        for (size_t i = 0; i < saved.size(); ++i) {
+            const uint8_t sample = file.image.row<uint8_t>(0)[i];
+            if (i % 4 == channel::alpha)
+                transparent += sample != Pixel8::opaqueAlpha;
+            else
+                differing += sample != saved[i];
+        }
         EXPECT_EQ(differing, 0);
+        EXPECT_EQ(transparent, 0);
         EXPECT_FALSE(file.profile.empty());
         EXPECT_EQ(file.profile, load(small.fileName).profile);
     }
