@@ -1,6 +1,5 @@
 #include "registration/neighbours/kd_tree.h"
 
-#include "core/threads/thread_pool.h"
 #include "registration/neighbours/descriptor_distance.h"
 
 #include <algorithm>
@@ -15,15 +14,6 @@ namespace {
 
 /// Comparing a few packed descriptors costs less than queueing the nodes that would tell them apart.
 constexpr int leafCapacity = 12;
-/// Below this many features a tree is built on the calling thread; above, its subtrees of at most this many are built
-/// side by side.
-constexpr int featuresPerBuildTask = 2048;
-
-/// The nodes of a subtree over `count` features.
-int nodesFor(int count)
-{
-    return count <= leafCapacity ? 1 : 1 + nodesFor(count / 2) + nodesFor(count - count / 2);
-}
 
 int findMaxVarianceAxis(std::span<Feature* const> features)
 {
@@ -88,13 +78,7 @@ float squaredReach(std::span<const _NNInfo> neighbours, const KDTree::Search& se
 
 KDTree::KDTree(std::vector<Feature*> features) : features_(std::move(features))
 {
-    nodes_.resize(size_t(nodesFor(int(features_.size()))));
-    std::vector<Subtree> subtrees;
-    splitTree(0, 0, int(features_.size()), subtrees);
-    ThreadPool::pool.loop(
-        0, int(subtrees.size()),
-        [&](int i) { populateTree(subtrees[size_t(i)].node, subtrees[size_t(i)].first, subtrees[size_t(i)].last); },
-        tLoopStrategy::perItem);
+    populateTree(0, int(features_.size()));
     descriptors_.reserve(features_.size());
     for (const Feature* feature : features_) {
         descriptors_.push_back(*feature->descriptor);
@@ -102,43 +86,24 @@ KDTree::KDTree(std::vector<Feature*> features) : features_(std::move(features))
     }
 }
 
-bool KDTree::splitNode(int index, int first, int last)
+void KDTree::populateTree(int first, int last)
 {
-    nodes_[size_t(index)] = {.first = first, .last = last};
+    const size_t index = nodes_.size();
+    nodes_.push_back({.first = first, .last = last});
     if (last - first <= leafCapacity)
-        return false;
+        return;
 
     const auto range = std::span(features_).subspan(first, last - first);
     const int axis = findMaxVarianceAxis(range);
     const auto valueOnAxis = [axis](const Feature* feature) { return (*feature->descriptor)[axis]; };
     const int half = (last - first) / 2;
     std::ranges::nth_element(range, range.begin() + half, {}, valueOnAxis);
-    Node& node = nodes_[size_t(index)];
-    node.axis = axis;
-    node.splitValue = valueOnAxis(range[half]);
-    node.right = index + 1 + nodesFor(half);
-    return true;
-}
+    nodes_[index].axis = axis;
+    nodes_[index].splitValue = valueOnAxis(range[half]);
 
-void KDTree::splitTree(int index, int first, int last, std::vector<Subtree>& subtrees)
-{
-    if (last - first <= featuresPerBuildTask) {
-        subtrees.push_back({index, first, last});
-        return;
-    }
-    splitNode(index, first, last);
-    const int half = (last - first) / 2;
-    splitTree(index + 1, first, first + half, subtrees);
-    splitTree(nodes_[size_t(index)].right, first + half, last, subtrees);
-}
-
-void KDTree::populateTree(int index, int first, int last)
-{
-    if (!splitNode(index, first, last))
-        return;
-    const int half = (last - first) / 2;
-    populateTree(index + 1, first, first + half);
-    populateTree(nodes_[size_t(index)].right, first + half, last);
+    populateTree(first, first + half);
+    nodes_[index].right = int(nodes_.size());
+    populateTree(first + half, last);
 }
 
 Feature* KDTree::findNN(const FloatDescriptor& wanted) const

@@ -61,17 +61,7 @@ private:
         float squaredDistance;
     };
 
-    /// A range of features whose subtree begins at node `node`.
-    struct Subtree {
-        int node, first, last;
-    };
-
-    /// Makes node `index` a leaf of the features from `first` to `last`, or splits them in two halves at their median
-    /// on the axis of the most variance, for the children to hold. Answers whether it split them.
-    bool splitNode(int index, int first, int last);
-    /// Splits the nodes above the subtrees that are small enough to be built each on one thread, and lists those.
-    void splitTree(int index, int first, int last, std::vector<Subtree>& subtrees);
-    void populateTree(int index, int first, int last);
+    void populateTree(int first, int last);
     void findNN_rek(const VxDetection::FloatDescriptor& wanted, int index, Nearest& best) const;
 
     std::vector<Node> nodes_;

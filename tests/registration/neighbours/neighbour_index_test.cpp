@@ -65,14 +65,6 @@ TEST_F(PlantedCopies, ExactSearchMissesNone)
         ASSERT_EQ(originals.findNN(*features[perImage + i].descriptor), &features[i]);
 }
 
-TEST_F(PlantedCopies, ATreeBuiltInPiecesOnSeveralThreadsFindsEveryFeatureExactly)
-{
-    // More features than one thread builds a subtree of.
-    const KDTree tree(pointers);
-    for (Feature& feature : features)
-        ASSERT_EQ(tree.findNN(*feature.descriptor), &feature);
-}
-
 TEST_F(PlantedCopies, TreeKeepsToTheShiftWindow)
 {
     features[perImage].x = 10;
