@@ -53,8 +53,8 @@ private:
             const int i = column(k);
             expanded[k] = normalised(above ? gAddMul6(above[i], centre[i], below[i]) : gAddMul4(centre[i], below[i]));
         }
-        for (int k = 0, end = compands ? count : 0; k < end; ++k)
-            expanded[k] = withFourthOf(GammaConversions::compand(expanded[k]), expanded[k]);
+        if (compands)
+            GammaConversions::compandColours(expanded.data(), count);
         return expanded.data();
     }
 

@@ -58,6 +58,28 @@ TEST(LevelPixel, TheCompanderLooksUpExactlyWhatTheFormulaGivesForEveryHalf)
     }
 }
 
+TEST(LevelPixel, CompandingManyColoursAtOnceGivesTheFormulasBitsAndKeepsTheFourthLane)
+{
+    // Counts that leave every remainder after groups of four, values below zero, tiny, ordinary and bright.
+    std::minstd_rand random(3);
+    const auto value = [&] {
+        return std::ldexp(static_cast<float>(random() % 2001) - 1000, static_cast<int>(random() % 40) - 30);
+    };
+    for (int count = 0; count <= 11; ++count) {
+        std::vector<Float4> values(static_cast<size_t>(count));
+        for (Float4& v : values)
+            v = Float4{value(), value(), value(), value()};
+        const std::vector<Float4> original = values;
+        GammaConversions::compandColours(values.data(), count);
+        for (int k = 0; k < count; ++k) {
+            const Float4 expected = GammaConversions::compand(original[k]);
+            for (int lane = 0; lane < 3; ++lane)
+                ASSERT_EQ(std::bit_cast<uint32_t>(values[k][lane]), std::bit_cast<uint32_t>(expected[lane])) << count;
+            ASSERT_EQ(std::bit_cast<uint32_t>(values[k][3]), std::bit_cast<uint32_t>(original[k][3])) << count;
+        }
+    }
+}
+
 TEST(PyramidOperations, AnImpulseReducesToTheBinomialWeightsAcrossTheEdgeWhenWrapping)
 {
     for (const bool wrap : {false, true}) {
