@@ -1,14 +1,103 @@
 #include "core/stream/block_codec.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cstring>
 #include <type_traits>
+#include <vector>
 
 namespace vlx::VxRenderer {
 namespace {
 
 constexpr size_t longestPacket = 128;
 constexpr uint8_t runFlag = 0x80;
+
+/// An element as a value that compares in one instruction; six bytes compare as an array.
+template <size_t size>
+using ElementValue = std::conditional_t<
+    size == 1, uint8_t,
+    std::conditional_t<size == 2, uint16_t, std::conditional_t<size == 4, uint32_t, std::array<uint8_t, size>>>>;
+
+/// The elements of one block, read in place, with a bit for each that tells whether the next one equals it. Runs and
+/// their ends are then found a word of bits at a time: blocks of photographs hold many short packets, and a test for
+/// each element of each of them cost a mispredicted branch or two.
+template <size_t size>
+class Elements {
+public:
+    using Value = ElementValue<size>;
+
+    explicit Elements(std::span<const uint8_t> block)
+        : bytes_(block.data()), count_(block.size() / size), sameAsNext_(count_ / wordBits + 2)
+    {
+        for (size_t word = 0; word * wordBits < count_; ++word) {
+            const size_t first = word * wordBits;
+            const size_t compared = std::min(wordBits, count_ - 1 - first); // the last element has no next one
+            uint64_t bits = 0;
+            if (compared == wordBits) {
+                // Compared into bytes, which the compiler does a vector at a time, and then packed eight to a byte.
+                std::array<uint8_t, wordBits> same;
+                for (size_t k = 0; k < wordBits; ++k)
+                    same[k] = at(first + k) == at(first + k + 1);
+                for (size_t k = 0; k < wordBits; k += 8) {
+                    uint64_t eight;
+                    std::memcpy(&eight, &same[k], 8);
+                    bits |= (eight * 0x0102040810204080u >> 56) << k;
+                }
+            } else {
+                for (size_t k = 0; k < compared; ++k)
+                    bits |= uint64_t(at(first + k) == at(first + k + 1)) << k;
+            }
+            sameAsNext_[word] = bits;
+        }
+    }
+
+    size_t count() const { return count_; }
+    const uint8_t* address(size_t i) const { return bytes_ + i * size; }
+
+    bool runStartsAt(size_t i) const { return bit(i) && bit(i + 1); }
+
+    /// The first position from `from` on, before `limit`, where three equal elements begin; `limit` if there is none.
+    size_t nextRunStart(size_t from, size_t limit) const
+    {
+        for (size_t word = from / wordBits; word * wordBits < limit; ++word) {
+            uint64_t starts = sameAsNext_[word] & (sameAsNext_[word] >> 1 | sameAsNext_[word + 1] << (wordBits - 1));
+            if (word == from / wordBits)
+                starts &= ~uint64_t(0) << from % wordBits;
+            if (starts)
+                return std::min(word * wordBits + size_t(std::countr_zero(starts)), limit);
+        }
+        return limit;
+    }
+
+    /// The end of the run of elements equal to the one at `first`, at most `limit`.
+    size_t runEnd(size_t first, size_t limit) const
+    {
+        for (size_t word = first / wordBits; word * wordBits < limit; ++word) {
+            uint64_t differs = ~sameAsNext_[word];
+            if (word == first / wordBits)
+                differs &= ~uint64_t(0) << first % wordBits;
+            if (differs)
+                return std::min(word * wordBits + size_t(std::countr_zero(differs)) + 1, limit);
+        }
+        return limit;
+    }
+
+private:
+    static constexpr size_t wordBits = 64;
+
+    Value at(size_t i) const
+    {
+        Value value;
+        std::memcpy(&value, bytes_ + i * size, size);
+        return value;
+    }
+    bool bit(size_t i) const { return sameAsNext_[i / wordBits] >> i % wordBits & 1; }
+
+    const uint8_t* bytes_;
+    size_t count_;
+    std::vector<uint64_t> sameAsNext_; ///< bit i % 64 of word i / 64 for element i; clear for the last element
+};
 
 /// Makes the element size a constant, so that comparing and copying an element are single instructions.
 template <class Action>
@@ -38,22 +127,15 @@ int elementBytesFor(int bytesPerPixel)
 size_t encodeBlock(std::span<const uint8_t> block, int elementBytes, uint8_t* packets)
 {
     return withElementSize(elementBytes, [&](auto size) {
-        const uint8_t* elements = block.data();
-        const size_t count = block.size() / size;
-        const auto equal = [=](size_t a, size_t b) {
-            return std::memcmp(elements + a * size, elements + b * size, size) == 0;
-        };
-        const auto runStartsAt = [=](size_t i) { return i + 2 < count && equal(i, i + 1) && equal(i, i + 2); };
-
+        const Elements<size> elements(block);
+        const size_t count = elements.count();
         uint8_t* out = packets;
         for (size_t first = 0, end = 0; first < count; first = end) {
             const size_t limit = std::min(count, first + longestPacket);
-            const bool isRun = runStartsAt(first);
-            end = first + 1;
-            while (end < limit && (isRun ? equal(first, end) : !runStartsAt(end)))
-                ++end;
+            const bool isRun = elements.runStartsAt(first);
+            end = isRun ? elements.runEnd(first, limit) : elements.nextRunStart(first + 1, limit);
             *out++ = uint8_t((isRun ? runFlag : 0) | (end - first - 1));
-            out = std::copy_n(elements + first * size, (isRun ? 1 : end - first) * size, out);
+            out = std::copy_n(elements.address(first), (isRun ? 1 : end - first) * size, out);
         }
         return size_t(out - packets);
     });
@@ -62,22 +144,41 @@ size_t encodeBlock(std::span<const uint8_t> block, int elementBytes, uint8_t* pa
 bool decodeBlock(std::span<const uint8_t> packets, int elementBytes, std::span<uint8_t> block)
 {
     return withElementSize(elementBytes, [&](auto size) {
-        while (!packets.empty()) {
-            const bool isRun = packets[0] & runFlag;
-            const size_t produced = ((packets[0] & ~runFlag) + 1) * size;
+        constexpr size_t shortPacket = 16 * size;
+        const uint8_t* in = packets.data();
+        const uint8_t* const inEnd = in + packets.size();
+        uint8_t* out = block.data();
+        uint8_t* const outEnd = out + block.size();
+        while (in != inEnd) {
+            const bool isRun = *in & runFlag;
+            const size_t produced = ((*in & ~runFlag) + 1) * size;
             const size_t payload = isRun ? size : produced;
-            if (payload >= packets.size() || produced > block.size())
+            if (payload >= size_t(inEnd - in) || produced > size_t(outEnd - out))
                 return false;
+            // Most packets are short: those are copied a fixed number of bytes at a time, which needs no loop, where
+            // the room on both sides allows; the bytes beyond the packet are overwritten by the next ones.
+            const bool roomForShort = size_t(inEnd - in) > shortPacket && size_t(outEnd - out) >= shortPacket;
             if (isRun) {
-                for (size_t offset = 0; offset < produced; offset += size)
-                    std::memcpy(&block[offset], &packets[1], size);
+                ElementValue<size> value;
+                std::memcpy(&value, in + 1, size);
+                if (roomForShort && produced <= shortPacket) {
+                    std::array<ElementValue<size>, shortPacket / size> copies;
+                    copies.fill(value);
+                    std::memcpy(out, copies.data(), shortPacket);
+                } else {
+                    for (uint8_t* const end = out + produced; out != end; out += size)
+                        std::memcpy(out, &value, size);
+                    out -= produced;
+                }
+            } else if (roomForShort && payload <= shortPacket) {
+                std::memcpy(out, in + 1, shortPacket);
             } else {
-                std::memcpy(block.data(), &packets[1], payload);
+                std::memcpy(out, in + 1, payload);
             }
-            packets = packets.subspan(1 + payload);
-            block = block.subspan(produced);
+            out += produced;
+            in += 1 + payload;
         }
-        return block.empty();
+        return out == outEnd;
     });
 }
 
