@@ -3,6 +3,7 @@
 #include "core/pano_interface.h"
 #include "model/engine/panorama_base.h"
 #include "model/layers/layer_images.h"
+#include "model/multi_row/panorama_multi_row.h"
 
 #include <algorithm>
 #include <numeric>
@@ -69,6 +70,9 @@ const InputImage* PanoramaEditorHelper::firstImage() const
 
 bool PanoramaEditorHelper::swapImages(int a, int b)
 {
+    // The live preview looks its images up in this list while it renders.
+    if (auto* multiRow = dynamic_cast<PanoramaMultiRow*>(&engine_))
+        multiRow->cancelPreview();
     if (!engine_.images.swapImages(a, b))
         return false;
     if (currentIndex_ == a || currentIndex_ == b)

@@ -2,6 +2,7 @@
 #include "geometry/photometric/exposure_correction.h"
 #include "model/multi_row/panorama_multi_row.h"
 #include "model/project/editor_helper.h"
+#include "support/background_preview.h"
 #include "support/main_window.h"
 #include "support/modal.h"
 #include "support/mouse.h"
@@ -111,6 +112,19 @@ TEST_F(ImageManager, RowsAndSelectionFollowTheProjectAndBack)
     settle();
     EXPECT_FALSE(project.isImageManagerVisible());
     EXPECT_TRUE(dock.isNull());
+}
+
+TEST_F(ImageManager, MovingAnImageStopsThePreviewThatLooksItUp)
+{
+    open(ProcessingStep::aligned);
+    MDIChildWin& project = window.project();
+    project.selectImages({3});
+    for (int round = 0; round < 3; ++round) {
+        renderInBackground(*project.multiRow());
+        project.moveLeft();
+    }
+    stopPreview();
+    EXPECT_EQ(listing(), "02|31");
 }
 
 TEST_F(ImageManager, ARenderedFullCircleKeepsItsLastImage)
