@@ -93,6 +93,15 @@ P fromFloat4(Float4 value)
         value = value > splat(P::minValue) ? value : splat(P::minValue);
         value = value < splat(P::maxValue) ? value : splat(P::maxValue);
         const Int4 whole = __builtin_convertvector(value, Int4);
+        if constexpr (P::minValue >= 0) {
+            // The lanes are within the component's range, so that shifting them together packs them.
+            constexpr int bits = 8 * sizeof(C);
+            const Int4 pairs = whole | __builtin_shufflevector(whole, whole, 1, 0, 3, 2) << bits;
+            if constexpr (P::bytes == 4)
+                return std::bit_cast<P>(pairs[0] | __builtin_shufflevector(pairs, pairs, 2, 3, 0, 1)[0] << 16);
+            else
+                return std::bit_cast<P>(__builtin_shufflevector(pairs, pairs, 0, 2));
+        }
         return {C(whole[0]), C(whole[1]), C(whole[2]), C(whole[3])};
     }
 }

@@ -40,6 +40,7 @@ LockedRow<const P> rowOf(const StreamImage& image, int y)
 template <class P>
 class MemoryRows {
 public:
+    static bool pinned(const PinnedRows&, int /*top*/, int /*count*/) { return true; }
     static bool span(const tbaseImageData&, PinnedRows&, int /*top*/, int /*count*/) { return true; }
     MemoryRows(const tbaseImageData& image, const PinnedRows&, int top) : rows_(image.rows() + top) {}
     const P* operator[](int index) const { return reinterpret_cast<const P*>(rows_[index]); }
@@ -52,11 +53,17 @@ private:
 template <class P>
 class BlockRows {
 public:
+    /// Whether `pinned` holds the rows `top` to `top + count - 1`.
+    static bool pinned(const PinnedRows& pinned, int top, int count)
+    {
+        return top >= pinned.top && top + count <= pinned.end;
+    }
+
     /// Pins the block of rows `top` to `top + count - 1` unless it is pinned already, after giving back the one held
     /// before. False, with the pins as they were, when the rows lie in two blocks.
     static bool span(const StreamImage& image, PinnedRows& pinned, int top, int count)
     {
-        if (top >= pinned.top && top + count <= pinned.end) [[likely]]
+        if (BlockRows::pinned(pinned, top, count)) [[likely]]
             return true;
         const int lines = image.linesPerBlock();
         const int offset = int(unsigned(top) % unsigned(lines));
@@ -108,7 +115,8 @@ public:
         for (int j = 0; j < count; ++j)
             rows_[j] = LockedRow<const P>(image, top + j);
     }
-    const P* operator[](int index) const { return rows_[index].data(); }
+    // Inlined: once shared between the counts, it had the compiler see four rows read from an object of two.
+    [[gnu::always_inline]] const P* operator[](int index) const { return rows_[index].data(); }
 
 private:
     std::array<LockedRow<const P>, count> rows_;
@@ -175,6 +183,13 @@ template <class P, bool sqrtSpace>
 P withAlphaOf(const P& nearest, Float4 color)
 {
     P result = toPixel<P>(sqrtSpace ? color * color : color * truncationGuard<P>);
+    if constexpr (P::bytes == 4 || P::bytes == 8) {
+        // In one register: component by component, the bytes of the colour would be taken apart and put together.
+        using Bits = std::conditional_t<P::bytes == 4, uint32_t, uint64_t>;
+        constexpr Bits alphaBits = ~Bits(0) << (P::bytes / 4 * 3 * 8);
+        return std::bit_cast<P>(
+            Bits((std::bit_cast<Bits>(result) & ~alphaBits) | (std::bit_cast<Bits>(nearest) & alphaBits)));
+    }
     result[channel::alpha] = nearest[channel::alpha];
     return result;
 }
@@ -224,44 +239,92 @@ std::array<Float4, taps> loadTaps(const P* pixels)
     }
 }
 
+/// Each weight in all four lanes. Four of them come from one register, which the cubic weights are computed in.
+template <size_t taps>
+std::array<Float4, taps> splatted(const std::array<float, taps>& weights)
+{
+    std::array<Float4, taps> result;
+    if constexpr (taps == 4) {
+        const auto lanes = std::bit_cast<Float4>(weights);
+        result = {__builtin_shufflevector(lanes, lanes, 0, 0, 0, 0), __builtin_shufflevector(lanes, lanes, 1, 1, 1, 1),
+                  __builtin_shufflevector(lanes, lanes, 2, 2, 2, 2), __builtin_shufflevector(lanes, lanes, 3, 3, 3, 3)};
+    } else {
+        for (size_t k = 0; k < taps; ++k)
+            result[k] = splat(weights[k]);
+    }
+    return result;
+}
+
+template <Mode mode>
+constexpr int tapsOf = int(std::tuple_size_v<decltype(kernelWeights<mode>(0.0f))>);
+
+/// The weighted sum of the taps of a footprint that lies wholly inside the image, whose rows `rows` holds from `top`
+/// on, with alpha from the nearest pixel.
+template <class P, bool sqrtSpace, Mode mode, class Rows>
+[[gnu::always_inline]] inline P weightedFootprint(const Rows& rows, Cell cx, Cell cy, int left, int top)
+{
+    constexpr int taps = tapsOf<mode>;
+    const auto wx = splatted(kernelWeights<mode>(cx.fraction));
+    const auto wy = splatted(kernelWeights<mode>(cy.fraction));
+    const auto rowSum = [&](int j) {
+        const auto tap = loadTaps<sqrtSpace, taps>(rows[j] + left);
+        Float4 sum = wx[0] * tap[0];
+#pragma GCC unroll 7
+        for (int k = 1; k < taps; ++k)
+            sum += wx[k] * tap[k];
+        return sum;
+    };
+    // Starting from the first row's share rather than from zero changes no result: only a zero's sign could differ,
+    // and the conversion to the pixel type drops it.
+    Float4 sum = wy[0] * rowSum(0);
+#pragma GCC unroll 3
+    for (int j = 1; j < taps; ++j)
+        sum += wy[j] * rowSum(j);
+    return withAlphaOf<P, sqrtSpace>(rows[cy.nearest() - top][cx.nearest()], sum);
+}
+
+/// What sampleSeparableIn() leaves to a call of its own, so that its usual path needs few registers and no frame: the
+/// border of the image, and footprints whose block of a stream image is not pinned yet. `x` and `y` lie in the domain.
+template <class P, class Image, bool wrapX, Mode mode>
+[[gnu::noinline]] P sampleSeparableRarely(const Image& image, PinnedRows& pinned, double x, double y)
+{
+    constexpr bool sqrtSpace = P::isFloating && mode != Mode::bilinear;
+    constexpr int taps = tapsOf<mode>;
+    const Cell cx(x);
+    const Cell cy(y);
+    const int left = cx.index - (taps / 2 - 1);
+    const int top = cy.index - (taps / 2 - 1);
+    if (!(left >= 0 && top >= 0 && left + taps <= image.width() && top + taps <= image.height())) {
+        const auto wx = kernelWeights<mode>(cx.fraction);
+        const auto wy = kernelWeights<mode>(cy.fraction);
+        return sampleAtBorder<P, sqrtSpace>(image, wrapX, cx, cy, wx.data(), wy.data(), taps);
+    }
+    using Rows = RowsOf<P, Image>;
+    if (!Rows::span(image, pinned, top, taps)) {
+        if constexpr (std::is_same_v<Image, StreamImage>)
+            return weightedFootprint<P, sqrtSpace, mode>(RowByRow<P, taps>(image, top), cx, cy, left, top);
+    }
+    return weightedFootprint<P, sqrtSpace, mode>(Rows(image, pinned, top), cx, cy, left, top);
+}
+
 template <class P, class Image, bool wrapX, Mode mode>
 [[gnu::flatten]] P sampleSeparableIn(const Image& image, PinnedRows& pinned, double x, double y)
 {
     // Negative lobes would ring far below zero beside a highlight if they worked on linear light.
     constexpr bool sqrtSpace = P::isFloating && mode != Mode::bilinear;
+    constexpr int taps = tapsOf<mode>;
     if (!enterDomain<wrapX>(image, x, y))
         return P::invalid();
 
     const Cell cx(x);
     const Cell cy(y);
-    const auto wx = kernelWeights<mode>(cx.fraction);
-    const auto wy = kernelWeights<mode>(cy.fraction);
-    constexpr int taps = std::tuple_size_v<decltype(wx)>;
     const int left = cx.index - (taps / 2 - 1);
     const int top = cy.index - (taps / 2 - 1);
     using Rows = RowsOf<P, Image>;
     const bool inside = left >= 0 && top >= 0 && left + taps <= image.width() && top + taps <= image.height();
-    if (!inside) [[unlikely]]
-        return sampleAtBorder<P, sqrtSpace>(image, wrapX, cx, cy, wx.data(), wy.data(), taps);
-
-    const auto weighted = [&](const auto& rows) {
-        Float4 sum{};
-#pragma GCC unroll 4
-        for (int j = 0; j < taps; ++j) {
-            const auto tap = loadTaps<sqrtSpace, taps>(rows[j] + left);
-            Float4 rowSum = wx[0] * tap[0];
-#pragma GCC unroll 7
-            for (int k = 1; k < taps; ++k)
-                rowSum += wx[k] * tap[k];
-            sum += wy[j] * rowSum;
-        }
-        return withAlphaOf<P, sqrtSpace>(rows[cy.nearest() - top][cx.nearest()], sum);
-    };
-    if (!Rows::span(image, pinned, top, taps)) [[unlikely]] {
-        if constexpr (std::is_same_v<Image, StreamImage>)
-            return weighted(RowByRow<P, taps>(image, top));
-    }
-    return weighted(Rows(image, pinned, top));
+    if (!inside || !Rows::pinned(pinned, top, taps)) [[unlikely]]
+        return sampleSeparableRarely<P, Image, wrapX, mode>(image, pinned, x, y);
+    return weightedFootprint<P, sqrtSpace, mode>(Rows(image, pinned, top), cx, cy, left, top);
 }
 
 template <class P, class Image, bool wrapX, Mode mode>

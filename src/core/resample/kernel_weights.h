@@ -31,7 +31,7 @@ namespace kernel {
 /// operations of those formulas, so that the weights come out to the bit as written.
 inline std::array<float, 4> cubicWeights(float t, float a)
 {
-    const Float4 distance = Float4{1, 0, 1, 2} + Float4{t, t, -t, -t};
+    const Float4 distance = Float4{1, 0, 1, 2} + splat(t) * Float4{1, 1, -1, -1};
     const Float4 cubic{a, a + 2, a + 2, a};
     const Float4 square{-(5 * a), -(a + 3), -(a + 3), -(5 * a)};
     const Float4 linear{8 * a, 0, 0, 8 * a};

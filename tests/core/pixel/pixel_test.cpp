@@ -45,6 +45,28 @@ TEST(Half, FourAtOnceGiveTheBitsOfOneAtATime)
     }
 }
 
+TEST(Pixel, IntegerPixelsFromFloatsClampAndTruncateEachLane)
+{
+    // Each value in each lane, beside others, so that a lane cannot borrow bits from its neighbour.
+    const float values[] = {-1e9f,  -1,  -0.5f, 0,        0.99f,    1,     127.5f, 128,  254.99f, 255,
+                            255.5f, 256, 257,   32767.9f, 65534.5f, 65535, 65536,  1e9f, NAN};
+    const auto expect = [&]<class P>(P) {
+        for (const float value : values) {
+            for (int lane = 0; lane < 4; ++lane) {
+                Float4 four{P::maxValue, 0, 1, 255};
+                four[lane] = value;
+                const P pixel = fromFloat4<P>(four);
+                for (int k = 0; k < 4; ++k) {
+                    const float clamped = four[k] > P::minValue ? four[k] : P::minValue;
+                    ASSERT_EQ(pixel[k], int(clamped < P::maxValue ? clamped : P::maxValue)) << value << " " << k;
+                }
+            }
+        }
+    };
+    expect(Pixel8{});
+    expect(Pixel16{});
+}
+
 TEST(Pixel, FourBytePixelsWidenTogetherAsAlone)
 {
     const Pixel8 pixels[] = {{0, 1, 2, 3}, {255, 128, 127, 0}, {9, 99, 199, 255}, {40, 30, 20, 10}};
