@@ -72,7 +72,8 @@ inline PixelHalf halvesOf(Float4 value)
     const auto bits = std::bit_cast<Int4>(value);
     const Int4 magnitude = bits & 0x7FFFFFFF; // compares as a signed number
     const Int4 normal = (magnitude >= smallestNormal) & (magnitude < tooLarge);
-    const auto quick = std::bit_cast<std::array<uint64_t, 2>>(normal | (magnitude < tooSmall));
+    // Both halves of the mask from registers: through memory, the second half waits for the store of the whole.
+    const auto quick = (uint64_t __attribute__((vector_size(16))))(normal | (magnitude < tooSmall));
     if ((quick[0] & quick[1]) == ~uint64_t(0)) {
         const Int4 halves = (bits >> 16 & 0x8000) | (((magnitude >> 13) - rebias) & normal);
         return std::bit_cast<PixelHalf>(__builtin_convertvector(halves, uint16_t __attribute__((vector_size(8)))));

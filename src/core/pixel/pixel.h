@@ -96,7 +96,7 @@ struct ttPixel {
         if constexpr (isFloating)
             return c[3];
         else
-            return isEmpty() ? 0.0f : float(maxPartialAlpha + 1 - c[3]) / float(maxPartialAlpha + 1);
+            return c[3] == 0 ? 1.0f : isEmpty() ? 0.0f : float(maxPartialAlpha + 1 - c[3]) / float(maxPartialAlpha + 1);
     }
 
     /// Stores an opacity in the type's own convention. Any positive opacity leaves an integer pixel with data.
