@@ -1,3 +1,4 @@
+#include "core/stream/stream_manager.h"
 #include "support/blend_rig.h"
 
 #include <gtest/gtest.h>
@@ -34,12 +35,15 @@ TEST(BlendPlanning, SeamsSoftenFromLevelToLevel)
 
 TEST(BlendPlanning, StripesShrinkWithWidthAndStackSize)
 {
+    // As without a limit, whatever this machine's memory.
+    DiskStreamImgManager::setBudget(int64_t{1} << 40);
     const BlenderOptions options;
     EXPECT_EQ(stripeHeight(options, 16000, 9000, 1), 2048);
     EXPECT_EQ(stripeHeight(options, 136000, 9000, 1), 1088);
     EXPECT_EQ(stripeHeight(options, 16000, 9000, 3), 1024);
     EXPECT_EQ(stripeHeight(options, 300000, 9000, 9), 16);
     EXPECT_EQ(stripeHeight(options, 1000, 500, 1), 506);
+    DiskStreamImgManager::updateAllowedMemoryBlocks();
 }
 
 TEST(BlendPlanning, ImagesThatDoNotOverlapShareAStepAndAnotherPurposeRegroups)

@@ -113,7 +113,7 @@ TEST_F(StripeBlend, StripeHeightChangesNoPixelWhereStepsThatEndAtDifferentRowsOv
         }
 }
 
-TEST(StripeHeight, StripesThinUntilTheirPyramidRowsFitIntoAThirdOfTheBudget)
+TEST(StripeHeight, StripesThinUntilTheirPyramidRowsFitIntoASixthOfTheBudget)
 {
     // A row of 6000 pixels of 8 bytes, at all levels of an input and the result pyramid: 6000 * 8 * 4 / 3 * 2 bytes.
     const BlenderOptions options;
@@ -125,9 +125,9 @@ TEST(StripeHeight, StripesThinUntilTheirPyramidRowsFitIntoAThirdOfTheBudget)
         int rows;
     } cases[] = {{int64_t{1} << 40, 1, 2048}, // as without a limit
                  {int64_t{1} << 40, 3, 1024},
-                 {3 * rowBytes * 500, 1, 500},
-                 {3 * rowBytes * 500, 3, 250}, // twice the pyramids
-                 {3 * rowBytes * 10, 1, 128}}; // never thinner than the widest outputs' stripes
+                 {6 * rowBytes * 500, 1, 500},
+                 {6 * rowBytes * 500, 3, 250}, // twice the pyramids
+                 {6 * rowBytes * 10, 1, 128}}; // never thinner than the widest outputs' stripes
     for (const auto& c : cases) {
         DiskStreamImgManager::setBudget(c.budget);
         EXPECT_EQ(stripeHeight(options, 6000, 20000, c.stackSize), c.rows) << c.budget << ' ' << c.stackSize;

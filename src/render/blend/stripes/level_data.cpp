@@ -116,10 +116,13 @@ int stripeHeight(const BlenderOptions& options, int width, int height, int stack
     double rows =
         wideness * sharedByStack(options.minStripeHeight) + (1 - wideness) * sharedByStack(options.maxStripeHeight);
     // Every projection step of a stripe comes back to its rows in the input pyramids and in the result pyramid, at
-    // all levels. Where those do not fit into a third of the memory budget, beside the sources and the blocks on their
-    // way to disk, each step would read them back from the swap files.
+    // all levels, and to the blocks of the sources that reach them, which take about two thirds as much again; the
+    // merged rows of the result wait below the stripe for the collapse, and blocks are on their way to disk. Where all
+    // that does not fit into the budget, each step reads back from the swap files what the steps before pushed out.
+    constexpr double pyramidShare = 1.0 / 6;
     const double stripeRowBytes = (stackSize + 1.0) * width * getBpp(options.levelPixelType) * 4 / 3;
-    const double rowsWithin = static_cast<double>(DiskStreamImgManager::maxMemoryAllowed) / 3 / stripeRowBytes;
+    const double rowsWithin =
+        static_cast<double>(DiskStreamImgManager::maxMemoryAllowed) * pyramidShare / stripeRowBytes;
     rows = std::min(rows, std::max(rowsWithin, static_cast<double>(sharedByStack(options.minStripeHeight))));
     return std::max(std::min(static_cast<int>(rows), height + spareRows), 1);
 }
