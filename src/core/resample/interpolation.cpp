@@ -41,6 +41,7 @@ template <class P>
 class MemoryRows {
 public:
     static bool pinned(const PinnedRows&, int /*top*/, int /*count*/) { return true; }
+    static bool holds(const tbaseImageData& image, const PinnedRows&, int row) { return row < image.height(); }
     static bool span(const tbaseImageData&, PinnedRows&, int /*top*/, int /*count*/) { return true; }
     MemoryRows(const tbaseImageData& image, const PinnedRows&, int top) : rows_(image.rows() + top) {}
     const P* operator[](int index) const { return reinterpret_cast<const P*>(rows_[index]); }
@@ -58,6 +59,7 @@ public:
     {
         return top >= pinned.top && top + count <= pinned.end;
     }
+    static bool holds(const StreamImage&, const PinnedRows& pinned, int row) { return row < pinned.end; }
 
     /// Pins the block of rows `top` to `top + count - 1` unless it is pinned already, after giving back the one held
     /// before. False, with the pins as they were, when the rows lie in two blocks.
@@ -324,7 +326,12 @@ template <class P, class Image, bool wrapX, Mode mode>
     const bool inside = left >= 0 && top >= 0 && left + taps <= image.width() && top + taps <= image.height();
     if (!inside || !Rows::pinned(pinned, top, taps)) [[unlikely]]
         return sampleSeparableRarely<P, Image, wrapX, mode>(image, pinned, x, y);
-    return weightedFootprint<P, sqrtSpace, mode>(Rows(image, pinned, top), cx, cy, left, top);
+    const Rows rows(image, pinned, top);
+    // The rows of a render usually go down the source, so that the next row's samples here read one row more: that
+    // one is asked for now, as the hardware does not guess it from these few columns.
+    if (Rows::holds(image, pinned, top + taps))
+        __builtin_prefetch(rows[taps] + left);
+    return weightedFootprint<P, sqrtSpace, mode>(rows, cx, cy, left, top);
 }
 
 template <class P, class Image, bool wrapX, Mode mode>
