@@ -71,6 +71,11 @@ public:
     /// stops short of a quarter of the budget. Any thread may call.
     void bringIn(int first, int end) const;
 
+    /// Tells eviction that the rows `first` .. `end` - 1 are done with, as those that a saver going from the top down
+    /// has taken: the blocks that lie wholly among them go to the swap file before any other, unless they are used
+    /// again. Their content stays. Any thread may call.
+    void markRowsDone(int first, int end) const;
+
     /// True once a swap file could not be written or read: some pixels are then undefined.
     bool getErrorStatus() const { return failed_; }
     /// For an image that was computed from one with undefined pixels.

@@ -212,6 +212,18 @@ void StreamImage::bringIn(int first, int end) const
         tLoopStrategy::perItem, {}, int(absent.size()));
 }
 
+void StreamImage::markRowsDone(int first, int end) const
+{
+    first = std::max(first, 0);
+    end = std::min(end, height());
+    if (first >= end)
+        return;
+    // A block that the last row does not end stays as it is: its other rows may still be wanted.
+    const unsigned last = end == height() ? blockOf(end - 1) + 1 : blockOf(end);
+    for (unsigned index = (unsigned(first) + linesPerBlock_ - 1) / linesPerBlock_; index < last; ++index)
+        blocks_[index].lastUse.store(0, std::memory_order_relaxed);
+}
+
 std::pair<int, uint64_t> StreamImage::leastRecentlyUsed() const
 {
     std::pair<int, uint64_t> oldest(-1, 0);

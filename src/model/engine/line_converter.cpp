@@ -59,8 +59,11 @@ uint8_t* LineConverter::fetch(int row, int final)
             band_.rows = 0;
             return nullptr; // the saver then gives up, and an existing file stays as it was
         }
-        if (readAhead_ && inOrder)
+        if (readAhead_ && inOrder) {
+            // The saver only asks for later rows now, and the blend may still need memory for its own.
+            source_.markRowsDone(0, band_.top + band_.rows);
             convertAhead(final);
+        }
     }
     return band_.pixels.data() + size_t(row - band_.top) * rowBytes_;
 }

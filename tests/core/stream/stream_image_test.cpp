@@ -225,6 +225,35 @@ TEST_F(StreamImageTest, TheBlockUsedLeastRecentlyGoesFirstAlsoWithNoMissBetween)
     EXPECT_EQ(Manager::totalCacheMisses, misses + 1);
 }
 
+TEST_F(StreamImageTest, BlocksWhollyAmongRowsMarkedDoneGoBeforeBlocksUsedEarlier)
+{
+    struct Case {
+        int end;
+        bool firstBlockGoes;
+    };
+    for (const auto [end, firstBlockGoes] : {Case{2047, false}, Case{2048, true}}) {
+        SCOPED_TRACE(end);
+        // Clean blocks of 8 MiB: two of `marked`, one of each other image, and room for three.
+        Manager::setBudget(3 * int64_t(StreamImage::minBlockBytes));
+        StreamImage marked(1024, 4096, tPixelType::rgba8);
+        StreamImage older(1024, 2048, tPixelType::rgba8);
+        StreamImage newer(1024, 2048, tPixelType::rgba8);
+        ASSERT_EQ(marked.blockCount(), 2);
+        const auto touch = [](const StreamImage& image, int y) { const LockedRow<const uint8_t> row(image, y); };
+        touch(older, 0);
+        touch(marked, 0);
+        touch(marked, 2048);
+        marked.markRowsDone(0, end);
+        touch(newer, 0);
+
+        // The block that ends among the marked rows went instead of the image used before it; the other stayed.
+        const int misses = Manager::totalCacheMisses;
+        touch(marked, 2048);
+        touch(older, 0);
+        EXPECT_EQ(Manager::totalCacheMisses - misses, firstBlockGoes ? 0 : 1);
+    }
+}
+
 TEST_F(StreamImageTest, NewAndForgottenBlocksHoldTheDefaultPixel)
 {
     StreamImage bytes(5, 5, tPixelType::rgba8, /*initialise=*/true, tDefaultPixel::opaqueWhite);
