@@ -64,6 +64,9 @@ bool DiskStreamImgManager::isRunning()
 
 void DiskStreamImgManager::awaitSwapFileDeletions()
 {
+    // What the maintenance thread has not taken yet goes side by side on every helper thread, which a waiting program
+    // leaves idle: at the end that is mostly the files of the result and its pyramid.
+    SwapFiles::deleteWaitingFiles();
     ThreadPool::maintenanceThread.waitForAll();
 }
 

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cstring>
+#include <utility>
 
 namespace vlx::VxRenderer {
 namespace {
@@ -19,6 +20,27 @@ namespace {
 constexpr int blocksPerFile = 16;
 
 std::atomic<uint64_t> filesMade = 0;
+
+/// The files of destroyed images that are still to be deleted.
+std::mutex doomedMutex;
+std::vector<std::wstring> doomed;
+
+std::vector<std::wstring> takeDoomed()
+{
+    const std::lock_guard lock(doomedMutex);
+    return std::exchange(doomed, {});
+}
+
+/// Deletes the files side by side on the helper pool, on at most `threads` threads (0: as many as there are files).
+/// Each deletion mostly waits for the disk to let go of the file's blocks, and the disk takes several at once: the
+/// files of a large result, a third of a GB each, took a quarter to three quarters of a second each one after another.
+void deleteFiles(const std::vector<std::wstring>& names, int threads)
+{
+    const int count = int(names.size());
+    ThreadPool::helperPool.loop(
+        0, count, [&](int i) { tDeleteFileW(names[i]); }, tLoopStrategy::perItem, {},
+        threads > 0 ? std::min(threads, count) : count);
+}
 
 /// A block is coded in pieces of this many elements, each on its own. While one thread brings a block in or out,
 /// the others that need it wait; the helper pool then shares the coding and reading of its pieces.
@@ -102,16 +124,29 @@ SwapFiles::~SwapFiles()
             names.push_back(std::move(name));
     if (names.empty())
         return;
-    const auto remove = [names = std::move(names)] {
-        for (const std::wstring& name : names)
-            tDeleteFileW(name);
-    };
     // Deleting a file waits for the system to finish writing its pages, about 0.3 ms for every MB just swapped out:
     // long enough to hold up a blend that lets go of a source between two projection steps.
-    if (DiskStreamImgManager::isRunning())
-        ThreadPool::maintenanceThread.addTask(remove);
-    else
-        remove();
+    if (!DiskStreamImgManager::isRunning()) {
+        for (const std::wstring& name : names)
+            tDeleteFileW(name);
+        return;
+    }
+    {
+        const std::lock_guard lock(doomedMutex);
+        for (std::wstring& name : names)
+            doomed.push_back(std::move(name));
+    }
+    ThreadPool::maintenanceThread.addTask([] {
+        // While a render runs, a few of the helper pool's threads may wait for the disk; the rest go on.
+        constexpr int threadsWhileRunning = 4;
+        for (std::vector<std::wstring> names = takeDoomed(); !names.empty(); names = takeDoomed())
+            deleteFiles(names, threadsWhileRunning);
+    });
+}
+
+void SwapFiles::deleteWaitingFiles()
+{
+    deleteFiles(takeDoomed(), /*threads=*/0);
 }
 
 int64_t SwapFiles::slotOffset(int block) const

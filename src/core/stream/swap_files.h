@@ -23,6 +23,11 @@ public:
     SwapFiles& operator=(const SwapFiles&) = delete;
     ~SwapFiles();
 
+    /// Deletes the files that destroyed images left for the maintenance thread, side by side on the helper pool, and
+    /// returns once they are gone; a file that the maintenance thread has begun to delete may still exist. For a
+    /// program that is about to end, where the pool has nothing else to do.
+    static void deleteWaitingFiles();
+
     // True only when the whole block was transferred; a block read back from a damaged file gives false.
     [[nodiscard]] bool writeBlock(int block, std::span<const uint8_t> data);
     [[nodiscard]] bool readBlock(int block, std::span<uint8_t> data) const;

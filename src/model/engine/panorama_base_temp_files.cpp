@@ -11,6 +11,7 @@
 
 #include <QString>
 
+#include <atomic>
 #include <cwctype>
 #include <limits>
 
@@ -118,9 +119,16 @@ bool PanoramaBase::backupAll(const std::wstring& prefix, bool backup, bool withA
 
 bool PanoramaBase::deleteTmpFiles(tTmpFileType type)
 {
-    bool complete = true;
-    for (InputImage* image : images)
-        complete &= image->workImage && image->workImage->deleteTmpFile(type);
+    // Side by side: deleting a large file waits for the disk, which takes several at once, above all while it still
+    // writes what a limited render swapped out.
+    std::atomic<bool> complete = true;
+    ThreadPool::helperPool.loop(
+        0, images.size(),
+        [&](int i) {
+            if (!images[i]->workImage || !images[i]->workImage->deleteTmpFile(type))
+                complete = false;
+        },
+        tLoopStrategy::perItem);
     return complete;
 }
 
