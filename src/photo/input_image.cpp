@@ -4,6 +4,7 @@
 #include "photo/options/panorama_options.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace vlx {
 namespace {
@@ -93,6 +94,15 @@ PanoImage* InputImage::get(tInputSize size) const
     default:
         return thumbnailImage.get();
     }
+}
+
+double InputImage::workFactorWithin(double factor, int64_t bytes) const
+{
+    int bytesPerPixel = 0, channels = 0;
+    getPixelProperties(workPixelType(*fullImage), bytesPerPixel, channels);
+    const double fullBytes = double(fullImage->width()) * fullImage->height() * bytesPerPixel;
+    const double fitting = bytes > 0 && fullBytes > 0 ? std::sqrt(double(bytes) / fullBytes) : 1;
+    return std::min({factor, fitting, 1.0});
 }
 
 void InputImage::updateThumbnailAndWorkImg(double factor, InternalCMS& cms)

@@ -38,6 +38,10 @@ public:
 
     PanoImage* get(tInputSize size) const;
 
+    /// `factor`, lowered where a work image at that many times the full size would take more than `bytes`, so that it
+    /// takes about `bytes` then; at most 1. `bytes` of 0 or less bound nothing. A huge source placed among ordinary
+    /// photographs would otherwise get a work image at the ordinary scale that no longer fits into memory.
+    double workFactorWithin(double factor, int64_t bytes) const;
     /// Rebuilds the work image, at `factor` times the full size, and the thumbnail. The work image is 8-bit, or
     /// half float for a floating-point source.
     void updateThumbnailAndWorkImg(double factor, InternalCMS& cms);

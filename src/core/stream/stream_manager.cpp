@@ -178,6 +178,12 @@ void DiskStreamImgManager::setBudget(int64_t bytes)
     applyBudget();
 }
 
+int64_t DiskStreamImgManager::budgetWithoutHolds()
+{
+    const std::lock_guard lock(mgrMutex);
+    return budgetBeforeHolds;
+}
+
 int64_t DiskStreamImgManager::budgetBeneathHolds()
 {
     const std::lock_guard lock(mgrMutex);

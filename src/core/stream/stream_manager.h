@@ -71,6 +71,9 @@ public:
     private:
         int64_t bytes_;
     };
+    /// The budget as set, before what the holds keep back: what maxMemoryAllowed comes back to once they end. For
+    /// sizing what stays in memory for long, which should not depend on the developments under way meanwhile.
+    static int64_t budgetWithoutHolds();
     /// The least that the stream images keep in memory however much the holds take: one block of the size that the
     /// budget before the holds gives, in bytes.
     static int64_t budgetBeneathHolds();

@@ -1,6 +1,7 @@
 #include "model/multi_row/panorama_multi_row.h"
 
 #include "color/icc/color_management.h"
+#include "core/stream/stream_manager.h"
 #include "core/threads/thread_pool.h"
 #include "formats/exif/exif_info.h"
 #include "registration/stacks/hdr_classification.h"
@@ -38,7 +39,13 @@ bool PanoramaMultiRow::adoptFullImage(InputImage& image, int orientation, bool c
     PanoImage& full = *image.fullImage;
     saveTempFile(&full, orientation);
     ColorManagement* conversion = convertProfile ? colorManagement.get() : nullptr;
-    if (!full.hasMemory() && image.readWorkImageInBands(options.workImageScale, conversion, internalCMS())) {
+    // A work image stays in memory whole for as long as its image is in the project. Beyond a quarter of the budget,
+    // a source far larger than the others would leave too little room for everything else. The budget is taken
+    // without the holds of RAW files developing beside this one, so that the size does not depend on them.
+    constexpr int64_t workImageShare = 4;
+    const double factor = image.workFactorWithin(
+        options.workImageScale, VxRenderer::DiskStreamImgManager::budgetWithoutHolds() / workImageShare);
+    if (!full.hasMemory() && image.readWorkImageInBands(factor, conversion, internalCMS())) {
         if (conversion)
             conversion->convertToLDRProfile(full.profile, &full);
         return true;
@@ -52,7 +59,7 @@ bool PanoramaMultiRow::adoptFullImage(InputImage& image, int orientation, bool c
         conversion->convertToLDRProfile(full.profile, &full);
         keepDetectionCopy(image);
     }
-    image.updateThumbnailAndWorkImg(options.workImageScale, internalCMS());
+    image.updateThumbnailAndWorkImg(factor, internalCMS());
     full.freeMemory();
     return true;
 }

@@ -491,6 +491,7 @@ TEST_F(StreamImageTest, AHoldEvictsBlocksAndLowersEveryBudgetUntilItEnds)
             const Manager::BudgetHold another(1024 * mebibyte);
             EXPECT_EQ(Manager::maxMemoryAllowed, 16 * mebibyte);
             EXPECT_EQ(Manager::budgetBeneathHolds(), 16 * mebibyte);
+            EXPECT_EQ(Manager::budgetWithoutHolds(), 1024 * mebibyte);
             EXPECT_TRUE(test::samePixels(image, copy));
         }
         EXPECT_EQ(Manager::maxMemoryAllowed, (1024 - 192) * mebibyte);

@@ -357,6 +357,34 @@ TEST(Loading, KeepsOnlyReducedImagesInMemory)
     EXPECT_TRUE(scene.engine.swapInFullsize(0));
 }
 
+TEST(Loading, AFarLargerSourceGetsAWorkImageWithinItsShareOfTheBudgetAndTheOthersKeepTheirScale)
+{
+    using VxRenderer::DiskStreamImgManager;
+    const auto restore = qScopeGuard([before = std::exchange(globalConfig.previewSize, 200'000)] {
+        globalConfig.previewSize = before;
+        DiskStreamImgManager::updateAllowedMemoryBlocks();
+    });
+    // The first sets the scale of all work images to a half; at that scale the second would take 1.9 MB.
+    constexpr int64_t budget = 4 << 20;
+    const std::vector<Camera> cameras = {{.width = 1000, .height = 800}, {.width = 1600, .height = 1200}};
+    for (const int64_t given : {budget, int64_t(1) << 30}) {
+        SCOPED_TRACE(given);
+        DiskStreamImgManager::setBudget(given);
+        const SceneProject scene(Step::imagesLoaded, cameras);
+        const PanoramaMultiRow& engine = scene.engine;
+        ASSERT_EQ(engine.images.size(), 2);
+        EXPECT_DOUBLE_EQ(engine.options.workImageScale, 0.5);
+        EXPECT_EQ(engine.images.workImg(0)->bounds(), (trect{0, 0, 500, 400}));
+        const PanoImage& large = *engine.images.workImg(1);
+        if (given == budget)
+            EXPECT_NEAR(double(large.totalMemory()) / (budget / 4), 1, 0.01);
+        else
+            EXPECT_EQ(large.bounds(), (trect{0, 0, 800, 600}));
+        EXPECT_NEAR(double(large.width()) / large.height(), 4.0 / 3, 0.01);
+        EXPECT_EQ(engine.images.thumbnail(1)->width(), PanoramaOptions::previewThumbnailSize);
+    }
+}
+
 TEST(Loading, ReloadingOriginalsIsAllOrNothing)
 {
     SceneProject scene(Step::imagesLoaded, eightTiny);
