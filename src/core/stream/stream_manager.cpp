@@ -156,7 +156,8 @@ void DiskStreamImgManager::updateAllowedMemoryBlocks(int extra)
     MemoryLimits limits = memoryLimits();
     // The user's limit counts what is resident, as a control group does.
     limits.controlGroup = limitBelow(limits.controlGroup);
-    setBudget(budgetWithin(budgetFor(total, available, extra), limits, memoryUse(), totalMemoryUsed + swapBufferBytes));
+    setBudget(budgetWithin(budgetFor(total, available, extra), limits, memoryUse(),
+                           totalMemoryUsed + swapBufferBytes + countedBytes));
 }
 
 int64_t DiskStreamImgManager::budgetWithin(int64_t budget, const MemoryLimits& limits, const MemoryUse& use,
@@ -201,7 +202,7 @@ void DiskStreamImgManager::applyBudget()
 {
     const int64_t floor = leastBudgetWithHolds();
     maxMemoryAllowed = heldBytes > 0 ? std::max(floor, budgetBeforeHolds - heldBytes) : budgetBeforeHolds;
-    while (totalMemoryUsed + swapBufferBytes > maxMemoryAllowed && findAndFreeBlock()) {
+    while (totalMemoryUsed + swapBufferBytes + countedBytes > maxMemoryAllowed && findAndFreeBlock()) {
     }
 }
 
@@ -222,6 +223,18 @@ DiskStreamImgManager::BudgetHold::~BudgetHold()
     const std::lock_guard lock(mgrMutex);
     heldBytes -= bytes_;
     applyBudget();
+}
+
+DiskStreamImgManager::CountedMemory::CountedMemory(int64_t bytes) : bytes_(std::max<int64_t>(bytes, 0))
+{
+    const std::lock_guard lock(mgrMutex);
+    countedBytes += bytes_;
+    applyBudget();
+}
+
+DiskStreamImgManager::CountedMemory::~CountedMemory()
+{
+    countedBytes -= bytes_;
 }
 
 int DiskStreamImgManager::imagesAtOnce(int64_t bytesPerImage)
@@ -276,7 +289,7 @@ void DiskStreamImgManager::registerCacheMiss(std::vector<PendingWrite>* later)
     ++totalCacheMisses;
     ++useClock;
     if (!later) {
-        while (totalMemoryUsed + swapBufferBytes >= maxMemoryAllowed && findAndFreeBlock()) {
+        while (totalMemoryUsed + swapBufferBytes + countedBytes >= maxMemoryAllowed && findAndFreeBlock()) {
         }
         return;
     }
@@ -286,7 +299,7 @@ void DiskStreamImgManager::registerCacheMiss(std::vector<PendingWrite>* later)
     std::unique_lock lock(mgrMutex, std::adopt_lock);
     written.wait(lock, [&] { return bytesBeingWritten <= inFlight; });
     lock.release();
-    while (totalMemoryUsed - bytesBeingWritten + swapBufferBytes >= maxMemoryAllowed - inFlight &&
+    while (totalMemoryUsed - bytesBeingWritten + swapBufferBytes + countedBytes >= maxMemoryAllowed - inFlight &&
            findAndFreeBlock(later)) {
     }
 }

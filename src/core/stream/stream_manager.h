@@ -71,6 +71,20 @@ public:
     private:
         int64_t bytes_;
     };
+    /// Counts `bytes` that something keeps in memory outside stream images, for as long as it lives, against the
+    /// budget as the swap buffers are counted: blocks are evicted at once to make room, and a budget computed meanwhile
+    /// leaves them out of what the process holds besides, so that they are not counted twice. For memory kept beside
+    /// the blocks for long, such as the tables that correct the pixels of an image. Any thread may make one.
+    class CountedMemory {
+    public:
+        explicit CountedMemory(int64_t bytes);
+        ~CountedMemory();
+        CountedMemory(const CountedMemory&) = delete;
+        CountedMemory& operator=(const CountedMemory&) = delete;
+
+    private:
+        int64_t bytes_;
+    };
     /// The budget as set, before what the holds keep back: what maxMemoryAllowed comes back to once they end. For
     /// sizing what stays in memory for long, which should not depend on the developments under way meanwhile.
     static int64_t budgetWithoutHolds();
@@ -91,6 +105,8 @@ public:
     static inline std::atomic<int64_t> totalMemoryUsed = 0;
     /// Held by the buffers of compressed swapping; it counts against the budget as well.
     static inline std::atomic<int64_t> swapBufferBytes = 0;
+    /// Held by the objects of CountedMemory; it counts against the budget as well.
+    static inline std::atomic<int64_t> countedBytes = 0;
     static inline std::atomic<int> numBlocksInMemory = 0;
     static inline std::atomic<int> totalCacheMisses = 0;
     static inline std::atomic<int> totalSwappedIn = 0;

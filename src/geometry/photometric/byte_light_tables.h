@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <vector>
 
 namespace vlx {
@@ -39,6 +40,9 @@ public:
         const Float4 low = valuesIn(rows_[row], sample), high = valuesIn(rows_[row + 1], sample);
         return low + (high - low) * (position - static_cast<float>(row));
     }
+
+    /// What the tables take in memory.
+    int64_t bytes() const { return int64_t(rows_.size() * sizeof(Row)); }
 
 private:
     using Row = std::array<std::array<float, 256>, 3>;

@@ -1,6 +1,7 @@
 #include "geometry/photometric/exposure_correction.h"
 
 #include "color/internal_cms.h"
+#include "core/stream/stream_manager.h"
 #include "geometry/photometric/byte_light_tables.h"
 
 #include <algorithm>
@@ -10,8 +11,21 @@
 namespace vlx::VxRegistration {
 
 struct ExposureCorrection::LightTableCache {
+    /// The tables for one colour space. A vignetted image's take 0.77 MB, which counts against the stream images'
+    /// budget for as long as they are kept, as the render's other memory does.
+    struct Entry {
+        explicit Entry(tColorSpaceType colourSpace, std::unique_ptr<const ByteLightTables> built)
+            : space(colourSpace), tables(std::move(built)), counted(tables->bytes())
+        {
+        }
+
+        tColorSpaceType space;
+        std::unique_ptr<const ByteLightTables> tables;
+        VxRenderer::DiskStreamImgManager::CountedMemory counted;
+    };
+
     std::mutex mutex;
-    std::vector<std::pair<tColorSpaceType, std::unique_ptr<const ByteLightTables>>> spaces;
+    std::vector<std::unique_ptr<Entry>> spaces;
 };
 
 namespace {
@@ -106,10 +120,12 @@ const ByteLightTables& ExposureCorrection::byteLightTables(const InternalCMS& cm
 {
     const std::lock_guard lock(lightTables_->mutex);
     auto& spaces = lightTables_->spaces;
-    const auto built = std::ranges::find(spaces, cms.ldrColorSpace(), [](const auto& entry) { return entry.first; });
+    const auto built = std::ranges::find(spaces, cms.ldrColorSpace(), [](const auto& entry) { return entry->space; });
     if (built != spaces.end())
-        return *built->second;
-    return *spaces.emplace_back(cms.ldrColorSpace(), std::make_unique<const ByteLightTables>(*this, cms)).second;
+        return *(*built)->tables;
+    auto tables = std::make_unique<const ByteLightTables>(*this, cms);
+    return *spaces.emplace_back(std::make_unique<LightTableCache::Entry>(cms.ldrColorSpace(), std::move(tables)))
+                ->tables;
 }
 
 void ExposureCorrection::fill_exposure_lut(uint8_t* lut, float exposure, const EmorParams& emor)

@@ -1,10 +1,12 @@
 #include "core/stream/block_codec.h"
 #include "core/stream/stream_manager.h"
 #include "core/stream/swap_buffers.h"
+#include "support/resident_peak.h"
 #include "support/scratch_folder.h"
 #include "support/test_images.h"
 
 #include <QDir>
+#include <QScopeGuard>
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -498,6 +500,39 @@ TEST_F(StreamImageTest, AHoldEvictsBlocksAndLowersEveryBudgetUntilItEnds)
     }
     EXPECT_EQ(Manager::maxMemoryAllowed, 1024 * mebibyte);
     EXPECT_TRUE(test::samePixels(image, copy));
+}
+
+TEST_F(StreamImageTest, CountedMemoryEvictsBlocksAndIsNotCountedTwiceByABudgetComputedMeanwhile)
+{
+    Manager::setBudget(64 * mebibyte);
+    StreamImage image(4096, 4096, tPixelType::rgba8, /*initialise=*/true);
+    test::paintNoise(image);
+    const StreamImage copy(&image);
+    ASSERT_GE(Manager::totalMemoryUsed, 48 * mebibyte);
+    {
+        const Manager::CountedMemory tables(40 * mebibyte);
+        EXPECT_EQ(Manager::countedBytes, 40 * mebibyte);
+        EXPECT_LE(Manager::totalMemoryUsed, 24 * mebibyte);
+        EXPECT_TRUE(test::samePixels(image, copy));
+        EXPECT_LE(Manager::totalMemoryUsed, 24 * mebibyte);
+    }
+    EXPECT_EQ(Manager::countedBytes, 0);
+
+    // Memory that is resident and counted is left out of what a budget within a limit sees the process hold besides,
+    // which would take two thirds of it once more. A sanitizer's shadow of the memory is resident too.
+    if (test::sanitized)
+        return;
+    const auto restore = qScopeGuard([] {
+        unsetenv("VEXLORA_MEMORY_LIMIT");
+        Manager::updateAllowedMemoryBlocks();
+    });
+    ASSERT_EQ(setenv("VEXLORA_MEMORY_LIMIT", "2G", 1), 0);
+    const std::vector<uint8_t> kept(96 * mebibyte, 1);
+    Manager::updateAllowedMemoryBlocks();
+    const int64_t before = Manager::maxMemoryAllowed;
+    const Manager::CountedMemory tables(int64_t(kept.size()));
+    Manager::updateAllowedMemoryBlocks();
+    EXPECT_NEAR(double(Manager::maxMemoryAllowed - before) / mebibyte, 64, 4);
 }
 
 TEST(BlockCodec, PacketsAreAsStoredAndMustFillTheBlockExactly)

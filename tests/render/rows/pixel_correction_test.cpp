@@ -1,5 +1,7 @@
 #include "render/rows/pixel_correction.h"
 
+#include "core/stream/stream_manager.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -136,6 +138,31 @@ TEST(PixelCorrection, LightTablesFollowARebuiltModelAndEachSpace)
     const float darker = model.byteLightTables(InternalCMS::default_sRGB).lightOf(sample, 0)[channel::green];
     EXPECT_LT(darker, before * 0.75f);
     EXPECT_EQ(copy.byteLightTables(InternalCMS::default_sRGB).lightOf(sample, 0)[channel::green], before);
+}
+
+TEST(PixelCorrection, LightTablesCountAgainstTheStreamBudgetOnceForAllCopiesWhileTheyAreKept)
+{
+    using VxRenderer::DiskStreamImgManager;
+    const int64_t before = DiskStreamImgManager::countedBytes;
+    // 257 radii of three channels of 256 floats.
+    constexpr int64_t vignetted = 257 * 3 * 256 * 4;
+    {
+        VxRegistration::ExposureCorrection model;
+        const VxRegistration::VignettingCoeffs vignetting{0, -0.2f, -0.3f};
+        model.setParameters(&vignetting, model.getEMoRParams(), 1, nullptr);
+        const VxRegistration::ExposureCorrection copy = model;
+        model.byteLightTables(InternalCMS::default_sRGB);
+        copy.byteLightTables(InternalCMS::default_sRGB);
+        EXPECT_EQ(DiskStreamImgManager::countedBytes - before, vignetted);
+        model.byteLightTables(InternalCMS(colorSpaceProPhoto));
+        EXPECT_EQ(DiskStreamImgManager::countedBytes - before, 2 * vignetted);
+
+        // A rebuild gives the model new tables; the copy keeps the old ones.
+        model.setParameters(nullptr, model.getEMoRParams(), 2, nullptr);
+        model.byteLightTables(InternalCMS::default_sRGB);
+        EXPECT_EQ(DiskStreamImgManager::countedBytes - before, 2 * vignetted + vignetted / 257);
+    }
+    EXPECT_EQ(DiskStreamImgManager::countedBytes, before);
 }
 
 } // namespace
