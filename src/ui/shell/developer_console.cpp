@@ -85,6 +85,9 @@ void DConsoleDialog::applyTuning() const
     PanoramaBase* panorama = activePanorama();
     if (!panorama)
         return;
+    // The live preview copies the tuning when it begins a frame.
+    if (auto* multiRow = dynamic_cast<PanoramaMultiRow*>(panorama))
+        multiRow->cancelPreview();
     panorama->options.blendTuning = tuning_;
     DavoRado->activeProject()->repaintPano(MDIChildWin::UpdateLevel::pyramid);
 }
