@@ -116,8 +116,13 @@ TEST_F(ImageManager, RowsAndSelectionFollowTheProjectAndBack)
 
 TEST_F(ImageManager, MovingAnImageStopsThePreviewThatLooksItUp)
 {
-    open(ProcessingStep::aligned);
+    // A shooting grid places the images, and the preview shows them, while they may still be reordered.
+    open(ProcessingStep::imagesLoaded);
     MDIChildWin& project = window.project();
+    GridAlign& grid = project.panorama()->gridAlign;
+    grid.setGridEnabled(true);
+    grid.proposeGrid(4, 50, 38);
+    project.panorama()->updateConnectedImagesFromGrid();
     project.selectImages({3});
     for (int round = 0; round < 3; ++round) {
         renderInBackground(*project.multiRow());
