@@ -34,6 +34,12 @@ class TonePages : public ToolFixture {
 protected:
     tHdrPPOptions& options() { return engine().options.hdrOptions; }
     tHdrMode& hdrMode() { return engine().options.hdrMode; }
+    /// The live preview may still be rendering what the window showed last, and it reads the mode.
+    void setHdrMode(tHdrMode mode)
+    {
+        sphere().cancelPreview();
+        hdrMode() = mode;
+    }
     static TonePage& page() { return dynamic_cast<TonePage&>(*Toolbox->currentTool()); }
 
     static void slide(const char* name, int position) { get<QWidget>(name).findChild<QSlider*>()->setValue(position); }
@@ -85,7 +91,7 @@ TEST_F(TonePages, TheOpenSectionChoosesTheHdrMode)
 TEST_F(TonePages, SlidersStoreTheirFieldsAndShowThemAgain)
 {
     stitchSphere();
-    hdrMode() = hdrSingleImageFusion;
+    setHdrMode(hdrSingleImageFusion);
     tHdrPPOptions& o = options();
     o.contrast = 0.125f;
     o.tmWhitePoint = 150;
@@ -114,7 +120,7 @@ TEST_F(TonePages, SlidersStoreTheirFieldsAndShowThemAgain)
     EXPECT_NEAR(o.efLightsCoefficient, 0.5 / std::pow(0.1164 + 0.7, 2), 1e-3);
 
     click("OkButton");
-    hdrMode() = hdrMerge;
+    setHdrMode(hdrMerge);
     main.advanceTo(ProcessingStep::rendered);
     main.trigger("actionPostProcessingTonemap");
     ASSERT_TRUE(Toolbox->isCurrent(Page::postProcessing));
@@ -194,7 +200,7 @@ TEST_F(TonePages, EachCurveIsEditedAndResetByItself)
 TEST_F(TonePages, HdrPresetsFitThePanoramaThatTheyAreAppliedTo)
 {
     stitchSphere();
-    hdrMode() = hdrMerge;
+    setHdrMode(hdrMerge);
     open(Mode::hdr);
     slide("hdrExposureSlider", 50);
     slide("hdrWhitePointSlider", 50);
