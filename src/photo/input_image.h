@@ -6,11 +6,13 @@
 #include "photo/history/img_history.h"
 #include "photo/img_metadata.h"
 #include "photo/mask/mask.h"
+#include "photo/options/registration_config.h"
 #include "photo/pano_image.h"
 #include "photo/stitch_parameters.h"
 
 #include <atomic>
 #include <memory>
+#include <optional>
 
 namespace vlx {
 
@@ -63,8 +65,17 @@ public:
     /// loading, and the version of the source file then, so that detection need not decode the file again. Neither
     /// copied nor kept after detection.
     struct DetectionCopy {
+        /// What a detection on `image` right after loading found, and what it was run with.
+        struct EarlyFeatures {
+            VxDetection::FeaturesList list;
+            double scale = 0; ///< of `image` over the full image
+            _REGISTRATION_CONFIG config;
+            _CircularCrop crop; ///< the image circle that features were kept within
+        };
+
         std::unique_ptr<PanoImage> image;
         FileVersion source;
+        std::optional<EarlyFeatures> features;
     } detectionCopy;
     VxDetection::FeaturesList features;
     VxRegistration::tImgStitchParameters stitchParams;

@@ -100,7 +100,60 @@ void PanoramaMultiRow::keepDetectionCopy(InputImage& image)
         return;
     image.detectionCopy = {full.scale(scaledSide(full.width(), scale), scaledSide(full.height(), scale),
                                       /*reportProgress=*/false, {}, internalCMS()),
-                           fileVersion(full.reader().filename())};
+                           fileVersion(full.reader().filename()), std::nullopt};
+}
+
+void PanoramaMultiRow::detectWhileLoading(InputImage& image) const
+{
+    InputImage::DetectionCopy& copy = image.detectionCopy;
+    if (!copy.image)
+        return;
+    const _REGISTRATION_CONFIG& config = options.config.registration;
+    const PanoImage& reduced = *copy.image;
+    const int64_t grey = int64_t(reduced.width()) * reduced.height();
+    const int64_t held =
+        grey + VxDetection::extractionBytes(reduced.width(), reduced.height(), config, usesFastDetector(config));
+    // The loads at once were counted by their full images, which are gone by now.
+    if (held > image.fullImage->reader().decodedBytes())
+        return;
+    // Masks are drawn later, and a crop found later only makes the features go unused.
+    const double scale = featureScaleFor(image);
+    const _CircularCrop crop = image.projection.crop;
+    copy.features = {detectOn(reduced, scale, &crop, /*mask=*/nullptr, {}), scale, config, crop};
+}
+
+std::optional<VxDetection::FeaturesList> PanoramaMultiRow::takeEarlyFeatures(InputImage& image,
+                                                                             bool useCircularCrop) const
+{
+    InputImage::DetectionCopy& copy = image.detectionCopy;
+    std::optional<InputImage::DetectionCopy::EarlyFeatures> early = std::exchange(copy.features, std::nullopt);
+    if (!early)
+        return std::nullopt;
+    const _CircularCrop* crop = useCircularCrop ? &image.projection.crop : nullptr;
+    const bool sameCircle = crop ? *crop == early->crop : !early->crop.isActive();
+    const bool masked = options.noMaskedControlPoints && image.mask.get();
+    if (!sameCircle || masked || early->scale != featureScale || !(early->config == options.config.registration) ||
+        copy.source.size < 0 || copy.source != fileVersion(image.fullImage->reader().filename()))
+        return std::nullopt;
+    return std::move(early->list);
+}
+
+VxDetection::FeaturesList PanoramaMultiRow::detectOn(const PanoImage& image, double scale, const _CircularCrop* crop,
+                                                     const BinaryImage* mask, const ProgressCallback& progress) const
+{
+    const _REGISTRATION_CONFIG& config = options.config.registration;
+    VxDetection::FeaturesList list;
+    int meanGrey = 0;
+    const auto grey = image.tobyteImage(/*luma=*/usesFastDetector(config), internalCMS(), meanGrey);
+    if (usesFastDetector(config)) {
+        list.features = VxDetection::extractWORBFeatures(*grey, config, scale);
+    } else {
+        list.meanGrey = meanGrey;
+        list.features = VxDetection::extractDHIPFeatures(
+            *grey, config, {.scale = scale, .crop = crop, .mask = mask, .progress = progress});
+    }
+    list.valid = true;
+    return list;
 }
 
 std::unique_ptr<PanoImage> PanoramaMultiRow::takeDetectionCopy(InputImage& image, int width, int height) const
@@ -165,6 +218,10 @@ bool PanoramaMultiRow::featureExtractionAndDescription(InputImage* image, bool u
 
     VxDetection::FeaturesList& list = image->features;
     list.clear();
+    if (std::optional<VxDetection::FeaturesList> early = takeEarlyFeatures(*image, useCircularCrop)) {
+        list = std::move(*early);
+        return true;
+    }
 
     PanoImage& full = *image->fullImage;
     const auto release = qScopeGuard([&full, wasInMemory = full.hasMemory()] {
@@ -187,22 +244,8 @@ bool PanoramaMultiRow::featureExtractionAndDescription(InputImage* image, bool u
                 full.scale(scaled(full.width()), scaled(full.height()), /*reportProgress=*/false, {}, internalCMS());
     }
 
-    const _REGISTRATION_CONFIG& config = options.config.registration;
-    int meanGrey = 0;
-    const auto grey =
-        (reduced ? *reduced : full).tobyteImage(/*luma=*/usesFastDetector(config), internalCMS(), meanGrey);
-    if (usesFastDetector(config)) {
-        list.features = VxDetection::extractWORBFeatures(*grey, config, featureScale);
-    } else {
-        list.meanGrey = meanGrey;
-        list.features =
-            VxDetection::extractDHIPFeatures(*grey, config,
-                                             {.scale = featureScale,
-                                              .crop = useCircularCrop ? &image->projection.crop : nullptr,
-                                              .mask = options.noMaskedControlPoints ? image->mask.get() : nullptr,
-                                              .progress = showProgress});
-    }
-    list.valid = true;
+    list = detectOn(reduced ? *reduced : full, featureScale, useCircularCrop ? &image->projection.crop : nullptr,
+                    options.noMaskedControlPoints ? image->mask.get() : nullptr, showProgress);
     return true;
 }
 

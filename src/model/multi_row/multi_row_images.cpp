@@ -61,6 +61,7 @@ bool PanoramaMultiRow::adoptFullImage(InputImage& image, int orientation, bool c
     }
     image.updateThumbnailAndWorkImg(factor, internalCMS());
     full.freeMemory();
+    detectWhileLoading(image);
     return true;
 }
 

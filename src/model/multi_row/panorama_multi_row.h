@@ -288,6 +288,15 @@ private:
     double featureScaleFor(const InputImage& image) const;
     /// Keeps the reduced copy that detection will want of a full image that is in memory and converted.
     void keepDetectionCopy(InputImage& image);
+    /// Detects the features of the kept copy with the settings of the moment, while other images are still loading,
+    /// where that holds no more memory than the full image did. Safe for several images at once.
+    void detectWhileLoading(InputImage& image) const;
+    /// The features detected while loading where they are what detection would find now, else nothing; the image no
+    /// longer keeps them either way.
+    std::optional<VxDetection::FeaturesList> takeEarlyFeatures(InputImage& image, bool useCircularCrop) const;
+    /// Detects on `image`, the full image or a copy at `scale` times its size.
+    VxDetection::FeaturesList detectOn(const PanoImage& image, double scale, const _CircularCrop* crop,
+                                       const BinaryImage* mask, const ProgressCallback& progress) const;
     /// The copy kept at loading when it has the size that detection now wants and the source file is as it was then,
     /// else null; the image no longer keeps it either way.
     std::unique_ptr<PanoImage> takeDetectionCopy(InputImage& image, int width, int height) const;

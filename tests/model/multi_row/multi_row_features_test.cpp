@@ -6,6 +6,10 @@
 #include <QScopeGuard>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+#include <string>
+
 namespace vlx::test {
 namespace {
 
@@ -16,6 +20,13 @@ using VxDetection::Feature;
 std::vector<Camera> largerThanDetection()
 {
     return row({.width = 800, .height = 600, .hfov = 50}, 2, 30);
+}
+
+/// Photographs whose detection on the reduced copy holds less memory than their full pixels, so that loading also
+/// detects their features.
+std::vector<Camera> largerThanEarlyDetection()
+{
+    return row({.width = 2000, .height = 1500, .hfov = 50}, 2, 30);
 }
 
 std::vector<std::vector<Feature>> featuresOf(const PanoramaMultiRow& engine)
@@ -51,6 +62,12 @@ void expectSameFeatures(const std::vector<std::vector<Feature>>& found, const st
     }
 }
 
+/// How many features there are, and how many of them are disabled.
+std::pair<size_t, long> summary(const std::vector<Feature>& features)
+{
+    return {features.size(), std::ranges::count_if(features, &Feature::disabled)};
+}
+
 TEST(MultiRowFeatures, TheCopyKeptAtLoadingGivesTheFeaturesOfTheSourcesReadAgain)
 {
     // The detector may also want another size by the time it runs; then the copy must not be taken.
@@ -68,6 +85,60 @@ TEST(MultiRowFeatures, TheCopyKeptAtLoadingGivesTheFeaturesOfTheSourcesReadAgain
         for (const InputImage* image : engine.images)
             EXPECT_FALSE(image->detectionCopy.image);
         expectSameFeatures(fromCopies, featuresReadAgain(engine));
+    }
+}
+
+TEST(MultiRowFeatures, DetectionTakesTheFeaturesFoundWhileLoadingOnlyWhereNothingHasChangedSince)
+{
+    // What a user may change between loading and detection; each must lead to the features of a detection now.
+    const std::vector<std::pair<const char*, std::function<void(PanoramaMultiRow&)>>> changes = {
+        {"nothing", [](PanoramaMultiRow&) {}},
+        {"the detector's threshold",
+         [](PanoramaMultiRow& engine) { engine.options.config.registration.dhipThreshold *= 2; }},
+        {"a mask",
+         [](PanoramaMultiRow& engine) {
+             engine.options.noMaskedControlPoints = true;
+             for (InputImage* image : engine.images) {
+                 auto bits = std::make_unique<BinaryImage>(8, 8);
+                 for (int y = 0; y < 8; ++y)
+                     for (int x = 0; x < 4; ++x)
+                         bits->setPixel(x, y, true);
+                 image->mask.set(std::move(bits));
+             }
+         }},
+        {"an image circle", [](PanoramaMultiRow& engine) {
+             for (InputImage* image : engine.images)
+                 image->projection.crop = {.centreX = 0.5, .centreY = 0.5, .radius = 0.6};
+         }}};
+    const SceneProject scene(Step::imagesLoaded, largerThanEarlyDetection());
+    PanoramaMultiRow& engine = scene.engine;
+    const PanoramaOptions asLoaded = engine.options;
+    for (const auto& [change, apply] : changes) {
+        SCOPED_TRACE(change);
+        // Loading the same sources again detects their features again, with the options of before.
+        engine.options = asLoaded;
+        ASSERT_TRUE(engine.reloadOriginals());
+        std::vector<std::pair<size_t, long>> foundEarly;
+        for (const InputImage* image : engine.images) {
+            ASSERT_TRUE(image->detectionCopy.features);
+            foundEarly.push_back(summary(image->detectionCopy.features->list.features));
+        }
+        apply(engine);
+
+        engine.featureExtractionAndDescription(/*useCircularCrop=*/true);
+        const auto detected = featuresOf(engine);
+        for (const InputImage* image : engine.images)
+            EXPECT_FALSE(image->detectionCopy.features);
+        for (InputImage* image : engine.images)
+            image->features.clear();
+        engine.featureExtractionAndDescription(/*useCircularCrop=*/true);
+        expectSameFeatures(detected, featuresOf(engine));
+        if (std::string(change) != "nothing") {
+            std::vector<std::pair<size_t, long>> foundNow;
+            for (const auto& features : detected)
+                foundNow.push_back(summary(features));
+            EXPECT_NE(foundNow, foundEarly) << "the change makes no difference to detection";
+        }
     }
 }
 
