@@ -63,8 +63,10 @@ public:
         groupIntoLayers(scale);
         const SwapFailureWatch swapping;
         const RenderResult blended = options_.adaptive ? blendAlongSeams(out) : blend(out);
+        // A source whose own stream lost blocks in the swap files was read well; the temporary folder is to blame.
+        const bool swapFailed = status_.ioError || RenderImage::anyLostInSwap(records_);
         const RenderResult result = status_.cancelled() ? RenderResult::cancelled
-                                    : status_.ioError   ? swapping.result()
+                                    : swapFailed        ? swapping.result()
                                                         : blended;
         if (result != RenderResult::done)
             status_.letGoOfResult();
@@ -74,7 +76,8 @@ public:
     /// The first source whose pixels could not be read; empty when all could.
     std::wstring unreadableSource() const
     {
-        const auto failed = std::ranges::find_if(records_, &RenderImage::loadFailed);
+        const auto failed = std::ranges::find_if(
+            records_, [](const RenderImage& record) { return record.loadFailed() && !record.lostInSwap(); });
         return failed == records_.end() || !failed->inputImage ? std::wstring()
                                                                : failed->inputImage->fullImage->reader().filename();
     }

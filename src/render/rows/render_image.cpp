@@ -129,7 +129,7 @@ bool RenderImage::reloadIntoMemory()
     if (image->hasMemory())
         return true;
     if (loadFailed() || !reloadPixels(*image, colorManagement)) {
-        *failed_ = true;
+        failed_->any = true;
         return false;
     }
     applyMask<tbaseImageData>(inputImage ? &inputImage->mask : nullptr, image, alphaBlendChannel);
@@ -149,7 +149,7 @@ bool RenderImage::swapInStreamImage()
     ownedStream_ =
         streamImageFromPanoImage(image, inputImage ? &inputImage->mask : nullptr, alphaBlendChannel, colorManagement);
     if (!ownedStream_)
-        *failed_ = true;
+        failed_->any = true;
     streamSource_.store(ownedStream_.get(), std::memory_order_release);
     return ownsStream();
 }
@@ -187,20 +187,32 @@ void RenderImage::releaseOwnedStream()
 {
     if (!ownedStream_)
         return;
-    if (ownedStream_->getErrorStatus())
-        *failed_ = true;
+    if (ownedStream_->getErrorStatus()) {
+        failed_->inSwap = true;
+        failed_->any = true;
+    }
     streamSource_ = nullptr;
     ownedStream_.reset();
 }
 
 bool RenderImage::loadFailed() const
 {
-    return *failed_;
+    return failed_->any;
+}
+
+bool RenderImage::lostInSwap() const
+{
+    return failed_->inSwap;
 }
 
 bool RenderImage::anyLoadFailed(const std::vector<RenderImage>& records)
 {
     return std::ranges::any_of(records, &RenderImage::loadFailed);
+}
+
+bool RenderImage::anyLostInSwap(const std::vector<RenderImage>& records)
+{
+    return std::ranges::any_of(records, &RenderImage::lostInSwap);
 }
 
 tPixelType RenderImage::pixelType() const

@@ -79,6 +79,10 @@ public:
     /// Whether this record or a copy could not read its pixels, which leaves a hole. Test it after a render.
     bool loadFailed() const;
     static bool anyLoadFailed(const std::vector<RenderImage>& records);
+    /// Whether the hole, if any, comes from the swap files of this record's own stream rather than from the source:
+    /// the photograph was read, the temporary folder lost its pixels.
+    bool lostInSwap() const;
+    static bool anyLostInSwap(const std::vector<RenderImage>& records);
 
     /// The pixel type of the source; 8-bit without one.
     tPixelType pixelType() const;
@@ -92,7 +96,12 @@ private:
     std::unique_ptr<VxRenderer::StreamImage> ownedStream_;
     std::atomic<VxRenderer::StreamImage*> streamSource_ = nullptr;
     std::mutex building_;
-    std::shared_ptr<std::atomic<bool>> failed_ = std::make_shared<std::atomic<bool>>(false);
+    /// Shared by all copies of the record.
+    struct Failures {
+        std::atomic<bool> any = false;
+        std::atomic<bool> inSwap = false;
+    };
+    std::shared_ptr<Failures> failed_ = std::make_shared<Failures>();
 };
 
 } // namespace vlx

@@ -82,7 +82,23 @@ TEST(RenderImage, UnreadablePixelsAreVoidAndReportedThroughCopies)
         std::vector copies{original};
         EXPECT_EQ(rendered(copies).row<Pixel8>(9)[9], Pixel8::invalid());
         EXPECT_TRUE(original.loadFailed());
+        EXPECT_FALSE(original.lostInSwap());
     }
+}
+
+TEST(RenderImage, AStreamThatLostBlocksInItsSwapFilesBlamesTheSwapAndNotThePhotograph)
+{
+    const test::PlacedPhotos photos({{.width = side, .height = side}});
+    const RenderImage original = recordOf(photos, true);
+    RenderImage copy = original;
+    ASSERT_TRUE(copy.swapInImgData());
+    EXPECT_FALSE(original.loadFailed());
+
+    copy.streamSource()->setErrorStatus();
+    copy.releaseOwnedStream();
+    EXPECT_TRUE(original.loadFailed());
+    EXPECT_TRUE(original.lostInSwap());
+    EXPECT_TRUE(RenderImage::anyLostInSwap({original}));
 }
 
 TEST(RenderImage, ASourceDecodedRowByRowIntoItsStreamMatchesOneReadWhole)
