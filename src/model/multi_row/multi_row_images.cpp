@@ -7,6 +7,8 @@
 #include "registration/stacks/hdr_classification.h"
 #include "render/live_preview/preview_buffer.h"
 
+#include <algorithm>
+
 namespace vlx {
 
 bool PanoramaMultiRow::loadImages(const Paths& paths, bool autoRotate, const std::vector<_RawLoadOptions>* rawOptions,
@@ -39,12 +41,15 @@ bool PanoramaMultiRow::adoptFullImage(InputImage& image, int orientation, bool c
     PanoImage& full = *image.fullImage;
     saveTempFile(&full, orientation);
     ColorManagement* conversion = convertProfile ? colorManagement.get() : nullptr;
-    // A work image stays in memory whole for as long as its image is in the project. Beyond a quarter of the budget,
-    // a source far larger than the others would leave too little room for everything else. The budget is taken
-    // without the holds of RAW files developing beside this one, so that the size does not depend on them.
+    // A work image stays in memory whole for as long as its image is in the project. One that would not fit into the
+    // whole budget at the project's scale, from a source far larger than the others, is made to take a quarter of it;
+    // every other keeps that scale, so that a limit changes no picture. The budget is taken without the holds of RAW
+    // files developing beside this one, so that the size does not depend on them.
     constexpr int64_t workImageShare = 4;
-    const double factor = image.workFactorWithin(
-        options.workImageScale, VxRenderer::DiskStreamImgManager::budgetWithoutHolds() / workImageShare);
+    const int64_t budget = VxRenderer::DiskStreamImgManager::budgetWithoutHolds();
+    const double scale = options.workImageScale;
+    const bool fits = image.workFactorWithin(scale, budget) >= std::min(scale, 1.0);
+    const double factor = fits ? scale : image.workFactorWithin(scale, budget / workImageShare);
     if (!full.hasMemory() && image.readWorkImageInBands(factor, conversion, internalCMS())) {
         if (conversion)
             conversion->convertToLDRProfile(full.profile, &full);

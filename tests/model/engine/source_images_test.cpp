@@ -357,17 +357,18 @@ TEST(Loading, KeepsOnlyReducedImagesInMemory)
     EXPECT_TRUE(scene.engine.swapInFullsize(0));
 }
 
-TEST(Loading, AFarLargerSourceGetsAWorkImageWithinItsShareOfTheBudgetAndTheOthersKeepTheirScale)
+TEST(Loading, ASourceWhoseWorkImageCannotFitTheBudgetGetsAQuarterOfItAndTheOthersKeepTheirScale)
 {
     using VxRenderer::DiskStreamImgManager;
     const auto restore = qScopeGuard([before = std::exchange(globalConfig.previewSize, 200'000)] {
         globalConfig.previewSize = before;
         DiskStreamImgManager::updateAllowedMemoryBlocks();
     });
-    // The first sets the scale of all work images to a half; at that scale the second would take 1.9 MB.
+    // The first sets the scale of all work images to a half; at that scale the second would take 7.7 MB, more than a
+    // budget of 4 MB but less than one of 16, which must leave it as it is: a limit should change no picture.
     constexpr int64_t budget = 4 << 20;
-    const std::vector<Camera> cameras = {{.width = 1000, .height = 800}, {.width = 1600, .height = 1200}};
-    for (const int64_t given : {budget, int64_t(1) << 30}) {
+    const std::vector<Camera> cameras = {{.width = 1000, .height = 800}, {.width = 3200, .height = 2400}};
+    for (const int64_t given : {budget, int64_t(16) << 20, int64_t(1) << 30}) {
         SCOPED_TRACE(given);
         DiskStreamImgManager::setBudget(given);
         const SceneProject scene(Step::imagesLoaded, cameras);
@@ -379,7 +380,7 @@ TEST(Loading, AFarLargerSourceGetsAWorkImageWithinItsShareOfTheBudgetAndTheOther
         if (given == budget)
             EXPECT_NEAR(double(large.totalMemory()) / (budget / 4), 1, 0.01);
         else
-            EXPECT_EQ(large.bounds(), (trect{0, 0, 800, 600}));
+            EXPECT_EQ(large.bounds(), (trect{0, 0, 1600, 1200}));
         EXPECT_NEAR(double(large.width()) / large.height(), 4.0 / 3, 0.01);
         EXPECT_EQ(engine.images.thumbnail(1)->width(), PanoramaOptions::previewThumbnailSize);
     }
