@@ -52,7 +52,7 @@ double PanoramaMultiRow::initImageGroups(std::vector<lensImageGroup>& groups, bo
     const auto inPixels = [pixelsPerMM](double length) { return length > 0 ? length * pixelsPerMM : length; };
 
     groups.push_back({lensType(), inPixels(focal.start), inPixels(focal.min), inPixels(focal.max), pixelsPerMM,
-                      detectFocalLengthAndDistortion(0)});
+                      detectFocalLengthAndDistortion(0), images.fullsize(0)->diagonal()});
     return pixelsPerMM;
 }
 
@@ -94,8 +94,9 @@ void PanoramaMultiRow::adjustLargestSet(const VxRegistration::BundleOptions& adj
     }
 
     if (!connectedImages.empty()) {
-        const InputImage& first = *connectedImages.front();
-        options.config.focalLength = first.projection.planeDistance(first.fullImage->dimension()) / pixelsPerMM;
+        const tImageDimension& size = connectedImages.front()->fullImage->dimension();
+        const double pixelsPerMMOfFirst = pixelsPerMM * groups.front().pixelScaleOf(size);
+        options.config.focalLength = connectedImages.front()->projection.planeDistance(size) / pixelsPerMMOfFirst;
     }
     normalizeOrientation();
 }

@@ -78,23 +78,29 @@ void MinimizePanoFeaturesTask::initImages(const InputImages& images, const std::
 {
     for (const int number : imageSet) {
         InputImage* image = images[number];
-        alignImageParameters entry{
-            image, number, image->stitchParams.alignGroup, {image->fullImage->width(), image->fullImage->height()}, {}};
+        const int group = image->stitchParams.alignGroup;
+        alignImageParameters entry{image,
+                                   number,
+                                   group,
+                                   {image->fullImage->width(), image->fullImage->height()},
+                                   groupParams.at(group).lens.pixelScaleOf(image->fullImage->dimension()),
+                                   {}};
         const ImagePose pose = poseOf(image->projection);
         for (size_t i = 0; i < pose.size(); ++i)
             entry.pose[i].stored = pose[i] * poseScales[i];
         imageParams.push_back(entry);
 
-        if (alignGroupParameters& group = groupParams.at(entry.group); !group.firstImage)
-            initGroup(group, *image);
+        if (alignGroupParameters& lens = groupParams.at(group); !lens.firstImage)
+            initGroup(lens, entry);
     }
 }
 
-void MinimizePanoFeaturesTask::initGroup(alignGroupParameters& group, const InputImage& image)
+void MinimizePanoFeaturesTask::initGroup(alignGroupParameters& group, const alignImageParameters& first)
 {
+    const InputImage& image = *first.image;
     group.firstImage = &image;
     group.focal.stored = isFisheye(group.lens.lensType) ? 200 : 64;
-    group.focalScale = focalDistanceOf(image, group.lens.lensType) / group.focal.stored;
+    group.focalScale = focalDistanceOf(image, group.lens.lensType) / first.pixelScale / group.focal.stored;
 
     const ImageDistortion* model = image.projection.lens.get();
     if (!model || !group.canFitDistortion())
@@ -246,7 +252,7 @@ void MinimizePanoFeaturesTask::setDetectedParameters() const
         InputImage& image = *entry.image;
         setPose(image.projection, poseAt(entry, parameters));
         image.projection.orientation.fov = toDegrees(tImageProjection::hfovFromWidthAndDistance(
-            image.fullImage->dimension(), group.focal.at(parameters) * group.focalScale, lens));
+            image.fullImage->dimension(), group.focal.at(parameters) * group.focalScale * entry.pixelScale, lens));
 
         const auto value = [&](size_t i) {
             return group.distortionActive() ? group.distortion[i].at(parameters) / coeffScale : 0;

@@ -54,7 +54,7 @@ auto MinimizePanoFeaturesTask::precompute(int position, std::span<const double> 
             data.toWorld(row, column) = matrix(row, column);
 
     const double halfWidth = image.size.x / 2.0;
-    data.focalDistance = group.focal.at(point) * group.focalScale;
+    data.focalDistance = group.focal.at(point) * group.focalScale * image.pixelScale;
     data.pixelsPerRadian = halfWidth / std::atan(halfWidth / data.focalDistance);
     std::ranges::transform(group.distortion, data.distortion.begin(),
                            [&](const Variable& value) { return value.at(point); });

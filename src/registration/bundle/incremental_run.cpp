@@ -169,8 +169,9 @@ void ImageAdjustment::IncrementalRun::placeFirstImage(int number)
     InputImage& image = *images[number];
     if (gridMode()) {
         const lensImageGroup& lens = lensOf(number);
-        const double vfov =
-            tImageProjection::vfovFromHeightAndDistance(image.fullImage->dimension(), lens.focalLength, lens.lensType);
+        const tImageDimension& size = image.fullImage->dimension();
+        const double vfov = tImageProjection::vfovFromHeightAndDistance(
+            size, lens.focalLength * lens.pixelScaleOf(size), lens.lensType);
         owner.gridAlign->updateGridImages(images, nullptr, startFov(number), toDegrees(vfov), /*restore=*/false);
     }
 
@@ -312,8 +313,9 @@ const lensImageGroup& ImageAdjustment::IncrementalRun::lensOf(int image) const
 double ImageAdjustment::IncrementalRun::startFov(int image) const
 {
     const lensImageGroup& lens = lensOf(image);
-    return toDegrees(tImageProjection::hfovFromWidthAndDistance(images.fullsize(image)->dimension(), lens.focalLength,
-                                                                lens.lensType));
+    const tImageDimension& size = images.fullsize(image)->dimension();
+    return toDegrees(
+        tImageProjection::hfovFromWidthAndDistance(size, lens.focalLength * lens.pixelScaleOf(size), lens.lensType));
 }
 
 } // namespace vlx::VxRegistration

@@ -1,10 +1,15 @@
 #pragma once
 
+#include "core/image/image_properties.h"
 #include "geometry/projection_types.h"
 
 namespace vlx {
 
 /// Images taken with one lens at one focal length. An image names its group in `stitchParams.alignGroup`.
+///
+/// The lengths in pixels are those of an image with `diagonal`. The images of a group are taken on one sensor, so an
+/// image with fewer pixels shows the same view in coarser ones, as a smaller copy of a photograph does: its focal
+/// length in pixels is smaller in proportion to its diagonal.
 struct lensImageGroup {
     tLens lensType = tLens::regular;
     double focalLength = 0; ///< pixels; where an alignment from scratch starts
@@ -12,6 +17,10 @@ struct lensImageGroup {
     double focalMax = -1;
     double pixelsPerMm = 1; ///< of the sensor
     bool detectLens = true; ///< fit the focal length and, where asked, the distortion
+    double diagonal = 0;    ///< pixels; 0 or less: every image has the group's pixels, whatever its size
+
+    /// Pixels of an image of `size` per pixel of the group.
+    double pixelScaleOf(const tImageDimension& size) const { return diagonal > 0 ? size.diagonal() / diagonal : 1; }
 };
 
 } // namespace vlx

@@ -59,7 +59,7 @@ private:
     struct alignGroupParameters {
         lensImageGroup lens;
         const InputImage* firstImage = nullptr; ///< null when the set has no image of the group
-        double focalScale = 1;                  ///< pixels per unit of `focal`
+        double focalScale = 1;                  ///< the group's pixels per unit of `focal`
         Variable focal;
         std::array<Variable, 8> distortion; ///< a, b, c, d, portrait shift x, y, landscape shift x, y
 
@@ -72,6 +72,7 @@ private:
         int number; ///< in the list of all images
         int group;
         tpoint size;
+        double pixelScale;            ///< its pixels per pixel of its group
         std::array<Variable, 8> pose; ///< yaw, pitch, roll; the viewpoint's yaw, pitch, x, y, z
     };
 
@@ -109,7 +110,7 @@ private:
         std::optional<GridPose> gridPose;
     };
 
-    void initGroup(alignGroupParameters& group, const InputImage& image);
+    void initGroup(alignGroupParameters& group, const alignImageParameters& first);
     void initImages(const InputImages& images, const std::vector<int>& imageSet);
     int countParameters(bool optimiseLens, bool optimiseViewpoint) const;
     void initParameters(bool optimiseLens, bool optimiseViewpoint);

@@ -137,6 +137,21 @@ TEST(BundleAdjustment, ClosesARingFromAWrongFocalLength)
     }
 }
 
+TEST(BundleAdjustment, AReducedCopyOfAFrameKeepsTheViewOfTheLens)
+{
+    std::vector<Camera> cameras = rings({}, 10, {0});
+    cameras[4].width /= 3;
+    cameras[4].height /= 3;
+    Shoot shoot(cameras);
+    shoot.lenses.front().diagonal = std::hypot(cameras[0].width, cameras[0].height);
+    shoot.align({.checkLinks = true});
+
+    EXPECT_EQ(shoot.match.getPairsList().size(), 10);
+    EXPECT_LT(shoot.worstAngleError(), 0.15);
+    for (const int i : {0, 4})
+        EXPECT_NEAR(shoot.images.orientation(i).fov, 60, 0.5) << i;
+}
+
 TEST(BundleAdjustment, DeletesAFalseLinkAndNoOther)
 {
     Shoot shoot(rings({}, 10, {-15, 15}));
