@@ -116,7 +116,8 @@ public:
         std::vector<bool> isInlier(owner_.candidates_.size());
         for (const int index : inliers_)
             isInlier[index] = true;
-        const _trectd frame{0, 0, double(owner_.frame_.x), double(owner_.frame_.y)};
+        const tpoint into = projective_ ? owner_.frame2_ : owner_.frame_;
+        const _trectd frame{0, 0, double(into.x), double(into.y)};
         int count = int(inliers_.size());
         for (size_t i = 0; i < isInlier.size(); ++i) {
             const Candidate& match = owner_.candidates_[i];
@@ -157,7 +158,8 @@ private:
             meanShift_ = (shift(a) + shift(b)) / 2;
         }
         model_ = instantiateAffineModel(a, b);
-        return model_.scale <= pass_.bound && model_.scale * pass_.bound >= 1 && (!shiftOnly_ || keepsToWindow());
+        const double scale = model_.scale / owner_.resolution_;
+        return scale <= pass_.bound && scale * pass_.bound >= 1 && (!shiftOnly_ || keepsToWindow());
     }
 
     bool keepsToWindow() const
@@ -173,7 +175,9 @@ private:
         const double w = projective_ ? model_.w(match.p1) : 1;
         const _tpointd miss = projective_ ? model_.map(match.p1) - match.p2 * w : model_.map(match.p2) - match.p1;
         const double squaredMiss = miss.x * miss.x + miss.y * miss.y; // times w squared, which spares a division
-        if (!(squaredMiss < pass_.threshold * pass_.threshold * w * w) || !match.fitsGrid)
+        // A homography predicts places in image 2, whose pixels may be coarser or finer.
+        const double threshold = projective_ ? pass_.threshold / owner_.resolution_ : pass_.threshold;
+        if (!(squaredMiss < threshold * threshold * w * w) || !match.fitsGrid)
             return std::nullopt;
         if (w > pass_.bound || w * pass_.bound < 1 ||
             std::abs(angleDelta(match.turn, model_.turn)) >= pass_.angleTolerance)
@@ -206,7 +210,9 @@ private:
 };
 
 Ransac::Ransac(const MatchingImgPair& pair, const GridRestriction& grid)
-    : frame_(pair.size1), restricted_(grid.relation != tGridPair::none)
+    : frame_(pair.size1), frame2_(pair.size2),
+      resolution_(std::hypot(pair.size1.x, pair.size1.y) / std::hypot(pair.size2.x, pair.size2.y)),
+      restricted_(grid.relation != tGridPair::none)
 {
     const double toleranceFactor = gridToleranceFactor(pair);
     std::map<std::array<double, 4>, int> identities;

@@ -18,9 +18,11 @@ public:
     struct Pass {
         RansacType type; ///< Not `automatic`.
         int iterations;
-        double threshold;      ///< Largest distance of an inlier from its predicted place, pixels.
+        double threshold;      ///< Largest distance of an inlier from its predicted place, pixels of image 1.
         double angleTolerance; ///< Largest deviation of its orientation, radians.
-        double bound;          ///< The scale of a similarity, or w of a homography, lies in 1 / bound..bound.
+        /// The scale of a similarity, or w of a homography, lies in 1 / bound..bound. The scale is taken relative to
+        /// the ratio of the images' diagonals: a smaller copy of a photograph shows its view at a smaller scale.
+        double bound;
         /// The horizontal and vertical models keep their translation within `windowRadius` shorter sides of image 1
         /// from `windowCentre`. 0: no limit.
         double windowRadius = 0;
@@ -54,7 +56,8 @@ private:
     class Trial;
 
     std::vector<Candidate> candidates_;
-    tpoint frame_;
+    tpoint frame_, frame2_; ///< the sizes of images 1 and 2
+    double resolution_;     ///< pixels of image 1 per pixel of image 2, for one view through one lens
     bool restricted_;
 };
 

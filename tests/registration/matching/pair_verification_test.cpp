@@ -27,22 +27,24 @@ _tpointd shifted(_tpointd p)
     return {p.x - 400, p.y + 5};
 }
 
-/// Image 2 lies to the right of image 1.
-MatchingImgPair pairWith(int trueCount, int falseCount, Motion motion = perspective)
+/// Image 2 lies to the right of image 1. It has `scale2` times as many pixels on each side, as a copy of a photograph
+/// of other size has.
+MatchingImgPair pairWith(int trueCount, int falseCount, Motion motion = perspective, double scale2 = 1)
 {
     std::mt19937 random(3);
     const auto between = [&](double low, double high) { return std::uniform_real_distribution(low, high)(random); };
-    MatchingImgPair pair(0, 1, {1000, 800}, {1000, 800}, 1000, 1000);
+    const tpoint size2{int(std::lround(1000 * scale2)), int(std::lround(800 * scale2))};
+    MatchingImgPair pair(0, 1, {1000, 800}, size2, 1000, 1000 * scale2);
     for (int i = 0; i < trueCount; ++i) {
         const _tpointd p{between(400, 1000), between(0, 800)};
-        const _tpointd q = motion(p);
+        const _tpointd q = motion(p) * scale2;
         const double angle = between(-3, 3);
         pair.featurePairs.push_back(
-            {p.x, p.y, q.x + between(-0.3, 0.3), q.y + between(-0.3, 0.3), angle, angle, trueMark});
+            {p.x, p.y, q.x + between(-0.3, 0.3) * scale2, q.y + between(-0.3, 0.3) * scale2, angle, angle, trueMark});
     }
     for (int i = 0; i < falseCount; ++i)
-        pair.featurePairs.push_back(
-            {between(0, 1000), between(0, 800), between(0, 1000), between(0, 800), between(-3, 3), between(-3, 3)});
+        pair.featurePairs.push_back({between(0, 1000), between(0, 800), between(0, size2.x), between(0, size2.y),
+                                     between(-3, 3), between(-3, 3)});
     std::ranges::shuffle(pair.featurePairs, random);
     return pair;
 }
@@ -65,6 +67,18 @@ TEST(Ransac, EveryModelSeparatesTrueMatchesFromRandomOnes)
         EXPECT_LE(pair.inliers.size(), trueInliers(pair) + 1u);
         EXPECT_NEAR(pair.overlapPairCount, 160, 15) << "60 % of the random matches start inside the overlap";
         EXPECT_TRUE(ImageMatch::sufficientInliers(pair));
+    }
+}
+
+TEST(Ransac, VerifiesAPairOfPhotographsWithDifferentResolutions)
+{
+    for (const double scale2 : {1 / 3.0, 3.0}) {
+        MatchingImgPair pair = pairWith(100, 100, perspective, scale2);
+        pair.ransacFiltration(GlobalRegConfig);
+        EXPECT_GE(trueInliers(pair), 95) << scale2;
+        EXPECT_LE(pair.inliers.size(), trueInliers(pair) + 1u) << scale2;
+        EXPECT_NEAR(pair.overlapPairCount, 160, 15) << scale2;
+        EXPECT_TRUE(ImageMatch::sufficientInliers(pair)) << scale2;
     }
 }
 
