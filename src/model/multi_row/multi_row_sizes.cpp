@@ -15,11 +15,16 @@ constexpr int placeholderSide = 10;
 /// No side of an output may exceed this, so that row lengths in bytes still fit an int.
 constexpr double longestSide = 1 << 26;
 
+/// At the scale of the photograph with the most pixels, the first of them: a smaller copy of one beside the others
+/// would take the detail of all.
 double circleWidth(const std::vector<InputImage*>& images, tInputSize size)
 {
     if (images.empty())
         return placeholderSide;
-    return twoPi * images.front()->projection.planeDistance(images.front()->get(size)->dimension());
+    const InputImage& finest = **std::ranges::max_element(images, std::less(), [](const InputImage* image) {
+        return image->fullImage ? image->fullImage->diagonal() : 0.0;
+    });
+    return twoPi * finest.projection.planeDistance(finest.get(size)->dimension());
 }
 
 void limitToCylinder(tFOVSection& section)

@@ -99,6 +99,26 @@ TEST(Stitching, RecoversTheCamerasAndLeavesAStrangerOut)
     EXPECT_EQ(engine.images.thumbnail(0)->width(), PanoramaOptions::previewThumbnailSize);
 }
 
+TEST(Stitching, PlacesAPhotographWithFewerPixelsAtTheScaleOfItsView)
+{
+    // (how many times fewer pixels on each side, which frame): a copy reduced by 3 is too small a scale for a
+    // similarity that lets shots differ by a factor of 2 only.
+    const std::pair<double, int> cases[] = {{1.5, 2}, {3, 0}, {3, 2}};
+    for (const auto& [reduction, reduced] : cases) {
+        std::vector<Camera> cameras = row({.width = 900, .height = 600, .hfov = 60}, 5, 40);
+        cameras[reduced].width = int(std::lround(900 / reduction));
+        cameras[reduced].height = int(std::lround(600 / reduction));
+        const SceneProject scene(Step::exposureCorrected, cameras);
+
+        const PanoramaMultiRow& engine = scene.engine;
+        ASSERT_EQ(engine.connectedImages.size(), cameras.size()) << reduction << " at " << reduced;
+        EXPECT_LT(alignmentError(engine, cameras), 0.75) << reduction << " at " << reduced;
+        EXPECT_NEAR(engine.images[reduced]->projection.orientation.fov, 60, 0.5) << reduction << " at " << reduced;
+        EXPECT_NEAR(engine.getFullWidth() / twoPi / cameras[reduced == 0].focalDistance(), 1, 0.02)
+            << "at the scale of the frames with all their pixels";
+    }
+}
+
 TEST(Stitching, GetsThroughProjectsWithNothingToAlign)
 {
     for (const int count : {0, 1, 2}) {
