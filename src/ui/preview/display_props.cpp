@@ -76,8 +76,28 @@ void DisplayProps::UpdateScrollBars()
 {
     if (!engine_)
         return;
+    // Scroll positions count pixels of the map, and the rows of the sphere and of the cylinder lie at other angles:
+    // kept as they were, they would show the sky or nothing at all.
+    const std::optional<tImageSection> map = flatSphereMap();
+    const tSize view = viewportSize();
+    std::optional<MapWindow::Direction> middle;
+    if (map && extentMap_ && map->type != extentMap_->type)
+        middle = MapWindow(*this, *extentMap_, view).directionOf({view.width / 2.0, view.height / 2.0});
+    extentMap_ = map;
+
     extent_ = contentExtent();
     canvas_->setContentSize({extent_.width, extent_.height});
+    if (middle)
+        setScrollPosition(MapWindow(*this, *map, view).scrollCentring(*middle));
+}
+
+std::optional<tImageSection> DisplayProps::flatSphereMap() const
+{
+    const PanoramaMultiRow* sphere = multiRow();
+    if (!sphere || sphere->status.displayMode != tDisplayMode::view2D ||
+        sphere->status.processingStep >= ProcessingStep::rendered)
+        return std::nullopt;
+    return MapWindow::wholeSphere(sphere->getSphericalDisplay());
 }
 
 tSize DisplayProps::contentExtent() const

@@ -6,6 +6,7 @@
 #include "ui/preview/editor_colors.h"
 
 #include <limits>
+#include <optional>
 
 class ScrollCanvasWidget;
 
@@ -52,7 +53,9 @@ public:
     int getVertBarRange() const { return extent_.height; }
     tpoint scrollPosition() const { return {getHorzBarPosition(), getVertBarPosition()}; }
     void setScrollPosition(tpoint position);
-    /// Sets both extents for the present content and zoom.
+    /// Sets both extents for the present content and zoom. When the 2D view of a multi-row panorama has changed
+    /// between the spherical and the cylindrical map since the last call, it also scrolls the direction that was in
+    /// the middle of the viewport back there.
     void UpdateScrollBars();
 
     // Integer mappings truncate towards zero.
@@ -119,11 +122,14 @@ private:
     tSize contentExtent() const;
     int fittingLevel(tSize content) const;
     void zoomToCoveredSection(PanoramaMultiRow& engine);
+    /// The whole-sphere map that the 2D view of an unfinished multi-row panorama shows; nothing in other views.
+    std::optional<tImageSection> flatSphereMap() const;
 
     PanoramaProject* project_;
     PanoramaBase* engine_;
     ScrollCanvasWidget* canvas_;
     tSize extent_{0, 0};
+    std::optional<tImageSection> extentMap_; ///< what extent_ was made for, when it was that of flatSphereMap()
     bool showGrid_;
 };
 

@@ -159,11 +159,7 @@ void Renderer2D::centerView(int index)
 
 void Renderer2D::viewTo(double yaw, double pitch)
 {
-    const MapWindow view = window();
-    const tFOVSection map = toRadians(view.whole().fov);
-    const _tpointd position = view.positionOf({yaw, std::clamp(-pitch, map.vStart, map.vEnd)});
-    props_->setScrollPosition(props_->scrollPosition() + tpoint{int(std::lround(position.x)) - view.size().width / 2,
-                                                                int(std::lround(position.y)) - view.size().height / 2});
+    props_->setScrollPosition(window().scrollCentring({yaw, -pitch}));
 }
 
 void Renderer2D::getView(double* yaw, double* pitch, double* hfov, double* vfov) const

@@ -55,6 +55,8 @@ public:
     /// The window position of a direction, counted from the window's top left corner, and back.
     _tpointd positionOf(Direction direction) const;
     Direction directionOf(_tpointd position) const;
+    /// The scroll position that brings a direction, held within the map, to the middle of the window.
+    tpoint scrollCentring(Direction direction) const;
 
     /// The direction at a window pixel; nothing above or below the map.
     std::optional<Direction> getAngleAt(tpoint pixel) const;

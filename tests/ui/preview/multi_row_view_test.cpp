@@ -101,6 +101,18 @@ TEST_F(MarkedPanorama, FlatViewsShowAndPickTheMarkAtItsDirection)
     }
 }
 
+TEST_F(MarkedPanorama, FlatViewKeepsTheDirectionInItsMiddleWhenTheProjectionChanges)
+{
+    view.show(tDisplayMode::view2D);
+    renderer.viewTo(yaw, pitch, &view.props);
+    for (const bool spherical : {false, true, false, true, false}) {
+        engine.setSphericalDisplay(spherical);
+        view.props.UpdateScrollBars();
+        paintRefined();
+        EXPECT_LT(markDistanceFrom(200, 150), 2) << spherical;
+    }
+}
+
 TEST_F(MarkedPanorama, CameraTurnedToTheMarkShowsItInTheMiddle)
 {
     view.show(tDisplayMode::view3D);

@@ -95,6 +95,14 @@ MapWindow::Direction MapWindow::directionOf(_tpointd position) const
             isSpherical() ? seen.vStart + offset.y : std::atan(std::tan(seen.vStart) + offset.y)};
 }
 
+tpoint MapWindow::scrollCentring(Direction direction) const
+{
+    const tFOVSection map = toRadians(whole_.fov);
+    const _tpointd position = positionOf({direction.yaw, std::clamp(direction.v, map.vStart, map.vEnd)});
+    return scroll_ +
+           tpoint{int(std::lround(position.x)) - size_.width / 2, int(std::lround(position.y)) - size_.height / 2};
+}
+
 std::optional<MapWindow::Direction> MapWindow::getAngleAt(tpoint pixel) const
 {
     const Direction direction = directionOf({pixel.x + 0.5, pixel.y + 0.5});
