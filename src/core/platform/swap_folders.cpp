@@ -164,7 +164,8 @@ void claimSwapFolder(const std::wstring& folder)
 
 int removeLeftOverSwapFiles(const std::wstring& folder)
 {
-    static const QRegularExpression swapName(QStringLiteral("^([0-9a-f]+)_[0-9a-f]+_[0-9]+$"));
+    // Swap files "<ID>_<image>_<file>" and working images "pan<ID>_...".
+    static const QRegularExpression ownedName(QStringLiteral("^(?:([0-9a-f]+)_[0-9a-f]+_[0-9]+$|pan([0-9a-f]+)_)"));
     static const QRegularExpression lockFile(QStringLiteral("^\\.([0-9a-f]+)\\.lock$"));
     QDir directory(QString::fromStdWString(folder));
     const QString self = processName(::getpid());
@@ -199,8 +200,8 @@ int removeLeftOverSwapFiles(const std::wstring& folder)
     for (const QString& name : directory.entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Unsorted)) {
         if (const QRegularExpressionMatch lock = lockFile.match(name); lock.hasMatch())
             hasEnded(lock.captured(1)); // goes below with the others
-        const QRegularExpressionMatch match = swapName.match(name);
-        if (match.hasMatch() && hasEnded(match.captured(1)) && directory.remove(name))
+        const QRegularExpressionMatch match = ownedName.match(name);
+        if (match.hasMatch() && hasEnded(match.captured(match.lastCapturedIndex())) && directory.remove(name))
             ++removed;
     }
     for (const auto& [program, lock] : ended) {

@@ -15,8 +15,8 @@ namespace vlx {
 /// one thread for every folder that swap files go to.
 void claimSwapFolder(const std::wstring& folder);
 
-/// Deletes the swap files in `folder` of programs that have ended: their lock is free, or, where a program took none,
-/// no process has its ID. The files of running programs stay. Answers how many files were deleted.
+/// Deletes the swap files and working images in `folder` of programs that have ended: their lock is free, or, where a
+/// program took none, no process has its ID. The files of running programs stay. Answers how many files were deleted.
 int removeLeftOverSwapFiles(const std::wstring& folder);
 
 /// Deletes this program's lock files and gives up its locks; its swap files that still exist then count as those of a

@@ -44,17 +44,23 @@ TEST_F(SwapFolders, LeftOverFilesGoOnlyWhenTheProgramThatMadeThemHasEnded)
     const QString endedWithLock = endedProgram();
     const QString runningElsewhere = endedProgram(); // its ID means nothing here, its lock does
     const QString running = QString::number(getppid(), 16);
-    const QStringList kept = {"." + runningElsewhere + ".lock", running + "_c_0", runningElsewhere + "_b_0",
-                              "notes.txt", endedWithoutLock + "_a.jpg"};
+    const QStringList kept = {"." + runningElsewhere + ".lock",
+                              running + "_c_0",
+                              runningElsewhere + "_b_0",
+                              "pan" + runningElsewhere + "_0_1_oi_0.bmp",
+                              "notes.txt",
+                              endedWithoutLock + "_a.jpg",
+                              "panorama.jpg"};
     for (const QString& name : kept)
         create(name);
     for (const QString& name : {endedWithoutLock + "_a_0", endedWithoutLock + "_a_1", "." + endedWithLock + ".lock",
-                                endedWithLock + "_f00_3", "." + endedProgram() + ".lock"})
+                                endedWithLock + "_f00_3", "pan" + endedWithLock + "_0_1_oi_0.bmp",
+                                "pan" + endedWithoutLock + "_0_1_oi_1.bmp", "." + endedProgram() + ".lock"})
         create(name);
     const int held = open(folder.qfile("." + runningElsewhere + ".lock").toUtf8().constData(), O_RDONLY | O_CLOEXEC);
     ASSERT_EQ(flock(held, LOCK_EX), 0);
 
-    EXPECT_EQ(removeLeftOverSwapFiles(folder.path()), 3);
+    EXPECT_EQ(removeLeftOverSwapFiles(folder.path()), 5);
     close(held);
     QStringList expected = kept;
     expected.sort();
