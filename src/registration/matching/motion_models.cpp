@@ -155,7 +155,14 @@ bool checkGridRestriction(const IdealMatch& match, const GridRestriction& grid, 
         return true;
 
     const _tpointd size{double(size1.x), double(size1.y)};
-    _tpointd shift = match.p1 - match.p2;
+    _tpointd p2 = match.p2;
+    if (size2.x != size1.x || size2.y != size1.y) {
+        // An image of other size shows its view at another scale; the shift is measured in the pixels of image 1.
+        const _tpointd centre2{size2.x / 2.0, size2.y / 2.0};
+        p2 = size * 0.5 + (p2 - centre2) * (std::hypot(size.x, size.y) / std::hypot(size2.x, size2.y));
+        size2 = size1;
+    }
+    _tpointd shift = match.p1 - p2;
     _tpointd extent = size;
     if (grid.rotation != 0) {
         const double cosine = std::cos(toRadians(grid.rotation));

@@ -145,10 +145,12 @@ TEST(Ransac, MatchesMustAgreeWithTheGrid)
         {{.relation = below, .rotation = 90}, true},
         {{.relation = above, .rotation = 90}, false},
     };
-    for (const auto& [grid, accepted] : cases) {
-        MatchingImgPair pair = pairWith(50, 0, shifted);
-        pair.ransacFiltration(GlobalRegConfig, {.grid = grid});
-        EXPECT_EQ(trueInliers(pair), accepted ? 50 : 0) << int(grid.relation);
+    for (const double scale2 : {1.0, 1 / 3.0}) {
+        for (const auto& [grid, accepted] : cases) {
+            MatchingImgPair pair = pairWith(50, 0, shifted, scale2);
+            pair.ransacFiltration(GlobalRegConfig, {.grid = grid});
+            EXPECT_EQ(trueInliers(pair), accepted ? 50 : 0) << int(grid.relation) << " at " << scale2;
+        }
     }
 }
 
