@@ -158,8 +158,10 @@ private:
             meanShift_ = (shift(a) + shift(b)) / 2;
         }
         model_ = instantiateAffineModel(a, b);
-        const double scale = model_.scale / owner_.resolution_;
-        return scale <= pass_.bound && scale * pass_.bound >= 1 && (!shiftOnly_ || keepsToWindow());
+        // A photograph of another size may be a reduced copy, which shows its view at a smaller scale, or a cut-out.
+        const auto plausible = [&](double scale) { return scale <= pass_.bound && scale * pass_.bound >= 1; };
+        return (plausible(model_.scale) || plausible(model_.scale / owner_.resolution_)) &&
+               (!shiftOnly_ || keepsToWindow());
     }
 
     bool keepsToWindow() const

@@ -20,8 +20,9 @@ public:
         int iterations;
         double threshold;      ///< Largest distance of an inlier from its predicted place, pixels of image 1.
         double angleTolerance; ///< Largest deviation of its orientation, radians.
-        /// The scale of a similarity, or w of a homography, lies in 1 / bound..bound. The scale is taken relative to
-        /// the ratio of the images' diagonals: a smaller copy of a photograph shows its view at a smaller scale.
+        /// The scale of a similarity, or w of a homography, lies in 1 / bound..bound. Between images of different
+        /// sizes the scale may also lie so far from the ratio of their diagonals, at which a reduced copy of a
+        /// photograph shows its view.
         double bound;
         /// The horizontal and vertical models keep their translation within `windowRadius` shorter sides of image 1
         /// from `windowCentre`. 0: no limit.

@@ -80,6 +80,18 @@ TEST(Ransac, VerifiesAPairOfPhotographsWithDifferentResolutions)
         EXPECT_NEAR(pair.overlapPairCount, 160, 15) << scale2;
         EXPECT_TRUE(ImageMatch::sufficientInliers(pair)) << scale2;
     }
+
+    // A cut-out of a third of the size keeps the scale of the photograph.
+    std::mt19937 random(3);
+    const auto between = [&](double low, double high) { return std::uniform_real_distribution(low, high)(random); };
+    MatchingImgPair cutOut(0, 1, {1000, 800}, {333, 267}, 1000, 1000);
+    for (int i = 0; i < 60; ++i) {
+        const _tpointd p{between(420, 720), between(0, 260)};
+        const _tpointd q = shifted(p);
+        cutOut.featurePairs.push_back({p.x, p.y, q.x, q.y, 0, 0, trueMark});
+    }
+    cutOut.ransacFiltration(GlobalRegConfig);
+    EXPECT_GE(trueInliers(cutOut), 57);
 }
 
 TEST(Ransac, ShiftModelsKeepToTheirWindow)
