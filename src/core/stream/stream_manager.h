@@ -166,7 +166,8 @@ private:
     /// What budgetBeneathHolds() answers. Needs mgrMutex.
     static int64_t leastBudgetWithHolds();
 
-    static uint8_t* allocateBlock(size_t bytes);
+    /// With `zeroed`, the block reads as zero.
+    static uint8_t* allocateBlock(size_t bytes, bool zeroed = false);
     static void freeBlock(uint8_t* data, size_t bytes);
 
     /// Guards the registry and all eviction.
