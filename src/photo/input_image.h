@@ -2,6 +2,7 @@
 
 #include "core/platform/system_file.h"
 #include "geometry/image_projection.h"
+#include "photo/decoded_pixels.h"
 #include "photo/features/features_list.h"
 #include "photo/history/img_history.h"
 #include "photo/img_metadata.h"
@@ -77,6 +78,9 @@ public:
         FileVersion source;
         std::optional<EarlyFeatures> features;
     } detectionCopy;
+    /// The full image's pixels as loading had them, for the first render at full size; null where memory did not
+    /// allow or they are gone. Take them with DecodedPixels::take(). Not copied.
+    std::unique_ptr<DecodedPixels> decodedPixels;
     VxDetection::FeaturesList features;
     VxRegistration::tImgStitchParameters stitchParams;
     Mask mask;

@@ -65,6 +65,7 @@ bool PanoramaMultiRow::adoptFullImage(InputImage& image, int orientation, bool c
         keepDetectionCopy(image);
     }
     image.updateThumbnailAndWorkImg(factor, internalCMS());
+    image.decodedPixels = conversion ? DecodedPixels::keep(full, *conversion) : nullptr;
     full.freeMemory();
     detectWhileLoading(image);
     return true;

@@ -53,8 +53,11 @@ public:
     ~RenderRun()
     {
         records_.clear();
-        for (int i = 0; i < engine_.images.size(); ++i)
+        for (int i = 0; i < engine_.images.size(); ++i) {
             declareSize(*engine_.images.fullsize(i), originalSizes_[i]);
+            // Pixels that loading kept and this render did not take are of no more use than to the next one.
+            engine_.images[i]->decodedPixels = nullptr;
+        }
     }
 
     RenderResult run(double scale, std::unique_ptr<StreamImage>& out)

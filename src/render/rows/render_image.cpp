@@ -3,6 +3,7 @@
 #include "color/icc/color_management.h"
 #include "core/stream/stream_image.h"
 #include "core/threads/critical_section.h"
+#include "core/threads/thread_pool.h"
 #include "photo/resample/image_scale.h"
 
 #include <algorithm>
@@ -146,12 +147,31 @@ bool RenderImage::swapInStreamImage()
     if (!image || loadFailed())
         return false;
 
-    ownedStream_ =
-        streamImageFromPanoImage(image, inputImage ? &inputImage->mask : nullptr, alphaBlendChannel, colorManagement);
+    ownedStream_ = streamFromDecodedPixels();
+    if (!ownedStream_)
+        ownedStream_ = streamImageFromPanoImage(image, inputImage ? &inputImage->mask : nullptr, alphaBlendChannel,
+                                                colorManagement);
     if (!ownedStream_)
         failed_->any = true;
     streamSource_.store(ownedStream_.get(), std::memory_order_release);
     return ownsStream();
+}
+
+std::unique_ptr<StreamImage> RenderImage::streamFromDecodedPixels() const
+{
+    if (!inputImage || !image || image != inputImage->fullImage.get() || image->hasMemory())
+        return nullptr;
+    const std::unique_ptr<DecodedPixels> kept = DecodedPixels::take(inputImage->decodedPixels);
+    // Only where the file would be decoded again; what comes from a working copy may differ.
+    if (!kept || !decodesIntoStream(*image) || !kept->matches(*image, colorManagement))
+        return nullptr;
+    const tbaseImageData& pixels = kept->pixels();
+    auto stream = std::make_unique<StreamImage>(pixels.width(), pixels.height(), pixels.pixelType());
+    parallelFor(0, pixels.height(), [&](int y) {
+        std::memcpy(LockedRow<uint8_t>(*stream, y).data(), pixels.getLine(y), pixels.rowBytes());
+    });
+    applyMask(&inputImage->mask, stream.get(), alphaBlendChannel);
+    return stream;
 }
 
 std::unique_ptr<StreamImage> RenderImage::streamImageFromPanoImage(PanoImage* image, Mask* mask, bool alphaBlendChannel,

@@ -63,6 +63,9 @@ public:
     bool swapInImgData();
     bool swapInStreamImage();
 
+    /// A disk-backed copy, with the mask applied, of the full-size pixels that loading kept for this record's image,
+    /// which are let go of either way; null where there are none or they are not what reading the file would give.
+    std::unique_ptr<VxRenderer::StreamImage> streamFromDecodedPixels() const;
     /// A disk-backed copy of `image` with `mask` (may be null) applied. Pixels loaded only for it are freed again.
     /// Null when they cannot be read.
     static std::unique_ptr<VxRenderer::StreamImage>

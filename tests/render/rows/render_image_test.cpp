@@ -137,5 +137,76 @@ TEST(RenderImage, ASourceDecodedRowByRowIntoItsStreamMatchesOneReadWhole)
     EXPECT_FALSE(full.hasMemory());
 }
 
+/// A source file in other colours than the working ones, and its full image as loading leaves it: in the working
+/// colours, with the pixels in memory.
+class LoadedSource {
+public:
+    explicit LoadedSource(int shade)
+    {
+        QImage picture(side, side / 2, QImage::Format_RGB32);
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x)
+                picture.setPixel(x, y, qRgb(x * 2, y * 5, shade));
+        picture.setColorSpace(QColorSpace::AdobeRgb);
+        EXPECT_TRUE(picture.save(folder.qfile("source.png")));
+        input = std::make_unique<InputImage>(folder.file("source.png"), nullptr, /*keepFloat=*/false, 0,
+                                             colour.internalCMS);
+        EXPECT_TRUE(input->fullImage);
+        colour.convertToLDRProfile(input->fullImage->profile, input->fullImage.get());
+    }
+
+    /// What a render at full size reads, with its mask as a soft alpha channel.
+    std::unique_ptr<VxRenderer::StreamImage> rendered()
+    {
+        RenderImage record(input.get(), tInputSize::full, /*softMask=*/true, tInterpolationMode::nn, &colour,
+                           /*fromDisk=*/true);
+        EXPECT_TRUE(record.swapInImgData());
+        return std::make_unique<VxRenderer::StreamImage>(record.streamSource());
+    }
+
+    const test::FormatHost formats;
+    const test::ScratchFolder folder;
+    ColorManagement colour;
+    std::unique_ptr<InputImage> input;
+};
+
+TEST(RenderImage, PixelsKeptFromLoadingAreReadOnceAsDecodingTheFileAgainWouldGiveThem)
+{
+    if (VxRenderer::DiskStreamImgManager::limitBelowMemory() >= 0)
+        GTEST_SKIP() << "runs under a memory limit";
+    LoadedSource source(90);
+    auto bits = std::make_unique<BinaryImage>(4, 4);
+    bits->setPixel(1, 1, true);
+    source.input->mask.set(std::move(bits));
+    source.input->decodedPixels = DecodedPixels::keep(*source.input->fullImage, source.colour);
+    ASSERT_TRUE(source.input->decodedPixels);
+    EXPECT_FALSE(source.input->fullImage->hasMemory());
+
+    const std::unique_ptr<VxRenderer::StreamImage> kept = source.rendered();
+    EXPECT_FALSE(source.input->decodedPixels);
+    EXPECT_EQ(DecodedPixels::keptBytes(), 0);
+    const std::unique_ptr<VxRenderer::StreamImage> decoded = source.rendered();
+    EXPECT_TRUE(test::samePixels(*kept, *decoded));
+    EXPECT_TRUE(LockedRow<const Pixel8>(*kept, side * 3 / 16)[side * 3 / 8].isEmpty());
+}
+
+TEST(RenderImage, PixelsKeptFromLoadingGiveWayToTheFileWhenItHasChanged)
+{
+    if (VxRenderer::DiskStreamImgManager::limitBelowMemory() >= 0)
+        GTEST_SKIP() << "runs under a memory limit";
+    LoadedSource source(90);
+    source.input->decodedPixels = DecodedPixels::keep(*source.input->fullImage, source.colour);
+    ASSERT_TRUE(source.input->decodedPixels);
+    QImage picture(side, side / 2, QImage::Format_RGB32);
+    picture.fill(qRgb(10, 200, 30));
+    ASSERT_TRUE(picture.save(source.folder.qfile("source.png")));
+
+    const std::unique_ptr<VxRenderer::StreamImage> read = source.rendered();
+    EXPECT_FALSE(source.input->decodedPixels);
+    const Pixel8 pixel = LockedRow<const Pixel8>(*read, 4)[40];
+    EXPECT_GT(pixel[1], 150);
+    EXPECT_LT(pixel[0], 80);
+}
+
 } // namespace
 } // namespace vlx
