@@ -9,6 +9,9 @@
 #include <lcms2.h>
 
 #include <array>
+#include <cmath>
+#include <limits>
+#include <map>
 #include <mutex>
 
 namespace vlx {
@@ -98,14 +101,96 @@ double meanSquaredChange(void* transform, const std::vector<Pixel8>& line)
     return sum / static_cast<double>(line.size());
 }
 
-double profileDistance(void* profile, void* standard, const std::vector<Pixel8>& line)
+/// How far a profile is from one built-in space, measured in two halves: the way into the space first, since it is
+/// quick, and the way back, for which Little CMS reverses the profile's own curves.
+struct SpaceDistance {
+    bool usableThere = false;
+    double there = 0;
+
+    /// Nothing that the way back adds makes the whole distance smaller than this.
+    double lowerBound() const { return usableThere ? there : 0; }
+};
+
+SpaceDistance distanceThere(void* profile, void* standard, const std::vector<Pixel8>& line)
 {
     const TransformHandle forward = createTransform(profile, standard, tPixelType::rgba8);
+    return forward ? SpaceDistance{true, meanSquaredChange(forward.get(), line)} : SpaceDistance{};
+}
+
+/// The mean squared change of the cube sent into the space plus that of the cube sent back; where only one way can
+/// be built, that way counts twice.
+double wholeDistance(const SpaceDistance& known, void* profile, void* standard, const std::vector<Pixel8>& line)
+{
     const TransformHandle backward = createTransform(standard, profile, tPixelType::rgba8);
-    if (!forward && !backward)
+    if (!known.usableThere && !backward)
         return unusableProfileError;
-    const double there = forward ? meanSquaredChange(forward.get(), line) : 0;
+    const double there = known.usableThere ? known.there : 0;
     return there + (backward ? meanSquaredChange(backward.get(), line) : there);
+}
+
+/// Each distance is measured on profiles of its own, since Little CMS gives no promise for one profile used by
+/// several threads at once.
+template <typename Measure>
+auto measureWithOwnProfiles(const ColorProfile& profile, int index, Measure&& measure)
+{
+    const ProfileHandle own = openProfile(profile);
+    const ProfileHandle standard = createLCMSProfile(tColorSpaceType(index), /*linear=*/false);
+    return measure(own.get(), standard.get());
+}
+
+struct DetectedSpace {
+    tColorSpaceType space;
+    double error;
+};
+
+DetectedSpace measureNearestSpace(const ColorProfile& profile)
+{
+    // Reversing the curves of a camera's profile for a way back takes long enough to hold up the loading of every
+    // image, and it is the same work for every space. So the ways into the spaces are measured first, side by side;
+    // a space whose way in alone is already farther than the whole distance of the most promising one cannot be the
+    // nearest, and its way back is never built. The choice and the error stay those of measuring all of them.
+    const std::vector<Pixel8> line = testLine();
+    std::array<SpaceDistance, builtInColorSpaceCount> known;
+    ThreadPool::helperPool.loop(
+        0, builtInColorSpaceCount,
+        [&](int index) {
+            known[index] = measureWithOwnProfiles(
+                profile, index, [&](void* own, void* standard) { return distanceThere(own, standard, line); });
+        },
+        tLoopStrategy::perItem);
+    const auto whole = [&](int index) {
+        return measureWithOwnProfiles(profile, index, [&](void* own, void* standard) {
+            return wholeDistance(known[index], own, standard, line);
+        });
+    };
+
+    int promising = 0;
+    for (int index = 1; index < builtInColorSpaceCount; ++index)
+        if (known[index].lowerBound() < known[promising].lowerBound())
+            promising = index;
+    std::array<double, builtInColorSpaceCount> distances;
+    distances.fill(std::numeric_limits<double>::infinity());
+    distances[promising] = whole(promising);
+
+    // Of two spaces at the same distance the first is chosen, so an earlier one may still tie.
+    const double bound =
+        std::isnan(distances[promising]) ? std::numeric_limits<double>::infinity() : distances[promising];
+    std::vector<int> contenders;
+    for (int index = 0; index < builtInColorSpaceCount; ++index) {
+        const double lowest = known[index].lowerBound();
+        if (index != promising && (lowest < bound || (lowest == bound && index < promising)))
+            contenders.push_back(index);
+    }
+    ThreadPool::helperPool.loop(
+        0, static_cast<int>(contenders.size()),
+        [&](int item) { distances[contenders[item]] = whole(contenders[item]); }, tLoopStrategy::perItem);
+
+    DetectedSpace nearest{colorSpaceSRGB, unusableProfileError};
+    for (int index = 0; index < builtInColorSpaceCount && nearest.error > 0; ++index) {
+        if (distances[index] < nearest.error)
+            nearest = {tColorSpaceType(index), distances[index]};
+    }
+    return nearest;
 }
 
 } // namespace
@@ -216,29 +301,25 @@ std::wstring getProfileInfo(void* profile, ProfileText text)
 
 tColorSpaceType detectStandardProfile(const ColorProfile& profile, double& error)
 {
-    // Each distance builds two transforms, and reversing the curves of a camera's profile for them takes long enough
-    // to hold up the loading of every image. So they are measured side by side, each on profiles of its own, since
-    // Little CMS gives no promise for one profile used by several threads at once.
-    const std::vector<Pixel8> line = testLine();
-    std::array<double, builtInColorSpaceCount> distances;
-    ThreadPool::helperPool.loop(
-        0, builtInColorSpaceCount,
-        [&](int index) {
-            const ProfileHandle own = openProfile(profile);
-            const ProfileHandle standard = createLCMSProfile(tColorSpaceType(index), /*linear=*/false);
-            distances[index] = profileDistance(own.get(), standard.get(), line);
-        },
-        tLoopStrategy::perItem);
-
-    tColorSpaceType nearest = colorSpaceSRGB;
-    error = unusableProfileError;
-    for (int index = 0; index < builtInColorSpaceCount && error > 0; ++index) {
-        if (distances[index] < error) {
-            error = distances[index];
-            nearest = tColorSpaceType(index);
+    // Every image of a camera carries the same profile, and each project, reload and batch job asks again.
+    static std::mutex mutex;
+    static std::map<std::vector<uint8_t>, DetectedSpace> known;
+    const std::vector<uint8_t> bytes(profile.profileData(), profile.profileData() + profile.length());
+    {
+        const std::lock_guard lock(mutex);
+        if (const auto found = known.find(bytes); found != known.end()) {
+            error = found->second.error;
+            return found->second.space;
         }
     }
-    return nearest;
+    const DetectedSpace nearest = measureNearestSpace(profile);
+    const std::lock_guard lock(mutex);
+    constexpr size_t rememberedProfiles = 16;
+    if (known.size() >= rememberedProfiles)
+        known.clear();
+    known.emplace(bytes, nearest);
+    error = nearest.error;
+    return nearest.space;
 }
 
 OutputTransforms createLDRTransforms(void* source, tColorSpaceType target, void* customTarget)

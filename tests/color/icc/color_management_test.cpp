@@ -2,6 +2,7 @@
 #include "core/image/image_data.h"
 
 #include <QImage>
+#include <cmath>
 #include <gtest/gtest.h>
 #include <lcms2.h>
 
@@ -23,6 +24,92 @@ TEST(IccProfiles, EveryBuiltInProfileIsRecognisedAfterSaving)
         double error = -1;
         EXPECT_EQ(detectStandardProfile(gammaProfileICC(tColorSpaceType(space)), error), space);
         EXPECT_LT(error, 0.1) << space;
+    }
+}
+
+/// The distance as first defined: both ways to every space, the first of the nearest chosen.
+tColorSpaceType nearestByMeasuringEverySpace(const ColorProfile& profile, double& error)
+{
+    std::vector<Pixel8> cube;
+    for (int red = 0; red < 256; red += 16)
+        for (int green = 0; green < 256; green += 16)
+            for (int blue = 0; blue < 256; blue += 16)
+                cube.push_back({uint8_t(blue), uint8_t(green), uint8_t(red), 0});
+    const auto change = [&](void* transform) {
+        std::vector<Pixel8> changed(cube.size());
+        cmsDoTransform(transform, cube.data(), changed.data(), static_cast<cmsUInt32Number>(cube.size()));
+        double sum = 0;
+        for (size_t x = 0; x < cube.size(); ++x)
+            for (int channel = 0; channel < 3; ++channel)
+                sum += (changed[x][channel] - cube[x][channel]) * (changed[x][channel] - cube[x][channel]);
+        return sum / static_cast<double>(cube.size());
+    };
+
+    tColorSpaceType nearest = colorSpaceSRGB;
+    error = 1e14;
+    for (int space = 0; space < builtInColorSpaceCount; ++space) {
+        const ProfileHandle own = openProfile(profile);
+        const ProfileHandle standard = createLCMSProfile(tColorSpaceType(space), /*linear=*/false);
+        const TransformHandle there = createTransform(own.get(), standard.get(), tPixelType::rgba8);
+        const TransformHandle back = createTransform(standard.get(), own.get(), tPixelType::rgba8);
+        const double wayIn = there ? change(there.get()) : 0;
+        const double distance = !there && !back ? 1e14 : wayIn + (back ? change(back.get()) : wayIn);
+        if (distance < error) {
+            error = distance;
+            nearest = tColorSpaceType(space);
+        }
+    }
+    return nearest;
+}
+
+/// A camera's copy of a space: its curve as a table of 1024 points, as such profiles often carry it.
+ColorProfile tabulatedCopyOf(tColorSpaceType space, double gammaChange = 1)
+{
+    const TransferCurve& curve = InternalCMS::internalPrimaries[space].curve;
+    const std::unique_ptr<cmsToneCurve, void (*)(cmsToneCurve*)> exact(
+        cmsBuildParametricToneCurve(nullptr, curve.curveType, curve.curveParams.data()), cmsFreeToneCurve);
+    std::vector<cmsUInt16Number> table(1024);
+    for (size_t i = 0; i < table.size(); ++i) {
+        const double encoded = std::pow(double(i) / double(table.size() - 1), gammaChange);
+        table[i] = cmsUInt16Number(std::lround(65535 * cmsEvalToneCurveFloat(exact.get(), float(encoded))));
+    }
+    const std::unique_ptr<cmsToneCurve, void (*)(cmsToneCurve*)> tabulated(
+        cmsBuildTabulatedToneCurve16(nullptr, cmsUInt32Number(table.size()), table.data()), cmsFreeToneCurve);
+    const ProfilePrimaries& primaries = InternalCMS::internalPrimaries[space];
+    const auto xyY = [](const tCIExyY& color) { return cmsCIExyY{color.x, color.y, color.Y}; };
+    const cmsCIExyY white = xyY(primaries.white);
+    const cmsCIExyYTRIPLE rgb{xyY(primaries.red), xyY(primaries.green), xyY(primaries.blue)};
+    cmsToneCurve* const curves[] = {tabulated.get(), tabulated.get(), tabulated.get()};
+    const ProfileHandle profile(cmsCreateRGBProfile(&white, &rgb, curves));
+    return hCMSProfileToColorProfile(profile.get());
+}
+
+TEST(IccProfiles, TheNearestSpaceAndItsErrorAreThoseOfMeasuringEverySpace)
+{
+    ColorProfile garbage;
+    garbage.setProfile(red.c, 4);
+    const float between[] = {0.66f, 0.33f, 0.25f, 0.69f, 0.15f, 0.06f, 0.3127f, 0.329f};
+    const ProfileHandle lab(cmsCreateLab4Profile(nullptr));
+    const std::vector<std::pair<const char*, ColorProfile>> cases{
+        {"camera sRGB", tabulatedCopyOf(colorSpaceSRGB)},
+        {"camera Adobe RGB", tabulatedCopyOf(colorSpaceAdobeRGB)},
+        {"bent curve", tabulatedCopyOf(colorSpaceProPhoto, 1.3)},
+        {"primaries between spaces",
+         hCMSProfileToColorProfile(
+             createLCMSProfile(between, InternalCMS::internalPrimaries[colorSpaceSRGB].curve, false).get())},
+        {"linear sRGB", hCMSProfileToColorProfile(createLCMSProfile(colorSpaceSRGB, /*linear=*/true).get())},
+        {"Lab", hCMSProfileToColorProfile(lab.get())},
+        {"garbage", garbage},
+        {"none", ColorProfile()},
+    };
+    for (const auto& [name, profile] : cases) {
+        double expectedError = -1;
+        const tColorSpaceType expected = nearestByMeasuringEverySpace(profile, expectedError);
+        for (const char* time : {"measured", "remembered"}) {
+            double error = -1;
+            EXPECT_EQ(detectStandardProfile(profile, error), expected) << name << ", " << time;
+            EXPECT_EQ(error, expectedError) << name << ", " << time;
+        }
     }
 }
 
