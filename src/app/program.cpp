@@ -8,6 +8,8 @@
 #include "ui/shell/developer_console.h"
 #include "ui/shell/main_window.h"
 
+#include <QFile>
+
 namespace {
 
 /// Qt loads the OpenGL drivers for its first window, which doubles the time to start; nothing here uses them.
@@ -35,7 +37,10 @@ Program::EngineThreads::~EngineThreads()
     vlx::exitMultiThreading();
 }
 
-Program::Program(int& argc, char** argv) : application_(argc, argv) {}
+Program::Program(int& argc, char** argv)
+    : application_(argc, argv), preload_(QFile::encodeName(QCoreApplication::applicationDirPath() + "/").toStdString())
+{
+}
 
 Program::~Program()
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/start_up_preload.h"
 #include "ui/shell/application.h"
 
 #include <memory>
@@ -37,6 +38,7 @@ private:
     };
 
     PanoApplication application_;
+    StartUpPreload preload_;
     EngineThreads threads_;
     ProgramServices services_;
     std::unique_ptr<VexloraQT> window_;

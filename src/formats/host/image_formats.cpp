@@ -33,8 +33,8 @@ std::string textOrEmpty(const char* text)
 ImageFormats::ImageFormats(const std::wstring& programFolder, std::wstring dataFolder)
     : appDataDir(std::move(dataFolder))
 {
-    AddFormat(programFolder + L"io/common.pio");
-    AddFormat(programFolder + L"io/rawdll.pio");
+    for (const char* file : pluginFiles)
+        AddFormat(programFolder + fromUtf8(file));
     findNamedFormats();
     numberFormats();
     SetupSaveFilter({});

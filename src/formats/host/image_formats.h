@@ -5,6 +5,7 @@
 #include "formats/plugin/format_record.h"
 #include "formats/program_name.h"
 
+#include <array>
 #include <atomic>
 #include <functional>
 #include <memory>
@@ -84,6 +85,8 @@ class ImageFormats {
 public:
     /// Null-terminated.
     static constexpr const char* programName = vlx::kProgramName;
+    /// The plug-ins, in the order in which their formats are numbered, relative to the program's folder.
+    static constexpr std::array<const char*, 2> pluginFiles{"io/common.pio", "io/rawdll.pio"};
 
     /// Loads the plug-ins from the folder "io" in `programFolder`. Both folders end in "/". When a required format is
     /// missing this says so, on standard error and in a message box, and ends the process with a failure code.
