@@ -347,6 +347,11 @@ TEST_F(StripeBlend, RowsPassedOnWhileTheStripesGoByAreFinalAndTheSameAsAtTheEnd)
         EXPECT_TRUE(std::ranges::is_sorted(recorder.counts));
         ASSERT_FALSE(layers.steps.empty());
         EXPECT_LT(recorder.counts.front(), 150);
+        // What is left for the end also goes out in parts, so that the saver need not wait for all of it.
+        ASSERT_GE(recorder.counts.size(), 2u);
+        if (options.fillGaps != tInpaintMethod::inpaint) {
+            EXPECT_GE(recorder.counts.end()[-2], 200 - 16);
+        }
         EXPECT_EQ(recorder.abandonments, 0);
     };
 

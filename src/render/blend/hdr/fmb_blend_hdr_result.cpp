@@ -138,6 +138,18 @@ void FmbBlendHDR::finishEarlyCollapse()
         everything.push_back(level->height());
     status.progress.offset = 0.9;
     status.progress.scale = 0.1;
+    // The last rows of the result come in bands, so that the saver encodes each while the next is rebuilt instead of
+    // waiting for all of them. Not after an inpainting, whose rows came out otherwise in narrow bands.
+    constexpr int bandsInStripe = 8;
+    const int handOverRows = std::max(state.rules.stripeRows / bandsInStripe, 1);
+    const bool inBands = status.finishedRows && !state.inpaints;
+    std::vector<int> rows = everything;
+    for (rows[0] = state.collapse->rowsDone() + handOverRows; inBands && rows[0] < everything[0];
+         rows[0] += handOverRows) {
+        if (!state.collapse->advance(rows, /*reportsProgress=*/true))
+            break;
+        status.finishedRows->finished(*resultPyramid[0], state.collapse->rowsDone());
+    }
     state.collapse->advance(everything, /*reportsProgress=*/true);
     early.reset();
 }
