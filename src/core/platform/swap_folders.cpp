@@ -66,8 +66,9 @@ bool startsWith(const char* name, const std::array<char, kNameBytes>& prefix)
     return std::strncmp(name, prefix.data(), std::strlen(prefix.data())) == 0;
 }
 
-/// Deletes this program's swap files and working images in `folder`, with system calls only.
-void removeOwnFilesIn(const char* folder)
+/// Deletes this program's swap files and working images in `folder`, and with `andLock` its lock file, with system
+/// calls only.
+void removeOwnFilesIn(const char* folder, bool andLock)
 {
     const int directory = ::open(folder, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (directory < 0)
@@ -89,7 +90,8 @@ void removeOwnFilesIn(const char* folder)
             }
         }
     }
-    ::unlinkat(directory, cleanup.lockName.data(), 0);
+    if (andLock)
+        ::unlinkat(directory, cleanup.lockName.data(), 0);
     ::close(directory);
 }
 
@@ -98,7 +100,7 @@ void endAfterCleanup(int signal)
     const int savedError = errno;
     const size_t count = cleanup.folderCount.load(std::memory_order_acquire);
     for (size_t i = 0; i < count; ++i)
-        removeOwnFilesIn(cleanup.folders[i].data());
+        removeOwnFilesIn(cleanup.folders[i].data(), /*andLock=*/true);
     errno = savedError;
     // The handler was reset on entry, so that this ends the program as the signal says once the handler returns.
     ::raise(signal);
@@ -151,6 +153,10 @@ void claimSwapFolder(const std::wstring& folder)
         return;
     }
     claims.emplace(path, descriptor);
+    // Files with this program's ID that are here before it has made any are those of an ended program that had the
+    // same ID, as programs in containers often have; nobody else would ever delete them.
+    if (descriptor >= 0)
+        removeOwnFilesIn(path.c_str(), /*andLock=*/false);
 
     const size_t count = cleanup.folderCount.load();
     const auto known = [&](const auto& folder) { return path == folder.data(); };

@@ -9,10 +9,11 @@ namespace vlx {
 // program ends, so that another program can tell the swap files of a running program from those left behind. Several
 // programs may share one folder, as on a render farm.
 
-/// Takes this program's lock in `folder`, which is private to the user. The first call also makes SIGINT and SIGTERM
-/// delete this program's swap files and working images ("pan<process ID in hex>_...") in every claimed folder before
-/// the program ends as the signal says; a signal that the program was started to ignore stays ignored. Call it from
-/// one thread for every folder that swap files go to.
+/// Takes this program's lock in `folder`, which is private to the user, and deletes the swap files and working images
+/// that an ended program with the same process ID left there; later calls for the folder do nothing. The first call
+/// also makes SIGINT and SIGTERM delete this program's swap files and working images ("pan<process ID in hex>_...") in
+/// every claimed folder before the program ends as the signal says; a signal that the program was started to ignore
+/// stays ignored. Call it from one thread for every folder that swap files go to, before making any there.
 void claimSwapFolder(const std::wstring& folder);
 
 /// Deletes the swap files and working images in `folder` of programs that have ended: their lock is free, or, where a

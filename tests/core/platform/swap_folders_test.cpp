@@ -67,6 +67,26 @@ TEST_F(SwapFolders, LeftOverFilesGoOnlyWhenTheProgramThatMadeThemHasEnded)
     EXPECT_EQ(names(), expected);
 }
 
+TEST_F(SwapFolders, AProgramTakesOverTheFolderOfAnEndedProgramThatHadItsIDAndDeletesWhatThatOneLeft)
+{
+    const pid_t child = fork();
+    if (child == 0) {
+        const QString self = QString::number(getpid(), 16);
+        for (const QString& name :
+             QStringList{"." + self + ".lock", self + "_1_0", "pan" + self + "_0_1_oi_0.bmp", "1_2_3"})
+            if (!replaceFile(folder.file(name), "left"))
+                _exit(1);
+        claimSwapFolder(folder.path());
+        const int lock = open(folder.qfile("." + self + ".lock").toUtf8().constData(), O_RDONLY | O_CLOEXEC);
+        const bool held = lock >= 0 && flock(lock, LOCK_EX | LOCK_NB) != 0;
+        _exit(names() == QStringList{"." + self + ".lock", "1_2_3"} && held ? 0 : 2);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+}
+
 TEST_F(SwapFolders, InterruptingOrTerminatingTheProgramDeletesItsFilesAndEndsItAsTheSignalSays)
 {
 #if defined(__SANITIZE_THREAD__)
