@@ -68,10 +68,20 @@ TEST_F(ImageLoading, KeepsTheDepthOfTheFileOrSaysWhyThereIsNoImage)
     constexpr size_t endChunkAndSomePixelBytes = 12 + 4 + 6;
     const std::vector<uint8_t> png = readFile(folder.file("plain.png")).value();
     ASSERT_GT(png.size(), 33 + endChunkAndSomePixelBytes);
+    // One byte of the compressed pixels changed, which only the chunk's checksum tells.
+    std::vector<uint8_t> changed = png;
+    const auto pixelChunk = std::ranges::search(changed, std::string_view("IDAT"));
+    ASSERT_FALSE(pixelChunk.empty());
+    constexpr size_t typeAndStreamHeader = 4 + 2;
+    pixelChunk.begin()[typeAndStreamHeader] ^= 0x10;
+    const auto text = [](const std::vector<uint8_t>& bytes) {
+        return std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    };
     const std::pair<QString, std::string_view> files[] = {
         {"header.png", pngHeader},
-        {"cut.jpg", {reinterpret_cast<const char*>(jpeg.data()), jpeg.size() / 3}},
-        {"pixels.png", {reinterpret_cast<const char*>(png.data()), png.size() - endChunkAndSomePixelBytes}},
+        {"cut.jpg", text(jpeg).substr(0, jpeg.size() / 3)},
+        {"pixels.png", text(png).substr(0, png.size() - endChunkAndSomePixelBytes)},
+        {"changed.png", text(changed)},
         {"text.png", "no picture at all"},
     };
     for (const auto& [name, contents] : files) {

@@ -30,6 +30,9 @@ struct Reader {
         png_set_read_fn(png, this, [](png_structp self, png_bytep target, size_t size) {
             static_cast<Reader*>(png_get_io_ptr(self))->read({target, size});
         });
+        // Every chunk's CRC already covers the compressed bytes, so the stream's own checksum over the inflated ones
+        // tells nothing more about the file; it took a tenth of the decoding of a large, smooth picture.
+        png_set_option(png, PNG_IGNORE_ADLER32, PNG_OPTION_ON);
         png_read_info(png, info);
     }
 
