@@ -132,21 +132,30 @@ TEST_F(ImageLoading, ALargeSourceReadInBandsGivesTheWorkImageOfOneReadWhole)
     EXPECT_EQ(banded.fullImage->bounds(), whole.fullImage->bounds());
     EXPECT_EQ(banded.fullImage->pixelType(), tPixelType::rgba16);
     EXPECT_FALSE(banded.fullImage->profile.empty());
-    ASSERT_TRUE(banded.readWorkImageInBands(factor, &colour, colour.internalCMS));
+    // The same read leaves the copy for detection, at the size it asks for, in the source's depth.
+    constexpr int detectionWidth = 40, detectionHeight = 27;
+    ASSERT_TRUE(banded.readWorkImageInBands(factor, &colour, colour.internalCMS, double(detectionWidth) / 301));
 
     EXPECT_TRUE(test::samePixels(*banded.workImage, *whole.workImage));
     EXPECT_TRUE(test::samePixels(*banded.thumbnailImage, *whole.thumbnailImage));
     EXPECT_TRUE(banded.workImage->profile == whole.workImage->profile);
     EXPECT_FALSE(banded.fullImage->hasMemory());
 
-    // The same size read for detection, in the source's depth.
+    // That size read on its own for detection.
     PanoImage& full = *whole.fullImage;
     full.freeMemory();
     ASSERT_TRUE(full.reload(&colour));
-    const auto scaled = full.scale(40, 27, /*reportProgress=*/false, {}, colour.internalCMS);
-    const auto reduced = banded.fullImage->readReduced(40, 27, tPixelType::rgba16, &colour, colour.internalCMS);
+    const auto scaled = full.scale(detectionWidth, detectionHeight, /*reportProgress=*/false, {}, colour.internalCMS);
+    const auto reduced =
+        banded.fullImage->readReduced(detectionWidth, detectionHeight, tPixelType::rgba16, &colour, colour.internalCMS);
     ASSERT_TRUE(reduced);
     EXPECT_TRUE(test::samePixels(*reduced, *scaled));
+    const PanoImage* copy = banded.detectionCopy.image.get();
+    ASSERT_TRUE(copy);
+    EXPECT_EQ(copy->pixelType(), tPixelType::rgba16);
+    EXPECT_TRUE(test::samePixels(*copy, *scaled));
+    EXPECT_TRUE(copy->profile == reduced->profile);
+    EXPECT_TRUE(banded.detectionCopy.source == fileVersion(folder.file("large.png")));
 }
 
 TEST_F(ImageLoading, ABandedReadFailsForADamagedFileOrAResultThatIsNotSmaller)
@@ -163,8 +172,9 @@ TEST_F(ImageLoading, ABandedReadFailsForADamagedFileOrAResultThatIsNotSmaller)
     ASSERT_TRUE(file.open(QIODevice::ReadWrite));
     ASSERT_TRUE(file.resize(file.size() - 30));
     file.close();
-    EXPECT_FALSE(image.readWorkImageInBands(0.5, &colour, colour.internalCMS));
+    EXPECT_FALSE(image.readWorkImageInBands(0.5, &colour, colour.internalCMS, /*detectionScale=*/0.25));
     EXPECT_FALSE(image.workImage);
+    EXPECT_FALSE(image.detectionCopy.image);
 }
 
 TEST_F(ImageLoading, ARawFileDevelopsWithinWhatItIsSaidToNeed)
