@@ -3,6 +3,7 @@
 #include "geometry/field_of_view.h"
 #include "model/engine/engine_progress.h"
 #include "registration/bundle/image_adjustment.h"
+#include "registration/bundle/same_pixels.h"
 #include "registration/stacks/hdr_classification.h"
 
 #include <algorithm>
@@ -53,6 +54,7 @@ double PanoramaMultiRow::initImageGroups(std::vector<lensImageGroup>& groups, bo
 
     groups.push_back({lensType(), inPixels(focal.start), inPixels(focal.min), inPixels(focal.max), pixelsPerMM,
                       detectFocalLengthAndDistortion(0), images.fullsize(0)->diagonal()});
+    groups.back().samePixels = VxRegistration::imagesWithSamePixels(imageMatch.getPairsList(), groups.back().diagonal);
     return pixelsPerMM;
 }
 
@@ -95,7 +97,8 @@ void PanoramaMultiRow::adjustLargestSet(const VxRegistration::BundleOptions& adj
 
     if (!connectedImages.empty()) {
         const tImageDimension& size = connectedImages.front()->fullImage->dimension();
-        const double pixelsPerMMOfFirst = pixelsPerMM * groups.front().pixelScaleOf(size);
+        const double pixelsPerMMOfFirst =
+            pixelsPerMM * groups.front().pixelScaleOf(images.indexOf(connectedImages.front()), size);
         options.config.focalLength = connectedImages.front()->projection.planeDistance(size) / pixelsPerMMOfFirst;
     }
     normalizeOrientation();

@@ -83,7 +83,7 @@ void MinimizePanoFeaturesTask::initImages(const InputImages& images, const std::
                                    number,
                                    group,
                                    {image->fullImage->width(), image->fullImage->height()},
-                                   groupParams.at(group).lens.pixelScaleOf(image->fullImage->dimension()),
+                                   groupParams.at(group).lens.pixelScaleOf(number, image->fullImage->dimension()),
                                    {}};
         const ImagePose pose = poseOf(image->projection);
         for (size_t i = 0; i < pose.size(); ++i)

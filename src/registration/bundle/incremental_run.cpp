@@ -171,7 +171,7 @@ void ImageAdjustment::IncrementalRun::placeFirstImage(int number)
         const lensImageGroup& lens = lensOf(number);
         const tImageDimension& size = image.fullImage->dimension();
         const double vfov = tImageProjection::vfovFromHeightAndDistance(
-            size, lens.focalLength * lens.pixelScaleOf(size), lens.lensType);
+            size, lens.focalLength * lens.pixelScaleOf(number, size), lens.lensType);
         owner.gridAlign->updateGridImages(images, nullptr, startFov(number), toDegrees(vfov), /*restore=*/false);
     }
 
@@ -314,8 +314,8 @@ double ImageAdjustment::IncrementalRun::startFov(int image) const
 {
     const lensImageGroup& lens = lensOf(image);
     const tImageDimension& size = images.fullsize(image)->dimension();
-    return toDegrees(
-        tImageProjection::hfovFromWidthAndDistance(size, lens.focalLength * lens.pixelScaleOf(size), lens.lensType));
+    return toDegrees(tImageProjection::hfovFromWidthAndDistance(size, lens.focalLength * lens.pixelScaleOf(image, size),
+                                                                lens.lensType));
 }
 
 } // namespace vlx::VxRegistration

@@ -3,6 +3,9 @@
 #include "core/image/image_properties.h"
 #include "geometry/projection_types.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace vlx {
 
 /// Images taken with one lens at one focal length. An image names its group in `stitchParams.alignGroup`.
@@ -18,9 +21,16 @@ struct lensImageGroup {
     double pixelsPerMm = 1; ///< of the sensor
     bool detectLens = true; ///< fit the focal length and, where asked, the distortion
     double diagonal = 0;    ///< pixels; 0 or less: every image has the group's pixels, whatever its size
+    /// Images of another size that have the group's pixels all the same, by their numbers in the list of all images:
+    /// a cut-out of a photograph shows less of the view, not the whole view in coarser pixels.
+    std::vector<int> samePixels = {};
 
-    /// Pixels of an image of `size` per pixel of the group.
-    double pixelScaleOf(const tImageDimension& size) const { return diagonal > 0 ? size.diagonal() / diagonal : 1; }
+    /// Pixels of image `number`, of `size`, per pixel of the group.
+    double pixelScaleOf(int number, const tImageDimension& size) const
+    {
+        return diagonal > 0 && std::ranges::find(samePixels, number) == samePixels.end() ? size.diagonal() / diagonal
+                                                                                         : 1;
+    }
 };
 
 } // namespace vlx

@@ -2,11 +2,13 @@
 #include "core/threads/thread_pool.h"
 #include "registration/bundle/image_adjustment.h"
 #include "registration/bundle/minimize_pano_features_task.h"
+#include "registration/bundle/same_pixels.h"
 #include "registration/grid/metadata_or_grid_align.h"
 #include "registration/photo_set.h"
 
 #include <gtest/gtest.h>
 
+#include <numbers>
 #include <optional>
 #include <random>
 
@@ -150,6 +152,36 @@ TEST(BundleAdjustment, AReducedCopyOfAFrameKeepsTheViewOfTheLens)
     EXPECT_LT(shoot.worstAngleError(), 0.15);
     for (const int i : {0, 4})
         EXPECT_NEAR(shoot.images.orientation(i).fov, 60, 0.5) << i;
+}
+
+TEST(BundleAdjustment, ACutOutOfAFrameKeepsItsPixelsAndAReducedCopyItsView)
+{
+    struct Case {
+        int image;
+        double side; ///< of the frame
+        bool cutOut;
+    };
+    for (const auto& [image, side, cutOut] :
+         {Case{4, 0.6, true}, Case{0, 0.6, true}, Case{4, 1 / 3.0, false}, Case{0, 0.5, false}}) {
+        SCOPED_TRACE(testing::Message() << "image " << image << (cutOut ? " cut to " : " reduced to ") << side);
+        std::vector<Camera> cameras = rings({}, 10, {0});
+        Camera& changed = cameras[image];
+        changed.width = int(changed.width * side);
+        changed.height = int(changed.height * side);
+        if (cutOut)
+            changed.hfov = 2 * std::atan(side * std::tan(std::numbers::pi / 6)) * 180 / std::numbers::pi;
+        Shoot shoot(cameras);
+        lensImageGroup& lens = shoot.lenses.front();
+        lens.diagonal = std::hypot(cameras[0].width, cameras[0].height);
+        lens.samePixels = imagesWithSamePixels(shoot.match.getPairsList(), lens.diagonal);
+        shoot.align({.checkLinks = true});
+
+        // Beside a cut-out that comes first, the whole frames are the ones of another size.
+        EXPECT_EQ(lens.samePixels.size(), !cutOut ? 0 : image == 0 ? 9 : 1);
+        EXPECT_LT(shoot.worstAngleError(), 0.15);
+        for (int i = 0; i < shoot.images.size(); ++i)
+            EXPECT_NEAR(shoot.images.orientation(i).fov, cameras[i].hfov, 0.5) << i;
+    }
 }
 
 TEST(BundleAdjustment, DeletesAFalseLinkAndNoOther)

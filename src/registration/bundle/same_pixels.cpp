@@ -1,0 +1,76 @@
+#include "registration/bundle/same_pixels.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+
+namespace vlx::VxRegistration {
+namespace {
+
+using VxMatching::ControlPoints;
+using VxMatching::MatchingImgPair;
+
+/// Fewer control points say too little about their spread.
+constexpr size_t fewestPoints = 8;
+/// Diagonals closer than this, relative to each other, are one size.
+constexpr double sizeTolerance = 0.01;
+
+/// The root mean square distance of the points from their centre, in pixels of one of the two images.
+double spread(const ControlPoints& points, bool inImage2)
+{
+    double x = 0, y = 0;
+    for (const auto& point : points) {
+        x += inImage2 ? point.x2 : point.x1;
+        y += inImage2 ? point.y2 : point.y1;
+    }
+    x /= double(points.size());
+    y /= double(points.size());
+    double sum = 0;
+    for (const auto& point : points)
+        sum += std::pow((inImage2 ? point.x2 : point.x1) - x, 2) + std::pow((inImage2 ? point.y2 : point.y1) - y, 2);
+    return std::sqrt(sum / double(points.size()));
+}
+
+} // namespace
+
+std::vector<int> imagesWithSamePixels(const VxMatching::ImagePairsList& pairs, double diagonal)
+{
+    std::map<int, double> diagonals;
+    for (const MatchingImgPair* pair : pairs) {
+        diagonals[pair->image1] = std::hypot(pair->size1.x, pair->size1.y);
+        diagonals[pair->image2] = std::hypot(pair->size2.x, pair->size2.y);
+    }
+
+    std::map<int, double> scales; ///< pixels per pixel of an image of `diagonal`, of the images judged so far
+    for (const auto& [image, length] : diagonals)
+        if (std::abs(length / diagonal - 1) < sizeTolerance)
+            scales[image] = 1;
+
+    std::vector<int> same;
+    for (;;) {
+        const MatchingImgPair* strongest = nullptr;
+        for (const MatchingImgPair* pair : pairs)
+            if (pair->inliers.size() >= fewestPoints &&
+                scales.contains(pair->image1) != scales.contains(pair->image2) &&
+                (!strongest || pair->inliers.size() > strongest->inliers.size()))
+                strongest = pair;
+        if (!strongest)
+            break;
+
+        const bool firstJudged = scales.contains(strongest->image1);
+        const int judged = firstJudged ? strongest->image1 : strongest->image2;
+        const int image = firstJudged ? strongest->image2 : strongest->image1;
+        const double measured =
+            spread(strongest->inliers, firstJudged) / spread(strongest->inliers, !firstJudged) * scales[judged];
+        const double reduced = diagonals[image] / diagonal;
+        const auto miss = [measured](double scale) { return std::abs(std::log(measured / scale)); };
+        const bool keepsPixels = std::isfinite(measured) && measured > 0 && miss(1) < miss(reduced);
+        scales[image] = keepsPixels ? 1 : reduced;
+        if (keepsPixels)
+            same.push_back(image);
+    }
+    std::ranges::sort(same);
+    return same;
+}
+
+} // namespace vlx::VxRegistration
