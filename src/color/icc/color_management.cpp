@@ -24,6 +24,12 @@ void* sRGBProfile()
     return profile.get();
 }
 
+const ColorProfile& sRGBBytes()
+{
+    static const ColorProfile bytes = hCMSProfileToColorProfile(sRGBProfile());
+    return bytes;
+}
+
 /// Some programs give their copies of standard profiles coded names that tell a user nothing.
 bool hasTechnicalName(void* profile)
 {
@@ -70,6 +76,7 @@ ColorManagement::ColorManagement()
 {
     const std::lock_guard lock(cmsMutex);
     displayProfile = monitorProfile ? monitorProfile : createsRGBProfile();
+    displayBytes = hCMSProfileToColorProfile(displayProfile.get());
     adoptProfile({});
 }
 
@@ -92,9 +99,9 @@ bool ColorManagement::setAsLDRProfile(const ColorProfile& profile)
 void ColorManagement::adoptProfile(const ColorProfile& given)
 {
     chooseProfiles(given);
-    ldrToDisplay = createTransform(ldr.handle.get(), displayProfile.get(), tPixelType::rgba8);
-    ldrTosRGB = createTransform(ldr.handle.get(), sRGBProfile(), tPixelType::rgba8);
-    sRGBToLDR = createTransform(sRGBProfile(), ldr.handle.get(), tPixelType::rgba8);
+    ldrToDisplay = sharedTransform(ldr.bytes, ldr.handle.get(), displayBytes, displayProfile.get(), tPixelType::rgba8);
+    ldrTosRGB = sharedTransform(ldr.bytes, ldr.handle.get(), sRGBBytes(), sRGBProfile(), tPixelType::rgba8);
+    sRGBToLDR = sharedTransform(sRGBBytes(), sRGBProfile(), ldr.bytes, ldr.handle.get(), tPixelType::rgba8);
 }
 
 void ColorManagement::chooseProfiles(const ColorProfile& given)

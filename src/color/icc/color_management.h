@@ -175,11 +175,12 @@ private:
     static inline std::mutex cmsMutex;
 
     std::shared_ptr<void> displayProfile;
+    ColorProfile displayBytes;
     OpenProfile ldr;
     OpenProfile input;
     bool replaced = false;
     bool untagged = true; ///< the LDR profile is the sRGB that untagged images are taken to be in
-    TransformHandle ldrToDisplay, ldrTosRGB, sRGBToLDR;
+    std::shared_ptr<void> ldrToDisplay, ldrTosRGB, sRGBToLDR;
 };
 
 } // namespace vlx

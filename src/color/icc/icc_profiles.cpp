@@ -13,6 +13,7 @@
 #include <limits>
 #include <map>
 #include <mutex>
+#include <tuple>
 
 namespace vlx {
 
@@ -276,6 +277,49 @@ TransformHandle createTransform(void* source, tPixelType sourceType, void* desti
         return nullptr;
     return TransformHandle(cmsCreateTransform(source, lcmsFormat(sourceType), destination, lcmsFormat(destinationType),
                                               INTENT_PERCEPTUAL, 0));
+}
+
+std::shared_ptr<void> sharedTransform(const ColorProfile& sourceBytes, void* source,
+                                      const ColorProfile& destinationBytes, void* destination, tPixelType type)
+{
+    const auto contents = [](const ColorProfile& profile) {
+        // The header's date and the identifier computed over it tell apart copies of one profile made at other times.
+        struct Field {
+            size_t offset, size;
+        };
+        std::vector<uint8_t> bytes(profile.profileData(), profile.profileData() + profile.length());
+        for (const Field field : {Field{24, 12}, Field{84, 16}})
+            if (bytes.size() >= field.offset + field.size)
+                std::fill_n(bytes.begin() + static_cast<std::ptrdiff_t>(field.offset), field.size, uint8_t(0));
+        return bytes;
+    };
+    using Key = std::tuple<std::vector<uint8_t>, std::vector<uint8_t>, tPixelType>;
+    static std::mutex mutex;
+    static std::map<Key, std::shared_ptr<void>> made;
+
+    // Unlike a unique_ptr, a shared_ptr would hand null to the deleter too.
+    const auto make = [&]() -> std::shared_ptr<void> {
+        if (TransformHandle made = createTransform(source, destination, type))
+            return {made.release(), TransformDeleter()};
+        return nullptr;
+    };
+    if (sourceBytes.empty() || destinationBytes.empty())
+        return make();
+    Key key{contents(sourceBytes), contents(destinationBytes), type};
+    {
+        const std::lock_guard lock(mutex);
+        if (const auto found = made.find(key); found != made.end())
+            return found->second;
+    }
+    std::shared_ptr<void> transform = make();
+    if (!transform)
+        return transform;
+    const std::lock_guard lock(mutex);
+    // Each pair of a panorama's profiles takes a place; the transforms in use stay with their users.
+    constexpr size_t keptTransforms = 32;
+    if (made.size() >= keptTransforms)
+        made.clear();
+    return made.try_emplace(std::move(key), std::move(transform)).first->second;
 }
 
 std::wstring getProfileInfo(void* profile, ProfileText text)

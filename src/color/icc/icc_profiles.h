@@ -45,6 +45,12 @@ TransformHandle createTransform(void* source, tPixelType sourceType, void* desti
 /// A text of the profile in the user's language, or empty. For no profile, the translated "keines (sRGB)".
 std::wstring getProfileInfo(void* profile, ProfileText text);
 
+/// The same as createTransform(), made once for each pair of profiles with the same contents and shared, such as the
+/// sRGB transforms that every panorama starts with. `sourceBytes` and `destinationBytes` are the profiles' own; the
+/// time of their making does not count.
+std::shared_ptr<void> sharedTransform(const ColorProfile& sourceBytes, void* source,
+                                      const ColorProfile& destinationBytes, void* destination, tPixelType type);
+
 /// The built-in space nearest to a profile. `error` is the mean squared change, in 8-bit codes, of a colour cube sent
 /// there plus that of one sent back; huge when the profile cannot be used. The spaces are measured on the helper pool.
 tColorSpaceType detectStandardProfile(const ColorProfile& profile, double& error);

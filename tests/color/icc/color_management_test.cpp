@@ -113,6 +113,35 @@ TEST(IccProfiles, TheNearestSpaceAndItsErrorAreThoseOfMeasuringEverySpace)
     }
 }
 
+TEST(IccProfiles, CopiesOfAProfileMadeAtOtherTimesShareTheirTransforms)
+{
+    const ProfileHandle sRGB = createsRGBProfile(), adobe = createAdobeRGBProfile();
+    const ColorProfile sRGBBytes = hCMSProfileToColorProfile(sRGB.get()),
+                       adobeBytes = hCMSProfileToColorProfile(adobe.get());
+    std::vector<uint8_t> later(sRGBBytes.profileData(), sRGBBytes.profileData() + sRGBBytes.length());
+    later[24] ^= 1; // another year
+    ColorProfile laterBytes;
+    laterBytes.setProfile(later.data(), static_cast<uint32_t>(later.size()));
+    const ProfileHandle laterCopy = openProfile(laterBytes);
+
+    const auto shared = [](const ColorProfile& fromBytes, void* from, const ColorProfile& toBytes, void* to,
+                           tPixelType type = tPixelType::rgba8) {
+        return sharedTransform(fromBytes, from, toBytes, to, type);
+    };
+    const std::shared_ptr<void> first = shared(sRGBBytes, sRGB.get(), adobeBytes, adobe.get());
+    ASSERT_TRUE(first);
+    EXPECT_EQ(shared(laterBytes, laterCopy.get(), adobeBytes, adobe.get()), first);
+    EXPECT_NE(shared(adobeBytes, adobe.get(), sRGBBytes, sRGB.get()), first);
+    EXPECT_NE(shared(sRGBBytes, sRGB.get(), adobeBytes, adobe.get(), tPixelType::rgba16), first);
+
+    const TransformHandle own = createTransform(sRGB.get(), adobe.get(), tPixelType::rgba8);
+    Pixel8 viaShared = red, viaOwn = red;
+    cmsDoTransform(first.get(), &viaShared, &viaShared, 1);
+    cmsDoTransform(own.get(), &viaOwn, &viaOwn, 1);
+    EXPECT_EQ(viaShared, viaOwn);
+    EXPECT_NE(viaShared, red);
+}
+
 TEST(IccProfiles, LittleCmsAgreesWithTheBuiltInEngine)
 {
     const PixelFloat linear{0.1f, 0.3f, 0.4f, 1};
