@@ -49,11 +49,16 @@ double PanoramaMultiRow::initImageGroups(std::vector<lensImageGroup>& groups, bo
     applyCameraType();
     const _panoconfig& config = options.config;
     const FocalRange focal = refine ? FocalRange{config.focalLength} : presetFocalRange(config, images.size());
-    const double pixelsPerMM = images.fullsize(0)->diagonal() / std::hypot(config.filmWidth, config.filmHeight);
+    // In the pixels of the photograph with the most, the first of them: the focal length that the camera or the user
+    // gives belongs to the whole frame, and a cut-out in first place would take it as its own.
+    double diagonal = 0;
+    for (int i = 0; i < images.size(); ++i)
+        diagonal = std::max(diagonal, images.fullsize(i)->diagonal());
+    const double pixelsPerMM = diagonal / std::hypot(config.filmWidth, config.filmHeight);
     const auto inPixels = [pixelsPerMM](double length) { return length > 0 ? length * pixelsPerMM : length; };
 
     groups.push_back({lensType(), inPixels(focal.start), inPixels(focal.min), inPixels(focal.max), pixelsPerMM,
-                      detectFocalLengthAndDistortion(0), images.fullsize(0)->diagonal()});
+                      detectFocalLengthAndDistortion(0), diagonal});
     groups.back().samePixels = VxRegistration::imagesWithSamePixels(imageMatch.getPairsList(), groups.back().diagonal);
     return pixelsPerMM;
 }

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <numbers>
 
 namespace vlx::test {
 namespace {
@@ -116,6 +117,28 @@ TEST(Stitching, PlacesAPhotographWithFewerPixelsAtTheScaleOfItsView)
         EXPECT_NEAR(engine.images[reduced]->projection.orientation.fov, 60, 0.5) << reduction << " at " << reduced;
         EXPECT_NEAR(engine.getFullWidth() / twoPi / cameras[reduced == 0].focalDistance(), 1, 0.02)
             << "at the scale of the frames with all their pixels";
+    }
+}
+
+TEST(Stitching, ACutOutKeepsTheFocalLengthGivenForTheWholeFrames)
+{
+    for (const int cut : {0, 2}) {
+        std::vector<Camera> cameras = row({.width = 900, .height = 600, .hfov = 60}, 5, 30);
+        cameras[cut].width = 540;
+        cameras[cut].height = 360;
+        cameras[cut].hfov = 2 * std::atan(0.6 * std::tan(std::numbers::pi / 6)) * 180 / std::numbers::pi;
+        SceneProject scene(Step::empty, cameras);
+        _panoconfig& config = scene.engine.options.config;
+        config.focalMode = FocalMode::fixed;
+        config.presetFocalLength = cameras[cut == 0].focalLength35();
+        advance(scene.project, scene.paths, Step::exposureCorrected);
+
+        const PanoramaMultiRow& engine = scene.engine;
+        ASSERT_EQ(engine.connectedImages.size(), cameras.size()) << "cut-out at " << cut;
+        EXPECT_LT(alignmentError(engine, cameras), 0.75) << "cut-out at " << cut;
+        for (int i = 0; i < engine.images.size(); ++i)
+            EXPECT_NEAR(engine.images[i]->projection.orientation.fov, cameras[i].hfov, 0.5)
+                << i << ", cut-out at " << cut;
     }
 }
 
