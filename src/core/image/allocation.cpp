@@ -46,13 +46,4 @@ PixelBuffer allocatePixels(size_t size)
     return buffer;
 }
 
-PixelBuffer allocateZeroedPixels(size_t size)
-{
-    PixelBuffer buffer(static_cast<uint8_t*>(std::calloc(std::max<size_t>(size, 1), 1)));
-    if (!buffer)
-        throw std::bad_alloc();
-    preferLargePages(buffer.get(), size);
-    return buffer;
-}
-
 } // namespace vlx

@@ -23,8 +23,5 @@ using PixelBuffer = std::unique_ptr<uint8_t[], PixelBufferDeleter>;
 
 /// Uninitialised bytes, aligned to 16. Throws std::bad_alloc.
 PixelBuffer allocatePixels(size_t size);
-/// Bytes that read as zero, aligned to 16. Memory that comes fresh from the system is not written here, so that its
-/// pages are cleared where they are first used. Throws std::bad_alloc.
-PixelBuffer allocateZeroedPixels(size_t size);
 
 } // namespace vlx

@@ -140,8 +140,6 @@ private:
     void deleteAll();
     uint8_t* getLineCacheMiss(unsigned block, int slot);
     uint8_t* loadBlock(unsigned block);
-    /// Whether a new block's pixels are all zero bytes.
-    bool startsAsZero() const;
     void fillNewBlock(uint8_t* data, size_t bytes) const;
     void setBits(tpoint p, uint8_t mask, uint8_t bits);
 

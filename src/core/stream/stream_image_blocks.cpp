@@ -5,7 +5,6 @@
 #include "core/stream/swap_files.h"
 
 #include <algorithm>
-#include <array>
 #include <cstring>
 #include <limits>
 
@@ -140,12 +139,8 @@ uint8_t* StreamImage::loadBlock(unsigned index)
     bool onDisk = false;
     try {
         Manager::registerCacheMiss(&evicted.writes);
+        data.reset(Manager::allocateBlock(block.bytes));
         onDisk = block.onDisk;
-        // A new block that starts as zero bytes takes memory that reads as zero, and leaves its pages to the threads
-        // that write them: filled here, they would be cleared by the system and then once more by this thread, while
-        // every other thread that needs the block waits.
-        const bool zeroed = !onDisk && initialise_ && startsAsZero();
-        data.reset(Manager::allocateBlock(block.bytes, zeroed));
         managing.unlock();
 
         if (onDisk) {
@@ -154,7 +149,7 @@ uint8_t* StreamImage::loadBlock(unsigned index)
                 ++Manager::totalFailedReads;
                 failed_ = true;
             }
-        } else if (initialise_ && !zeroed) {
+        } else if (initialise_) {
             fillNewBlock(data.get(), block.bytes);
         }
     } catch (...) {
@@ -169,21 +164,11 @@ uint8_t* StreamImage::loadBlock(unsigned index)
     return data.release();
 }
 
-bool StreamImage::startsAsZero() const
-{
-    if (pixelType() == tPixelType::rgbaFloat || pixelType() == tPixelType::grayFloat)
-        return true;
-    std::array<uint8_t, 64> pixel{};
-    if (bytesPerPixel() > int(pixel.size()))
-        return false;
-    fillLine(pixel.data(), 1, pixelType(), fill_);
-    return std::all_of(pixel.begin(), pixel.end(), [](uint8_t byte) { return byte == 0; });
-}
-
 void StreamImage::fillNewBlock(uint8_t* data, size_t bytes) const
 {
+    const bool startsAsZero = pixelType() == tPixelType::rgbaFloat || pixelType() == tPixelType::grayFloat;
     std::vector<uint8_t> pattern(bytesPerLine_);
-    if (!startsAsZero())
+    if (!startsAsZero)
         fillLine(pattern.data(), width(), pixelType(), fill_);
 
     constexpr size_t worthSharing = 4 << 20;

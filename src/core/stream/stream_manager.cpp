@@ -351,9 +351,9 @@ bool DiskStreamImgManager::findAndFreeBlock(std::vector<PendingWrite>* later)
     }
 }
 
-uint8_t* DiskStreamImgManager::allocateBlock(size_t bytes, bool zeroed)
+uint8_t* DiskStreamImgManager::allocateBlock(size_t bytes)
 {
-    uint8_t* data = (zeroed ? allocateZeroedPixels(bytes) : allocatePixels(bytes)).release();
+    uint8_t* data = allocatePixels(bytes).release();
     ++numBlocksInMemory;
     totalMemoryUsed += int64_t(bytes);
     return data;

@@ -166,8 +166,7 @@ private:
     /// What budgetBeneathHolds() answers. Needs mgrMutex.
     static int64_t leastBudgetWithHolds();
 
-    /// With `zeroed`, the block reads as zero.
-    static uint8_t* allocateBlock(size_t bytes, bool zeroed = false);
+    static uint8_t* allocateBlock(size_t bytes);
     static void freeBlock(uint8_t* data, size_t bytes);
 
     /// Guards the registry and all eviction.
