@@ -66,6 +66,26 @@ bool startsWith(const char* name, const std::array<char, kNameBytes>& prefix)
     return std::strncmp(name, prefix.data(), std::strlen(prefix.data())) == 0;
 }
 
+/// Skips one or more characters of `digits` and answers where they end; nullptr where there is none.
+const char* skipRun(const char* text, const char* digits)
+{
+    const size_t length = std::strspn(text, digits);
+    return length > 0 ? text + length : nullptr;
+}
+
+/// Whether `name` is one of this program's swap files, "<ID>_<image>_<file>" as removeLeftOverSwapFiles() reads it:
+/// other names that only begin with the ID may be anybody's.
+bool isOwnSwapFile(const char* name)
+{
+    if (!startsWith(name, cleanup.swapPrefix))
+        return false;
+    const char* image = skipRun(name + std::strlen(cleanup.swapPrefix.data()), "0123456789abcdef");
+    if (!image || *image != '_')
+        return false;
+    const char* end = skipRun(image + 1, "0123456789");
+    return end && *end == '\0';
+}
+
 /// Deletes this program's swap files and working images in `folder`, and with `andLock` its lock file, with system
 /// calls only.
 void removeOwnFilesIn(const char* folder, bool andLock)
@@ -83,8 +103,7 @@ void removeOwnFilesIn(const char* folder, bool andLock)
             for (long at = 0; at < bytes;) {
                 const auto* entry = reinterpret_cast<const DirectoryEntry*>(buffer + at);
                 at += entry->length;
-                const bool own =
-                    startsWith(entry->name, cleanup.swapPrefix) || startsWith(entry->name, cleanup.imagePrefix);
+                const bool own = isOwnSwapFile(entry->name) || startsWith(entry->name, cleanup.imagePrefix);
                 if (own && ::unlinkat(directory, entry->name, 0) == 0)
                     ++removed;
             }

@@ -4,6 +4,7 @@
 #include "support/scratch_folder.h"
 
 #include <QDir>
+#include <QFile>
 #include <gtest/gtest.h>
 
 #include <csignal>
@@ -72,14 +73,16 @@ TEST_F(SwapFolders, AProgramTakesOverTheFolderOfAnEndedProgramThatHadItsIDAndDel
     const pid_t child = fork();
     if (child == 0) {
         const QString self = QString::number(getpid(), 16);
-        for (const QString& name :
-             QStringList{"." + self + ".lock", self + "_1_0", "pan" + self + "_0_1_oi_0.bmp", "1_2_3"})
+        // Names that merely begin with the ID are the user's, as they are for any other ended program.
+        QStringList kept = {"." + self + ".lock", "1_2_3", self + "_notes.txt", self + "_1_0.tif", self + "_1"};
+        for (const QString& name : kept + QStringList{self + "_1_0", self + "_ab_12", "pan" + self + "_0_1_oi_0.bmp"})
             if (!replaceFile(folder.file(name), "left"))
                 _exit(1);
         claimSwapFolder(folder.path());
         const int lock = open(folder.qfile("." + self + ".lock").toUtf8().constData(), O_RDONLY | O_CLOEXEC);
         const bool held = lock >= 0 && flock(lock, LOCK_EX | LOCK_NB) != 0;
-        _exit(names() == QStringList{"." + self + ".lock", "1_2_3"} && held ? 0 : 2);
+        kept.sort();
+        _exit(names() == kept && held ? 0 : 2);
     }
     int status = 0;
     ASSERT_EQ(waitpid(child, &status, 0), child);
@@ -100,7 +103,8 @@ TEST_F(SwapFolders, InterruptingOrTerminatingTheProgramDeletesItsFilesAndEndsItA
         if (child == 0) {
             claimSwapFolder(folder.path());
             const QString self = QString::number(getpid(), 16);
-            for (const QString& name : {self + "_1_0", self + "_1_1", self + "_2_0", "pan" + self + "_0_1_oi_0.bmp"})
+            for (const QString& name : {self + "_1_0", self + "_1_1", self + "_2_0", "pan" + self + "_0_1_oi_0.bmp",
+                                        self + "_notes.txt"})
                 if (!replaceFile(folder.file(name), "swapped"))
                     _exit(1);
             raise(signal);
@@ -110,7 +114,11 @@ TEST_F(SwapFolders, InterruptingOrTerminatingTheProgramDeletesItsFilesAndEndsItA
         ASSERT_EQ(waitpid(child, &status, 0), child);
         ASSERT_TRUE(WIFSIGNALED(status)) << status;
         EXPECT_EQ(WTERMSIG(status), signal);
-        EXPECT_EQ(names(), QStringList{"1_2_3"});
+        const QString usersFile = QString::number(child, 16) + "_notes.txt";
+        QStringList expected = {"1_2_3", usersFile};
+        expected.sort();
+        EXPECT_EQ(names(), expected);
+        QFile::remove(folder.qfile(usersFile));
     }
 }
 
