@@ -1,8 +1,8 @@
 #include "core/pano_interface.h"
 
 #include "core/image/allocation.h"
+#include "core/platform/swap_folders.h"
 
-#include <QCoreApplication>
 #include <QDir>
 
 #include <cstdlib>
@@ -52,10 +52,14 @@ _PanoramaInterface* PanoInterface = &windowless;
 
 std::wstring workingFilePath(const std::wstring& name)
 {
-    return PanoInterface->panoTempPath() + name + QString::number(PanoInterface->config->processId, 16).toStdWString();
+    return PanoInterface->panoTempPath() + name +
+           QString::number(PanoInterface->config->processId(), 16).toStdWString();
 }
 
-RunConfig::RunConfig() : processId(static_cast<uint64_t>(QCoreApplication::applicationPid())) {}
+uint64_t RunConfig::processId() const
+{
+    return runIdentifier();
+}
 
 _PanoramaInterface::_PanoramaInterface()
     : palloc(&vlx::palloc), prealloc(&vlx::prealloc), pfree(&vlx::pfree), messageProcs(silentMessages()),

@@ -50,8 +50,8 @@ struct RawFilterParams {
 
 /// What tells this run of the program from others that share the temporary folder.
 struct RunConfig {
-    RunConfig();
-    uint64_t processId;
+    /// The number that the names of this program's files in the temporary folder carry (see runIdentifier()).
+    uint64_t processId() const;
 };
 
 /// Shows `text` under `title` (which may be empty) and returns the MessageButton pressed.

@@ -37,12 +37,21 @@ struct SignalCleanup {
 
 SignalCleanup cleanup;
 std::atomic<bool> handlersInstalled = false;
+/// Set by the first claim; 0 until then. Guarded by foldersMutex for writing. Its low 32 bits are the process ID, so
+/// that a forked child does not go on with its parent's.
+std::atomic<uint64_t> chosenIdentifier = 0;
+
+uint64_t identifierOfThisProcess()
+{
+    const uint64_t chosen = chosenIdentifier.load();
+    return uint32_t(chosen) == uint32_t(::getpid()) ? chosen : 0;
+}
 
 /// Folder, with separator, and the descriptor of its lock file; guarded by foldersMutex.
 std::mutex foldersMutex;
 std::map<std::string, int> claims;
 
-QString processName(qint64 id)
+QString processName(quint64 id)
 {
     return QString::number(id, 16);
 }
@@ -160,16 +169,31 @@ void claimSwapFolder(const std::wstring& folder)
     if (claims.contains(path))
         return;
 
-    const QString self = processName(::getpid());
-    copyName(cleanup.swapPrefix, self + '_');
-    copyName(cleanup.imagePrefix, "pan" + self + '_');
-    copyName(cleanup.lockName, lockFileName(self));
-    const std::string lockPath = path + lockFileName(self).toStdString();
-    const int descriptor = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, S_IRUSR | S_IWUSR);
-    if (descriptor >= 0 && ::flock(descriptor, LOCK_EX | LOCK_NB) != 0) {
+    const auto tryLock = [&](uint64_t id) {
+        const std::string lockPath = path + lockFileName(processName(id)).toStdString();
+        const int descriptor = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, S_IRUSR | S_IWUSR);
+        if (descriptor >= 0 && ::flock(descriptor, LOCK_EX | LOCK_NB) != 0) {
+            ::close(descriptor);
+            return -2;
+        }
+        return descriptor;
+    };
+    int descriptor = -1;
+    if (const uint64_t chosen = identifierOfThisProcess()) {
         // Another program with this ID, in another process namespace, works here too.
-        ::close(descriptor);
-        return;
+        if ((descriptor = tryLock(chosen)) == -2)
+            return;
+    } else {
+        // A program with the same process ID in another process namespace may work here already; two programs with
+        // one ID would write into each other's files. Numbers beyond every process ID are free for such a second one.
+        uint64_t id = uint64_t(::getpid());
+        for (uint64_t other = 1; (descriptor = tryLock(id)) == -2; ++other)
+            id = other << 32 | uint64_t(::getpid());
+        chosenIdentifier.store(id);
+        const QString self = processName(id);
+        copyName(cleanup.swapPrefix, self + '_');
+        copyName(cleanup.imagePrefix, "pan" + self + '_');
+        copyName(cleanup.lockName, lockFileName(self));
     }
     claims.emplace(path, descriptor);
     // Files with this program's ID that are here before it has made any are those of an ended program that had the
@@ -193,7 +217,7 @@ int removeLeftOverSwapFiles(const std::wstring& folder)
     static const QRegularExpression ownedName(QStringLiteral("^(?:([0-9a-f]+)_[0-9a-f]+_[0-9]+$|pan([0-9a-f]+)_)"));
     static const QRegularExpression lockFile(QStringLiteral("^\\.([0-9a-f]+)\\.lock$"));
     QDir directory(QString::fromStdWString(folder));
-    const QString self = processName(::getpid());
+    const QString self = processName(runIdentifier());
 
     // The locks of ended programs are held until their files are gone, so that a newcomer with a reused ID waits.
     std::map<QString, int> ended; ///< program, descriptor of its lock or -1
@@ -202,16 +226,18 @@ int removeLeftOverSwapFiles(const std::wstring& folder)
         if (const auto known = running.find(program); known != running.end())
             return !known->second;
         bool valid = false;
-        const qint64 id = program.toLongLong(&valid, 16);
-        bool runs = !valid || id <= 0 || id > std::numeric_limits<pid_t>::max() || program == self;
+        const quint64 id = program.toULongLong(&valid, 16);
+        bool runs = !valid || id == 0 || program == self;
         int lock = -1;
         if (!runs) {
             lock = ::open(QFile::encodeName(directory.filePath(lockFileName(program))).constData(),
                           O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
             if (lock >= 0)
                 runs = ::flock(lock, LOCK_EX | LOCK_NB) != 0;
-            else
+            else if (id <= quint64(std::numeric_limits<pid_t>::max()))
                 runs = ::kill(pid_t(id), 0) == 0 || errno != ESRCH;
+            else
+                runs = true; // beyond the process IDs, only a lock tells
         }
         if (runs && lock >= 0)
             ::close(lock);
@@ -236,6 +262,12 @@ int removeLeftOverSwapFiles(const std::wstring& folder)
         ::close(lock);
     }
     return removed;
+}
+
+uint64_t runIdentifier()
+{
+    const uint64_t chosen = identifierOfThisProcess();
+    return chosen != 0 ? chosen : uint64_t(::getpid());
 }
 
 void releaseSwapFolders()

@@ -2,12 +2,13 @@
 
 #include "core/image/allocation.h"
 #include "core/io/file_operations.h"
+#include "core/platform/swap_folders.h"
 #include "core/stream/block_codec.h"
 #include "core/stream/stream_manager.h"
 #include "core/stream/swap_buffers.h"
 #include "core/threads/thread_pool.h"
 
-#include <QCoreApplication>
+#include <QString>
 
 #include <algorithm>
 #include <atomic>
@@ -157,7 +158,7 @@ int64_t SwapFiles::slotOffset(int block) const
 std::wstring SwapFiles::createTmpFilename(int file) const
 {
     const QString name =
-        QStringLiteral("%1_%2_%3").arg(QCoreApplication::applicationPid(), 0, 16).arg(serial_, 0, 16).arg(file);
+        QStringLiteral("%1_%2_%3").arg(qulonglong(runIdentifier()), 0, 16).arg(serial_, 0, 16).arg(file);
     return DiskStreamImgManager::tempFilepath() + name.toStdWString();
 }
 

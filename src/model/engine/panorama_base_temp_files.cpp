@@ -54,7 +54,7 @@ uint64_t diskBlendBytes(const PanoramaBase& engine, const tImageSection& section
 std::wstring PanoramaBase::tempFilePrefix() const
 {
     const QString owner =
-        QString("pan%1_%2_%3").arg(hex(PanoInterface->config->processId)).arg(status.projectNumber).arg(hex(this));
+        QString("pan%1_%2_%3").arg(hex(PanoInterface->config->processId())).arg(status.projectNumber).arg(hex(this));
     return PanoInterface->panoTempPath() + owner.toStdWString();
 }
 

@@ -90,6 +90,55 @@ TEST_F(SwapFolders, AProgramTakesOverTheFolderOfAnEndedProgramThatHadItsIDAndDel
     EXPECT_EQ(WEXITSTATUS(status), 0);
 }
 
+TEST_F(SwapFolders, AProgramWhoseIDIsTakenInTheFolderNamesItsFilesByAnotherThatOthersKeepWhileItRuns)
+{
+    int go[2], ready[2];
+    ASSERT_EQ(pipe(go), 0);
+    ASSERT_EQ(pipe(ready), 0);
+    char signal = 0;
+    const pid_t child = fork();
+    if (child == 0) {
+        if (read(go[0], &signal, 1) != 1)
+            _exit(1);
+        claimSwapFolder(folder.path());
+        const uint64_t id = runIdentifier();
+        const QString self = QString::number(id, 16);
+        for (const QString& name : {self + "_1_0", "pan" + self + "_0_1_oi_0.bmp"})
+            if (!replaceFile(folder.file(name), "swapped"))
+                _exit(1);
+        const bool ownID = id != uint64_t(getpid()) && uint32_t(id) == uint32_t(getpid());
+        if (write(ready[1], &signal, 1) != 1 || read(go[0], &signal, 1) != 1)
+            _exit(1);
+        _exit(ownID ? 0 : 2);
+    }
+    // The other program with the child's process ID, in a namespace of its own.
+    const QString other = QString::number(child, 16);
+    create("." + other + ".lock");
+    create(other + "_1_0");
+    const int held = open(folder.qfile("." + other + ".lock").toUtf8().constData(), O_RDONLY | O_CLOEXEC);
+    ASSERT_EQ(flock(held, LOCK_EX), 0);
+    ASSERT_EQ(write(go[1], &signal, 1), 1);
+    ASSERT_EQ(read(ready[0], &signal, 1), 1);
+
+    const QStringList whileRunning = names();
+    EXPECT_EQ(whileRunning.size(), 5) << whileRunning.join(' ').toStdString();
+    EXPECT_EQ(removeLeftOverSwapFiles(folder.path()), 0);
+    EXPECT_EQ(names(), whileRunning);
+
+    ASSERT_EQ(write(go[1], &signal, 1), 1);
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(removeLeftOverSwapFiles(folder.path()), 2);
+    QStringList expected = {"." + other + ".lock", other + "_1_0"};
+    expected.sort();
+    EXPECT_EQ(names(), expected);
+    close(held);
+    for (const int end : {go[0], go[1], ready[0], ready[1]})
+        close(end);
+}
+
 TEST_F(SwapFolders, InterruptingOrTerminatingTheProgramDeletesItsFilesAndEndsItAsTheSignalSays)
 {
 #if defined(__SANITIZE_THREAD__)
@@ -103,8 +152,8 @@ TEST_F(SwapFolders, InterruptingOrTerminatingTheProgramDeletesItsFilesAndEndsItA
         if (child == 0) {
             claimSwapFolder(folder.path());
             const QString self = QString::number(getpid(), 16);
-            for (const QString& name : {self + "_1_0", self + "_1_1", self + "_2_0", "pan" + self + "_0_1_oi_0.bmp",
-                                        self + "_notes.txt"})
+            for (const QString& name :
+                 {self + "_1_0", self + "_1_1", self + "_2_0", "pan" + self + "_0_1_oi_0.bmp", self + "_notes.txt"})
                 if (!replaceFile(folder.file(name), "swapped"))
                     _exit(1);
             raise(signal);
