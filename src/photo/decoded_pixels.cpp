@@ -32,14 +32,14 @@ bool reserve(int64_t bytes)
 
 } // namespace
 
-std::unique_ptr<DecodedPixels> DecodedPixels::keep(PanoImage& full, const ColorManagement& cm)
+std::unique_ptr<DecodedPixels> DecodedPixels::keep(PanoImage& full, const ColorManagement& cm, int64_t smallest)
 {
     const BackupFile& kept = full.fileInfo.tmpFile;
     if (!full.hasMemory() || full.pixelType() != tPixelType::rgba8 || !full.decodesFromSource() ||
         kept.orientation > upright || DiskStreamImgManager::limitBelowMemory() >= 0)
         return nullptr;
     const int64_t bytes = int64_t(full.totalMemory());
-    if (!reserve(bytes))
+    if (bytes < smallest || !reserve(bytes))
         return nullptr;
     return std::unique_ptr<DecodedPixels>(new DecodedPixels(full, cm, bytes));
 }

@@ -21,8 +21,14 @@ class DecodedPixels {
 public:
     /// Takes the pixels of `full`, which keeps its size and type but is left without pixels, where they are what
     /// PanoImage::decodeIntoStream() with `cm` would give: 8-bit pixels, upright, converted to the working profile of
-    /// `cm` and read from the source file. Null, and `full` untouched, where they are not or memory does not allow.
-    static std::unique_ptr<DecodedPixels> keep(PanoImage& full, const ColorManagement& cm);
+    /// `cm` and read from the source file, of at least `smallest` bytes. Null, and `full` untouched, where they are
+    /// not or memory does not allow.
+    static std::unique_ptr<DecodedPixels> keep(PanoImage& full, const ColorManagement& cm,
+                                               int64_t smallest = smallestKept);
+    /// Pixels of fewer bytes are not kept. The allocator hands out memory that small from its heaps, where the pixels,
+    /// let go of after loading, would be used again by the images made after them; kept, they make those take fresh
+    /// pages, which costs the system more than decoding them again. Larger blocks always come fresh from the system.
+    static constexpr int64_t smallestKept = int64_t(32) << 20;
     /// Empties `slot` and answers what it held. Threads that share the slot may call at once.
     static std::unique_ptr<DecodedPixels> take(std::unique_ptr<DecodedPixels>& slot);
     /// The share of the budget that all kept pixels together may take, as a divisor.

@@ -24,12 +24,12 @@ struct Source {
         EXPECT_TRUE(picture.save(folder.qfile("source.png")));
     }
 
-    std::unique_ptr<InputImage> loaded()
+    std::unique_ptr<InputImage> loaded(int64_t smallest = 0)
     {
         auto input = std::make_unique<InputImage>(folder.file("source.png"), nullptr, /*keepFloat=*/false, 0,
                                                   colour.internalCMS);
         EXPECT_TRUE(input->fullImage);
-        input->decodedPixels = DecodedPixels::keep(*input->fullImage, colour);
+        input->decodedPixels = DecodedPixels::keep(*input->fullImage, colour, smallest);
         return input;
     }
 
@@ -38,7 +38,7 @@ struct Source {
     ColorManagement colour;
 };
 
-TEST(DecodedPixels, AreKeptOnlyWithoutALimitAndWithinTheirShareOfTheBudget)
+TEST(DecodedPixels, AreKeptOnlyWhenLargeWithoutALimitAndWithinTheirShareOfTheBudget)
 {
     if (DiskStreamImgManager::limitBelowMemory() >= 0)
         GTEST_SKIP() << "runs under a memory limit";
@@ -51,15 +51,18 @@ TEST(DecodedPixels, AreKeptOnlyWithoutALimitAndWithinTheirShareOfTheBudget)
     struct Case {
         int64_t limit;
         int64_t budget;
+        int64_t smallest;
         bool kept;
     };
-    for (const auto [limit, budget, kept] :
-         {Case{0, 1 << 30, true}, Case{int64_t(1) << 40, 1 << 30, false},
-          Case{0, DecodedPixels::budgetShare * bytes, true}, Case{0, DecodedPixels::budgetShare * bytes - 1, false}}) {
+    constexpr int64_t share = DecodedPixels::budgetShare * bytes;
+    for (const auto [limit, budget, smallest, kept] :
+         {Case{0, 1 << 30, 0, true}, Case{int64_t(1) << 40, 1 << 30, 0, false}, Case{0, share, 0, true},
+          Case{0, share - 1, 0, false}, Case{0, 1 << 30, bytes, true}, Case{0, 1 << 30, bytes + 1, false},
+          Case{0, int64_t(1) << 40, DecodedPixels::smallestKept, false}}) {
         DiskStreamImgManager::setMemoryLimit(limit);
         DiskStreamImgManager::setBudget(budget);
-        const std::unique_ptr<InputImage> input = source.loaded();
-        EXPECT_EQ(bool(input->decodedPixels), kept) << limit << " " << budget;
+        const std::unique_ptr<InputImage> input = source.loaded(smallest);
+        EXPECT_EQ(bool(input->decodedPixels), kept) << limit << " " << budget << " " << smallest;
         EXPECT_EQ(input->fullImage->hasMemory(), !kept);
         EXPECT_EQ(DecodedPixels::keptBytes(), kept ? bytes : 0);
     }

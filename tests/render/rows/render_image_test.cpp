@@ -178,7 +178,7 @@ TEST(RenderImage, PixelsKeptFromLoadingAreReadOnceAsDecodingTheFileAgainWouldGiv
     auto bits = std::make_unique<BinaryImage>(4, 4);
     bits->setPixel(1, 1, true);
     source.input->mask.set(std::move(bits));
-    source.input->decodedPixels = DecodedPixels::keep(*source.input->fullImage, source.colour);
+    source.input->decodedPixels = DecodedPixels::keep(*source.input->fullImage, source.colour, /*smallest=*/0);
     ASSERT_TRUE(source.input->decodedPixels);
     EXPECT_FALSE(source.input->fullImage->hasMemory());
 
@@ -195,7 +195,7 @@ TEST(RenderImage, PixelsKeptFromLoadingGiveWayToTheFileWhenItHasChanged)
     if (VxRenderer::DiskStreamImgManager::limitBelowMemory() >= 0)
         GTEST_SKIP() << "runs under a memory limit";
     LoadedSource source(90);
-    source.input->decodedPixels = DecodedPixels::keep(*source.input->fullImage, source.colour);
+    source.input->decodedPixels = DecodedPixels::keep(*source.input->fullImage, source.colour, /*smallest=*/0);
     ASSERT_TRUE(source.input->decodedPixels);
     QImage picture(side, side / 2, QImage::Format_RGB32);
     picture.fill(qRgb(10, 200, 30));
