@@ -135,9 +135,13 @@ std::vector<std::unique_ptr<PanoImage>> PanoImage::readReduced(std::span<const R
             ColorManagement::applyTransform(transform.get(), &band, band.bounds(), /*parallel=*/true);
     };
 
+    // The reductions share the rows that one of them alone would hold, so that one read for several sizes takes no
+    // more memory than a read for one: loading counts each read at that, and under a limit it would overshoot.
+    const int64_t bandBytes = BandedReduction::defaultBandBytes / std::ssize(reduced);
     std::vector<std::unique_ptr<BandedReduction>> bands;
     for (const std::unique_ptr<PanoImage>& image : reduced)
-        bands.push_back(std::make_unique<BandedReduction>(width(), height(), pixelType(), *image, cms, prepare));
+        bands.push_back(
+            std::make_unique<BandedReduction>(width(), height(), pixelType(), *image, cms, prepare, bandBytes));
     RowFan fan(*this, bands);
     const bool fans = bands.size() > 1;
     ColorProfile delivered;

@@ -6,6 +6,7 @@
 #include "core/stream/stream_manager.h"
 #include "formats/host/host_callbacks.h"
 #include "formats/host/mosaic_dng.h"
+#include "photo/resample/banded_reduction.h"
 #include "support/format_host.h"
 #include "support/pano_images.h"
 #include "support/resident_peak.h"
@@ -156,6 +157,40 @@ TEST_F(ImageLoading, ALargeSourceReadInBandsGivesTheWorkImageOfOneReadWhole)
     EXPECT_TRUE(test::samePixels(*copy, *scaled));
     EXPECT_TRUE(copy->profile == reduced->profile);
     EXPECT_TRUE(banded.detectionCopy.source == fileVersion(folder.file("large.png")));
+}
+
+TEST_F(ImageLoading, OneReadForSeveralSizesHoldsNoMoreOfTheSourceThanAReadForOne)
+{
+    // Tall enough for several bands of a read, each of which holds whole rows of the source.
+    {
+        QImage picture(3000, 8000, QImage::Format_RGB32);
+        picture.fill(qRgb(90, 120, 150));
+        ASSERT_TRUE(picture.save(folder.qfile("tall.png")));
+    }
+    const auto restore = qScopeGuard([] { VxRenderer::DiskStreamImgManager::updateAllowedMemoryBlocks(); });
+    VxRenderer::DiskStreamImgManager::setBudget(1);
+    InputImage image(folder.file("tall.png"), nullptr, /*keepFloat=*/false, 0, colour.internalCMS,
+                     /*largeInBands=*/true);
+    ASSERT_TRUE(image.fullImage);
+    ASSERT_FALSE(image.fullImage->hasMemory());
+    const PanoImage& full = *image.fullImage;
+    const PanoImage::ReducedSize work{300, 800, tPixelType::rgba8}, detection{150, 400, tPixelType::rgba8};
+
+    const auto growthOf = [&](std::vector<PanoImage::ReducedSize> sizes) -> int64_t {
+        const test::ResidentPeak peak;
+        if (!peak.measures())
+            return -1;
+        EXPECT_EQ(full.readReduced(sizes, &colour, colour.internalCMS).size(), sizes.size());
+        return peak.growth();
+    };
+    growthOf({work}); // the decoder's own set-up
+    const int64_t one = growthOf({work});
+    const int64_t both = growthOf({work, detection});
+    if (one < 0 || both < 0)
+        GTEST_SKIP() << "the system does not tell the resident peak here";
+    // Loading counts a read by what a read for one size holds; a second size must not double that.
+    EXPECT_GT(one, BandedReduction::defaultBandBytes);
+    EXPECT_LE(both, one + one / 4) << one;
 }
 
 TEST_F(ImageLoading, ABandedReadFailsForADamagedFileOrAResultThatIsNotSmaller)
