@@ -113,27 +113,15 @@ void InputImage::updateThumbnailAndWorkImg(double factor, InternalCMS& cms)
     thumbnailImage = createThumbnail(workImage.get(), cms);
 }
 
-bool InputImage::readWorkImageInBands(double factor, ColorManagement* cm, InternalCMS& cms, double detectionScale)
+bool InputImage::readWorkImageInBands(double factor, ColorManagement* cm, InternalCMS& cms)
 {
-    const PanoImage& full = *fullImage;
-    std::vector<PanoImage::ReducedSize> sizes{
-        {workSide(full.width(), factor), workSide(full.height(), factor), workPixelType(full)}};
-    const PanoImage::ReducedSize detection{workSide(full.width(), detectionScale),
-                                           workSide(full.height(), detectionScale), full.pixelType()};
-    // Decoding a large source takes far longer than averaging its rows, so one read serves both. A RAW file keeps
-    // its development for the reads that follow where the memory it is judged against leaves room for that, which
-    // the copy would take from.
-    if (detection.width < full.width() && detection.height < full.height() && !full.reader().isRaw())
-        sizes.push_back(detection);
-    // Taken before the read, so that a file changed meanwhile is read again for detection.
-    const FileVersion source = fileVersion(full.reader().filename());
-    std::vector<std::unique_ptr<PanoImage>> reduced = full.readReduced(sizes, cm, cms);
-    if (reduced.empty())
+    std::unique_ptr<PanoImage> work =
+        fullImage->readReduced(workSide(fullImage->width(), factor), workSide(fullImage->height(), factor),
+                               workPixelType(*fullImage), cm, cms);
+    if (!work)
         return false;
-    workImage = std::move(reduced.front());
+    workImage = std::move(work);
     thumbnailImage = createThumbnail(workImage.get(), cms);
-    if (reduced.size() > 1)
-        detectionCopy = {std::move(reduced.back()), source, std::nullopt};
     return true;
 }
 

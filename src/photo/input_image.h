@@ -50,10 +50,7 @@ public:
     void updateThumbnailAndWorkImg(double factor, InternalCMS& cms);
     /// The same for a full image without pixels: reads the work image from the source in bands, converted with `cm`
     /// unless that is null (see PanoImage::readReduced()). False, and nothing changed, when that cannot be done.
-    /// With a `detectionScale` below 1 the same read also leaves the full image reduced by that scale, in its own
-    /// pixel type, as `detectionCopy`, so that detection need not decode the file again; not so for a RAW file,
-    /// whose development is kept instead (see ImageReader::read()).
-    bool readWorkImageInBands(double factor, ColorManagement* cm, InternalCMS& cms, double detectionScale = 1);
+    bool readWorkImageInBands(double factor, ColorManagement* cm, InternalCMS& cms);
     /// An 8-bit copy no larger than PanoramaOptions::previewThumbnailSize; null for a null image.
     static std::unique_ptr<PanoImage> createThumbnail(PanoImage* image, InternalCMS& cms);
 

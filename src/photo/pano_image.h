@@ -8,9 +8,7 @@
 
 #include <functional>
 #include <memory>
-#include <span>
 #include <string>
-#include <vector>
 
 namespace vlx {
 
@@ -81,15 +79,6 @@ public:
     /// working copy, or when the result would not be smaller both ways.
     std::unique_ptr<PanoImage> readReduced(int width, int height, tPixelType type, ColorManagement* cm,
                                            InternalCMS& cms) const;
-    /// One of the images that the other readReduced() makes.
-    struct ReducedSize {
-        int width = 0, height = 0;
-        tPixelType type{};
-    };
-    /// The same for several sizes at once, from one read of the file: one image for each of `sizes`, in their order,
-    /// each as the other readReduced() would give it; empty where that would give null for any of them.
-    std::vector<std::unique_ptr<PanoImage>> readReduced(std::span<const ReducedSize> sizes, ColorManagement* cm,
-                                                        InternalCMS& cms) const;
     /// Whether decodeIntoStream() can give this image's pixels: they come from the source file, which has the
     /// image's pixel type and, once turned as the temporary record says, its size.
     bool decodesFromSource() const;

@@ -7,11 +7,6 @@
 #include "photo/resample/banded_reduction.h"
 #include "photo/resample/image_scale.h"
 
-#include <algorithm>
-#include <cstring>
-#include <ranges>
-#include <utility>
-
 namespace vlx {
 namespace {
 
@@ -34,43 +29,6 @@ bool turnsSource(const BackupFile& kept)
     return kept.fromSource && kept.orientation > upright && kept.orientation <= lastOrientation;
 }
 
-/// Hands the decoder the rows of the first of several reductions of one image and copies each row into the others
-/// as it is given back, so that one read of a file makes them all.
-class RowFan : public tbaseImageProperties {
-public:
-    RowFan(const tbaseImageProperties& source, const std::vector<std::unique_ptr<BandedReduction>>& reductions)
-        : tbaseImageProperties(source.width(), source.height(), source.pixelType(), Storage::stream),
-          reductions_(reductions), pinned_(size_t(source.height()))
-    {
-    }
-
-    static uint8_t* getLine(void* fan, int row, bool readOnly)
-    {
-        RowFan& self = *static_cast<RowFan*>(static_cast<tbaseImageProperties*>(fan));
-        return self.pinned_[row] = BandedReduction::getLine(self.first(), row, readOnly);
-    }
-
-    static void unlockLine(void* fan, int row)
-    {
-        RowFan& self = *static_cast<RowFan*>(static_cast<tbaseImageProperties*>(fan));
-        const uint8_t* pixels = std::exchange(self.pinned_[row], nullptr);
-        for (const std::unique_ptr<BandedReduction>& other : self.reductions_ | std::views::drop(1)) {
-            void* target = static_cast<tbaseImageProperties*>(other.get());
-            if (pixels)
-                std::memcpy(BandedReduction::getLine(target, row, /*readOnly=*/false), pixels, self.rowBytes());
-            BandedReduction::unlockLine(target, row);
-        }
-        BandedReduction::unlockLine(self.first(), row);
-    }
-
-private:
-    void* first() const { return static_cast<tbaseImageProperties*>(reductions_.front().get()); }
-
-    const std::vector<std::unique_ptr<BandedReduction>>& reductions_;
-    /// The first reduction's row that each row of the source was given as, while the decoder holds it.
-    std::vector<uint8_t*> pinned_;
-};
-
 } // namespace
 
 bool PanoImage::reload(const BackupFile& file, ColorManagement* cm)
@@ -90,68 +48,39 @@ bool PanoImage::reload(const BackupFile& file, ColorManagement* cm)
 std::unique_ptr<PanoImage> PanoImage::readReduced(int newWidth, int newHeight, tPixelType type, ColorManagement* cm,
                                                   InternalCMS& cms) const
 {
-    const ReducedSize size{newWidth, newHeight, type};
-    std::vector<std::unique_ptr<PanoImage>> reduced = readReduced({&size, 1}, cm, cms);
-    return reduced.empty() ? nullptr : std::move(reduced.front());
-}
-
-std::vector<std::unique_ptr<PanoImage>> PanoImage::readReduced(std::span<const ReducedSize> sizes, ColorManagement* cm,
-                                                               InternalCMS& cms) const
-{
     ImageReader file = reader();
-    const auto smaller = [this](const ReducedSize& size) {
-        return size.width > 0 && size.height > 0 && size.width < width() && size.height < height();
-    };
-    if (!decodesFromSource() || !file.readsIntoStream() || sizes.empty() || !std::ranges::all_of(sizes, smaller))
-        return {};
-    std::vector<std::unique_ptr<PanoImage>> reduced;
-    for (const ReducedSize& size : sizes) {
-        reduced.push_back(std::make_unique<PanoImage>(size.width, size.height, size.type));
-        reduced.back()->reader() = reader();
-    }
+    if (!decodesFromSource() || !file.readsIntoStream() || newWidth <= 0 || newHeight <= 0 || newWidth >= width() ||
+        newHeight >= height())
+        return nullptr;
+    auto reduced = std::make_unique<PanoImage>(newWidth, newHeight, type);
+    reduced->reader() = reader();
 
     // The rows of a turned picture are columns of the file, so it is turned on disk first. Floating-point rows are
     // converted by the decoder, which the bands cannot follow.
     if (turnsSource(fileInfo.tmpFile) || !file.readsInBands()) {
-        ColorProfile delivered;
-        const std::unique_ptr<StreamImage> upright = decodeIntoStream(cm, &cms, &delivered);
+        const std::unique_ptr<StreamImage> upright = decodeIntoStream(cm, &cms, &reduced->profile);
         if (!upright)
-            return {};
-        for (const std::unique_ptr<PanoImage>& image : reduced) {
-            image->profile = delivered;
-            tImageScale::scaleImage(upright.get(), image.get(), tInterpolationMode::bicubicNormal, cms);
-        }
-        return upright->getErrorStatus() ? decltype(reduced)() : std::move(reduced);
+            return nullptr;
+        tImageScale::scaleImage(upright.get(), reduced.get(), tInterpolationMode::bicubicNormal, cms);
+        return upright->getErrorStatus() ? nullptr : std::move(reduced);
     }
 
     // The rows are converted as they come, so the profile has to be known before them.
     ColorProfile fileProfile;
     if (!file.readMetadata(nullptr, &fileProfile))
-        return {};
+        return nullptr;
     ColorProfile converted = fileProfile;
     const TransformHandle transform = cm ? cm->conversionToLDRProfile(converted, pixelType()) : nullptr;
-    const auto prepare = [&transform](tbaseImageData& band) {
+
+    BandedReduction bands(width(), height(), pixelType(), *reduced, cms, [&transform](tbaseImageData& band) {
         if (transform)
             ColorManagement::applyTransform(transform.get(), &band, band.bounds(), /*parallel=*/true);
-    };
-
-    // The reductions share the rows that one of them alone would hold, so that one read for several sizes takes no
-    // more memory than a read for one: loading counts each read at that, and under a limit it would overshoot.
-    const int64_t bandBytes = BandedReduction::defaultBandBytes / std::ssize(reduced);
-    std::vector<std::unique_ptr<BandedReduction>> bands;
-    for (const std::unique_ptr<PanoImage>& image : reduced)
-        bands.push_back(
-            std::make_unique<BandedReduction>(width(), height(), pixelType(), *image, cms, prepare, bandBytes));
-    RowFan fan(*this, bands);
-    const bool fans = bands.size() > 1;
+    });
     ColorProfile delivered;
-    if (!file.read(fans ? static_cast<tbaseImageProperties*>(&fan) : bands.front().get(),
-                   fans ? RowFan::getLine : BandedReduction::getLine,
-                   fans ? RowFan::unlockLine : BandedReduction::unlockLine, &cms, nullptr, &delivered, false) ||
-        !std::ranges::all_of(bands, &BandedReduction::finished) || !(delivered == fileProfile))
-        return {};
-    for (const std::unique_ptr<PanoImage>& image : reduced)
-        image->profile = converted;
+    if (!file.read(&bands, BandedReduction::getLine, BandedReduction::unlockLine, &cms, nullptr, &delivered, false) ||
+        !bands.finished() || !(delivered == fileProfile))
+        return nullptr;
+    reduced->profile = converted;
     return reduced;
 }
 

@@ -6,7 +6,6 @@
 #include "core/stream/stream_manager.h"
 #include "formats/host/host_callbacks.h"
 #include "formats/host/mosaic_dng.h"
-#include "photo/resample/banded_reduction.h"
 #include "support/format_host.h"
 #include "support/pano_images.h"
 #include "support/resident_peak.h"
@@ -133,64 +132,21 @@ TEST_F(ImageLoading, ALargeSourceReadInBandsGivesTheWorkImageOfOneReadWhole)
     EXPECT_EQ(banded.fullImage->bounds(), whole.fullImage->bounds());
     EXPECT_EQ(banded.fullImage->pixelType(), tPixelType::rgba16);
     EXPECT_FALSE(banded.fullImage->profile.empty());
-    // The same read leaves the copy for detection, at the size it asks for, in the source's depth.
-    constexpr int detectionWidth = 40, detectionHeight = 27;
-    ASSERT_TRUE(banded.readWorkImageInBands(factor, &colour, colour.internalCMS, double(detectionWidth) / 301));
+    ASSERT_TRUE(banded.readWorkImageInBands(factor, &colour, colour.internalCMS));
 
     EXPECT_TRUE(test::samePixels(*banded.workImage, *whole.workImage));
     EXPECT_TRUE(test::samePixels(*banded.thumbnailImage, *whole.thumbnailImage));
     EXPECT_TRUE(banded.workImage->profile == whole.workImage->profile);
     EXPECT_FALSE(banded.fullImage->hasMemory());
 
-    // That size read on its own for detection.
+    // The same size read for detection, in the source's depth.
     PanoImage& full = *whole.fullImage;
     full.freeMemory();
     ASSERT_TRUE(full.reload(&colour));
-    const auto scaled = full.scale(detectionWidth, detectionHeight, /*reportProgress=*/false, {}, colour.internalCMS);
-    const auto reduced =
-        banded.fullImage->readReduced(detectionWidth, detectionHeight, tPixelType::rgba16, &colour, colour.internalCMS);
+    const auto scaled = full.scale(40, 27, /*reportProgress=*/false, {}, colour.internalCMS);
+    const auto reduced = banded.fullImage->readReduced(40, 27, tPixelType::rgba16, &colour, colour.internalCMS);
     ASSERT_TRUE(reduced);
     EXPECT_TRUE(test::samePixels(*reduced, *scaled));
-    const PanoImage* copy = banded.detectionCopy.image.get();
-    ASSERT_TRUE(copy);
-    EXPECT_EQ(copy->pixelType(), tPixelType::rgba16);
-    EXPECT_TRUE(test::samePixels(*copy, *scaled));
-    EXPECT_TRUE(copy->profile == reduced->profile);
-    EXPECT_TRUE(banded.detectionCopy.source == fileVersion(folder.file("large.png")));
-}
-
-TEST_F(ImageLoading, OneReadForSeveralSizesHoldsNoMoreOfTheSourceThanAReadForOne)
-{
-    // Tall enough for several bands of a read, each of which holds whole rows of the source.
-    {
-        QImage picture(3000, 8000, QImage::Format_RGB32);
-        picture.fill(qRgb(90, 120, 150));
-        ASSERT_TRUE(picture.save(folder.qfile("tall.png")));
-    }
-    const auto restore = qScopeGuard([] { VxRenderer::DiskStreamImgManager::updateAllowedMemoryBlocks(); });
-    VxRenderer::DiskStreamImgManager::setBudget(1);
-    InputImage image(folder.file("tall.png"), nullptr, /*keepFloat=*/false, 0, colour.internalCMS,
-                     /*largeInBands=*/true);
-    ASSERT_TRUE(image.fullImage);
-    ASSERT_FALSE(image.fullImage->hasMemory());
-    const PanoImage& full = *image.fullImage;
-    const PanoImage::ReducedSize work{300, 800, tPixelType::rgba8}, detection{150, 400, tPixelType::rgba8};
-
-    const auto growthOf = [&](std::vector<PanoImage::ReducedSize> sizes) -> int64_t {
-        const test::ResidentPeak peak;
-        if (!peak.measures())
-            return -1;
-        EXPECT_EQ(full.readReduced(sizes, &colour, colour.internalCMS).size(), sizes.size());
-        return peak.growth();
-    };
-    growthOf({work}); // the decoder's own set-up
-    const int64_t one = growthOf({work});
-    const int64_t both = growthOf({work, detection});
-    if (one < 0 || both < 0)
-        GTEST_SKIP() << "the system does not tell the resident peak here";
-    // Loading counts a read by what a read for one size holds; a second size must not double that.
-    EXPECT_GT(one, BandedReduction::defaultBandBytes);
-    EXPECT_LE(both, one + one / 4) << one;
 }
 
 TEST_F(ImageLoading, ABandedReadFailsForADamagedFileOrAResultThatIsNotSmaller)
@@ -207,9 +163,8 @@ TEST_F(ImageLoading, ABandedReadFailsForADamagedFileOrAResultThatIsNotSmaller)
     ASSERT_TRUE(file.open(QIODevice::ReadWrite));
     ASSERT_TRUE(file.resize(file.size() - 30));
     file.close();
-    EXPECT_FALSE(image.readWorkImageInBands(0.5, &colour, colour.internalCMS, /*detectionScale=*/0.25));
+    EXPECT_FALSE(image.readWorkImageInBands(0.5, &colour, colour.internalCMS));
     EXPECT_FALSE(image.workImage);
-    EXPECT_FALSE(image.detectionCopy.image);
 }
 
 TEST_F(ImageLoading, ARawFileDevelopsWithinWhatItIsSaidToNeed)

@@ -50,12 +50,9 @@ bool PanoramaMultiRow::adoptFullImage(InputImage& image, int orientation, bool c
     const double scale = options.workImageScale;
     const bool fits = image.workFactorWithin(scale, budget) >= std::min(scale, 1.0);
     const double factor = fits ? scale : image.workFactorWithin(scale, budget / workImageShare);
-    // Detection converts what it reads, so only a converted read can leave it a copy (see keepDetectionCopy()).
-    const double detectionScale = conversion ? featureScaleFor(image) : 1;
-    if (!full.hasMemory() && image.readWorkImageInBands(factor, conversion, internalCMS(), detectionScale)) {
+    if (!full.hasMemory() && image.readWorkImageInBands(factor, conversion, internalCMS())) {
         if (conversion)
             conversion->convertToLDRProfile(full.profile, &full);
-        detectWhileLoading(image);
         return true;
     }
     if (!full.hasMemory()) {

@@ -1,5 +1,4 @@
 #include "core/io/file_operations.h"
-#include "core/stream/stream_manager.h"
 #include "support/resident_peak.h"
 #include "support/scene_project.h"
 
@@ -10,7 +9,6 @@
 #include <algorithm>
 #include <functional>
 #include <string>
-#include <utility>
 
 namespace vlx::test {
 namespace {
@@ -72,23 +70,13 @@ std::pair<size_t, long> summary(const std::vector<Feature>& features)
 
 TEST(MultiRowFeatures, TheCopyKeptAtLoadingGivesTheFeaturesOfTheSourcesReadAgain)
 {
-    // The detector may also want another size by the time it runs; then the copy must not be taken. Sources too
-    // large for the budget are read in bands, and the read that makes their work images makes the copy as well;
-    // that takes work images smaller than the sources.
-    const auto restoreSize =
-        qScopeGuard([before = std::exchange(globalConfig.previewSize, 200'000)] { globalConfig.previewSize = before; });
-    for (const auto& [laterDetectionSize, inBands] : {std::pair(0, false), {400, false}, {0, true}, {400, true}}) {
-        SCOPED_TRACE(testing::Message() << laterDetectionSize << (inBands ? " in bands" : " whole"));
-        const auto restoreBudget = qScopeGuard([] { VxRenderer::DiskStreamImgManager::updateAllowedMemoryBlocks(); });
-        if (inBands)
-            VxRenderer::DiskStreamImgManager::setBudget(1);
+    // The detector may also want another size by the time it runs; then the copy must not be taken.
+    for (const int laterDetectionSize : {0, 400}) {
+        SCOPED_TRACE(laterDetectionSize);
         const SceneProject scene(Step::imagesLoaded, largerThanDetection());
         PanoramaMultiRow& engine = scene.engine;
-        for (const InputImage* image : engine.images) {
+        for (const InputImage* image : engine.images)
             ASSERT_TRUE(image->detectionCopy.image);
-            EXPECT_LT(image->workImage->width(), image->fullImage->width());
-            EXPECT_EQ(image->fullImage->reader().needsBands(), inBands);
-        }
         if (laterDetectionSize)
             engine.options.config.registration.dhipDetectionSize = laterDetectionSize;
 
