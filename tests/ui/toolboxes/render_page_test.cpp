@@ -172,6 +172,8 @@ TEST_F(RenderPage, TheBackMenuLeadsIntoTheModesThatSuitTheProject)
 
 TEST_F(RenderPage, TheOutputNamesOfTheBatchLineUpUnderALongCaption)
 {
+    // The page is built when it is first asked for.
+    ASSERT_TRUE(Toolbox->page(Page::render));
     get<QLabel>("saveFlashLabel").setText("A caption longer than the others:");
     open(Mode::finish);
     click("batchRenderButton");

@@ -67,7 +67,6 @@ ToolboxDialog::ToolboxDialog(QWidget* parent)
     connect(ui_->LoadButton, &QPushButton::clicked, this, [this] { current_->loadButtonClicked(); });
     connect(ui_->SaveButton, &QPushButton::clicked, this, [this] { current_->saveButtonClicked(); });
 
-    createPages();
     setCurrentTool(nullptr);
 }
 
@@ -77,30 +76,54 @@ ToolboxDialog::~ToolboxDialog()
         Toolbox = nullptr;
 }
 
-void ToolboxDialog::createPages()
+std::unique_ptr<ToolboxBase> ToolboxDialog::createPage(Page id)
 {
-    pages_[Page::focal] = std::make_unique<ToolboxFocal>(this);
-    pages_[Page::gridAlign] = std::make_unique<ToolboxGridAlign>(this);
-    pages_[Page::align] = std::make_unique<ToolboxAlign>(this);
-    pages_[Page::alignMultiRow] = std::make_unique<ToolboxAlignMr>(this);
-    pages_[Page::exposure] = std::make_unique<ToolboxExposure>(this);
-    pages_[Page::render] = std::make_unique<ToolboxRender>(this);
-    pages_[Page::horizon] = std::make_unique<ToolboxHorizon>(this);
-    pages_[Page::graphics] = std::make_unique<ToolboxGraphics>(this);
-    pages_[Page::details] = std::make_unique<ToolboxDetails>(this);
-    pages_[Page::blend] = std::make_unique<ToolboxBlend>(this);
-    pages_[Page::hotspots] = std::make_unique<ToolboxHotspots>(this);
-    pages_[Page::hdr] = std::make_unique<ToolboxHDR>(this);
-    pages_[Page::postProcessing] = std::make_unique<ToolboxPostProcessing>(this);
-
-    for (const auto& [id, tool] : pages_)
-        ui_->mainLayout->addWidget(tool->getWidget());
+    switch (id) {
+    case Page::none:
+        return nullptr;
+    case Page::focal:
+        return std::make_unique<ToolboxFocal>(this);
+    case Page::gridAlign:
+        return std::make_unique<ToolboxGridAlign>(this);
+    case Page::align:
+        return std::make_unique<ToolboxAlign>(this);
+    case Page::alignMultiRow:
+        return std::make_unique<ToolboxAlignMr>(this);
+    case Page::exposure:
+        return std::make_unique<ToolboxExposure>(this);
+    case Page::render:
+        return std::make_unique<ToolboxRender>(this);
+    case Page::hotspots:
+        return std::make_unique<ToolboxHotspots>(this);
+    case Page::horizon:
+        return std::make_unique<ToolboxHorizon>(this);
+    case Page::graphics:
+        return std::make_unique<ToolboxGraphics>(this);
+    case Page::details:
+        return std::make_unique<ToolboxDetails>(this);
+    case Page::blend:
+        return std::make_unique<ToolboxBlend>(this);
+    case Page::hdr:
+        return std::make_unique<ToolboxHDR>(this);
+    case Page::postProcessing:
+        return std::make_unique<ToolboxPostProcessing>(this);
+    }
+    return nullptr;
 }
 
 ToolboxBase* ToolboxDialog::page(Page id) const
 {
-    const auto entry = pages_.find(id);
-    return entry != pages_.end() ? entry->second.get() : nullptr;
+    if (const auto made = pages_.find(id); made != pages_.end())
+        return made->second.get();
+    // Building all pages took a sixth of the program's start, and a job from the command line needs none of them.
+    std::unique_ptr<ToolboxBase> created = const_cast<ToolboxDialog*>(this)->createPage(id);
+    if (!created)
+        return nullptr;
+    ToolboxBase* tool = created.get();
+    const auto entry = pages_.emplace(id, std::move(created)).first;
+    // Hidden until it is the current page, but in its place among the others.
+    ui_->mainLayout->insertWidget(int(std::distance(pages_.begin(), entry)), tool->getWidget());
+    return tool;
 }
 
 ToolboxFocal* ToolboxDialog::focal() const

@@ -43,7 +43,7 @@ public:
     explicit ToolboxDialog(QWidget* parent);
     ~ToolboxDialog() override;
 
-    /// Null for `none`.
+    /// Null for `none`. A page is built when it is first asked for.
     ToolboxBase* page(Page id) const;
     ToolboxFocal* focal() const override;
     ToolboxGridAlign* gridAlign() const;
@@ -103,7 +103,7 @@ private slots:
     void on_ResetButton_clicked();
 
 private:
-    void createPages();
+    std::unique_ptr<ToolboxBase> createPage(Page id);
     void showButtons();
     void fitWidth();
     void beginVisit();
@@ -113,7 +113,7 @@ private:
     void stepThroughItems(int direction);
 
     std::unique_ptr<Ui_ToolboxDialog> ui_;
-    std::map<Page, std::unique_ptr<ToolboxBase>> pages_;
+    mutable std::map<Page, std::unique_ptr<ToolboxBase>> pages_; ///< those that have been asked for
     ToolboxBase* current_ = nullptr;
     ToolboxBase* visited_ = nullptr; ///< has had its onShow() and awaits its onHide()
     vlx::tPanoEditMode mode_ = vlx::tPanoEditMode::none;
