@@ -5,7 +5,6 @@
 #include "ui/command_line/command_line.h"
 #include "ui/services/messages.h"
 #include "ui/services/shell_events.h"
-#include "ui/shell/developer_console.h"
 #include "ui/shell/main_window.h"
 
 #include <QFile>
@@ -54,8 +53,6 @@ int Program::run()
     window_ = std::make_unique<VexloraQT>();
     VexloraQT& window = *window_;
     makeMainWindow(&window);
-    // Its parent owns it.
-    dconsole = new DConsoleDialog(&window);
     window.setUpdatesEnabled(!Messages::unattended);
     window.show();
     if (window.startFailed())

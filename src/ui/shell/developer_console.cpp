@@ -16,9 +16,9 @@
 using namespace vlx;
 using namespace vlx::VxRenderer;
 
-DConsoleDialog* dconsole = nullptr;
-
 namespace {
+
+DConsoleDialog* console = nullptr;
 
 void copyPixels(const tbaseImageProperties& from, tbaseImageProperties& to)
 {
@@ -59,8 +59,16 @@ DConsoleDialog::DConsoleDialog(QWidget* parent)
 
 DConsoleDialog::~DConsoleDialog()
 {
-    if (dconsole == this)
-        dconsole = nullptr;
+    if (console == this)
+        console = nullptr;
+}
+
+DConsoleDialog* developerConsole()
+{
+    // Only a developer opens it, and building it at every start cost each job from the command line.
+    if (!console && DavoRado)
+        console = new DConsoleDialog(DavoRado);
+    return console;
 }
 
 PanoramaBase* DConsoleDialog::activePanorama()

@@ -54,5 +54,5 @@ private:
     vlx::BlendTuning tuning_;
 };
 
-/// A child of the main window; null without one.
-extern DConsoleDialog* dconsole;
+/// The one console, a child of the main window, made on the first call; null without a main window.
+DConsoleDialog* developerConsole();
