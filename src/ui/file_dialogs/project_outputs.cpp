@@ -30,22 +30,23 @@ tPixelType sourcePixelType(const PanoramaBase& panorama)
     return (panorama.importedPano() ? panorama.images.workImg(0) : panorama.images.fullsize(0))->pixelType();
 }
 
-void preselectFormats(const PanoramaBase& panorama, const SavePanoramaSettings& settings, tPixelType type)
+void preselectFormats(SaveAsImageDialog& dialog, const PanoramaBase& panorama, const SavePanoramaSettings& settings,
+                      tPixelType type)
 {
     if (!settings.ldrFileName.empty()) {
-        SaveAsImgDlg->setFilterIndex(settings.ldrFormatID, settings.hdrFormatID);
-        SaveAsImgDlg->setOutputColorspace(settings.ldrColorspace, settings.hdrColorspace);
-        SaveAsImgDlg->setLdrColorDepth(settings.ldrColorDepth);
+        dialog.setFilterIndex(settings.ldrFormatID, settings.hdrFormatID);
+        dialog.setOutputColorspace(settings.ldrColorspace, settings.hdrColorspace);
+        dialog.setLdrColorDepth(settings.ldrColorDepth);
     } else {
         int ldrFormat = 0;
         int hdrFormat = 0;
         panorama.proposeSaveFormatID(type, ldrFormat, hdrFormat);
-        SaveAsImgDlg->setFilterIndex(ldrFormat, hdrFormat);
-        SaveAsImgDlg->setOutputColorspace(tColorSpaceType(globalConfig.ldrOutputColorspace),
-                                          tColorSpaceType(globalConfig.hdrOutputColorspace));
+        dialog.setFilterIndex(ldrFormat, hdrFormat);
+        dialog.setOutputColorspace(tColorSpaceType(globalConfig.ldrOutputColorspace),
+                                   tColorSpaceType(globalConfig.hdrOutputColorspace));
     }
     if (!settings.ldrFileName.empty() || !settings.hdrFileName.empty())
-        SaveAsImgDlg->setHdrColorDepth(settings.hdrColorDepth);
+        dialog.setHdrColorDepth(settings.hdrColorDepth);
 }
 
 void rememberChoices(const SavePanoramaSettings& settings, ImgMetadata* metadata)
@@ -85,17 +86,16 @@ bool chooseImageOutputs(PanoramaBase& panorama, SavePanoramaSettings& settings, 
     const std::wstring& folder = globalConfig.useImportAsExportDir ? globalConfig.importDir : globalConfig.saveImgDir;
     const std::wstring& otherOutput = wanted == tSaveDialogInitState::ldr ? settings.hdrFileName : settings.ldrFileName;
 
-    SaveAsImgDlg->setFileName(QString::fromStdWString(proposal), QString::fromStdWString(folder));
-    SaveAsImgDlg->setFileNames(QString::fromStdWString(settings.ldrFileName),
-                               QString::fromStdWString(settings.hdrFileName));
-    SaveAsImgDlg->initHdrFiltersMetadata(image, metadata, settings,
-                                         otherOutput.empty() ? wanted : tSaveDialogInitState::both);
-    SaveAsImgDlg->setInputColorDepthAndSize(sourcePixelType(panorama), image.width, image.height);
-    preselectFormats(panorama, settings, image.pixelType);
-    if (SaveAsImgDlg->execute() != QDialog::Accepted)
+    SaveAsImageDialog& dialog = saveAsImageDialog();
+    dialog.setFileName(QString::fromStdWString(proposal), QString::fromStdWString(folder));
+    dialog.setFileNames(QString::fromStdWString(settings.ldrFileName), QString::fromStdWString(settings.hdrFileName));
+    dialog.initHdrFiltersMetadata(image, metadata, settings, otherOutput.empty() ? wanted : tSaveDialogInitState::both);
+    dialog.setInputColorDepthAndSize(sourcePixelType(panorama), image.width, image.height);
+    preselectFormats(dialog, panorama, settings, image.pixelType);
+    if (dialog.execute() != QDialog::Accepted)
         return false;
 
-    SaveAsImgDlg->getSettings(settings);
+    dialog.getSettings(settings);
     rememberChoices(settings, metadata);
     return true;
 }

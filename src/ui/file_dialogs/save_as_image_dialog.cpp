@@ -6,6 +6,7 @@
 #include "ui/file_dialogs/file_chooser.h"
 #include "ui/file_dialogs/output_names.h"
 #include "ui/services/messages.h"
+#include "ui/services/project_host.h"
 #include "ui/widgets/appearance/dpi_scale.h"
 #include "ui/widgets/icons/icon_list.h"
 #include "ui/widgets/notices/popup_notification.h"
@@ -73,7 +74,22 @@ SaveAsImageDialog::SaveAsImageDialog(QWidget* parent)
     connect(ui_->buttonBox, &QDialogButtonBox::accepted, this, &SaveAsImageDialog::accept);
 }
 
-SaveAsImageDialog::~SaveAsImageDialog() = default;
+SaveAsImageDialog::~SaveAsImageDialog()
+{
+    if (SaveAsImgDlg == this)
+        SaveAsImgDlg = nullptr;
+}
+
+SaveAsImageDialog& saveAsImageDialog()
+{
+    // Built when the user first saves: building it took a twentieth of the program's start.
+    if (!SaveAsImgDlg) {
+        SaveAsImgDlg = new SaveAsImageDialog(mainWidget());
+        centerOnMainWidget(SaveAsImgDlg, /*keepSize=*/true);
+        SaveAsImgDlg->setFileTypes(Formats->saveFilters());
+    }
+    return *SaveAsImgDlg;
+}
 
 void SaveAsImageDialog::setUpSection(OutputSection& section)
 {

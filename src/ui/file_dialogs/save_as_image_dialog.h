@@ -80,5 +80,9 @@ private:
     QSize inputSize_;
 };
 
-/// Owned by the main window, from its first show on.
+/// The one dialog that all projects share. The first call makes it, as a child of the main window and in the middle
+/// of it, with the format host's file types; both must exist. The main window deletes it before the format host.
+SaveAsImageDialog& saveAsImageDialog();
+
+/// That dialog; null before the first call and after it has gone.
 extern SaveAsImageDialog* SaveAsImgDlg;

@@ -43,7 +43,6 @@ void makeMainWindow(VexloraQT* window)
 /// What the globals of the shared dialogs, formats and filters point to.
 struct VexloraQT::SharedServices {
     std::unique_ptr<ToolboxDialog> toolbox;
-    std::unique_ptr<SaveAsImageDialog> saveAsImage;
     std::unique_ptr<IOpenDialog> open;
     std::unique_ptr<ISaveDialog> save;
     std::unique_ptr<IOpenProjectDialog> openProject;
@@ -142,8 +141,6 @@ void VexloraQT::createSharedServices()
 {
     SharedServices& owned = *services_;
     install(owned.toolbox, Toolbox, this);
-    install(owned.saveAsImage, SaveAsImgDlg, this);
-    centerOnMainWidget(SaveAsImgDlg, /*keepSize=*/true);
     install(owned.open, OpenDialog);
     install(owned.save, SaveDialog, /*hasFixedFormat=*/false);
     install(owned.openProject, OpenProjectDialog);
@@ -153,7 +150,8 @@ void VexloraQT::createSharedServices()
     OpenDialog->SetFilter(Formats->openFilter());
     Formats->setSaveFilterListener([](const vlx::SaveFilters& filters) {
         SaveDialog->SetFilter(filters.all);
-        SaveAsImgDlg->setFileTypes(filters);
+        if (SaveAsImgDlg)
+            SaveAsImgDlg->setFileTypes(filters);
     });
 
     vlx::BatchRenderer::viewerExport = [](vlx::PanoramaProject& project, vlx::VxRenderer::StreamImage& image,
@@ -182,7 +180,8 @@ void VexloraQT::destroySharedServices()
     release(owned.save, SaveDialog);
     release(owned.openProject, OpenProjectDialog);
     release(owned.saveLayer, SaveLayerDialog);
-    release(owned.saveAsImage, SaveAsImgDlg);
+    // A child of this window, but it asks the format host about the formats until it goes.
+    delete SaveAsImgDlg;
     release(owned.formats, Formats);
 }
 
