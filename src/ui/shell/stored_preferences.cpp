@@ -72,6 +72,9 @@ public:
             text(stem + QString::number(i + 1), places[i]);
     }
 
+    /// Writes a value that is only ever written here; `key` names its section.
+    void store(const QString& key, const QVariant& value) { file_.setValue(key, value); }
+
     /// A section that holds nothing but a switch.
     void enabled(const char* name, bool& place)
     {
@@ -332,11 +335,10 @@ void writePreferences()
         projections[i] = fromUtf8(globalConfig.lastUsedProjections[i].toString());
     transferAllButStitching(transfer, EditorColors::current_profile, projections);
     transferStitching(transfer, globalConfig);
-
-    QSettings file = openSettings();
-    file.setValue("Form/LanguageLocale", tTranslator::currentLocale());
-    file.setValue("Form/ShowProjectDialog", globalConfig.showProjectDialog);
-    file.setValue("ColorManagement/cmsEnabled", ColorManagement::cmsEnabled.load());
+    // Through the same object: each one reads, locks and rewrites the whole file when it goes.
+    transfer.store("Form/LanguageLocale", tTranslator::currentLocale());
+    transfer.store("Form/ShowProjectDialog", globalConfig.showProjectDialog);
+    transfer.store("ColorManagement/cmsEnabled", ColorManagement::cmsEnabled.load());
 }
 
 WindowPlacement mainWindowPositionFromInI()
