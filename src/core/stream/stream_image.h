@@ -70,6 +70,10 @@ public:
     /// the main pool, so that a pass over the rows does not wait for one block after the other. Leaves nothing pinned;
     /// stops short of a quarter of the budget. Any thread may call.
     void bringIn(int first, int end) const;
+    /// Brings the blocks of the rows `first` .. `end` - 1 into memory on the calling thread, new ones filled as usual,
+    /// so that the threads which write these rows later do not wait for them. Only blocks that fit beside what is in
+    /// memory within half the budget come in: nothing is evicted for them. Leaves nothing pinned; any thread may call.
+    void prepareRows(int first, int end) const;
 
     /// Tells eviction that the rows `first` .. `end` - 1 are done with, as those that a saver going from the top down
     /// has taken: the blocks that lie wholly among them go to the swap file before any other, unless they are used

@@ -212,6 +212,20 @@ void StreamImage::bringIn(int first, int end) const
         tLoopStrategy::perItem, {}, int(absent.size()));
 }
 
+void StreamImage::prepareRows(int first, int end) const
+{
+    first = std::max(first, 0);
+    end = std::min(end, height());
+    for (int row = first; row < end; row = int((blockOf(row) + 1) * linesPerBlock_)) {
+        const Block& block = blocks_[blockOf(row)];
+        if (block.data.load(std::memory_order_relaxed))
+            continue;
+        if (Manager::totalMemoryUsed + int64_t(block.bytes) > Manager::maxMemoryAllowed / 2)
+            return;
+        const LockedRow<const uint8_t> pinned(*this, row);
+    }
+}
+
 void StreamImage::markRowsDone(int first, int end) const
 {
     first = std::max(first, 0);

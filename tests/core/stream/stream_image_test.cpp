@@ -535,6 +535,33 @@ TEST_F(StreamImageTest, CountedMemoryEvictsBlocksAndIsNotCountedTwiceByABudgetCo
     EXPECT_NEAR(double(Manager::maxMemoryAllowed - before) / mebibyte, 64, 4);
 }
 
+TEST_F(StreamImageTest, RowsPreparedAheadComeUnpinnedAndFilledWhereHalfTheBudgetHoldsThemBesideTheRest)
+{
+    Manager::setBudget(1024 * mebibyte);
+    StreamImage image(1024, 16384, tPixelType::rgba8, /*initialise=*/true, tDefaultPixel::opaqueWhite);
+    ASSERT_EQ(image.blockCount(), 8);
+    StreamImage other(1024, 2048, tPixelType::rgba8); // one block, which must stay
+    test::paintNoise(other);
+    const struct {
+        int64_t budget;
+        int blocksIn;
+    } cases[] = {{1024 * mebibyte, 7}, {64 * mebibyte, 3}, {40 * mebibyte, 1}};
+    for (const auto& [budget, blocksIn] : cases) {
+        SCOPED_TRACE(budget);
+        Manager::setBudget(budget);
+        image.setInvalid();
+        const int blocksBefore = Manager::numBlocksInMemory;
+        const int writesBefore = Manager::totalSwappedOut;
+        image.prepareRows(image.linesPerBlock() + 1, image.height() + 100);
+        EXPECT_EQ(Manager::numBlocksInMemory - blocksBefore, blocksIn);
+        EXPECT_EQ(Manager::totalSwappedOut, writesBefore);
+        EXPECT_EQ(image.sanityCheck(), 0);
+    }
+    Manager::setBudget(1024 * mebibyte);
+    image.prepareRows(0, image.height());
+    EXPECT_EQ(test::pixelOf<Pixel8>(image, 1023, image.height() - 1), (Pixel8{255, 255, 255, 0}));
+}
+
 TEST(BlockCodec, PacketsAreAsStoredAndMustFillTheBlockExactly)
 {
     const std::pair<Bytes, Bytes> cases[] = {{Bytes(320, 0), {0xFF, 0, 0xFF, 0, 0xBF, 0}},

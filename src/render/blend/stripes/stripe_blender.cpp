@@ -6,6 +6,9 @@
 #include "render/projection/renderer.h"
 #include "render/pyramid/level_tiles.h"
 
+#include <chrono>
+#include <memory>
+
 namespace vlx::VxRenderer {
 namespace {
 
@@ -140,9 +143,18 @@ void StripeBlender::renderAndBlend(int imagesPerLayer)
     const int stripes = (bounds.height() + stripeRows - 1) / stripeRows;
     const double stepShare = blendShare / stripes / static_cast<double>(std::max<size_t>(projectionSteps.size(), 1));
 
+    // The result pyramid's blocks come into being as the stripes first reach them: a worker that finds one missing
+    // obtains and fills it while the others that need it wait. The helper pool does that a stripe ahead instead.
+    const struct AwaitResultRows {
+        StripeBlender& blender;
+        ~AwaitResultRows() { blender.awaitResultRows(); }
+    } awaitResultRows{*this};
+
     int stepsDone = 0;
     for (int top = 0; top < bounds.bottom; top += stripeRows) {
         const trect stripe = bounds.intersected({0, top, bounds.right, top + stripeRows});
+        if (options.stripeMode && renderLevel() == 0)
+            prepareResultRows(top, top + 2 * stripeRows);
         for (size_t index = 0; index < projectionSteps.size(); ++index) {
             status.progress.offset = stepsDone++ * stepShare;
             status.progress.scale = stepShare;
@@ -166,6 +178,33 @@ void StripeBlender::renderAndBlend(int imagesPerLayer)
         if (status.finishedRows && !status.cancelled())
             passOnFinishedRows();
     }
+}
+
+void StripeBlender::prepareResultRows(int top, int bottom)
+{
+    using namespace std::chrono_literals;
+    if (resultRowsReady.valid() && resultRowsReady.wait_for(0s) != std::future_status::ready)
+        return;
+    auto ready = std::make_shared<std::promise<void>>();
+    resultRowsReady = ready->get_future();
+    ThreadPool::helperPool.addTask([this, top, bottom, ready] {
+        try {
+            // The filters of the coarser levels reach a few rows beyond the stripe's share of them.
+            constexpr int filterRows = 4;
+            for (int level = 0; level < resultPyramid.size(); ++level)
+                resultPyramid[level]->prepareRows((top >> level) - filterRows,
+                                                  ((bottom - 1) >> level) + 1 + filterRows);
+        } catch (...) { // the rows are obtained again where they are used, and fail there
+        }
+        ready->set_value();
+    });
+}
+
+void StripeBlender::awaitResultRows()
+{
+    if (resultRowsReady.valid())
+        resultRowsReady.wait();
+    resultRowsReady = {};
 }
 
 std::vector<int> StripeBlender::finalRows() const

@@ -5,6 +5,8 @@
 #include "render/pyramid/blend_mask.h"
 #include "render/pyramid/input_pyramid.h"
 
+#include <future>
+
 namespace vlx::VxRenderer {
 
 /// What the two stripe blenders share. Stripe by stripe, every projection step is rendered into the input pyramids,
@@ -87,11 +89,16 @@ private:
     /// files since, so that the projection does not wait for them one at a time.
     void readAheadSources(size_t stepIndex, const trect& stripe, int maxImages);
     static void releaseSourcesAbove(Step& step, int row);
+    /// Starts bringing in the blocks of the result pyramid that the rows `top` .. `bottom` - 1 of level 0 reach on
+    /// every level, on the helper pool, unless the last such start is still at work.
+    void prepareResultRows(int top, int bottom);
+    void awaitResultRows();
     bool usesMasks(size_t stepCount) const { return options.adaptive && blendMasks.size() + 1 == stepCount; }
 
     std::vector<BlendMask>& blendMasks;
     FmbInputPyramid inputPyramids;
     std::vector<Step> projectionSteps; ///< one entry for each step, empty when it misses the output
+    std::future<void> resultRowsReady; ///< of prepareResultRows()
 };
 
 } // namespace vlx::VxRenderer
