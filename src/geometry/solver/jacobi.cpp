@@ -3,6 +3,7 @@
 #include "core/threads/thread_pool.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace vlx::VxRegistration {
 
@@ -11,6 +12,9 @@ namespace {
 /// Below these sizes waking the pool takes longer than the work.
 constexpr size_t entriesWorthParallelDifferences = 4000;
 constexpr size_t entriesWorthParallelProducts = 50000;
+/// A column that takes all rows of a large task, such as a lens or a camera response shared by all images, would
+/// otherwise keep one thread busy long after the others have done the columns of single images.
+constexpr int rowsPerPart = 1024;
 
 template <class Body>
 void forEachColumn(size_t count, bool parallel, const Body& body)
@@ -47,6 +51,32 @@ Jacobi::Jacobi(const MinimizeTask& task) : columns(task.parameters.size()), numR
     }
     for (std::vector<int>& related : relatedColumns)
         std::ranges::sort(related);
+    if (task.isSparse() && nonZeroEntries >= entriesWorthParallelDifferences)
+        splitIntoParts();
+}
+
+void Jacobi::splitIntoParts()
+{
+    for (int index = 0; index < std::ssize(columns); ++index) {
+        size_t offset = 0;
+        Part part{index, {}, 0};
+        int rows = 0;
+        for (samplesRange run : columns[index].runs) {
+            while (run.count > 0) {
+                const int taken = std::min(run.count, rowsPerPart - rows);
+                part.runs.push_back({run.first, taken});
+                rows += taken;
+                offset += size_t(taken);
+                run = {run.first + taken, run.count - taken};
+                if (rows == rowsPerPart) {
+                    parts.push_back(std::exchange(part, Part{index, {}, offset}));
+                    rows = 0;
+                }
+            }
+        }
+        if (rows > 0)
+            parts.push_back(std::move(part));
+    }
 }
 
 std::vector<std::pair<int, int>> Jacobi::meetingColumns() const
@@ -94,29 +124,45 @@ void Jacobi::findCommonRuns(int index, int otherIndex)
     }
 }
 
+void Jacobi::differenceRows(MinimizeTask& task, std::span<const double> point, std::span<const double> residuals,
+                            std::span<const double> rowWeights, int index, std::span<const samplesRange> runs,
+                            double* value) const
+{
+    thread_local std::vector<double> nudgedPoint, nudgedResiduals;
+    nudgedPoint.assign(point.begin(), point.end());
+    nudgedResiduals.resize(numRows);
+
+    const double step = task.differenceStep(point[index]);
+    nudgedPoint[index] += step;
+    if (task.isSparse())
+        task.evaluateColumn(nudgedPoint, nudgedResiduals, index, runs);
+    else
+        task.evaluate(nudgedPoint, nudgedResiduals);
+
+    const double inverseStep = 1 / step;
+    const double* nudged = nudgedResiduals.data();
+    for (const samplesRange& run : runs)
+        for (int row = run.first; row < run.first + run.count; ++row)
+            *value++ = (nudged[row] - residuals[row]) * rowWeights[row] * inverseStep;
+}
+
 void Jacobi::computeJacobi(MinimizeTask& task, std::span<const double> point, std::span<const double> residuals,
                            std::span<const double> rowWeights)
 {
-    const bool parallel = task.isSparse() && nonZeroEntries >= entriesWorthParallelDifferences;
-    forEachColumn(columns.size(), parallel, [&](int index) {
-        thread_local std::vector<double> nudgedPoint, nudgedResiduals;
-        nudgedPoint.assign(point.begin(), point.end());
-        nudgedResiduals.resize(numRows);
-
-        const double step = task.differenceStep(point[index]);
-        nudgedPoint[index] += step;
-        if (task.isSparse())
-            task.evaluateColumn(nudgedPoint, nudgedResiduals, index);
-        else
-            task.evaluate(nudgedPoint, nudgedResiduals);
-
-        const double inverseStep = 1 / step;
-        const double* nudged = nudgedResiduals.data();
-        double* value = columns[index].values.data();
-        for (const samplesRange& run : columns[index].runs)
-            for (int row = run.first; row < run.first + run.count; ++row)
-                *value++ = (nudged[row] - residuals[row]) * rowWeights[row] * inverseStep;
-    });
+    if (parts.empty()) {
+        for (int index = 0; index < std::ssize(columns); ++index)
+            differenceRows(task, point, residuals, rowWeights, index, columns[index].runs,
+                           columns[index].values.data());
+        return;
+    }
+    ThreadPool::pool.loop(
+        0, static_cast<int>(parts.size()),
+        [&](int index) {
+            const Part& part = parts[index];
+            differenceRows(task, point, residuals, rowWeights, part.column, part.runs,
+                           columns[part.column].values.data() + part.offset);
+        },
+        tLoopStrategy::perItem);
 }
 
 void Jacobi::scaleColumns(std::span<const double> factors)

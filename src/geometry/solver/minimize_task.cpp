@@ -6,7 +6,7 @@
 
 namespace vlx::VxRegistration {
 
-void MinimizeTask::evaluateColumn(std::span<const double>, std::span<double>, int) const
+void MinimizeTask::evaluateColumn(std::span<const double>, std::span<double>, int, std::span<const samplesRange>) const
 {
     throw std::logic_error("A sparse task must override evaluateColumn()");
 }

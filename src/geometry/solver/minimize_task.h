@@ -36,9 +36,12 @@ public:
     /// Computes all residuals at `point`. Called on the solver's thread only.
     virtual void evaluate(std::span<const double> point, std::span<double> residuals) = 0;
 
-    /// Computes the residuals in validEntries[changedParameter], at a point that differs from that of the last
-    /// evaluate() in this parameter alone. Called for sparse problems only, from many threads at once.
-    virtual void evaluateColumn(std::span<const double> point, std::span<double> residuals, int changedParameter) const;
+    /// Computes the residuals in `rows`, ascending runs within validEntries[changedParameter], at a point that
+    /// differs from that of the last evaluate() in this parameter alone; other entries of `residuals` may change too.
+    /// Called for sparse problems only, from many threads at once, and a long column in parts on several threads.
+    /// Each residual must come out the same whatever the parts are.
+    virtual void evaluateColumn(std::span<const double> point, std::span<double> residuals, int changedParameter,
+                                std::span<const samplesRange> rows) const;
 
     /// How far a parameter of this value is moved to take a finite difference.
     virtual double differenceStep(double value) const;

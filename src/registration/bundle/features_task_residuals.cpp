@@ -126,15 +126,16 @@ void MinimizePanoFeaturesTask::moveTo(std::span<const double> point)
                           /*threads=*/numResiduals < samplesWorthThreads ? 1 : 0);
 }
 
-void MinimizePanoFeaturesTask::evaluateLink(const Link& link, const PrecomputedImgData& a, const PrecomputedImgData& b,
-                                            bool lensChanged, bool weighted, std::span<double> residuals) const
+void MinimizePanoFeaturesTask::evaluateLink(const Link& link, samplesRange rows, const PrecomputedImgData& a,
+                                            const PrecomputedImgData& b, bool lensChanged, bool weighted,
+                                            std::span<double> residuals) const
 {
     if (a.focalDistance <= 0 || b.focalDistance <= 0) {
-        std::ranges::fill(residuals.subspan(link.rows.first, link.rows.count), impossibleResidual);
+        std::ranges::fill(residuals.subspan(rows.first, rows.count), impossibleResidual);
         return;
     }
     const double scale = weighted ? a.pixelsPerRadian * gridPenalty(a, b) : a.pixelsPerRadian;
-    for (int row = link.rows.first; row < link.rows.first + link.rows.count; ++row) {
+    for (int row = rows.first; row < rows.first + rows.count; ++row) {
         const featureSample& sample = samples[row];
         const tvec3<double> rayA = lensChanged ? cameraRay(sample.pointA, link.positionA, a) : sample.rayA;
         const tvec3<double> rayB = lensChanged ? cameraRay(sample.pointB, link.positionB, b) : sample.rayB;
@@ -146,12 +147,12 @@ void MinimizePanoFeaturesTask::evaluate(std::span<const double> point, std::span
 {
     moveTo(point);
     for (const Link& link : links)
-        evaluateLink(link, precomputed[link.positionA], precomputed[link.positionB], /*lensChanged=*/false,
+        evaluateLink(link, link.rows, precomputed[link.positionA], precomputed[link.positionB], /*lensChanged=*/false,
                      /*weighted=*/true, residuals);
 }
 
 void MinimizePanoFeaturesTask::evaluateColumn(std::span<const double> point, std::span<double> residuals,
-                                              int changedParameter) const
+                                              int changedParameter, std::span<const samplesRange> rows) const
 {
     const Owner owner = owners[changedParameter];
     const bool lensChanged = owner.position < 0;
@@ -165,10 +166,18 @@ void MinimizePanoFeaturesTask::evaluateColumn(std::span<const double> point, std
         return position == owner.position ? changed.front() : precomputed[position];
     };
 
-    for (const Link& link : links)
-        if (influences(owner, link.positionA) || influences(owner, link.positionB))
-            evaluateLink(link, dataOf(link.positionA), dataOf(link.positionB), lensChanged, /*weighted=*/true,
-                         residuals);
+    // The links follow each other as their rows do, and the rows asked for lie in those that the parameter moves.
+    auto link = links.begin();
+    for (const samplesRange& run : rows) {
+        for (int row = run.first; row < run.first + run.count;) {
+            while (link->rows.first + link->rows.count <= row)
+                ++link;
+            const int end = std::min(run.first + run.count, link->rows.first + link->rows.count);
+            evaluateLink(*link, {row, end - row}, dataOf(link->positionA), dataOf(link->positionB), lensChanged,
+                         /*weighted=*/true, residuals);
+            row = end;
+        }
+    }
 }
 
 std::vector<double> MinimizePanoFeaturesTask::pixelErrors()
@@ -176,7 +185,7 @@ std::vector<double> MinimizePanoFeaturesTask::pixelErrors()
     moveTo(parameters);
     std::vector<double> errors(numResiduals);
     for (const Link& link : links)
-        evaluateLink(link, precomputed[link.positionA], precomputed[link.positionB], /*lensChanged=*/false,
+        evaluateLink(link, link.rows, precomputed[link.positionA], precomputed[link.positionB], /*lensChanged=*/false,
                      /*weighted=*/false, errors);
     return errors;
 }

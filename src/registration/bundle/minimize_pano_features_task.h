@@ -32,8 +32,8 @@ public:
                              const std::vector<lensImageGroup>& lensGroups, const GridAlign* gridAlign);
 
     void evaluate(std::span<const double> point, std::span<double> residuals) override;
-    void evaluateColumn(std::span<const double> point, std::span<double> residuals,
-                        int changedParameter) const override;
+    void evaluateColumn(std::span<const double> point, std::span<double> residuals, int changedParameter,
+                        std::span<const samplesRange> rows) const override;
     /// One small step for all: steps that grew with the angles would be coarse enough to turn the whole panorama.
     double differenceStep(double) const override { return 0x1p-23; }
     void getBounds(ParameterBounds& bounds) const override;
@@ -128,9 +128,10 @@ private:
     static double gridPenalty(const PrecomputedImgData& a, const PrecomputedImgData& b);
     tvec3<double> cameraRay(_tpointd point, int position, const PrecomputedImgData& data) const;
     void moveTo(std::span<const double> point);
-    /// `lensChanged`: the samples' rays do not hold for `a` and `b`.
-    void evaluateLink(const Link& link, const PrecomputedImgData& a, const PrecomputedImgData& b, bool lensChanged,
-                      bool weighted, std::span<double> residuals) const;
+    /// The residuals of `rows`, some or all of the link's. `lensChanged`: the samples' rays do not hold for `a` and
+    /// `b`.
+    void evaluateLink(const Link& link, samplesRange rows, const PrecomputedImgData& a, const PrecomputedImgData& b,
+                      bool lensChanged, bool weighted, std::span<double> residuals) const;
 
     const GridAlign* gridAlign;
     int sourceImageCount;

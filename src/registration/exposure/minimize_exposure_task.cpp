@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace vlx::VxRegistration {
 
@@ -240,14 +241,13 @@ void MinimizeExposureTask::evaluate(std::span<const double> point, std::span<dou
 }
 
 void MinimizeExposureTask::evaluateColumn(std::span<const double> point, std::span<double> residuals,
-                                          int changedParameter) const
+                                          int changedParameter, std::span<const samplesRange> rows) const
 {
-    if (stage.fitResponse && changedParameter >= responseParam && paramImage[changedParameter] < 0) {
-        evaluateRun({0, numResiduals}, point, Curves(emorParams(point)), residuals);
-        return;
-    }
-    for (const samplesRange& run : validEntries[changedParameter])
-        evaluateRun(run, point, curves, residuals);
+    std::optional<Curves> changedCurves;
+    if (stage.fitResponse && changedParameter >= responseParam && paramImage[changedParameter] < 0)
+        changedCurves.emplace(emorParams(point));
+    for (const samplesRange& run : rows)
+        evaluateRun(run, point, changedCurves ? *changedCurves : curves, residuals);
 }
 
 double MinimizeExposureTask::totalRMSER()

@@ -27,8 +27,8 @@ public:
                          const ExposureStage& stage);
 
     void evaluate(std::span<const double> point, std::span<double> residuals) override;
-    void evaluateColumn(std::span<const double> point, std::span<double> residuals,
-                        int changedParameter) const override;
+    void evaluateColumn(std::span<const double> point, std::span<double> residuals, int changedParameter,
+                        std::span<const samplesRange> rows) const override;
     void getBounds(ParameterBounds& bounds) const override;
     bool isConstrained() const override { return true; }
 

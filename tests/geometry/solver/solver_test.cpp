@@ -92,28 +92,40 @@ TEST(TrustRegionLM, CopesWithEmptyAndUndefinedProblems)
     EXPECT_EQ(undefined.parameters[0], 3);
 }
 
-/// Noisy measurements of the differences of neighbours in a ring, and of the first value itself.
-class Ring : public MinimizeTask {
+/// A task whose every residual follows from the point by itself, so that it can evaluate any rows alone.
+class RowByRow : public MinimizeTask {
 public:
-    explicit Ring(bool sparse)
+    void evaluate(Point point, std::span<double> residuals) override { fill({0, numResiduals}, point, residuals); }
+    void evaluateColumn(Point point, std::span<double> residuals, int,
+                        std::span<const samplesRange> rows) const override
     {
-        parameters.assign(size, 0.5);
-        numResiduals = size * perLink;
+        for (const samplesRange& run : rows)
+            fill(run, point, residuals);
+    }
+
+protected:
+    /// For the constructor of a subclass, which alone can tell the rows of each parameter.
+    void start(int parameterCount, double value, int residualCount, bool sparse)
+    {
+        parameters.assign(parameterCount, value);
+        numResiduals = residualCount;
         if (sparse)
             computeValidEntries();
     }
 
-    void evaluate(Point point, std::span<double> residuals) override { fill({0, numResiduals}, point, residuals); }
-    void evaluateColumn(Point point, std::span<double> residuals, int column) const override
-    {
-        for (const samplesRange& run : validEntries[column])
-            fill(run, point, residuals);
-    }
+private:
+    virtual void fill(samplesRange run, Point point, std::span<double> residuals) const = 0;
+};
+
+/// Noisy measurements of the differences of neighbours in a ring, and of the first value itself.
+class Ring : public RowByRow {
+public:
+    explicit Ring(bool sparse) { start(size, 0.5, size * perLink, sparse); }
 
 private:
     static constexpr int size = 12, perLink = 200;
 
-    static void fill(samplesRange run, Point point, std::span<double> residuals)
+    void fill(samplesRange run, Point point, std::span<double> residuals) const override
     {
         for (int row = run.first; row < run.first + run.count; ++row) {
             const int link = row / perLink;
@@ -145,23 +157,11 @@ TEST(TrustRegionLM, ASparseTaskGivesTheDenseSolution)
 
 /// Values of which the first and the differences to a few others from all round are known exactly, so that the
 /// values themselves follow. The factor of such a problem is nearly dense.
-class Web : public MinimizeTask {
+class Web : public RowByRow {
 public:
-    Web(int size, int links) : size(size), links(links)
-    {
-        parameters.assign(size, 0);
-        numResiduals = size * links + 1;
-        computeValidEntries();
-    }
+    Web(int size, int links) : size(size), links(links) { start(size, 0, size * links + 1, /*sparse=*/true); }
 
     static double truth(int value) { return std::sin(value); }
-
-    void evaluate(Point point, std::span<double> residuals) override { fill({0, numResiduals}, point, residuals); }
-    void evaluateColumn(Point point, std::span<double> residuals, int column) const override
-    {
-        for (const samplesRange& run : validEntries[column])
-            fill(run, point, residuals);
-    }
 
 private:
     int size, links;
@@ -172,7 +172,7 @@ private:
         return {from, (from + 1 + 7919 * row % (size - 1)) % size};
     }
 
-    void fill(samplesRange run, Point point, std::span<double> residuals) const
+    void fill(samplesRange run, Point point, std::span<double> residuals) const override
     {
         for (int row = run.first; row < run.first + run.count; ++row) {
             if (row == numResiduals - 1) {
@@ -213,6 +213,55 @@ TEST(Jacobi, RelatesTheParametersThatShareRows)
     EXPECT_EQ(jacobi.related()[0], (std::vector{1, last}));
     EXPECT_EQ(jacobi.related()[5], (std::vector{4, 6}));
     EXPECT_EQ(jacobi.related()[last], (std::vector{0, last - 1}));
+}
+
+/// One value that every residual depends on, like a lens, and one for each block of rows, like an image. The shared
+/// column is long enough to be differenced in parts on several threads.
+class Blocks : public RowByRow {
+public:
+    explicit Blocks(bool sparse) { start(1 + blocks, 0.25, blocks * perBlock, sparse); }
+
+private:
+    static constexpr int blocks = 6, perBlock = 900;
+
+    void fill(samplesRange run, Point point, std::span<double> residuals) const override
+    {
+        for (int row = run.first; row < run.first + run.count; ++row)
+            residuals[row] = std::sin(row) * std::exp(point[0]) + std::cos(row * point[1 + row / perBlock]);
+    }
+
+    RowRuns encodeJacobiColumn(int column) const override
+    {
+        if (column == 0)
+            return {{0, numResiduals}};
+        return {{(column - 1) * perBlock, perBlock}};
+    }
+};
+
+TEST(Jacobi, DifferencesLongColumnsInPartsToTheEntriesOfOneThread)
+{
+    Blocks sparse(/*sparse=*/true), dense(/*sparse=*/false);
+    const std::vector<double> point = sparse.parameters;
+    std::vector<double> residuals(sparse.numResiduals), weights(sparse.numResiduals);
+    sparse.evaluate(point, residuals);
+    for (size_t row = 0; row < weights.size(); ++row)
+        weights[row] = 1 + double(row % 7) / 8;
+
+    Jacobi inParts(sparse), whole(dense);
+    // Twice, so that the threads' buffers hold the residuals of other columns the second time.
+    for (int pass = 0; pass < 2; ++pass) {
+        inParts.computeJacobi(sparse, point, residuals, weights);
+        whole.computeJacobi(dense, point, residuals, weights);
+        std::vector<double> unit(point.size()), fromParts(residuals.size()), fromWhole(residuals.size());
+        for (size_t column = 0; column < point.size(); ++column) {
+            std::ranges::fill(unit, 0.0);
+            unit[column] = 1;
+            inParts.rightMultiply(fromParts, unit);
+            whole.rightMultiply(fromWhole, unit);
+            EXPECT_EQ(fromParts, fromWhole) << column;
+            EXPECT_NE(fromParts[column == 0 ? residuals.size() - 1 : column * 900 - 1], 0) << column;
+        }
+    }
 }
 
 TEST(CholeskySolver, AgreesWithTheDenseSolversAndRefusesAnIndefiniteMatrix)

@@ -286,7 +286,7 @@ TEST(BundleAdjustment, PairsWithoutControlPointsChangeNothing)
     EXPECT_EQ(shoot.images.orientation(1), _ImageOrientation());
 }
 
-TEST(FeaturesTask, ColumnsEqualFullEvaluationsAndNameEveryRowTheyChange)
+TEST(FeaturesTask, ColumnsEqualFullEvaluationsAndNameEveryRowTheyChangeAlsoInParts)
 {
     Shoot shoot(test::row({}, 4, 30));
     shoot.lenses.push_back({tLens::strongDistortion, 500});
@@ -301,7 +301,11 @@ TEST(FeaturesTask, ColumnsEqualFullEvaluationsAndNameEveryRowTheyChange)
         std::vector<double> point = task.parameters;
         task.evaluate(point, byColumn);
         point[column] += 0.5;
-        task.evaluateColumn(point, byColumn, column);
+        // Each run in two parts, the way threads share a long column, cut within a pair's control points.
+        for (const samplesRange& run : task.validEntries[column])
+            for (const samplesRange part : {samplesRange{run.first, run.count / 2},
+                                            samplesRange{run.first + run.count / 2, run.count - run.count / 2}})
+                task.evaluateColumn(point, byColumn, column, std::array{part});
         task.evaluate(point, whole);
         EXPECT_EQ(byColumn, whole) << column;
     }
