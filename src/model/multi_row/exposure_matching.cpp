@@ -156,10 +156,11 @@ void ExposureMatching::exposureMatch(const VxRegistration::ExposureFitOptions& f
         VxRegistration::minimizeParameters(samples, parameters, fit, nullptr, subProgress(progress, 0.6, 1));
     }
 
-    for (size_t i = 0; i < images_.size(); ++i) {
+    // Each image builds its own tables, a few milliseconds with vignetting.
+    parallelFor(0, int(images_.size()), [&](int i) {
         images_[i]->projection.exposure->setManualExposure(1);
         images_[i]->projection.setExposureParams(parameters[i]);
-    }
+    });
 }
 
 void ExposureMatching::overallExposureCorrection(_panoconfig& panorama) const
