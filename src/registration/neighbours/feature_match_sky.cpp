@@ -2,6 +2,7 @@
 
 #include "color/hsb.h"
 #include "color/internal_cms.h"
+#include "core/threads/thread_pool.h"
 #include "photo/input_images.h"
 
 namespace vlx::VxMatching {
@@ -34,9 +35,11 @@ bool isSkyBlue(_tRGBF colour)
 void FeatureMatch::cloudySkyHeuristic(const InputImages& images) const
 {
     const auto skyWeight = float(VxDetection::Feature::defaultWeight * config_->skyWeight);
-    for (InputImage* image : images) {
+    // Each image weighs only its own features.
+    parallelFor(0, images.size(), [&](int index) {
+        InputImage* image = images[index];
         if (image->features.empty() || !image->workImage || !image->workImage->hasMemory())
-            continue;
+            return;
         const PanoImage& work = *image->workImage;
         const double scaleX = double(work.width()) / image->fullImage->width();
         const double scaleY = double(work.height()) / image->fullImage->height();
@@ -46,7 +49,7 @@ void FeatureMatch::cloudySkyHeuristic(const InputImages& images) const
                         meanColourAround<Pixel>(work, {int(feature.x * scaleX + 0.5), int(feature.y * scaleY + 0.5)})))
                     feature.weight = skyWeight;
         });
-    }
+    });
 }
 
 } // namespace vlx::VxMatching
