@@ -3,6 +3,7 @@
 #include "core/math/angle_units.h"
 #include "core/pixel/float4.h"
 #include "core/threads/progress.h"
+#include "registration/detection/idle_workers.h"
 #include "registration/detection/patch_measures.h"
 
 #include <cmath>
@@ -15,7 +16,7 @@ constexpr int patchCentre = patchSize / 2;
 constexpr int orientationRadius = 10;
 constexpr float patchRadiusPerScale = 8.5f;
 constexpr double weightSigma = 8.9;
-constexpr int featuresPerSignOfLife = 300;
+constexpr int featuresPerRange = 32;
 
 struct Ring {
     double innerRadius, outerRadius;
@@ -101,26 +102,81 @@ float mix(float a, float b, float share)
     return a + (b - a) * share;
 }
 
+using CutPatch = std::array<uint8_t, patchSize * patchSize>;
+using UprightPatch = std::array<float, patchSize * patchSize>;
+
+/// Turns `patch` by `angle` about its centre into `upright`, where the regions read it.
+void rotatePatch(const CutPatch& patch, float angle, UprightPatch& upright)
+{
+    const float cosine = std::cos(angle);
+    const float sine = std::sin(angle);
+    // The needed pixels form a disc that stays inside the patch at every angle.
+    for (const tpoint pixel : neededPixels()) {
+        const auto dx = float(pixel.x - patchCentre);
+        const auto dy = float(pixel.y - patchCentre);
+        const float x = cosine * dx - sine * dy + patchCentre;
+        const float y = sine * dx + cosine * dy + patchCentre;
+        const int column = int(x);
+        const int row = int(y);
+        const uint8_t* source = patch.data() + row * patchSize + column;
+        const float upper = mix(source[0], source[1], x - float(column));
+        const float lower = mix(source[patchSize], source[patchSize + 1], x - float(column));
+        upright[pixel.y * patchSize + pixel.x] = float(int(mix(upper, lower, y - float(row))));
+    }
+}
+
+FloatDescriptor describeAllRegions(const UprightPatch& upright)
+{
+    FloatDescriptor descriptor;
+    auto out = descriptor.begin();
+    for (const Region& region : regions()) {
+        Float4 sums{};
+        for (const RegionPixel& pixel : region) {
+            const float* centre = upright.data() + pixel.index;
+            const float dx = centre[1] - centre[-1];
+            const float dy = centre[patchSize] - centre[-patchSize];
+            sums += Float4{dx, dy, std::abs(dx), std::abs(dy)} * pixel.weight;
+        }
+        for (int i = 0; i < 4; ++i)
+            *out++ = sums[i];
+    }
+    normalize(descriptor);
+    return descriptor;
+}
+
 } // namespace
 
-DHIPDescriptor::DHIPDescriptor(const DHIPPyramid& pyramid)
-    : pyramid_(pyramid), centroid_(orientationRadius), patch_(patchSize, patchSize), upright_(patchSize, patchSize)
+/// The working images of one feature after the other, on the stack of each range of features described at a time.
+struct DHIPDescriptor::Patch {
+    CutPatch cut{};
+    UprightPatch upright{};
+};
+
+DHIPDescriptor::DHIPDescriptor(const DHIPPyramid& pyramid) : pyramid_(pyramid), centroid_(orientationRadius)
 {
+    // The tables are made once for good, here rather than by a helper thread, whose memory they would hold on to.
+    regions();
+    neededPixels();
 }
 
-void DHIPDescriptor::describeFeatures(std::vector<Feature>& features, const std::function<void(double)>& progress)
+void DHIPDescriptor::describeFeatures(std::vector<Feature>& features, const std::function<void(double)>& progress) const
 {
-    size_t kept = 0;
-    for (size_t i = 0; i < features.size(); ++i) {
-        if (i % featuresPerSignOfLife == 0)
-            reportProgress(progress, unknownProgress);
-        if (describeFeature(features[i]))
-            features[kept++] = features[i];
-    }
-    features.resize(kept);
+    reportProgress(progress, unknownProgress);
+    const ProgressCallback signOfLife = [&progress](double) { reportProgress(progress, unknownProgress); };
+    withIdleWorkers(
+        0, int(features.size()), featuresPerRange,
+        [&](int first, int last) {
+            Patch patch;
+            for (int i = first; i < last; ++i) {
+                if (!describeFeature(features[i], patch))
+                    features[i].descriptor.reset();
+            }
+        },
+        progress ? signOfLife : ProgressCallback{});
+    std::erase_if(features, [](const Feature& feature) { return !feature.descriptor; });
 }
 
-bool DHIPDescriptor::describeFeature(Feature& feature)
+bool DHIPDescriptor::describeFeature(Feature& feature, Patch& patch) const
 {
     const byteImage& image = pyramid_.level(0);
     const float radius = patchRadiusPerScale * feature.scale;
@@ -129,15 +185,15 @@ bool DHIPDescriptor::describeFeature(Feature& feature)
     if (area.left < 0 || area.top < 0 || area.right >= image.width || area.bottom >= image.height)
         return false;
 
-    cutPatch(area);
-    feature.orientation = centroid_.IC_Angle(patch_, patchCentre, patchCentre);
-    rotatePatch(feature.orientation);
-    feature.descriptor = describeAllRegions();
+    cutPatch(area, patch);
+    feature.orientation = centroid_.IC_Angle(patch.cut.data() + patchCentre * patchSize + patchCentre, patchSize);
+    rotatePatch(patch.cut, feature.orientation, patch.upright);
+    feature.descriptor = describeAllRegions(patch.upright);
     return true;
 }
 
 /// `area` includes its right and bottom edge.
-void DHIPDescriptor::cutPatch(const trect& area)
+void DHIPDescriptor::cutPatch(const trect& area, Patch& patch) const
 {
     constexpr float largestStep = 2;
     tpointf step{float(area.width() + 1) / patchSize, float(area.height() + 1) / patchSize};
@@ -151,7 +207,7 @@ void DHIPDescriptor::cutPatch(const trect& area)
     const byteImage& image = pyramid_.level(level);
     const auto columns = lineTaps(origin.x, step.x, image.width);
     const auto rows = lineTaps(origin.y, step.y, image.height);
-    uint8_t* out = patch_.row(0);
+    uint8_t* out = patch.cut.data();
     for (const Taps& row : rows) {
         const uint8_t* upper = image.row(row.first);
         const uint8_t* lower = image.row(row.second);
@@ -160,44 +216,6 @@ void DHIPDescriptor::cutPatch(const trect& area)
                                  mix(lower[column.first], lower[column.second], column.share), row.share) +
                              0.5f);
     }
-}
-
-void DHIPDescriptor::rotatePatch(float angle)
-{
-    const float cosine = std::cos(angle);
-    const float sine = std::sin(angle);
-    // The needed pixels form a disc that stays inside the patch at every angle.
-    for (const tpoint pixel : neededPixels()) {
-        const auto dx = float(pixel.x - patchCentre);
-        const auto dy = float(pixel.y - patchCentre);
-        const float x = cosine * dx - sine * dy + patchCentre;
-        const float y = sine * dx + cosine * dy + patchCentre;
-        const int column = int(x);
-        const int row = int(y);
-        const uint8_t* source = patch_.row(row) + column;
-        const float upper = mix(source[0], source[1], x - float(column));
-        const float lower = mix(source[patchSize], source[patchSize + 1], x - float(column));
-        upright_.at(pixel.x, pixel.y) = float(int(mix(upper, lower, y - float(row))));
-    }
-}
-
-FloatDescriptor DHIPDescriptor::describeAllRegions() const
-{
-    FloatDescriptor descriptor;
-    auto out = descriptor.begin();
-    for (const Region& region : regions()) {
-        Float4 sums{};
-        for (const RegionPixel& pixel : region) {
-            const float* centre = upright_.row(0) + pixel.index;
-            const float dx = centre[1] - centre[-1];
-            const float dy = centre[patchSize] - centre[-patchSize];
-            sums += Float4{dx, dy, std::abs(dx), std::abs(dy)} * pixel.weight;
-        }
-        for (int i = 0; i < 4; ++i)
-            *out++ = sums[i];
-    }
-    normalize(descriptor);
-    return descriptor;
 }
 
 } // namespace vlx::VxDetection

@@ -11,26 +11,24 @@
 namespace vlx::VxDetection {
 
 /// Describes a feature by the gradients in sixteen polar regions of the patch around it, turned to its orientation.
-/// One object describes one feature at a time.
 class DHIPDescriptor {
 public:
     /// `pyramid` must outlive the descriptor.
     explicit DHIPDescriptor(const DHIPPyramid& pyramid);
 
-    /// Sets `orientation` and `descriptor`, and removes the features whose patch reaches over the border.
-    /// `progress` may be empty and receives -1 now and then.
-    void describeFeatures(std::vector<Feature>& features, const std::function<void(double)>& progress = {});
+    /// Sets `orientation` and `descriptor`, and removes the features whose patch reaches over the border; the others
+    /// keep their order. The idle workers of the main pool may take ranges of them (see withIdleWorkers()); the result
+    /// does not depend on how many threads take part. `progress` may be empty and receives -1 now and then.
+    void describeFeatures(std::vector<Feature>& features, const std::function<void(double)>& progress = {}) const;
 
 private:
-    bool describeFeature(Feature& feature);
-    void cutPatch(const trect& area);
-    void rotatePatch(float angle);
-    FloatDescriptor describeAllRegions() const;
+    struct Patch;
+
+    bool describeFeature(Feature& feature, Patch& patch) const;
+    void cutPatch(const trect& area, Patch& patch) const;
 
     const DHIPPyramid& pyramid_;
     IntensityCentroid centroid_;
-    byteImage patch_;
-    floatImage upright_;
 };
 
 } // namespace vlx::VxDetection

@@ -2,13 +2,17 @@
 
 #include "core/math/matrix.h"
 #include "core/threads/progress.h"
+#include "registration/detection/idle_workers.h"
 
+#include <array>
 #include <cmath>
+#include <numeric>
 
 namespace vlx::VxDetection {
 namespace {
 
-constexpr int candidatesPerSignOfLife = 300;
+constexpr int gridRowsPerRange = 16;
+constexpr int candidatesPerRange = 64;
 
 int levelFactor(int scaleIndex)
 {
@@ -29,16 +33,19 @@ void mergeScale(ResponseGrid& grid, const floatImage& responses, int scale, cons
     const int firstRow = (rect.top / factor + step - 1) / step;
     const int columns = rect.right / factor / step;
     const int rows = rect.bottom / factor / step;
-    for (int row = firstRow; row < rows; ++row) {
-        const float* values = responses.row(row * step);
-        _FeatureResponse* cells = grid.row(row * factor);
-        for (int column = firstColumn; column < columns; ++column) {
-            const float value = std::abs(values[column * step]);
-            _FeatureResponse& cell = cells[column * factor];
-            if (cell.scaleIndex < std::max(scale - 2, 0) || cell.response < value)
-                cell = {value, scale};
+    // Each row of responses has cells of its own.
+    withIdleWorkers(firstRow, std::max(rows, firstRow), gridRowsPerRange, [&](int first, int last) {
+        for (int row = first; row < last; ++row) {
+            const float* values = responses.row(row * step);
+            _FeatureResponse* cells = grid.row(row * factor);
+            for (int column = firstColumn; column < columns; ++column) {
+                const float value = std::abs(values[column * step]);
+                _FeatureResponse& cell = cells[column * factor];
+                if (cell.scaleIndex < std::max(scale - 2, 0) || cell.response < value)
+                    cell = {value, scale};
+            }
         }
-    }
+    });
 }
 
 bool isMaximum(const ResponseGrid& grid, int column, int row, int spacing)
@@ -54,17 +61,46 @@ bool isMaximum(const ResponseGrid& grid, int column, int row, int spacing)
     return true;
 }
 
-void collectMaxima(const ResponseGrid& grid, int scale, float threshold, int step, std::vector<InterestPoint>& points)
+/// Calls found(point) for the maxima of `scale` on grid rows `first` to `last` (exclusive) of those that it visits,
+/// in the order of the rows and columns.
+template <class Found>
+void visitMaxima(const ResponseGrid& grid, int scale, float threshold, int step, int first, int last, Found&& found)
 {
     const int spacing = levelFactor(scale);
-    for (int row = 0; row < grid.height; row += spacing) {
+    for (int row = first * spacing; row < last * spacing; row += spacing) {
         const _FeatureResponse* cells = grid.row(row);
         for (int column = 0; column < grid.width; column += spacing) {
             const _FeatureResponse cell = cells[column];
             if (cell.scaleIndex == scale && cell.response >= threshold && isMaximum(grid, column, row, spacing))
-                points.push_back({{float(step * column), float(step * row)}, scale, cell.response});
+                found(InterestPoint{{float(step * column), float(step * row)}, scale, cell.response});
         }
     }
+}
+
+/// Appends the maxima of `scale` to `points` in the order of the grid. Bands of rows are searched side by side, once
+/// to count their maxima and once to write them where they belong, and the points grow as by appending them one by
+/// one, so that the memory taken and given back is the same as when they are searched on one thread.
+void collectMaxima(const ResponseGrid& grid, int scale, float threshold, int step, std::vector<InterestPoint>& points)
+{
+    constexpr int bands = 64;
+    const int spacing = levelFactor(scale);
+    const int rows = (grid.height + spacing - 1) / spacing;
+    const int rowsPerBand = std::max((rows + bands - 1) / bands, 1);
+    std::array<size_t, bands + 1> starts{};
+    withIdleWorkers(0, rows, rowsPerBand, [&](int first, int last) {
+        size_t count = 0;
+        visitMaxima(grid, scale, threshold, step, first, last, [&count](const InterestPoint&) { ++count; });
+        starts[first / rowsPerBand + 1] = count;
+    });
+    starts[0] = points.size();
+    std::partial_sum(starts.begin(), starts.end(), starts.begin());
+    while (points.capacity() < starts.back())
+        points.reserve(std::max<size_t>(2 * points.capacity(), 1));
+    points.resize(starts.back());
+    withIdleWorkers(0, rows, rowsPerBand, [&](int first, int last) {
+        InterestPoint* out = points.data() + starts[first / rowsPerBand];
+        visitMaxima(grid, scale, threshold, step, first, last, [&out](const InterestPoint& point) { *out++ = point; });
+    });
 }
 
 /// Reads the responses of one scale around a position of the detection image.
@@ -151,15 +187,21 @@ std::vector<InterestPoint> DHIPDetector::detectInterestPoints(const trect& rect,
     std::vector<InterestPoint> points =
         findInterestPoints(area, firstLevelOnly ? DHIPPyramid::filtersPerLevel : DHIPPyramid::scaleCount);
 
-    size_t refined = 0;
-    for (size_t i = 0; i < points.size(); ++i) {
-        if (i % candidatesPerSignOfLife == 0)
-            reportProgress(progress_, unknownProgress);
-        InterestPoint& point = points[i];
-        if (subScaleRefinement(point) && area.contains({int(point.position.x), int(point.position.y)}))
-            points[refined++] = point;
-    }
-    points.resize(refined);
+    // Each candidate is refined on its own; those that fail are marked and dropped afterwards in one go.
+    reportProgress(progress_, unknownProgress);
+    const ProgressCallback signOfLife = [this](double) { reportProgress(progress_, unknownProgress); };
+    constexpr int rejected = -1;
+    withIdleWorkers(
+        0, int(points.size()), candidatesPerRange,
+        [&](int first, int last) {
+            for (int i = first; i < last; ++i) {
+                InterestPoint& point = points[i];
+                if (!subScaleRefinement(point) || !area.contains({int(point.position.x), int(point.position.y)}))
+                    point.scaleIndex = rejected;
+            }
+        },
+        progress_ ? signOfLife : ProgressCallback{});
+    std::erase_if(points, [](const InterestPoint& point) { return point.scaleIndex == rejected; });
     return points;
 }
 

@@ -30,7 +30,8 @@ public:
     DHIPDetector(const byteImage& image, const _REGISTRATION_CONFIG& config, std::function<void(double)> progress = {});
 
     /// The refined maxima inside `rect` (right and bottom exclusive). They become features with makeFeatures();
-    /// until they are thinned out they are many, and a point is a small fraction of a feature.
+    /// until they are thinned out they are many, and a point is a small fraction of a feature. The idle workers of the
+    /// main pool may share the search (see withIdleWorkers()), with the same result.
     std::vector<InterestPoint> detectInterestPoints(const trect& rect, bool firstLevelOnly = false) const;
 
     /// Spreads the points evenly by keeping the strongest of each cell of a fine and of a coarse grid. True when

@@ -1,9 +1,11 @@
 #include "registration/detection/dhip_pyramid.h"
 
 #include "core/pixel/float4.h"
+#include "registration/detection/idle_workers.h"
 
 #include <cmath>
 #include <cstring>
+#include <span>
 
 namespace vlx::VxDetection {
 namespace {
@@ -95,26 +97,53 @@ floatImage centredLevels(const byteImage& image)
     return result;
 }
 
-/// Works in strips one vector wide, so that the row sums of a strip stay in the cache.
-floatImage computeResponses(const floatImage& levels, const HessianFilter& filter, int step)
+/// A piece of one response map: the strips one vector wide from `firstStrip` on, over the rows of one band.
+struct Tile {
+    int firstStrip, endStrip;
+    int firstRow, endRow;
+};
+
+constexpr int stripsPerTile = 16;
+constexpr int rowsPerTile = 128;
+constexpr int largestRadius = 7;
+
+/// The tiles of a map of `levels`, for `radius`: only rows that are a multiple of `step` and where the filter fits.
+std::vector<Tile> tilesOf(const floatImage& levels, int radius, int step)
 {
     const int width = levels.width - lanes;
-    const int radius = filter.radius;
+    const int strips = std::max(0, (width - 2 * radius + lanes - 1) / lanes);
     const int firstRow = (radius + step - 1) / step * step;
-    floatImage responses(width, levels.height);
-    std::vector<RowSums> strip(levels.height);
-    for (int x = radius; x < width - radius; x += lanes) {
-        for (int y = 0; y < levels.height; ++y)
-            strip[y] = filterRow(levels.row(y) + x, filter);
+    const int endRow = levels.height - radius;
+    const int band = std::max(rowsPerTile / step, 1) * step;
+    std::vector<Tile> tiles;
+    for (int row = firstRow; row < endRow; row += band)
+        for (int strip = 0; strip < strips; strip += stripsPerTile)
+            tiles.push_back({strip, std::min(strip + stripsPerTile, strips), row, std::min(row + band, endRow)});
+    return tiles;
+}
+
+/// Works in strips one vector wide, so that the row sums of a strip stay in the cache; the sums of a tile and of the
+/// rows that its filter reaches beyond it lie on the stack, as tiles are worked on side by side.
+void computeResponses(const floatImage& levels, const HessianFilter& filter, int step, const Tile& tile,
+                      floatImage& responses)
+{
+    static_assert(largestRadius >= filterRadii.back());
+    const int width = levels.width - lanes;
+    const int radius = filter.radius;
+    std::array<RowSums, rowsPerTile + 2 * largestRadius> strip;
+    const int lastRow = tile.firstRow + (tile.endRow - 1 - tile.firstRow) / step * step;
+    const int firstSum = tile.firstRow - radius;
+    for (int x = radius + tile.firstStrip * lanes; x < radius + tile.endStrip * lanes; x += lanes) {
+        for (int y = firstSum; y <= lastRow + radius; ++y)
+            strip[y - firstSum] = filterRow(levels.row(y) + x, filter);
         Int4 wanted{};
         for (int lane = 0; lane < lanes; ++lane)
             wanted[lane] = x + lane < width - radius && (x + lane) % step == 0;
-        for (int y = firstRow; y < levels.height - radius; y += step) {
-            const Float4 values = wanted ? hessianDeterminant(&strip[y], filter) : Float4{};
+        for (int y = tile.firstRow; y < tile.endRow; y += step) {
+            const Float4 values = wanted ? hessianDeterminant(&strip[y - firstSum], filter) : Float4{};
             std::memcpy(responses.row(y) + x, &values, sizeof values); // every radius covers the overhang
         }
     }
-    return responses;
 }
 
 byteImage halved(const byteImage& image)
@@ -136,11 +165,29 @@ byteImage halved(const byteImage& image)
 
 DHIPPyramid::DHIPPyramid(const byteImage& image, int step)
 {
+    responseMaps_.reserve(scaleCount);
+    std::vector<HessianFilter> filters;
+    for (int filter = 0; filter < filtersPerLevel; ++filter)
+        filters.emplace_back(filterRadii[filter], filterSigmas[filter]);
     for (int level = 0; level < levelCount; ++level) {
         levels_.push_back(level == 0 ? image : halved(levels_.back()));
         const floatImage levels = centredLevels(levels_.back());
-        for (int filter = 0; filter < filtersPerLevel; ++filter)
-            responseMaps_.push_back(computeResponses(levels, {filterRadii[filter], filterSigmas[filter]}, step));
+        // The maps of a level are made whole here, and only then filled, so that no helper holds memory of its own.
+        struct Piece {
+            int filter;
+            Tile tile;
+        };
+        std::vector<Piece> pieces;
+        for (int filter = 0; filter < filtersPerLevel; ++filter) {
+            responseMaps_.emplace_back(levels.width - lanes, levels.height);
+            for (const Tile& tile : tilesOf(levels, filterRadii[filter], step))
+                pieces.push_back({filter, tile});
+        }
+        floatImage* maps = &responseMaps_[level * filtersPerLevel];
+        withIdleWorkers(0, int(pieces.size()), /*rangeSize=*/1, [&](int first, int last) {
+            for (const Piece& piece : std::span(pieces).subspan(first, last - first))
+                computeResponses(levels, filters[piece.filter], step, piece.tile, maps[piece.filter]);
+        });
     }
 }
 

@@ -13,7 +13,8 @@ public:
     static constexpr int filtersPerLevel = 3;
     static constexpr int scaleCount = levelCount * filtersPerLevel;
 
-    /// Responses exist at every `step`-th row and column where the filter fits; all other values are 0.
+    /// Responses exist at every `step`-th row and column where the filter fits; all other values are 0. The idle
+    /// workers of the main pool may compute pieces of the maps (see withIdleWorkers()), with the same result.
     DHIPPyramid(const byteImage& image, int step);
 
     const byteImage& level(int index) const { return levels_[index]; }

@@ -3,6 +3,7 @@
 #include "core/expects.h"
 
 #include <cmath>
+#include <cstddef>
 
 namespace vlx::VxDetection {
 
@@ -25,15 +26,21 @@ float IntensityCentroid::IC_Angle(const byteImage& image, int x, int y) const
 {
     const int radius = int(halfWidths_.size()) - 1;
     VLX_EXPECTS(x >= radius && x < image.width - radius && y >= radius && y < image.height - radius);
+    return IC_Angle(image.row(y) + x, image.width);
+}
+
+float IntensityCentroid::IC_Angle(const uint8_t* centre, int stride) const
+{
+    const int radius = int(halfWidths_.size()) - 1;
     int momentX = 0;
     int momentY = 0;
     for (int v = -radius; v <= radius; ++v) {
-        const uint8_t* centre = image.row(y + v) + x;
+        const uint8_t* row = centre + std::ptrdiff_t(v) * stride;
         const int halfWidth = halfWidths_[std::abs(v)];
         int rowSum = 0;
         for (int u = -halfWidth; u <= halfWidth; ++u) {
-            momentX += u * centre[u];
-            rowSum += centre[u];
+            momentX += u * row[u];
+            rowSum += row[u];
         }
         momentY += v * rowSum;
     }

@@ -13,6 +13,8 @@ public:
 
     /// Radians in -pi..pi, from +x towards +y; 0 for a flat disc. The disc must lie inside the image.
     float IC_Angle(const byteImage& image, int x, int y) const;
+    /// The same around the pixel at `centre`, in rows `stride` bytes apart.
+    float IC_Angle(const uint8_t* centre, int stride) const;
 
 private:
     std::vector<int> halfWidths_; ///< Of the disc's rows, from the middle one outwards.

@@ -1,6 +1,7 @@
 #include "registration/photo_set.h"
 #include "support/resident_peak.h"
 
+#include "core/threads/thread_pool.h"
 #include "registration/detection/dhip_detector.h"
 #include "registration/matching/feature_links.h"
 #include "registration/neighbours/feature_match.h"
@@ -104,27 +105,67 @@ TEST(Extraction, HoldsAtMostWhatItIsSaidToNeed)
     }
 }
 
+TEST(Extraction, FindsTheSameFeaturesWithIdleWorkersAsAlone)
+{
+    // On a worker of the pool the idle others take part; elsewhere the calling thread does all the work.
+    byteImage noise(160, 107);
+    std::ranges::generate(noise.data, std::minstd_rand(3));
+    const byteImage scene = view({.width = 700, .height = 460, .hfov = 50});
+    for (const int step : {1, 2}) {
+        _REGISTRATION_CONFIG config;
+        config.dhipScaleStep = step;
+        for (const byteImage& image : {scene, noise.resize(640, 427)}) {
+            const std::vector<Feature> alone = extractDHIPFeatures(image, config);
+            std::vector<Feature> shared;
+            ThreadPool::pool.addTask([&] { shared = extractDHIPFeatures(image, config); });
+            ThreadPool::pool.waitForAll();
+            ASSERT_GT(alone.size(), 300u);
+            ASSERT_EQ(shared.size(), alone.size()) << "step " << step;
+            for (size_t i = 0; i < alone.size(); ++i) {
+                const auto fields = [](const Feature& f) {
+                    return std::tuple(f.scaleIndex, f.x, f.y, f.scale, f.response, f.orientation, f.descriptor);
+                };
+                ASSERT_EQ(fields(shared[i]), fields(alone[i])) << "feature " << i << ", step " << step;
+            }
+        }
+    }
+}
+
 TEST(HessianDetector, ResponsesEqualTheSquareKernels)
 {
-    const byteImage image = view({.width = 41, .height = 30});
-    const DHIPPyramid pyramid(image, 1);
+    // The larger image is worked on in pieces; its points lie on both sides of their borders.
+    const std::tuple<tpoint, int, std::vector<tpoint>> cases[] = {
+        {{41, 30}, 1, {{5, 5}, {20, 13}, {35, 24}}},
+        {{300, 290}, 1, {{5, 5}, {68, 132}, {69, 133}, {133, 260}, {200, 261}, {294, 284}}},
+        {{300, 290}, 2, {{6, 6}, {68, 132}, {70, 134}, {134, 262}, {294, 284}}},
+    };
     constexpr int radius = 5;
     constexpr double variance = 2.56;
     constexpr double shift = 0.000333994;
-    for (const tpoint at : {tpoint{5, 5}, {20, 13}, {35, 24}}) {
-        double xx = 0, yy = 0, xy = 0;
-        for (int y = -radius; y <= radius; ++y) {
-            for (int x = -radius; x <= radius; ++x) {
-                const double gauss = std::exp(-(x * x + y * y) / (2 * variance)) / (variance * variance);
-                const double level = image.at(at.x + x, at.y + y);
-                xx += level * ((x * x - variance) * gauss + shift);
-                yy += level * ((y * y - variance) * gauss + shift);
-                xy += level * x * y * gauss;
+    for (const auto& [size, step, points] : cases) {
+        SCOPED_TRACE(testing::Message() << size.x << " x " << size.y << ", step " << step);
+        const byteImage image = view({.width = size.x, .height = size.y});
+        const DHIPPyramid pyramid(image, step);
+        for (const tpoint at : points) {
+            double xx = 0, yy = 0, xy = 0;
+            for (int y = -radius; y <= radius; ++y) {
+                for (int x = -radius; x <= radius; ++x) {
+                    const double gauss = std::exp(-(x * x + y * y) / (2 * variance)) / (variance * variance);
+                    const double level = image.at(at.x + x, at.y + y);
+                    xx += level * ((x * x - variance) * gauss + shift);
+                    yy += level * ((y * y - variance) * gauss + shift);
+                    xy += level * x * y * gauss;
+                }
+            }
+            EXPECT_NEAR(pyramid.responseMap(1).at(at.x, at.y), xx * yy - xy * xy, 0.1) << at.x << ", " << at.y;
+            if (step > 1) {
+                EXPECT_EQ(pyramid.responseMap(1).at(at.x + 1, at.y), 0) << "between the steps";
+                EXPECT_EQ(pyramid.responseMap(1).at(at.x, at.y + 1), 0) << "between the steps";
             }
         }
-        EXPECT_NEAR(pyramid.responseMap(1).at(at.x, at.y), xx * yy - xy * xy, 0.1);
+        EXPECT_EQ(pyramid.responseMap(1).at(size.x - radius, size.y - radius - 1), 0) << "the window does not fit";
+        EXPECT_EQ(pyramid.responseMap(1).at(size.x - radius - 1, size.y - radius), 0) << "the window does not fit";
     }
-    EXPECT_EQ(pyramid.responseMap(1).at(36, 24), 0) << "the window does not fit";
 }
 
 TEST(HessianDetector, LocatesABlobBetweenPixelsInFullSizeCoordinates)
