@@ -49,6 +49,8 @@ Program::~Program()
 
 int Program::run()
 {
+    // The first widget asks for a font.
+    fonts_.wait();
     declineOpenGl();
     window_ = std::make_unique<VexloraQT>();
     VexloraQT& window = *window_;

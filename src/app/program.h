@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/start_up_fonts.h"
 #include "app/start_up_preload.h"
 #include "ui/shell/application.h"
 
@@ -37,6 +38,7 @@ private:
         EngineThreads& operator=(const EngineThreads&) = delete;
     };
 
+    StartUpFonts fonts_;
     PanoApplication application_;
     StartUpPreload preload_;
     EngineThreads threads_;
