@@ -1,9 +1,11 @@
+#include "color/icc/color_management.h"
 #include "core/platform/shared_folder.h"
 #include "support/main_window.h"
 #include "ui/services/folders.h"
 #include "ui/services/settings_file.h"
 #include "ui/services/temp_folder.h"
 #include "ui/shell/stored_preferences.h"
+#include "ui/widgets/language/translator.h"
 
 #include <QDir>
 #include <QSettings>
@@ -58,6 +60,20 @@ TEST(Settings, AValueForEveryKeySurvivesStartAndClose)
     for (const QString& key : expected.keys())
         EXPECT_EQ(storedSettings().value(key).toString().toStdString(), expected[key].toStdString())
             << key.toStdString();
+}
+
+TEST(Settings, TheValuesThatAreOnlyWrittenReachTheFileAtClose)
+{
+    MainWindow window;
+    globalConfig.showProjectDialog = !globalConfig.showProjectDialog;
+    const bool askForKind = globalConfig.showProjectDialog;
+    ColorManagement::cmsEnabled = false;
+    window.restart([&] {
+        const QSettings file = storedSettings();
+        EXPECT_EQ(file.value("Form/LanguageLocale").toString(), tTranslator::currentLocale());
+        EXPECT_EQ(file.value("Form/ShowProjectDialog").toString(), askForKind ? "true" : "false");
+        EXPECT_EQ(file.value("ColorManagement/cmsEnabled").toString(), "false");
+    });
 }
 
 TEST(Settings, BadValuesAreNormalised)
