@@ -144,7 +144,7 @@ void StripeBlender::renderAndBlend(int imagesPerLayer)
     const double stepShare = blendShare / stripes / static_cast<double>(std::max<size_t>(projectionSteps.size(), 1));
 
     // The result pyramid's blocks come into being as the stripes first reach them: a worker that finds one missing
-    // obtains and fills it while the others that need it wait. The helper pool does that a stripe ahead instead.
+    // obtains and fills it while the others that need it wait. Here that happens a stripe ahead instead.
     const struct AwaitResultRows {
         StripeBlender& blender;
         ~AwaitResultRows() { blender.awaitResultRows(); }
@@ -185,9 +185,9 @@ void StripeBlender::prepareResultRows(int top, int bottom)
     using namespace std::chrono_literals;
     if (resultRowsReady.valid() && resultRowsReady.wait_for(0s) != std::future_status::ready)
         return;
-    auto ready = std::make_shared<std::promise<void>>();
-    resultRowsReady = ready->get_future();
-    ThreadPool::helperPool.addTask([this, top, bottom, ready] {
+    // On a thread of its own, not as a task of the helper pool: while the pool holds a task, the loops that others
+    // start on it, the block fills among them, run on their callers' threads alone.
+    resultRowsReady = std::async(std::launch::async, [this, top, bottom] {
         try {
             // The filters of the coarser levels reach a few rows beyond the stripe's share of them.
             constexpr int filterRows = 4;
@@ -196,7 +196,6 @@ void StripeBlender::prepareResultRows(int top, int bottom)
                                                   ((bottom - 1) >> level) + 1 + filterRows);
         } catch (...) { // the rows are obtained again where they are used, and fail there
         }
-        ready->set_value();
     });
 }
 

@@ -90,7 +90,8 @@ private:
     void readAheadSources(size_t stepIndex, const trect& stripe, int maxImages);
     static void releaseSourcesAbove(Step& step, int row);
     /// Starts bringing in the blocks of the result pyramid that the rows `top` .. `bottom` - 1 of level 0 reach on
-    /// every level, on the helper pool, unless the last such start is still at work.
+    /// every level, on a thread of its own, whose fills the helper pool shares out, unless the last such start is still
+    /// at work.
     void prepareResultRows(int top, int bottom);
     void awaitResultRows();
     bool usesMasks(size_t stepCount) const { return options.adaptive && blendMasks.size() + 1 == stepCount; }
