@@ -12,11 +12,15 @@ namespace {
 template <class T>
 using TileRow = std::array<T, maxTileWidth>;
 
+// A rule gives the share of the result's pixel, which the layer's Laplace difference does not change, so that it is
+// taken once for deciding whether the difference is needed and for merging it.
+
 /// Merges a layer's pixel into the result's by their alphas.
 template <class P>
 struct ByAlpha {
-    bool changes(const P& layer, const P& acc, int /*x*/) const { return changesAB(layer, acc, level); }
-    void merge(const P& layer, P& acc, int /*x*/) const { mergePixelAB(layer, acc, level); }
+    float share(const P& layer, const P& acc, int /*x*/) const { return shareAB(layer, acc, level); }
+    bool changes(const P& layer, const P& acc, float share) const { return changesAB(layer, acc, share); }
+    void merge(const P& layer, P& acc, float share) const { mergePixelAB(layer, acc, level, share); }
 
     const LaplaceLevelData& level;
 };
@@ -24,11 +28,9 @@ struct ByAlpha {
 /// Merges a layer's pixel into the result's by the blend mask of the layer's step.
 template <class P>
 struct ByMask {
-    bool changes(const P& /*layer*/, const P& /*acc*/, int x) const
-    {
-        return !P::isFloating || changesBM<P>(level, at(x));
-    }
-    void merge(const P& layer, P& acc, int x) const { mergePixelBM(layer, acc, level, at(x)); }
+    float share(const P& /*layer*/, const P& /*acc*/, int x) const { return maskShare<P>(level, at(x)); }
+    bool changes(const P& /*layer*/, const P& /*acc*/, float share) const { return changesBM<P>(share); }
+    void merge(const P& layer, P& acc, float share) const { mergePixelByMaskShare(layer, acc, level, share); }
     float at(int x) const { return mask.share(static_cast<float>(x) / level.nominalWidth); }
 
     const LaplaceLevelData& level;
@@ -60,7 +62,7 @@ public:
     /// Valid until the next call; null when the row is empty throughout.
     const P* row(int y)
     {
-        const int count = differences(y, [](const P&, int) { return true; });
+        const int count = differences(y, [](const P&, int, float&) { return true; });
         if (count < 0)
             return nullptr;
         // Back to the columns of the tile, from the right, so that no pixel is overwritten before it has moved.
@@ -83,12 +85,16 @@ public:
     template <class Rule>
     void mergeInto(int y, P* result, const Rule& rule)
     {
-        const int count = differences(
-            y, [&](const P& pixel, int x) { return !holdsData(result[x]) || rule.changes(pixel, result[x], x); });
+        const int count = differences(y, [&](const P& pixel, int x, float& share) {
+            if (!holdsData(result[x]))
+                return true;
+            share = rule.share(pixel, result[x], x);
+            return rule.changes(pixel, result[x], share);
+        });
         for (int k = 0; k < count; ++k) {
             const int x = left + columns[k];
             if (holdsData(result[x]))
-                rule.merge(pixels[k], result[x], x);
+                rule.merge(pixels[k], result[x], shares[k]);
             else
                 result[x] = pixels[k];
         }
@@ -99,9 +105,9 @@ public:
 private:
     static bool fusesItself(const MergeRules& rules) { return rules.laplaceFusion && std::is_same_v<P, PixelHalf>; }
 
-    /// Takes those pixels of row `y` that hold data and that `wanted(pixel, x)` picks, x being the level's column, in
-    /// order into `pixels` and their tile columns into `columns`, and turns them into Laplace differences. Answers how
-    /// many there are, or -1 when the row holds no data.
+    /// Takes those pixels of row `y` that hold data and that `wanted(pixel, x, share)` picks, x being the level's
+    /// column, in order into `pixels`, their tile columns into `columns` and what `wanted` left in `share` into
+    /// `shares`, and turns them into Laplace differences. Answers how many there are, or -1 when the row holds no data.
     template <class Wanted>
     int differences(int y, Wanted wanted)
     {
@@ -125,7 +131,7 @@ private:
             if (!holdsData(gauss[i]))
                 continue;
             holds = true;
-            if (!wanted(gauss[i], left + i))
+            if (!wanted(gauss[i], left + i, shares[count]))
                 continue;
             pixels[count] = gauss[i];
             columns[count++] = static_cast<int16_t>(i);
@@ -166,6 +172,7 @@ private:
     ColourCompander compand;
     TileRow<P> pixels;
     TileRow<int16_t> columns;
+    TileRow<float> shares;
 };
 
 template <class P>
@@ -179,7 +186,7 @@ void mergeLine(const P* layer, int y, const trect tile, const LaplaceLevelData& 
             if (!holdsData(pixel))
                 continue;
             if (holdsData(result[x]))
-                rule.merge(pixel, result[x], x);
+                rule.merge(pixel, result[x], rule.share(pixel, result[x], x));
             else
                 result[x] = pixel;
         }

@@ -39,29 +39,39 @@ inline float alphaShare(float accOpacity, float layerOpacity, float steepness)
     return lead * steepness + 0.5f;
 }
 
-/// By the two alphas: the more opaque pixel wins, the more clearly the steeper the level.
+/// The share of `acc` by which mergePixelAB() merges. It looks at the alphas only, which the Laplace differences
+/// keep, so that it may be taken before the layer's difference is computed.
 template <class P>
-void mergePixelAB(const P& layer, P& acc, const LaplaceLevelData& level)
+float shareAB(const P& layer, const P& acc, const LaplaceLevelData& level)
 {
-    const float accOpacity = mergeOpacity(acc);
-    const float layerOpacity = mergeOpacity(layer);
-    const float share = alphaShare(accOpacity, layerOpacity, level.steepness);
+    return alphaShare(mergeOpacity(acc), mergeOpacity(layer), level.steepness);
+}
+
+/// mergePixelAB() with the share that shareAB() gave for the two pixels.
+template <class P>
+void mergePixelAB(const P& layer, P& acc, const LaplaceLevelData& level, float share)
+{
+    const bool moreOpaque = mergeOpacity(layer) > mergeOpacity(acc);
     if (share <= 0)
         acc = layer;
     else if (share < 1)
         mixColours(layer, acc, share, level.isTop);
-    if (layerOpacity > accOpacity)
+    if (moreOpaque)
         acc[channel::alpha] = layer[channel::alpha];
 }
 
-/// Whether mergePixelAB() changes `acc` at all. It looks at the alphas only, which the Laplace differences keep, so
-/// that a layer's difference need not be computed where the result does not take it.
+/// By the two alphas: the more opaque pixel wins, the more clearly the steeper the level.
 template <class P>
-bool changesAB(const P& layer, const P& acc, const LaplaceLevelData& level)
+void mergePixelAB(const P& layer, P& acc, const LaplaceLevelData& level)
 {
-    const float accOpacity = mergeOpacity(acc);
-    const float layerOpacity = mergeOpacity(layer);
-    return alphaShare(accOpacity, layerOpacity, level.steepness) < 1 || layerOpacity > accOpacity;
+    mergePixelAB(layer, acc, level, shareAB(layer, acc, level));
+}
+
+/// Whether mergePixelAB() with `share` changes `acc` at all.
+template <class P>
+bool changesAB(const P& layer, const P& acc, float share)
+{
+    return share < 1 || mergeOpacity(layer) > mergeOpacity(acc);
 }
 
 /// The share of the result's pixel when merging by the blend mask's value `mask` at the pixel.
@@ -74,19 +84,18 @@ float maskShare(const LaplaceLevelData& level, float mask)
     return std::clamp(lead * level.steepness + 0.5f, 0.0f, 1.0f);
 }
 
-/// Whether mergePixelBM() changes a pixel where the mask has the value `mask`; 16-bit pixels are always mixed.
+/// Whether mergePixelBM() changes a pixel for the share that maskShare() gave; 16-bit pixels are always mixed.
 template <class P>
-bool changesBM(const LaplaceLevelData& level, float mask)
+bool changesBM(float share)
 {
-    return !(P::isFloating && maskShare<P>(level, mask) == 1);
+    return !(P::isFloating && share == 1);
 }
 
-/// By the blend mask's value at the pixel: 1 on the side of `acc`, 0 on the layer's.
+/// mergePixelBM() with the share that maskShare() gave for the mask's value at the pixel.
 template <class P>
-void mergePixelBM(const P& layer, P& acc, const LaplaceLevelData& level, float mask)
+void mergePixelByMaskShare(const P& layer, P& acc, const LaplaceLevelData& level, float share)
 {
-    const float share = maskShare<P>(level, mask);
-    if (P::isFloating && share == 1)
+    if (!changesBM<P>(share))
         return;
     const float accWeight = mergeOpacity(acc) * share;
     const float layerWeight = mergeOpacity(layer) * (1.0f - share);
@@ -97,6 +106,13 @@ void mergePixelBM(const P& layer, P& acc, const LaplaceLevelData& level, float m
     } else if (transparencyOf(layer) < transparencyOf(acc)) {
         acc[channel::alpha] = layer[channel::alpha];
     }
+}
+
+/// By the blend mask's value at the pixel: 1 on the side of `acc`, 0 on the layer's.
+template <class P>
+void mergePixelBM(const P& layer, P& acc, const LaplaceLevelData& level, float mask)
+{
+    mergePixelByMaskShare(layer, acc, level, maskShare<P>(level, mask));
 }
 
 } // namespace vlx::VxRenderer
