@@ -61,9 +61,21 @@ inline std::array<Float4, 4> toFloat4s(const Pixel8* four)
     return {first(low), second(low), first(high), second(high)};
 }
 
-/// The halves of four floats, with the bits that half(float) gives each. Values whose half is normal or zero, the
-/// usual ones, take a few vector operations; a vector with any other falls back to the table one value at a time.
-inline PixelHalf halvesOf(Float4 value)
+/// Lane i of the result is lane i of the argument `i`: four pixels become four channels, and back.
+inline std::array<Float4, 4> transposed(Float4 a, Float4 b, Float4 c, Float4 d)
+{
+    const Float4 ab01 = __builtin_shufflevector(a, b, 0, 4, 1, 5);
+    const Float4 cd01 = __builtin_shufflevector(c, d, 0, 4, 1, 5);
+    const Float4 ab23 = __builtin_shufflevector(a, b, 2, 6, 3, 7);
+    const Float4 cd23 = __builtin_shufflevector(c, d, 2, 6, 3, 7);
+    return {__builtin_shufflevector(ab01, cd01, 0, 1, 4, 5), __builtin_shufflevector(ab01, cd01, 2, 3, 6, 7),
+            __builtin_shufflevector(ab23, cd23, 0, 1, 4, 5), __builtin_shufflevector(ab23, cd23, 2, 3, 6, 7)};
+}
+
+/// The bit patterns of the halves of four floats, each in the low 16 bits of its lane, as half(float) gives them.
+/// Values whose half is normal or zero, the usual ones, take a few vector operations; a vector with any other falls
+/// back to the table one value at a time.
+inline Int4 halfPatternsOf(Float4 value)
 {
     constexpr int32_t smallestNormal = 0x38800000; // 2^-14
     constexpr int32_t tooLarge = 0x47800000;       // 2^16, beyond the largest half
@@ -74,11 +86,27 @@ inline PixelHalf halvesOf(Float4 value)
     const Int4 normal = (magnitude >= smallestNormal) & (magnitude < tooLarge);
     // Both halves of the mask from registers: through memory, the second half waits for the store of the whole.
     const auto quick = (uint64_t __attribute__((vector_size(16))))(normal | (magnitude < tooSmall));
-    if ((quick[0] & quick[1]) == ~uint64_t(0)) {
-        const Int4 halves = (bits >> 16 & 0x8000) | (((magnitude >> 13) - rebias) & normal);
-        return std::bit_cast<PixelHalf>(__builtin_convertvector(halves, uint16_t __attribute__((vector_size(8)))));
-    }
-    return {half(value[0]), half(value[1]), half(value[2]), half(value[3])};
+    if ((quick[0] & quick[1]) == ~uint64_t(0))
+        return (bits >> 16 & 0x8000) | (((magnitude >> 13) - rebias) & normal);
+    return Int4{half(value[0]).bits, half(value[1]).bits, half(value[2]).bits, half(value[3]).bits};
+}
+
+/// The halves of four floats, with the bits that half(float) gives each.
+inline PixelHalf halvesOf(Float4 value)
+{
+    return std::bit_cast<PixelHalf>(
+        __builtin_convertvector(halfPatternsOf(value), uint16_t __attribute__((vector_size(8)))));
+}
+
+/// Four half pixels from their channels, each a vector of four halves' bit patterns as halfPatternsOf() gives them.
+inline void storeHalfPixels(Int4 blue, Int4 green, Int4 red, Int4 alpha, PixelHalf* pixels)
+{
+    const Int4 blueGreen = blue | green << 16;
+    const Int4 redAlpha = red | alpha << 16;
+    const Int4 first = __builtin_shufflevector(blueGreen, redAlpha, 0, 4, 1, 5);
+    const Int4 second = __builtin_shufflevector(blueGreen, redAlpha, 2, 6, 3, 7);
+    std::memcpy(static_cast<void*>(pixels), &first, sizeof first);
+    std::memcpy(static_cast<void*>(pixels + 2), &second, sizeof second);
 }
 
 /// Integer types are clamped to their range and truncated; half and float take the values as they are.

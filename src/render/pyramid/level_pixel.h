@@ -65,23 +65,13 @@ inline Float4 compand(Float4 linear)
 /// three vectors of one colour each, which saves a quarter of the square roots, the slowest part.
 inline void compandColours(Float4* values, int count)
 {
-    const auto transposed = [](Float4 a, Float4 b, Float4 c, Float4 d, Float4* out) {
-        const Float4 ab01 = __builtin_shufflevector(a, b, 0, 4, 1, 5);
-        const Float4 cd01 = __builtin_shufflevector(c, d, 0, 4, 1, 5);
-        const Float4 ab23 = __builtin_shufflevector(a, b, 2, 6, 3, 7);
-        const Float4 cd23 = __builtin_shufflevector(c, d, 2, 6, 3, 7);
-        out[0] = __builtin_shufflevector(ab01, cd01, 0, 1, 4, 5);
-        out[1] = __builtin_shufflevector(ab01, cd01, 2, 3, 6, 7);
-        out[2] = __builtin_shufflevector(ab23, cd23, 0, 1, 4, 5);
-        out[3] = __builtin_shufflevector(ab23, cd23, 2, 3, 6, 7);
-    };
     int k = 0;
     for (; k + 4 <= count; k += 4) {
-        Float4 lanes[4];
-        transposed(values[k], values[k + 1], values[k + 2], values[k + 3], lanes);
+        std::array<Float4, 4> lanes = transposed(values[k], values[k + 1], values[k + 2], values[k + 3]);
         for (int colour = 0; colour < 3; ++colour)
             lanes[colour] = compand(lanes[colour]);
-        transposed(lanes[0], lanes[1], lanes[2], lanes[3], values + k);
+        const std::array<Float4, 4> back = transposed(lanes[0], lanes[1], lanes[2], lanes[3]);
+        std::copy(back.begin(), back.end(), values + k);
     }
     for (; k < count; ++k)
         values[k] = withFourthOf(compand(values[k]), values[k]);

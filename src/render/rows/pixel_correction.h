@@ -75,6 +75,46 @@ public:
         return fromFloat4<Target>(linear);
     }
 
+    /// applyByTable() of `count` samples, with the same bits. Four at a time go through the matrix with each colour
+    /// channel in a vector of its own, which saves most of the shuffling of one pixel's channels.
+    template <class Target, size_t capacity>
+    void applyByTable(const VxRegistration::ByteLightTables& tables, const std::array<Pixel8, capacity>& samples,
+                      const float* radii, int count, Target* pixels) const
+    {
+        static_assert(Target::isFloating);
+        const DecodingTransform& decoding = cms_.intermediateToInternal();
+        const ColorMatrix& matrix = decoding.matrix;
+        // Each output channel sums the products of red, green and blue in the order in which apply() adds them.
+        const auto row = [&](int index) {
+            return std::array{splat(matrix[index][0]), splat(matrix[index][1]), splat(matrix[index][2])};
+        };
+        const std::array<Float4, 3> toRed = row(0), toGreen = row(1), toBlue = row(2);
+        const auto mixed = [](const std::array<Float4, 3>& factors, const std::array<Float4, 4>& channels) {
+            return factors[0] * channels[channel::red] + factors[1] * channels[channel::green] +
+                   factors[2] * channels[channel::blue];
+        };
+        int i = 0;
+        for (; i + 4 <= count; i += 4) {
+            std::array<Float4, 4> channels =
+                transposed(tables.lightOf(samples[i], radii[i]), tables.lightOf(samples[i + 1], radii[i + 1]),
+                           tables.lightOf(samples[i + 2], radii[i + 2]), tables.lightOf(samples[i + 3], radii[i + 3]));
+            if (!decoding.identity)
+                channels = {mixed(toBlue, channels), mixed(toGreen, channels), mixed(toRed, channels), Float4{}};
+            channels[channel::alpha] = Float4{opacityOf(samples[i]), opacityOf(samples[i + 1]),
+                                              opacityOf(samples[i + 2]), opacityOf(samples[i + 3])};
+            if constexpr (std::is_same_v<Target, PixelHalf>) {
+                storeHalfPixels(halfPatternsOf(channels[0]), halfPatternsOf(channels[1]), halfPatternsOf(channels[2]),
+                                halfPatternsOf(channels[3]), pixels + i);
+            } else {
+                const std::array<Float4, 4> four = transposed(channels[0], channels[1], channels[2], channels[3]);
+                for (int k = 0; k < 4; ++k)
+                    pixels[i + k] = fromFloat4<Target>(four[k]);
+            }
+        }
+        for (; i < count; ++i)
+            pixels[i] = applyByTable<Target>(tables, samples[i], radii[i]);
+    }
+
     /// The scene's light, without the response curve, for HDR merging. The white balance is the stack's.
     template <class Target, class Source>
     Target radiance(const Source& sample, float radius) const
@@ -88,6 +128,18 @@ public:
     }
 
 private:
+    /// Pixel8::opacity(), by table.
+    static float opacityOf(const Pixel8& sample)
+    {
+        static const std::array<float, 256> opacities = [] {
+            std::array<float, 256> table{};
+            for (int alpha = 0; alpha < 256; ++alpha)
+                table[alpha] = Pixel8{0, 0, 0, static_cast<uint8_t>(alpha)}.opacity();
+            return table;
+        }();
+        return opacities[sample[channel::alpha]];
+    }
+
     template <class Source>
     Float4 linearise(const Source& sample) const
     {

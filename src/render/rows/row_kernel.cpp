@@ -185,9 +185,7 @@ private:
             if constexpr (Target::isFloating) {
                 if (!lightTables_)
                     lightTables_ = &model_.byteLightTables(cms_);
-                forEachSample([&](int i) {
-                    pixels_[0][i] = correction.applyByTable<Target>(*lightTables_, samples_[i], radii_[i]);
-                });
+                correction.applyByTable(*lightTables_, samples_, radii_.data(), count_, pixels_[0].data());
             } else {
                 forEachSample([&](int i) { pixels_[0][i] = correction.applyByTable(samples_[i], radii_[i]); });
             }

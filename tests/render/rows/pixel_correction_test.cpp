@@ -42,6 +42,16 @@ struct TableCase {
     tColorSpaceType space;
 };
 
+/// A model with the exposure of `test`, its vignetting when it has one, and a colour cast.
+VxRegistration::ExposureCorrection modelFor(const TableCase& test)
+{
+    VxRegistration::ExposureCorrection model;
+    const VxRegistration::VignettingCoeffs vignetting{0, -0.2f, -0.3f};
+    const VxRegistration::WhiteBalance cast{1.1f, 1, 0.9f};
+    model.setParameters(test.vignetting ? &vignetting : nullptr, model.getEMoRParams(), test.exposure, &cast);
+    return model;
+}
+
 /// Each channel takes every value while the others stay mid-grey, so that no sample counts as clipped white.
 std::array<Pixel8, 3 * 256> everyValue()
 {
@@ -76,10 +86,7 @@ TEST(PixelCorrection, LightTablesGiveTheComputedBitsWithoutVignettingAndAtTheirR
                                           {true, 1.3f, colorSpaceSRGB},
                                           {true, 0.5f, colorSpaceProPhoto}}};
     for (const TableCase& test : cases) {
-        VxRegistration::ExposureCorrection model;
-        const VxRegistration::VignettingCoeffs vignetting{0, -0.2f, -0.3f};
-        const VxRegistration::WhiteBalance cast{1.1f, 1, 0.9f};
-        model.setParameters(test.vignetting ? &vignetting : nullptr, model.getEMoRParams(), test.exposure, &cast);
+        const VxRegistration::ExposureCorrection model = modelFor(test);
         const InternalCMS cms(test.space);
         const PixelCorrection correction(model, cms);
         const auto& tables = model.byteLightTables(cms);
@@ -124,6 +131,39 @@ TEST(PixelCorrection, LightTablesStayWithinAFewUnitsOfAHalfBetweenTheirRadii)
             }
     }
     EXPECT_LT(differing, total / 20);
+}
+
+TEST(PixelCorrection, ABatchByTableGivesEachSampleTheBitsOfItsOwnCorrectionByTable)
+{
+    // The working space itself as the LDR space needs no matrix.
+    const std::array<TableCase, 3> cases{{{false, 1.3f, colorSpaceAdobeRGB},
+                                          {true, 0.5f, colorSpaceSRGB},
+                                          {true, 1.1f, InternalCMS::internalWorkingSpace}}};
+    const auto samples = everyValue();
+    std::array<float, samples.size()> radii;
+    for (size_t i = 0; i < radii.size(); ++i)
+        radii[i] = static_cast<float>(i % 331) / 300; // between the rows, and beyond the last
+    // A count that leaves the last group of four short.
+    constexpr int count = int(samples.size()) - 3;
+    for (const TableCase& test : cases) {
+        const VxRegistration::ExposureCorrection model = modelFor(test);
+        const InternalCMS cms(test.space);
+        const PixelCorrection correction(model, cms);
+        const auto& tables = model.byteLightTables(cms);
+        std::array<PixelHalf, samples.size()> halves;
+        std::array<PixelFloat, samples.size()> floats;
+        correction.applyByTable(tables, samples, radii.data(), count, halves.data());
+        correction.applyByTable(tables, samples, radii.data(), count, floats.data());
+        for (int i = 0; i < count; ++i) {
+            const auto half = correction.applyByTable<PixelHalf>(tables, samples[i], radii[i]);
+            const auto full = correction.applyByTable<PixelFloat>(tables, samples[i], radii[i]);
+            for (int c = 0; c < 4; ++c) {
+                ASSERT_EQ(halves[i][c].bits, half[c].bits) << test.space << ' ' << i << ' ' << c;
+                ASSERT_EQ(std::bit_cast<uint32_t>(floats[i][c]), std::bit_cast<uint32_t>(full[c]))
+                    << test.space << ' ' << i << ' ' << c;
+            }
+        }
+    }
 }
 
 TEST(PixelCorrection, LightTablesFollowARebuiltModelAndEachSpace)
