@@ -316,7 +316,8 @@ bool PanoramaMultiRow::renderToDisk(IOEntryProc entry, _FormatRecord& record, IO
         viewerExport(*image);
     }
     image.reset();
-    recoverPreview();
+    if (recoversPreview)
+        recoverPreview();
     return true;
 }
 

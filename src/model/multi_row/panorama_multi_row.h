@@ -258,6 +258,9 @@ public:
     double featureScale = 1;             ///< from the full-size images to those that features are detected on
     std::optional<tLens> featuresLens;   ///< the lens type at the last detection of all features
     bool exifAutoRotate = false;         ///< the images were turned upright when they were loaded
+    /// A render to disk reads back the work images that it gave up, for the preview; a job that ends the program
+    /// once the files are written clears this, and leaves them on disk.
+    bool recoversPreview = true;
 
     tFOVSection cropSection = tFOVSection::fullSphere();
     tFOVSection savedSection = tFOVSection::fullSphere(); ///< `cropSection` as it was for `renderedImage`

@@ -173,6 +173,8 @@ bool Job::renderToFiles()
     settings.keepExif = globalConfig.keepExif;
     if (!prepareRender())
         return false;
+    // Nobody will see the preview of a project that goes with the program.
+    window_->multiRow()->recoversPreview = !arguments_.quit;
     PanoramaBase& panorama = *project.panorama();
     if (settings.keepExif)
         settings.dpi = int(panorama.images[0]->metadata.resolution);
