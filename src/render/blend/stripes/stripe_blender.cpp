@@ -143,18 +143,19 @@ void StripeBlender::renderAndBlend(int imagesPerLayer)
     const int stripes = (bounds.height() + stripeRows - 1) / stripeRows;
     const double stepShare = blendShare / stripes / static_cast<double>(std::max<size_t>(projectionSteps.size(), 1));
 
-    // The result pyramid's blocks come into being as the stripes first reach them: a worker that finds one missing
-    // obtains and fills it while the others that need it wait. Here that happens a stripe ahead instead.
-    const struct AwaitResultRows {
+    // The blocks of the pyramids come into being as the stripes first reach them: a worker that finds one missing
+    // obtains and fills it while the others that need it wait. Here that happens ahead instead: the input pyramids'
+    // while the first stripe's sources come in, the result pyramid's a stripe ahead.
+    const struct AwaitRowsAhead {
         StripeBlender& blender;
-        ~AwaitResultRows() { blender.awaitResultRows(); }
-    } awaitResultRows{*this};
+        ~AwaitRowsAhead() { blender.awaitRowsAhead(); }
+    } awaitRowsAhead{*this};
 
     int stepsDone = 0;
     for (int top = 0; top < bounds.bottom; top += stripeRows) {
         const trect stripe = bounds.intersected({0, top, bounds.right, top + stripeRows});
         if (options.stripeMode && renderLevel() == 0)
-            prepareResultRows(top, top + 2 * stripeRows);
+            prepareRowsAhead(top, top + 2 * stripeRows);
         for (size_t index = 0; index < projectionSteps.size(); ++index) {
             status.progress.offset = stepsDone++ * stepShare;
             status.progress.scale = stepShare;
@@ -180,15 +181,22 @@ void StripeBlender::renderAndBlend(int imagesPerLayer)
     }
 }
 
-void StripeBlender::prepareResultRows(int top, int bottom)
+void StripeBlender::prepareRowsAhead(int top, int bottom)
 {
     using namespace std::chrono_literals;
-    if (resultRowsReady.valid() && resultRowsReady.wait_for(0s) != std::future_status::ready)
+    if (rowsAheadReady.valid() && rowsAheadReady.wait_for(0s) != std::future_status::ready)
         return;
+    std::vector<StreamImage*> stripeLevels;
+    for (int slot = 0; top == 0 && slot < inputPyramids.getStackSize(); ++slot)
+        for (const StreamPyramid* pyramid : {inputPyramids.get(slot), inputPyramids.getWeightMap(slot)})
+            for (int level = 0; pyramid && level < pyramid->size(); ++level)
+                stripeLevels.push_back((*pyramid)[level]);
     // On a thread of its own, not as a task of the helper pool: while the pool holds a task, the loops that others
     // start on it, the block fills among them, run on their callers' threads alone.
-    resultRowsReady = std::async(std::launch::async, [this, top, bottom] {
+    rowsAheadReady = std::async(std::launch::async, [this, top, bottom, stripeLevels = std::move(stripeLevels)] {
         try {
+            for (const StreamImage* level : stripeLevels)
+                level->prepareRows(0, level->height());
             // The filters of the coarser levels reach a few rows beyond the stripe's share of them.
             constexpr int filterRows = 4;
             for (int level = 0; level < resultPyramid.size(); ++level)
@@ -199,11 +207,11 @@ void StripeBlender::prepareResultRows(int top, int bottom)
     });
 }
 
-void StripeBlender::awaitResultRows()
+void StripeBlender::awaitRowsAhead()
 {
-    if (resultRowsReady.valid())
-        resultRowsReady.wait();
-    resultRowsReady = {};
+    if (rowsAheadReady.valid())
+        rowsAheadReady.wait();
+    rowsAheadReady = {};
 }
 
 std::vector<int> StripeBlender::finalRows() const
