@@ -8,6 +8,19 @@
 
 namespace {
 
+#ifdef __x86_64__
+/// Whether the operating system saves the full vector registers on a task switch.
+bool systemSavesWideRegisters(unsigned cpuidEcx)
+{
+    if (!(cpuidEcx & bit_OSXSAVE))
+        return false;
+    unsigned low = 0, high = 0;
+    asm volatile("xgetbv" : "=a"(low), "=d"(high) : "c"(0));
+    constexpr unsigned sseAndAvxState = 0x6;
+    return (low & sseAndAvxState) == sseAndAvxState;
+}
+#endif
+
 int64_t physicalMemory()
 {
     return int64_t(sysconf(_SC_PHYS_PAGES)) * sysconf(_SC_PAGESIZE);
@@ -31,6 +44,9 @@ void CPUID::init()
     SSE4_2Support = ecx & bit_SSE4_2;
     AVXSupport = ecx & bit_AVX;
     F16CSupport = ecx & bit_F16C;
+    const bool wideRegisters = systemSavesWideRegisters(ecx);
+    if (__get_cpuid_count(7, 0, &eax, &ebx, &ecx, &edx))
+        AVX2Support = wideRegisters && AVXSupport && (ebx & bit_AVX2);
 #endif
     totalPhysical = physicalMemory();
     initialized = true;

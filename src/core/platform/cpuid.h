@@ -17,6 +17,9 @@ struct CPUID {
     static inline bool SSE4_1Support = false;
     static inline bool SSE4_2Support = false;
     static inline bool AVXSupport = false;
+    /// AVX2 instructions, with the operating system saving their registers. Samplers chosen while it is false stay
+    /// with SSE2, whose results are the same; tests clear it to compare the two.
+    static inline bool AVX2Support = false;
     static inline bool F16CSupport = false;
     static inline int64_t totalPhysical = 0;
     static constexpr int64_t totalVirtual = -1;

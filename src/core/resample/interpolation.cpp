@@ -1,14 +1,20 @@
 #include "core/resample/interpolation.h"
 
 #include "core/pixel/float4.h"
+#include "core/platform/cpuid.h"
 #include "core/resample/kernel_weights.h"
 #include "core/stream/stream_image.h"
 
 #include <array>
 #include <cmath>
+#include <optional>
 
 #ifdef __SSE2__
 #include <emmintrin.h>
+#endif
+#ifdef __x86_64__
+#include <immintrin.h>
+#define VLX_WIDE_SAMPLING 1
 #endif
 
 namespace vlx {
@@ -309,36 +315,124 @@ template <class P, class Image, bool wrapX, Mode mode>
     return weightedFootprint<P, sqrtSpace, mode>(Rows(image, pinned, top), cx, cy, left, top);
 }
 
-template <class P, class Image, bool wrapX, Mode mode>
-[[gnu::flatten]] P sampleSeparableIn(const Image& image, PinnedRows& pinned, double x, double y)
-{
-    // Negative lobes would ring far below zero beside a highlight if they worked on linear light.
-    constexpr bool sqrtSpace = P::isFloating && mode != Mode::bilinear;
-    constexpr int taps = tapsOf<mode>;
-    if (!enterDomain<wrapX>(image, x, y))
-        return P::invalid();
+#ifdef VLX_WIDE_SAMPLING
+#define VLX_WIDE [[gnu::target("avx2"), gnu::always_inline]] inline
 
+/// Two rows of four 8-bit pixels, the first in the lower half.
+VLX_WIDE __m256i twoRowsAt(const Pixel8* first, const Pixel8* second)
+{
+    return _mm256_inserti128_si256(_mm256_castsi128_si256(_mm_loadu_si128(reinterpret_cast<const __m128i*>(first))),
+                                   _mm_loadu_si128(reinterpret_cast<const __m128i*>(second)), 1);
+}
+
+/// Pixel k of both rows, its four bytes widened to floats within each half.
+VLX_WIDE __m256 tapOf(__m256i rows, int k)
+{
+    const char b = char(4 * k);
+    const __m256i widen =
+        _mm256_setr_epi8(b, -1, -1, -1, char(b + 1), -1, -1, -1, char(b + 2), -1, -1, -1, char(b + 3), -1, -1, -1, b,
+                         -1, -1, -1, char(b + 1), -1, -1, -1, char(b + 2), -1, -1, -1, char(b + 3), -1, -1, -1);
+    return _mm256_cvtepi32_ps(_mm256_shuffle_epi8(rows, widen));
+}
+
+/// The weighted sums of two rows, each as weightedFootprint() forms one; `wx` holds the four weights in each half.
+VLX_WIDE __m256 rowSumsOf(__m256i rows, __m256 wx)
+{
+    __m256 sum = _mm256_mul_ps(_mm256_permute_ps(wx, 0x00), tapOf(rows, 0));
+    sum = _mm256_add_ps(sum, _mm256_mul_ps(_mm256_permute_ps(wx, 0x55), tapOf(rows, 1)));
+    sum = _mm256_add_ps(sum, _mm256_mul_ps(_mm256_permute_ps(wx, 0xAA), tapOf(rows, 2)));
+    return _mm256_add_ps(sum, _mm256_mul_ps(_mm256_permute_ps(wx, 0xFF), tapOf(rows, 3)));
+}
+
+/// weightedFootprint() for four taps of 8-bit pixels, with two rows of the footprint side by side in one AVX2
+/// register. Every lane takes the same operations in the same order as there, so that the pixels are the same to the
+/// bit; only twice as many of them run at once.
+template <Mode mode, class Rows>
+VLX_WIDE Pixel8 weightedFootprintWide(const Rows& rows, Cell cx, Cell cy, int left, int top)
+{
+    const auto wx = __m128(std::bit_cast<Float4>(kernelWeights<mode>(cx.fraction)));
+    const auto wy = _mm256_castps128_ps256(__m128(std::bit_cast<Float4>(kernelWeights<mode>(cy.fraction))));
+    const __m256 wxTwice = _mm256_set_m128(wx, wx);
+    const __m256 firstTwo = _mm256_mul_ps(_mm256_permutevar8x32_ps(wy, _mm256_setr_epi32(0, 0, 0, 0, 1, 1, 1, 1)),
+                                          rowSumsOf(twoRowsAt(rows[0] + left, rows[1] + left), wxTwice));
+    const __m256 lastTwo = _mm256_mul_ps(_mm256_permutevar8x32_ps(wy, _mm256_setr_epi32(2, 2, 2, 2, 3, 3, 3, 3)),
+                                         rowSumsOf(twoRowsAt(rows[2] + left, rows[3] + left), wxTwice));
+    __m128 sum = _mm_add_ps(_mm256_castps256_ps128(firstTwo), _mm256_extractf128_ps(firstTwo, 1));
+    sum = _mm_add_ps(sum, _mm256_castps256_ps128(lastTwo));
+    sum = _mm_add_ps(sum, _mm256_extractf128_ps(lastTwo, 1));
+    return withAlphaOf<Pixel8, false>(rows[cy.nearest() - top][cx.nearest()], Float4(sum));
+}
+#undef VLX_WIDE
+#endif
+
+/// Where the usual sample of sampleSeparableIn() reads: a footprint inside the image, in rows at hand.
+template <class Rows>
+struct Footprint {
+    Rows rows;
+    Cell cx;
+    Cell cy;
+    int left;
+    int top;
+};
+
+/// All of sampleSeparableIn() but the weighted sum, which the caller forms when this gives a footprint; a sample
+/// without one is in `result`.
+template <class P, class Image, bool wrapX, Mode mode>
+[[gnu::always_inline]] inline std::optional<Footprint<RowsOf<P, Image>>>
+footprintOf(const Image& image, PinnedRows& pinned, double x, double y, P& result)
+{
+    constexpr int taps = tapsOf<mode>;
+    if (!enterDomain<wrapX>(image, x, y)) {
+        result = P::invalid();
+        return std::nullopt;
+    }
     const Cell cx(x);
     const Cell cy(y);
     const int left = cx.index - (taps / 2 - 1);
     const int top = cy.index - (taps / 2 - 1);
     using Rows = RowsOf<P, Image>;
     const bool inside = left >= 0 && top >= 0 && left + taps <= image.width() && top + taps <= image.height();
-    if (!inside || !Rows::pinned(pinned, top, taps)) [[unlikely]]
-        return sampleSeparableRarely<P, Image, wrapX, mode>(image, pinned, x, y);
+    if (!inside || !Rows::pinned(pinned, top, taps)) [[unlikely]] {
+        result = sampleSeparableRarely<P, Image, wrapX, mode>(image, pinned, x, y);
+        return std::nullopt;
+    }
     const Rows rows(image, pinned, top);
     // The rows of a render usually go down the source, so that the next row's samples here read one row more: that
     // one is asked for now, as the hardware does not guess it from these few columns.
     if (Rows::holds(image, pinned, top + taps))
         __builtin_prefetch(rows[taps] + left);
-    return weightedFootprint<P, sqrtSpace, mode>(rows, cx, cy, left, top);
+    return Footprint<Rows>{rows, cx, cy, left, top};
 }
 
 template <class P, class Image, bool wrapX, Mode mode>
+[[gnu::flatten]] P sampleSeparableIn(const Image& image, PinnedRows& pinned, double x, double y)
+{
+    // Negative lobes would ring far below zero beside a highlight if they worked on linear light.
+    constexpr bool sqrtSpace = P::isFloating && mode != Mode::bilinear;
+    P result;
+    if (const auto at = footprintOf<P, Image, wrapX, mode>(image, pinned, x, y, result)) [[likely]]
+        return weightedFootprint<P, sqrtSpace, mode>(at->rows, at->cx, at->cy, at->left, at->top);
+    return result;
+}
+
+#ifdef VLX_WIDE_SAMPLING
+/// The same for 8-bit pixels and four taps, with the footprint summed in AVX2 registers.
+template <class P, class Image, bool wrapX, Mode mode>
+[[gnu::target("avx2"), gnu::flatten]] P sampleSeparableInWide(const Image& image, PinnedRows& pinned, double x,
+                                                              double y)
+{
+    P result;
+    if (const auto at = footprintOf<P, Image, wrapX, mode>(image, pinned, x, y, result)) [[likely]]
+        return weightedFootprintWide<mode>(at->rows, at->cx, at->cy, at->left, at->top);
+    return result;
+}
+#endif
+
+template <class P, class Image, bool wrapX, Mode mode, auto sampleIn = sampleSeparableIn<P, Image, wrapX, mode>>
 P sampleSeparable(const Image& image, double x, double y)
 {
     SinglePin<P, Image> pin(image);
-    return sampleSeparableIn<P, Image, wrapX, mode>(image, pin.rows, x, y);
+    return sampleIn(image, pin.rows, x, y);
 }
 
 template <class P, class Image, bool wrapX>
@@ -422,6 +516,14 @@ struct Kernels {
 template <class P, class Image, bool wrapX, Mode mode>
 Kernels<P, Image> separable()
 {
+#ifdef VLX_WIDE_SAMPLING
+    if constexpr (std::is_same_v<P, Pixel8> && tapsOf<mode> == 4) {
+        if (CPUID::AVX2Support) {
+            constexpr auto wide = sampleSeparableInWide<P, Image, wrapX, mode>;
+            return {sampleSeparable<P, Image, wrapX, mode, wide>, wide};
+        }
+    }
+#endif
     return {sampleSeparable<P, Image, wrapX, mode>, sampleSeparableIn<P, Image, wrapX, mode>};
 }
 

@@ -40,6 +40,8 @@ struct PinnedRows {
 
 /// Samples one image at fractional positions, with pixel centres at whole numbers. A position without a result gives
 /// P::invalid(). Make one per image or row: a sample is then a single indirect call, safe from any number of threads.
+/// The kernel is chosen at construction; where CPUID::AVX2Support is set, some sum in wider registers, with the same
+/// results to the bit.
 ///
 /// Image is tbaseImageData or VxRenderer::StreamImage; P is the image's own format, one of the four photo formats.
 template <class P, class Image>

@@ -1,3 +1,4 @@
+#include "core/platform/cpuid.h"
 #include "core/resample/kernel_weights.h"
 #include "support/test_images.h"
 
@@ -5,6 +6,7 @@
 
 #include <array>
 #include <cmath>
+#include <random>
 
 namespace vlx {
 namespace {
@@ -137,6 +139,48 @@ TEST(Interpolation, ARunOfSamplesGivesTheSinglePixelsAndItsPinsBack)
         }
         EXPECT_EQ(image.sanityCheck(), 0) << number;
     }
+}
+
+TEST(Interpolation, WideRegistersGiveTheBitsOfSSE2)
+{
+    CPUID::init();
+    if (!CPUID::AVX2Support)
+        GTEST_SKIP() << "no AVX2 here";
+    // Any bytes, alpha too, so that overshoot is clamped and alpha comes from the right pixel; heights that put some
+    // footprints across the blocks of the stream image.
+    std::minstd_rand random(7);
+    const auto anyPixel = [&](int, int) {
+        return Pixel8{uint8_t(random()), uint8_t(random()), uint8_t(random() % 8 ? 0 : random()), uint8_t(random())};
+    };
+    tbaseImageData memory(61, 37, tPixelType::rgba8);
+    test::paint(memory, anyPixel);
+    VxRenderer::StreamImage stream(300, 4100, tPixelType::rgba8);
+    test::paint(stream, anyPixel);
+    const int border = stream.linesPerBlock();
+    std::uniform_real_distribution<double> across(-2, 1);
+    const auto samples = [&](const auto& image, tInterpolationMode mode, bool wrapX, bool wide) {
+        CPUID::AVX2Support = wide;
+        const auto sampler = image.template sampler<Pixel8>(mode, wrapX);
+        typename decltype(sampler)::Run run(sampler);
+        std::minstd_rand positions(11);
+        std::vector<Pixel8> result;
+        for (int i = 0; i < 4000; ++i) {
+            const double x = (across(positions) + 0.5) * image.width() * 1.2;
+            const double y = std::min(image.height(), border) - 3 + across(positions) * 12;
+            const double yAnywhere = (across(positions) + 1) * image.height() * 0.6;
+            result.push_back(run(x, i % 2 ? y : yAnywhere));
+            result.push_back(sampler(x + 0.5, yAnywhere));
+        }
+        return result;
+    };
+    for (const auto mode : {bicubicNormal, bicubicSharper, bicubicSofter, sinc16, spline16}) {
+        for (const bool wrapX : {false, true}) {
+            EXPECT_EQ(samples(memory, mode, wrapX, true), samples(memory, mode, wrapX, false)) << int(mode);
+            EXPECT_EQ(samples(stream, mode, wrapX, true), samples(stream, mode, wrapX, false)) << int(mode);
+        }
+    }
+    CPUID::AVX2Support = true;
+    EXPECT_EQ(stream.sanityCheck(), 0);
 }
 
 TEST(Interpolation, BordersAlphaAndOvershoot)
