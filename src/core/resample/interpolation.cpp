@@ -507,10 +507,30 @@ P sampleSobel(const Image& image, double x, double y)
     return withAlphaOf<P, false>(sampleNearest<P, Image, wrapX>(image, x, y), rootsOf(gx * gx + gy * gy));
 }
 
+/// One sample after the other, with the kernel taken into the loop.
+template <class P, class Image, auto sampleIn>
+[[gnu::flatten]] void sampleEach(const Image& image, PinnedRows& pinned, const SamplePoint* points, int count,
+                                 P* samples)
+{
+    for (int i = 0; i < count; ++i)
+        samples[i] = sampleIn(image, pinned, points[i].x, points[i].y);
+}
+
+#ifdef VLX_WIDE_SAMPLING
+template <class P, class Image, auto sampleIn>
+[[gnu::target("avx2"), gnu::flatten]] void sampleEachWide(const Image& image, PinnedRows& pinned,
+                                                          const SamplePoint* points, int count, P* samples)
+{
+    for (int i = 0; i < count; ++i)
+        samples[i] = sampleIn(image, pinned, points[i].x, points[i].y);
+}
+#endif
+
 template <class P, class Image>
 struct Kernels {
     typename Sampler<P, Image>::Kernel single;
     typename Sampler<P, Image>::RunKernel run;
+    typename Sampler<P, Image>::ManyKernel many;
 };
 
 template <class P, class Image, bool wrapX, Mode mode>
@@ -520,18 +540,20 @@ Kernels<P, Image> separable()
     if constexpr (std::is_same_v<P, Pixel8> && tapsOf<mode> == 4) {
         if (CPUID::AVX2Support) {
             constexpr auto wide = sampleSeparableInWide<P, Image, wrapX, mode>;
-            return {sampleSeparable<P, Image, wrapX, mode, wide>, wide};
+            return {sampleSeparable<P, Image, wrapX, mode, wide>, wide, sampleEachWide<P, Image, wide>};
         }
     }
 #endif
-    return {sampleSeparable<P, Image, wrapX, mode>, sampleSeparableIn<P, Image, wrapX, mode>};
+    constexpr auto sampleIn = sampleSeparableIn<P, Image, wrapX, mode>;
+    return {sampleSeparable<P, Image, wrapX, mode>, sampleIn, sampleEach<P, Image, sampleIn>};
 }
 
 /// A mode whose samples pin rows one by one.
 template <class P, class Image, P (*sample)(const Image&, double, double)>
 Kernels<P, Image> unpinned()
 {
-    return {sample, [](const Image& image, PinnedRows&, double x, double y) { return sample(image, x, y); }};
+    constexpr auto sampleIn = [](const Image& image, PinnedRows&, double x, double y) { return sample(image, x, y); };
+    return {sample, sampleIn, sampleEach<P, Image, sampleIn>};
 }
 
 template <class P, class Image, bool wrapX>
@@ -584,6 +606,12 @@ template <class P, class Image>
 typename Sampler<P, Image>::RunKernel Sampler<P, Image>::runKernelFor(tInterpolationMode mode, bool wrapX)
 {
     return (wrapX ? kernelsOf<P, Image, true>(mode) : kernelsOf<P, Image, false>(mode)).run;
+}
+
+template <class P, class Image>
+typename Sampler<P, Image>::ManyKernel Sampler<P, Image>::manyKernelFor(tInterpolationMode mode, bool wrapX)
+{
+    return (wrapX ? kernelsOf<P, Image, true>(mode) : kernelsOf<P, Image, false>(mode)).many;
 }
 
 template <class P, class Image>

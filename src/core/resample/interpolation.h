@@ -38,6 +38,12 @@ struct PinnedRows {
     const uint8_t* data = nullptr;
 };
 
+/// A position in an image, in its pixels. Left uninitialised, as arrays of them are scratch space.
+struct SamplePoint {
+    double x;
+    double y;
+};
+
 /// Samples one image at fractional positions, with pixel centres at whole numbers. A position without a result gives
 /// P::invalid(). Make one per image or row: a sample is then a single indirect call, safe from any number of threads.
 /// The kernel is chosen at construction; where CPUID::AVX2Support is set, some sum in wider registers, with the same
@@ -49,10 +55,13 @@ class Sampler {
 public:
     using Kernel = P (*)(const Image& image, double x, double y);
     using RunKernel = P (*)(const Image& image, PinnedRows& pinned, double x, double y);
+    using ManyKernel = void (*)(const Image& image, PinnedRows& pinned, const SamplePoint* points, int count,
+                                P* samples);
 
     /// `wrapX` joins the left and right borders, for images that cover 360 degrees. An unknown mode is bilinear.
     Sampler(const Image& image, tInterpolationMode mode, bool wrapX = false)
-        : image_(&image), kernel_(kernelFor(mode, wrapX)), runKernel_(runKernelFor(mode, wrapX))
+        : image_(&image), kernel_(kernelFor(mode, wrapX)), runKernel_(runKernelFor(mode, wrapX)),
+          manyKernel_(manyKernelFor(mode, wrapX))
     {
     }
 
@@ -69,6 +78,11 @@ public:
         ~Run() { release(*sampler_.image_, pinned_); }
 
         P operator()(double x, double y) { return sampler_.runKernel_(*sampler_.image_, pinned_, x, y); }
+        /// samples[i] for points[i], i < `count`, as one call each would give them, in one call.
+        void operator()(const SamplePoint* points, int count, P* samples)
+        {
+            sampler_.manyKernel_(*sampler_.image_, pinned_, points, count, samples);
+        }
 
     private:
         const Sampler& sampler_;
@@ -77,6 +91,7 @@ public:
 
     static Kernel kernelFor(tInterpolationMode mode, bool wrapX);
     static RunKernel runKernelFor(tInterpolationMode mode, bool wrapX);
+    static ManyKernel manyKernelFor(tInterpolationMode mode, bool wrapX);
     /// Unpins what `pinned` holds, if anything, and empties it.
     static void release(const Image& image, PinnedRows& pinned);
 
@@ -84,6 +99,7 @@ private:
     const Image* image_;
     Kernel kernel_;
     RunKernel runKernel_;
+    ManyKernel manyKernel_;
 };
 
 /// The base that lets an image remember an interpolation mode, bilinear at first, and hand out samplers for it.

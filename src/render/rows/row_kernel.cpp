@@ -101,7 +101,8 @@ public:
     {
     }
 
-    /// `sample(x, y)` reads the source, whose size `geometry` gives.
+    /// `sample(points, count, samples)` reads the source at `count` points, as Sampler::Run does; `geometry` gives its
+    /// size.
     template <class Sample>
     void render(Sample&& sample, const tbaseImageProperties* geometry, int x0, int x1, const _t2DR* coordinates)
     {
@@ -123,26 +124,45 @@ private:
             step(i);
     }
 
-    /// Collects the columns that have something to show, and gives the others the background if there is one.
+    /// Collects the columns that have something to show, and gives the others the background if there is one. The
+    /// positions go to the sampler together, which takes them in one loop.
     template <class Sample>
     void gather(Sample& sample, const tbaseImageProperties* geometry, int x0, int x1, const _t2DR* coordinates)
     {
         const Target* occupied = intoEmpty_ ? line(0) : nullptr;
-        const bool background = steps_.background;
-        int count = 0;
+        int candidates = 0;
         for (int x = x0; x < x1; ++x) {
             if (occupied && !occupied[x].isEmpty())
                 continue;
-            const _t2DR& p = coordinates[x];
-            if (p.x > -1 && !(samples_[count] = sample(p.x, p.y)).isEmpty()) {
-                columns_[count] = x;
-                radii_[count++] = float(p.z < 0 && geometry ? geometry->normRadius(p.x, p.y) : p.z);
-            } else if (background) {
-                for (int layer = 0; layer < row_.layers; ++layer)
-                    line(layer)[x] = backgroundOf<Target>(record_);
+            if (const _t2DR& p = coordinates[x]; p.x > -1) {
+                points_[candidates] = {p.x, p.y};
+                columns_[candidates++] = x;
+            } else {
+                fillBackground(x);
             }
         }
+        sample(points_.data(), candidates, samples_.data());
+
+        int count = 0;
+        for (int i = 0; i < candidates; ++i) {
+            const int x = columns_[i];
+            if (samples_[i].isEmpty()) {
+                fillBackground(x);
+                continue;
+            }
+            const _t2DR& p = coordinates[x];
+            samples_[count] = samples_[i];
+            columns_[count] = x;
+            radii_[count++] = float(p.z < 0 && geometry ? geometry->normRadius(p.x, p.y) : p.z);
+        }
         count_ = count;
+    }
+
+    void fillBackground(int x)
+    {
+        if (steps_.background)
+            for (int layer = 0; layer < row_.layers; ++layer)
+                line(layer)[x] = backgroundOf<Target>(record_);
     }
 
     void renderBatch()
@@ -260,6 +280,7 @@ private:
     const VxRegistration::ByteLightTables* lightTables_ = nullptr; ///< fetched on first use
 
     int count_ = 0;
+    std::array<SamplePoint, batchSize> points_;
     std::array<int, batchSize> columns_;
     std::array<float, batchSize> radii_;
     std::array<Source, batchSize> samples_;
@@ -284,7 +305,9 @@ void mapLine(RenderImage& source, RenderDestination& target, const tmapLineRecor
     // A file that was replaced since the kernel was chosen may have come back with another pixel type.
     const bool usable = (onDisk || inMemory) && unsignedType(source.pixelType()) == Source::type;
     if (!usable)
-        kernel.render([](double, double) { return Source::invalid(); }, nullptr, x0, x1, coordinates);
+        kernel.render(
+            [](const SamplePoint*, int count, Source* samples) { std::fill_n(samples, count, Source::invalid()); },
+            nullptr, x0, x1, coordinates);
     else if (onDisk)
         renderFrom(*source.streamSource());
     else

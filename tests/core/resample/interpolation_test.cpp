@@ -128,15 +128,25 @@ TEST(Interpolation, ARunOfSamplesGivesTheSinglePixelsAndItsPinsBack)
     const int border = image.linesPerBlock();
     for (int number = 0; number <= int(nn); ++number) {
         const auto sampler = image.sampler<Pixel8>(tInterpolationMode(number));
+        // Down across a block border and back up, as the rows of a turned photograph go, and once outside.
+        std::vector<SamplePoint> points;
+        for (double t = 0; t < 40; t += 0.21)
+            points.push_back({30 + 25 * std::sin(t), border + 9 * std::sin(t / 3) - 0.3});
+        points.push_back({5000, 3});
+        std::vector<Pixel8> singly, together(points.size());
+        for (const SamplePoint& point : points)
+            singly.push_back(sampler(point.x, point.y));
+        EXPECT_EQ(singly.back(), Pixel8::invalid());
         {
-            // Down across a block border and back up, as the rows of a turned photograph go.
             decltype(sampler)::Run run(sampler);
-            for (double t = 0; t < 40; t += 0.21) {
-                const double x = 30 + 25 * std::sin(t), y = border + 9 * std::sin(t / 3) - 0.3;
-                ASSERT_EQ(run(x, y), sampler(x, y)) << number << " " << t;
-            }
-            EXPECT_EQ(run(5000, 3), Pixel8::invalid());
+            for (size_t i = 0; i < points.size(); ++i)
+                ASSERT_EQ(run(points[i].x, points[i].y), singly[i]) << number << " " << i;
         }
+        {
+            decltype(sampler)::Run run(sampler);
+            run(points.data(), int(points.size()), together.data());
+        }
+        EXPECT_EQ(together, singly) << number;
         EXPECT_EQ(image.sanityCheck(), 0) << number;
     }
 }
@@ -161,16 +171,19 @@ TEST(Interpolation, WideRegistersGiveTheBitsOfSSE2)
     const auto samples = [&](const auto& image, tInterpolationMode mode, bool wrapX, bool wide) {
         CPUID::AVX2Support = wide;
         const auto sampler = image.template sampler<Pixel8>(mode, wrapX);
-        typename decltype(sampler)::Run run(sampler);
         std::minstd_rand positions(11);
+        std::vector<SamplePoint> points;
         std::vector<Pixel8> result;
         for (int i = 0; i < 4000; ++i) {
             const double x = (across(positions) + 0.5) * image.width() * 1.2;
             const double y = std::min(image.height(), border) - 3 + across(positions) * 12;
             const double yAnywhere = (across(positions) + 1) * image.height() * 0.6;
-            result.push_back(run(x, i % 2 ? y : yAnywhere));
+            points.push_back({x, i % 2 ? y : yAnywhere});
             result.push_back(sampler(x + 0.5, yAnywhere));
         }
+        result.resize(result.size() + points.size());
+        typename decltype(sampler)::Run run(sampler);
+        run(points.data(), int(points.size()), result.data() + points.size());
         return result;
     };
     for (const auto mode : {bicubicNormal, bicubicSharper, bicubicSofter, sinc16, spline16}) {
