@@ -11,12 +11,19 @@
 namespace vlx::VxDetection {
 namespace {
 
-constexpr int gridRowsPerRange = 16;
+/// The grid's cells that one helper takes at least; waking helpers for fewer would cost more than they save.
+constexpr int cellsPerRange = 1 << 16;
 constexpr int candidatesPerRange = 64;
 
 int levelFactor(int scaleIndex)
 {
     return 1 << (scaleIndex / DHIPPyramid::filtersPerLevel);
+}
+
+/// Rows of `columns` cells, at least `cellsPerRange` of them.
+int rowsPerRange(int columns)
+{
+    return std::max(cellsPerRange / std::max(columns, 1), 1);
 }
 
 /// The strongest response of the last three scales at one place.
@@ -34,7 +41,7 @@ void mergeScale(ResponseGrid& grid, const floatImage& responses, int scale, cons
     const int columns = rect.right / factor / step;
     const int rows = rect.bottom / factor / step;
     // Each row of responses has cells of its own.
-    withIdleWorkers(firstRow, std::max(rows, firstRow), gridRowsPerRange, [&](int first, int last) {
+    withIdleWorkers(firstRow, std::max(rows, firstRow), rowsPerRange(columns - firstColumn), [&](int first, int last) {
         for (int row = first; row < last; ++row) {
             const float* values = responses.row(row * step);
             _FeatureResponse* cells = grid.row(row * factor);
@@ -85,7 +92,7 @@ void collectMaxima(const ResponseGrid& grid, int scale, float threshold, int ste
     constexpr int bands = 64;
     const int spacing = levelFactor(scale);
     const int rows = (grid.height + spacing - 1) / spacing;
-    const int rowsPerBand = std::max((rows + bands - 1) / bands, 1);
+    const int rowsPerBand = std::max((rows + bands - 1) / bands, rowsPerRange((grid.width + spacing - 1) / spacing));
     std::array<size_t, bands + 1> starts{};
     withIdleWorkers(0, rows, rowsPerBand, [&](int first, int last) {
         size_t count = 0;

@@ -106,6 +106,8 @@ struct Tile {
 constexpr int stripsPerTile = 16;
 constexpr int rowsPerTile = 128;
 constexpr int largestRadius = 7;
+/// Smaller levels are filtered by the calling thread alone; waking helpers for them would cost more than they save.
+constexpr int pixelsToShare = 1 << 15;
 
 /// The tiles of a map of `levels`, for `radius`: only rows that are a multiple of `step` and where the filter fits.
 std::vector<Tile> tilesOf(const floatImage& levels, int radius, int step)
@@ -184,7 +186,8 @@ DHIPPyramid::DHIPPyramid(const byteImage& image, int step)
                 pieces.push_back({filter, tile});
         }
         floatImage* maps = &responseMaps_[level * filtersPerLevel];
-        withIdleWorkers(0, int(pieces.size()), /*rangeSize=*/1, [&](int first, int last) {
+        const int piecesPerRange = levels_.back().data.size() < pixelsToShare ? std::max<int>(pieces.size(), 1) : 1;
+        withIdleWorkers(0, int(pieces.size()), piecesPerRange, [&](int first, int last) {
             for (const Piece& piece : std::span(pieces).subspan(first, last - first))
                 computeResponses(levels, filters[piece.filter], step, piece.tile, maps[piece.filter]);
         });
