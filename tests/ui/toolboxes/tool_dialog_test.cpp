@@ -101,6 +101,21 @@ TEST_F(ToolDialog, StepsThroughTheImagesOrTheOverlapsOfARow)
     }
 }
 
+TEST_F(ToolDialog, BuildsOnlyThePagesThatAreShown)
+{
+    stitchSphere();
+    main.trigger("actionEditImgAlignment");
+    open(Mode::horizon);
+    open(Mode::none);
+    std::string built;
+    for (const char* form : {"alignWidget", "alignMrWidget", "blendWidget", "detailsWidget", "exposureWidget",
+                             "focalWidget", "gridAlignWidget", "insertGraphicsWidget", "hdrWidget", "horizonWidget",
+                             "hotspotsWidget", "ppWidget", "renderWidget"})
+        if (Toolbox->findChild<QWidget*>(form))
+            built += std::string(form) + ' ';
+    EXPECT_EQ(built, "alignMrWidget horizonWidget ");
+}
+
 TEST_F(ToolDialog, CropsOneImageOnOkOnlyAndAlwaysBringsTheOthersBack)
 {
     importRow();

@@ -113,8 +113,8 @@ std::unique_ptr<ToolboxBase> ToolboxDialog::createPage(Page id)
 
 ToolboxBase* ToolboxDialog::page(Page id) const
 {
-    if (const auto made = pages_.find(id); made != pages_.end())
-        return made->second.get();
+    if (ToolboxBase* made = builtPage(id))
+        return made;
     // Building all pages took a sixth of the program's start, and a job from the command line needs none of them.
     std::unique_ptr<ToolboxBase> created = const_cast<ToolboxDialog*>(this)->createPage(id);
     if (!created)
@@ -124,6 +124,17 @@ ToolboxBase* ToolboxDialog::page(Page id) const
     // Hidden until it is the current page, but in its place among the others.
     ui_->mainLayout->insertWidget(int(std::distance(pages_.begin(), entry)), tool->getWidget());
     return tool;
+}
+
+ToolboxBase* ToolboxDialog::builtPage(Page id) const
+{
+    const auto made = pages_.find(id);
+    return made != pages_.end() ? made->second.get() : nullptr;
+}
+
+bool ToolboxDialog::isCurrent(Page id) const
+{
+    return id == Page::none ? !current_ : current_ && current_ == builtPage(id);
 }
 
 ToolboxFocal* ToolboxDialog::focal() const
@@ -178,7 +189,9 @@ void ToolboxDialog::SetMode(tPanoEditMode mode, toolboxAction action)
     mode_ = mode;
     action_ = action;
 
-    const ModePage shown = modePage(mode, action, *window->panorama(), focal()->gridAlignActive());
+    // Only the focal page turns the grid assistant on, so before it is built the assistant is off.
+    const auto* focalPage = static_cast<const ToolboxFocal*>(builtPage(Page::focal));
+    const ModePage shown = modePage(mode, action, *window->panorama(), focalPage && focalPage->gridAlignActive());
     setCurrentTool(page(shown.page));
     if (!shown.title.isEmpty()) {
         setWindowTitle(shown.title);
@@ -336,7 +349,8 @@ void ToolboxDialog::hideEvent(QHideEvent* event)
 {
     if (event->spontaneous())
         return;
-    focal()->endMode();
+    if (auto* focalPage = static_cast<ToolboxFocal*>(builtPage(Page::focal)))
+        focalPage->endMode();
     endVisit();
     if (projectHost())
         projectHost()->EnableAll();

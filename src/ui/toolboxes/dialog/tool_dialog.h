@@ -52,7 +52,8 @@ public:
     ToolboxPostProcessing* postProcessing() const;
 
     ToolboxBase* currentTool() const { return current_; }
-    bool isCurrent(Page id) const { return current_ == page(id); }
+    /// Builds no page.
+    bool isCurrent(Page id) const;
     /// Null shows no page.
     void setCurrentTool(ToolboxBase* tool);
 
@@ -104,6 +105,8 @@ private slots:
 
 private:
     std::unique_ptr<ToolboxBase> createPage(Page id);
+    /// Null unless the page has been built; builds none.
+    ToolboxBase* builtPage(Page id) const;
     void showButtons();
     void fitWidth();
     void beginVisit();
