@@ -5,6 +5,7 @@
 #include "geometry/photometric/byte_light_tables.h"
 
 #include <algorithm>
+#include <atomic>
 #include <mutex>
 #include <utility>
 
@@ -26,6 +27,9 @@ struct ExposureCorrection::LightTableCache {
 
     std::mutex mutex;
     std::vector<std::unique_ptr<Entry>> spaces;
+    /// The entry asked for last, found without the lock: every row of a render asks, from every thread. Entries stay
+    /// for as long as the cache.
+    std::atomic<const Entry*> latest = nullptr;
 };
 
 namespace {
@@ -118,14 +122,21 @@ void ExposureCorrection::updateVignettedByteLuts()
 
 const ByteLightTables& ExposureCorrection::byteLightTables(const InternalCMS& cms) const
 {
-    const std::lock_guard lock(lightTables_->mutex);
-    auto& spaces = lightTables_->spaces;
-    const auto built = std::ranges::find(spaces, cms.ldrColorSpace(), [](const auto& entry) { return entry->space; });
-    if (built != spaces.end())
-        return *(*built)->tables;
-    auto tables = std::make_unique<const ByteLightTables>(*this, cms);
-    return *spaces.emplace_back(std::make_unique<LightTableCache::Entry>(cms.ldrColorSpace(), std::move(tables)))
-                ->tables;
+    LightTableCache& cache = *lightTables_;
+    const tColorSpaceType space = cms.ldrColorSpace();
+    if (const auto* latest = cache.latest.load(std::memory_order_acquire); latest && latest->space == space)
+        return *latest->tables;
+
+    const std::lock_guard lock(cache.mutex);
+    auto& spaces = cache.spaces;
+    auto built = std::ranges::find(spaces, space, [](const auto& entry) { return entry->space; });
+    if (built == spaces.end()) {
+        auto tables = std::make_unique<const ByteLightTables>(*this, cms);
+        spaces.push_back(std::make_unique<LightTableCache::Entry>(space, std::move(tables)));
+        built = spaces.end() - 1;
+    }
+    cache.latest.store(built->get(), std::memory_order_release);
+    return *(*built)->tables;
 }
 
 void ExposureCorrection::fill_exposure_lut(uint8_t* lut, float exposure, const EmorParams& emor)

@@ -172,6 +172,7 @@ TEST(PixelCorrection, LightTablesFollowARebuiltModelAndEachSpace)
     const Pixel8 sample{60, 120, 180, 0};
     const float before = model.byteLightTables(InternalCMS::default_sRGB).lightOf(sample, 0)[channel::green];
     EXPECT_NE(model.byteLightTables(InternalCMS(colorSpaceProPhoto)).lightOf(sample, 0)[channel::green], before);
+    EXPECT_EQ(model.byteLightTables(InternalCMS::default_sRGB).lightOf(sample, 0)[channel::green], before);
 
     const VxRegistration::ExposureCorrection copy = model;
     model.setParameters(nullptr, model.getEMoRParams(), 2, nullptr);
