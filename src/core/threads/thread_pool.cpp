@@ -387,7 +387,8 @@ ThreadPool::Shares ThreadPool::sharesOf(int begin, int end, Split split) const
     return shares;
 }
 
-void ThreadPool::shareWithIdleWorkers(int begin, int end, const std::function<void(int)>& body, Split split)
+void ThreadPool::shareWithIdleWorkers(int begin, int end, const std::function<void(int)>& body, Split split,
+                                      int maxHelpers)
 {
     State& state = *state_;
     const auto loop = std::make_shared<SharedLoop>();
@@ -396,7 +397,7 @@ void ThreadPool::shareWithIdleWorkers(int begin, int end, const std::function<vo
     {
         const std::lock_guard lock(state.mutex);
         const int maxTasks = split.threads > 0 ? std::min(split.threads, poolThreads_()) : poolThreads_();
-        const int helpers = std::min({state.idleWorkers.load(), loop->shares.count - 1, maxTasks - 1});
+        const int helpers = std::min({state.idleWorkers.load(), loop->shares.count - 1, maxTasks - 1, maxHelpers});
         for (int helper = 0; helper < helpers && state.running; ++helper) {
             state.queue.push_front({[loop] { loop->takeShares(); }});
             ++state.remaining;

@@ -2,6 +2,7 @@
 
 #include "core/threads/progress.h"
 
+#include <limits>
 #include <memory>
 
 namespace vlx {
@@ -76,6 +77,17 @@ public:
         runLoop(begin, end, std::ref(call), {strategy, threads, blocks, blockSize}, progress);
     }
 
+    /// Calls body(i) for every i in [begin, end), item by item, on the calling thread and on at most `helpers` of
+    /// the workers that are idle now, and returns when all have run. Meant for loops of well under a millisecond:
+    /// the calling thread starts at once and never waits for a worker to wake, only for the items that workers have
+    /// taken, so a worker that comes late costs the loop nothing. No progress; the first exception is rethrown.
+    template <class Body>
+    void share(int begin, int end, Body&& body, int helpers)
+    {
+        auto call = [&body](int i) { body(i); };
+        shareWithIdleWorkers(begin, end, std::ref(call), {tLoopStrategy::perItem, 0, 0, 0}, helpers);
+    }
+
     /// The size of the blocks into which `count` items are split; sets `blocks` to their number.
     int getBlockSize(int count, int& blocks, int blockSize, int threads) const;
 
@@ -105,7 +117,8 @@ private:
                  const ProgressCallback& progress);
     void runOnWorkers(int begin, int end, const std::function<void(int)>& body, Split split);
     /// For a loop that one of the workers starts while others are idle.
-    void shareWithIdleWorkers(int begin, int end, const std::function<void(int)>& body, Split split);
+    void shareWithIdleWorkers(int begin, int end, const std::function<void(int)>& body, Split split,
+                              int maxHelpers = std::numeric_limits<int>::max());
     struct Shares;
     struct SharedLoop;
     Shares sharesOf(int begin, int end, Split split) const;

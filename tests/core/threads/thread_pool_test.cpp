@@ -96,6 +96,42 @@ TEST_F(ThreadPoolTest, AWorkersLoopIsSharedWithIdleWorkersAndPassesOnWhatItThrow
     EXPECT_TRUE(thrown);
 }
 
+TEST_F(ThreadPoolTest, ASharedLoopRunsEachItemOnceOnTheCallerAndAtMostTheHelpersAskedFor)
+{
+    for (const int helpers : {0, 2}) {
+        std::vector<int> runs(60);
+        std::set<std::thread::id> threadsSeen;
+        std::mutex mutex;
+        pool.share(
+            0, int(runs.size()),
+            [&](int i) {
+                {
+                    const std::lock_guard lock(mutex);
+                    threadsSeen.insert(std::this_thread::get_id());
+                }
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                ++runs[i];
+            },
+            helpers);
+        EXPECT_EQ(runs, std::vector<int>(runs.size(), 1)) << helpers;
+        EXPECT_LE(threadsSeen.size(), size_t(1 + helpers)) << helpers;
+        if (helpers == 0) {
+            EXPECT_EQ(threadsSeen, std::set{std::this_thread::get_id()});
+        }
+    }
+    EXPECT_THROW(pool.share(
+                     0, 100,
+                     [](int i) {
+                         if (i == 37)
+                             throw std::bad_alloc();
+                     },
+                     threads),
+                 std::bad_alloc);
+    std::atomic<int> afterwards = 0;
+    pool.loop(0, 10, [&](int) { ++afterwards; });
+    EXPECT_EQ(afterwards, 10);
+}
+
 TEST_F(ThreadPoolTest, ProgressComesOnTheMainThreadAndMayUseThePool)
 {
     std::atomic<bool> reported = false;
