@@ -9,9 +9,12 @@ namespace vlx::VxRegistration {
 
 namespace {
 
-/// Below these sizes waking the pool takes longer than the work.
-constexpr size_t entriesWorthParallelDifferences = 4000;
+/// Below this size waking the pool takes longer than the work.
 constexpr size_t entriesWorthParallelProducts = 50000;
+/// The differences of a task of a few thousand entries take a fraction of a millisecond, about as long as a worker
+/// needs to wake, and a worker that the other programs on the machine keep waiting holds up the whole Jacobian; so
+/// a worker is asked to help for each so many entries, and a small task stays on the calling thread.
+constexpr size_t entriesPerHelper = 4000;
 /// A column that takes all rows of a large task, such as a lens or a camera response shared by all images, would
 /// otherwise keep one thread busy long after the others have done the columns of single images.
 constexpr int rowsPerPart = 1024;
@@ -51,7 +54,7 @@ Jacobi::Jacobi(const MinimizeTask& task) : columns(task.parameters.size()), numR
     }
     for (std::vector<int>& related : relatedColumns)
         std::ranges::sort(related);
-    if (task.isSparse() && nonZeroEntries >= entriesWorthParallelDifferences)
+    if (task.isSparse())
         splitIntoParts();
 }
 
@@ -155,14 +158,14 @@ void Jacobi::computeJacobi(MinimizeTask& task, std::span<const double> point, st
                            columns[index].values.data());
         return;
     }
-    ThreadPool::pool.loop(
+    ThreadPool::pool.share(
         0, static_cast<int>(parts.size()),
         [&](int index) {
             const Part& part = parts[index];
             differenceRows(task, point, residuals, rowWeights, part.column, part.runs,
                            columns[part.column].values.data() + part.offset);
         },
-        tLoopStrategy::perItem);
+        static_cast<int>(nonZeroEntries / entriesPerHelper));
 }
 
 void Jacobi::scaleColumns(std::span<const double> factors)

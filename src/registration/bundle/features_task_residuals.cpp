@@ -13,8 +13,9 @@ namespace {
 
 /// Makes the solver reject a point at which a focal distance is not positive.
 constexpr double impossibleResidual = 1e11;
-/// Below this, waking the pool takes longer than the work.
-constexpr int samplesWorthThreads = 6000;
+/// An evaluation of a few thousand control points takes a fraction of a millisecond, not much longer than a worker
+/// needs to wake, so a worker is asked to help for each so many of them.
+constexpr int samplesPerHelper = 1500;
 
 /// The arc cosine is too coarse near 0 for finite differences, and atan2 is slow. Nearly all rays meet closely, where
 /// three terms of the arc tangent's series are exact to the last digits.
@@ -109,21 +110,22 @@ tvec3<double> MinimizePanoFeaturesTask::cameraRay(_tpointd point, int position, 
     return {point.x, point.y, data.focalDistance};
 }
 
-void MinimizePanoFeaturesTask::moveTo(std::span<const double> point)
+void MinimizePanoFeaturesTask::moveTo(std::span<const double> point, bool weighted, std::span<double> residuals)
 {
     precomputed.clear();
     for (int position = 0; position < std::ssize(imageParams); ++position)
         precomputed.push_back(precompute(position, point));
 
-    const auto updateRays = [&](int index) {
+    const auto update = [&](int index) {
         const Link& link = links[index];
         for (featureSample& sample : std::span(samples).subspan(link.rows.first, link.rows.count)) {
             sample.rayA = cameraRay(sample.pointA, link.positionA, precomputed[link.positionA]);
             sample.rayB = cameraRay(sample.pointB, link.positionB, precomputed[link.positionB]);
         }
+        evaluateLink(link, link.rows, precomputed[link.positionA], precomputed[link.positionB], /*lensChanged=*/false,
+                     weighted, residuals);
     };
-    ThreadPool::pool.loop(0, static_cast<int>(links.size()), updateRays, tLoopStrategy::blocks, {},
-                          /*threads=*/numResiduals < samplesWorthThreads ? 1 : 0);
+    ThreadPool::pool.share(0, static_cast<int>(links.size()), update, numResiduals / samplesPerHelper);
 }
 
 void MinimizePanoFeaturesTask::evaluateLink(const Link& link, samplesRange rows, const PrecomputedImgData& a,
@@ -145,10 +147,7 @@ void MinimizePanoFeaturesTask::evaluateLink(const Link& link, samplesRange rows,
 
 void MinimizePanoFeaturesTask::evaluate(std::span<const double> point, std::span<double> residuals)
 {
-    moveTo(point);
-    for (const Link& link : links)
-        evaluateLink(link, link.rows, precomputed[link.positionA], precomputed[link.positionB], /*lensChanged=*/false,
-                     /*weighted=*/true, residuals);
+    moveTo(point, /*weighted=*/true, residuals);
 }
 
 void MinimizePanoFeaturesTask::evaluateColumn(std::span<const double> point, std::span<double> residuals,
@@ -182,11 +181,8 @@ void MinimizePanoFeaturesTask::evaluateColumn(std::span<const double> point, std
 
 std::vector<double> MinimizePanoFeaturesTask::pixelErrors()
 {
-    moveTo(parameters);
     std::vector<double> errors(numResiduals);
-    for (const Link& link : links)
-        evaluateLink(link, link.rows, precomputed[link.positionA], precomputed[link.positionB], /*lensChanged=*/false,
-                     /*weighted=*/false, errors);
+    moveTo(parameters, /*weighted=*/false, errors);
     return errors;
 }
 

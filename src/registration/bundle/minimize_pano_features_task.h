@@ -127,7 +127,8 @@ private:
                                        const std::array<double, 8>& pose) const;
     static double gridPenalty(const PrecomputedImgData& a, const PrecomputedImgData& b);
     tvec3<double> cameraRay(_tpointd point, int position, const PrecomputedImgData& data) const;
-    void moveTo(std::span<const double> point);
+    /// Takes the images and the samples' rays to `point` and fills the residuals, weighted or as plain pixels.
+    void moveTo(std::span<const double> point, bool weighted, std::span<double> residuals);
     /// The residuals of `rows`, some or all of the link's. `lensChanged`: the samples' rays do not hold for `a` and
     /// `b`.
     void evaluateLink(const Link& link, samplesRange rows, const PrecomputedImgData& a, const PrecomputedImgData& b,

@@ -18,10 +18,10 @@ using Vignetting = ExposureStage::Vignetting;
 
 /// Brings a residual to where 1, the threshold of the robust loss, is a just visible difference.
 constexpr double residualScale = 170;
-/// Fewer samples are evaluated in one go, as waking the pool would cost more; more are shared out in runs of this
-/// many, so that the few thousand of a large set keep all cores busy.
-constexpr int samplesPerTask = 512;
-constexpr int fewestSharedSamples = 2048;
+/// The samples are shared out in runs of this many. An evaluation of a few thousand takes a fraction of a
+/// millisecond, not much longer than a worker needs to wake, so a worker is asked to help for each so many of them.
+constexpr int samplesPerRun = 256;
+constexpr int samplesPerHelper = 3000;
 
 constexpr Bound vignettingBound = Bound::symmetric(2);
 constexpr auto responseBounds =
@@ -234,10 +234,14 @@ void MinimizeExposureTask::evaluate(std::span<const double> point, std::span<dou
 {
     if (stage.fitResponse)
         curves = Curves(emorParams(point));
-    const int runLength = numResiduals >= fewestSharedSamples ? samplesPerTask : std::max(numResiduals, 1);
-    parallelRanges(0, numResiduals, runLength, [&](int first, int last) {
-        evaluateRun({first, last - first}, point, curves, residuals);
-    });
+    const int runs = (numResiduals + samplesPerRun - 1) / samplesPerRun;
+    ThreadPool::pool.share(
+        0, runs,
+        [&](int run) {
+            const int first = run * samplesPerRun;
+            evaluateRun({first, std::min(samplesPerRun, numResiduals - first)}, point, curves, residuals);
+        },
+        numResiduals / samplesPerHelper);
 }
 
 void MinimizeExposureTask::evaluateColumn(std::span<const double> point, std::span<double> residuals,
