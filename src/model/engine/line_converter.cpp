@@ -14,6 +14,15 @@ namespace {
 
 /// Enough rows for every worker to have several, little beside the result.
 constexpr size_t bandBytes = size_t(4) << 20;
+/// Bands converted side by side, each on a thread of its own, where the budget leaves room for them: one that waits for
+/// a single row, whose worker the encoder's threads have pushed aside, holds up the saver no longer.
+constexpr int mostBandsAhead = 4;
+
+int bandsAheadWithin(int64_t budget)
+{
+    constexpr int64_t budgetShare = 64;
+    return int(std::clamp<int64_t>(budget / budgetShare / int64_t(bandBytes), 1, mostBandsAhead));
+}
 
 } // namespace
 
@@ -21,7 +30,8 @@ LineConverter::LineConverter(VxRenderer::StreamImage& source, tPixelType type, A
                              hdr::PostProcessTonemap& tonemapper, RowGate* gate, bool readAhead)
     : source_(source), type_(type), alpha_(alpha), cms_(cms), tonemapper_(tonemapper), gate_(gate),
       readAhead_(readAhead), rowBytes_(size_t(source.width()) * getBpp(type)),
-      maxBandRows_(int(std::clamp<size_t>(bandBytes / std::max<size_t>(rowBytes_, 1), 1, source.height())))
+      maxBandRows_(int(std::clamp<size_t>(bandBytes / std::max<size_t>(rowBytes_, 1), 1, source.height()))),
+      bandsAhead_(bandsAheadWithin(VxRenderer::DiskStreamImgManager::maxMemoryAllowed))
 {
 }
 
@@ -70,9 +80,12 @@ uint8_t* LineConverter::fetch(int row, int final)
 
 void LineConverter::bringIntoBand(int row, int final, bool inOrder)
 {
-    if (inOrder && ahead_.valid() && row == next_.top) {
-        ahead_.get();
-        std::swap(band_, next_);
+    if (inOrder && !ahead_.empty() && row == ahead_.front()->band.top) {
+        const std::unique_ptr<Ahead> next = std::move(ahead_.front());
+        ahead_.pop_front();
+        next->converted.get();
+        std::swap(band_, next->band);
+        spareRows_.push_back(std::move(next->band.pixels));
         if (band_.rows > 0)
             return;
     }
@@ -85,26 +98,37 @@ void LineConverter::bringIntoBand(int row, int final, bool inOrder)
 
 void LineConverter::convertAhead(int final)
 {
-    const int top = band_.top + band_.rows;
-    if (top >= final)
-        return;
-    next_.top = top;
-    next_.rows = std::min(final - top, maxBandRows_);
-    // On a thread of its own, whose loop the helper pool shares out, while the saver encodes the rows before.
-    ahead_ = std::async(std::launch::async, [this] {
-        if (!gate_)
-            return convertBand(next_);
-        if (!gate_->read(next_.top + next_.rows - 1, [this] { convertBand(next_); }))
-            next_.rows = 0;
-    });
+    while (std::ssize(ahead_) < bandsAhead_) {
+        const Band& last = ahead_.empty() ? band_ : ahead_.back()->band;
+        const int top = last.top + last.rows;
+        if (last.rows <= 0 || top >= final)
+            return;
+        auto next = std::make_unique<Ahead>();
+        if (!spareRows_.empty()) {
+            next->band.pixels = std::move(spareRows_.back());
+            spareRows_.pop_back();
+        }
+        next->band.top = top;
+        next->band.rows = std::min(final - top, maxBandRows_);
+        // On a thread of its own, whose loop the helper pool shares out while it is free, while the saver encodes the
+        // rows before.
+        next->converted = std::async(std::launch::async, [this, band = &next->band] {
+            if (!gate_)
+                return convertBand(*band);
+            if (!gate_->read(band->top + band->rows - 1, [&] { convertBand(*band); }))
+                band->rows = 0;
+        });
+        ahead_.push_back(std::move(next));
+    }
 }
 
 void LineConverter::dropAhead()
 {
-    if (ahead_.valid())
-        ahead_.wait();
-    ahead_ = {};
-    next_.rows = 0;
+    for (const std::unique_ptr<Ahead>& next : ahead_) {
+        next->converted.wait();
+        spareRows_.push_back(std::move(next->band.pixels));
+    }
+    ahead_.clear();
 }
 
 void LineConverter::convertBand(Band& band) const

@@ -2,7 +2,9 @@
 
 #include "formats/host/simple_image.h"
 
+#include <deque>
 #include <future>
+#include <memory>
 #include <vector>
 
 namespace vlx {
@@ -22,14 +24,14 @@ public:
 
     /// Everything is borrowed. With a `gate`, each row waits there until it is final, and comes null once the gate is
     /// abandoned. With `readAhead`, for a source whose final rows stay as they are, rows that are asked for from the
-    /// top down are converted a band ahead on the helper pool, so that the saver's own thread only has to encode them,
-    /// and the next band is converted while the saver encodes the one before; with a gate, only rows that it has
-    /// released, and inside the gate, so that abandoning it waits for them.
+    /// top down are converted in bands ahead, a few at a time where the memory budget is not tight, so that the saver's
+    /// own thread only has to encode them, and the next bands are converted while the saver encodes the one before;
+    /// with a gate, only rows that it has released, and inside the gate, so that abandoning it waits for them.
     LineConverter(VxRenderer::StreamImage& source, tPixelType type, Alpha alpha, InternalCMS& cms,
                   hdr::PostProcessTonemap& tonemapper, RowGate* gate = nullptr, bool readAhead = false);
     LineConverter(const LineConverter&) = delete;
     LineConverter& operator=(const LineConverter&) = delete;
-    /// Waits for the band being converted ahead.
+    /// Waits for the bands being converted ahead.
     ~LineConverter();
 
     /// Valid as long as this object.
@@ -48,11 +50,17 @@ private:
 
     /// `final` rows from the top are final, and `row` is one of them.
     uint8_t* fetch(int row, int final);
+    /// A band that is being converted, or has been, before it is asked for.
+    struct Ahead {
+        Band band;
+        std::future<void> converted;
+    };
+
     /// Makes `band_` hold `row`: the band converted meanwhile when that begins there, else a band converted now.
     void bringIntoBand(int row, int final, bool inOrder);
-    /// Starts converting the final rows after `band_` into `next_`.
+    /// Starts converting the final rows after `band_` and the bands on their way, as many bands as `bandsAhead_`.
     void convertAhead(int final);
-    /// Drops the band converted ahead, once it is finished.
+    /// Drops the bands converted ahead, once they are finished.
     void dropAhead();
     void convertBand(Band& band) const;
     void convertRow(int row, uint8_t* target) const;
@@ -66,10 +74,12 @@ private:
     bool readAhead_;
     size_t rowBytes_;
     int maxBandRows_;
+    int bandsAhead_;
     Band band_; ///< holds the row fetched before
-    Band next_; ///< the rows after `band_`, while `ahead_` converts them and until they are fetched
-    std::future<void> ahead_;
-    int lastRow_ = -1; ///< the row fetched before
+    /// The rows after `band_`, in order, while they are converted and until they are fetched.
+    std::deque<std::unique_ptr<Ahead>> ahead_;
+    std::vector<std::vector<uint8_t>> spareRows_; ///< the memory of bands fetched before, for the next ones
+    int lastRow_ = -1;                            ///< the row fetched before
 };
 
 } // namespace vlx
