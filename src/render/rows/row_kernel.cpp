@@ -136,6 +136,7 @@ private:
                 continue;
             if (const _t2DR& p = coordinates[x]; p.x > -1) {
                 points_[candidates] = {p.x, p.y};
+                radii_[candidates] = float(p.z < 0 && geometry ? geometry->normRadius(p.x, p.y) : p.z);
                 columns_[candidates++] = x;
             } else {
                 fillBackground(x);
@@ -143,17 +144,18 @@ private:
         }
         sample(points_.data(), candidates, samples_.data());
 
+        // Most batches lie inside the source, and nothing is to be moved.
         int count = 0;
-        for (int i = 0; i < candidates; ++i) {
-            const int x = columns_[i];
+        while (count < candidates && !samples_[count].isEmpty())
+            ++count;
+        for (int i = count; i < candidates; ++i) {
             if (samples_[i].isEmpty()) {
-                fillBackground(x);
+                fillBackground(columns_[i]);
                 continue;
             }
-            const _t2DR& p = coordinates[x];
             samples_[count] = samples_[i];
-            columns_[count] = x;
-            radii_[count++] = float(p.z < 0 && geometry ? geometry->normRadius(p.x, p.y) : p.z);
+            columns_[count] = columns_[i];
+            radii_[count++] = radii_[i];
         }
         count_ = count;
     }
