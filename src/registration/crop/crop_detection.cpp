@@ -28,59 +28,118 @@ _CircularCrop fullFrameCrop(const InputImage& image)
     return {0.5, 0.5, std::hypot(size.width, size.height) / size.shorterSide};
 }
 
-/// The mean over all channels of work images of one size; empty pixels count as black.
-byteImage meanBrightness(const Group& group)
+constexpr std::array thresholds{11, 19, 27, 35, 43};
+/// Each colour channel of a bright-area image holds the areas of one threshold: the scaler averages the channels
+/// independently, so three thresholds take one pass where they would take three.
+constexpr std::array thresholdChannels{channel::blue, channel::green, channel::red};
+constexpr size_t areaImages = (thresholds.size() + thresholdChannels.size() - 1) / thresholdChannels.size();
+using BrightAreas = std::array<std::unique_ptr<PanoImage>, areaImages>;
+
+/// White where the mean over all channels of work images of one size exceeds a threshold; empty pixels count as
+/// black. Threshold i lies in channel i % 3 of image i / 3.
+BrightAreas brightAreas(const Group& group)
 {
-    byteImage mean(group.front()->workImage->width(), group.front()->workImage->height());
+    const int width = group.front()->workImage->width();
+    const int height = group.front()->workImage->height();
+    BrightAreas areas;
+    for (auto& area : areas)
+        area = std::make_unique<PanoImage>(width, height, tPixelType::rgba8);
     const auto values = unsigned(3 * group.size());
-    parallelFor(0, mean.height, [&](int y) {
-        std::vector<unsigned> sums(mean.width);
+    parallelFor(0, height, [&](int y) {
+        std::vector<unsigned> sums(width);
         for (const InputImage* image : group) {
             dispatchRgba(image->workImage->pixelType(), [&]<class Pixel>(Pixel) {
                 const Pixel* row = image->workImage->row<Pixel>(y);
-                for (int x = 0; x < mean.width; ++x)
+                for (int x = 0; x < width; ++x)
                     if (const auto pixel = InternalCMS::default_sRGB.convertPixel<Pixel8>(row[x]); !pixel.isEmpty())
                         sums[x] += pixel[channel::blue] + pixel[channel::green] + pixel[channel::red];
             });
         }
-        std::ranges::transform(sums, mean.row(y), [&](unsigned sum) { return uint8_t((sum + values / 2) / values); });
+        for (size_t i = 0; i < areas.size(); ++i) {
+            Pixel8* out = areas[i]->row<Pixel8>(y);
+            for (int x = 0; x < width; ++x) {
+                const unsigned mean = (sums[x] + values / 2) / values;
+                Pixel8 pixel{};
+                for (size_t c = 0; c < thresholdChannels.size(); ++c)
+                    if (const size_t t = i * thresholdChannels.size() + c;
+                        t < thresholds.size() && mean > unsigned(thresholds[t]))
+                        pixel[thresholdChannels[c]] = 255;
+                out[x] = pixel;
+            }
+        }
     });
-    return mean;
+    return areas;
 }
 
-/// White where `brightness` exceeds the threshold, scaled down to the size at which the circle is looked for.
-byteImage brightArea(const byteImage& brightness, int threshold)
+/// Scales the areas down to the size at which the circle is looked for.
+void scaleForAnalysis(BrightAreas& areas)
 {
     constexpr double analysedSide = 256;
-    auto image = std::make_unique<PanoImage>(brightness.width, brightness.height, tPixelType::rgba8);
-    for (int y = 0; y < brightness.height; ++y)
-        std::transform(brightness.row(y), brightness.row(y) + brightness.width, image->row<Pixel8>(y),
-                       [&](uint8_t level) {
-                           return level > threshold ? Pixel8{255, 255, 255, 0} : Pixel8{};
-                       });
-    if (const double factor = analysedSide / std::max(brightness.width, brightness.height); factor < 1) {
-        const auto scaled = [factor](int side) { return std::max(int(side * factor + 0.5), 2); };
-        image = image->scale(scaled(brightness.width), scaled(brightness.height), /*reportProgress=*/false, {},
-                             InternalCMS::default_sRGB);
-    }
+    const int width = areas.front()->width();
+    const int height = areas.front()->height();
+    const double factor = analysedSide / std::max(width, height);
+    if (factor >= 1)
+        return;
+    const auto scaled = [factor](int side) { return std::max(int(side * factor + 0.5), 2); };
+    for (auto& area : areas)
+        area = area->scale(scaled(width), scaled(height), /*reportProgress=*/false, {}, InternalCMS::default_sRGB);
+}
 
-    byteImage area(image->width(), image->height());
+/// The areas of threshold `index` as a grey image.
+byteImage thresholdArea(const BrightAreas& areas, size_t index)
+{
+    const PanoImage& image = *areas[index / thresholdChannels.size()];
+    const int channel = thresholdChannels[index % thresholdChannels.size()];
+    byteImage area(image.width(), image.height());
     for (int y = 0; y < area.height; ++y)
-        std::transform(image->row<Pixel8>(y), image->row<Pixel8>(y) + area.width, area.row(y),
-                       [](const Pixel8& pixel) { return pixel[channel::blue]; });
+        std::transform(image.row<Pixel8>(y), image.row<Pixel8>(y) + area.width, area.row(y),
+                       [channel](const Pixel8& pixel) { return pixel[channel]; });
     return area;
 }
 
-byteImage inverted(byteImage image)
+/// Applies `pick` along `count` values `stride` apart over a window reaching `radius` values each way, clipped to the
+/// line. `neutral` is a value that `pick` never prefers, so the window can run over the ends. Each value takes a
+/// constant number of steps, whatever the radius: the extremes are kept running forwards and backwards within blocks
+/// as long as the window, and any window spans the end of one block and the start of the next.
+template <class Pick>
+void extremesAlong(uint8_t* values, int count, ptrdiff_t stride, int radius, uint8_t neutral, Pick pick,
+                   std::vector<uint8_t>& forwards, std::vector<uint8_t>& backwards)
 {
-    for (uint8_t& level : image.data)
-        level = 255 - level;
+    const int window = 2 * radius + 1;
+    const int length = count + 2 * radius;
+    const auto padded = [&](int i) {
+        return i < radius || i >= radius + count ? neutral : values[(i - radius) * stride];
+    };
+    forwards.resize(length);
+    backwards.resize(length);
+    for (int i = 0; i < length; ++i)
+        forwards[i] = i % window == 0 ? padded(i) : pick(forwards[i - 1], padded(i));
+    for (int i = length - 1; i >= 0; --i)
+        backwards[i] = i % window == window - 1 || i == length - 1 ? padded(i) : pick(backwards[i + 1], padded(i));
+    for (int i = 0; i < count; ++i)
+        values[i * stride] = pick(backwards[i], forwards[i + window - 1]);
+}
+
+/// The extreme by `pick` over a square window reaching `radius` pixels each way, clipped to the image.
+template <class Pick>
+byteImage windowExtreme(byteImage image, int radius, uint8_t neutral, Pick pick)
+{
+    std::vector<uint8_t> forwards, backwards;
+    for (int y = 0; y < image.height; ++y)
+        extremesAlong(image.row(y), image.width, 1, radius, neutral, pick, forwards, backwards);
+    for (int x = 0; x < image.width; ++x)
+        extremesAlong(image.row(0) + x, image.height, image.width, radius, neutral, pick, forwards, backwards);
     return image;
 }
 
 byteImage minimumFilter(const byteImage& image, int radius)
 {
-    return inverted(inverted(image).maximumFilter(radius));
+    return windowExtreme(image, radius, 255, [](uint8_t a, uint8_t b) { return std::min(a, b); });
+}
+
+byteImage maximumFilter(const byteImage& image, int radius)
+{
+    return windowExtreme(image, radius, 0, [](uint8_t a, uint8_t b) { return std::max(a, b); });
 }
 
 /// Removes bright specks, then fills dark holes and notches. Everything outside the frame counts as dark.
@@ -92,7 +151,7 @@ void applyImageProcessing(byteImage& area)
     byteImage padded(area.width + 2 * border, area.height + 2 * border);
     for (int y = 0; y < area.height; ++y)
         std::copy_n(area.row(y), area.width, padded.row(y + border) + border);
-    padded = minimumFilter(minimumFilter(padded, speckRadius).maximumFilter(speckRadius + holeRadius), holeRadius);
+    padded = minimumFilter(maximumFilter(minimumFilter(padded, speckRadius), speckRadius + holeRadius), holeRadius);
     for (int y = 0; y < area.height; ++y)
         std::copy_n(padded.row(y + border) + border, area.width, area.row(y));
 }
@@ -101,13 +160,13 @@ void applyImageProcessing(byteImage& area)
 /// threshold, so all are tried side by side.
 std::optional<_CircularCrop> detectFisheyeCropGroup(const Group& group)
 {
-    constexpr std::array thresholds{11, 19, 27, 35, 43};
-    const byteImage brightness = meanBrightness(group);
+    BrightAreas areas = brightAreas(group);
+    scaleForAnalysis(areas);
     std::array<std::optional<_CircularCrop>, thresholds.size()> crops;
     ThreadPool::pool.loop(
         0, int(thresholds.size()),
         [&](int i) {
-            byteImage area = brightArea(brightness, thresholds[i]);
+            byteImage area = thresholdArea(areas, size_t(i));
             applyImageProcessing(area);
             crops[i] = analyzeCircularCrop(area);
         },

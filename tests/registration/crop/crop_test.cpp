@@ -30,6 +30,9 @@ TEST(FisheyeCrop, EverySizeGetsItsOwnCircle)
     paintDisc(*photos.add({.width = 750, .height = 500}).workImage, 0);
     paintDisc(*photos.add({.width = 500, .height = 750}, tPixelType::rgbaHalf).workImage, 0);
     paintDisc(*photos.add({.width = 700, .height = 400}).workImage, 15); // cut off at top and bottom
+    // Surrounds just below the higher thresholds, each of which the lower ones take for picture.
+    paintDisc(*photos.add({.width = 600, .height = 480}).workImage, 30);
+    paintDisc(*photos.add({.width = 480, .height = 600}).workImage, 40);
     CropDetection::detectFisheyeCrop(photos);
     for (const InputImage* image : photos) {
         EXPECT_NEAR(image->projection.crop.centreX, 0.52, 0.01);
