@@ -44,6 +44,14 @@ BrightAreas brightAreas(const Group& group)
     BrightAreas areas;
     for (auto& area : areas)
         area = std::make_unique<PanoImage>(width, height, tPixelType::rgba8);
+    // The pixels of each image for every mean level.
+    std::array<std::array<Pixel8, 256>, areaImages> areaPixels{};
+    for (size_t i = 0; i < areas.size(); ++i)
+        for (unsigned level = 0; level < 256; ++level)
+            for (size_t c = 0; c < thresholdChannels.size(); ++c)
+                if (const size_t t = i * thresholdChannels.size() + c;
+                    t < thresholds.size() && level > unsigned(thresholds[t]))
+                    areaPixels[i][level][thresholdChannels[c]] = 255;
     const auto values = unsigned(3 * group.size());
     parallelFor(0, height, [&](int y) {
         std::vector<unsigned> sums(width);
@@ -57,15 +65,8 @@ BrightAreas brightAreas(const Group& group)
         }
         for (size_t i = 0; i < areas.size(); ++i) {
             Pixel8* out = areas[i]->row<Pixel8>(y);
-            for (int x = 0; x < width; ++x) {
-                const unsigned mean = (sums[x] + values / 2) / values;
-                Pixel8 pixel{};
-                for (size_t c = 0; c < thresholdChannels.size(); ++c)
-                    if (const size_t t = i * thresholdChannels.size() + c;
-                        t < thresholds.size() && mean > unsigned(thresholds[t]))
-                        pixel[thresholdChannels[c]] = 255;
-                out[x] = pixel;
-            }
+            for (int x = 0; x < width; ++x)
+                out[x] = areaPixels[i][(sums[x] + values / 2) / values];
         }
     });
     return areas;
