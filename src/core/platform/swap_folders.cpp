@@ -150,10 +150,13 @@ void installHandlers()
     }
 }
 
+/// Replaces the whole of `target`: a forked child finds its parent's names there, which may be longer than its own.
 void copyName(std::array<char, kNameBytes>& target, const QString& name)
 {
     const QByteArray bytes = name.toLatin1();
-    std::memcpy(target.data(), bytes.constData(), std::min<size_t>(bytes.size(), kNameBytes - 1));
+    std::array<char, kNameBytes> replacement{};
+    std::memcpy(replacement.data(), bytes.constData(), std::min<size_t>(bytes.size(), kNameBytes - 1));
+    target = replacement;
 }
 
 } // namespace

@@ -171,5 +171,49 @@ TEST_F(SwapFolders, InterruptingOrTerminatingTheProgramDeletesItsFilesAndEndsItA
     }
 }
 
+TEST_F(SwapFolders, AProgramStartedByOneWithALongerIDTakesOverAndCleansUpUnderItsOwn)
+{
+#if defined(__SANITIZE_THREAD__)
+    GTEST_SKIP() << "the thread checker swallows the signals of a child forked from several threads";
+#endif
+    create("1_2_3");
+    test::ScratchFolder startersFolder;
+    const pid_t starter = fork();
+    if (starter == 0) {
+        // Its process ID being taken in its folder, the starter gets an ID longer than any process ID.
+        const QString pid = QString::number(getpid(), 16);
+        const int taken = open(startersFolder.qfile("." + pid + ".lock").toUtf8().constData(),
+                               O_RDWR | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
+        if (taken < 0 || flock(taken, LOCK_EX) != 0)
+            _exit(1);
+        claimSwapFolder(startersFolder.path());
+        if (runIdentifier() == uint64_t(getpid()))
+            _exit(1);
+        const pid_t child = fork();
+        if (child == 0) {
+            const QString self = QString::number(getpid(), 16);
+            if (!replaceFile(folder.file(self + "_1_0"), "left"))
+                _exit(1);
+            claimSwapFolder(folder.path());
+            if (runIdentifier() != uint64_t(getpid()) || QFile::exists(folder.qfile(self + "_1_0")))
+                _exit(2);
+            for (const QString& name : {self + "_1_1", "pan" + self + "_0_1_oi_0.bmp"})
+                if (!replaceFile(folder.file(name), "swapped"))
+                    _exit(1);
+            raise(SIGTERM);
+            _exit(1);
+        }
+        int status = 0;
+        if (waitpid(child, &status, 0) != child)
+            _exit(1);
+        _exit(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM ? 0 : WIFEXITED(status) ? WEXITSTATUS(status) : 3);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(starter, &status, 0), starter);
+    ASSERT_TRUE(WIFEXITED(status)) << status;
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(names(), QStringList{"1_2_3"});
+}
+
 } // namespace
 } // namespace vlx
