@@ -1,4 +1,5 @@
 #include "core/stream/stream_manager.h"
+#include "core/threads/task_threads.h"
 #include "geometry/photometric/exposure_correction.h"
 #include "render/blend/plain/fmb_blend_v2.h"
 #include "render/blend/stripes/level_data.h"
@@ -80,6 +81,21 @@ TEST_F(StripeBlend, StripeHeightAndThreadCountChangeNoPixel)
         EXPECT_TRUE(samePixels(*blend(sphere, 502, 251), *whole));
         initMultiThreading();
     }
+}
+
+TEST_F(StripeBlend, AThreadForTheBlocksAheadThatCannotBeMadeFailsNoBlendAndChangesNoPixel)
+{
+    addRing(/*pitchStep=*/35);
+    const tImageSection sphere = band(0, 360, 502, 251);
+    setStripes(options, 16);
+    const auto ahead = blend(sphere, 502, 251);
+    ASSERT_TRUE(ahead);
+    TaskThreads::threadsLeftForTesting = 0;
+    std::unique_ptr<StreamImage> refused;
+    EXPECT_NO_THROW(refused = blend(sphere, 502, 251));
+    TaskThreads::threadsLeftForTesting = -1;
+    ASSERT_TRUE(refused);
+    EXPECT_TRUE(samePixels(*refused, *ahead));
 }
 
 TEST_F(StripeBlend, StripeHeightChangesNoPixelWhereStepsThatEndAtDifferentRowsOverlap)

@@ -191,9 +191,12 @@ void StripeBlender::prepareRowsAhead(int top, int bottom)
         for (const StreamPyramid* pyramid : {inputPyramids.get(slot), inputPyramids.getWeightMap(slot)})
             for (int level = 0; pyramid && level < pyramid->size(); ++level)
                 stripeLevels.push_back((*pyramid)[level]);
-    // On a thread of its own, not as a task of the helper pool: while the pool holds a task, the loops that others
-    // start on it, the block fills among them, run on their callers' threads alone.
-    rowsAheadReady = std::async(std::launch::async, [this, top, bottom, stripeLevels = std::move(stripeLevels)] {
+    // On a thread of the blender's own, made once for the whole blend, not as a task of the helper pool: while the
+    // pool holds a task, the loops that others start on it, the block fills among them, run on their callers' threads
+    // alone. Where no thread can be made, the blocks come into being where the stripes first reach them.
+    if (!aheadThread)
+        aheadThread = std::make_unique<TaskThreads>(1);
+    rowsAheadReady = aheadThread->run([this, top, bottom, stripeLevels = std::move(stripeLevels)] {
         try {
             for (const StreamImage* level : stripeLevels)
                 level->prepareRows(0, level->height());
@@ -212,6 +215,7 @@ void StripeBlender::awaitRowsAhead()
     if (rowsAheadReady.valid())
         rowsAheadReady.wait();
     rowsAheadReady = {};
+    aheadThread.reset();
 }
 
 std::vector<int> StripeBlender::finalRows() const

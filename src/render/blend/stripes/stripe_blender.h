@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/threads/task_threads.h"
 #include "render/blend/blender.h"
 #include "render/blend/stripes/level_data.h"
 #include "render/pyramid/blend_mask.h"
@@ -90,16 +91,17 @@ private:
     void readAheadSources(size_t stepIndex, const trect& stripe, int maxImages);
     static void releaseSourcesAbove(Step& step, int row);
     /// Starts bringing in the blocks of the result pyramid that the rows `top` .. `bottom` - 1 of level 0 reach on
-    /// every level, and for the first stripe all those of the input pyramids, on a thread of its own, whose fills the
-    /// helper pool shares out, unless the last such start is still at work.
+    /// every level, and for the first stripe all those of the input pyramids, on the blender's own thread, whose fills
+    /// the helper pool shares out, unless the last such start is still at work.
     void prepareRowsAhead(int top, int bottom);
     void awaitRowsAhead();
     bool usesMasks(size_t stepCount) const { return options.adaptive && blendMasks.size() + 1 == stepCount; }
 
     std::vector<BlendMask>& blendMasks;
     FmbInputPyramid inputPyramids;
-    std::vector<Step> projectionSteps; ///< one entry for each step, empty when it misses the output
-    std::future<void> rowsAheadReady;  ///< of prepareRowsAhead()
+    std::vector<Step> projectionSteps;        ///< one entry for each step, empty when it misses the output
+    std::unique_ptr<TaskThreads> aheadThread; ///< of prepareRowsAhead(), for one blend
+    std::future<void> rowsAheadReady;         ///< of prepareRowsAhead()
 };
 
 } // namespace vlx::VxRenderer
