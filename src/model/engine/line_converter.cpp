@@ -98,6 +98,8 @@ void LineConverter::bringIntoBand(int row, int final, bool inOrder)
 
 void LineConverter::convertAhead(int final)
 {
+    if (!aheadThreads_)
+        aheadThreads_ = std::make_unique<TaskThreads>(bandsAhead_);
     while (std::ssize(ahead_) < bandsAhead_) {
         const Band& last = ahead_.empty() ? band_ : ahead_.back()->band;
         const int top = last.top + last.rows;
@@ -110,14 +112,21 @@ void LineConverter::convertAhead(int final)
         }
         next->band.top = top;
         next->band.rows = std::min(final - top, maxBandRows_);
-        // On a thread of its own, whose loop the helper pool shares out while it is free, while the saver encodes the
-        // rows before.
-        next->converted = std::async(std::launch::async, [this, band = &next->band] {
+        // On one of the converter's own threads, made once for the save, whose loop the helper pool shares out while it
+        // is free, while the saver encodes the rows before.
+        next->converted = aheadThreads_->run([this, band = &next->band] {
             if (!gate_)
                 return convertBand(*band);
             if (!gate_->read(band->top + band->rows - 1, [&] { convertBand(*band); }))
                 band->rows = 0;
         });
+        if (!next->converted.valid()) {
+            // No thread could be made: as many bands go ahead as are on their way now, and with none, the saver's
+            // thread converts each band when it comes to it.
+            spareRows_.push_back(std::move(next->band.pixels));
+            bandsAhead_ = int(ahead_.size());
+            return;
+        }
         ahead_.push_back(std::move(next));
     }
 }

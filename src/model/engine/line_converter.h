@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/threads/task_threads.h"
 #include "formats/host/simple_image.h"
 
 #include <deque>
@@ -80,6 +81,8 @@ private:
     std::deque<std::unique_ptr<Ahead>> ahead_;
     std::vector<std::vector<uint8_t>> spareRows_; ///< the memory of bands fetched before, for the next ones
     int lastRow_ = -1;                            ///< the row fetched before
+    /// Convert the bands ahead; declared last, so that they are joined before what their tasks use goes.
+    std::unique_ptr<TaskThreads> aheadThreads_;
 };
 
 } // namespace vlx

@@ -3,6 +3,7 @@
 #include "color/tone/post_process_tonemap.h"
 #include "core/stream/stream_image.h"
 #include "core/threads/row_gate.h"
+#include "core/threads/task_threads.h"
 
 #include <gtest/gtest.h>
 
@@ -124,6 +125,25 @@ TEST(LineConverter, RowsAskedForOutOfOrderAreTheRightOnes)
                             hdr::PostProcessTonemap::nullTonemapper, nullptr, /*readAhead=*/true);
         for (const int y : order)
             EXPECT_TRUE(sameRow(ahead.convert(y), expected[y])) << y;
+    }
+}
+
+TEST(LineConverter, RowsAreConvertedWhereThreadsToConvertAheadAreRefused)
+{
+    StreamImage image(wideWidth, tallHeight, tPixelType::rgbaHalf);
+    for (int y = 0; y < tallHeight; ++y)
+        paintRow(image, y, /*generation=*/3);
+    const auto expected = expectedRows(image);
+    for (const int threadsLeft : {0, 1}) { // none at all, fewer than the bands that would go ahead
+        SCOPED_TRACE(threadsLeft);
+        TaskThreads::threadsLeftForTesting = threadsLeft;
+        {
+            LineConverter ahead(image, tPixelType::rgba8, LineConverter::Alpha::opaque, InternalCMS::default_sRGB,
+                                hdr::PostProcessTonemap::nullTonemapper, nullptr, /*readAhead=*/true);
+            for (int y = 0; y < tallHeight; ++y)
+                ASSERT_TRUE(sameRow(ahead.convert(y), expected[y])) << y;
+        }
+        TaskThreads::threadsLeftForTesting = -1;
     }
 }
 
