@@ -28,6 +28,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QShowEvent>
+#include <array>
 
 using vlx::tPanoEditMode;
 
@@ -44,6 +45,12 @@ constexpr int lowScreenHeight = 800;
 
 /// The window frame and a gap, which the dialog keeps above the main window's lower edge.
 constexpr int bottomClearance = 31;
+
+template <class Tool>
+std::unique_ptr<ToolboxBase> makePage(ToolboxDialog* dialog)
+{
+    return std::make_unique<Tool>(dialog);
+}
 
 } // namespace
 
@@ -78,37 +85,16 @@ ToolboxDialog::~ToolboxDialog()
 
 std::unique_ptr<ToolboxBase> ToolboxDialog::createPage(Page id)
 {
-    switch (id) {
-    case Page::none:
-        return nullptr;
-    case Page::focal:
-        return std::make_unique<ToolboxFocal>(this);
-    case Page::gridAlign:
-        return std::make_unique<ToolboxGridAlign>(this);
-    case Page::align:
-        return std::make_unique<ToolboxAlign>(this);
-    case Page::alignMultiRow:
-        return std::make_unique<ToolboxAlignMr>(this);
-    case Page::exposure:
-        return std::make_unique<ToolboxExposure>(this);
-    case Page::render:
-        return std::make_unique<ToolboxRender>(this);
-    case Page::hotspots:
-        return std::make_unique<ToolboxHotspots>(this);
-    case Page::horizon:
-        return std::make_unique<ToolboxHorizon>(this);
-    case Page::graphics:
-        return std::make_unique<ToolboxGraphics>(this);
-    case Page::details:
-        return std::make_unique<ToolboxDetails>(this);
-    case Page::blend:
-        return std::make_unique<ToolboxBlend>(this);
-    case Page::hdr:
-        return std::make_unique<ToolboxHDR>(this);
-    case Page::postProcessing:
-        return std::make_unique<ToolboxPostProcessing>(this);
-    }
-    return nullptr;
+    // In the order of `Page`, after `none`.
+    static constexpr std::array makers = {
+        &makePage<ToolboxFocal>,         &makePage<ToolboxGridAlign>, &makePage<ToolboxAlign>,
+        &makePage<ToolboxAlignMr>,       &makePage<ToolboxExposure>,  &makePage<ToolboxRender>,
+        &makePage<ToolboxHotspots>,      &makePage<ToolboxHorizon>,   &makePage<ToolboxGraphics>,
+        &makePage<ToolboxDetails>,       &makePage<ToolboxBlend>,     &makePage<ToolboxHDR>,
+        &makePage<ToolboxPostProcessing>};
+    static_assert(makers.size() == size_t(Page::postProcessing));
+    const size_t index = size_t(id) - 1;
+    return id != Page::none && index < makers.size() ? makers[index](this) : nullptr;
 }
 
 ToolboxBase* ToolboxDialog::page(Page id) const
