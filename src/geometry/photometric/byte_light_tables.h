@@ -41,6 +41,11 @@ public:
         return low + (high - low) * (position - static_cast<float>(row));
     }
 
+    /// All rows in one array: row r holds blue, green and red, 256 values each, from entry 3 * 256 * r on. There is
+    /// one row, or radiusSteps + 1 with vignetting.
+    const float* entries() const { return rows_.front().front().data(); }
+    int rowCount() const { return int(rows_.size()); }
+
     /// What the tables take in memory.
     int64_t bytes() const { return int64_t(rows_.size() * sizeof(Row)); }
 

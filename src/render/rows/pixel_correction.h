@@ -4,6 +4,7 @@
 #include "core/pixel/clipping.h"
 #include "geometry/photometric/byte_light_tables.h"
 #include "geometry/photometric/exposure_correction.h"
+#include "render/rows/wide_light_tables.h"
 
 namespace vlx {
 
@@ -76,7 +77,8 @@ public:
     }
 
     /// applyByTable() of `count` samples, with the same bits. Four at a time go through the matrix with each colour
-    /// channel in a vector of its own, which saves most of the shuffling of one pixel's channels.
+    /// channel in a vector of its own, which saves most of the shuffling of one pixel's channels; into halves, eight
+    /// at a time where the processor has AVX2 and F16C.
     template <class Target, size_t capacity>
     void applyByTable(const VxRegistration::ByteLightTables& tables, const std::array<Pixel8, capacity>& samples,
                       const float* radii, int count, Target* pixels) const
@@ -94,6 +96,8 @@ public:
                    factors[2] * channels[channel::blue];
         };
         int i = 0;
+        if constexpr (std::is_same_v<Target, PixelHalf>)
+            i = lightsByTableInWideRegisters(tables, decoding, samples.data(), radii, count, pixels);
         for (; i + 4 <= count; i += 4) {
             std::array<Float4, 4> channels =
                 transposed(tables.lightOf(samples[i], radii[i]), tables.lightOf(samples[i + 1], radii[i + 1]),

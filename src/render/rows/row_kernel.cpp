@@ -8,6 +8,8 @@
 #include "render/rows/pixel_correction.h"
 #include "render/rows/pixel_weights.h"
 
+#include <algorithm>
+#include <cstring>
 #include <tuple>
 
 namespace vlx {
@@ -16,6 +18,14 @@ namespace {
 
 constexpr int batchSize = 64;
 constexpr int maxLayers = 3;
+
+/// The lowest 8-bit level that clipping::darkestChannel() takes as possibly clipped, to compare bytes with.
+constexpr uint8_t firstClippedLevel = [] {
+    int level = 0;
+    while (!(clipping::shareOf(float(level) / float(255)) > 0))
+        ++level;
+    return uint8_t(level);
+}();
 
 tPixelType unsignedType(tPixelType type)
 {
@@ -220,23 +230,51 @@ private:
     /// white from being darkened into grey. Only those samples are computed again.
     void correctClippedWhite(const PixelCorrection& correction)
     {
+        static_assert(std::is_same_v<Source, Pixel8>);
+        if (!anyClipped())
+            return;
         std::array<Source, batchSize> clipped;
         std::array<float, batchSize> radii;
         std::array<int, batchSize> positions;
         int count = 0;
         forEachSample([&](int i) {
-            if (clipping::darkestChannel(samples_[i]) > 0) {
+            if (isClipped(samples_[i])) {
                 clipped[count] = samples_[i];
                 radii[count] = radii_[i];
                 positions[count++] = i;
             }
         });
-        if (count == 0)
-            return;
         std::array<Target, batchSize> computed;
         correction.apply_ncv(clipped, radii.data(), count, computed.data());
         for (int k = 0; k < count; ++k)
             pixels_[0][positions[k]] = computed[k];
+    }
+
+    /// Whether some sample of the batch has all colour channels from firstClippedLevel on. Most batches have none;
+    /// four samples at a time tell without a branch.
+    bool anyClipped() const
+    {
+        using Bytes = uint8_t __attribute__((vector_size(16)));
+        using Words = uint32_t __attribute__((vector_size(16)));
+        constexpr Words colourBits{0xFFFFFF, 0xFFFFFF, 0xFFFFFF, 0xFFFFFF};
+        Bytes level;
+        std::memset(&level, firstClippedLevel, sizeof level);
+        Words any{};
+        int i = 0;
+        for (; i + 4 <= count_; i += 4) {
+            Bytes four;
+            std::memcpy(&four, &samples_[i], sizeof four);
+            any |= Words((Words(four >= level) & colourBits) == colourBits);
+        }
+        bool found = (any[0] | any[1] | any[2] | any[3]) != 0;
+        for (; i < count_; ++i)
+            found |= isClipped(samples_[i]);
+        return found;
+    }
+
+    static bool isClipped(const Pixel8& sample)
+    {
+        return (sample[0] >= firstClippedLevel) & (sample[1] >= firstClippedLevel) & (sample[2] >= firstClippedLevel);
     }
 
     void finishLayer(int layer)

@@ -1,10 +1,12 @@
 #include "render/rows/pixel_correction.h"
 
+#include "core/platform/cpuid.h"
 #include "core/stream/stream_manager.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 namespace vlx {
 namespace {
@@ -135,34 +137,55 @@ TEST(PixelCorrection, LightTablesStayWithinAFewUnitsOfAHalfBetweenTheirRadii)
 
 TEST(PixelCorrection, ABatchByTableGivesEachSampleTheBitsOfItsOwnCorrectionByTable)
 {
+    CPUID::init();
+    const bool wideRegisters = CPUID::AVX2Support;
     // The working space itself as the LDR space needs no matrix.
     const std::array<TableCase, 3> cases{{{false, 1.3f, colorSpaceAdobeRGB},
                                           {true, 0.5f, colorSpaceSRGB},
                                           {true, 1.1f, InternalCMS::internalWorkingSpace}}};
-    const auto samples = everyValue();
+    auto samples = everyValue();
     std::array<float, samples.size()> radii;
-    for (size_t i = 0; i < radii.size(); ++i)
+    for (size_t i = 0; i < radii.size(); ++i) {
+        samples[i][channel::alpha] = uint8_t(i);      // every alpha, the empty one too
         radii[i] = static_cast<float>(i % 331) / 300; // between the rows, and beyond the last
-    // A count that leaves the last group of four short.
+    }
+    // Radii that the tables' ends take, among ordinary ones in a group of eight.
+    const float awkward[] = {std::nanf(""),
+                             -0.0f,
+                             -1e-30f,
+                             1e-40f,
+                             1,
+                             std::nextafter(1.0f, 0.0f),
+                             1e30f,
+                             std::numeric_limits<float>::infinity(),
+                             -std::numeric_limits<float>::infinity()};
+    for (size_t k = 0; k < std::size(awkward); ++k)
+        radii[3 + 2 * k] = awkward[k];
+    // A count that leaves the last group of eight and of four short.
     constexpr int count = int(samples.size()) - 3;
     for (const TableCase& test : cases) {
         const VxRegistration::ExposureCorrection model = modelFor(test);
         const InternalCMS cms(test.space);
         const PixelCorrection correction(model, cms);
         const auto& tables = model.byteLightTables(cms);
-        std::array<PixelHalf, samples.size()> halves;
-        std::array<PixelFloat, samples.size()> floats;
-        correction.applyByTable(tables, samples, radii.data(), count, halves.data());
-        correction.applyByTable(tables, samples, radii.data(), count, floats.data());
-        for (int i = 0; i < count; ++i) {
-            const auto half = correction.applyByTable<PixelHalf>(tables, samples[i], radii[i]);
-            const auto full = correction.applyByTable<PixelFloat>(tables, samples[i], radii[i]);
-            for (int c = 0; c < 4; ++c) {
-                ASSERT_EQ(halves[i][c].bits, half[c].bits) << test.space << ' ' << i << ' ' << c;
-                ASSERT_EQ(std::bit_cast<uint32_t>(floats[i][c]), std::bit_cast<uint32_t>(full[c]))
-                    << test.space << ' ' << i << ' ' << c;
+        // Eight at a time where the processor can, and four at a time on one without AVX2.
+        for (const bool wide : {wideRegisters, false}) {
+            CPUID::AVX2Support = wide;
+            std::array<PixelHalf, samples.size()> halves;
+            std::array<PixelFloat, samples.size()> floats;
+            correction.applyByTable(tables, samples, radii.data(), count, halves.data());
+            correction.applyByTable(tables, samples, radii.data(), count, floats.data());
+            for (int i = 0; i < count; ++i) {
+                const auto half = correction.applyByTable<PixelHalf>(tables, samples[i], radii[i]);
+                const auto full = correction.applyByTable<PixelFloat>(tables, samples[i], radii[i]);
+                for (int c = 0; c < 4; ++c) {
+                    ASSERT_EQ(halves[i][c].bits, half[c].bits) << test.space << ' ' << i << ' ' << c << ' ' << wide;
+                    ASSERT_EQ(std::bit_cast<uint32_t>(floats[i][c]), std::bit_cast<uint32_t>(full[c]))
+                        << test.space << ' ' << i << ' ' << c;
+                }
             }
         }
+        CPUID::AVX2Support = wideRegisters;
     }
 }
 

@@ -154,6 +154,25 @@ TEST(RowKernel, ADarkeningGainLeavesClippedWhiteWhiteAlsoByTable)
     }
 }
 
+TEST(RowKernel, ALoneClippedWhiteSampleStaysWhiteWhereverItLiesInABatch)
+{
+    // Among grey samples, in the first, a middle and the last group of four of a batch of 64, and in a short batch
+    // whose last group is incomplete.
+    for (const int lone : {0, 37, 63, 64, 97}) {
+        Row row([&](int x) { return x == lone ? Pixel8{250, 252, 255, 0} : Pixel8{120, 130, 140, 0}; });
+        row.setExposure(2);
+        tbaseImageData image(rowLength, 1, rgbaHalf);
+        image.fill(tDefaultPixel::transparentBlack);
+        row.render(RenderInImgData(&image), corrected, 0, rowLength - 1);
+        const Pixel8 white = sRGB.convertPixel<Pixel8>(image.row<PixelHalf>(0)[lone]);
+        const Pixel8 grey = sRGB.convertPixel<Pixel8>(image.row<PixelHalf>(0)[lone == 0 ? 1 : 0]);
+        for (int c = 0; c < 3; ++c) {
+            EXPECT_GE(white[c], 245) << lone << ' ' << c;
+            EXPECT_LT(grey[c], 120) << lone << ' ' << c;
+        }
+    }
+}
+
 TEST(RowKernel, FusionWeightsFavourMidTones)
 {
     const std::array<PixelFloat, 3> pixels{{{0.1f, 0.2f, 0.3f, 1}, {0, 0, 0, 1}, {1, 1, 1, 1}}};
