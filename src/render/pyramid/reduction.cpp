@@ -1,7 +1,9 @@
 #include "render/pyramid/reduction.h"
 
 #include "render/pyramid/level_pixel.h"
+#include "render/pyramid/level_pixel_wide.h"
 #include "render/pyramid/reduction_filter.h"
+#include "render/pyramid/reduction_wide.h"
 
 #include <array>
 
@@ -116,6 +118,9 @@ trect reducedArea(const trect& fineArea, const trect& coarseBounds)
 
 void reduceTile(const LevelWindow& finer, const LevelWindow& coarser, const trect& tile, FilterDomain domain)
 {
+    if (finer.pixelType() == PixelHalf::type && wideLevelKernelsAvailable() &&
+        reduceHalfTileWide(finer, coarser, tile, domain))
+        return;
     dispatchLevelPixel(finer.pixelType(), [&]<class P>(P) {
         if constexpr (P::isFloating) {
             if (domain == FilterDomain::companded)

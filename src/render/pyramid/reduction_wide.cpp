@@ -1,0 +1,189 @@
+#include "render/pyramid/reduction_wide.h"
+
+#include "render/pyramid/level_pixel_wide.h"
+#include "render/pyramid/reduction_filter.h"
+
+#include <algorithm>
+#include <array>
+
+namespace vlx::VxRenderer {
+
+#ifdef VLX_WIDE_LEVELS
+namespace {
+
+constexpr int lanes = 8;
+/// Blue, green, red, opacity and the kernel weight of the pixels that hold data, as in GPixelF.
+constexpr int planeCount = 5;
+/// Room for the even or the odd cells of a finer row, and for reading a vector beyond the last of them.
+constexpr int planeLength = maxTileWidth + 3 * lanes;
+
+using Plane = std::array<float, planeLength>;
+using Planes = std::array<Plane, planeCount>;
+
+/// The working rows of one tile, each channel in a row of its own, like the cells and rows of filterTile().
+struct TileRows {
+    std::array<PixelHalf, 2 * maxTileWidth + 2 * lanes> pixels;
+    alignas(32) Planes even; ///< the cells of the even columns of a finer row, counted from the first one read
+    alignas(32) Planes odd;
+    alignas(32) std::array<Planes, kernelTaps> filtered;
+};
+
+/// A filtered row without data. The working rows are left uninitialised: beyond the tile's width, their lanes are
+/// computed and thrown away.
+alignas(32) constexpr Planes noCells{};
+
+VLX_WIDE_LEVEL __m256 load(const Plane& plane, int x)
+{
+    return _mm256_loadu_ps(plane.data() + x);
+}
+
+/// Stores cells of the pixels k, k + 2, ... k + 6 and k + 1, k + 3, ... k + 7.
+VLX_WIDE_LEVEL void storeCells(__m256 cells, Plane& even, Plane& odd, int k)
+{
+    _mm_storeu_ps(even.data() + k / 2, _mm256_castps256_ps128(cells));
+    _mm_storeu_ps(odd.data() + k / 2, _mm256_extractf128_ps(cells, 1));
+}
+
+/// Converts `count` pixels into cells, the even ones into `even` and the odd ones into `odd`. Whether any holds data.
+template <FilterDomain domain>
+VLX_WIDE_LEVEL bool toCells(const PixelHalf* pixels, int count, Planes& even, Planes& odd)
+{
+    __m256i anyHolds = _mm256_setzero_si256();
+    for (int k = 0; k < count; k += lanes) {
+        const HalfChannels channels = evenThenOddChannels(pixels + k);
+        const __m256i holds = holdingLanes(channels.words[channel::alpha]);
+        anyHolds = _mm256_or_si256(anyHolds, holds);
+        if (_mm256_testz_si256(holds, holds)) {
+            for (int c = 0; c < planeCount; ++c)
+                storeCells(_mm256_setzero_ps(), even[c], odd[c], k);
+            continue;
+        }
+        const __m256 mask = _mm256_castsi256_ps(holds);
+        for (int c = 0; c < 3; ++c) {
+            const __m256 colour = widenLevel(channels.words[c]);
+            storeCells(_mm256_and_ps(domain == FilterDomain::companded ? compandWide(colour) : colour, mask), even[c],
+                       odd[c], k);
+        }
+        // A pixel that holds data has a finite alpha, which the processor converts as the table does.
+        storeCells(_mm256_and_ps(_mm256_cvtph_ps(channels.words[channel::alpha]), mask), even[3], odd[3], k);
+        storeCells(_mm256_and_ps(_mm256_set1_ps(1.0f), mask), even[4], odd[4], k);
+    }
+    return !_mm256_testz_si256(anyHolds, anyHolds);
+}
+
+/// The horizontal filter of filterTile() over a row of cells, in the same order of sums.
+VLX_WIDE_LEVEL void filterRow(const Planes& even, const Planes& odd, int width, Planes& filtered)
+{
+    for (int c = 0; c < planeCount; ++c) {
+        for (int x = 0; x < width; x += lanes) {
+            const __m256 sum = _mm256_add_ps(addMul6(load(even[c], x), load(even[c], x + 1), load(even[c], x + 2)),
+                                             addMul4(load(odd[c], x), load(odd[c], x + 1)));
+            _mm256_storeu_ps(filtered[c].data() + x, sum);
+        }
+    }
+}
+
+/// Eight pixels of the coarser row from the vertical filter of five filtered rows, as fromSums() makes them.
+template <FilterDomain domain>
+VLX_WIDE_LEVEL HalfChannels reducedPixels(const std::array<const Planes*, kernelTaps>& rows, int x)
+{
+    __m256 sums[planeCount];
+    for (int c = 0; c < planeCount; ++c) {
+        const __m256 even = addMul6(load((*rows[0])[c], x), load((*rows[2])[c], x), load((*rows[4])[c], x));
+        sums[c] = _mm256_add_ps(even, addMul4(load((*rows[1])[c], x), load((*rows[3])[c], x)));
+    }
+    const __m256 weight = sums[4];
+    const __m256 holds = _mm256_cmp_ps(weight, _mm256_setzero_ps(), _CMP_NEQ_UQ);
+    HalfChannels pixels;
+    for (int c = 0; c < 3; ++c) {
+        const __m256 mean = _mm256_div_ps(sums[c], weight);
+        const __m256 colour = domain == FilterDomain::companded ? lineariseWide(mean) : mean;
+        pixels.words[c] = narrowLevel(_mm256_and_ps(colour, holds));
+    }
+    // Dividing by the kernel sum, a power of two, gives the bits of multiplying by its inverse.
+    const __m256 coverage = _mm256_min_ps(_mm256_set1_ps(1.0f), _mm256_mul_ps(sums[3], _mm256_set1_ps(0x1p-8f)));
+    pixels.words[channel::alpha] = narrowLevel(_mm256_and_ps(coverage, holds));
+    return pixels;
+}
+
+/// Reads and filters finer row `y` from column `first` on for a tile `width` coarser pixels wide, with the border rows
+/// repeated. False for a row without data, whose filtered values are all 0.
+template <FilterDomain domain>
+VLX_WIDE_LEVEL bool readRow(const LevelWindow& finer, int y, int first, int width, TileRows& rows, Planes& filtered)
+{
+    const int row = std::clamp(y, 0, finer.height - 1);
+    if (!finer.hasRow(row))
+        return false;
+    const int count = 2 * width + 3;
+    finer.gather(WindowRow<const PixelHalf>(finer, row).data(), first, first + count, rows.pixels.data(), PixelHalf{},
+                 [](const PixelHalf& pixel) { return pixel; });
+    // The last vector converted sees empty pixels beyond the row.
+    std::fill(rows.pixels.begin() + count, rows.pixels.begin() + (count + lanes - 1) / lanes * lanes, PixelHalf{});
+    if (!toCells<domain>(rows.pixels.data(), count, rows.even, rows.odd))
+        return false;
+    filterRow(rows.even, rows.odd, width, filtered);
+    return true;
+}
+
+template <FilterDomain domain>
+[[gnu::target("avx2,f16c")]] void reduceHalfWide(const LevelWindow& finer, const LevelWindow& coarser,
+                                                 const trect& tile)
+{
+    const int width = tile.width();
+    assert(width <= maxTileWidth);
+    TileRows rows;
+    std::array<bool, kernelTaps> recentHold{};
+
+    const int first = 2 * tile.left - 2;
+    const int firstRow = 2 * tile.top - 2;
+    const auto slot = [&](int y) { return static_cast<size_t>((y - firstRow) % kernelTaps); };
+    const auto recent = [&](int y) -> const Planes& { return recentHold[slot(y)] ? rows.filtered[slot(y)] : noCells; };
+    int nextRow = firstRow;
+    for (int y = tile.top; y < tile.bottom; ++y) {
+        for (; nextRow <= 2 * y + 2; ++nextRow) {
+            // A row the tile reads later is on its way while this one is converted and filtered.
+            if (nextRow + 2 <= 2 * tile.bottom)
+                fetchAhead(finer, nextRow + 2, first, first + 2 * width + 3);
+            recentHold[slot(nextRow)] =
+                readRow<domain>(finer, nextRow, first, width, rows, rows.filtered[slot(nextRow)]);
+        }
+        const WindowRow<PixelHalf> row(coarser, y);
+        PixelHalf* pixels = row.data() + tile.left;
+        if (std::ranges::none_of(recentHold, [](bool holds) { return holds; })) {
+            emptyPixels(pixels, width);
+            continue;
+        }
+        const std::array<const Planes*, kernelTaps> taps{&recent(2 * y - 2), &recent(2 * y - 1), &recent(2 * y),
+                                                         &recent(2 * y + 1), &recent(2 * y + 2)};
+        int x = 0;
+        for (; x + lanes <= width; x += lanes)
+            storeChannels(reducedPixels<domain>(taps, x), pixels + x);
+        if (x < width) {
+            std::array<PixelHalf, lanes> last;
+            storeChannels(reducedPixels<domain>(taps, x), last.data());
+            std::copy_n(last.begin(), width - x, pixels + x);
+        }
+    }
+}
+
+} // namespace
+
+bool reduceHalfTileWide(const LevelWindow& finer, const LevelWindow& coarser, const trect& tile, FilterDomain domain)
+{
+    if (domain == FilterDomain::companded)
+        reduceHalfWide<FilterDomain::companded>(finer, coarser, tile);
+    else
+        reduceHalfWide<FilterDomain::linear>(finer, coarser, tile);
+    return true;
+}
+
+#else
+
+bool reduceHalfTileWide(const LevelWindow&, const LevelWindow&, const trect&, FilterDomain)
+{
+    return false;
+}
+
+#endif
+
+} // namespace vlx::VxRenderer
