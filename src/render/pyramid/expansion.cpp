@@ -1,5 +1,7 @@
 #include "render/pyramid/expansion.h"
 
+#include "render/pyramid/expansion_wide.h"
+#include "render/pyramid/level_pixel_wide.h"
 #include "render/pyramid/row_expander.h"
 
 namespace vlx::VxRenderer {
@@ -82,6 +84,9 @@ template <class P, laplaceType operation>
 void expandTile(const LevelWindow& coarser, const LevelWindow& finer, const trect& tile, laplaceType operation,
                 const ExpandPixelParameters& parameters)
 {
+    if (finer.pixelType() == PixelHalf::type && wideLevelKernelsAvailable() &&
+        expandHalfTileWide(coarser, finer, tile, operation, parameters))
+        return;
     dispatchLevelPixel(finer.pixelType(), [&]<class P>(P) {
         switch (operation) {
             using enum laplaceType;

@@ -1,3 +1,4 @@
+#include "render/pyramid/expansion.h"
 #include "render/pyramid/level_pixel_wide.h"
 #include "render/pyramid/reduction.h"
 #include "support/test_images.h"
@@ -105,6 +106,39 @@ TEST(WideLevels, ReducingHalfLevelsGivesThePlainBits)
                 });
                 EXPECT_TRUE(samePixels(results[0], results[1])) << wrap << " " << extent.left << int(domain);
                 EXPECT_GT(pixelsHoldingData(results[1]), coarseBounds.width() * coarseBounds.height() / 2);
+            }
+        }
+    }
+}
+
+TEST(WideLevels, AddingTheExpansionOfHalfLevelsGivesThePlainBits)
+{
+    constexpr int width = 781, height = 77;
+    StreamImage coarse((width + 1) / 2, (height + 1) / 2, tPixelType::rgbaHalf);
+    paintAwkward(coarse, 7);
+    // Tiles at both borders, starting on odd and even columns, the widest one and some narrower than a vector.
+    const trect tiles[] = {{0, 0, 384, 77},    {397, 3, 781, 40}, {384, 40, 397, 77}, {1, 0, 9, 5},
+                           {770, 70, 781, 77}, {5, 10, 6, 11},    {101, 20, 160, 30}};
+    const trect coarseExtents[] = {coarse.bounds(), {9, 3, 380, 35}};
+    const ExpandPixelParameters parameters[] = {
+        {}, {.gain = 1.35f, .poleRows = {.north = true}}, {.gain = -0.5f, .poleRows = {.south = true}}};
+    for (const bool wrap : {false, true}) {
+        for (const trect& extent : coarseExtents) {
+            for (const ExpandPixelParameters& rules : parameters) {
+                std::array<StreamImage, 2> results{StreamImage(width, height, tPixelType::rgbaHalf),
+                                                   StreamImage(width, height, tPixelType::rgbaHalf)};
+                expectBothPathsAlike([&](bool wide) {
+                    StreamImage& result = results[wide];
+                    paintAwkward(result, 11);
+                    const LevelWindow coarser(coarse, coarse.bounds(), extent, wrap, /*stripe=*/false);
+                    const LevelWindow finer(result, wrap);
+                    for (const trect& tile : tiles)
+                        expandTile(coarser, finer, tile, laplaceType::Add, rules);
+                });
+                EXPECT_TRUE(samePixels(results[0], results[1])) << wrap << " " << extent.left << " " << rules.gain;
+                StreamImage before(width, height, tPixelType::rgbaHalf);
+                paintAwkward(before, 11);
+                EXPECT_FALSE(samePixels(before, results[1]));
             }
         }
     }
