@@ -1,4 +1,5 @@
 #include "color/tone/post_process_tonemap.h"
+#include "color/tone/wide_encoding.h"
 #include "color/unit_lut.h"
 
 #include <algorithm>
@@ -102,6 +103,10 @@ template <class Source, class Target>
 [[gnu::flatten]] void applyToRun(const PostProcessTonemap& tonemapper, const Source* source, Target* target, int x0,
                                  int x1)
 {
+    if constexpr (std::is_same_v<Source, PixelHalf> && std::is_same_v<Target, Pixel8>)
+        if (tonemapper.isEmpty())
+            x0 += encodeHalvesInWideRegisters(tonemapper.internalCMS().internalToIntermediate(), source + x0,
+                                              target + x0, x1 - x0);
     for (int x = x0; x < x1; ++x) {
         if constexpr (std::is_same_v<Target, PixelSigned16>) {
             Pixel16 encoded;

@@ -1,7 +1,6 @@
 #include "render/rows/wide_light_tables.h"
 
-#include "color/colorspace_transform.h"
-#include "core/pixel/half_lanes.h"
+#include "color/colorspace_transform_lanes.h"
 
 namespace vlx {
 
@@ -10,10 +9,6 @@ namespace vlx {
 namespace {
 
 #define VLX_LANES [[gnu::target("avx2,f16c"), gnu::always_inline]] inline
-
-struct Channels {
-    __m256 blue, green, red;
-};
 
 /// Byte `channel` of eight 8-bit pixels, each in its own lane.
 VLX_LANES __m256i byteOf(__m256i pixels, int channel)
@@ -29,7 +24,7 @@ public:
     {
     }
 
-    VLX_LANES Channels of(__m256i pixels, const float* radii) const
+    VLX_LANES ColourLanes of(__m256i pixels, const float* radii) const
     {
         const __m256i blue = byteOf(pixels, 0), green = byteOf(pixels, 1), red = byteOf(pixels, 2);
         if (!vignetting_)
@@ -71,35 +66,6 @@ private:
     bool vignetting_;
 };
 
-/// The matrix into the working space, with the products summed in the order of tColorspaceTransform::apply().
-class Mixing {
-public:
-    VLX_LANES explicit Mixing(const tColorspaceTransform& transform) : identity_(transform.identity)
-    {
-        for (int row = 0; row < 3; ++row)
-            for (int column = 0; column < 3; ++column)
-                factors_[row][column] = _mm256_set1_ps(transform.matrix[row][column]);
-    }
-
-    VLX_LANES Channels of(const Channels& light) const
-    {
-        if (identity_)
-            return light;
-        return {mixed(2, light), mixed(1, light), mixed(0, light)};
-    }
-
-private:
-    VLX_LANES __m256 mixed(int row, const Channels& light) const
-    {
-        const __m256 sum =
-            _mm256_add_ps(_mm256_mul_ps(factors_[row][0], light.red), _mm256_mul_ps(factors_[row][1], light.green));
-        return _mm256_add_ps(sum, _mm256_mul_ps(factors_[row][2], light.blue));
-    }
-
-    bool identity_;
-    __m256 factors_[3][3]; ///< by row of the matrix, which acts on (R, G, B)
-};
-
 /// Pixel8::opacity() of eight alphas: 1 for 0, then (255 - alpha) / 255 down to 0 for the empty 255.
 VLX_LANES __m256 opacitiesOf(__m256i pixels)
 {
@@ -127,11 +93,11 @@ VLX_LANES void storePixels(__m128i blue, __m128i green, __m128i red, __m128i alp
 {
     static_assert(sizeof(Pixel8) == 4 && sizeof(PixelHalf) == 8);
     const Lights lights(tables);
-    const Mixing mixing(decoding);
+    const TransformLanes matrix(decoding);
     int i = 0;
     for (; i + 8 <= count; i += 8) {
         const __m256i packed = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(samples + i));
-        const Channels colour = mixing.of(lights.of(packed, radii + i));
+        const ColourLanes colour = matrix.apply(lights.of(packed, radii + i));
         storePixels(halvesOf8Floats(colour.blue), halvesOf8Floats(colour.green), halvesOf8Floats(colour.red),
                     halvesOf8Floats(opacitiesOf(packed)), pixels + i);
     }

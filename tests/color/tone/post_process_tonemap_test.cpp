@@ -1,10 +1,12 @@
 #include "color/tone/post_process_tonemap.h"
 #include "color/unit_lut.h"
 #include "core/pixel/srgb.h"
+#include "core/platform/cpuid.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 namespace vlx::hdr {
 namespace {
@@ -166,6 +168,40 @@ TEST_F(Tonemapper, LinesAreEncodedWithTheSourcesAlpha)
     tonemapper.applyLine(halves, tPixelType::rgbaHalf, line, tPixelType::rgba8, 0, 2, /*opaque=*/false);
     EXPECT_EQ(line[0][3], 255);
     EXPECT_EQ(line[1][3], 177);
+}
+
+TEST(LineEncoding, HalvesBecomeTheBytesOfOneAtATimeAlsoInWideRegisters)
+{
+    CPUID::init();
+    const bool wideRegisters = CPUID::AVX2Support;
+    // Every pattern in every channel, alpha too: NaN, infinities, subnormal and negative halves, light beyond what
+    // the matrix can keep finite. An odd start and length leave short groups at both ends.
+    std::vector<PixelHalf> halves(65536 + 11);
+    for (size_t i = 0; i < halves.size(); ++i)
+        halves[i] = {half::fromBits(uint16_t(i)), half::fromBits(uint16_t(i * 7 + 3)),
+                     half::fromBits(uint16_t(i * 13 + 5)), half::fromBits(uint16_t(i * 31 + 1))};
+    constexpr int first = 3;
+    const int end = int(halves.size()) - 2;
+    tHdrPPOptions options;
+    const tHdrMode mode = hdrOff;
+    // The working space itself as the LDR space needs no matrix.
+    for (const tColorSpaceType space : {colorSpaceSRGB, colorSpaceProPhoto, InternalCMS::internalWorkingSpace}) {
+        const InternalCMS cms(space);
+        const PostProcessTonemap tonemapper(options, mode, cms);
+        ASSERT_TRUE(tonemapper.isEmpty());
+        std::vector<Pixel8> expected(halves.size());
+        for (int x = first; x < end; ++x)
+            tonemapper.apply(halves[x], expected[x]);
+        for (const bool wide : {wideRegisters, false}) {
+            CPUID::AVX2Support = wide;
+            std::vector<Pixel8> line(halves.size());
+            tonemapper.applyLine(halves.data(), tPixelType::rgbaHalf, line.data(), tPixelType::rgba8, first, end,
+                                 /*opaque=*/false);
+            for (size_t x = 0; x < halves.size(); ++x)
+                ASSERT_EQ(line[x], expected[x]) << space << ' ' << x << ' ' << wide;
+        }
+        CPUID::AVX2Support = wideRegisters;
+    }
 }
 
 TEST(GrayTable, PreservesTheHue)
