@@ -1,7 +1,6 @@
 #include "core/threads/task_threads.h"
 
-#include <cerrno>
-#include <system_error>
+#include "core/threads/thread_start.h"
 
 namespace vlx {
 
@@ -40,16 +39,13 @@ std::future<void> TaskThreads::run(std::function<void()> task)
 
 void TaskThreads::makeThread()
 {
-    try {
-        if (threadsLeftForTesting.load() == 0)
-            throw std::system_error(EAGAIN, std::generic_category());
-        threads_.emplace_back([this] { work(); });
-        ++idle_; // until it takes its first task
-        if (threadsLeftForTesting.load() > 0)
-            --threadsLeftForTesting;
-    } catch (const std::system_error&) {
+    std::thread thread = tryStartThread([this] { work(); });
+    if (!thread.joinable()) {
         refused_ = true; // the threads made so far do the work
+        return;
     }
+    threads_.push_back(std::move(thread));
+    ++idle_; // until it takes its first task
 }
 
 void TaskThreads::work()

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <atomic>
 #include <condition_variable>
 #include <deque>
 #include <functional>
@@ -30,9 +29,6 @@ public:
 
     /// Queues `task`; its future holds what it throws. Without a thread, an invalid future, and the task is not run.
     std::future<void> run(std::function<void()> task);
-
-    /// When not negative, the number of threads that can still be made before they are refused as the system does.
-    static inline std::atomic<int> threadsLeftForTesting{-1};
 
 private:
     void work();

@@ -1,4 +1,5 @@
 #include "core/threads/task_threads.h"
+#include "core/threads/thread_start.h"
 
 #include <gtest/gtest.h>
 
@@ -38,7 +39,7 @@ TEST(TaskThreads, MakesAThreadForATaskThatFindsNoneIdleAndKeepsThoseItCouldMake)
     constexpr int most = 3;
     for (const Case& c : {Case{-1, most}, Case{2, 2}, Case{0, 0}}) {
         SCOPED_TRACE(c.threadsLeft);
-        TaskThreads::threadsLeftForTesting = c.threadsLeft;
+        threadsLeftForTesting = c.threadsLeft;
         std::promise<void> go;
         const std::shared_future<void> started = go.get_future().share();
         std::atomic<int> ran = 0;
@@ -50,7 +51,7 @@ TEST(TaskThreads, MakesAThreadForATaskThatFindsNoneIdleAndKeepsThoseItCouldMake)
                     started.wait();
                     ++ran;
                 }));
-            TaskThreads::threadsLeftForTesting = -1;
+            threadsLeftForTesting = -1;
             EXPECT_EQ(threads.size(), c.made);
             go.set_value();
         }

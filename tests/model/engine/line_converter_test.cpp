@@ -4,6 +4,7 @@
 #include "core/stream/stream_image.h"
 #include "core/threads/row_gate.h"
 #include "core/threads/task_threads.h"
+#include "core/threads/thread_start.h"
 
 #include <gtest/gtest.h>
 
@@ -136,14 +137,14 @@ TEST(LineConverter, RowsAreConvertedWhereThreadsToConvertAheadAreRefused)
     const auto expected = expectedRows(image);
     for (const int threadsLeft : {0, 1}) { // none at all, fewer than the bands that would go ahead
         SCOPED_TRACE(threadsLeft);
-        TaskThreads::threadsLeftForTesting = threadsLeft;
+        threadsLeftForTesting = threadsLeft;
         {
             LineConverter ahead(image, tPixelType::rgba8, LineConverter::Alpha::opaque, InternalCMS::default_sRGB,
                                 hdr::PostProcessTonemap::nullTonemapper, nullptr, /*readAhead=*/true);
             for (int y = 0; y < tallHeight; ++y)
                 ASSERT_TRUE(sameRow(ahead.convert(y), expected[y])) << y;
         }
-        TaskThreads::threadsLeftForTesting = -1;
+        threadsLeftForTesting = -1;
     }
 }
 

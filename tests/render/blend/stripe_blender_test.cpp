@@ -1,5 +1,6 @@
 #include "core/stream/stream_manager.h"
 #include "core/threads/task_threads.h"
+#include "core/threads/thread_start.h"
 #include "geometry/photometric/exposure_correction.h"
 #include "render/blend/plain/fmb_blend_v2.h"
 #include "render/blend/stripes/level_data.h"
@@ -90,10 +91,10 @@ TEST_F(StripeBlend, AThreadForTheBlocksAheadThatCannotBeMadeFailsNoBlendAndChang
     setStripes(options, 16);
     const auto ahead = blend(sphere, 502, 251);
     ASSERT_TRUE(ahead);
-    TaskThreads::threadsLeftForTesting = 0;
+    threadsLeftForTesting = 0;
     std::unique_ptr<StreamImage> refused;
     EXPECT_NO_THROW(refused = blend(sphere, 502, 251));
-    TaskThreads::threadsLeftForTesting = -1;
+    threadsLeftForTesting = -1;
     ASSERT_TRUE(refused);
     EXPECT_TRUE(samePixels(*refused, *ahead));
 }
