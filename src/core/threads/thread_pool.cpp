@@ -1,6 +1,7 @@
 #include "core/threads/thread_pool.h"
 
 #include "core/threads/critical_section.h"
+#include "core/threads/thread_start.h"
 
 #include <algorithm>
 #include <atomic>
@@ -209,18 +210,23 @@ void ThreadPool::init(int threads, int firstGlobalSlot, bool progress)
     threads = std::max(threads, 1);
     mainThread = true;
     globalSlotCounter = std::max(numGlobalSlots(), firstGlobalSlot + threads);
-    state.threadCount = threads;
     state.reportsProgress = progress;
     state.counters = std::vector<ItemCounter>(threads);
-    state.running = true;
     for (int slot = 0; slot < threads; ++slot) {
-        state.workers.emplace_back([&state, slot, firstGlobalSlot] {
+        // The workers start work once the lock is released, and so see the pool running.
+        std::thread worker = tryStartThread([&state, slot, firstGlobalSlot] {
             localThreadPoolSlot = slot;
             globalThreadPoolSlot = firstGlobalSlot + slot;
             homePool = &state;
             state.work();
         });
+        if (!worker.joinable())
+            break; // the system makes no more: the pool does with those it has
+        state.workers.push_back(std::move(worker));
     }
+    state.threadCount = std::max(int(state.workers.size()), 1);
+    // A pool without workers stays stopped, so that its loops and tasks run on their callers.
+    state.running = !state.workers.empty();
 }
 
 void ThreadPool::exit()

@@ -49,7 +49,9 @@ public:
     ThreadPool();
     ~ThreadPool();
 
-    /// Starts the workers, with the global slots from `firstGlobalSlot` on. Does nothing on a running pool.
+    /// Starts the workers, with the global slots from `firstGlobalSlot` on. Does nothing on a running pool. Where the
+    /// system refuses threads, the pool does with the workers it could make; with none it stays stopped, and its loops
+    /// and tasks run on their callers.
     void init(int threads, int firstGlobalSlot, bool progress);
     /// Joins the workers and abandons the queued tasks. The pool can be started again.
     void exit();

@@ -1,5 +1,7 @@
 #include "core/threads/thread_pool.h"
 
+#include "core/threads/thread_start.h"
+
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -190,6 +192,41 @@ TEST_F(ThreadPoolTest, ABusyPoolLeavesLoopsToTheCallerAndDropsQueuedTasksOnReque
     EXPECT_EQ(pool.remainingTasks(), 1);
     release.count_down();
     pool.waitForAll();
+}
+
+TEST(ThreadPoolWithRefusedThreads, DoesWithTheWorkersItCouldMakeAndWithoutAnyWorksOnTheCaller)
+{
+    struct Case {
+        int threadsLeft;
+        int workers;
+    };
+    for (const Case c : {Case{2, 2}, Case{0, 0}}) {
+        SCOPED_TRACE(c.threadsLeft);
+        ThreadPool pool;
+        threadsLeftForTesting = c.threadsLeft;
+        pool.init(4, ThreadPool::numGlobalSlots(), /*progress=*/false);
+        threadsLeftForTesting = -1;
+        EXPECT_EQ(pool.poolThreads_(), std::max(c.workers, 1));
+
+        std::vector<int> runs(1000);
+        std::mutex mutex;
+        std::set<std::thread::id> threads;
+        pool.loop(0, 1000, [&](int i) {
+            ++runs[i];
+            const std::lock_guard lock(mutex);
+            threads.insert(std::this_thread::get_id());
+        });
+        EXPECT_EQ(runs, std::vector<int>(1000, 1));
+        if (c.workers == 0)
+            EXPECT_EQ(threads, std::set{std::this_thread::get_id()});
+        else
+            EXPECT_LE(int(threads.size()), c.workers);
+
+        std::atomic<bool> ran = false;
+        pool.addTask([&] { ran = true; });
+        pool.waitForAll();
+        EXPECT_TRUE(ran);
+    }
 }
 
 } // namespace
