@@ -3,6 +3,7 @@
 #include "core/pano_interface.h"
 #include "core/stream/stream_image.h"
 #include "core/threads/row_gate.h"
+#include "core/threads/thread_start.h"
 
 #include <chrono>
 
@@ -18,10 +19,10 @@ ConcurrentSave::~ConcurrentSave()
 
 void ConcurrentSave::finished(VxRenderer::StreamImage& result, int rows)
 {
-    if (!gate_) {
+    if (!gate_ && !refused_) {
         result_ = &result;
         gate_ = std::make_unique<RowGate>(result.height());
-        thread_ = std::thread([this] {
+        thread_ = tryStartThread([this] {
             bool failed = false;
             try {
                 saver_(*result_, *gate_);
@@ -33,8 +34,14 @@ void ConcurrentSave::finished(VxRenderer::StreamImage& result, int rows)
             hasEnded_ = true;
             ended_.notify_all();
         });
+        if (!thread_.joinable()) {
+            // The result is saved once it is blended, on the thread that blends it.
+            refused_ = true;
+            gate_.reset();
+            result_ = nullptr;
+        }
     }
-    if (&result == result_)
+    if (gate_ && &result == result_)
         gate_->release(rows);
 }
 

@@ -15,7 +15,8 @@ class RowGate;
 /// Saves a result while it is still being blended. At the first finished rows it starts the saver on a thread of its
 /// own, which pulls every row through a gate once the blend has finished it; a format that writes its rows in order
 /// thus encodes while later stripes are blended, any other simply waits for the rows it asks for. The last row stays
-/// back until complete(), so that a blend that fails or is cancelled leaves no saved file. Driven from the thread that
+/// back until complete(), so that a blend that fails or is cancelled leaves no saved file. Where the system makes no
+/// thread for the saver, it never starts, and the caller saves the blended result itself. Driven from the thread that
 /// drives the blend.
 class ConcurrentSave final : public VxRenderer::FinishedRows {
 public:
@@ -49,6 +50,7 @@ private:
     std::condition_variable ended_;
     bool hasEnded_ = false;
     bool failed_ = false;
+    bool refused_ = false; ///< no thread could be made for the saver
 };
 
 } // namespace vlx

@@ -1,5 +1,6 @@
 #include "core/io/file_operations.h"
 #include "core/stream/stream_image.h"
+#include "core/threads/thread_start.h"
 #include "formats/host/image_formats.h"
 #include "geometry/photometric/exposure_correction.h"
 #include "model/engine/export_layers.h"
@@ -289,6 +290,32 @@ TEST(Rendering, StraightToAFileAgreesWithRenderingAndSaving)
     const QImage direct(scene.folder.qfile("direct.png"));
     EXPECT_EQ(direct.width(), exportedWidth);
     EXPECT_LT(meanDifference(direct, QImage(scene.folder.qfile("kept.png"))), 0.01);
+}
+
+TEST(Rendering, StraightToAFileSavesTheSamePictureWhereThreadsAreRefused)
+{
+    const SceneProject scene(Step::renderSetUp);
+    const auto renderToDisk = [&](IOEntryProc entry, _FormatRecord& record, IOAnswer& result) {
+        return scene.engine.renderToDisk(entry, record, result, {}, /*silent=*/true, /*reuse=*/false);
+    };
+    const auto saved = [&](const QString& name) {
+        EXPECT_TRUE(
+            Formats->saveDiskRenderImgAndFlash(renderToDisk, {.fileName = scene.folder.file(name),
+                                                              .formatId = Formats->pngFormat,
+                                                              .xmp = {},
+                                                              .colorManagement = scene.engine.colorManagement.get(),
+                                                              .tonemapper = &scene.engine.postProcess}));
+        return QImage(scene.folder.qfile(name));
+    };
+    const QImage unlimited = saved("unlimited.png");
+    ASSERT_FALSE(unlimited.isNull());
+    for (const int threadsLeft : {0, 1, 2}) { // none for the saver, or only for some of the threads it would use
+        SCOPED_TRACE(threadsLeft);
+        threadsLeftForTesting = threadsLeft;
+        const QImage refused = saved(QString("refused%1.png").arg(threadsLeft));
+        threadsLeftForTesting = -1;
+        EXPECT_TRUE(refused == unlimited);
+    }
 }
 
 TEST(Rendering, FollowsTheBlendTuningOfTheProject)
