@@ -3,6 +3,7 @@
 #include <atomic>
 #include <cstring>
 #include <future>
+#include <thread>
 
 namespace vlx::io {
 
@@ -74,14 +75,18 @@ void RowSource::convertBand(int top)
         for (int row; (row = nextRow++) < bandRows_;)
             convertRow(sourceBand_.data() + row * sourceRowBytes_, outputBand_.data() + row * outputRowBytes_, scratch);
     };
-    const int threads =
-        std::min(int(std::thread::hardware_concurrency()), bandRows_ * record_.width / kPixelsPerThread);
-    std::vector<std::future<void>> workers;
+    const int cores = int(std::max(std::thread::hardware_concurrency(), 1u));
+    const int threads = std::min(cores, bandRows_ * record_.width / kPixelsPerThread);
+    if (!helpers_)
+        helpers_ = std::make_unique<TaskThreads>(cores - 1);
+    // Where the system makes fewer helpers, or none, this thread converts the rows they leave.
+    std::vector<std::future<void>> helping;
     for (int i = 1; i < threads; ++i)
-        workers.push_back(std::async(std::launch::async, work));
+        if (std::future<void> helper = helpers_->run(work); helper.valid())
+            helping.push_back(std::move(helper));
     work();
-    for (std::future<void>& worker : workers)
-        worker.get();
+    for (std::future<void>& helper : helping)
+        helper.get();
 }
 
 void RowSource::convertRow(uint8_t* source, uint8_t* target, std::vector<PixelFloat>& scratch) const

@@ -1,14 +1,18 @@
 #pragma once
 
+#include "core/threads/task_threads.h"
 #include "io/adapter/icc_profile.h"
 #include "io/adapter/samples.h"
+
+#include <memory>
 
 namespace vlx::io {
 
 /// An image or a layer of the host, seen in the pixel type and the colour space of the file.
 ///
 /// Rows are pulled on the calling thread. Those that need no conversion are lent as they are; the others are
-/// converted a band at a time on all cores, because tone mapping costs far more than encoding.
+/// converted a band at a time on all cores, because tone mapping costs far more than encoding: on the calling thread
+/// and on helpers made once for the source, as many as the system allows.
 class RowSource {
 public:
     struct Origin {
@@ -48,6 +52,7 @@ private:
     int bandTop_ = 0;
     int bandRows_ = 0;
     Bytes samples_;
+    std::unique_ptr<TaskThreads> helpers_; ///< made at the first band that needs them
 };
 
 } // namespace vlx::io

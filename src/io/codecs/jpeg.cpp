@@ -1,3 +1,4 @@
+#include "core/threads/task_threads.h"
 #include "io/adapter/load_job.h"
 #include "io/adapter/save_job.h"
 #include "io/codecs/codecs.h"
@@ -323,34 +324,48 @@ Bytes encodeBand(EncoderSettings settings, int rows, ByteView pixels, const Meta
     return std::move(jpeg.bytes);
 }
 
-/// The rows are read here, in order, and each band is encoded on a thread of its own as soon as its rows are there,
-/// as many at a time as there are cores; the bands are written in order as they are done.
+/// The rows are read here, in order, and each band is encoded on one of the save's threads as soon as its rows are
+/// there, as many at a time as there are cores; the bands are written in order as they are done. Where the system
+/// makes no thread, this thread encodes each band itself.
 void saveInBands(SaveJob& job, EncoderSettings settings, const JpegBands& bands, const Metadata& metadata)
 {
     settings.restartInterval = bands.restartInterval;
     const size_t rowBytes = size_t(job.width()) * sizeof(Pixel8);
-    const size_t mostInFlight = std::max(std::thread::hardware_concurrency(), 1u) + 1;
-    // Declared before the bands in flight, which must finish before the pixels they read are freed.
-    std::deque<std::unique_ptr<uint8_t[]>> pixels;
-    std::deque<std::future<Bytes>> encoding;
+    const int cores = int(std::max(std::thread::hardware_concurrency(), 1u));
+    const size_t mostInFlight = size_t(cores) + 1;
+    struct Band {
+        std::unique_ptr<uint8_t[]> pixels;
+        Bytes encoded;
+        std::future<void> done; ///< invalid when encoded here
+    };
+    std::deque<std::unique_ptr<Band>> inFlight;
+    // Declared after the bands, so that the threads are joined before the pixels they read are freed.
+    TaskThreads threads(cores);
     int written = 0;
     const auto writeFirst = [&] {
-        appendBand(job.file(), encoding.front().get(), written++, bands);
-        encoding.pop_front();
-        pixels.pop_front();
+        Band& first = *inFlight.front();
+        if (first.done.valid())
+            first.done.get();
+        appendBand(job.file(), std::move(first.encoded), written++, bands);
+        inFlight.pop_front();
     };
     for (int band = 0; band < bands.count; ++band) {
         const int rows = bands.rowsOf(band);
-        auto& bandPixels = pixels.emplace_back(std::make_unique_for_overwrite<uint8_t[]>(rowBytes * rows));
+        Band& next = *inFlight.emplace_back(std::make_unique<Band>());
+        next.pixels = std::make_unique_for_overwrite<uint8_t[]>(rowBytes * rows);
         for (int y = 0; y < rows; ++y)
-            std::memcpy(bandPixels.get() + rowBytes * y, job.rows().pixels(band * bands.rows + y), rowBytes);
-        const ByteView view(bandPixels.get(), rowBytes * rows);
-        encoding.push_back(
-            std::async(std::launch::async, encodeBand, settings, rows, view, band == 0 ? &metadata : nullptr));
-        if (encoding.size() >= mostInFlight)
+            std::memcpy(next.pixels.get() + rowBytes * y, job.rows().pixels(band * bands.rows + y), rowBytes);
+        const auto encode = [&next, settings, rows, view = ByteView(next.pixels.get(), rowBytes * rows),
+                             first = band == 0 ? &metadata : nullptr] {
+            next.encoded = encodeBand(settings, rows, view, first);
+        };
+        next.done = threads.run(encode);
+        if (!next.done.valid())
+            encode();
+        if (inFlight.size() >= mostInFlight)
             writeFirst();
     }
-    while (!encoding.empty())
+    while (!inFlight.empty())
         writeFirst();
     endBands(job.file());
 }
