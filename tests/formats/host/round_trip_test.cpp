@@ -1,5 +1,8 @@
 #include "core/stream/stream_image.h"
+#include "core/threads/thread_start.h"
+#include "formats/host/host_callbacks.h"
 #include "formats/host/image_files.h"
+#include "io/codecs/codecs.h"
 
 #include <QFile>
 #include <QImage>
@@ -232,6 +235,36 @@ TEST_F(RoundTrip, ALargeHalfFloatStreamImageBecomesIntegersOfTheChosenSpace)
     EXPECT_EQ(file.profile, gammaProfileICC(colorSpaceAdobeRGB));
     EXPECT_EQ(file.image.row<Pixel8>(799)[1499][channel::red], 0);
     EXPECT_NEAR(file.image.row<Pixel8>(800)[1499][channel::red], 219, 1); // sRGB red in Adobe RGB
+}
+
+TEST_F(RoundTrip, AJpegSavedWhereThreadsAreRefusedHasTheSamePixels)
+{
+    // Half floats, so that the rows are converted in bands before they are encoded in bands of their own.
+    VxRenderer::StreamImage image(1500, 900, rgbaHalf);
+    std::minstd_rand noise(3);
+    for (int y = 0; y < image.height(); ++y)
+        for (PixelHalf& pixel : std::span(LockedRow<PixelHalf>(image, y).data(), image.width()))
+            pixel = {half(float(noise() % 1000) / 1000), half(float(y) / image.height()), half(0.5f), half(1.0f)};
+    ImageSaveOptions options = optionsFor(Formats->jpegFormat);
+    ASSERT_TRUE(Formats->save(&image, options));
+    const std::vector<uint8_t> expected = decoded(contents(options.fileName));
+    ASSERT_FALSE(expected.empty());
+
+    // The plug-in's threads are out of reach; the same codec compiled in here makes them through the hook.
+    const auto saveHere = [&](IOEntryProc, _FormatRecord& record, IOAnswer& result) {
+        attachSource(record, &image);
+        io::serve(io::kJpeg, IO_SAVE, &record, &result);
+        return true;
+    };
+    for (const int threadsLeft : {-1, 0, 1, 3}) { // as many as wanted, none, fewer than the bands in flight
+        SCOPED_TRACE(threadsLeft);
+        options.fileName = folder.file(QString("refused%1.jpg").arg(threadsLeft));
+        threadsLeftForTesting = threadsLeft;
+        const bool saved = Formats->saveDiskRenderImgAndFlash(saveHere, options);
+        threadsLeftForTesting = -1;
+        ASSERT_TRUE(saved);
+        EXPECT_TRUE(decoded(contents(options.fileName)) == expected);
+    }
 }
 
 TEST_F(RoundTrip, FloatFilesSayInWhichSpaceTheyAre)
