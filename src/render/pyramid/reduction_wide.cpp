@@ -44,13 +44,15 @@ VLX_WIDE_LEVEL void storeCells(__m256 cells, Plane& even, Plane& odd, int k)
     _mm_storeu_ps(odd.data() + k / 2, _mm256_extractf128_ps(cells, 1));
 }
 
-/// Converts `count` pixels into cells, the even ones into `even` and the odd ones into `odd`. Whether any holds data.
+/// Converts `count` pixels, rounded up to whole vectors, into the cells from the even `firstCell` on: the even cells
+/// into `even` and the odd ones into `odd`. Whether any holds data.
 template <FilterDomain domain>
-VLX_WIDE_LEVEL bool toCells(const PixelHalf* pixels, int count, Planes& even, Planes& odd)
+VLX_WIDE_LEVEL bool toCells(const PixelHalf* pixels, int count, int firstCell, Planes& even, Planes& odd)
 {
     __m256i anyHolds = _mm256_setzero_si256();
-    for (int k = 0; k < count; k += lanes) {
-        const HalfChannels channels = evenThenOddChannels(pixels + k);
+    for (int j = 0; j < count; j += lanes) {
+        const HalfChannels channels = evenThenOddChannels(pixels + j);
+        const int k = firstCell + j;
         const __m256i holds = holdingLanes(channels.words[channel::alpha]);
         anyHolds = _mm256_or_si256(anyHolds, holds);
         if (_mm256_testz_si256(holds, holds)) {
@@ -115,11 +117,19 @@ VLX_WIDE_LEVEL bool readRow(const LevelWindow& finer, int y, int first, int widt
     if (!finer.hasRow(row))
         return false;
     const int count = 2 * width + 3;
-    finer.gather(WindowRow<const PixelHalf>(finer, row).data(), first, first + count, rows.pixels.data(), PixelHalf{},
+    const PixelHalf* line = WindowRow<const PixelHalf>(finer, row).data();
+    // Inside the extent, whole vectors come from the row itself; the rest is copied, with the border rules applied and
+    // empty pixels after it.
+    const bool inside = first >= finer.extent.left && first + count <= finer.extent.right;
+    const int direct = inside ? count / lanes * lanes : 0;
+    bool holds = inside && toCells<domain>(line + first, direct, 0, rows.even, rows.odd);
+    const int restCount = count - direct;
+    finer.gather(line, first + direct, first + count, rows.pixels.data(), PixelHalf{},
                  [](const PixelHalf& pixel) { return pixel; });
-    // The last vector converted sees empty pixels beyond the row.
-    std::fill(rows.pixels.begin() + count, rows.pixels.begin() + (count + lanes - 1) / lanes * lanes, PixelHalf{});
-    if (!toCells<domain>(rows.pixels.data(), count, rows.even, rows.odd))
+    std::fill(rows.pixels.begin() + restCount, rows.pixels.begin() + (restCount + lanes - 1) / lanes * lanes,
+              PixelHalf{});
+    holds |= toCells<domain>(rows.pixels.data(), restCount, direct, rows.even, rows.odd);
+    if (!holds)
         return false;
     filterRow(rows.even, rows.odd, width, filtered);
     return true;
