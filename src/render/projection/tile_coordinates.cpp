@@ -1,10 +1,17 @@
 #include "render/projection/tile_coordinates.h"
 
+#include "core/platform/cpuid.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <limits>
 #include <vector>
+
+#ifdef __x86_64__
+#include <immintrin.h>
+#define VLX_WIDE_CUBICS 1
+#endif
 
 namespace vlx::VxRenderer {
 
@@ -149,6 +156,18 @@ public:
         return {position[0], position[1], at(z_, t)};
     }
 
+    /// line[column] = (*this)((column - start) / spacing) for the columns from `from` to `to` - 1.
+    template <int spacing>
+    void fill(_t2DR* line, int from, int to, int start) const
+    {
+#ifdef VLX_WIDE_CUBICS
+        if (CPUID::AVX2Support)
+            return fillInWideRegisters<spacing>(line, from, to, start);
+#endif
+        for (int column = from; column < to; ++column)
+            line[column] = (*this)(double(column - start) / spacing);
+    }
+
     /// Whether all of the cubic between the middle two knots lies beyond `domain` in x or y.
     bool missesEverywhere(const trect& domain) const
     {
@@ -173,7 +192,10 @@ private:
     }
     /// Between 0 and 1, the cubic is p1 + (p2 - p1) t + c (t^2 - t) + d (t^3 - t), and |t^2 - t| <= 1/4 and
     /// |t^3 - t| <= 0.385 there. A pixel of margin covers the rounding.
-    static double reach(const Coefficients& cubic) { return std::abs(cubic[2]) / 4 + std::abs(cubic[3]) * 0.385 + 1; }
+    static double reach(const Coefficients& cubic)
+    {
+        return std::abs(cubic[2]) / 4 + std::abs(cubic[3]) * 0.385 + 1;
+    }
     static bool below(const Coefficients& cubic, double limit)
     {
         return std::max(cubic[0], cubic[0] + cubic[1] + cubic[2] + cubic[3]) + reach(cubic) < limit;
@@ -187,6 +209,27 @@ private:
     {
         return ((cubic[3] * t + cubic[2]) * t + cubic[1]) * t + cubic[0];
     }
+
+#ifdef VLX_WIDE_CUBICS
+    /// fill() with x, y and z side by side in one AVX2 register, with the same operations on each.
+    template <int spacing>
+    [[gnu::target("avx2")]] void fillInWideRegisters(_t2DR* line, int from, int to, int start) const
+    {
+        static_assert(sizeof(_t2DR) == 3 * sizeof(double));
+        __m256d coefficients[4];
+        for (int k = 0; k < 4; ++k)
+            coefficients[k] = _mm256_setr_pd(x_[k], y_[k], z_[k], 0);
+        for (int column = from; column < to; ++column) {
+            const __m256d t = _mm256_set1_pd(double(column - start) / spacing);
+            __m256d position = _mm256_add_pd(_mm256_mul_pd(coefficients[3], t), coefficients[2]);
+            position = _mm256_add_pd(_mm256_mul_pd(position, t), coefficients[1]);
+            position = _mm256_add_pd(_mm256_mul_pd(position, t), coefficients[0]);
+            double* target = &line[column].x;
+            _mm_storeu_pd(target, _mm256_castpd256_pd128(position));
+            _mm_store_sd(target + 2, _mm256_extractf128_pd(position, 1));
+        }
+    }
+#endif
 
     Coefficients x_, y_, z_;
     std::array<Pair, 4> xy_;
@@ -239,8 +282,7 @@ public:
                 if (cubic.missesEverywhere(domain_))
                     std::fill(line + from, line + to, outside);
                 else
-                    for (int column = from; column < to; ++column)
-                        line[column] = cubic(double(column - start) / knotSpacing);
+                    cubic.fill<knotSpacing>(line, from, to, start);
             } else {
                 mapper_.inverseTransformLine(line, from, to, 1, y);
             }

@@ -3,6 +3,7 @@
 
 #include "render/rows/row_kernel.h"
 
+#include "core/platform/cpuid.h"
 #include "core/stream/stream_image.h"
 #include "render/rows/compositing.h"
 #include "render/rows/pixel_correction.h"
@@ -11,6 +12,10 @@
 #include <algorithm>
 #include <cstring>
 #include <tuple>
+
+#ifdef __x86_64__
+#include <immintrin.h>
+#endif
 
 namespace vlx {
 
@@ -68,6 +73,42 @@ private:
     RenderDestination& target_;
     int row_;
 };
+
+#ifdef __x86_64__
+/// What RowKernel::gather() takes of the columns from x on while they come in fours that all have a source position
+/// and no radius to compute: their positions, radii and numbers. Returns how many columns it took.
+[[gnu::target("avx2")]] int takeFoursInWideRegisters(const _t2DR* coordinates, int x, int x1, SamplePoint* points,
+                                                     float* radii, int* columns)
+{
+    const int first = x;
+    const __m256d none = _mm256_set1_pd(-1), zero = _mm256_setzero_pd();
+    for (; x + 4 <= x1; x += 4) {
+        const _t2DR* p = coordinates + x;
+        const __m256d xs = _mm256_setr_pd(p[0].x, p[1].x, p[2].x, p[3].x);
+        const __m256d zs = _mm256_setr_pd(p[0].z, p[1].z, p[2].z, p[3].z);
+        // A position where x > -1; a radius where z is not below 0, NaN too.
+        const __m256d taken = _mm256_and_pd(_mm256_cmp_pd(xs, none, _CMP_GT_OQ), _mm256_cmp_pd(zs, zero, _CMP_NLT_UQ));
+        if (_mm256_movemask_pd(taken) != 0xF)
+            break;
+        const int n = x - first;
+        for (int k = 0; k < 4; ++k)
+            _mm_storeu_pd(&points[n + k].x, _mm_loadu_pd(&p[k].x));
+        _mm_storeu_ps(radii + n, _mm256_cvtpd_ps(zs));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(columns + n),
+                         _mm_add_epi32(_mm_set1_epi32(x), _mm_setr_epi32(0, 1, 2, 3)));
+    }
+    return x - first;
+}
+#endif
+
+int takeWholeFours(const _t2DR* coordinates, int x, int x1, SamplePoint* points, float* radii, int* columns)
+{
+#ifdef __x86_64__
+    if (CPUID::AVX2Support)
+        return takeFoursInWideRegisters(coordinates, x, x1, points, radii, columns);
+#endif
+    return 0;
+}
 
 template <class P>
 const P& backgroundOf(const tmapLineRecord& record)
@@ -141,23 +182,29 @@ private:
     {
         const Target* occupied = intoEmpty_ ? line(0) : nullptr;
         int candidates = 0;
-        for (int x = x0; x < x1; ++x) {
-            if (occupied && !occupied[x].isEmpty())
-                continue;
-            if (const _t2DR& p = coordinates[x]; p.x > -1) {
-                points_[candidates] = {p.x, p.y};
-                radii_[candidates] = float(p.z < 0 && geometry ? geometry->normRadius(p.x, p.y) : p.z);
-                columns_[candidates++] = x;
-            } else {
-                fillBackground(x);
+        for (int x = x0; x < x1;) {
+            if (!occupied) {
+                const int taken = takeWholeFours(coordinates, x, x1, points_.data() + candidates,
+                                                 radii_.data() + candidates, columns_.data() + candidates);
+                candidates += taken;
+                x += taken;
+            }
+            for (const int end = std::min(x + 4, x1); x < end; ++x) {
+                if (occupied && !occupied[x].isEmpty())
+                    continue;
+                if (const _t2DR& p = coordinates[x]; p.x > -1) {
+                    points_[candidates] = {p.x, p.y};
+                    radii_[candidates] = float(p.z < 0 && geometry ? geometry->normRadius(p.x, p.y) : p.z);
+                    columns_[candidates++] = x;
+                } else {
+                    fillBackground(x);
+                }
             }
         }
         sample(points_.data(), candidates, samples_.data());
 
         // Most batches lie inside the source, and nothing is to be moved.
-        int count = 0;
-        while (count < candidates && !samples_[count].isEmpty())
-            ++count;
+        int count = leadingWithData(candidates);
         for (int i = count; i < candidates; ++i) {
             if (samples_[i].isEmpty()) {
                 fillBackground(columns_[i]);
@@ -168,6 +215,25 @@ private:
             radii_[count++] = radii_[i];
         }
         count_ = count;
+    }
+
+    /// The number of samples from the first on that have data; 8-bit ones are tested four at a time.
+    int leadingWithData(int candidates) const
+    {
+        int count = 0;
+        if constexpr (std::is_same_v<Source, Pixel8>) {
+            using Words = uint32_t __attribute__((vector_size(16)));
+            for (; count + 4 <= candidates; count += 4) {
+                Words four;
+                std::memcpy(&four, &samples_[count], sizeof four);
+                const auto empty = (four >> 24) > Pixel8::maxPartialAlpha;
+                if ((empty[0] | empty[1] | empty[2] | empty[3]) != 0)
+                    break;
+            }
+        }
+        while (count < candidates && !samples_[count].isEmpty())
+            ++count;
+        return count;
     }
 
     void fillBackground(int x)

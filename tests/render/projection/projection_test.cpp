@@ -1,9 +1,12 @@
+#include "core/platform/cpuid.h"
 #include "render/projection/projection.h"
 #include "render/projection/renderer.h"
 #include "render/projection/tile_coordinates.h"
 #include "support/placed_photos.h"
 
 #include <gtest/gtest.h>
+
+#include <cstring>
 
 namespace vlx::VxRenderer {
 namespace {
@@ -190,6 +193,15 @@ TEST(Projection, FineMappingKeepsWithinAThousandthOfAPixelOfTheExactOne)
             area, 64, [&](const trect& tile, const CoordinateSink& sink) { mapTileExact(mapper, tile, sink); });
         const std::vector fine = mappedArea(
             area, 64, [&](const trect& tile, const CoordinateSink& sink) { mapTileFine(mapper, tile, sink); });
+        // Without AVX2 the cubics give the same bits.
+        CPUID::init();
+        const bool wideRegisters = CPUID::AVX2Support;
+        CPUID::AVX2Support = false;
+        const std::vector plain = mappedArea(
+            area, 64, [&](const trect& tile, const CoordinateSink& sink) { mapTileFine(mapper, tile, sink); });
+        CPUID::AVX2Support = wideRegisters;
+        ASSERT_EQ(plain.size(), fine.size());
+        EXPECT_EQ(std::memcmp(plain.data(), fine.data(), fine.size() * sizeof(_t2DR)), 0);
         double worst = 0;
         int shown = 0;
         int dropped = 0;

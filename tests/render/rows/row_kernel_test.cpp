@@ -1,9 +1,13 @@
 #include "color/internal_cms.h"
+#include "core/platform/cpuid.h"
 #include "geometry/photometric/exposure_correction.h"
 #include "render/rows/render_path.h"
 #include "support/test_images.h"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <tuple>
 
 namespace vlx {
 namespace {
@@ -105,6 +109,44 @@ TEST(RowKernel, LineTypesAddBackgroundOpacityTransparencyAndHalving)
     row.input.projection.transparency = 1;
     EXPECT_EQ(row.rendered<Pixel8>(correctedTransparent)[0], Pixel8::invalid());
     EXPECT_EQ(row.rendered<Pixel8>(tmapLineType(7))[0], Pixel8::filled(tDefaultPixel::transparentBlack));
+}
+
+TEST(RowKernel, ColumnsWithoutPositionsRadiiOrDataGiveTheSameRowsInWideRegisters)
+{
+    CPUID::init();
+    const bool wideRegisters = CPUID::AVX2Support;
+    const VxRegistration::VignettingCoeffs vignetting{0, -0.1f, -0.3f};
+    Row row([](int x) { return Pixel8{uint8_t(2 * x), uint8_t(200 - x), 90, uint8_t(x % 11 == 4 ? 255 : x % 3)}; });
+    row.model().setParameters(&vignetting, row.model().getEMoRParams(), 0.6f, nullptr);
+    row.settings.background8 = {1, 2, 3, 4};
+    row.settings.backgroundHalf = {0.25f, 0.5f, 0.75f, 1};
+    // Columns without a position, some whose radius comes from the source's geometry, and empty samples, each alone
+    // or several in a row, so that groups of four break at every place.
+    for (int x = 0; x < rowLength; ++x) {
+        _t2DR& p = row.coordinates[x];
+        if (x % 7 == 2 || (x >= 40 && x < 46))
+            p.x = x % 2 ? -1 : std::nan("");
+        else if (x % 5 == 1 || (x >= 60 && x < 63))
+            p.z = -1;
+        else if (x == 81)
+            p.z = std::nan("");
+    }
+    const auto rendered = [&](bool wide) {
+        CPUID::AVX2Support = wide;
+        return std::tuple{row.rendered<Pixel8>(opaqueWithBackground), row.rendered<PixelHalf>(corrected),
+                          row.rendered<PixelHalf>(opaqueWithBackground)};
+    };
+    const auto plain = rendered(false);
+    EXPECT_TRUE(rendered(wideRegisters) == plain);
+    CPUID::AVX2Support = wideRegisters;
+    const std::vector<Pixel8>& bytes = std::get<0>(plain);
+    EXPECT_EQ(bytes[44], row.settings.background8);
+    EXPECT_EQ(bytes[15], row.settings.background8); // an empty sample
+    // A radius found from the source's geometry corrects as that radius given.
+    for (const int x : {61, 62})
+        row.coordinates[x].z = row.input.fullImage->normRadius(row.coordinates[x].x, row.coordinates[x].y);
+    EXPECT_TRUE(rendered(wideRegisters) == plain);
+    CPUID::AVX2Support = wideRegisters;
 }
 
 TEST(RowKernel, UndoesVignettingExposureAndWhiteBalance)
