@@ -58,45 +58,62 @@ bool isClipped(const _ExposureSample& sample)
     return isClipped(sample.colour1, sample.linear1) || isClipped(sample.colour2, sample.linear2);
 }
 
-/// `ratio` is the light of image 1 over that of image 2 at the sample.
-double exposureFitFunction(const _ExposureSample& sample, double ratio, const InvEMoR<double>& curves)
-{
-    const double luma1 = luma(sample.colour1), luma2 = luma(sample.colour2);
-    const double linear1 = linearised(luma1, sample.linear1, curves);
-    const double linear2 = linearised(luma2, sample.linear2, curves);
-    if (!isWellExposed(linear1) || !isWellExposed(linear2) || isClipped(sample))
-        return 0;
+} // namespace
 
-    const auto mismatch = [&](double predicted, double linear, double brightness) {
+auto MinimizeExposureTask::brightnessOf(const _ExposureSample& sample, const Curves& curves) -> Brightness
+{
+    Brightness brightness{.luma1 = luma(sample.colour1), .luma2 = luma(sample.colour2)};
+    brightness.linear1 = linearised(brightness.luma1, sample.linear1, curves);
+    brightness.linear2 = linearised(brightness.luma2, sample.linear2, curves);
+    brightness.counts = isWellExposed(brightness.linear1) && isWellExposed(brightness.linear2) && !isClipped(sample);
+    return brightness;
+}
+
+auto MinimizeExposureTask::coloursOf(const _ExposureSample& sample, const Curves& curves) -> Colours
+{
+    Colours colours{.counts = !isClipped(sample)};
+    for (size_t i = 0; i < colours.linear1.size(); ++i) {
+        colours.linear1[i] = linearised(sample.colour1[i], sample.linear1, curves);
+        colours.linear2[i] = linearised(sample.colour2[i], sample.linear2, curves);
+    }
+    return colours;
+}
+
+/// `ratio` is the light of image 1 over that of image 2 at the sample.
+double MinimizeExposureTask::exposureFitFunction(const _ExposureSample& sample, const Brightness& brightness,
+                                                 double ratio, const Curves& curves)
+{
+    if (!brightness.counts)
+        return 0;
+    const auto mismatch = [&](double predicted, double linear, double recordedBrightness) {
         if (sample.linear1 || sample.linear2)
             return std::abs(predicted - linear);
         // The camera would have clipped the prediction, so it is compared as recorded and after the way back.
         const double recorded = interpolateLut(curves.response, predicted);
-        return std::abs(recorded - brightness) + std::abs(interpolateLut(curves.inverse, recorded) - linear);
+        return std::abs(recorded - recordedBrightness) + std::abs(interpolateLut(curves.inverse, recorded) - linear);
     };
-    const double sum = mismatch(linear2 * ratio, linear1, luma1) + mismatch(linear1 / ratio, linear2, luma2);
+    const double linear1 = brightness.linear1, linear2 = brightness.linear2;
+    const double sum =
+        mismatch(linear2 * ratio, linear1, brightness.luma1) + mismatch(linear1 / ratio, linear2, brightness.luma2);
     return residualScale * sum / (0.5 * (linear1 + linear2) + 0.01);
 }
 
 /// `ratios` are for blue, green and red.
-double exposureWhiteBalanceFitFunction(const _ExposureSample& sample, const std::array<double, 3>& ratios,
-                                       const InvEMoR<double>& curves)
+double MinimizeExposureTask::exposureWhiteBalanceFitFunction(const Colours& colours,
+                                                             const std::array<double, 3>& ratios)
 {
     // Luminance weights, with more on the two channels that white balance moves.
     constexpr std::array weights{0.0722 + 0.175, 0.7152, 0.2126 + 0.175};
-    if (isClipped(sample))
+    if (!colours.counts)
         return 0;
     double sum = 0;
     for (size_t i = 0; i < weights.size(); ++i) {
-        const double linear1 = linearised(sample.colour1[i], sample.linear1, curves);
-        const double linear2 = linearised(sample.colour2[i], sample.linear2, curves);
+        const double linear1 = colours.linear1[i], linear2 = colours.linear2[i];
         sum += weights[i] * (std::abs(linear1 - linear2 * ratios[i]) + std::abs(linear1 / ratios[i] - linear2));
     }
     // Float files can hold infinities and NaN; one such sample must not void the fit.
     return std::isfinite(sum) ? residualScale * sum : 0;
 }
-
-} // namespace
 
 MinimizeExposureTask::MinimizeExposureTask(std::span<_ImgExposureParams> images,
                                            std::span<const _ExposureSample> samples, const ExposureStage& wanted)
@@ -110,7 +127,31 @@ MinimizeExposureTask::MinimizeExposureTask(std::span<_ImgExposureParams> images,
     numResiduals = static_cast<int>(samples.size());
     initParameters();
     findRowsOfImages();
+    prepareSamples();
     computeValidEntries();
+}
+
+void MinimizeExposureTask::prepareSamples()
+{
+    // Without a response to fit the curves stay as they are, and what they make of the samples with them.
+    if (!stage.fitResponse) {
+        for (const _ExposureSample& sample : samples) {
+            if (stage.fitWhiteBalance)
+                colours.push_back(coloursOf(sample, curves));
+            else
+                brightness.push_back(brightnessOf(sample, curves));
+        }
+    }
+    if (vignettingParam < 0) {
+        const std::array<double, 3> coeffs = vignetting(parameters);
+        for (const _ExposureSample& sample : samples)
+            falloffs.push_back({falloff(sample.radius1, coeffs), falloff(sample.radius2, coeffs)});
+    }
+}
+
+double MinimizeExposureTask::falloff(double radius, const std::array<double, 3>& coeffs)
+{
+    return std::max(0.001, vignettingFalloff(radius, coeffs));
 }
 
 void MinimizeExposureTask::initParameters()
@@ -218,15 +259,20 @@ void MinimizeExposureTask::evaluateRun(samplesRange run, std::span<const double>
                                        std::span<double> residuals) const
 {
     const std::array<double, 3> coeffs = vignetting(point);
-    const auto falloff = [&](double radius) { return std::max(0.001, vignettingFalloff(radius, coeffs)); };
     for (int row = run.first; row < run.first + run.count; ++row) {
         const _ExposureSample& sample = samples[row];
         const Gains a = gains(sample.image1, point), b = gains(sample.image2, point);
-        const double ratio = a.exposure * falloff(sample.radius1) / (b.exposure * falloff(sample.radius2));
-        residuals[row] = stage.fitWhiteBalance
-                             ? exposureWhiteBalanceFitFunction(
-                                   sample, {ratio * a.blue / b.blue, ratio, ratio * a.red / b.red}, runCurves)
-                             : exposureFitFunction(sample, ratio, runCurves);
+        const auto [falloff1, falloff2] =
+            falloffs.empty() ? std::array{falloff(sample.radius1, coeffs), falloff(sample.radius2, coeffs)}
+                             : falloffs[row];
+        const double ratio = a.exposure * falloff1 / (b.exposure * falloff2);
+        if (stage.fitWhiteBalance)
+            residuals[row] =
+                exposureWhiteBalanceFitFunction(colours.empty() ? coloursOf(sample, runCurves) : colours[row],
+                                                {ratio * a.blue / b.blue, ratio, ratio * a.red / b.red});
+        else
+            residuals[row] = exposureFitFunction(
+                sample, brightness.empty() ? brightnessOf(sample, runCurves) : brightness[row], ratio, runCurves);
     }
 }
 

@@ -51,7 +51,29 @@ private:
         double exposure, red, blue;
     };
 
+    /// What the curves make of a sample's brightness, for the fit of exposures alone.
+    struct Brightness {
+        double luma1 = 0, luma2 = 0;
+        double linear1 = 0, linear2 = 0;
+        bool counts = false; ///< both well exposed and nothing clipped
+    };
+
+    /// What the curves make of a sample's colours, for the fit of white balance.
+    struct Colours {
+        std::array<double, 3> linear1{}, linear2{};
+        bool counts = false; ///< nothing clipped
+    };
+
+    static Brightness brightnessOf(const _ExposureSample& sample, const Curves& curves);
+    static Colours coloursOf(const _ExposureSample& sample, const Curves& curves);
+    static double exposureFitFunction(const _ExposureSample& sample, const Brightness& brightness, double ratio,
+                                      const Curves& curves);
+    static double exposureWhiteBalanceFitFunction(const Colours& colours, const std::array<double, 3>& ratios);
+    static double falloff(double radius, const std::array<double, 3>& coeffs);
+
     void initParameters();
+    /// Keeps what stays the same at every point of the stage, so that the many evaluations need not find it again.
+    void prepareSamples();
     /// Gathers the residuals of every image in one pass, so that the columns cost no more than the samples.
     void findRowsOfImages();
     RowRuns encodeJacobiColumn(int column) const override;
@@ -75,6 +97,11 @@ private:
 
     VignettingCoeffs givenVignetting{};
     Curves curves; ///< at the point of the last evaluate()
+
+    // By sample, where the stage holds the curves or the vignetting; empty otherwise.
+    std::vector<Brightness> brightness;
+    std::vector<Colours> colours;
+    std::vector<std::array<double, 2>> falloffs; ///< of the two pixels
 };
 
 } // namespace vlx::VxRegistration

@@ -193,6 +193,45 @@ TEST(ExposureFit, ACurveTheImagesRefuseEndsTheTurnsWithTheFirstExposureFit)
     }
 }
 
+TEST(ExposureFit, EveryKindOfStageSeesAtAMovedPointWhatAStageStartedThereSees)
+{
+    // A stage may keep what it holds fixed of the samples, but nothing that the solver moves.
+    using enum ExposureStage::Vignetting;
+    struct Case {
+        const char* name;
+        ExposureStage stage;
+        bool floatImages;
+    };
+    const Case cases[] = {
+        {"exposures and vignetting", {.fitExposures = true, .vignetting = fitted}, false},
+        {"exposures under the first image's vignetting", {.fitExposures = true, .vignetting = given}, false},
+        {"response and vignetting", {.fitResponse = true, .vignetting = fitted}, false},
+        {"white balance", {.fitExposures = true, .fitWhiteBalance = true, .vignetting = given}, false},
+        {"exposures of float images", {.fitExposures = true}, true},
+    };
+    for (const Case& test : cases) {
+        const std::vector<_ExposureSample> samples = overlapSamples(1.2, test.floatImages ? nullptr : srgb);
+        std::vector<_ImgExposureParams> images(3, {.vignettingCoeffs = {0.01f, 0.02f, -0.1f}, .vignettingValid = true});
+        images[0].referenceImage = true;
+
+        MinimizeExposureTask moved(images, samples, test.stage);
+        std::vector<double> point = moved.parameters;
+        // Values that the images store exactly, well inside the bounds.
+        for (double& value : point)
+            value = float(value * 1.25 + 0.0625);
+        std::vector<double> seen(samples.size());
+        moved.evaluate(point, seen);
+
+        moved.parameters = point;
+        moved.setDetectedParameters();
+        MinimizeExposureTask startedThere(images, samples, test.stage);
+        ASSERT_EQ(startedThere.parameters.size(), point.size()) << test.name;
+        std::vector<double> expected(samples.size());
+        startedThere.evaluate(point, expected);
+        EXPECT_EQ(seen, expected) << test.name;
+    }
+}
+
 TEST(ExposureFit, WithoutSamplesTheMetadataDecides)
 {
     std::vector<_ImgExposureParams> images{{.metadataEV = 10}, {.metadataEV = 12}};
