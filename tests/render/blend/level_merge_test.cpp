@@ -1,8 +1,10 @@
+#include "core/platform/cpuid.h"
 #include "render/blend/hdr/laplace_fusion.h"
 #include "render/blend/pole_rows.h"
 #include "render/blend/stripes/level_merge.h"
 #include "render/blend/stripes/pixel_merge.h"
 #include "render/pyramid/blend_mask.h"
+#include "render/pyramid/level_pixel_wide.h"
 #include "support/test_images.h"
 
 #include <gtest/gtest.h>
@@ -120,6 +122,104 @@ TEST(LevelMerge, ALayerMergedAtOnceGivesThePixelsOfItsWholeRowsMergedLater)
     check(PixelHalf{}, true);
     check(PixelFloat{}, true);
     check(PixelSigned16{}, false);
+}
+
+/// Half bit patterns of every kind: mostly ordinary values of both signs, now and then a zero of either sign, a
+/// subnormal, one of the largest finite halves, an infinity or a NaN.
+uint16_t anyHalf(std::minstd_rand& random)
+{
+    constexpr std::array<uint16_t, 12> unusual{0x0000, 0x8000, 0x0001, 0x83FF, 0x0400, 0x7BFF,
+                                               0xFBFF, 0x7C00, 0xFC00, 0x7E00, 0xFC01, 0x3C00};
+    if (random() % 6 == 0)
+        return unusual[random() % unusual.size()];
+    return half(std::uniform_real_distribution<float>(-3, 3)(random)).bits;
+}
+
+/// Empty, opaque, partly covered, or an alpha of the unusual kind.
+uint16_t anyAlpha(std::minstd_rand& random)
+{
+    switch (random() % 8) {
+    case 0:
+        return 0;
+    case 1:
+        return anyHalf(random);
+    case 2:
+        return half(1.0f).bits;
+    case 3:
+        return half(0.5f).bits; // with a steepness of 1, an opaque layer's share is exactly 0 over it
+    default:
+        return half(std::uniform_real_distribution<float>(0, 1.1f)(random)).bits;
+    }
+}
+
+TEST(LevelMerge, EightPixelsAtATimeGiveTheBitsOfOnePixelAtATime)
+{
+    CPUID::init();
+    if (!wideLevelKernelsAvailable())
+        GTEST_SKIP() << "no AVX2 and F16C here";
+    // Odd widths, and tiles that start between two coarser columns or are narrower than eight pixels, put groups of
+    // eight across the tiles' edges. Rows without data, pole rows, a footprint inside the level, wrapping and a level
+    // that empties what it reads take the other roads.
+    constexpr int width = 203;
+    constexpr int height = 21;
+    constexpr int levels = 3;
+    const std::array<std::vector<trect>, 2> tiles{std::vector<trect>{{0, 0, 77, height}, {77, 0, width, height}},
+                                                  std::vector<trect>{{0, 0, 5, 11}, {5, 0, 102, 11}}};
+    struct Case {
+        bool emptiesRead;
+        bool wrap;
+        std::vector<trect> footprint;
+        float steepness;
+        PoleRows poles;
+    };
+    const PoleRows bothPoles{.north = true, .south = true};
+    for (const Case& test : {Case{false, false, {}, 1.0f, {}}, Case{true, true, {}, 40.0f, bothPoles},
+                             Case{false, false, {{9, 3, 190, 18}, {30, 0, 60, 21}}, 3.0f, bothPoles}}) {
+        std::array<StreamPyramid, 2> inputs, outputs;
+        for (int path = 0; path < 2; ++path) {
+            inputs[path].alloc(levels, width, height, tPixelType::rgbaHalf, 0, 0, false,
+                               tDefaultPixel::transparentBlack);
+            outputs[path].alloc(levels, width, height, tPixelType::rgbaHalf, 0, 0, false,
+                                tDefaultPixel::transparentBlack);
+            std::minstd_rand random(17);
+            const auto anyPixel = [&](int, int y) {
+                PixelHalf pixel;
+                for (int c = 0; c < channel::alpha; ++c)
+                    pixel[c] = half::fromBits(anyHalf(random));
+                pixel[channel::alpha] = half::fromBits(y == 4 ? 0 : anyAlpha(random));
+                return pixel;
+            };
+            for (int level = 0; level < levels; ++level) {
+                paint(*inputs[path][level], anyPixel);
+                paint(*outputs[path][level], anyPixel);
+            }
+        }
+        std::array<FmbHDRParams, 2> layers;
+        for (int path = 0; path < 2; ++path) {
+            createLevelData(layers[path],
+                            {.input = inputs[path],
+                             .output = outputs[path],
+                             .wrap = test.wrap,
+                             .footprint = test.footprint,
+                             .poleRows = test.poles},
+                            {});
+            for (LaplaceLevelData& level : layers[path].levels)
+                level.steepness = test.steepness;
+        }
+        for (int index = 0; index + 1 < levels; ++index) {
+            for (const trect& tile : tiles[index]) {
+                for (const int path : {0, 1}) {
+                    CPUID::AVX2Support = path == 1;
+                    mergeTile({&layers[path], 1}, index, tile, {.emptiesRead = test.emptiesRead});
+                }
+            }
+        }
+        CPUID::init();
+        for (int level = 0; level < levels; ++level) {
+            EXPECT_TRUE(samePixels(*outputs[0][level], *outputs[1][level])) << level << test.steepness;
+            EXPECT_TRUE(samePixels(*inputs[0][level], *inputs[1][level])) << level << test.steepness;
+        }
+    }
 }
 
 TEST(LevelMerge, ExposuresAreFusedByTheirWeights)

@@ -1,8 +1,10 @@
 #include "render/blend/stripes/level_merge.h"
 
 #include "render/blend/hdr/laplace_fusion.h"
+#include "render/blend/stripes/level_merge_wide.h"
 #include "render/blend/stripes/pixel_merge.h"
 #include "render/pyramid/blend_mask.h"
+#include "render/pyramid/level_pixel_wide.h"
 #include "render/pyramid/row_expander.h"
 
 namespace vlx::VxRenderer {
@@ -279,6 +281,11 @@ template <class P, class Sink>
 [[gnu::flatten]] void mergeLayer(const FmbHDRParams& layer, int index, const trect& tile, const MergeRules& rules,
                                  Sink sink)
 {
+    if constexpr (std::is_same_v<P, PixelHalf> && std::is_same_v<Sink, IntoResult>) {
+        const LaplaceLevelData& level = layer.levels[index];
+        if (!level.isTop && !level.mask && !rules.laplaceFusion && wideLevelKernelsAvailable())
+            return mergeHalfTileWide(level, layer.levels[index + 1].pixels, tile, rules.emptiesRead);
+    }
     LaplaceRows<P> rows(layer, index, tile, rules);
     for (int y = tile.top; y < tile.bottom; ++y) {
         if constexpr (std::is_same_v<Sink, IntoResult>) {
