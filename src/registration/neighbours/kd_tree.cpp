@@ -3,6 +3,7 @@
 #include "registration/neighbours/descriptor_distance.h"
 
 #include <algorithm>
+#include <numeric>
 
 namespace vlx::VxMatching {
 
@@ -14,24 +15,44 @@ namespace {
 
 /// Comparing a few packed descriptors costs less than queueing the nodes that would tell them apart.
 constexpr int leafCapacity = 12;
+/// A subtree of at most this many features is built from a packed copy of their descriptors, which the cache holds;
+/// above it the descriptors are read where they lie.
+constexpr int packedFeatures = 1024;
 
-int findMaxVarianceAxis(std::span<Feature* const> features)
+/// The axis along which a sample of the `count` descriptors that `descriptorAt` gives spreads the most.
+template <class DescriptorAt>
+int findMaxVarianceAxis(size_t count, DescriptorAt descriptorAt)
 {
     constexpr size_t sampleSize = 128;
-    const size_t stride = features.size() / sampleSize + 1;
+    const size_t stride = count / sampleSize + 1;
     FloatDescriptor sums{};
     FloatDescriptor spreads{};
-    float count = 0;
-    for (size_t i = 0; i < features.size(); i += stride, ++count) {
-        const FloatDescriptor values = *features[i]->descriptor;
+    float sampled = 0;
+    for (size_t i = 0; i < count; i += stride, ++sampled) {
+        const FloatDescriptor& values = descriptorAt(i);
         for (size_t axis = 0; axis < values.size(); ++axis) {
             sums[axis] += values[axis];
             spreads[axis] += values[axis] * values[axis];
         }
     }
     for (size_t axis = 0; axis < sums.size(); ++axis)
-        spreads[axis] -= sums[axis] * sums[axis] / count;
+        spreads[axis] -= sums[axis] * sums[axis] / sampled;
     return int(std::ranges::max_element(spreads) - spreads.begin());
+}
+
+/// Moves the item whose value is of rank `half` to its place, the smaller values before it and the others after it, in
+/// the order that nth_element() leaves the items in, and returns that value. The values are read once each, into
+/// pairs that the selection then moves about where they lie close together.
+template <class Item, class ValueOf>
+float splitAt(std::span<Item> items, int half, ValueOf valueOf, std::vector<std::pair<float, Item>>& keyed)
+{
+    keyed.clear();
+    for (const Item& item : items)
+        keyed.emplace_back(valueOf(item), item);
+    std::ranges::nth_element(keyed, keyed.begin() + half, {}, &std::pair<float, Item>::first);
+    for (size_t i = 0; i < items.size(); ++i)
+        items[i] = keyed[i].second;
+    return keyed[size_t(half)].first;
 }
 
 /// The subtrees still to be searched, the nearest first.
@@ -76,34 +97,80 @@ float squaredReach(std::span<const _NNInfo> neighbours, const KDTree::Search& se
 
 } // namespace
 
+/// The descriptors of a subtree's features side by side, and the order into which building the subtree puts them.
+struct KDTree::PackedSubtree {
+    std::vector<FloatDescriptor> descriptors;
+    std::vector<int> order;
+    std::vector<std::pair<float, int>> keyed;
+};
+
 KDTree::KDTree(std::vector<Feature*> features) : features_(std::move(features))
 {
-    populateTree(0, int(features_.size()));
-    descriptors_.reserve(features_.size());
-    for (const Feature* feature : features_) {
-        descriptors_.push_back(*feature->descriptor);
+    descriptors_.resize(features_.size());
+    std::vector<std::pair<float, Feature*>> keyed;
+    PackedSubtree packed;
+    populateTree(0, int(features_.size()), keyed, packed);
+    for (const Feature* feature : features_)
         imageIndices_.push_back(feature->imageIndex);
+}
+
+void KDTree::populateTree(int first, int last, std::vector<std::pair<float, Feature*>>& keyed, PackedSubtree& packed)
+{
+    if (last - first <= packedFeatures) {
+        populatePacked(first, last, packed);
+        return;
+    }
+    const size_t index = nodes_.size();
+    nodes_.push_back({.first = first, .last = last});
+    const auto range = std::span(features_).subspan(first, last - first);
+    const int axis =
+        findMaxVarianceAxis(range.size(), [&](size_t i) -> const FloatDescriptor& { return *range[i]->descriptor; });
+    const int half = (last - first) / 2;
+    nodes_[index].axis = axis;
+    nodes_[index].splitValue = splitAt(
+        range, half, [axis](const Feature* feature) { return (*feature->descriptor)[axis]; }, keyed);
+
+    populateTree(first, first + half, keyed, packed);
+    nodes_[index].right = int(nodes_.size());
+    populateTree(first + half, last, keyed, packed);
+}
+
+void KDTree::populatePacked(int first, int last, PackedSubtree& packed)
+{
+    const auto range = std::span(features_).subspan(first, last - first);
+    packed.descriptors.clear();
+    for (const Feature* feature : range)
+        packed.descriptors.push_back(*feature->descriptor);
+    packed.order.resize(range.size());
+    std::iota(packed.order.begin(), packed.order.end(), 0);
+    populatePacked(first, 0, int(range.size()), packed);
+
+    const std::vector<Feature*> before(range.begin(), range.end());
+    for (size_t i = 0; i < range.size(); ++i) {
+        range[i] = before[size_t(packed.order[i])];
+        descriptors_[size_t(first) + i] = packed.descriptors[size_t(packed.order[i])];
     }
 }
 
-void KDTree::populateTree(int first, int last)
+void KDTree::populatePacked(int offset, int first, int last, PackedSubtree& packed)
 {
     const size_t index = nodes_.size();
-    nodes_.push_back({.first = first, .last = last});
+    nodes_.push_back({.first = offset + first, .last = offset + last});
     if (last - first <= leafCapacity)
         return;
 
-    const auto range = std::span(features_).subspan(first, last - first);
-    const int axis = findMaxVarianceAxis(range);
-    const auto valueOnAxis = [axis](const Feature* feature) { return (*feature->descriptor)[axis]; };
+    const auto range = std::span(packed.order).subspan(first, last - first);
+    const auto& descriptors = packed.descriptors;
+    const int axis = findMaxVarianceAxis(
+        range.size(), [&](size_t i) -> const FloatDescriptor& { return descriptors[size_t(range[i])]; });
     const int half = (last - first) / 2;
-    std::ranges::nth_element(range, range.begin() + half, {}, valueOnAxis);
     nodes_[index].axis = axis;
-    nodes_[index].splitValue = valueOnAxis(range[half]);
+    nodes_[index].splitValue = splitAt(
+        range, half, [&](int feature) { return descriptors[size_t(feature)][size_t(axis)]; }, packed.keyed);
 
-    populateTree(first, first + half);
+    populatePacked(offset, first, first + half, packed);
     nodes_[index].right = int(nodes_.size());
-    populateTree(first + half, last);
+    populatePacked(offset, first + half, last, packed);
 }
 
 Feature* KDTree::findNN(const FloatDescriptor& wanted) const

@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <span>
+#include <utility>
 #include <vector>
 
 namespace vlx::VxMatching {
@@ -61,7 +62,12 @@ private:
         float squaredDistance;
     };
 
-    void populateTree(int first, int last);
+    struct PackedSubtree;
+
+    void populateTree(int first, int last, std::vector<std::pair<float, VxDetection::Feature*>>& keyed,
+                      PackedSubtree& packed);
+    void populatePacked(int first, int last, PackedSubtree& packed);
+    void populatePacked(int offset, int first, int last, PackedSubtree& packed);
     void findNN_rek(const VxDetection::FloatDescriptor& wanted, int index, Nearest& best) const;
 
     std::vector<Node> nodes_;
