@@ -7,6 +7,8 @@
 #include "registration/matching/feature_links.h"
 #include "registration/matching/link_selection.h"
 
+#include <algorithm>
+#include <functional>
 #include <mutex>
 
 namespace vlx::VxMatching {
@@ -91,9 +93,12 @@ void ImageMatch::matchImages(const GridAlign* grid, int maxControlPoints, bool f
     std::erase_if(linked, [&](const LinkedPair& candidate) {
         return gridRestriction(grid, candidate.first, candidate.second, imageCount).relation == tGridPair::notAdjacent;
     });
-    // Each image keeps only a few links in the end, so only its strongest candidates are worth verifying.
+    // Each image keeps only a few links in the end, so only its strongest candidates are worth verifying. A pair takes
+    // the longer the more matches it has; verified first, the long ones no longer hold up the end of the loop.
+    std::vector<LinkedPair> strongest = strongestLinkedPairs(std::move(linked), imageCount, candidatesPerImage());
+    std::ranges::stable_sort(strongest, std::greater(), &LinkedPair::links);
     std::vector<std::pair<int, int>> candidates;
-    for (const LinkedPair& candidate : strongestLinkedPairs(std::move(linked), imageCount, candidatesPerImage()))
+    for (const LinkedPair& candidate : strongest)
         candidates.emplace_back(candidate.first, candidate.second);
 
     std::vector<MatchingImgPair> verified;
