@@ -160,10 +160,6 @@ public:
     template <int spacing>
     void fill(_t2DR* line, int from, int to, int start) const
     {
-#ifdef VLX_WIDE_CUBICS
-        if (CPUID::AVX2Support)
-            return fillInWideRegisters<spacing>(line, from, to, start);
-#endif
         for (int column = from; column < to; ++column)
             line[column] = (*this)(double(column - start) / spacing);
     }
@@ -192,10 +188,7 @@ private:
     }
     /// Between 0 and 1, the cubic is p1 + (p2 - p1) t + c (t^2 - t) + d (t^3 - t), and |t^2 - t| <= 1/4 and
     /// |t^3 - t| <= 0.385 there. A pixel of margin covers the rounding.
-    static double reach(const Coefficients& cubic)
-    {
-        return std::abs(cubic[2]) / 4 + std::abs(cubic[3]) * 0.385 + 1;
-    }
+    static double reach(const Coefficients& cubic) { return std::abs(cubic[2]) / 4 + std::abs(cubic[3]) * 0.385 + 1; }
     static bool below(const Coefficients& cubic, double limit)
     {
         return std::max(cubic[0], cubic[0] + cubic[1] + cubic[2] + cubic[3]) + reach(cubic) < limit;
@@ -210,30 +203,106 @@ private:
         return ((cubic[3] * t + cubic[2]) * t + cubic[1]) * t + cubic[0];
     }
 
-#ifdef VLX_WIDE_CUBICS
-    /// fill() with x, y and z side by side in one AVX2 register, with the same operations on each.
-    template <int spacing>
-    [[gnu::target("avx2")]] void fillInWideRegisters(_t2DR* line, int from, int to, int start) const
-    {
-        static_assert(sizeof(_t2DR) == 3 * sizeof(double));
-        __m256d coefficients[4];
-        for (int k = 0; k < 4; ++k)
-            coefficients[k] = _mm256_setr_pd(x_[k], y_[k], z_[k], 0);
-        for (int column = from; column < to; ++column) {
-            const __m256d t = _mm256_set1_pd(double(column - start) / spacing);
-            __m256d position = _mm256_add_pd(_mm256_mul_pd(coefficients[3], t), coefficients[2]);
-            position = _mm256_add_pd(_mm256_mul_pd(position, t), coefficients[1]);
-            position = _mm256_add_pd(_mm256_mul_pd(position, t), coefficients[0]);
-            double* target = &line[column].x;
-            _mm_storeu_pd(target, _mm256_castpd256_pd128(position));
-            _mm_store_sd(target + 2, _mm256_extractf128_pd(position, 1));
-        }
-    }
-#endif
-
     Coefficients x_, y_, z_;
     std::array<Pair, 4> xy_;
 };
+
+/// What lies between two knots of a row.
+enum class Interval {
+    rough,   ///< smooth() fails: the columns are to be mapped exactly
+    outside, ///< the cubic misses the source everywhere: the columns are to be marked outside
+    filled,  ///< the columns come from the cubic
+};
+
+/// Fills line[from] ... line[to - 1] from the cubic between the middle two of six knots, `start` being the column of
+/// the left one, where that is smooth and meets the source.
+template <int spacing>
+Interval fillPlainly(const Knots& knots, const Tolerance& tolerance, const trect& domain, _t2DR* line, int from, int to,
+                     int start)
+{
+    if (!smooth(knots, tolerance))
+        return Interval::rough;
+    const Cubic cubic(knots);
+    if (cubic.missesEverywhere(domain))
+        return Interval::outside;
+    cubic.fill<spacing>(line, from, to, start);
+    return Interval::filled;
+}
+
+#ifdef VLX_WIDE_CUBICS
+/// fillPlainly() with x, y and z of a knot side by side in one AVX2 register, with the operations of smooth() and
+/// Cubic on each, in their order and with their NaN, so that the bits are the same. The knots lie next to each other.
+template <int spacing>
+[[gnu::target("avx2")]] Interval fillInWideRegisters(const _t2DR* knots, const Tolerance& tolerance,
+                                                     const trect& domain, _t2DR* line, int from, int to, int start)
+{
+    static_assert(sizeof(_t2DR) == 3 * sizeof(double));
+    const __m256i threeLanes = _mm256_setr_epi64x(-1, -1, -1, 0);
+    __m256d k[Knots::count];
+    for (int i = 0; i < Knots::count; ++i)
+        k[i] = _mm256_maskload_pd(&knots[i].x, threeLanes);
+    const __m256d zero = _mm256_setzero_pd(), sign = _mm256_set1_pd(-0.0);
+
+    // smooth(): no knot without a source position ...
+    __m256d negative = _mm256_cmp_pd(k[0], zero, _CMP_LT_OQ);
+    for (int i = 1; i < Knots::count; ++i)
+        negative = _mm256_or_pd(negative, _mm256_cmp_pd(k[i], zero, _CMP_LT_OQ));
+    if (_mm256_movemask_pd(negative) & 0b100)
+        return Interval::rough;
+    // ... and small fourth differences, the larger of two as std::max() takes it.
+    const __m256d four = _mm256_set1_pd(4), six = _mm256_set1_pd(6);
+    __m256d differences[2];
+    for (int i = 0; i < 2; ++i) {
+        __m256d sum = _mm256_sub_pd(k[i], _mm256_mul_pd(four, k[i + 1]));
+        sum = _mm256_add_pd(sum, _mm256_mul_pd(six, k[i + 2]));
+        sum = _mm256_sub_pd(sum, _mm256_mul_pd(four, k[i + 3]));
+        differences[i] = _mm256_andnot_pd(sign, _mm256_add_pd(sum, k[i + 4]));
+    }
+    const __m256d larger =
+        _mm256_blendv_pd(differences[0], differences[1], _mm256_cmp_pd(differences[0], differences[1], _CMP_LT_OQ));
+    constexpr double errorPerDifference = 9.0 / 16 / 24;
+    const __m256d limits = _mm256_setr_pd(tolerance.position, tolerance.position, tolerance.radius, 0);
+    const __m256d within = _mm256_cmp_pd(_mm256_mul_pd(_mm256_set1_pd(errorPerDifference), larger), limits, _CMP_LE_OQ);
+    if ((_mm256_movemask_pd(within) & 0b111) != 0b111)
+        return Interval::rough;
+
+    // Cubic's coefficients.
+    const __m256d p0 = k[1], p1 = k[2], p2 = k[3], p3 = k[4];
+    const __m256d c = _mm256_sub_pd(_mm256_div_pd(_mm256_add_pd(p0, p2), _mm256_set1_pd(2)), p1);
+    const __m256d three = _mm256_set1_pd(3);
+    __m256d d = _mm256_sub_pd(p3, _mm256_mul_pd(three, p2));
+    d = _mm256_div_pd(_mm256_sub_pd(_mm256_add_pd(d, _mm256_mul_pd(three, p1)), p0), six);
+    const __m256d coefficients[4] = {p1, _mm256_sub_pd(_mm256_sub_pd(_mm256_sub_pd(p2, p1), c), d), c, d};
+
+    // Cubic::missesEverywhere(), in x and y.
+    const __m256d end =
+        _mm256_add_pd(_mm256_add_pd(_mm256_add_pd(coefficients[0], coefficients[1]), coefficients[2]), coefficients[3]);
+    const __m256d reach = _mm256_add_pd(_mm256_add_pd(_mm256_div_pd(_mm256_andnot_pd(sign, c), four),
+                                                      _mm256_mul_pd(_mm256_andnot_pd(sign, d), _mm256_set1_pd(0.385))),
+                                        _mm256_set1_pd(1));
+    const __m256d highest = _mm256_blendv_pd(p1, end, _mm256_cmp_pd(p1, end, _CMP_LT_OQ));
+    const __m256d lowest = _mm256_blendv_pd(p1, end, _mm256_cmp_pd(end, p1, _CMP_LT_OQ));
+    constexpr double infinity = std::numeric_limits<double>::infinity();
+    const __m256d below = _mm256_cmp_pd(_mm256_add_pd(highest, reach),
+                                        _mm256_setr_pd(domain.left, domain.top, -infinity, -infinity), _CMP_LT_OQ);
+    const __m256d above = _mm256_cmp_pd(_mm256_sub_pd(lowest, reach),
+                                        _mm256_setr_pd(domain.right, domain.bottom, infinity, infinity), _CMP_GT_OQ);
+    if (_mm256_movemask_pd(_mm256_or_pd(below, above)) != 0)
+        return Interval::outside;
+
+    // Cubic::fill().
+    for (int column = from; column < to; ++column) {
+        const __m256d t = _mm256_set1_pd(double(column - start) / spacing);
+        __m256d position = _mm256_add_pd(_mm256_mul_pd(coefficients[3], t), coefficients[2]);
+        position = _mm256_add_pd(_mm256_mul_pd(position, t), coefficients[1]);
+        position = _mm256_add_pd(_mm256_mul_pd(position, t), coefficients[0]);
+        double* target = &line[column].x;
+        _mm_storeu_pd(target, _mm256_castpd256_pd128(position));
+        _mm_store_sd(target + 2, _mm256_extractf128_pd(position, 1));
+    }
+    return Interval::filled;
+}
+#endif
 
 /// Maps the rows of a tile exactly at every `knotSpacing`-th output column, counted from column 0, and fills the
 /// columns between two knots from a cubic through the four nearest. The fourth differences of the knots estimate that
@@ -277,15 +346,17 @@ public:
             const int start = interval * knotSpacing;
             const int from = std::max(start, left), to = std::min(start + knotSpacing, right);
             const Knots knots{knotLine + (interval - 2 - firstKnot_), 1};
-            if (smooth(knots, columns_)) {
-                const Cubic cubic(knots);
-                if (cubic.missesEverywhere(domain_))
-                    std::fill(line + from, line + to, outside);
-                else
-                    cubic.fill<knotSpacing>(line, from, to, start);
-            } else {
+            Interval found;
+#ifdef VLX_WIDE_CUBICS
+            if (CPUID::AVX2Support)
+                found = fillInWideRegisters<knotSpacing>(knots.first, columns_, domain_, line, from, to, start);
+            else
+#endif
+                found = fillPlainly<knotSpacing>(knots, columns_, domain_, line, from, to, start);
+            if (found == Interval::rough)
                 mapper_.inverseTransformLine(line, from, to, 1, y);
-            }
+            else if (found == Interval::outside)
+                std::fill(line + from, line + to, outside);
         }
     }
 
