@@ -1,5 +1,7 @@
 #include "ui/widgets/canvas/callback_preview.h"
 
+#include "core/threads/thread_start.h"
+
 #include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -47,6 +49,27 @@ TEST(CallbackPreview, StopsAndGoesAtAnyMoment)
         if (round % 50 == 0)
             preview.grab();
     }
+}
+
+TEST(CallbackPreview, WithoutAThreadRendersEachRequestAtOnce)
+{
+    CallbackPreview preview;
+    preview.resize(4, 3);
+    std::vector<int> rows;
+    preview.rowCallback = [&](int row, uint8_t*) { rows.push_back(row); };
+    preview.regionCallback = [&](int, int, int row, uint8_t*) { rows.push_back(10 + row); };
+    const QSignalSpy passes(&preview, &CallbackPreview::rendered);
+
+    vlx::threadsLeftForTesting = 0;
+    preview.Start();
+    vlx::threadsLeftForTesting = -1;
+    EXPECT_EQ(rows, (std::vector{0, 0, 1, 2}));
+    preview.Render({0, 1, 2, 1});
+    EXPECT_EQ(rows, (std::vector{0, 0, 1, 2, 11, 11}));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return passes.size() == 2; }));
+    preview.Stop();
+    preview.Render();
+    EXPECT_EQ(rows.size(), 6u);
 }
 
 } // namespace

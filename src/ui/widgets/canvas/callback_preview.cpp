@@ -1,5 +1,6 @@
 #include "ui/widgets/canvas/callback_preview.h"
 
+#include "core/threads/thread_start.h"
 #include "ui/widgets/canvas/paint_canvas.h"
 
 #include <QPainter>
@@ -15,15 +16,16 @@ CallbackPreview::~CallbackPreview()
 
 void CallbackPreview::Start()
 {
-    if (worker_.joinable())
+    if (worker_.joinable() || renderingHere_)
         return;
     resizePicture(size());
     stopRequested_ = false;
-    worker_ = std::thread([this] {
+    worker_ = vlx::tryStartThread([this] {
         while (const auto request = awaitRequest())
             if (renderPass(*request))
                 QMetaObject::invokeMethod(this, &CallbackPreview::imageRendered, Qt::QueuedConnection);
     });
+    renderingHere_ = !worker_.joinable();
     Render();
 }
 
@@ -39,6 +41,7 @@ void CallbackPreview::Render(const QRect& region)
 
 void CallbackPreview::Stop()
 {
+    renderingHere_ = false;
     if (!worker_.joinable())
         return;
     {
@@ -52,6 +55,11 @@ void CallbackPreview::Stop()
 
 void CallbackPreview::submit(std::optional<QRect> region)
 {
+    if (renderingHere_) {
+        renderPass({size(), region});
+        QMetaObject::invokeMethod(this, &CallbackPreview::imageRendered, Qt::QueuedConnection);
+        return;
+    }
     if (!worker_.joinable())
         return;
     const std::lock_guard lock(requestLock_);

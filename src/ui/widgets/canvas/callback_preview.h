@@ -22,6 +22,7 @@ public:
     ~CallbackPreview() override;
 
     /// Starts the worker and requests the whole picture. The owner calls Stop() before what the callbacks use goes.
+    /// Where the system makes no thread, every request is rendered at once on the calling thread instead.
     void Start();
 
     /// Request the whole picture, or a region. Requests that the worker has not taken yet are united.
@@ -71,4 +72,5 @@ private:
 
     int breakLine_ = 0; ///< where the last pass was interrupted; the worker's own
     std::thread worker_;
+    bool renderingHere_ = false; ///< started without a worker
 };
