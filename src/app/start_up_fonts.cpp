@@ -1,8 +1,8 @@
 #include "app/start_up_fonts.h"
 
-#include <dlfcn.h>
+#include "core/threads/thread_start.h"
 
-#include <system_error>
+#include <dlfcn.h>
 
 namespace {
 
@@ -13,18 +13,15 @@ constexpr char fontLibrary[] = "libfontconfig.so.1";
 
 StartUpFonts::StartUpFonts()
 {
-    try {
-        thread_ = std::thread([this] {
-            library_ = dlopen(fontLibrary, RTLD_LAZY | RTLD_LOCAL);
-            if (!library_)
-                return;
-            // Loads the configuration and the font caches once for the whole process; a later call returns at once.
-            if (auto* initialise = reinterpret_cast<int (*)()>(dlsym(library_, "FcInit")))
-                initialise();
-        });
-    } catch (const std::system_error&) {
-        // Then the toolkit reads the configuration itself, as it always did.
-    }
+    // Without a thread the toolkit reads the configuration itself, as it always did.
+    thread_ = vlx::tryStartThread([this] {
+        library_ = dlopen(fontLibrary, RTLD_LAZY | RTLD_LOCAL);
+        if (!library_)
+            return;
+        // Loads the configuration and the font caches once for the whole process; a later call returns at once.
+        if (auto* initialise = reinterpret_cast<int (*)()>(dlsym(library_, "FcInit")))
+            initialise();
+    });
 }
 
 StartUpFonts::~StartUpFonts()

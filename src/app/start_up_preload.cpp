@@ -1,18 +1,14 @@
 #include "app/start_up_preload.h"
 
+#include "core/threads/thread_start.h"
 #include "formats/host/image_formats.h"
 
 #include <dlfcn.h>
 
-#include <system_error>
-
 StartUpPreload::StartUpPreload(const std::string& programFolder)
 {
-    try {
-        thread_ = std::thread([this, programFolder] { open(programFolder); });
-    } catch (const std::system_error&) {
-        // Without a thread the host opens them as it always did.
-    }
+    // Without a thread the host opens them as it always did.
+    thread_ = vlx::tryStartThread([this, programFolder] { open(programFolder); });
 }
 
 StartUpPreload::~StartUpPreload()
