@@ -230,6 +230,16 @@ Interval fillPlainly(const Knots& knots, const Tolerance& tolerance, const trect
 }
 
 #ifdef VLX_WIDE_CUBICS
+/// Cubic::operator() at offset / spacing, with x, y and z side by side.
+template <int spacing>
+[[gnu::target("avx2"), gnu::always_inline]] inline __m256d cubicAt(const __m256d* coefficients, int offset)
+{
+    const __m256d t = _mm256_set1_pd(double(offset) / spacing);
+    __m256d position = _mm256_add_pd(_mm256_mul_pd(coefficients[3], t), coefficients[2]);
+    position = _mm256_add_pd(_mm256_mul_pd(position, t), coefficients[1]);
+    return _mm256_add_pd(_mm256_mul_pd(position, t), coefficients[0]);
+}
+
 /// fillPlainly() with x, y and z of a knot side by side in one AVX2 register, with the operations of smooth() and
 /// Cubic on each, in their order and with their NaN, so that the bits are the same. The knots lie next to each other.
 template <int spacing>
@@ -290,12 +300,17 @@ template <int spacing>
     if (_mm256_movemask_pd(_mm256_or_pd(below, above)) != 0)
         return Interval::outside;
 
-    // Cubic::fill().
-    for (int column = from; column < to; ++column) {
-        const __m256d t = _mm256_set1_pd(double(column - start) / spacing);
-        __m256d position = _mm256_add_pd(_mm256_mul_pd(coefficients[3], t), coefficients[2]);
-        position = _mm256_add_pd(_mm256_mul_pd(position, t), coefficients[1]);
-        position = _mm256_add_pd(_mm256_mul_pd(position, t), coefficients[0]);
+    // Cubic::fill(), two columns in two stores.
+    int column = from;
+    for (; column + 2 <= to; column += 2) {
+        const __m256d first = cubicAt<spacing>(coefficients, column - start);
+        const __m256d second = cubicAt<spacing>(coefficients, column + 1 - start);
+        double* target = &line[column].x;
+        _mm256_storeu_pd(target, _mm256_blend_pd(first, _mm256_broadcastsd_pd(_mm256_castpd256_pd128(second)), 0b1000));
+        _mm_storeu_pd(target + 4, _mm256_castpd256_pd128(_mm256_permute4x64_pd(second, 1 | 2 << 2)));
+    }
+    if (column < to) {
+        const __m256d position = cubicAt<spacing>(coefficients, column - start);
         double* target = &line[column].x;
         _mm_storeu_pd(target, _mm256_castpd256_pd128(position));
         _mm_store_sd(target + 2, _mm256_extractf128_pd(position, 1));
