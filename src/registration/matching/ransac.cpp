@@ -68,7 +68,9 @@ class Ransac::Trial {
 public:
     Trial(const Ransac& owner, const Pass& pass)
         : owner_(owner), pass_(pass), projective_(pass.type == RansacType::projective),
-          shiftOnly_(pass.type == RansacType::horizontal || pass.type == RansacType::vertical)
+          shiftOnly_(pass.type == RansacType::horizontal || pass.type == RansacType::vertical),
+          // A homography predicts places in image 2, whose pixels may be coarser or finer.
+          threshold_(projective_ ? pass.threshold / owner.resolution_ : pass.threshold)
     {
         inliers_.reserve(owner.candidates_.size() + sampleSize());
     }
@@ -171,15 +173,14 @@ private:
                std::max(std::abs(offset.x), std::abs(offset.y)) <= pass_.windowRadius * minDimension();
     }
 
-    /// The distance of a match from its predicted place, if it agrees with the model.
-    std::optional<double> inlierError(const Candidate& match) const
+    /// The distance of a match from its predicted place, if it agrees with the model. Asked for every candidate of
+    /// every sample, so it is kept in the caller, where the answer need not pass through memory.
+    [[gnu::always_inline]] std::optional<double> inlierError(const Candidate& match) const
     {
         const double w = projective_ ? model_.w(match.p1) : 1;
         const _tpointd miss = projective_ ? model_.map(match.p1) - match.p2 * w : model_.map(match.p2) - match.p1;
         const double squaredMiss = miss.x * miss.x + miss.y * miss.y; // times w squared, which spares a division
-        // A homography predicts places in image 2, whose pixels may be coarser or finer.
-        const double threshold = projective_ ? pass_.threshold / owner_.resolution_ : pass_.threshold;
-        if (!(squaredMiss < threshold * threshold * w * w) || !match.fitsGrid)
+        if (!(squaredMiss < threshold_ * threshold_ * w * w) || !match.fitsGrid)
             return std::nullopt;
         if (w > pass_.bound || w * pass_.bound < 1 ||
             std::abs(angleDelta(match.turn, model_.turn)) >= pass_.angleTolerance)
@@ -205,6 +206,7 @@ private:
     Pass pass_;
     bool projective_;
     bool shiftOnly_;
+    double threshold_; ///< pixels of the image that the model maps into
     MotionModel model_;
     double meanShift_ = 0;
     std::vector<int> inliers_; ///< The sample first.
