@@ -8,7 +8,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <optional>
+#include <memory>
+#include <mutex>
 
 namespace vlx::VxRegistration {
 
@@ -278,8 +279,11 @@ void MinimizeExposureTask::evaluateRun(samplesRange run, std::span<const double>
 
 void MinimizeExposureTask::evaluate(std::span<const double> point, std::span<double> residuals)
 {
-    if (stage.fitResponse)
+    if (stage.fitResponse) {
         curves = Curves(emorParams(point));
+        const std::lock_guard lock(columnCurvesMutex);
+        columnCurves.clear();
+    }
     const int runs = (numResiduals + samplesPerRun - 1) / samplesPerRun;
     ThreadPool::pool.share(
         0, runs,
@@ -293,11 +297,33 @@ void MinimizeExposureTask::evaluate(std::span<const double> point, std::span<dou
 void MinimizeExposureTask::evaluateColumn(std::span<const double> point, std::span<double> residuals,
                                           int changedParameter, std::span<const samplesRange> rows) const
 {
-    std::optional<Curves> changedCurves;
-    if (stage.fitResponse && changedParameter >= responseParam && paramImage[changedParameter] < 0)
-        changedCurves.emplace(emorParams(point));
+    const bool changesCurves =
+        stage.fitResponse && changedParameter >= responseParam && paramImage[changedParameter] < 0;
+    const Curves& columnCurves = changesCurves ? curvesAt(point) : curves;
     for (const samplesRange& run : rows)
-        evaluateRun(run, point, changedCurves ? *changedCurves : curves, residuals);
+        evaluateRun(run, point, columnCurves, residuals);
+}
+
+auto MinimizeExposureTask::curvesAt(std::span<const double> point) const -> const Curves&
+{
+    const EmorParams params = emorParams(point);
+    const auto find = [&]() -> const Curves* {
+        for (const std::unique_ptr<const ColumnCurves>& known : columnCurves)
+            if (known->params == params)
+                return &known->curves;
+        return nullptr;
+    };
+    {
+        const std::lock_guard lock(columnCurvesMutex);
+        if (const Curves* known = find())
+            return *known;
+    }
+    auto made = std::make_unique<const ColumnCurves>(params, Curves(params));
+    const std::lock_guard lock(columnCurvesMutex);
+    // Another part of the column may have made them meanwhile.
+    if (const Curves* known = find())
+        return *known;
+    return columnCurves.emplace_back(std::move(made))->curves;
 }
 
 double MinimizeExposureTask::totalRMSER()

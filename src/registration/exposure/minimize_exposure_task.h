@@ -4,6 +4,9 @@
 #include "geometry/photometric/exposure_sample.h"
 #include "geometry/solver/minimize_task.h"
 
+#include <memory>
+#include <mutex>
+
 namespace vlx::VxRegistration {
 
 /// What one stage of the photometric fit changes.
@@ -81,6 +84,9 @@ private:
     bool responseOnBound(std::span<const double> point) const;
     std::array<double, 3> vignetting(std::span<const double> point) const;
     Gains gains(int image, std::span<const double> point) const;
+    /// The curves at a point that differs from that of the last evaluate() in one response parameter. Made once for
+    /// the parts of its column, which several threads difference at once; valid until the next evaluate().
+    const Curves& curvesAt(std::span<const double> point) const;
     void evaluateRun(samplesRange run, std::span<const double> point, const Curves& curves,
                      std::span<double> residuals) const;
 
@@ -102,6 +108,13 @@ private:
     std::vector<Brightness> brightness;
     std::vector<Colours> colours;
     std::vector<std::array<double, 2>> falloffs; ///< of the two pixels
+
+    struct ColumnCurves {
+        EmorParams params;
+        Curves curves;
+    };
+    mutable std::mutex columnCurvesMutex;
+    mutable std::vector<std::unique_ptr<const ColumnCurves>> columnCurves;
 };
 
 } // namespace vlx::VxRegistration

@@ -193,7 +193,7 @@ TEST(ExposureFit, ACurveTheImagesRefuseEndsTheTurnsWithTheFirstExposureFit)
     }
 }
 
-TEST(ExposureFit, EveryKindOfStageSeesAtAMovedPointWhatAStageStartedThereSees)
+TEST(ExposureFit, EveryKindOfStageSeesAtAMovedPointAndNearItWhatAStageStartedThereSees)
 {
     // A stage may keep what it holds fixed of the samples, but nothing that the solver moves.
     using enum ExposureStage::Vignetting;
@@ -229,6 +229,20 @@ TEST(ExposureFit, EveryKindOfStageSeesAtAMovedPointWhatAStageStartedThereSees)
         std::vector<double> expected(samples.size());
         startedThere.evaluate(point, expected);
         EXPECT_EQ(seen, expected) << test.name;
+
+        // Each column a step or two away in its own parameter, as the Jacobian takes them, many at once.
+        for (size_t column = 0; column < point.size(); ++column) {
+            for (const double step : {1e-3, 2e-3}) {
+                std::vector<double> nudged = point;
+                nudged[column] += step;
+                std::vector<double> whole(samples.size()), byColumn(samples.size());
+                startedThere.evaluate(nudged, whole);
+                moved.evaluateColumn(nudged, byColumn, int(column), moved.validEntries[column]);
+                for (const samplesRange& run : moved.validEntries[column])
+                    for (int row = run.first; row < run.first + run.count; ++row)
+                        ASSERT_EQ(byColumn[row], whole[row]) << test.name << ", parameter " << column;
+            }
+        }
     }
 }
 
