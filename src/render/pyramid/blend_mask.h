@@ -30,6 +30,15 @@ public:
     /// The value, 0 .. 1, at `fx` (0 .. 1 across the image).
     float share(float fx) const { return at(fx * static_cast<float>(width)) / 255.0f; }
 
+    /// What at() interpolates between, for code that samples many positions at once in the same way.
+    struct Rows {
+        const uint8_t* upper;
+        const uint8_t* lower;
+        int width;
+        float rowFraction; ///< the weight of `lower`
+    };
+    Rows rows() const { return {upper.data(), lower.data(), width, rowFraction}; }
+
 private:
     /// Exact for equal ends, so that a constant mask keeps its value.
     static float mix(float a, float b, float fraction) { return a + (b - a) * fraction; }

@@ -158,8 +158,8 @@ TEST(LevelMerge, EightPixelsAtATimeGiveTheBitsOfOnePixelAtATime)
     if (!wideLevelKernelsAvailable())
         GTEST_SKIP() << "no AVX2 and F16C here";
     // Odd widths, and tiles that start between two coarser columns or are narrower than eight pixels, put groups of
-    // eight across the tiles' edges. Rows without data, pole rows, a footprint inside the level, wrapping and a level
-    // that empties what it reads take the other roads.
+    // eight across the tiles' edges. Rows without data, pole rows, a footprint inside the level, wrapping, a level
+    // that empties what it reads and both merge rules take the other roads.
     constexpr int width = 203;
     constexpr int height = 21;
     constexpr int levels = 3;
@@ -171,10 +171,20 @@ TEST(LevelMerge, EightPixelsAtATimeGiveTheBitsOfOnePixelAtATime)
         std::vector<trect> footprint;
         float steepness;
         PoleRows poles;
+        bool masked;
     };
+    // A mask that goes from one side to the other and back across the level, in steps and gradually, and is smaller
+    // than the level, so that it is sampled between its pixels.
+    auto maskImage = std::make_unique<StreamImage>(150, 16, tPixelType::gray8);
+    paint(*maskImage, [](int x, int y) {
+        return static_cast<uint8_t>(x < 60 ? 255 : x < 120 ? (x * 37 + y) % 256 : 0);
+    });
+    BlendMask mask(std::move(maskImage), {0, 0, width, height}, false, 0);
+    mask.buildPyramid(levels);
     const PoleRows bothPoles{.north = true, .south = true};
-    for (const Case& test : {Case{false, false, {}, 1.0f, {}}, Case{true, true, {}, 40.0f, bothPoles},
-                             Case{false, false, {{9, 3, 190, 18}, {30, 0, 60, 21}}, 3.0f, bothPoles}}) {
+    for (const Case& test : {Case{false, false, {}, 1.0f, {}, false}, Case{true, true, {}, 40.0f, bothPoles, false},
+                             Case{false, false, {{9, 3, 190, 18}, {30, 0, 60, 21}}, 3.0f, bothPoles, false},
+                             Case{true, false, {}, 2.0f, bothPoles, true}, Case{false, true, {}, 0.5f, {}, true}}) {
         std::array<StreamPyramid, 2> inputs, outputs;
         for (int path = 0; path < 2; ++path) {
             inputs[path].alloc(levels, width, height, tPixelType::rgbaHalf, 0, 0, false,
@@ -200,6 +210,7 @@ TEST(LevelMerge, EightPixelsAtATimeGiveTheBitsOfOnePixelAtATime)
                             {.input = inputs[path],
                              .output = outputs[path],
                              .wrap = test.wrap,
+                             .mask = test.masked ? &mask : nullptr,
                              .footprint = test.footprint,
                              .poleRows = test.poles},
                             {});

@@ -283,7 +283,7 @@ template <class P, class Sink>
 {
     if constexpr (std::is_same_v<P, PixelHalf> && std::is_same_v<Sink, IntoResult>) {
         const LaplaceLevelData& level = layer.levels[index];
-        if (!level.isTop && !level.mask && !rules.laplaceFusion && wideLevelKernelsAvailable())
+        if (!level.isTop && !rules.laplaceFusion && wideLevelKernelsAvailable())
             return mergeHalfTileWide(level, layer.levels[index + 1].pixels, tile, rules.emptiesRead);
     }
     LaplaceRows<P> rows(layer, index, tile, rules);

@@ -1,5 +1,7 @@
 #include "render/blend/stripes/level_merge_wide.h"
 
+#include "core/pixel/half_lanes.h"
+#include "render/pyramid/blend_mask.h"
 #include "render/pyramid/level_pixel_wide.h"
 #include "render/pyramid/level_tiles.h"
 
@@ -186,27 +188,182 @@ VLX_WIDE_LEVEL void requestLine(const PixelHalf* pixels)
     return std::any_of(pixels + k, pixels + count, [](const PixelHalf& pixel) { return holdsData(pixel); });
 }
 
-/// Merges eight pixels of a layer's Gaussian row into the result's, as LaplaceRows::mergeInto() does with ByAlpha.
-[[gnu::target("avx2,f16c"), gnu::always_inline]] inline void
-mergeGroup(const PixelHalf* gauss, PixelHalf* result, int k, __m256 steepness, PlaneExpander& expander)
+/// What merging eight pixels needs to know of them.
+struct Group {
+    HalfChannels acc; ///< the result's pixels
+    __m256 accHolds;
+    __m256 accOpacity;  ///< as mergeOpacity() gives it, where the pixel holds data
+    __m128i layerAlpha; ///< of the layer's pixels, the Gaussian's and the difference's
+    __m256 layerOpacity;
+};
+
+/// mergePixelAB(): by the two alphas, the more opaque pixel wins, the more clearly the steeper the level.
+struct ByAlpha {
+    __m256 steepness;
+
+    /// shareAB().
+    VLX_WIDE_LEVEL __m256 share(int /*k*/, const Group& group) const
+    {
+        const __m256 lead =
+            _mm256_div_ps(_mm256_sub_ps(group.accOpacity, group.layerOpacity),
+                          _mm256_max_ps(_mm256_max_ps(group.accOpacity, group.layerOpacity), _mm256_set1_ps(0.25f)));
+        return _mm256_add_ps(_mm256_mul_ps(lead, steepness), _mm256_set1_ps(0.5f));
+    }
+
+    /// changesAB().
+    VLX_WIDE_LEVEL __m256 changes(__m256 share, const Group& group) const
+    {
+        return _mm256_or_ps(_mm256_cmp_ps(share, _mm256_set1_ps(1.0f), _CMP_LT_OQ), moreOpaque(group));
+    }
+
+    /// The merged pixels where `merges`, in which the result holds data; the others keep the result's.
+    VLX_WIDE_LEVEL HalfChannels merge(const Group& group, const __m128i* difference, __m256 share, __m256 merges) const
+    {
+        const __m256 replaces = _mm256_and_ps(merges, _mm256_cmp_ps(share, _mm256_setzero_ps(), _CMP_LE_OQ));
+        const __m128i replaceWords = wordMask(replaces);
+        const __m128i mixWords = wordMask(
+            _mm256_andnot_ps(replaces, _mm256_and_ps(merges, _mm256_cmp_ps(share, _mm256_set1_ps(1.0f), _CMP_LT_OQ))));
+        HalfChannels merged;
+        for (int c = 0; c < 3; ++c) {
+            const __m128i mixed = mixColour(group.acc.words[c], difference[c], share);
+            merged.words[c] =
+                chooseWords(replaceWords, difference[c], chooseWords(mixWords, mixed, group.acc.words[c]));
+        }
+        const __m128i takesAlpha = wordMask(_mm256_or_ps(replaces, _mm256_and_ps(merges, moreOpaque(group))));
+        merged.words[channel::alpha] = chooseWords(takesAlpha, group.layerAlpha, group.acc.words[channel::alpha]);
+        return merged;
+    }
+
+    VLX_WIDE_LEVEL static __m256 moreOpaque(const Group& group)
+    {
+        return _mm256_cmp_ps(group.layerOpacity, group.accOpacity, _CMP_GT_OQ);
+    }
+
+    /// mixColours() of one colour channel of a Laplace level, `share` being the result's.
+    VLX_WIDE_LEVEL static __m128i mixColour(__m128i accWords, __m128i layerWords, __m256 share)
+    {
+        const __m256 kept = widenLevel(accWords);
+        const __m256 added = widenLevel(layerWords);
+        return narrowLevel(_mm256_add_ps(added, _mm256_mul_ps(_mm256_sub_ps(kept, added), share)));
+    }
+};
+
+/// mergePixelByMaskShare(): by the blend mask of the layer's step, sampled for eight columns at a time.
+struct ByMask {
+    const LaplaceLevelData& level;
+    MaskRowSampler mask;
+    int left; ///< the level's column of the tile's first one
+
+    /// maskShare() of the mask's values at the columns.
+    VLX_WIDE_LEVEL __m256 share(int k, const Group& /*group*/) const
+    {
+        const __m256i columns =
+            _mm256_add_epi32(_mm256_set1_epi32(left + k), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7));
+        const __m256 half = _mm256_set1_ps(0.5f);
+        const __m256 side = _mm256_sub_ps(
+            maskValues(_mm256_div_ps(_mm256_cvtepi32_ps(columns), _mm256_set1_ps(level.nominalWidth))), half);
+        const __m256 square = _mm256_mul_ps(_mm256_mul_ps(_mm256_set1_ps(4.0f), side), side);
+        const __m256 sign =
+            _mm256_blendv_ps(half, _mm256_set1_ps(-0.5f), _mm256_cmp_ps(side, _mm256_setzero_ps(), _CMP_LT_OQ));
+        const __m256 lead = _mm256_mul_ps(_mm256_mul_ps(sign, square), square);
+        return clamped(_mm256_add_ps(_mm256_mul_ps(lead, _mm256_set1_ps(level.steepness)), half), 1.0f);
+    }
+
+    /// MaskRowSampler::share() at `fx`. Where a position needs the image's border or its wrapping, all eight are
+    /// sampled one at a time.
+    VLX_WIDE_LEVEL __m256 maskValues(__m256 fx) const
+    {
+        const MaskRowSampler::Rows rows = mask.rows();
+        const __m256 position = _mm256_mul_ps(fx, _mm256_set1_ps(static_cast<float>(rows.width)));
+        const __m256i column = _mm256_cvttps_epi32(position);
+        const __m256i inside = _mm256_and_si256(_mm256_cmpgt_epi32(column, _mm256_set1_epi32(-1)),
+                                                _mm256_cmpgt_epi32(_mm256_set1_epi32(rows.width - 1), column));
+        alignas(32) std::array<float, lanes> values;
+        if (_mm256_movemask_epi8(inside) != -1) {
+            _mm256_store_ps(values.data(), fx);
+            for (float& value : values)
+                value = mask.share(value);
+            return _mm256_load_ps(values.data());
+        }
+        alignas(32) std::array<int32_t, lanes> at;
+        _mm256_store_si256(reinterpret_cast<__m256i*>(at.data()), column);
+        alignas(32) std::array<std::array<int32_t, lanes>, 4> corners;
+        for (int i = 0; i < lanes; ++i) {
+            corners[0][i] = rows.upper[at[i]];
+            corners[1][i] = rows.upper[at[i] + 1];
+            corners[2][i] = rows.lower[at[i]];
+            corners[3][i] = rows.lower[at[i] + 1];
+        }
+        const __m256 fraction = _mm256_sub_ps(position, _mm256_cvtepi32_ps(column));
+        const __m256 top = mix(floats(corners[0]), floats(corners[1]), fraction);
+        const __m256 bottom = mix(floats(corners[2]), floats(corners[3]), fraction);
+        const __m256 value = clamped(mix(top, bottom, _mm256_set1_ps(rows.rowFraction)), 255.0f);
+        return _mm256_div_ps(_mm256_cvtepi32_ps(_mm256_cvttps_epi32(value)), _mm256_set1_ps(255.0f));
+    }
+
+    VLX_WIDE_LEVEL static __m256 floats(const std::array<int32_t, lanes>& values)
+    {
+        return _mm256_cvtepi32_ps(_mm256_load_si256(reinterpret_cast<const __m256i*>(values.data())));
+    }
+
+    VLX_WIDE_LEVEL static __m256 mix(__m256 a, __m256 b, __m256 fraction)
+    {
+        return _mm256_add_ps(a, _mm256_mul_ps(_mm256_sub_ps(b, a), fraction));
+    }
+
+    /// std::clamp() to 0 .. `high`, which keeps NaN.
+    VLX_WIDE_LEVEL static __m256 clamped(__m256 value, float high)
+    {
+        const __m256 zero = _mm256_setzero_ps();
+        const __m256 atLeast = _mm256_blendv_ps(value, zero, _mm256_cmp_ps(value, zero, _CMP_LT_OQ));
+        const __m256 limit = _mm256_set1_ps(high);
+        return _mm256_blendv_ps(atLeast, limit, _mm256_cmp_ps(limit, atLeast, _CMP_LT_OQ));
+    }
+
+    /// changesBM().
+    VLX_WIDE_LEVEL __m256 changes(__m256 share, const Group& /*group*/) const
+    {
+        return _mm256_cmp_ps(share, _mm256_set1_ps(1.0f), _CMP_NEQ_UQ);
+    }
+
+    VLX_WIDE_LEVEL HalfChannels merge(const Group& group, const __m128i* difference, __m256 share, __m256 merges) const
+    {
+        const __m256 accWeight = _mm256_mul_ps(group.accOpacity, share);
+        const __m256 layerWeight = _mm256_mul_ps(group.layerOpacity, _mm256_sub_ps(_mm256_set1_ps(1.0f), share));
+        const __m256 mixShare = _mm256_div_ps(accWeight, _mm256_add_ps(accWeight, layerWeight));
+        const __m128i mergeWords = wordMask(merges);
+        HalfChannels merged;
+        for (int c = 0; c < 3; ++c)
+            merged.words[c] = chooseWords(mergeWords, ByAlpha::mixColour(group.acc.words[c], difference[c], mixShare),
+                                          group.acc.words[c]);
+        // The alpha as half(float) gives it.
+        const __m128i takesAlpha = wordMask(_mm256_and_ps(merges, _mm256_cmp_ps(layerWeight, accWeight, _CMP_GT_OQ)));
+        merged.words[channel::alpha] =
+            chooseWords(takesAlpha, halvesOf8Floats(layerWeight), group.acc.words[channel::alpha]);
+        return merged;
+    }
+};
+
+/// Merges eight pixels of a layer's Gaussian row into the result's, as LaplaceRows::mergeInto() does it: where the
+/// result holds no data the difference is copied, elsewhere merged by `rule` where that changes the result.
+template <class Rule>
+VLX_WIDE_LEVEL void mergeGroup(const PixelHalf* gauss, PixelHalf* result, int k, const Rule& rule,
+                               PlaneExpander& expander)
 {
     const HalfChannels layer = channelsOf(gauss);
     const __m256 layerHolds = holdingMask(layer.words[channel::alpha]);
     if (_mm256_testz_ps(layerHolds, layerHolds))
         return;
-    const HalfChannels acc = channelsOf(result);
-    const __m256 accHolds = holdingMask(acc.words[channel::alpha]);
-
-    // shareAB() and changesAB(): the alphas of the layer's Gaussian and of its difference are the same.
-    const __m256 accOpacity = widenLevel(acc.words[channel::alpha]);
-    const __m256 layerOpacity = widenLevel(layer.words[channel::alpha]);
-    const __m256 lead = _mm256_div_ps(_mm256_sub_ps(accOpacity, layerOpacity),
-                                      _mm256_max_ps(_mm256_max_ps(accOpacity, layerOpacity), _mm256_set1_ps(0.25f)));
-    const __m256 share = _mm256_add_ps(_mm256_mul_ps(lead, steepness), _mm256_set1_ps(0.5f));
-    const __m256 moreOpaque = _mm256_cmp_ps(layerOpacity, accOpacity, _CMP_GT_OQ);
-    const __m256 changes = _mm256_or_ps(_mm256_cmp_ps(share, _mm256_set1_ps(1.0f), _CMP_LT_OQ), moreOpaque);
-    const __m256 wanted = _mm256_and_ps(layerHolds, _mm256_or_ps(_mm256_andnot_ps(accHolds, layerHolds), changes));
-    if (_mm256_testz_ps(wanted, wanted))
+    Group group;
+    group.acc = channelsOf(result);
+    group.accHolds = holdingMask(group.acc.words[channel::alpha]);
+    group.accOpacity = widenLevel(group.acc.words[channel::alpha]);
+    group.layerAlpha = layer.words[channel::alpha];
+    group.layerOpacity = widenLevel(layer.words[channel::alpha]);
+    const __m256 share = rule.share(k, group);
+    const __m256 copies = _mm256_andnot_ps(group.accHolds, layerHolds);
+    const __m256 merges = _mm256_and_ps(_mm256_and_ps(layerHolds, group.accHolds), rule.changes(share, group));
+    if (_mm256_testz_ps(_mm256_or_ps(copies, merges), _mm256_or_ps(copies, merges)))
         return;
 
     // expandSub(): the difference to the expansion where any coarser pixel holds data.
@@ -218,22 +375,11 @@ mergeGroup(const PixelHalf* gauss, PixelHalf* result, int k, __m256 steepness, P
         difference[c] = chooseWords(expands, narrowLevel(value), layer.words[c]);
     }
 
-    // mergePixelAB() where the result holds data, a copy where it does not.
-    const __m256 replaces = _mm256_or_ps(_mm256_andnot_ps(accHolds, wanted),
-                                         _mm256_and_ps(wanted, _mm256_cmp_ps(share, _mm256_setzero_ps(), _CMP_LE_OQ)));
-    const __m256 mixes =
-        _mm256_andnot_ps(replaces, _mm256_and_ps(wanted, _mm256_cmp_ps(share, _mm256_set1_ps(1.0f), _CMP_LT_OQ)));
-    const __m128i replaceWords = wordMask(replaces);
-    const __m128i mixWords = wordMask(mixes);
-    HalfChannels merged;
-    for (int c = 0; c < 3; ++c) {
-        const __m256 kept = widenLevel(acc.words[c]);
-        const __m256 added = widenLevel(difference[c]);
-        const __m128i mixed = narrowLevel(_mm256_add_ps(added, _mm256_mul_ps(_mm256_sub_ps(kept, added), share)));
-        merged.words[c] = chooseWords(replaceWords, difference[c], chooseWords(mixWords, mixed, acc.words[c]));
-    }
-    const __m128i takesAlpha = wordMask(_mm256_or_ps(replaces, _mm256_and_ps(wanted, moreOpaque)));
-    merged.words[channel::alpha] = chooseWords(takesAlpha, layer.words[channel::alpha], acc.words[channel::alpha]);
+    HalfChannels merged = rule.merge(group, difference, share, merges);
+    const __m128i copyWords = wordMask(copies);
+    for (int c = 0; c < 3; ++c)
+        merged.words[c] = chooseWords(copyWords, difference[c], merged.words[c]);
+    merged.words[channel::alpha] = chooseWords(copyWords, group.layerAlpha, merged.words[channel::alpha]);
     storeChannels(merged, result);
 }
 
@@ -245,7 +391,8 @@ struct RowsAhead {
 
 /// Merges a row of the tile in groups of eight columns. The last group, if shorter, goes through copies padded with
 /// empty pixels, so that nothing beyond the tile is read or written.
-[[gnu::target("avx2,f16c")]] void mergeRow(const PixelHalf* gauss, PixelHalf* result, int width, __m256 steepness,
+template <class Rule>
+[[gnu::target("avx2,f16c")]] void mergeRow(const PixelHalf* gauss, PixelHalf* result, int width, const Rule& rule,
                                            PlaneExpander& expander, const RowsAhead& ahead)
 {
     int k = 0;
@@ -254,7 +401,7 @@ struct RowsAhead {
             requestLine(ahead.gauss + k);
             requestLine(ahead.result + k);
         }
-        mergeGroup(gauss + k, result + k, k, steepness, expander);
+        mergeGroup(gauss + k, result + k, k, rule, expander);
     }
     if (k == width)
         return;
@@ -265,8 +412,22 @@ struct RowsAhead {
     resultRest.fill(empty);
     std::copy_n(gauss + k, rest, gaussRest.data());
     std::copy_n(result + k, rest, resultRest.data());
-    mergeGroup(gaussRest.data(), resultRest.data(), k, steepness, expander);
+    mergeGroup(gaussRest.data(), resultRest.data(), k, rule, expander);
     std::copy_n(resultRest.data(), rest, result + k);
+}
+
+/// mergeRow() by the level's rule: the blend mask's, sampled for the row, or the alphas'.
+[[gnu::target("avx2,f16c")]] void mergeRowByRule(const LaplaceLevelData& level, int y, const PixelHalf* gauss,
+                                                 PixelHalf* result, const trect& tile, PlaneExpander& expander,
+                                                 const RowsAhead& ahead)
+{
+    if (level.mask) {
+        const ByMask rule{level, level.mask->rowSampler(static_cast<float>(y) / level.nominalHeight, level.index),
+                          tile.left};
+        mergeRow(gauss, result, tile.width(), rule, expander, ahead);
+    } else {
+        mergeRow(gauss, result, tile.width(), ByAlpha{_mm256_set1_ps(level.steepness)}, expander, ahead);
+    }
 }
 
 [[gnu::target("avx2,f16c")]] void mergeRows(const LaplaceLevelData& level, const LevelWindow& coarser,
@@ -275,7 +436,6 @@ struct RowsAhead {
     PlaneExpander expander(coarser, tile);
     const int left = tile.left;
     const int width = tile.width();
-    const __m256 steepness = _mm256_set1_ps(level.steepness);
     // The memory of a row is asked for while the row above it is merged. Only the address of the layer's next row is
     // taken ahead of time, which a request for memory may use unpinned; the result's next row stays pinned until it
     // is merged or found empty.
@@ -283,7 +443,7 @@ struct RowsAhead {
     LockedRow<PixelHalf> nextOutput;
     for (int y = tile.top; y < tile.bottom; ++y) {
         const bool last = y + 1 == tile.bottom;
-        // The result's row is pinned only where the layer has pixels.
+        // The result's row, and the mask's, are pinned only where the layer has pixels.
         const WindowRow<const PixelHalf> gauss(level.pixels, y);
         if (!holdsAny(gauss.data() + left, width, last ? nullptr : gaussAddress(y + 1))) {
             nextOutput = {};
@@ -299,10 +459,10 @@ struct RowsAhead {
         expander.startRow(y, level.poleRows.keptOfExpansion(y, level.pixels.height));
         if (emptiesRead) {
             const WindowRow<PixelHalf> source(level.pixels, y);
-            mergeRow(source.data() + left, output.data() + left, width, steepness, expander, ahead);
+            mergeRowByRule(level, y, source.data() + left, output.data() + left, tile, expander, ahead);
             emptyPixels(source.data() + left, width);
         } else {
-            mergeRow(gauss.data() + left, output.data() + left, width, steepness, expander, ahead);
+            mergeRowByRule(level, y, gauss.data() + left, output.data() + left, tile, expander, ahead);
         }
     }
 }
