@@ -1,12 +1,19 @@
+#include "core/threads/task_threads.h"
 #include "formats/plugin/exif_tags.h"
 #include "io/adapter/load_job.h"
 #include "io/adapter/save_job.h"
 #include "io/codecs/codecs.h"
 #include "io/codecs/save_options.h"
 
+#include <algorithm>
+#include <atomic>
+#include <future>
+#include <optional>
+#include <thread>
+#include <vector>
+
 #include <jxl/decode_cxx.h>
 #include <jxl/encode_cxx.h>
-#include <jxl/thread_parallel_runner_cxx.h>
 
 namespace vlx::io {
 
@@ -37,10 +44,36 @@ void check(JxlEncoderStatus status)
     require(status == JXL_ENC_SUCCESS, "cannot encode");
 }
 
-JxlThreadParallelRunnerPtr makeRunner()
-{
-    return JxlThreadParallelRunnerMake(nullptr, JxlThreadParallelRunnerDefaultNumWorkerThreads());
-}
+/// Runs the library's parallel loops on the calling thread and on helpers made once for the file, as many as the
+/// system makes: the library's own runner ends the process when it is refused a thread after it has made some.
+class Runner {
+public:
+    static JxlParallelRetCode run(void* runner, void* codec, JxlParallelRunInit init, JxlParallelRunFunction function,
+                                  uint32_t begin, uint32_t end)
+    {
+        Runner& self = *static_cast<Runner*>(runner);
+        const auto threads = uint32_t(std::clamp<int64_t>(int64_t(end) - begin, 1, self.cores_));
+        if (const JxlParallelRetCode failed = init(codec, threads))
+            return failed;
+        std::atomic<uint64_t> next = begin;
+        const auto work = [&](uint32_t thread) {
+            for (uint64_t value; (value = next++) < end;)
+                function(codec, uint32_t(value), thread);
+        };
+        std::vector<std::future<void>> helping;
+        for (uint32_t thread = 1; thread < threads; ++thread)
+            if (std::future<void> helper = self.helpers_.run([&work, thread] { work(thread); }); helper.valid())
+                helping.push_back(std::move(helper));
+        work(0);
+        for (std::future<void>& helper : helping)
+            helper.get();
+        return 0;
+    }
+
+private:
+    int cores_ = int(std::max(std::thread::hardware_concurrency(), 1u));
+    TaskThreads helpers_{cores_ - 1};
+};
 
 JxlPixelFormat pixelFormatOf(const SampleLayout& layout)
 {
@@ -121,14 +154,16 @@ void load(LoadJob& job)
 {
     const JxlSignature signature = JxlSignatureCheck(job.bytes().data(), job.bytes().size());
     job.requireSignature(signature == JXL_SIG_CODESTREAM || signature == JXL_SIG_CONTAINER, "no JPEG XL file");
-    const JxlThreadParallelRunnerPtr runner = job.wantsPixels() ? makeRunner() : nullptr;
+    std::optional<Runner> runner;
+    if (job.wantsPixels())
+        runner.emplace();
     const JxlDecoderPtr owner = JxlDecoderMake(nullptr);
     JxlDecoder* decoder = owner.get();
     const auto advanceTo = [&](JxlDecoderStatus event) {
         require(JxlDecoderProcessInput(decoder) == event, "damaged JPEG XL data");
     };
     if (runner)
-        check(JxlDecoderSetParallelRunner(decoder, JxlThreadParallelRunner, runner.get()));
+        check(JxlDecoderSetParallelRunner(decoder, Runner::run, &*runner));
     check(JxlDecoderSubscribeEvents(decoder, JXL_DEC_BASIC_INFO | JXL_DEC_COLOR_ENCODING | JXL_DEC_FULL_IMAGE));
     check(JxlDecoderSetKeepOrientation(decoder, JXL_TRUE));
     check(JxlDecoderSetInput(decoder, job.bytes().data(), job.bytes().size()));
@@ -228,9 +263,9 @@ void save(SaveJob& job)
     requireMemory(job.record(), job.width(), job.height(), kEncoderBytesPerPixel);
     const SampleLayout layout{.depth = job.pixelType(), .hasAlpha = job.needsAlpha()};
     const int quality = jpegXlQuality(job.record(), isFloat(layout.depth));
-    const JxlThreadParallelRunnerPtr runner = makeRunner();
+    Runner runner;
     const JxlEncoderPtr encoder = JxlEncoderMake(nullptr);
-    check(JxlEncoderSetParallelRunner(encoder.get(), JxlThreadParallelRunner, runner.get()));
+    check(JxlEncoderSetParallelRunner(encoder.get(), Runner::run, &runner));
     describeImage(encoder.get(), job, layout, quality == kBestQuality);
     addMetadata(encoder.get(), job);
     addFrame(encoder.get(), job, layout, quality);
