@@ -237,33 +237,44 @@ TEST_F(RoundTrip, ALargeHalfFloatStreamImageBecomesIntegersOfTheChosenSpace)
     EXPECT_NEAR(file.image.row<Pixel8>(800)[1499][channel::red], 219, 1); // sRGB red in Adobe RGB
 }
 
-TEST_F(RoundTrip, AJpegSavedWhereThreadsAreRefusedHasTheSamePixels)
+TEST_F(RoundTrip, JpegAndJpegXlSavedWhereThreadsAreRefusedHaveTheSamePixels)
 {
-    // Half floats, so that the rows are converted in bands before they are encoded in bands of their own.
+    // Half floats, so that the rows are converted in bands before they are encoded, a JPEG in bands of its own.
     VxRenderer::StreamImage image(1500, 900, rgbaHalf);
     std::minstd_rand noise(3);
     for (int y = 0; y < image.height(); ++y)
         for (PixelHalf& pixel : std::span(LockedRow<PixelHalf>(image, y).data(), image.width()))
             pixel = {half(float(noise() % 1000) / 1000), half(float(y) / image.height()), half(0.5f), half(1.0f)};
-    ImageSaveOptions options = optionsFor(Formats->jpegFormat);
-    ASSERT_TRUE(Formats->save(&image, options));
-    const std::vector<uint8_t> expected = decoded(contents(options.fileName));
-    ASSERT_FALSE(expected.empty());
 
-    // The plug-in's threads are out of reach; the same codec compiled in here makes them through the hook.
-    const auto saveHere = [&](IOEntryProc, _FormatRecord& record, IOAnswer& result) {
-        attachSource(record, &image);
-        io::serve(io::kJpeg, IO_SAVE, &record, &result);
-        return true;
+    struct Case {
+        int formatId;
+        const io::Format& codec;
     };
-    for (const int threadsLeft : {-1, 0, 1, 3}) { // as many as wanted, none, fewer than the bands in flight
-        SCOPED_TRACE(threadsLeft);
-        options.fileName = folder.file(QString("refused%1.jpg").arg(threadsLeft));
-        threadsLeftForTesting = threadsLeft;
-        const bool saved = Formats->saveDiskRenderImgAndFlash(saveHere, options);
-        threadsLeftForTesting = -1;
-        ASSERT_TRUE(saved);
-        EXPECT_TRUE(decoded(contents(options.fileName)) == expected);
+    for (const Case& c : {Case{Formats->jpegFormat, io::kJpeg}, Case{Formats->jxlFormat, io::kJpegXl}}) {
+        SCOPED_TRACE(c.codec.name);
+        ImageSaveOptions options = optionsFor(c.formatId);
+        ASSERT_TRUE(Formats->save(&image, options));
+        const LoadedFile expected = load(options.fileName);
+        ASSERT_TRUE(expected.ok);
+        const std::wstring extension = options.fileName.substr(options.fileName.rfind(L'.'));
+
+        // The plug-in's threads are out of reach; the same codec compiled in here makes them through the hook.
+        const auto saveHere = [&](IOEntryProc, _FormatRecord& record, IOAnswer& result) {
+            attachSource(record, &image);
+            io::serve(c.codec, IO_SAVE, &record, &result);
+            return true;
+        };
+        for (const int threadsLeft : {-1, 0, 1, 3}) { // as many as wanted, none, fewer than the codec would use
+            SCOPED_TRACE(threadsLeft);
+            options.fileName = folder.file(QString("refused%1").arg(threadsLeft)) + extension;
+            threadsLeftForTesting = threadsLeft;
+            const bool saved = Formats->saveDiskRenderImgAndFlash(saveHere, options);
+            threadsLeftForTesting = -1;
+            ASSERT_TRUE(saved);
+            const LoadedFile file = load(options.fileName);
+            ASSERT_TRUE(file.ok);
+            EXPECT_EQ(difference(file.image, expected.image), 0);
+        }
     }
 }
 
