@@ -28,6 +28,17 @@ struct TileRows {
     alignas(32) std::array<Planes, kernelTaps> filtered;
 };
 
+/// The columns of a filtered row that may differ from 0, from a multiple of the vector width on. Empty for a row
+/// without data.
+struct Span {
+    int left = 0;
+    int right = 0;
+
+    bool empty() const { return left >= right; }
+    /// Whether the vector of columns from `x`, a multiple of the vector width, was filtered.
+    bool covers(int x) const { return x >= left && x < right; }
+};
+
 /// A filtered row without data. The working rows are left uninitialised: beyond the tile's width, their lanes are
 /// computed and thrown away.
 alignas(32) constexpr Planes noCells{};
@@ -45,21 +56,20 @@ VLX_WIDE_LEVEL void storeCells(__m256 cells, Plane& even, Plane& odd, int k)
 }
 
 /// Converts `count` pixels, rounded up to whole vectors, into the cells from the even `firstCell` on: the even cells
-/// into `even` and the odd ones into `odd`. Whether any holds data.
+/// into `even` and the odd ones into `odd`. Widens `holding` to the cells of the vectors that hold data.
 template <FilterDomain domain>
-VLX_WIDE_LEVEL bool toCells(const PixelHalf* pixels, int count, int firstCell, Planes& even, Planes& odd)
+VLX_WIDE_LEVEL void toCells(const PixelHalf* pixels, int count, int firstCell, Planes& even, Planes& odd, Span& holding)
 {
-    __m256i anyHolds = _mm256_setzero_si256();
     for (int j = 0; j < count; j += lanes) {
         const HalfChannels channels = evenThenOddChannels(pixels + j);
         const int k = firstCell + j;
         const __m256i holds = holdingLanes(channels.words[channel::alpha]);
-        anyHolds = _mm256_or_si256(anyHolds, holds);
         if (_mm256_testz_si256(holds, holds)) {
             for (int c = 0; c < planeCount; ++c)
                 storeCells(_mm256_setzero_ps(), even[c], odd[c], k);
             continue;
         }
+        holding = holding.empty() ? Span{k, k + lanes} : Span{holding.left, k + lanes};
         const __m256 mask = _mm256_castsi256_ps(holds);
         for (int c = 0; c < 3; ++c) {
             const __m256 colour = widenLevel(channels.words[c]);
@@ -70,14 +80,13 @@ VLX_WIDE_LEVEL bool toCells(const PixelHalf* pixels, int count, int firstCell, P
         storeCells(_mm256_and_ps(_mm256_cvtph_ps(channels.words[channel::alpha]), mask), even[3], odd[3], k);
         storeCells(_mm256_and_ps(_mm256_set1_ps(1.0f), mask), even[4], odd[4], k);
     }
-    return !_mm256_testz_si256(anyHolds, anyHolds);
 }
 
-/// The horizontal filter of filterTile() over a row of cells, in the same order of sums.
-VLX_WIDE_LEVEL void filterRow(const Planes& even, const Planes& odd, int width, Planes& filtered)
+/// The horizontal filter of filterTile() over the columns `span` of a row of cells, in the same order of sums.
+VLX_WIDE_LEVEL void filterRow(const Planes& even, const Planes& odd, Span span, Planes& filtered)
 {
     for (int c = 0; c < planeCount; ++c) {
-        for (int x = 0; x < width; x += lanes) {
+        for (int x = span.left; x < span.right; x += lanes) {
             const __m256 sum = _mm256_add_ps(addMul6(load(even[c], x), load(even[c], x + 1), load(even[c], x + 2)),
                                              addMul4(load(odd[c], x), load(odd[c], x + 1)));
             _mm256_storeu_ps(filtered[c].data() + x, sum);
@@ -109,30 +118,34 @@ VLX_WIDE_LEVEL HalfChannels reducedPixels(const std::array<const Planes*, kernel
 }
 
 /// Reads and filters finer row `y` from column `first` on for a tile `width` coarser pixels wide, with the border rows
-/// repeated. False for a row without data, whose filtered values are all 0.
+/// repeated. The columns outside the span that it answers are 0.
 template <FilterDomain domain>
-VLX_WIDE_LEVEL bool readRow(const LevelWindow& finer, int y, int first, int width, TileRows& rows, Planes& filtered)
+VLX_WIDE_LEVEL Span readRow(const LevelWindow& finer, int y, int first, int width, TileRows& rows, Planes& filtered)
 {
     const int row = std::clamp(y, 0, finer.height - 1);
     if (!finer.hasRow(row))
-        return false;
+        return {};
     const int count = 2 * width + 3;
     const PixelHalf* line = WindowRow<const PixelHalf>(finer, row).data();
     // Inside the extent, whole vectors come from the row itself; the rest is copied, with the border rules applied and
     // empty pixels after it.
     const bool inside = first >= finer.extent.left && first + count <= finer.extent.right;
     const int direct = inside ? count / lanes * lanes : 0;
-    bool holds = inside && toCells<domain>(line + first, direct, 0, rows.even, rows.odd);
+    Span holding;
+    if (inside)
+        toCells<domain>(line + first, direct, 0, rows.even, rows.odd, holding);
     const int restCount = count - direct;
     finer.gather(line, first + direct, first + count, rows.pixels.data(), PixelHalf{},
                  [](const PixelHalf& pixel) { return pixel; });
     std::fill(rows.pixels.begin() + restCount, rows.pixels.begin() + (restCount + lanes - 1) / lanes * lanes,
               PixelHalf{});
-    holds |= toCells<domain>(rows.pixels.data(), restCount, direct, rows.even, rows.odd);
-    if (!holds)
-        return false;
-    filterRow(rows.even, rows.odd, width, filtered);
-    return true;
+    toCells<domain>(rows.pixels.data(), restCount, direct, rows.even, rows.odd, holding);
+    if (holding.empty())
+        return {};
+    // Column x takes the cells 2x .. 2x + 4.
+    const Span span{std::max(holding.left / 2 - 2, 0) / lanes * lanes, std::min((holding.right - 1) / 2 + 1, width)};
+    filterRow(rows.even, rows.odd, span, filtered);
+    return span;
 }
 
 template <FilterDomain domain>
@@ -142,36 +155,58 @@ template <FilterDomain domain>
     const int width = tile.width();
     assert(width <= maxTileWidth);
     TileRows rows;
-    std::array<bool, kernelTaps> recentHold{};
+    std::array<Span, kernelTaps> recentSpans{};
 
     const int first = 2 * tile.left - 2;
     const int firstRow = 2 * tile.top - 2;
     const auto slot = [&](int y) { return static_cast<size_t>((y - firstRow) % kernelTaps); };
-    const auto recent = [&](int y) -> const Planes& { return recentHold[slot(y)] ? rows.filtered[slot(y)] : noCells; };
     int nextRow = firstRow;
     for (int y = tile.top; y < tile.bottom; ++y) {
         for (; nextRow <= 2 * y + 2; ++nextRow) {
             // A row the tile reads later is on its way while this one is converted and filtered.
             if (nextRow + 2 <= 2 * tile.bottom)
                 fetchAhead(finer, nextRow + 2, first, first + 2 * width + 3);
-            recentHold[slot(nextRow)] =
+            recentSpans[slot(nextRow)] =
                 readRow<domain>(finer, nextRow, first, width, rows, rows.filtered[slot(nextRow)]);
         }
         const WindowRow<PixelHalf> row(coarser, y);
         PixelHalf* pixels = row.data() + tile.left;
-        if (std::ranges::none_of(recentHold, [](bool holds) { return holds; })) {
+        // The filtered rows of the kernel, their span together, and the columns where all of them that hold data do.
+        std::array<size_t, kernelTaps> slots;
+        std::array<const Planes*, kernelTaps> allTaps;
+        Span any{width, 0}, all{0, width};
+        for (size_t i = 0; i < kernelTaps; ++i) {
+            slots[i] = slot(2 * y - 2 + static_cast<int>(i));
+            const Span span = recentSpans[slots[i]];
+            allTaps[i] = span.empty() ? &noCells : &rows.filtered[slots[i]];
+            if (!span.empty()) {
+                any = {std::min(any.left, span.left), std::max(any.right, span.right)};
+                all = {std::max(all.left, span.left), std::min(all.right, span.right)};
+            }
+        }
+        if (any.empty()) {
             emptyPixels(pixels, width);
             continue;
         }
-        const std::array<const Planes*, kernelTaps> taps{&recent(2 * y - 2), &recent(2 * y - 1), &recent(2 * y),
-                                                         &recent(2 * y + 1), &recent(2 * y + 2)};
-        int x = 0;
-        for (; x + lanes <= width; x += lanes)
-            storeChannels(reducedPixels<domain>(taps, x), pixels + x);
-        if (x < width) {
-            std::array<PixelHalf, lanes> last;
-            storeChannels(reducedPixels<domain>(taps, x), last.data());
-            std::copy_n(last.begin(), width - x, pixels + x);
+        for (int x = 0; x < width; x += lanes) {
+            const int count = std::min(lanes, width - x);
+            if (!any.covers(x)) {
+                emptyPixels(pixels + x, count);
+                continue;
+            }
+            std::array<const Planes*, kernelTaps> taps = allTaps;
+            if (!all.covers(x)) {
+                // Rows that were not filtered here hold no data there.
+                for (size_t i = 0; i < kernelTaps; ++i)
+                    taps[i] = recentSpans[slots[i]].covers(x) ? taps[i] : &noCells;
+            }
+            if (count == lanes) {
+                storeChannels(reducedPixels<domain>(taps, x), pixels + x);
+            } else {
+                std::array<PixelHalf, lanes> last;
+                storeChannels(reducedPixels<domain>(taps, x), last.data());
+                std::copy_n(last.begin(), count, pixels + x);
+            }
         }
     }
 }

@@ -46,12 +46,14 @@ half awkwardAlpha(std::minstd_rand& random)
 }
 
 /// A half level of awkward pixels, with a band of empty columns and one of empty rows, so that vectors and whole rows
-/// without data occur.
+/// without data occur, and rows with data only in their middle or their first part.
 void paintAwkward(StreamImage& level, unsigned seed)
 {
     std::minstd_rand random(seed);
     paint(level, [&](int x, int y) {
-        if ((x >= 40 && x < 61) || (y >= 20 && y < 27))
+        const bool middleOnly = y % 7 == 3 && (x < 150 || x >= 500);
+        const bool firstPartOnly = y % 5 == 1 && x >= 300;
+        if ((x >= 40 && x < 61) || (y >= 20 && y < 27) || middleOnly || firstPartOnly)
             return PixelHalf{awkwardHalf(random), awkwardHalf(random), awkwardHalf(random), half(0.0f)};
         return PixelHalf{awkwardHalf(random), awkwardHalf(random), awkwardHalf(random), awkwardAlpha(random)};
     });
