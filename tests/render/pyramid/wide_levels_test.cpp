@@ -68,13 +68,18 @@ int pixelsHoldingData(const StreamImage& level)
     return count;
 }
 
-/// Runs `work` on the plain path and on the wide one and compares the two results.
+/// Whether this processor has the wide path. A test skips where it has not: a skip inside a helper would return from
+/// the helper only, and the test would go on to compare results that were never made.
+bool wideLevelsHere()
+{
+    CPUID::init();
+    return wideLevelKernelsAvailable();
+}
+
+/// Runs `work` on the plain path and on the wide one, which wideLevelsHere() must have.
 template <class Work>
 void expectBothPathsAlike(Work work)
 {
-    CPUID::init();
-    if (!wideLevelKernelsAvailable())
-        GTEST_SKIP() << "no AVX2 and F16C here";
     CPUID::AVX2Support = false;
     work(/*wide=*/false);
     CPUID::AVX2Support = true;
@@ -83,6 +88,8 @@ void expectBothPathsAlike(Work work)
 
 TEST(WideLevels, ReducingHalfLevelsGivesThePlainBits)
 {
+    if (!wideLevelsHere())
+        GTEST_SKIP() << "no AVX2 and F16C here";
     // Widths that leave every remainder of eight, the widest tile, tiles at both borders and inside the extent.
     constexpr int width = 781, height = 77;
     StreamImage source(width, height, tPixelType::rgbaHalf);
@@ -115,6 +122,8 @@ TEST(WideLevels, ReducingHalfLevelsGivesThePlainBits)
 
 TEST(WideLevels, AddingTheExpansionOfHalfLevelsGivesThePlainBits)
 {
+    if (!wideLevelsHere())
+        GTEST_SKIP() << "no AVX2 and F16C here";
     constexpr int width = 781, height = 77;
     StreamImage coarse((width + 1) / 2, (height + 1) / 2, tPixelType::rgbaHalf);
     paintAwkward(coarse, 7);
