@@ -35,7 +35,8 @@ VLX_WIDE_LEVEL __m256 load(const Plane& plane, int x)
 class WideExpander {
 public:
     WideExpander(const LevelWindow& coarser, const trect& tile)
-        : coarser_(coarser), first_(tile.left / 2), last_((tile.right + 1) / 2), skipped_(tile.left % 2)
+        : coarser_(coarser), first_(tile.left / 2), last_((tile.right + 1) / 2), skipped_(tile.left % 2),
+          lastRow_((tile.bottom - 1) / 2 + 1)
     {
     }
 
@@ -58,6 +59,9 @@ private:
     {
         WidenedRow& cached = recentRows_[static_cast<size_t>(index + 1) % recentRows_.size()];
         if (cached.index != index) {
+            // The next row that the tile reads is on its way while this one is widened and used.
+            if (index + 1 <= lastRow_)
+                fetchAhead(coarser_, index + 1, first_ - 1, last_ + 1);
             cached.index = index;
             cached.holds = widen(std::clamp(index, 0, coarser_.height - 1), cached.sums);
         }
@@ -71,20 +75,19 @@ private:
         if (!coarser_.hasRow(y))
             return false;
         const int count = last_ - first_;
-        coarser_.gather(WindowRow<const PixelHalf>(coarser_, y).data(), first_ - 1, last_ + 1, pixels_.data(),
-                        PixelHalf{}, [](const PixelHalf& pixel) { return pixel; });
+        const int begin = first_ - 1;
         const int cellCount = count + 2;
-        std::fill(pixels_.begin() + cellCount, pixels_.begin() + (cellCount + lanes - 1) / lanes * lanes, PixelHalf{});
-        __m256i anyHolds = _mm256_setzero_si256();
-        for (int k = 0; k < cellCount; k += lanes) {
-            const HalfChannels channels = channelsOf(pixels_.data() + k);
-            const __m256i holds = holdingLanes(channels.words[channel::alpha]);
-            anyHolds = _mm256_or_si256(anyHolds, holds);
-            const __m256 mask = _mm256_castsi256_ps(holds);
-            for (int c = 0; c < 3; ++c)
-                _mm256_storeu_ps(cells_[c].data() + k, _mm256_and_ps(widenLevel(channels.words[c]), mask));
-            _mm256_storeu_ps(cells_[3].data() + k, _mm256_and_ps(_mm256_set1_ps(1.0f), mask));
-        }
+        const PixelHalf* line = WindowRow<const PixelHalf>(coarser_, y).data();
+        // Inside the extent, whole vectors come from the row itself; the rest is copied, with the border rules applied
+        // and empty pixels after it.
+        const bool inside = begin >= coarser_.extent.left && begin + cellCount <= coarser_.extent.right;
+        const int direct = inside ? cellCount / lanes * lanes : 0;
+        __m256i anyHolds = inside ? toCells(line + begin, direct, 0) : _mm256_setzero_si256();
+        const int restCount = cellCount - direct;
+        coarser_.gather(line, begin + direct, begin + cellCount, pixels_.data(), PixelHalf{},
+                        [](const PixelHalf& pixel) { return pixel; });
+        std::fill(pixels_.begin() + restCount, pixels_.begin() + (restCount + lanes - 1) / lanes * lanes, PixelHalf{});
+        anyHolds = _mm256_or_si256(anyHolds, toCells(pixels_.data(), restCount, direct));
         if (_mm256_testz_si256(anyHolds, anyHolds))
             return false;
         for (int c = 0; c < planeCount; ++c) {
@@ -101,10 +104,29 @@ private:
         return true;
     }
 
+    /// Converts `count` coarser pixels, rounded up to whole vectors, into the cells from `firstCell` on. All ones in
+    /// the lanes of those that hold data.
+    VLX_WIDE_LEVEL __m256i toCells(const PixelHalf* pixels, int count, int firstCell)
+    {
+        __m256i anyHolds = _mm256_setzero_si256();
+        for (int j = 0; j < count; j += lanes) {
+            const HalfChannels channels = channelsOf(pixels + j);
+            const __m256i holds = holdingLanes(channels.words[channel::alpha]);
+            anyHolds = _mm256_or_si256(anyHolds, holds);
+            const __m256 mask = _mm256_castsi256_ps(holds);
+            const int k = firstCell + j;
+            for (int c = 0; c < 3; ++c)
+                _mm256_storeu_ps(cells_[c].data() + k, _mm256_and_ps(widenLevel(channels.words[c]), mask));
+            _mm256_storeu_ps(cells_[3].data() + k, _mm256_and_ps(_mm256_set1_ps(1.0f), mask));
+        }
+        return anyHolds;
+    }
+
     const LevelWindow& coarser_;
     int first_; ///< the coarser columns under the tile
     int last_;
     int skipped_; ///< 1 when the tile starts between two coarser columns
+    int lastRow_; ///< the last coarser row that the tile reads
     std::array<PixelHalf, maxCoarseColumns + 2 + lanes> pixels_;
     alignas(32) Planes cells_;
     std::array<WidenedRow, 3> recentRows_;
