@@ -1,4 +1,5 @@
 #include "app/program.h"
+#include "core/image/page_store.h"
 #include "core/platform/cpuid.h"
 #include "core/platform/memory_limits.h"
 #include "core/stream/stream_manager.h"
@@ -32,7 +33,9 @@ int main(int argc, char** argv)
 
     // What the process may use, and what the processor can do, before any object exists.
     vlx::fitAllocatorIntoAddressSpace();
-    vlx::fitAllocatorIntoMemoryLimit(vlx::VxRenderer::DiskStreamImgManager::limitBelowMemory());
+    const int64_t memoryLimit = vlx::VxRenderer::DiskStreamImgManager::limitBelowMemory();
+    vlx::fitAllocatorIntoMemoryLimit(memoryLimit);
+    vlx::PageStore::keepFreedPages(memoryLimit <= 0);
     CPUID::init();
     QApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
 
