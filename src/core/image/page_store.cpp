@@ -1,5 +1,7 @@
 #include "core/image/page_store.h"
 
+#include "core/platform/coarse_clock.h"
+
 #include <sys/mman.h>
 
 #include <algorithm>
@@ -14,7 +16,13 @@ namespace {
 struct Segment {
     uintptr_t start = 0;
     size_t bytes = 0;
+    uint64_t keptSince = 0; ///< coarseMilliseconds() when its buffer was freed
 };
+
+/// Pages that no buffer has taken for so long are not likely to be taken soon: a render makes its blocks within a
+/// stripe or two of freeing others. Kept longer, they would add to the memory that the process holds while it makes
+/// things of other kinds, such as the saver's rows.
+constexpr uint64_t keptMilliseconds = 2000;
 
 struct Buffer {
     size_t bytes = 0;
@@ -72,7 +80,22 @@ void dropFront(Segment& segment, size_t bytes, std::atomic<int64_t>& kept)
     const uintptr_t rest = std::min<uintptr_t>(roundedUp(segment.start + bytes, PageStore::largePageBytes), end);
     unmap(segment.start + bytes, rest - segment.start - bytes);
     kept -= int64_t(rest - segment.start);
-    segment = {rest, end - rest};
+    segment = {rest, end - rest, segment.keptSince};
+}
+
+/// Gives back the segments kept for too long, and answers the time now.
+uint64_t dropKeptTooLong(std::atomic<int64_t>& kept)
+{
+    const uint64_t now = coarseMilliseconds();
+    const uint64_t oldest = now - std::min(now, keptMilliseconds);
+    std::erase_if(keptSegments, [&](const Segment& segment) {
+        if (segment.keptSince >= oldest)
+            return false;
+        unmap(segment.start, segment.bytes);
+        kept -= int64_t(segment.bytes);
+        return true;
+    });
+    return now;
 }
 
 } // namespace
@@ -81,6 +104,7 @@ uint8_t* PageStore::take(size_t bytes)
 {
     const size_t size = roundedUp(std::max<size_t>(bytes, 1), smallPageBytes);
     const std::lock_guard lock(storeMutex);
+    dropKeptTooLong(kept_);
     Buffer buffer{size, {}};
 
     // One kept segment that holds the whole buffer serves it, the tightest first; the rest of it stays kept.
@@ -136,7 +160,9 @@ bool PageStore::give(void* pointer)
     if (found == buffersOut.end())
         return false;
     if (keeping_) {
-        keptSegments.insert(keptSegments.end(), found->second.segments.begin(), found->second.segments.end());
+        const uint64_t now = dropKeptTooLong(kept_);
+        for (const Segment& segment : found->second.segments)
+            keptSegments.push_back({segment.start, segment.bytes, now});
         kept_ += int64_t(found->second.bytes);
     } else {
         for (const Segment& segment : found->second.segments)

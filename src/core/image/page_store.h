@@ -12,7 +12,8 @@ namespace vlx {
 /// amount of memory twice. Pages are moved from freed buffers into new ones of any size, so the sizes need not match.
 ///
 /// Fresh pages are taken from the system only once none are kept, so that what is kept never adds to the most that
-/// the process holds; kept pages go back to the system on release() and trimKept(). Pages are kept only once
+/// the process holds; kept pages go back to the system on release() and trimKept(), and once they have been kept for
+/// a few seconds without a buffer taking them. Pages are kept only once
 /// keepFreedPages() has been told so: under a memory limit, and in the libraries that carry a copy of this store,
 /// freed pages go back at once. Where the system cannot move pages, every buffer is fresh. Any thread may call.
 class PageStore {
