@@ -6,6 +6,7 @@
 #include "core/stream/block_codec.h"
 #include "core/stream/stream_manager.h"
 #include "core/stream/swap_buffers.h"
+#include "core/threads/task_threads.h"
 #include "core/threads/thread_pool.h"
 
 #include <QString>
@@ -13,6 +14,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cstring>
+#include <future>
 #include <utility>
 
 namespace vlx::VxRenderer {
@@ -32,15 +34,38 @@ std::vector<std::wstring> takeDoomed()
     return std::exchange(doomed, {});
 }
 
-/// Deletes the files side by side on the helper pool, on at most `threads` threads (0: as many as there are files).
 /// Each deletion mostly waits for the disk to let go of the file's blocks, and the disk takes several at once: the
 /// files of a large result, a third of a GB each, took a quarter to three quarters of a second each one after another.
-void deleteFiles(const std::vector<std::wstring>& names, int threads)
+/// While a render runs, this many threads of their own delete side by side: a loop on the helper pool would keep the
+/// pool's other loops, the coding of swapped blocks among them, on their callers' threads alone for as long.
+constexpr int threadsWhileRunning = 4;
+
+TaskThreads& deletingThreads()
 {
-    const int count = int(names.size());
-    ThreadPool::helperPool.loop(
-        0, count, [&](int i) { tDeleteFileW(names[i]); }, tLoopStrategy::perItem, {},
-        threads > 0 ? std::min(threads, count) : count);
+    static TaskThreads threads(threadsWhileRunning);
+    return threads;
+}
+
+/// Deletes the files side by side: while a render runs on the threads above, otherwise on all threads of the helper
+/// pool, which has nothing else to do then.
+void deleteFiles(const std::vector<std::wstring>& names, bool whileRunning)
+{
+    if (!whileRunning) {
+        const int count = int(names.size());
+        ThreadPool::helperPool.loop(
+            0, count, [&](int i) { tDeleteFileW(names[i]); }, tLoopStrategy::perItem, {}, count);
+        return;
+    }
+    std::vector<std::future<void>> deletions;
+    for (const std::wstring& name : names) {
+        std::future<void> deletion = deletingThreads().run([&name] { tDeleteFileW(name); });
+        if (deletion.valid())
+            deletions.push_back(std::move(deletion));
+        else
+            tDeleteFileW(name);
+    }
+    for (std::future<void>& deletion : deletions)
+        deletion.wait();
 }
 
 /// A block is coded in pieces of this many elements, each on its own. While one thread brings a block in or out,
@@ -138,16 +163,14 @@ SwapFiles::~SwapFiles()
             doomed.push_back(std::move(name));
     }
     ThreadPool::maintenanceThread.addTask([] {
-        // While a render runs, a few of the helper pool's threads may wait for the disk; the rest go on.
-        constexpr int threadsWhileRunning = 4;
         for (std::vector<std::wstring> names = takeDoomed(); !names.empty(); names = takeDoomed())
-            deleteFiles(names, threadsWhileRunning);
+            deleteFiles(names, /*whileRunning=*/true);
     });
 }
 
 void SwapFiles::deleteWaitingFiles()
 {
-    deleteFiles(takeDoomed(), /*threads=*/0);
+    deleteFiles(takeDoomed(), /*whileRunning=*/false);
 }
 
 int64_t SwapFiles::slotOffset(int block) const
