@@ -8,6 +8,7 @@
 #include "core/stream/stream_image.h"
 #include "core/stream/swap_buffers.h"
 #include "core/stream/swap_files.h"
+#include "core/threads/task_threads.h"
 #include "core/threads/thread_pool.h"
 
 #include <algorithm>
@@ -15,6 +16,7 @@
 #include <charconv>
 #include <cstdlib>
 #include <limits>
+#include <memory>
 #include <stdexcept>
 
 namespace vlx::VxRenderer {
@@ -24,6 +26,12 @@ constexpr int64_t mebibyte = 1 << 20;
 constexpr int64_t gibibyte = 1 << 30;
 constexpr int64_t smallestBudget = 128 * mebibyte;
 constexpr int64_t largestBudget = 200 * gibibyte;
+/// One thread keeps up with the blocks that a blend pushes out most of the time; the second goes on while the first
+/// waits for the system to take its bytes.
+constexpr int writingThreads = 2;
+/// Made by global_init(), gone after global_exit(); under writersMutex.
+std::mutex writersMutex;
+std::unique_ptr<TaskThreads> writers;
 
 /// A lock of its own, because the folder is asked for during eviction.
 std::mutex folderMutex;
@@ -43,6 +51,11 @@ void DiskStreamImgManager::global_init(const std::wstring& folder)
     removeLeftOverSwapFiles(folder);
     totalCacheMisses = totalSwappedIn = totalSwappedOut = totalFailedWrites = totalFailedReads = 0;
     updateAllowedMemoryBlocks();
+    {
+        const std::lock_guard lock(writersMutex);
+        if (!writers)
+            writers = std::make_unique<TaskThreads>(writingThreads);
+    }
     const std::lock_guard lock(mgrMutex);
     initialized = true;
 }
@@ -53,6 +66,13 @@ void DiskStreamImgManager::global_exit()
         const std::lock_guard lock(mgrMutex);
         initialized = false;
     }
+    // The writes handed over so far are finished before the threads go; later ones are done where they arise.
+    std::unique_ptr<TaskThreads> finishing;
+    {
+        const std::lock_guard lock(writersMutex);
+        finishing = std::move(writers);
+    }
+    finishing.reset();
     awaitSwapFileDeletions();
     releaseSwapFolders();
 }
@@ -327,25 +347,46 @@ void DiskStreamImgManager::registerCacheMiss(size_t bytes, std::vector<PendingWr
 
 void DiskStreamImgManager::finishWrites(std::vector<PendingWrite>& writes)
 {
-    for (const PendingWrite& write : writes) {
-        StreamImage& image = *write.image;
-        StreamImage::Block& block = image.blocks_[write.block];
-        const bool stored = image.swapFiles_->writeBlock(write.block, {write.data, block.bytes});
-        if (!stored)
-            ++totalFailedWrites;
-        {
-            const std::lock_guard lock(mgrMutex);
+    const auto writeAll = [](std::vector<PendingWrite>& pending) {
+        for (const PendingWrite& write : pending) {
+            StreamImage& image = *write.image;
+            StreamImage::Block& block = image.blocks_[write.block];
+            bool stored = false;
+            try {
+                stored = image.swapFiles_->writeBlock(write.block, {write.data, block.bytes});
+            } catch (...) { // no memory for the coding: the block is lost like one that the disk refused
+            }
             if (!stored)
-                image.failed_ = true;
-            block.onDisk = true;
-            block.writing = false;
-            --image.writesInFlight_;
-            bytesBeingWritten -= int64_t(block.bytes);
-            freeBlock(write.data, block.bytes);
+                ++totalFailedWrites;
+            {
+                const std::lock_guard lock(mgrMutex);
+                if (!stored)
+                    image.failed_ = true;
+                block.onDisk = true;
+                block.writing = false;
+                --image.writesInFlight_;
+                bytesBeingWritten -= int64_t(block.bytes);
+                freeBlock(write.data, block.bytes);
+            }
+            written.notify_all();
         }
-        written.notify_all();
+        pending.clear();
+    };
+    // A worker of the pools is one of many in a loop, whose end waits for the slowest: it hands the writes to threads
+    // of the manager's own and goes on. Any other thread goes on once its own writes are done, as a single-threaded
+    // caller expects.
+    if (ThreadPool::globalThreadPoolSlot != 0) {
+        const std::lock_guard lock(writersMutex);
+        if (writers) {
+            const auto handed = std::make_shared<std::vector<PendingWrite>>(std::move(writes));
+            writes.clear();
+            if (writers->run([handed, writeAll] { writeAll(*handed); }).valid())
+                return;
+            // No thread could be made, and the task was dropped unrun.
+            writes = std::move(*handed);
+        }
     }
-    writes.clear();
+    writeAll(writes);
 }
 
 bool DiskStreamImgManager::findAndFreeBlock(std::vector<PendingWrite>* later)

@@ -120,6 +120,48 @@ TEST_F(StreamImageTest, ConstantEvictionLosesNoWrite)
             EXPECT_EQ(test::pixelOf<uint32_t>(*image, 0, y), rounds / 6);
 }
 
+TEST_F(StreamImageTest, BlocksThatWorkersPushOutAreStoredBeforeTheyAreReadTheirImageGoesOrTheManagerStops)
+{
+    // A worker of the pools hands the blocks that make room to threads that write them, and goes on. Whatever comes
+    // next must find those blocks stored: a read of the block, the end of its image, the end of the manager.
+    Manager::setBudget(1);
+    constexpr int width = 1024;
+    constexpr int height = 8192;
+    const auto rowOf = [](int y, unsigned seed) {
+        Bytes row(width * 4);
+        for (size_t i = 0; i < row.size(); ++i)
+            row[i] = uint8_t(i * 31 + unsigned(y) * 7 + seed);
+        return row;
+    };
+    const auto painted = [&](unsigned seed) {
+        auto image = std::make_unique<StreamImage>(width, height, tPixelType::rgba8);
+        ThreadPool::pool.loop(
+            0, height,
+            [&](int y) { std::memcpy(LockedRow<uint8_t>(*image, y).data(), rowOf(y, seed).data(), image->rowBytes()); },
+            tLoopStrategy::perItem);
+        return image;
+    };
+    const auto holds = [&](const StreamImage& image, unsigned seed) {
+        for (int y = 0; y < height; ++y)
+            if (std::memcmp(LockedRow<const uint8_t>(image, y).data(), rowOf(y, seed).data(), image.rowBytes()) != 0)
+                return false;
+        return true;
+    };
+    for (const bool stopped : {false, true}) {
+        const std::unique_ptr<StreamImage> kept = painted(7);
+        ASSERT_GT(kept->blockCount(), 1);
+        for (unsigned seed = 1; seed <= 3; ++seed)
+            painted(seed).reset(); // gone while blocks that the next one pushes out may still be on their way
+        if (stopped)
+            Manager::global_exit();
+        EXPECT_TRUE(holds(*kept, 7)) << stopped;
+        EXPECT_FALSE(kept->getErrorStatus());
+        EXPECT_EQ(kept->sanityCheck(), 0);
+    }
+    EXPECT_GT(Manager::totalSwappedOut, 0);
+    EXPECT_EQ(Manager::totalFailedWrites, 0);
+}
+
 TEST_F(StreamImageTest, EveryFormatSurvivesSwappingRawOrCompressed)
 {
     for (const bool compressed : {false, true}) {
