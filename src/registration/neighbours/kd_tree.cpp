@@ -40,19 +40,13 @@ int findMaxVarianceAxis(size_t count, DescriptorAt descriptorAt)
     return int(std::ranges::max_element(spreads) - spreads.begin());
 }
 
-/// Moves the item whose value is of rank `half` to its place, the smaller values before it and the others after it, in
-/// the order that nth_element() leaves the items in, and returns that value. The values are read once each, into
-/// pairs that the selection then moves about where they lie close together.
+/// Moves the item whose value is of rank `half` to its place, the smaller values before it and the others after it,
+/// and returns that value.
 template <class Item, class ValueOf>
-float splitAt(std::span<Item> items, int half, ValueOf valueOf, std::vector<std::pair<float, Item>>& keyed)
+float splitAt(std::span<Item> items, int half, ValueOf valueOf)
 {
-    keyed.clear();
-    for (const Item& item : items)
-        keyed.emplace_back(valueOf(item), item);
-    std::ranges::nth_element(keyed, keyed.begin() + half, {}, &std::pair<float, Item>::first);
-    for (size_t i = 0; i < items.size(); ++i)
-        items[i] = keyed[i].second;
-    return keyed[size_t(half)].first;
+    std::ranges::nth_element(items, items.begin() + half, {}, valueOf);
+    return valueOf(items[size_t(half)]);
 }
 
 /// The subtrees still to be searched, the nearest first.
@@ -101,20 +95,18 @@ float squaredReach(std::span<const _NNInfo> neighbours, const KDTree::Search& se
 struct KDTree::PackedSubtree {
     std::vector<FloatDescriptor> descriptors;
     std::vector<int> order;
-    std::vector<std::pair<float, int>> keyed;
 };
 
 KDTree::KDTree(std::vector<Feature*> features) : features_(std::move(features))
 {
     descriptors_.resize(features_.size());
-    std::vector<std::pair<float, Feature*>> keyed;
     PackedSubtree packed;
-    populateTree(0, int(features_.size()), keyed, packed);
+    populateTree(0, int(features_.size()), packed);
     for (const Feature* feature : features_)
         imageIndices_.push_back(feature->imageIndex);
 }
 
-void KDTree::populateTree(int first, int last, std::vector<std::pair<float, Feature*>>& keyed, PackedSubtree& packed)
+void KDTree::populateTree(int first, int last, PackedSubtree& packed)
 {
     if (last - first <= packedFeatures) {
         populatePacked(first, last, packed);
@@ -127,12 +119,12 @@ void KDTree::populateTree(int first, int last, std::vector<std::pair<float, Feat
         findMaxVarianceAxis(range.size(), [&](size_t i) -> const FloatDescriptor& { return *range[i]->descriptor; });
     const int half = (last - first) / 2;
     nodes_[index].axis = axis;
-    nodes_[index].splitValue = splitAt(
-        range, half, [axis](const Feature* feature) { return (*feature->descriptor)[axis]; }, keyed);
+    nodes_[index].splitValue =
+        splitAt(range, half, [axis](const Feature* feature) { return (*feature->descriptor)[axis]; });
 
-    populateTree(first, first + half, keyed, packed);
+    populateTree(first, first + half, packed);
     nodes_[index].right = int(nodes_.size());
-    populateTree(first + half, last, keyed, packed);
+    populateTree(first + half, last, packed);
 }
 
 void KDTree::populatePacked(int first, int last, PackedSubtree& packed)
@@ -165,8 +157,8 @@ void KDTree::populatePacked(int offset, int first, int last, PackedSubtree& pack
         range.size(), [&](size_t i) -> const FloatDescriptor& { return descriptors[size_t(range[i])]; });
     const int half = (last - first) / 2;
     nodes_[index].axis = axis;
-    nodes_[index].splitValue = splitAt(
-        range, half, [&](int feature) { return descriptors[size_t(feature)][size_t(axis)]; }, packed.keyed);
+    nodes_[index].splitValue =
+        splitAt(range, half, [&](int feature) { return descriptors[size_t(feature)][size_t(axis)]; });
 
     populatePacked(offset, first, first + half, packed);
     nodes_[index].right = int(nodes_.size());

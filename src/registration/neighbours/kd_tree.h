@@ -64,8 +64,7 @@ private:
 
     struct PackedSubtree;
 
-    void populateTree(int first, int last, std::vector<std::pair<float, VxDetection::Feature*>>& keyed,
-                      PackedSubtree& packed);
+    void populateTree(int first, int last, PackedSubtree& packed);
     void populatePacked(int first, int last, PackedSubtree& packed);
     void populatePacked(int offset, int first, int last, PackedSubtree& packed);
     void findNN_rek(const VxDetection::FloatDescriptor& wanted, int index, Nearest& best) const;
