@@ -1,5 +1,4 @@
 #include "app/program.h"
-#include "core/image/page_store.h"
 #include "core/platform/cpuid.h"
 #include "core/platform/memory_limits.h"
 #include "core/stream/stream_manager.h"
@@ -33,9 +32,7 @@ int main(int argc, char** argv)
 
     // What the process may use, and what the processor can do, before any object exists.
     vlx::fitAllocatorIntoAddressSpace();
-    const int64_t memoryLimit = vlx::VxRenderer::DiskStreamImgManager::limitBelowMemory();
-    vlx::fitAllocatorIntoMemoryLimit(memoryLimit);
-    vlx::PageStore::keepFreedPages(memoryLimit <= 0);
+    vlx::fitAllocatorIntoMemoryLimit(vlx::VxRenderer::DiskStreamImgManager::limitBelowMemory());
     CPUID::init();
     QApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
 

@@ -1,11 +1,9 @@
 #include "core/image/allocation.h"
 
-#include "core/image/page_store.h"
 #include "core/platform/large_pages.h"
 
 #include <algorithm>
 #include <cstdlib>
-#include <cstring>
 #include <new>
 
 namespace vlx {
@@ -18,21 +16,12 @@ uint8_t* talloc(size_t size)
 // Asking for at least one byte keeps null unambiguous.
 uint8_t* trealloc(uint8_t* buffer, size_t size)
 {
-    if (const size_t capacity = PageStore::capacity(buffer)) {
-        uint8_t* moved = talloc(size);
-        if (moved) {
-            std::memcpy(moved, buffer, std::min(size, capacity));
-            PageStore::give(buffer);
-        }
-        return moved;
-    }
     return static_cast<uint8_t*>(std::realloc(buffer, std::max<size_t>(size, 1)));
 }
 
 void tfree(void* buffer)
 {
-    if (!PageStore::give(buffer))
-        std::free(buffer);
+    std::free(buffer);
 }
 
 uint8_t* palloc(int size)
@@ -50,12 +39,6 @@ void pfree(uint8_t* buffer)
 
 PixelBuffer allocatePixels(size_t size)
 {
-    if (size >= PageStore::smallest) {
-        PixelBuffer buffer(PageStore::take(size));
-        if (!buffer)
-            throw std::bad_alloc();
-        return buffer;
-    }
     PixelBuffer buffer(talloc(size));
     if (!buffer)
         throw std::bad_alloc();

@@ -21,8 +21,7 @@ struct PixelBufferDeleter {
 };
 using PixelBuffer = std::unique_ptr<uint8_t[], PixelBufferDeleter>;
 
-/// Uninitialised bytes, aligned to 16. Large buffers are made of the pages of large buffers freed before, where there
-/// are any (see PageStore). Throws std::bad_alloc.
+/// Uninitialised bytes, aligned to 16. Throws std::bad_alloc.
 PixelBuffer allocatePixels(size_t size);
 
 } // namespace vlx

@@ -138,7 +138,7 @@ uint8_t* StreamImage::loadBlock(unsigned index)
     std::unique_ptr<uint8_t, decltype(release)> data(nullptr, release);
     bool onDisk = false;
     try {
-        Manager::registerCacheMiss(block.bytes, &evicted.writes);
+        Manager::registerCacheMiss(&evicted.writes);
         data.reset(Manager::allocateBlock(block.bytes));
         onDisk = block.onDisk;
         managing.unlock();

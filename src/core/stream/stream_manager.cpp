@@ -1,6 +1,5 @@
 #include "core/stream/stream_manager.h"
 
-#include "core/image/page_store.h"
 #include "core/io/file_paths.h"
 #include "core/platform/cpuid.h"
 #include "core/platform/memory_limits.h"
@@ -167,8 +166,6 @@ void DiskStreamImgManager::setMemoryLimit(int64_t bytes)
 {
     userLimit = bytes;
     fitAllocatorIntoMemoryLimit(bytes);
-    if (bytes > 0)
-        PageStore::keepFreedPages(false);
 }
 
 void DiskStreamImgManager::updateAllowedMemoryBlocks(int extra)
@@ -180,7 +177,7 @@ void DiskStreamImgManager::updateAllowedMemoryBlocks(int extra)
     // The user's limit counts what is resident, as a control group does.
     limits.controlGroup = limitBelow(limits.controlGroup);
     setBudget(budgetWithin(budgetFor(total, available, extra), limits, memoryUse(),
-                           totalMemoryUsed + swapBufferBytes + countedBytes + PageStore::keptBytes()));
+                           totalMemoryUsed + swapBufferBytes + countedBytes));
 }
 
 int64_t DiskStreamImgManager::budgetWithin(int64_t budget, const MemoryLimits& limits, const MemoryUse& use,
@@ -225,21 +222,8 @@ void DiskStreamImgManager::applyBudget()
 {
     const int64_t floor = leastBudgetWithHolds();
     maxMemoryAllowed = heldBytes > 0 ? std::max(floor, budgetBeforeHolds - heldBytes) : budgetBeforeHolds;
-    while (countedInBudget() > maxMemoryAllowed && findAndFreeBlock()) {
+    while (totalMemoryUsed + swapBufferBytes + countedBytes > maxMemoryAllowed && findAndFreeBlock()) {
     }
-    keepPagesWithin(0);
-}
-
-int64_t DiskStreamImgManager::countedInBudget()
-{
-    return totalMemoryUsed + swapBufferBytes + countedBytes;
-}
-
-void DiskStreamImgManager::keepPagesWithin(size_t comingBytes)
-{
-    // The pages of freed blocks are held until new blocks take them, so they count as well; those of blocks that are
-    // about to be made may stay, as they keep the system from clearing fresh pages for them.
-    PageStore::trimKept(std::max<int64_t>(maxMemoryAllowed - countedInBudget(), 0) + int64_t(comingBytes));
 }
 
 DiskStreamImgManager::BudgetHold::BudgetHold(int64_t bytes) : bytes_(std::max<int64_t>(bytes, 0))
@@ -277,12 +261,7 @@ int DiskStreamImgManager::imagesAtOnce(int64_t bytesPerImage)
 {
     MemoryLimits limits = memoryLimits();
     limits.controlGroup = limitBelow(limits.controlGroup);
-    // Kept pages go to the buffers of the images decoded next.
-    MemoryUse use = memoryUse();
-    for (int64_t* held : {&use.resident, &use.addressSpace, &use.data})
-        if (*held > 0)
-            *held = std::max<int64_t>(*held - PageStore::keptBytes(), 0);
-    return imagesAtOnce(bytesPerImage, limits, use);
+    return imagesAtOnce(bytesPerImage, limits, memoryUse());
 }
 
 int DiskStreamImgManager::imagesAtOnce(int64_t bytesPerImage, const MemoryLimits& limits, const MemoryUse& use)
@@ -325,24 +304,24 @@ void DiskStreamImgManager::unregisterImage(StreamImage* image)
     totalBlocks -= image->blockCount();
 }
 
-void DiskStreamImgManager::registerCacheMiss(size_t bytes, std::vector<PendingWrite>* later)
+void DiskStreamImgManager::registerCacheMiss(std::vector<PendingWrite>* later)
 {
     ++totalCacheMisses;
     ++useClock;
     if (!later) {
-        while (countedInBudget() >= maxMemoryAllowed && findAndFreeBlock()) {
+        while (totalMemoryUsed + swapBufferBytes + countedBytes >= maxMemoryAllowed && findAndFreeBlock()) {
         }
-    } else {
-        // An eighth of the budget is kept for blocks on their way to disk, which are freed only once written. The
-        // wait comes first: every write now pending belongs to a thread that is past it.
-        const int64_t inFlight = maxMemoryAllowed / 8;
-        std::unique_lock lock(mgrMutex, std::adopt_lock);
-        written.wait(lock, [&] { return bytesBeingWritten <= inFlight; });
-        lock.release();
-        while (countedInBudget() - bytesBeingWritten >= maxMemoryAllowed - inFlight && findAndFreeBlock(later)) {
-        }
+        return;
     }
-    keepPagesWithin(bytes);
+    // An eighth of the budget is kept for blocks on their way to disk, which are freed only once written. The wait
+    // comes first: every write now pending belongs to a thread that is past it.
+    const int64_t inFlight = maxMemoryAllowed / 8;
+    std::unique_lock lock(mgrMutex, std::adopt_lock);
+    written.wait(lock, [&] { return bytesBeingWritten <= inFlight; });
+    lock.release();
+    while (totalMemoryUsed - bytesBeingWritten + swapBufferBytes + countedBytes >= maxMemoryAllowed - inFlight &&
+           findAndFreeBlock(later)) {
+    }
 }
 
 void DiskStreamImgManager::finishWrites(std::vector<PendingWrite>& writes)

@@ -49,8 +49,7 @@ public:
     /// memoryLimit() where something below physical memory sets it, -1 otherwise.
     static int64_t limitBelowMemory();
     /// The user's limit in bytes; 0 or less for none. It takes effect with the next updateAllowedMemoryBlocks(); the
-    /// allocator follows it at once (see fitAllocatorIntoMemoryLimit()), and freed pixel buffers stop being kept for
-    /// reuse (see PageStore).
+    /// allocator follows it at once (see fitAllocatorIntoMemoryLimit()).
     static void setMemoryLimit(int64_t bytes);
     /// The bytes that a limit such as "1500M" gives; -1 when the text is not one.
     static int64_t parsedLimit(const std::string& text);
@@ -135,9 +134,9 @@ private:
     // These need mgrMutex. With `later`, dirty blocks are not written but handed there, for finishWrites().
     static void registerImage(StreamImage* image);
     static void unregisterImage(StreamImage* image);
-    /// Makes room for one block of `bytes`. With `later`, it waits until the writes of other threads have come down
-    /// to their share.
-    static void registerCacheMiss(size_t bytes, std::vector<PendingWrite>* later);
+    /// Makes room for one block. With `later`, it waits until the writes of other threads have come down to their
+    /// share.
+    static void registerCacheMiss(std::vector<PendingWrite>* later);
     static int64_t pendingBytes(const std::vector<PendingWrite>& writes);
     static bool findAndFreeBlock(std::vector<PendingWrite>* later = nullptr);
     /// Writes the blocks and frees them. Call it without mgrMutex, so that other threads may load blocks meanwhile.
@@ -164,11 +163,6 @@ private:
 
     /// Sets maxMemoryAllowed from the budget and the holds, and evicts what no longer fits. Needs mgrMutex.
     static void applyBudget();
-    /// The bytes of blocks, swap buffers and counted memory.
-    static int64_t countedInBudget();
-    /// Gives the pages kept from freed blocks back to the system where they do not fit into the budget beside what
-    /// it counts, but for `comingBytes` of blocks that are about to be made from them. Needs mgrMutex.
-    static void keepPagesWithin(size_t comingBytes);
     /// What budgetBeneathHolds() answers. Needs mgrMutex.
     static int64_t leastBudgetWithHolds();
 

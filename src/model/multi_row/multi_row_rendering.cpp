@@ -1,6 +1,5 @@
 #include "model/multi_row/panorama_multi_row.h"
 
-#include "core/image/page_store.h"
 #include "core/platform/system_file.h"
 #include "core/stream/stream_manager.h"
 #include "model/engine/concurrent_save.h"
@@ -59,8 +58,6 @@ public:
             // Pixels that loading kept and this render did not take are of no more use than to the next one.
             engine_.images[i]->decodedPixels = nullptr;
         }
-        // What the blend freed served the blocks that it made later; no more follow.
-        PageStore::release();
     }
 
     RenderResult run(double scale, std::unique_ptr<StreamImage>& out)

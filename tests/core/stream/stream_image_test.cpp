@@ -1,4 +1,3 @@
-#include "core/image/page_store.h"
 #include "core/stream/block_codec.h"
 #include "core/stream/stream_manager.h"
 #include "core/stream/swap_buffers.h"
@@ -268,37 +267,6 @@ TEST_F(StreamImageTest, TheBlockUsedLeastRecentlyGoesFirstAlsoWithNoMissBetween)
     EXPECT_EQ(Manager::totalCacheMisses, misses);
     touch(second);
     EXPECT_EQ(Manager::totalCacheMisses, misses + 1);
-}
-
-TEST_F(StreamImageTest, PagesKeptFromFreedBlocksServeNewOnesWithinTheBudget)
-{
-    PageStore::keepFreedPages(true);
-    const auto stopKeeping = qScopeGuard([] { PageStore::keepFreedPages(false); });
-    const auto writeAll = [](StreamImage& image, const auto& check) {
-        for (int y = 0; y < image.height(); ++y) {
-            LockedRow<uint8_t>(image, y).data()[0] = 1;
-            check();
-        }
-    };
-    constexpr int64_t imageBytes = 128 * mebibyte;
-    Manager::setBudget(2 * imageBytes);
-    {
-        StreamImage image(4096, imageBytes / 4096 / 4, tPixelType::rgba8);
-        writeAll(image, [] {});
-    }
-    EXPECT_EQ(PageStore::keptBytes(), imageBytes);
-
-    // A lower budget gives back what no longer fits; the blocks made within it and evicted into the kept pages again
-    // hold no more than the budget and the block coming in, beside the swap buffers, which grow as they did.
-    Manager::setBudget(imageBytes / 2);
-    EXPECT_EQ(PageStore::keptBytes(), imageBytes / 2);
-    const int swappedOut = Manager::totalSwappedOut;
-    StreamImage image(4096, imageBytes / 4096 / 4, tPixelType::rgba8);
-    const int64_t blockBytes = int64_t(image.bytesPerLine()) * image.linesPerBlock();
-    writeAll(image, [&] {
-        ASSERT_LE(Manager::totalMemoryUsed + PageStore::keptBytes(), Manager::maxMemoryAllowed + blockBytes);
-    });
-    EXPECT_GT(Manager::totalSwappedOut, swappedOut);
 }
 
 TEST_F(StreamImageTest, BlocksWhollyAmongRowsMarkedDoneGoBeforeBlocksUsedEarlier)
