@@ -386,7 +386,7 @@ ThreadPool::Shares ThreadPool::sharesOf(int begin, int end, Split split) const
     Shares shares{begin, end, count, 1, split.strategy == tLoopStrategy::interleaved};
     if (shares.interleaved) {
         shares.count = std::min(count, maxTasks);
-    } else if (split.strategy == tLoopStrategy::blocks || split.threads > 0) {
+    } else if (split.strategy == tLoopStrategy::blocks || (split.threads > 0 && !split.itemByItem)) {
         shares.count = split.blocks;
         shares.size = getBlockSize(count, shares.count, split.blockSize, split.threads);
     }

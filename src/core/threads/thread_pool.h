@@ -2,6 +2,7 @@
 
 #include "core/threads/progress.h"
 
+#include <algorithm>
 #include <limits>
 #include <memory>
 
@@ -79,6 +80,17 @@ public:
         runLoop(begin, end, std::ref(call), {strategy, threads, blocks, blockSize}, progress);
     }
 
+    /// As loop() with tLoopStrategy::perItem, but with at most `atOnce` items running at a time; 0 or less is no cap.
+    /// For items that each hold much memory. A cap given to loop() itself makes as many contiguous blocks of the items,
+    /// and the last block, which takes the rest, then runs its items one after the other once the others are done.
+    template <class Body>
+    void loopAtMost(int begin, int end, Body&& body, int atOnce, const ProgressCallback& progress = {})
+    {
+        auto call = [&body](int i) { body(i); };
+        runLoop(begin, end, std::ref(call), {tLoopStrategy::perItem, std::max(atOnce, 0), 0, 0, /*itemByItem=*/true},
+                progress);
+    }
+
     /// Calls body(i) for every i in [begin, end), item by item, on the calling thread and on at most `helpers` of
     /// the workers that are idle now, and returns when all have run. Meant for loops of well under a millisecond:
     /// the calling thread starts at once and never waits for a worker to wake, only for the items that workers have
@@ -113,6 +125,8 @@ private:
         int threads;
         int blocks;
         int blockSize;
+        /// The items are handed out one by one even where `threads` caps the tasks.
+        bool itemByItem = false;
     };
 
     void runLoop(int begin, int end, const std::function<void(int)>& body, Split split,

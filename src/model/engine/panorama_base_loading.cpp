@@ -211,8 +211,8 @@ PanoramaBase::LoadedImages PanoramaBase::readImages(const Paths& paths, bool exi
     IOProgress::reset(count);
     // The item that settles the profile holds no image.
     const int imagesAtOnce = tighterCap(parallelLoadLimit(firstFile.formatId()), loadsWithinMemoryLimit(firstFile));
-    ThreadPool::pool.loop(0, count + profileItems, loadOrSettle, tLoopStrategy::perItem, showProgress,
-                          imagesAtOnce > 0 ? imagesAtOnce + profileItems : 0);
+    ThreadPool::pool.loopAtMost(0, count + profileItems, loadOrSettle,
+                                imagesAtOnce > 0 ? imagesAtOnce + profileItems : 0, showProgress);
     IOProgress::reset(0);
     debug_message("load images: %.0f ms", timer.elapsed());
 

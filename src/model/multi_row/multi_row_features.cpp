@@ -202,8 +202,8 @@ void PanoramaMultiRow::featureExtractionAndDescription(bool useCircularCrop)
             image->features.valid = true;
         }
     };
-    ThreadPool::pool.loop(0, images.size(), detect, tLoopStrategy::perItem, progress,
-                          VxRenderer::DiskStreamImgManager::imagesAtOnce(bytesPerImage));
+    ThreadPool::pool.loopAtMost(0, images.size(), detect, VxRenderer::DiskStreamImgManager::imagesAtOnce(bytesPerImage),
+                                progress);
     for (InputImage* image : images)
         image->detectionCopy = {};
     detectionChanged = false;

@@ -4,8 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <latch>
 #include <mutex>
 #include <set>
@@ -151,6 +153,44 @@ TEST_F(ThreadPoolTest, ProgressComesOnTheMainThreadAndMayUseThePool)
         });
     EXPECT_EQ(fractions.front(), 0);
     EXPECT_EQ(fractions.back(), 1);
+}
+
+TEST_F(ThreadPoolTest, ACappedLoopHandsOutItemsOneByOneAndRunsNoMoreAtOnceThanTheCap)
+{
+    // One item waits until all the others have run, as a slow photograph among those being decoded should let the
+    // others pass it; items given to that one's worker in advance would never come.
+    struct Case {
+        int count, atOnce, waitingItem;
+    };
+    for (const Case c : {Case{7, 2, 0}, {9, threads + 3, 6}}) {
+        SCOPED_TRACE(c.atOnce);
+        std::atomic<int> running = 0;
+        std::atomic<int> mostAtOnce = 0;
+        std::mutex mutex;
+        std::condition_variable otherDone;
+        int othersDone = 0;
+        bool othersPassed = false;
+        pool.loopAtMost(
+            0, c.count,
+            [&](int i) {
+                const int now = ++running;
+                for (int seen = mostAtOnce; now > seen && !mostAtOnce.compare_exchange_weak(seen, now);) {
+                }
+                std::unique_lock lock(mutex);
+                if (i == c.waitingItem) {
+                    othersPassed =
+                        otherDone.wait_for(lock, std::chrono::seconds(20), [&] { return othersDone == c.count - 1; });
+                } else {
+                    ++othersDone;
+                    otherDone.notify_all();
+                }
+                --running;
+            },
+            c.atOnce);
+        EXPECT_TRUE(othersPassed);
+        EXPECT_EQ(othersDone, c.count - 1);
+        EXPECT_LE(mostAtOnce, std::min(c.atOnce, threads));
+    }
 }
 
 TEST_F(ThreadPoolTest, ASingleItemRunsOnTheCallerUnlessItsProgressIsToBeReported)
