@@ -13,11 +13,21 @@ namespace {
 constexpr size_t longestPacket = 128;
 constexpr uint8_t runFlag = 0x80;
 
-/// An element as a value that compares in one instruction; six bytes compare as an array.
+/// An element, or two, as a value that compares in one instruction; six bytes and more compare as an array.
 template <size_t size>
 using ElementValue = std::conditional_t<
     size == 1, uint8_t,
-    std::conditional_t<size == 2, uint16_t, std::conditional_t<size == 4, uint32_t, std::array<uint8_t, size>>>>;
+    std::conditional_t<
+        size == 2, uint16_t,
+        std::conditional_t<size == 4, uint32_t, std::conditional_t<size == 8, uint64_t, std::array<uint8_t, size>>>>>;
+
+template <size_t size>
+ElementValue<size> valueAt(const uint8_t* bytes)
+{
+    ElementValue<size> value;
+    std::memcpy(&value, bytes, size);
+    return value;
+}
 
 /// The elements of one block, read in place, with a bit for each that tells whether the next one equals it. Runs and
 /// their ends are then found a word of bits at a time: blocks of photographs hold many short packets, and a test for
@@ -86,12 +96,7 @@ public:
 private:
     static constexpr size_t wordBits = 64;
 
-    Value at(size_t i) const
-    {
-        Value value;
-        std::memcpy(&value, bytes_ + i * size, size);
-        return value;
-    }
+    Value at(size_t i) const { return valueAt<size>(bytes_ + i * size); }
     bool bit(size_t i) const { return sameAsNext_[i / wordBits] >> i % wordBits & 1; }
 
     const uint8_t* bytes_;
@@ -122,6 +127,30 @@ int elementBytesFor(int bytesPerPixel)
     if (bytesPerPixel == 8)
         return 4;
     return bytesPerPixel == 2 || bytesPerPixel == 4 || bytesPerPixel == 6 ? bytesPerPixel : 1;
+}
+
+bool codingPays(std::span<const uint8_t> block, int elementBytes)
+{
+    return withElementSize(elementBytes, [&](auto size) {
+        const size_t count = block.size() / size;
+        if (count < 3)
+            return false;
+        // Each place where three equal elements begin saves about one element. Runs lie in areas of many rows, so
+        // that every sixteenth place tells them well enough, without reading each element; and photographs are told
+        // from empty areas long before the end, where the runs are.
+        constexpr size_t step = 16;
+        const size_t places = (count - 2 + step - 1) / step;
+        const size_t wanted = std::max<size_t>(places / 8, 1);
+        const uint8_t* const bytes = block.data();
+        size_t found = 0;
+        for (size_t i = 0; i < count - 2; i += step) {
+            // Three equal elements begin where the two elements from there on equal the two after the first.
+            found += valueAt<2 * size>(bytes + i * size) == valueAt<2 * size>(bytes + (i + 1) * size);
+            if (found >= wanted)
+                return true;
+        }
+        return false;
+    });
 }
 
 size_t encodeBlock(std::span<const uint8_t> block, int elementBytes, uint8_t* packets)

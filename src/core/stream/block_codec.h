@@ -17,6 +17,11 @@ constexpr size_t maxEncodedSize(size_t blockBytes)
 /// `packets` must hold maxEncodedSize() bytes. Returns how many were used.
 size_t encodeBlock(std::span<const uint8_t> block, int elementBytes, uint8_t* packets);
 
+/// Whether coding `block` saves about an eighth of its bytes or more, judged from the places where three equal
+/// elements begin, which is far quicker than coding it. Photographs in half floats barely have such runs; empty
+/// areas and flat colours do.
+bool codingPays(std::span<const uint8_t> block, int elementBytes);
+
 /// True when the packets fill the block exactly.
 [[nodiscard]] bool decodeBlock(std::span<const uint8_t> packets, int elementBytes, std::span<uint8_t> block);
 

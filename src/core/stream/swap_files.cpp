@@ -72,14 +72,17 @@ void deleteFiles(const std::vector<std::wstring>& names, bool whileRunning)
 /// the others that need it wait; the helper pool then shares the coding and reading of its pieces.
 constexpr size_t pieceElements = size_t(1) << 19;
 
-/// A compressed slot begins with a header for each piece, in the machine's byte order, and the packets follow one
-/// piece after the other. The check sum catches a file damaged while it was swapped out: most of its bytes are
-/// copied pixels, which decode whatever they hold.
+/// A compressed slot begins with a header for each piece, in the machine's byte order, and the pieces follow one
+/// after the other: as packets, or as they are where coding would save little, as for the pixels of photographs,
+/// whose packets cost the coding, a copy each way and the decoding for a few bytes. The check sum, of the bytes
+/// stored, catches a file damaged while it was swapped out: most of them are copied pixels, which decode whatever
+/// they hold.
 using Length = uint32_t;
 struct PieceHeader {
-    Length length;
+    Length length; ///< of the packets, or keptAsItIs
     uint32_t checkSum;
 };
+constexpr Length keptAsItIs = ~Length(0);
 
 /// A sum of the 64-bit words and of their running sums, folded to 32 bits; a changed word changes both.
 uint32_t checkSumOf(std::span<const uint8_t> bytes)
@@ -212,25 +215,42 @@ bool SwapFiles::writeBlock(int block, std::span<const uint8_t> data)
         return file.writeAt(slotOffset(block), data);
     }
 
-    // The buffer holds the headers, then room for each piece's packets; they go to the file in one write, packed.
+    // Pieces that are worth coding are coded into the buffer, after the headers; the others go to the file from the
+    // block itself. All go in one write, packed.
     const size_t pieces = pieceCount(data.size());
-    const SwapBuffers::Lease lease = SwapBuffers::take(slotBytes_);
-    uint8_t* buffer = lease.data();
-    if (!buffer || pieces * (sizeof(PieceHeader) + packetRoom_) > slotBytes_)
+    if (pieces * (sizeof(PieceHeader) + packetRoom_) > slotBytes_)
         return false;
-    const auto headers = reinterpret_cast<PieceHeader*>(buffer);
-    uint8_t* const room = buffer + pieces * sizeof(PieceHeader);
+    std::vector<PieceHeader> headers(pieces);
+    std::vector<char> coded(pieces);
     allPieces(int(pieces), [&](int i) {
-        uint8_t* const packets = room + i * packetRoom_;
-        const size_t length = encodeBlock(piece(data, i), elementBytes_, packets);
-        headers[i] = {Length(length), checkSumOf({packets, length})};
+        coded[i] = codingPays(piece(data, i), elementBytes_);
+        if (!coded[i])
+            headers[i] = {keptAsItIs, checkSumOf(piece(data, i))};
         return true;
     });
+    const auto write = [&](const uint8_t* room) {
+        std::vector<std::span<const uint8_t>> parts{
+            {reinterpret_cast<const uint8_t*>(headers.data()), pieces * sizeof(PieceHeader)}};
+        for (size_t i = 0; i < pieces; ++i)
+            parts.push_back(coded[i] ? std::span(room + i * packetRoom_, headers[i].length) : piece(data, i));
+        return file.writeAt(slotOffset(block), parts);
+    };
+    if (std::ranges::find(coded, true) == coded.end())
+        return write(nullptr);
 
-    std::vector<std::span<const uint8_t>> parts{{buffer, pieces * sizeof(PieceHeader)}};
-    for (size_t i = 0; i < pieces; ++i)
-        parts.emplace_back(room + i * packetRoom_, headers[i].length);
-    return file.writeAt(slotOffset(block), parts);
+    const SwapBuffers::Lease lease = SwapBuffers::take(slotBytes_);
+    uint8_t* const room = lease.data();
+    if (!room)
+        return false;
+    allPieces(int(pieces), [&](int i) {
+        if (coded[i]) {
+            uint8_t* const packets = room + i * packetRoom_;
+            const size_t length = encodeBlock(piece(data, i), elementBytes_, packets);
+            headers[i] = {Length(length), checkSumOf({packets, length})};
+        }
+        return true;
+    });
+    return write(room);
 }
 
 bool SwapFiles::readBlock(int block, std::span<uint8_t> data) const
@@ -248,24 +268,32 @@ bool SwapFiles::readBlock(int block, std::span<uint8_t> data) const
     std::vector<PieceHeader> headers(pieces);
     if (!file.readAt(slotOffset(block), {reinterpret_cast<uint8_t*>(headers.data()), pieces * sizeof(PieceHeader)}))
         return false;
-    // Where each piece's packets begin in the file; a length that no piece can have means a damaged file.
+    // Where each piece begins in the file; a length that no piece can have means a damaged file.
     std::vector<int64_t> starts(pieces);
     int64_t start = slotOffset(block) + int64_t(pieces * sizeof(PieceHeader));
+    bool anyCoded = false;
     for (size_t i = 0; i < pieces; ++i) {
-        if (headers[i].length > packetRoom_)
+        const bool asItIs = headers[i].length == keptAsItIs;
+        if (!asItIs && headers[i].length > packetRoom_)
             return false;
+        anyCoded = anyCoded || !asItIs;
         starts[i] = start;
-        start += headers[i].length;
+        start += asItIs ? int64_t(piece(data, i).size()) : int64_t(headers[i].length);
     }
+    const auto read = [&](uint8_t* room) {
+        return allPieces(int(pieces), [&](int i) {
+            const std::span<uint8_t> bytes = piece(data, i);
+            if (headers[i].length == keptAsItIs)
+                return file.readAt(starts[i], bytes) && checkSumOf(bytes) == headers[i].checkSum;
+            const std::span packets(room + i * packetRoom_, headers[i].length);
+            return file.readAt(starts[i], packets) && checkSumOf(packets) == headers[i].checkSum &&
+                   decodeBlock(packets, elementBytes_, bytes);
+        });
+    };
+    if (!anyCoded)
+        return read(nullptr);
     const SwapBuffers::Lease lease = SwapBuffers::take(slotBytes_);
-    uint8_t* const room = lease.data();
-    if (!room)
-        return false;
-    return allPieces(int(pieces), [&](int i) {
-        const std::span packets(room + i * packetRoom_, headers[i].length);
-        return file.readAt(starts[i], packets) && checkSumOf(packets) == headers[i].checkSum &&
-               decodeBlock(packets, elementBytes_, piece(data, i));
-    });
+    return lease.data() && read(lease.data());
 }
 
 } // namespace vlx::VxRenderer

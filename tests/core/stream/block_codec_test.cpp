@@ -86,5 +86,37 @@ TEST(BlockCodec, PacketsFollowTheRuleWhereverRunsBeginAndEnd)
     }
 }
 
+TEST(BlockCodec, CodingPaysWhereRunsOfThreeCoverAnEighthOrMore)
+{
+    // Runs of three or more, laid over noise, cover the share of the elements given; pairs of equal elements, however
+    // many, save nothing.
+    const auto runsOver = [](size_t count, size_t size, size_t runLength, size_t everyNth) {
+        Runs runs;
+        for (size_t first = 0; first + runLength <= count; first += runLength * everyNth)
+            runs.emplace_back(first, runLength);
+        return noiseWithRuns(count, size, runs);
+    };
+    const size_t count = 1 << 16;
+    for (const size_t size : {1, 2, 4, 6}) {
+        const std::pair<Bytes, bool> cases[] = {
+            {noiseWithRuns(count, size, {}), false},
+            {runsOver(count, size, 2, 1), false},
+            {runsOver(count, size, 200, 20), false}, // a twentieth
+            {runsOver(count, size, 200, 4), true},   // a quarter
+            {runsOver(count, size, 5000, 2), true},  // half, in a few long runs
+            {noiseWithRuns(count, size, {{0, count}}), true},
+            {noiseWithRuns(2, size, {{0, 2}}), false},
+        };
+        for (size_t c = 0; c < std::size(cases); ++c) {
+            const auto& [block, pays] = cases[c];
+            EXPECT_EQ(codingPays(block, int(size)), pays) << size << "-byte elements, case " << c;
+            if (pays) {
+                Bytes packets(maxEncodedSize(block.size()));
+                EXPECT_LE(encodeBlock(block, int(size), packets.data()) * 8, block.size() * 7);
+            }
+        }
+    }
+}
+
 } // namespace
 } // namespace vlx::VxRenderer

@@ -204,36 +204,53 @@ TEST_F(StreamImageTest, ABlockCodedInPiecesComesBackWholeAndADamagedLengthIsCaug
 
 TEST_F(StreamImageTest, APixelDamagedInTheSwapFileIsCaughtRawOrCompressed)
 {
-    // Compressed, one piece: its header, then a packet of copied noise whose third byte is changed, which decodes as
-    // well as ever. Raw: the third byte of the block, which holds nothing else.
-    const std::pair<bool, int> cases[] = {{true, 8 + 1 + 2}, {false, 2}};
-    for (const auto& [compressed, offset] : cases) {
+    // Compressed, a block of two pieces: the first is coded, since most of its rows are equal; the second, noise, is
+    // kept as it is. Either changed decodes as well as ever: in the first the third byte of the packet of copied noise
+    // after the two headers, in the second its third byte from the end. Raw: the third byte of the block, which holds
+    // nothing else.
+    enum class Where { firstPiece, endOfSecond };
+    const std::tuple<bool, Where, int> cases[] = {
+        {true, Where::firstPiece, 2 * 8 + 1 + 2}, {true, Where::endOfSecond, -3}, {false, Where::firstPiece, 2}};
+    for (const auto& [compressed, where, offset] : cases) {
         Manager::swapCompressed = compressed;
-        StreamImage image(256, 256, tPixelType::rgba8);
+        StreamImage image(1024, 1024, tPixelType::rgba8);
         test::paintNoise(image);
+        for (int y = 10; y < 512; ++y)
+            std::memset(LockedRow<uint8_t>(image, y).data(), 0x3C, image.rowBytes());
+        const StreamImage copy(&image);
         image.swapOutImage();
+        EXPECT_TRUE(test::samePixels(image, copy));
+        image.swapOutImage();
+
         QFile file(swapFiles().first().filePath());
         ASSERT_TRUE(file.open(QIODevice::ReadWrite));
-        ASSERT_TRUE(file.seek(offset));
+        if (compressed) {
+            ASSERT_LT(file.size(), 3 * mebibyte) << "the first piece is coded";
+        }
+        const int64_t at = where == Where::firstPiece ? offset : file.size() + offset;
+        ASSERT_TRUE(file.seek(at));
         char byte = 0;
         ASSERT_TRUE(file.getChar(&byte));
-        ASSERT_TRUE(file.seek(offset));
+        ASSERT_TRUE(file.seek(at));
         ASSERT_TRUE(file.putChar(char(byte ^ 0x10)));
         file.close();
         test::pixelOf<Pixel8>(image, 0, 0);
-        EXPECT_TRUE(image.getErrorStatus()) << compressed;
+        EXPECT_TRUE(image.getErrorStatus()) << compressed << " " << at;
     }
 }
 
 TEST_F(StreamImageTest, TheBufferThatCodesASmallBlockLeavesATightBudgetToBlocks)
 {
     // The coding buffer counts against the budget. Were it sized for a full piece of a large block, it alone would
-    // exceed a budget of four small blocks, and every miss would push all blocks out.
+    // exceed a budget of four small blocks, and every miss would push all blocks out. Equal pixels are coded; noise
+    // would go to the file as it is, without the buffer.
     StreamImage swapped(256, 64, tPixelType::rgba8);
     const int64_t blockBytes = int64_t(swapped.bytesPerLine()) * swapped.height();
     Manager::setBudget(4 * blockBytes);
-    test::paintNoise(swapped);
+    for (int y = 0; y < swapped.height(); ++y)
+        std::memset(LockedRow<uint8_t>(swapped, y).data(), 0x3C, swapped.rowBytes());
     swapped.swapOutImage();
+    EXPECT_GT(Manager::swapBufferBytes, 0);
     EXPECT_LE(Manager::swapBufferBytes, int64_t(maxEncodedSize(blockBytes)) + 64);
 
     const StreamImage first(256, 64, tPixelType::rgba8);
