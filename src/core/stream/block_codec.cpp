@@ -38,7 +38,8 @@ public:
     using Value = ElementValue<size>;
 
     explicit Elements(std::span<const uint8_t> block)
-        : bytes_(block.data()), count_(block.size() / size), sameAsNext_(count_ / wordBits + 2)
+        : bytes_(block.data()), count_(block.size() / size), sameAsNext_(count_ / wordBits + 2),
+          runStarts_(count_ / wordBits + 2)
     {
         for (size_t word = 0; word * wordBits < count_; ++word) {
             const size_t first = word * wordBits;
@@ -60,48 +61,46 @@ public:
             }
             sameAsNext_[word] = bits;
         }
+        for (size_t word = 0; word * wordBits < count_; ++word)
+            runStarts_[word] = sameAsNext_[word] & (sameAsNext_[word] >> 1 | sameAsNext_[word + 1] << (wordBits - 1));
     }
 
     size_t count() const { return count_; }
     const uint8_t* address(size_t i) const { return bytes_ + i * size; }
 
-    bool runStartsAt(size_t i) const { return bit(i) && bit(i + 1); }
+    bool runStartsAt(size_t i) const { return runStarts_[i / wordBits] >> i % wordBits & 1; }
 
     /// The first position from `from` on, before `limit`, where three equal elements begin; `limit` if there is none.
-    size_t nextRunStart(size_t from, size_t limit) const
-    {
-        for (size_t word = from / wordBits; word * wordBits < limit; ++word) {
-            uint64_t starts = sameAsNext_[word] & (sameAsNext_[word] >> 1 | sameAsNext_[word + 1] << (wordBits - 1));
-            if (word == from / wordBits)
-                starts &= ~uint64_t(0) << from % wordBits;
-            if (starts)
-                return std::min(word * wordBits + size_t(std::countr_zero(starts)), limit);
-        }
-        return limit;
-    }
+    size_t nextRunStart(size_t from, size_t limit) const { return firstSet(runStarts_.data(), 0, from, limit); }
 
     /// The end of the run of elements equal to the one at `first`, at most `limit`.
     size_t runEnd(size_t first, size_t limit) const
     {
-        for (size_t word = first / wordBits; word * wordBits < limit; ++word) {
-            uint64_t differs = ~sameAsNext_[word];
-            if (word == first / wordBits)
-                differs &= ~uint64_t(0) << first % wordBits;
-            if (differs)
-                return std::min(word * wordBits + size_t(std::countr_zero(differs)) + 1, limit);
-        }
-        return limit;
+        return std::min(firstSet(sameAsNext_.data(), ~uint64_t(0), first, limit) + 1, limit);
     }
 
 private:
     static constexpr size_t wordBits = 64;
 
     Value at(size_t i) const { return valueAt<size>(bytes_ + i * size); }
-    bool bit(size_t i) const { return sameAsNext_[i / wordBits] >> i % wordBits & 1; }
+
+    /// The first position from `from` on, before `limit`, whose bit differs from `flip`'s; `limit` if there is none.
+    static size_t firstSet(const uint64_t* words, uint64_t flip, size_t from, size_t limit)
+    {
+        size_t word = from / wordBits;
+        uint64_t bits = (words[word] ^ flip) & ~uint64_t(0) << from % wordBits;
+        while (!bits) {
+            if (++word * wordBits >= limit)
+                return limit;
+            bits = words[word] ^ flip;
+        }
+        return std::min(word * wordBits + size_t(std::countr_zero(bits)), limit);
+    }
 
     const uint8_t* bytes_;
     size_t count_;
     std::vector<uint64_t> sameAsNext_; ///< bit i % 64 of word i / 64 for element i; clear for the last element
+    std::vector<uint64_t> runStarts_;  ///< likewise, set where three equal elements begin
 };
 
 /// Makes the element size a constant, so that comparing and copying an element are single instructions.
@@ -159,12 +158,28 @@ size_t encodeBlock(std::span<const uint8_t> block, int elementBytes, uint8_t* pa
         const Elements<size> elements(block);
         const size_t count = elements.count();
         uint8_t* out = packets;
+        uint8_t* const outEnd = packets + maxEncodedSize(block.size());
+        const uint8_t* const inEnd = block.data() + count * size;
+        constexpr size_t chunk = 64;
         for (size_t first = 0, end = 0; first < count; first = end) {
             const size_t limit = std::min(count, first + longestPacket);
+            const uint8_t* const in = elements.address(first);
+            // Both ends are found and one is chosen, since whether a packet is a run or not is hard to foretell.
             const bool isRun = elements.runStartsAt(first);
-            end = isRun ? elements.runEnd(first, limit) : elements.nextRunStart(first + 1, limit);
+            const size_t runEnd = elements.runEnd(first, limit);
+            const size_t literalEnd = elements.nextRunStart(first + 1, limit);
+            end = isRun ? runEnd : literalEnd;
             *out++ = uint8_t((isRun ? runFlag : 0) | (end - first - 1));
-            out = std::copy_n(elements.address(first), (isRun ? 1 : end - first) * size, out);
+            const size_t bytes = isRun ? size : (end - first) * size;
+            // A chunk at a time, past the packet's end where both sides have room: the next packet writes over it.
+            if (size_t(inEnd - in) >= bytes + chunk && size_t(outEnd - out) >= bytes + chunk) {
+                std::memcpy(out, in, chunk);
+                for (size_t k = chunk; k < bytes; k += chunk)
+                    std::memcpy(out + k, in + k, chunk);
+            } else {
+                std::memcpy(out, in, bytes);
+            }
+            out += bytes;
         }
         return size_t(out - packets);
     });
@@ -187,20 +202,17 @@ bool decodeBlock(std::span<const uint8_t> packets, int elementBytes, std::span<u
             // Most packets are short: those are copied a fixed number of bytes at a time, which needs no loop, where
             // the room on both sides allows; the bytes beyond the packet are overwritten by the next ones.
             const bool roomForShort = size_t(inEnd - in) > shortPacket && size_t(outEnd - out) >= shortPacket;
-            if (isRun) {
-                ElementValue<size> value;
-                std::memcpy(&value, in + 1, size);
-                if (roomForShort && produced <= shortPacket) {
-                    std::array<ElementValue<size>, shortPacket / size> copies;
-                    copies.fill(value);
-                    std::memcpy(out, copies.data(), shortPacket);
-                } else {
-                    for (uint8_t* const end = out + produced; out != end; out += size)
-                        std::memcpy(out, &value, size);
-                    out -= produced;
-                }
-            } else if (roomForShort && payload <= shortPacket) {
-                std::memcpy(out, in + 1, shortPacket);
+            ElementValue<size> value;
+            std::memcpy(&value, in + 1, size);
+            if (roomForShort && produced <= shortPacket) {
+                // Copied from the packet or from copies of its element, whichever it is: which one is hard to foretell.
+                std::array<ElementValue<size>, shortPacket / size> copies;
+                copies.fill(value);
+                std::memcpy(out, isRun ? reinterpret_cast<const uint8_t*>(copies.data()) : in + 1, shortPacket);
+            } else if (isRun) {
+                for (uint8_t* const end = out + produced; out != end; out += size)
+                    std::memcpy(out, &value, size);
+                out -= produced;
             } else {
                 std::memcpy(out, in + 1, payload);
             }
