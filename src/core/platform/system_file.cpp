@@ -103,6 +103,24 @@ FileVersion fileVersion(const std::wstring& path)
     return ::stat(toUtf8(path).c_str(), &status) == 0 ? versionOf(status) : FileVersion{};
 }
 
+bool releaseFileRange(const std::wstring& path, int64_t offset, int64_t bytes)
+{
+#ifdef __linux__
+    const int descriptor = ::open(toUtf8(path).c_str(), O_WRONLY | O_CLOEXEC | O_NOFOLLOW);
+    if (descriptor < 0)
+        return false;
+    int result = -1;
+    do
+        result = ::fallocate(descriptor, FALLOC_FL_PUNCH_HOLE | FALLOC_FL_KEEP_SIZE, offset, bytes);
+    while (result != 0 && errno == EINTR);
+    ::close(descriptor);
+    return result == 0;
+#else
+    (void)path, (void)offset, (void)bytes;
+    return false;
+#endif
+}
+
 uint64_t freeSpaceOnDrive(const std::wstring& path)
 {
     struct statvfs volume {};

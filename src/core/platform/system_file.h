@@ -40,6 +40,12 @@ FileVersion fileVersion(int descriptor);
 /// Of the file at `path`, following links; a size of -1 when there is none or it cannot be asked.
 FileVersion fileVersion(const std::wstring& path);
 
+/// Gives the room on disk of the bytes `offset` .. `offset` + `bytes` - 1 of the existing file at `path` back to its
+/// volume, for content that nobody will read again: they read as zeros afterwards, and the file keeps its size. A
+/// missing file is not created. False where nothing was given back, as on a volume or a system that cannot do so.
+/// It may take as long as deleting that much of the file would.
+bool releaseFileRange(const std::wstring& path, int64_t offset, int64_t bytes);
+
 /// The bytes that a program may still write to the volume that holds `path`, as `df` shows them; all bits set when it
 /// cannot be asked.
 uint64_t freeSpaceOnDrive(const std::wstring& path);

@@ -79,6 +79,13 @@ public:
     /// has taken: the blocks that lie wholly among them go to the swap file before any other, unless they are used
     /// again. Their content stays. Any thread may call.
     void markRowsDone(int first, int end) const;
+    /// Gives up the content of the rows `first` .. `end` - 1 for good, for a caller that has taken them from an image
+    /// that nothing reads afterwards, as a saver that goes from the top down once: the blocks that lie wholly among
+    /// them are freed without being written, and the room that they take in the swap file goes back to the disk
+    /// meanwhile (see SwapFiles::releaseBlock()), so that the end of the work does not wait for the disk to let go of
+    /// all of it at once. Blocks that another thread holds or moves stay as they are. A row of a block given up that is
+    /// locked later holds undefined pixels, and the error status is set. Any thread may call.
+    void giveUpRows(int first, int end);
 
     /// True once a swap file could not be written or read: some pixels are then undefined.
     bool getErrorStatus() const { return failed_; }
@@ -128,6 +135,7 @@ private:
         bool onDisk = false;               ///< changed only under the manager's lock
         bool writing = false;              ///< out of memory but not yet on disk; under the manager's lock
         bool loading = false;              ///< on its way into memory; under the manager's lock
+        bool givenUp = false;              ///< its content is gone (see giveUpRows()); under the manager's lock
         std::array<PinCount, pinStripes> pins;
 
         int pinSum() const;

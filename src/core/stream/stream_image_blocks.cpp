@@ -96,7 +96,7 @@ void StreamImage::awaitWrites(std::unique_lock<std::mutex>& lock)
 void StreamImage::dropBlocks()
 {
     for (Block& block : std::span(blocks_.get(), blockCount_)) {
-        block.dirty = block.onDisk = false;
+        block.dirty = block.onDisk = block.givenUp = false;
         if (uint8_t* data = block.data.exchange(nullptr))
             Manager::freeBlock(data, block.bytes);
     }
@@ -141,6 +141,11 @@ uint8_t* StreamImage::loadBlock(unsigned index)
         Manager::registerCacheMiss(&evicted.writes);
         data.reset(Manager::allocateBlock(block.bytes));
         onDisk = block.onDisk;
+        if (block.givenUp) {
+            // Whoever gave the rows up was wrong about them, and what comes now is not what was there.
+            block.givenUp = false;
+            failed_ = true;
+        }
         managing.unlock();
 
         if (onDisk) {
@@ -236,6 +241,38 @@ void StreamImage::markRowsDone(int first, int end) const
     const unsigned last = end == height() ? blockOf(end - 1) + 1 : blockOf(end);
     for (unsigned index = (unsigned(first) + linesPerBlock_ - 1) / linesPerBlock_; index < last; ++index)
         blocks_[index].lastUse.store(0, std::memory_order_relaxed);
+}
+
+void StreamImage::giveUpRows(int first, int end)
+{
+    first = std::max(first, 0);
+    end = std::min(end, height());
+    if (first >= end)
+        return;
+    const unsigned last = end == height() ? blockOf(end - 1) + 1 : blockOf(end);
+    std::vector<int> onDisk;
+    {
+        const std::lock_guard lock(Manager::mgrMutex);
+        for (unsigned index = (unsigned(first) + linesPerBlock_ - 1) / linesPerBlock_; index < last; ++index) {
+            Block& block = blocks_[index];
+            if (block.givenUp || block.writing || block.loading)
+                continue;
+            // Hidden first, then the pins counted, as eviction does.
+            uint8_t* data = block.data.exchange(nullptr);
+            if (data && block.pinSum() != 0) {
+                block.data = data;
+                continue;
+            }
+            if (data)
+                Manager::freeBlock(data, block.bytes);
+            if (block.onDisk)
+                onDisk.push_back(int(index));
+            block.dirty = block.onDisk = false;
+            block.givenUp = true;
+        }
+    }
+    for (const int index : onDisk)
+        swapFiles_->releaseBlock(index);
 }
 
 std::pair<int, uint64_t> StreamImage::leastRecentlyUsed() const

@@ -3,6 +3,7 @@
 #include "core/image/allocation.h"
 #include "core/io/file_operations.h"
 #include "core/platform/swap_folders.h"
+#include "core/platform/system_file.h"
 #include "core/stream/block_codec.h"
 #include "core/stream/stream_manager.h"
 #include "core/stream/swap_buffers.h"
@@ -24,9 +25,16 @@ constexpr int blocksPerFile = 16;
 
 std::atomic<uint64_t> filesMade = 0;
 
-/// The files of destroyed images that are still to be deleted.
+/// The files of destroyed images that are still to be deleted, and the slots of blocks whose room on disk is to be
+/// given back.
 std::mutex doomedMutex;
 std::vector<std::wstring> doomed;
+struct Release {
+    std::wstring name;
+    int64_t offset;
+    int64_t bytes;
+};
+std::vector<Release> releases;
 
 std::vector<std::wstring> takeDoomed()
 {
@@ -66,6 +74,39 @@ void deleteFiles(const std::vector<std::wstring>& names, bool whileRunning)
     }
     for (std::future<void>& deletion : deletions)
         deletion.wait();
+}
+
+/// Gives the room of the slots back side by side on the threads above. Where no thread can be had, the room stays
+/// taken until the file is deleted: doing it here would hold up the deletions waiting behind.
+void releaseSlots(const std::vector<Release>& slots)
+{
+    std::vector<std::future<void>> running;
+    for (const Release& slot : slots) {
+        std::future<void> release =
+            deletingThreads().run([&slot] { releaseFileRange(slot.name, slot.offset, slot.bytes); });
+        if (release.valid())
+            running.push_back(std::move(release));
+    }
+    for (std::future<void>& release : running)
+        release.wait();
+}
+
+/// What is queued for the maintenance thread: the deletions go first, since a slot of a deleted file needs nothing.
+void workOffDisk()
+{
+    while (true) {
+        std::vector<std::wstring> names;
+        std::vector<Release> slots;
+        {
+            const std::lock_guard lock(doomedMutex);
+            names = std::exchange(doomed, {});
+            slots = std::exchange(releases, {});
+        }
+        if (names.empty() && slots.empty())
+            return;
+        deleteFiles(names, /*whileRunning=*/true);
+        releaseSlots(slots);
+    }
 }
 
 /// A block is coded in pieces of this many elements, each on its own. While one thread brings a block in or out,
@@ -166,15 +207,34 @@ SwapFiles::~SwapFiles()
         for (std::wstring& name : names)
             doomed.push_back(std::move(name));
     }
-    ThreadPool::maintenanceThread.addTask([] {
-        for (std::vector<std::wstring> names = takeDoomed(); !names.empty(); names = takeDoomed())
-            deleteFiles(names, /*whileRunning=*/true);
-    });
+    ThreadPool::maintenanceThread.addTask(workOffDisk);
 }
 
 void SwapFiles::deleteWaitingFiles()
 {
     deleteFiles(takeDoomed(), /*whileRunning=*/false);
+    // Mostly slots of the files just deleted, which cost nothing now.
+    std::vector<Release> slots;
+    {
+        const std::lock_guard lock(doomedMutex);
+        slots = std::exchange(releases, {});
+    }
+    const int count = int(slots.size());
+    ThreadPool::helperPool.loop(
+        0, count, [&](int i) { releaseFileRange(slots[i].name, slots[i].offset, slots[i].bytes); },
+        tLoopStrategy::perItem, {}, count);
+}
+
+void SwapFiles::releaseBlock(int block)
+{
+    std::wstring name = existingFileFor(block);
+    if (name.empty() || !DiskStreamImgManager::isRunning())
+        return;
+    {
+        const std::lock_guard lock(doomedMutex);
+        releases.push_back({std::move(name), slotOffset(block), int64_t(slotBytes_)});
+    }
+    ThreadPool::maintenanceThread.addTask(workOffDisk);
 }
 
 int64_t SwapFiles::slotOffset(int block) const

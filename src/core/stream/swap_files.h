@@ -23,14 +23,21 @@ public:
     SwapFiles& operator=(const SwapFiles&) = delete;
     ~SwapFiles();
 
-    /// Deletes the files that destroyed images left for the maintenance thread, side by side on the helper pool, and
-    /// returns once they are gone; a file that the maintenance thread has begun to delete may still exist. For a
-    /// program that is about to end, where the pool has nothing else to do.
+    /// Deletes the files that destroyed images left for the maintenance thread, side by side on the helper pool, gives
+    /// back the room of the slots still waiting for it (see releaseBlock()), and returns once that is done; a file that
+    /// the maintenance thread has begun to delete may still exist. For a program that is about to end, where the pool
+    /// has nothing else to do.
     static void deleteWaitingFiles();
 
     // True only when the whole block was transferred; a block read back from a damaged file gives false.
     [[nodiscard]] bool writeBlock(int block, std::span<const uint8_t> data);
     [[nodiscard]] bool readBlock(int block, std::span<uint8_t> data) const;
+    /// Gives the room of the block's slot back to the disk, for a block that will not be read again, on the threads of
+    /// the deletions while the manager runs and not at all otherwise: a large result's files then have less to free
+    /// when they are deleted, which can take the disk as long as writing them. The slot reads as zeros afterwards,
+    /// which fails a read, and a later write of the block may be lost to it. Any thread may call, but not with the
+    /// manager's lock held.
+    void releaseBlock(int block);
 
 private:
     int64_t slotOffset(int block) const;

@@ -15,6 +15,7 @@
 #include <future>
 #include <optional>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <thread>
 
 namespace vlx::VxRenderer {
@@ -313,6 +314,52 @@ TEST_F(StreamImageTest, BlocksWhollyAmongRowsMarkedDoneGoBeforeBlocksUsedEarlier
         touch(older, 0);
         EXPECT_EQ(Manager::totalCacheMisses - misses, firstBlockGoes ? 0 : 1);
     }
+}
+
+TEST_F(StreamImageTest, RowsGivenUpAreFreedUnwrittenTheirRoomOnDiskGoesBackAndReadingThemAgainFails)
+{
+    // Three blocks of noise in the swap file, the middle one back in memory and changed. Raw, so that no coding buffer
+    // stays behind for the tests that follow to find resident.
+    Manager::swapCompressed = false;
+    StreamImage image(1024, 3 * 2048, tPixelType::rgba8);
+    ASSERT_EQ(image.blockCount(), 3);
+    test::paintNoise(image);
+    const int keptRows[] = {0, 2047, 4096, 6143};
+    std::vector<Bytes> kept;
+    for (const int y : keptRows) {
+        const uint8_t* row = LockedRow<const uint8_t>(image, y).data();
+        kept.emplace_back(row, row + image.rowBytes());
+    }
+    image.swapOutImage();
+    {
+        const LockedRow<uint8_t> changed(image, 2048);
+    }
+    const auto allocated = [this] {
+        int64_t bytes = 0;
+        for (const QFileInfo& file : swapFiles()) {
+            struct stat status {};
+            EXPECT_EQ(::stat(file.filePath().toUtf8().constData(), &status), 0);
+            bytes += int64_t(status.st_blocks) * 512;
+        }
+        return bytes;
+    };
+    const int64_t onDisk = allocated();
+    const int64_t inMemory = Manager::totalMemoryUsed;
+    const int written = Manager::totalSwappedOut;
+
+    // Only the middle block lies wholly among the rows.
+    image.giveUpRows(1, 2 * 2048 + 1);
+    EXPECT_EQ(Manager::totalMemoryUsed, inMemory - int64_t(image.bytesPerLine()) * 2048);
+    EXPECT_EQ(Manager::totalSwappedOut, written);
+#ifdef __linux__
+    EXPECT_LT(allocated(), onDisk - int64_t(image.bytesPerLine()) * 2048 * 9 / 10);
+#endif
+    for (size_t i = 0; i < kept.size(); ++i)
+        EXPECT_EQ(std::memcmp(LockedRow<const uint8_t>(image, keptRows[i]).data(), kept[i].data(), kept[i].size()), 0)
+            << keptRows[i];
+    EXPECT_FALSE(image.getErrorStatus());
+    test::pixelOf<Pixel8>(image, 0, 3000);
+    EXPECT_TRUE(image.getErrorStatus());
 }
 
 TEST_F(StreamImageTest, NewAndForgottenBlocksHoldTheDefaultPixel)
