@@ -74,8 +74,8 @@ struct _FormatProperties {
     uint8_t writesExif;
     uint8_t reserved16;
     uint8_t writesResolution;
-    uint8_t parallelLoad; ///< the loader may run on several threads at once
-    uint8_t reserved19;
+    uint8_t parallelLoad;  ///< the loader may run on several threads at once
+    uint8_t savesRowsOnce; ///< the saver asks for each row once, from the top down, and for nothing else of the image
 };
 
 /// One layer or page, valid until the next one is asked for. Integer layers hold opacity in their alpha channel,
@@ -203,7 +203,7 @@ using IOEntryProc = void (*)(int selector, _FormatRecord* record, void* answer);
 static_assert(sizeof(wchar_t) == 4 && sizeof(tPixelType) == 4 && sizeof(tColorSpaceType) == 4);
 static_assert(sizeof(_FormatProperties) == 20 && offsetof(_FormatProperties, pixelTypes) == 8 &&
               offsetof(_FormatProperties, writesExif) == 15 && offsetof(_FormatProperties, writesResolution) == 17 &&
-              offsetof(_FormatProperties, parallelLoad) == 18);
+              offsetof(_FormatProperties, parallelLoad) == 18 && offsetof(_FormatProperties, savesRowsOnce) == 19);
 static_assert(offsetof(_FormatLayerRecord, layerWidth) == 12 && offsetof(_FormatLayerRecord, layerGetLineProc) == 48 &&
               offsetof(_FormatLayerRecord, linePixelType) == 72);
 static_assert(sizeof(_FormatRecord) == 600);

@@ -24,6 +24,7 @@ _FormatProperties propertiesOf(const Format& format)
     properties.pixelTypes = format.pixelTypes;
     properties.writesExif = format.writesExif;
     properties.writesResolution = format.writesResolution;
+    properties.savesRowsOnce = format.save != nullptr && format.savesRowsOnce;
     return properties;
 }
 

@@ -23,6 +23,9 @@ struct Format {
     bool isRaw = false;
     /// The loader reads the file through LoadJob::readAt() and looks only at the signature in LoadJob::bytes().
     bool readsInParts = false;
+    /// The saver asks for each row once, from the top down, and for nothing else of the image, such as whether any of
+    /// its pixels is transparent: the host may then give up the rows it has taken.
+    bool savesRowsOnce = false;
 
     void (*load)(LoadJob&) = nullptr;
     void (*save)(SaveJob&) = nullptr;

@@ -422,6 +422,7 @@ const Format kJpeg{
     .writesExif = true,
     .writesResolution = true,
     .readsInParts = true,
+    .savesRowsOnce = true,
     .load = load,
     .save = save,
     .editOptions = editJpegOptions,

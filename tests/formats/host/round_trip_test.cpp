@@ -9,6 +9,7 @@
 #include <QSettings>
 
 #include <cstdio>
+#include <numeric>
 #include <random>
 
 #include <jpeglib.h>
@@ -170,6 +171,45 @@ TEST_F(RoundTrip, ALargeJpegHasThePixelsOfOnePassOverTheWholeImage)
         EXPECT_FALSE(file.profile.empty());
         EXPECT_EQ(file.profile, load(small.fileName).profile);
     }
+}
+
+TEST_F(RoundTrip, ASaverThatSaysItTakesEachRowOnceAsksForThemOnceFromTheTopDown)
+{
+    // The host gives up the rows that such a saver has taken; any row asked for again would be lost.
+    struct Source {
+        tbaseImageData image;
+        std::vector<int> rowsAsked;
+    };
+    std::vector<int> declaring;
+    for (int format = 0; format < Formats->formatCount(); ++format) {
+        _FormatProperties properties{};
+        if (!Formats->isSaver(format) || !Formats->formatProperties(format, properties) || !properties.savesRowsOnce)
+            continue;
+        declaring.push_back(format);
+        for (const auto& [width, height] : {std::pair{67, 41}, std::pair{1203, 1001}}) { // one band, and several
+            SCOPED_TRACE(Formats->getFileFormatName(format) + ", " + std::to_string(height) + " rows");
+            Source source{pattern(rgba8, width, height), {}};
+            const auto write = [&](IOEntryProc entry, _FormatRecord& record, IOAnswer& result) {
+                record.imagePixelType = record.outputPixelType = rgba8;
+                record.width = width;
+                record.height = height;
+                record.sourceImage = &source;
+                record.getLineProc = record.getLineSTProc = [](void* image, int row, bool) {
+                    auto& asked = *static_cast<Source*>(image);
+                    asked.rowsAsked.push_back(row);
+                    return asked.image.row<uint8_t>(row);
+                };
+                record.unlockLineProc = record.unlockLineSTProc = [](void*, int) {};
+                entry(IO_SAVE, &record, &result);
+                return true;
+            };
+            ASSERT_TRUE(Formats->saveDiskRenderImgAndFlash(write, optionsFor(format)));
+            std::vector<int> everyRowOnce(height);
+            std::iota(everyRowOnce.begin(), everyRowOnce.end(), 0);
+            EXPECT_EQ(source.rowsAsked, everyRowOnce);
+        }
+    }
+    EXPECT_NE(std::ranges::find(declaring, Formats->jpegFormat), declaring.end());
 }
 
 TEST_F(RoundTrip, AnIndependentReaderSeesTheSameColoursAndTransparency)
