@@ -27,9 +27,10 @@ int bandsAheadWithin(int64_t budget)
 } // namespace
 
 LineConverter::LineConverter(VxRenderer::StreamImage& source, tPixelType type, Alpha alpha, InternalCMS& cms,
-                             hdr::PostProcessTonemap& tonemapper, RowGate* gate, bool readAhead)
+                             hdr::PostProcessTonemap& tonemapper, RowGate* gate, Order order)
     : source_(source), type_(type), alpha_(alpha), cms_(cms), tonemapper_(tonemapper), gate_(gate),
-      readAhead_(readAhead), rowBytes_(size_t(source.width()) * getBpp(type)),
+      readAhead_(order != Order::any), givesUpRows_(order == Order::once),
+      rowBytes_(size_t(source.width()) * getBpp(type)),
       maxBandRows_(int(std::clamp<size_t>(bandBytes / std::max<size_t>(rowBytes_, 1), 1, source.height()))),
       bandsAhead_(bandsAheadWithin(VxRenderer::DiskStreamImgManager::maxMemoryAllowed))
 {
@@ -71,7 +72,10 @@ uint8_t* LineConverter::fetch(int row, int final)
         }
         if (readAhead_ && inOrder) {
             // The saver only asks for later rows now, and the blend may still need memory for its own.
-            source_.markRowsDone(0, band_.top + band_.rows);
+            if (givesUpRows_)
+                source_.giveUpRows(0, band_.top + band_.rows);
+            else
+                source_.markRowsDone(0, band_.top + band_.rows);
             convertAhead(final);
         }
     }

@@ -22,14 +22,23 @@ class StreamImage;
 class LineConverter {
 public:
     enum class Alpha { kept, inverted, opaque };
+    /// How the saver asks for the rows.
+    enum class Order {
+        any,      ///< as it likes; each row is converted when it is asked for
+        downward, ///< mostly from the top down; the rows are converted ahead
+        /// each row once, from the top down, from a source that nothing reads afterwards: as `downward`, and the rows
+        /// converted are given up (see StreamImage::giveUpRows()), so that a row asked for again comes null
+        once,
+    };
 
     /// Everything is borrowed. With a `gate`, each row waits there until it is final, and comes null once the gate is
-    /// abandoned. With `readAhead`, for a source whose final rows stay as they are, rows that are asked for from the
-    /// top down are converted in bands ahead, a few at a time where the memory budget is not tight, so that the saver's
-    /// own thread only has to encode them, and the next bands are converted while the saver encodes the one before;
-    /// with a gate, only rows that it has released, and inside the gate, so that abandoning it waits for them.
+    /// abandoned. Unless the `order` is `any`, for a source whose final rows stay as they are, rows that are asked for
+    /// from the top down are converted in bands ahead, a few at a time where the memory budget is not tight, so that
+    /// the saver's own thread only has to encode them, and the next bands are converted while the saver encodes the
+    /// one before; with a gate, only rows that it has released, and inside the gate, so that abandoning it waits for
+    /// them.
     LineConverter(VxRenderer::StreamImage& source, tPixelType type, Alpha alpha, InternalCMS& cms,
-                  hdr::PostProcessTonemap& tonemapper, RowGate* gate = nullptr, bool readAhead = false);
+                  hdr::PostProcessTonemap& tonemapper, RowGate* gate = nullptr, Order order = Order::any);
     LineConverter(const LineConverter&) = delete;
     LineConverter& operator=(const LineConverter&) = delete;
     /// Waits for the bands being converted ahead.
@@ -73,6 +82,7 @@ private:
     hdr::PostProcessTonemap& tonemapper_;
     RowGate* gate_;
     bool readAhead_;
+    bool givesUpRows_;
     size_t rowBytes_;
     int maxBandRows_;
     int bandsAhead_;

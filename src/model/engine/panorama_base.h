@@ -261,9 +261,10 @@ protected:
     /// Sets the output resolution of the metadata from the first image.
     void adoptSourceResolution();
     /// The saving half of renderToDisk(): the saver gets opaque rows of `type`. With a `gate`, it runs on a thread of
-    /// its own while `image` is still being blended, and reports neither status nor progress.
+    /// its own while `image` is still being blended, and reports neither status nor progress. With `lastReader`,
+    /// nothing reads `image` after the saver: one that asks for each row once gives the rows up as it takes them.
     void saveThrough(IOEntryProc entry, _FormatRecord& record, IOAnswer& result, StreamImage& image, tPixelType type,
-                     RowGate* gate = nullptr);
+                     RowGate* gate = nullptr, bool lastReader = false);
 
 private:
     using LoadedImages = std::vector<std::unique_ptr<InputImage>>;

@@ -46,6 +46,16 @@ int proposeHdrFormat()
                                                  : Formats->exrFormat;
 }
 
+/// Whether the saver of `entry` asks for each row once, from the top down; `record` is the save's.
+bool savesRowsOnce(IOEntryProc entry, const _FormatRecord& record)
+{
+    _FormatRecord query = record;
+    query.properties = {};
+    IOAnswer answer = 0;
+    entry(IO_PROPERTIES, &query, &answer);
+    return query.properties.savesRowsOnce != 0;
+}
+
 } // namespace
 
 void PanoramaBase::proposeSaveFormatID(tPixelType type, int& ldrFormat, int& hdrFormat) const
@@ -104,7 +114,7 @@ void PanoramaBase::reportRenderFailure(RenderResult result) const
 }
 
 void PanoramaBase::saveThrough(IOEntryProc entry, _FormatRecord& record, IOAnswer& result, StreamImage& image,
-                               tPixelType type, RowGate* gate)
+                               tPixelType type, RowGate* gate, bool lastReader)
 {
     if (!record.fileName || !*record.fileName) {
         result = 1;
@@ -118,8 +128,9 @@ void PanoramaBase::saveThrough(IOEntryProc entry, _FormatRecord& record, IOAnswe
     if (gate)
         record.progressProc = nullptr;
 
-    LineConverter converter(image, type, LineConverter::Alpha::opaque, internalCMS(), postProcess, gate,
-                            /*readAhead=*/true);
+    const LineConverter::Order order =
+        lastReader && savesRowsOnce(entry, record) ? LineConverter::Order::once : LineConverter::Order::downward;
+    LineConverter converter(image, type, LineConverter::Alpha::opaque, internalCMS(), postProcess, gate, order);
     const _SimpleImage lines = converter.describe();
     const std::string xmp = xmpPacket(image.width(), image.height());
     const double dpi = images.empty() ? metadata.resolution : images[0]->metadata.resolution;

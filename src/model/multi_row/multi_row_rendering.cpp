@@ -290,9 +290,12 @@ bool PanoramaMultiRow::renderToDisk(IOEntryProc entry, _FormatRecord& record, IO
 {
     const Busy busy(*this);
     const tPixelType type = options.config.outputPixelType;
+    // A result made for this save alone may go as it is saved.
+    const bool lastReader = !viewerExport && !(reuse && renderedImage);
     // The saver takes the rows while later stripes are still being blended.
-    ConcurrentSave early(
-        [&](StreamImage& blended, RowGate& gate) { saveThrough(entry, record, result, blended, type, &gate); });
+    ConcurrentSave early([&](StreamImage& blended, RowGate& gate) {
+        saveThrough(entry, record, result, blended, type, &gate, lastReader);
+    });
     earlySave_ = record.fileName && *record.fileName ? &early : nullptr;
     const auto forget = qScopeGuard([this] { earlySave_ = nullptr; });
 
@@ -309,7 +312,7 @@ bool PanoramaMultiRow::renderToDisk(IOEntryProc entry, _FormatRecord& record, IO
         if (!early.complete() || image->getErrorStatus())
             result = 0;
     } else {
-        saveThrough(entry, record, result, *image, type);
+        saveThrough(entry, record, result, *image, type, /*gate=*/nullptr, lastReader);
     }
     if (viewerExport) {
         showStatus(QObject::tr("Speichern als interaktives Panorama..."));

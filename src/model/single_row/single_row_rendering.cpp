@@ -252,7 +252,10 @@ bool PanoramaSingleRow::renderToDisk(IOEntryProc entry, _FormatRecord& record, I
     std::shared_ptr<StreamImage> image;
     const RenderResult rendering = renderConverted(image, reuse);
     if (rendering == RenderResult::done) {
-        saveThrough(entry, record, result, *image, mode16Bit_ ? options.config.outputPixelType : tPixelType::rgba8);
+        // A result made for this save alone may go as it is saved.
+        const bool lastReader = !viewerExport && image != renderedImage;
+        saveThrough(entry, record, result, *image, mode16Bit_ ? options.config.outputPixelType : tPixelType::rgba8,
+                    /*gate=*/nullptr, lastReader);
         if (viewerExport)
             viewerExport(*image);
     } else if (!silent) {

@@ -71,7 +71,7 @@ TEST(LineConverter, RowsReadAheadThroughAGateAreThoseOfTheFinishedImageAndNoneIs
 
         RowGate gate(imageHeight);
         LineConverter ahead(image, tPixelType::rgba8, LineConverter::Alpha::opaque, InternalCMS::default_sRGB,
-                            hdr::PostProcessTonemap::nullTonemapper, &gate, /*readAhead=*/true);
+                            hdr::PostProcessTonemap::nullTonemapper, &gate, LineConverter::Order::downward);
         std::vector<bool> same(imageHeight);
         std::thread saver([&] {
             for (int y = 0; y < imageHeight; ++y)
@@ -100,12 +100,38 @@ TEST(LineConverter, AbandoningTheGateWaitsForTheRowsBeingConvertedAhead)
     RowGate gate(tallHeight);
     gate.release(tallHeight - 1);
     LineConverter ahead(*image, tPixelType::rgba8, LineConverter::Alpha::opaque, InternalCMS::default_sRGB,
-                        hdr::PostProcessTonemap::nullTonemapper, &gate, /*readAhead=*/true);
+                        hdr::PostProcessTonemap::nullTonemapper, &gate, LineConverter::Order::downward);
     ASSERT_TRUE(ahead.convert(0)); // and the band after it meanwhile
     gate.abandon();
     image.reset(); // as a failed blend may once the gate is abandoned
     EXPECT_FALSE(ahead.convert(1));
     EXPECT_FALSE(ahead.convert(tallHeight - 2));
+}
+
+TEST(LineConverter, RowsTakenOnceAreGivenUpAndComeNullWhenAskedForAgain)
+{
+    struct Case {
+        LineConverter::Order order;
+        bool givesUp;
+    };
+    for (const auto [order, givesUp] :
+         {Case{LineConverter::Order::downward, false}, Case{LineConverter::Order::once, true}}) {
+        SCOPED_TRACE(givesUp);
+        StreamImage image(wideWidth, tallHeight, tPixelType::rgbaHalf);
+        ASSERT_GT(image.blockCount(), 2);
+        for (int y = 0; y < image.height(); ++y)
+            paintRow(image, y, 0);
+        const std::vector<std::vector<uint8_t>> expected = expectedRows(image);
+        LineConverter converter(image, tPixelType::rgba8, LineConverter::Alpha::opaque, InternalCMS::default_sRGB,
+                                hdr::PostProcessTonemap::nullTonemapper, nullptr, order);
+        for (int y = 0; y < image.height(); ++y)
+            ASSERT_TRUE(sameRow(converter.convert(y), expected[y])) << y;
+        EXPECT_FALSE(image.getErrorStatus());
+
+        const uint8_t* again = converter.convert(0);
+        EXPECT_EQ(again == nullptr, givesUp);
+        EXPECT_EQ(image.getErrorStatus(), givesUp);
+    }
 }
 
 TEST(LineConverter, RowsAskedForOutOfOrderAreTheRightOnes)
@@ -123,7 +149,7 @@ TEST(LineConverter, RowsAskedForOutOfOrderAreTheRightOnes)
         std::shuffle(order.begin() + imageHeight / 2, order.end(), std::mt19937(7));
         order.insert(order.begin() + 20, {3, 4, 5, 150, 151}); // back to rows converted ahead, and forward again
         LineConverter ahead(image, tPixelType::rgba8, LineConverter::Alpha::opaque, InternalCMS::default_sRGB,
-                            hdr::PostProcessTonemap::nullTonemapper, nullptr, /*readAhead=*/true);
+                            hdr::PostProcessTonemap::nullTonemapper, nullptr, LineConverter::Order::downward);
         for (const int y : order)
             EXPECT_TRUE(sameRow(ahead.convert(y), expected[y])) << y;
     }
@@ -140,7 +166,7 @@ TEST(LineConverter, RowsAreConvertedWhereThreadsToConvertAheadAreRefused)
         threadsLeftForTesting = threadsLeft;
         {
             LineConverter ahead(image, tPixelType::rgba8, LineConverter::Alpha::opaque, InternalCMS::default_sRGB,
-                                hdr::PostProcessTonemap::nullTonemapper, nullptr, /*readAhead=*/true);
+                                hdr::PostProcessTonemap::nullTonemapper, nullptr, LineConverter::Order::downward);
             for (int y = 0; y < tallHeight; ++y)
                 ASSERT_TRUE(sameRow(ahead.convert(y), expected[y])) << y;
         }

@@ -23,6 +23,16 @@ namespace {
 
 using Step = ProcessingStep;
 
+/// For saving a result of the scene's engine as `name` in its folder.
+ImageSaveOptions saveOptions(const SceneProject& scene, const QString& name, int format)
+{
+    return {.fileName = scene.folder.file(name),
+            .formatId = format,
+            .xmp = {},
+            .colorManagement = scene.engine.colorManagement.get(),
+            .tonemapper = &scene.engine.postProcess};
+}
+
 int emptyPixels(const QImage& picture)
 {
     int count = 0;
@@ -268,13 +278,7 @@ TEST(Rendering, StraightToAFileAgreesWithRenderingAndSaving)
     PanoramaMultiRow& engine = scene.engine;
     engine.options.hdrOptions.contrast = 0.5f;
     engine.postProcess.update();
-    const auto optionsFor = [&](const QString& name) {
-        return ImageSaveOptions{.fileName = scene.folder.file(name),
-                                .formatId = Formats->pngFormat,
-                                .xmp = {},
-                                .colorManagement = engine.colorManagement.get(),
-                                .tonemapper = &engine.postProcess};
-    };
+    const auto optionsFor = [&](const QString& name) { return saveOptions(scene, name, Formats->pngFormat); };
 
     int exportedWidth = 0;
     const auto renderToDisk = [&](IOEntryProc entry, _FormatRecord& record, IOAnswer& result) {
@@ -290,6 +294,36 @@ TEST(Rendering, StraightToAFileAgreesWithRenderingAndSaving)
     const QImage direct(scene.folder.qfile("direct.png"));
     EXPECT_EQ(direct.width(), exportedWidth);
     EXPECT_LT(meanDifference(direct, QImage(scene.folder.qfile("kept.png"))), 0.01);
+}
+
+TEST(Rendering, AJpegStraightFromTheBlendHasThePixelsOfTheKeptRenderAndAViewerExportAfterItReadsThemAll)
+{
+    // A JPEG saver takes each row once, so that the rows of a result that nothing else reads are given up as it goes.
+    const SceneProject scene(Step::renderSetUp);
+    PanoramaMultiRow& engine = scene.engine;
+    const auto optionsFor = [&](const QString& name) { return saveOptions(scene, name, Formats->jpegFormat); };
+    ASSERT_TRUE(engine.render());
+    ASSERT_TRUE(Formats->save(engine.renderedImage.get(), optionsFor("kept.jpg")));
+    const QImage kept(scene.folder.qfile("kept.jpg"));
+    ASSERT_FALSE(kept.isNull());
+
+    for (const bool withViewer : {false, true}) {
+        SCOPED_TRACE(withViewer);
+        bool viewerReadAll = false;
+        PanoramaBase::ViewerExport viewerExport;
+        if (withViewer)
+            viewerExport = [&](const VxRenderer::StreamImage& image) {
+                for (int y = 0; y < image.height(); ++y)
+                    const LockedRow<const uint8_t> row(image, y);
+                viewerReadAll = !image.getErrorStatus();
+            };
+        const auto renderToDisk = [&](IOEntryProc entry, _FormatRecord& record, IOAnswer& result) {
+            return engine.renderToDisk(entry, record, result, viewerExport, /*silent=*/true, /*reuse=*/false);
+        };
+        ASSERT_TRUE(Formats->saveDiskRenderImgAndFlash(renderToDisk, optionsFor("direct.jpg")));
+        EXPECT_EQ(viewerReadAll, withViewer);
+        EXPECT_TRUE(QImage(scene.folder.qfile("direct.jpg")) == kept);
+    }
 }
 
 TEST(Rendering, StraightToAFileSavesTheSamePictureWhereThreadsAreRefused)
