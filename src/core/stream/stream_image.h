@@ -87,6 +87,9 @@ public:
     /// locked later holds undefined pixels, and the error status is set. Any thread may call.
     void giveUpRows(int first, int end);
 
+    /// Whether the block of `row` is in memory now; it may be gone by the time the caller looks at it.
+    bool isResident(int row) const { return blocks_[blockOf(row)].data.load(std::memory_order_relaxed) != nullptr; }
+
     /// True once a swap file could not be written or read: some pixels are then undefined.
     bool getErrorStatus() const { return failed_; }
     /// For an image that was computed from one with undefined pixels.

@@ -473,12 +473,20 @@ TEST_F(StripeBlend, StreamedSourcesGiveTheSamePicture)
         record.streamed = true;
     EXPECT_LE(largestDifference(*asBytes(blend(band(0, 360, 300, 150), 300, 150)), *asBytes(fromMemory)), 1);
 
-    // Sources that the pyramids push out between stripes are read back ahead of their steps.
-    const int readBefore = DiskStreamImgManager::totalSwappedIn;
-    DiskStreamImgManager::setBudget(2 << 20);
-    EXPECT_LE(largestDifference(*asBytes(blend(band(0, 360, 300, 150), 300, 150)), *asBytes(fromMemory)), 1);
-    EXPECT_GT(DiskStreamImgManager::totalSwappedIn, readBefore);
-    DiskStreamImgManager::updateAllowedMemoryBlocks();
+    // Sources that the pyramids push out between stripes are read back ahead of their steps, on threads of the
+    // blender's own while the step before blends, or by the step itself where no such thread can be made.
+    for (const int threadsLeft : {-1, 0}) {
+        SCOPED_TRACE(threadsLeft);
+        const int readBefore = DiskStreamImgManager::totalSwappedIn;
+        DiskStreamImgManager::setBudget(2 << 20);
+        threadsLeftForTesting = threadsLeft;
+        const auto limited = blend(band(0, 360, 300, 150), 300, 150);
+        threadsLeftForTesting = -1;
+        ASSERT_TRUE(limited);
+        EXPECT_LE(largestDifference(*asBytes(limited), *asBytes(fromMemory)), 1);
+        EXPECT_GT(DiskStreamImgManager::totalSwappedIn, readBefore);
+        DiskStreamImgManager::updateAllowedMemoryBlocks();
+    }
 }
 
 } // namespace

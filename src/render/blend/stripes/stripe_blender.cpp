@@ -148,12 +148,35 @@ void StripeBlender::renderAndBlend(int imagesPerLayer)
     // while the first stripe's sources come in, the result pyramid's a stripe ahead.
     const struct AwaitRowsAhead {
         StripeBlender& blender;
-        ~AwaitRowsAhead() { blender.awaitRowsAhead(); }
+        ~AwaitRowsAhead()
+        {
+            blender.awaitSourcesBehind();
+            blender.sourceReaders.reset();
+            blender.awaitRowsAhead();
+        }
     } awaitRowsAhead{*this};
+
+    const auto stripeAt = [&](int top) { return bounds.intersected({0, top, bounds.right, top + stripeRows}); };
+    const auto rowsOf = [&](size_t index, const trect& stripe) {
+        const Step& step = projectionSteps[index];
+        return step.empty() ? trect{} : stripe.intersected(step.front().levels[renderLevel()].pixels.extent);
+    };
+    // The sources of the step that blends after the one at `index` in the stripe at `top` start coming back from the
+    // swap files while that blends.
+    const auto readNextSources = [&](int top, size_t index) {
+        for (int nextTop = top; nextTop < bounds.bottom; nextTop += stripeRows, index = size_t(-1)) {
+            for (size_t next = index + 1; next < projectionSteps.size(); ++next) {
+                if (!rowsOf(next, stripeAt(nextTop)).isEmpty()) {
+                    readSourcesBehind(next, stripeAt(nextTop), imagesPerLayer);
+                    return;
+                }
+            }
+        }
+    };
 
     int stepsDone = 0;
     for (int top = 0; top < bounds.bottom; top += stripeRows) {
-        const trect stripe = bounds.intersected({0, top, bounds.right, top + stripeRows});
+        const trect stripe = stripeAt(top);
         if (options.stripeMode && renderLevel() == 0)
             prepareRowsAhead(top, top + 2 * stripeRows);
         for (size_t index = 0; index < projectionSteps.size(); ++index) {
@@ -166,12 +189,13 @@ void StripeBlender::renderAndBlend(int imagesPerLayer)
             if (step.empty())
                 continue;
             mergeHeldRows(step, renderLevel(), stripe.bottom, status);
-            const trect rows = stripe.intersected(step.front().levels[renderLevel()].pixels.extent);
+            const trect rows = rowsOf(index, stripe);
             if (rows.isEmpty())
                 continue;
             if (!options.noPreload) {
                 multithreadedPreload(index, stripe, imagesPerLayer);
                 readAheadSources(index, stripe, imagesPerLayer);
+                readNextSources(top, index);
             }
             blendStripe(step, rows, stripe.bottom);
             releaseSourcesAbove(step, stripe.bottom);

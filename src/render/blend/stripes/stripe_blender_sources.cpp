@@ -2,8 +2,11 @@
 
 #include "core/stream/stream_manager.h"
 
+#include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 namespace vlx::VxRenderer {
 namespace {
@@ -106,12 +109,13 @@ void StripeBlender::multithreadedPreload(size_t stepIndex, const trect& stripe, 
         [this](double) { status.progress.report(unknownProgress); }, threads);
 }
 
-void StripeBlender::readAheadSources(size_t stepIndex, const trect& stripe, int maxImages)
+std::pair<std::vector<StripeBlender::SourceBlock>, const RenderImage*>
+StripeBlender::sourceBlocksFor(size_t stepIndex, const trect& stripe, int maxImages)
 {
     // The first row of each block that the stripe is likely to read, of those sources whose blocks fit into what is
     // left of a quarter of the budget: more would push out what the step is about to use. A source whose rows are
     // missed here is read as the projection reaches them.
-    std::vector<std::pair<const StreamImage*, int>> blockRows;
+    std::vector<SourceBlock> blockRows;
     const RenderImage* first = nullptr;
     int64_t allowance = DiskStreamImgManager::maxMemoryAllowed / 4;
     int count = 0;
@@ -135,6 +139,12 @@ void StripeBlender::readAheadSources(size_t stepIndex, const trect& stripe, int 
                 blockRows.emplace_back(source, row);
         }
     }
+    return {std::move(blockRows), first};
+}
+
+void StripeBlender::readAheadSources(size_t stepIndex, const trect& stripe, int maxImages)
+{
+    const auto [blockRows, first] = sourceBlocksFor(stepIndex, stripe, maxImages);
     if (!first)
         return;
     // A block in memory costs a look; one on disk is read by the first thread that gets to it.
@@ -144,12 +154,61 @@ void StripeBlender::readAheadSources(size_t stepIndex, const trect& stripe, int 
         tLoopStrategy::perItem, [this](double) { status.progress.report(unknownProgress); }, parallelLoads(*first));
 }
 
+void StripeBlender::readSourcesBehind(size_t stepIndex, const trect& stripe, int maxImages)
+{
+    using namespace std::chrono_literals;
+    if (std::ranges::any_of(sourcesRead,
+                            [](const auto& read) { return read.wait_for(0s) != std::future_status::ready; }))
+        return;
+    awaitSourcesBehind();
+    const auto [blockRows, first] = sourceBlocksFor(stepIndex, stripe, maxImages);
+    if (!first)
+        return;
+    // Reading a block mostly waits for the disk, which serves several at once; the pools meanwhile blend the step
+    // before. Threads of the blender's own, because a loop on the busy pool would run on its caller alone.
+    constexpr int readingThreads = 4;
+    if (!sourceReaders)
+        sourceReaders = std::make_unique<TaskThreads>(readingThreads);
+    for (const auto& [source, row] : blockRows) {
+        if (status.cancelled())
+            break;
+        // Those in memory already are left alone: touching them would make them look used, and so keep them in
+        // memory before the blocks that the step now blending needs.
+        std::future<void> read = sourceReaders->run([source, row] {
+            if (!source->isResident(row))
+                const LockedRow<const uint8_t> pinned(*source, row);
+        });
+        if (!read.valid())
+            break;
+        sourcesRead.push_back(std::move(read));
+    }
+}
+
+void StripeBlender::awaitSourcesBehind()
+{
+    for (std::future<void>& read : sourcesRead) {
+        try {
+            read.get();
+        } catch (...) { // the rows are read again where they are used, and fail there
+        }
+    }
+    sourcesRead.clear();
+}
+
 void StripeBlender::releaseSourcesAbove(Step& step, int row)
 {
-    for (FmbHDRParams& layer : step)
-        for (RenderImage& image : layer.renderImages)
-            if (image.extent.bottom <= row)
-                image.releaseOwnedStream();
+    bool awaited = false;
+    for (FmbHDRParams& layer : step) {
+        for (RenderImage& image : layer.renderImages) {
+            if (image.extent.bottom > row || !image.ownsStream())
+                continue;
+            // The reads under way are for later stripes, which this source does not reach, but a read must never
+            // outlive its image.
+            if (!std::exchange(awaited, true))
+                awaitSourcesBehind();
+            image.releaseOwnedStream();
+        }
+    }
 }
 
 } // namespace vlx::VxRenderer
