@@ -147,6 +147,17 @@ uint32_t checkSumOf(std::span<const uint8_t> bytes)
     return uint32_t(mixed ^ mixed >> 32);
 }
 
+/// Reads bytes of the file into fresh memory, which is first touched here: a page that the system's copy finds
+/// missing waits for the lock of the whole address space, which the threads that map and unmap blocks hold in turn,
+/// where a page touched by the program needs only its own region's.
+bool readIntoFresh(const RandomAccessFile& file, int64_t offset, std::span<uint8_t> bytes)
+{
+    constexpr size_t page = 4096;
+    for (size_t i = 0; i < bytes.size(); i += page)
+        bytes[i] = 0;
+    return file.readAt(offset, bytes);
+}
+
 /// Calls piece(i) for every piece, on the calling thread and on the helper pool's idle workers, and answers whether all
 /// of them succeeded. The caller begins at once: a piece that is only summed takes less than waking a worker, and a
 /// thread that waits for the block should not wait for the pool as well.
@@ -345,7 +356,7 @@ bool SwapFiles::readBlock(int block, std::span<uint8_t> data) const
         return allPieces(int(pieces), [&](int i) {
             const std::span<uint8_t> bytes = piece(data, i);
             if (headers[i].length == keptAsItIs)
-                return file.readAt(starts[i], bytes) && checkSumOf(bytes) == headers[i].checkSum;
+                return readIntoFresh(file, starts[i], bytes) && checkSumOf(bytes) == headers[i].checkSum;
             const std::span packets(room + i * packetRoom_, headers[i].length);
             return file.readAt(starts[i], packets) && checkSumOf(packets) == headers[i].checkSum &&
                    decodeBlock(packets, elementBytes_, bytes);
