@@ -389,6 +389,12 @@ TEST_F(StripeBlend, RowsPassedOnWhileTheStripesGoByAreFinalAndTheSameAsAtTheEnd)
         add(60 * i, -40, 100, texture);
     add(0, -90, 100, texture);
     comparePassedOn("the whole sphere");
+
+    // Merged rows that have gone to the swap files before the collapse rebuilds them are read back while the last
+    // step of a stripe blends.
+    DiskStreamImgManager::setBudget(1 << 20);
+    comparePassedOn("the whole sphere within a small budget");
+    DiskStreamImgManager::updateAllowedMemoryBlocks();
 }
 
 TEST_F(StripeBlend, ACancelledBlendLetsGoOfTheRowsThatItPassedOn)

@@ -162,11 +162,17 @@ void StripeBlender::renderAndBlend(int imagesPerLayer)
         return step.empty() ? trect{} : stripe.intersected(step.front().levels[renderLevel()].pixels.extent);
     };
     // The sources of the step that blends after the one at `index` in the stripe at `top` start coming back from the
-    // swap files while that blends.
-    const auto readNextSources = [&](int top, size_t index) {
+    // swap files while that blends, unless the reads started before are still under way; after the last step of a
+    // stripe, the rows of the result that the collapse rebuilds first.
+    const auto readNext = [&](int top, size_t index) {
+        if (readingBehind())
+            return;
+        awaitSourcesBehind();
         for (int nextTop = top; nextTop < bounds.bottom; nextTop += stripeRows, index = size_t(-1)) {
             for (size_t next = index + 1; next < projectionSteps.size(); ++next) {
                 if (!rowsOf(next, stripeAt(nextTop)).isEmpty()) {
+                    if (nextTop != top)
+                        readResultBehind();
                     readSourcesBehind(next, stripeAt(nextTop), imagesPerLayer);
                     return;
                 }
@@ -175,6 +181,7 @@ void StripeBlender::renderAndBlend(int imagesPerLayer)
     };
 
     int stepsDone = 0;
+    rowsPassedOn = 0;
     for (int top = 0; top < bounds.bottom; top += stripeRows) {
         const trect stripe = stripeAt(top);
         if (options.stripeMode && renderLevel() == 0)
@@ -195,7 +202,7 @@ void StripeBlender::renderAndBlend(int imagesPerLayer)
             if (!options.noPreload) {
                 multithreadedPreload(index, stripe, imagesPerLayer);
                 readAheadSources(index, stripe, imagesPerLayer);
-                readNextSources(top, index);
+                readNext(top, index);
             }
             blendStripe(step, rows, stripe.bottom);
             releaseSourcesAbove(step, stripe.bottom);
@@ -264,8 +271,36 @@ std::vector<int> StripeBlender::finalRows() const
 
 void StripeBlender::passOnFinishedRows()
 {
-    if (const int rows = collapseFinalRows(finalRows()); rows > 0)
+    if (const int rows = collapseFinalRows(finalRows()); rows > 0) {
+        rowsPassedOn = rows;
         status.finishedRows->finished(*resultPyramid[0], rows);
+    }
+}
+
+void StripeBlender::readResultBehind()
+{
+    // Only a blender that collapses as the stripes go by has passed rows on; the others rebuild the levels at the end.
+    if (!status.finishedRows || rowsPassedOn == 0)
+        return;
+    // The collapse has rebuilt each level down to about where the rows passed on reach; from there to the rows that
+    // the steps have finished merging, it rebuilds and reads them next. The filters reach a few rows further.
+    constexpr int filterRows = 4;
+    int64_t allowance = DiskStreamImgManager::maxMemoryAllowed / 8;
+    const std::vector<int> merged = finalRows();
+    std::vector<BlockRow> blockRows;
+    for (int level = 0; level < resultPyramid.size() && allowance > 0; ++level) {
+        const StreamImage& image = *resultPyramid[level];
+        const int lines = image.linesPerBlock();
+        const int end = std::min(merged[level] + filterRows, image.height());
+        for (int row = std::max((rowsPassedOn >> level) - filterRows, 0) / lines * lines; row < end && allowance > 0;
+             row += lines) {
+            if (image.isResident(row))
+                continue;
+            allowance -= int64_t(lines) * int64_t(image.bytesPerLine());
+            blockRows.emplace_back(&image, row);
+        }
+    }
+    readBehind(blockRows);
 }
 
 tmapLineRecord StripeBlender::lineRecordFor(FmbHDRParams& layer, RenderDestination& target) const

@@ -86,19 +86,26 @@ private:
     void passOnFinishedRows();
     /// Loads, in parallel, the sources that the step is about to need in `stripe` and those that come next.
     void multithreadedPreload(size_t stepIndex, const trect& stripe, int maxImages);
-    /// A source and the first row of one of its blocks.
-    using SourceBlock = std::pair<const StreamImage*, int>;
+    /// An image, such as a source, and the first row of one of its blocks.
+    using BlockRow = std::pair<const StreamImage*, int>;
     /// The blocks that the step is likely to read in `stripe`, of those sources that were decoded before, as far as
     /// they fit into a quarter of the budget; with the record of the first such source, null when there is none.
-    std::pair<std::vector<SourceBlock>, const RenderImage*> sourceBlocksFor(size_t stepIndex, const trect& stripe,
-                                                                            int maxImages);
+    std::pair<std::vector<BlockRow>, const RenderImage*> sourceBlocksFor(size_t stepIndex, const trect& stripe,
+                                                                         int maxImages);
     /// Reads back, in parallel, the sources of the step in `stripe` that were decoded before and have gone to the swap
     /// files since, so that the projection does not wait for them one at a time.
     void readAheadSources(size_t stepIndex, const trect& stripe, int maxImages);
     /// Starts reading back those of step `stepIndex` in `stripe` on the blender's own threads, while the step before
-    /// blends; readAheadSources() finds them in memory then, or on their way. Unless the last such start is still at
-    /// work.
+    /// blends; readAheadSources() finds them in memory then, or on their way.
     void readSourcesBehind(size_t stepIndex, const trect& stripe, int maxImages);
+    /// Starts reading back, the same way, the rows of the result pyramid that are merged but not yet rebuilt, which
+    /// the collapse after this stripe is about to use, as far as they fit into an eighth of the budget.
+    void readResultBehind();
+    /// Starts reading back the blocks of these rows of the images, those that are on disk, on the blender's own
+    /// threads.
+    void readBehind(std::span<const BlockRow> blockRows);
+    /// Whether reads that the calls above started are still under way.
+    bool readingBehind() const;
     void awaitSourcesBehind();
     void releaseSourcesAbove(Step& step, int row);
     /// Starts bringing in the blocks of the result pyramid that the rows `top` .. `bottom` - 1 of level 0 reach on
@@ -113,8 +120,9 @@ private:
     std::vector<Step> projectionSteps;          ///< one entry for each step, empty when it misses the output
     std::unique_ptr<TaskThreads> aheadThread;   ///< of prepareRowsAhead(), for one blend
     std::future<void> rowsAheadReady;           ///< of prepareRowsAhead()
-    std::unique_ptr<TaskThreads> sourceReaders; ///< of readSourcesBehind(), for one blend
-    std::vector<std::future<void>> sourcesRead; ///< of readSourcesBehind()
+    std::unique_ptr<TaskThreads> sourceReaders; ///< of readBehind(), for one blend
+    std::vector<std::future<void>> sourcesRead; ///< of readBehind()
+    int rowsPassedOn = 0;                       ///< of level 0, by passOnFinishedRows()
 };
 
 } // namespace vlx::VxRenderer

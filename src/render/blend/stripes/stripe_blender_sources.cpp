@@ -109,13 +109,13 @@ void StripeBlender::multithreadedPreload(size_t stepIndex, const trect& stripe, 
         [this](double) { status.progress.report(unknownProgress); }, threads);
 }
 
-std::pair<std::vector<StripeBlender::SourceBlock>, const RenderImage*>
+std::pair<std::vector<StripeBlender::BlockRow>, const RenderImage*>
 StripeBlender::sourceBlocksFor(size_t stepIndex, const trect& stripe, int maxImages)
 {
     // The first row of each block that the stripe is likely to read, of those sources whose blocks fit into what is
     // left of a quarter of the budget: more would push out what the step is about to use. A source whose rows are
     // missed here is read as the projection reaches them.
-    std::vector<SourceBlock> blockRows;
+    std::vector<BlockRow> blockRows;
     const RenderImage* first = nullptr;
     int64_t allowance = DiskStreamImgManager::maxMemoryAllowed / 4;
     int count = 0;
@@ -154,29 +154,35 @@ void StripeBlender::readAheadSources(size_t stepIndex, const trect& stripe, int 
         tLoopStrategy::perItem, [this](double) { status.progress.report(unknownProgress); }, parallelLoads(*first));
 }
 
-void StripeBlender::readSourcesBehind(size_t stepIndex, const trect& stripe, int maxImages)
+bool StripeBlender::readingBehind() const
 {
     using namespace std::chrono_literals;
-    if (std::ranges::any_of(sourcesRead,
-                            [](const auto& read) { return read.wait_for(0s) != std::future_status::ready; }))
-        return;
-    awaitSourcesBehind();
+    return std::ranges::any_of(sourcesRead,
+                               [](const auto& read) { return read.wait_for(0s) != std::future_status::ready; });
+}
+
+void StripeBlender::readSourcesBehind(size_t stepIndex, const trect& stripe, int maxImages)
+{
     const auto [blockRows, first] = sourceBlocksFor(stepIndex, stripe, maxImages);
-    if (!first)
-        return;
+    if (first)
+        readBehind(blockRows);
+}
+
+void StripeBlender::readBehind(std::span<const BlockRow> blockRows)
+{
     // Reading a block mostly waits for the disk, which serves several at once; the pools meanwhile blend the step
     // before. Threads of the blender's own, because a loop on the busy pool would run on its caller alone.
     constexpr int readingThreads = 4;
     if (!sourceReaders)
         sourceReaders = std::make_unique<TaskThreads>(readingThreads);
-    for (const auto& [source, row] : blockRows) {
+    for (const auto& [image, row] : blockRows) {
         if (status.cancelled())
             break;
         // Those in memory already are left alone: touching them would make them look used, and so keep them in
         // memory before the blocks that the step now blending needs.
-        std::future<void> read = sourceReaders->run([source, row] {
-            if (!source->isResident(row))
-                const LockedRow<const uint8_t> pinned(*source, row);
+        std::future<void> read = sourceReaders->run([image, row] {
+            if (!image->isResident(row))
+                const LockedRow<const uint8_t> pinned(*image, row);
         });
         if (!read.valid())
             break;
