@@ -83,8 +83,9 @@ public:
     /// that nothing reads afterwards, as a saver that goes from the top down once: the blocks that lie wholly among
     /// them are freed without being written, and the room that they take in the swap file goes back to the disk
     /// meanwhile (see SwapFiles::releaseBlock()), so that the end of the work does not wait for the disk to let go of
-    /// all of it at once. Blocks that another thread holds or moves stay as they are. A row of a block given up that is
-    /// locked later holds undefined pixels, and the error status is set. Any thread may call.
+    /// all of it at once. Blocks that another thread holds or brings in stay as they are; one on its way to the swap
+    /// file is waited for. A row of a block given up that is locked later holds undefined pixels, and the error status
+    /// is set. Any thread may call.
     void giveUpRows(int first, int end);
 
     /// Whether the block of `row` is in memory now; it may be gone by the time the caller looks at it.

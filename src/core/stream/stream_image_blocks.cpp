@@ -252,10 +252,12 @@ void StreamImage::giveUpRows(int first, int end)
     const unsigned last = end == height() ? blockOf(end - 1) + 1 : blockOf(end);
     std::vector<int> onDisk;
     {
-        const std::lock_guard lock(Manager::mgrMutex);
+        std::unique_lock lock(Manager::mgrMutex);
         for (unsigned index = (unsigned(first) + linesPerBlock_ - 1) / linesPerBlock_; index < last; ++index) {
             Block& block = blocks_[index];
-            if (block.givenUp || block.writing || block.loading)
+            // Once there, a block on its way to the swap file would keep its room until the file is deleted.
+            Manager::written.wait(lock, [&block] { return !block.writing; });
+            if (block.givenUp || block.loading)
                 continue;
             // Hidden first, then the pins counted, as eviction does.
             uint8_t* data = block.data.exchange(nullptr);
