@@ -199,12 +199,21 @@ TEST(SingleRowRender, WritingToDiskGivesTheRenderedPixels)
         return row.engine.renderToDisk(entry, record, result, {}, /*silent=*/true, /*reuse=*/false);
     };
     ImageSaveOptions file;
-    file.fileName = row.folder.file("direct.png");
-    file.formatId = Formats->pngFormat;
     file.colorManagement = row.engine.colorManagement.get();
-    ASSERT_TRUE(Formats->saveDiskRenderImgAndFlash(renderToDisk, file));
-    EXPECT_EQ(row.engine.status.processingStep, Step::exposureCorrected);
-    EXPECT_LT(meanDifference(QImage(row.folder.qfile("direct.png")), row.render()), 0.1);
+    // A JPEG saver takes each row once, and the rows that it has taken are given up as it goes.
+    const struct {
+        QString name;
+        int format;
+        double tolerance;
+    } cases[] = {{"direct.jpg", Formats->jpegFormat, 2}, {"direct.png", Formats->pngFormat, 0.1}};
+    for (const auto& [name, format, tolerance] : cases) {
+        SCOPED_TRACE(name.toStdString());
+        file.fileName = row.folder.file(name);
+        file.formatId = format;
+        ASSERT_TRUE(Formats->saveDiskRenderImgAndFlash(renderToDisk, file));
+        EXPECT_EQ(row.engine.status.processingStep, Step::exposureCorrected);
+        EXPECT_LT(meanDifference(QImage(row.folder.qfile(name)), row.render()), tolerance);
+    }
 
     QFile::remove(row.folder.qfile("photo1.png"));
     EXPECT_FALSE(Formats->saveDiskRenderImgAndFlash(renderToDisk, file));
