@@ -158,22 +158,21 @@ bool readIntoFresh(const RandomAccessFile& file, int64_t offset, std::span<uint8
     return file.readAt(offset, bytes);
 }
 
-/// Calls piece(i) for every piece, on the calling thread and on the helper pool's idle workers, and answers whether all
-/// of them succeeded. The caller begins at once: a piece that is only summed takes less than waking a worker, and a
-/// thread that waits for the block should not wait for the pool as well.
+/// Calls piece(i) for every piece on the helper pool and answers whether all of them succeeded.
 template <class Piece>
 bool allPieces(int count, Piece piece)
 {
+    // Waking the pool costs more than coding one piece, and most blocks of small images have only one.
     if (count == 1)
         return piece(0);
     std::atomic<bool> succeeded = true;
-    ThreadPool::helperPool.share(
+    ThreadPool::helperPool.loop(
         0, count,
         [&](int i) {
             if (succeeded.load(std::memory_order_relaxed) && !piece(i))
                 succeeded = false;
         },
-        count - 1);
+        tLoopStrategy::perItem);
     return succeeded;
 }
 
