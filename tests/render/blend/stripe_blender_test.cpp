@@ -397,6 +397,52 @@ TEST_F(StripeBlend, RowsPassedOnWhileTheStripesGoByAreFinalAndTheSameAsAtTheEnd)
     DiskStreamImgManager::updateAllowedMemoryBlocks();
 }
 
+/// Takes each row once as it is passed on and gives it up at once, as a saver going from the top down does.
+class RowTaker : public RowRecorder {
+public:
+    void finished(StreamImage& result, int rows) override
+    {
+        RowRecorder::finished(result, rows);
+        result.giveUpRows(0, rows);
+    }
+};
+
+TEST_F(StripeBlend, RowsPassedOnAndGivenUpAreNotReadAgainWithinASmallBudget)
+{
+    // Several blocks in the result, with stripes that end on their edges, and a budget that sends them to the swap
+    // files while the stripes go by.
+    constexpr int width = 2048, height = 1024;
+    const tImageSection sphere = band(0, 360, width, height);
+    setStripes(options, 16);
+    for (int i = 0; i < 6; ++i)
+        add(60 * i, 0, 100, texture);
+    add(0, 90, 100, texture);
+    add(0, -90, 100, texture);
+    const auto inMemory = blend(sphere, width, height);
+    ASSERT_TRUE(inMemory);
+
+    const ScratchFolder folder;
+    const std::wstring usualFolder = DiskStreamImgManager::tempFilepath();
+    DiskStreamImgManager::setTempFilepath(folder.file(""));
+    DiskStreamImgManager::setBudget(24 << 20);
+    layers.valid = false;
+    RowTaker taker;
+    status.finishedRows = &taker;
+    const auto result = blend(sphere, width, height);
+    status.finishedRows = nullptr;
+    DiskStreamImgManager::setTempFilepath(usualFolder);
+    DiskStreamImgManager::updateAllowedMemoryBlocks();
+
+    ASSERT_TRUE(result);
+    EXPECT_FALSE(result->getErrorStatus());
+    EXPECT_FALSE(status.ioError);
+    ASSERT_EQ(taker.copies.size(), size_t(height));
+    for (int y = 0; y < height; ++y) {
+        const LockedRow<const uint8_t> row(*inMemory, y);
+        ASSERT_TRUE(std::equal(taker.copies[y].begin(), taker.copies[y].end(), row.data())) << y;
+    }
+}
+
 TEST_F(StripeBlend, ACancelledBlendLetsGoOfTheRowsThatItPassedOn)
 {
     addRing();

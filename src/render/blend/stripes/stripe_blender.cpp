@@ -292,8 +292,11 @@ void StripeBlender::readResultBehind()
         const StreamImage& image = *resultPyramid[level];
         const int lines = image.linesPerBlock();
         const int end = std::min(merged[level] + filterRows, image.height());
-        for (int row = std::max((rowsPassedOn >> level) - filterRows, 0) / lines * lines; row < end && allowance > 0;
-             row += lines) {
+        // The rows of level 0 that were passed on belong to the saver, which may have given them up already: reading
+        // one of those blocks again would fail the result.
+        const int passed = rowsPassedOn >> level;
+        const int first = level == 0 ? passed : std::max(passed - filterRows, 0);
+        for (int row = first / lines * lines; row < end && allowance > 0; row += lines) {
             if (image.isResident(row))
                 continue;
             allowance -= int64_t(lines) * int64_t(image.bytesPerLine());
