@@ -211,8 +211,16 @@ PanoramaBase::LoadedImages PanoramaBase::readImages(const Paths& paths, bool exi
     IOProgress::reset(count);
     // The item that settles the profile holds no image.
     const int imagesAtOnce = tighterCap(parallelLoadLimit(firstFile.formatId()), loadsWithinMemoryLimit(firstFile));
-    ThreadPool::pool.loopAtMost(0, count + profileItems, loadOrSettle,
-                                imagesAtOnce > 0 ? imagesAtOnce + profileItems : 0, showProgress);
+    if (identified && !firstFile.fitsMemoryOrDisk()) {
+        // Its reading refuses it without decoding; the others would otherwise decode in vain beside it first.
+        loaded[0] = std::make_unique<InputImage>(paths[0], rawOptionsOf(0), keepFloat, options.loadParameter,
+                                                 internalCMS(), /*largeInBands=*/identifiesLargeSources());
+        if (loaded[0]->loadStatus != tImageIOResult::loaded)
+            loadErrorAt = 0;
+    }
+    if (loadErrorAt == count)
+        ThreadPool::pool.loopAtMost(0, count + profileItems, loadOrSettle,
+                                    imagesAtOnce > 0 ? imagesAtOnce + profileItems : 0, showProgress);
     IOProgress::reset(0);
     debug_message("load images: %.0f ms", timer.elapsed());
 
