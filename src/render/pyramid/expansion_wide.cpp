@@ -77,7 +77,9 @@ private:
         const int count = last_ - first_;
         const int begin = first_ - 1;
         const int cellCount = count + 2;
-        const PixelHalf* line = WindowRow<const PixelHalf>(coarser_, y).data();
+        // Held while the row is read: a block that nobody holds may be swapped out and freed at any moment.
+        const WindowRow<const PixelHalf> coarserRow(coarser_, y);
+        const PixelHalf* line = coarserRow.data();
         // Inside the extent, whole vectors come from the row itself; the rest is copied, with the border rules applied
         // and empty pixels after it.
         const bool inside = begin >= coarser_.extent.left && begin + cellCount <= coarser_.extent.right;

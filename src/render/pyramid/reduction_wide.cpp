@@ -126,7 +126,9 @@ VLX_WIDE_LEVEL Span readRow(const LevelWindow& finer, int y, int first, int widt
     if (!finer.hasRow(row))
         return {};
     const int count = 2 * width + 3;
-    const PixelHalf* line = WindowRow<const PixelHalf>(finer, row).data();
+    // Held while the row is read: a block that nobody holds may be swapped out and freed at any moment.
+    const WindowRow<const PixelHalf> finerRow(finer, row);
+    const PixelHalf* line = finerRow.data();
     // Inside the extent, whole vectors come from the row itself; the rest is copied, with the border rules applied and
     // empty pixels after it.
     const bool inside = first >= finer.extent.left && first + count <= finer.extent.right;
