@@ -1,12 +1,13 @@
 #include "ui/command_line/job_arguments.h"
 
 #include "files/project/project_file.h"
+#include "ui/command_line/parameter_file.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QMap>
 
 #include <cmath>
-#include <optional>
 
 using namespace vlx;
 
@@ -59,28 +60,14 @@ bool setValue(cmdParameters& parameters, char option, const QString& value)
     return true;
 }
 
-/// A command line is far shorter. Reading on could fill the memory, from /dev/zero for one.
-constexpr qint64 longestParameterFile = 1 << 20;
-
-struct ParameterFile {
-    QString text;
-    bool complete = true; ///< false when the file is longer than a parameter file can be
-};
-
-/// The arguments are parsed before and after the program has started, but a pipe gives its text only once.
-std::optional<ParameterFile> parameterText(const QString& path)
+/// What an option that needs a value expects after it.
+QString valueOf(const QString& option)
 {
-    static QMap<QString, ParameterFile> drainedPipes;
-    if (drainedPipes.contains(path))
-        return drainedPipes[path];
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    const QByteArray bytes = file.read(longestParameterFile + 1);
-    const ParameterFile text{QString::fromUtf8(bytes.left(longestParameterFile)), bytes.size() <= longestParameterFile};
-    if (file.isSequential())
-        drainedPipes[path] = text;
-    return text;
+    if (option == "-i")
+        return "a folder";
+    if (option.startsWith("-p"))
+        return option[2] == 'i' ? "an interpolation type" : "a number";
+    return "a file name";
 }
 
 class Parser {
@@ -94,65 +81,110 @@ public:
             if (argument == "-x")
                 job_.quit = true;
             else if (argument == "-i")
-                takeValue(job_.initialFolder);
-            else if (argument.startsWith("-o"))
-                takeValue(argument == "-oi" ? job_.viewerOutput : job_.imageOutput);
-            else if (argument.startsWith("-p") && argument.size() > 2)
-                readNextProcessParam(argument[2].toLatin1());
-            else if (job_.project.isEmpty())
-                readImageModeArgument(argument);
+                takeValue(argument, job_.initialFolder);
+            else if (argument == "-o" || argument == "-oi" || isLongerOutputOption(argument))
+                takeValue(argument, argument == "-oi" ? job_.viewerOutput : job_.imageOutput);
+            else if (isProcessOption(argument))
+                readNextProcessParam(argument);
+            else if (isImageModeOption(argument))
+                readImageModeOption(argument);
+            else if (!argument.startsWith('-') || existsAsFile(argument))
+                readOtherArgument(argument);
+            // Only a first argument asks for the usage; a later one is passed over, as it always was.
+            else if (!argument.startsWith("-h"))
+                failWith(QString("Error: unknown option %1, and there is no file of that name; -h lists the options")
+                             .arg(argument));
         }
     }
 
 private:
-    bool takeValue(QString& value)
+    /// Reports an option at the end, which would otherwise do nothing.
+    bool takeValue(const QString& option, QString& value)
     {
-        if (remaining_.isEmpty())
+        if (remaining_.isEmpty()) {
+            failWith(QString("Error: %1 needs %2 after it").arg(option, valueOf(option)));
             return false;
+        }
         value = remaining_.takeFirst();
         return true;
     }
 
-    void readNextProcessParam(char option)
+    /// The first error is the one to mend first.
+    void failWith(const QString& error)
     {
+        if (job_.error.isEmpty())
+            job_.error = error;
+    }
+
+    bool existsAsFile(const QString& argument) const
+    {
+        return QFileInfo(QDir(job_.initialFolder).filePath(argument)).exists();
+    }
+
+    /// Any longer "-o" and "-p" forms are taken as the options they begin with, unless a file has that name: it may
+    /// be a photograph called "-pano.jpg".
+    bool isLongerOutputOption(const QString& argument) const
+    {
+        return argument.startsWith("-o") && !existsAsFile(argument);
+    }
+
+    bool isProcessOption(const QString& argument) const
+    {
+        return argument.startsWith("-p") && argument.size() >= 3 &&
+               QByteArray("ARfliqasFhE").contains(argument[2].toLatin1()) &&
+               (argument.size() == 3 || !existsAsFile(argument));
+    }
+
+    /// These name nothing in project mode, where they are passed over.
+    static bool isImageModeOption(const QString& argument)
+    {
+        return argument == "-mm" || argument == "-ms" || argument == "-md" || argument == "-P";
+    }
+
+    void readNextProcessParam(const QString& argument)
+    {
+        const char option = argument[2].toLatin1();
         static const QMap<char, bool cmdParameters::*> switches{
             {'A', &cmdParameters::align},    {'R', &cmdParameters::render},           {'a', &cmdParameters::adaptive},
             {'F', &cmdParameters::fillGaps}, {'h', &cmdParameters::fixedOrientation}, {'E', &cmdParameters::full360}};
         if (switches.contains(option))
             job_.parameters.*switches[option] = true;
-        else if (QString value;
-                 QByteArray("flqis").contains(option) && takeValue(value) && !setValue(job_.parameters, option, value))
-            job_.error = QString("Error: -p%1 needs a number, not \"%2\"").arg(QChar(option), value);
+        else if (QString value; takeValue(argument, value) && !setValue(job_.parameters, option, value))
+            failWith(QString("Error: -p%1 needs a number, not \"%2\"").arg(QChar(option), value));
     }
 
-    void readImageModeArgument(const QString& argument)
+    void readImageModeOption(const QString& argument)
     {
+        if (!job_.project.isEmpty())
+            return;
         if (argument == "-mm")
             job_.mode = tPanoramaType::multiRow;
         else if (argument == "-ms")
             job_.mode = tPanoramaType::singleRow;
         else if (argument == "-md")
             job_.mode = tPanoramaType::document;
-        else if (argument == "-P" && !remaining_.isEmpty())
-            continueInFile(remaining_.first());
-        else if (!argument.startsWith('-'))
+        else if (QString path; takeValue(argument, path))
+            continueInFile(path);
+    }
+
+    /// A project is the only file that a project's job reads, and the other names are passed over.
+    void readOtherArgument(const QString& argument)
+    {
+        if (job_.project.isEmpty())
             job_.images.append(argument);
     }
 
-    /// The name of a file that cannot be opened stays an argument, and so is reported as an unreadable image.
+    /// What follows a file that cannot be read is still parsed, so that "-x" still ends the program.
     void continueInFile(const QString& path)
     {
         const QString resolved = QFileInfo(path).canonicalFilePath();
         if (filesRead_.contains(resolved)) {
-            job_.error = QString("Error: the parameter file %1 refers back to itself").arg(path);
-            remaining_.removeFirst();
-        } else if (const std::optional<ParameterFile> file = parameterText(path); file && !file->complete) {
-            job_.error =
-                QString("Error: the parameter file %1 is longer than %2 bytes").arg(path).arg(longestParameterFile);
-            remaining_.clear();
-        } else if (file) {
+            failWith(QString("Error: the parameter file %1 refers back to itself").arg(path));
+        } else if (const ParameterFile file = readParameterFile(path); !file.error.isEmpty()) {
+            failWith(file.error);
+        } else {
             filesRead_.append(resolved);
-            remaining_ = splitArgs(file->text);
+            remaining_ = splitArgs(file.text);
         }
     }
 

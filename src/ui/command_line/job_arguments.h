@@ -24,7 +24,9 @@ struct cmdParameters {
 
 /// What a command line asks for. Paths are as they were written.
 struct JobArguments {
-    /// Unknown options, and options that lack their value, are ignored. `arguments` lacks the program's path.
+    /// An unknown option, an option without its value and a parameter file that cannot be read set `error`; the
+    /// rest is still parsed. An argument that is no option in full but names an existing file, relative to the
+    /// initial folder where one was given before it, is a file. `arguments` lacks the program's path.
     static JobArguments parse(const QStringList& arguments);
 
     bool wantsOutput() const { return !imageOutput.isEmpty() || !viewerOutput.isEmpty(); }

@@ -2,7 +2,9 @@
 #include "ui/command_line/job_arguments.h"
 
 #include <QFile>
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
+
+#include <sys/stat.h>
 
 namespace vlx::test {
 namespace {
@@ -26,12 +28,13 @@ TEST(JobArguments, ValuesOutOfRangeFallBack)
     for (const auto& [value, scale] : {std::pair{"0", 1.0}, {"2", 1}, {"0.05", 0.1}, {"0.5", 0.5}})
         EXPECT_EQ(parse(QString("-ps ") + value).parameters.scale, scale) << value;
 
-    const JobArguments bad = parse("-pq 7 -pl 5 -pi Odd a.jpg -h -unknown -o");
+    const JobArguments bad = parse("-pq 7 -pl 5 -pi Odd a.jpg -h");
     EXPECT_EQ(bad.parameters.quality, 1);
     EXPECT_EQ(bad.parameters.lensType, tLens::regular);
     EXPECT_EQ(bad.parameters.interpolation, tInterpolationMode::bicubicNormal);
     EXPECT_EQ(bad.images, QStringList{"a.jpg"});
     EXPECT_FALSE(bad.help || bad.wantsOutput());
+    EXPECT_EQ(bad.error, "");
 
     const JobArguments good = parse("-pq 3 -pl 2 -pi La3 -output a.jpg -oi b.html");
     EXPECT_EQ(good.parameters.quality, 3);
@@ -49,6 +52,40 @@ TEST(JobArguments, ANumberThatDoesNotParseIsAnError)
         EXPECT_EQ(job.parameters.scale, 1);
     }
     EXPECT_TRUE(parse("-ps 0.5 -pf 35 -pl 1 -pq 2 -pi Odd").error.isEmpty());
+}
+
+TEST(JobArguments, AnUnknownOptionOrAMissingValueIsAnErrorThatNamesIt)
+{
+    const std::pair<const char*, const char*> lines[] = {
+        {"-zz a.jpg", "unknown option -zz"},    {"a.jpg -p", "unknown option -p"},
+        {"a.jpg -pZ", "unknown option -pZ"},    {"a.jpg -o", "-o needs a file name"},
+        {"a.jpg -oi", "-oi needs a file name"}, {"a.jpg -i", "-i needs a folder"},
+        {"a.jpg -pf", "-pf needs a number"},    {"a.jpg -pi", "-pi needs an interpolation type"},
+        {"a.jpg -P", "-P needs a file name"},   {"a.jpg -zz -o", "unknown option -zz"},
+    };
+    for (const auto& [line, error] : lines) {
+        const JobArguments job = parse(QString("-x ") + line);
+        EXPECT_THAT(job.error.toStdString(), testing::HasSubstr(error)) << line;
+        EXPECT_TRUE(job.quit) << line;
+    }
+    EXPECT_THAT(parse("a.jpg -zz").error.toStdString(), testing::HasSubstr("no file of that name"));
+}
+
+TEST(JobArguments, AFileWhoseNameBeginsLikeAnOptionIsAFile)
+{
+    const ScratchFolder folder;
+    for (const char* name : {"-1.jpg", "-pano.jpg", "-output.jpg", "-x"})
+        write(folder.qfile(name), "");
+    const JobArguments job =
+        JobArguments::parse({"-i", folder.qfile(""), "a.jpg", "-1.jpg", "-pano.jpg", "-output.jpg", "-x", "-pa"});
+    EXPECT_EQ(job.error, "");
+    EXPECT_EQ(job.images, (QStringList{"a.jpg", "-1.jpg", "-pano.jpg", "-output.jpg"}));
+    // An option written in full stays an option.
+    EXPECT_TRUE(job.quit && job.parameters.adaptive);
+    EXPECT_EQ(job.imageOutput, "");
+
+    const JobArguments missing = JobArguments::parse({"a.jpg", "-2.jpg", "-x"});
+    EXPECT_THAT(missing.error.toStdString(), testing::HasSubstr("-2.jpg"));
 }
 
 TEST(JobArguments, OnlyBlanksOutsideQuotesSeparate)
@@ -75,6 +112,26 @@ TEST(JobArguments, AParameterFileReplacesWhatFollowsAndCannotLoop)
     const JobArguments endless = JobArguments::parse({"-x", "-P", "/dev/zero"});
     EXPECT_TRUE(endless.error.contains("/dev/zero")) << endless.error.toStdString();
     EXPECT_TRUE(endless.images.isEmpty());
+}
+
+TEST(JobArguments, AParameterFileThatCannotBeReadIsAnErrorWithItsReason)
+{
+    const ScratchFolder folder;
+    const QString pipe = folder.qfile("pipe");
+    ASSERT_EQ(::mkfifo(pipe.toUtf8().constData(), 0600), 0);
+    const std::pair<QString, const char*> files[] = {
+        {folder.qfile("missing.txt"), "No such file or directory"},
+        {folder.qfile(""), "Is a directory"},
+        // Nobody writes to it: opening it as a file would wait for ever.
+        {pipe, "no program writes to this pipe"},
+    };
+    for (const auto& [path, reason] : files) {
+        const JobArguments job = JobArguments::parse({"a.jpg", "-P", path, "-x"});
+        EXPECT_THAT(job.error.toStdString(), testing::HasSubstr(reason)) << path.toStdString();
+        EXPECT_THAT(job.error.toStdString(), testing::HasSubstr(path.toStdString()));
+        EXPECT_EQ(job.images, QStringList{"a.jpg"});
+        EXPECT_TRUE(job.quit);
+    }
 }
 
 } // namespace

@@ -179,6 +179,8 @@ TEST_F(Program, AFailedJobSaysWhyAndLeavesNoOutput)
         {"-i missing -pA -pR -o out.jpg -x" + photos, "Cannot find the folder"},
         {"-pA -pR -o ./photo1.png -x" + photos, "one of the input images"},
         {"-pA -pR -o missing/out.jpg -x" + photos, "Error saving panorama!"},
+        {"-pA -pR -zz -o out.jpg -x" + photos, "unknown option -zz"},
+        {"-pA -pR -x" + photos + " -o", "-o needs a file name"},
     };
     for (const auto& [arguments, message] : jobs) {
         SCOPED_TRACE(arguments.toStdString());
