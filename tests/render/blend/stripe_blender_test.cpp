@@ -428,12 +428,15 @@ TEST_F(StripeBlend, RowsPassedOnAndGivenUpAreNotReadAgainWithinASmallBudget)
     layers.valid = false;
     RowTaker taker;
     status.finishedRows = &taker;
+    const int writtenBefore = DiskStreamImgManager::totalSwappedOut;
     const auto result = blend(sphere, width, height);
     status.finishedRows = nullptr;
+    const int written = DiskStreamImgManager::totalSwappedOut - writtenBefore;
     DiskStreamImgManager::setTempFilepath(usualFolder);
     DiskStreamImgManager::updateAllowedMemoryBlocks();
 
     ASSERT_TRUE(result);
+    EXPECT_GT(written, 0) << "the budget sent nothing to the swap files, so nothing here was tested";
     EXPECT_FALSE(result->getErrorStatus());
     EXPECT_FALSE(status.ioError);
     ASSERT_EQ(taker.copies.size(), size_t(height));
@@ -523,7 +526,7 @@ TEST_F(StripeBlend, StreamedSourcesGiveTheSamePicture)
     const auto fromMemory = blend(band(0, 360, 300, 150), 300, 150);
     for (RenderImage& record : records)
         record.streamed = true;
-    EXPECT_LE(largestDifference(*asBytes(blend(band(0, 360, 300, 150), 300, 150)), *asBytes(fromMemory)), 1);
+    EXPECT_TRUE(samePixels(*blend(band(0, 360, 300, 150), 300, 150), *fromMemory));
 
     // Sources that the pyramids push out between stripes are read back ahead of their steps, on threads of the
     // blender's own while the step before blends, or by the step itself where no such thread can be made.
@@ -535,7 +538,7 @@ TEST_F(StripeBlend, StreamedSourcesGiveTheSamePicture)
         const auto limited = blend(band(0, 360, 300, 150), 300, 150);
         threadsLeftForTesting = -1;
         ASSERT_TRUE(limited);
-        EXPECT_LE(largestDifference(*asBytes(limited), *asBytes(fromMemory)), 1);
+        EXPECT_TRUE(samePixels(*limited, *fromMemory));
         EXPECT_GT(DiskStreamImgManager::totalSwappedIn, readBefore);
         DiskStreamImgManager::updateAllowedMemoryBlocks();
     }
