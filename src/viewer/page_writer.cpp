@@ -149,7 +149,7 @@ AppletResult writePage(const _AppletRecord& record, const QString& path)
 {
     const QString pageTemplate = resourceText("page.html");
     QString script = "\"use strict\";\n\n";
-    for (const char* name : {"projections.js", "tiles.js", "hotspots.js", "viewer.js"}) {
+    for (const char* name : {"projections.js", "tiles.js", "markup.js", "hotspots.js", "viewer.js"}) {
         const QString part = resourceText(name);
         if (part.isEmpty() || pageTemplate.isEmpty())
             return AppletResult::viewerFilesMissing;

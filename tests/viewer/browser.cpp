@@ -107,6 +107,12 @@ void Browser::dragMouse(QPoint from, QPoint to)
     settle();
 }
 
+void Browser::moveMouse(QPoint to)
+{
+    call("Input.dispatchMouseEvent", {{"type", "mouseMoved"}, {"x", to.x()}, {"y", to.y()}});
+    settle();
+}
+
 void Browser::dragFinger(QPoint from, QPoint to)
 {
     for (const auto& [type, at] : {std::pair{"touchStart", from}, {"touchMove", to}, {"touchEnd", to}})

@@ -19,6 +19,8 @@ public:
     void dragMouse(QPoint from, QPoint to);
     void dragFinger(QPoint from, QPoint to);
     void click(QPoint position) { dragMouse(position, position); }
+    /// With no button held, as a pointer passes over the page.
+    void moveMouse(QPoint to);
 
     QJsonValue evaluate(const QString& script);
     QImage screenshot();

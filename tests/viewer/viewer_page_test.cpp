@@ -8,6 +8,8 @@
 #include <QCryptographicHash>
 #include <QDialog>
 #include <QDir>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QRegularExpression>
 #include <QSpinBox>
 
@@ -112,6 +114,72 @@ TEST_F(ViewerPage, ShowsTheMiddleOfASphereAndTurnsWithMouseAndFinger)
     EXPECT_LT(meanDifference(browser.screenshot(), truth(250 * degreesPerPixel, 200 * degreesPerPixel)), 4);
     browser.dragFinger({100, 390}, {600, 10});
     EXPECT_LT(meanDifference(browser.screenshot(), truth(-250 * degreesPerPixel, -180 * degreesPerPixel)), 4);
+    EXPECT_EQ(browser.errors().join('\n').toStdString(), "");
+}
+
+TEST_F(ViewerPage, TheHtmlOfAProjectKeepsItsFormattingButRunsNothing)
+{
+    QImage marker(8, 8, QImage::Format_RGB32);
+    marker.fill(Qt::red);
+    marker.save(folder.qfile("marker.png"));
+    const auto add = [&](double yaw, HotspotKind kind) -> hotSpotv3& {
+        hotSpotv3& hotspot = *hotspots.emplace_back(std::make_unique<hotSpotv3>());
+        hotspot.type = tHotspotType::bitmap;
+        hotspot.imagePath = folder.file("marker.png");
+        hotspot.x = 0.5 + yaw / 360;
+        hotspot.y = 0.5;
+        hotspot.kind = kind;
+        return hotspot;
+    };
+    add(-30, HotspotKind::info).tooltip = "<b>Mühle</b> <img src=x onerror=pwn()>";
+    add(0, HotspotKind::info).infoText = "<i>1890</i><svg onload=pwn()></svg>";
+    hotSpotv3& link = add(30, HotspotKind::link);
+    link.url = "java\tscript:pwn()";
+    link.target = "_self";
+    ASSERT_EQ(exportPage(scene.sphere(3600)), AppletResult::success);
+
+    test::Browser browser(viewSize);
+    browser.open(page());
+    browser.evaluate("window.pwn = () => { window.pwned = (window.pwned ?? 0) + 1; }");
+    const int side = qRound(320 * std::tan(std::numbers::pi / 6));
+    browser.moveMouse({320 - side, 200});
+    EXPECT_EQ(browser.evaluate("document.querySelector('.tooltip:not([hidden]) b')?.textContent"), "Mühle");
+    browser.click({320, 200});
+    EXPECT_EQ(browser.evaluate("document.querySelector('.info:not([hidden]) i')?.textContent"), "1890");
+    browser.click({320 + side, 200});
+    EXPECT_EQ(browser.evaluate("location.href"), page().toString(QUrl::FullyEncoded));
+
+    const std::pair<const char*, const char*> cases[] = {
+        {"<B>Mühle</B> &amp; <i>Wehr</I><br><span style=\"color: red\">1890</span>",
+         "<b>Mühle</b> &amp; <i>Wehr</i><br><span style=\"color: red;\">1890</span>"},
+        {"<IMG SRC=x OnError=\"pwn()\">", "<img src=\"x\">"},
+        {"<a href=\"java&#x09;script:pwn()\">a</a><a href=\" javascript:pwn()\">b</a>", "<a>a</a><a>b</a>"},
+        {"<a href=\"JAVASCRIPT&colon;pwn()\">c</a><a href=\"data:text/html,&lt;script&gt;pwn()&lt;/script&gt;\">d</a>",
+         "<a>c</a><a>d</a>"},
+        {"<img src=\"data:image/svg+xml,<svg onload='pwn()'/>\">", "<img>"},
+        {"<svg onload=pwn()><circle r=5 /></svg><script>pwn()</script>e", "e"},
+        {"<b>unclosed <i>nested <u>tags", "<b>unclosed <i>nested <u>tags</u></i></b>"},
+        {"<p style=\"color: blue; background: url(javascript:pwn()); width: expression(pwn())\" "
+         "onclick=\"pwn()\">f</p>",
+         "<p style=\"color: blue;\">f</p>"},
+        {"<iframe src=\"javascript:pwn()\"></iframe><object data=\"x.swf\"></object><details open ontoggle=pwn()>g",
+         "g"},
+        // What the browser would read once more as an image, were it written back as text, stays a title.
+        {"<noscript><p title=\"</noscript><img src=x onerror=pwn()>\"></noscript>&lt;script&gt;",
+         "<p title=\"&lt;/noscript&gt;&lt;img src=x onerror=pwn()&gt;\">&lt;script&gt;</p>"},
+        {"<a href=\"https://example.org/?a=1\" target=\"_blank\">h</a> <a href=\"mailto:a@example.org\">i</a> "
+         "<a href=\"../other.html#j\" target=\"frame\">j</a>",
+         "<a href=\"https://example.org/?a=1\" target=\"_blank\">h</a> <a href=\"mailto:a@example.org\">i</a> "
+         "<a href=\"../other.html#j\" target=\"frame\">j</a>"},
+    };
+    for (const auto& [html, shown] : cases) {
+        const QString json = QJsonDocument(QJsonArray{QString::fromUtf8(html)}).toJson(QJsonDocument::Compact);
+        browser.evaluate("viewer.showTooltip(" + json + "[0], {clientX: 10, clientY: 10})");
+        browser.moveMouse({5, 5});
+        EXPECT_EQ(browser.evaluate("document.querySelector('.tooltip').innerHTML").toString().toStdString(), shown)
+            << html;
+    }
+    EXPECT_EQ(browser.evaluate("window.pwned ?? 0"), 0);
     EXPECT_EQ(browser.errors().join('\n').toStdString(), "");
 }
 

@@ -5,7 +5,7 @@ class Hotspot {
         Object.assign(this, { data, viewer, place: viewer.camera.locate(data.x, data.y) });
         const element = (this.element = layer.appendChild(document.createElement("div")));
         element.className = "hotspot";
-        element.classList.toggle("active", data.info !== undefined || Boolean(data.link?.url));
+        element.classList.toggle("active", data.info !== undefined || Boolean(safeAddress(data.link?.url)));
         element.style.setProperty("--opacity", data.opacity);
         element.style.setProperty("--hover-opacity", data.hoverOpacity);
         element.onpointermove = (event) => viewer.showTooltip(data.tooltip, event);
@@ -70,10 +70,12 @@ class Hotspot {
         camera.place(this.element, sheet, width, height);
     }
 
+    // A link that would run code in the page, or show a document carried in its address, leads nowhere.
     activate() {
         const { info, link } = this.data;
+        const address = safeAddress(link?.url);
         if (info !== undefined) this.viewer.showInfo(info);
-        else if (link?.url && link.target === "myself") this.viewer.leaveFor(link.url.replace(/\.json$/i, ".html"), link, this.screen);
-        else if (link?.url) window.open(link.url, link.target || "_self");
+        else if (address && link.target === "myself") this.viewer.leaveFor(address.replace(/\.json$/i, ".html"), link, this.screen);
+        else if (address) window.open(address, link.target || "_self");
     }
 }

@@ -70,18 +70,18 @@ class Viewer {
         for (const hotspot of this.hotspots) hotspot.draw(this.camera);
     }
 
-    // Tooltips and information are the author's own HTML.
+    // Tooltips and information are the author's own HTML, which keeps its formatting and loses whatever could run.
     showTooltip(html, event) {
         this.tooltip.hidden = !html;
         if (!html) return;
-        this.tooltip.innerHTML = html;
+        this.tooltip.replaceChildren(safeMarkup(html));
         const box = this.element.getBoundingClientRect();
         this.tooltip.style.left = `${Math.min(event.clientX - box.left + 14, box.width - this.tooltip.offsetWidth)}px`;
         this.tooltip.style.top = `${Math.min(event.clientY - box.top + 18, box.height - this.tooltip.offsetHeight)}px`;
     }
 
     showInfo(html) {
-        this.info.innerHTML = html;
+        this.info.replaceChildren(safeMarkup(html));
         const close = this.info.appendChild(document.createElement("button"));
         close.textContent = "×";
         close.onclick = () => {
