@@ -7,6 +7,8 @@
 #include "formats/location/location_information.h"
 #include "fuzz/readers.h"
 #include "model/engine/panorama_metadata.h"
+#include "photo/input_image.h"
+#include "photo/pano_image.h"
 #include "registration/grid/xmp_parse.h"
 
 #include <QBuffer>
@@ -16,8 +18,8 @@
 namespace vlx::fuzz {
 namespace {
 
-/// Larger pictures only make a run slow.
-constexpr int64_t mostPixels = 1 << 18;
+/// As large as the photographs of many cameras. A larger picture is only identified, as it would make a run slow.
+constexpr int64_t mostPixels = int64_t(8) << 20;
 
 bool save(const tbaseImageData& image, const std::wstring& path, int formatId, ExifInfo* exif = nullptr)
 {
@@ -55,18 +57,26 @@ int formatOf(const std::string& extension)
     }
 }
 
+/// As a project loads a photograph: identified and refused where it could not be held, then decoded whole with its
+/// metadata and profile into the working space, and made into a work image and thumbnail; and decoded once more in
+/// bands into a reduced copy, as the sources too large for memory are read, never whole.
 void loadPixels(const std::wstring& path)
 {
-    ImageLoadOptions info;
-    if (!Formats->loadImage(path.c_str(), nullptr, nullptr, nullptr, info, nullptr, nullptr, nullptr, /*infoOnly=*/true,
-                            0, nullptr, false) ||
-        int64_t{info.width} * info.height > mostPixels)
+    static ColorManagement colors;
+    ImageReader reader(path, nullptr, /*keepHighDepth=*/true, /*keepFloat=*/true, /*loadParameter=*/0);
+    if (!reader.identify() || int64_t{reader.width()} * reader.height() > mostPixels || !reader.fitsMemoryOrDisk())
         return;
-    tbaseImageData image(info.width, info.height, info.originalPixelType);
-    ColorProfile profile;
-    ExifInfo exif;
-    Formats->loadImage(path.c_str(), getMemoryLine, unlockNoLine, &image, info, &exif, nullptr, nullptr,
-                       /*infoOnly=*/false, 0, &profile, false);
+
+    InputImage whole(path, nullptr, /*keepFloat=*/true, /*loadParameter=*/0, colors.internalCMS);
+    if (PanoImage* full = whole.fullImage.get(); full && whole.loadStatus == tImageIOResult::loaded) {
+        colors.convertToLDRProfile(full->profile, full);
+        whole.updateThumbnailAndWorkImg(/*factor=*/0.25, colors.internalCMS);
+    }
+
+    PanoImage banded(reader, WithoutPixels{});
+    if (banded.reader().readMetadata(nullptr, &banded.profile))
+        banded.readReduced(std::max(1, reader.width() / 2), std::max(1, reader.height() / 2), tPixelType::rgba8,
+                           &colors, colors.internalCMS);
 }
 
 Reader imageReader(std::string_view extension, const char* fileName,
