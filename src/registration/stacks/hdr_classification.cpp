@@ -244,7 +244,8 @@ bool findImageStacksByAlignment(const InputImages& images, const ImageList& list
     }
 
     // A group apart from the rest is a stack unless a single shot lies close by. Where such groups lie close to one
-    // another, only the exposure tags tell brackets from the chance pairs of a dense row.
+    // another, only the exposure tags tell brackets from the chance pairs of a dense row. A bracket stays a stack
+    // beside single shots too: a frame shot beside it is a layer of its own.
     std::vector<bool> apart(groups.size()), brackets(groups.size());
     for (size_t group = 0; group < groups.size(); ++group) {
         apart[group] = groups[group].size() > 1 && !chainsOn(list, grid, groups[group], groupOf);
@@ -253,7 +254,7 @@ bool findImageStacksByAlignment(const InputImages& images, const ImageList& list
 
     std::vector<ImageList> stacks;
     for (size_t group = 0; group < groups.size(); ++group) {
-        if (!apart[group] || liesAmongSingleShots(list, groups[group], groupOf, brackets))
+        if (!apart[group] || (!brackets[group] && liesAmongSingleShots(list, groups[group], groupOf, brackets)))
             continue;
         ImageList& stack = stacks.emplace_back();
         for (const int member : groups[group])

@@ -113,7 +113,7 @@ TEST(StacksByAlignment, ShotsThatChainOnThroughADenseRowAreNoStack)
     }
 }
 
-TEST(StacksByAlignment, BracketsShotCloseTogetherStayStacksBesideEachOther)
+TEST(StacksByAlignment, BracketsStayStacksBesideEachOtherAndBesideSingleShots)
 {
     // Yaw in degrees and exposure value of each shot; NAN for a shot without exposure tags. Views 8 degrees apart lie
     // within 15 % of the diagonal field of view of each other, where a dense set takes its shots.
@@ -124,13 +124,19 @@ TEST(StacksByAlignment, BracketsShotCloseTogetherStayStacksBesideEachOther)
         shot.second = NAN;
     Shots besideASingleShot = twoBrackets;
     besideASingleShot.emplace_back(14, 0);
+    // One more frame of the middle exposure, turned a little, is a layer beside the bracket and leaves it a stack.
+    const Shots oneBracketAndAFrame = {{0, -2}, {0.2, 0}, {359.8, 2}, {5, 0}};
     Shots chancePairs = {{0, 0}, {0.5, 0.3}, {6, 0}, {6.4, 0.3}, {12, 0}, {12.4, 0.3}};
+    Shots chancePairsBesideABracket = chancePairs;
+    chancePairsBesideABracket.insert(chancePairsBesideABracket.end(), {{18, -2}, {18.3, 0}, {17.8, 2}});
 
     const std::pair<Shots, Stacks> cases[] = {
         {twoBrackets, {{0, 1, 2}, {3, 4, 5}}},
-        {untagged, {}},
-        {besideASingleShot, {{0, 1, 2}}},
+        {untagged, {}}, // only the tags tell brackets from chance pairs
+        {besideASingleShot, {{0, 1, 2}, {3, 4, 5}}},
+        {oneBracketAndAFrame, {{0, 1, 2}}},
         {chancePairs, {}},
+        {chancePairsBesideABracket, {{6, 7, 8}}}, // the pairs still lie among single shots
     };
     for (const auto& [shots, expected] : cases) {
         test::PhotoSet images;
