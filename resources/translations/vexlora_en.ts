@@ -5997,8 +5997,8 @@ which you can correct in the control point editor,
 or whether the focal length or lens correction must be changed under &quot;Parameters&quot;.</translation>
     </message>
     <message>
-        <source>Einige Bilder liegen übereinander, der Dokumentmodus setzt sie aber in eine Reihe. In den Panoramamodus wechseln und die Bilder dort ausrichten?</source>
-        <translation>Some images lie above one another, but the document mode puts them in one row. Switch to panorama mode and align the images there?</translation>
+        <source>Einige Bilder liegen übereinander (%1), der Dokumentmodus setzt sie aber in eine Reihe. In den Panoramamodus wechseln und die Bilder dort ausrichten?</source>
+        <translation>Some images lie above one another (%1), but the document mode puts them in one row. Switch to panorama mode and align the images there?</translation>
     </message>
 </context>
 <context>

@@ -5997,8 +5997,8 @@ que vous pouvez corriger dans l&apos;éditeur de points de contrôle,
 ou s&apos;il faut modifier la focale ou la correction de l&apos;objectif sous «&#xa0;Paramètres&#xa0;».</translation>
     </message>
     <message>
-        <source>Einige Bilder liegen übereinander, der Dokumentmodus setzt sie aber in eine Reihe. In den Panoramamodus wechseln und die Bilder dort ausrichten?</source>
-        <translation>Certaines images se trouvent les unes au-dessus des autres, mais le mode document les place sur une seule rangée. Passer en mode panorama et y aligner les images ?</translation>
+        <source>Einige Bilder liegen übereinander (%1), der Dokumentmodus setzt sie aber in eine Reihe. In den Panoramamodus wechseln und die Bilder dort ausrichten?</source>
+        <translation>Certaines images se trouvent les unes au-dessus des autres (%1), mais le mode document les place sur une seule rangée. Passer en mode panorama et y aligner les images ?</translation>
     </message>
 </context>
 <context>

@@ -64,8 +64,9 @@ public:
     /// Existing overlaps keep their tiles unless their images have moved.
     bool CreateAllOverlaps();
     bool AlignDetailsAll(const std::vector<StoredOverlap>* stored);
-    /// Whether the last alignment of a document found images above one another, which one row cannot hold.
-    bool imagesAboveOneAnother() const { return imagesAboveOneAnother_; }
+    /// The images that the last alignment of a document found above or below one another, which one row cannot hold:
+    /// their positions in the row, in order. Empty for a row.
+    const std::vector<int>& imagesAboveOneAnother() const { return imagesAboveOneAnother_; }
     bool WarpNBlendAll();
     bool ExposureOld();
 
@@ -197,7 +198,7 @@ private:
     void fallBackToCrop();
 
     bool mode16Bit_ = false;
-    bool imagesAboveOneAnother_ = false;
+    std::vector<int> imagesAboveOneAnother_;
     InputImages savedImages_; ///< the whole row while one image is being cropped
     _tmapping lastMapping_;
     std::wstring unreadableSource_;

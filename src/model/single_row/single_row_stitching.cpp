@@ -105,7 +105,9 @@ bool PanoramaSingleRow::alignGlobally(bool fromProject)
         status.lastRenderValid = false;
         if (!alignRow(images, options.config, alignment))
             return false;
-        imagesAboveOneAnother_ = options.config.docMode && images.size() > 1 && findsImagesAboveOneAnother(images);
+        imagesAboveOneAnother_.clear();
+        if (options.config.docMode && images.size() > 1)
+            imagesAboveOneAnother_ = singlerow::imagesAboveOneAnother(images);
     }
 
     status.processingStep = Step::aligned;

@@ -224,9 +224,10 @@ bool Job::runOnProject()
     }
 
     if (const auto* row = dynamic_cast<const singlerow::PanoramaSingleRow*>(window_->panorama());
-        row && row->imagesAboveOneAnother())
-        consoleLog(stderr, "Warning: some images lie above one another, but a document puts them in one row; "
-                           "the panorama mode (-mm) aligns them\n");
+        row && !row->imagesAboveOneAnother().empty())
+        consoleLog(stderr, "Warning: some images lie above one another (" +
+                               imageFileNames(*row, row->imagesAboveOneAnother()) +
+                               "), but a document puts them in one row; the panorama mode (-mm) aligns them\n");
     // The other kinds of project are rendered as they load.
     if ((parameters_.align && !align()) || (parameters_.render && window_->multiRow() && !render()))
         return false;

@@ -4,6 +4,8 @@
 #include "support/row_project.h"
 #include "support/test_images.h"
 
+#include <QPainter>
+
 namespace vlx::test {
 namespace {
 
@@ -192,20 +194,37 @@ TEST(SingleRowStitch, LimitsAWideOverlapAndGivesItBack)
 
 TEST(SingleRowStitch, ADocumentTellsWhenItsScansLieAboveOneAnother)
 {
+    constexpr QSize scanSize(300, 260);
+    // Where a scan reaches past the sheet, the lid of the scanner shows: blank, and alike wherever it is placed.
+    const auto scanOf = [](const QRect& sheet, const QRect& area) {
+        QImage scan = Scene().scan(area);
+        QPainter painter(&scan);
+        painter.setClipRegion(QRegion(scan.rect()).subtracted(sheet.translated(-area.topLeft())));
+        painter.fillRect(scan.rect(), QColor(236, 236, 236));
+        painter.end();
+        return scan;
+    };
     struct Case {
         const char* layout;
         std::vector<QPoint> corners;
-        bool aboveOneAnother;
+        std::vector<int> aboveOneAnother;
+        QRect sheet = QRect(-1000, -1000, 3000, 3000);
     };
     const std::vector<Case> cases{
-        {"one row", {{0, 10}, {210, 0}, {420, 17}}, false},
-        {"two rows", {{0, 0}, {210, 5}, {8, 190}, {215, 195}}, true},
-        {"one column", {{0, 0}, {6, 190}}, true},
+        {"one row", {{0, 10}, {210, 0}, {420, 17}}, {}},
+        {"one row on a sheet", {{0, 0}, {170, 6}, {340, 2}}, {}, QRect(20, 15, 600, 240)},
+        {"two rows", {{0, 0}, {210, 5}, {8, 190}, {215, 195}}, {0, 2}},
+        {"a row and one scan beneath", {{0, 0}, {210, 5}, {215, 195}}, {1, 2}},
+        {"one column", {{0, 0}, {6, 190}}, {0, 1}},
+        {"two rows that nearly coincide, round a sheet",
+         {{0, 0}, {200, 0}, {200, 28}, {0, 28}},
+         {0, 1, 2, 3},
+         QRect(15, 10, 470, 270)},
     };
-    for (const auto& [layout, corners, aboveOneAnother] : cases) {
+    for (const auto& [layout, corners, aboveOneAnother, sheet] : cases) {
         RowProject row(std::vector<Camera>{});
         for (const QPoint corner : corners)
-            row.add(Scene().scan({corner, QSize(300, 260)}));
+            row.add(scanOf(sheet, {corner, scanSize}));
         row.engine.setPanoType(tPanoramaType::document);
         ASSERT_TRUE(row.stitch()) << layout;
         EXPECT_EQ(row.engine.imagesAboveOneAnother(), aboveOneAnother) << layout;

@@ -32,27 +32,70 @@ int highByte(const P& pixel, int c)
     return pixel[c] >> (8 * sizeof(typename P::Component) - 8);
 }
 
-template <class A, class B, class Value>
-Differences differencesOf(const PanoImage& a, const PanoImage& b, const trect& area, tpoint shift, Value value)
+/// Hands `visit` each pixel of `a` inside `area` with the one `shift` further on in `b`, where neither is empty.
+template <class A, class B, class Visit>
+void forEachPair(const PanoImage& a, const PanoImage& b, const trect& area, tpoint shift, Visit visit)
 {
-    Differences result;
     for (int y = area.top; y < area.bottom; ++y) {
         const A* rowA = a.row<A>(y);
         const B* rowB = b.row<B>(y + shift.y);
         for (int x = area.left; x < area.right; ++x) {
             const A first = rowA[x];
             const B second = rowB[x + shift.x];
-            if (first.isEmpty() || second.isEmpty())
-                continue;
-            ++result.count;
-#pragma GCC unroll 3
-            for (int c = 0; c < 3; ++c) {
-                const int difference = std::abs(value(highByte(first, c)) - value(highByte(second, c)));
-                result.sums[c] += difference;
-                result.squares[c] += difference * difference;
-            }
+            if (!first.isEmpty() && !second.isEmpty())
+                visit(first, second);
         }
     }
+}
+
+template <class A, class B, class Value>
+Differences differencesOf(const PanoImage& a, const PanoImage& b, const trect& area, tpoint shift, Value value)
+{
+    Differences result;
+    forEachPair<A, B>(a, b, area, shift, [&](const A& first, const B& second) {
+        ++result.count;
+#pragma GCC unroll 3
+        for (int c = 0; c < 3; ++c) {
+            const int difference = std::abs(value(highByte(first, c)) - value(highByte(second, c)));
+            result.sums[c] += difference;
+            result.squares[c] += difference * difference;
+        }
+    });
+    return result;
+}
+
+struct Moments {
+    int64_t count = 0;
+    double a = 0, b = 0, aa = 0, bb = 0, ab = 0;
+
+    double correlation() const
+    {
+        // Below this spread of grey values (in 8-bit codes, times three channels) the area is taken for blank.
+        constexpr double blankSpread = 3.0;
+
+        const double n = double(count);
+        const double varianceA = aa / n - (a / n) * (a / n);
+        const double varianceB = bb / n - (b / n) * (b / n);
+        if (varianceA < blankSpread * blankSpread || varianceB < blankSpread * blankSpread)
+            return 0;
+        return (ab / n - (a / n) * (b / n)) / std::sqrt(varianceA * varianceB);
+    }
+};
+
+template <class A, class B>
+Moments momentsOf(const PanoImage& a, const PanoImage& b, const trect& area, tpoint shift)
+{
+    Moments result;
+    forEachPair<A, B>(a, b, area, shift, [&](const A& first, const B& second) {
+        const double greyA = highByte(first, 0) + highByte(first, 1) + highByte(first, 2);
+        const double greyB = highByte(second, 0) + highByte(second, 1) + highByte(second, 2);
+        ++result.count;
+        result.a += greyA;
+        result.b += greyB;
+        result.aa += greyA * greyA;
+        result.bb += greyB * greyB;
+        result.ab += greyA * greyB;
+    });
     return result;
 }
 
@@ -106,6 +149,18 @@ double ImageCompare::std_compare(const PanoImage& a, const PanoImage& b, tpoint 
     if (!withSpread)
         return mean;
     return mean / 4 + (found.count > 0 ? found.spread() : 3 * unusableTile);
+}
+
+double ImageCompare::correlation(const PanoImage& a, const PanoImage& b, tpoint position)
+{
+    const tpoint shift = position * -1;
+    const trect area = a.bounds().intersected({-shift.x, -shift.y, b.width() - shift.x, b.height() - shift.y});
+    Moments found;
+    dispatchAmong<Pixel8, Pixel16>(a.pixelType(), [&]<class A>(A) {
+        dispatchAmong<Pixel8, Pixel16>(b.pixelType(), [&]<class B>(B) { found = momentsOf<A, B>(a, b, area, shift); });
+    });
+    return found.count >= 2 && coversEnough({.count = found.count}, sharedArea(a, b, position)) ? found.correlation()
+                                                                                                : 0;
 }
 
 ImageCompare::AreaDifference ImageCompare::differenz(const PanoImage& a, const PanoImage& b, const trect& area,

@@ -28,6 +28,11 @@ public:
     /// The same. `withSpread` judges mainly by how much the differences vary, which forgives another exposure.
     static double std_compare(const PanoImage& a, const PanoImage& b, tpoint position, bool withSpread);
 
+    /// How alike the overlap of `a` and `b` is, with the top-left corner of `b` at `position` in `a`: the correlation
+    /// of their grey values, from -1 to 1, higher is better. Unlike a difference it does not favour a place where both
+    /// show blank paper, which any place of it fits. 0 where too little is shared or it is all one value.
+    static double correlation(const PanoImage& a, const PanoImage& b, tpoint position);
+
     /// Compares `area` of `a` with what lies `shift` further on in `b`. `dark` spreads the dark values first.
     static AreaDifference differenz(const PanoImage& a, const PanoImage& b, const trect& area, tpoint shift, bool dark);
     /// Compares two rectangles of `size` that lie `size` plus `inA` and `inB` from the images' corners. The distance

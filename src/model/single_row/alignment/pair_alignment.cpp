@@ -16,8 +16,10 @@ double contrastOf(PanoImage& image)
     return ch[Histogram::red].sdev + ch[Histogram::green].sdev + ch[Histogram::blue].sdev;
 }
 
-/// Tries every allowed position of the second image's corner in the first, to its right or, with `below`, beneath it.
-BestShift exhaustiveSearch(const PanoImage& first, const PanoImage& second, bool below)
+/// Calls `visit` with every allowed position of the second image's corner in the first, to its right or, with `below`,
+/// beneath it, where the sides that meet share up to `mostOverlap` percent.
+template <class Visit>
+void forEachPlacement(const PanoImage& first, const PanoImage& second, bool below, int mostOverlap, Visit visit)
 {
     // The images overlap along the row by a share of the sides that meet, and may be offset across it.
     const auto along = [below](const PanoImage& image) { return below ? image.height() : image.width(); };
@@ -28,20 +30,26 @@ BestShift exhaustiveSearch(const PanoImage& first, const PanoImage& second, bool
 
     const int shorter = std::min(along(first), along(second));
     const int minOverlap = shorter * globalConfig.minOverlap / 100;
-    const int maxOverlap = std::max(shorter * globalConfig.maxOverlap / 100, minOverlap + 1);
+    const int maxOverlap = std::max(shorter * mostOverlap / 100, minOverlap + 1);
 
     const int slack = std::min(across(first), across(second)) * globalConfig.maxVertOffset / 100;
     const int lowest = across(first) - across(second) + slack;
     const int firstOffset = std::min(lowest, -slack);
     const int lastOffset = std::max({lowest, -slack, firstOffset + 1});
 
-    BestShift best{aboveAnyScore, place(along(first) - 2, 0)};
-    for (int offset = firstOffset; offset < lastOffset; ++offset) {
-        for (int overlap = minOverlap; overlap < maxOverlap; ++overlap) {
-            const tpoint position = place(along(first) - overlap - 1, offset);
-            best.consider(ImageCompare::std_compare(first, second, position, /*withSpread=*/false), position);
-        }
-    }
+    for (int offset = firstOffset; offset < lastOffset; ++offset)
+        for (int overlap = minOverlap; overlap < maxOverlap; ++overlap)
+            visit(place(along(first) - overlap - 1, offset));
+}
+
+/// Tries every allowed position of the second image's corner in the first, to its right or, with `below`, beneath it.
+BestShift exhaustiveSearch(const PanoImage& first, const PanoImage& second, bool below)
+{
+    const int corner = (below ? first.height() : first.width()) - 2;
+    BestShift best{aboveAnyScore, below ? tpoint{0, corner} : tpoint{corner, 0}};
+    forEachPlacement(first, second, below, globalConfig.maxOverlap, [&](tpoint position) {
+        best.consider(ImageCompare::std_compare(first, second, position, /*withSpread=*/false), position);
+    });
     return best;
 }
 
@@ -87,10 +95,18 @@ void alignImage(const PanoImage& left, PanoImage& right)
     right.info.overlapCheckPending = true;
 }
 
-double arrangementScore(const PanoImage& first, const PanoImage& second, bool below)
+double arrangementFit(const PanoImage& first, const PanoImage& second, bool below)
 {
+    // Scans laid down twice along one edge of the page may share nearly all of that side.
+    constexpr int nearlyAll = 97;
+
     const ReducedPair pair(first, second, _CONFIG::pairSearchImageSize);
-    return exhaustiveSearch(*pair.left, *pair.right, below).score;
+    double best = 0;
+    const int mostOverlap = below ? nearlyAll : globalConfig.maxOverlap;
+    forEachPlacement(*pair.left, *pair.right, below, mostOverlap, [&](tpoint position) {
+        best = std::max(best, ImageCompare::correlation(*pair.left, *pair.right, position));
+    });
+    return best;
 }
 
 } // namespace vlx::singlerow

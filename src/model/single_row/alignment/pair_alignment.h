@@ -23,8 +23,9 @@ struct ReducedPair {
 /// `offsetY` of the right one. Different pairs may be aligned at the same time.
 void alignImage(const PanoImage& left, PanoImage& right);
 
-/// How well `second` fits at its best place to the right of `first` or, with `below`, beneath it, within the same
-/// limits: the score of ImageCompare on reduced copies, lower is better. Only scores of the same images compare.
-double arrangementScore(const PanoImage& first, const PanoImage& second, bool below);
+/// How well `second` fits at its best place to the right of `first` as a row can hold it or, with `below`, beneath it
+/// with up to nearly all of the sides that meet in common: the correlation of reduced copies, up to 1, higher is
+/// better. Blank paper that both show fits nowhere in particular, so the figures of different pairs compare.
+double arrangementFit(const PanoImage& first, const PanoImage& second, bool below);
 
 } // namespace vlx::singlerow

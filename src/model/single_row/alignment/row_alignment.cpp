@@ -78,26 +78,39 @@ bool alignRow(const InputImages& images, _panoconfig& config, const AlignOptions
     return !userCancelled();
 }
 
-bool findsImagesAboveOneAnother(const InputImages& images)
+std::vector<int> imagesAboveOneAnother(const InputImages& images)
 {
-    // A neighbour in the row that fits only a little worse than an image beneath is still taken for one.
-    constexpr double clearlyBetter = 0.8;
+    // A neighbour in the row that fits only a little worse than an image beneath is still taken for one. The fits are
+    // correlations: a true overlap of scans comes to 0.5 and more, a wrong one mostly to 0.1 to 0.3.
+    constexpr double clearlyBetter = 0.15;
 
-    std::vector<char> found(images.size());
+    // For each image the earlier one that it lies above or below, or -1.
+    std::vector<int> partner(images.size(), -1);
     const auto check = [&](int i) {
         const PanoImage& image = *images.workImg(i);
-        const double beside = arrangementScore(*images.workImg(i - 1), image, /*below=*/false);
-        for (int j = 0; j < i && !found[i]; ++j) {
+        const double beside = arrangementFit(*images.workImg(i - 1), image, /*below=*/false);
+        for (int j = 0; j < i && partner[i] < 0; ++j) {
             const PanoImage& earlier = *images.workImg(j);
-            const double vertical = std::min(arrangementScore(earlier, image, /*below=*/true),
-                                             arrangementScore(image, earlier, /*below=*/true));
-            found[i] = vertical < clearlyBetter * beside;
-            if (found[i])
-                debug_message2("Image %d lies above or below image %d rather than beside image %d", i + 1, j + 1, i);
+            const double vertical = std::max(arrangementFit(earlier, image, /*below=*/true),
+                                             arrangementFit(image, earlier, /*below=*/true));
+            if (vertical > beside + clearlyBetter)
+                partner[i] = j;
         }
     };
     ThreadPool::pool.loop(1, images.size(), check, tLoopStrategy::perItem);
-    return std::ranges::any_of(found, [](char above) { return above != 0; });
+
+    std::vector<char> involved(images.size());
+    for (int i = 0; i < images.size(); ++i)
+        if (partner[i] >= 0) {
+            debug_message2("Image %d lies above or below image %d rather than beside image %d", i + 1, partner[i] + 1,
+                           i);
+            involved[i] = involved[partner[i]] = 1;
+        }
+    std::vector<int> found;
+    for (int i = 0; i < images.size(); ++i)
+        if (involved[i])
+            found.push_back(i);
+    return found;
 }
 
 } // namespace vlx::singlerow

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 namespace vlx {
 class InputImages;
 struct _panoconfig;
@@ -17,8 +19,9 @@ struct AlignOptions {
 /// or alone, and finds the shift between all neighbours. False when cancelled.
 bool alignRow(const InputImages& images, _panoconfig& config, const AlignOptions& options);
 
-/// Whether some work image fits above or below an earlier one better than beside its left neighbour, as the scans
-/// of a sheet in several rows do. Compares every image with all before it, so it suits documents of a few images.
-bool findsImagesAboveOneAnother(const InputImages& images);
+/// The work images that fit above or below an earlier one better than beside their left neighbour, as the scans of a
+/// sheet in several rows do, together with those earlier ones: their positions in the row, in order, and empty for a
+/// row. Compares every image with all before it, so it suits documents of a few images.
+std::vector<int> imagesAboveOneAnother(const InputImages& images);
 
 } // namespace vlx::singlerow

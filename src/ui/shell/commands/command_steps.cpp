@@ -8,8 +8,18 @@
 #include "ui/shell/main_window.h"
 #include "ui/toolboxes/dialog/tool_dialog.h"
 
+#include <QFileInfo>
+
 using namespace vlx;
 using UpdateLevel = MDIChildWin::UpdateLevel;
+
+QString imageFileNames(const PanoramaBase& panorama, const std::vector<int>& positions)
+{
+    QStringList names;
+    for (const int position : positions)
+        names.push_back(QFileInfo(QString::fromStdWString(GetImageFilePath(&panorama, position))).fileName());
+    return names.join(", ");
+}
 
 bool isIdle(const MDIChildWin* window)
 {

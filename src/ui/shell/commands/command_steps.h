@@ -6,6 +6,9 @@
 #include "ui/services/project_view.h"
 #include "ui/shell/project_window.h"
 
+/// The file names of the images at `positions` in the project, without their folders, separated by commas.
+QString imageFileNames(const vlx::PanoramaBase& panorama, const std::vector<int>& positions);
+
 /// No operation is running on the window's project.
 bool isIdle(const MDIChildWin* window);
 

@@ -99,11 +99,12 @@ void placeByMetadata(MDIChildWin* window)
 }
 
 /// A document lies in one row; the panorama mode also aligns images above one another. True when the user switched.
-bool offerPanoramaMode(MDIChildWin* window)
+bool offerPanoramaMode(MDIChildWin* window, const std::vector<int>& aboveOneAnother)
 {
     if (!Messages::confirm(nullptr, VexloraQT::tr("Hinweis"),
-                           VexloraQT::tr("Einige Bilder liegen übereinander, der Dokumentmodus setzt sie aber in eine "
-                                         "Reihe. In den Panoramamodus wechseln und die Bilder dort ausrichten?")))
+                           VexloraQT::tr("Einige Bilder liegen übereinander (%1), der Dokumentmodus setzt sie aber in "
+                                         "eine Reihe. In den Panoramamodus wechseln und die Bilder dort ausrichten?")
+                               .arg(imageFileNames(*window->panorama(), aboveOneAnother))))
         return false;
     window->switchPanoToMultirow();
     DavoRado->UpdateActiveWinTitle();
@@ -170,7 +171,7 @@ void VexloraQT::stitchSingleRow(MDIChildWin* window, bool fullCircle)
     refreshViews(window);
     if (ImageManageWidget* manager = window->imageManager())
         manager->updateFeatures(window->editMode());
-    if (completed && row.imagesAboveOneAnother() && offerPanoramaMode(window))
+    if (completed && !row.imagesAboveOneAnother().empty() && offerPanoramaMode(window, row.imagesAboveOneAnother()))
         AlignMultiRowPano({.firstAlignment = true});
 }
 
