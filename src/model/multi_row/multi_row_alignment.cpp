@@ -2,6 +2,7 @@
 
 #include "geometry/field_of_view.h"
 #include "model/engine/engine_progress.h"
+#include "model/engine/focal_length_groups.h"
 #include "registration/bundle/image_adjustment.h"
 #include "registration/bundle/same_pixels.h"
 #include "registration/stacks/hdr_classification.h"
@@ -21,6 +22,14 @@ struct FocalRange {
     double start;
     double min = shortest;
     double max = open;
+    bool bounded = false; ///< `min` and `max` come from the preset
+
+    /// The same range for a lens `ratio` times as long.
+    FocalRange scaledBy(double ratio) const
+    {
+        const auto scaled = [ratio](double length) { return std::clamp(length * ratio, shortest, longest); };
+        return bounded ? FocalRange{scaled(start), scaled(min), scaled(max), true} : FocalRange{start * ratio};
+    }
 };
 
 FocalRange presetFocalRange(const _panoconfig& config, int imageCount)
@@ -31,11 +40,11 @@ FocalRange presetFocalRange(const _panoconfig& config, int imageCount)
     const double preset = std::clamp(config.presetFocalLength, FocalRange::shortest, FocalRange::longest);
     switch (config.focalMode) {
     case FocalMode::fixed:
-        return {preset, preset, preset};
+        return {preset, preset, preset, true};
     case FocalMode::estimated: {
         const double tolerance = config.focalTolerance * preset / 100;
         return {preset, std::max(FocalRange::shortest, preset - tolerance),
-                std::min(preset + tolerance, FocalRange::longest)};
+                std::min(preset + tolerance, FocalRange::longest), true};
     }
     default:
         return {_CONFIG::defaultFocalLength * (imageCount >= manyImages ? 2 : 1)};
@@ -56,10 +65,20 @@ double PanoramaMultiRow::initImageGroups(std::vector<lensImageGroup>& groups, bo
         diagonal = std::max(diagonal, images.fullsize(i)->diagonal());
     const double pixelsPerMM = diagonal / std::hypot(config.filmWidth, config.filmHeight);
     const auto inPixels = [pixelsPerMM](double length) { return length > 0 ? length * pixelsPerMM : length; };
+    const std::vector<int> samePixels = VxRegistration::imagesWithSamePixels(imageMatch.getPairsList(), diagonal);
 
-    groups.push_back({lensType(), inPixels(focal.start), inPixels(focal.min), inPixels(focal.max), pixelsPerMM,
-                      detectFocalLengthAndDistortion(0), diagonal});
-    groups.back().samePixels = VxRegistration::imagesWithSamePixels(imageMatch.getPairsList(), groups.back().diagonal);
+    // A zoom lens in a day's shots is common. Each focal length that the files name needs a lens of its own, or the
+    // images of all but one would be laid down at the wrong scale. The preset belongs to the first image; the other
+    // lengths keep their ratio to its length.
+    const std::vector<FocalLengthGroup> lengths = focalLengthGroups(images);
+    for (size_t number = 0; number < lengths.size(); ++number) {
+        const double ratio = number == 0 ? 1 : lengths[number].focalLength / lengths.front().focalLength;
+        const FocalRange range = focal.scaledBy(ratio);
+        groups.push_back({lensType(), inPixels(range.start), inPixels(range.min), inPixels(range.max), pixelsPerMM,
+                          detectFocalLengthAndDistortion(int(number)), diagonal, samePixels});
+        for (const int image : lengths[number].images)
+            images[image]->stitchParams.alignGroup = int(number);
+    }
     return pixelsPerMM;
 }
 
@@ -101,10 +120,14 @@ void PanoramaMultiRow::adjustLargestSet(const VxRegistration::BundleOptions& adj
     }
 
     if (!connectedImages.empty()) {
-        const tImageDimension& size = connectedImages.front()->fullImage->dimension();
+        // The current focal length is the preset's, which is that of the first image's lens.
+        const auto ofFirstLens = std::ranges::find_if(
+            connectedImages, [](const InputImage* image) { return image->stitchParams.alignGroup == 0; });
+        const InputImage& first = ofFirstLens != connectedImages.end() ? **ofFirstLens : *connectedImages.front();
+        const tImageDimension& size = first.fullImage->dimension();
         const double pixelsPerMMOfFirst =
-            pixelsPerMM * groups.front().pixelScaleOf(images.indexOf(connectedImages.front()), size);
-        options.config.focalLength = connectedImages.front()->projection.planeDistance(size) / pixelsPerMMOfFirst;
+            pixelsPerMM * groups.at(first.stitchParams.alignGroup).pixelScaleOf(images.indexOf(&first), size);
+        options.config.focalLength = first.projection.planeDistance(size) / pixelsPerMMOfFirst;
     }
     normalizeOrientation();
 }
@@ -113,7 +136,8 @@ void PanoramaMultiRow::readjustRotations()
 {
     std::vector<lensImageGroup> groups;
     initImageGroups(groups, /*refine=*/true);
-    groups.front().detectLens = false;
+    for (lensImageGroup& group : groups)
+        group.detectLens = false;
     VxRegistration::ImageAdjustment(&images, &groups, &gridAlign)
         .bundleAdjust(getLargestImgSet(), nullptr, {}, imageMatch, {.thorough = true, .reAdjustOnly = true});
     normalizeOrientation();

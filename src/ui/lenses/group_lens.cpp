@@ -99,11 +99,15 @@ lensDBEntry GroupLens::values() const
     lensDBEntry values;
     if (!reference_)
         return values;
-    if (const double focalLength = panorama_.options.config.focalLength;
-        panorama_.status.processingStep >= ProcessingStep::matched && focalLength > 0)
-        values.focalLength = focalLength;
     if (const tLens lens = projectLensType(panorama_); isFisheye(lens))
         values.lensType = int(std::ranges::find(engineLensTypes, lens) - engineLensTypes.begin());
+    // The current focal length is that of the first group. The lens of another group, taken at another focal length,
+    // has its own, which its images show.
+    const double focalLength = group_ == 0
+                                   ? panorama_.options.config.focalLength
+                                   : focalLengthOf(reference_->projection.orientation.fov, values.lensType).value_or(0);
+    if (panorama_.status.processingStep >= ProcessingStep::matched && focalLength > 0)
+        values.focalLength = focalLength;
     values.distortion = distortionOf(*reference_).value_or(values.distortion);
     values.vignetting = vignettingOf(*reference_).value_or(values.vignetting);
     return values;

@@ -4,6 +4,7 @@
 #include "model/engine/panorama_metadata.h"
 #include "model/engine/render_stats.h"
 #include "model/project/save_panorama_settings.h"
+#include "support/camera_tags.h"
 
 #include <QScopeGuard>
 #include <QXmlStreamReader>
@@ -11,6 +12,8 @@
 
 namespace vlx {
 namespace {
+
+using test::cameraTags;
 
 /// The attributes of a packet's description; the packet must be well-formed.
 QXmlStreamAttributes describedBy(const std::string& packet)
@@ -95,18 +98,6 @@ TEST(XmpPacket, DescribesNoSphereWhereThereIsNone)
         EXPECT_EQ(describedBy(plain).size(), 2);
     }
     EXPECT_GT(describedBy(packet(tTransformType::spherical, {0, 1e300, -1e300, 1e300})).size(), 2);
-}
-
-/// The camera and focal-length tags of a photograph; only their values count.
-ExifInfo cameraTags(const char* make, const char* model, unsigned focalTenths, unsigned equivalent)
-{
-    ExifInfo exif;
-    const unsigned none[6]{}, focal[6]{focalTenths, 10}, focal35[6]{equivalent};
-    exif.addExifTag(ExifTag::make, "Make", make, none);
-    exif.addExifTag(ExifTag::model, "Model", model, none);
-    exif.addExifTag(ExifTag::focalLength, "FocalLength", "", focal);
-    exif.addExifTag(ExifTag::focalLength35mm, "FocalLengthIn35mmFilm", "", focal35);
-    return exif;
 }
 
 TEST(PanoramaMetadata, TakesTheEquivalentFocalLengthFromTheDatabaseBeforeTheCamera)

@@ -1,5 +1,6 @@
 #include "core/io/file_operations.h"
 #include "geometry/photometric/exposure_correction.h"
+#include "support/camera_tags.h"
 #include "support/scene_project.h"
 
 #include <QFile>
@@ -117,6 +118,48 @@ TEST(Stitching, PlacesAPhotographWithFewerPixelsAtTheScaleOfItsView)
         EXPECT_NEAR(engine.images[reduced]->projection.orientation.fov, 60, 0.5) << reduction << " at " << reduced;
         EXPECT_NEAR(engine.getFullWidth() / twoPi / cameras[reduced == 0].focalDistance(), 1, 0.02)
             << "at the scale of the frames with all their pixels";
+    }
+}
+
+TEST(Stitching, GivesEachFocalLengthOfTheFilesItsOwnLens)
+{
+    const auto zoomInTurn = [] {
+        std::vector<Camera> cameras = row({.width = 480, .height = 320, .hfov = 60, .distortion = 0.02}, 12, 30);
+        for (size_t i = 1; i < cameras.size(); i += 2)
+            cameras[i].hfov = 40, cameras[i].distortion = 0.01;
+        return cameras;
+    };
+    const auto longLensDetails = [] {
+        std::vector<Camera> cameras = row({.width = 480, .height = 320, .hfov = 65}, 8, 45);
+        cameras.push_back({.width = 480, .height = 320, .yaw = 60, .pitch = 4, .hfov = 35});
+        cameras.push_back({.width = 480, .height = 320, .yaw = 200, .pitch = -5, .hfov = 35});
+        return cameras;
+    };
+    const std::pair<const char*, std::vector<Camera>> shootings[] = {{"a zoom in turn", zoomInTurn()},
+                                                                     {"long-lens details", longLensDetails()}};
+    for (const auto& [shooting, cameras] : shootings) {
+        SceneProject scene(Step::imagesLoaded, cameras);
+        PanoramaMultiRow& engine = scene.engine;
+        for (int i = 0; i < engine.images.size(); ++i) {
+            const double focal = cameras[size_t(i)].focalLength35();
+            engine.images[i]->metadata.exif = std::make_unique<ExifInfo>(
+                cameraTags("Test", "Test", unsigned(std::lround(focal * 10)), unsigned(std::lround(focal))));
+        }
+        // As the command line takes the first image's focal length.
+        engine.identifyCamera();
+        _panoconfig& config = engine.options.config;
+        config.focalMode = FocalMode::estimated;
+        config.presetFocalLength = engine.metadata.focalLength35mm;
+        config.focalTolerance = 15;
+        engine.StitchMultirow({.quiet = true});
+
+        ASSERT_EQ(engine.connectedImages.size(), cameras.size()) << shooting;
+        // With one lens for all, the worst pair of probes is 7 to 11 degrees off.
+        EXPECT_LT(alignmentError(engine, cameras), 0.4) << shooting;
+        for (int i = 0; i < engine.images.size(); ++i)
+            EXPECT_NEAR(engine.images[i]->projection.orientation.fov / cameras[size_t(i)].hfov, 1, 0.01)
+                << shooting << ", image " << i;
+        EXPECT_NEAR(config.focalLength, cameras[0].focalLength35(), 0.2) << shooting;
     }
 }
 

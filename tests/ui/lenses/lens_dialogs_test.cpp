@@ -66,6 +66,16 @@ TEST_F(LensDialog, FocalLengthAndFieldOfViewFollowEachOtherAndReachOnlyTheGroup)
     EXPECT_EQ(projection(0).orientation.fov, otherFov);
 }
 
+TEST_F(LensDialog, AGroupShowsTheFocalLengthOfItsOwnImages)
+{
+    // As a zoom lens took the last image at a longer setting: 36 mm across 30 degrees.
+    projection(2).orientation.fov = 30;
+    const LensParametersDialog first(nullptr, panorama, 0), second(nullptr, panorama, 1);
+    EXPECT_NEAR(edit(first, "focalLength").value(), panorama->options.config.focalLength, 0.01);
+    EXPECT_NEAR(edit(second, "focalLength").value(), 18 / std::tan(toRadians(15)), 0.01);
+    EXPECT_NEAR(projection(2).orientation.fov, 30, 0.01);
+}
+
 TEST_F(LensDialog, CancelBringsBackTheWholeLensModel)
 {
     panorama->images[2]->setLens(0.01, 0.02, 0.03, 0.04, {0.001, 0.002}, {0.003, 0.004}, tLens::regular,

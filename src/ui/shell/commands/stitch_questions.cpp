@@ -81,7 +81,7 @@ QString unassignedImagesText(int unassigned, int total, bool canRepeat, bool has
 bool EqualFocalLengthCheck(PanoramaBase& panorama)
 {
     bool& accepted = panorama.options.config.focalLengthWarningDone;
-    if (panorama.panoType() == tPanoramaType::document || accepted || panorama.checkForEqualFocalLengths())
+    if (panorama.panoType() != tPanoramaType::singleRow || accepted || panorama.checkForEqualFocalLengths())
         return true;
     accepted = Messages::confirm(
         nullptr, VexloraQT::tr("Hinweis"),

@@ -9,7 +9,8 @@ class PanoramaBase;
 class PanoramaMultiRow;
 } // namespace vlx
 
-/// False when the images differ in focal length and the user does not want to go on. Agreeing once is enough.
+/// False when the images differ in focal length and the user does not want to go on. Agreeing once is enough. A
+/// single row aligns all images through one lens and asks; a panorama gives each focal length its own and does not.
 bool EqualFocalLengthCheck(vlx::PanoramaBase& panorama);
 
 /// False when a single image is to be stitched for the first time and the user thinks better of it.
