@@ -11,6 +11,7 @@
 #include "model/single_row/panorama_single_row.h"
 #include "ui/command_line/job_arguments.h"
 #include "ui/command_line/job_options.h"
+#include "ui/command_line/job_report.h"
 #include "ui/services/folders.h"
 #include "ui/services/messages.h"
 #include "ui/services/progress.h"
@@ -328,6 +329,8 @@ bool Job::align()
                            path, image.loadStatus, image.fullImage ? image.fullImage->reader() : image.source))));
     }
 
+    if (const QString lenses = focalLengthsLine(*panorama); !lenses.isEmpty())
+        consoleLog(stderr, lenses + '\n');
     const int count = panorama->images.size();
     const int connected = int(panorama->connectedImages.size());
     if (count > 1 && connected < 2)
