@@ -1,6 +1,11 @@
 #include "registration/matching/link_selection.h"
 
+#include "registration/matching/strongest_pairs.h"
+
+#include <functional>
+#include <map>
 #include <numeric>
+#include <set>
 
 namespace vlx::VxMatching {
 namespace {
@@ -46,6 +51,39 @@ private:
     std::vector<const MatchingImgPair*> slots_;
 };
 
+/// How many pairs join two groups of images that the links of each image leave apart.
+constexpr int bridgesBetweenGroups = 3;
+
+/// Where the kept pairs leave groups of images apart that other pairs join, keeps the strongest few of those between
+/// each two groups, no two between the same two stacks. In a dense row every image's strongest links stay inside the
+/// row, and the rows would fall apart; a group that hangs on a single pair would be lost with it when the alignment
+/// rejects that pair.
+void keepBridges(std::span<const MatchingImgPair> pairs, const std::vector<int>& stackNumbers, std::vector<bool>& kept,
+                 std::vector<int>& selected)
+{
+    const int imageCount = int(stackNumbers.size());
+    ImageGroups groups(imageCount);
+    for (size_t index = 0; index < pairs.size(); ++index)
+        if (kept[index])
+            groups.join(pairs[index].image1, pairs[index].image2);
+
+    std::vector<int> strongestFirst(pairs.size());
+    std::iota(strongestFirst.begin(), strongestFirst.end(), 0);
+    std::ranges::stable_sort(strongestFirst, std::greater(), [&](int index) { return pairs[index].weightedInliers(); });
+    std::map<std::pair<int, int>, int> bridges;
+    std::set<std::pair<int, int>> bridgedStacks;
+    for (const int index : strongestFirst) {
+        const MatchingImgPair& pair = pairs[index];
+        const int a = groups.groupOf(pair.image1), b = groups.groupOf(pair.image2);
+        if (a == b || bridges[std::minmax(a, b)] == bridgesBetweenGroups ||
+            !bridgedStacks.insert(std::minmax(stackNumbers[pair.image1], stackNumbers[pair.image2])).second)
+            continue;
+        ++bridges[std::minmax(a, b)];
+        kept[index] = true;
+        selected.push_back(index);
+    }
+}
+
 } // namespace
 
 std::vector<int> assignStackNumbers(std::span<const MatchingImgPair> pairs, int imageCount)
@@ -87,10 +125,15 @@ std::vector<int> selectLinks(std::span<const MatchingImgPair> pairs, int imageCo
     }
 
     std::vector<int> selected;
+    std::vector<bool> kept(pairs.size());
     for (const LinkTable* table : {&betweenStacks, &insideStacks})
         for (const MatchingImgPair* link : table->links())
-            if (link && std::ranges::find(selected, link - pairs.data()) == selected.end())
+            if (link && !kept[link - pairs.data()]) {
+                kept[link - pairs.data()] = true;
                 selected.push_back(int(link - pairs.data()));
+            }
+
+    keepBridges(pairs, stackNumbers, kept, selected);
     return selected;
 }
 

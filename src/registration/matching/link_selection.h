@@ -17,7 +17,9 @@ void dissolveChainedStacks(std::span<MatchingImgPair> pairs, int imageCount);
 
 /// Keeps the pair graph sparse: every image holds its strongest few links inside its exposure stack and to other
 /// stacks, and two stacks are joined only once. Returns the indices of the pairs that some image holds, the links
-/// between stacks first. Of equally strong pairs the earlier wins.
+/// between stacks first, and then of the strongest few pairs between each two groups of images that those leave
+/// apart, so that the kept pairs connect every set of images that all pairs connect. Of equally strong pairs the
+/// earlier wins.
 std::vector<int> selectLinks(std::span<const MatchingImgPair> pairs, int imageCount, int maxIntraStackLinks,
                              int maxInterStackLinks);
 

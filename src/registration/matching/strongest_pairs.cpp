@@ -6,6 +6,26 @@
 
 namespace vlx::VxMatching {
 
+ImageGroups::ImageGroups(int imageCount) : parent_(imageCount)
+{
+    std::iota(parent_.begin(), parent_.end(), 0);
+}
+
+int ImageGroups::groupOf(int image)
+{
+    while (parent_[image] != image)
+        image = parent_[image] = parent_[parent_[image]];
+    return image;
+}
+
+bool ImageGroups::join(int a, int b)
+{
+    a = groupOf(a);
+    b = groupOf(b);
+    parent_[a] = b;
+    return a != b;
+}
+
 std::vector<bool> strongestPairs(std::span<const std::pair<int, int>> pairs, std::span<const double> strengths,
                                  int imageCount, int perImage)
 {
@@ -23,23 +43,13 @@ std::vector<bool> strongestPairs(std::span<const std::pair<int, int>> pairs, std
     }
 
     // A maximum spanning forest over the rest joins the groups, each by the strongest pair between them.
-    std::vector<int> group(imageCount);
-    std::iota(group.begin(), group.end(), 0);
-    const auto root = [&](int image) {
-        while (group[image] != image)
-            image = group[image] = group[group[image]];
-        return image;
-    };
+    ImageGroups groups(imageCount);
     for (size_t index = 0; index < pairs.size(); ++index)
         if (kept[index])
-            group[root(pairs[index].first)] = root(pairs[index].second);
-    for (const int index : strongestFirst) {
-        const int a = root(pairs[index].first), b = root(pairs[index].second);
-        if (a != b) {
-            group[a] = b;
+            groups.join(pairs[index].first, pairs[index].second);
+    for (const int index : strongestFirst)
+        if (groups.join(pairs[index].first, pairs[index].second))
             kept[index] = true;
-        }
-    }
     return kept;
 }
 

@@ -6,6 +6,19 @@
 
 namespace vlx::VxMatching {
 
+/// Groups of images that pairs join, by image number below the count given.
+class ImageGroups {
+public:
+    explicit ImageGroups(int imageCount);
+    /// One image of the group, the same for all of them until the next join().
+    int groupOf(int image);
+    /// Merges the groups of two images; false when they were one group already.
+    bool join(int a, int b);
+
+private:
+    std::vector<int> parent_;
+};
+
 /// Which pairs of images to keep, by pair: those among the `perImage` strongest of either of their images, and those
 /// that join groups of images which the kept pairs would leave apart, strongest first, so that the kept pairs connect
 /// every set of images that all pairs connect. Of equally strong pairs the earlier wins. `strengths` has one entry per

@@ -107,6 +107,23 @@ TEST_F(Matching, ShotsOfADenseRowAreNoExposureStack)
         EXPECT_FALSE(pair->stacked) << pair->image1 << "-" << pair->image2;
 }
 
+TEST_F(Matching, TwoDenseRowsStayJoined)
+{
+    // Neighbours in a row share 90 % of the view, the rows a fifth of it, so every image's strongest links stay in
+    // its row.
+    for (const double pitch : {0, 24})
+        for (int shot = 0; shot < 9; ++shot)
+            shoot(4 * shot, pitch);
+    run();
+
+    ASSERT_NE(match.getLargestImgSet(), nullptr);
+    EXPECT_EQ(ImageMatch::numberOfImagesInSet(*match.getLargestImgSet()), photos.size());
+    int betweenRows = 0;
+    for (const MatchingImgPair* pair : match.getPairsList())
+        betweenRows += pair->image1 < 9 && pair->image2 >= 9;
+    EXPECT_GE(betweenRows, 2) << "a row that hangs on one pair is lost when the alignment rejects it";
+}
+
 TEST_F(Matching, ABracketBesideAnotherViewStaysOneStack)
 {
     for (const double exposure : {0, -1, -2})
@@ -169,6 +186,18 @@ TEST(LinkSelection, APairSurvivesWhileOneOfItsImagesHoldsIt)
                 ElementsAre(1, 2, 3));
     EXPECT_THAT(selectLinks(std::array{link(0, 1, 99, true), link(0, 2, 10), link(1, 2, 20)}, 3, 4, 6),
                 ElementsAre(2, 0));
+}
+
+TEST(LinkSelection, GroupsThatTheStrongestLinksLeaveApartAreJoinedByTheirStrongestFewPairs)
+{
+    const auto link = [](int a, int b, int strength) {
+        MatchingImgPair pair(a, b, {}, {}, 1, 1);
+        pair.inlierCount = strength;
+        return pair;
+    };
+    // Two rows, 0-1 and 2-3, with one slot an image; four weak pairs between them, and none to image 4.
+    const std::array pairs{link(0, 1, 50), link(2, 3, 50), link(0, 2, 5), link(1, 3, 7), link(0, 3, 6), link(1, 2, 4)};
+    EXPECT_THAT(selectLinks(pairs, 5, 4, 1), ElementsAre(0, 1, 3, 4, 2));
 }
 
 } // namespace
