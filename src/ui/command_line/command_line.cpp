@@ -12,6 +12,7 @@
 #include "ui/command_line/job_arguments.h"
 #include "ui/command_line/job_options.h"
 #include "ui/command_line/job_report.h"
+#include "ui/command_line/unplaced_images.h"
 #include "ui/services/folders.h"
 #include "ui/services/messages.h"
 #include "ui/services/progress.h"
@@ -51,6 +52,22 @@ void consoleLog(std::FILE* stream, const QString& text)
 std::wstring absolutePath(const QString& path)
 {
     return path.isEmpty() ? std::wstring() : QFileInfo(path).absoluteFilePath().toStdWString();
+}
+
+std::vector<int> placedImages(const PanoramaMultiRow& panorama)
+{
+    std::vector<int> placed;
+    for (const InputImage* image : panorama.connectedImages)
+        placed.push_back(panorama.images.indexOf(image));
+    return placed;
+}
+
+std::vector<std::pair<int, int>> pairedImages(const PanoramaMultiRow& panorama)
+{
+    std::vector<std::pair<int, int>> pairs;
+    for (const VxMatching::MatchingImgPair* pair : panorama.getPairsList())
+        pairs.emplace_back(pair->image1, pair->image2);
+    return pairs;
 }
 
 /// The type that the name of an image output says; JPEG for a name that says none.
@@ -335,8 +352,15 @@ bool Job::align()
     const int connected = int(panorama->connectedImages.size());
     if (count > 1 && connected < 2)
         return fail("Error aligning images: no two of them overlap");
-    if (connected < count)
-        consoleLog(stderr, QString("Warning: %1 of %2 images could not be placed\n").arg(count - connected).arg(count));
+    if (connected < count) {
+        QStringList lines{QString("Warning: %1 of %2 images could not be placed").arg(count - connected).arg(count)};
+        for (const std::vector<int>& group :
+             unplacedImageGroups(count, placedImages(*panorama), pairedImages(*panorama)))
+            lines << (group.size() > 1 ? "  These overlap one another, but not the panorama: "
+                                       : "  Left out, as it overlaps no other image: ") +
+                         imageFileNames(*panorama, group);
+        consoleLog(stderr, lines.join('\n') + '\n');
+    }
     return true;
 }
 

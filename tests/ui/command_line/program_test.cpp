@@ -111,6 +111,17 @@ TEST_F(Program, StitchesPhotographsIntoAPictureOfTheScene)
     EXPECT_GT(likenessToScene(sphere, cameras[1].yaw), 0.9);
 }
 
+TEST_F(Program, NamesTheImagesThatCouldNotBePlaced)
+{
+    writePhotographs(folder, smallRow());
+    writePhotographs(folder, row({.width = 400, .height = 300, .hfov = 50}, 2, 30), Scene(2), "other");
+    writePhotographs(folder, {{.width = 400, .height = 300, .hfov = 50}}, Scene(3), "stranger");
+    ASSERT_EQ(run("-pA -x" + photos + " other0.png stranger0.png other1.png"), 0) << errors;
+    EXPECT_EQ(errors, "Warning: 3 of 6 images could not be placed\n"
+                      "  These overlap one another, but not the panorama: other0.png, other1.png\n"
+                      "  Left out, as it overlaps no other image: stranger0.png\n");
+}
+
 TEST_F(Program, ScalesTheRenderAndTakesArgumentsFromAFile)
 {
     writePhotographs(folder, smallRow());
