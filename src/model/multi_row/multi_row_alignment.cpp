@@ -1,10 +1,12 @@
 #include "model/multi_row/panorama_multi_row.h"
 
+#include "core/text/debug_message.h"
 #include "geometry/field_of_view.h"
 #include "model/engine/engine_progress.h"
 #include "model/engine/focal_length_groups.h"
 #include "registration/bundle/image_adjustment.h"
 #include "registration/bundle/same_pixels.h"
+#include "registration/crop/crop_detection.h"
 #include "registration/stacks/hdr_classification.h"
 
 #include <algorithm>
@@ -51,6 +53,19 @@ FocalRange presetFocalRange(const _panoconfig& config, int imageCount)
     }
 }
 
+/// In pixels of the images of `diagonal`, from the first of `numbers` of that size whose crop outlines an image
+/// circle. A circular fisheye's circle tells the length of its lens far better than a focal length taken by default,
+/// from which the fit folds the wide views onto one another into a narrow one.
+std::optional<double> focalDistanceFromCircles(const InputImages& images, const std::vector<int>& numbers,
+                                               double diagonal)
+{
+    for (const int number : numbers)
+        if (images.fullsize(number)->diagonal() == diagonal)
+            if (const std::optional<double> focal = CropDetection::focalDistanceFromCircle(*images[number]))
+                return focal;
+    return std::nullopt;
+}
+
 } // namespace
 
 double PanoramaMultiRow::initImageGroups(std::vector<lensImageGroup>& groups, bool refine)
@@ -74,7 +89,14 @@ double PanoramaMultiRow::initImageGroups(std::vector<lensImageGroup>& groups, bo
     for (size_t number = 0; number < lengths.size(); ++number) {
         const double ratio = number == 0 ? 1 : lengths[number].focalLength / lengths.front().focalLength;
         const FocalRange range = focal.scaledBy(ratio);
-        groups.push_back({lensType(), inPixels(range.start), inPixels(range.min), inPixels(range.max), pixelsPerMM,
+        double start = inPixels(range.start);
+        if (!refine && config.focalMode == FocalMode::automatic && lensType() == tLens::circularFisheye)
+            if (const std::optional<double> circle =
+                    focalDistanceFromCircles(images, lengths[number].images, diagonal)) {
+                start = *circle;
+                debug_message("No focal length is given; the image circle suggests %.1f mm", start / pixelsPerMM);
+            }
+        groups.push_back({lensType(), start, inPixels(range.min), inPixels(range.max), pixelsPerMM,
                           detectFocalLengthAndDistortion(int(number)), diagonal, samePixels});
         for (const int image : lengths[number].images)
             images[image]->stitchParams.alignGroup = int(number);

@@ -1,6 +1,7 @@
 #include "registration/crop/crop_detection.h"
 
 #include "color/internal_cms.h"
+#include "core/math/angle_units.h"
 #include "core/threads/thread_pool.h"
 #include "photo/input_images.h"
 #include "registration/crop/circle_fit.h"
@@ -215,6 +216,17 @@ void CropDetection::setFullframeCrop(const InputImages& images)
 {
     for (InputImage* image : images)
         image->projection.crop = fullFrameCrop(*image);
+}
+
+std::optional<double> CropDetection::focalDistanceFromCircle(const InputImage& image)
+{
+    // A circle found in the frame is always smaller than the one through its corners.
+    constexpr double fullFrameShare = 0.999;
+    const _CircularCrop& crop = image.projection.crop;
+    if (!crop.isActive() || crop.radius >= fullFrameShare * fullFrameCrop(image).radius)
+        return std::nullopt;
+    const double radius = crop.radius * image.fullImage->dimension().shorterSide / 2;
+    return radius / toRadians(usualCircleAngle / 2);
 }
 
 } // namespace vlx

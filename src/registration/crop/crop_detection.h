@@ -1,7 +1,10 @@
 #pragma once
 
+#include <optional>
+
 namespace vlx {
 
+class InputImage;
 class InputImages;
 
 /// Sets the circular crop of fisheye images.
@@ -15,6 +18,14 @@ public:
     static bool showImageCircles(const InputImages& images);
     /// Gives every image the circle through its corners, which cuts nothing off.
     static void setFullframeCrop(const InputImages& images);
+
+    /// The angle, in degrees, that the image circle of a circular fisheye usually spans: from 180 for the classic
+    /// lenses up to about 220 for those of 360-degree cameras.
+    static constexpr double usualCircleAngle = 190;
+    /// The focal distance, in pixels of the full-size image, of an equidistant fisheye whose circle, as the crop of
+    /// `image` outlines it, spans `usualCircleAngle`. None when the crop outlines no circle: when there is no crop,
+    /// or when it is the one through the corners, which says nothing of the lens.
+    static std::optional<double> focalDistanceFromCircle(const InputImage& image);
 };
 
 } // namespace vlx

@@ -360,6 +360,39 @@ TEST(Fisheye, CircularImagesCoverTheWholeSphere)
     EXPECT_TRUE(scene.engine.images[0]->projection.crop.isActive());
 }
 
+TEST(Fisheye, RigsWithoutAFocalLengthTakeItFromTheirImageCircles)
+{
+    // (cameras, degrees that the circle spans, its radius as a share of the width, pitch): from a focal length taken
+    // by default, rigs like these folded their views onto one another into a narrow picture.
+    struct Rig {
+        int cameras;
+        double circleAngle;
+        double circleShare;
+        double pitch;
+    };
+    const Rig rigs[] = {{4, 190, 0.40, 0}, {3, 200, 0.48, 0}, {4, 220, 0.42, 0}, {6, 190, 0.35, 20}};
+    for (const auto& [count, angle, share, pitch] : rigs) {
+        constexpr int side = 600;
+        const double circle = share * side;
+        std::vector<Camera> cameras =
+            row({.width = side, .height = side, .pitch = pitch, .hfov = angle * side / (2 * circle), .fisheye = true},
+                count, 360.0 / count);
+        for (size_t i = 0; i < cameras.size(); ++i)
+            cameras[i].roll = i % 2 ? 1 : -1;
+        SceneProject scene(Step::empty, cameras);
+        blackenOutside(scene.paths, circle);
+        scene.engine.options.config.mrBarrelMode = int(tLens::circularFisheye);
+        ASSERT_EQ(scene.engine.options.config.focalMode, FocalMode::automatic);
+        advance(scene.project, scene.paths, Step::exposureCorrected);
+
+        const PanoramaMultiRow& engine = scene.engine;
+        ASSERT_EQ(engine.connectedImages.size(), cameras.size()) << count << " cameras of " << angle;
+        EXPECT_LT(alignmentError(engine, cameras), 0.5) << count << " cameras of " << angle;
+        EXPECT_EQ(engine.cropSection.hSpan(), 360) << count << " cameras of " << angle;
+        EXPECT_EQ(engine.hdrProperties.stackCount, 0) << count << " cameras of " << angle;
+    }
+}
+
 TEST(Fisheye, LargeCircularImagesAlignToAFractionOfTheirPixels)
 {
     constexpr int side = 1600;

@@ -50,8 +50,12 @@ TEST(FisheyeCrop, AFullFrameIsKeptWholeAndASetCropStays)
     CropDetection::detectFisheyeCrop(photos);
     EXPECT_NEAR(detected.radius, 1.803, 0.001);
     EXPECT_EQ(kept, chosen);
+    // A circle of 70 pixels that spans 190 degrees; the full frame tells nothing of the lens.
+    EXPECT_FALSE(CropDetection::focalDistanceFromCircle(*photos[0]));
+    EXPECT_NEAR(CropDetection::focalDistanceFromCircle(*photos[1]).value_or(0), 42.22, 0.01);
     CropDetection::setFullframeCrop(photos);
     EXPECT_EQ(kept, detected);
+    EXPECT_FALSE(CropDetection::focalDistanceFromCircle(*photos[1]));
 }
 
 /// A photograph of the generated scene as the work image of a new image; black beyond `circle` pixels from the
