@@ -4517,6 +4517,10 @@ The panorama is then rendered in high quality.</translation>
         <source>Das Bild %ls hat %1 × %2 Pixel und braucht entpackt %3, mehr als die %4 Arbeitsspeicher, die das Programm belegen darf, und der freie Platz im temporären Ordner fassen.</source>
         <translation>The image %ls has %1 × %2 pixels and needs %3 decoded, more than the %4 of memory that the program may use and the free space in the temporary folder can hold.</translation>
     </message>
+    <message>
+        <source>Die Datei %ls ist beschädigt; ihre Pixel waren aber vollständig zu lesen.</source>
+        <translation>The file %ls is damaged, but all its pixels could be read.</translation>
+    </message>
 </context>
 <context>
     <name>QTranslator</name>

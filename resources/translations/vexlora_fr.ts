@@ -4517,6 +4517,10 @@ Le panorama est ensuite calculé en haute qualité.</translation>
         <source>Das Bild %ls hat %1 × %2 Pixel und braucht entpackt %3, mehr als die %4 Arbeitsspeicher, die das Programm belegen darf, und der freie Platz im temporären Ordner fassen.</source>
         <translation>L&apos;image %ls a %1 × %2 pixels et demande %3 une fois décodée, plus que ne peuvent contenir les %4 de mémoire que le programme peut occuper et l&apos;espace libre du dossier temporaire.</translation>
     </message>
+    <message>
+        <source>Die Datei %ls ist beschädigt; ihre Pixel waren aber vollständig zu lesen.</source>
+        <translation>Le fichier %ls est endommagé, mais tous ses pixels ont pu être lus.</translation>
+    </message>
 </context>
 <context>
     <name>QTranslator</name>

@@ -64,6 +64,8 @@ public:
     void setRaw(const _RawLoadOptions& raw);
 
     tImageIOResult status() const { return status_; }
+    /// After a successful read() or readMetadata(): the decoder reported damage to the file that cost no pixels.
+    bool reportedDamage() const { return info_.reportedDamage; }
     int width() const { return info_.width; }
     int height() const { return info_.height; }
     /// Index into the format host's list, -1 until identified.

@@ -23,6 +23,11 @@ public:
             std::longjmp(static_cast<JpegReader*>(info->client_data)->recovery_, 1);
         };
         errors_.output_message = [](j_common_ptr) {};
+        // The library goes on past damaged data with grey or garbled blocks; in a working file any damage is a failure.
+        errors_.emit_message = [](j_common_ptr info, int level) {
+            if (level < 0)
+                info->err->error_exit(info);
+        };
     }
     JpegReader(const JpegReader&) = delete;
     ~JpegReader() { jpeg_destroy_decompress(&info_); }
@@ -57,7 +62,8 @@ public:
             jpeg_start_decompress(&info_);
             for (int y = 0; y < image.height(); ++y) {
                 JSAMPROW line = image.getLine(y);
-                jpeg_read_scanlines(&info_, &line, 1);
+                if (jpeg_read_scanlines(&info_, &line, 1) != 1)
+                    info_.err->error_exit(reinterpret_cast<j_common_ptr>(&info_));
                 for (Pixel8& pixel : std::span(image.row<Pixel8>(y), image.width())) {
                     if (cmyk)
                         pixel = cmyk2rgb(pixel);

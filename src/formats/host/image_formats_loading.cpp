@@ -89,6 +89,7 @@ bool ImageFormats::loadImage(const wchar_t* fileName, GetLineProc getLine, Unloc
         options.originalPixelType = record.dataPixelType;
         options.loadInfoA = record.loadInfoA;
         options.loadInfoB = record.loadInfoB;
+        options.reportedDamage = (record.loadInfoA & kLoadReportedDamage) != 0;
         options.formatId = formatId;
         if (isRawOrDng(formatId))
             reportRawOptions(record, raw, options);

@@ -49,6 +49,10 @@ constexpr bool isReadSuccess(int32_t answer)
     return answer != 0 && answer != kReadError;
 }
 
+/// A bit of `loadInfoA` after a successful load: the decoder reported damage to the file that cost no pixels, such
+/// as a broken metadata segment or a missing end marker.
+constexpr int32_t kLoadReportedDamage = 1;
+
 /// Resolutions travel as dots per inch in 16.16 fixed point.
 constexpr int32_t kFixedOne = 0x10000;
 constexpr int32_t kDefaultResolution = 72 * kFixedOne;

@@ -82,6 +82,9 @@ public:
         reportRows(record_, ++rowsDone_, height());
     }
 
+    /// Tells the host that the decoder reported damage which cost no pixels. A loss of pixels is thrown instead.
+    void reportDamage() { record_.loadInfoA |= kLoadReportedDamage; }
+
     /// Throws when the file was changed since it was opened: what was read may be half of the old and half of the new
     /// content.
     void requireUnchanged() const;

@@ -33,20 +33,10 @@ constexpr int kPreviewQuality = 85;
 /// From this quality on the colour keeps its full resolution.
 constexpr int kFullChromaQuality = 90;
 
-/// libjpeg goes on with grey pixels where data is missing; that is a failure here.
-void throwOnLostPixels(j_common_ptr codec, int level)
-{
-    const int code = codec->err->msg_code;
-    const bool endsBetweenScans = code == JWRN_JPEG_EOF && reinterpret_cast<j_decompress_ptr>(codec)->progressive_mode;
-    const bool isCorrupt = code == JWRN_HIT_MARKER || code == JWRN_HUFF_BAD_CODE || code == JWRN_MUST_RESYNC;
-    require(level >= 0 || !(endsBetweenScans || isCorrupt), "damaged JPEG data");
-}
-
 jpeg_error_mgr* throwingErrors(jpeg_error_mgr& errors)
 {
     jpeg_std_error(&errors);
     errors.error_exit = [](j_common_ptr) { throw CodecError("JPEG error"); };
-    errors.emit_message = throwOnLostPixels;
     return &errors;
 }
 
@@ -54,6 +44,7 @@ struct Decoder : jpeg_decompress_struct {
     Decoder()
     {
         err = throwingErrors(errors);
+        errors.emit_message = judgeWarning;
         jpeg_create_decompress(this);
     }
     Decoder(const Decoder&) = delete;
@@ -97,6 +88,7 @@ struct Decoder : jpeg_decompress_struct {
 
     void start()
     {
+        decoding_ = true;
         const bool hasInks = jpeg_color_space == JCS_CMYK || jpeg_color_space == JCS_YCCK;
         out_color_space = hasInks ? JCS_CMYK : JCS_EXT_BGRX;
         jpeg_start_decompress(this);
@@ -139,10 +131,35 @@ struct Decoder : jpeg_decompress_struct {
         return {light(2), light(1), light(0), 0};
     }
 
+    /// Reads what follows the last row, where extra data tells that the rows were decoded from the wrong bits.
+    void finish() { jpeg_finish_decompress(this); }
+
     jpeg_error_mgr errors;
+    /// The library warned of damage that cost no pixels, such as a bad profile segment or a missing end marker.
+    bool damageReported = false;
 
 private:
     static constexpr size_t kPieceBytes = 1 << 16;
+
+    /// libjpeg warns and goes on where the data is damaged: with grey where data is missing, and with garbled blocks
+    /// where a flipped bit put the decoder out of step, which it notices only from bytes left over before the next
+    /// marker. Once the pixels are being decoded, every warning of damage is a failure here, but for the end of a
+    /// sequential file, which is only lost pixels where a warning of missing data follows.
+    static void judgeWarning(j_common_ptr codec, int level)
+    {
+        constexpr int kWarning = -1;
+        if (level != kWarning)
+            return;
+        auto& self = static_cast<Decoder&>(*reinterpret_cast<j_decompress_ptr>(codec));
+        const int code = codec->err->msg_code;
+        if (code == JWRN_JFIF_MAJOR)
+            return;
+        const bool endOnlyMissing = code == JWRN_JPEG_EOF && !self.progressive_mode;
+        require(!self.decoding_ || endOnlyMissing, "damaged JPEG data");
+        self.damageReported = true;
+    }
+
+    bool decoding_ = false; ///< past the header
 
     boolean fillPiece()
     {
@@ -288,11 +305,16 @@ void load(LoadJob& job)
     Decoder decoder;
     decoder.readHeader(job);
     readMetadata(decoder, job);
+    if (decoder.damageReported)
+        job.reportDamage();
     if (!job.begin(decoder.image_width, decoder.image_height, tPixelType::rgba8, kMostPixelsPerByte))
         return;
     decoder.start();
     for (int y = 0; y < job.height(); ++y)
         job.fillRow(y, [&](uint8_t* row) { decoder.readRow(row); });
+    decoder.finish();
+    if (decoder.damageReported)
+        job.reportDamage();
 }
 
 /// The segments that follow the start of the file.

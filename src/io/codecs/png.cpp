@@ -19,6 +19,13 @@ constexpr int kCompressionLevel = 3;
 
 void ignoreWarning(png_structp, const char*) {}
 
+/// libpng drops an ancillary chunk whose checksum fails, with a warning; the pixels are not touched.
+void noteDamage(png_structp png, const char* message)
+{
+    if (std::string_view(message).find("CRC error") != std::string_view::npos)
+        *static_cast<bool*>(png_get_error_ptr(png)) = true;
+}
+
 struct Reader {
     explicit Reader(const LoadJob& job) : job(job) {}
     Reader(const Reader&) = delete;
@@ -38,13 +45,29 @@ struct Reader {
 
     void read(std::span<uint8_t> target)
     {
-        require(job.readAt(position, target) == target.size(), "the data ends too early");
+        require(job.readAt(position, target) == target.size(), kEndsEarly.data());
         position += target.size();
     }
 
+    /// Checks the chunks after the pixels. A file that ends before them has all its pixels, and is reported as
+    /// damaged.
+    void readEnd()
+    {
+        try {
+            png_read_end(png, nullptr);
+        } catch (const CodecError& error) {
+            if (std::string_view(error.what()) != kEndsEarly)
+                throw;
+            damageReported = true;
+        }
+    }
+
+    static constexpr std::string_view kEndsEarly = "the data ends too early";
+
     const LoadJob& job;
     uint64_t position = 0;
-    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, throwError, ignoreWarning);
+    bool damageReported = false;
+    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &damageReported, throwError, noteDamage);
     png_infop info = png_create_info_struct(png);
 };
 
@@ -119,6 +142,9 @@ void load(LoadJob& job)
                 job.putRow(y, rows.data() + stride * y, layout);
         }
     }
+    reader.readEnd();
+    if (reader.damageReported)
+        job.reportDamage();
 }
 
 void writeMetadata(const Writer& writer, const SaveJob& job)

@@ -73,6 +73,9 @@ public:
     /// Why the last loadImages() or reloadOriginals() stopped short, in the words of showImageLoadError(); empty
     /// when it read every file. For callers that load quietly and report in their own way.
     const std::wstring& loadError() const { return loadError_; }
+    /// One line for each file of the last loadImages() or reloadOriginals() whose decoder reported damage that cost
+    /// no pixels; such files are loaded. Shown as a warning unless `quiet`.
+    const std::vector<std::wstring>& loadWarnings() const { return loadWarnings_; }
     /// Reads all images again as their files hold them. If one cannot be read, all stay as they were.
     bool reloadOriginals();
     /// Gives a freshly read image its orientation, temporary file, work image and thumbnail. May run on a worker.
@@ -282,6 +285,7 @@ private:
     tPanoramaType panoType_;
     std::unique_ptr<Hotspots> hotspotsBackup_;
     std::wstring loadError_;
+    std::vector<std::wstring> loadWarnings_;
 };
 
 /// A source image at the size of its file. For an imported panorama, which has no other, that is the work image.

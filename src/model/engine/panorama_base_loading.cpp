@@ -139,6 +139,7 @@ PanoramaBase::LoadedImages PanoramaBase::readImages(const Paths& paths, bool exi
 {
     showProgress(0);
     loadError_.clear();
+    loadWarnings_.clear();
     if (paths.empty())
         return {};
 
@@ -232,6 +233,13 @@ PanoramaBase::LoadedImages PanoramaBase::readImages(const Paths& paths, bool exi
             showImageLoadError(paths[failed], result, file);
     }
     loaded.resize(loadErrorAt);
+    for (size_t i = 0; i < loaded.size(); ++i)
+        if (loaded[i]->fullImage && loaded[i]->fullImage->reader().reportedDamage())
+            loadWarnings_.push_back(withPath(
+                QObject::tr("Die Datei %ls ist beschädigt; ihre Pixel waren aber vollständig zu lesen."), paths[i]));
+    if (!quiet)
+        for (const std::wstring& warning : loadWarnings_)
+            PanoInterface->progressProcs.progMsgBoxError(warning, QObject::tr("Warnung").toStdWString());
     return loaded;
 }
 

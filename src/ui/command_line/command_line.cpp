@@ -171,7 +171,11 @@ bool Job::loadImages()
 
     // A window that stays open has a user, who would otherwise find an empty project and no word of why: a pattern
     // that matched no file reaches us as its own text.
-    if (importImages(window_, paths, /*quiet=*/Messages::unattended))
+    const bool imported = importImages(window_, paths, /*quiet=*/Messages::unattended);
+    if (Messages::unattended)
+        for (const std::wstring& warning : window_->panorama()->loadWarnings())
+            consoleLog(stderr, "Warning: " + QString::fromStdWString(warning) + '\n');
+    if (imported)
         return true;
     // Such as the size of a picture that is refused because nothing could hold it.
     return fail(unreadable(QObject::tr("Fehler beim Laden der Bilder"),

@@ -10,6 +10,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <functional>
 #include <random>
 
 namespace vlx::test {
@@ -37,6 +38,156 @@ TEST_F(HostileFiles, TruncatedFilesFailAndDamagedOnesDoNoHarm)
             ASSERT_TRUE(replaceFile(options.fileName, damaged));
             load(options.fileName);
         }
+    }
+}
+
+/// Where the chunk of `type` begins in a PNG file; its checksum is the last four bytes before the next one.
+size_t pngChunk(std::span<const uint8_t> file, std::string_view type)
+{
+    constexpr size_t kSignature = 8, kFraming = 12;
+    for (size_t at = kSignature; at + kFraming <= file.size();) {
+        const size_t length = size_t(file[at]) << 24 | file[at + 1] << 16 | file[at + 2] << 8 | file[at + 3];
+        if (std::string_view(reinterpret_cast<const char*>(&file[at + 4]), 4) == type)
+            return at;
+        at += length + kFraming;
+    }
+    return file.size();
+}
+
+size_t pngChunkEnd(std::span<const uint8_t> file, std::string_view type)
+{
+    const size_t at = pngChunk(file, type);
+    return at + 12 + (size_t(file[at]) << 24 | file[at + 1] << 16 | file[at + 2] << 8 | file[at + 3]);
+}
+
+TEST_F(HostileFiles, DamageThatCostsPixelsIsRefusedAndOtherDamageIsReported)
+{
+    // Noise, so that the compressed data is long and a decoder put out of step is bound to notice.
+    tbaseImageData image(160, 120, tPixelType::rgba8);
+    std::mt19937 random(7);
+    for (int y = 0; y < image.height(); ++y)
+        for (Pixel8& pixel : std::span(image.row<Pixel8>(y), image.width()))
+            pixel = {uint8_t(random()), uint8_t(random()), uint8_t(random()), Pixel8::opaqueAlpha};
+
+    using Bytes = std::vector<uint8_t>;
+    struct Case {
+        const char* what;
+        int format;
+        std::function<void(Bytes&)> damage;
+        bool loads;
+        bool reported;
+    };
+    const auto jpegScan = [](const Bytes& file) {
+        const auto marker = std::ranges::search(file, std::array<uint8_t, 2>{0xFF, 0xDA});
+        return size_t(marker.begin() - file.begin());
+    };
+    const Case cases[] = {
+        {"a sound JPEG", Formats->jpegFormat, [](Bytes&) {}, true, false},
+        {"a JPEG with a stretch of its data twice", Formats->jpegFormat,
+         [&](Bytes& file) {
+             const size_t middle = (jpegScan(file) + file.size()) / 2;
+             file.insert(file.begin() + middle, file.begin() + middle - 300, file.begin() + middle);
+         },
+         false, false},
+        {"a JPEG without its end marker", Formats->jpegFormat, [](Bytes& file) { file.resize(file.size() - 2); }, true,
+         true},
+        {"a sound PNG", Formats->pngFormat, [](Bytes&) {}, true, false},
+        {"a PNG whose last image data fails its checksum", Formats->pngFormat,
+         [](Bytes& file) { file[pngChunkEnd(file, "IDAT") - 1] ^= 1; }, false, false},
+        {"a PNG whose resolution fails its checksum", Formats->pngFormat,
+         [](Bytes& file) { file[pngChunkEnd(file, "pHYs") - 1] ^= 1; }, true, true},
+        {"a PNG without its end chunk", Formats->pngFormat, [](Bytes& file) { file.resize(pngChunk(file, "IEND")); },
+         true, true},
+    };
+    for (const Case& test : cases) {
+        const ImageSaveOptions options = optionsFor(test.format);
+        ASSERT_TRUE(Formats->save(&image, options));
+        Bytes file = readFile(options.fileName).value();
+        test.damage(file);
+        ASSERT_TRUE(replaceFile(options.fileName, file));
+        for (const int64_t limit : {int64_t{0}, kLimitForReadingInParts}) {
+            SCOPED_TRACE(std::string(test.what) + " within " + std::to_string(limit));
+            const UserMemoryLimit limited(limit);
+            const LoadedFile loaded = load(options.fileName);
+            EXPECT_EQ(loaded.ok, test.loads);
+            EXPECT_EQ(loaded.info.damaged, !test.loads);
+            EXPECT_EQ(loaded.info.reportedDamage, test.reported);
+        }
+    }
+}
+
+constexpr int kGifClear = 4;
+
+/// The LZW codes of `pixels` pixels of four grey levels in turn, all three bits wide: a clear code before every two
+/// pixels keeps the table from growing.
+std::vector<int> fourGreyCodes(int pixels)
+{
+    std::vector<int> codes;
+    for (int i = 0; i < pixels; ++i) {
+        if (i % 2 == 0)
+            codes.push_back(kGifClear);
+        codes.push_back(i % 4);
+    }
+    return codes;
+}
+
+/// A GIF with a palette of four grey levels and `codes` as its data, followed by the end code.
+std::vector<uint8_t> fourGreyGif(int width, int height, std::vector<int> codes)
+{
+    constexpr int kEnd = 5;
+    codes.push_back(kEnd);
+    std::vector<uint8_t> data;
+    uint32_t bits = 0;
+    int count = 0;
+    for (const int code : codes) {
+        bits |= uint32_t(code) << count;
+        for (count += 3; count >= 8; count -= 8, bits >>= 8)
+            data.push_back(uint8_t(bits));
+    }
+    if (count > 0)
+        data.push_back(uint8_t(bits));
+
+    std::vector<uint8_t> file = {'G', 'I', 'F', '8', '9', 'a', uint8_t(width), 0, uint8_t(height), 0, 0x81, 0, 0};
+    for (const uint8_t grey : {0, 85, 170, 255})
+        file.insert(file.end(), {grey, grey, grey});
+    file.insert(file.end(), {',', 0, 0, 0, 0, uint8_t(width), 0, uint8_t(height), 0, 0, 2});
+    for (size_t at = 0; at < data.size(); at += 255) {
+        const size_t size = std::min<size_t>(255, data.size() - at);
+        file.push_back(uint8_t(size));
+        file.insert(file.end(), data.begin() + at, data.begin() + at + size);
+    }
+    file.insert(file.end(), {0, ';'});
+    return file;
+}
+
+TEST_F(HostileFiles, AGifWhoseCodesDoNotMakeItsPixelsIsRefused)
+{
+    constexpr int kWidth = 16, kHeight = 8;
+    const std::vector<int> sound = fourGreyCodes(kWidth * kHeight);
+    struct Case {
+        const char* what;
+        std::vector<int> codes;
+        bool loads;
+    };
+    std::vector<int> short_ = sound, long_ = sound, impossible = sound;
+    short_.resize(short_.size() - 3);
+    long_.insert(long_.end(), {kGifClear, 1, 2});
+    impossible[1] = 6; // right after a clear code only a pixel's code can come
+    const Case cases[] = {
+        {"the codes of the pixels", sound, true},
+        {"a code too few", short_, false},
+        {"two pixels too many", long_, false},
+        {"a code that cannot be", impossible, false},
+    };
+    const std::wstring path = folder.file("a.gif");
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.what);
+        ASSERT_TRUE(replaceFile(path, fourGreyGif(kWidth, kHeight, test.codes)));
+        const LoadedFile loaded = load(path);
+        EXPECT_EQ(loaded.ok, test.loads);
+        EXPECT_EQ(loaded.info.damaged, !test.loads);
+        for (int x = 0; x < kWidth && loaded.ok; ++x)
+            EXPECT_EQ(loaded.image.row<Pixel8>(kHeight - 1)[x][1], 85 * (x % 4)) << x;
     }
 }
 

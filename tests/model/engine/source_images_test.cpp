@@ -328,6 +328,31 @@ TEST(Loading, AppendsExactlyTheFilesBeforeTheFirstBadOne)
     }
 }
 
+TEST(Loading, NamesAFileWhoseDecoderReportedDamageAndRefusesOneThatLostPixels)
+{
+    const FormatHost formats;
+    const ScratchFolder folder;
+    const PanoramaBase::Paths paths = writePhotographs(folder, row({.width = 48, .height = 32}, 3, 10));
+    // The image data comes last before the end chunk, which is 12 bytes long.
+    constexpr size_t endChunk = 12;
+    std::vector<uint8_t> png = readFile(paths[1]).value();
+    ASSERT_TRUE(replaceFile(paths[1], std::span(png).first(png.size() - endChunk)));
+
+    ErrorBoxes boxes;
+    PanoramaProject named(L"", 1, tPanoramaType::multiRow);
+    EXPECT_TRUE(named.panorama()->loadImages(paths, true, nullptr, -1, /*quiet=*/false));
+    EXPECT_THAT(named.panorama()->loadWarnings(), ElementsAre(HasSubstr(paths[1])));
+    EXPECT_EQ(boxes.texts, named.panorama()->loadWarnings());
+
+    png[png.size() - endChunk - 1] ^= 1; // the image data's checksum
+    ASSERT_TRUE(replaceFile(paths[1], png));
+    PanoramaProject refused(L"", 1, tPanoramaType::multiRow);
+    EXPECT_FALSE(refused.panorama()->loadImages(paths, true, nullptr, -1, /*quiet=*/true));
+    EXPECT_EQ(sourcesOf(*refused.panorama()), PanoramaBase::Paths{paths[0]});
+    EXPECT_THAT(refused.panorama()->loadError(), AllOf(HasSubstr(paths[1]), HasSubstr(L"beschädigt")));
+    EXPECT_THAT(refused.panorama()->loadWarnings(), ElementsAre());
+}
+
 TEST(Loading, ConvertsAllImagesToTheProfileOfTheFirst)
 {
     SceneProject scene(Step::empty, eightTiny);
