@@ -1,5 +1,7 @@
 #include "viewer/page_folder.h"
 
+#include "viewer/removal_on_interrupt.h"
+
 #include <QFileInfo>
 
 #include <cerrno>
@@ -43,7 +45,11 @@ PageFolder::~PageFolder()
 
 bool PageFolder::open()
 {
-    return removeGathering() && gathering_.mkpath(gathering_.path());
+    if (!removeGathering())
+        return false;
+    // An interrupted export would otherwise leave the hidden folder behind until the next one.
+    armRemovalOnInterrupt(gathering_.path());
+    return gathering_.mkpath(gathering_.path());
 }
 
 bool PageFolder::commit()
@@ -61,20 +67,24 @@ bool PageFolder::commit()
     }
     if (errno != EINVAL && errno != ENOSYS)
         return false;
-    // Without the exchange there is a moment without a tiles folder; the old one stays until the new one is there.
+    // Without the exchange there is a moment without a tiles folder; the old one stays until the new one is there, and
+    // an interruption meanwhile leaves it in the hidden folder.
     const QString previous = gathering_.filePath("previous");
+    disarmRemovalOnInterrupt();
     if (!renamePath(current, previous))
         return false;
     if (!renamePath(fresh, current)) {
         renamePath(previous, current);
         return false;
     }
+    armRemovalOnInterrupt(gathering_.path());
     carryOverForeignFiles(QDir(previous), QDir(current));
     return true;
 }
 
 bool PageFolder::removeGathering()
 {
+    disarmRemovalOnInterrupt();
     return QFile::remove(gathering_.path()) || QDir(gathering_.path()).removeRecursively();
 }
 

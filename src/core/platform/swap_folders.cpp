@@ -1,5 +1,6 @@
 #include "core/platform/swap_folders.h"
 
+#include "core/platform/folder_entries.h"
 #include "core/text/utf8.h"
 
 #include <QDir>
@@ -16,7 +17,6 @@
 #include <map>
 #include <mutex>
 #include <sys/file.h>
-#include <sys/syscall.h>
 #include <unistd.h>
 
 namespace vlx {
@@ -62,14 +62,6 @@ QString lockFileName(const QString& processName)
 }
 
 /// One getdents64 record.
-struct DirectoryEntry {
-    uint64_t inode;
-    int64_t offset;
-    unsigned short length;
-    unsigned char type;
-    char name[1];
-};
-
 bool startsWith(const char* name, const std::array<char, kNameBytes>& prefix)
 {
     return std::strncmp(name, prefix.data(), std::strlen(prefix.data())) == 0;
@@ -102,22 +94,10 @@ void removeOwnFilesIn(const char* folder, bool andLock)
     const int directory = ::open(folder, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (directory < 0)
         return;
-    // Names that go during a pass may hide others from it; a few passes see them all.
-    constexpr int kMostPasses = 4;
-    for (int pass = 0, removed = 1; pass < kMostPasses && removed > 0; ++pass) {
-        removed = 0;
-        ::lseek(directory, 0, SEEK_SET);
-        alignas(8) char buffer[8192];
-        for (long bytes; (bytes = ::syscall(SYS_getdents64, directory, buffer, sizeof buffer)) > 0;) {
-            for (long at = 0; at < bytes;) {
-                const auto* entry = reinterpret_cast<const DirectoryEntry*>(buffer + at);
-                at += entry->length;
-                const bool own = isOwnSwapFile(entry->name) || startsWith(entry->name, cleanup.imagePrefix);
-                if (own && ::unlinkat(directory, entry->name, 0) == 0)
-                    ++removed;
-            }
-        }
-    }
+    removeEntriesOf(directory, [&](const char* name) {
+        const bool own = isOwnSwapFile(name) || startsWith(name, cleanup.imagePrefix);
+        return own && ::unlinkat(directory, name, 0) == 0;
+    });
     if (andLock)
         ::unlinkat(directory, cleanup.lockName.data(), 0);
     ::close(directory);
