@@ -23,6 +23,7 @@ struct UpCandidate {
     tvec3<double> direction{0, 1, 0};
     double meanSquareY = rejected; ///< How far from level the images' horizontal axes end up.
     int acceptedCount = 0;         ///< How many of the principal axes were usable.
+    bool column = false;           ///< The images form one column, whose lean is a guess.
 };
 
 bool liesOnSide(double roll)
@@ -41,12 +42,12 @@ public:
 
     void run()
     {
-        const bool clearResult = level();
+        const Levelling levelling = level();
         centre(/*centre360=*/true);
-        if (!clearResult || testRoll_)
+        if (levelling.diagonal || testRoll_)
             return;
         const std::vector<_ImageOrientation> levelled = orientationsOf(images_);
-        preferSmallerArea();
+        preferSmallerArea(levelling.column);
         avoidLonePole(levelled);
     }
 
@@ -67,9 +68,37 @@ private:
         return PanoramaOrientation::computeUpVector(images_, axis, rollOffset_ + extraRoll).direction;
     }
 
-    /// Where the images' horizontal axes all point one way, every up across that line levels them alike, and which
-    /// of the two principal axes there comes out is chance. Of all those, the up that is nearest the present one
-    /// turns the images least: it leaves the first image's tilt as it was.
+    /// Where the images' horizontal axes all point one way, every up across that line (spanned by `a` and `b`)
+    /// levels them alike: the images form one column, and how far it leans is not in the alignment. A column is shot
+    /// facing one way and tilted between the nadir and the zenith, so where the images leave one side of the circle
+    /// about its axis clearly empty, the middle of the other side is taken for the horizon and the column is centred
+    /// on it. Views back to back leave two sides alike, and there the up nearest the present one is taken: it leaves
+    /// the first image's tilt as it was.
+    tvec3<double> columnUp(const tvec3<double>& a, const tvec3<double>& b) const
+    {
+        constexpr double pastPole = 10; // the alignment's own error, and a column shot a little past a pole
+        constexpr double clearlyWider = 30;
+        std::vector<double> angles; // of the views about the column's axis
+        for (const InputImage* image : images_) {
+            const tvec3<double> view = viewingDirection(image->projection.orientation);
+            angles.push_back(toDegrees(std::atan2(dot(view, b), dot(view, a))));
+        }
+        std::ranges::sort(angles);
+        std::vector<double> gaps; // gaps[i] ends at angles[i]
+        for (size_t i = 0; i < angles.size(); ++i)
+            gaps.push_back(i == 0 ? angles.front() + 360 - angles.back() : angles[i] - angles[i - 1]);
+        const auto widest = std::ranges::max_element(gaps);
+        const double widestGap = *widest;
+        const double widestEnd = angles[widest - gaps.begin()];
+        *widest = 0;
+        const double otherGap = std::ranges::max(gaps);
+        if (widestGap < 180 - pastPole || widestGap < otherGap + clearlyWider)
+            return turningLeast(a, b);
+        const double up = toRadians(widestEnd + (360 - widestGap) / 2 + 90);
+        return a * std::cos(up) + b * std::sin(up);
+    }
+
+    /// Of all the ups across the line of `a` and `b`, the one nearest the present one.
     static tvec3<double> turningLeast(const tvec3<double>& a, const tvec3<double>& b)
     {
         const tvec3<double> nearest = a * a.y + b * b.y;
@@ -83,7 +112,7 @@ private:
         constexpr double level = 0.001; // horizontal axes within about two degrees of level
         const std::vector<_ImageOrientation> saved = orientationsOf(images_);
         UpCandidate best;
-        std::vector<tvec3<double>> levelling;
+        std::vector<UpCandidate> levelling;
         bool previousAccepted = true;
         for (int axis = 0; axis < axisCount; ++axis) {
             const tvec3<double> direction = upVector(axis, extraRoll);
@@ -99,11 +128,15 @@ private:
             best.acceptedCount += previousAccepted;
             if (meanSquareY <= best.meanSquareY)
                 best = {direction, meanSquareY, best.acceptedCount};
-            if (meanSquareY <= level)
-                levelling.push_back(direction);
+            if (result.meanSquareY <= level)
+                levelling.push_back({direction, result.meanSquareY});
         }
+        // Every up across the line of two levelling axes makes every horizontal axis level, so none of them lays an
+        // image on its side, whatever roll the test reads off an image that then looks at a pole.
         if (levelling.size() == 2)
-            best.direction = turningLeast(levelling[0], levelling[1]);
+            best = {columnUp(levelling[0].direction, levelling[1].direction),
+                    std::min(levelling[0].meanSquareY, levelling[1].meanSquareY), std::max(best.acceptedCount, 2),
+                    /*column=*/true};
         return best;
     }
 
@@ -143,32 +176,31 @@ private:
             images_, [](const InputImage* image) { return image->projection.lensType() == tLens::circularFisheye; });
     }
 
-    /// Whether, with `up` made vertical, an image looks neither along the horizon nor at a pole.
-    bool tiltsHalfway(const tvec3<double>& up) const
+    /// Whether, with `up` made vertical, the images are tilted apart by more than a little and less than a quarter.
+    bool tiltApartHalfway(const tvec3<double>& up) const
     {
-        constexpr double nearHorizon = 30;
-        constexpr double nearPole = 70;
+        constexpr double aLittle = 30;
+        constexpr double nearQuarter = 70;
         const std::vector<_ImageOrientation> saved = orientationsOf(images_);
         PanoramaOrientation::applyUpVector(images_, up);
-        const bool halfway = std::ranges::any_of(images_, [](const InputImage* image) {
-            const double tilt = std::abs(image->projection.orientation.pitch);
-            return tilt > nearHorizon && tilt < nearPole;
-        });
+        const auto [lowest, highest] = std::ranges::minmax(orientationsOf(images_), {}, &_ImageOrientation::pitch);
         setOrientations(images_, saved);
-        return halfway;
+        const double apart = highest.pitch - lowest.pitch;
+        return apart > aLittle && apart < nearQuarter;
     }
 
     /// Images whose horizontal axes all point one way form a ring about that axis, and two readings level them
     /// equally well: a camera held upright and tilted up and down, or one held on its side and turned about the
     /// vertical. The principal axes give the first. But tilting never goes past the nadir and the zenith, and
-    /// circular fisheyes, each of which spans nearly that much, are not tilted through more than a quarter turn.
-    /// Nor are they tilted part of the way: one that looks along the horizon sees both poles already, so a second
-    /// one is pointed at a pole if it is tilted at all, and a pair tilted halfway is a pair turned about the vertical.
+    /// circular fisheyes, each of which spans nearly that much, are not tilted apart by more than a quarter turn.
+    /// Nor are they tilted apart part of the way: one that looks along the horizon sees both poles already, so a
+    /// second one is tilted from it a little, or by a quarter to a pole, as is a pair turned up and down from the
+    /// horizon; a pair tilted halfway apart is a pair turned about the vertical.
     bool layRingOnItsSide(UpCandidate& best) const
     {
         constexpr double asGood = 0.01;
         const bool circularFisheye = allCircularFisheyes();
-        const double longestTilt = circularFisheye ? 90 : 200; // with room for the alignment's own error
+        const double longestTilt = circularFisheye ? 100 : 200; // with room for the alignment's own error
 
         UpCandidate quarter;
         for (const double extraRoll : {90, -90})
@@ -178,15 +210,19 @@ private:
         const bool pastTilting =
             !viewsCircleHorizon(best.direction, longestTilt) && viewsCircleHorizon(quarter.direction, longestTilt);
         const bool fisheyesHalfway =
-            circularFisheye && tiltsHalfway(best.direction) && viewsCircleHorizon(quarter.direction, 0);
+            circularFisheye && tiltApartHalfway(best.direction) && viewsCircleHorizon(quarter.direction, 0);
         if (!pastTilting && !fisheyesHalfway)
             return false;
         best = quarter;
         return true;
     }
 
-    /// False when only a camera held diagonally explains the images.
-    bool level()
+    struct Levelling {
+        bool diagonal = false; ///< Only a camera held diagonally explains the images.
+        bool column = false;   ///< Of UpCandidate.
+    };
+
+    Levelling level()
     {
         constexpr double poorFit = 0.1;
         UpCandidate best = upVectorWithSmallestY(0);
@@ -202,7 +238,7 @@ private:
             PanoramaOrientation::computeUpVector(images_, PanoramaOrientation::automaticAxis, rollOffset_).meanRoll;
         if (std::abs(meanRoll_) >= upsideDownRoll || (sideways && !diagonal && std::abs(meanRoll_ - 90) < 15))
             orientation_.rotate180_3d();
-        return !diagonal;
+        return {diagonal, best.column};
     }
 
     void centre(bool centre360)
@@ -228,24 +264,29 @@ private:
         return section.hSpan() * section.vSpan();
     }
 
+    double meanSquareY() const { return PanoramaOrientation::computeUpVector(images_, 0, rollOffset_).meanSquareY; }
+
     /// A panorama that is levelled about the wrong axis sprawls over the sphere. Of a narrow set, though, the
     /// images laid on their side can cover less than the upright ones; that is no reason to turn them. Nor is it
     /// that circular fisheyes pointed at a pole cover less: each of them sprawls over half the sphere whichever way
-    /// it looks.
-    void preferSmallerArea()
+    /// it looks. And a tall panorama that reaches a pole sprawls even when it is level: an up that leaves the images
+    /// clearly less level than they are does not compete, nor does one that only leans a `column` otherwise.
+    void preferSmallerArea(bool column)
     {
         constexpr double clearlyLarger = 1.33;
-        if (allCircularFisheyes())
+        constexpr double asLevel = 0.01;
+        if (allCircularFisheyes() || column)
             return;
         orientation_.centerHorizontal(centreYaw, /*centre360=*/false);
         const std::vector<_ImageOrientation> saved = orientationsOf(images_);
         double areaToBeat = coveredArea() / clearlyLarger;
+        const double levelToKeep = meanSquareY() + asLevel;
         std::optional<tvec3<double>> best;
         for (int axis = 0; axis < axisCount; ++axis) {
             const tvec3<double> up = upVector(axis);
             applyCentred(up);
             const bool onSide = liesOnSide(PanoramaOrientation::averageRollAngle(images_, rollOffset_));
-            if (const double area = coveredArea(); !onSide && area <= areaToBeat) {
+            if (const double area = coveredArea(); !onSide && meanSquareY() <= levelToKeep && area <= areaToBeat) {
                 areaToBeat = area;
                 best = up;
             }

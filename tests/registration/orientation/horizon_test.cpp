@@ -1,5 +1,6 @@
 #include "registration/orientation/panorama_orientation.h"
 
+#include "core/math/random.h"
 #include "registration/grid/grid_align.h"
 #include "registration/orientation/image_angles.h"
 #include "registration/orientation/jacobi_method.h"
@@ -98,7 +99,7 @@ TEST(Horizon, ARingOfOneAxisIsLaidOnItsSideOnlyWhereTiltingCannotExplainIt)
         {"level fisheye pair", {.width = 40, .height = 40, .hfov = 190}, 2, 90, true, 0},
         {"fisheye pair a sixth round", {.width = 40, .height = 30, .roll = 90, .hfov = 190}, 2, 60, true, 90},
         {"fisheye pair tilted a little", {.width = 40, .height = 30, .roll = -90, .hfov = 190}, 2, 20, true, 0},
-        {"fisheye pair of horizon and zenith", {.width = 40, .height = 30, .roll = -90, .hfov = 190}, 2, 90, true, 0},
+        {"fisheye pair a quarter apart", {.width = 40, .height = 30, .roll = -90, .hfov = 190}, 2, 90, true, 0},
         {"column", {.width = 40, .height = 30, .roll = -90}, 3, 30, false, 0, 0.1},
         {"pair above one another", {.width = 40, .height = 30, .roll = -90}, 2, 20, false, 0},
         {"pair not quite above one another", {.width = 40, .height = 30, .roll = -90}, 2, 20, false, 0, 0.3},
@@ -120,9 +121,62 @@ TEST(Horizon, ARingOfOneAxisIsLaidOnItsSideOnlyWhereTiltingCannotExplainIt)
         orientation.horizonHeuristic3D(grid, {});
         for (int i = 0; i < c.count; ++i) {
             EXPECT_LT(std::abs(offBy(photos.orientation(i).roll, 0) - c.roll), 0.5 + c.rollStep * i) << i;
-            // How far a column leans is not in the images, so its first image keeps its own tilt.
+            // How far a column leans is not in the images, so it is centred on the horizon.
             const bool column = c.roll == 0 && c.first.roll != 0;
-            EXPECT_LT(std::abs(std::abs(photos.orientation(i).pitch) - (column ? i * c.step : 0)), 0.5) << i;
+            const double tilt = column ? (i - (c.count - 1) / 2.0) * c.step : 0;
+            EXPECT_LT(std::abs(std::abs(photos.orientation(i).pitch) - std::abs(tilt)), 0.5) << i;
+        }
+    }
+}
+
+TEST(Horizon, ColumnsShotUpAndDownKeepTheirTilt)
+{
+    // Shot upright with the hand's small turns and rolls, each column as far up as down, as one that reaches from near
+    // the nadir to near the zenith has to be. Views back to back are not a column.
+    struct Case {
+        const char* name;
+        test::Camera frame;
+        std::vector<double> yaws;
+        std::vector<double> pitches;
+        bool circularFisheye = false;
+    };
+    const Case cases[] = {
+        {"column of landscape frames", {.width = 40, .height = 30, .hfov = 74}, {0}, {-75, -50, -25, 0, 25, 50, 75}},
+        {"column of portrait frames", {.width = 30, .height = 40, .hfov = 53}, {0}, {-75, -45, -15, 15, 45, 75}},
+        {"two columns", {.width = 40, .height = 30, .hfov = 74}, {0, 45}, {-75, -50, -25, 0, 25, 50, 75}},
+        {"circular fisheyes looking up and down", {.width = 40, .height = 40, .hfov = 190}, {0}, {45, -45}, true},
+        {"circular fisheyes back to back", {.width = 40, .height = 40, .hfov = 190}, {0, 180}, {0}, true},
+    };
+    for (const Case& c : cases) {
+        for (const bool fixedOrientation : {false, true}) {
+            SCOPED_TRACE(testing::Message() << c.name << (fixedOrientation ? ", fixed orientation" : ""));
+            test::PhotoSet photos;
+            _ImageOrientation shotFirst;
+            unsigned seed = 1;
+            const auto shake = [&] { return vlx::rand_r(&seed) % 1001 / 1000.0 - 0.5; };
+            for (const double yaw : c.yaws) {
+                for (const double pitch : c.pitches) {
+                    test::Camera camera = c.frame;
+                    camera.yaw = yaw + shake();
+                    camera.pitch = pitch + shake();
+                    camera.roll = shake();
+                    InputImage& image = photos.add(camera);
+                    if (c.circularFisheye)
+                        image.setLens(0, 0, 0, 0, {}, {}, tLens::circularFisheye, /*oldModel=*/false);
+                    if (photos.size() == 1)
+                        shotFirst = {camera.yaw, camera.pitch, camera.roll};
+                }
+            }
+            const std::vector<InputImage*> selected = photos.all();
+            PanoramaOrientation orientation(selected, photos);
+            orientation.transformArbitrary3D(30, 10, -20);
+
+            GridAlign grid;
+            orientation.horizonHeuristic3D(grid, {.forceRollTest = fixedOrientation});
+            // The turn that takes every camera from where it was shot to where it ends up, and how far it tilts the
+            // vertical.
+            const tmatrix4x4<double> turn = rotationOf(photos.orientation(0)) * rotationOf(shotFirst).transposed();
+            EXPECT_LT(toDegrees(std::acos(std::clamp(turn(1, 1), -1.0, 1.0))), 1);
         }
     }
 }
