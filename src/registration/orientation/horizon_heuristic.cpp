@@ -68,17 +68,16 @@ private:
         return PanoramaOrientation::computeUpVector(images_, axis, rollOffset_ + extraRoll).direction;
     }
 
-    /// Where the images' horizontal axes all point one way, every up across that line (spanned by `a` and `b`)
-    /// levels them alike: the images form one column, and how far it leans is not in the alignment. A column is shot
-    /// facing one way and tilted between the nadir and the zenith, so where the images leave one side of the circle
-    /// about its axis clearly empty, the middle of the other side is taken for the horizon and the column is centred
-    /// on it. Views back to back leave two sides alike, and there the up nearest the present one is taken: it leaves
-    /// the first image's tilt as it was.
-    tvec3<double> columnUp(const tvec3<double>& a, const tvec3<double>& b) const
+    /// How the views lie about the line across `a` and `b`: the widest gap between them, where it ends, and the
+    /// next widest gap, in degrees about that line.
+    struct ViewGaps {
+        double widest = 0;
+        double widestEnd = 0;
+        double next = 0;
+    };
+    ViewGaps viewGaps(const tvec3<double>& a, const tvec3<double>& b) const
     {
-        constexpr double pastPole = 10; // the alignment's own error, and a column shot a little past a pole
-        constexpr double clearlyWider = 30;
-        std::vector<double> angles; // of the views about the column's axis
+        std::vector<double> angles;
         for (const InputImage* image : images_) {
             const tvec3<double> view = viewingDirection(image->projection.orientation);
             angles.push_back(toDegrees(std::atan2(dot(view, b), dot(view, a))));
@@ -88,13 +87,36 @@ private:
         for (size_t i = 0; i < angles.size(); ++i)
             gaps.push_back(i == 0 ? angles.front() + 360 - angles.back() : angles[i] - angles[i - 1]);
         const auto widest = std::ranges::max_element(gaps);
-        const double widestGap = *widest;
-        const double widestEnd = angles[widest - gaps.begin()];
+        ViewGaps result{*widest, angles[size_t(widest - gaps.begin())]};
         *widest = 0;
-        const double otherGap = std::ranges::max(gaps);
-        if (widestGap < 180 - pastPole || widestGap < otherGap + clearlyWider)
+        result.next = std::ranges::max(gaps);
+        return result;
+    }
+
+    /// Whether the images form one column: their horizontal axes, which keep to the line across the principal axes
+    /// `a` and `b` within `spread` degrees, point one way, while the views turn about that line clearly further.
+    /// A narrow row is not one: its views turn with their horizontal axes.
+    bool isColumn(const tvec3<double>& a, const tvec3<double>& b, double spread) const
+    {
+        constexpr double exactly = 2; // the alignment's own error
+        constexpr double clearlyFurther = 3;
+        return spread <= exactly || 360 - viewGaps(a, b).widest >= clearlyFurther * spread;
+    }
+
+    /// Where the images form one column across the line of `a` and `b`, every up across that line levels them
+    /// alike, and how far the column leans is not in the alignment. A column is shot facing one way and tilted
+    /// between the nadir and the zenith, so where the images leave one side of the circle about its axis clearly
+    /// empty, the middle of the other side is taken for the horizon and the column is centred on it. Views back to
+    /// back leave two sides alike, and there the up nearest the present one is taken: it leaves the first image's
+    /// tilt as it was.
+    tvec3<double> columnUp(const tvec3<double>& a, const tvec3<double>& b) const
+    {
+        constexpr double pastPole = 10; // the alignment's own error, and a column shot a little past a pole
+        constexpr double clearlyWider = 30;
+        const ViewGaps gaps = viewGaps(a, b);
+        if (gaps.widest < 180 - pastPole || gaps.widest < gaps.next + clearlyWider)
             return turningLeast(a, b);
-        const double up = toRadians(widestEnd + (360 - widestGap) / 2 + 90);
+        const double up = toRadians(gaps.widestEnd + (360 - gaps.widest) / 2 + 90);
         return a * std::cos(up) + b * std::sin(up);
     }
 
@@ -109,10 +131,10 @@ private:
     /// Tries the three principal axes; the images are left as they were.
     UpCandidate upVectorWithSmallestY(double extraRoll) const
     {
-        constexpr double level = 0.001; // horizontal axes within about two degrees of level
+        constexpr double narrow = 0.03; // horizontal axes within about ten degrees of one line
         const std::vector<_ImageOrientation> saved = orientationsOf(images_);
         UpCandidate best;
-        std::vector<UpCandidate> levelling;
+        std::vector<UpCandidate> nearlyLevelling;
         bool previousAccepted = true;
         for (int axis = 0; axis < axisCount; ++axis) {
             const tvec3<double> direction = upVector(axis, extraRoll);
@@ -128,16 +150,20 @@ private:
             best.acceptedCount += previousAccepted;
             if (meanSquareY <= best.meanSquareY)
                 best = {direction, meanSquareY, best.acceptedCount};
-            if (result.meanSquareY <= level)
-                levelling.push_back({direction, result.meanSquareY});
+            if (result.meanSquareY <= narrow)
+                nearlyLevelling.push_back({direction, result.meanSquareY});
         }
-        // Every up across the line of two levelling axes makes every horizontal axis level, so none of them lays an
-        // image on its side, whatever roll the test reads off an image that then looks at a pole.
-        if (levelling.size() == 2)
-            best = {columnUp(levelling[0].direction, levelling[1].direction),
-                    std::min(levelling[0].meanSquareY, levelling[1].meanSquareY), std::max(best.acceptedCount, 2),
-                    /*column=*/true};
-        return best;
+        // Which of two principal axes that level a column nearly alike comes out best is the hand's chance. Every up
+        // across their line levels the column as well as the hand allows, so none of them lays an image on its side,
+        // whatever roll the test reads off an image that then looks at a pole.
+        if (nearlyLevelling.size() != 2)
+            return best;
+        const auto [lower, higher] = std::ranges::minmax(nearlyLevelling, {}, &UpCandidate::meanSquareY);
+        const double spread = toDegrees(std::asin(std::sqrt(higher.meanSquareY)));
+        if (!isColumn(lower.direction, higher.direction, spread))
+            return best;
+        return {columnUp(lower.direction, higher.direction), lower.meanSquareY, std::max(best.acceptedCount, 2),
+                /*column=*/true};
     }
 
     /// Replaces `best` when the camera seems to have been rolled by `roll` degrees to either side.

@@ -42,6 +42,7 @@ TEST(Horizon, TiltedPanoramasComeBackLevelAndCentred)
         {"ring looking up", {.width = 40, .height = 30, .pitch = 25}, 9, 40, 180},
         {"portrait ring", {.width = 30, .height = 40, .pitch = -10, .hfov = 45}, 12, 30, 180},
         {"short row", {.width = 40, .height = 30, .pitch = 10}, 3, 30, 150},
+        {"narrow row", {.width = 40, .height = 30, .pitch = 10}, 3, 8, 172},
         {"two views", {.width = 40, .height = 30, .pitch = -15}, 2, 30, 165},
         {"one view", {.width = 40, .height = 30}, 1, 0, 180},
     };
@@ -129,21 +130,25 @@ TEST(Horizon, ARingOfOneAxisIsLaidOnItsSideOnlyWhereTiltingCannotExplainIt)
     }
 }
 
-TEST(Horizon, ColumnsShotUpAndDownKeepTheirTilt)
+TEST(Horizon, ColumnsShotUpAndDownComeOutLevel)
 {
     // Shot upright with the hand's small turns and rolls, each column as far up as down, as one that reaches from near
-    // the nadir to near the zenith has to be. Views back to back are not a column.
+    // the nadir to near the zenith has to be. Views back to back are not a column. A shaky hand tilts the column's
+    // ends, and the column by up to half as much.
     struct Case {
         const char* name;
         test::Camera frame;
         std::vector<double> yaws;
         std::vector<double> pitches;
         bool circularFisheye = false;
+        double shake = 1; ///< The range of each angle's error, in degrees.
     };
+    const std::vector<double> sevenTilts{-75, -50, -25, 0, 25, 50, 75};
     const Case cases[] = {
-        {"column of landscape frames", {.width = 40, .height = 30, .hfov = 74}, {0}, {-75, -50, -25, 0, 25, 50, 75}},
+        {"column of landscape frames", {.width = 40, .height = 30, .hfov = 74}, {0}, sevenTilts},
         {"column of portrait frames", {.width = 30, .height = 40, .hfov = 53}, {0}, {-75, -45, -15, 15, 45, 75}},
-        {"two columns", {.width = 40, .height = 30, .hfov = 74}, {0, 45}, {-75, -50, -25, 0, 25, 50, 75}},
+        {"column shot by a shaky hand", {.width = 40, .height = 30, .hfov = 74}, {0}, sevenTilts, false, 10},
+        {"two columns", {.width = 40, .height = 30, .hfov = 74}, {0, 45}, sevenTilts},
         {"circular fisheyes looking up and down", {.width = 40, .height = 40, .hfov = 190}, {0}, {45, -45}, true},
         {"circular fisheyes back to back", {.width = 40, .height = 40, .hfov = 190}, {0, 180}, {0}, true},
     };
@@ -153,7 +158,7 @@ TEST(Horizon, ColumnsShotUpAndDownKeepTheirTilt)
             test::PhotoSet photos;
             _ImageOrientation shotFirst;
             unsigned seed = 1;
-            const auto shake = [&] { return vlx::rand_r(&seed) % 1001 / 1000.0 - 0.5; };
+            const auto shake = [&] { return (vlx::rand_r(&seed) % 1001 / 1000.0 - 0.5) * c.shake; };
             for (const double yaw : c.yaws) {
                 for (const double pitch : c.pitches) {
                     test::Camera camera = c.frame;
@@ -176,7 +181,7 @@ TEST(Horizon, ColumnsShotUpAndDownKeepTheirTilt)
             // The turn that takes every camera from where it was shot to where it ends up, and how far it tilts the
             // vertical.
             const tmatrix4x4<double> turn = rotationOf(photos.orientation(0)) * rotationOf(shotFirst).transposed();
-            EXPECT_LT(toDegrees(std::acos(std::clamp(turn(1, 1), -1.0, 1.0))), 1);
+            EXPECT_LT(toDegrees(std::acos(std::clamp(turn(1, 1), -1.0, 1.0))), std::max(1.0, c.shake / 2));
         }
     }
 }
