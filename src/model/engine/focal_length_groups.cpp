@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numeric>
 
 namespace vlx {
 namespace {
@@ -48,6 +49,45 @@ std::vector<FocalLengthGroup> focalLengthGroups(const InputImages& images)
         }
         group->images.push_back(i);
     }
+    return groups;
+}
+
+std::vector<FocalLengthGroup> focalLengthGroups(const std::vector<double>& relative)
+{
+    constexpr double step = 1.1;
+
+    std::vector<int> order(relative.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::ranges::stable_sort(order, {}, [&](int image) { return relative[size_t(image)]; });
+    // From the shortest up, each cluster taking what lies within a step of its own shortest: a chain of small steps
+    // would otherwise join settings far apart.
+    std::vector<int> cluster(relative.size());
+    for (size_t i = 1, shortest = 0; i < order.size(); ++i) {
+        const bool apart = relative[size_t(order[i])] > step * relative[size_t(order[shortest])];
+        cluster[size_t(order[i])] = cluster[size_t(order[i - 1])] + (apart ? 1 : 0);
+        if (apart)
+            shortest = i;
+    }
+
+    std::vector<FocalLengthGroup> groups;
+    std::vector<int> groupOfCluster(relative.size(), -1);
+    for (size_t image = 0; image < relative.size(); ++image) {
+        int& group = groupOfCluster[size_t(cluster[image])];
+        if (group < 0) {
+            group = int(groups.size());
+            groups.emplace_back();
+        }
+        groups[size_t(group)].images.push_back(int(image));
+    }
+    // The geometric mean, as the ratios are.
+    for (FocalLengthGroup& group : groups) {
+        double sum = 0;
+        for (const int image : group.images)
+            sum += std::log(relative[size_t(image)]);
+        group.focalLength = std::exp(sum / double(group.images.size()));
+    }
+    for (size_t i = groups.size(); i-- > 0;)
+        groups[i].focalLength /= groups.front().focalLength;
     return groups;
 }
 

@@ -19,4 +19,11 @@ struct FocalLengthGroup {
 /// are one, as a zoom lens stopped at one setting writes them. No group without images.
 std::vector<FocalLengthGroup> focalLengthGroups(const InputImages& images);
 
+/// The images by their focal lengths `relative` to each other, as the pictures show them, one by image. A group holds
+/// the lengths up to a tenth above its shortest, and the next starts at the first beyond; that holds what a set shot
+/// at one setting shows, and tells apart the settings of a zoom that a user would choose. The first group holds the
+/// first image, and its length is 1; the others follow in the order of their first images, each with its length
+/// relative to the first.
+std::vector<FocalLengthGroup> focalLengthGroups(const std::vector<double>& relative);
+
 } // namespace vlx

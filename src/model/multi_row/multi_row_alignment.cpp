@@ -4,6 +4,7 @@
 #include "geometry/field_of_view.h"
 #include "model/engine/engine_progress.h"
 #include "model/engine/focal_length_groups.h"
+#include "registration/bundle/focal_ratios.h"
 #include "registration/bundle/image_adjustment.h"
 #include "registration/bundle/same_pixels.h"
 #include "registration/crop/crop_detection.h"
@@ -66,6 +67,21 @@ std::optional<double> focalDistanceFromCircles(const InputImages& images, const 
     return std::nullopt;
 }
 
+/// Where the files name no focal length, the pictures tell whether the images were taken at more than one. A fixed
+/// preset says they were not; a fisheye stretches an overlap by where it lies more than by its focal length; a
+/// smaller copy of an image shows its points closer together at any focal length. A frame turned on its side keeps
+/// its scale.
+bool mayFindFocalLengths(const std::vector<FocalLengthGroup>& named, const _panoconfig& config,
+                         const InputImages& images, tLens lens)
+{
+    if (named.size() != 1 || named.front().focalLength > 0 || config.focalMode == FocalMode::fixed || isFisheye(lens))
+        return false;
+    for (int i = 1; i < images.size(); ++i)
+        if (images.fullsize(i)->diagonal() != images.fullsize(0)->diagonal())
+            return false;
+    return true;
+}
+
 } // namespace
 
 double PanoramaMultiRow::initImageGroups(std::vector<lensImageGroup>& groups, bool refine)
@@ -82,13 +98,16 @@ double PanoramaMultiRow::initImageGroups(std::vector<lensImageGroup>& groups, bo
     const auto inPixels = [pixelsPerMM](double length) { return length > 0 ? length * pixelsPerMM : length; };
     const std::vector<int> samePixels = VxRegistration::imagesWithSamePixels(imageMatch.getPairsList(), diagonal);
 
-    // A zoom lens in a day's shots is common. Each focal length that the files name needs a lens of its own, or the
-    // images of all but one would be laid down at the wrong scale. The preset belongs to the first image; the other
-    // lengths keep their ratio to its length.
-    const std::vector<FocalLengthGroup> lengths = focalLengthGroups(images);
+    // A zoom lens in a day's shots is common. Each focal length needs a lens of its own, or the images of all but one
+    // would be laid down at the wrong scale. The preset belongs to the first image; the other lengths keep their
+    // ratio to its length. A ratio that the pictures show is only near the truth, so the fit may leave its range.
+    std::vector<FocalLengthGroup> lengths = focalLengthGroups(images);
+    const bool found = mayFindFocalLengths(lengths, config, images, lensType());
+    if (found)
+        lengths = focalLengthGroups(VxRegistration::relativeFocalLengths(imageMatch.getPairsList(), images.size()));
     for (size_t number = 0; number < lengths.size(); ++number) {
         const double ratio = number == 0 ? 1 : lengths[number].focalLength / lengths.front().focalLength;
-        const FocalRange range = focal.scaledBy(ratio);
+        const FocalRange range = found && number > 0 ? FocalRange{focal.start * ratio} : focal.scaledBy(ratio);
         double start = inPixels(range.start);
         if (!refine && config.focalMode == FocalMode::automatic && lensType() == tLens::circularFisheye)
             if (const std::optional<double> circle =

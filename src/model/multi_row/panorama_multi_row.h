@@ -157,8 +157,10 @@ public:
     void BundleAdjustment(bool initialAlignment, bool cleanBadControlPoints, bool readjustOnly);
     /// Re-adjusts with the focal length free.
     void optimizeBundleAdjust(bool cleanBadControlPoints);
-    /// Appends the one lens group, from the presets or with `refine` from the present focal length, and returns its
-    /// pixels per millimetre. Needs an image.
+    /// Appends a lens group for each focal length that the files name or, where they name none, that the pictures
+    /// show, and puts each image into its group. The first group's lens is that of the first image, from the presets
+    /// or with `refine` from the present focal length; the others' keep their ratio to it. Returns the pixels per
+    /// millimetre that all groups share.
     double initImageGroups(std::vector<lensImageGroup>& groups, bool refine);
 
     /// Places the unconnected images by their gimbal angles or by the shooting grid.

@@ -15,22 +15,6 @@ constexpr size_t fewestPoints = 8;
 /// Diagonals closer than this, relative to each other, are one size.
 constexpr double sizeTolerance = 0.01;
 
-/// The root mean square distance of the points from their centre, in pixels of one of the two images.
-double spread(const ControlPoints& points, bool inImage2)
-{
-    double x = 0, y = 0;
-    for (const auto& point : points) {
-        x += inImage2 ? point.x2 : point.x1;
-        y += inImage2 ? point.y2 : point.y1;
-    }
-    x /= double(points.size());
-    y /= double(points.size());
-    double sum = 0;
-    for (const auto& point : points)
-        sum += std::pow((inImage2 ? point.x2 : point.x1) - x, 2) + std::pow((inImage2 ? point.y2 : point.y1) - y, 2);
-    return std::sqrt(sum / double(points.size()));
-}
-
 } // namespace
 
 std::vector<int> imagesWithSamePixels(const VxMatching::ImagePairsList& pairs, double diagonal)
@@ -60,8 +44,8 @@ std::vector<int> imagesWithSamePixels(const VxMatching::ImagePairsList& pairs, d
         const bool firstJudged = scales.contains(strongest->image1);
         const int judged = firstJudged ? strongest->image1 : strongest->image2;
         const int image = firstJudged ? strongest->image2 : strongest->image1;
-        const double measured =
-            spread(strongest->inliers, firstJudged) / spread(strongest->inliers, !firstJudged) * scales[judged];
+        const double measured = controlPointSpread(strongest->inliers, firstJudged) /
+                                controlPointSpread(strongest->inliers, !firstJudged) * scales[judged];
         const double reduced = diagonals[image] / diagonal;
         const auto miss = [measured](double scale) { return std::abs(std::log(measured / scale)); };
         const bool keepsPixels = std::isfinite(measured) && measured > 0 && miss(1) < miss(reduced);
@@ -71,6 +55,21 @@ std::vector<int> imagesWithSamePixels(const VxMatching::ImagePairsList& pairs, d
     }
     std::ranges::sort(same);
     return same;
+}
+
+double controlPointSpread(const ControlPoints& points, bool inImage2)
+{
+    double x = 0, y = 0;
+    for (const auto& point : points) {
+        x += inImage2 ? point.x2 : point.x1;
+        y += inImage2 ? point.y2 : point.y1;
+    }
+    x /= double(points.size());
+    y /= double(points.size());
+    double sum = 0;
+    for (const auto& point : points)
+        sum += std::pow((inImage2 ? point.x2 : point.x1) - x, 2) + std::pow((inImage2 ? point.y2 : point.y1) - y, 2);
+    return std::sqrt(sum / double(points.size()));
 }
 
 } // namespace vlx::VxRegistration

@@ -17,4 +17,7 @@ namespace vlx::VxRegistration {
 /// joins to a judged one counts as a reduced copy.
 std::vector<int> imagesWithSamePixels(const VxMatching::ImagePairsList& pairs, double diagonal);
 
+/// The root mean square distance of the points from their centre, in pixels of the pair's first or second image.
+double controlPointSpread(const VxMatching::ControlPoints& points, bool inImage2);
+
 } // namespace vlx::VxRegistration

@@ -121,7 +121,7 @@ TEST(Stitching, PlacesAPhotographWithFewerPixelsAtTheScaleOfItsView)
     }
 }
 
-TEST(Stitching, GivesEachFocalLengthOfTheFilesItsOwnLens)
+TEST(Stitching, GivesEachFocalLengthItsOwnLens)
 {
     const auto zoomInTurn = [] {
         std::vector<Camera> cameras = row({.width = 480, .height = 320, .hfov = 60, .distortion = 0.02}, 12, 30);
@@ -135,12 +135,18 @@ TEST(Stitching, GivesEachFocalLengthOfTheFilesItsOwnLens)
         cameras.push_back({.width = 480, .height = 320, .yaw = 200, .pitch = -5, .hfov = 35});
         return cameras;
     };
-    const std::pair<const char*, std::vector<Camera>> shootings[] = {{"a zoom in turn", zoomInTurn()},
-                                                                     {"long-lens details", longLensDetails()}};
-    for (const auto& [shooting, cameras] : shootings) {
+    const struct {
+        const char* shooting;
+        std::vector<Camera> cameras;
+        bool tagged; ///< the files name the focal lengths; else only the pictures show them
+    } shootings[] = {{"a zoom in turn", zoomInTurn(), true},
+                     {"long-lens details", longLensDetails(), true},
+                     {"a zoom in turn, untagged", zoomInTurn(), false},
+                     {"long-lens details, untagged", longLensDetails(), false}};
+    for (const auto& [shooting, cameras, tagged] : shootings) {
         SceneProject scene(Step::imagesLoaded, cameras);
         PanoramaMultiRow& engine = scene.engine;
-        for (int i = 0; i < engine.images.size(); ++i) {
+        for (int i = 0; i < engine.images.size() && tagged; ++i) {
             const double focal = cameras[size_t(i)].focalLength35();
             engine.images[i]->metadata.exif = std::make_unique<ExifInfo>(
                 cameraTags("Test", "Test", unsigned(std::lround(focal * 10)), unsigned(std::lround(focal))));
@@ -148,7 +154,7 @@ TEST(Stitching, GivesEachFocalLengthOfTheFilesItsOwnLens)
         // As the command line takes the first image's focal length.
         engine.identifyCamera();
         _panoconfig& config = engine.options.config;
-        config.focalMode = FocalMode::estimated;
+        config.focalMode = tagged ? FocalMode::estimated : FocalMode::automatic;
         config.presetFocalLength = engine.metadata.focalLength35mm;
         config.focalTolerance = 15;
         engine.StitchMultirow({.quiet = true});

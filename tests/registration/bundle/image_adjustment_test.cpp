@@ -1,5 +1,6 @@
 #include "core/pano_interface.h"
 #include "core/threads/thread_pool.h"
+#include "registration/bundle/focal_ratios.h"
 #include "registration/bundle/image_adjustment.h"
 #include "registration/bundle/minimize_pano_features_task.h"
 #include "registration/bundle/same_pixels.h"
@@ -182,6 +183,27 @@ TEST(BundleAdjustment, ACutOutOfAFrameKeepsItsPixelsAndAReducedCopyItsView)
         for (int i = 0; i < shoot.images.size(); ++i)
             EXPECT_NEAR(shoot.images.orientation(i).fov, cameras[i].hfov, 0.5) << i;
     }
+}
+
+TEST(FocalRatios, FindsTheFocalLengthsOfAZoomFromThePicturesAlone)
+{
+    // Every other shot at a focal length 1.6 times as long, and one looking up that overlaps none of the others.
+    std::vector<Camera> cameras = rings({.distortion = 0.02}, 10, {0});
+    for (size_t i = 1; i < cameras.size(); i += 2)
+        cameras[i].hfov = 2 * std::atan(std::tan(std::numbers::pi / 6) / 1.6) * 180 / std::numbers::pi;
+    cameras.push_back({.pitch = 85, .hfov = 20});
+    Shoot shoot(cameras);
+    ASSERT_TRUE(shoot.match.getPairsList().size() >= 10);
+
+    const std::vector<double> relative = relativeFocalLengths(shoot.match.getPairsList(), shoot.images.size());
+    ASSERT_EQ(relative.size(), cameras.size());
+    for (size_t i = 0; i < 10; ++i) {
+        // A little nearer to 1 than the truth, and far from it where one length was taken for all.
+        const double truth = cameras[i].focalDistance() / cameras[0].focalDistance();
+        EXPECT_GT(relative[i] / truth, 0.9) << i;
+        EXPECT_LT(relative[i] / truth, 1.02) << i;
+    }
+    EXPECT_EQ(relative.back(), 1) << "without pairs";
 }
 
 TEST(BundleAdjustment, DeletesAFalseLinkAndNoOther)
