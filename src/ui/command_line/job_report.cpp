@@ -1,25 +1,46 @@
 #include "ui/command_line/job_report.h"
 
-#include "model/engine/focal_length_groups.h"
-#include "model/engine/panorama_base.h"
+#include "geometry/field_of_view.h"
+#include "model/multi_row/panorama_multi_row.h"
 #include "ui/services/folders.h"
 
 #include <QStringList>
 
+#include <map>
+
 using namespace vlx;
 
-QString focalLengthsLine(const PanoramaBase& panorama)
+namespace {
+
+/// The images of one lens.
+struct Lens {
+    QStringList names;
+    double focalLength = 0; ///< millimetres, as the alignment found it; 0 where it placed none of the images
+};
+
+} // namespace
+
+QString focalLengthsLine(const PanoramaMultiRow& panorama)
 {
-    const std::vector<FocalLengthGroup> groups = focalLengthGroups(panorama.images);
-    if (groups.size() < 2)
-        return {};
-    QStringList lenses;
-    for (const FocalLengthGroup& group : groups) {
-        QStringList names;
-        for (const int image : group.images)
-            names << QString::fromStdWString(ExtractFileName(GetImageFilePath(&panorama, image)));
-        lenses << QString("%1 mm: %2").arg(group.focalLength, 0, 'g', 4).arg(names.join(", "));
+    const InputImages& images = panorama.images;
+    const _panoconfig& config = panorama.options.config;
+    std::map<int, Lens> lenses;
+    for (int i = 0; i < images.size(); ++i) {
+        Lens& lens = lenses[images[i]->stitchParams.alignGroup];
+        lens.names << QString::fromStdWString(ExtractFileName(GetImageFilePath(&panorama, i)));
+        const PanoImage& size = *images.fullsize(i);
+        if (lens.focalLength == 0 && panorama.getConnectedImageIndex(images[i]) >= 0)
+            lens.focalLength =
+                tMath::focalLengthFromHFoV(images[i]->projection.orientation.fov, config.filmWidth, config.filmHeight,
+                                           size.width(), size.height(), panorama.lensType());
     }
+    if (lenses.size() < 2)
+        return {};
+    QStringList parts;
+    for (const auto& [group, lens] : lenses)
+        parts << (lens.focalLength > 0 ? QString("%1 mm: ").arg(lens.focalLength, 0, 'f', 0)
+                                       : QString("not placed: ")) +
+                     lens.names.join(", ");
     return "Warning: the images have unequal focal lengths, each aligned through a lens of its own: " +
-           lenses.join("; ");
+           parts.join("; ");
 }

@@ -6,9 +6,9 @@
 #include <QString>
 
 namespace vlx {
-class PanoramaBase;
+class PanoramaMultiRow;
 }
 
-/// Names the files by the focal lengths that they say they were taken at, each of which is aligned through a lens
-/// of its own. Empty where the files name one focal length or none.
-QString focalLengthsLine(const vlx::PanoramaBase& panorama);
+/// Names the files of an aligned panorama by the focal lengths at which they were taken, as the files say or the
+/// pictures show, each of which was aligned through a lens of its own. Empty where all share one lens.
+QString focalLengthsLine(const vlx::PanoramaMultiRow& panorama);

@@ -1,4 +1,3 @@
-#include "support/camera_tags.h"
 #include "support/scene_project.h"
 #include "ui/command_line/job_report.h"
 
@@ -7,24 +6,24 @@
 namespace vlx::test {
 namespace {
 
-TEST(JobReport, NamesTheFilesByTheirFocalLengthsWhereThoseDiffer)
+TEST(JobReport, NamesTheFilesByTheFocalLengthsOfTheirLenses)
 {
+    const std::vector<Camera> zoomInTurn = {{.width = 450, .height = 300, .hfov = 62},
+                                            {.width = 450, .height = 300, .yaw = 30, .hfov = 38},
+                                            {.width = 450, .height = 300, .yaw = 60, .hfov = 62}};
     const struct {
-        std::vector<unsigned> millimetres; ///< 0 where a file names none
+        const char* shooting;
+        std::vector<Camera> cameras;
         QString line;
     } cases[] = {
-        {{28, 45, 28},
+        {"a zoom in turn", zoomInTurn,
          "Warning: the images have unequal focal lengths, each aligned through a lens of its own: "
-         "28 mm: photo0.png, photo2.png; 45 mm: photo1.png"},
-        {{28, 28, 28}, ""},
-        {{0, 0, 0}, ""},
+         "30 mm: photo0.png, photo2.png; 52 mm: photo1.png"},
+        {"one focal length", smallRow(), ""},
     };
-    SceneProject scene(ProcessingStep::imagesLoaded);
-    for (const auto& [millimetres, line] : cases) {
-        for (int i = 0; i < scene.engine.images.size(); ++i)
-            scene.engine.images[i]->metadata.exif = std::make_unique<ExifInfo>(
-                cameraTags("Test", "Test", millimetres[size_t(i)] * 10, millimetres[size_t(i)]));
-        EXPECT_EQ(focalLengthsLine(scene.engine), line);
+    for (const auto& [shooting, cameras, line] : cases) {
+        const SceneProject scene(ProcessingStep::exposureCorrected, cameras);
+        EXPECT_EQ(focalLengthsLine(scene.engine).toStdString(), line.toStdString()) << shooting;
     }
 }
 
