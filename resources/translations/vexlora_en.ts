@@ -4521,6 +4521,10 @@ The panorama is then rendered in high quality.</translation>
         <source>Die Datei %ls ist beschädigt; ihre Pixel waren aber vollständig zu lesen.</source>
         <translation>The file %ls is damaged, but all its pixels could be read.</translation>
     </message>
+    <message>
+        <source>Die %1 Bilder brauchen für ihre Merkmale und Arbeitsbilder mindestens %2 Arbeitsspeicher; von den %3, die das Programm belegen darf, bleiben dafür nur %4.</source>
+        <translation>The %1 images need at least %2 of memory for their features and work images; of the %3 that the program may use, only %4 remain for them.</translation>
+    </message>
 </context>
 <context>
     <name>QTranslator</name>

@@ -4521,6 +4521,10 @@ Le panorama est ensuite calculé en haute qualité.</translation>
         <source>Die Datei %ls ist beschädigt; ihre Pixel waren aber vollständig zu lesen.</source>
         <translation>Le fichier %ls est endommagé, mais tous ses pixels ont pu être lus.</translation>
     </message>
+    <message>
+        <source>Die %1 Bilder brauchen für ihre Merkmale und Arbeitsbilder mindestens %2 Arbeitsspeicher; von den %3, die das Programm belegen darf, bleiben dafür nur %4.</source>
+        <translation>Les %1 images demandent au moins %2 de mémoire pour leurs points caractéristiques et leurs images de travail ; des %3 que le programme peut occuper, il n&apos;en reste que %4 pour elles.</translation>
+    </message>
 </context>
 <context>
     <name>QTranslator</name>

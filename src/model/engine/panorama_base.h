@@ -273,7 +273,9 @@ private:
     using LoadedImages = std::vector<std::unique_ptr<InputImage>>;
 
     bool keepsFloatPixels() const { return isMultiRow() || importedPano(); }
-    void chooseWorkScale(const ImageReader& firstFile, int singleRowMegapixels);
+    /// For a project of `count` images that begins with `firstFile`. False, with the reason in loadError(), where a
+    /// memory limit leaves too little room for the images of a multi-row panorama even at the least work scale.
+    bool chooseWorkScale(const ImageReader& firstFile, int count, int singleRowMegapixels);
     /// Returns the images before the first that failed, prepared for insertion.
     LoadedImages readImages(const Paths& paths, bool exifAutoRotate, const std::vector<_RawLoadOptions>* rawOptions,
                             int singleRowMegapixels, bool quiet, bool startsProject);

@@ -10,6 +10,8 @@
 #include "formats/host/image_formats.h"
 #include "formats/host/io_progress.h"
 #include "model/engine/engine_progress.h"
+#include "photo/options/panorama_options.h"
+#include "registration/detection/feature_extraction.h"
 
 #include <QDateTime>
 #include <QFileInfo>
@@ -74,6 +76,55 @@ std::optional<int64_t> captureTime(const ExifInfo* exif)
     return time.isValid() ? std::optional<int64_t>(time.toMSecsSinceEpoch()) : std::nullopt;
 }
 
+/// What the images of a panorama keep in memory from loading on, outside the stream images: a work image and a
+/// thumbnail each, and the features that detection finds.
+struct WorkMemory {
+    int count;
+    int64_t fullPixels; ///< of one image
+    int bytesPerPixel;  ///< of a work image
+    int64_t fixedBytes; ///< of one image whatever its work scale: its thumbnail and features
+    int64_t room;       ///< what the limit leaves for them all; -1 without a limit below physical memory
+    double leastScale;  ///< below which work images would be too small to align and match exposures with
+
+    int64_t bytesAt(double scale) const
+    {
+        return count * (int64_t(double(fullPixels) * scale * scale * bytesPerPixel) + fixedBytes);
+    }
+    int64_t leastBytes() const { return bytesAt(leastScale); }
+
+    /// The highest work scale up to `scale` whose images fit into the room; 0 where not even the least does.
+    /// Without a limit, and where the images fit as they are, `scale` stays, so that a limit changes no picture
+    /// that it leaves room for.
+    double scaleWithin(double scale) const
+    {
+        if (room < 0 || bytesAt(scale) <= room)
+            return scale;
+        const double workRoom = double(room - count * fixedBytes) / count / bytesPerPixel;
+        const double fitting = workRoom > 0 ? std::sqrt(workRoom / double(fullPixels)) : 0;
+        return fitting >= leastScale ? std::min(fitting, scale) : 0;
+    }
+};
+
+WorkMemory workMemory(const ImageReader& firstFile, int count, const _REGISTRATION_CONFIG& config)
+{
+    // The shorter side of a work image that exposures are still matched on; their samples are a quarter of that.
+    constexpr int leastWorkSide = 256;
+    const int64_t thumbnailBytes = int64_t(PanoramaOptions::previewThumbnailSize) *
+                                   PanoramaOptions::previewThumbnailSize * getBpp(tPixelType::rgba8);
+    const bool fastDetector = config.detectorType == _REGISTRATION_CONFIG::fastDetector;
+    const int shorterSide = std::max(1, std::min(firstFile.width(), firstFile.height()));
+    // They may take two thirds of the limit; the program itself and the blocks of the stream images, whose budget
+    // shrinks to what is left, live in the rest. The room does not depend on what the program holds now, so that the
+    // scale does not depend on what ran before.
+    const int64_t limit = VxRenderer::DiskStreamImgManager::limitBelowMemory();
+    return {.count = count,
+            .fullPixels = std::max<int64_t>(int64_t(firstFile.width()) * firstFile.height(), 1),
+            .bytesPerPixel = getBpp(isFloat(firstFile.imagePixelType()) ? tPixelType::rgbaHalf : tPixelType::rgba8),
+            .fixedBytes = thumbnailBytes + VxDetection::keptFeatureBytes(config, fastDetector),
+            .room = limit > 0 ? 2 * (limit / 3) : -1,
+            .leastScale = std::min(1.0, double(leastWorkSide) / shorterSide)};
+}
+
 /// Whole megabytes below a gigabyte, tenths of gigabytes from there on. A megabyte is 2^20 bytes here, as in the
 /// preferences' memory limit and everywhere else that the program shows sizes, so that a limit of 500 MB reads 500.
 QString memoryText(int64_t bytes)
@@ -120,17 +171,33 @@ bool PanoramaBase::reloadOriginals()
     return loadImages({}, globalConfig.exifAutoRotate, nullptr, options.config.singleRowMegapixels, /*quiet=*/false);
 }
 
-void PanoramaBase::chooseWorkScale(const ImageReader& firstFile, int singleRowMegapixels)
+bool PanoramaBase::chooseWorkScale(const ImageReader& firstFile, int count, int singleRowMegapixels)
 {
     const auto scaleFor = [&firstFile](double pixels) {
         return std::min(1.0, std::sqrt(pixels / (double(firstFile.width()) * firstFile.height())));
     };
     if (isMultiRow()) {
-        options.workImageScale = scaleFor(std::clamp(globalConfig.previewSize, 200'000, 40'000'000));
+        const double scale = scaleFor(std::clamp(globalConfig.previewSize, 200'000, 40'000'000));
+        const WorkMemory memory = workMemory(firstFile, count, options.config.registration);
+        options.workImageScale = memory.scaleWithin(scale);
+        if (options.workImageScale > 0)
+            return true;
+        using VxRenderer::DiskStreamImgManager;
+        loadError_ =
+            QObject::tr("Die %1 Bilder brauchen für ihre Merkmale und Arbeitsbilder mindestens %2 Arbeitsspeicher; "
+                        "von den %3, die das Programm belegen darf, bleiben dafür nur %4.")
+                .arg(count)
+                .arg(memoryText(memory.leastBytes()))
+                .arg(memoryText(DiskStreamImgManager::memoryLimit()))
+                .arg(memoryText(memory.room))
+                .toStdWString();
+        options.workImageScale = scale;
+        return false;
     } else if (singleRowMegapixels > 0) {
         options.config.singleRowMegapixels = uint8_t(std::min(singleRowMegapixels, 255));
         options.singleRowWorkScale = scaleFor(singleRowMegapixels * 1e6);
     }
+    return true;
 }
 
 PanoramaBase::LoadedImages PanoramaBase::readImages(const Paths& paths, bool exifAutoRotate,
@@ -151,8 +218,12 @@ PanoramaBase::LoadedImages PanoramaBase::readImages(const Paths& paths, bool exi
 
     ImageReader firstFile(paths[0], rawOptionsOf(0), /*keepHighDepth=*/true, keepFloat, options.loadParameter);
     const bool identified = firstFile.identify();
-    if (identified && startsProject)
-        chooseWorkScale(firstFile, singleRowMegapixels);
+    // Refused before anything is decoded, which would take long and then fail for want of memory.
+    if (identified && startsProject && !chooseWorkScale(firstFile, count, singleRowMegapixels)) {
+        if (!quiet)
+            PanoInterface->progressProcs.progMsgBoxError(loadError_, QObject::tr("Fehler").toStdWString());
+        return {};
+    }
     // The first image gives the working profile. Read from its header, the profile is settled while the images
     // decode, and weighing it against the built-in spaces no longer holds them all up.
     std::optional<ColorProfile> headerProfile;

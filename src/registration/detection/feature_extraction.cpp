@@ -19,6 +19,18 @@ double pixelCentreOffset(double scale)
 
 } // namespace
 
+int mostFeatures(const _REGISTRATION_CONFIG& config, bool fastDetector)
+{
+    return fastDetector ? config.maxFeatures : config.gridCells * config.gridCells * config.featuresPerCell;
+}
+
+int64_t keptFeatureBytes(const _REGISTRATION_CONFIG& config, bool fastDetector)
+{
+    // The tree keeps a float descriptor, the feature's address and its image's index for each.
+    constexpr int64_t searchTreeBytes = sizeof(FloatDescriptor) + sizeof(Feature*) + sizeof(int);
+    return mostFeatures(config, fastDetector) * (int64_t(sizeof(Feature)) + searchTreeBytes);
+}
+
 int64_t extractionBytes(int width, int height, const _REGISTRATION_CONFIG& config, bool fastDetector)
 {
     // Measured on photographs and generated scenes. The Hessian detector keeps some 17 bytes a pixel of levels and
@@ -28,11 +40,11 @@ int64_t extractionBytes(int width, int height, const _REGISTRATION_CONFIG& confi
     constexpr int64_t hessianBytesPerPixel = 30;
     constexpr int64_t fastBytesPerPixel = 3;
     const int64_t pixels = int64_t(std::max(width, 0)) * std::max(height, 0);
+    const int64_t features = mostFeatures(config, fastDetector) * int64_t(sizeof(Feature));
     if (fastDetector)
         return WORBDetector::pyramidBytes(width, height, {.nFeatures = config.maxFeatures}) +
-               pixels * fastBytesPerPixel + config.maxFeatures * int64_t(sizeof(Feature));
-    const int64_t features = int64_t(config.gridCells) * config.gridCells * config.featuresPerCell;
-    return pixels * hessianBytesPerPixel + features * int64_t(sizeof(Feature));
+               pixels * fastBytesPerPixel + features;
+    return pixels * hessianBytesPerPixel + features;
 }
 
 std::vector<Feature> extractDHIPFeatures(const byteImage& image, const _REGISTRATION_CONFIG& config,

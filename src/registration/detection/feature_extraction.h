@@ -30,6 +30,14 @@ std::vector<Feature> extractDHIPFeatures(const byteImage& image, const _REGISTRA
 /// The same for the FAST-based detector with binary descriptors, which knows neither crop nor mask.
 std::vector<Feature> extractWORBFeatures(const byteImage& image, const _REGISTRATION_CONFIG& config, double scale);
 
+/// The most features that one of the extractions above keeps for an image.
+int mostFeatures(const _REGISTRATION_CONFIG& config, bool fastDetector);
+
+/// The most memory in bytes that the features of one image take once they are found and while the images are
+/// matched, which copies their descriptors into a search tree: what every image of a panorama keeps beside its work
+/// image from detection on.
+int64_t keptFeatureBytes(const _REGISTRATION_CONFIG& config, bool fastDetector);
+
 /// The most memory in bytes that one of the extractions above holds at a time for a `width` x `height` image, beside
 /// the image itself: for the Hessian detector mostly its response maps and the grid that merges them, for the
 /// FAST-based one its pyramid, and for either the features it keeps. Several extractions at once need as much each.

@@ -6,6 +6,7 @@
 #include "formats/host/image_formats.h"
 #include "formats/host/mosaic_dng.h"
 #include "formats/host/tiff_bytes.h"
+#include "registration/detection/feature_extraction.h"
 #include "render/rows/render_image.h"
 #include "support/huge_png.h"
 #include "support/resident_peak.h"
@@ -409,6 +410,49 @@ TEST(Loading, ASourceWhoseWorkImageCannotFitTheBudgetGetsAQuarterOfItAndTheOther
         EXPECT_NEAR(double(large.width()) / large.height(), 4.0 / 3, 0.01);
         EXPECT_EQ(engine.images.thumbnail(1)->width(), PanoramaOptions::previewThumbnailSize);
     }
+}
+
+TEST(Loading, UnderALimitTheWorkImagesAndFeaturesOfAllPhotographsTogetherKeepARoomOrAreRefusedAtOnce)
+{
+    const FormatHost formats;
+    const ScratchFolder folder;
+    constexpr int count = 6;
+    const PanoramaBase::Paths paths = writePhotographs(folder, row({.width = 1024, .height = 768}, count, 40));
+    const auto restore = qScopeGuard([] { qunsetenv("VEXLORA_MEMORY_LIMIT"); });
+    const _REGISTRATION_CONFIG config;
+    const int64_t features = count * VxDetection::keptFeatureBytes(config, /*fastDetector=*/false);
+    const int64_t wholeWorkImages = int64_t(count) * 1024 * 768 * 4;
+    // What the images may keep is two thirds of the limit, as the blocks' budget takes of what is left.
+    const auto limitFor = [](int64_t room) { return QByteArray::number(qint64(room / 2 * 3)); };
+
+    for (const int64_t room : {features + wholeWorkImages / 3, int64_t(1) << 30}) {
+        SCOPED_TRACE(room);
+        qputenv("VEXLORA_MEMORY_LIMIT", limitFor(room));
+        PanoramaProject project(L"", 1, tPanoramaType::multiRow);
+        PanoramaBase& engine = *project.panorama();
+        ASSERT_TRUE(engine.loadImages(paths, true, nullptr, -1, /*quiet=*/true)) << engine.loadError();
+        int64_t held = features;
+        for (int i = 0; i < count; ++i)
+            held += engine.images.workImg(i)->totalMemory() + engine.images.thumbnail(i)->totalMemory();
+        EXPECT_LE(held, room);
+        // Smaller only where they must be, and all of one scale.
+        const double scale = engine.options.workImageScale;
+        EXPECT_EQ(scale == 1, room > features + wholeWorkImages);
+        if (scale < 1) {
+            EXPECT_GT(features + wholeWorkImages * (scale + 0.05) * (scale + 0.05), room);
+        }
+        for (int i = 0; i < count; ++i)
+            EXPECT_EQ(engine.images.workImg(i)->width(), qRound(1024 * scale));
+    }
+
+    // Not even their features fit: nothing is decoded, and the reason gives the sizes.
+    qputenv("VEXLORA_MEMORY_LIMIT", limitFor(features / 2));
+    ErrorBoxes boxes;
+    PanoramaProject project(L"", 1, tPanoramaType::multiRow);
+    EXPECT_FALSE(project.panorama()->loadImages(paths, true, nullptr, -1, /*quiet=*/false));
+    EXPECT_EQ(project.panorama()->images.size(), 0);
+    EXPECT_THAT(boxes.texts, ElementsAre(AllOf(HasSubstr(L"6 "), HasSubstr(L" MB"))));
+    EXPECT_EQ(project.panorama()->loadError(), boxes.texts.at(0));
 }
 
 TEST(Loading, ReloadingOriginalsIsAllOrNothing)

@@ -177,8 +177,6 @@ TEST(Rendering, AnyFailureLeavesNoImageAndAWorkingPreview)
 
 TEST(Rendering, ASwapFileThatFailsDuringTheBlendIsReportedForWhatWentWrong)
 {
-    // Under this limit blocks go to their swap files and come back all through the blend.
-    qputenv("VEXLORA_MEMORY_LIMIT", "1M");
     const std::wstring usualFolder = VxRenderer::DiskStreamImgManager::tempFilepath();
     const auto restore = qScopeGuard([&] {
         qunsetenv("VEXLORA_MEMORY_LIMIT");
@@ -197,6 +195,9 @@ TEST(Rendering, ASwapFileThatFailsDuringTheBlendIsReportedForWhatWentWrong)
                  {true, L"temporärer Speicher auf der Festplatte"}};
     for (const auto& [fullDisk, message] : cases) {
         SceneProject scene(Step::rendered);
+        // Under this limit blocks go to their swap files and come back all through the blend. The images could not
+        // even be loaded under it.
+        qputenv("VEXLORA_MEMORY_LIMIT", "1M");
         VxRenderer::DiskStreamImgManager::setTempFilepath(swapFolder.path());
         std::wstring shown;
         const InterfaceOverride override;
@@ -219,6 +220,7 @@ TEST(Rendering, ASwapFileThatFailsDuringTheBlendIsReportedForWhatWentWrong)
 
         EXPECT_FALSE(scene.engine.render());
         full.reset();
+        qunsetenv("VEXLORA_MEMORY_LIMIT");
         EXPECT_NE(shown.find(message), shown.npos) << shown;
         EXPECT_EQ(shown.find(swapFolder.path()) != shown.npos, !fullDisk) << shown;
         EXPECT_FALSE(scene.engine.renderedImage);
