@@ -2,6 +2,8 @@
 
 #include "formats/location/location_information.h"
 
+#include "formats/location/typed_number.h"
+
 #include <optional>
 #include <sstream>
 
@@ -11,10 +13,10 @@ namespace {
 
 constexpr wchar_t kDegreeSign = L'\u00b0';
 
-std::wistringstream numberStream(const std::wstring& text, const std::locale& locale = std::locale::classic())
+std::wistringstream numberStream(const std::wstring& text)
 {
     std::wistringstream stream(text);
-    stream.imbue(locale);
+    stream.imbue(std::locale::classic());
     return stream;
 }
 
@@ -39,17 +41,16 @@ bool replaceAll(std::wstring& text, std::wstring_view code, wchar_t character)
 
 } // namespace
 
-bool LocationInformation::readLLAsDecimal(double& value, const std::wstring& text, bool useLocale) const
+bool LocationInformation::readLLAsDecimal(double& value, const std::wstring& text)
 {
-    double number = 0;
-    if (!(numberStream(text, useLocale ? numberLocale : std::locale::classic()) >> number))
+    const std::optional<double> number = typedNumberWithUnit(text);
+    if (!number)
         return false;
-    value = number;
+    value = *number;
     return true;
 }
 
-bool LocationInformation::readLLAsSexagesimal(double& value, const std::wstring& text, bool useLocale,
-                                              bool isLatitude) const
+bool LocationInformation::readLLAsSexagesimal(double& value, const std::wstring& text, bool isLatitude)
 {
     // Two apostrophes weigh as much as the seconds mark that they stand in for.
     constexpr int kMinutesMark = 1;
@@ -81,12 +82,16 @@ bool LocationInformation::readLLAsSexagesimal(double& value, const std::wstring&
     const int fewestNumbers = marks == 0 ? 1 : marks == kMinutesMark ? 2 : 3;
     const int mostNumbers = marks == kMinutesMark ? 2 : 3;
     constexpr double kPerDegree[] = {1, 60, 3600};
-    std::wistringstream stream = numberStream(numbers, useLocale ? numberLocale : std::locale::classic());
+    std::wstring_view rest = numbers;
     double degrees = 0;
     int count = 0;
-    for (double number = 0; count < mostNumbers && stream >> number; ++count)
-        degrees += number / kPerDegree[count];
-    if (count < fewestNumbers)
+    for (; count < mostNumbers; ++count) {
+        const std::optional<double> number = readTypedNumber(rest);
+        if (!number)
+            break;
+        degrees += *number / kPerDegree[count];
+    }
+    if (count < fewestNumbers || holdsDigit(rest))
         return false;
     value = sign * degrees;
     return true;
@@ -116,8 +121,8 @@ bool LocationInformation::readGooglePlace(double& lat, double& lon, const std::w
         return centre && extractSeparatedLL(lat, lon, *centre, L',');
     }
     double first = 0;
-    if (!readLLAsSexagesimal(first, name.substr(0, plus), /*useLocale=*/false, /*isLatitude=*/true) ||
-        !readLLAsSexagesimal(lon, name.substr(plus + 1), /*useLocale=*/false, /*isLatitude=*/false))
+    if (!readLLAsSexagesimal(first, name.substr(0, plus), /*isLatitude=*/true) ||
+        !readLLAsSexagesimal(lon, name.substr(plus + 1), /*isLatitude=*/false))
         return false;
     lat = first;
     return true;
@@ -135,12 +140,16 @@ bool LocationInformation::readLLAsUrl(double& lat, double& lon, const std::wstri
     if (const auto pair = textAfter(text, L"cp="); pair && contains(text, L"bing."))
         return extractSeparatedLL(lat, lon, *pair, L'~');
 
-    const auto latitudeText = textAfter(text, L"lat=");
-    const auto longitudeText = textAfter(text, L"lon=");
+    // Each value of the query ends where the next begins.
+    const auto queryValue = [&](std::wstring_view key) -> std::optional<std::wstring> {
+        const auto value = textAfter(text, key);
+        return value ? std::optional(value->substr(0, value->find(L'&'))) : std::nullopt;
+    };
+    const auto latitudeText = queryValue(L"lat=");
+    const auto longitudeText = queryValue(L"lon=");
     double first = 0;
-    if (!contains(text, L"yahoo.") || !latitudeText || !longitudeText ||
-        !readLLAsDecimal(first, *latitudeText, /*useLocale=*/false) ||
-        !readLLAsDecimal(lon, *longitudeText, /*useLocale=*/false))
+    if (!contains(text, L"yahoo.") || !latitudeText || !longitudeText || !readLLAsDecimal(first, *latitudeText) ||
+        !readLLAsDecimal(lon, *longitudeText))
         return false;
     lat = first;
     return true;

@@ -3,6 +3,7 @@
 #include "core/io/binary_reader.h"
 #include "core/io/binary_writer.h"
 #include "formats/exif/exif_info.h"
+#include "formats/location/typed_number.h"
 
 #include <QObject>
 
@@ -33,14 +34,12 @@ std::wstring sexagesimalText(double degrees, const wchar_t* hemisphere, const st
 }
 
 /// An empty text reads as 0.
-bool readOptionalFloat(const std::wstring& text, const std::locale& locale, double& value)
+bool readOptionalNumber(const std::wstring& text, double& value)
 {
-    std::wistringstream stream(text);
-    stream.imbue(locale);
-    float number = 0;
-    if (!text.empty() && !(stream >> number))
+    const std::optional<double> number = text.empty() ? 0.0 : typedNumberWithUnit(text);
+    if (!number)
         return false;
-    value = number;
+    value = *number;
     return true;
 }
 
@@ -136,9 +135,7 @@ bool LocationInformation::setCoordinate(const std::wstring& text, bool isLatitud
     double& value = isLatitude ? latitude : longitude;
     if (text.empty())
         value = 0;
-    else if (!readLLAsSexagesimal(value, text, /*useLocale=*/true, isLatitude) &&
-             !readLLAsSexagesimal(value, text, /*useLocale=*/false, isLatitude) &&
-             !readLLAsDecimal(value, text, /*useLocale=*/true) && !readLLAsDecimal(value, text, /*useLocale=*/false) &&
+    else if (!readLLAsSexagesimal(value, text, isLatitude) && !readLLAsDecimal(value, text) &&
              !readLLAsUrl(latitude, longitude, text))
         return false;
     positionValid = !text.empty();
@@ -148,7 +145,7 @@ bool LocationInformation::setCoordinate(const std::wstring& text, bool isLatitud
 
 bool LocationInformation::setAltitude(const std::wstring& text)
 {
-    if (!readOptionalFloat(text, numberLocale, altitude))
+    if (!readOptionalNumber(text, altitude))
         return false;
     altitudeValid = !text.empty();
     altitudeModified = true;
@@ -157,7 +154,7 @@ bool LocationInformation::setAltitude(const std::wstring& text)
 
 bool LocationInformation::setDirection(const std::wstring& text)
 {
-    if (!readOptionalFloat(text, numberLocale, heading))
+    if (!readOptionalNumber(text, heading))
         return false;
     if (heading < 0 || heading > 360)
         heading = std::fmod(std::fmod(std::round(heading), 360) + 360, 360);

@@ -59,13 +59,15 @@ public:
     void updateAltitudeData();
     void updateDirectionData();
 
-    /// The readers behind the setters; outputs are written on success only. With `useLocale` numbers are read in
-    /// `numberLocale`, else with a decimal point.
-    bool readLLAsSexagesimal(double& value, const std::wstring& text, bool useLocale, bool isLatitude) const;
-    bool readLLAsDecimal(double& value, const std::wstring& text, bool useLocale) const;
+    /// The readers behind the setters; outputs are written on success only. Typed numbers take a decimal point or
+    /// a decimal comma whatever `numberLocale` is, and a text that holds more digits than the notation reads is
+    /// refused rather than read in part.
+    static bool readLLAsSexagesimal(double& value, const std::wstring& text, bool isLatitude);
+    static bool readLLAsDecimal(double& value, const std::wstring& text);
     bool readLLAsUrl(double& lat, double& lon, const std::wstring& text) const;
     static bool extractSeparatedLL(double& lat, double& lon, const std::wstring& text, wchar_t separator);
 
+    /// Shapes the values shown; typed ones are read in any locale.
     std::locale numberLocale = nativeNumberLocale();
 
     double longitude = 0; ///< degrees, east positive

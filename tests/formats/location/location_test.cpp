@@ -30,6 +30,38 @@ TEST(Location, EveryNotationOfACoordinateReadsAlike)
     }
 }
 
+TEST(Location, DecimalCommaAndPointReadAlikeWhateverTheLocale)
+{
+    // A machine with only the classic locale still gets German input, and a German one English input.
+    LocationInformation classic;
+    classic.numberLocale = std::locale::classic();
+    for (LocationInformation location : {classic, withDecimalComma()}) {
+        ASSERT_TRUE(location.setLatitude(L"47,6553") && location.setLongitude(L"-122.3035"));
+        EXPECT_NEAR(location.latitude, 47.6553, 1e-12);
+        EXPECT_NEAR(location.longitude, -122.3035, 1e-12);
+        ASSERT_TRUE(location.setLongitude(L"W 122 18 12,6") && location.setAltitude(L"56,5 m") &&
+                    location.setDirection(L"202,5°"));
+        EXPECT_NEAR(location.longitude, -(122 + 18 / 60.0 + 12.6 / 3600), 1e-12);
+        EXPECT_EQ(location.altitude, 56.5);
+        EXPECT_EQ(location.heading, 202.5);
+    }
+}
+
+TEST(Location, TextsThatAreNotOneNumberChangeNothing)
+{
+    for (const wchar_t* text :
+         {L"47,6553 / -122,3035", L"1.234,5", L"47.65.53", L"W 74 2 40 7", L"74° 2,6,70' W", L"abc", L"-", L","}) {
+        LocationInformation location;
+        location.numberLocale = std::locale::classic();
+        ASSERT_TRUE(location.setLatitude(L"1") && location.setAltitude(L"2") && location.setDirection(L"3"));
+        EXPECT_FALSE(location.setLatitude(text)) << text;
+        EXPECT_FALSE(location.setAltitude(text)) << text;
+        EXPECT_FALSE(location.setDirection(text)) << text;
+        EXPECT_EQ(std::tuple(location.latitude, location.altitude, location.heading), std::tuple(1.0, 2.0, 3.0))
+            << text;
+    }
+}
+
 TEST(Location, MapLinksGiveBothCoordinatesOrNothing)
 {
     for (const wchar_t* link :
