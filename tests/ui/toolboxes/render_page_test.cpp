@@ -35,15 +35,42 @@ protected:
     std::wstring pathOf(const char* name) const { return main.folder.file(name); }
 };
 
-TEST(OutputShape, ShrinksTheLongerSideAboutItsCentre)
+TEST(OutputShape, ShrinksTheLongerSideAboutItsCentreWhereNothingIsLeftToGrowInto)
 {
     const tFOVSection sphere = tFOVSection::fullSphere();
-    EXPECT_EQ(cropToAspectRatio(sphere, 1, /*spherical=*/true), (tFOVSection{90, 270, -90, 90}));
-    EXPECT_EQ(cropToAspectRatio(sphere, 2, /*spherical=*/true), std::nullopt);
-    EXPECT_EQ(cropToAspectRatio({10, 10, 0, 0}, 2, /*spherical=*/true), std::nullopt);
-    EXPECT_EQ(cropToAspectRatio(sphere, 4, /*spherical=*/true), (tFOVSection{0, 360, -45, 45}));
+    EXPECT_EQ(cropToAspectRatio(sphere, sphere, 1, /*spherical=*/true), (tFOVSection{90, 270, -90, 90}));
+    EXPECT_EQ(cropToAspectRatio(sphere, sphere, 2, /*spherical=*/true), std::nullopt);
+    EXPECT_EQ(cropToAspectRatio({10, 10, 0, 0}, sphere, 2, /*spherical=*/true), std::nullopt);
+    EXPECT_EQ(cropToAspectRatio(sphere, sphere, 4, /*spherical=*/true), (tFOVSection{0, 360, -45, 45}));
     // A cylinder of radius 1 that is pi times as wide as high reaches 45 degrees up.
-    EXPECT_NEAR(cropToAspectRatio(sphere, M_PI, /*spherical=*/false)->vEnd, 45, 1e-9);
+    EXPECT_NEAR(cropToAspectRatio(sphere, sphere, M_PI, /*spherical=*/false)->vEnd, 45, 1e-9);
+}
+
+TEST(OutputShape, TheChosenSectionKeepsItsPlaceAndGrowsOnlyIntoItsBounds)
+{
+    const tFOVSection row{0, 360, -20, 20}; // what a ring of photographs covers
+    struct Case {
+        const char* what;
+        tFOVSection chosen;
+        double ratio;
+        tFOVSection expected;
+    };
+    const Case cases[] = {
+        // Beyond the photographs the height has no more room, so the width gives way about the centre.
+        {"a sphere cut at the top", {0, 360, -45.9, 90}, 2, {44.1, 315.9, -45.9, 90}},
+        {"a wider part of the row", {100, 200, -10, 10}, 10, {50, 250, -10, 10}},
+        {"a part at the row's end slides in", {0, 100, -10, 10}, 10, {0, 200, -10, 10}},
+        {"a taller part of the row", {100, 200, -10, 10}, 2.5, {100, 200, -20, 20}},
+        {"no room to grow", {100, 200, -10, 10}, 1, {140, 160, -10, 10}},
+    };
+    for (const Case& c : cases) {
+        const auto shaped = cropToAspectRatio(c.chosen, enclosingSection(row, c.chosen), c.ratio, /*spherical=*/true);
+        ASSERT_TRUE(shaped) << c.what;
+        EXPECT_NEAR(shaped->hStart, c.expected.hStart, 1e-9) << c.what;
+        EXPECT_NEAR(shaped->hEnd, c.expected.hEnd, 1e-9) << c.what;
+        EXPECT_NEAR(shaped->vStart, c.expected.vStart, 1e-9) << c.what;
+        EXPECT_NEAR(shaped->vEnd, c.expected.vEnd, 1e-9) << c.what;
+    }
 }
 
 TEST(OutputShape, OnlyWholeMegapixelsBeyondTheLimitGoToDisk)
@@ -118,6 +145,18 @@ TEST_F(RenderPage, TheScaleIsShownInWholePercentAndNeverExceedsOne)
     EXPECT_LT(valueOf("pixelYEdit"), 1000);
     get<QComboBox>("aspectRatioBox").setCurrentText("1:2");
     EXPECT_EQ(get<QComboBox>("aspectRatioBox").currentText(), "1.0:2.0");
+}
+
+TEST_F(RenderPage, PickingARatioReshapesTheSectionThatTheUserSet)
+{
+    open(Mode::finish);
+    click("equirectangularButton");
+    sphere().cropSection.vStart = -45;
+    Toolbox->FormUpdate();
+    ASSERT_EQ(textOf("cropFovInfo"), "Sichtfeld: 360.0° x 135.0°");
+    get<QComboBox>("aspectRatioBox").setCurrentText("2:1");
+    EXPECT_EQ(textOf("cropFovInfo"), "Sichtfeld: 270.0° x 135.0°");
+    EXPECT_EQ(sphere().cropSection.vStart, -45);
 }
 
 TEST_F(RenderPage, AResultOverTheLimitNeedsAFileAndGoesStraightThere)

@@ -4,9 +4,15 @@
 
 #include <optional>
 
-/// The largest centred part of `section` whose rendering has the ratio `widthOverHeight`. A cylindrical rendering
+/// `section` given the rendering ratio `widthOverHeight`, about its own centre. The side that the ratio asks to grow
+/// grows where `bounds` leave room for it, the section sliding along that side if it must; otherwise the other side
+/// shrinks, so that what the user chose stays in the picture as far as the ratio allows. A cylindrical rendering
 /// counts only as far as 70 degrees up and down. Nothing when `section` has no size or has that ratio already.
-std::optional<vlx::tFOVSection> cropToAspectRatio(vlx::tFOVSection section, double widthOverHeight, bool spherical);
+std::optional<vlx::tFOVSection> cropToAspectRatio(vlx::tFOVSection section, const vlx::tFOVSection& bounds,
+                                                  double widthOverHeight, bool spherical);
+
+/// The smallest section that holds both.
+vlx::tFOVSection enclosingSection(const vlx::tFOVSection& first, const vlx::tFOVSection& second);
 
 inline double megapixels(vlx::tSize size)
 {

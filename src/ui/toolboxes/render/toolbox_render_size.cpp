@@ -162,9 +162,12 @@ void ToolboxRender::setAspectRatio(ProjectView* window, int index)
     } else {
         tFOVSection covered = tFOVSection::fullSphere();
         engine->calcCrop(covered, /*detect=*/true);
-        // A ratio that the covered section has already leaves the section, cropped or not, as it is.
-        if (const auto shaped = cropToAspectRatio(covered, ui_->aspectRatioBox->itemData(index).toDouble(),
-                                                  engine->getSphericalDisplay()))
+        // The section that the user set keeps its place; it may grow into what the images cover, or into what the
+        // user chose beyond that, but no further.
+        const tFOVSection& chosen = engine->cropSection;
+        if (const auto shaped =
+                cropToAspectRatio(chosen, enclosingSection(covered, chosen),
+                                  ui_->aspectRatioBox->itemData(index).toDouble(), engine->getSphericalDisplay()))
             engine->cropSection = *shaped;
     }
     window->repaintPano();
