@@ -91,11 +91,17 @@ bool PanoramaMultiRow::calcPanoramaSize(int& width, int& height, tFOVSection& se
 
 void PanoramaMultiRow::projectedRenderSize(int& width, int& height, _tmapping* /*mapping*/)
 {
+    // A cylinder on show keeps the section within what it can show.
     if (!sphericalDisplay)
         limitToCylinder(cropSection);
-    const double columns = widthFor(getFullWidth() * options.config.renderScale, cropSection);
+    // The size is that of the projection that a render uses, whichever the editor shows meanwhile.
+    const bool cylindrical = isCylindrical();
+    tFOVSection section = cropSection;
+    if (cylindrical)
+        limitToCylinder(section);
+    const double columns = widthFor(getFullWidth() * options.config.renderScale, section);
     width = truncatedSide(columns);
-    height = truncatedSide(heightFor(columns, cropSection, !sphericalDisplay) + 0.5);
+    height = truncatedSide(heightFor(columns, section, cylindrical) + 0.5);
 }
 
 tImageSection PanoramaMultiRow::outputSection() const

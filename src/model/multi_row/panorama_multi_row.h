@@ -226,7 +226,7 @@ public:
     /// The exact size of a render. A cylindrical `section` is first cut to what that projection can show. False for
     /// other projections than spherical and cylindrical, and when section or scale make no sense.
     bool calcPanoramaSize(int& width, int& height, tFOVSection& section, double scale, tTransformType type) const;
-    /// Follows `sphericalDisplay`.
+    /// In the projection that a render uses (the options' `mrOutputProjection`), not the one on show.
     void projectedRenderSize(int& width, int& height, _tmapping* mapping = nullptr) override;
     void getRenderStats(RenderStats& stats) override;
 

@@ -138,6 +138,15 @@ TEST(Rendering, SizesFollowSectionAndProjectionAndRefuseNonsense)
     scene.engine.options.config.renderScale = 0.3;
     EXPECT_EQ(scene.engine.limitRenderScale(12.5e-6), 0.3);
     EXPECT_DOUBLE_EQ(scene.engine.limitRenderScale(2e-6), 0.2);
+
+    // The editor shows the sphere again after a cylinder was chosen, which is what a render still gives.
+    scene.engine.options.config.mrOutputProjection = OutputProjection::cylindrical;
+    scene.engine.setSphericalDisplay(true);
+    scene.engine.cropSection = {0, 360, -80, 40};
+    scene.engine.options.config.renderScale = 100;
+    scene.engine.projectedRenderSize(announced.width, announced.height);
+    EXPECT_EQ(announced, sizeOf({0, 360, -80, 40}, 100, tTransformType::cylindrical));
+    EXPECT_EQ(scene.engine.cropSection.vStart, -80);
 }
 
 TEST(Rendering, AnyFailureLeavesNoImageAndAWorkingPreview)

@@ -39,13 +39,20 @@ QString ratioText(tSize size)
     return formatted("%.1f:%.1f", size.width / shorter, size.height / shorter);
 }
 
+/// The page shows the projection that it renders.
+void chooseProjection(PanoramaBase& engine, OutputProjection projection)
+{
+    engine.options.config.mrOutputProjection = projection;
+    if (auto* sphere = dynamic_cast<PanoramaMultiRow*>(&engine))
+        sphere->setSphericalDisplay(projection == OutputProjection::spherical);
+}
+
 void takeUpLastRender(PanoramaBase& engine)
 {
     const PanoramaStatus& status = engine.status;
-    engine.options.config.mrOutputProjection = status.lastRenderCropMode;
+    chooseProjection(engine, status.lastRenderCropMode);
     if (auto* sphere = dynamic_cast<PanoramaMultiRow*>(&engine)) {
         sphere->cropSection = status.lastRenderSection;
-        sphere->setSphericalDisplay(status.lastRenderCropMode == OutputProjection::spherical);
     } else if (auto* row = dynamic_cast<PanoramaSingleRow*>(&engine)) {
         row->cropRect = status.lastRenderCrop;
         row->seamOffset = status.lastRenderShift;
@@ -54,9 +61,7 @@ void takeUpLastRender(PanoramaBase& engine)
 
 void startSpherical(PanoramaBase& engine)
 {
-    engine.options.config.mrOutputProjection = OutputProjection::spherical;
-    if (auto* sphere = dynamic_cast<PanoramaMultiRow*>(&engine))
-        sphere->setSphericalDisplay(true);
+    chooseProjection(engine, OutputProjection::spherical);
 }
 
 } // namespace
@@ -94,8 +99,8 @@ void ToolboxRender::setUpSize()
     onEdit(ui_->aspectRatioBox, indexChanged, [this](ProjectView* window, int row) { setAspectRatio(window, row); });
 
     onEdit(ui_->cropProjectionBox, indexChanged, [this](ProjectView* window, int row) {
-        if (PanoramaMultiRow* engine = window->multiRow())
-            engine->setSphericalDisplay(OutputProjection(row) == OutputProjection::spherical);
+        if (window->multiRow())
+            chooseProjection(*window->panorama(), OutputProjection(row));
         window->UpdateScrollBars();
         window->repaintPano(UpdateLevel::projections);
         parentFormUpdate();
@@ -156,9 +161,9 @@ void ToolboxRender::setAspectRatio(ProjectView* window, int index)
         return;
 
     if (index == greatestCoverageRow) {
-        const bool spherical = engine->getSphericalDisplay();
+        const OutputProjection projection = engine->options.config.mrOutputProjection;
         resetFOV(*engine);
-        engine->setSphericalDisplay(spherical);
+        chooseProjection(*engine, projection);
     } else {
         tFOVSection covered = tFOVSection::fullSphere();
         engine->calcCrop(covered, /*detect=*/true);
