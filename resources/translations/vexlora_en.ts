@@ -5779,6 +5779,10 @@ Cannot write %1!</translation>
         <source>Sichtfeld: %.1f° x %.1f°</source>
         <translation>Field of view: %.1f° x %.1f°</translation>
     </message>
+    <message>
+        <source>Die Ausrichtung wurde seit der letzten Berechnung geändert. Der Ausschnitt wurde daher neu an die Bilder angepasst.</source>
+        <translation>The alignment has changed since the last render, so the section has been fitted to the images anew.</translation>
+    </message>
 </context>
 <context>
     <name>VexloraQT</name>

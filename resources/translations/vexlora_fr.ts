@@ -5779,6 +5779,10 @@ Impossible d&apos;écrire %1 !</translation>
         <source>Sichtfeld: %.1f° x %.1f°</source>
         <translation>Champ de vision : %.1f° x %.1f°</translation>
     </message>
+    <message>
+        <source>Die Ausrichtung wurde seit der letzten Berechnung geändert. Der Ausschnitt wurde daher neu an die Bilder angepasst.</source>
+        <translation>L&apos;alignement a changé depuis le dernier rendu ; le cadrage a donc été ajusté de nouveau aux images.</translation>
+    </message>
 </context>
 <context>
     <name>VexloraQT</name>

@@ -159,6 +159,29 @@ TEST_F(RenderPage, PickingARatioReshapesTheSectionThatTheUserSet)
     EXPECT_EQ(sphere().cropSection.vStart, -45);
 }
 
+TEST_F(RenderPage, AnEditedAlignmentKeepsTheChosenProjectionAndSaysThatTheSectionIsNew)
+{
+    open(Mode::finish);
+    EXPECT_FALSE(shown("sectionNoticeLabel"));
+    enter("cropProjectionBox", 1);
+    enter("pixelXEdit", 400);
+    click("OkButton");
+    ASSERT_TRUE(engine().renderedImage);
+
+    for (const bool realigned : {false, true}) {
+        SCOPED_TRACE(realigned ? "after an edit of the alignment" : "back without an edit");
+        if (realigned)
+            engine().status.markAlignmentChanged(); // as every alignment does, that of edited links too
+        open(Mode::finish);
+        EXPECT_EQ(get<QComboBox>("cropProjectionBox").currentIndex(), 1);
+        EXPECT_FALSE(sphere().getSphericalDisplay());
+        EXPECT_EQ(config().mrOutputProjection, OutputProjection::cylindrical);
+        EXPECT_EQ(shown("sectionNoticeLabel"), realigned);
+        Toolbox->cancelTool();
+        settle();
+    }
+}
+
 TEST_F(RenderPage, AResultOverTheLimitNeedsAFileAndGoesStraightThere)
 {
     open(Mode::finish);

@@ -72,4 +72,5 @@ private:
     vlx::hdr::tHdrMode savedHdrMode_ = vlx::hdr::hdrOff;
     vlx::SavePanoramaSettings settingsBackup_;
     const QWidget* typedField_ = nullptr; ///< keeps what the user has typed through the next refresh
+    bool sectionRenewed_ = false;         ///< the page set a section afresh where a render had used another
 };

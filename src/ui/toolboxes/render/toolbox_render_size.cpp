@@ -123,6 +123,7 @@ void ToolboxRender::setUpSize()
 void ToolboxRender::initCropSize(PanoramaBase& engine, bool recompute, bool proposeScale)
 {
     const PanoramaStatus& status = engine.status;
+    sectionRenewed_ = false;
     if (!recompute && status.rendered && !status.alignmentChanged && status.lastRenderValid)
         return takeUpLastRender(engine);
 
@@ -132,6 +133,11 @@ void ToolboxRender::initCropSize(PanoramaBase& engine, bool recompute, bool prop
     if (auto* row = dynamic_cast<PanoramaSingleRow*>(&engine); row && row->importedPano()) {
         row->renderedSection.hEnd = config.is360 ? 360 : row->importedHFov;
         config.horizon = row->importedHorizon;
+    } else if (engine.isMultiRow() && !recompute) {
+        // The projection is the user's choice, which an edit of the alignment leaves alone; the section is set anew
+        // to what the images now cover, and a section that a render used is not dropped without a word.
+        chooseProjection(engine, config.mrOutputProjection);
+        sectionRenewed_ = status.rendered;
     } else {
         startSpherical(engine);
     }
@@ -209,6 +215,10 @@ void ToolboxRender::showSection(PanoramaBase& engine)
     const bool cylindrical = sphere && !sphere->getSphericalDisplay();
     ui_->cropProjectionBox->setCurrentIndex(cylindrical ? 1 : 0);
     ui_->equirectangularButton->setVisible(sphere && !cylindrical);
+
+    ui_->sectionNoticeLabel->setVisible(sectionRenewed_);
+    ui_->sectionNoticeLabel->setText(tr("Die Ausrichtung wurde seit der letzten Berechnung geändert. Der Ausschnitt "
+                                        "wurde daher neu an die Bilder angepasst."));
 
     const bool document = engine.panoType() == tPanoramaType::document;
     ui_->cropFovInfo->setVisible(!document);
