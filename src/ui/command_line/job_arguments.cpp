@@ -200,7 +200,9 @@ JobArguments JobArguments::parse(const QStringList& arguments)
     JobArguments job;
     if (arguments.isEmpty())
         return job;
-    if (arguments.first().startsWith("-h")) {
+    // "-help" and the like ask for the usage too, but a photograph may be called "-harbour.jpg".
+    if (const QString& first = arguments.first();
+        first == "-h" || (first.startsWith("-h") && !QFileInfo(first).exists())) {
         job.help = job.quit = true;
         return job;
     }

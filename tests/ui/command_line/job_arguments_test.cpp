@@ -1,6 +1,7 @@
 #include "support/scratch_folder.h"
 #include "ui/command_line/job_arguments.h"
 
+#include <QDir>
 #include <QFile>
 #include <gmock/gmock.h>
 
@@ -20,6 +21,18 @@ void write(const QString& path, const QString& text)
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(text.toUtf8());
 }
+
+/// Relative names are found in `folder` until this ends, as they would be by a program started there.
+class InFolder {
+public:
+    explicit InFolder(const QString& folder) : previous_(QDir::currentPath()) { QDir::setCurrent(folder); }
+    InFolder(const InFolder&) = delete;
+    InFolder& operator=(const InFolder&) = delete;
+    ~InFolder() { QDir::setCurrent(previous_); }
+
+private:
+    QString previous_;
+};
 
 TEST(JobArguments, ValuesOutOfRangeFallBack)
 {
@@ -86,6 +99,22 @@ TEST(JobArguments, AFileWhoseNameBeginsLikeAnOptionIsAFile)
 
     const JobArguments missing = JobArguments::parse({"a.jpg", "-2.jpg", "-x"});
     EXPECT_THAT(missing.error.toStdString(), testing::HasSubstr("-2.jpg"));
+}
+
+TEST(JobArguments, AFirstArgumentAsksForTheUsageUnlessItNamesAFile)
+{
+    const ScratchFolder folder;
+    for (const char* name : {"-harbour.jpg", "-h"})
+        write(folder.qfile(name), "");
+    const InFolder inside(folder.qfile(""));
+    for (const QString first : {"-h", "-help"})
+        EXPECT_TRUE(JobArguments::parse({first, "-harbour.jpg", "-x"}).help) << first.toStdString();
+
+    const JobArguments job = JobArguments::parse({"-harbour.jpg", "b.jpg", "-pA", "-o", "pano.jpg", "-x"});
+    EXPECT_FALSE(job.help);
+    EXPECT_EQ(job.error, "");
+    EXPECT_EQ(job.images, (QStringList{"-harbour.jpg", "b.jpg"}));
+    EXPECT_EQ(job.imageOutput, "pano.jpg");
 }
 
 TEST(JobArguments, OnlyBlanksOutsideQuotesSeparate)
