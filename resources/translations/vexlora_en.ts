@@ -5947,16 +5947,6 @@ No match was found for %1 of %2 images!
 You can</translation>
     </message>
     <message>
-        <source>Die Bilder wurden offenbar mit unterschiedlicher Brennweite aufgenommen.
-Vexlora erwartet, dass alle Bilder mit gleicher Brennweite aufgenommen wurden,
-ansonsten kann es zu Problemen beim Zusammenfügen kommen.
-Fortfahren?</source>
-        <translation>The images seem to have been taken at different focal lengths.
-Vexlora expects the same focal length for all images,
-otherwise stitching may go wrong.
-Continue?</translation>
-    </message>
-    <message>
         <source>Ein Panorama muss aus mindestens zwei Bildern bestehen. Trotzdem fortfahren?</source>
         <translation>A panorama needs at least two images. Continue anyway?</translation>
     </message>
@@ -6011,6 +6001,18 @@ or whether the focal length or lens correction must be changed under &quot;Param
     <message>
         <source>Einige Bilder liegen übereinander (%1), der Dokumentmodus setzt sie aber in eine Reihe. In den Panoramamodus wechseln und die Bilder dort ausrichten?</source>
         <translation>Some images lie above one another (%1), but the document mode puts them in one row. Switch to panorama mode and align the images there?</translation>
+    </message>
+    <message>
+        <source>Die Bilder wurden mit unterschiedlichen Brennweiten aufgenommen (%1). Eine einzelne Reihe richtet sie alle mit einem Objektiv aus und zeigt dabei Teile doppelt. Der Panoramamodus gibt jeder Brennweite ein eigenes Objektiv.</source>
+        <translation>The images were taken at different focal lengths (%1). A single row aligns all of them through one lens, and shows parts of them twice. The panorama mode gives each focal length a lens of its own.</translation>
+    </message>
+    <message>
+        <source>In den Panoramamodus wechseln</source>
+        <translation>Switch to panorama mode</translation>
+    </message>
+    <message>
+        <source>Als einzelne Reihe zusammenfügen</source>
+        <translation>Stitch as a single row</translation>
     </message>
 </context>
 <context>

@@ -5947,16 +5947,6 @@ Aucune association n&apos;a été trouvée pour %1 images sur %2 !
 Vous pouvez</translation>
     </message>
     <message>
-        <source>Die Bilder wurden offenbar mit unterschiedlicher Brennweite aufgenommen.
-Vexlora erwartet, dass alle Bilder mit gleicher Brennweite aufgenommen wurden,
-ansonsten kann es zu Problemen beim Zusammenfügen kommen.
-Fortfahren?</source>
-        <translation>Les images semblent avoir été prises avec des focales différentes.
-Vexlora attend la même focale pour toutes les images,
-sinon l&apos;assemblage peut échouer.
-Continuer ?</translation>
-    </message>
-    <message>
         <source>Ein Panorama muss aus mindestens zwei Bildern bestehen. Trotzdem fortfahren?</source>
         <translation>Un panorama doit compter au moins deux images. Continuer quand même ?</translation>
     </message>
@@ -6011,6 +6001,18 @@ ou s&apos;il faut modifier la focale ou la correction de l&apos;objectif sous «
     <message>
         <source>Einige Bilder liegen übereinander (%1), der Dokumentmodus setzt sie aber in eine Reihe. In den Panoramamodus wechseln und die Bilder dort ausrichten?</source>
         <translation>Certaines images se trouvent les unes au-dessus des autres (%1), mais le mode document les place sur une seule rangée. Passer en mode panorama et y aligner les images ?</translation>
+    </message>
+    <message>
+        <source>Die Bilder wurden mit unterschiedlichen Brennweiten aufgenommen (%1). Eine einzelne Reihe richtet sie alle mit einem Objektiv aus und zeigt dabei Teile doppelt. Der Panoramamodus gibt jeder Brennweite ein eigenes Objektiv.</source>
+        <translation>Les images ont été prises à des focales différentes (%1). Une rangée simple les aligne toutes avec un seul objectif et en montre des parties en double. Le mode panorama donne à chaque focale son propre objectif.</translation>
+    </message>
+    <message>
+        <source>In den Panoramamodus wechseln</source>
+        <translation>Passer en mode panorama</translation>
+    </message>
+    <message>
+        <source>Als einzelne Reihe zusammenfügen</source>
+        <translation>Assembler en une rangée simple</translation>
     </message>
 </context>
 <context>

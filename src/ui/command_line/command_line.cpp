@@ -250,6 +250,11 @@ bool Job::runOnProject()
         consoleLog(stderr, "Warning: some images lie above one another (" +
                                imageFileNames(*row, row->imagesAboveOneAnother()) +
                                "), but a document puts them in one row; the panorama mode (-mm) aligns them\n");
+    if (const auto* row = dynamic_cast<const singlerow::PanoramaSingleRow*>(window_->panorama());
+        row && row->panoType() == tPanoramaType::singleRow && !row->checkForEqualFocalLengths())
+        consoleLog(stderr, "Warning: the images have unequal focal lengths (" + imageFileNamesByFocalLength(*row) +
+                               "), but a single row aligns them through one lens; the panorama mode (-mm) gives "
+                               "each its own\n");
     // The other kinds of project are rendered as they load.
     if ((parameters_.align && !align()) || (parameters_.render && window_->multiRow() && !render()))
         return false;

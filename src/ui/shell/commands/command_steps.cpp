@@ -1,5 +1,6 @@
 #include "ui/shell/commands/command_steps.h"
 
+#include "model/engine/focal_length_groups.h"
 #include "model/multi_row/panorama_multi_row.h"
 #include "render/live_preview/preview_buffer.h"
 #include "ui/image_manager/image_manager.h"
@@ -19,6 +20,14 @@ QString imageFileNames(const PanoramaBase& panorama, const std::vector<int>& pos
     for (const int position : positions)
         names.push_back(QFileInfo(QString::fromStdWString(GetImageFilePath(&panorama, position))).fileName());
     return names.join(", ");
+}
+
+QString imageFileNamesByFocalLength(const PanoramaBase& panorama)
+{
+    QStringList lenses;
+    for (const FocalLengthGroup& group : focalLengthGroups(panorama.images))
+        lenses << QString("%1 mm: %2").arg(group.focalLength, 0, 'g', 4).arg(imageFileNames(panorama, group.images));
+    return lenses.join("; ");
 }
 
 bool isIdle(const MDIChildWin* window)

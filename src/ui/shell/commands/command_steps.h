@@ -9,6 +9,10 @@
 /// The file names of the images at `positions` in the project, without their folders, separated by commas.
 QString imageFileNames(const vlx::PanoramaBase& panorama, const std::vector<int>& positions);
 
+/// The file names of the images by the focal lengths that their files name, such as "28 mm: a.jpg, c.jpg; 45 mm:
+/// b.jpg". The images that name none go with the first.
+QString imageFileNamesByFocalLength(const vlx::PanoramaBase& panorama);
+
 /// No operation is running on the window's project.
 bool isIdle(const MDIChildWin* window);
 

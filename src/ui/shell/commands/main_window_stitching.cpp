@@ -98,6 +98,12 @@ void placeByMetadata(MDIChildWin* window)
     DavoRado->UpdateControls();
 }
 
+void switchToPanoramaMode(MDIChildWin* window)
+{
+    window->switchPanoToMultirow();
+    DavoRado->UpdateActiveWinTitle();
+}
+
 /// A document lies in one row; the panorama mode also aligns images above one another. True when the user switched.
 bool offerPanoramaMode(MDIChildWin* window, const std::vector<int>& aboveOneAnother)
 {
@@ -106,9 +112,24 @@ bool offerPanoramaMode(MDIChildWin* window, const std::vector<int>& aboveOneAnot
                                          "eine Reihe. In den Panoramamodus wechseln und die Bilder dort ausrichten?")
                                .arg(imageFileNames(*window->panorama(), aboveOneAnother))))
         return false;
-    window->switchPanoToMultirow();
-    DavoRado->UpdateActiveWinTitle();
+    switchToPanoramaMode(window);
     return true;
+}
+
+/// False when the user thinks better of stitching images of unequal focal lengths. Where the user chose the panorama
+/// mode instead, the window now holds a panorama.
+bool focalLengthsSettled(MDIChildWin* window)
+{
+    switch (EqualFocalLengthCheck(*window->panorama())) {
+    case FocalLengthsAnswer::switchToPanorama:
+        switchToPanoramaMode(window);
+        return true;
+    case FocalLengthsAnswer::stitch:
+        return true;
+    case FocalLengthsAnswer::cancel:
+        break;
+    }
+    return false;
 }
 
 } // namespace
@@ -116,7 +137,7 @@ bool offerPanoramaMode(MDIChildWin* window, const std::vector<int>& aboveOneAnot
 void VexloraQT::on_actionStitchPartial_triggered()
 {
     MDIChildWin* window = commandTarget();
-    if (!window || !EqualFocalLengthCheck(*window->panorama()))
+    if (!window || !focalLengthsSettled(window))
         return;
     if (window->multiRow())
         AlignMultiRowPano({.firstAlignment = true});
@@ -127,8 +148,11 @@ void VexloraQT::on_actionStitchPartial_triggered()
 void VexloraQT::on_actionStitch360_triggered()
 {
     MDIChildWin* window = commandTarget();
-    if (window && window->panorama()->panoType() == tPanoramaType::singleRow &&
-        EqualFocalLengthCheck(*window->panorama()))
+    if (!window || window->panorama()->panoType() != tPanoramaType::singleRow || !focalLengthsSettled(window))
+        return;
+    if (window->multiRow())
+        AlignMultiRowPano({.firstAlignment = true});
+    else
         stitchSingleRow(window, /*fullCircle=*/true);
 }
 

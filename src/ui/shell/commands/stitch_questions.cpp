@@ -3,6 +3,7 @@
 #include "model/hotspots/hotspots.h"
 #include "model/multi_row/panorama_multi_row.h"
 #include "ui/services/messages.h"
+#include "ui/shell/commands/command_steps.h"
 #include "ui/shell/main_window.h"
 
 #include <QPushButton>
@@ -78,17 +79,26 @@ QString unassignedImagesText(int unassigned, int total, bool canRepeat, bool has
 
 } // namespace
 
-bool EqualFocalLengthCheck(PanoramaBase& panorama)
+FocalLengthsAnswer EqualFocalLengthCheck(PanoramaBase& panorama)
 {
     bool& accepted = panorama.options.config.focalLengthWarningDone;
     if (panorama.panoType() != tPanoramaType::singleRow || accepted || panorama.checkForEqualFocalLengths())
-        return true;
-    accepted = Messages::confirm(
-        nullptr, VexloraQT::tr("Hinweis"),
-        VexloraQT::tr("Die Bilder wurden offenbar mit unterschiedlicher Brennweite aufgenommen.\nVexlora erwartet, "
-                      "dass alle Bilder mit gleicher Brennweite aufgenommen wurden,\nansonsten kann es zu Problemen "
-                      "beim Zusammenfügen kommen.\nFortfahren?"));
-    return accepted;
+        return FocalLengthsAnswer::stitch;
+    QMessageBox box(QMessageBox::Warning, VexloraQT::tr("Hinweis"),
+                    VexloraQT::tr("Die Bilder wurden mit unterschiedlichen Brennweiten aufgenommen (%1). Eine "
+                                  "einzelne Reihe richtet sie alle mit einem Objektiv aus und zeigt dabei Teile "
+                                  "doppelt. Der Panoramamodus gibt jeder Brennweite ein eigenes Objektiv.")
+                        .arg(imageFileNamesByFocalLength(panorama)),
+                    QMessageBox::NoButton, DavoRado);
+    QPushButton* panoramaMode = box.addButton(VexloraQT::tr("In den Panoramamodus wechseln"), QMessageBox::AcceptRole);
+    QPushButton* singleRow = box.addButton(VexloraQT::tr("Als einzelne Reihe zusammenfügen"), QMessageBox::AcceptRole);
+    box.setEscapeButton(box.addButton(QMessageBox::Cancel));
+    box.setDefaultButton(panoramaMode);
+    box.exec();
+    if (box.clickedButton() == panoramaMode)
+        return FocalLengthsAnswer::switchToPanorama;
+    accepted = box.clickedButton() == singleRow;
+    return accepted ? FocalLengthsAnswer::stitch : FocalLengthsAnswer::cancel;
 }
 
 bool imageCountCheck(const PanoramaBase& panorama)

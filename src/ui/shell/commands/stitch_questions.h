@@ -9,9 +9,14 @@ class PanoramaBase;
 class PanoramaMultiRow;
 } // namespace vlx
 
-/// False when the images differ in focal length and the user does not want to go on. Agreeing once is enough. A
-/// single row aligns all images through one lens and asks; a panorama gives each focal length its own and does not.
-bool EqualFocalLengthCheck(vlx::PanoramaBase& panorama);
+/// What to do with images of unequal focal lengths.
+enum class FocalLengthsAnswer { stitch, switchToPanorama, cancel };
+
+/// A single row aligns all images through one lens, which lays the images of other focal lengths down at the wrong
+/// scale; where their files name unequal ones it asks, naming them, and offers the panorama mode, which gives each
+/// focal length a lens of its own. Choosing the single row once is enough. Any other kind of project, and images
+/// whose files name one focal length or none, give `stitch` without a question.
+FocalLengthsAnswer EqualFocalLengthCheck(vlx::PanoramaBase& panorama);
 
 /// False when a single image is to be stitched for the first time and the user thinks better of it.
 bool imageCountCheck(const vlx::PanoramaBase& panorama);

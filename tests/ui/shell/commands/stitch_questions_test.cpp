@@ -21,18 +21,41 @@ void tagFocalLengths(PanoramaBase& panorama, const std::vector<unsigned>& millim
 TEST(StitchQuestions, OnlyASingleRowThatAlignsThroughOneLensAsksAboutUnequalFocalLengths)
 {
     const WindowServices services;
+    const struct {
+        const char* button; ///< nullptr for Cancel
+        FocalLengthsAnswer answer;
+        bool remembered; ///< the next stitch asks no more
+    } choices[] = {
+        {"In den Panoramamodus wechseln", FocalLengthsAnswer::switchToPanorama, false},
+        {"Als einzelne Reihe zusammenfügen", FocalLengthsAnswer::stitch, true},
+        {nullptr, FocalLengthsAnswer::cancel, false},
+    };
+    for (const auto& [button, answer, remembered] : choices) {
+        SCOPED_TRACE(button ? button : "Cancel");
+        RowProject row;
+        ASSERT_TRUE(row.load());
+        tagFocalLengths(row.engine, {28, 45, 28});
+        {
+            const NextModal<QMessageBox> choose([button](QMessageBox& box) {
+                EXPECT_TRUE(box.text().contains("(28 mm: photo0.png, photo2.png; 45 mm: photo1.png)"))
+                    << box.text().toStdString();
+                for (QAbstractButton* offered : box.buttons())
+                    if (button ? offered->text() == button : box.buttonRole(offered) == QMessageBox::RejectRole)
+                        return offered->click();
+                ADD_FAILURE() << "no such button";
+                box.reject();
+            });
+            EXPECT_EQ(EqualFocalLengthCheck(row.engine), answer);
+        }
+        if (remembered) {
+            EXPECT_EQ(EqualFocalLengthCheck(row.engine), FocalLengthsAnswer::stitch);
+        }
+    }
+
     RowProject row;
     ASSERT_TRUE(row.load());
-    tagFocalLengths(row.engine, {28, 45, 28});
-    {
-        const NextModal<QMessageBox> decline([](QMessageBox& box) {
-            EXPECT_TRUE(box.text().contains("unterschiedlicher Brennweite"));
-            box.button(QMessageBox::No)->click();
-        });
-        EXPECT_FALSE(EqualFocalLengthCheck(row.engine));
-    }
     tagFocalLengths(row.engine, {28, 28, 28});
-    EXPECT_TRUE(EqualFocalLengthCheck(row.engine));
+    EXPECT_EQ(EqualFocalLengthCheck(row.engine), FocalLengthsAnswer::stitch);
 
     // A panorama gives each focal length a lens of its own.
     SceneProject scene(ProcessingStep::imagesLoaded);
@@ -42,11 +65,11 @@ TEST(StitchQuestions, OnlyASingleRowThatAlignsThroughOneLensAsksAboutUnequalFoca
     QObject::connect(&watch, &QTimer::timeout, [&asked] {
         if (auto* box = dynamic_cast<QMessageBox*>(QApplication::activeModalWidget())) {
             asked = true;
-            box->button(QMessageBox::No)->click();
+            box->reject();
         }
     });
     watch.start(5);
-    EXPECT_TRUE(EqualFocalLengthCheck(scene.engine));
+    EXPECT_EQ(EqualFocalLengthCheck(scene.engine), FocalLengthsAnswer::stitch);
     EXPECT_FALSE(asked);
 }
 
