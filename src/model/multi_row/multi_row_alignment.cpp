@@ -209,9 +209,10 @@ int PanoramaMultiRow::normalizeOrientation()
 
 void PanoramaMultiRow::horizonHeuristic3D(bool fixedOrientation)
 {
+    horizonGuess = HorizonGuess::none;
     if (connectedImages.empty())
         return;
-    orientationHelper.horizonHeuristic3D(
+    horizonGuess = orientationHelper.horizonHeuristic3D(
         gridAlign, {.exifAvailable = areImagesExifRotated(),
                     .limitTilt = isCylindrical(),
                     .forceRollTest = fixedOrientation,

@@ -254,6 +254,7 @@ public:
     std::vector<InputImage*> connectedImages;
     hdr::PanoHdrProperties hdrProperties;
     PanoramaOrientation orientationHelper;
+    HorizonGuess horizonGuess = HorizonGuess::none; ///< what the last levelling took on a guess
 
     std::atomic<bool> stitching = false; ///< a stage or a render is running, and the live preview holds back
     bool detectionChanged = false;       ///< the features were detected with other settings than the present ones

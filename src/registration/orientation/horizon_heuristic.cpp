@@ -24,6 +24,7 @@ struct UpCandidate {
     double meanSquareY = rejected; ///< How far from level the images' horizontal axes end up.
     int acceptedCount = 0;         ///< How many of the principal axes were usable.
     bool column = false;           ///< The images form one column, whose lean is a guess.
+    bool centred = false;          ///< That column is centred on the horizon.
 };
 
 bool liesOnSide(double roll)
@@ -40,15 +41,17 @@ public:
     {
     }
 
-    void run()
+    HorizonGuess run()
     {
         const Levelling levelling = level();
         centre(/*centre360=*/true);
         if (levelling.diagonal || testRoll_)
-            return;
+            return levelling.guess;
         const std::vector<_ImageOrientation> levelled = orientationsOf(images_);
-        preferSmallerArea(levelling.column);
-        avoidLonePole(levelled);
+        HorizonGuess guess = preferSmallerArea(levelling.column) ? HorizonGuess::levelledOnSmallArea : levelling.guess;
+        if (avoidLonePole(levelled))
+            guess = HorizonGuess::turnedFromLonePole;
+        return guess;
     }
 
 private:
@@ -109,15 +112,15 @@ private:
     /// empty, the middle of the other side is taken for the horizon and the column is centred on it. Views back to
     /// back leave two sides alike, and there the up nearest the present one is taken: it leaves the first image's
     /// tilt as it was.
-    tvec3<double> columnUp(const tvec3<double>& a, const tvec3<double>& b) const
+    UpCandidate columnUp(const tvec3<double>& a, const tvec3<double>& b, double meanSquareY, int acceptedCount) const
     {
         constexpr double pastPole = 10; // the alignment's own error, and a column shot a little past a pole
         constexpr double clearlyWider = 30;
         const ViewGaps gaps = viewGaps(a, b);
         if (gaps.widest < 180 - pastPole || gaps.widest < gaps.next + clearlyWider)
-            return turningLeast(a, b);
+            return {turningLeast(a, b), meanSquareY, acceptedCount, /*column=*/true};
         const double up = toRadians(gaps.widestEnd + (360 - gaps.widest) / 2 + 90);
-        return a * std::cos(up) + b * std::sin(up);
+        return {a * std::cos(up) + b * std::sin(up), meanSquareY, acceptedCount, /*column=*/true, /*centred=*/true};
     }
 
     /// Of all the ups across the line of `a` and `b`, the one nearest the present one.
@@ -162,8 +165,7 @@ private:
         const double spread = toDegrees(std::asin(std::sqrt(higher.meanSquareY)));
         if (!isColumn(lower.direction, higher.direction, spread))
             return best;
-        return {columnUp(lower.direction, higher.direction), lower.meanSquareY, std::max(best.acceptedCount, 2),
-                /*column=*/true};
+        return columnUp(lower.direction, higher.direction, lower.meanSquareY, std::max(best.acceptedCount, 2));
     }
 
     /// Replaces `best` when the camera seems to have been rolled by `roll` degrees to either side.
@@ -246,6 +248,7 @@ private:
     struct Levelling {
         bool diagonal = false; ///< Only a camera held diagonally explains the images.
         bool column = false;   ///< Of UpCandidate.
+        HorizonGuess guess = HorizonGuess::none;
     };
 
     Levelling level()
@@ -264,7 +267,9 @@ private:
             PanoramaOrientation::computeUpVector(images_, PanoramaOrientation::automaticAxis, rollOffset_).meanRoll;
         if (std::abs(meanRoll_) >= upsideDownRoll || (sideways && !diagonal && std::abs(meanRoll_ - 90) < 15))
             orientation_.rotate180_3d();
-        return {diagonal, best.column};
+        const HorizonGuess guess =
+            sideways ? HorizonGuess::laidOnItsSide : (best.centred ? HorizonGuess::columnCentred : HorizonGuess::none);
+        return {diagonal, best.column, guess};
     }
 
     void centre(bool centre360)
@@ -297,12 +302,13 @@ private:
     /// that circular fisheyes pointed at a pole cover less: each of them sprawls over half the sphere whichever way
     /// it looks. And a tall panorama that reaches a pole sprawls even when it is level: an up that leaves the images
     /// clearly less level than they are does not compete, nor does one that only leans a `column` otherwise.
-    void preferSmallerArea(bool column)
+    /// True when it turned the images.
+    bool preferSmallerArea(bool column)
     {
         constexpr double clearlyLarger = 1.33;
         constexpr double asLevel = 0.01;
         if (allCircularFisheyes() || column)
-            return;
+            return false;
         orientation_.centerHorizontal(centreYaw, /*centre360=*/false);
         const std::vector<_ImageOrientation> saved = orientationsOf(images_);
         double areaToBeat = coveredArea() / clearlyLarger;
@@ -319,10 +325,11 @@ private:
             setOrientations(images_, saved);
         }
         if (!best)
-            return;
+            return false;
         PanoramaOrientation::applyUpVector(images_, *best);
         if (isUpsideDown(0))
             orientation_.rotate180_3d();
+        return true;
     }
 
     /// The images show the zenith or the nadir, but not the middle of the horizon.
@@ -338,21 +345,25 @@ private:
         return (shows(0, 90) || shows(0, -90)) && !shows(centreYaw, 0);
     }
 
-    void avoidLonePole(const std::vector<_ImageOrientation>& levelled)
+    /// True when it turned the images.
+    bool avoidLonePole(const std::vector<_ImageOrientation>& levelled)
     {
         orientation_.centerHorizontal(centreYaw, /*centre360=*/false);
+        bool turned = false;
         if (showsLonePole()) {
             for (const double extraRoll : {0, 90, -90}) {
                 applyCentred(upVector(PanoramaOrientation::automaticAxis, extraRoll));
                 if (!showsLonePole()) {
                     if (isUpsideDown(extraRoll) || (extraRoll != 0 && std::abs(meanRoll_ - 90) < 10))
                         orientation_.rotate180_3d();
+                    turned = true;
                     break;
                 }
                 setOrientations(images_, levelled);
             }
         }
         centre(/*centre360=*/true);
+        return turned;
     }
 
     PanoramaOrientation& orientation_;
@@ -367,15 +378,16 @@ private:
 
 } // namespace
 
-void PanoramaOrientation::horizonHeuristic3D(GridAlign& grid, const HorizonOptions& options)
+HorizonGuess PanoramaOrientation::horizonHeuristic3D(GridAlign& grid, const HorizonOptions& options)
 {
     if (selected_->empty())
-        return;
+        return HorizonGuess::none;
     centerFirstImg3D();
     if (!options.singleImageStack)
-        HorizonSearch(*this, *selected_, grid, options).run();
-    else if (!grid.centerHorizontal())
+        return HorizonSearch(*this, *selected_, grid, options).run();
+    if (!grid.centerHorizontal())
         centerHorizontal(centreYaw, /*centre360=*/false);
+    return HorizonGuess::none;
 }
 
 } // namespace vlx

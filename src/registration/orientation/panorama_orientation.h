@@ -19,6 +19,15 @@ struct HorizonOptions {
     bool singleImageStack = false; ///< The images are brackets of one view, so there is no horizon to find.
 };
 
+/// What levelling took on a guess, where the alignment leaves the way up open.
+enum class HorizonGuess {
+    none,
+    laidOnItsSide,       ///< The images were taken for a row shot with the camera on its side, not a column.
+    columnCentred,       ///< The images form one column, whose lean they do not show; it is centred on the horizon.
+    levelledOnSmallArea, ///< Levelled about another axis than the one that levels the images best, to cover less.
+    turnedFromLonePole,  ///< Turned so as to show the horizon, not a pole alone.
+};
+
 /// Levels, turns and centres the images of an aligned panorama as a whole. Angles are degrees. The world's vertical
 /// axis is y, and "up vector" means the direction that levelling turns into +y.
 class PanoramaOrientation {
@@ -29,7 +38,8 @@ public:
     PanoramaOrientation(const Images& selected, const InputImages& all) : selected_(&selected), all_(&all) {}
 
     /// Finds the horizon, levels the panorama, turns it upright and centres it (by `grid` when that is enabled).
-    void horizonHeuristic3D(GridAlign& grid, const HorizonOptions& options);
+    /// Returns the last guess that the images left it to take.
+    HorizonGuess horizonHeuristic3D(GridAlign& grid, const HorizonOptions& options);
     /// The section that the images cover or, with `detect`, the largest rectangle in it without empty borders.
     tFOVSection calcCrop(bool limitTilt, ColorManagement* cms, bool detect) const;
 

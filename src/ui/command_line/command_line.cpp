@@ -54,14 +54,6 @@ std::wstring absolutePath(const QString& path)
     return path.isEmpty() ? std::wstring() : QFileInfo(path).absoluteFilePath().toStdWString();
 }
 
-std::vector<int> placedImages(const PanoramaMultiRow& panorama)
-{
-    std::vector<int> placed;
-    for (const InputImage* image : panorama.connectedImages)
-        placed.push_back(panorama.images.indexOf(image));
-    return placed;
-}
-
 std::vector<std::pair<int, int>> pairedImages(const PanoramaMultiRow& panorama)
 {
     std::vector<std::pair<int, int>> pairs;
@@ -357,6 +349,8 @@ bool Job::align()
 
     if (const QString lenses = focalLengthsLine(*panorama); !lenses.isEmpty())
         consoleLog(stderr, lenses + '\n');
+    if (const QString horizon = horizonGuessLine(*panorama); !horizon.isEmpty())
+        consoleLog(stderr, horizon + '\n');
     const int count = panorama->images.size();
     const int connected = int(panorama->connectedImages.size());
     if (count > 1 && connected < 2)

@@ -3,6 +3,7 @@
 #include "geometry/field_of_view.h"
 #include "model/multi_row/panorama_multi_row.h"
 #include "ui/services/folders.h"
+#include "ui/shell/commands/command_steps.h"
 
 #include <QStringList>
 
@@ -43,4 +44,38 @@ QString focalLengthsLine(const PanoramaMultiRow& panorama)
                      lens.names.join(", ");
     return "Warning: the images have unequal focal lengths, each aligned through a lens of its own: " +
            parts.join("; ");
+}
+
+std::vector<int> placedImages(const PanoramaMultiRow& panorama)
+{
+    std::vector<int> placed;
+    for (const InputImage* image : panorama.connectedImages)
+        placed.push_back(panorama.images.indexOf(image));
+    std::ranges::sort(placed);
+    return placed;
+}
+
+QString horizonGuessLine(const PanoramaMultiRow& panorama)
+{
+    QString guess;
+    switch (panorama.horizonGuess) {
+    case HorizonGuess::none:
+        return {};
+    case HorizonGuess::laidOnItsSide:
+        guess = "the images were taken for a row shot with the camera on its side, not for a column tilted up and "
+                "down, and laid along the horizon";
+        break;
+    case HorizonGuess::columnCentred:
+        guess = "the images form one column, and as they do not show how far it leans, it was centred on the "
+                "horizon";
+        break;
+    case HorizonGuess::levelledOnSmallArea:
+        guess = "the panorama was levelled about an axis on which it covers less, though another levels the images "
+                "about as well";
+        break;
+    case HorizonGuess::turnedFromLonePole:
+        guess = "the images showed a pole but not the horizon before them, and the panorama was turned to show it";
+        break;
+    }
+    return "Warning: which way is up is a guess: " + guess + ": " + imageFileNames(panorama, placedImages(panorama));
 }

@@ -5,10 +5,19 @@
 
 #include <QString>
 
+#include <vector>
+
 namespace vlx {
 class PanoramaMultiRow;
-}
+} // namespace vlx
 
 /// Names the files of an aligned panorama by the focal lengths at which they were taken, as the files say or the
 /// pictures show, each of which was aligned through a lens of its own. Empty where all share one lens.
 QString focalLengthsLine(const vlx::PanoramaMultiRow& panorama);
+
+/// The numbers of the images that the alignment placed, in the order of the images.
+std::vector<int> placedImages(const vlx::PanoramaMultiRow& panorama);
+
+/// Says how the last levelling turned the placed images on a guess, and names them. Empty where the images left no
+/// doubt.
+QString horizonGuessLine(const vlx::PanoramaMultiRow& panorama);

@@ -27,5 +27,35 @@ TEST(JobReport, NamesTheFilesByTheFocalLengthsOfTheirLenses)
     }
 }
 
+TEST(JobReport, SaysWhereTheWayUpIsAGuess)
+{
+    const Camera frame{.width = 400, .height = 300, .hfov = 50};
+    std::vector<Camera> column;
+    for (const double pitch : {-20, 0, 20})
+        column.push_back({.width = frame.width, .height = frame.height, .pitch = pitch, .hfov = frame.hfov});
+    const Camera onItsSide{.width = 400, .height = 300, .roll = 90, .hfov = 50};
+    const struct {
+        const char* name;
+        std::vector<Camera> cameras;
+        QString line;
+    } cases[] = {
+        {"row", smallRow(), ""},
+        {"column", column,
+         "Warning: which way is up is a guess: the images form one column, and as they do not show how far it leans, "
+         "it was centred on the horizon: photo0.png, photo1.png, photo2.png"},
+        {"row all round with the camera on its side", row(onItsSide, 16, 22.5),
+         "Warning: which way is up is a guess: the images were taken for a row shot with the camera on its side, not "
+         "for a column tilted up and down, and laid along the horizon: photo0.png, photo1.png, photo2.png, photo3.png, "
+         "photo4.png, photo5.png, photo6.png, photo7.png, photo8.png, photo9.png, photo10.png, photo11.png, "
+         "photo12.png, photo13.png, photo14.png, photo15.png"},
+    };
+    for (const auto& [name, cameras, line] : cases) {
+        SCOPED_TRACE(name);
+        SceneProject scene(ProcessingStep::exposureCorrected, cameras);
+        ASSERT_EQ(scene.engine.connectedImages.size(), cameras.size());
+        EXPECT_EQ(horizonGuessLine(scene.engine), line);
+    }
+}
+
 } // namespace
 } // namespace vlx::test

@@ -122,6 +122,17 @@ TEST_F(Program, NamesTheImagesThatCouldNotBePlaced)
                       "  Left out, as it overlaps no other image: stranger0.png\n");
 }
 
+TEST_F(Program, SaysThatTheLeanOfAColumnIsAGuess)
+{
+    std::vector<Camera> column;
+    for (const double pitch : {-20, 0, 20})
+        column.push_back({.width = 400, .height = 300, .pitch = pitch, .hfov = 50});
+    writePhotographs(folder, column);
+    ASSERT_EQ(run("-pA -x" + photos), 0) << errors;
+    EXPECT_EQ(errors, "Warning: which way is up is a guess: the images form one column, and as they do not show how "
+                      "far it leans, it was centred on the horizon: photo0.png, photo1.png, photo2.png\n");
+}
+
 TEST_F(Program, ScalesTheRenderAndTakesArgumentsFromAFile)
 {
     writePhotographs(folder, smallRow());
