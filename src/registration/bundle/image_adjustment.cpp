@@ -2,12 +2,15 @@
 
 #include "geometry/solver/trust_region_lm.h"
 #include "registration/bundle/incremental_run.h"
+#include "registration/bundle/links_at_odds.h"
 #include "registration/bundle/minimize_pano_features_task.h"
 #include "registration/grid/metadata_or_grid_align.h"
 #include "registration/matching/bad_cp_cleaner.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numeric>
+#include <utility>
 
 namespace vlx::VxRegistration {
 
@@ -63,8 +66,47 @@ void ImageAdjustment::bundleAdjustMain(ImagePairsList& pairs, ImageMatch& match,
     if (!IncrementalRun(*this, pairs, match).run(options))
         return;
     pairs.updateRmsErrors();
+    settlePairsAtOdds(pairs);
     if (options.cleanControlPoints)
         cleanAndAdjust(pairs, match, /*final=*/true);
+}
+
+void ImageAdjustment::settlePairsAtOdds(ImagePairsList& pairs)
+{
+    // Low enough that a pair's points no longer bend a ring of many, which they would pull all the way round.
+    constexpr double outvotedWeight = 0.01;
+    // Judged before any of them is settled: once the lens may follow, the others take up much of their pull. Each is
+    // then outvoted while the others are judged.
+    const std::vector<VxMatching::MatchingImgPair*> odd = pairsAtOdds(pairs);
+    std::vector<VxMatching::ControlPoints> own;
+    for (VxMatching::MatchingImgPair* pair : odd) {
+        own.push_back(pair->inliers);
+        for (VxMatching::_ControlPointPair& point : pair->inliers)
+            point.weight = std::min(point.weight, outvotedWeight);
+    }
+
+    const auto adjustAll = [&] { adjust(pairs.imageIndices(), pairs, everything(/*final=*/true)); };
+    for (size_t i = 0; i < odd.size(); ++i) {
+        // Where all its points lie on one object, only the others can tell where its images go.
+        auto [lower, upper] = splitAtLargestGap(own[i]);
+        if (upper.empty())
+            continue;
+
+        // Each group turns the pair's images its own way, and the other pairs follow as far as the lens lets them.
+        // The group that they then fit better is the far scene; where neither is clearly better, all points stay.
+        odd[i]->inliers = upper;
+        adjustAll();
+        const OthersFit withUpper = fitOfOthers(pairs, odd);
+        odd[i]->inliers = lower;
+        adjustAll();
+        const OthersFit withLower = fitOfOthers(pairs, odd);
+        if (clearlyBetter(withUpper, withLower))
+            odd[i]->inliers = std::move(upper);
+        else if (!clearlyBetter(withLower, withUpper))
+            odd[i]->inliers = own[i];
+    }
+    if (!odd.empty())
+        adjustAll();
 }
 
 void ImageAdjustment::bundleReAdjust(ImagePairsList& pairs, ImageMatch& match, const BundleOptions& options)

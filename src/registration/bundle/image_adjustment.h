@@ -49,6 +49,11 @@ private:
     void bundleAdjustMain(VxMatching::ImagePairsList& pairs, VxMatching::ImageMatch& match,
                           const BundleOptions& options);
     void bundleReAdjust(VxMatching::ImagePairsList& pairs, VxMatching::ImageMatch& match, const BundleOptions& options);
+    /// Lets the other pairs decide where the images of pairs at odds with them go, as of those whose points lie on an
+    /// object near a camera that did not turn about its lens: their points get a weight too low to move the others,
+    /// which stays with them for later adjustments. Where a pair's points fall into two groups that each fit it, it
+    /// keeps at full weight the group that the others agree with, the far scene, or all where neither is clearly so.
+    void settlePairsAtOdds(VxMatching::ImagePairsList& pairs);
     void cleanAndAdjust(VxMatching::ImagePairsList& pairs, VxMatching::ImageMatch& match, bool final);
     void searchFocalRange(VxMatching::ImagePairsList& pairs, VxMatching::ImageMatch& match, bool thorough);
     void reportShare(double share) const;

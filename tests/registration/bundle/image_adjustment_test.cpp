@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <numbers>
+#include <numeric>
 #include <optional>
 #include <random>
 
@@ -42,6 +43,25 @@ std::optional<_tpointd> pixelShowing(const Camera& camera, const Direction& dire
     return _trectd{0, 0, camera.width - 1.0, camera.height - 1.0}.contains(pixel) ? std::optional(pixel) : std::nullopt;
 }
 
+/// A flat object facing a camera that turns about a point behind its lens, in metres.
+struct Board {
+    double yaw = 0; ///< degrees, of the board's middle as seen from the turning point
+    double distance = 1;
+    double lensAhead = 0.05;
+
+    /// The direction from the lens of `to` to where the ray `ray` of `from` meets the board.
+    Direction seenFrom(const Camera& to, const Camera& from, const Direction& ray) const
+    {
+        const auto lens = [&](const Camera& camera) {
+            return toVector(test::directionAt(camera.yaw, camera.pitch)) * lensAhead;
+        };
+        const tvec3<double> normal = toVector(test::directionAt(yaw, 0)), start = lens(from), along = toVector(ray);
+        const tvec3<double> point = start + along * ((distance - dot(start, normal)) / dot(along, normal));
+        const tvec3<double> towards = point - lens(to);
+        return {towards.x, towards.y, towards.z};
+    }
+};
+
 /// Unaligned images with noisy control points wherever the true cameras overlap.
 struct Shoot {
     explicit Shoot(std::vector<Camera> trueCameras, double focalError = 1.3) : cameras(std::move(trueCameras))
@@ -59,13 +79,22 @@ struct Shoot {
     MatchingImgPair* link(int a, int b, const Camera& first, const Camera& second, size_t points = 30)
     {
         auto pair = std::make_unique<MatchingImgPair>(images, a, b);
-        std::normal_distribution noise(0.0, 0.3);
-        for (int attempt = 0; attempt < 200 && pair->inliers.size() < points; ++attempt) {
-            const double x = random() % first.width, y = random() % first.height;
-            if (const auto seen = pixelShowing(second, first.ray(x, y)))
-                pair->addInlier(x, y, seen->x + noise(random), seen->y + noise(random));
-        }
+        addPoints(*pair, first, second, points);
         return pair->inliers.size() < 10 ? nullptr : match.addMatchingImgPair(std::move(pair));
+    }
+
+    /// Gives `pair` control points up to `points`, as if its images had been taken with the given cameras, of the
+    /// far scene or of `board`.
+    void addPoints(MatchingImgPair& pair, const Camera& first, const Camera& second, size_t points,
+                   const std::optional<Board>& board = std::nullopt)
+    {
+        std::normal_distribution noise(0.0, 0.3);
+        for (int attempt = 0; attempt < 200 && pair.inliers.size() < points; ++attempt) {
+            const double x = random() % first.width, y = random() % first.height;
+            const Direction ray = first.ray(x, y);
+            if (const auto seen = pixelShowing(second, board ? board->seenFrom(second, first, ray) : ray))
+                pair.addInlier(x, y, seen->x + noise(random), seen->y + noise(random));
+        }
     }
 
     void align(const BundleOptions& options, MetadataOrGridAlign* grid = nullptr)
@@ -217,6 +246,34 @@ TEST(BundleAdjustment, DeletesAFalseLinkAndNoOther)
     EXPECT_EQ(shoot.match.getPairsList().size(), trueLinks);
     EXPECT_LT(shoot.worstAngleError(), 0.1);
     EXPECT_NEAR(shoot.images.orientation(0).fov, 60, 0.5);
+}
+
+TEST(BundleAdjustment, ANearObjectLeavesThePlacesOfTheImagesToTheFarScene)
+{
+    // A board 1 m from a camera that turns about a point 5 cm behind its lens: shots 1 and 2, 30 degrees apart, see it
+    // 1.5 degrees apart. It has most of their control points.
+    struct Case {
+        const char* shooting;
+        std::vector<Camera> cameras;
+        double largestError;
+    };
+    const std::vector<Case> cases{
+        {"a closed ring, whose far scene decides", rings({}, 12, {0}), 0.05},
+        // Nothing but the pair itself joins its images, so nothing can tell which of its points show the far scene.
+        {"an open row", test::row({}, 4, 30), 1.5},
+    };
+    for (const auto& [shooting, cameras, largestError] : cases) {
+        SCOPED_TRACE(shooting);
+        Shoot shoot(cameras);
+        MatchingImgPair& pair = *shoot.match.getMatchingPair(1, 2);
+        pair.inliers.resize(12);
+        shoot.addPoints(pair, cameras[1], cameras[2], 30, Board{.yaw = std::midpoint(cameras[1].yaw, cameras[2].yaw)});
+        const int links = shoot.match.getPairsList().size();
+        shoot.align({.checkLinks = true, .cleanControlPoints = true});
+
+        EXPECT_EQ(shoot.match.getPairsList().size(), links);
+        EXPECT_LT(shoot.worstAngleError(), largestError);
+    }
 }
 
 TEST(BundleAdjustment, AlignsFisheyesAndPortraitFrames)

@@ -1,0 +1,122 @@
+#include "registration/bundle/links_at_odds.h"
+
+#include "registration/matching/matching_img_pair.h"
+
+#include <algorithm>
+#include <numeric>
+
+namespace vlx::VxRegistration {
+
+using VxMatching::ImagePairsList;
+using VxMatching::MatchingImgPair;
+
+namespace {
+
+double median(std::vector<double> values)
+{
+    if (values.empty())
+        return 0;
+    const auto middle = values.begin() + std::ssize(values) / 2;
+    std::ranges::nth_element(values, middle);
+    return *middle;
+}
+
+} // namespace
+
+bool joinedWithout(const ImagePairsList& pairs, const std::vector<MatchingImgPair*>& without)
+{
+    const std::vector<int> images = pairs.imageIndices();
+    if (images.empty())
+        return true;
+    std::vector<int> group(images.back() + 1);
+    std::iota(group.begin(), group.end(), 0);
+    const auto root = [&group](int image) {
+        while (group[image] != image)
+            image = group[image] = group[group[image]];
+        return image;
+    };
+    for (const MatchingImgPair* pair : pairs)
+        if (std::ranges::find(without, pair) == without.end())
+            group[root(pair->image1)] = root(pair->image2);
+    return std::ranges::all_of(images, [&](int image) { return root(image) == root(images.front()); });
+}
+
+std::vector<MatchingImgPair*> pairsAtOdds(const ImagePairsList& pairs)
+{
+    // Fewer pairs have no majority that could outvote one of them.
+    constexpr int fewestPairs = 3;
+    // A pair is at odds when its error exceeds this many times the typical pair's...
+    constexpr double oddFactor = 8;
+    // ...and this error: about a fifth of a degree for a normal lens, above what noise and a slightly wrong lens model
+    // leave.
+    constexpr double smallestOddError = 0.25;
+    if (pairs.size() < fewestPairs)
+        return {};
+
+    std::vector<double> errors;
+    for (const MatchingImgPair* pair : pairs)
+        errors.push_back(pair->rmsError);
+    const double bound = std::max(oddFactor * median(errors), smallestOddError);
+    std::vector<MatchingImgPair*> odd;
+    for (MatchingImgPair* pair : pairs)
+        if (pair->rmsError > bound && joinedWithout(pairs, {pair}))
+            odd.push_back(pair);
+    std::ranges::stable_sort(odd, std::greater(), &MatchingImgPair::rmsError);
+    return odd;
+}
+
+OthersFit fitOfOthers(const ImagePairsList& pairs, const std::vector<MatchingImgPair*>& excluded)
+{
+    OthersFit fit;
+    size_t count = 0;
+    for (const MatchingImgPair* pair : pairs)
+        if (std::ranges::find(excluded, pair) == excluded.end())
+            for (const VxMatching::_ControlPointPair& point : pair->inliers) {
+                fit.squares += point.error * point.error;
+                ++count;
+            }
+    fit.noise = count > 0 ? fit.squares / double(count) : 0;
+    return fit;
+}
+
+bool clearlyBetter(const OthersFit& first, const OthersFit& second)
+{
+    // The chi-square of one degree of freedom that chance exceeds once in twenty times. An error is the length of a
+    // miss in two directions, so its mean square is twice the variance of one.
+    constexpr double significant = 3.84;
+    const double variance = (first.noise + second.noise) / 4;
+    return variance > 0 && (second.squares - first.squares) / variance > significant;
+}
+
+std::pair<VxMatching::ControlPoints, VxMatching::ControlPoints>
+splitAtLargestGap(const VxMatching::ControlPoints& points)
+{
+    // Each group must fix the turn between the two images on its own.
+    constexpr size_t fewestPoints = 4;
+    // The errors of the two groups differ at least this many times.
+    constexpr double clearStep = 3;
+    // Errors below this, in units of 1.5 % of the width, are all noise.
+    constexpr double noise = 0.01;
+
+    std::vector<double> errors;
+    for (const VxMatching::_ControlPointPair& point : points)
+        errors.push_back(std::max(point.error, noise));
+    std::ranges::sort(errors);
+    double bound = 0, widest = clearStep;
+    for (size_t i = fewestPoints; i + fewestPoints <= errors.size(); ++i)
+        if (errors[i] / errors[i - 1] > widest) {
+            widest = errors[i] / errors[i - 1];
+            bound = errors[i - 1];
+        }
+
+    std::pair<VxMatching::ControlPoints, VxMatching::ControlPoints> groups;
+    if (bound == 0) {
+        groups.first = points;
+        return groups;
+    }
+    for (const VxMatching::_ControlPointPair& point : points)
+        (std::max(point.error, noise) <= bound ? groups.first : groups.second).push_back(point);
+    return groups;
+}
+
+} // namespace vlx::VxRegistration

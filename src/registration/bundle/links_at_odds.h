@@ -1,0 +1,41 @@
+#pragma once
+
+#include "registration/matching/control_point.h"
+
+#include <utility>
+#include <vector>
+
+namespace vlx::VxMatching {
+class MatchingImgPair;
+struct ImagePairsList;
+} // namespace vlx::VxMatching
+
+namespace vlx::VxRegistration {
+
+/// The pairs whose control points disagree far more than the others' with the optimised alignment of all, each one
+/// such that the others still join every image without it, the worst first. An object near the camera, seen in shots of
+/// a camera that did not turn about its lens, gives such pairs: their points fit one another with a turn of their own,
+/// which the far scene of the other pairs does not share.
+std::vector<VxMatching::MatchingImgPair*> pairsAtOdds(const VxMatching::ImagePairsList& pairs);
+
+/// Whether the pairs other than those of `without` still join every image that `pairs` names.
+bool joinedWithout(const VxMatching::ImagePairsList& pairs, const std::vector<VxMatching::MatchingImgPair*>& without);
+
+/// How well the control points of all pairs but some fit an alignment, in the units of the points' `error`.
+struct OthersFit {
+    double squares = 0; ///< the sum of their squared errors
+    double noise = 0;   ///< the mean of the squared errors, which noise alone would leave
+};
+OthersFit fitOfOthers(const VxMatching::ImagePairsList& pairs,
+                      const std::vector<VxMatching::MatchingImgPair*>& excluded);
+
+/// Whether the same points fit `first` better than `second` by more than noise explains, at a confidence of 95 %.
+bool clearlyBetter(const OthersFit& first, const OthersFit& second);
+
+/// The control points of `points` below and above the largest step between their errors, each group in the order of
+/// `points`. The upper group is empty unless both groups hold enough points to fix a pair's turn and the step is a
+/// clear one, as between the points of a near object and those of the far scene behind it.
+std::pair<VxMatching::ControlPoints, VxMatching::ControlPoints>
+splitAtLargestGap(const VxMatching::ControlPoints& points);
+
+} // namespace vlx::VxRegistration
