@@ -3,6 +3,7 @@
 #include "geometry/solver/trust_region_lm.h"
 #include "registration/exposure/minimize_exposure_task.h"
 
+#include <cmath>
 #include <optional>
 
 namespace vlx::VxRegistration {
@@ -54,6 +55,31 @@ bool fitStage(std::span<const _ExposureSample> samples, std::span<_ImgExposurePa
     return true;
 }
 
+/// Divides the white balances by their geometric mean. The fit holds the reference image's white balance, so the
+/// panorama would take the colour of that one photograph; but where each shot had a white balance of its own, the
+/// reference is as far off as any, and only what the shots show together is the colour of the scene. Exposures go
+/// the same way: the overall correction gives the panorama the mean of theirs. Where the reference lies within a
+/// just visible step of the mean it is kept, so that a set shot at one white balance keeps its colours to the bit.
+void centreWhiteBalance(std::span<_ImgExposureParams> images)
+{
+    // One percent more or less red or blue against green: less than an eye tells apart.
+    constexpr double visibleCast = 0.01;
+    const auto geometricMean = [&](int channel) {
+        double sum = 0;
+        for (const _ImgExposureParams& image : images)
+            sum += std::log(double(image.whiteBalance[channel]));
+        return std::exp(sum / double(images.size()));
+    };
+    const double red = geometricMean(whiteBalanceRed), blue = geometricMean(whiteBalanceBlue);
+    if (!std::isfinite(red) || !std::isfinite(blue) ||
+        (std::abs(red - 1) <= visibleCast && std::abs(blue - 1) <= visibleCast))
+        return;
+    for (_ImgExposureParams& image : images) {
+        image.whiteBalance[whiteBalanceRed] = float(image.whiteBalance[whiteBalanceRed] / red);
+        image.whiteBalance[whiteBalanceBlue] = float(image.whiteBalance[whiteBalanceBlue] / blue);
+    }
+}
+
 } // namespace
 
 void minimizeParameters(std::span<const _ExposureSample> samples, std::span<_ImgExposureParams> images,
@@ -75,8 +101,10 @@ void minimizeParameters(std::span<const _ExposureSample> samples, std::span<_Img
     for (const ExposureStage& turn : stages.turns)
         if (!fitStage(samples, images, turn, progress, callback))
             break;
-    if (stages.whiteBalance)
+    if (stages.whiteBalance) {
         fitStage(samples, images, *stages.whiteBalance, progress, callback);
+        centreWhiteBalance(images);
+    }
 }
 
 } // namespace vlx::VxRegistration

@@ -55,6 +55,20 @@ std::vector<_ImgExposureParams> fitted(const std::vector<_ExposureSample>& sampl
     return images;
 }
 
+/// How much more of `channel` image 2 records than image 0, as the fit found it.
+double whiteBalanceOfLastToFirst(const std::vector<_ImgExposureParams>& images, int channel)
+{
+    return images[2].whiteBalance[channel] / images[0].whiteBalance[channel];
+}
+
+double geometricMean(const std::vector<_ImgExposureParams>& images, int channel)
+{
+    double sum = 0;
+    for (const _ImgExposureParams& image : images)
+        sum += std::log(image.whiteBalance[channel]);
+    return std::exp(sum / double(images.size()));
+}
+
 TEST(ExposureFit, RecoversExposuresVignettingAndWhiteBalance)
 {
     for (double (*response)(double) : {&srgb, static_cast<double (*)(double)>(nullptr)}) {
@@ -62,11 +76,12 @@ TEST(ExposureFit, RecoversExposuresVignettingAndWhiteBalance)
             fitted(overlapSamples(1.2, response),
                    {.fitVignetting = true, .keepResponse = response != nullptr, .fitWhiteBalance = true});
         EXPECT_EQ(images[0].exposure, 1);
-        EXPECT_EQ(images[0].whiteBalance, neutralWhiteBalance);
         EXPECT_NEAR(images[1].exposure, 0.5, 0.015);
         EXPECT_NEAR(images[2].exposure, 2, 0.06);
-        EXPECT_NEAR(images[2].whiteBalance[whiteBalanceRed], 1.2, 0.03);
-        EXPECT_NEAR(images[2].whiteBalance[whiteBalanceBlue], 1, 0.03);
+        EXPECT_NEAR(whiteBalanceOfLastToFirst(images, whiteBalanceRed), 1.2, 0.03);
+        EXPECT_NEAR(whiteBalanceOfLastToFirst(images, whiteBalanceBlue), 1, 0.03);
+        EXPECT_NEAR(geometricMean(images, whiteBalanceRed), 1, 1e-6);
+        EXPECT_NEAR(geometricMean(images, whiteBalanceBlue), 1, 1e-6);
         EXPECT_EQ(images[2].emorParams, default_emor);
         for (const double radius : {0.5, 0.9})
             EXPECT_NEAR(vignettingFalloff(radius, images[1].vignettingCoeffs),
@@ -120,8 +135,67 @@ TEST(ExposureFit, ClippedSkyInTheBrighterImageDoesNotCount)
     const auto images = fitted(samples, {.fitVignetting = true, .keepResponse = true, .fitWhiteBalance = true});
     EXPECT_NEAR(images[1].exposure, 0.5, 0.015);
     EXPECT_NEAR(images[2].exposure, 2, 0.06);
-    EXPECT_NEAR(images[2].whiteBalance[whiteBalanceRed], 1.2, 0.03);
-    EXPECT_NEAR(images[2].whiteBalance[whiteBalanceBlue], 1, 0.03);
+    EXPECT_NEAR(whiteBalanceOfLastToFirst(images, whiteBalanceRed), 1.2, 0.03);
+    EXPECT_NEAR(whiteBalanceOfLastToFirst(images, whiteBalanceBlue), 1, 0.03);
+}
+
+/// A closed ring of shots, each overlapping the next, each with its own exposure and its own gains on red and blue.
+struct Shot {
+    double exposure, red, blue;
+};
+
+std::vector<_ExposureSample> ringSamples(const std::vector<Shot>& shots)
+{
+    std::mt19937 random(5);
+    std::uniform_real_distribution<double> unit;
+    std::vector<_ExposureSample> samples;
+    const int count = int(shots.size());
+    for (int i = 0; i < 300 * count; ++i) {
+        const int a = i % count, b = (a + 1) % count;
+        const std::array<double, 3> light{0.03 + 0.3 * unit(random), 0.03 + 0.3 * unit(random),
+                                          0.03 + 0.3 * unit(random)};
+        const auto record = [&](const Shot& shot) {
+            const auto value = [&](double linear) {
+                return float(srgb(std::min(1.0, linear * shot.exposure)) + 0.002 * (unit(random) - 0.5));
+            };
+            return std::array{value(light[0] * shot.blue), value(light[1]), value(light[2] * shot.red), 1.0f};
+        };
+        samples.push_back({0, 0, record(shots[a]), record(shots[b]), a, b, false, false});
+    }
+    return samples;
+}
+
+std::vector<_ImgExposureParams> fittedRing(const std::vector<Shot>& shots)
+{
+    std::vector<_ImgExposureParams> images(shots.size());
+    images[0].referenceImage = true;
+    minimizeParameters(ringSamples(shots), images, {.keepResponse = true, .fitWhiteBalance = true});
+    return images;
+}
+
+TEST(ExposureFit, TheShotsTogetherGiveTheColourOfTheSceneWhereTheReferenceHasACast)
+{
+    // The gains of red and blue multiply to 1 over the ring; the reference is the warmest shot.
+    const std::vector<Shot> shots{
+        {1, 1.25, 0.8}, {2, 0.8, 1.25}, {0.5, 1.1, 1.15}, {1.4, 1 / 1.1, 1}, {0.7, 1, 1 / 1.15}};
+    const std::vector<_ImgExposureParams> images = fittedRing(shots);
+    for (size_t i = 0; i < shots.size(); ++i) {
+        // What remains of each shot's cast once its white balance is divided out.
+        EXPECT_NEAR(shots[i].red / images[i].whiteBalance[whiteBalanceRed], 1, 0.02) << i;
+        EXPECT_NEAR(shots[i].blue / images[i].whiteBalance[whiteBalanceBlue], 1, 0.02) << i;
+    }
+}
+
+TEST(ExposureFit, ShotsOfOneWhiteBalanceKeepTheReferencesColourExactly)
+{
+    // All equally warm: the fit sees no cast between them and has nothing to go by but the reference.
+    const std::vector<Shot> shots{{1, 1.2, 0.9}, {2, 1.2, 0.9}, {0.5, 1.2, 0.9}, {1.4, 1.2, 0.9}, {0.7, 1.2, 0.9}};
+    const std::vector<_ImgExposureParams> images = fittedRing(shots);
+    EXPECT_EQ(images[0].whiteBalance, neutralWhiteBalance);
+    for (size_t i = 1; i < shots.size(); ++i) {
+        EXPECT_NEAR(images[i].whiteBalance[whiteBalanceRed], 1, 0.01) << i;
+        EXPECT_NEAR(images[i].whiteBalance[whiteBalanceBlue], 1, 0.01) << i;
+    }
 }
 
 /// A bracket two stops apart from a camera that lifts the shadows of the dark frame and deepens those of the bright
