@@ -42,8 +42,16 @@ std::string plainDescription(const std::string& properties)
 std::string photoSphereDescription(const std::string& properties, int width, int height, const tFOVSection& section,
                                    double heading)
 {
-    const int fullWidth = std::max(width, truncated(width * 360.0 / section.hSpan() + 0.5));
-    const int fullHeight = std::max(height, truncated(height * 180.0 / section.vSpan() + 0.5));
+    // The full sphere of an equirectangular picture is exactly twice as wide as high, or viewers stretch it. Its
+    // scale is that of the width; a height that rounding made a pixel taller widens it instead.
+    int fullWidth = std::max(width, truncated(width * 360.0 / section.hSpan() + 0.5));
+    fullWidth += fullWidth % 2;
+    int fullHeight = fullWidth / 2;
+    if (fullHeight < height) {
+        fullHeight = height;
+        fullWidth = 2 * height;
+    }
+    const int top = std::clamp(truncated((section.vStart + 90) * fullHeight / 180), 0, fullHeight - height);
     const std::pair<const char*, std::string> attributes[] = {
         {"ProjectionType", "equirectangular"},
         {"UsePanoramaViewer", "True"},
@@ -53,7 +61,7 @@ std::string photoSphereDescription(const std::string& properties, int width, int
         {"FullPanoWidthPixels", std::to_string(fullWidth)},
         {"FullPanoHeightPixels", std::to_string(fullHeight)},
         {"CroppedAreaLeftPixels", std::to_string((fullWidth - width) / 2)},
-        {"CroppedAreaTopPixels", std::to_string(truncated((section.vStart + 90) * fullHeight / 180))},
+        {"CroppedAreaTopPixels", std::to_string(top)},
         {"PoseHeadingDegrees", decimal(heading, 1)}};
 
     std::string text = "\n<x:xmpmeta xmlns:x=\"adobe:ns:meta/\" x:xmptk=\"Adobe XMP Core 5.1.0-jc003\">\n  ";

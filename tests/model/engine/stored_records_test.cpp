@@ -79,11 +79,36 @@ TEST(XmpPacket, PlacesACroppedPanoramaOnTheFullSphere)
                                                                           {0, 360, -30, 40}, 12.34);
     EXPECT_EQ(packet.size(), 1024u);
     const QXmlStreamAttributes attributes = describedBy(packet);
-    EXPECT_EQ(attributes.value("GPano:FullPanoHeightPixels"), "4001");
+    EXPECT_EQ(attributes.value("GPano:FullPanoWidthPixels"), "8000");
+    EXPECT_EQ(attributes.value("GPano:FullPanoHeightPixels"), "4000");
     EXPECT_EQ(attributes.value("GPano:CroppedAreaTopPixels"), "1333");
     EXPECT_EQ(attributes.value("GPano:PoseHeadingDegrees"), "12.3");
     EXPECT_EQ(attributes.value("VexloXMP:properties"),
               "-minpan 0.0000 -maxpan 360.0000 -mintilt -30.0000 -maxtilt 40.0000 -projection spherical");
+}
+
+TEST(XmpPacket, TheFullSphereIsAlwaysTwiceAsWideAsHigh)
+{
+    struct Case {
+        int width, height;
+        tFOVSection section;
+        const char *fullWidth, *fullHeight, *left, *top;
+    };
+    const Case cases[] = {
+        {4424, 2213, {0, 360, -90, 90}, "4426", "2213", "1", "0"}, // a render a pixel taller than half its width
+        {4424, 2212, {0, 360, -90, 90}, "4424", "2212", "0", "0"},
+        {4425, 600, {0, 360, -30, 20}, "4426", "2213", "0", "737"}, // an odd width
+        {1000, 500, {0, 90, -45, 45}, "4000", "2000", "1500", "500"},
+    };
+    for (const Case& c : cases) {
+        const QXmlStreamAttributes attributes = describedBy(PanoramaMetadata::createXMPVexloProperties(
+            true, tTransformType::spherical, c.width, c.height, c.section, 0));
+        const auto value = [&](const char* name) { return attributes.value(QString("GPano:") + name).toString(); };
+        EXPECT_EQ(value("FullPanoWidthPixels"), c.fullWidth) << c.width << " x " << c.height;
+        EXPECT_EQ(value("FullPanoHeightPixels"), c.fullHeight) << c.width << " x " << c.height;
+        EXPECT_EQ(value("CroppedAreaLeftPixels"), c.left) << c.width << " x " << c.height;
+        EXPECT_EQ(value("CroppedAreaTopPixels"), c.top) << c.width << " x " << c.height;
+    }
 }
 
 TEST(XmpPacket, DescribesNoSphereWhereThereIsNone)
