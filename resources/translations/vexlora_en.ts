@@ -6646,7 +6646,7 @@ or whether the focal length or lens correction must be changed under &quot;Param
         <translation>Load more source images</translation>
     </message>
     <message>
-        <source>Im Finder zeigen</source>
+        <source>Im Ordner zeigen</source>
         <translation>Show in Folder</translation>
     </message>
     <message>

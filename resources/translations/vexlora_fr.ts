@@ -6646,7 +6646,7 @@ ou s&apos;il faut modifier la focale ou la correction de l&apos;objectif sous «
         <translation>Charger d&apos;autres images sources</translation>
     </message>
     <message>
-        <source>Im Finder zeigen</source>
+        <source>Im Ordner zeigen</source>
         <translation>Afficher dans le dossier</translation>
     </message>
     <message>
