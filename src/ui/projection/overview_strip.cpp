@@ -76,11 +76,27 @@ void drawCaption(QPainter& painter, const QRect& box, const QString& caption)
     shade.setStops({{0, QColor(0, 0, 0, 204)}, {1, Qt::transparent}});
     painter.fillRect(band, shade);
     painter.setPen(Qt::white);
-    painter.drawText(band.adjusted(0, framePadding, 0, 0), Qt::AlignHCenter | Qt::AlignTop,
-                     metrics.elidedText(caption, Qt::ElideRight, band.width()));
+    QRect line = band.adjusted(0, framePadding, 0, 0);
+    line.setHeight(metrics.height());
+    for (const QString& text : captionLines(caption, metrics, band.width())) {
+        painter.drawText(line, Qt::AlignHCenter | Qt::AlignTop, text);
+        line.translate(0, metrics.height());
+    }
 }
 
 } // namespace
+
+QStringList captionLines(const QString& caption, const QFontMetrics& metrics, int width)
+{
+    if (metrics.horizontalAdvance(caption) <= width)
+        return {caption};
+    int split = caption.lastIndexOf(' ');
+    while (split > 0 && metrics.horizontalAdvance(caption.left(split)) > width)
+        split = caption.lastIndexOf(' ', split - 1);
+    if (split <= 0)
+        return {metrics.elidedText(caption, Qt::ElideRight, width)};
+    return {caption.left(split), metrics.elidedText(caption.mid(split + 1), Qt::ElideRight, width)};
+}
 
 void OverviewGrid::setViewSize(QSize size)
 {

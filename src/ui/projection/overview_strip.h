@@ -2,7 +2,9 @@
 
 #include "ui/projection/projection_source.h"
 
+#include <QFontMetrics>
 #include <QImage>
+#include <QStringList>
 
 class QFont;
 
@@ -42,6 +44,10 @@ struct ProjectionThumbnail {
 /// The panorama over the graticule of each projection, in the order of the projection box.
 std::vector<ProjectionThumbnail> renderProjectionThumbnails(const ProjectionSource& source,
                                                             const vlx::ProgressCallback& progress);
+
+/// A thumbnail's caption in one line of `width` pixels or, where it is longer, in two broken between words; only
+/// what fits in neither way is cut short.
+QStringList captionLines(const QString& caption, const QFontMetrics& metrics, int width);
 
 /// Draws the visible thumbnails into all of `view`. The cell `hovered` gets a frame in `highlight`.
 void drawOverview(QImage& view, const OverviewGrid& grid, std::vector<ProjectionThumbnail>& thumbnails, int hovered,

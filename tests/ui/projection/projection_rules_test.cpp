@@ -4,6 +4,8 @@
 #include "ui/projection/projection_catalog.h"
 #include "ui/projection/view_motion.h"
 
+#include <QFontMetrics>
+
 #include <gtest/gtest.h>
 
 using namespace vlx;
@@ -22,6 +24,25 @@ TEST(LastUsedProjections, KeepsTheLastFourDifferentOnesNewestFirst)
         addSettingToLastUsed({.pan = pan});
     EXPECT_EQ((std::array{list[0].pan, list[1].pan, list[2].pan, list[3].pan}), (std::array{5.0, 4.0, 3.0, 2.0}));
     list = {};
+}
+
+TEST(OverviewCaptions, ALongNameTakesASecondLineAndOnlyWhatFitsInNeitherIsCut)
+{
+    QFont font;
+    font.setPixelSize(14);
+    font.setBold(true);
+    const QFontMetrics metrics(font);
+    const QString name = "Transverse spherical (Cassini)";
+    const int whole = metrics.horizontalAdvance(name);
+    const int twoWords = metrics.horizontalAdvance("Transverse spherical");
+
+    EXPECT_EQ(captionLines(name, metrics, whole), QStringList{name});
+    EXPECT_EQ(captionLines(name, metrics, twoWords), (QStringList{"Transverse spherical", "(Cassini)"}));
+    const QStringList narrow = captionLines(name, metrics, metrics.horizontalAdvance("Transverse"));
+    ASSERT_EQ(narrow.size(), 2);
+    EXPECT_EQ(narrow[0], "Transverse");
+    EXPECT_TRUE(narrow[1].endsWith(QChar(0x2026))) << narrow[1].toStdString();
+    EXPECT_EQ(captionLines("Pannini", metrics, 5).size(), 1);
 }
 
 TEST(ViewMotion, AHeldPointerTurnsTheViewInProportionToItsDistance)
