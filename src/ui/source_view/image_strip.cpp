@@ -83,7 +83,9 @@ void ImageStrip::fill(const vlx::PanoramaBase& panorama, uint32_t background, bo
         const QFileInfo file(QString::fromStdWString(vlx::editedImage(panorama, i).reader().filename()));
         setItem(0, i, new QTableWidgetItem);
         item(0, i)->setToolTip(QString("#%1 (%2)").arg(i + 1).arg(file.fileName()));
-        redraw(i, panorama.images.workImg(i));
+        // A render gives up the work images, while the thumbnails stay.
+        vlx::PanoImage* work = panorama.images.workImg(i);
+        redraw(i, work && work->hasMemory() ? work : panorama.images.thumbnail(i));
     }
     updateGeometry(); // the cells may have been enlarged since the layout last asked
 }

@@ -14,8 +14,8 @@ class ImageStrip : public QTableWidget {
 public:
     explicit ImageStrip(QWidget* parent = nullptr);
 
-    /// Shows the work images of `panorama`, which is borrowed, on `background` (0xRRGGBB). With `markMasks`, an
-    /// asterisk tells which have a mask.
+    /// Shows the work images of `panorama`, which is borrowed, or their thumbnails where a render has given the work
+    /// images up, on `background` (0xRRGGBB). With `markMasks`, an asterisk tells which have a mask.
     void fill(const vlx::PanoramaBase& panorama, uint32_t background, bool markMasks = false);
     /// Draws the thumbnail of image `index` again, from `picture`.
     void redraw(int index, vlx::PanoImage* picture);

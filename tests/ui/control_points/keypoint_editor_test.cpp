@@ -11,6 +11,8 @@
 #include <QMessageBox>
 #include <QTest>
 
+#include <set>
+
 using namespace vlx;
 using namespace vlx::test;
 
@@ -231,3 +233,26 @@ TEST_F(KeypointEditor, TheModelIgnoresIndicesOutOfRange)
 }
 
 } // namespace
+
+TEST(KeypointEditorStrips, ShowThePicturesAlsoOfARenderedPanorama)
+{
+    const WindowServices services;
+    SceneProject scene(ProcessingStep::rendered);
+    KeypointEditorDialog dialog(nullptr, scene.engine, 0, 1);
+    dialog.show();
+    settle();
+    for (const char* name : {"leftImgRow", "rightImgRow"}) {
+        const QTableWidget& strip = control<QTableWidget>(dialog, name);
+        ASSERT_EQ(strip.columnCount(), scene.engine.images.size()) << name;
+        for (int i = 0; i < strip.columnCount(); ++i) {
+            const QImage cell = strip.item(0, i)->icon().pixmap(strip.iconSize()).toImage();
+            // The caption alone leaves the right half of the cell in the background colour.
+            const QImage picture = cell.copy(cell.width() / 2, 0, cell.width() / 2, cell.height());
+            std::set<QRgb> colours;
+            for (int y = 0; y < picture.height(); y += 4)
+                for (int x = 0; x < picture.width(); x += 4)
+                    colours.insert(picture.pixel(x, y));
+            EXPECT_GT(colours.size(), 3u) << name << " cell " << i;
+        }
+    }
+}
