@@ -96,7 +96,8 @@ void VexloraQT::updateProjectCommands(const ProjectState& p)
     stitchTBAction->setMenu(p.isSingleRow() ? stitchPopup_ : nullptr);
     offer({ui.actionHDRTonemapping}, p.isMultiRow() || p.importedHdr);
 
-    enable({exportAction_}, p.ready && p.reached(ProcessingStep::imagesLoaded));
+    // Before a render the button would lead only to saving the project, which the file menu offers.
+    enable({exportAction_}, p.ready && p.rendered());
     enable({ui.actionImgPanoInfo}, p.usable && (p.stitched() || (p.selecting() && p.hasCurrentImage)));
     enable({inputImagesAction_}, p.usable && p.takesImages() && p.images > 0);
     enable({stitchTBAction}, p.usable && !p.stitched() && p.images > 0);

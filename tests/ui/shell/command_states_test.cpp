@@ -67,6 +67,8 @@ TEST(CommandStates, FollowKindAndStepAndSurviveBeingFrozen)
         window.project().panorama()->status.processingStep = step;
         window->UpdateControls();
         EXPECT_EQ(enabledAmong(window, watched), expected);
+        // What the export button offers beyond the saving of the project needs a result.
+        EXPECT_EQ(window->findChild<QAction*>("exportAction")->isEnabled(), step == rendered);
         EXPECT_EQ(control<QToolBar>(*window, "taskToolBar").isVisible(), step == empty);
 
         const std::set<QString> before = allEnabled(window);
