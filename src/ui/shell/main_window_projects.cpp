@@ -225,7 +225,9 @@ bool VexloraQT::loadProject(const std::wstring& givenPath, bool fromChooser, boo
     closeEmptyProjects(window);
 
     ContentLevel level = ContentLevel::images;
+    window->setLoadingPath(path);
     const ProjectLoadResult result = readProject(*window, path, noRender, level);
+    window->setLoadingPath({});
     const bool loaded = result == ProjectLoadResult::loaded ||
                         (result == ProjectLoadResult::cancelled && window->processingStep() > ProcessingStep::empty);
     if (loaded && result != ProjectLoadResult::loaded) {

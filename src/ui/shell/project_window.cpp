@@ -238,7 +238,15 @@ QString MDIChildWin::title() const
 
 std::wstring MDIChildWin::shownName() const
 {
+    if (!loadingPath_.empty())
+        return loadingPath_;
     return project_->status().hasProjectFile ? panorama()->name : provisionalName_;
+}
+
+void MDIChildWin::setLoadingPath(const std::wstring& path)
+{
+    loadingPath_ = path;
+    UpdateTitle();
 }
 
 void MDIChildWin::UpdateTitle()

@@ -59,9 +59,11 @@ public:
 
     void UpdateTitle() override;
     void UpdateScrollBars() override;
-    /// The project file's path once the project has been saved or opened. Until then the name that the window was
-    /// opened with, even where a saved image has already proposed a file for the project.
+    /// The project file's path once the project has been saved or opened, and while it is read. Until then the name
+    /// that the window was opened with, even where a saved image has already proposed a file for the project.
     std::wstring shownName() const;
+    /// Names the project file that is being read into the window; an empty path ends that.
+    void setLoadingPath(const std::wstring& path);
 
     /// Repaints at once. The lower the level, the more of a multi-row preview is redone.
     void repaintPano(UpdateLevel level = UpdateLevel::nothing) override;
@@ -162,6 +164,7 @@ private:
     friend class PanoScrollCanvas;
 
     const std::wstring provisionalName_;
+    std::wstring loadingPath_;
 
     void createProject(const std::wstring& name, int number, vlx::tPanoramaType type);
     void createViews();
