@@ -21,13 +21,17 @@ Ransac::Pass projectivePass(const _REGISTRATION_CONFIG& config, bool strongDisto
 /// and further samples find larger parts.
 Ransac::Pass coarseSimilarityPass(const _REGISTRATION_CONFIG& config, bool strongDistortion, double diagonal)
 {
+    // The settings of a common zoom lie more than four times apart, as 24 and 105 mm do: a detail shot at the long
+    // end shows its part of a wide view at that scale.
+    constexpr double zoomRange = 4.5;
+
     if (strongDistortion)
         return {RansacType::similarity, config.ransacIterations, 0.02 * diagonal, toRadians(76), /*bound=*/4};
     return {.type = RansacType::similarity,
             .iterations = config.ransacIterations,
             .threshold = 0.015 * diagonal,
             .angleTolerance = toRadians(36),
-            .bound = 2,
+            .bound = zoomRange,
             .stopWhenConfident = true};
 }
 

@@ -135,6 +135,11 @@ TEST(Stitching, GivesEachFocalLengthItsOwnLens)
         cameras.push_back({.width = 480, .height = 320, .yaw = 200, .pitch = -5, .hfov = 35});
         return cameras;
     };
+    const auto telephotoDetail = [] {
+        std::vector<Camera> cameras = row({.width = 480, .height = 320, .hfov = 70}, 7, 50);
+        cameras.push_back({.width = 480, .height = 320, .yaw = 75, .pitch = 3, .hfov = 20});
+        return cameras;
+    };
     const struct {
         const char* shooting;
         std::vector<Camera> cameras;
@@ -142,7 +147,9 @@ TEST(Stitching, GivesEachFocalLengthItsOwnLens)
     } shootings[] = {{"a zoom in turn", zoomInTurn(), true},
                      {"long-lens details", longLensDetails(), true},
                      {"a zoom in turn, untagged", zoomInTurn(), false},
-                     {"long-lens details, untagged", longLensDetails(), false}};
+                     {"long-lens details, untagged", longLensDetails(), false},
+                     {"a telephoto detail", telephotoDetail(), true},
+                     {"a telephoto detail, untagged", telephotoDetail(), false}};
     for (const auto& [shooting, cameras, tagged] : shootings) {
         SceneProject scene(Step::imagesLoaded, cameras);
         PanoramaMultiRow& engine = scene.engine;
