@@ -3698,14 +3698,6 @@ Try to determine the focal length anyway?</translation>
         <translation>%1 %2</translation>
     </message>
     <message>
-        <source>Kein gültiges Panorama-Projekt!</source>
-        <translation>Not a valid panorama project!</translation>
-    </message>
-    <message>
-        <source>Fehlerhaftes Panorama-Projekt!</source>
-        <translation>The panorama project is damaged!</translation>
-    </message>
-    <message>
         <source>Die Größe eines oder mehrerer Einzelbilder stimmt nicht mehr mit der ursprünglichen Größe überein!</source>
         <translation>One or more source images no longer have their original size!</translation>
     </message>
@@ -4524,6 +4516,14 @@ The panorama is then rendered in high quality.</translation>
     <message>
         <source>Die %1 Bilder brauchen für ihre Merkmale und Arbeitsbilder mindestens %2 Arbeitsspeicher; von den %3, die das Programm belegen darf, bleiben dafür nur %4.</source>
         <translation>The %1 images need at least %2 of memory for their features and work images; of the %3 that the program may use, only %4 remain for them.</translation>
+    </message>
+    <message>
+        <source>Die Datei %ls ist kein gültiges Panorama-Projekt!</source>
+        <translation>The file %ls is not a valid panorama project!</translation>
+    </message>
+    <message>
+        <source>Das Panorama-Projekt %ls ist beschädigt!</source>
+        <translation>The panorama project %ls is damaged!</translation>
     </message>
 </context>
 <context>

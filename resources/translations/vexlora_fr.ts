@@ -3698,14 +3698,6 @@ Essayer quand même de déterminer la focale ?</translation>
         <translation>%1 %2</translation>
     </message>
     <message>
-        <source>Kein gültiges Panorama-Projekt!</source>
-        <translation>Ce n&apos;est pas un projet de panorama valide !</translation>
-    </message>
-    <message>
-        <source>Fehlerhaftes Panorama-Projekt!</source>
-        <translation>Le projet de panorama est endommagé !</translation>
-    </message>
-    <message>
         <source>Die Größe eines oder mehrerer Einzelbilder stimmt nicht mehr mit der ursprünglichen Größe überein!</source>
         <translation>Une ou plusieurs images sources n&apos;ont plus leur taille d&apos;origine !</translation>
     </message>
@@ -4524,6 +4516,14 @@ Le panorama est ensuite calculé en haute qualité.</translation>
     <message>
         <source>Die %1 Bilder brauchen für ihre Merkmale und Arbeitsbilder mindestens %2 Arbeitsspeicher; von den %3, die das Programm belegen darf, bleiben dafür nur %4.</source>
         <translation>Les %1 images demandent au moins %2 de mémoire pour leurs points caractéristiques et leurs images de travail ; des %3 que le programme peut occuper, il n&apos;en reste que %4 pour elles.</translation>
+    </message>
+    <message>
+        <source>Die Datei %ls ist kein gültiges Panorama-Projekt!</source>
+        <translation>Le fichier %ls n&apos;est pas un projet de panorama valide !</translation>
+    </message>
+    <message>
+        <source>Das Panorama-Projekt %ls ist beschädigt!</source>
+        <translation>Le projet de panorama %ls est endommagé !</translation>
     </message>
 </context>
 <context>

@@ -36,9 +36,9 @@ QString failureText(ProjectLoadResult result, const std::wstring& path)
     case ProjectLoadResult::fileNotFound:
         return formatted(QObject::tr("Datei %ls nicht gefunden!"), path);
     case ProjectLoadResult::notAProject:
-        return QObject::tr("Kein gültiges Panorama-Projekt!");
+        return formatted(QObject::tr("Die Datei %ls ist kein gültiges Panorama-Projekt!"), path);
     case ProjectLoadResult::faulty:
-        return QObject::tr("Fehlerhaftes Panorama-Projekt!");
+        return formatted(QObject::tr("Das Panorama-Projekt %ls ist beschädigt!"), path);
     case ProjectLoadResult::imageSizeChanged:
         return QObject::tr(
             "Die Größe eines oder mehrerer Einzelbilder stimmt nicht mehr mit der ursprünglichen Größe überein!");

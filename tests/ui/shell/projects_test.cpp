@@ -101,13 +101,34 @@ TEST_F(Projects, MovedImagesAreFoundInTheFolderThatTheUserNames)
     EXPECT_EQ(openWindows(), 1);
 }
 
-TEST_F(Projects, AFileThatIsNoProjectIsReportedAndLeavesAnEmptyWindow)
+TEST_F(Projects, AFileThatIsNoProjectOrADamagedOneIsReportedByNameAndLeavesAnEmptyWindow)
 {
     window.import();
-    const auto user = answer(QMessageBox::Ok);
-    EXPECT_FALSE(window->loadProject(window.folder.file("photo0.png")));
-    EXPECT_EQ(openWindows(), 2);
-    EXPECT_TRUE(window.project().panorama()->images.empty());
+    saveAs("whole.pap");
+    const std::vector<uint8_t> whole = readFile(window.folder.file("whole.pap")).value();
+    // The file ends within its blocks.
+    ASSERT_TRUE(replaceFile(window.folder.file("damaged.pap"), std::span(whole).first(whole.size() / 3)));
+
+    const struct {
+        const char* file;
+        const char* reason;
+    } cases[] = {{"photo0.png", "kein gültiges Panorama-Projekt"}, {"damaged.pap", "beschädigt"}};
+    for (const auto& [file, reason] : cases) {
+        SCOPED_TRACE(file);
+        QString shown;
+        {
+            const NextModal<QMessageBox> user([&shown](QMessageBox& box) {
+                shown = box.text();
+                box.button(QMessageBox::Ok)->click();
+            });
+            EXPECT_FALSE(window->loadProject(window.folder.file(file)));
+        }
+        EXPECT_TRUE(shown.contains(window.folder.qfile(file))) << shown.toStdString();
+        EXPECT_TRUE(shown.contains(reason)) << shown.toStdString();
+        // The project's window, and one left empty by the failed load.
+        EXPECT_EQ(openWindows(), 2);
+        EXPECT_TRUE(window.project().panorama()->images.empty());
+    }
 }
 
 TEST_F(Projects, ChangesAreLostOnlyWhenTheUserSaysSo)
