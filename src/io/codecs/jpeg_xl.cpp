@@ -7,8 +7,10 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstdio>
 #include <future>
 #include <optional>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -32,6 +34,50 @@ void requireMemory(const _FormatRecord& record, int64_t width, int64_t height, i
 {
     const int64_t limit = memoryLimitOf(record);
     require(limit <= 0 || width * height <= limit / 4 * 3 / bytesPerPixel, "the image does not fit into memory");
+}
+
+#ifdef __GLIBC__
+std::FILE* standardError = nullptr;
+
+/// Some builds of the library print a line on standard error for every check that fails in damaged data, one for
+/// every caller that passes the failure on and one for the call that returns it: each in a call of its own, and each
+/// beginning with the place in the library's source, such as "./lib/jxl/decode.cc:1182: ".
+bool isLibraryTrace(std::string_view text)
+{
+    const size_t folder = text.find("lib/jxl/");
+    const size_t colon = text.find(':', folder);
+    if (folder == text.npos || colon == text.npos || text.substr(0, colon).find(' ') != text.npos)
+        return false;
+    const std::string_view file = text.substr(0, colon);
+    const size_t digits = text.find_first_not_of("0123456789", colon + 1);
+    return (file.ends_with(".cc") || file.ends_with(".h")) && digits > colon + 1 && text.substr(digits, 2) == ": ";
+}
+
+ssize_t passOnUnlessTrace(void* /*cookie*/, const char* data, size_t size)
+{
+    if (!isLibraryTrace({data, size}) && std::fwrite(data, 1, size, standardError) < size)
+        return -1;
+    return ssize_t(size);
+}
+#endif
+
+/// The user learns of damage from the program, in a sentence that names the file; the library's traces would only
+/// bury that under lines of its source code. So standard error becomes a filter that drops them and passes everything
+/// else on, unbuffered as before. Done once, before the library is first used.
+void silenceLibraryTraces()
+{
+#ifdef __GLIBC__
+    static const bool installed = [] {
+        std::FILE* filter =
+            fopencookie(nullptr, "w", {.read = nullptr, .write = passOnUnlessTrace, .seek = nullptr, .close = nullptr});
+        if (!filter || std::setvbuf(filter, nullptr, _IONBF, 0) != 0)
+            return false;
+        standardError = stderr;
+        stderr = filter;
+        return true;
+    }();
+    (void)installed;
+#endif
 }
 
 void check(JxlDecoderStatus status)
@@ -154,6 +200,7 @@ void load(LoadJob& job)
 {
     const JxlSignature signature = JxlSignatureCheck(job.bytes().data(), job.bytes().size());
     job.requireSignature(signature == JXL_SIG_CODESTREAM || signature == JXL_SIG_CONTAINER, "no JPEG XL file");
+    silenceLibraryTraces();
     std::optional<Runner> runner;
     if (job.wantsPixels())
         runner.emplace();
@@ -261,6 +308,7 @@ void writeOutput(JxlEncoder* encoder, OutputFile& file)
 void save(SaveJob& job)
 {
     requireMemory(job.record(), job.width(), job.height(), kEncoderBytesPerPixel);
+    silenceLibraryTraces();
     const SampleLayout layout{.depth = job.pixelType(), .hasAlpha = job.needsAlpha()};
     const int quality = jpegXlQuality(job.record(), isFloat(layout.depth));
     Runner runner;

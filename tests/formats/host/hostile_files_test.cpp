@@ -5,6 +5,7 @@
 #include "formats/host/image_files.h"
 #include "formats/host/output_target.h"
 #include "support/full_disk.h"
+#include "support/test_images.h"
 
 #include <QDir>
 
@@ -12,6 +13,8 @@
 #include <cstring>
 #include <functional>
 #include <random>
+
+#include <unistd.h>
 
 namespace vlx::test {
 namespace {
@@ -226,6 +229,56 @@ TEST_F(HostileFiles, AFileCutShortWhileItIsReadFailsAndDoesNoHarm)
             EXPECT_TRUE(VanishingFile::path.isEmpty());
         }
     }
+}
+
+/// What the process writes to standard error, at the level of its file descriptor, while it lives.
+class CapturedStandardError {
+public:
+    explicit CapturedStandardError(const std::wstring& path)
+        : path_(path), file_(std::fopen(QString::fromStdWString(path).toLocal8Bit().constData(), "w+")),
+          kept_(dup(STDERR_FILENO))
+    {
+        std::fflush(stderr);
+        dup2(fileno(file_), STDERR_FILENO);
+    }
+    CapturedStandardError(const CapturedStandardError&) = delete;
+    ~CapturedStandardError() { end(); }
+
+    std::string end()
+    {
+        if (kept_ >= 0) {
+            std::fflush(stderr);
+            dup2(kept_, STDERR_FILENO);
+            close(std::exchange(kept_, -1));
+            std::fclose(file_);
+        }
+        const std::vector<uint8_t> bytes = readFile(path_).value_or(std::vector<uint8_t>());
+        return {bytes.begin(), bytes.end()};
+    }
+
+private:
+    std::wstring path_;
+    std::FILE* file_;
+    int kept_;
+};
+
+TEST_F(HostileFiles, TheJpegXlLibrarysTracesOfDamageStayOffStandardErrorAndEverythingElsePasses)
+{
+    tbaseImageData image(160, 120, tPixelType::rgba8);
+    test::paintNoise(image);
+    const ImageSaveOptions options = optionsFor(Formats->findSaverByExtension(L"a.jxl"));
+    ASSERT_TRUE(Formats->save(&image, options));
+    std::vector<uint8_t> damaged = readFile(options.fileName).value();
+    for (size_t at = 200; at < damaged.size(); at += 997)
+        damaged[at] ^= 0x55;
+    ASSERT_TRUE(replaceFile(options.fileName, damaged));
+
+    CapturedStandardError captured(folder.file("stderr.txt"));
+    std::fprintf(stderr, "before\n");
+    EXPECT_FALSE(load(options.fileName).ok);
+    std::fprintf(stderr, "after %d\n", 2);
+    std::fputs("lib/jxl/ our own line\n", stderr);
+    EXPECT_EQ(captured.end(), "before\nafter 2\nlib/jxl/ our own line\n");
 }
 
 TEST_F(HostileFiles, TheMemoryLimitOfTheSettingsReachesTheFormats)
