@@ -4525,6 +4525,10 @@ The panorama is then rendered in high quality.</translation>
         <source>Das Panorama-Projekt %ls ist beschädigt!</source>
         <translation>The panorama project %ls is damaged!</translation>
     </message>
+    <message>
+        <source>Das interaktive Panorama konnte nicht gespeichert werden: %1</source>
+        <translation>The interactive panorama could not be saved: %1</translation>
+    </message>
 </context>
 <context>
     <name>QTranslator</name>

@@ -4525,6 +4525,10 @@ Le panorama est ensuite calculé en haute qualité.</translation>
         <source>Das Panorama-Projekt %ls ist beschädigt!</source>
         <translation>Le projet de panorama %ls est endommagé !</translation>
     </message>
+    <message>
+        <source>Das interaktive Panorama konnte nicht gespeichert werden: %1</source>
+        <translation>Le panorama interactif n&apos;a pas pu être enregistré : %1</translation>
+    </message>
 </context>
 <context>
     <name>QTranslator</name>

@@ -2,6 +2,8 @@
 #include "viewer/page_writer.h"
 #include "viewer/viewer_settings.h"
 
+#include <cerrno>
+
 namespace quorfx {
 namespace {
 
@@ -75,11 +77,13 @@ private:
         if (interactive_)
             record.progressShow(0);
         AppletResult result = AppletResult::writeFailed;
+        record.systemError = 0;
         try {
             applySettingsBlock(settings_, record);
             result = writePage(record, QString::fromWCharArray(record.outputPath));
         } catch (const std::bad_alloc&) {
             // Reported as a failed write; no exception may cross the interface.
+            record.systemError = ENOMEM;
         }
         if (interactive_)
             record.progressClose();

@@ -10,6 +10,7 @@
 #include <QSaveFile>
 #include <QUrl>
 
+#include <cerrno>
 #include <map>
 
 namespace quorfx {
@@ -23,10 +24,16 @@ QString resourceText(const QString& name)
     return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
 }
 
-bool writeFile(const QString& path, const QByteArray& contents)
+/// A failure leaves the system's reason in `systemError`, where it gives one.
+bool writeFile(const QString& path, const QByteArray& contents, int32_t& systemError)
 {
     QSaveFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(contents) == contents.size() && file.flush() && file.commit();
+    errno = 0;
+    if (file.open(QIODevice::WriteOnly) && file.write(contents) == contents.size() && file.flush() && file.commit())
+        return true;
+    if (errno != 0)
+        systemError = errno;
+    return false;
 }
 
 /// Replaces each {{name}} in one pass, so that no value is searched for names in its turn.
@@ -42,7 +49,7 @@ QString fillTemplate(const QString& text, const std::map<QString, QString>& valu
     return result + text.mid(done);
 }
 
-vlx::TiledImageJob tilesJob(const _AppletRecord& record, const QFileInfo& page, const PageFolder& folder)
+vlx::TiledImageJob tilesJob(_AppletRecord& record, const QFileInfo& page, const PageFolder& folder)
 {
     return {.image = record.image,
             .folder = folder.gatheringPath().toStdWString(),
@@ -56,7 +63,8 @@ vlx::TiledImageJob tilesJob(const _AppletRecord& record, const QFileInfo& page, 
             .vBottom = record.vBottom,
             .spherical = record.spherical != 0,
             .colours = record.colorManagement,
-            .tonemapper = record.tonemapper};
+            .tonemapper = record.tonemapper,
+            .systemError = &record.systemError};
 }
 
 /// Counted from 1, as the menus count them.
@@ -145,7 +153,7 @@ QJsonObject describeScene(const _AppletRecord& record)
 
 } // namespace
 
-AppletResult writePage(const _AppletRecord& record, const QString& path)
+AppletResult writePage(_AppletRecord& record, const QString& path)
 {
     const QString pageTemplate = resourceText("page.html");
     QString script = "\"use strict\";\n\n";
@@ -178,9 +186,10 @@ AppletResult writePage(const _AppletRecord& record, const QString& path)
     const QString html =
         fillTemplate(pageTemplate, {{"title", page.completeBaseName().toHtmlEscaped()},
                                     {"script", QString::fromLatin1(QUrl::toPercentEncoding(tiles)) + "/page.js"}});
-    const bool written = writeFile(folder.gatheredTiles().filePath("page.js"), script.toUtf8()) && folder.commit() &&
-                         writeFile(path, html.toUtf8()) &&
-                         writeFile(page.dir().filePath(page.completeBaseName() + ".json"), json);
+    int32_t& reason = record.systemError;
+    const bool written = writeFile(folder.gatheredTiles().filePath("page.js"), script.toUtf8(), reason) &&
+                         folder.commit() && writeFile(path, html.toUtf8(), reason) &&
+                         writeFile(page.dir().filePath(page.completeBaseName() + ".json"), json, reason);
     return written ? AppletResult::success : AppletResult::writeFailed;
 }
 

@@ -1,4 +1,5 @@
 #include "files/viewer/applet_interface.h"
+#include "support/full_disk.h"
 #include "support/modal.h"
 #include "support/pictures.h"
 #include "support/scene.h"
@@ -13,6 +14,7 @@
 #include <QRegularExpression>
 #include <QSpinBox>
 
+#include <cerrno>
 #include <map>
 #include <numbers>
 
@@ -279,6 +281,33 @@ TEST_F(ViewerPage, AnExportThatFailsLeavesThePreviousPageWholeAndTheNextReplaces
                   .filter(QRegularExpression("^\\.")),
               QStringList());
     EXPECT_EQ(browser.errors().join('\n').toStdString(), "");
+}
+
+TEST_F(ViewerPage, AFileThatCannotGrowFailsTheExportWithTheSystemsReason)
+{
+    // Tiles of one colour are small beside the script.
+    QImage blue(1000, 500, QImage::Format_RGB32);
+    blue.fill(qRgb(0, 0, 200));
+    ASSERT_EQ(exportPage(blue), AppletResult::success);
+    EXPECT_EQ(record.systemError, 0);
+    qint64 largestTile = 0;
+    for (const QFileInfo& file : QDir(folder.qfile("Grüne Au 100%y #1_tiles")).entryInfoList({"*.jpg"}, QDir::Files))
+        largestTile = std::max(largestTile, file.size());
+    const qint64 script = QFileInfo(folder.qfile("Grüne Au 100%y #1_tiles/page.js")).size();
+    ASSERT_LT(largestTile, script);
+
+    // The tiles are written by the image library, the page and its script through Qt.
+    for (const qint64 limit : {largestTile / 2, (largestTile + script) / 2}) {
+        SCOPED_TRACE(limit);
+        record.systemError = 0;
+        {
+            const test::FullDisk full{rlim_t(limit)};
+            EXPECT_EQ(exportPage(blue), AppletResult::writeFailed);
+        }
+        EXPECT_EQ(record.systemError, EFBIG);
+    }
+    EXPECT_EQ(exportPage(blue), AppletResult::success);
+    EXPECT_EQ(record.systemError, 0);
 }
 
 TEST_F(ViewerPage, AnUnwritableFolderFailsAndCancelDoesNot)

@@ -3,10 +3,13 @@
 #include "core/stream/stream_image.h"
 #include "core/text/utf8.h"
 
+#include <cerrno>
 #include <csetjmp>
 #include <cstdio>
 
 #include <jpeglib.h>
+
+#include <jerror.h>
 
 namespace vlx {
 namespace {
@@ -18,10 +21,17 @@ struct ErrorTrap : jpeg_error_mgr {
     ErrorTrap()
     {
         jpeg_std_error(this);
-        error_exit = [](j_common_ptr codec) { std::longjmp(static_cast<ErrorTrap*>(codec->err)->escape, 1); };
+        error_exit = [](j_common_ptr codec) {
+            auto* trap = static_cast<ErrorTrap*>(codec->err);
+            // The file's writes fail with the reason in errno, which the library's cleanup may overwrite.
+            if (trap->msg_code == JERR_FILE_WRITE)
+                trap->systemError = errno;
+            std::longjmp(trap->escape, 1);
+        };
     }
 
     std::jmp_buf escape;
+    int systemError = 0;
 };
 
 void configure(jpeg_compress_struct& codec, const trect& area, JpegWord word)
@@ -42,14 +52,15 @@ void configure(jpeg_compress_struct& codec, const trect& area, JpegWord word)
     codec.X_density = codec.Y_density = dotsPerInch;
 }
 
-/// Nothing in here may need destroying: an error jumps over it.
-bool encode(std::FILE* file, Pixel8* pixels, const trect& area, JpegWord word)
+/// Nothing in here may need destroying: an error jumps over it. A failed write leaves its reason in `systemError`.
+bool encode(std::FILE* file, Pixel8* pixels, const trect& area, JpegWord word, int& systemError)
 {
     ErrorTrap trap;
     jpeg_compress_struct codec{};
     codec.err = &trap;
     if (setjmp(trap.escape)) {
         jpeg_destroy_compress(&codec);
+        systemError = trap.systemError;
         return false;
     }
 
@@ -79,23 +90,35 @@ std::vector<Pixel8> cutOut(const VxRenderer::StreamImage& image, const trect& ar
 
 } // namespace
 
-bool writeJpeg(const std::wstring& path, const VxRenderer::StreamImage& image, const trect& area, JpegWord word)
+bool writeJpeg(const std::wstring& path, const VxRenderer::StreamImage& image, const trect& area, JpegWord word,
+               int* systemError)
 {
+    int error = 0;
+    const auto fail = [&] {
+        if (systemError)
+            *systemError = error;
+        return false;
+    };
     std::vector<Pixel8> pixels = cutOut(image, area);
     if (image.getErrorStatus())
-        return false;
+        return fail();
 
     const std::string name = toUtf8(path);
     std::FILE* file = std::fopen(name.c_str(), "wb");
     if (!file) {
+        error = errno;
         std::fprintf(stderr, "can't open %s\n", name.c_str());
-        return false;
+        return fail();
     }
-    const bool encoded = encode(file, pixels.data(), area, word);
-    if (std::fclose(file) == 0 && encoded)
+    const bool encoded = encode(file, pixels.data(), area, word, error);
+    // The last buffer goes out only now.
+    const bool closed = std::fclose(file) == 0;
+    if (!closed && error == 0)
+        error = errno;
+    if (closed && encoded)
         return true;
     std::remove(name.c_str());
-    return false;
+    return fail();
 }
 
 } // namespace vlx

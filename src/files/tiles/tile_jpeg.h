@@ -18,8 +18,10 @@ struct JpegWord {
     uint16_t encoder = highQualityEncoder;
 };
 
-/// Writes `area` of an 8-bit image as a progressive JPEG file. On failure the file is removed. Any thread may call.
+/// Writes `area` of an 8-bit image as a progressive JPEG file. On failure the file is removed, and `systemError`,
+/// where given, receives the system's error number of the opening or writing that failed (0 where the image's own
+/// rows failed). Any thread may call.
 [[nodiscard]] bool writeJpeg(const std::wstring& path, const VxRenderer::StreamImage& image, const trect& area,
-                             JpegWord word);
+                             JpegWord word, int* systemError = nullptr);
 
 } // namespace vlx

@@ -147,6 +147,7 @@ private:
     int totalTiles_ = 0;
     std::atomic<int> tilesDone_ = 0;
     std::atomic<bool> failed_ = false;
+    std::atomic<int> systemError_ = 0; ///< of the first picture that failed with one
 };
 
 Export::Export(const TiledImageJob& job, const QJsonObject& view)
@@ -187,7 +188,10 @@ bool Export::writeFiles()
     if (isCubic() && !failed_)
         writeCubePreviewStrip();
     PanoInterface->progressProcs.setProgress(1);
-    return !failed_ && folder_.commit();
+    const bool written = !failed_ && folder_.commit();
+    if (job_.systemError && systemError_ != 0)
+        *job_.systemError = systemError_;
+    return written;
 }
 
 void Export::makeTopLevel()
@@ -246,9 +250,14 @@ PanoramaTransform Export::faceTransform(const CubeFaceView& view, int side) cons
 /// An empty area means the whole image.
 void Export::write(const QString& suffix, const StreamImage& image, trect area)
 {
+    int error = 0;
     if (!writeJpeg(folder_.draftPath(base_ + suffix).toStdWString(), image, area.isEmpty() ? image.bounds() : area,
-                   job_.quality))
+                   job_.quality, &error)) {
+        int none = 0;
+        if (error != 0)
+            systemError_.compare_exchange_strong(none, error);
         failed_ = true;
+    }
 }
 
 void Export::forEachTile(int count, const std::function<void(int)>& writeTile)

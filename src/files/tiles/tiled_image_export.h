@@ -35,6 +35,9 @@ struct TiledImageJob {
 
     ColorManagement* colours = nullptr;            ///< null: integer pixels are sRGB already
     hdr::PostProcessTonemap* tonemapper = nullptr; ///< one that encodes through `colours`, or null
+    /// Where given, receives the system's error number of the first picture that could not be written, where the
+    /// system gave one; stays untouched otherwise.
+    int* systemError = nullptr;
 
     // Further pictures of a cubic export; a size of 0 asks for none.
     int planetSize = 0;

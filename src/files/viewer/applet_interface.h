@@ -103,7 +103,7 @@ struct _AppletRecord {
     int32_t winAdjust = 1;
     uint8_t reserved1C4[8] = {};
     vlx::JpegWord jpeg;
-    uint8_t reserved1D0[4] = {};
+    int32_t systemError = 0; ///< after a write that failed: the system's error number, 0 where none is known
     int32_t noDialog = 0;
 };
 

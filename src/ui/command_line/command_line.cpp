@@ -96,13 +96,14 @@ private:
         return false;
     }
 
-    static bool checkWritten(bool written, const std::wstring& path)
+    /// `saveProblem` is what the save itself found wrong, where it knows.
+    static bool checkWritten(bool written, const std::wstring& path, const std::wstring& saveProblem)
     {
         if (written)
             return true;
         QString problem = outputProblem(QString::fromStdWString(path));
         if (problem.isEmpty())
-            problem = QString::fromStdWString(Formats->lastSaveProblem());
+            problem = QString::fromStdWString(saveProblem);
         return fail(savingFailed + "\nCannot complete " + QString::fromStdWString(path) +
                     (problem.isEmpty() ? QString() : ": " + problem));
     }
@@ -119,11 +120,13 @@ private:
     bool sparesSources() const;
     bool align();
     bool prepareRender();
-    bool saveViewer(VxRenderer::StreamImage& image) const;
+    /// Leaves the reason for a failure in viewerProblem_, where the system gave one.
+    bool saveViewer(VxRenderer::StreamImage& image);
 
     const JobArguments arguments_;
     const cmdParameters& parameters_ = arguments_.parameters;
     MDIChildWin* window_ = nullptr;
+    std::wstring viewerProblem_;
 };
 
 bool Job::runOnImages()
@@ -210,8 +213,10 @@ bool Job::renderToFiles()
         refreshViews(window_, MDIChildWin::UpdateLevel::everything);
         DavoRado->UpdateControls();
     }
-    return checkWritten(imageSaved, settings.ldrFileName.empty() ? settings.html5FileName : settings.ldrFileName) &&
-           checkWritten(viewerSaved, settings.html5FileName);
+    const bool viewerOnly = settings.ldrFileName.empty();
+    return checkWritten(imageSaved, viewerOnly ? settings.html5FileName : settings.ldrFileName,
+                        viewerOnly ? viewerProblem_ : Formats->lastSaveProblem()) &&
+           checkWritten(viewerSaved, settings.html5FileName, viewerProblem_);
 }
 
 bool Job::runOnProject()
@@ -292,15 +297,17 @@ bool Job::saveRendered()
     bool saved = true;
     if (!settings.ldrFileName.empty()) {
         showStatus(QObject::tr("Speichern als Bild..."));
-        saved = checkWritten(saveRenderedImage(project, OutputKind::ldr, /*interactive=*/false), settings.ldrFileName);
+        saved = checkWritten(saveRenderedImage(project, OutputKind::ldr, /*interactive=*/false), settings.ldrFileName,
+                             Formats->lastSaveProblem());
     }
     if (saved && !settings.hdrFileName.empty()) {
         showStatus(QObject::tr("Speichern als HDR-Bild..."));
-        saved = checkWritten(saveRenderedImage(project, OutputKind::hdr, /*interactive=*/false), settings.hdrFileName);
+        saved = checkWritten(saveRenderedImage(project, OutputKind::hdr, /*interactive=*/false), settings.hdrFileName,
+                             Formats->lastSaveProblem());
     }
     if (saved && !settings.html5FileName.empty()) {
         showStatus(QObject::tr("Speichern als interaktives Panorama..."));
-        saved = checkWritten(saveViewer(*image), settings.html5FileName);
+        saved = checkWritten(saveViewer(*image), settings.html5FileName, viewerProblem_);
     }
     return saved;
 }
@@ -381,9 +388,10 @@ bool Job::prepareRender()
     return true;
 }
 
-bool Job::saveViewer(VxRenderer::StreamImage& image) const
+bool Job::saveViewer(VxRenderer::StreamImage& image)
 {
-    return PanoExport::exportAppletSaveImage(*window_->project(), image, /*quiet=*/true) == AppletResult::success;
+    return PanoExport::exportAppletSaveImage(*window_->project(), image, /*quiet=*/true, &viewerProblem_) ==
+           AppletResult::success;
 }
 
 } // namespace

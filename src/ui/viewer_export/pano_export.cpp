@@ -20,6 +20,7 @@
 #include <QJsonObject>
 
 #include <bit>
+#include <cstring>
 
 namespace {
 
@@ -121,6 +122,12 @@ public:
 
     /// Empty if the user has cancelled.
     std::wstring outputPath() const { return outputPath_.data(); }
+    /// After a write that failed: the system's reason, where it gave one; else empty.
+    std::wstring writeProblem() const
+    {
+        return record_.systemError == 0 ? std::wstring()
+                                        : QString::fromLocal8Bit(std::strerror(record_.systemError)).toStdWString();
+    }
     std::wstring htmlPath() const { return htmlPath_.data(); }
 
     void takeSettingsBlocks();
@@ -259,12 +266,14 @@ void Conversation::takeSettingsBlocks()
     panorama_.options.interactiveData2 = fetch(AppletCommand::getSettings2, AppletCommand::releaseSettings2);
 }
 
-void showFailure(AppletResult result)
+void showFailure(AppletResult result, const std::wstring& problem)
 {
     Messages::critical(nullptr, QObject::tr("Fehler"),
                        result == AppletResult::viewerFilesMissing
                            ? QObject::tr("Installation möglicherweise fehlerhaft. Viewer-Dateien nicht gefunden!")
-                           : QObject::tr("Fehler beim Speichern! Datenträger voll oder schreibgeschützt!"));
+                       : problem.empty() ? QObject::tr("Fehler beim Speichern! Datenträger voll oder schreibgeschützt!")
+                                         : QObject::tr("Das interaktive Panorama konnte nicht gespeichert werden: %1")
+                                               .arg(QString::fromStdWString(problem)));
 }
 
 void notePage(vlx::PanoramaProject& project, const std::wstring& page)
@@ -290,7 +299,7 @@ AppletResult PanoExport::exportApplet(vlx::PanoramaProject& project)
     if (result == AppletResult::success)
         result = library.write();
     if (result != AppletResult::success)
-        showFailure(result);
+        showFailure(result, library.writeProblem());
 
     if (!library.outputPath().empty()) {
         if (result == AppletResult::success)
@@ -315,7 +324,7 @@ std::wstring PanoExport::exportAppletShowDialog(PanoramaBase& panorama, int widt
 }
 
 AppletResult PanoExport::exportAppletSaveImage(vlx::PanoramaProject& project, const vlx::tbaseImageProperties& image,
-                                               bool quiet)
+                                               bool quiet, std::wstring* problem)
 {
     Conversation library(*project.panorama(), project.saveSettings().html5FileName);
     library.setImage(image);
@@ -328,7 +337,9 @@ AppletResult PanoExport::exportAppletSaveImage(vlx::PanoramaProject& project, co
         library.takeSettingsBlocks();
         project.options().interactiveData2.clear();
     } else if (!quiet) {
-        showFailure(result);
+        showFailure(result, library.writeProblem());
     }
+    if (problem)
+        *problem = result == AppletResult::success ? std::wstring() : library.writeProblem();
     return result;
 }

@@ -18,7 +18,8 @@ public:
                                                const std::wstring& proposedPath);
 
     /// Exports `image`, which shows the panorama's rendered section, with the stored settings to the page that the
-    /// project plans. Reports a failure unless `quiet`.
+    /// project plans. Reports a failure unless `quiet`. `problem`, where given, receives the system's reason for a
+    /// failed write, where it gave one, and is emptied otherwise.
     static AppletResult exportAppletSaveImage(vlx::PanoramaProject& project, const vlx::tbaseImageProperties& image,
-                                              bool quiet);
+                                              bool quiet, std::wstring* problem = nullptr);
 };
