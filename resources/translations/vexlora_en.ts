@@ -4529,6 +4529,10 @@ The panorama is then rendered in high quality.</translation>
         <source>Das interaktive Panorama konnte nicht gespeichert werden: %1</source>
         <translation>The interactive panorama could not be saved: %1</translation>
     </message>
+    <message>
+        <source>Für das Bild %ls reichte der Arbeitsspeicher nicht; das Programm darf höchstens %1 belegen.</source>
+        <translation>There was not enough memory for the image %ls; the program may use at most %1.</translation>
+    </message>
 </context>
 <context>
     <name>QTranslator</name>

@@ -4529,6 +4529,10 @@ Le panorama est ensuite calculé en haute qualité.</translation>
         <source>Das interaktive Panorama konnte nicht gespeichert werden: %1</source>
         <translation>Le panorama interactif n&apos;a pas pu être enregistré : %1</translation>
     </message>
+    <message>
+        <source>Für das Bild %ls reichte der Arbeitsspeicher nicht; das Programm darf höchstens %1 belegen.</source>
+        <translation>La mémoire n&apos;a pas suffi pour l&apos;image %ls ; le programme peut occuper au plus %1.</translation>
+    </message>
 </context>
 <context>
     <name>QTranslator</name>

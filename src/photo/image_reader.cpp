@@ -164,7 +164,9 @@ bool ImageReader::read(tbaseImageProperties* image, GetLineProc getLine, UnlockL
                                       tee ? RowTee::unlockLine : unlockLine, tee ? &*tee : image, info_, exif,
                                       givenRaw(), cms, /*infoOnly=*/false, loadParameter_, told, loadOption);
     if (!loaded)
-        status_ = info_.damaged ? tImageIOResult::damaged : tImageIOResult::loadFailed;
+        status_ = info_.outOfMemory ? tImageIOResult::outOfMemory
+                  : info_.damaged   ? tImageIOResult::damaged
+                                    : tImageIOResult::loadFailed;
     if (tee) {
         if (loaded && !kept_->rows->getErrorStatus()) {
             kept_->profile = *told;

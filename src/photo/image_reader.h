@@ -17,7 +17,8 @@ class tbaseImageProperties;
 
 /// `tooLarge`: the decoded image would fit neither into the memory the process may use nor onto the temporary disk.
 /// `damaged`: a format knows the file but cannot read it, as when the file ends early. `developmentTooLarge`: a RAW
-/// file's development, which stays in memory whole, would not fit beside what the process holds.
+/// file's development, which stays in memory whole, would not fit beside what the process holds. `outOfMemory`: an
+/// allocation failed while the file was read or prepared, as under a tight limit on the process.
 enum class tImageIOResult : int32_t {
     loaded = 0,
     fileNotFound = 1,
@@ -26,6 +27,7 @@ enum class tImageIOResult : int32_t {
     tooLarge = 4,
     damaged = 5,
     developmentTooLarge = 6,
+    outOfMemory = 7,
 };
 
 /// Whether `bytes` fit into `memoryLimit` (-1: not known) or into `freeDiskBytes`, where swapped blocks would go.

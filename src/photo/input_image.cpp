@@ -62,8 +62,9 @@ InputImage::InputImage(const std::wstring& path, const _RawLoadOptions* raw, boo
     auto image = std::make_unique<PanoImage>(reader);
     if (image->readFromFile(&cms, metadata.exif.get(), &image->profile, &projection.responseType, false))
         fullImage = std::move(image);
-    else if (const tImageIOResult status = image->reader().status();
-             status == tImageIOResult::damaged || status == tImageIOResult::developmentTooLarge)
+    else if (const tImageIOResult status = image->reader().status(); status == tImageIOResult::damaged ||
+                                                                     status == tImageIOResult::developmentTooLarge ||
+                                                                     status == tImageIOResult::outOfMemory)
         loadStatus = status; // a file that ends within its pixels, say
     else
         loadStatus = tImageIOResult::loadFailed;

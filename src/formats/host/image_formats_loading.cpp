@@ -11,6 +11,7 @@
 #include <QString>
 
 #include <algorithm>
+#include <cerrno>
 
 using namespace vlx;
 
@@ -79,9 +80,10 @@ bool ImageFormats::loadImage(const wchar_t* fileName, GetLineProc getLine, Unloc
         _FormatRecord record = request;
         const int32_t answer = tryLoad(formatId, record);
         options.damaged = options.damaged || answer == kReadError;
+        options.outOfMemory = options.outOfMemory || (!isReadSuccess(answer) && record.systemError == ENOMEM);
         if (!isReadSuccess(answer))
             continue;
-        options.damaged = false;
+        options.damaged = options.outOfMemory = false;
         options.width = record.width;
         options.height = record.height;
         options.xResolution = record.xResolution;
@@ -106,8 +108,12 @@ int32_t ImageFormats::tryLoad(int formatId, _FormatRecord& record)
     if (!threadSafeLoader(formatId, record.loadMode))
         lock.lock();
     int32_t answer = 0;
+    record.systemError = 0;
     try {
         answer = call<int32_t>(formatId, IO_LOAD, &record);
+    } catch (const std::bad_alloc&) {
+        record.systemError = ENOMEM;
+        return 0;
     } catch (...) {
         return 0;
     }

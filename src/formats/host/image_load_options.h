@@ -38,6 +38,7 @@ struct ImageLoadOptions {
     int loadInfoB = 0;
     int formatId = kNoFormat;    ///< the loader that read the file
     bool damaged = false;        ///< after a failed load: a loader knew the format but could not read the file
+    bool outOfMemory = false;    ///< after a failed load: a loader ran out of memory
     bool reportedDamage = false; ///< after a load: the decoder reported damage that cost no pixels
     bool hasRaw = false;         ///< `raw` is to be used for the next load; set by the caller, never by a load
     _RawLoadOptions raw;         ///< the options that a RAW or DNG load really used

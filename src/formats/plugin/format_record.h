@@ -168,7 +168,8 @@ struct _FormatRecord {
     const char* saveText; ///< the XMP packet to embed; null or empty for none
     char** xmpOut;        ///< IO_READ_XMP: the slot of a zeroed buffer of `xmpMaxSize` bytes
     int32_t xmpMaxSize;
-    int32_t systemError; ///< save: the system's error number of the write that failed; 0 when none is known
+    /// save: the system's error number of the write that failed; load: ENOMEM where memory ran out; else 0
+    int32_t systemError;
 
     int32_t cmsEnabled;
     ColorProfile* profile; ///< may be null; receives the file's profile, or holds the one to embed

@@ -4,6 +4,7 @@
 #include "io/adapter/load_job.h"
 #include "io/adapter/save_job.h"
 
+#include <cerrno>
 #include <cstdlib>
 
 namespace vlx::io {
@@ -145,6 +146,10 @@ void serve(const Format& format, int selector, _FormatRecord* record, void* answ
             if (record)
                 serveWithRecord(format, selector, *record, answer);
         }
+    } catch (const std::bad_alloc&) {
+        // The host can then say that it was memory, not the file.
+        if (record && selector == IO_LOAD)
+            record->systemError = ENOMEM;
     } catch (...) {
         // The answer stays zero, which is how the interface says "failed".
     }

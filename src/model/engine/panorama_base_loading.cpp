@@ -233,6 +233,8 @@ PanoramaBase::LoadedImages PanoramaBase::readImages(const Paths& paths, bool exi
     const int profileItems = headerProfile ? 1 : 0;
 
     LoadedImages loaded(count);
+    // By image; an image that ran out keeps nothing else.
+    std::vector<uint8_t> ranOutOfMemory(size_t(count), false);
     std::atomic<int> loadErrorAt = count;
     // No image can be prepared before the working profile is settled. Waiting for it is safe because the pool hands
     // out items in order, and the item that settles it comes first.
@@ -266,13 +268,16 @@ PanoramaBase::LoadedImages PanoramaBase::readImages(const Paths& paths, bool exi
             if (!prepareForInsert(loaded[i].get(), exifAutoRotate, /*convertProfile=*/true)) {
                 // Such as a RAW file whose development no longer fits beside the images read meanwhile.
                 const PanoImage* full = loaded[i]->fullImage.get();
-                const bool developmentTooLarge = full && full->reader().status() == tImageIOResult::developmentTooLarge;
+                const tImageIOResult status = full ? full->reader().status() : tImageIOResult::loadFailed;
                 loaded[i]->loadStatus =
-                    developmentTooLarge ? tImageIOResult::developmentTooLarge : tImageIOResult::loadFailed;
+                    status == tImageIOResult::developmentTooLarge || status == tImageIOResult::outOfMemory
+                        ? status
+                        : tImageIOResult::loadFailed;
                 lowerTo(loadErrorAt, i);
             }
         } catch (const std::bad_alloc&) {
             loaded[i].reset();
+            ranOutOfMemory[i] = true;
             lowerTo(loadErrorAt, i);
         }
     };
@@ -297,7 +302,9 @@ PanoramaBase::LoadedImages PanoramaBase::readImages(const Paths& paths, bool exi
     debug_message("load images: %.0f ms", timer.elapsed());
 
     if (const int failed = loadErrorAt; failed < count) {
-        const tImageIOResult result = loaded[failed] ? loaded[failed]->loadStatus : tImageIOResult::loadFailed;
+        const tImageIOResult result = ranOutOfMemory[failed] ? tImageIOResult::outOfMemory
+                                      : loaded[failed]       ? loaded[failed]->loadStatus
+                                                             : tImageIOResult::loadFailed;
         const ImageReader file = loaded[failed] ? loaded[failed]->source : ImageReader();
         loadError_ = imageLoadErrorText(paths[failed], result, file);
         if (!quiet)
@@ -362,6 +369,10 @@ std::wstring PanoramaBase::imageLoadErrorText(const std::wstring& path, tImageIO
                    .arg(file.width())
                    .arg(file.height())
                    .arg(memoryText(file.decodedBytes()))
+                   .arg(memoryText(DiskStreamImgManager::memoryLimit()));
+    else if (result == tImageIOResult::outOfMemory)
+        text = QObject::tr("Für das Bild %ls reichte der Arbeitsspeicher nicht; das Programm darf höchstens %1 "
+                           "belegen.")
                    .arg(memoryText(DiskStreamImgManager::memoryLimit()));
     else if (result == tImageIOResult::fileNotFound)
         text = QObject::tr("Datei %ls nicht gefunden!");

@@ -26,12 +26,31 @@ BandedReduction::BandedReduction(int width, int height, tPixelType type, tbaseIm
 
 uint8_t* BandedReduction::getLine(void* reduction, int row, bool /*readOnly*/)
 {
-    return static_cast<BandedReduction*>(static_cast<tbaseImageProperties*>(reduction))->pin(row);
+    auto& self = *static_cast<BandedReduction*>(static_cast<tbaseImageProperties*>(reduction));
+    // The decoder stops and tells the host that memory ran out.
+    try {
+        return self.pin(row);
+    } catch (const std::bad_alloc&) {
+        self.fail();
+        throw;
+    }
 }
 
 void BandedReduction::unlockLine(void* reduction, int row)
 {
-    static_cast<BandedReduction*>(static_cast<tbaseImageProperties*>(reduction))->release(row);
+    auto& self = *static_cast<BandedReduction*>(static_cast<tbaseImageProperties*>(reduction));
+    // Decoders unlock rows from destructors, which no exception may leave.
+    try {
+        self.release(row);
+    } catch (const std::bad_alloc&) {
+        self.fail();
+    }
+}
+
+void BandedReduction::fail()
+{
+    const std::lock_guard lock(mutex_);
+    failed_ = true;
 }
 
 bool BandedReduction::finished() const
@@ -50,7 +69,13 @@ BandedReduction::Band& BandedReduction::bandAt(int index)
     const auto [place, added] = open_.try_emplace(index);
     if (added) {
         const Span& span = spans_[index];
-        place->second.rows = tbaseImageData(width(), span.bottom - span.top + 1, pixelType());
+        try {
+            place->second.rows = tbaseImageData(width(), span.bottom - span.top + 1, pixelType());
+        } catch (const std::bad_alloc&) {
+            // A band without rows must not stay to be pinned.
+            open_.erase(place);
+            throw;
+        }
         place->second.missing = span.bottom - span.top + 1;
     }
     return place->second;

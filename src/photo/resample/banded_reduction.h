@@ -30,7 +30,8 @@ public:
 
     static constexpr int64_t defaultBandBytes = int64_t(32) << 20;
 
-    // Line procedures; `reduction` is this object as a tbaseImageProperties.
+    // Line procedures; `reduction` is this object as a tbaseImageProperties. Where memory runs out, getLine() throws
+    // std::bad_alloc and unlockLine() throws nothing; either fails the reduction.
     static uint8_t* getLine(void* reduction, int row, bool readOnly);
     static void unlockLine(void* reduction, int row);
 
@@ -49,6 +50,7 @@ private:
 
     uint8_t* pin(int row);
     void release(int row);
+    void fail();
     /// The first band whose rows reach `row`.
     int firstBandOf(int row) const;
     Band& bandAt(int index);

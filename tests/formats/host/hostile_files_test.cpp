@@ -231,6 +231,40 @@ TEST_F(HostileFiles, AFileCutShortWhileItIsReadFailsAndDoesNoHarm)
     }
 }
 
+/// Runs out of memory as the row `failingRow` is asked for.
+struct ExhaustedMemory {
+    static inline int failingRow = 0;
+
+    static unsigned char* getLine(void* image, int line, bool readOnly)
+    {
+        if (line == failingRow)
+            throw std::bad_alloc();
+        return getMemoryLine(image, line, readOnly);
+    }
+};
+
+TEST_F(HostileFiles, MemoryThatRunsOutWhileAFileIsReadIsToldApartFromDamage)
+{
+    const tbaseImageData image = pattern(tPixelType::rgba8, 67, 400);
+    const ImageSaveOptions options = optionsFor(Formats->jpegFormat);
+    ASSERT_TRUE(Formats->save(&image, options));
+    for (const int64_t limit : {int64_t{0}, kLimitForReadingInParts}) {
+        SCOPED_TRACE(limit);
+        const UserMemoryLimit limited(limit);
+        LoadedFile file;
+        file.image.init(image.width(), image.height(), tPixelType::rgba8);
+        ExhaustedMemory::failingRow = 200;
+        EXPECT_FALSE(Formats->loadImage(options.fileName.c_str(), ExhaustedMemory::getLine, unlockNoLine, &file.image,
+                                        file.info, nullptr, nullptr, nullptr, /*infoOnly=*/false, 0, nullptr, false));
+        EXPECT_TRUE(file.info.outOfMemory);
+        EXPECT_FALSE(file.info.damaged);
+        // And the next read, which has memory enough, knows nothing of it.
+        EXPECT_TRUE(Formats->loadImage(options.fileName.c_str(), getMemoryLine, unlockNoLine, &file.image, file.info,
+                                       nullptr, nullptr, nullptr, /*infoOnly=*/false, 0, nullptr, false));
+        EXPECT_FALSE(file.info.outOfMemory);
+    }
+}
+
 /// What the process writes to standard error, at the level of its file descriptor, while it lives.
 class CapturedStandardError {
 public:

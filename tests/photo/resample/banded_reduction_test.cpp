@@ -107,5 +107,24 @@ TEST(BandedReduction, IsUnfinishedWhileARowIsMissingAndARowTwiceCountsOnce)
     EXPECT_FALSE(reduction.finished());
 }
 
+TEST(BandedReduction, MemoryThatRunsOutWhileABandIsAveragedFailsItWithoutAnExceptionFromTheUnlock)
+{
+    tbaseImageData source(40, 30, tPixelType::rgba8);
+    test::paintNoise(source);
+    tbaseImageData target(4, 3, tPixelType::rgba8);
+    int prepared = 0;
+    BandedReduction reduction(
+        40, 30, tPixelType::rgba8, target, cms,
+        [&prepared](tbaseImageData&) {
+            if (++prepared == 2)
+                throw std::bad_alloc();
+        },
+        1);
+    // Decoders unlock their rows from destructors.
+    EXPECT_NO_THROW(deliver(source, reduction, Order::topDown));
+    EXPECT_EQ(prepared, 3);
+    EXPECT_FALSE(reduction.finished());
+}
+
 } // namespace
 } // namespace vlx
