@@ -6007,10 +6007,6 @@ which you can correct in the control point editor,
 or whether the focal length or lens correction must be changed under &quot;Parameters&quot;.</translation>
     </message>
     <message>
-        <source>Einige Bilder liegen übereinander (%1), der Dokumentmodus setzt sie aber in eine Reihe. In den Panoramamodus wechseln und die Bilder dort ausrichten?</source>
-        <translation>Some images lie above one another (%1), but the document mode puts them in one row. Switch to panorama mode and align the images there?</translation>
-    </message>
-    <message>
         <source>Die Bilder wurden mit unterschiedlichen Brennweiten aufgenommen (%1). Eine einzelne Reihe richtet sie alle mit einem Objektiv aus und zeigt dabei Teile doppelt. Der Panoramamodus gibt jeder Brennweite ein eigenes Objektiv.</source>
         <translation>The images were taken at different focal lengths (%1). A single row aligns all of them through one lens, and shows parts of them twice. The panorama mode gives each focal length a lens of its own.</translation>
     </message>
@@ -6021,6 +6017,10 @@ or whether the focal length or lens correction must be changed under &quot;Param
     <message>
         <source>Als einzelne Reihe zusammenfügen</source>
         <translation>Stitch as a single row</translation>
+    </message>
+    <message>
+        <source>Einige Bilder liegen übereinander oder in anderer Folge nebeneinander (%1), der Dokumentmodus setzt sie aber der Reihe nach in eine Reihe. In den Panoramamodus wechseln und die Bilder dort ausrichten?</source>
+        <translation>Some images lie above one another or side by side in another order (%1), but the document mode puts them in one row in the order given. Switch to panorama mode and align the images there?</translation>
     </message>
 </context>
 <context>

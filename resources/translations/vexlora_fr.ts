@@ -6007,10 +6007,6 @@ que vous pouvez corriger dans l&apos;éditeur de points de contrôle,
 ou s&apos;il faut modifier la focale ou la correction de l&apos;objectif sous «&#xa0;Paramètres&#xa0;».</translation>
     </message>
     <message>
-        <source>Einige Bilder liegen übereinander (%1), der Dokumentmodus setzt sie aber in eine Reihe. In den Panoramamodus wechseln und die Bilder dort ausrichten?</source>
-        <translation>Certaines images se trouvent les unes au-dessus des autres (%1), mais le mode document les place sur une seule rangée. Passer en mode panorama et y aligner les images ?</translation>
-    </message>
-    <message>
         <source>Die Bilder wurden mit unterschiedlichen Brennweiten aufgenommen (%1). Eine einzelne Reihe richtet sie alle mit einem Objektiv aus und zeigt dabei Teile doppelt. Der Panoramamodus gibt jeder Brennweite ein eigenes Objektiv.</source>
         <translation>Les images ont été prises à des focales différentes (%1). Une rangée simple les aligne toutes avec un seul objectif et en montre des parties en double. Le mode panorama donne à chaque focale son propre objectif.</translation>
     </message>
@@ -6021,6 +6017,10 @@ ou s&apos;il faut modifier la focale ou la correction de l&apos;objectif sous «
     <message>
         <source>Als einzelne Reihe zusammenfügen</source>
         <translation>Assembler en une rangée simple</translation>
+    </message>
+    <message>
+        <source>Einige Bilder liegen übereinander oder in anderer Folge nebeneinander (%1), der Dokumentmodus setzt sie aber der Reihe nach in eine Reihe. In den Panoramamodus wechseln und die Bilder dort ausrichten?</source>
+        <translation>Certaines images se trouvent les unes au-dessus des autres ou côte à côte dans un autre ordre (%1), mais le mode document les place sur une seule rangée dans l&apos;ordre donné. Passer en mode panorama et y aligner les images ?</translation>
     </message>
 </context>
 <context>

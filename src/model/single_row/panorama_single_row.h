@@ -64,9 +64,10 @@ public:
     /// Existing overlaps keep their tiles unless their images have moved.
     bool CreateAllOverlaps();
     bool AlignDetailsAll(const std::vector<StoredOverlap>* stored);
-    /// The images that the last alignment of a document found above or below one another, which one row cannot hold:
-    /// their positions in the row, in order. Empty for a row.
-    const std::vector<int>& imagesAboveOneAnother() const { return imagesAboveOneAnother_; }
+    /// The images that the last alignment of a document found above or below one another, or beside one another in
+    /// another order, which one row in the given order cannot hold: their positions in the row, in order. Empty for a
+    /// row.
+    const std::vector<int>& imagesOutOfRow() const { return imagesOutOfRow_; }
     bool WarpNBlendAll();
     bool ExposureOld();
 
@@ -198,7 +199,7 @@ private:
     void fallBackToCrop();
 
     bool mode16Bit_ = false;
-    std::vector<int> imagesAboveOneAnother_;
+    std::vector<int> imagesOutOfRow_;
     InputImages savedImages_; ///< the whole row while one image is being cropped
     _tmapping lastMapping_;
     std::wstring unreadableSource_;

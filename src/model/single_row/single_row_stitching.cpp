@@ -105,9 +105,9 @@ bool PanoramaSingleRow::alignGlobally(bool fromProject)
         status.lastRenderValid = false;
         if (!alignRow(images, options.config, alignment))
             return false;
-        imagesAboveOneAnother_.clear();
+        imagesOutOfRow_.clear();
         if (options.config.docMode && images.size() > 1)
-            imagesAboveOneAnother_ = singlerow::imagesAboveOneAnother(images);
+            imagesOutOfRow_ = singlerow::imagesOutOfRow(images);
     }
 
     status.processingStep = Step::aligned;

@@ -243,10 +243,11 @@ bool Job::runOnProject()
     }
 
     if (const auto* row = dynamic_cast<const singlerow::PanoramaSingleRow*>(window_->panorama());
-        row && !row->imagesAboveOneAnother().empty())
-        consoleLog(stderr, "Warning: some images lie above one another (" +
-                               imageFileNames(*row, row->imagesAboveOneAnother()) +
-                               "), but a document puts them in one row; the panorama mode (-mm) aligns them\n");
+        row && !row->imagesOutOfRow().empty())
+        consoleLog(stderr, "Warning: some images lie above one another or side by side in another order (" +
+                               imageFileNames(*row, row->imagesOutOfRow()) +
+                               "), but a document puts them in one row in the order given; the panorama mode (-mm) "
+                               "aligns them\n");
     if (const auto* row = dynamic_cast<const singlerow::PanoramaSingleRow*>(window_->panorama());
         row && row->panoType() == tPanoramaType::singleRow && !row->checkForEqualFocalLengths())
         consoleLog(stderr, "Warning: the images have unequal focal lengths (" + imageFileNamesByFocalLength(*row) +

@@ -192,7 +192,7 @@ TEST(SingleRowStitch, LimitsAWideOverlapAndGivesItBack)
     EXPECT_FALSE(row.engine.restoreGAligned(1));
 }
 
-TEST(SingleRowStitch, ADocumentTellsWhenItsScansLieAboveOneAnother)
+TEST(SingleRowStitch, ADocumentTellsWhenItsScansLieAboveOneAnotherOrOutOfOrder)
 {
     constexpr QSize scanSize(300, 260);
     // Where a scan reaches past the sheet, the lid of the scanner shows: blank, and alike wherever it is placed.
@@ -207,7 +207,7 @@ TEST(SingleRowStitch, ADocumentTellsWhenItsScansLieAboveOneAnother)
     struct Case {
         const char* layout;
         std::vector<QPoint> corners;
-        std::vector<int> aboveOneAnother;
+        std::vector<int> outOfRow;
         QRect sheet = QRect(-1000, -1000, 3000, 3000);
     };
     const std::vector<Case> cases{
@@ -216,18 +216,20 @@ TEST(SingleRowStitch, ADocumentTellsWhenItsScansLieAboveOneAnother)
         {"two rows", {{0, 0}, {210, 5}, {8, 190}, {215, 195}}, {0, 2}},
         {"a row and one scan beneath", {{0, 0}, {210, 5}, {215, 195}}, {1, 2}},
         {"one column", {{0, 0}, {6, 190}}, {0, 1}},
+        {"one row from right to left", {{420, 17}, {210, 0}, {0, 10}}, {0, 1, 2}},
+        {"one row in no order", {{0, 10}, {420, 17}, {210, 0}}, {0, 2}},
         {"two rows that nearly coincide, round a sheet",
          {{0, 0}, {200, 0}, {200, 28}, {0, 28}},
          {0, 1, 2, 3},
          QRect(15, 10, 470, 270)},
     };
-    for (const auto& [layout, corners, aboveOneAnother, sheet] : cases) {
+    for (const auto& [layout, corners, outOfRow, sheet] : cases) {
         RowProject row(std::vector<Camera>{});
         for (const QPoint corner : corners)
             row.add(scanOf(sheet, {corner, scanSize}));
         row.engine.setPanoType(tPanoramaType::document);
         ASSERT_TRUE(row.stitch()) << layout;
-        EXPECT_EQ(row.engine.imagesAboveOneAnother(), aboveOneAnother) << layout;
+        EXPECT_EQ(row.engine.imagesOutOfRow(), outOfRow) << layout;
     }
 }
 

@@ -78,32 +78,35 @@ bool alignRow(const InputImages& images, _panoconfig& config, const AlignOptions
     return !userCancelled();
 }
 
-std::vector<int> imagesAboveOneAnother(const InputImages& images)
+std::vector<int> imagesOutOfRow(const InputImages& images)
 {
-    // A neighbour in the row that fits only a little worse than an image beneath is still taken for one. The fits are
+    // A neighbour in the row that fits only a little worse than another place is still taken for one. The fits are
     // correlations: a true overlap of scans comes to 0.5 and more, a wrong one mostly to 0.1 to 0.3.
     constexpr double clearlyBetter = 0.15;
-
-    // For each image the earlier one that it lies above or below, or -1.
+    // For each image the earlier one that it lies above, below or beside rather than right of its left neighbour, or
+    // -1.
     std::vector<int> partner(images.size(), -1);
     const auto check = [&](int i) {
         const PanoImage& image = *images.workImg(i);
         const double beside = arrangementFit(*images.workImg(i - 1), image, /*below=*/false);
         for (int j = 0; j < i && partner[i] < 0; ++j) {
             const PanoImage& earlier = *images.workImg(j);
-            const double vertical = std::max(arrangementFit(earlier, image, /*below=*/true),
-                                             arrangementFit(image, earlier, /*below=*/true));
-            if (vertical > beside + clearlyBetter)
+            // Scans of a sheet in several rows, and scans taken from right to left or in no order.
+            double elsewhere = std::max({arrangementFit(earlier, image, /*below=*/true),
+                                         arrangementFit(image, earlier, /*below=*/true),
+                                         arrangementFit(image, earlier, /*below=*/false)});
+            if (j != i - 1)
+                elsewhere = std::max(elsewhere, arrangementFit(earlier, image, /*below=*/false));
+            if (elsewhere > beside + clearlyBetter)
                 partner[i] = j;
         }
     };
     ThreadPool::pool.loop(1, images.size(), check, tLoopStrategy::perItem);
-
     std::vector<char> involved(images.size());
     for (int i = 0; i < images.size(); ++i)
         if (partner[i] >= 0) {
-            debug_message2("Image %d lies above or below image %d rather than beside image %d", i + 1, partner[i] + 1,
-                           i);
+            debug_message2("Image %d lies above, below or beside image %d rather than right of image %d", i + 1,
+                           partner[i] + 1, i);
             involved[i] = involved[partner[i]] = 1;
         }
     std::vector<int> found;

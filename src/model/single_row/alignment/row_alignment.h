@@ -19,9 +19,10 @@ struct AlignOptions {
 /// or alone, and finds the shift between all neighbours. False when cancelled.
 bool alignRow(const InputImages& images, _panoconfig& config, const AlignOptions& options);
 
-/// The work images that fit above or below an earlier one better than beside their left neighbour, as the scans of a
-/// sheet in several rows do, together with those earlier ones: their positions in the row, in order, and empty for a
-/// row. Compares every image with all before it, so it suits documents of a few images.
-std::vector<int> imagesAboveOneAnother(const InputImages& images);
+/// The work images that fit above, below or beside an earlier one better than right of their left neighbour, as the
+/// scans of a sheet in several rows do and those of a row taken from right to left or in no order, together with those
+/// earlier ones: their positions in the row, in order, and empty for a row in its order. Compares every image with all
+/// before it, so it suits documents of a few images.
+std::vector<int> imagesOutOfRow(const InputImages& images);
 
 } // namespace vlx::singlerow

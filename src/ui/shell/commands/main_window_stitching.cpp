@@ -104,13 +104,15 @@ void switchToPanoramaMode(MDIChildWin* window)
     DavoRado->UpdateActiveWinTitle();
 }
 
-/// A document lies in one row; the panorama mode also aligns images above one another. True when the user switched.
-bool offerPanoramaMode(MDIChildWin* window, const std::vector<int>& aboveOneAnother)
+/// A document lies in one row in the order of its images; the panorama mode also aligns images above one another or in
+/// another order. True when the user switched.
+bool offerPanoramaMode(MDIChildWin* window, const std::vector<int>& outOfRow)
 {
     if (!Messages::confirm(nullptr, VexloraQT::tr("Hinweis"),
-                           VexloraQT::tr("Einige Bilder liegen übereinander (%1), der Dokumentmodus setzt sie aber in "
-                                         "eine Reihe. In den Panoramamodus wechseln und die Bilder dort ausrichten?")
-                               .arg(imageFileNames(*window->panorama(), aboveOneAnother))))
+                           VexloraQT::tr("Einige Bilder liegen übereinander oder in anderer Folge nebeneinander (%1), "
+                                         "der Dokumentmodus setzt sie aber der Reihe nach in eine Reihe. In den "
+                                         "Panoramamodus wechseln und die Bilder dort ausrichten?")
+                               .arg(imageFileNames(*window->panorama(), outOfRow))))
         return false;
     switchToPanoramaMode(window);
     return true;
@@ -195,7 +197,7 @@ void VexloraQT::stitchSingleRow(MDIChildWin* window, bool fullCircle)
     refreshViews(window);
     if (ImageManageWidget* manager = window->imageManager())
         manager->updateFeatures(window->editMode());
-    if (completed && !row.imagesAboveOneAnother().empty() && offerPanoramaMode(window, row.imagesAboveOneAnother()))
+    if (completed && !row.imagesOutOfRow().empty() && offerPanoramaMode(window, row.imagesOutOfRow()))
         AlignMultiRowPano({.firstAlignment = true});
 }
 
