@@ -2568,7 +2568,7 @@ Really cancel?</translation>
         <translation>An error occurred while processing %ls</translation>
     </message>
     <message>
-        <source>Das Projekt  %ls enthält keine Ausgabeinformation!
+        <source>Das Projekt %ls enthält keine Ausgabeinformation!
 Batch-Renderer schließen und Panorama bearbeiten?</source>
         <translation>The project %ls has no output settings!
 Close the batch renderer and edit the panorama?</translation>

@@ -2568,7 +2568,7 @@ Voulez-vous vraiment annuler ?</translation>
         <translation>Une erreur est survenue lors du traitement de %ls</translation>
     </message>
     <message>
-        <source>Das Projekt  %ls enthält keine Ausgabeinformation!
+        <source>Das Projekt %ls enthält keine Ausgabeinformation!
 Batch-Renderer schließen und Panorama bearbeiten?</source>
         <translation>Le projet %ls ne contient aucun réglage de sortie !
 Fermer le rendu par lots et modifier le panorama ?</translation>

@@ -238,7 +238,7 @@ bool BatchRenderDialog::showFailedLoadMessage(tRenderError code, const std::wstr
 
     const bool lacksOutput = code == tRenderError::noValidOutput;
     const QString question =
-        lacksOutput ? QObject::tr("Das Projekt  %ls enthält keine Ausgabeinformation!\nBatch-Renderer schließen und "
+        lacksOutput ? QObject::tr("Das Projekt %ls enthält keine Ausgabeinformation!\nBatch-Renderer schließen und "
                                   "Panorama bearbeiten?")
                     : QObject::tr("Das Panorama %ls ist noch nicht bereit zum Berechnen/Zuschneiden.\nBatch-Renderer "
                                   "schließen und Panorama bearbeiten?");
