@@ -17,8 +17,8 @@ set(CMAKE_OPTIMIZE_DEPENDENCIES ON)
 # The colour tables rely on infinities and NaN, so -ffast-math is out; nothing reads errno after arithmetic.
 add_compile_options(-fno-math-errno)
 
-# GCC builds the product. Clang is there for its fuzzer only.
-add_compile_options("$<IF:$<CXX_COMPILER_ID:GNU>,-Wall;-Wextra;-Werror,-w;-fconstexpr-steps=100000000>")
+# GCC builds the product; Clang builds the fuzzers and reads the code for clang-tidy. Both hold it to their warnings.
+add_compile_options(-Wall -Wextra -Werror "$<$<CXX_COMPILER_ID:Clang>:-fconstexpr-steps=100000000>")
 set(CMAKE_CXX_FLAGS_RELEASE "-O2 -DNDEBUG")
 set(CMAKE_CXX_FLAGS_CHECKED "-O1 -g1 -fno-omit-frame-pointer")
 

@@ -67,6 +67,8 @@ _PanoramaInterface::_PanoramaInterface()
 {
     statusText = ignore;
     debugOut = ignore;
+    // Ending the program is what this hook is for: the engine calls it only where nothing can go on.
+    // NOLINTNEXTLINE(concurrency-mt-unsafe)
     pan_exit = [](int status) { std::exit(status); };
 
     toolboxUpdate = ignore;

@@ -70,7 +70,7 @@ public:
         if (!slot)
             return;
         if (message == EffectMessage::setValues)
-            setValues(reinterpret_cast<const vlx::RawFilterParams*>(*slot));
+            setValues(reinterpret_cast<const vlx::RawFilterParams*>(*slot)); // NOLINT(performance-no-int-to-ptr)
         else
             *slot = answer(message, record);
     }

@@ -173,6 +173,8 @@ TEST_F(Effects, BandsEqualOnePassKeepAlphaAndAreReplayedFromTheHistory)
             EXPECT_FALSE(bytesOf(banded) == bytesOf(replayed)) << id;
             for (int x = 0; x < 12; ++x) {
                 const P before = replayed.row<P>(40)[x], after = banded.row<P>(40)[x];
+                // An empty pixel stays empty to the bit, whatever the float values that it holds.
+                // NOLINTNEXTLINE(bugprone-suspicious-memory-comparison)
                 EXPECT_TRUE(before.isEmpty() ? std::memcmp(&after, &before, sizeof(P)) == 0
                                              : float(after[3]) == float(before[3]))
                     << id;

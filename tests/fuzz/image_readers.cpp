@@ -80,7 +80,8 @@ void loadPixels(const std::wstring& path)
 }
 
 Reader imageReader(std::string_view extension, const char* fileName,
-                   std::vector<tPixelType> types = {tPixelType::rgba8, tPixelType::rgba16, tPixelType::rgbaFloat})
+                   const std::vector<tPixelType>& types = {tPixelType::rgba8, tPixelType::rgba16,
+                                                           tPixelType::rgbaFloat})
 {
     const auto samples = [=](const test::ScratchFolder& folder) {
         std::vector<Bytes> files;

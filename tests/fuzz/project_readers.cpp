@@ -30,7 +30,7 @@ std::vector<Bytes> projectFiles(const test::ScratchFolder& folder, tPanoramaType
     if (auto* row = dynamic_cast<singlerow::PanoramaSingleRow*>(&engine)) {
         engine.options.config.focalMode = FocalMode::fixed;
         engine.options.config.presetFocalLength = 38.6;
-        row->Stitch(/*fullCircle=*/false);
+        row->Stitch(/*is360=*/false);
         row->restoreCropped();
     } else {
         test::advance(project, photographs, ProcessingStep::exposureCorrected);

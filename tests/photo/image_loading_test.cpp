@@ -30,7 +30,7 @@ protected:
     /// A mosaic DNG of noise, so that every tile of the demosaicing has work.
     std::wstring writeNoiseDng(int width, int height)
     {
-        const std::wstring path = folder.file("noise.dng");
+        std::wstring path = folder.file("noise.dng");
         const auto noise = [](int x, int y) { return uint16_t((x * 7919 + y * 104729) % 9973); };
         EXPECT_TRUE(test::writeMosaicDng(path, {.width = width, .height = height, .sample = noise}));
         return path;

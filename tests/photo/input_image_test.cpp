@@ -71,7 +71,7 @@ TEST(InputImages, EverySlotAndEveryCopyHoldsAReferenceAndTheLastOneDeletes)
         EXPECT_EQ(copy.indexOf(shared), 2);
         EXPECT_EQ(shared->refCount(), 3);
         InputImages moved(std::move(list));
-        EXPECT_TRUE(list.empty());
+        EXPECT_TRUE(list.empty()); // NOLINT(bugprone-use-after-move): what the move leaves behind
         moved = copy;
         EXPECT_EQ(shared->refCount(), 3);
         moved.clear();

@@ -12,7 +12,7 @@ inline std::wstring saveForBatch(SceneProject& scene, const QString& name)
 {
     scene.project.saveSettings().ldrFileName = scene.folder.file(name + ".png");
     scene.project.saveSettings().ldrFormatID = Formats->pngFormat;
-    const std::wstring path = scene.folder.file(name + ".pap");
+    std::wstring path = scene.folder.file(name + ".pap");
     EXPECT_TRUE(ProjectFile::saveProject(path, &scene.project));
     return path;
 }

@@ -51,7 +51,7 @@ QJsonObject Browser::receive()
         received_ += process_.readAll();
     }
     const int end = received_.indexOf('\0');
-    const QJsonObject message = QJsonDocument::fromJson(received_.left(end)).object();
+    QJsonObject message = QJsonDocument::fromJson(received_.left(end)).object();
     received_.remove(0, end + 1);
 
     if (message["method"] == "Runtime.exceptionThrown")

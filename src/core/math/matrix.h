@@ -11,10 +11,12 @@ namespace vlx {
 /// elements row by row.
 template <class T, int N>
 struct SquareMatrix {
-    std::array<T, N* N> m = identityElements();
+    static constexpr std::size_t elementCount = std::size_t(N) * N;
+
+    std::array<T, elementCount> m = identityElements();
 
     static constexpr SquareMatrix identity() { return {}; }
-    static constexpr SquareMatrix zero() { return {std::array<T, N * N>{}}; }
+    static constexpr SquareMatrix zero() { return {std::array<T, elementCount>{}}; }
 
     constexpr T& operator()(int row, int column) { return m[N * row + column]; }
     constexpr const T& operator()(int row, int column) const { return m[N * row + column]; }
@@ -41,9 +43,9 @@ struct SquareMatrix {
     }
 
 private:
-    static constexpr std::array<T, N * N> identityElements()
+    static constexpr std::array<T, elementCount> identityElements()
     {
-        std::array<T, N * N> elements{};
+        std::array<T, elementCount> elements{};
         for (int i = 0; i < N; ++i)
             elements[N * i + i] = 1;
         return elements;

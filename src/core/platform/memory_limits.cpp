@@ -151,8 +151,9 @@ void fitAllocatorIntoAddressSpace()
     // Two heaps hold a large render's reservations to little; the price is that threads wait for the allocator
     // now and then.
     constexpr int heaps = 2;
+    // The program calls this at its start, before any thread that could allocate.
     if (resourceLimit(RLIMIT_AS) > 0)
-        mallopt(M_ARENA_MAX, heaps);
+        mallopt(M_ARENA_MAX, heaps); // NOLINT(concurrency-mt-unsafe)
 #endif
 }
 
@@ -162,8 +163,10 @@ void fitAllocatorIntoMemoryLimit(int64_t limit)
     // A fixed threshold also keeps the allocator from raising its trim threshold, so that the free tops of the heaps
     // go back too. Rows and pixel blocks lie far above it.
     constexpr int largeBlock = 4 << 20;
+    // glibc sets the threshold under the main heap's lock; a thread that allocates meanwhile with the old one only
+    // takes one block from the heap instead of the system, or the other way round.
     if (limit > 0)
-        mallopt(M_MMAP_THRESHOLD, largeBlock);
+        mallopt(M_MMAP_THRESHOLD, largeBlock); // NOLINT(concurrency-mt-unsafe)
 #else
     (void)limit;
 #endif

@@ -164,7 +164,8 @@ void claimSwapFolder(const std::wstring& folder)
     int descriptor = -1;
     if (const uint64_t chosen = identifierOfThisProcess()) {
         // Another program with this ID, in another process namespace, works here too.
-        if ((descriptor = tryLock(chosen)) == -2)
+        descriptor = tryLock(chosen);
+        if (descriptor == -2)
             return;
     } else {
         // A program with the same process ID in another process namespace may work here already; two programs with

@@ -157,7 +157,8 @@ int64_t DiskStreamImgManager::limitBelow(int64_t limit)
             limit = other;
     };
     lower(userLimit);
-    if (const char* variable = std::getenv("VEXLORA_MEMORY_LIMIT"))
+    // Nothing in the program changes its environment, so reading it is safe on any thread.
+    if (const char* variable = std::getenv("VEXLORA_MEMORY_LIMIT")) // NOLINT(concurrency-mt-unsafe)
         lower(parsedLimit(variable));
     return limit;
 }

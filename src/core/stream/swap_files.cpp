@@ -294,7 +294,7 @@ bool SwapFiles::writeBlock(int block, std::span<const uint8_t> data)
     std::vector<PieceHeader> headers(pieces);
     std::vector<char> coded(pieces);
     allPieces(int(pieces), [&](int i) {
-        coded[i] = codingPays(piece(data, i), elementBytes_);
+        coded[i] = char(codingPays(piece(data, i), elementBytes_));
         if (!coded[i])
             headers[i] = {keptAsItIs, checkSumOf(piece(data, i))};
         return true;

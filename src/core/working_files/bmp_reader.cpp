@@ -151,7 +151,7 @@ private:
                 if (position.x > area_.width() || position.y > area_.height())
                     return false;
             } else {
-                const size_t paddedBytes = (code[1] * bits + 15) / 16 * 2;
+                const size_t paddedBytes = (size_t(code[1]) * bits + 15) / 16 * 2;
                 if (!read({literal.data(), paddedBytes}) ||
                     !put(code[1], [&](int i) { return paletteColor(literal.data(), i); }))
                     return false;

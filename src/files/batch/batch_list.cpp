@@ -96,7 +96,7 @@ bool BatchList::loadFromFile(const std::wstring& path)
         return false;
 
     reset();
-    for (const QJsonValue& element : document.array())
+    for (const QJsonValue element : document.array())
         if (BatchRenderEntry entry; batchRenderEntryFromJson(element.toObject(), entry))
             entries_.push_back(std::move(entry));
     return true;

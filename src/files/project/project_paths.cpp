@@ -58,7 +58,7 @@ std::wstring ProjectPaths::sourceImagePath(const std::string& storedName) const
 
 std::wstring ProjectPaths::checkExistence(const std::string& storedName)
 {
-    if (const std::wstring original = expandPath(storedName); FileExists(original))
+    if (std::wstring original = expandPath(storedName); FileExists(original))
         return original;
 
     std::wstring path = sourceImagePath(storedName);

@@ -43,6 +43,7 @@ void writeConfiguration(BinaryWriter& out, const PanoramaSingleRow& engine)
 void writeOverlaps(BinaryWriter& out, const PanoramaSingleRow& engine)
 {
     std::vector<singlerow::StoredOverlap> stored;
+    stored.reserve(engine.overlaps.size());
     for (const auto& overlap : engine.overlaps)
         stored.push_back({overlap->tiles, overlap->blendStart, overlap->blendEnd});
     for (int i = int(stored.size()) + 1; i < engine.images.size(); ++i)

@@ -16,7 +16,7 @@ std::vector<Pixel8> thumbnailPixels(PanoramaBase& engine, tSize size)
 {
     const auto background = static_cast<uint32_t>(globalConfig.editorBackground);
     std::vector pixels(static_cast<size_t>(size.width * size.height), std::bit_cast<Pixel8>(background));
-    RenderInByteArray target(size.width, size.height, size.width * Pixel8::bytes, pixels.front().c);
+    RenderInByteArray target(size.width, size.height, ptrdiff_t(size.width) * Pixel8::bytes, pixels.front().c);
     paintThumbnail(engine, target, {0, 0, size.width, size.height}, background);
     return pixels;
 }

@@ -290,6 +290,7 @@ void Export::writeTilesFlat(int level)
 void Export::writeTilesCubeface(int level)
 {
     std::vector<PanoramaTransform> faces;
+    faces.reserve(cubeFaces.size());
     for (const CubeFaceView& view : cubeFaces)
         faces.push_back(faceTransform(view, levels_[level].faceSize));
 
@@ -343,7 +344,7 @@ void Export::writeCubePreviewStrip()
         const auto face = faceTransform(view, previewFaceSide).rendersRGBDSImage(tInterpolationMode::bilinear, wraps());
         for (int y = 0; y < previewFaceSide; ++y)
             std::copy_n(LockedRow<const Pixel8>(*face, y).data(), previewFaceSide,
-                        LockedRow<Pixel8>(strip, y).data() + int(view.face) * previewFaceSide);
+                        LockedRow<Pixel8>(strip, y).data() + ptrdiff_t(view.face) * previewFaceSide);
     }
     write("_preview.jpg", strip);
 }

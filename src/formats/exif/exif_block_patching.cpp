@@ -80,7 +80,7 @@ void write_ascii(const char* text, uint32_t fieldLength, uint32_t offset, unsign
     if (fieldLength < kSmallestValueArea)
         return;
     std::memset(data + offset, 0, fieldLength);
-    std::memcpy(data + offset, text, std::min<size_t>(std::strlen(text), fieldLength - 1));
+    std::copy_n(text, std::min<size_t>(std::strlen(text), fieldLength - 1), data + offset);
 }
 
 void set_rational(unsigned char* data, uint32_t numerator, uint32_t denominator, uint32_t offset, bool bigEndian)

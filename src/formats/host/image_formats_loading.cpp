@@ -223,7 +223,7 @@ bool ImageFormats::tryXMPRead(const wchar_t* fileName, int formatId, char** pack
 bool ImageFormats::ProjectPreview(std::span<const uint8_t> jpeg, uint8_t* destination, ImageLoadOptions& options) const
 {
     clearResults(options);
-    std::vector<Pixel8> pixels(kProjectPreviewWidth * kProjectPreviewHeight);
+    std::vector<Pixel8> pixels(size_t(kProjectPreviewWidth) * kProjectPreviewHeight);
     _FormatRecord record = queryRecord();
     record.memInput = jpeg.data();
     record.bufferWidth = static_cast<int32_t>(jpeg.size());
@@ -236,8 +236,9 @@ bool ImageFormats::ProjectPreview(std::span<const uint8_t> jpeg, uint8_t* destin
     if (width > kProjectPreviewWidth || height > kProjectPreviewHeight)
         return false;
     Pixel8* corner = reinterpret_cast<Pixel8*>(destination) +
-                     (kProjectPreviewHeight - height) / 2 * kProjectPreviewWidth + (kProjectPreviewWidth - width) / 2;
+                     ptrdiff_t((kProjectPreviewHeight - height) / 2) * kProjectPreviewWidth +
+                     (kProjectPreviewWidth - width) / 2;
     for (int y = 0; y < height; ++y)
-        std::copy_n(pixels.data() + y * width, width, corner + y * kProjectPreviewWidth);
+        std::copy_n(pixels.data() + ptrdiff_t(y) * width, width, corner + ptrdiff_t(y) * kProjectPreviewWidth);
     return true;
 }

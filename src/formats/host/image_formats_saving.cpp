@@ -9,7 +9,7 @@
 #include <QObject>
 
 #include <algorithm>
-#include <cstring>
+#include <system_error>
 
 using namespace vlx;
 
@@ -161,7 +161,7 @@ bool ImageFormats::runSaver(const DiskRenderer& write, const ImageSaveOptions& o
     QString problem =
         saved || options.fileName.empty() ? QString() : outputProblem(QString::fromStdWString(options.fileName));
     if (problem.isEmpty() && !saved && record.systemError != 0)
-        problem = QString::fromLocal8Bit(std::strerror(record.systemError));
+        problem = QString::fromLocal8Bit(std::generic_category().message(record.systemError).c_str());
     lastSaveProblem_ = problem.toStdWString();
     return saved;
 }

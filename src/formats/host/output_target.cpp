@@ -4,14 +4,14 @@
 #include <QSaveFile>
 
 #include <cerrno>
-#include <cstring>
+#include <system_error>
 
 namespace vlx {
 namespace {
 
 QString systemText(int error)
 {
-    return QString::fromLocal8Bit(std::strerror(error));
+    return QString::fromLocal8Bit(std::generic_category().message(error).c_str());
 }
 
 } // namespace

@@ -149,7 +149,7 @@ public:
     const ByteLightTables& byteLightTables(const InternalCMS& cms) const;
 
     /// A channel's value as linear light, before any correction.
-    float linearise(uint8_t value) const { return curves_.inverse[4 * value]; }
+    float linearise(uint8_t value) const { return curves_.inverse[4 * size_t(value)]; }
     float linearise(uint16_t value) const { return interpolateLut(curves_.inverse, static_cast<float>(value) / 65535); }
     float linearise(float value) const { return value; }
 

@@ -94,6 +94,7 @@ std::vector<std::pair<int, int>> Jacobi::meetingColumns() const
     std::ranges::sort(runs, {}, [](const Run& run) { return std::pair(run.first, run.column); });
 
     std::vector<std::pair<int, int>> pairs;
+    pairs.reserve(columns.size());
     for (int index = 0; index < std::ssize(columns); ++index)
         pairs.emplace_back(index, index);
     std::vector<Run> open;

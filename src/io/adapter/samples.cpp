@@ -41,7 +41,7 @@ template <class P, int colors, bool alpha, bool packed>
 void unpackAs(const typename P::Component* samples, const SampleLayout& layout, P* pixels, int count)
 {
     const int stride = packed ? colors + alpha : layout.samplesPerPixel();
-    constexpr int step = colors == 1 ? 0 : 1;
+    constexpr ptrdiff_t step = colors == 1 ? 0 : 1;
     const typename P::Component opaque(P::opaqueAlpha);
     for (int x = 0; x < count; ++x, samples += stride)
         pixels[x] = {samples[2 * step], samples[step], samples[0], alpha ? otherAlpha<P>(samples[colors]) : opaque};

@@ -183,7 +183,7 @@ void save(SaveJob& job)
         const uint8_t* pixels = job.rows().pixels(y);
         for (int x = 0; x < job.width(); ++x)
             std::copy_n(pixels + sizeof(Pixel8) * x, 3, row.data() + 3 * size_t(x));
-        job.file().seek(kPixelOffset + rowBytes * (job.height() - 1 - y)); // the bottom row comes first
+        job.file().seek(int64_t(kPixelOffset + rowBytes * (job.height() - 1 - y))); // the bottom row comes first
         job.file().write(row);
     }
 }

@@ -53,10 +53,13 @@ Imf::FrameBuffer rowBuffer(uint8_t* samples, const SampleLayout& layout, int lef
     const auto pixelBytes = ptrdiff_t(layout.rowBytes(1));
     Imf::FrameBuffer buffer;
     for (int i = 0; i < layout.samplesPerPixel(); ++i) {
-        const intptr_t origin = intptr_t(samples) + i * layout.bytesPerSample() - left * pixelBytes;
-        buffer.insert(std::string(1, names[i]),
-                      Imf::Slice(layout.depth == tPixelType::rgbaHalf ? Imf::HALF : Imf::FLOAT,
-                                 reinterpret_cast<char*>(origin), pixelBytes, /*yStride=*/0));
+        // The library adds x times the pixel's size from the file's left edge on, so the origin lies before the row
+        // where the file is read from its middle, and is kept as a number.
+        const intptr_t origin = intptr_t(samples) + intptr_t(i) * layout.bytesPerSample() - intptr_t(left) * pixelBytes;
+        auto* const base = reinterpret_cast<char*>(origin); // NOLINT(performance-no-int-to-ptr)
+        buffer.insert(
+            std::string(1, names[i]),
+            Imf::Slice(layout.depth == tPixelType::rgbaHalf ? Imf::HALF : Imf::FLOAT, base, pixelBytes, /*yStride=*/0));
     }
     return buffer;
 }

@@ -52,7 +52,8 @@ void unpackRuns(ByteReader packed, std::span<uint8_t> row)
 {
     constexpr int kNoOperation = -128;
     while (!row.empty()) {
-        const int code = packed.get<int8_t>();
+        // The count of a run is signed: below zero it repeats the next byte.
+        const int code = packed.get<int8_t>(); // NOLINT(bugprone-signed-char-misuse)
         if (code == kNoOperation)
             continue;
         const size_t count = std::abs(code) + 1;

@@ -110,7 +110,7 @@ TiffHandle open(const Stream& source, const char* mode, TIFFMapFileProc map)
         },
         [](thandle_t handle) { return streamOf<Stream>(handle).size(); }, map, /*unmap=*/nullptr, options.get());
     require(tiff, "no TIFF file");
-    stream.release(); // closing the handle deletes it
+    (void)stream.release(); // closing the handle deletes it
     return {tiff, TIFFClose};
 }
 

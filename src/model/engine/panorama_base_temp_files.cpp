@@ -38,6 +38,7 @@ uint64_t diskBlendBytes(const PanoramaBase& engine, const tImageSection& section
     using namespace VxRenderer;
     const std::vector<InputImage*> images(engine.images.begin(), engine.images.end());
     std::vector<RenderImage> records;
+    records.reserve(images.size());
     for (InputImage* image : images)
         records.emplace_back(image, tInputSize::work, /*alphaBlendChannel=*/false, tInterpolationMode::nn, nullptr,
                              /*streamed=*/true);

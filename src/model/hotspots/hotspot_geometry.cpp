@@ -30,6 +30,7 @@ std::vector<_tpointd> shapeTemplate(tHotspotType type)
         return {{1, 0}, {0.5, 0.25}, {0.5, 0}, {0, 0.5}, {0.5, 1}, {0.5, 0.75}, {1, 1}};
     case tHotspotType::circle: {
         std::vector<_tpointd> circle;
+        circle.reserve(circlePoints);
         for (int k = 0; k < circlePoints; ++k)
             circle.push_back(rotatePoint({1, 0.5}, {0.5, 0.5}, twoPi * k / circlePoints));
         return circle;

@@ -278,6 +278,7 @@ std::vector<tvec4<double>> get2DLayerOutlinePath3D(const VirtualCamera& camera, 
     std::vector<_t2DR> border;
     layer.image->projection.getOutlineSamples(pictureSize(layer), std::max(pointsPerEdge, 1), border);
     std::vector<tvec4<double>> outline;
+    outline.reserve(border.size());
     for (const _t2DR& point : border)
         outline.push_back(get2DLayer3DCoord(camera, layer, {point.x, point.y}, sphericalDisplay));
     return outline;

@@ -251,7 +251,7 @@ std::wstring PanoramaMultiRow::unreadableSource() const
     if (!unreadableSource_.empty())
         return unreadableSource_;
     for (int i = 0; i < images.size(); ++i)
-        if (const std::wstring path = GetImageFilePath(this, i);
+        if (std::wstring path = GetImageFilePath(this, i);
             !path.empty() && !QFile::exists(QString::fromStdWString(path)))
             return path;
     return {};

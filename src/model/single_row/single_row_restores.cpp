@@ -204,6 +204,7 @@ void PanoramaSingleRow::endManualBlend()
 SingleRowEditing::OverlapSnapshot PanoramaSingleRow::snapshotOverlaps(tPanoEditMode mode)
 {
     std::vector<StoredOverlap> saved;
+    saved.reserve(overlaps.size());
     for (const auto& overlap : overlaps)
         saved.push_back({overlap->tiles, overlap->blendStart, overlap->blendEnd});
 

@@ -169,6 +169,7 @@ void averageAreas(const tbaseImageProperties& source, int top, int sourceHeight,
                   int firstRow, int lastRow, const LineConverter& converter, const ProgressCallback& progress)
 {
     std::vector<Footprint> columns;
+    columns.reserve(size_t(target.width()));
     for (int x = 0; x < target.width(); ++x)
         columns.emplace_back(x, target.width(), source.width());
     const auto averageRows = [&](int first, int last) {

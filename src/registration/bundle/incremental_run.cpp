@@ -279,6 +279,7 @@ void ImageAdjustment::IncrementalRun::optimise(bool& oneStack)
 bool ImageAdjustment::IncrementalRun::isOneStack() const
 {
     std::vector<InputImage*> placed;
+    placed.reserve(imageSet.size());
     for (const int number : imageSet)
         placed.push_back(images[number]);
     int stackCount = 0, largestStack = 1;

@@ -102,8 +102,8 @@ float mix(float a, float b, float share)
     return a + (b - a) * share;
 }
 
-using CutPatch = std::array<uint8_t, patchSize * patchSize>;
-using UprightPatch = std::array<float, patchSize * patchSize>;
+using CutPatch = std::array<uint8_t, size_t(patchSize) * patchSize>;
+using UprightPatch = std::array<float, size_t(patchSize) * patchSize>;
 
 /// Turns `patch` by `angle` about its centre into `upright`, where the regions read it.
 void rotatePatch(const CutPatch& patch, float angle, UprightPatch& upright)
@@ -118,7 +118,7 @@ void rotatePatch(const CutPatch& patch, float angle, UprightPatch& upright)
         const float y = sine * dx + cosine * dy + patchCentre;
         const int column = int(x);
         const int row = int(y);
-        const uint8_t* source = patch.data() + row * patchSize + column;
+        const uint8_t* source = patch.data() + ptrdiff_t(row) * patchSize + column;
         const float upper = mix(source[0], source[1], x - float(column));
         const float lower = mix(source[patchSize], source[patchSize + 1], x - float(column));
         upright[pixel.y * patchSize + pixel.x] = float(int(mix(upper, lower, y - float(row))));
@@ -186,7 +186,8 @@ bool DHIPDescriptor::describeFeature(Feature& feature, Patch& patch) const
         return false;
 
     cutPatch(area, patch);
-    feature.orientation = centroid_.IC_Angle(patch.cut.data() + patchCentre * patchSize + patchCentre, patchSize);
+    feature.orientation =
+        centroid_.IC_Angle(patch.cut.data() + ptrdiff_t(patchCentre) * patchSize + patchCentre, patchSize);
     rotatePatch(patch.cut, feature.orientation, patch.upright);
     feature.descriptor = describeAllRegions(patch.upright);
     return true;

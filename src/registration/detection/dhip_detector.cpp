@@ -46,8 +46,8 @@ void mergeScale(ResponseGrid& grid, const floatImage& responses, int scale, cons
             const float* values = responses.row(row * step);
             _FeatureResponse* cells = grid.row(row * factor);
             for (int column = firstColumn; column < columns; ++column) {
-                const float value = std::abs(values[column * step]);
-                _FeatureResponse& cell = cells[column * factor];
+                const float value = std::abs(values[ptrdiff_t(column) * step]);
+                _FeatureResponse& cell = cells[ptrdiff_t(column) * factor];
                 if (cell.scaleIndex < std::max(scale - 2, 0) || cell.response < value)
                     cell = {value, scale};
             }

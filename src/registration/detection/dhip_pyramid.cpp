@@ -156,7 +156,7 @@ byteImage halved(const byteImage& image)
         const uint8_t* upper = image.row(2 * y);
         const uint8_t* lower = image.row(std::min(2 * y + 1, image.height - 1));
         uint8_t* out = half.row(y);
-        for (int x = 0; x < half.width; ++x)
+        for (ptrdiff_t x = 0; x < half.width; ++x)
             out[x] = uint8_t((upper[2 * x] + upper[2 * x + next] + lower[2 * x] + lower[2 * x + next] + 2) >> 2);
     }
     half.gauss5x5();
@@ -169,6 +169,7 @@ DHIPPyramid::DHIPPyramid(const byteImage& image, int step)
 {
     responseMaps_.reserve(scaleCount);
     std::vector<HessianFilter> filters;
+    filters.reserve(filtersPerLevel);
     for (int filter = 0; filter < filtersPerLevel; ++filter)
         filters.emplace_back(filterRadii[filter], filterSigmas[filter]);
     for (int level = 0; level < levelCount; ++level) {
@@ -185,7 +186,7 @@ DHIPPyramid::DHIPPyramid(const byteImage& image, int step)
             for (const Tile& tile : tilesOf(levels, filterRadii[filter], step))
                 pieces.push_back({filter, tile});
         }
-        floatImage* maps = &responseMaps_[level * filtersPerLevel];
+        floatImage* maps = &responseMaps_[size_t(level) * filtersPerLevel];
         const int piecesPerRange = levels_.back().data.size() < pixelsToShare ? std::max<int>(pieces.size(), 1) : 1;
         withIdleWorkers(0, int(pieces.size()), piecesPerRange, [&](int first, int last) {
             for (const Piece& piece : std::span(pieces).subspan(first, last - first))

@@ -16,7 +16,7 @@ constexpr int gridCells = 7;
 constexpr float duplicateCellSide = 3; ///< Corners of different levels this close are one corner.
 
 /// Descriptor bit b compares points 2b and 2b + 1. Descriptors are never stored, so the pattern only has to be fixed.
-using SamplingPattern = std::array<tpoint, 2 * 8 * sizeof(BinaryDescriptor)>;
+using SamplingPattern = std::array<tpoint, sizeof(BinaryDescriptor) * 8 * 2>;
 
 /// The two points of a pair lie close together. Distant ones would all report the same coarse shading of the patch,
 /// and unrelated corners would come within the Hamming limit of each other by chance.

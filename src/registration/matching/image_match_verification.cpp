@@ -98,6 +98,7 @@ void ImageMatch::matchImages(const GridAlign* grid, int maxControlPoints, bool f
     std::vector<LinkedPair> strongest = strongestLinkedPairs(std::move(linked), imageCount, candidatesPerImage());
     std::ranges::stable_sort(strongest, std::greater(), &LinkedPair::links);
     std::vector<std::pair<int, int>> candidates;
+    candidates.reserve(strongest.size());
     for (const LinkedPair& candidate : strongest)
         candidates.emplace_back(candidate.first, candidate.second);
 

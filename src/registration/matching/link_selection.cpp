@@ -13,14 +13,17 @@ namespace {
 /// A fixed number of link slots per image.
 class LinkTable {
 public:
-    LinkTable(int imageCount, int slotsPerImage) : slotsPerImage_(slotsPerImage), slots_(imageCount * slotsPerImage) {}
+    LinkTable(int imageCount, int slotsPerImage)
+        : slotsPerImage_(slotsPerImage), slots_(size_t(imageCount) * slotsPerImage)
+    {
+    }
 
     /// At each of its two images, the pair takes a free slot or that of the weakest link, if it is stronger.
     void addToPairCounter(const MatchingImgPair& pair)
     {
         const auto strength = [](const MatchingImgPair* link) { return link ? link->weightedInliers() : -1; };
         for (const int image : {pair.image1, pair.image2}) {
-            const auto own = std::span(slots_).subspan(image * slotsPerImage_, slotsPerImage_);
+            const auto own = std::span(slots_).subspan(size_t(image) * slotsPerImage_, slotsPerImage_);
             const MatchingImgPair*& weakest = *std::ranges::min_element(own, {}, strength);
             if (strength(weakest) < strength(&pair))
                 weakest = &pair;

@@ -119,6 +119,7 @@ void MPLSHMatcher::findkNN(std::span<Feature* const> data, std::span<Feature* co
     constexpr int tableCount = 12;
     constexpr int windowStep = (descriptorBits - LshTable::keySize) / tableCount;
     std::vector<LshTable> tables;
+    tables.reserve(tableCount);
     for (int table = 0; table < tableCount; ++table)
         tables.emplace_back(data, table * windowStep);
     const std::vector<uint32_t> masks = probeMasks();

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstddef>
 #include <limits>
 #include <vector>
 
@@ -37,7 +38,7 @@ struct Stretch {
     tpoint step;     ///< ... and in the output.
     int length;      ///< The index of the last.
 
-    _t2DR& operator[](int index) const { return first[index * stride]; }
+    _t2DR& operator[](int index) const { return first[ptrdiff_t(index) * stride]; }
     Stretch part(int from, int to) const { return {&(*this)[from], stride, position + step * from, step, to - from}; }
 };
 
@@ -102,7 +103,7 @@ struct Knots {
     static constexpr int count = 6;
     const _t2DR* first;
     int stride;
-    const _t2DR& operator[](int k) const { return first[k * stride]; }
+    const _t2DR& operator[](int k) const { return first[ptrdiff_t(k) * stride]; }
 };
 using Coordinate = double _t2DR::*;
 
@@ -486,12 +487,12 @@ void mapTileApprox(const Mapper& mapper, const trect& tile, int gridStep, bool s
     sink(tile.top, band);
     for (int top = tile.top; top < tile.bottom - 1; top += bandHeight) {
         const int rows = std::min(bandHeight, tile.bottom - 1 - top);
-        _t2DR* lastLine = band + rows * width;
+        _t2DR* lastLine = band + ptrdiff_t(rows) * width;
         interpolator.mapLineApprox(lastLine, tile, top + rows, gridStep);
         for (int x = tile.left; x < tile.right; ++x)
             interpolator.fill({band + x, width, {x, top}, {0, 1}, rows});
         for (int row = 1; row <= rows; ++row)
-            sink(top + row, band + row * width);
+            sink(top + row, band + ptrdiff_t(row) * width);
         std::copy_n(lastLine + tile.left, width, band + tile.left);
     }
 }

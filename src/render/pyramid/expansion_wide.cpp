@@ -25,7 +25,7 @@ using Planes = std::array<Plane, planeCount>;
 /// A coarser row without data.
 alignas(32) constexpr Planes noSums{};
 
-VLX_WIDE_LEVEL __m256 load(const Plane& plane, int x)
+VLX_WIDE_LEVEL __m256 load(const Plane& plane, ptrdiff_t x)
 {
     return _mm256_loadu_ps(plane.data() + x);
 }
@@ -88,12 +88,13 @@ private:
         const int restCount = cellCount - direct;
         coarser_.gather(line, begin + direct, begin + cellCount, pixels_.data(), PixelHalf{},
                         [](const PixelHalf& pixel) { return pixel; });
-        std::fill(pixels_.begin() + restCount, pixels_.begin() + (restCount + lanes - 1) / lanes * lanes, PixelHalf{});
+        std::fill(pixels_.begin() + restCount, pixels_.begin() + ptrdiff_t((restCount + lanes - 1) / lanes * lanes),
+                  PixelHalf{});
         anyHolds = _mm256_or_si256(anyHolds, toCells(pixels_.data(), restCount, direct));
         if (_mm256_testz_si256(anyHolds, anyHolds))
             return false;
         for (int c = 0; c < planeCount; ++c) {
-            for (int i = 0; i < count; i += lanes) {
+            for (ptrdiff_t i = 0; i < count; i += lanes) {
                 const __m256 left = load(cells_[c], i), centre = load(cells_[c], i + 1), right = load(cells_[c], i + 2);
                 const __m256 even = addMul6(left, centre, right);
                 const __m256 odd = addMul4(centre, right);

@@ -139,7 +139,7 @@ VLX_WIDE_LEVEL Span readRow(const LevelWindow& finer, int y, int first, int widt
     const int restCount = count - direct;
     finer.gather(line, first + direct, first + count, rows.pixels.data(), PixelHalf{},
                  [](const PixelHalf& pixel) { return pixel; });
-    std::fill(rows.pixels.begin() + restCount, rows.pixels.begin() + (restCount + lanes - 1) / lanes * lanes,
+    std::fill(rows.pixels.begin() + restCount, rows.pixels.begin() + ptrdiff_t((restCount + lanes - 1) / lanes * lanes),
               PixelHalf{});
     toCells<domain>(rows.pixels.data(), restCount, direct, rows.even, rows.odd, holding);
     if (holding.empty())

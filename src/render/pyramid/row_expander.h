@@ -94,7 +94,7 @@ private:
         coarser.gather(
             WindowRow<const P>(coarser, y).data(), first - 1, last + 1, cells.data(), Float4{},
             [](const P& pixel) { return holdsData(pixel) ? withFourth(loadLevelPixel(pixel), 1.0f) : Float4{}; });
-        for (int i = 0; i < count; ++i) {
+        for (ptrdiff_t i = 0; i < count; ++i) {
             sums[2 * i] = gAddMul6(cells[i], cells[i + 1], cells[i + 2]);
             sums[2 * i + 1] = gAddMul4(cells[i + 1], cells[i + 2]);
         }

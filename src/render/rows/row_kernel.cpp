@@ -340,7 +340,8 @@ private:
 
     static bool isClipped(const Pixel8& sample)
     {
-        return (sample[0] >= firstClippedLevel) & (sample[1] >= firstClippedLevel) & (sample[2] >= firstClippedLevel);
+        return (int(sample[0] >= firstClippedLevel) & int(sample[1] >= firstClippedLevel) &
+                int(sample[2] >= firstClippedLevel)) != 0;
     }
 
     void finishLayer(int layer)

@@ -2,6 +2,8 @@
 
 #include "color/colorspace_transform_lanes.h"
 
+#include <cstddef>
+
 namespace vlx {
 
 #ifdef VLX_HALF_LANES
@@ -58,7 +60,7 @@ private:
     {
         alignas(32) int at[8];
         _mm256_store_si256(reinterpret_cast<__m256i*>(at), index);
-        const float* t = entries_ + channel * 256;
+        const float* t = entries_ + ptrdiff_t(channel) * 256;
         return _mm256_setr_ps(t[at[0]], t[at[1]], t[at[2]], t[at[3]], t[at[4]], t[at[5]], t[at[6]], t[at[7]]);
     }
 

@@ -46,7 +46,7 @@ PathSearch::PathSearch(const StreamImage& energy, const trect& rect, bool single
     std::ranges::transform(steps, offsets_.begin(), [this](tpoint step) { return step.y * stride_ + step.x; });
     for (int x = 0; singleRowOverlap && x < energy.width(); ++x)
         columnPrices_[x] += borderPenalty(x, energy.width());
-    buckets_.resize(std::bit_ceil(size_t(energyPrice * impassable + std::ranges::max(columnPrices_))));
+    buckets_.resize(std::bit_ceil(size_t(energyPrice) * impassable + size_t(std::ranges::max(columnPrices_))));
 }
 
 template <class StepRule>
@@ -68,14 +68,14 @@ PixelPath PathSearch::search(tpoint start, tpoint goal, StepRule allowed)
         std::vector<tpoint>& bucket = buckets_[cost & bucketMask];
         for (const tpoint pixel : bucket) {
             const Index index = indexOf(pixel);
-            for (uint8_t step = 0; step < steps.size(); ++step) {
+            for (size_t step = 0; step < steps.size(); ++step) {
                 const Index next = index + offsets_[step];
                 const tpoint neighbour = pixel + steps[step];
                 if (reachedBy_[next] != unreached || !allowed(pixel, neighbour))
                     continue;
-                reachedBy_[next] = step;
-                buckets_[(cost + energyPrice * energy_[next] + columnPrices_[neighbour.x]) & bucketMask].push_back(
-                    neighbour);
+                reachedBy_[next] = uint8_t(step);
+                buckets_[(cost + size_t(energyPrice) * energy_[next] + size_t(columnPrices_[neighbour.x])) & bucketMask]
+                    .push_back(neighbour);
                 ++open;
                 lowest = std::min(lowest, next);
                 highest = std::max(highest, next);

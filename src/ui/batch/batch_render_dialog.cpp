@@ -18,6 +18,7 @@
 
 #include <QCloseEvent>
 #include <QDesktopServices>
+#include <QMenu>
 #include <QProgressBar>
 
 using vlx::BatchRenderEntry;
@@ -51,7 +52,9 @@ BatchRenderDialog::~BatchRenderDialog()
     ui_->projectsView->selectionModel()->disconnect(this);
     ui_->infoLabel->removeEventFilter(this);
     ui_->logOutput->viewport()->removeEventFilter(this);
+    // Memory that runs out while the dialog closes ends the program, as it would anywhere else in the window.
     if (QWidget* window = mainWidget(); !pendingProject_.empty() && window)
+        // NOLINTNEXTLINE(bugprone-unhandled-exception-at-new)
         QCoreApplication::postEvent(window, new LoadProjectEvent(pendingProject_, pendingProjectFlag_));
 }
 

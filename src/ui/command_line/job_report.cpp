@@ -49,6 +49,7 @@ QString focalLengthsLine(const PanoramaMultiRow& panorama)
 std::vector<int> placedImages(const PanoramaMultiRow& panorama)
 {
     std::vector<int> placed;
+    placed.reserve(panorama.connectedImages.size());
     for (const InputImage* image : panorama.connectedImages)
         placed.push_back(panorama.images.indexOf(image));
     std::ranges::sort(placed);

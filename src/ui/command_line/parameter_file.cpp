@@ -3,10 +3,10 @@
 #include <QMap>
 
 #include <cerrno>
-#include <cstring>
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/stat.h>
+#include <system_error>
 #include <unistd.h>
 
 namespace {
@@ -35,7 +35,7 @@ private:
 
 QString systemReason()
 {
-    return QString::fromLocal8Bit(std::strerror(errno));
+    return QString::fromLocal8Bit(std::generic_category().message(errno).c_str());
 }
 
 ParameterFile failure(const QString& path, const QString& reason)
@@ -51,7 +51,7 @@ ParameterFile readWhole(const QString& path)
     if (file < 0 || ::fstat(file, &status) != 0)
         return failure(path, systemReason());
     if (S_ISDIR(status.st_mode))
-        return failure(path, std::strerror(EISDIR));
+        return failure(path, QString::fromLocal8Bit(std::generic_category().message(EISDIR).c_str()));
     const bool namedPipe = S_ISFIFO(status.st_mode);
     if (namedPipe) {
         // Either data comes, or a writer comes and goes; after that, reads wait for the writer that is there.
@@ -72,7 +72,7 @@ ParameterFile readWhole(const QString& path)
             return failure(path, systemReason());
         if (got == 0)
             break;
-        bytes.append(buffer, got);
+        bytes.append(buffer, int(got));
     }
     if (bytes.size() > longestParameterFile)
         return failure(path, QString("it is longer than %1 bytes").arg(longestParameterFile));
@@ -90,7 +90,7 @@ ParameterFile readParameterFile(const QString& path)
     static QMap<QString, ParameterFile> drainedPipes;
     if (const auto drained = drainedPipes.constFind(path); drained != drainedPipes.cend())
         return *drained;
-    const ParameterFile file = readWhole(path);
+    ParameterFile file = readWhole(path);
     struct stat status {};
     if (::stat(path.toUtf8().constData(), &status) == 0 && !S_ISREG(status.st_mode))
         drainedPipes.insert(path, file);

@@ -92,6 +92,7 @@ std::optional<_kp_key_info> KeypointEditorMgr::getFocusedKeypoint(int edge) cons
 std::vector<_kp_key_info> KeypointEditorMgr::keypoints(int edge) const
 {
     std::vector<_kp_key_info> points;
+    points.reserve(numKeypoints(edge));
     for (int key = 0; key < numKeypoints(edge); ++key)
         points.push_back(*getKeypointInfo(edge, key));
     return points;

@@ -82,7 +82,7 @@ void writeBack(const Block& block, vlx::tbaseImageProperties& image)
 
 } // namespace
 
-PFilters::PFilters(QMenu* menu, QWidget* window, std::function<void(int id)> triggered) : window_(window)
+PFilters::PFilters(QMenu* menu, QWidget* window, const std::function<void(int id)>& triggered) : window_(window)
 {
     record_.parent = window;
     record_.progress = [](int, int) {};
@@ -112,6 +112,8 @@ void PFilters::AddFX(const QString& path, QMenu* menu, const std::function<void(
         const int id = firstEffectId + effectCount();
         Entry& entry = effects_[id];
         entry.function = function;
+        // A filter answers a message with a number, which is the address of the answer where there is one.
+        // NOLINTNEXTLINE(performance-no-int-to-ptr)
         entry.name = QString::fromWCharArray(reinterpret_cast<const wchar_t*>(send(id, EffectMessage::name)));
         send(id, EffectMessage::reset);
         if (const _BatchRecord* description = GetBatchPtr(id))
@@ -137,7 +139,10 @@ void PFilters::initRecord(const _PICINFOQT& job)
     record_.top = job.top;
     record_.bottom = std::min(job.bottom, record_.height);
 
+    // The filter adds the row's offset to this address itself, so it lies where row 0 would, outside the band that is
+    // held; only integers may point there.
     record_.destinationBase =
+        // NOLINTNEXTLINE(performance-no-int-to-ptr)
         job.destination ? reinterpret_cast<void*>(uintptr_t(job.destination) - job.top * job.image->rowBytes())
                         : nullptr;
     record_.getDstLine = job.destination ? getDestinationLine : nullptr;
@@ -190,7 +195,7 @@ int PFilters::getFXReach(int id)
 
 _BatchRecord* PFilters::GetBatchPtr(int id)
 {
-    return reinterpret_cast<_BatchRecord*>(send(id, EffectMessage::describe));
+    return reinterpret_cast<_BatchRecord*>(send(id, EffectMessage::describe)); // NOLINT(performance-no-int-to-ptr)
 }
 
 int PFilters::effectOfStoredId(int filterId) const
@@ -200,6 +205,7 @@ int PFilters::effectOfStoredId(int filterId) const
 
 bool PFilters::getParams(int id, vlx::RawFilterParams* params)
 {
+    // NOLINTNEXTLINE(performance-no-int-to-ptr)
     const auto* answer = reinterpret_cast<const vlx::RawFilterParams*>(send(id, EffectMessage::getValues));
     if (answer)
         *params = *answer;

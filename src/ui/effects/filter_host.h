@@ -32,7 +32,7 @@ public:
 
     /// Loads the library from the program's folder and adds an action per effect to `menu`; choosing one calls
     /// `triggered` with its number. `window` owns the actions and is the parent of the dialogs.
-    PFilters(QMenu* menu, QWidget* window, std::function<void(int id)> triggered);
+    PFilters(QMenu* menu, QWidget* window, const std::function<void(int id)>& triggered);
 
     /// 0 if the library is missing, which the caller reports.
     int effectCount() const { return int(effects_.size()); }

@@ -176,7 +176,7 @@ void OutputSection::updateFormatWarning(QSize imageSize)
 {
     constexpr int64_t headerBytes = 65535;
     constexpr int64_t fourGigabytes = int64_t{1} << 32;
-    const int64_t bytesPerRgbPixel = vlx::getBpp(depth()) / 4 * 3;
+    const int64_t bytesPerRgbPixel = int64_t(vlx::getBpp(depth()) / 4) * 3;
     const int64_t estimate = bytesPerRgbPixel * imageSize.width() * imageSize.height() + headerBytes;
 
     if (Formats && format() == Formats->dngFormat && !imageSize.isEmpty() && estimate >= fourGigabytes) {

@@ -12,6 +12,7 @@
 #include "ui_image_manager.h"
 
 #include <QCloseEvent>
+#include <QMainWindow>
 
 #include <numeric>
 

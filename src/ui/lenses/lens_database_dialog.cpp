@@ -5,6 +5,8 @@
 #include "ui/services/messages.h"
 #include "ui_lens_database_dialog.h"
 
+#include <QFocusEvent>
+
 namespace {
 
 bool askUser(QWidget* parent, const QString& title, const QString& text)

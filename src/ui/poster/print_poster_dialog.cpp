@@ -91,7 +91,7 @@ void PrintPosterDialog::connectSizeControls()
         preview_->followLayout();
     });
 
-    const auto resizesOnClick = [this](QPushButton* button, std::function<void()> resize) {
+    const auto resizesOnClick = [this](QPushButton* button, const std::function<void()>& resize) {
         connect(button, &QPushButton::clicked, this, [this, resize] {
             resize();
             showNewSize();

@@ -77,7 +77,7 @@ void PrefsDialog::bind(Control* control, Setting& setting)
 }
 
 template <class Setting>
-void PrefsDialog::bindChoices(QComboBox* box, Setting& setting, std::vector<int> values, int otherwise)
+void PrefsDialog::bindChoices(QComboBox* box, Setting& setting, const std::vector<int>& values, int otherwise)
 {
     const auto show = [=, &setting] {
         const auto found = std::ranges::find(values, int(setting));

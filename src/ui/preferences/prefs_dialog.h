@@ -33,7 +33,7 @@ private:
     void bind(Control* control, Setting& setting);
     /// Item i stands for `values[i]`; any other value shows as the item `otherwise`.
     template <class Setting>
-    void bindChoices(class QComboBox* box, Setting& setting, std::vector<int> values, int otherwise = 0);
+    void bindChoices(class QComboBox* box, Setting& setting, const std::vector<int>& values, int otherwise = 0);
     void bindSettings();
     void bindBlendingLimit();
     void connectControls();

@@ -70,8 +70,8 @@ void ProjectionPainter::paint(const ProjectionSource& source, const PanoramaTran
     const int width = area.width(), height = area.height();
     const hdr::PostProcessTonemap& tonemapper = source.tonemapper();
     linear_.assign(size_t(width) * height, PixelHalf::invalid());
-    RenderInByteArray destination(width, height, width * PixelHalf::bytes, reinterpret_cast<uint8_t*>(linear_.data()),
-                                  PixelHalf::type);
+    RenderInByteArray destination(width, height, ptrdiff_t(width) * PixelHalf::bytes,
+                                  reinterpret_cast<uint8_t*>(linear_.data()), PixelHalf::type);
     std::vector<RenderImage> images;
     images.emplace_back(source.panorama, mode, source.fullCircle);
     const tmapLineRecord record{.images = &images, .destination = &destination, .cms = &tonemapper.internalCMS()};

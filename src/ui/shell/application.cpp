@@ -31,7 +31,7 @@ bool PanoApplication::event(QEvent* event)
 
 QString storedLanguage()
 {
-    const QString locale = QString::fromStdWString(iniReadString(L"Form", L"LanguageLocale", L"0", settingsFile()));
+    QString locale = QString::fromStdWString(iniReadString(L"Form", L"LanguageLocale", L"0", settingsFile()));
     if (locale != "0")
         return locale;
     // Older versions stored a number.
@@ -42,7 +42,8 @@ QString storedLanguage()
 ProgramServices::ProgramServices()
 {
     // Qt has adopted the user's locale, but stored numbers keep their decimal point.
-    std::setlocale(LC_NUMERIC, "C");
+    // This runs before the program starts any thread.
+    std::setlocale(LC_NUMERIC, "C"); // NOLINT(concurrency-mt-unsafe)
     vlx::initLocaleEnv();
 
     QCoreApplication::setOrganizationName("Norrvik");

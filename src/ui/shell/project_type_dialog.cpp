@@ -9,6 +9,7 @@
 
 #include <QCheckBox>
 #include <QMessageBox>
+#include <QShowEvent>
 #include <QTimer>
 
 namespace {

@@ -213,7 +213,7 @@ QString MDIChildWin::title() const
 {
     const PanoramaBase& engine = *panorama();
     const ProcessingStep step = processingStep();
-    const QString name = QString::fromStdWString(shownName());
+    QString name = QString::fromStdWString(shownName());
     const QString zoom = zoomText(displayProps_ ? displayProps_->zoomLevel : 0);
 
     if (step == ProcessingStep::empty)

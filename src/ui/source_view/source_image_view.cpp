@@ -129,7 +129,7 @@ void SourceImageView::paintImage(QImage& bitmap, QRect area, _tpointd origin, do
     const auto rows = sampleIndices(area.top(), area.height(), origin.y, step, pixels ? image_->height() : 0);
     const InternalCMS& cms = panorama_.internalCMS();
     auto* const corner = reinterpret_cast<uint32_t*>(bitmap.scanLine(area.top())) + area.left();
-    const ptrdiff_t stride = bitmap.bytesPerLine() / sizeof(uint32_t);
+    const ptrdiff_t stride = bitmap.bytesPerLine() / ptrdiff_t(sizeof(uint32_t));
 
     dispatchRgba(pixels ? image_->pixelType() : tPixelType::rgba8, [&]<class P>(P) {
         const auto displayed = [&](const P& source) {

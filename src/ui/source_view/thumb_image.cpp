@@ -21,12 +21,12 @@ void createThumbImage(const ColorManagement* colorManagement, const PanoImage* i
               height = int(scale * image->height() + roundingSlack);
     const int left = (thumb.width() - width) / 2, top = (thumb.height() - height) / 2;
     const InternalCMS& cms = colorManagement ? colorManagement->internalCMS : InternalCMS::default_sRGB;
-    auto* const corner = reinterpret_cast<QRgb*>(thumb.bits()) + top * thumb.width() + left;
+    auto* const corner = reinterpret_cast<QRgb*>(thumb.bits()) + ptrdiff_t(top) * thumb.width() + left;
 
     dispatchRgba(image->pixelType(), [&]<class P>(P) {
         parallelFor(0, height, [&](int y) {
             const P* source = image->row<P>(std::min(int(y / scale), image->height() - 1));
-            QRgb* target = corner + y * thumb.width();
+            QRgb* target = corner + ptrdiff_t(y) * thumb.width();
             for (int x = 0; x < width; ++x) {
                 const Pixel8 pixel = cms.convertPixel<Pixel8>(source[std::min(int(x / scale), image->width() - 1)]);
                 if (!pixel.isEmpty())

@@ -35,7 +35,8 @@ TEST(ImageData, AssignmentExchangesPixelsButNotTheInterpolationMode)
 
     a = std::move(b);
     EXPECT_EQ(test::pixelOf<PixelFloat>(a, 4, 3), (PixelFloat{0, 0, 0, 1}));
-    EXPECT_EQ(test::pixelOf<Pixel8>(b, 2, 1), (Pixel8{255, 255, 255, 0}));
+    // What the move leaves behind is what is checked here.
+    EXPECT_EQ(test::pixelOf<Pixel8>(b, 2, 1), (Pixel8{255, 255, 255, 0})); // NOLINT(bugprone-use-after-move)
     EXPECT_DOUBLE_EQ(a.normRadius(5, 4), 1);
     EXPECT_EQ(a.interpolationMode(), tInterpolationMode::nn);
 }

@@ -33,7 +33,7 @@ struct ReopenedRow : RowProject {
 
 std::wstring saved(RowProject& row)
 {
-    const std::wstring path = row.folder.file("row.pap");
+    std::wstring path = row.folder.file("row.pap");
     EXPECT_TRUE(ProjectFile::saveProject(path, &row.project));
     return path;
 }

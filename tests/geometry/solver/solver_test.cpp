@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <random>
+#include <utility>
 
 namespace vlx::VxRegistration {
 namespace {
@@ -21,10 +22,10 @@ public:
     using Function = std::function<std::vector<double>(Point)>;
 
     Problem(std::vector<double> start, Function function, std::optional<Bound> bound = {})
-        : function(function), bound(bound)
+        : function(std::move(function)), bound(bound)
     {
-        parameters = start;
-        numResiduals = static_cast<int>(function(start).size());
+        parameters = std::move(start);
+        numResiduals = static_cast<int>(this->function(parameters).size());
     }
 
     void evaluate(Point point, std::span<double> residuals) override
@@ -270,7 +271,7 @@ TEST(CholeskySolver, AgreesWithTheDenseSolversAndRefusesAnIndefiniteMatrix)
     std::mt19937 random(1);
     std::vector<double> matrix(n * n), b(n), damping(n);
     for (int i = 0; i < n; ++i) {
-        const int other = (i + 1 + random() % (n - 1)) % n;
+        const int other = int((i + 1 + random() % (n - 1)) % n);
         matrix[i * n + other] = matrix[other * n + i] = std::cos(i);
         b[i] = std::sin(i);
         damping[i] = 6 + i;

@@ -70,7 +70,7 @@ std::wstring writeTurnedJpeg(const ScratchFolder& folder, int orientation)
     for (int y = 0; y < picture.height(); ++y)
         for (int x = 0; x < picture.width(); ++x)
             picture.setPixel(x, y, largePixel(x, y));
-    const std::wstring path = folder.file(QString("turned%1.jpg").arg(orientation));
+    std::wstring path = folder.file(QString("turned%1.jpg").arg(orientation));
     EXPECT_TRUE(picture.save(QString::fromStdWString(path), "JPEG", /*quality=*/95));
 
     TiffBytes tiff;
@@ -85,7 +85,7 @@ std::wstring writeTurnedJpeg(const ScratchFolder& folder, int orientation)
 /// A TIFF file of 32-bit floating-point RGB, written by libtiff, with values beyond white.
 std::wstring writeFloatTiff(const ScratchFolder& folder)
 {
-    const std::wstring path = folder.file("float.tif");
+    std::wstring path = folder.file("float.tif");
     TIFF* file = TIFFOpen(QString::fromStdWString(path).toUtf8().constData(), "w");
     EXPECT_TRUE(file);
     if (!file)
@@ -123,7 +123,7 @@ std::wstring writeLargeMosaicDng(const ScratchFolder& folder, int width = largeW
             y % 2 == 0 ? (x % 2 == 0 ? qRed(pixel) : qGreen(pixel)) : (x % 2 == 0 ? qGreen(pixel) : qBlue(pixel));
         return uint16_t(channel * perLevel);
     };
-    const std::wstring path = folder.file("mosaic.dng");
+    std::wstring path = folder.file("mosaic.dng");
     EXPECT_TRUE(writeMosaicDng(path, {.width = width, .height = height, .sample = sample, .white = white}));
     return path;
 }
@@ -423,7 +423,10 @@ TEST(Loading, UnderALimitTheWorkImagesAndFeaturesOfAllPhotographsTogetherKeepARo
     const int64_t features = count * VxDetection::keptFeatureBytes(config, /*fastDetector=*/false);
     const int64_t wholeWorkImages = int64_t(count) * 1024 * 768 * 4;
     // What the images may keep is two thirds of the limit, as the blocks' budget takes of what is left.
-    const auto limitFor = [](int64_t room) { return QByteArray::number(qint64(room / 2 * 3)); };
+    const auto limitFor = [](int64_t room) {
+        const qint64 limit = room / 2 * 3;
+        return QByteArray::number(limit);
+    };
 
     for (const int64_t room : {features + wholeWorkImages / 3, int64_t(1) << 30}) {
         SCOPED_TRACE(room);

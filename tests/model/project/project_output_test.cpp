@@ -5,6 +5,8 @@
 #include "photo/input_image.h"
 #include "support/scene_project.h"
 
+#include <gtest/gtest.h>
+
 namespace vlx::test {
 namespace {
 

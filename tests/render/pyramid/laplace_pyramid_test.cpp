@@ -61,7 +61,7 @@ TEST(LaplacePyramid, HandsOverItsOwnLevel0OnceAndBuildsAgainAfterwards)
     EXPECT_EQ(level0->getPixel8bit({1, 1}), 5);
     EXPECT_EQ(moved[0], nullptr);
     EXPECT_FALSE(moved.takeLevel0());
-    EXPECT_TRUE(pyramid.empty());
+    EXPECT_TRUE(pyramid.empty()); // NOLINT(bugprone-use-after-move): what the move leaves behind
     moved.alloc(3, 8, 8, tPixelType::gray8, 0, 0, false, empty);
     ASSERT_EQ(moved.size(), 3);
     EXPECT_NE(moved[0], nullptr);

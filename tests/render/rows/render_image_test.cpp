@@ -158,8 +158,8 @@ public:
     /// What a render at full size reads, with its mask as a soft alpha channel.
     std::unique_ptr<VxRenderer::StreamImage> rendered()
     {
-        RenderImage record(input.get(), tInputSize::full, /*softMask=*/true, tInterpolationMode::nn, &colour,
-                           /*fromDisk=*/true);
+        RenderImage record(input.get(), tInputSize::full, /*alphaBlendChannel=*/true, tInterpolationMode::nn, &colour,
+                           /*streamed=*/true);
         EXPECT_TRUE(record.swapInImgData());
         return std::make_unique<VxRenderer::StreamImage>(record.streamSource());
     }

@@ -57,7 +57,7 @@ protected:
     const PrintPosterDef poster{image, hdr::PostProcessTonemap::nullTonemapper};
 };
 
-bool isNear(QColor a, QColor b)
+bool isNear(const QColor& a, const QColor& b)
 {
     return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue()) < 20;
 }

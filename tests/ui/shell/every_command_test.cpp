@@ -10,6 +10,7 @@
 #include <QAction>
 #include <QMenu>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QTimer>
 
 #include <gtest/gtest.h>

@@ -8,6 +8,7 @@
 #include "ui/widgets/language/translator.h"
 
 #include <QDir>
+#include <QRegularExpression>
 #include <QSettings>
 #include <gmock/gmock.h>
 

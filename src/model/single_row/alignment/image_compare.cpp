@@ -58,7 +58,7 @@ Differences differencesOf(const PanoImage& a, const PanoImage& b, const trect& a
         for (int c = 0; c < 3; ++c) {
             const int difference = std::abs(value(highByte(first, c)) - value(highByte(second, c)));
             result.sums[c] += difference;
-            result.squares[c] += difference * difference;
+            result.squares[c] += int64_t(difference) * difference;
         }
     });
     return result;

@@ -24,7 +24,7 @@ void multithreadedPreload(std::vector<ImageBoundingBox>* boxes, std::vector<Rend
     if (imageBytes <= 0)
         return;
     const int count =
-        std::min<int>(DiskStreamImgManager::recommendedMaxInputImages(imageBytes, budgetPercent), std::ssize(*boxes));
+        std::min(DiskStreamImgManager::recommendedMaxInputImages(imageBytes, budgetPercent), int(boxes->size()));
     ThreadPool::pool.loop(
         0, count, [&](int i) { images[(*boxes)[i].image].swapInStreamImage(); }, tLoopStrategy::perItem);
 }

@@ -8,6 +8,7 @@
 #include <array>
 #include <climits>
 #include <cstring>
+#include <utility>
 
 namespace vlx::VxRenderer {
 
@@ -141,7 +142,7 @@ private:
         for (int c = 0; c < planeCount; ++c) {
             const float* cell = cells[c].data();
             float* sum = sums[c].data();
-            for (int i = 0; i < count; i += lanes) {
+            for (ptrdiff_t i = 0; i < count; i += lanes) {
                 const __m256 left = _mm256_loadu_ps(cell + i), centre = _mm256_loadu_ps(cell + i + 1);
                 const __m256 right = _mm256_loadu_ps(cell + i + 2);
                 const __m256 even = addMul6(left, centre, right);
@@ -450,7 +451,7 @@ template <class Rule>
             continue;
         }
         LockedRow<PixelHalf> output =
-            nextOutput.data() ? std::move(nextOutput) : LockedRow<PixelHalf>(*level.output, y);
+            nextOutput.data() ? std::exchange(nextOutput, {}) : LockedRow<PixelHalf>(*level.output, y);
         RowsAhead ahead;
         if (!last) {
             nextOutput = LockedRow<PixelHalf>(*level.output, y + 1);

@@ -116,6 +116,7 @@ bool collapseInStripes(FmbHDRParams& pyramid, int startLevel, const CollapseRule
     status.progress.offset = 0.9;
     status.progress.scale = 0.1;
     std::vector<int> everything;
+    everything.reserve(pyramid.levels.size());
     for (const LaplaceLevelData& level : pyramid.levels)
         everything.push_back(level.pixels.height);
     return StripeCollapse(pyramid, startLevel, rules, status).advance(everything, /*reportsProgress=*/true);

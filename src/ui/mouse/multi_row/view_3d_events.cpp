@@ -3,6 +3,8 @@
 #include "ui/preview/renderer_3d.h"
 #include "ui/services/project_view.h"
 
+#include <QWidget>
+
 namespace vlx {
 
 CursorShape steeringCursor(tpoint offset)

@@ -4,6 +4,9 @@
 #include "model/project/editor_helper.h"
 #include "ui/services/project_view.h"
 
+#include <QObject>
+#include <QString>
+
 namespace vlx {
 namespace {
 

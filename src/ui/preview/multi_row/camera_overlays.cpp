@@ -90,6 +90,7 @@ void CameraOverlays::drawBand(const InputImage& image, tInputSize size, uint32_t
     image.projection.getOutlineSamples(image.get(size)->dimension(), pointsPerSide, border);
     const VxRenderer::Mapper mapper = mapperInto(camera_, image, size);
     std::vector<tvec4<double>> outline;
+    outline.reserve(border.size());
     for (const _t2DR& pixel : border)
         outline.push_back(mapped(mapper, pixel));
     drawOutline(outline, color, thick);

@@ -43,6 +43,7 @@ struct Forces {
 std::vector<_neighbourImgs> findNeighbourImgs(const std::vector<InputImage*>& images)
 {
     std::vector<tvec3<double>> directions;
+    directions.reserve(images.size());
     for (const InputImage* image : images)
         directions.push_back(image->projection.direction(image->workImage->dimension(), 0, 0).xyz());
 

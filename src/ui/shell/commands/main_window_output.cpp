@@ -17,6 +17,8 @@
 #include "ui/shell/main_window.h"
 #include "ui/viewer_export/pano_export.h"
 
+#include <QAction>
+
 using namespace vlx;
 
 namespace {

@@ -14,6 +14,8 @@
 #include "ui/toolboxes/dialog/tool_dialog.h"
 #include "ui/toolboxes/focal/toolbox_focal.h"
 
+#include <QAction>
+
 using namespace vlx;
 using UpdateLevel = MDIChildWin::UpdateLevel;
 
@@ -66,6 +68,8 @@ void runAlignment(MDIChildWin* window, const VexloraQT::AlignRequest& request)
         panorama.OptimizeStitch(*request.optimizeOnly, /*quiet=*/false);
     } else {
         const bool optimize = request.firstAlignment && config.autoOptimize;
+        // The modes are small numbers, kept in signed chars by the stored settings.
+        // NOLINTNEXTLINE(bugprone-signed-char-misuse)
         const int optimizeMode = panorama.containsFisheyeImages() ? config.optimizeModeF : config.optimizeModeR;
         panorama.StitchMultirow({.initialAlignment = request.firstAlignment,
                                  .cleanBadControlPoints = optimize,

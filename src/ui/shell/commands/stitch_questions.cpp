@@ -6,6 +6,7 @@
 #include "ui/shell/commands/command_steps.h"
 #include "ui/shell/main_window.h"
 
+#include <QMap>
 #include <QPushButton>
 
 using namespace vlx;

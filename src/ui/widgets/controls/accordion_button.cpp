@@ -63,7 +63,8 @@ AccordionButton::AccordionButton(QWidget* parent) : QToolButton(parent), baseFon
     connect(&animationGroup_, &QAbstractAnimation::stateChanged, this, &AccordionButton::followAnimation);
 }
 
-void AccordionButton::setContent(QWidget* content, bool collapsible, bool scaleByDpi, std::function<void(int)> onHeight)
+void AccordionButton::setContent(QWidget* content, bool collapsible, bool scaleByDpi,
+                                 const std::function<void(int)>& onHeight)
 {
     content_ = content;
     const double scale = scaleByDpi && parentWidget() ? getDpiScale() : 1;

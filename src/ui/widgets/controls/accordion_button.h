@@ -21,7 +21,7 @@ public:
 
     /// Borrows `content`; its present minimum and maximum height become those of the open section, enlarged if
     /// `scaleByDpi`. Only a content with a maximum height shrinks to nothing. `onHeight` follows the animation.
-    void setContent(QWidget* content, bool collapsible, bool scaleByDpi, std::function<void(int)> onHeight = {});
+    void setContent(QWidget* content, bool collapsible, bool scaleByDpi, const std::function<void(int)>& onHeight = {});
 
     void setCollapsible(bool collapsible);
 

@@ -7,9 +7,9 @@
 
 QLabelButton::QLabelButton(QWidget* parent) : QLabel(parent) {}
 
-QLabelButton::QLabelButton(QWidget* parent, QPixmap normal, QPixmap hover, QPixmap pressed, QString caption,
-                           QColor color, double scale)
-    : QLabel(parent), sources_{normal, hover, pressed}, caption_(std::move(caption)), captionColor_(color),
+QLabelButton::QLabelButton(QWidget* parent, const QPixmap& normal, const QPixmap& hover, const QPixmap& pressed,
+                           QString caption, QColor color, double scale)
+    : QLabel(parent), sources_{normal, hover, pressed}, caption_(std::move(caption)), captionColor_(std::move(color)),
       scale_(scale), hasImages_(true)
 {
     setCursor(Qt::PointingHandCursor);

@@ -11,8 +11,8 @@ class QLabelButton : public QLabel {
 public:
     /// Without pictures it shows nothing of its own, but still reports clicks.
     explicit QLabelButton(QWidget* parent = nullptr);
-    QLabelButton(QWidget* parent, QPixmap normal, QPixmap hover, QPixmap pressed, QString caption, QColor color,
-                 double scale);
+    QLabelButton(QWidget* parent, const QPixmap& normal, const QPixmap& hover, const QPixmap& pressed, QString caption,
+                 QColor color, double scale);
 
     /// Draws the three pictures anew, enlarged by `factor`.
     void initButtons(double factor);

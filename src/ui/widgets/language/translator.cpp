@@ -52,7 +52,7 @@ void tTranslator::init(QApplication* app, const QString& folder)
     systemLocale = system.uiLanguages().value(0, system.name());
 }
 
-void tTranslator::install(QString locale)
+void tTranslator::install(const QString& locale)
 {
     const bool listed = findLocale(locale) > 0;
     QLocale language(listed ? locale : systemLocale);

@@ -18,7 +18,7 @@ public:
     static void init(QApplication* application, const QString& folder = {});
 
     /// Installs the program's and Qt's catalogues. A locale that is not listed means the system's language.
-    static void install(QString locale);
+    static void install(const QString& locale);
 
     static QString currentLocale();
 
