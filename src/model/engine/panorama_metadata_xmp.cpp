@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <algorithm>
+#include <cstdint>
 #include <limits>
 
 namespace vlx {
@@ -44,14 +45,16 @@ std::string photoSphereDescription(const std::string& properties, int width, int
 {
     // The full sphere of an equirectangular picture is exactly twice as wide as high, or viewers stretch it. Its
     // scale is that of the width; a height that rounding made a pixel taller widens it instead.
-    int fullWidth = std::max(width, truncated(width * 360.0 / section.hSpan() + 0.5));
+    // Wide integers, as a sliver of a section may ask for the largest one.
+    int64_t fullWidth = std::max(width, truncated(width * 360.0 / section.hSpan() + 0.5));
     fullWidth += fullWidth % 2;
-    int fullHeight = fullWidth / 2;
+    int64_t fullHeight = fullWidth / 2;
     if (fullHeight < height) {
         fullHeight = height;
-        fullWidth = 2 * height;
+        fullWidth = 2 * int64_t{height};
     }
-    const int top = std::clamp(truncated((section.vStart + 90) * fullHeight / 180), 0, fullHeight - height);
+    const int64_t top =
+        std::clamp<int64_t>(truncated((section.vStart + 90) * double(fullHeight) / 180), 0, fullHeight - height);
     const std::pair<const char*, std::string> attributes[] = {
         {"ProjectionType", "equirectangular"},
         {"UsePanoramaViewer", "True"},

@@ -99,6 +99,7 @@ TEST(XmpPacket, TheFullSphereIsAlwaysTwiceAsWideAsHigh)
         {4424, 2212, {0, 360, -90, 90}, "4424", "2212", "0", "0"},
         {4425, 600, {0, 360, -30, 20}, "4426", "2213", "0", "737"}, // an odd width
         {1000, 500, {0, 90, -45, 45}, "4000", "2000", "1500", "500"},
+        {100, 50, {0, 1e-300, -1, 1}, "2147483648", "1073741824", "1073741774", "530905679"}, // no overflow
     };
     for (const Case& c : cases) {
         const QXmlStreamAttributes attributes = describedBy(PanoramaMetadata::createXMPVexloProperties(
