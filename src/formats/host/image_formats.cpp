@@ -44,6 +44,10 @@ ImageFormats::ImageFormats(const std::wstring& programFolder, std::wstring dataF
 int ImageFormats::AddFormat(const std::wstring& libraryPath)
 {
     QLibrary library(QString::fromStdWString(libraryPath)); // stays loaded when this object goes
+    if (!library.load()) {
+        pluginProblems_.append(library.errorString());
+        return 0;
+    }
     for (int count = 0;; ++count) {
         const std::string name = "IOEntry" + (count == 0 ? "" : std::to_string(count + 1));
         const auto entry = reinterpret_cast<IOEntryProc>(library.resolve(name.c_str()));
@@ -91,8 +95,13 @@ int ImageFormats::requireFormat(const char* name) const
 {
     if (const int formatId = findFormat(name); formatId != kNoFormat)
         return formatId;
+    // Such as a plug-in that a tight limit on the process's memory leaves no room to be loaded into.
     const QString problem =
-        QObject::tr("Das Bildformat \"%1\" fehlt. Bitte prüfen Sie den Ordner \"io\" der Installation.").arg(name);
+        QStringList{
+            QObject::tr("Das Bildformat \"%1\" fehlt. Bitte prüfen Sie den Ordner \"io\" der Installation.").arg(name),
+            pluginProblems_.join('\n')}
+            .join('\n')
+            .trimmed();
     std::fprintf(stderr, "%s\n", qUtf8Printable(problem));
     PanoInterface->messageProcs.messageBoxError(problem.toStdWString(), QObject::tr("Fehler").toStdWString());
     // Windows and worker threads are alive, so static objects must not be destroyed under them.

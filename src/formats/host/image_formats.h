@@ -5,6 +5,8 @@
 #include "formats/plugin/format_record.h"
 #include "formats/program_name.h"
 
+#include <QStringList>
+
 #include <array>
 #include <atomic>
 #include <functional>
@@ -276,6 +278,7 @@ private:
     vlx::SaveFilters currentSaveFilters;
     std::function<void(const vlx::SaveFilters&)> saveFilterListener;
     mutable std::wstring lastSaveProblem_;
+    QStringList pluginProblems_; ///< the system's reasons for plug-in files that could not be loaded
 };
 
 /// The program's host, set and owned by whoever created it. Null before that.

@@ -62,6 +62,11 @@ TEST_F(FormatTable, AMissingPluginStopsTheProgramVisibly)
     ASSERT_TRUE(QDir().mkdir(folder.qfile("io")));
     ASSERT_TRUE(QFile::link(QCoreApplication::applicationDirPath() + "/io/common.pio", folder.qfile("io/common.pio")));
     EXPECT_EXIT(ImageFormats(folder.path(), folder.path()), testing::ExitedWithCode(1), "DNG \\(Digital Negative\\)");
+
+    // A file that cannot be loaded, as one would under a tight limit on the process, comes with the system's reason.
+    ASSERT_TRUE(replaceFile(folder.file("io/rawdll.pio"), "not a library"));
+    EXPECT_EXIT(ImageFormats(folder.path(), folder.path()), testing::ExitedWithCode(1),
+                "DNG \\(Digital Negative\\)[^\n]*\n[^\n]*rawdll\\.pio");
 }
 
 TEST(FileNames, ExtensionsAndFoldersComeFromTheLastComponent)
