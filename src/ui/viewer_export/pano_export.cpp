@@ -20,7 +20,7 @@
 #include <QJsonObject>
 
 #include <bit>
-#include <cstring>
+#include <system_error>
 
 namespace {
 
@@ -125,8 +125,10 @@ public:
     /// After a write that failed: the system's reason, where it gave one; else empty.
     std::wstring writeProblem() const
     {
-        return record_.systemError == 0 ? std::wstring()
-                                        : QString::fromLocal8Bit(std::strerror(record_.systemError)).toStdWString();
+        return record_.systemError == 0
+                   ? std::wstring()
+                   : QString::fromLocal8Bit(std::generic_category().message(record_.systemError).c_str())
+                         .toStdWString();
     }
     std::wstring htmlPath() const { return htmlPath_.data(); }
 
