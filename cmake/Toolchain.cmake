@@ -29,7 +29,8 @@ add_link_options(-fuse-ld=lld LINKER:--warn-backrefs LINKER:--fatal-warnings)
 set(VEXLORA_SANITIZERS "" CACHE STRING "Comma-separated sanitizers to build with")
 if(VEXLORA_SANITIZERS)
     # Instrumentation misleads GCC's flow analysis; the release build still checks for this.
-    add_compile_options(-fsanitize=${VEXLORA_SANITIZERS} -fno-sanitize-recover=all -Wno-maybe-uninitialized)
+    add_compile_options(-fsanitize=${VEXLORA_SANITIZERS} -fno-sanitize-recover=all
+        $<$<CXX_COMPILER_ID:GNU>:-Wno-maybe-uninitialized>)
     add_link_options(-fsanitize=${VEXLORA_SANITIZERS})
     add_library(vlx_known_leaks INTERFACE)
     set(suppressions ${CMAKE_CURRENT_LIST_DIR}/known_leaks.cpp)
