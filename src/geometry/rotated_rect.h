@@ -12,6 +12,14 @@ enum RectCorner : int { cornerTopLeft = 0, cornerTopRight = 1, cornerBottomRight
 
 /// A rectangle at any angle, in image coordinates.
 struct _tRotatedRect {
+    /// Its edges, for moveEdge().
+    enum Edge { leftEdge = 0, rightEdge = 1, topEdge = 2, bottomEdge = 3 };
+    /// Which corners moveEdge() had to exchange because an edge was moved past the opposite one.
+    enum Swap { noSwap = 0, leftRightSwapped = 1, topBottomSwapped = 2 };
+
+    /// Moves one edge parallel to itself, towards larger x or y for a positive distance.
+    Swap moveEdge(double distance, int edge);
+
     std::array<_tpointd, 4> corners{};
 };
 

@@ -2,7 +2,7 @@
 
 #include "core/math/matrix.h"
 #include "formats/plugin/format_record.h"
-#include "io/adapter/bytes.h"
+#include "io/bytes.h"
 
 #include <optional>
 

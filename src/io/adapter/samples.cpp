@@ -1,6 +1,6 @@
 #include "io/adapter/samples.h"
 
-#include "io/adapter/bytes.h"
+#include "io/bytes.h"
 
 #include <cmath>
 #include <cstring>

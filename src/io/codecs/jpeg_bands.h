@@ -1,6 +1,6 @@
 #pragma once
 
-#include "io/adapter/bytes.h"
+#include "io/bytes.h"
 
 namespace vlx::io {
 

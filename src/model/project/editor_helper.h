@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/math/rect.h"
+#include "geometry/rotated_rect.h"
 #include "model/engine/panorama_status.h"
 #include "model/project/edit_backup.h"
 
@@ -15,10 +16,11 @@ class PanoramaBase;
 /// take its changes back, and the selection and order of the source images. User-interface thread only.
 class PanoramaEditorHelper {
 public:
-    /// Edges of a rotated rectangle, for moveCropLine().
-    enum CropEdge { leftEdge = 0, rightEdge = 1, topEdge = 2, bottomEdge = 3 };
-    /// Which corners moveCropLine() had to exchange because an edge was moved past the opposite one.
-    enum CropSwap { noSwap = 0, leftRightSwapped = 1, topBottomSwapped = 2 };
+    /// The edges of a crop rectangle, and the corners exchanged when one is moved past the opposite one.
+    using CropEdge = _tRotatedRect::Edge;
+    using CropSwap = _tRotatedRect::Swap;
+    using enum _tRotatedRect::Edge;
+    using enum _tRotatedRect::Swap;
 
     PanoramaEditorHelper(PanoramaBase* engine, PanoramaStatus& status);
 
@@ -66,9 +68,6 @@ public:
     /// These two are refused once stitching has started.
     bool reverseOrder(bool selectedOnly);
     bool deleteSelected();
-
-    /// Moves one edge of `rect` parallel to itself, towards larger x or y for a positive distance.
-    static CropSwap moveCropLine(double distance, int edge, _tRotatedRect& rect);
 
     bool allowReorder = true; ///< thumbnails may be dragged into another order
     EditBackup backup;

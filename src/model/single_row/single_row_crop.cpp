@@ -1,6 +1,6 @@
 #include "model/single_row/panorama_single_row.h"
 
-#include "model/project/editor_helper.h"
+#include "geometry/rotated_rect.h"
 #include "model/single_row/work_image_edges.h"
 #include "photo/history/rotated_crop.h"
 
@@ -58,9 +58,9 @@ void shrinkToContent(_tRotatedRect& rect, double slope, const InputImages& image
             bottom = std::max(bottom, -below(cornerBottomLeft, image, cornerBottomRight));
     }
     if (top > 0)
-        PanoramaEditorHelper::moveCropLine(top, PanoramaEditorHelper::topEdge, rect);
+        rect.moveEdge(top, _tRotatedRect::topEdge);
     if (bottom > 0)
-        PanoramaEditorHelper::moveCropLine(-bottom, PanoramaEditorHelper::bottomEdge, rect);
+        rect.moveEdge(-bottom, _tRotatedRect::bottomEdge);
 }
 
 /// The largest rectangle between two lines of `slope` through the first image's left corners.

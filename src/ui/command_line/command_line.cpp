@@ -17,7 +17,7 @@
 #include "ui/services/messages.h"
 #include "ui/services/progress.h"
 #include "ui/services/shell_events.h"
-#include "ui/shell/commands/command_steps.h"
+#include "ui/shell/command_steps.h"
 #include "ui/shell/main_window.h"
 #include "ui/shell/project_window.h"
 #include "ui/viewer_export/pano_export.h"

@@ -3,7 +3,7 @@
 #include "geometry/field_of_view.h"
 #include "model/multi_row/panorama_multi_row.h"
 #include "ui/services/folders.h"
-#include "ui/shell/commands/command_steps.h"
+#include "ui/shell/command_steps.h"
 
 #include <QStringList>
 

@@ -102,8 +102,4 @@ private:
     bool repaintRequested_ = false;
 };
 
-/// The handler for the window's present renderer in `mode`, already told of that mode. Null where the window keeps
-/// the handler that it has: the horizon mode of a flat view that does not show an imported panorama.
-std::unique_ptr<BaseMouseHandler> createMouseHandler(ProjectView* window, tPanoEditMode mode);
-
 } // namespace vlx

@@ -2,7 +2,7 @@
 
 #include "geometry/field_of_view.h"
 #include "model/single_row/panorama_single_row.h"
-#include "ui/shell/commands/command_steps.h"
+#include "ui/shell/command_steps.h"
 #include "ui/shell/main_window.h"
 #include "ui/toolboxes/dialog/tool_dialog.h"
 #include "ui/widgets/appearance/tool_window.h"

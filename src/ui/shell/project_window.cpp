@@ -4,6 +4,7 @@
 #include "model/project/editor_helper.h"
 #include "model/project/panorama_project.h"
 #include "ui/mouse/base_mouse_handler.h"
+#include "ui/mouse/choice/handler_choice.h"
 #include "ui/preview/display_props.h"
 #include "ui/preview/renderer_3d.h"
 #include "ui/preview/tooltip_window.h"

@@ -6,7 +6,7 @@
 #include "ui/image_manager/image_manager.h"
 #include "ui/services/messages.h"
 #include "ui/services/shell_events.h"
-#include "ui/shell/commands/command_steps.h"
+#include "ui/shell/command_steps.h"
 #include "ui/shell/main_window.h"
 #include "ui/shell/project_window.h"
 #include "ui/widgets/language/formatted.h"

@@ -2,6 +2,7 @@
 #include "model/project/editor_helper.h"
 #include "ui/image_manager/image_manager.h"
 #include "ui/mouse/base_mouse_handler.h"
+#include "ui/mouse/choice/handler_choice.h"
 #include "ui/preview/display_props.h"
 #include "ui/preview/renderer_3d.h"
 #include "ui/services/shell_events.h"

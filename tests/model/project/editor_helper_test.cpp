@@ -155,10 +155,10 @@ TEST(CropLine, MovesOneEdgeOfATiltedRectangleAndSwapsCrossedEdges)
 {
     using Edit = PanoramaEditorHelper;
     _tRotatedRect rect{{{{0, 0}, {80, 40}, {60, 80}, {-20, 40}}}};
-    EXPECT_EQ(Edit::moveCropLine(25, Edit::rightEdge, rect), Edit::noSwap);
+    EXPECT_EQ(rect.moveEdge(25, Edit::rightEdge), Edit::noSwap);
     EXPECT_EQ(rect.corners, (std::array<_tpointd, 4>{{{0, 0}, {100, 50}, {80, 90}, {-20, 40}}}));
 
-    EXPECT_EQ(Edit::moveCropLine(75, Edit::topEdge, rect), Edit::topBottomSwapped);
+    EXPECT_EQ(rect.moveEdge(75, Edit::topEdge), Edit::topBottomSwapped);
     EXPECT_EQ(rect.corners, (std::array<_tpointd, 4>{{{-20, 40}, {80, 90}, {70, 110}, {-30, 60}}}));
 }
 

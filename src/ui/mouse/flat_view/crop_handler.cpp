@@ -48,7 +48,7 @@ Row::CropHandle cornerHandle(Helper::CropEdge side, Helper::CropEdge topOrBottom
 void moveEdge(Helper::CropEdge& edge, int distance, _tRotatedRect& rect)
 {
     constexpr std::array opposite{Helper::rightEdge, Helper::leftEdge, Helper::bottomEdge, Helper::topEdge};
-    if (Helper::moveCropLine(distance, edge, rect) != Helper::noSwap)
+    if (rect.moveEdge(distance, edge) != Helper::noSwap)
         edge = opposite[edge];
 }
 
@@ -80,7 +80,7 @@ CropMouseHandler::Handle CropMouseHandler::handleAt(tpoint point) const
         return {.topOrBottom = edges.topOrBottom};
 
     _tRotatedRect fromSeam = row_->cropRect;
-    Helper::moveCropLine(row_->seamOffset, Helper::leftEdge, fromSeam);
+    fromSeam.moveEdge(row_->seamOffset, Helper::leftEdge);
     if (hitsEdge(fromSeam, Helper::leftEdge, point, tolerance))
         return {.seam = true};
     return {.side = edges.side, .seam = edges.side.has_value()};

@@ -191,7 +191,7 @@ void Bands::drawCropRectangle(bool withSeam)
     const bool closedCircle = engine_.options.config.is360 && !engine_.importedPano();
     if (withSeam && closedCircle && row_->seamOffset != 0) {
         _tRotatedRect cut = crop;
-        PanoramaEditorHelper::moveCropLine(row_->seamOffset, PanoramaEditorHelper::leftEdge, cut);
+        cut.moveEdge(row_->seamOffset, PanoramaEditorHelper::leftEdge);
         line(cut.corners[cornerTopLeft], cut.corners[cornerBottomLeft], pens_.selectedDot);
     }
     for (const CropGuideLine& guide : cropGuides(crop, middleTickShare, row_->seamOffset))

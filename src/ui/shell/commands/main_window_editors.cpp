@@ -5,7 +5,7 @@
 #include "ui/control_points/keypoint_editor_dialog.h"
 #include "ui/masks/mask_dialog.h"
 #include "ui/preview/preview_renderer.h"
-#include "ui/shell/commands/command_steps.h"
+#include "ui/shell/command_steps.h"
 #include "ui/shell/main_window.h"
 #include "ui/toolboxes/dialog/tool_dialog.h"
 

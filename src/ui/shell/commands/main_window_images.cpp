@@ -8,7 +8,7 @@
 #include "ui/dialogs/rotate_dialog.h"
 #include "ui/image_manager/image_manager.h"
 #include "ui/services/file_browser.h"
-#include "ui/shell/commands/command_steps.h"
+#include "ui/shell/command_steps.h"
 #include "ui/shell/main_window.h"
 
 #include <QAction>

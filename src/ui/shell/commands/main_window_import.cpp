@@ -8,7 +8,7 @@
 #include "ui/preview/preview_renderer.h"
 #include "ui/services/messages.h"
 #include "ui/services/shell_events.h"
-#include "ui/shell/commands/command_steps.h"
+#include "ui/shell/command_steps.h"
 #include "ui/shell/main_window.h"
 #include "ui/shell/pano_import_dialog.h"
 #include "ui/toolboxes/dialog/tool_dialog.h"

@@ -13,7 +13,7 @@
 #include "ui/poster/print_poster_dialog.h"
 #include "ui/projection/rectilinear_dialog.h"
 #include "ui/services/messages.h"
-#include "ui/shell/commands/command_steps.h"
+#include "ui/shell/command_steps.h"
 #include "ui/shell/main_window.h"
 #include "ui/viewer_export/pano_export.h"
 

@@ -7,7 +7,7 @@
 #include "ui/preview/preview_renderer.h"
 #include "ui/services/messages.h"
 #include "ui/services/shell_events.h"
-#include "ui/shell/commands/command_steps.h"
+#include "ui/shell/command_steps.h"
 #include "ui/shell/commands/lens_guess.h"
 #include "ui/shell/commands/stitch_questions.h"
 #include "ui/shell/main_window.h"

@@ -9,7 +9,7 @@
 #include "ui/effects/filter_host.h"
 #include "ui/image_manager/image_manager.h"
 #include "ui/services/messages.h"
-#include "ui/shell/commands/command_steps.h"
+#include "ui/shell/command_steps.h"
 #include "ui/shell/main_window.h"
 #include "ui/toolboxes/dialog/tool_dialog.h"
 #include "ui/toolboxes/post_processing/toolbox_post_processing.h"

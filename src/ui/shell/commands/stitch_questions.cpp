@@ -3,7 +3,7 @@
 #include "model/hotspots/hotspots.h"
 #include "model/multi_row/panorama_multi_row.h"
 #include "ui/services/messages.h"
-#include "ui/shell/commands/command_steps.h"
+#include "ui/shell/command_steps.h"
 #include "ui/shell/main_window.h"
 
 #include <QMap>

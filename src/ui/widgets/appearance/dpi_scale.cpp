@@ -1,10 +1,9 @@
 #include "ui/widgets/appearance/dpi_scale.h"
 
-#include "ui/widgets/controls/label_button.h"
-
 #include <QComboBox>
 #include <QFile>
 #include <QHeaderView>
+#include <QLabel>
 #include <QMenu>
 #include <QPushButton>
 #include <QTabWidget>
@@ -99,8 +98,8 @@ void scaleParts(QWidget* widget)
     if (qobject_cast<QToolBar*>(widget) || qobject_cast<QMenu*>(widget))
         for (QAction* action : widget->actions())
             scaleActionIcon(action, getDpiScale());
-    if (auto* button = qobject_cast<QLabelButton*>(widget))
-        button->initButtons(getDpiScale());
+    if (auto* pictures = dynamic_cast<ScaledPictures*>(widget))
+        pictures->initButtons(getDpiScale());
 }
 
 QPixmap scaledPicture(const QIcon& icon, QSize size, double factor)

@@ -17,6 +17,16 @@ constexpr int dpiScaled(double pixels)
     return int(pixels * getDpiScale());
 }
 
+/// A widget that draws pictures of its own at a size. dpiScale() has it draw them anew, enlarged by its factor.
+class ScaledPictures {
+public:
+    /// Draws the pictures anew, enlarged by `factor`.
+    virtual void initButtons(double factor) = 0;
+
+protected:
+    ~ScaledPictures() = default;
+};
+
 /// Enlarges the sizes, icons and fonts of `widget` and of everything in it, and with `move` its position too.
 /// The effect compounds: call it exactly once per form.
 void dpiScale(QWidget* widget, bool move = false);

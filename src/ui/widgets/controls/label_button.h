@@ -1,11 +1,13 @@
 #pragma once
 
+#include "ui/widgets/appearance/dpi_scale.h"
+
 #include <QLabel>
 
 #include <array>
 
 /// A label that acts as a push button, with its caption drawn into a normal, a hover and a pressed picture.
-class QLabelButton : public QLabel {
+class QLabelButton : public QLabel, public ScaledPictures {
     Q_OBJECT
 
 public:
@@ -15,7 +17,7 @@ public:
                  QColor color, double scale);
 
     /// Draws the three pictures anew, enlarged by `factor`.
-    void initButtons(double factor);
+    void initButtons(double factor) override;
 
 signals:
     void clicked();

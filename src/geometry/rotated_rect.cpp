@@ -1,12 +1,12 @@
-#include "model/project/editor_helper.h"
+#include "geometry/rotated_rect.h"
 
 #include <utility>
 
 namespace vlx {
 
-PanoramaEditorHelper::CropSwap PanoramaEditorHelper::moveCropLine(double distance, int edge, _tRotatedRect& rect)
+_tRotatedRect::Swap _tRotatedRect::moveEdge(double distance, int edge)
 {
-    auto& [topLeft, topRight, bottomRight, bottomLeft] = rect.corners;
+    auto& [topLeft, topRight, bottomRight, bottomLeft] = corners;
     if (topRight.x == topLeft.x)
         topRight.x += 1;
 

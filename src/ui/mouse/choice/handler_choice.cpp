@@ -1,3 +1,5 @@
+#include "ui/mouse/choice/handler_choice.h"
+
 #include "model/engine/panorama_base.h"
 #include "ui/mouse/flat_view/crop_handler.h"
 #include "ui/mouse/flat_view/graphics_handler.h"

@@ -1,4 +1,4 @@
-#include "ui/shell/commands/command_steps.h"
+#include "ui/shell/command_steps.h"
 
 #include "model/engine/focal_length_groups.h"
 #include "model/multi_row/panorama_multi_row.h"
