@@ -4533,6 +4533,10 @@ The panorama is then rendered in high quality.</translation>
         <source>Für das Bild %ls reichte der Arbeitsspeicher nicht; das Programm darf höchstens %1 belegen.</source>
         <translation>There was not enough memory for the image %ls; the program may use at most %1.</translation>
     </message>
+    <message>
+        <source>Brennweiten vergleichen...</source>
+        <translation>Comparing focal lengths...</translation>
+    </message>
 </context>
 <context>
     <name>QTranslator</name>
@@ -6021,6 +6025,10 @@ or whether the focal length or lens correction must be changed under &quot;Param
     <message>
         <source>Einige Bilder liegen übereinander oder in anderer Folge nebeneinander (%1), der Dokumentmodus setzt sie aber der Reihe nach in eine Reihe. In den Panoramamodus wechseln und die Bilder dort ausrichten?</source>
         <translation>Some images lie above one another or side by side in another order (%1), but the document mode puts them in one row in the order given. Switch to panorama mode and align the images there?</translation>
+    </message>
+    <message>
+        <source>%1, jeweils zur Brennweite des ersten Bildes</source>
+        <translation>%1, each relative to the focal length of the first image</translation>
     </message>
 </context>
 <context>

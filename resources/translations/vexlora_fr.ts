@@ -3067,7 +3067,7 @@ Sie können Korrekturen am Panorama mit den Funktionen unter &apos;Bearbeiten&ap
 
 Ceci est un aperçu du panorama.
 
-Vous pouvez le corriger avec les outils du menu «&#xa0;Édition&#xa0;» ou le finaliser avec «&#xa0;Rendu/&#x2060;Recadrage&#xa0;».</translation>
+Vous pouvez le corriger avec les outils du menu «&#xa0;Édition&#xa0;» ou le finaliser avec «&#xa0;Rendu/⁠Recadrage&#xa0;».</translation>
     </message>
     <message>
         <source>Steuerung der 2D-Ansicht:
@@ -3129,7 +3129,7 @@ Sie können Korrekturen am Panorama mit den Funktionen unter &apos;Bearbeiten&ap
 
 Ceci est un aperçu du panorama.
 
-Vous pouvez le corriger avec les outils du menu «&#xa0;Édition&#xa0;» ou le finaliser avec «&#xa0;Rendu/&#x2060;Recadrage&#xa0;».</translation>
+Vous pouvez le corriger avec les outils du menu «&#xa0;Édition&#xa0;» ou le finaliser avec «&#xa0;Rendu/⁠Recadrage&#xa0;».</translation>
     </message>
     <message>
         <source>Übersicht über die Einzelbilder.
@@ -3137,11 +3137,11 @@ Vous pouvez le corriger avec les outils du menu «&#xa0;Édition&#xa0;» ou le f
 Sie können Korrekturen am Panorama mit den Funktionen unter &apos;Bearbeiten&apos; vornehmen oder das Panorama mittels &apos;Berechnen/Zuschneiden&apos; fertigstellen.</source>
         <translation>Vue d&apos;ensemble des images sources.
 
-Vous pouvez corriger le panorama avec les outils du menu «&#xa0;Édition&#xa0;» ou le finaliser avec «&#xa0;Rendu/&#x2060;Recadrage&#xa0;».</translation>
+Vous pouvez corriger le panorama avec les outils du menu «&#xa0;Édition&#xa0;» ou le finaliser avec «&#xa0;Rendu/⁠Recadrage&#xa0;».</translation>
     </message>
     <message>
         <source>Die Darstellung zeigt die ausgerichteten Bilder in reduzierter Auflösung, noch nicht die endgültige Qualität des Panoramas. Diese wird erst mit &apos;Berechnen/Zuschneiden&apos; erreicht.</source>
-        <translation>Les images alignées sont affichées en résolution réduite. Le panorama n&apos;atteint sa qualité finale qu&apos;avec «&#xa0;Rendu/&#x2060;Recadrage&#xa0;».</translation>
+        <translation>Les images alignées sont affichées en résolution réduite. Le panorama n&apos;atteint sa qualité finale qu&apos;avec «&#xa0;Rendu/⁠Recadrage&#xa0;».</translation>
     </message>
     <message>
         <source>Die Darstellung zeigt nun eine Vorschau des Dokuments.
@@ -3149,7 +3149,7 @@ Vous pouvez corriger le panorama avec les outils du menu «&#xa0;Édition&#xa0;�
 Sie können Korrekturen mit den Funktionen unter &apos;Bearbeiten&apos; vornehmen oder das Zusammenfügen mittels &apos;Berechnen/Zuschneiden&apos; abschließen.</source>
         <translation>Ceci est maintenant un aperçu du document.
 
-Vous pouvez le corriger avec les outils du menu «&#xa0;Édition&#xa0;» ou le finaliser avec «&#xa0;Rendu/&#x2060;Recadrage&#xa0;».</translation>
+Vous pouvez le corriger avec les outils du menu «&#xa0;Édition&#xa0;» ou le finaliser avec «&#xa0;Rendu/⁠Recadrage&#xa0;».</translation>
     </message>
     <message>
         <source>Die Darstellung zeigt nun eine Vorschau des Panoramas.
@@ -3157,11 +3157,11 @@ Vous pouvez le corriger avec les outils du menu «&#xa0;Édition&#xa0;» ou le f
 Sie können Korrekturen am Panorama mit den Funktionen unter &apos;Bearbeiten&apos; vornehmen oder das Panorama mittels &apos;Berechnen/Zuschneiden&apos; fertigstellen.</source>
         <translation>Ceci est maintenant un aperçu du panorama.
 
-Vous pouvez le corriger avec les outils du menu «&#xa0;Édition&#xa0;» ou le finaliser avec «&#xa0;Rendu/&#x2060;Recadrage&#xa0;».</translation>
+Vous pouvez le corriger avec les outils du menu «&#xa0;Édition&#xa0;» ou le finaliser avec «&#xa0;Rendu/⁠Recadrage&#xa0;».</translation>
     </message>
     <message>
         <source>Die Darstellung zeigt eine verkleinerte Vorschau und noch nicht die endgültige Qualität des Panoramas. Diese wird erst mit &apos;Berechnen/Zuschneiden&apos; erreicht.</source>
-        <translation>Ceci est un aperçu réduit. Le panorama n&apos;atteint sa qualité finale qu&apos;avec «&#xa0;Rendu/&#x2060;Recadrage&#xa0;».</translation>
+        <translation>Ceci est un aperçu réduit. Le panorama n&apos;atteint sa qualité finale qu&apos;avec «&#xa0;Rendu/⁠Recadrage&#xa0;».</translation>
     </message>
     <message>
         <source>Das Panorama kann nun mit &apos;Exportieren&apos; in verschiedenen Formaten ausgegeben oder ausgedruckt werden.
@@ -3173,7 +3173,7 @@ Ebenso können Sie mit &apos;Bearbeiten&apos; oder &apos;Berechnen/Zuschneiden&a
 
 Vous pouvez encore l&apos;affiner avec «&#xa0;Post-traitement&#xa0;» et «&#xa0;Redimensionnement&#xa0;», ou l&apos;intégrer à une visite virtuelle avec «&#xa0;Zones actives&#xa0;».
 
-Vous pouvez aussi revenir en arrière avec «&#xa0;Édition&#xa0;» ou «&#xa0;Rendu/&#x2060;Recadrage&#xa0;» pour le corriger</translation>
+Vous pouvez aussi revenir en arrière avec «&#xa0;Édition&#xa0;» ou «&#xa0;Rendu/⁠Recadrage&#xa0;» pour le corriger</translation>
     </message>
     <message>
         <source>Vorschau mit geringer Qualität/niedriger Auflösung!</source>
@@ -4532,6 +4532,10 @@ Le panorama est ensuite calculé en haute qualité.</translation>
     <message>
         <source>Für das Bild %ls reichte der Arbeitsspeicher nicht; das Programm darf höchstens %1 belegen.</source>
         <translation>La mémoire n&apos;a pas suffi pour l&apos;image %ls ; le programme peut occuper au plus %1.</translation>
+    </message>
+    <message>
+        <source>Brennweiten vergleichen...</source>
+        <translation>Comparaison des focales...</translation>
     </message>
 </context>
 <context>
@@ -6021,6 +6025,10 @@ ou s&apos;il faut modifier la focale ou la correction de l&apos;objectif sous «
     <message>
         <source>Einige Bilder liegen übereinander oder in anderer Folge nebeneinander (%1), der Dokumentmodus setzt sie aber der Reihe nach in eine Reihe. In den Panoramamodus wechseln und die Bilder dort ausrichten?</source>
         <translation>Certaines images se trouvent les unes au-dessus des autres ou côte à côte dans un autre ordre (%1), mais le mode document les place sur une seule rangée dans l&apos;ordre donné. Passer en mode panorama et y aligner les images ?</translation>
+    </message>
+    <message>
+        <source>%1, jeweils zur Brennweite des ersten Bildes</source>
+        <translation>%1, chacune par rapport à la focale de la première image</translation>
     </message>
 </context>
 <context>

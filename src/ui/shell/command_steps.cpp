@@ -1,6 +1,5 @@
 #include "ui/shell/command_steps.h"
 
-#include "model/engine/focal_length_groups.h"
 #include "model/multi_row/panorama_multi_row.h"
 #include "render/live_preview/preview_buffer.h"
 #include "ui/image_manager/image_manager.h"
@@ -24,9 +23,16 @@ QString imageFileNames(const PanoramaBase& panorama, const std::vector<int>& pos
 
 QString imageFileNamesByFocalLength(const PanoramaBase& panorama)
 {
+    return imageFileNamesByFocalLength(panorama, focalLengthGroups(panorama.images), " mm");
+}
+
+QString imageFileNamesByFocalLength(const PanoramaBase& panorama, const std::vector<FocalLengthGroup>& groups,
+                                    const QString& unit)
+{
     QStringList lenses;
-    for (const FocalLengthGroup& group : focalLengthGroups(panorama.images))
-        lenses << QString("%1 mm: %2").arg(group.focalLength, 0, 'g', 4).arg(imageFileNames(panorama, group.images));
+    for (const FocalLengthGroup& group : groups)
+        lenses
+            << QString("%1%2: %3").arg(group.focalLength, 0, 'g', 3).arg(unit, imageFileNames(panorama, group.images));
     return lenses.join("; ");
 }
 

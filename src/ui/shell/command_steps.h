@@ -2,6 +2,7 @@
 
 // Steps that the main window's commands share with one another and with the command line.
 
+#include "model/engine/focal_length_groups.h"
 #include "ui/services/long_operation.h"
 #include "ui/services/project_view.h"
 #include "ui/shell/project_window.h"
@@ -12,6 +13,9 @@ QString imageFileNames(const vlx::PanoramaBase& panorama, const std::vector<int>
 /// The file names of the images by the focal lengths that their files name, such as "28 mm: a.jpg, c.jpg; 45 mm:
 /// b.jpg". The images that name none go with the first.
 QString imageFileNamesByFocalLength(const vlx::PanoramaBase& panorama);
+/// The same for `groups` of images, each length followed by `unit`.
+QString imageFileNamesByFocalLength(const vlx::PanoramaBase& panorama, const std::vector<vlx::FocalLengthGroup>& groups,
+                                    const QString& unit);
 
 /// No operation is running on the window's project.
 bool isIdle(const MDIChildWin* window);

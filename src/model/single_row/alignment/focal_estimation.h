@@ -2,6 +2,10 @@
 
 // The two ways to the focal length of a row. Both take the work images unwarped and leave them so.
 
+#include "model/engine/focal_length_groups.h"
+
+#include <vector>
+
 namespace vlx {
 class InputImages;
 struct _panoconfig;
@@ -22,6 +26,11 @@ struct ImageRange {
 /// length goes to `config`, the models to all images of the row. False, and nothing changed, when the images differ
 /// in size or do not fit together well.
 bool estimateLensFromFeatures(const InputImages& images, ImageRange range, _panoconfig& config);
+
+/// The images by the focal lengths that their shared features show, relative to the first image's, as a zoom lens
+/// set to several lengths takes them: one group where they show one, or where the images differ in size. Takes the
+/// work images unwarped.
+std::vector<FocalLengthGroup> focalLengthsSeen(const InputImages& images);
 
 /// Warps a well overlapping pair with one focal length after the other, and fixes the best in `config`. Asks the user
 /// when all overlaps are small. False when cancelled.

@@ -7,6 +7,7 @@
 #include "model/multi_row/exposure_matching.h"
 #include "photo/input_images.h"
 #include "photo/options/global_config.h"
+#include "registration/bundle/focal_ratios.h"
 #include "registration/bundle/image_adjustment.h"
 #include "registration/detection/feature_extraction.h"
 #include "registration/neighbours/feature_match.h"
@@ -66,9 +67,7 @@ public:
     {
         constexpr double largestError = 0.8;
 
-        VxMatching::FeatureMatch(settings_).matchImageListFeatures(standIns_, {}, &neighbourStage, showProgress);
-        match_.matchImages(nullptr, settings_.maxControlPointsPerPair, /*fisheye=*/false, settings_, &pairStage,
-                           showProgress);
+        match();
         if (!allJoined())
             return false;
         const std::vector<lensImageGroup> groups{lens};
@@ -87,6 +86,15 @@ public:
     }
 
     const InputImage& first() const { return *standIns_[0]; }
+
+    /// The control points between the images.
+    const VxMatching::ImagePairsList& match()
+    {
+        VxMatching::FeatureMatch(settings_).matchImageListFeatures(standIns_, {}, &neighbourStage, showProgress);
+        match_.matchImages(nullptr, settings_.maxControlPointsPerPair, /*fisheye=*/false, settings_, &pairStage,
+                           showProgress);
+        return match_.getPairsList();
+    }
 
 private:
     void describe(InputImage& standIn, InputImage& image) const
@@ -125,6 +133,15 @@ bool allEqualSized(const InputImages& images)
 }
 
 } // namespace
+
+std::vector<FocalLengthGroup> focalLengthsSeen(const InputImages& images)
+{
+    if (images.size() < 2 || !allEqualSized(images))
+        return focalLengthGroups(std::vector<double>(size_t(images.size()), 1));
+    showStatus(QObject::tr("Brennweiten vergleichen..."));
+    LensFit fit(images, {0, images.size() - 1});
+    return focalLengthGroups(VxRegistration::relativeFocalLengths(fit.match(), images.size()));
+}
 
 bool estimateLensFromFeatures(const InputImages& images, ImageRange range, _panoconfig& config)
 {

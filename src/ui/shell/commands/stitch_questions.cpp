@@ -2,6 +2,7 @@
 
 #include "model/hotspots/hotspots.h"
 #include "model/multi_row/panorama_multi_row.h"
+#include "model/single_row/alignment/focal_estimation.h"
 #include "ui/services/messages.h"
 #include "ui/shell/command_steps.h"
 #include "ui/shell/main_window.h"
@@ -12,6 +13,18 @@
 using namespace vlx;
 
 namespace {
+
+/// Where the files name no focal length, what the pictures of a row not yet stitched show: the work images are then
+/// still as the camera took them.
+std::vector<FocalLengthGroup> focalLengthsSeen(const PanoramaBase& panorama)
+{
+    const std::vector<FocalLengthGroup> named = focalLengthGroups(panorama.images);
+    if (panorama.images.size() < 2 || named.size() > 1 || named.front().focalLength > 0 ||
+        panorama.status.processingStep > ProcessingStep::imagesLoaded)
+        return {};
+    const WaitCursor waitCursor;
+    return singlerow::focalLengthsSeen(panorama.images);
+}
 
 /// A warning with buttons of its own. Closing it counts as "Fortfahren".
 class ReviewBox {
@@ -83,13 +96,22 @@ QString unassignedImagesText(int unassigned, int total, bool canRepeat, bool has
 FocalLengthsAnswer EqualFocalLengthCheck(PanoramaBase& panorama)
 {
     bool& accepted = panorama.options.config.focalLengthWarningDone;
-    if (panorama.panoType() != tPanoramaType::singleRow || accepted || panorama.checkForEqualFocalLengths())
+    if (panorama.panoType() != tPanoramaType::singleRow || accepted)
         return FocalLengthsAnswer::stitch;
+    QString lengths;
+    if (!panorama.checkForEqualFocalLengths()) {
+        lengths = imageFileNamesByFocalLength(panorama);
+    } else if (const std::vector<FocalLengthGroup> seen = focalLengthsSeen(panorama); seen.size() > 1) {
+        lengths = VexloraQT::tr("%1, jeweils zur Brennweite des ersten Bildes")
+                      .arg(imageFileNamesByFocalLength(panorama, seen, QString::fromUtf8(" ×")));
+    } else {
+        return FocalLengthsAnswer::stitch;
+    }
     QMessageBox box(QMessageBox::Warning, VexloraQT::tr("Hinweis"),
                     VexloraQT::tr("Die Bilder wurden mit unterschiedlichen Brennweiten aufgenommen (%1). Eine "
                                   "einzelne Reihe richtet sie alle mit einem Objektiv aus und zeigt dabei Teile "
                                   "doppelt. Der Panoramamodus gibt jeder Brennweite ein eigenes Objektiv.")
-                        .arg(imageFileNamesByFocalLength(panorama)),
+                        .arg(lengths),
                     QMessageBox::NoButton, DavoRado);
     QPushButton* panoramaMode = box.addButton(VexloraQT::tr("In den Panoramamodus wechseln"), QMessageBox::AcceptRole);
     QPushButton* singleRow = box.addButton(VexloraQT::tr("Als einzelne Reihe zusammenfügen"), QMessageBox::AcceptRole);

@@ -18,6 +18,20 @@ void tagFocalLengths(PanoramaBase& panorama, const std::vector<unsigned>& millim
             std::make_unique<ExifInfo>(cameraTags("Test", "Test", millimetres[size_t(i)] * 10, millimetres[size_t(i)]));
 }
 
+/// The answer of a check that should ask nothing; a question fails the test and is cancelled.
+FocalLengthsAnswer answerUnasked(PanoramaBase& panorama)
+{
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [] {
+        if (auto* box = dynamic_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            ADD_FAILURE() << "asked: " << box->text().toStdString();
+            box->reject();
+        }
+    });
+    watch.start(5);
+    return EqualFocalLengthCheck(panorama);
+}
+
 TEST(StitchQuestions, OnlyASingleRowThatAlignsThroughOneLensAsksAboutUnequalFocalLengths)
 {
     const WindowServices services;
@@ -60,17 +74,29 @@ TEST(StitchQuestions, OnlyASingleRowThatAlignsThroughOneLensAsksAboutUnequalFoca
     // A panorama gives each focal length a lens of its own.
     SceneProject scene(ProcessingStep::imagesLoaded);
     tagFocalLengths(scene.engine, {28, 45, 28});
-    bool asked = false;
-    QTimer watch;
-    QObject::connect(&watch, &QTimer::timeout, [&asked] {
-        if (auto* box = dynamic_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-            asked = true;
-            box->reject();
-        }
-    });
-    watch.start(5);
-    EXPECT_EQ(EqualFocalLengthCheck(scene.engine), FocalLengthsAnswer::stitch);
-    EXPECT_FALSE(asked);
+    EXPECT_EQ(answerUnasked(scene.engine), FocalLengthsAnswer::stitch);
+}
+
+TEST(StitchQuestions, ARowWithoutFocalLengthsInItsFilesAsksWhereThePicturesShowUnequalOnes)
+{
+    const WindowServices services;
+    {
+        const Camera wide{.width = 480, .height = 320, .hfov = 60};
+        const Camera tele{.width = 480, .height = 320, .yaw = 22, .hfov = 38};
+        RowProject zoom({wide, tele, {.width = 480, .height = 320, .yaw = 44, .hfov = 60}});
+        ASSERT_TRUE(zoom.load());
+        const NextModal<QMessageBox> cancel([](QMessageBox& box) {
+            EXPECT_TRUE(box.text().contains("(1 ×: photo0.png, photo2.png; 1.")) << box.text().toStdString();
+            EXPECT_TRUE(box.text().contains(" ×: photo1.png, jeweils zur Brennweite des ersten Bildes)"))
+                << box.text().toStdString();
+            box.reject();
+        });
+        EXPECT_EQ(EqualFocalLengthCheck(zoom.engine), FocalLengthsAnswer::cancel);
+    }
+
+    RowProject row;
+    ASSERT_TRUE(row.load());
+    EXPECT_EQ(answerUnasked(row.engine), FocalLengthsAnswer::stitch) << "one focal length";
 }
 
 } // namespace
