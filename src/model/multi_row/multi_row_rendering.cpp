@@ -9,8 +9,8 @@
 #include "model/layers/layer_rendering.h"
 #include "model/multi_row/busy.h"
 #include "render/blend/blend_layers.h"
+#include "render/blend/disk/seam_creator.h"
 #include "render/blend/hdr/fmb_blend_hdr.h"
-#include "render/seams/seam_creator.h"
 
 #include <QFile>
 #include <QObject>

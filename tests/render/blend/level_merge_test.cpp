@@ -1,6 +1,6 @@
 #include "core/platform/cpuid.h"
-#include "render/blend/hdr/laplace_fusion.h"
 #include "render/blend/pole_rows.h"
+#include "render/blend/stripes/laplace_fusion.h"
 #include "render/blend/stripes/level_merge.h"
 #include "render/blend/stripes/pixel_merge.h"
 #include "render/pyramid/blend_mask.h"

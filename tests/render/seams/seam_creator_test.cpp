@@ -1,7 +1,7 @@
 #include "core/stream/stream_manager.h"
 #include "gray_images.h"
+#include "render/blend/disk/seam_creator.h"
 #include "render/rows/render_image.h"
-#include "render/seams/seam_creator.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 #include "render/blend/disk/disk_blending.h"
 
 #include "core/stream/stream_manager.h"
-#include "render/blend/inpaint/pano_inpaint.h"
+#include "render/blend/disk/seam_creator.h"
+#include "render/blend/plain/pano_inpaint.h"
 #include "render/seams/nft.h"
-#include "render/seams/seam_creator.h"
 
 #include <cmath>
 

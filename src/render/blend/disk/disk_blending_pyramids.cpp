@@ -1,6 +1,6 @@
 #include "core/stream/stream_image.h"
 #include "render/blend/disk/disk_blending.h"
-#include "render/blend/inpaint/pano_inpaint.h"
+#include "render/blend/plain/pano_inpaint.h"
 
 namespace vlx::VxRenderer {
 namespace {

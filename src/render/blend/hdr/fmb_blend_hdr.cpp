@@ -3,9 +3,9 @@
 #include "color/tone/pano_hdr_properties.h"
 #include "core/text/debug_message.h"
 #include "geometry/photometric/exposure_correction.h"
+#include "render/blend/disk/seam_creator.h"
 #include "render/blend/hdr/early_collapse.h"
 #include "render/blend/stripes/stripe_reduction.h"
-#include "render/seams/seam_creator.h"
 
 #include <cmath>
 

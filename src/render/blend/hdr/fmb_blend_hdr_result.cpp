@@ -3,7 +3,7 @@
 
 #include "color/internal_cms.h"
 #include "color/tone/post_process_tonemap.h"
-#include "render/blend/inpaint/pano_inpaint.h"
+#include "render/blend/plain/pano_inpaint.h"
 #include "render/blend/pole_rows.h"
 #include "render/blend/stripes/stripe_collapse.h"
 #include "render/pyramid/level_pixel.h"

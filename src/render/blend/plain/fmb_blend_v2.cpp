@@ -1,6 +1,6 @@
 #include "render/blend/plain/fmb_blend_v2.h"
 
-#include "render/blend/inpaint/pano_inpaint.h"
+#include "render/blend/plain/pano_inpaint.h"
 #include "render/blend/pole_rows.h"
 #include "render/blend/stripes/stripe_collapse.h"
 #include "render/blend/stripes/stripe_reduction.h"

@@ -1,4 +1,4 @@
-#include "render/blend/inpaint/pano_inpaint.h"
+#include "render/blend/plain/pano_inpaint.h"
 
 #include "core/pano_interface.h"
 #include "render/blend/plain/fmb_blend_v2.h"

@@ -1,4 +1,4 @@
-#include "render/seams/seam_creator.h"
+#include "render/blend/disk/seam_creator.h"
 
 #include "render/blend/disk/disk_blending.h"
 #include "render/projection/renderer.h"

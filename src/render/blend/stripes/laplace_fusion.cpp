@@ -1,4 +1,4 @@
-#include "render/blend/hdr/laplace_fusion.h"
+#include "render/blend/stripes/laplace_fusion.h"
 
 #include "render/pyramid/level_pixel.h"
 
