@@ -58,8 +58,8 @@ private:
         pap::applyHeader(load_);
         config_.docMode = config_.skipDetailAlign = true;
         config_.autoOptimize = header_.has(pano_header::autoOptimize);
-        config_.optimizeModeR = header_.has(pano_header::optimizeModeR);
-        config_.optimizeModeF = header_.version < since::optimizeModeF || header_.has(pano_header::optimizeModeF);
+        config_.optimizeModeR = int8_t(header_.has(pano_header::optimizeModeR));
+        config_.optimizeModeF = int8_t(header_.version < since::optimizeModeF || header_.has(pano_header::optimizeModeF));
 
         pap::readRenderBlock(load_);
         engine_.sphericalDisplay = config_.mrOutputProjection == OutputProjection::spherical;
