@@ -4537,6 +4537,10 @@ The panorama is then rendered in high quality.</translation>
         <source>Brennweiten vergleichen...</source>
         <translation>Comparing focal lengths...</translation>
     </message>
+    <message>
+        <source>Die Datei %ls hat sich geändert, seit sie geladen wurde. Laden Sie die Bilder neu, um zusammenzufügen, was sie jetzt enthält.</source>
+        <translation>The file %ls has changed since it was loaded. Load the images again to stitch what they hold now.</translation>
+    </message>
 </context>
 <context>
     <name>QTranslator</name>

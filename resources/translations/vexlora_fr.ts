@@ -4537,6 +4537,10 @@ Le panorama est ensuite calculé en haute qualité.</translation>
         <source>Brennweiten vergleichen...</source>
         <translation>Comparaison des focales...</translation>
     </message>
+    <message>
+        <source>Die Datei %ls hat sich geändert, seit sie geladen wurde. Laden Sie die Bilder neu, um zusammenzufügen, was sie jetzt enthält.</source>
+        <translation>Le fichier %ls a changé depuis son chargement. Chargez de nouveau les images pour assembler ce qu’elles contiennent maintenant.</translation>
+    </message>
 </context>
 <context>
     <name>QTranslator</name>

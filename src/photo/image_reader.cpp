@@ -8,6 +8,9 @@
 #include "core/stream/stream_manager.h"
 #include "formats/host/image_formats.h"
 
+#include <QCryptographicHash>
+#include <QFile>
+
 #include <algorithm>
 #include <cstring>
 #include <mutex>
@@ -110,8 +113,44 @@ void ImageReader::setRaw(const _RawLoadOptions& raw)
     info_.hasRaw = true;
 }
 
+ImageReader::Stamp ImageReader::stampOf(const std::wstring& path)
+{
+    // The header and metadata at the start, and the last rows of the pixels at the end: another photograph of the
+    // same size differs there.
+    constexpr qint64 kEndBytes = 1 << 16;
+    Stamp stamp{fileVersion(path), {}};
+    QFile file(QString::fromStdWString(path));
+    if (!file.open(QIODevice::ReadOnly))
+        return stamp;
+    QCryptographicHash digest(QCryptographicHash::Sha1);
+    digest.addData(file.read(kEndBytes));
+    if (const qint64 size = file.size(); size > kEndBytes && file.seek(std::max(kEndBytes, size - kEndBytes)))
+        digest.addData(file.read(kEndBytes));
+    stamp.digest = digest.result();
+    return stamp;
+}
+
+bool ImageReader::changedSinceIdentified() const
+{
+    if (!identified_)
+        return false;
+    const FileVersion now = fileVersion(filename_);
+    if (now == identified_->version)
+        return false;
+    // Only its time differs: a file that was touched, or written again as it was, still holds the same photograph.
+    return now.size != identified_->version.size || stampOf(filename_).digest != identified_->digest;
+}
+
+tImageIOResult ImageReader::fileFailure(tImageIOResult otherwise) const
+{
+    if (fileVersion(filename_).size < 0)
+        return tImageIOResult::fileNotFound;
+    return changedSinceIdentified() ? tImageIOResult::changed : otherwise;
+}
+
 bool ImageReader::identify()
 {
+    identified_ = stampOf(filename_);
     const bool identified =
         Formats && Formats->loadImage(filename_.c_str(), nullptr, nullptr, nullptr, info_, nullptr, givenRaw(), nullptr,
                                       /*infoOnly=*/true, loadParameter_, nullptr, false);
@@ -125,6 +164,11 @@ bool ImageReader::identify()
 bool ImageReader::read(tbaseImageProperties* image, GetLineProc getLine, UnlockLineProc unlockLine, InternalCMS* cms,
                        ExifInfo* exif, ColorProfile* profile, bool loadOption)
 {
+    // What was aligned is what is rendered: a photograph copied over the source meanwhile is refused.
+    if (changedSinceIdentified()) {
+        status_ = tImageIOResult::changed;
+        return false;
+    }
     if (!exif && readKept(image, getLine, unlockLine, cms, profile, loadOption))
         return true;
     // What the process holds grows from stage to stage, and a development cannot go to disk.
@@ -159,14 +203,18 @@ bool ImageReader::read(tbaseImageProperties* image, GetLineProc getLine, UnlockL
     // The kept development needs the profile even where this read does not.
     ColorProfile delivered;
     ColorProfile* const told = profile || !tee ? profile : &delivered;
-    const bool loaded =
-        Formats && Formats->loadImage(filename_.c_str(), tee ? RowTee::getLine : getLine,
-                                      tee ? RowTee::unlockLine : unlockLine, tee ? &*tee : image, info_, exif,
-                                      givenRaw(), cms, /*infoOnly=*/false, loadParameter_, told, loadOption);
+    bool loaded = Formats && Formats->loadImage(filename_.c_str(), tee ? RowTee::getLine : getLine,
+                                                tee ? RowTee::unlockLine : unlockLine, tee ? &*tee : image, info_, exif,
+                                                givenRaw(), cms, /*infoOnly=*/false, loadParameter_, told, loadOption);
     if (!loaded)
         status_ = info_.outOfMemory ? tImageIOResult::outOfMemory
                   : info_.damaged   ? tImageIOResult::damaged
                                     : tImageIOResult::loadFailed;
+    // Replaced or cut short while it was read, the file is to blame for what went wrong, or the rows may mix two files.
+    if (changedSinceIdentified()) {
+        loaded = false;
+        status_ = tImageIOResult::changed;
+    }
     if (tee) {
         if (loaded && !kept_->rows->getErrorStatus()) {
             kept_->profile = *told;

@@ -1,11 +1,15 @@
 #pragma once
 
 #include "core/pixel/pixel.h"
+#include "core/platform/system_file.h"
 #include "formats/host/image_load_options.h"
+
+#include <QByteArray>
 
 #include <atomic>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace vlx {
@@ -18,7 +22,8 @@ class tbaseImageProperties;
 /// `tooLarge`: the decoded image would fit neither into the memory the process may use nor onto the temporary disk.
 /// `damaged`: a format knows the file but cannot read it, as when the file ends early. `developmentTooLarge`: a RAW
 /// file's development, which stays in memory whole, would not fit beside what the process holds. `outOfMemory`: an
-/// allocation failed while the file was read or prepared, as under a tight limit on the process.
+/// allocation failed while the file was read or prepared, as under a tight limit on the process. `changed`: the
+/// file no longer holds what it held when it was identified.
 enum class tImageIOResult : int32_t {
     loaded = 0,
     fileNotFound = 1,
@@ -28,6 +33,7 @@ enum class tImageIOResult : int32_t {
     damaged = 5,
     developmentTooLarge = 6,
     outOfMemory = 7,
+    changed = 8,
 };
 
 /// Whether `bytes` fit into `memoryLimit` (-1: not known) or into `freeDiskBytes`, where swapped blocks would go.
@@ -45,7 +51,8 @@ public:
     /// the RAW options came from, 0 for none.
     ImageReader(std::wstring path, const _RawLoadOptions* raw, bool keepHighDepth, bool keepFloat, int loadParameter);
 
-    /// Finds size, format and pixel type; on failure the status becomes unknownFormat, or damaged.
+    /// Finds size, format and pixel type; on failure the status becomes unknownFormat, or damaged. Notes what the file
+    /// holds, so that later reads can tell when it was replaced.
     bool identify();
     /// Fills `image`, which has the identified size, row by row through `getLine` and `unlockLine`; on failure the
     /// status becomes loadFailed, or damaged. `cms`, `exif` and `profile` may be null. While a RAW file develops, the
@@ -53,7 +60,9 @@ public:
     /// developmentFits()), nothing is read and the status becomes developmentTooLarge.
     /// A RAW file read in bands (see needsBands()) keeps its development in a disk-backed image, which the reads that
     /// follow with the same settings give again instead of developing the file anew, as long as the file is unchanged
-    /// and they want no `exif`. `image` has the identified size and imagePixelType(). Any thread may call.
+    /// and they want no `exif`. `image` has the identified size and imagePixelType(). A file that
+    /// changedSinceIdentified(), before the read or during it, gives no image, and the status becomes changed. Any
+    /// thread may call.
     bool read(tbaseImageProperties* image, GetLineProc getLine, UnlockLineProc unlockLine, InternalCMS* cms,
               ExifInfo* exif, ColorProfile* profile, bool loadOption);
     /// Fills `exif` and `profile`, either of which may be null, as read() does, without decoding the pixels.
@@ -66,6 +75,14 @@ public:
     void setRaw(const _RawLoadOptions& raw);
 
     tImageIOResult status() const { return status_; }
+    /// Whether the file no longer holds what identify() found, as where another photograph was copied over it: its
+    /// size differs, or its time and its first or last bytes do. A file that was only touched has not changed. Where
+    /// size and time are the same, this only asks the system; otherwise it reads up to 128 KiB. False before
+    /// identify().
+    bool changedSinceIdentified() const;
+    /// After a failed read(), whether the file itself is to blame: fileNotFound where it is gone, changed where
+    /// changedSinceIdentified(); `otherwise` where neither is so.
+    tImageIOResult fileFailure(tImageIOResult otherwise) const;
     /// After a successful read() or readMetadata(): the decoder reported damage to the file that cost no pixels.
     bool reportedDamage() const { return info_.reportedDamage; }
     int width() const { return info_.width; }
@@ -125,7 +142,16 @@ private:
 
     const _RawLoadOptions* givenRaw() const { return info_.hasRaw ? &info_.raw : nullptr; }
 
+    /// A file's size and time, and a digest of its first and last bytes.
+    struct Stamp {
+        FileVersion version;
+        QByteArray digest;
+    };
+    static Stamp stampOf(const std::wstring& path);
+
     std::wstring filename_;
+    /// The file as identify() found it.
+    std::optional<Stamp> identified_;
     ImageLoadOptions info_;
     tPixelType originalPixelType_{};
     tImageIOResult status_ = tImageIOResult::loaded;

@@ -25,6 +25,14 @@ tPixelType workPixelType(const PanoImage& full)
     return isFloat(full.pixelType()) ? tPixelType::rgbaHalf : tPixelType::rgba8;
 }
 
+/// Whether a failed read's status says more than that it failed: a file that ends within its pixels, say, memory that
+/// ran out, or a file replaced while it was read.
+bool tellsWhy(tImageIOResult status)
+{
+    return status == tImageIOResult::damaged || status == tImageIOResult::developmentTooLarge ||
+           status == tImageIOResult::outOfMemory || status == tImageIOResult::changed;
+}
+
 } // namespace
 
 InputImage::InputImage() = default;
@@ -62,10 +70,8 @@ InputImage::InputImage(const std::wstring& path, const _RawLoadOptions* raw, boo
     auto image = std::make_unique<PanoImage>(reader);
     if (image->readFromFile(&cms, metadata.exif.get(), &image->profile, &projection.responseType, false))
         fullImage = std::move(image);
-    else if (const tImageIOResult status = image->reader().status(); status == tImageIOResult::damaged ||
-                                                                     status == tImageIOResult::developmentTooLarge ||
-                                                                     status == tImageIOResult::outOfMemory)
-        loadStatus = status; // a file that ends within its pixels, say
+    else if (const tImageIOResult status = image->reader().status(); tellsWhy(status))
+        loadStatus = status;
     else
         loadStatus = tImageIOResult::loadFailed;
 }

@@ -179,6 +179,8 @@ public:
     virtual std::wstring unreadableSource() const = 0;
     /// As showRenderFailure(), but names such a photograph instead of blaming the memory.
     void reportRenderFailure(RenderResult result) const;
+    /// Why the source at `path` cannot be read now: it is gone, it changed since it was loaded, or it failed.
+    tImageIOResult sourceFailure(const std::wstring& path) const;
     /// Renders as renderAsStreamImage() does, completes `record`, lets the saver `entry` pull the rows, and then runs
     /// `viewerExport`. Without a file name in the record nothing is saved and `result` becomes 1. The answer tells
     /// whether the rendering worked, `result` whether the saving did.

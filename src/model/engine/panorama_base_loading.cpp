@@ -380,6 +380,9 @@ std::wstring PanoramaBase::imageLoadErrorText(const std::wstring& path, tImageIO
         text = QObject::tr("Unbekanntes Bildformat in Datei %ls !");
     else if (result == tImageIOResult::damaged)
         text = QObject::tr("Die Datei %ls ist beschädigt oder unvollständig und kann nicht gelesen werden.");
+    else if (result == tImageIOResult::changed)
+        text = QObject::tr("Die Datei %ls hat sich geändert, seit sie geladen wurde. Laden Sie die Bilder neu, um "
+                           "zusammenzufügen, was sie jetzt enthält.");
     else if (result == tImageIOResult::loadFailed)
         text = QObject::tr("Fehler beim Laden von %ls !");
     else

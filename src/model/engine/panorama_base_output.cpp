@@ -109,8 +109,15 @@ void PanoramaBase::reportRenderFailure(RenderResult result) const
     if (lost.empty())
         return showRenderFailure(result);
     PanoInterface->progressProcs.show(/*cancelAllowed=*/false);
-    showImageLoadError(lost, QFile::exists(QString::fromStdWString(lost)) ? tImageIOResult::loadFailed
-                                                                          : tImageIOResult::fileNotFound);
+    showImageLoadError(lost, sourceFailure(lost));
+}
+
+tImageIOResult PanoramaBase::sourceFailure(const std::wstring& path) const
+{
+    for (const InputImage* image : images)
+        if (image->fullImage && image->fullImage->reader().filename() == path)
+            return image->fullImage->reader().fileFailure(tImageIOResult::loadFailed);
+    return QFile::exists(QString::fromStdWString(path)) ? tImageIOResult::loadFailed : tImageIOResult::fileNotFound;
 }
 
 void PanoramaBase::saveThrough(IOEntryProc entry, _FormatRecord& record, IOAnswer& result, StreamImage& image,

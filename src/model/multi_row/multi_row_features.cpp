@@ -7,7 +7,6 @@
 #include "model/multi_row/busy.h"
 #include "registration/detection/feature_extraction.h"
 
-#include <QFile>
 #include <QObject>
 #include <QScopeGuard>
 
@@ -19,9 +18,8 @@ namespace {
 
 tImageIOResult rereadFailure(const PanoImage& image)
 {
-    if (!QFile::exists(QString::fromStdWString(image.reader().filename())))
-        return tImageIOResult::fileNotFound;
-    return image.reader().developmentFits() ? tImageIOResult::loadFailed : tImageIOResult::developmentTooLarge;
+    const ImageReader& file = image.reader();
+    return file.fileFailure(file.developmentFits() ? tImageIOResult::loadFailed : tImageIOResult::developmentTooLarge);
 }
 
 bool usesFastDetector(const _REGISTRATION_CONFIG& config)

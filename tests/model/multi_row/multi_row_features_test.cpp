@@ -152,8 +152,7 @@ TEST(MultiRowFeatures, ASourceChangedSinceLoadingIsReadAgainAndMarked)
     std::vector<tImageIOResult> statuses;
     for (const InputImage* image : scene.engine.images)
         statuses.push_back(image->loadStatus);
-    EXPECT_EQ(statuses,
-              (std::vector{tImageIOResult::loaded, tImageIOResult::loadFailed, tImageIOResult::fileNotFound}));
+    EXPECT_EQ(statuses, (std::vector{tImageIOResult::loaded, tImageIOResult::changed, tImageIOResult::fileNotFound}));
     EXPECT_FALSE(scene.engine.images[0]->features.empty());
 }
 

@@ -1,3 +1,4 @@
+#include "core/io/atomic_file.h"
 #include "core/io/file_operations.h"
 #include "core/stream/stream_image.h"
 #include "core/threads/thread_start.h"
@@ -14,6 +15,8 @@
 #include <QScopeGuard>
 
 #include <atomic>
+#include <chrono>
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <optional>
 #include <tiffio.h>
@@ -161,8 +164,18 @@ TEST(Rendering, AnyFailureLeavesNoImageAndAWorkingPreview)
         {[](SceneProject&) { PanoInterface->panoTempPath = [] { return std::wstring(L"/no/such/folder/"); }; },
          L"temporärer"},
         {[](SceneProject& scene) { tDeleteFileW(scene.paths[1]); }, L"photo1.png nicht gefunden"},
-        {[](SceneProject& scene) { QFile::resize(QString::fromStdWString(scene.paths[1]), 100); },
-         L"Fehler beim Laden von", L"photo1.png"}};
+        {[](SceneProject& scene) { QFile::resize(QString::fromStdWString(scene.paths[1]), 100); }, L"hat sich geändert",
+         L"photo1.png"},
+        // Another photograph, of the same size in pixels and bytes, copied over the source after it was aligned.
+        {[](SceneProject& scene) {
+             const std::filesystem::path source(scene.paths[1]);
+             const auto time = std::filesystem::last_write_time(source);
+             std::vector<uint8_t> other = readFile(scene.paths[2]).value();
+             other.resize(std::filesystem::file_size(source));
+             ASSERT_TRUE(replaceFile(scene.paths[1], other));
+             std::filesystem::last_write_time(source, time + std::chrono::seconds(1));
+         },
+         L"hat sich geändert", L"photo1.png"}};
 
     for (const auto& [obstruct, message, names] : cases) {
         SceneProject scene(Step::rendered);
@@ -182,6 +195,15 @@ TEST(Rendering, AnyFailureLeavesNoImageAndAWorkingPreview)
         EXPECT_TRUE(scene.engine.images.workImg(2)->hasMemory());
         EXPECT_FALSE(scene.engine.stitching);
     }
+}
+
+TEST(Rendering, ASourceThatWasOnlyTouchedSinceItWasAlignedIsRendered)
+{
+    SceneProject scene(Step::rendered);
+    const std::filesystem::path file(scene.paths[1]);
+    std::filesystem::last_write_time(file, std::filesystem::last_write_time(file) + std::chrono::seconds(1));
+    EXPECT_TRUE(scene.engine.render());
+    EXPECT_TRUE(scene.engine.renderedImage);
 }
 
 TEST(Rendering, ASwapFileThatFailsDuringTheBlendIsReportedForWhatWentWrong)

@@ -298,8 +298,7 @@ TEST(Stitching, APhotographThatCanNoLongerBeReadIsMarkedForWhatWentWrong)
     std::vector<tImageIOResult> statuses;
     for (const InputImage* image : scene.engine.images)
         statuses.push_back(image->loadStatus);
-    EXPECT_EQ(statuses,
-              (std::vector{tImageIOResult::loaded, tImageIOResult::loadFailed, tImageIOResult::fileNotFound}));
+    EXPECT_EQ(statuses, (std::vector{tImageIOResult::loaded, tImageIOResult::changed, tImageIOResult::fileNotFound}));
 }
 
 TEST(Stitching, AGridOfTwoRowsKeepsItsFocalLength)

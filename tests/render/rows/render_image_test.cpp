@@ -190,7 +190,7 @@ TEST(RenderImage, PixelsKeptFromLoadingAreReadOnceAsDecodingTheFileAgainWouldGiv
     EXPECT_TRUE(LockedRow<const Pixel8>(*kept, side * 3 / 16)[side * 3 / 8].isEmpty());
 }
 
-TEST(RenderImage, PixelsKeptFromLoadingGiveWayToTheFileWhenItHasChanged)
+TEST(RenderImage, NeitherPixelsKeptFromLoadingNorTheFileAreReadOnceTheFileHasChanged)
 {
     if (VxRenderer::DiskStreamImgManager::limitBelowMemory() >= 0)
         GTEST_SKIP() << "runs under a memory limit";
@@ -201,11 +201,12 @@ TEST(RenderImage, PixelsKeptFromLoadingGiveWayToTheFileWhenItHasChanged)
     picture.fill(qRgb(10, 200, 30));
     ASSERT_TRUE(picture.save(source.folder.qfile("source.png")));
 
-    const std::unique_ptr<VxRenderer::StreamImage> read = source.rendered();
+    RenderImage record(source.input.get(), tInputSize::full, /*softMask=*/true, tInterpolationMode::nn, &source.colour,
+                       /*fromDisk=*/true);
+    EXPECT_FALSE(record.swapInImgData());
+    EXPECT_TRUE(record.loadFailed());
     EXPECT_FALSE(source.input->decodedPixels);
-    const Pixel8 pixel = LockedRow<const Pixel8>(*read, 4)[40];
-    EXPECT_GT(pixel[1], 150);
-    EXPECT_LT(pixel[0], 80);
+    EXPECT_EQ(source.input->fullImage->reader().fileFailure(tImageIOResult::loadFailed), tImageIOResult::changed);
 }
 
 } // namespace
