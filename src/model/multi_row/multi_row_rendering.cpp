@@ -11,6 +11,7 @@
 #include "render/blend/blend_layers.h"
 #include "render/blend/disk/seam_creator.h"
 #include "render/blend/hdr/fmb_blend_hdr.h"
+#include "render/overlap/bracket_precedence.h"
 
 #include <QFile>
 #include <QObject>
@@ -64,6 +65,10 @@ public:
     {
         collectSources(scale);
         groupIntoLayers(scale);
+        // Known once the stacks are settled; the records load their pixels only when the blend reaches them.
+        brackets_ = mergedBrackets(engine_.connectedImages, engine_.options.hdrMode);
+        for (RenderImage& record : records_)
+            record.bracketsAbove = &brackets_;
         const SwapFailureWatch swapping;
         const RenderResult blended = options_.adaptive ? blendAlongSeams(out) : blend(out);
         // A source whose own stream lost blocks in the swap files was read well; the temporary folder is to blame.
@@ -137,15 +142,22 @@ private:
         if (!engine_.reloadWorkImages())
             return false;
         const std::vector<InputImage*>& images = engine_.connectedImages;
-        parallelFor(0, int(images.size()),
-                    [&](int i) { images[i]->mask.createAlphaBlendChannel(images[i]->workImage.get()); });
+        parallelFor(0, int(images.size()), [&](int i) {
+            images[i]->mask.createAlphaBlendChannel(images[i]->workImage.get());
+            leaveToBrackets(*images[i], tInputSize::work, brackets_, *images[i]->workImage);
+        });
 
         std::vector<RenderImage> workRecords;
         RenderImage::getRenderImages(images, workRecords, tInputSize::work, /*alphaBlendChannel=*/true,
                                      tInterpolationMode::bilinear, nullptr);
         SeamCreator seams(status_, options_);
         seams.update(section_, size_.width, size_.height, workRecords);
-        return seams.getSeams(layers().steps, 0, workRecords, masks_);
+        const bool placed = seams.getSeams(layers().steps, 0, workRecords, masks_);
+        // The work images serve the previews and the alignment afterwards, whole.
+        if (!brackets_.empty())
+            parallelFor(0, int(images.size()),
+                        [&](int i) { images[i]->mask.createAlphaBlendChannel(images[i]->workImage.get()); });
+        return placed;
     }
 
     RenderResult blend(std::unique_ptr<StreamImage>& out)
@@ -185,6 +197,7 @@ private:
     std::vector<tSize> originalSizes_;
     std::vector<RenderImage> records_;
     std::vector<BlendMask> masks_;
+    std::vector<Bracket> brackets_; ///< that the single frames leave what they cover to
 };
 
 RenderResult PanoramaMultiRow::render(std::shared_ptr<StreamImage>& out, double scale, tFOVSection section,

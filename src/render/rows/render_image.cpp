@@ -122,6 +122,13 @@ bool RenderImage::swapInImgData()
     return streamed ? swapInStreamImage() : reloadIntoMemory();
 }
 
+template <class Image>
+void RenderImage::leaveToBrackets(Image& pixels) const
+{
+    if (bracketsAbove && inputImage)
+        vlx::leaveToBrackets(*inputImage, inputSize, *bracketsAbove, pixels);
+}
+
 bool RenderImage::reloadIntoMemory()
 {
     if (!image)
@@ -134,6 +141,7 @@ bool RenderImage::reloadIntoMemory()
         return false;
     }
     applyMask<tbaseImageData>(inputImage ? &inputImage->mask : nullptr, image, alphaBlendChannel);
+    leaveToBrackets(*image);
     return true;
 }
 
@@ -151,7 +159,9 @@ bool RenderImage::swapInStreamImage()
     if (!ownedStream_)
         ownedStream_ = streamImageFromPanoImage(image, inputImage ? &inputImage->mask : nullptr, alphaBlendChannel,
                                                 colorManagement);
-    if (!ownedStream_)
+    if (ownedStream_)
+        leaveToBrackets(*ownedStream_);
+    else
         failed_->any = true;
     streamSource_.store(ownedStream_.get(), std::memory_order_release);
     return ownsStream();

@@ -3,6 +3,7 @@
 #include "core/math/rect.h"
 #include "core/resample/interpolation.h"
 #include "photo/input_image.h"
+#include "render/overlap/bracket_precedence.h"
 
 #include <atomic>
 #include <memory>
@@ -33,6 +34,8 @@ struct RenderImageSettings {
     trect extent{-1, -1, -1, -1}; ///< Where the image lies in the output, if the driver has worked that out.
     /// For records without an input image or with a handed-in stream; null stands for emptyProjection().
     const tImageProjection* projection = nullptr;
+    /// A single frame leaves to these brackets what they show as well, see leaveToBrackets().
+    const std::vector<Bracket>* bracketsAbove = nullptr;
 };
 
 /// One source image taking part in one render: which pixels to use, where they are and how to sample them.
@@ -95,6 +98,9 @@ public:
 
 private:
     bool reloadIntoMemory();
+    /// After the mask is applied.
+    template <class Image>
+    void leaveToBrackets(Image& pixels) const;
 
     std::unique_ptr<VxRenderer::StreamImage> ownedStream_;
     std::atomic<VxRenderer::StreamImage*> streamSource_ = nullptr;
