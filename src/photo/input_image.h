@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/platform/system_file.h"
-#include "geometry/image_projection.h"
+#include "geometry/camera/image_projection.h"
 #include "photo/decoded_pixels.h"
 #include "photo/features/features_list.h"
 #include "photo/history/img_history.h"

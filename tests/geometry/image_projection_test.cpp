@@ -1,6 +1,6 @@
 #include "core/image/image_properties.h"
 #include "core/io/binary_writer.h"
-#include "geometry/image_projection.h"
+#include "geometry/camera/image_projection.h"
 #include "geometry/photometric/exposure_correction.h"
 
 #include <gtest/gtest.h>

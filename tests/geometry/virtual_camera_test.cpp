@@ -1,5 +1,5 @@
+#include "geometry/camera/virtual_camera.h"
 #include "geometry/mapping/mapper.h"
-#include "geometry/virtual_camera.h"
 #include "support/scene.h"
 
 #include <gtest/gtest.h>

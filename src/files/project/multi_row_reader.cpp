@@ -4,7 +4,7 @@
 #include "files/project/layer_block.h"
 #include "files/project/result_blocks.h"
 #include "files/project/settings_blocks.h"
-#include "geometry/virtual_camera.h"
+#include "geometry/camera/virtual_camera.h"
 #include "model/layers/layer_images.h"
 #include "model/multi_row/panorama_multi_row.h"
 #include "model/project/panorama_project.h"

@@ -5,7 +5,7 @@
 #include "files/project/layer_block.h"
 #include "files/project/result_blocks.h"
 #include "files/project/settings_blocks.h"
-#include "geometry/virtual_camera.h"
+#include "geometry/camera/virtual_camera.h"
 #include "model/project/panorama_project.h"
 #include "model/single_row/panorama_single_row.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "geometry/mapping/mapping_transform.h"
+#include "geometry/mapping_transform.h"
 
 #include <vector>
 

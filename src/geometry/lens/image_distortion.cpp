@@ -1,6 +1,6 @@
 #include "geometry/lens/image_distortion.h"
 
-#include "geometry/mapping/mapping_transform.h"
+#include "geometry/mapping_transform.h"
 #include "geometry/solver/old_distortion_fit.h"
 #include "geometry/solver/trust_region_lm.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "geometry/mapping/mapping_transform.h"
+#include "geometry/mapping_transform.h"
 
 namespace vlx::VxRenderer {
 
@@ -15,7 +15,7 @@ class Mapper {
 public:
     /// The largest section each map projection can show.
     static constexpr tFOVSection maxSphericalViewDeg = tFOVSection::fullSphere();
-    static constexpr tFOVSection maxCylindricalViewDeg{0, 360, -80, 80};
+    static constexpr tFOVSection maxCylindricalViewDeg = cylindricalMapSectionDeg;
     static constexpr tFOVSection maxMercatorViewDeg{0, 360, -85.05112877980659, 85.05112877980659};
     static constexpr tFOVSection maxMillerViewDeg = tFOVSection::fullSphere();
     static constexpr tFOVSection maxGallViewDeg = tFOVSection::fullSphere();

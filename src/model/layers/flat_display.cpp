@@ -1,7 +1,7 @@
 #include "model/layers/flat_display.h"
 
+#include "geometry/camera/virtual_camera.h"
 #include "geometry/mapping/mapper.h"
-#include "geometry/virtual_camera.h"
 
 namespace vlx {
 namespace {

@@ -6,7 +6,7 @@
 
 #include "core/math/vector.h"
 #include "core/pano_interface.h"
-#include "geometry/mapping/mapping_transform.h"
+#include "geometry/mapping_transform.h"
 #include "model/layers/flat_display.h"
 #include "model/layers/layer_images.h"
 

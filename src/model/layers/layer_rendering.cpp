@@ -2,7 +2,7 @@
 
 #include "color/internal_cms.h"
 #include "core/stream/stream_image.h"
-#include "geometry/virtual_camera.h"
+#include "geometry/camera/virtual_camera.h"
 #include "model/layers/layer_editing.h"
 #include "render/projection/projection.h"
 #include "render/projection/renderer.h"

@@ -1,8 +1,8 @@
 #include "model/single_row/panorama_single_row.h"
 
 #include "formats/host/image_formats.h"
+#include "geometry/camera/virtual_camera.h"
 #include "geometry/field_of_view.h"
-#include "geometry/virtual_camera.h"
 #include "model/single_row/work_image_edges.h"
 #include "registration/grid/xmp_parse.h"
 #include "registration/orientation/panorama_orientation.h"

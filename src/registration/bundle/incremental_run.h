@@ -1,6 +1,6 @@
 #pragma once
 
-#include "geometry/image_projection.h"
+#include "geometry/camera/image_projection.h"
 #include "registration/bundle/image_adjustment.h"
 
 #include <optional>

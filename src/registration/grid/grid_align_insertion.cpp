@@ -1,6 +1,6 @@
 #include "registration/grid/grid_align.h"
 
-#include "geometry/virtual_camera.h"
+#include "geometry/camera/virtual_camera.h"
 #include "photo/input_images.h"
 #include "registration/matching/matching_img_pair.h"
 #include "registration/orientation/image_angles.h"

@@ -1,8 +1,8 @@
 #include "registration/grid/metadata_or_grid_align.h"
 
 #include "formats/host/image_formats.h"
+#include "geometry/camera/virtual_camera.h"
 #include "geometry/solver/trust_region_lm.h"
-#include "geometry/virtual_camera.h"
 #include "photo/input_images.h"
 #include "registration/grid/xmp_parse.h"
 #include "registration/orientation/image_angles.h"

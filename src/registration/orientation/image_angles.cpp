@@ -1,6 +1,6 @@
 #include "registration/orientation/image_angles.h"
 
-#include "geometry/virtual_camera.h"
+#include "geometry/camera/virtual_camera.h"
 #include "photo/input_image.h"
 
 namespace vlx {

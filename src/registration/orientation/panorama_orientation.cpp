@@ -1,6 +1,6 @@
 #include "registration/orientation/panorama_orientation.h"
 
-#include "geometry/virtual_camera.h"
+#include "geometry/camera/virtual_camera.h"
 #include "photo/input_images.h"
 #include "registration/crop/crop_rectangle.h"
 #include "registration/orientation/image_angles.h"

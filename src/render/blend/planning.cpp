@@ -1,7 +1,7 @@
 #include "render/blend/planning.h"
 
 #include "core/threads/thread_pool.h"
-#include "geometry/virtual_camera.h"
+#include "geometry/camera/virtual_camera.h"
 #include "render/overlap/image_overlap.h"
 #include "render/pyramid/laplace_pyramid.h"
 #include "render/rows/render_image.h"

@@ -3,8 +3,8 @@
 // Where source images lie on the sphere: picking and dragging. Directions need not be normalised.
 // Everything here may run on worker threads.
 
+#include "geometry/camera/virtual_camera.h"
 #include "geometry/mapping/mapper.h"
-#include "geometry/virtual_camera.h"
 #include "photo/input_image.h"
 
 #include <vector>

@@ -1,7 +1,7 @@
 #include "render/projection/renderer.h"
 
 #include "color/icc/color_management.h"
-#include "geometry/virtual_camera.h"
+#include "geometry/camera/virtual_camera.h"
 #include "render/projection/projection.h"
 
 #include <algorithm>

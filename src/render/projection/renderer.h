@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/threads/progress.h"
-#include "geometry/mapping/mapping_transform.h"
+#include "geometry/mapping_transform.h"
 #include "render/rows/render_path.h"
 
 #include <functional>

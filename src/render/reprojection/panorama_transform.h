@@ -1,7 +1,7 @@
 #pragma once
 
+#include "geometry/camera/virtual_camera.h"
 #include "geometry/projection_settings.h"
-#include "geometry/virtual_camera.h"
 #include "render/projection/projection.h"
 
 #include <memory>

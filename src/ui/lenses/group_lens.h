@@ -1,6 +1,6 @@
 #pragma once
 
-#include "geometry/image_projection.h"
+#include "geometry/camera/image_projection.h"
 #include "photo/options/pano_config.h"
 #include "photo/stitch_parameters.h"
 #include "ui/lenses/lens_database.h"

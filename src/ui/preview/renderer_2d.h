@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/pano_interface.h"
-#include "geometry/mapping/mapping_transform.h"
+#include "geometry/mapping_transform.h"
 #include "model/layers/layer_editing.h"
 #include "photo/input_image.h"
 #include "render/live_preview/preview_request.h"

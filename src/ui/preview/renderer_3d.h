@@ -1,6 +1,6 @@
 #pragma once
 
-#include "geometry/virtual_camera.h"
+#include "geometry/camera/virtual_camera.h"
 #include "model/engine/panorama_status.h"
 #include "render/live_preview/preview_request.h"
 #include "ui/preview/preview_renderer.h"

@@ -1,7 +1,7 @@
 #include "core/image/image_properties.h"
+#include "geometry/camera/image_projection.h"
+#include "geometry/camera/virtual_camera.h"
 #include "geometry/clipping/clipping.h"
-#include "geometry/image_projection.h"
-#include "geometry/virtual_camera.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 #include "geometry/lens/image_distortion.h"
-#include "geometry/mapping/mapping_transform.h"
+#include "geometry/mapping_transform.h"
 
 #include <gtest/gtest.h>
 

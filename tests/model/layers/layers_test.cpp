@@ -1,7 +1,7 @@
 #include "model/layers/layer_editing.h"
 #include "model/layers/layer_rendering.h"
 
-#include "geometry/virtual_camera.h"
+#include "geometry/camera/virtual_camera.h"
 #include "photo/input_image.h"
 #include "photo/resample/image_scale.h"
 #include "render/rows/render_destination.h"

@@ -3,7 +3,7 @@
 #include "color/hsb.h"
 #include "color/level_luts.h"
 #include "core/image/image_properties.h"
-#include "geometry/image_projection.h"
+#include "geometry/camera/image_projection.h"
 #include "geometry/photometric/exposure_correction.h"
 #include "photo/options/pano_config.h"
 

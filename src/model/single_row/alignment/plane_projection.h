@@ -2,7 +2,7 @@
 
 #include "core/math/rect.h"
 #include "core/pixel/pixel.h"
-#include "geometry/mapping/mapping_transform.h"
+#include "geometry/mapping_transform.h"
 
 #include <memory>
 #include <vector>

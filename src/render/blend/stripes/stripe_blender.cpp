@@ -2,7 +2,7 @@
 
 #include "render/blend/stripes/stripe_reduction.h"
 
-#include "geometry/virtual_camera.h"
+#include "geometry/camera/virtual_camera.h"
 #include "render/projection/renderer.h"
 #include "render/pyramid/level_tiles.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "geometry/virtual_camera.h"
+#include "geometry/camera/virtual_camera.h"
 #include "photo/input_image.h"
 #include "ui/preview/line_drawer.h"
 

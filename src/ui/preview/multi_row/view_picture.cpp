@@ -1,7 +1,7 @@
 #include "ui/preview/multi_row/view_picture.h"
 
 #include "core/threads/thread_pool.h"
-#include "geometry/virtual_camera.h"
+#include "geometry/camera/virtual_camera.h"
 #include "model/multi_row/panorama_multi_row.h"
 #include "render/live_preview/preview_buffer.h"
 #include "render/projection/projection.h"

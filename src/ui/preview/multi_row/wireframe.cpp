@@ -1,6 +1,6 @@
 #include "core/stream/stream_image.h"
+#include "geometry/camera/virtual_camera.h"
 #include "geometry/projection_settings.h"
-#include "geometry/virtual_camera.h"
 #include "render/projection/renderer.h"
 #include "ui/preview/line_drawer.h"
 #include "ui/preview/renderer_2d.h"

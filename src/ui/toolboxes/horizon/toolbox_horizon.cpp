@@ -2,7 +2,7 @@
 
 #include "ui_toolbox_horizon.h"
 
-#include "geometry/virtual_camera.h"
+#include "geometry/camera/virtual_camera.h"
 #include "model/multi_row/panorama_multi_row.h"
 #include "model/project/panorama_project.h"
 #include "model/single_row/panorama_single_row.h"

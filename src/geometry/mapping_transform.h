@@ -11,6 +11,9 @@ class ImageDistortion;
 
 namespace vlx::VxRenderer {
 
+/// The largest section that a cylindrical map can show, in degrees; nearer the poles it would grow without bound.
+inline constexpr tFOVSection cylindricalMapSectionDeg{0, 360, -80, 80};
+
 /// Extra parameters of a mapping.
 /// - Little planet and fisheyes: [0] is the horizontal extent (radians) of the panorama being looked at; the view is
 ///   centred on it.

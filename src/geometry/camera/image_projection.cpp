@@ -1,8 +1,8 @@
-#include "geometry/image_projection.h"
+#include "geometry/camera/image_projection.h"
 
 #include "core/image/image_properties.h"
+#include "geometry/camera/virtual_camera.h"
 #include "geometry/mapping/mapper.h"
-#include "geometry/virtual_camera.h"
 
 namespace vlx {
 

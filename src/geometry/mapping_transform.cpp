@@ -1,8 +1,7 @@
-#include "geometry/mapping/mapping_transform.h"
-
-#include "geometry/mapping/mapper.h"
+#include "geometry/mapping_transform.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace vlx::VxRenderer {
 
@@ -16,7 +15,7 @@ mappingTransform::mappingTransform(tTransformType type, double width, double hei
 {
     updateSize();
     if (type == tTransformType::cylindrical) {
-        validRange = Mapper::maxCylindricalViewRad;
+        validRange = toRadians(cylindricalMapSectionDeg);
     } else if (type == tTransformType::littlePlanet && param4 > 0) {
         // The inverse mapping wants the stereographic scale; the forward one finds the angle in param5.
         this->param5 = param4;

@@ -1,7 +1,7 @@
 // Screen coordinates, and the clipping of lines drawn through the camera.
 
+#include "geometry/camera/virtual_camera.h"
 #include "geometry/clipping/clipping.h"
-#include "geometry/virtual_camera.h"
 
 namespace vlx {
 

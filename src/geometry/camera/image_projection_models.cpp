@@ -1,7 +1,7 @@
 // The lifetime and storage of an image's lens and exposure models.
 
 #include "core/io/binary_writer.h"
-#include "geometry/image_projection.h"
+#include "geometry/camera/image_projection.h"
 #include "geometry/photometric/exposure_correction.h"
 
 namespace vlx {

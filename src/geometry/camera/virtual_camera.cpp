@@ -1,4 +1,4 @@
-#include "geometry/virtual_camera.h"
+#include "geometry/camera/virtual_camera.h"
 
 #include "geometry/mapping/mapper.h"
 

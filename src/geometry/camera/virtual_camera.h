@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/math/rect.h"
-#include "geometry/mapping/mapping_transform.h"
+#include "geometry/mapping_transform.h"
 
 namespace vlx {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "geometry/lens/image_distortion.h"
-#include "geometry/mapping/mapping_transform.h"
+#include "geometry/mapping_transform.h"
 
 #include <memory>
 #include <vector>
