@@ -1,6 +1,6 @@
 #include "core/text/locale_text.h"
 
-#include "core/platform/utf8_locale.h"
+#include "core/text/utf8_locale.h"
 
 #include <QLocale>
 #include <QRegularExpression>

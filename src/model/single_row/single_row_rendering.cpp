@@ -6,7 +6,7 @@
 #include "model/engine/swap_failure_watch.h"
 #include "model/layers/layer_rendering.h"
 #include "model/single_row/blend/disk_blending_sr.h"
-#include "model/single_row/blend/panorama_recalc.h"
+#include "model/single_row/panorama_recalc.h"
 #include "model/single_row/work_image_edges.h"
 
 #include <QObject>

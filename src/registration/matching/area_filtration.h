@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/math/rect.h"
-#include "registration/matching/control_point.h"
+#include "registration/control_point.h"
 
 namespace vlx::VxMatching {
 

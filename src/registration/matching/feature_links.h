@@ -1,6 +1,6 @@
 #pragma once
 
-#include "registration/matching/control_point.h"
+#include "registration/control_point.h"
 
 #include <utility>
 #include <vector>

@@ -2,7 +2,7 @@
 
 #include "core/math/rect.h"
 #include "photo/options/registration_config.h"
-#include "registration/matching/control_point.h"
+#include "registration/control_point.h"
 #include "registration/matching/ransac_options.h"
 
 #include <memory>

@@ -4,7 +4,7 @@
 #include "core/threads/progress.h"
 #include "photo/features/feature.h"
 #include "photo/options/registration_config.h"
-#include "registration/matching/control_point.h"
+#include "registration/control_point.h"
 
 #include <functional>
 #include <optional>

@@ -1,4 +1,4 @@
-#include "model/single_row/blend/panorama_recalc.h"
+#include "model/single_row/panorama_recalc.h"
 
 #include "color/icc/color_management.h"
 #include "core/stream/stream_image.h"

@@ -1,4 +1,4 @@
-#include "registration/matching/control_point.h"
+#include "registration/control_point.h"
 
 #include "photo/features/feature.h"
 
