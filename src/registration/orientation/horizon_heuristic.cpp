@@ -3,6 +3,7 @@
 #include "formats/exif/exif_info.h"
 #include "registration/grid/grid_align.h"
 #include "registration/orientation/image_angles.h"
+#include "registration/orientation/jacobi_method.h"
 #include "render/overlap/image_hits.h"
 
 // The horizontal axes of hand-held images lie in a plane whose normal is the vertical. Which of their three principal
@@ -119,8 +120,53 @@ private:
         const ViewGaps gaps = viewGaps(a, b);
         if (gaps.widest < 180 - pastPole || gaps.widest < gaps.next + clearlyWider)
             return {turningLeast(a, b), meanSquareY, acceptedCount, /*column=*/true};
-        const double up = toRadians(gaps.widestEnd + (360 - gaps.widest) / 2 + 90);
-        return {a * std::cos(up) + b * std::sin(up), meanSquareY, acceptedCount, /*column=*/true, /*centred=*/true};
+        const auto [across, along] = turningPlane(a, b);
+        const double up = toRadians(middleView(across, along) + 90);
+        return {across * std::cos(up) + along * std::sin(up), meanSquareY, acceptedCount, /*column=*/true,
+                /*centred=*/true};
+    }
+
+    /// The plane that the views of a column turn in, as two axes across it. Each image's roll from the hand's shake
+    /// leans its horizontal axis, and the plane across the axes by their mean roll; the views, which the roll leaves
+    /// where they are, lean it only by the hand's turns to the side. The column's axis is taken as the line that the
+    /// views keep clear of and the horizontal axes, whose plane is across `a` and `b`, follow, each of them as well
+    /// as it can.
+    std::pair<tvec3<double>, tvec3<double>> turningPlane(const tvec3<double>& a, const tvec3<double>& b) const
+    {
+        tmatrix3x3<double> moments = tmatrix3x3<double>::zero();
+        const auto add = [&](const tvec3<double>& v, double weight) {
+            const double parts[] = {v.x, v.y, v.z};
+            for (int row = 0; row < 3; ++row)
+                for (int column = 0; column < 3; ++column)
+                    moments(row, column) += weight * parts[row] * parts[column];
+        };
+        add(cross(a, b).normalized(), -1);
+        for (const InputImage* image : images_)
+            add(viewingDirection(image->projection.orientation), 1 / double(images_.size()));
+        const auto [values, vectors] = JacobiCyclicMethod(moments);
+        const int least = int(std::ranges::min_element(values) - values.begin());
+        const tvec3<double> turnAxis{vectors(0, least), vectors(1, least), vectors(2, least)};
+        const tvec3<double> across = (a - turnAxis * dot(a, turnAxis)).normalized();
+        return {across, cross(turnAxis, across)};
+    }
+
+    /// The angle about the line across `a` and `b` of the middle of the views, in degrees. That is the middle of
+    /// their range, which the hand's shake at either end moves; the mean of the views, which averages that shake out,
+    /// is taken as far as the shake explains how far it lies from there, so that a column shot in uneven steps is
+    /// still centred on its range.
+    double middleView(const tvec3<double>& a, const tvec3<double>& b) const
+    {
+        constexpr double shake = 2;
+        const ViewGaps gaps = viewGaps(a, b);
+        const double range = 360 - gaps.widest;
+        double sum = 0;
+        for (const InputImage* image : images_) {
+            const tvec3<double> view = viewingDirection(image->projection.orientation);
+            const double angle = toDegrees(std::atan2(dot(view, b), dot(view, a)));
+            sum += std::remainder(angle - gaps.widestEnd - range / 2, 360);
+        }
+        const double meanFromMiddle = sum / double(images_.size());
+        return gaps.widestEnd + range / 2 + std::clamp(meanFromMiddle, -shake, shake);
     }
 
     /// Of all the ups across the line of `a` and `b`, the one nearest the present one.

@@ -186,6 +186,33 @@ TEST(Horizon, ColumnsShotUpAndDownComeOutLevel)
     }
 }
 
+TEST(Horizon, AColumnShotByAShakyHandIsLevelledByThePlaneItsViewsTurnIn)
+{
+    // Five landscape frames from -60 to 60 degrees, each off by up to four degrees in every angle, as a
+    // hand holds them. Their rolls lean the horizontal axes by about a degree, and the frames at the ends are off in
+    // pitch by more than the middle ones.
+    const _ImageOrientation shot[] = {{203.85, -56.58, 1.13},
+                                      {199.48, -32.31, 2.19},
+                                      {202.82, -0.68, 1.80},
+                                      {202.00, 28.36, 0.46},
+                                      {198.52, 61.10, -0.73}};
+    for (const bool fixedOrientation : {false, true}) {
+        SCOPED_TRACE(fixedOrientation ? "fixed orientation" : "free orientation");
+        test::PhotoSet photos;
+        for (const _ImageOrientation& angles : shot)
+            photos.add(
+                {.width = 40, .height = 30, .yaw = angles.yaw, .pitch = angles.pitch, .roll = angles.roll, .hfov = 84});
+        const std::vector<InputImage*> selected = photos.all();
+        PanoramaOrientation orientation(selected, photos);
+        orientation.transformArbitrary3D(30, 10, -20);
+
+        GridAlign grid;
+        orientation.horizonHeuristic3D(grid, {.forceRollTest = fixedOrientation});
+        const tmatrix4x4<double> turn = rotationOf(photos.orientation(0)) * rotationOf(shot[0]).transposed();
+        EXPECT_LT(toDegrees(std::acos(std::clamp(turn(1, 1), -1.0, 1.0))), 1);
+    }
+}
+
 TEST(Straightening, LevelsTheHorizonOfAFinishedPanorama)
 {
     // One pixel per degree. The ground is black, and so is the sky left of yaw 90.
