@@ -59,7 +59,8 @@ private:
         config_.docMode = config_.skipDetailAlign = true;
         config_.autoOptimize = header_.has(pano_header::autoOptimize);
         config_.optimizeModeR = int8_t(header_.has(pano_header::optimizeModeR));
-        config_.optimizeModeF = int8_t(header_.version < since::optimizeModeF || header_.has(pano_header::optimizeModeF));
+        config_.optimizeModeF =
+            int8_t(header_.version < since::optimizeModeF || header_.has(pano_header::optimizeModeF));
 
         pap::readRenderBlock(load_);
         engine_.sphericalDisplay = config_.mrOutputProjection == OutputProjection::spherical;

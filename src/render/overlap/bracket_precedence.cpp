@@ -85,8 +85,8 @@ std::vector<char> coveredCorners(const InputImage& frame, tInputSize size, std::
             getInWorldDirection(&frame, size, x, y, yaw, pitch);
             const _t2DR ray = Mapper::anglesToVector(yaw, pitch);
             const tvec4<double> direction{ray.x, ray.y, ray.z, 0};
-            covered[size_t(row) * across + column] =
-                std::ranges::any_of(nearby, [&](const Exposures& exposures) { return exposures.allShow(direction); });
+            covered[size_t(row) * across + column] = char(
+                std::ranges::any_of(nearby, [&](const Exposures& exposures) { return exposures.allShow(direction); }));
         }
     });
     return covered;
@@ -107,7 +107,7 @@ std::vector<char> coveredCells(const InputImage& frame, tInputSize size, std::sp
             const size_t corner = size_t(row) * across + column;
             const bool inside =
                 corners[corner] && corners[corner + 1] && corners[corner + across] && corners[corner + across + 1];
-            covered[size_t(row) * cells.columns + column] = inside;
+            covered[size_t(row) * cells.columns + column] = char(inside);
             any |= inside;
         }
     }

@@ -201,8 +201,8 @@ TEST(RenderImage, NeitherPixelsKeptFromLoadingNorTheFileAreReadOnceTheFileHasCha
     picture.fill(qRgb(10, 200, 30));
     ASSERT_TRUE(picture.save(source.folder.qfile("source.png")));
 
-    RenderImage record(source.input.get(), tInputSize::full, /*softMask=*/true, tInterpolationMode::nn, &source.colour,
-                       /*fromDisk=*/true);
+    RenderImage record(source.input.get(), tInputSize::full, /*alphaBlendChannel=*/true, tInterpolationMode::nn,
+                       &source.colour, /*streamed=*/true);
     EXPECT_FALSE(record.swapInImgData());
     EXPECT_TRUE(record.loadFailed());
     EXPECT_FALSE(source.input->decodedPixels);
