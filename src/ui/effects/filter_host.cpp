@@ -103,6 +103,10 @@ PFilters::PFilters(QMenu* menu, QWidget* window, const std::function<void(int id
 void PFilters::AddFX(const QString& path, QMenu* menu, const std::function<void(int id)>& triggered)
 {
     QLibrary library(path);
+    if (!library.load()) {
+        loadProblem_ = library.errorString();
+        return;
+    }
     for (int number = 1;; ++number) {
         const QByteArray symbol = "FXEntry" + (number == 1 ? QByteArray() : QByteArray::number(number));
         const auto function = reinterpret_cast<EffectEntry>(library.resolve(symbol));

@@ -36,6 +36,8 @@ public:
 
     /// 0 if the library is missing, which the caller reports.
     int effectCount() const { return int(effects_.size()); }
+    /// The system's reason where the library was there but could not be loaded, such as under a tight memory limit.
+    const QString& loadProblem() const { return loadProblem_; }
 
     /// The actions of the tone and colour effects, which come before the separator.
     const std::vector<QAction*>& firstActions() const { return firstActions_; }
@@ -79,4 +81,5 @@ private:
     std::map<int, Entry> effects_;
     std::map<int, int> batchIds_; ///< stored identifier to effect number
     std::vector<QAction*> firstActions_;
+    QString loadProblem_;
 };

@@ -27,6 +27,7 @@
 
 #include <QCloseEvent>
 #include <QScopedValueRollback>
+#include <QStringList>
 
 #include <ranges>
 #include <utility>
@@ -163,7 +164,7 @@ void VexloraQT::createSharedServices()
     ui_->menuOptimize->addSeparator();
     ui_->menuOptimize->addAction(ui_->actionScalePano);
     if (FX->effectCount() == 0) {
-        Messages::error(QObject::tr("filters not found!"), this);
+        Messages::error(QStringList{QObject::tr("filters not found!"), FX->loadProblem()}.join('\n').trimmed(), this);
         startFailed_ = true;
     }
 }
