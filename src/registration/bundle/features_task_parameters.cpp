@@ -5,6 +5,7 @@
 #include "registration/matching/matching_img_pair.h"
 
 #include <algorithm>
+#include <span>
 
 namespace vlx::VxRegistration {
 
@@ -61,8 +62,16 @@ MinimizePanoFeaturesTask::MinimizePanoFeaturesTask(const InputImages& images,
                                                    const GridAlign* gridAlign)
     : gridAlign(gridAlign), sourceImageCount(images.size()), groupParams(lensGroups.size())
 {
-    for (size_t group = 0; group < lensGroups.size(); ++group)
+    // With a lens for each focal length, a lens's centre shift stands in for a turn of its images against those of
+    // the others. Its images overlap mostly those others, so nothing holds the shift but the noise of the points, and
+    // with it the centre of the polynomial wanders, bending the frames where no overlap holds them: a ring of two
+    // alternating zoom settings came out several times less accurate than one shot at a single setting. With one
+    // lens every image turns together with the shift, which the overlaps then tell apart. A fisheye's centre is
+    // held by the border of its view, so it keeps its shift.
+    for (size_t group = 0; group < lensGroups.size(); ++group) {
         groupParams[group].lens = lensGroups[group];
+        groupParams[group].centreHeld = lensGroups.size() > 1 && !isFisheye(lensGroups[group].lensType);
+    }
     initImages(images, imageSet);
     initSamples(usedPairs);
 
@@ -139,7 +148,8 @@ int MinimizePanoFeaturesTask::countParameters(bool optimiseLens, bool optimiseVi
     int count = 0;
     for (const alignGroupParameters& group : groupParams)
         if (group.firstImage && group.lens.detectLens)
-            count += 1 + (optimiseLens && group.canFitDistortion() ? static_cast<int>(group.distortion.size()) : 0);
+            count +=
+                1 + (optimiseLens && group.canFitDistortion() ? static_cast<int>(group.fittedDistortionCount()) : 0);
     for (const alignImageParameters& entry : imageParams)
         count += entry.image->stitchParams.alignParameterCount(optimiseViewpoint);
     return count;
@@ -162,7 +172,7 @@ void MinimizePanoFeaturesTask::initParameters(bool optimiseLens, bool optimiseVi
         if (group.lens.detectLens)
             makeFree(group.focal, {index, -1});
         if (optimiseLens && group.canFitDistortion()) {
-            for (size_t i = 0; i < group.distortion.size(); ++i) {
+            for (size_t i = 0; i < group.fittedDistortionCount(); ++i) {
                 if (std::abs(group.distortion[i].stored) < smallestStartDistortion[i])
                     group.distortion[i].stored = smallestStartDistortion[i];
                 makeFree(group.distortion[i], {index, -1});
@@ -204,7 +214,7 @@ void MinimizePanoFeaturesTask::getBounds(ParameterBounds& bounds) const
         }
         if (group.distortionActive()) {
             const std::array limits = distortionLimits(group.lens.lensType);
-            for (size_t i = 0; i < limits.size(); ++i)
+            for (size_t i = 0; i < group.fittedDistortionCount(); ++i)
                 bounds[group.distortion[i].index] = Bound::symmetric(limits[i] * coeffScale);
         }
     }
@@ -230,8 +240,9 @@ void MinimizePanoFeaturesTask::resetBoundContraints(const ParameterBounds& bound
         const auto isNotable = [&](const Variable& value) {
             return bounds[value.index].isHitBy(parameters[value.index] * coeffScale);
         };
-        if (group.distortionActive() && std::ranges::any_of(group.distortion, isNotable))
-            for (const Variable& value : group.distortion)
+        const auto fitted = std::span(group.distortion).first(group.fittedDistortionCount());
+        if (group.distortionActive() && std::ranges::any_of(fitted, isNotable))
+            for (const Variable& value : fitted)
                 parameters[value.index] *= 0.66;
     }
 }

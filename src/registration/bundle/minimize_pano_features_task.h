@@ -26,7 +26,9 @@ namespace vlx::VxRegistration {
 class MinimizePanoFeaturesTask : public MinimizeTask {
 public:
     /// `imageSet` lists the images to fit, which must include all that `usedPairs` names. With too few control
-    /// points first the distortion, then the viewpoints are held. The images and the grid (may be null) are borrowed.
+    /// points first the distortion, then the viewpoints are held. Where there is more than one group, the centre
+    /// shifts of lenses other than fisheyes keep the images' values. The images and the grid (may be null) are
+    /// borrowed.
     MinimizePanoFeaturesTask(const InputImages& images, const VxMatching::ImagePairsList& usedPairs,
                              const std::vector<int>& imageSet, bool optimiseLens, bool optimiseViewpoint,
                              const std::vector<lensImageGroup>& lensGroups, const GridAlign* gridAlign);
@@ -55,6 +57,8 @@ private:
     };
 
     static constexpr double coeffScale = 1000;
+    /// a, b, c, d lead the distortion values; the centre shifts follow.
+    static constexpr size_t radialCoefficientCount = 4;
 
     struct alignGroupParameters {
         lensImageGroup lens;
@@ -63,8 +67,13 @@ private:
         Variable focal;
         std::array<Variable, 8> distortion; ///< a, b, c, d, portrait shift x, y, landscape shift x, y
 
+        /// Set where the centre shifts stay as they are while the polynomial is fitted.
+        bool centreHeld = false;
+
         bool canFitDistortion() const { return lens.detectLens && lens.lensType != tLens::noDistortion; }
         bool distortionActive() const { return distortion[0].isFree(); }
+        /// How many of `distortion` a fit of the lens frees.
+        size_t fittedDistortionCount() const { return centreHeld ? radialCoefficientCount : distortion.size(); }
     };
 
     struct alignImageParameters {

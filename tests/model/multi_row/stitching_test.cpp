@@ -70,6 +70,27 @@ double fittedEV(const PanoramaMultiRow& engine, int index)
     return std::log2(engine.images[index]->projection.exposure->imageExposure());
 }
 
+/// Takes the focal length of the first image as the estimate, within 15 %, as the command line does.
+void setFocalPreset(PanoramaMultiRow& engine, FocalMode mode)
+{
+    engine.identifyCamera();
+    _panoconfig& config = engine.options.config;
+    config.focalMode = mode;
+    config.presetFocalLength = engine.metadata.focalLength35mm;
+    config.focalTolerance = 15;
+}
+
+/// Writes each camera's focal length into its image's EXIF data, and sets the preset from them.
+void tagFocalLengths(PanoramaMultiRow& engine, const std::vector<Camera>& cameras)
+{
+    for (int i = 0; i < engine.images.size(); ++i) {
+        const double focal = cameras[size_t(i)].focalLength35();
+        engine.images[i]->metadata.exif = std::make_unique<ExifInfo>(
+            cameraTags("Test", "Test", unsigned(std::lround(focal * 10)), unsigned(std::lround(focal))));
+    }
+    setFocalPreset(engine, FocalMode::estimated);
+}
+
 std::vector<Camera> twoRings()
 {
     std::vector<Camera> cameras = row({.width = 480, .height = 360, .pitch = 17, .hfov = 65}, 8, 45);
@@ -153,17 +174,11 @@ TEST(Stitching, GivesEachFocalLengthItsOwnLens)
     for (const auto& [shooting, cameras, tagged] : shootings) {
         SceneProject scene(Step::imagesLoaded, cameras);
         PanoramaMultiRow& engine = scene.engine;
-        for (int i = 0; i < engine.images.size() && tagged; ++i) {
-            const double focal = cameras[size_t(i)].focalLength35();
-            engine.images[i]->metadata.exif = std::make_unique<ExifInfo>(
-                cameraTags("Test", "Test", unsigned(std::lround(focal * 10)), unsigned(std::lround(focal))));
-        }
-        // As the command line takes the first image's focal length.
-        engine.identifyCamera();
+        if (tagged)
+            tagFocalLengths(engine, cameras);
+        else
+            setFocalPreset(engine, FocalMode::automatic);
         _panoconfig& config = engine.options.config;
-        config.focalMode = tagged ? FocalMode::estimated : FocalMode::automatic;
-        config.presetFocalLength = engine.metadata.focalLength35mm;
-        config.focalTolerance = 15;
         engine.StitchMultirow({.quiet = true});
 
         ASSERT_EQ(engine.connectedImages.size(), cameras.size()) << shooting;
@@ -174,6 +189,31 @@ TEST(Stitching, GivesEachFocalLengthItsOwnLens)
                 << shooting << ", image " << i;
         EXPECT_NEAR(config.focalLength, cameras[0].focalLength35(), 0.2) << shooting;
     }
+}
+
+TEST(Stitching, AZoomInTurnAlignsAsCloselyAsARingAtOneSetting)
+{
+    // Portrait frames a sixteenth of a turn apart, every other one at twice the focal length: the long frames overlap
+    // only the short ones, and the middle of each short frame no other one.
+    const auto ring = [](bool zoomed) {
+        std::vector<Camera> cameras =
+            row({.width = 720, .height = 960, .hfov = 57, .distortion = 0.02, .noise = 1.5}, 16, 22.5);
+        for (size_t i = 1; i < cameras.size() && zoomed; i += 2)
+            cameras[i].hfov = 29;
+        return cameras;
+    };
+    const auto aligned = [](const std::vector<Camera>& cameras) {
+        SceneProject scene(Step::imagesLoaded, cameras);
+        PanoramaMultiRow& engine = scene.engine;
+        tagFocalLengths(engine, cameras);
+        engine.StitchMultirow({.quiet = true});
+        EXPECT_EQ(engine.connectedImages.size(), cameras.size());
+        return typicalAlignmentError(engine, cameras, cameras[0].height);
+    };
+    const double oneSetting = aligned(ring(/*zoomed=*/false));
+    const double zoomed = aligned(ring(/*zoomed=*/true));
+    // Where each lens fitted its own centre, the zoomed ring came out four times as far off.
+    EXPECT_LT(zoomed, 2 * oneSetting) << "one setting: " << oneSetting;
 }
 
 TEST(Stitching, ACutOutKeepsTheFocalLengthGivenForTheWholeFrames)

@@ -368,12 +368,13 @@ TEST(BundleAdjustment, PairsWithoutControlPointsChangeNothing)
 TEST(FeaturesTask, ColumnsEqualFullEvaluationsAndNameEveryRowTheyChangeAlsoInParts)
 {
     Shoot shoot(test::row({}, 4, 30));
-    shoot.lenses.push_back({tLens::strongDistortion, 500});
+    shoot.lenses.push_back({tLens::fullFrameFisheye, 500});
     shoot.images[3]->stitchParams.alignGroup = 1;
     shoot.images[1]->stitchParams.enableAlignViewpointCorrection(true);
     MinimizePanoFeaturesTask task(shoot.images, shoot.match.getPairsList(), {2, 0, 3, 1}, true, true, shoot.lenses,
                                   nullptr);
-    ASSERT_EQ(task.parameters.size(), 2 * 9 + 4 * 3 + 5u);
+    // Beside another lens, the regular one keeps its centre; the fisheye fits its own.
+    ASSERT_EQ(task.parameters.size(), (1 + 4) + (1 + 8) + 4 * 3 + 5u);
 
     std::vector<double> byColumn(task.numResiduals), whole(task.numResiduals);
     for (size_t column = 0; column < task.parameters.size(); ++column) {
