@@ -76,6 +76,12 @@ struct PanoramaStatus {
     OutputProjection lastRenderCropMode = OutputProjection::spherical;
     bool lastRenderValid = false;
 
+    /// The section that the user set on the render page and left it with, while `chosenSectionKept` is set. When an
+    /// edit of the alignment has fitted the section anew, the page's next opening says so. Not stored in the project
+    /// file: it serves the open window only.
+    tFOVSection chosenSection{};
+    bool chosenSectionKept = false;
+
     bool oldSingleRowAlign = false;   ///< an old single-row project, aligned by the older method
     bool lensSettingsChanged = false; ///< since the last stitch or render
     ProcessingStep processingStep = ProcessingStep::empty;

@@ -161,25 +161,63 @@ TEST_F(RenderPage, PickingARatioReshapesTheSectionThatTheUserSet)
 
 TEST_F(RenderPage, AnEditedAlignmentKeepsTheChosenProjectionAndSaysThatTheSectionIsNew)
 {
-    open(Mode::finish);
-    EXPECT_FALSE(shown("sectionNoticeLabel"));
-    enter("cropProjectionBox", 1);
-    enter("pixelXEdit", 400);
-    click("OkButton");
-    ASSERT_TRUE(engine().renderedImage);
-
-    for (const bool realigned : {false, true}) {
-        SCOPED_TRACE(realigned ? "after an edit of the alignment" : "back without an edit");
-        if (realigned)
-            engine().status.markAlignmentChanged(); // as every alignment does, that of edited links too
+    const auto realign = [this](bool refit) {
+        engine().status.markAlignmentChanged(); // as every alignment does, that of edited links too
+        if (refit)
+            sphere().calcCrop(/*detect=*/true); // as going back before the crop does
+    };
+    const auto reopen = [this](bool notice) {
         open(Mode::finish);
         EXPECT_EQ(get<QComboBox>("cropProjectionBox").currentIndex(), 1);
         EXPECT_FALSE(sphere().getSphericalDisplay());
         EXPECT_EQ(config().mrOutputProjection, OutputProjection::cylindrical);
-        EXPECT_EQ(shown("sectionNoticeLabel"), realigned);
+        EXPECT_EQ(shown("sectionNoticeLabel"), notice);
         Toolbox->cancelTool();
         settle();
+    };
+
+    // Without a render in the window, a section that the user never set is fitted anew without a word.
+    engine().status.hasProjectFile = true;
+    engine().name = pathOf("queued.pap");
+    open(Mode::finish);
+    EXPECT_FALSE(shown("sectionNoticeLabel"));
+    enter("cropProjectionBox", 1);
+    Toolbox->cancelTool();
+    settle();
+    realign(/*refit=*/true);
+    reopen(/*notice=*/false);
+
+    // One that the user set and left the page with is not, and that is said once.
+    for (const bool handedOn : {true, false}) {
+        SCOPED_TRACE(handedOn ? "handed to the batch list" : "left with Cancel");
+        open(Mode::finish);
+        get<QComboBox>("aspectRatioBox").setCurrentText("4:1");
+        const tFOVSection chosen = sphere().cropSection;
+        if (handedOn) {
+            click("batchRenderButton");
+            planImage();
+            click("OkButton");
+            ASSERT_FALSE(Toolbox->isVisible());
+        } else {
+            Toolbox->cancelTool();
+            settle();
+        }
+        reopen(/*notice=*/false);
+        realign(/*refit=*/true);
+        ASSERT_NE(sphere().cropSection, chosen);
+        reopen(/*notice=*/true);
+        reopen(/*notice=*/false);
     }
+
+    // A section that a render used.
+    engine().status.batchRender = false;
+    open(Mode::finish);
+    enter("pixelXEdit", 400);
+    click("OkButton");
+    ASSERT_TRUE(engine().renderedImage);
+    reopen(/*notice=*/false);
+    realign(/*refit=*/false);
+    reopen(/*notice=*/true);
 }
 
 TEST_F(RenderPage, AResultOverTheLimitNeedsAFileAndGoesStraightThere)

@@ -126,6 +126,8 @@ void ToolboxRender::onShow()
     PanoramaBase& engine = *window->panorama();
     lineUpOutputNames();
     initCropSize(engine, /*recompute=*/false, /*proposeScale=*/false);
+    if (const auto* sphere = window->multiRow())
+        openedSection_ = sphere->cropSection;
     showOptions(engine);
 
     settingsBackup_ = window->project()->saveSettings();
@@ -222,12 +224,14 @@ bool ToolboxRender::okClicked(ProjectView* window)
             window->changeRenderer();
         }
     }
+    keepChosenSection(engine);
     showResult(*window);
     return true;
 }
 
 void ToolboxRender::cancelClicked(ProjectView* window)
 {
+    keepChosenSection(*window->panorama()); // the section outlasts Cancel
     setHdrMode(window, savedHdrMode_);
     window->project()->saveSettings() = settingsBackup_;
     window->repaintPano(UpdateLevel::result);

@@ -51,6 +51,8 @@ private:
     /// With `recompute`, the settings of the last render are not taken up again.
     void initCropSize(vlx::PanoramaBase& engine, bool recompute, bool proposeScale);
     void resetFOV(vlx::PanoramaBase& engine);
+    /// Keeps the section that the user set during this visit, for the next opening to compare with.
+    void keepChosenSection(vlx::PanoramaBase& engine) const;
     void showSize(vlx::PanoramaProject& project);
     void showSection(vlx::PanoramaBase& engine);
     void setPixels(ProjectView* window, int vlx::tSize::*side, int pixels);
@@ -72,5 +74,6 @@ private:
     vlx::hdr::tHdrMode savedHdrMode_ = vlx::hdr::hdrOff;
     vlx::SavePanoramaSettings settingsBackup_;
     const QWidget* typedField_ = nullptr; ///< keeps what the user has typed through the next refresh
-    bool sectionRenewed_ = false;         ///< the page set a section afresh where a render had used another
+    bool sectionRenewed_ = false;         ///< the page set a section afresh where a render or the user had another
+    vlx::tFOVSection openedSection_{};    ///< the section at the start of the visit, or after a reset to the images
 };

@@ -122,7 +122,7 @@ void ToolboxRender::setUpSize()
 
 void ToolboxRender::initCropSize(PanoramaBase& engine, bool recompute, bool proposeScale)
 {
-    const PanoramaStatus& status = engine.status;
+    PanoramaStatus& status = engine.status;
     sectionRenewed_ = false;
     if (!recompute && status.rendered && !status.alignmentChanged && status.lastRenderValid)
         return takeUpLastRender(engine);
@@ -133,11 +133,16 @@ void ToolboxRender::initCropSize(PanoramaBase& engine, bool recompute, bool prop
     if (auto* row = dynamic_cast<PanoramaSingleRow*>(&engine); row && row->importedPano()) {
         row->renderedSection.hEnd = config.is360 ? 360 : row->importedHFov;
         config.horizon = row->importedHorizon;
-    } else if (engine.isMultiRow() && !recompute) {
+    } else if (auto* sphere = dynamic_cast<PanoramaMultiRow*>(&engine); sphere && !recompute) {
         // The projection is the user's choice, which an edit of the alignment leaves alone; the section is set anew
-        // to what the images now cover, and a section that a render used is not dropped without a word.
+        // to what the images now cover, and a section that a render used or the user set is not dropped without a
+        // word. That is said once: the user's section is gone.
         chooseProjection(engine, config.mrOutputProjection);
-        sectionRenewed_ = status.rendered;
+        const bool chosenReplaced =
+            status.chosenSectionKept && status.alignmentChanged && sphere->cropSection != status.chosenSection;
+        if (chosenReplaced)
+            status.chosenSectionKept = false;
+        sectionRenewed_ = status.rendered || chosenReplaced;
     } else {
         startSpherical(engine);
     }
@@ -147,6 +152,19 @@ void ToolboxRender::resetFOV(PanoramaBase& engine)
 {
     startSpherical(engine);
     engine.calcCrop(engine.options.config.is360);
+    // What the images cover is no choice of the user's that a later fit could replace.
+    engine.status.chosenSectionKept = false;
+    if (const auto* sphere = dynamic_cast<PanoramaMultiRow*>(&engine))
+        openedSection_ = sphere->cropSection;
+}
+
+void ToolboxRender::keepChosenSection(PanoramaBase& engine) const
+{
+    const auto* sphere = dynamic_cast<PanoramaMultiRow*>(&engine);
+    if (!sphere || sphere->cropSection == openedSection_)
+        return;
+    engine.status.chosenSection = sphere->cropSection;
+    engine.status.chosenSectionKept = true;
 }
 
 void ToolboxRender::setPixels(ProjectView* window, int tSize::*side, int pixels)
