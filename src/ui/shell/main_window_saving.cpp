@@ -40,7 +40,7 @@ std::wstring askForPath(QWidget* parent, const QString& caption, const std::wstr
 {
     const QStringList types = QObject::tr("Panorama Projekt (*.pap);;Alle Dateien (*.*)").split(";;");
     QString type = types.first();
-    const std::wstring chosen =
+    std::wstring chosen =
         browseForSaving(parent, caption, QString::fromStdWString(proposal), types, type).toStdWString();
     if (chosen.empty() || !getFileExtension(chosen).empty())
         return chosen;
