@@ -17,6 +17,8 @@ void PanoramaStatus::reset()
 void PanoramaStatus::markAlignmentChanged()
 {
     alignmentChanged = true;
+    realignedSinceChosen = true;
+    sectionRenewalSaid = false;
     lastRenderValid = false;
     lensSettingsChanged = false;
 }

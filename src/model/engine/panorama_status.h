@@ -81,6 +81,8 @@ struct PanoramaStatus {
     /// file: it serves the open window only.
     tFOVSection chosenSection{};
     bool chosenSectionKept = false;
+    bool realignedSinceChosen = false; ///< the alignment changed after `chosenSection` was kept
+    bool sectionRenewalSaid = false;   ///< the page has said since the last change of the alignment that it refitted
 
     bool oldSingleRowAlign = false;   ///< an old single-row project, aligned by the older method
     bool lensSettingsChanged = false; ///< since the last stitch or render

@@ -187,9 +187,11 @@ TEST_F(RenderPage, AnEditedAlignmentKeepsTheChosenProjectionAndSaysThatTheSectio
     realign(/*refit=*/true);
     reopen(/*notice=*/false);
 
-    // One that the user set and left the page with is not, and that is said once.
+    // One that the user set and left the page with is not, and that is said once; an alignment from before the
+    // choice, such as the first, is no reason to say it.
     for (const bool handedOn : {true, false}) {
         SCOPED_TRACE(handedOn ? "handed to the batch list" : "left with Cancel");
+        engine().status.markAlignmentChanged();
         open(Mode::finish);
         get<QComboBox>("aspectRatioBox").setCurrentText("4:1");
         const tFOVSection chosen = sphere().cropSection;
@@ -218,6 +220,7 @@ TEST_F(RenderPage, AnEditedAlignmentKeepsTheChosenProjectionAndSaysThatTheSectio
     reopen(/*notice=*/false);
     realign(/*refit=*/false);
     reopen(/*notice=*/true);
+    reopen(/*notice=*/false);
 }
 
 TEST_F(RenderPage, AResultOverTheLimitNeedsAFileAndGoesStraightThere)

@@ -139,10 +139,11 @@ void ToolboxRender::initCropSize(PanoramaBase& engine, bool recompute, bool prop
         // word. That is said once: the user's section is gone.
         chooseProjection(engine, config.mrOutputProjection);
         const bool chosenReplaced =
-            status.chosenSectionKept && status.alignmentChanged && sphere->cropSection != status.chosenSection;
+            status.chosenSectionKept && status.realignedSinceChosen && sphere->cropSection != status.chosenSection;
         if (chosenReplaced)
             status.chosenSectionKept = false;
-        sectionRenewed_ = status.rendered || chosenReplaced;
+        sectionRenewed_ = (status.rendered || chosenReplaced) && !status.sectionRenewalSaid;
+        status.sectionRenewalSaid = status.sectionRenewalSaid || sectionRenewed_;
     } else {
         startSpherical(engine);
     }
@@ -165,6 +166,7 @@ void ToolboxRender::keepChosenSection(PanoramaBase& engine) const
         return;
     engine.status.chosenSection = sphere->cropSection;
     engine.status.chosenSectionKept = true;
+    engine.status.realignedSinceChosen = false;
 }
 
 void ToolboxRender::setPixels(ProjectView* window, int tSize::*side, int pixels)
