@@ -159,8 +159,8 @@ public:
 
     /// The output size at the options' render scale. `mapping` may be null.
     virtual void projectedRenderSize(int& width, int& height, _tmapping* mapping = nullptr) = 0;
-    /// The render scale, at most 1, that keeps the output within the size proposed by the preferences.
-    double proposeRenderScale();
+    /// The render scale, at most 1, that keeps the output within `megapixels`, the size that the preferences propose.
+    double proposeRenderScale(double megapixels);
     /// Lowers the options' render scale as far as the limit requires, and returns it.
     double limitRenderScale(double maxMegapixels);
     virtual void getRenderStats(RenderStats& /*stats*/) {}

@@ -113,9 +113,9 @@ double PanoramaBase::scaleWithin(double megapixels)
     return pixels > megapixels * 1e6 ? std::sqrt(megapixels * 1e6 / pixels) : 1;
 }
 
-double PanoramaBase::proposeRenderScale()
+double PanoramaBase::proposeRenderScale(double megapixels)
 {
-    return scaleWithin(globalConfig.proposedRenderSize);
+    return scaleWithin(megapixels);
 }
 
 double PanoramaBase::limitRenderScale(double maxMegapixels)

@@ -99,7 +99,8 @@ bool PanoramaSingleRow::alignGlobally(bool fromProject)
     } else {
         const AlignOptions alignment{.estimateFocal = status.processingStep <= Step::started && !options.config.docMode,
                                      .oldModel = status.oldSingleRowAlign,
-                                     .keepOffsets = fromProject};
+                                     .keepOffsets = fromProject,
+                                     .limits = options.pairSearch};
         status.processingStep = Step::matched;
         status.alignmentChanged = true;
         status.lastRenderValid = false;
@@ -107,7 +108,7 @@ bool PanoramaSingleRow::alignGlobally(bool fromProject)
             return false;
         imagesOutOfRow_.clear();
         if (options.config.docMode && images.size() > 1)
-            imagesOutOfRow_ = singlerow::imagesOutOfRow(images);
+            imagesOutOfRow_ = singlerow::imagesOutOfRow(images, options.pairSearch);
     }
 
     status.processingStep = Step::aligned;

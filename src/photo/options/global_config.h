@@ -2,6 +2,7 @@
 
 #include "core/pano_interface.h"
 #include "geometry/projection_settings.h"
+#include "photo/options/pair_search.h"
 #include "photo/options/pano_config.h"
 
 #include <array>
@@ -70,6 +71,7 @@ struct _CONFIG : RunConfig {
     int32_t minOverlap = 10;
     int32_t maxOverlap = 85;
     int32_t maxVertOffset = 10;
+    PairSearchLimits pairSearch() const { return {minOverlap, maxOverlap, maxVertOffset}; }
     static constexpr int focalSearchImageSize = 128;
     static constexpr int pairSearchImageSize = 64;
 

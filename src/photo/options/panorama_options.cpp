@@ -37,6 +37,7 @@ void PanoramaOptions::initConfig()
     hdrMode = hdr::hdrOff;
     hdrOptions = {};
     noMaskedControlPoints = globalConfig.maskControlPoints;
+    pairSearch = globalConfig.pairSearch();
     horizonOption = false;
 }
 

@@ -4,6 +4,7 @@
 #include "color/tone/hdr_pp_options.h"
 #include "geometry/projection_settings.h"
 #include "photo/options/blend_tuning.h"
+#include "photo/options/pair_search.h"
 #include "photo/options/pano_config.h"
 
 #include <cstdint>
@@ -44,6 +45,8 @@ public:
     double workImageScale = 1;     ///< Size of the work images relative to the full-size ones.
     double singleRowWorkScale = 1; ///< The same for the single-row engine.
     BlendTuning blendTuning;       ///< Not stored, and kept by initConfig() and reset().
+    /// Not stored. initConfig() takes it from the preferences, and the window again before each stitch of a row.
+    PairSearchLimits pairSearch;
 };
 
 } // namespace vlx

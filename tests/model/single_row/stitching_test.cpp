@@ -59,11 +59,37 @@ TEST(SingleRowStitch, AWideAngleRowKnowsItsAngleBeforeAndAfterARender)
 
 TEST(SingleRowStitch, SearchesEvenWithoutVerticalPlay)
 {
-    const int usual = std::exchange(globalConfig.maxVertOffset, 0);
     RowProject row(test::row(normalLens, 2, 26));
+    row.engine.options.pairSearch.maxOffset = 0;
     EXPECT_TRUE(row.stitch());
-    globalConfig.maxVertOffset = usual;
     EXPECT_NEAR(row.info(1).posX, toRadians(26) * normalLens.focalDistance(), 2);
+}
+
+TEST(SingleRowStitch, SearchesNeighboursWithinTheLimitsOfItsOptions)
+{
+    // Two scans of 400 x 200 pixels that share 300 columns, the second 30 rows lower: an overlap of 75 % and an
+    // offset of 15 %. The preferences stay as they are.
+    struct Case {
+        PairSearchLimits limits;
+        bool found;
+    };
+    const Case cases[] = {
+        {{}, false},
+        {{.maxOffset = 20}, true},
+        {{.maxOverlap = 60, .maxOffset = 20}, false},
+        {{.minOverlap = 80, .maxOverlap = 95, .maxOffset = 20}, false},
+    };
+    for (const auto& [limits, found] : cases) {
+        RowProject row(std::vector<Camera>{});
+        row.add(Scene().scan({0, 0, 400, 200}));
+        row.add(Scene().scan({100, 30, 400, 200}));
+        row.engine.setPanoType(tPanoramaType::document);
+        row.engine.options.pairSearch = limits;
+        ASSERT_TRUE(row.stitch());
+        const std::pair shift(fullOverlap(row, 1), row.info(1).offsetY);
+        EXPECT_EQ(shift == std::pair(300, 30), found) << limits.minOverlap << " " << limits.maxOverlap << " "
+                                                      << limits.maxOffset << ": " << shift.first << " " << shift.second;
+    }
 }
 
 TEST(SingleRowStitch, FindsTheFocalLengthByFeaturesOrByTrial)

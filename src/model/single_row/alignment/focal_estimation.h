@@ -9,6 +9,7 @@
 namespace vlx {
 class InputImages;
 struct _panoconfig;
+struct PairSearchLimits;
 } // namespace vlx
 
 namespace vlx::singlerow {
@@ -32,8 +33,9 @@ bool estimateLensFromFeatures(const InputImages& images, ImageRange range, _pano
 /// work images unwarped.
 std::vector<FocalLengthGroup> focalLengthsSeen(const InputImages& images);
 
-/// Warps a well overlapping pair with one focal length after the other, and fixes the best in `config`. Asks the user
-/// when all overlaps are small. False when cancelled.
-bool estimateFocalLengthByTrial(const InputImages& images, ImageRange range, _panoconfig& config, bool oldModel);
+/// Warps a well overlapping pair with one focal length after the other, and fixes the best in `config`; the pair's
+/// shift is searched within `limits`. Asks the user when all overlaps are small. False when cancelled.
+bool estimateFocalLengthByTrial(const InputImages& images, ImageRange range, _panoconfig& config, bool oldModel,
+                                const PairSearchLimits& limits);
 
 } // namespace vlx::singlerow

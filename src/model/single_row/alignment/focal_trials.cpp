@@ -41,7 +41,8 @@ QString withNumbers(QString text, std::initializer_list<int> numbers)
 }
 
 /// Tries the middle pair and then those beside it, until one overlaps amply.
-TrialPair choosePair(const InputImages& images, ImageRange range, const PlaneSettings& provisional)
+TrialPair choosePair(const InputImages& images, ImageRange range, const PlaneSettings& provisional,
+                     const PairSearchLimits& limits)
 {
     const auto warped = [&](int index) {
         showStatus(withNumbers(QObject::tr("Bild %d verformen..."), {index + 1}));
@@ -56,7 +57,7 @@ TrialPair choosePair(const InputImages& images, ImageRange range, const PlaneSet
         const auto left = warped(index);
         const auto right = warped(index + 1);
         showStatus(withNumbers(QObject::tr("Überlappung Bild %d und %d suchen..."), {index + 1, index + 2}));
-        alignImage(*left, *right);
+        alignImage(*left, *right, limits);
 
         const double share = double(right->info.overlapWidth) / std::min(left->width(), right->width());
         if (share > best.overlapShare)
@@ -201,7 +202,8 @@ private:
 
 } // namespace
 
-bool estimateFocalLengthByTrial(const InputImages& images, ImageRange range, _panoconfig& config, bool oldModel)
+bool estimateFocalLengthByTrial(const InputImages& images, ImageRange range, _panoconfig& config, bool oldModel,
+                                const PairSearchLimits& limits)
 {
     if (config.focalMode == FocalMode::fixed) {
         config.focalLength = config.presetFocalLength;
@@ -212,7 +214,7 @@ bool estimateFocalLengthByTrial(const InputImages& images, ImageRange range, _pa
 
     const FocalRange focal = searchRange(config);
     const PlaneSettings provisional = PlaneSettings::uncorrected(config, focal.start, oldModel);
-    const TrialPair pair = choosePair(images, range, provisional);
+    const TrialPair pair = choosePair(images, range, provisional, limits);
     if (userCancelled())
         return false;
     if (pair.overlapShare < ampleOverlap && !userAcceptsSmallOverlap())

@@ -19,7 +19,8 @@ double contrastOf(PanoImage& image)
 /// Calls `visit` with every allowed position of the second image's corner in the first, to its right or, with `below`,
 /// beneath it, where the sides that meet share up to `mostOverlap` percent.
 template <class Visit>
-void forEachPlacement(const PanoImage& first, const PanoImage& second, bool below, int mostOverlap, Visit visit)
+void forEachPlacement(const PanoImage& first, const PanoImage& second, bool below, const PairSearchLimits& limits,
+                      int mostOverlap, Visit visit)
 {
     // The images overlap along the row by a share of the sides that meet, and may be offset across it.
     const auto along = [below](const PanoImage& image) { return below ? image.height() : image.width(); };
@@ -29,10 +30,10 @@ void forEachPlacement(const PanoImage& first, const PanoImage& second, bool belo
     };
 
     const int shorter = std::min(along(first), along(second));
-    const int minOverlap = shorter * globalConfig.minOverlap / 100;
+    const int minOverlap = shorter * limits.minOverlap / 100;
     const int maxOverlap = std::max(shorter * mostOverlap / 100, minOverlap + 1);
 
-    const int slack = std::min(across(first), across(second)) * globalConfig.maxVertOffset / 100;
+    const int slack = std::min(across(first), across(second)) * limits.maxOffset / 100;
     const int lowest = across(first) - across(second) + slack;
     const int firstOffset = std::min(lowest, -slack);
     const int lastOffset = std::max({lowest, -slack, firstOffset + 1});
@@ -43,11 +44,11 @@ void forEachPlacement(const PanoImage& first, const PanoImage& second, bool belo
 }
 
 /// Tries every allowed position of the second image's corner in the first, to its right or, with `below`, beneath it.
-BestShift exhaustiveSearch(const PanoImage& first, const PanoImage& second, bool below)
+BestShift exhaustiveSearch(const PanoImage& first, const PanoImage& second, bool below, const PairSearchLimits& limits)
 {
     const int corner = (below ? first.height() : first.width()) - 2;
     BestShift best{aboveAnyScore, below ? tpoint{0, corner} : tpoint{corner, 0}};
-    forEachPlacement(first, second, below, globalConfig.maxOverlap, [&](tpoint position) {
+    forEachPlacement(first, second, below, limits, limits.maxOverlap, [&](tpoint position) {
         best.consider(ImageCompare::std_compare(first, second, position, /*withSpread=*/false), position);
     });
     return best;
@@ -81,12 +82,12 @@ ReducedPair::ReducedPair(const PanoImage& leftImage, const PanoImage& rightImage
     right->emboss();
 }
 
-void alignImage(const PanoImage& left, PanoImage& right)
+void alignImage(const PanoImage& left, PanoImage& right, const PairSearchLimits& limits)
 {
     constexpr double highContrast = 300;
 
     const ReducedPair pair(left, right, _CONFIG::pairSearchImageSize);
-    tpoint position = exhaustiveSearch(*pair.left, *pair.right, /*below=*/false).shift * pair.reduction;
+    tpoint position = exhaustiveSearch(*pair.left, *pair.right, /*below=*/false, limits).shift * pair.reduction;
     for (int step = pair.reduction / 2; step >= 1; step /= 2)
         position = refined(left, right, position, step, pair.contrast > highContrast);
 
@@ -95,15 +96,15 @@ void alignImage(const PanoImage& left, PanoImage& right)
     right.info.overlapCheckPending = true;
 }
 
-double arrangementFit(const PanoImage& first, const PanoImage& second, bool below)
+double arrangementFit(const PanoImage& first, const PanoImage& second, bool below, const PairSearchLimits& limits)
 {
     // Scans laid down twice along one edge of the page may share nearly all of that side.
     constexpr int nearlyAll = 97;
 
     const ReducedPair pair(first, second, _CONFIG::pairSearchImageSize);
     double best = 0;
-    const int mostOverlap = below ? nearlyAll : globalConfig.maxOverlap;
-    forEachPlacement(*pair.left, *pair.right, below, mostOverlap, [&](tpoint position) {
+    const int mostOverlap = below ? nearlyAll : limits.maxOverlap;
+    forEachPlacement(*pair.left, *pair.right, below, limits, mostOverlap, [&](tpoint position) {
         best = std::max(best, ImageCompare::correlation(*pair.left, *pair.right, position));
     });
     return best;

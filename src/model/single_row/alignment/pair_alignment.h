@@ -4,7 +4,8 @@
 
 namespace vlx {
 class PanoImage;
-}
+struct PairSearchLimits;
+} // namespace vlx
 
 namespace vlx::singlerow {
 
@@ -19,13 +20,14 @@ struct ReducedPair {
     double contrast; ///< the deviations of all six colour channels before embossing, added up
 };
 
-/// Finds the shift between two neighbours within the limits of the preferences, and stores it as `overlapWidth` and
-/// `offsetY` of the right one. Different pairs may be aligned at the same time.
-void alignImage(const PanoImage& left, PanoImage& right);
+/// Finds the shift between two neighbours within `limits`, and stores it as `overlapWidth` and `offsetY` of the right
+/// one. Different pairs may be aligned at the same time.
+void alignImage(const PanoImage& left, PanoImage& right, const PairSearchLimits& limits);
 
-/// How well `second` fits at its best place to the right of `first` as a row can hold it or, with `below`, beneath it
-/// with up to nearly all of the sides that meet in common: the correlation of reduced copies, up to 1, higher is
-/// better. Blank paper that both show fits nowhere in particular, so the figures of different pairs compare.
-double arrangementFit(const PanoImage& first, const PanoImage& second, bool below);
+/// How well `second` fits at its best place to the right of `first` as a row within `limits` can hold it or, with
+/// `below`, beneath it with up to nearly all of the sides that meet in common: the correlation of reduced copies, up to
+/// 1, higher is better. Blank paper that both show fits nowhere in particular, so the figures of different pairs
+/// compare.
+double arrangementFit(const PanoImage& first, const PanoImage& second, bool below, const PairSearchLimits& limits);
 
 } // namespace vlx::singlerow

@@ -17,13 +17,13 @@
 namespace vlx::singlerow {
 namespace {
 
-bool RefineFocalLength(const InputImages& images, _panoconfig& config, bool oldModel)
+bool RefineFocalLength(const InputImages& images, _panoconfig& config, const AlignOptions& options)
 {
     constexpr int mostImagesForFeatures = 5;
 
     const ImageRange all{0, images.size() - 1};
-    if (oldModel)
-        return estimateFocalLengthByTrial(images, all, config, oldModel);
+    if (options.oldModel)
+        return estimateFocalLengthByTrial(images, all, config, options.oldModel, options.limits);
 
     const bool focalKnown = config.focalMode == FocalMode::fixed ||
                             (config.focalMode == FocalMode::estimated && config.focalTolerance == 0);
@@ -40,7 +40,7 @@ bool RefineFocalLength(const InputImages& images, _panoconfig& config, bool oldM
         image->copyLens(nullptr);
         image->projection.resetExposure();
     }
-    return estimateFocalLengthByTrial(images, middle, config, oldModel);
+    return estimateFocalLengthByTrial(images, middle, config, options.oldModel, options.limits);
 }
 
 void warpAll(const InputImages& images, const _panoconfig& config, bool oldModel)
@@ -57,7 +57,7 @@ void warpAll(const InputImages& images, const _panoconfig& config, bool oldModel
 
 bool alignRow(const InputImages& images, _panoconfig& config, const AlignOptions& options)
 {
-    if (options.estimateFocal && !options.keepOffsets && !RefineFocalLength(images, config, options.oldModel))
+    if (options.estimateFocal && !options.keepOffsets && !RefineFocalLength(images, config, options))
         return false;
 
     if (images.size() > 1 && !config.docMode)
@@ -72,13 +72,13 @@ bool alignRow(const InputImages& images, _panoconfig& config, const AlignOptions
     const auto alignToLeftNeighbour = [&](int i) {
         images.workImg(i)->info.overlapCheckPending = true;
         if (!options.keepOffsets)
-            alignImage(*images.workImg(i - 1), *images.workImg(i));
+            alignImage(*images.workImg(i - 1), *images.workImg(i), options.limits);
     };
     ThreadPool::pool.loop(1, images.size(), alignToLeftNeighbour, tLoopStrategy::perItem, showProgress);
     return !userCancelled();
 }
 
-std::vector<int> imagesOutOfRow(const InputImages& images)
+std::vector<int> imagesOutOfRow(const InputImages& images, const PairSearchLimits& limits)
 {
     // A neighbour in the row that fits only a little worse than another place is still taken for one. The fits are
     // correlations: a true overlap of scans comes to 0.5 and more, a wrong one mostly to 0.1 to 0.3.
@@ -88,15 +88,15 @@ std::vector<int> imagesOutOfRow(const InputImages& images)
     std::vector<int> partner(images.size(), -1);
     const auto check = [&](int i) {
         const PanoImage& image = *images.workImg(i);
-        const double beside = arrangementFit(*images.workImg(i - 1), image, /*below=*/false);
+        const double beside = arrangementFit(*images.workImg(i - 1), image, /*below=*/false, limits);
         for (int j = 0; j < i && partner[i] < 0; ++j) {
             const PanoImage& earlier = *images.workImg(j);
             // Scans of a sheet in several rows, and scans taken from right to left or in no order.
-            double elsewhere = std::max({arrangementFit(earlier, image, /*below=*/true),
-                                         arrangementFit(image, earlier, /*below=*/true),
-                                         arrangementFit(image, earlier, /*below=*/false)});
+            double elsewhere = std::max({arrangementFit(earlier, image, /*below=*/true, limits),
+                                         arrangementFit(image, earlier, /*below=*/true, limits),
+                                         arrangementFit(image, earlier, /*below=*/false, limits)});
             if (j != i - 1)
-                elsewhere = std::max(elsewhere, arrangementFit(earlier, image, /*below=*/false));
+                elsewhere = std::max(elsewhere, arrangementFit(earlier, image, /*below=*/false, limits));
             if (elsewhere > beside + clearlyBetter)
                 partner[i] = j;
         }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "photo/options/pair_search.h"
+
 #include <vector>
 
 namespace vlx {
@@ -13,6 +15,7 @@ struct AlignOptions {
     bool estimateFocal = true;
     bool oldModel = false;    ///< the project was aligned by the older method: trial search and old warp
     bool keepOffsets = false; ///< focal length, lenses and shifts are those of a project file
+    PairSearchLimits limits;  ///< for the shifts between neighbours, also while the focal length is tried
 };
 
 /// The global alignment of a row: settles the focal length, warps the work images with it, unless they are a document
@@ -21,8 +24,8 @@ bool alignRow(const InputImages& images, _panoconfig& config, const AlignOptions
 
 /// The work images that fit above, below or beside an earlier one better than right of their left neighbour, as the
 /// scans of a sheet in several rows do and those of a row taken from right to left or in no order, together with those
-/// earlier ones: their positions in the row, in order, and empty for a row in its order. Compares every image with all
-/// before it, so it suits documents of a few images.
-std::vector<int> imagesOutOfRow(const InputImages& images);
+/// earlier ones: their positions in the row, in order, and empty for a row in its order. A place beside a neighbour is
+/// one within `limits`. Compares every image with all before it, so it suits documents of a few images.
+std::vector<int> imagesOutOfRow(const InputImages& images, const PairSearchLimits& limits);
 
 } // namespace vlx::singlerow

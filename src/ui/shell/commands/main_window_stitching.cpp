@@ -3,6 +3,7 @@
 #include "model/multi_row/panorama_multi_row.h"
 #include "model/project/editor_helper.h"
 #include "model/single_row/panorama_single_row.h"
+#include "photo/options/global_config.h"
 #include "ui/image_manager/image_manager.h"
 #include "ui/preview/preview_renderer.h"
 #include "ui/services/messages.h"
@@ -189,6 +190,8 @@ void VexloraQT::stitchSingleRow(MDIChildWin* window, bool fullCircle)
         showPrefsDlg(/*tempPage=*/true);
 
     leaveEditMode(window);
+    // The preferences may have changed since the project began.
+    row.options.pairSearch = globalConfig.pairSearch();
     bool completed = false;
     {
         const LongOperation operation(window, /*cancelAllowed=*/true);

@@ -129,7 +129,7 @@ void ToolboxRender::initCropSize(PanoramaBase& engine, bool recompute, bool prop
 
     _panoconfig& config = engine.options.config;
     if (proposeScale)
-        config.renderScale = engine.proposeRenderScale();
+        config.renderScale = engine.proposeRenderScale(globalConfig.proposedRenderSize);
     if (auto* row = dynamic_cast<PanoramaSingleRow*>(&engine); row && row->importedPano()) {
         row->renderedSection.hEnd = config.is360 ? 360 : row->importedHFov;
         config.horizon = row->importedHorizon;

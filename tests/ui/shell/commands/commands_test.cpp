@@ -1,4 +1,5 @@
 #include "core/stream/stream_image.h"
+#include "model/single_row/panorama_single_row.h"
 #include "support/file_browser.h"
 #include "support/main_window.h"
 #include "support/scene_project.h"
@@ -134,6 +135,20 @@ TEST_F(Commands, AnImageThatFitsNowhereCanBeSearchedForMoreThoroughly)
     window.trigger("actionStitchPartial");
     EXPECT_EQ(questions, 2);
     EXPECT_EQ(project().options().config.detectionQuality, 3);
+}
+
+TEST_F(Commands, ARowIsSearchedWithinTheLimitsThatThePreferencesSetSinceItBegan)
+{
+    window->setTask(VexloraQT::singleRowTask);
+    window.import();
+    auto& row = dynamic_cast<singlerow::PanoramaSingleRow&>(panorama());
+    row.options.config.configValid = true;
+    globalConfig.minOverlap = 20;
+    globalConfig.maxOverlap = 60;
+    globalConfig.maxVertOffset = 0;
+    window.trigger("actionStitchPartial");
+    EXPECT_GE(row.status.processingStep, ProcessingStep::aligned);
+    EXPECT_EQ(row.options.pairSearch, (PairSearchLimits{20, 60, 0}));
 }
 
 TEST_F(Commands, AnEffectIsRecordedAndNamedBeforeItIsLost)
