@@ -8,17 +8,6 @@
 
 namespace vlx::VxRenderer {
 
-bool Blender::render(std::unique_ptr<StreamImage>&, const BlendLayers&, const std::vector<RenderImage>&,
-                     const OverlayPainter&)
-{
-    return false;
-}
-
-uint64_t Blender::memoryNeeded(const BlendLayers&, const std::vector<RenderImage>&, int, bool)
-{
-    return 0;
-}
-
 bool Blender::wraps(const tImageSection& section)
 {
     constexpr double tolerance = 1e-4;

@@ -34,11 +34,11 @@ public:
     /// Blends the steps of `layers`, whose indices refer to `images`, into a new image. False, with `out` null, after a
     /// cancel or a disk failure; only the latter sets the status's `ioError`. Throws std::bad_alloc.
     virtual bool render(std::unique_ptr<StreamImage>& out, const BlendLayers& layers,
-                        const std::vector<RenderImage>& images, const OverlayPainter& overlays = {});
+                        const std::vector<RenderImage>& images, const OverlayPainter& overlays = {}) = 0;
 
     /// The bytes of temporary storage that render() needs, for stacks of `stackSize` exposures.
     virtual uint64_t memoryNeeded(const BlendLayers& layers, const std::vector<RenderImage>& images, int stackSize,
-                                  bool useFovCap);
+                                  bool useFovCap) = 0;
 
     int getWidth() const { return width; }
     int getHeight() const { return height; }

@@ -1,5 +1,6 @@
 #include "render/blend/disk/seam_creator.h"
 
+#include "core/expects.h"
 #include "render/blend/disk/disk_blending.h"
 #include "render/projection/renderer.h"
 #include "render/pyramid/pyramid_operations.h"
@@ -52,6 +53,19 @@ void SeamCreator::update(const tImageSection& newSection, int newWidth, int newH
     levels = levelsFor(options, section, width, height, FmbBlendHelpers::firstInputImageFov(images, section.type));
     nftLevel = getNFTLevel(width, height);
     StreamPyramid::sizeOfLevel(width, height, nftWidth, nftHeight, wrap360, nftLevel);
+}
+
+bool SeamCreator::render(std::unique_ptr<StreamImage>&, const BlendLayers&, const std::vector<RenderImage>&,
+                         const OverlayPainter&)
+{
+    VLX_EXPECTS(!"a seam creator blends nothing");
+    return false;
+}
+
+uint64_t SeamCreator::memoryNeeded(const BlendLayers&, const std::vector<RenderImage>&, int, bool)
+{
+    VLX_EXPECTS(!"a seam creator blends nothing");
+    return 0;
 }
 
 void SeamCreator::updateProgressRange(seamStep step, double layerCount)

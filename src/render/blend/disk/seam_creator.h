@@ -13,7 +13,8 @@ struct SeamCreatorOptions {
 };
 
 /// Decides, at a reduced size, where the seam between each projection step and the steps before it runs. It shares the
-/// blenders' geometry but does not blend. One object serves one render: construct, update(), getSeams().
+/// blenders' geometry but does not blend: the blender's render() and memoryNeeded() are closed to its callers, and a
+/// call through the base stops a checked build. One object serves one render: construct, update(), getSeams().
 class SeamCreator : private SeamCreatorOptions, public Blender {
 public:
     /// Clears the status's `ioError`. Of `blend`, the options of the blend that the seams are for, it takes the colour
@@ -45,6 +46,11 @@ public:
 
 private:
     struct Pyramids;
+
+    bool render(std::unique_ptr<StreamImage>& out, const BlendLayers& layers, const std::vector<RenderImage>& images,
+                const OverlayPainter& overlays) override;
+    uint64_t memoryNeeded(const BlendLayers& layers, const std::vector<RenderImage>& images, int stackSize,
+                          bool useFovCap) override;
     enum class seamStep { projecting, overlapMasks, placing, merging, rest };
 
     void updateProgressRange(seamStep step, double layerCount);
