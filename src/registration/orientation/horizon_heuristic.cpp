@@ -6,6 +6,8 @@
 #include "registration/orientation/jacobi_method.h"
 #include "render/overlap/image_hits.h"
 
+#include <numeric>
+
 // The horizontal axes of hand-held images lie in a plane whose normal is the vertical. Which of their three principal
 // axes that is, and whether the camera was held on its side, has to be guessed from how plausible the result looks.
 
@@ -31,6 +33,24 @@ struct UpCandidate {
 bool liesOnSide(double roll)
 {
     return std::abs(roll) > 50 && std::abs(roll) < 130;
+}
+
+/// How far the sorted `angles` keep off the line of equal steps that fits them best, as a root mean square.
+double offEqualSteps(const std::vector<double>& angles)
+{
+    const double count = double(angles.size());
+    const double mean = std::reduce(angles.begin(), angles.end()) / count;
+    const auto fromMiddle = [&](size_t index) { return double(index) - (count - 1) / 2; };
+    double indexSquares = 0, product = 0;
+    for (size_t i = 0; i < angles.size(); ++i) {
+        indexSquares += fromMiddle(i) * fromMiddle(i);
+        product += fromMiddle(i) * (angles[i] - mean);
+    }
+    const double step = indexSquares > 0 ? product / indexSquares : 0;
+    double squares = 0;
+    for (size_t i = 0; i < angles.size(); ++i)
+        squares += std::pow(angles[i] - mean - step * fromMiddle(i), 2);
+    return std::sqrt(squares / count);
 }
 
 class HorizonSearch {
@@ -72,6 +92,17 @@ private:
         return PanoramaOrientation::computeUpVector(images_, axis, rollOffset_ + extraRoll).direction;
     }
 
+    /// The angles of the views about the line across `a` and `b`, in degrees from `a` toward `b`, in the images' order.
+    std::vector<double> viewAngles(const tvec3<double>& a, const tvec3<double>& b) const
+    {
+        std::vector<double> angles;
+        for (const InputImage* image : images_) {
+            const tvec3<double> view = viewingDirection(image->projection.orientation);
+            angles.push_back(toDegrees(std::atan2(dot(view, b), dot(view, a))));
+        }
+        return angles;
+    }
+
     /// How the views lie about the line across `a` and `b`: the widest gap between them, where it ends, and the
     /// next widest gap, in degrees about that line.
     struct ViewGaps {
@@ -81,11 +112,7 @@ private:
     };
     ViewGaps viewGaps(const tvec3<double>& a, const tvec3<double>& b) const
     {
-        std::vector<double> angles;
-        for (const InputImage* image : images_) {
-            const tvec3<double> view = viewingDirection(image->projection.orientation);
-            angles.push_back(toDegrees(std::atan2(dot(view, b), dot(view, a))));
-        }
+        std::vector<double> angles = viewAngles(a, b);
         std::ranges::sort(angles);
         std::vector<double> gaps; // gaps[i] ends at angles[i]
         for (size_t i = 0; i < angles.size(); ++i)
@@ -150,23 +177,25 @@ private:
         return {across, cross(turnAxis, across)};
     }
 
-    /// The angle about the line across `a` and `b` of the middle of the views, in degrees. That is the middle of
-    /// their range, which the hand's shake at either end moves; the mean of the views, which averages that shake out,
-    /// is taken as far as the shake explains how far it lies from there, so that a column shot in uneven steps is
-    /// still centred on its range.
+    /// The angle about the line across `a` and `b` of the middle of the views, in degrees. A column is shot as far
+    /// up as down, so that is the middle of their range, which the hand's shake at its two ends moves. Where the
+    /// column is shot in even steps, each view lies as far from that middle as its counterpart at the other end, and
+    /// the mean of all the views, which averages their shake out, is the middle. The steps count as even where the
+    /// views in order keep to a line of equal steps within what a hand's shake explains; a column shot in uneven
+    /// steps, whose mean lies elsewhere, is centred on its range.
     double middleView(const tvec3<double>& a, const tvec3<double>& b) const
     {
-        constexpr double shake = 2;
+        constexpr double shake = 3; // how far a hand's shake leaves even steps off their line, root mean square
         const ViewGaps gaps = viewGaps(a, b);
         const double range = 360 - gaps.widest;
-        double sum = 0;
-        for (const InputImage* image : images_) {
-            const tvec3<double> view = viewingDirection(image->projection.orientation);
-            const double angle = toDegrees(std::atan2(dot(view, b), dot(view, a)));
-            sum += std::remainder(angle - gaps.widestEnd - range / 2, 360);
-        }
-        const double meanFromMiddle = sum / double(images_.size());
-        return gaps.widestEnd + range / 2 + std::clamp(meanFromMiddle, -shake, shake);
+        std::vector<double> fromMiddle = viewAngles(a, b);
+        for (double& angle : fromMiddle)
+            angle = std::remainder(angle - gaps.widestEnd - range / 2, 360);
+        std::ranges::sort(fromMiddle);
+
+        const double mean = std::reduce(fromMiddle.begin(), fromMiddle.end()) / double(fromMiddle.size());
+        const bool evenSteps = offEqualSteps(fromMiddle) <= shake;
+        return gaps.widestEnd + range / 2 + (evenSteps ? mean : 0);
     }
 
     /// Of all the ups across the line of `a` and `b`, the one nearest the present one.

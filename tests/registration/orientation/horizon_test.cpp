@@ -186,30 +186,54 @@ TEST(Horizon, ColumnsShotUpAndDownComeOutLevel)
     }
 }
 
-TEST(Horizon, AColumnShotByAShakyHandIsLevelledByThePlaneItsViewsTurnIn)
+TEST(Horizon, AColumnShotByAShakyHandIsLevelledByThePlaneItsViewsTurnInAndCentredOnTheirMiddle)
 {
-    // Five landscape frames from -60 to 60 degrees, each off by up to four degrees in every angle, as a
-    // hand holds them. Their rolls lean the horizontal axes by about a degree, and the frames at the ends are off in
-    // pitch by more than the middle ones.
-    const _ImageOrientation shot[] = {{203.85, -56.58, 1.13},
-                                      {199.48, -32.31, 2.19},
-                                      {202.82, -0.68, 1.80},
-                                      {202.00, 28.36, 0.46},
-                                      {198.52, 61.10, -0.73}};
-    for (const bool fixedOrientation : {false, true}) {
-        SCOPED_TRACE(fixedOrientation ? "fixed orientation" : "free orientation");
-        test::PhotoSet photos;
-        for (const _ImageOrientation& angles : shot)
-            photos.add(
-                {.width = 40, .height = 30, .yaw = angles.yaw, .pitch = angles.pitch, .roll = angles.roll, .hfov = 84});
-        const std::vector<InputImage*> selected = photos.all();
-        PanoramaOrientation orientation(selected, photos);
-        orientation.transformArbitrary3D(30, 10, -20);
+    // Landscape frames as a hand holds them, each off by a degree or a few in every angle. Their rolls lean the
+    // horizontal axes by about a degree, and the frames at the ends are off in pitch by more than the middle ones.
+    struct Case {
+        const char* name;
+        double hfov;
+        std::vector<_ImageOrientation> shot;
+    };
+    const Case cases[] = {
+        {"even steps from -60 to 60, shaken by up to four degrees",
+         84,
+         {{203.85, -56.58, 1.13},
+          {199.48, -32.31, 2.19},
+          {202.82, -0.68, 1.80},
+          {202.00, 28.36, 0.46},
+          {198.52, 61.10, -0.73}}},
+        // Their mean lies 17 degrees below the middle of their range.
+        {"steps of 15 below the horizon and of 30 above it",
+         74,
+         {{1.92, -58.29, 0.57},
+          {359.74, -46.15, 1.09},
+          {1.41, -30.34, 0.90},
+          {1.00, -15.82, 0.23},
+          {359.26, 0.55, -0.36},
+          {358.48, 28.81, 1.02},
+          {0.74, 57.60, 0.84}}},
+    };
+    for (const Case& c : cases) {
+        for (const bool fixedOrientation : {false, true}) {
+            SCOPED_TRACE(testing::Message() << c.name << (fixedOrientation ? ", fixed orientation" : ""));
+            test::PhotoSet photos;
+            for (const _ImageOrientation& angles : c.shot)
+                photos.add({.width = 40,
+                            .height = 30,
+                            .yaw = angles.yaw,
+                            .pitch = angles.pitch,
+                            .roll = angles.roll,
+                            .hfov = c.hfov});
+            const std::vector<InputImage*> selected = photos.all();
+            PanoramaOrientation orientation(selected, photos);
+            orientation.transformArbitrary3D(30, 10, -20);
 
-        GridAlign grid;
-        orientation.horizonHeuristic3D(grid, {.forceRollTest = fixedOrientation});
-        const tmatrix4x4<double> turn = rotationOf(photos.orientation(0)) * rotationOf(shot[0]).transposed();
-        EXPECT_LT(toDegrees(std::acos(std::clamp(turn(1, 1), -1.0, 1.0))), 1);
+            GridAlign grid;
+            orientation.horizonHeuristic3D(grid, {.forceRollTest = fixedOrientation});
+            const tmatrix4x4<double> turn = rotationOf(photos.orientation(0)) * rotationOf(c.shot[0]).transposed();
+            EXPECT_LT(toDegrees(std::acos(std::clamp(turn(1, 1), -1.0, 1.0))), 1);
+        }
     }
 }
 
