@@ -279,6 +279,29 @@ private:
             images_, [](const InputImage* image) { return image->projection.lensType() == tLens::circularFisheye; });
     }
 
+    /// Whether every image's picture reaches clearly further along its width than along its height, as that of a
+    /// fisheye whose circle the frame cuts at the top and the bottom does. Where there is no circle the frame's
+    /// sides are taken.
+    bool cutAtTopAndBottom() const
+    {
+        constexpr double clearlyFurther = 1.1;
+        return std::ranges::all_of(images_, [&](const InputImage* image) {
+            const PanoImage* pixels = image->get(size_);
+            if (!pixels)
+                return false;
+            const double width = pixels->width();
+            const double height = pixels->height();
+            const _CircularCrop& circle = image->projection.crop;
+            if (!circle.isActive())
+                return width > clearlyFurther * height;
+            const double radius = circle.radius * std::min(width, height) / 2;
+            const auto reach = [radius](double centre, double side) {
+                return std::min(side, centre + radius) - std::max(0.0, centre - radius);
+            };
+            return reach(circle.centreX * width, width) > clearlyFurther * reach(circle.centreY * height, height);
+        });
+    }
+
     /// Whether, with `up` made vertical, the images are tilted apart by more than a little and less than a quarter.
     bool tiltApartHalfway(const tvec3<double>& up) const
     {
@@ -294,16 +317,18 @@ private:
 
     /// Images whose horizontal axes all point one way form a ring about that axis, and two readings level them
     /// equally well: a camera held upright and tilted up and down, or one held on its side and turned about the
-    /// vertical. The principal axes give the first. But tilting never goes past the nadir and the zenith, and
-    /// circular fisheyes, each of which spans nearly that much, are not tilted apart by more than a quarter turn.
-    /// Nor are they tilted apart part of the way: one that looks along the horizon sees both poles already, so a
+    /// vertical. The principal axes give the first, and it stays unless the images show why the camera was on its
+    /// side. Tilting never goes past the nadir and the zenith. And a fisheye whose circle the frame cuts at the top
+    /// and the bottom is held on its side to reach from one to the other: such fisheyes are not tilted apart by more
+    /// than a quarter turn, nor part of the way, as one that looks along the horizon then sees both poles already; a
     /// second one is tilted from it a little, or by a quarter to a pole, as is a pair turned up and down from the
-    /// horizon; a pair tilted halfway apart is a pair turned about the vertical.
+    /// horizon. A whole circle sees as far every way, so nothing in it tells that the camera was turned: a pair of
+    /// such fisheyes stays upright.
     bool layRingOnItsSide(UpCandidate& best) const
     {
         constexpr double asGood = 0.01;
-        const bool circularFisheye = allCircularFisheyes();
-        const double longestTilt = circularFisheye ? 100 : 200; // with room for the alignment's own error
+        const bool heldForReach = allCircularFisheyes() && cutAtTopAndBottom();
+        const double longestTilt = heldForReach ? 100 : 200; // with room for the alignment's own error
 
         UpCandidate quarter;
         for (const double extraRoll : {90, -90})
@@ -313,7 +338,7 @@ private:
         const bool pastTilting =
             !viewsCircleHorizon(best.direction, longestTilt) && viewsCircleHorizon(quarter.direction, longestTilt);
         const bool fisheyesHalfway =
-            circularFisheye && tiltApartHalfway(best.direction) && viewsCircleHorizon(quarter.direction, 0);
+            heldForReach && tiltApartHalfway(best.direction) && viewsCircleHorizon(quarter.direction, 0);
         if (!pastTilting && !fisheyesHalfway)
             return false;
         best = quarter;

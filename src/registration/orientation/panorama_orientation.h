@@ -13,9 +13,11 @@ class GridAlign;
 class InputImages;
 
 struct HorizonOptions {
-    bool exifAvailable = false;    ///< The orientation tag of the first image can be trusted.
-    bool limitTilt = false;        ///< The projection shows only 70 degrees above and below the horizon.
-    bool forceRollTest = false;    ///< The images are known to be upright: never lay them on their side.
+    bool exifAvailable = false; ///< The orientation tag of the first image can be trusted.
+    bool limitTilt = false;     ///< The projection shows only 70 degrees above and below the horizon.
+    /// The images are taken for upright, as a portrait frame or an orientation tag has them taken: they are laid on
+    /// their side only where no upright reading levels them, or where the views of a ring show the camera turned.
+    bool forceRollTest = false;
     bool singleImageStack = false; ///< The images are brackets of one view, so there is no horizon to find.
 };
 

@@ -89,7 +89,9 @@ TEST(Horizon, ARingOfOneAxisIsLaidOnItsSideOnlyWhereTiltingCannotExplainIt)
         bool circularFisheye;
         double roll;         ///< Of every image once levelled, either way up: 90 on its side, 0 upright.
         double rollStep = 0; ///< Between neighbours, as an alignment leaves them.
+        double circle = 0;   ///< The image circle's radius over half the shorter side; 0 where none was found.
     };
+    const test::Camera fisheyeOnSide{.width = 40, .height = 30, .roll = 90, .hfov = 190};
     const Case cases[] = {
         {"square fisheyes all round", {.width = 40, .height = 40, .roll = 90, .hfov = 190}, 4, 90, true, 90},
         {"fisheyes half round", {.width = 40, .height = 30, .roll = -90, .hfov = 190}, 4, 60, true, 90},
@@ -101,31 +103,38 @@ TEST(Horizon, ARingOfOneAxisIsLaidOnItsSideOnlyWhereTiltingCannotExplainIt)
         {"fisheye pair a sixth round", {.width = 40, .height = 30, .roll = 90, .hfov = 190}, 2, 60, true, 90},
         {"fisheye pair tilted a little", {.width = 40, .height = 30, .roll = -90, .hfov = 190}, 2, 20, true, 0},
         {"fisheye pair a quarter apart", {.width = 40, .height = 30, .roll = -90, .hfov = 190}, 2, 90, true, 0},
+        {"cut circles a sixth round", fisheyeOnSide, 2, 60, true, 90, 0, /*circle=*/1.3},
+        // A whole circle sees as far either way, so the camera had no reason to be on its side.
+        {"whole circles a sixth round", fisheyeOnSide, 2, 60, true, 0, 0, /*circle=*/0.95},
         {"column", {.width = 40, .height = 30, .roll = -90}, 3, 30, false, 0, 0.1},
         {"pair above one another", {.width = 40, .height = 30, .roll = -90}, 2, 20, false, 0},
         {"pair not quite above one another", {.width = 40, .height = 30, .roll = -90}, 2, 20, false, 0, 0.3},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        test::PhotoSet photos;
-        for (test::Camera camera : test::row(c.first, c.count, c.step)) {
-            camera.roll += c.rollStep * photos.size();
-            InputImage& image = photos.add(camera);
-            if (c.circularFisheye)
-                image.setLens(0, 0, 0, 0, {}, {}, tLens::circularFisheye, /*oldModel=*/false);
-        }
-        const std::vector<InputImage*> selected = photos.all();
-        PanoramaOrientation orientation(selected, photos);
-        orientation.transformArbitrary3D(30, 10, -20);
+        for (const bool fixedOrientation : {false, true}) {
+            SCOPED_TRACE(testing::Message() << c.name << (fixedOrientation ? ", fixed orientation" : ""));
+            test::PhotoSet photos;
+            for (test::Camera camera : test::row(c.first, c.count, c.step)) {
+                camera.roll += c.rollStep * photos.size();
+                InputImage& image = photos.add(camera);
+                if (c.circularFisheye)
+                    image.setLens(0, 0, 0, 0, {}, {}, tLens::circularFisheye, /*oldModel=*/false);
+                if (c.circle > 0)
+                    image.projection.crop = {.radius = c.circle};
+            }
+            const std::vector<InputImage*> selected = photos.all();
+            PanoramaOrientation orientation(selected, photos);
+            orientation.transformArbitrary3D(30, 10, -20);
 
-        GridAlign grid;
-        orientation.horizonHeuristic3D(grid, {});
-        for (int i = 0; i < c.count; ++i) {
-            EXPECT_LT(std::abs(offBy(photos.orientation(i).roll, 0) - c.roll), 0.5 + c.rollStep * i) << i;
-            // How far a column leans is not in the images, so it is centred on the horizon.
-            const bool column = c.roll == 0 && c.first.roll != 0;
-            const double tilt = column ? (i - (c.count - 1) / 2.0) * c.step : 0;
-            EXPECT_LT(std::abs(std::abs(photos.orientation(i).pitch) - std::abs(tilt)), 0.5) << i;
+            GridAlign grid;
+            orientation.horizonHeuristic3D(grid, {.forceRollTest = fixedOrientation});
+            for (int i = 0; i < c.count; ++i) {
+                EXPECT_LT(std::abs(offBy(photos.orientation(i).roll, 0) - c.roll), 0.5 + c.rollStep * i) << i;
+                // How far a column leans is not in the images, so it is centred on the horizon.
+                const bool column = c.roll == 0 && c.first.roll != 0;
+                const double tilt = column ? (i - (c.count - 1) / 2.0) * c.step : 0;
+                EXPECT_LT(std::abs(std::abs(photos.orientation(i).pitch) - std::abs(tilt)), 0.5) << i;
+            }
         }
     }
 }
@@ -144,13 +153,18 @@ TEST(Horizon, ColumnsShotUpAndDownComeOutLevel)
         double shake = 1; ///< The range of each angle's error, in degrees.
     };
     const std::vector<double> sevenTilts{-75, -50, -25, 0, 25, 50, 75};
+    const test::Camera squareFisheye{.width = 40, .height = 40, .hfov = 190};
     const Case cases[] = {
         {"column of landscape frames", {.width = 40, .height = 30, .hfov = 74}, {0}, sevenTilts},
         {"column of portrait frames", {.width = 30, .height = 40, .hfov = 53}, {0}, {-75, -45, -15, 15, 45, 75}},
         {"column shot by a shaky hand", {.width = 40, .height = 30, .hfov = 74}, {0}, sevenTilts, false, 10},
         {"two columns", {.width = 40, .height = 30, .hfov = 74}, {0, 45}, sevenTilts},
-        {"circular fisheyes looking up and down", {.width = 40, .height = 40, .hfov = 190}, {0}, {45, -45}, true},
-        {"circular fisheyes back to back", {.width = 40, .height = 40, .hfov = 190}, {0, 180}, {0}, true},
+        {"circular fisheyes looking up and down", squareFisheye, {0}, {45, -45}, true},
+        {"circular fisheyes 20 up and down", squareFisheye, {0}, {20, -20}, true},
+        {"circular fisheyes 30 up and down", squareFisheye, {0}, {30, -30}, true},
+        {"circular fisheyes 60 up and down", squareFisheye, {0}, {60, -60}, true},
+        {"circular fisheyes 70 up and down", squareFisheye, {0}, {70, -70}, true},
+        {"circular fisheyes back to back", squareFisheye, {0, 180}, {0}, true},
     };
     for (const Case& c : cases) {
         for (const bool fixedOrientation : {false, true}) {
