@@ -67,8 +67,8 @@ QString horizonGuessLine(const PanoramaMultiRow& panorama)
                 "down, and laid along the horizon";
         break;
     case HorizonGuess::columnCentred:
-        guess = "the images form one column, and as they do not show how far it leans, it was centred on the "
-                "horizon";
+        guess = "the images were taken for one column tilted up and down, not for a row shot with the camera on its "
+                "side, and as they do not show how far it leans, it was centred on the horizon";
         break;
     case HorizonGuess::levelledOnSmallArea:
         guess = "the panorama was levelled about an axis on which it covers less, though another levels the images "

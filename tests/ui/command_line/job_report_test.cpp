@@ -41,8 +41,9 @@ TEST(JobReport, SaysWhereTheWayUpIsAGuess)
     } cases[] = {
         {"row", smallRow(), ""},
         {"column", column,
-         "Warning: which way is up is a guess: the images form one column, and as they do not show how far it leans, "
-         "it was centred on the horizon: photo0.png, photo1.png, photo2.png"},
+         "Warning: which way is up is a guess: the images were taken for one column tilted up and down, not for a row "
+         "shot with the camera on its side, and as they do not show how far it leans, it was centred on the horizon: "
+         "photo0.png, photo1.png, photo2.png"},
         {"row all round with the camera on its side", row(onItsSide, 16, 22.5),
          "Warning: which way is up is a guess: the images were taken for a row shot with the camera on its side, not "
          "for a column tilted up and down, and laid along the horizon: photo0.png, photo1.png, photo2.png, photo3.png, "

@@ -129,8 +129,9 @@ TEST_F(Program, SaysThatTheLeanOfAColumnIsAGuess)
         column.push_back({.width = 400, .height = 300, .pitch = pitch, .hfov = 50});
     writePhotographs(folder, column);
     ASSERT_EQ(run("-pA -x" + photos), 0) << errors;
-    EXPECT_EQ(errors, "Warning: which way is up is a guess: the images form one column, and as they do not show how "
-                      "far it leans, it was centred on the horizon: photo0.png, photo1.png, photo2.png\n");
+    EXPECT_EQ(errors, "Warning: which way is up is a guess: the images were taken for one column tilted up and down, "
+                      "not for a row shot with the camera on its side, and as they do not show how far it leans, it "
+                      "was centred on the horizon: photo0.png, photo1.png, photo2.png\n");
 }
 
 TEST_F(Program, ScalesTheRenderAndTakesArgumentsFromAFile)
