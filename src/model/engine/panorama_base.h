@@ -66,8 +66,8 @@ public:
 
     /// Appends the files in order, up to the first that cannot be read; that one is reported unless `quiet`, and
     /// loadError() says why in any case. True when all were appended. Refused once stitching has started. The first
-    /// image of a project settles its working profile and the size of the work images. `rawOptions` is null or has an
-    /// entry per path.
+    /// image of a project settles its working profile and the size of the work images, which for a multi-row project
+    /// comes from the options' `workImagePixels`. `rawOptions` is null or has an entry per path.
     virtual bool loadImages(const Paths& paths, bool exifAutoRotate, const std::vector<_RawLoadOptions>* rawOptions,
                             int singleRowMegapixels, bool quiet);
     /// Why the last loadImages() or reloadOriginals() stopped short, in the words of showImageLoadError(); empty
@@ -76,8 +76,9 @@ public:
     /// One line for each file of the last loadImages() or reloadOriginals() whose decoder reported damage that cost
     /// no pixels; such files are loaded. Shown as a warning unless `quiet`.
     const std::vector<std::wstring>& loadWarnings() const { return loadWarnings_; }
-    /// Reads all images again as their files hold them. If one cannot be read, all stay as they were.
-    bool reloadOriginals();
+    /// Reads all images again as their files hold them, turned upright by their EXIF data with `exifAutoRotate`. If one
+    /// cannot be read, all stay as they were.
+    bool reloadOriginals(bool exifAutoRotate);
     /// Gives a freshly read image its orientation, temporary file, work image and thumbnail. May run on a worker.
     /// False when the pixels that it needs cannot be read.
     virtual bool prepareForInsert(InputImage* image, bool exifAutoRotate, bool convertProfile) = 0;

@@ -149,7 +149,7 @@ bool PanoramaBase::loadImages(const Paths& paths, bool exifAutoRotate, const std
     return complete;
 }
 
-bool PanoramaBase::reloadOriginals()
+bool PanoramaBase::reloadOriginals(bool exifAutoRotate)
 {
     if (status.processingStep != ProcessingStep::imagesLoaded)
         return false;
@@ -159,7 +159,7 @@ bool PanoramaBase::reloadOriginals()
         paths.push_back(image->workImage->reader().filename());
 
     // The old images stay until all new ones are there, so their working profile and scale stay too.
-    LoadedImages loaded = readImages(paths, globalConfig.exifAutoRotate, nullptr, options.config.singleRowMegapixels,
+    LoadedImages loaded = readImages(paths, exifAutoRotate, nullptr, options.config.singleRowMegapixels,
                                      /*quiet=*/false, /*startsProject=*/false);
     if (loaded.size() < paths.size())
         return false;
@@ -168,7 +168,7 @@ bool PanoramaBase::reloadOriginals()
         removeImage(images.size() - 1);
     appendImages(std::move(loaded));
     // Lets the engine take note of the new images as it does after any load.
-    return loadImages({}, globalConfig.exifAutoRotate, nullptr, options.config.singleRowMegapixels, /*quiet=*/false);
+    return loadImages({}, exifAutoRotate, nullptr, options.config.singleRowMegapixels, /*quiet=*/false);
 }
 
 bool PanoramaBase::chooseWorkScale(const ImageReader& firstFile, int count, int singleRowMegapixels)
@@ -177,7 +177,7 @@ bool PanoramaBase::chooseWorkScale(const ImageReader& firstFile, int count, int 
         return std::min(1.0, std::sqrt(pixels / (double(firstFile.width()) * firstFile.height())));
     };
     if (isMultiRow()) {
-        const double scale = scaleFor(std::clamp(globalConfig.previewSize, 200'000, 40'000'000));
+        const double scale = scaleFor(std::clamp(options.workImagePixels, 200'000, 40'000'000));
         const WorkMemory memory = workMemory(firstFile, count, options.config.registration);
         options.workImageScale = memory.scaleWithin(scale);
         if (options.workImageScale > 0)

@@ -38,6 +38,7 @@ void PanoramaOptions::initConfig()
     hdrOptions = {};
     noMaskedControlPoints = globalConfig.maskControlPoints;
     pairSearch = globalConfig.pairSearch();
+    workImagePixels = globalConfig.previewSize;
     horizonOption = false;
 }
 

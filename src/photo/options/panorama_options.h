@@ -47,6 +47,9 @@ public:
     BlendTuning blendTuning;       ///< Not stored, and kept by initConfig() and reset().
     /// Not stored. initConfig() takes it from the preferences, and the window again before each stitch of a row.
     PairSearchLimits pairSearch;
+    /// The pixels of a multi-row work image that the first load of a project aims at. Not stored; initConfig() takes
+    /// it from the preferences, and the window again before each import.
+    int32_t workImagePixels = 1'500'000;
 };
 
 } // namespace vlx

@@ -47,6 +47,8 @@ bool importImages(MDIChildWin* window, const std::vector<std::wstring>& paths, b
     bool complete = false;
     {
         const ProgressScope progress;
+        // The preferences may have changed since the project began.
+        window->panorama()->options.workImagePixels = globalConfig.previewSize;
         complete = window->panorama()->loadImages(paths, globalConfig.exifAutoRotate, nullptr,
                                                   globalConfig.singleRowMegapixels, quiet);
     }

@@ -133,10 +133,9 @@ TEST(Loading, ALargeTurnedFloatingPointOrRawSourceIsNeverReadWholeYetGivesThePix
     using VxRenderer::DiskStreamImgManager;
     const FormatHost formats;
     const ScratchFolder folder;
-    // Small enough that the work images are reduced.
-    const auto restorePreview =
-        qScopeGuard([before = std::exchange(globalConfig.previewSize, 200'000)] { globalConfig.previewSize = before; });
     const auto load = [](PanoramaProject& project, const std::wstring& path) {
+        // Small enough that the work images are reduced.
+        project.panorama()->options.workImagePixels = 200'000;
         return project.panorama()->loadImages({path}, /*exifAutoRotate=*/true, nullptr, -1, /*quiet=*/true);
     };
 
@@ -374,9 +373,9 @@ TEST(Loading, ConvertsAllImagesToTheProfileOfTheFirst)
 
 TEST(Loading, KeepsOnlyReducedImagesInMemory)
 {
-    const auto restore =
-        qScopeGuard([before = std::exchange(globalConfig.previewSize, 200'000)] { globalConfig.previewSize = before; });
-    const SceneProject scene(Step::imagesLoaded, {{.width = 1000, .height = 800}});
+    SceneProject scene(Step::empty, {{.width = 1000, .height = 800}});
+    scene.engine.options.workImagePixels = 200'000;
+    advance(scene.project, scene.paths, Step::imagesLoaded);
     EXPECT_DOUBLE_EQ(scene.engine.options.workImageScale, 0.5);
     EXPECT_EQ(scene.engine.getPixelCount(), 500u * 400u);
     EXPECT_FALSE(scene.engine.images.fullsize(0)->hasMemory());
@@ -386,10 +385,7 @@ TEST(Loading, KeepsOnlyReducedImagesInMemory)
 TEST(Loading, ASourceWhoseWorkImageCannotFitTheBudgetGetsAQuarterOfItAndTheOthersKeepTheirScale)
 {
     using VxRenderer::DiskStreamImgManager;
-    const auto restore = qScopeGuard([before = std::exchange(globalConfig.previewSize, 200'000)] {
-        globalConfig.previewSize = before;
-        DiskStreamImgManager::updateAllowedMemoryBlocks();
-    });
+    const auto restore = qScopeGuard([] { DiskStreamImgManager::updateAllowedMemoryBlocks(); });
     // The first sets the scale of all work images to a half; at that scale the second would take 7.7 MB, more than a
     // budget of 4 MB but less than one of 16, which must leave it as it is: a limit should change no picture.
     constexpr int64_t budget = 4 << 20;
@@ -397,7 +393,9 @@ TEST(Loading, ASourceWhoseWorkImageCannotFitTheBudgetGetsAQuarterOfItAndTheOther
     for (const int64_t given : {budget, int64_t(16) << 20, int64_t(1) << 30}) {
         SCOPED_TRACE(given);
         DiskStreamImgManager::setBudget(given);
-        const SceneProject scene(Step::imagesLoaded, cameras);
+        SceneProject scene(Step::empty, cameras);
+        scene.engine.options.workImagePixels = 200'000;
+        advance(scene.project, scene.paths, Step::imagesLoaded);
         const PanoramaMultiRow& engine = scene.engine;
         ASSERT_EQ(engine.images.size(), 2);
         EXPECT_DOUBLE_EQ(engine.options.workImageScale, 0.5);
@@ -467,12 +465,12 @@ TEST(Loading, ReloadingOriginalsIsAllOrNothing)
     EXPECT_EQ(scene.engine.images.workImg(2)->width(), 32);
     EXPECT_EQ(scene.engine.images[2]->history.length(), 1);
 
-    ASSERT_TRUE(scene.engine.reloadOriginals());
+    ASSERT_TRUE(scene.engine.reloadOriginals(/*exifAutoRotate=*/true));
     EXPECT_EQ(scene.engine.images.workImg(2)->width(), 48);
 
     ASSERT_TRUE(scene.engine.resizeAll(0.5, 0.01));
     tDeleteFileW(scene.paths[5]);
-    EXPECT_FALSE(scene.engine.reloadOriginals());
+    EXPECT_FALSE(scene.engine.reloadOriginals(/*exifAutoRotate=*/true));
     EXPECT_EQ(sourcesOf(scene.engine), scene.paths);
     EXPECT_EQ(scene.engine.images.workImg(7)->bounds(), (trect{0, 0, 24, 1}));
 }

@@ -117,7 +117,7 @@ TEST(MultiRowFeatures, DetectionTakesTheFeaturesFoundWhileLoadingOnlyWhereNothin
         SCOPED_TRACE(change);
         // Loading the same sources again detects their features again, with the options of before.
         engine.options = asLoaded;
-        ASSERT_TRUE(engine.reloadOriginals());
+        ASSERT_TRUE(engine.reloadOriginals(/*exifAutoRotate=*/true));
         std::vector<std::pair<size_t, long>> foundEarly;
         for (const InputImage* image : engine.images) {
             ASSERT_TRUE(image->detectionCopy.features);

@@ -2,6 +2,7 @@
 
 #include "model/multi_row/panorama_multi_row.h"
 #include "model/project/editor_helper.h"
+#include "photo/options/global_config.h"
 #include "photo/resample/image_scale.h"
 #include "ui/dialogs/display_picture.h"
 #include "ui/dialogs/info_dialog.h"
@@ -135,7 +136,7 @@ void restoreOriginals(MDIChildWin* window)
         if (PanoramaMultiRow* panorama = window->multiRow())
             panorama->cancelPreview();
         window->edit()->setCurrentIndex(-1);
-        window->panorama()->reloadOriginals();
+        window->panorama()->reloadOriginals(globalConfig.exifAutoRotate);
     }
     DavoRado->CheckZoom();
     invalidatePreviewMasks(window->panorama());

@@ -151,6 +151,15 @@ TEST_F(Commands, ARowIsSearchedWithinTheLimitsThatThePreferencesSetSinceItBegan)
     EXPECT_EQ(row.options.pairSearch, (PairSearchLimits{20, 60, 0}));
 }
 
+TEST_F(Commands, ImportedImagesAreReducedAsThePreferencesSayAlsoWhenTheySaidSoAfterTheProjectBegan)
+{
+    writePhotographs(window.folder, {{.width = 1000, .height = 800}});
+    globalConfig.previewSize = 200'000;
+    chooseImages("actionImportImages", {"photo0.png"});
+    ASSERT_EQ(panorama().images.size(), 1);
+    EXPECT_DOUBLE_EQ(panorama().options.workImageScale, 0.5);
+}
+
 TEST_F(Commands, AnEffectIsRecordedAndNamedBeforeItIsLost)
 {
     window.advanceTo(ProcessingStep::rendered);
