@@ -2,6 +2,7 @@
 
 #include "core/threads/thread_pool.h"
 #include "model/multi_row/nearest_overlaps.h"
+#include "model/multi_row/seam_detours.h"
 #include "registration/stacks/hdr_classification.h"
 
 #include <algorithm>
@@ -109,11 +110,14 @@ InputImage* PanoramaMultiRow::nearestConnected(int position, int direction) cons
 }
 
 std::vector<std::unique_ptr<MatchingImgPair>>
-PanoramaMultiRow::findMissingLinks(const ImagePairsList& linked, const ProgressCallback& progress, bool viewpointOnly)
+PanoramaMultiRow::findMissingLinks(const ImagePairsList& linked, const ProgressCallback& progress, LinkSearch search)
 {
     constexpr double largestUsableError = 2;
     constexpr double viewpointRadius = 0.04;
-    constexpr size_t fewestControlPoints = 8;
+    // The overlap that closes a ring may be too thin for more. Where nothing else holds its seam, points that fit
+    // one turn of the two images along the alignment are what can, if they fix that turn with some to spare.
+    const size_t fewestControlPoints = search == LinkSearch::closingDetour ? 4 : 8;
+    const bool viewpointOnly = search == LinkSearch::viewpointMoved;
 
     const ImagePairsList* set = getLargestImgSet();
     if (!set || set->empty() || set->rmsError > largestUsableError)
@@ -129,10 +133,14 @@ PanoramaMultiRow::findMissingLinks(const ImagePairsList& linked, const ProgressC
     // An image keeps a few links; its nearest overlaps are the ones worth a search.
     constexpr int overlapsPerImage = 12;
     std::vector<std::unique_ptr<MatchingImgPair>> links;
-    const std::vector<_OverlapInfo3D> overlaps = nearestOverlaps(connectedImages, overlapsPerImage);
-    for (const auto [first, second] : overlaps) {
-        const int a = getImageIndex(connectedImages[first]);
-        const int b = getImageIndex(connectedImages[second]);
+    std::vector<std::pair<int, int>> overlaps;
+    if (search == LinkSearch::closingDetour) {
+        overlaps = seamsHeldByDetours(images, connectedImages, linked);
+    } else {
+        for (const auto [first, second] : nearestOverlaps(connectedImages, overlapsPerImage))
+            overlaps.emplace_back(getImageIndex(connectedImages[first]), getImageIndex(connectedImages[second]));
+    }
+    for (const auto& [a, b] : overlaps) {
         const bool viewpointMoved =
             images[a]->stitchParams.alignViewpointCorrection() || images[b]->stitchParams.alignViewpointCorrection();
         if (std::ranges::any_of(linked, [&](const MatchingImgPair* pair) { return pair->joins(a, b); }) ||
@@ -148,9 +156,9 @@ PanoramaMultiRow::findMissingLinks(const ImagePairsList& linked, const ProgressC
     }
 
     // The searches only read the images, so large sets with many overlaps search them side by side.
-    const GuidedSearch search{.runRansac = true, .radius = viewpointOnly ? viewpointRadius : GuidedSearch::usualRadius};
+    const GuidedSearch guided{.runRansac = true, .radius = viewpointOnly ? viewpointRadius : GuidedSearch::usualRadius};
     const auto searchLink = [&](int i) {
-        if (!searchAlongAlignment(*links[i], search) || links[i]->inliers.size() < fewestControlPoints)
+        if (!searchAlongAlignment(*links[i], guided) || links[i]->inliers.size() < fewestControlPoints)
             links[i].reset();
     };
     ThreadPool::pool.loop(0, int(links.size()), searchLink, tLoopStrategy::perItem, progress);
@@ -169,9 +177,9 @@ PanoramaMultiRow::findMissingLinks(const ImagePairsList& linked, const ProgressC
     return links;
 }
 
-int PanoramaMultiRow::addMissingLinks(const ProgressCallback& progress, bool viewpointOnly)
+int PanoramaMultiRow::addMissingLinks(const ProgressCallback& progress, LinkSearch search)
 {
-    auto links = findMissingLinks(getPairsList(), progress, viewpointOnly);
+    auto links = findMissingLinks(getPairsList(), progress, search);
     for (auto& pair : links)
         imageMatch.addMatchingImgPair(std::move(pair));
     if (!links.empty())

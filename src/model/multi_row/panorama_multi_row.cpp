@@ -172,8 +172,11 @@ void PanoramaMultiRow::refineAlignment(const StitchOptions& stitch, bool stacksF
     const ImagePairsList* set = getLargestImgSet();
     const bool good = set && !set->empty() && set->rmsError <= goodAlignmentError;
 
-    // Matching by features alone misses many links between unequal exposures and between fisheye images.
-    if ((stacksFound || containsFisheyeImages()) && addMissingLinks(showActivity, /*viewpointOnly=*/false) > 0)
+    // Matching by features alone misses many links between unequal exposures and between fisheye images, and those
+    // of overlaps too thin to hold many features, such as the one that closes a ring.
+    const LinkSearch search =
+        stacksFound || containsFisheyeImages() ? LinkSearch::everyOverlap : LinkSearch::closingDetour;
+    if (addMissingLinks(showActivity, search) > 0)
         BundleAdjustment(stitch.initialAlignment, stitch.cleanBadControlPoints, stitch.keepOrientation);
 
     if (stitch.redistributeControlPoints && good) {
@@ -224,7 +227,7 @@ void PanoramaMultiRow::OptimizeStitch(tOptimizeAlignMode mode, bool quiet)
 
 void PanoramaMultiRow::renewControlPoints()
 {
-    addMissingLinks(showProgress, /*viewpointOnly=*/true);
+    addMissingLinks(showProgress, LinkSearch::viewpointMoved);
     optimizeBundleAdjust(/*cleanBadControlPoints=*/true);
 
     const ImagePairsList* set = getLargestImgSet();

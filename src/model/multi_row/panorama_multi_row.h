@@ -41,6 +41,13 @@ enum class tOptimizeAlignMode : int32_t {
     realign = 2       ///< from the matching on
 };
 
+/// Which overlaps that no link joins a search for missing links looks at.
+enum class LinkSearch {
+    everyOverlap,
+    viewpointMoved, ///< those of images with viewpoint correction
+    closingDetour,  ///< those that only a long way round the others joins, see seamsHeldByDetours()
+};
+
 /// How control points are searched along the present alignment.
 struct GuidedSearch {
     static constexpr double usualRadius = 0.018;
@@ -137,12 +144,12 @@ public:
     InputImage* getNextConnected(int position) const { return nearestConnected(position, +1); }
     InputImage* getPrevConnected(int position) const { return nearestConnected(position, -1); }
 
-    /// New links between images that overlap by a good alignment but that `linked` does not join.
-    /// With `viewpointOnly`, only for images with viewpoint correction.
-    std::vector<std::unique_ptr<MatchingImgPair>>
-    findMissingLinks(const ImagePairsList& linked, const ProgressCallback& progress, bool viewpointOnly);
+    /// New links between images that overlap by a good alignment but that `linked` does not join, among the
+    /// overlaps that `search` names.
+    std::vector<std::unique_ptr<MatchingImgPair>> findMissingLinks(const ImagePairsList& linked,
+                                                                   const ProgressCallback& progress, LinkSearch search);
     /// Adds those links to `imageMatch`, renews the connected images and returns their number.
-    int addMissingLinks(const ProgressCallback& progress, bool viewpointOnly);
+    int addMissingLinks(const ProgressCallback& progress, LinkSearch search);
 
     /// Searches a pair's control points afresh along the alignment. True when anything was found; the pair changes
     /// only when at least four points remain.

@@ -143,7 +143,7 @@ void redistributeControlPoints(PanoramaMultiRow& panorama, KeypointEditorMgr& mo
 int addMissingImageLinks(PanoramaMultiRow& panorama, KeypointEditorMgr& model)
 {
     const int before = connectedLinkCount(panorama);
-    auto links = panorama.findMissingLinks(model.pairs(), showProgress, /*viewpointOnly=*/false);
+    auto links = panorama.findMissingLinks(model.pairs(), showProgress, LinkSearch::everyOverlap);
     if (links.empty())
         return 0;
     for (auto& link : links)

@@ -256,14 +256,36 @@ TEST(Stitching, FindsALostLinkAlongTheAlignment)
     engine.imageMatch.deletePair(engine.imageMatch.getMatchingPair(0, 7));
     engine.imageMatch.createSets();
 
-    EXPECT_EQ(engine.addMissingLinks({}, /*viewpointOnly=*/true), 0);
-    EXPECT_EQ(engine.addMissingLinks({}, /*viewpointOnly=*/false), 1);
+    EXPECT_EQ(engine.addMissingLinks({}, LinkSearch::viewpointMoved), 0);
+    EXPECT_EQ(engine.addMissingLinks({}, LinkSearch::everyOverlap), 1);
     const VxMatching::MatchingImgPair* link = engine.imageMatch.getMatchingPair(0, 7);
     ASSERT_TRUE(link);
     for (const auto& point : link->inliers)
         EXPECT_LT(
             angleBetween(cameras[link->image1].ray(point.x1, point.y1), cameras[link->image2].ray(point.x2, point.y2)),
             2);
+}
+
+TEST(Stitching, SearchesAloneTheOverlapsThatOnlyAWayRoundTheOthersJoins)
+{
+    // The closing overlap of a ring, and one whose images the next but one joins.
+    const struct {
+        const char* shooting;
+        double hfov;
+        std::pair<int, int> lost;
+        int closing;
+    } cases[] = {{"a ring left open", 70, {0, 7}, 1}, {"neighbours that the next but one joins", 110, {0, 1}, 0}};
+    for (const auto& [shooting, hfov, lost, closing] : cases) {
+        SCOPED_TRACE(shooting);
+        const SceneProject scene(Step::exposureCorrected, row({.width = 400, .height = 300, .hfov = hfov}, 8, 45));
+        PanoramaMultiRow& engine = scene.engine;
+        engine.imageMatch.deletePair(engine.imageMatch.getMatchingPair(lost.first, lost.second));
+        engine.imageMatch.createSets();
+
+        EXPECT_EQ(engine.addMissingLinks({}, LinkSearch::closingDetour), closing);
+        EXPECT_EQ(engine.addMissingLinks({}, LinkSearch::everyOverlap), 1 - closing);
+        EXPECT_TRUE(engine.imageMatch.getMatchingPair(lost.first, lost.second));
+    }
 }
 
 TEST(Optimising, UndoesAMisplacementEvenAfterARenderDroppedTheFeatures)
