@@ -359,6 +359,8 @@ bool Job::align()
         consoleLog(stderr, lenses + '\n');
     if (const QString horizon = horizonGuessLine(*panorama); !horizon.isEmpty())
         consoleLog(stderr, horizon + '\n');
+    if (const QString seams = seamsHeldByDetoursLine(*panorama); !seams.isEmpty())
+        consoleLog(stderr, seams + '\n');
     const int count = panorama->images.size();
     const int connected = int(panorama->connectedImages.size());
     if (count > 1 && connected < 2)

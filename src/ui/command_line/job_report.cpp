@@ -2,6 +2,7 @@
 
 #include "geometry/field_of_view.h"
 #include "model/multi_row/panorama_multi_row.h"
+#include "model/multi_row/seam_detours.h"
 #include "ui/services/folders.h"
 #include "ui/shell/command_steps.h"
 
@@ -79,4 +80,16 @@ QString horizonGuessLine(const PanoramaMultiRow& panorama)
         break;
     }
     return "Warning: which way is up is a guess: " + guess + ": " + imageFileNames(panorama, placedImages(panorama));
+}
+
+QString seamsHeldByDetoursLine(const PanoramaMultiRow& panorama)
+{
+    QStringList seams;
+    for (const auto& [a, b] : seamsHeldByDetours(panorama.images, panorama.connectedImages, panorama.getPairsList()))
+        seams << imageFileNames(panorama, {a}) + " and " + imageFileNames(panorama, {b});
+    if (seams.isEmpty())
+        return {};
+    return "Warning: these images overlap but share no control points, so that only the others place them and their "
+           "seam may show a step: " +
+           seams.join("; ");
 }

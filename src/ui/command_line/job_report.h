@@ -21,3 +21,7 @@ std::vector<int> placedImages(const vlx::PanoramaMultiRow& panorama);
 /// Says how the last levelling turned the placed images on a guess, and names them. Empty where the images left no
 /// doubt.
 QString horizonGuessLine(const vlx::PanoramaMultiRow& panorama);
+
+/// Names the overlapping images that share no control points and that only a long way round the others places, so
+/// that their seam may show a step. Empty where every overlap is held by its own link or by a short way.
+QString seamsHeldByDetoursLine(const vlx::PanoramaMultiRow& panorama);

@@ -58,5 +58,31 @@ TEST(JobReport, SaysWhereTheWayUpIsAGuess)
     }
 }
 
+TEST(JobReport, NamesOverlappingImagesThatOnlyTheWayRoundPlaces)
+{
+    const struct {
+        const char* shooting;
+        double hfov;
+        std::pair<int, int> unlinked;
+        QString line;
+    } cases[] = {
+        {"a ring left open",
+         70,
+         {0, 7},
+         "Warning: these images overlap but share no control points, so that only the others place them and their "
+         "seam may show a step: photo0.png and photo7.png"},
+        {"a link missing where the next but one overlaps too", 110, {0, 1}, ""},
+    };
+    for (const auto& [shooting, hfov, unlinked, line] : cases) {
+        SCOPED_TRACE(shooting);
+        const SceneProject scene(ProcessingStep::exposureCorrected,
+                                 row({.width = 400, .height = 300, .hfov = hfov}, 8, 45));
+        PanoramaMultiRow& engine = scene.engine;
+        EXPECT_EQ(seamsHeldByDetoursLine(engine), "");
+        engine.imageMatch.deletePair(engine.imageMatch.getMatchingPair(unlinked.first, unlinked.second));
+        EXPECT_EQ(seamsHeldByDetoursLine(engine), line);
+    }
+}
+
 } // namespace
 } // namespace vlx::test
