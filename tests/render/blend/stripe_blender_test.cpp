@@ -446,6 +446,33 @@ TEST_F(StripeBlend, RowsPassedOnAndGivenUpAreNotReadAgainWithinASmallBudget)
     }
 }
 
+TEST_F(StripeBlend, RowsPassedOnAheadOfTheStripesAndGivenUpAreNotBroughtInAgain)
+{
+    // Photographs low in a wide panorama: the empty rows above them are final long before the stripes reach them, so
+    // the saver takes and gives up whole blocks of the result below the stripe that the blender is about to begin.
+    constexpr int width = 4096, height = 1024;
+    const tImageSection sphere = band(0, 360, width, height);
+    setStripes(options, 16);
+    for (int i = 0; i < 6; ++i)
+        add(60 * i, -35, 60, texture);
+    const auto kept = blend(sphere, width, height);
+    ASSERT_TRUE(kept);
+
+    layers.valid = false;
+    RowTaker taker;
+    status.finishedRows = &taker;
+    const auto result = blend(sphere, width, height);
+    status.finishedRows = nullptr;
+
+    ASSERT_TRUE(result);
+    ASSERT_FALSE(taker.counts.empty());
+    EXPECT_GT(taker.counts.front(), result->linesPerBlock()) << "no block was given up early, so nothing was tested";
+    EXPECT_FALSE(result->getErrorStatus());
+    EXPECT_FALSE(status.ioError);
+    ASSERT_EQ(taker.copies.size(), size_t(height));
+    EXPECT_TRUE(taker.rowsStayedAsPassedOn(*kept));
+}
+
 TEST_F(StripeBlend, ACancelledBlendLetsGoOfTheRowsThatItPassedOn)
 {
     addRing();

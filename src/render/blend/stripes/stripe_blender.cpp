@@ -227,18 +227,21 @@ void StripeBlender::prepareRowsAhead(int top, int bottom)
     // alone. Where no thread can be made, the blocks come into being where the stripes first reach them.
     if (!aheadThread)
         aheadThread = std::make_unique<TaskThreads>(1);
-    rowsAheadReady = aheadThread->run([this, top, bottom, stripeLevels = std::move(stripeLevels)] {
-        try {
-            for (const StreamImage* level : stripeLevels)
-                level->prepareRows(0, level->height());
-            // The filters of the coarser levels reach a few rows beyond the stripe's share of them.
-            constexpr int filterRows = 4;
-            for (int level = 0; level < resultPyramid.size(); ++level)
-                resultPyramid[level]->prepareRows((top >> level) - filterRows,
-                                                  ((bottom - 1) >> level) + 1 + filterRows);
-        } catch (...) { // the rows are obtained again where they are used, and fail there
-        }
-    });
+    // The rows of level 0 that were passed on belong to the saver, which may give them up: bringing one of their
+    // blocks in again would fail the result. No more are passed on until this is done (see passOnFinishedRows()).
+    rowsAheadReady =
+        aheadThread->run([this, top, bottom, passed = rowsPassedOn, stripeLevels = std::move(stripeLevels)] {
+            try {
+                for (const StreamImage* level : stripeLevels)
+                    level->prepareRows(0, level->height());
+                // The filters of the coarser levels reach a few rows beyond the stripe's share of them.
+                constexpr int filterRows = 4;
+                for (int level = 0; level < resultPyramid.size(); ++level)
+                    resultPyramid[level]->prepareRows(std::max((top >> level) - filterRows, level == 0 ? passed : 0),
+                                                      ((bottom - 1) >> level) + 1 + filterRows);
+            } catch (...) { // the rows are obtained again where they are used, and fail there
+            }
+        });
 }
 
 void StripeBlender::awaitRowsAhead()
@@ -272,6 +275,9 @@ std::vector<int> StripeBlender::finalRows() const
 void StripeBlender::passOnFinishedRows()
 {
     if (const int rows = collapseFinalRows(finalRows()); rows > 0) {
+        // The rows brought in ahead may reach into those passed on now.
+        if (rowsAheadReady.valid())
+            rowsAheadReady.wait();
         rowsPassedOn = rows;
         status.finishedRows->finished(*resultPyramid[0], rows);
     }
