@@ -4541,6 +4541,12 @@ The panorama is then rendered in high quality.</translation>
         <source>Die Datei %ls hat sich geändert, seit sie geladen wurde. Laden Sie die Bilder neu, um zusammenzufügen, was sie jetzt enthält.</source>
         <translation>The file %ls has changed since it was loaded. Load the images again to stitch what they hold now.</translation>
     </message>
+    <message>
+        <source>Das Panorama von %1 × %2 Pixeln braucht zum Rendern %3 temporären Speicher auf der Festplatte, im Ordner %4 sind aber nur %5 frei.
+Bitte wählen Sie für temporäre Dateien ein Laufwerk mit mehr freiem Platz, oder rendern Sie das Panorama kleiner.</source>
+        <translation>The panorama of %1 × %2 pixels needs %3 of temporary disk space to render, but only %5 are free in the folder %4.
+Please choose a drive with more free space for temporary files, or render the panorama at a smaller size.</translation>
+    </message>
 </context>
 <context>
     <name>QTranslator</name>

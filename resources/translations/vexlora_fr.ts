@@ -4541,6 +4541,12 @@ Le panorama est ensuite calculé en haute qualité.</translation>
         <source>Die Datei %ls hat sich geändert, seit sie geladen wurde. Laden Sie die Bilder neu, um zusammenzufügen, was sie jetzt enthält.</source>
         <translation>Le fichier %ls a changé depuis son chargement. Chargez de nouveau les images pour assembler ce qu’elles contiennent maintenant.</translation>
     </message>
+    <message>
+        <source>Das Panorama von %1 × %2 Pixeln braucht zum Rendern %3 temporären Speicher auf der Festplatte, im Ordner %4 sind aber nur %5 frei.
+Bitte wählen Sie für temporäre Dateien ein Laufwerk mit mehr freiem Platz, oder rendern Sie das Panorama kleiner.</source>
+        <translation>Le rendu du panorama de %1 × %2 pixels nécessite %3 d&apos;espace disque temporaire, mais seuls %5 sont libres dans le dossier %4.
+Choisissez pour les fichiers temporaires un disque disposant de plus d&apos;espace libre, ou rendez le panorama à une taille plus petite.</translation>
+    </message>
 </context>
 <context>
     <name>QTranslator</name>

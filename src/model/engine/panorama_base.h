@@ -12,6 +12,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,15 @@ struct _tmapping;
 
 /// swapDamaged: a block came back from the swap files damaged or short, although all were written.
 enum class RenderResult { done = 0, failed = 1, noTempSpace = 2, cancelled = 3, swapDamaged = 4 };
+
+/// Why a render was refused before it began: the temporary disk space that a panorama of `size` pixels needs, and
+/// what the temporary `folder` has free, in bytes.
+struct TempSpaceShortfall {
+    tSize size;
+    uint64_t neededBytes = 0;
+    uint64_t freeBytes = 0;
+    std::wstring folder;
+};
 
 /// What replaceImages() and replaceImage() answer instead of a count.
 enum ReplaceFailure : int { replaceSizeDiffers = -1, replaceUnreadable = -2, replaceCancelled = -3 };
@@ -174,11 +184,13 @@ public:
     /// Renders anew and, if that worked, lends the finished picture to `use`, with `renderedSection` describing it.
     /// Afterwards the project is ready for editing again. Shows no message.
     virtual RenderResult renderTransient(const std::function<void(StreamImage& panorama)>& use) = 0;
-    /// Tells the user about `failed`, `noTempSpace` and `swapDamaged`.
-    static void showRenderFailure(RenderResult result);
+    /// Tells the user about `failed`, `noTempSpace` and `swapDamaged`; with a `shortfall`, `noTempSpace` says how
+    /// much space is needed and how much is free.
+    static void showRenderFailure(RenderResult result, const TempSpaceShortfall* shortfall = nullptr);
     /// A photograph that the last render could not read, which then failed for that reason; empty if none.
     virtual std::wstring unreadableSource() const = 0;
-    /// As showRenderFailure(), but names such a photograph instead of blaming the memory.
+    /// As showRenderFailure(), but names such a photograph instead of blaming the memory, and gives the figures of a
+    /// render that was refused for want of temporary disk space.
     void reportRenderFailure(RenderResult result) const;
     /// Why the source at `path` cannot be read now: it is gone, it changed since it was loaded, or it failed.
     tImageIOResult sourceFailure(const std::wstring& path) const;
@@ -271,6 +283,9 @@ protected:
     /// nothing reads `image` after the saver: one that asks for each row once gives the rows up as it takes them.
     void saveThrough(IOEntryProc entry, _FormatRecord& record, IOAnswer& result, StreamImage& image, tPixelType type,
                      RowGate* gate = nullptr, bool lastReader = false);
+
+    /// Of the last render, where its own estimate refused it; empty otherwise.
+    std::optional<TempSpaceShortfall> tempSpaceShortfall_;
 
 private:
     using LoadedImages = std::vector<std::unique_ptr<InputImage>>;

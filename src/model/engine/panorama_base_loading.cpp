@@ -10,6 +10,7 @@
 #include "formats/host/image_formats.h"
 #include "formats/host/io_progress.h"
 #include "model/engine/engine_progress.h"
+#include "model/engine/memory_text.h"
 #include "photo/options/panorama_options.h"
 #include "registration/detection/feature_extraction.h"
 
@@ -123,16 +124,6 @@ WorkMemory workMemory(const ImageReader& firstFile, int count, const _REGISTRATI
             .fixedBytes = thumbnailBytes + VxDetection::keptFeatureBytes(config, fastDetector),
             .room = limit > 0 ? 2 * (limit / 3) : -1,
             .leastScale = std::min(1.0, double(leastWorkSide) / shorterSide)};
-}
-
-/// Whole megabytes below a gigabyte, tenths of gigabytes from there on. A megabyte is 2^20 bytes here, as in the
-/// preferences' memory limit and everywhere else that the program shows sizes, so that a limit of 500 MB reads 500.
-QString memoryText(int64_t bytes)
-{
-    constexpr double megabyte = 1 << 20, gigabyte = 1 << 30;
-    if (bytes < gigabyte)
-        return QObject::tr("%1 MB").arg(std::llround(bytes / megabyte));
-    return QObject::tr("%1 GB").arg(bytes / gigabyte, 0, 'f', 1);
 }
 
 } // namespace

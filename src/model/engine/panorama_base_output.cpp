@@ -5,6 +5,7 @@
 #include "formats/host/image_formats.h"
 #include "model/engine/engine_progress.h"
 #include "model/engine/line_converter.h"
+#include "model/engine/memory_text.h"
 
 #include <QFile>
 #include <QObject>
@@ -84,10 +85,17 @@ void PanoramaBase::adoptSourceResolution()
     metadata.resolution = source.resolution;
 }
 
-void PanoramaBase::showRenderFailure(RenderResult result)
+void PanoramaBase::showRenderFailure(RenderResult result, const TempSpaceShortfall* shortfall)
 {
     QString text;
-    if (result == RenderResult::noTempSpace)
+    if (result == RenderResult::noTempSpace && shortfall)
+        text = QObject::tr("Das Panorama von %1 × %2 Pixeln braucht zum Rendern %3 temporären Speicher auf der "
+                           "Festplatte, im Ordner %4 sind aber nur %5 frei.\nBitte wählen Sie für temporäre Dateien "
+                           "ein Laufwerk mit mehr freiem Platz, oder rendern Sie das Panorama kleiner.")
+                   .arg(QString::number(shortfall->size.width), QString::number(shortfall->size.height),
+                        memoryText(int64_t(shortfall->neededBytes)), QString::fromStdWString(shortfall->folder),
+                        memoryText(int64_t(shortfall->freeBytes)));
+    else if (result == RenderResult::noTempSpace)
         text = QObject::tr("Nicht ausreichend temporärer Speicher auf der Festplatte verfügbar!\nBitte ändern Sie das "
                            "Laufwerk zum Speichern temporärer Dateien.");
     else if (result == RenderResult::failed)
@@ -107,7 +115,7 @@ void PanoramaBase::reportRenderFailure(RenderResult result) const
 {
     const std::wstring lost = result == RenderResult::failed ? unreadableSource() : std::wstring();
     if (lost.empty())
-        return showRenderFailure(result);
+        return showRenderFailure(result, tempSpaceShortfall_ ? &*tempSpaceShortfall_ : nullptr);
     PanoInterface->progressProcs.show(/*cancelAllowed=*/false);
     showImageLoadError(lost, sourceFailure(lost));
 }

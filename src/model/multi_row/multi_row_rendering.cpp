@@ -22,11 +22,19 @@ namespace {
 
 using namespace VxRenderer;
 
-bool sufficientTempSpaceAvailable(uint64_t neededBytes)
+/// Whether the temporary folder has `neededBytes` free for a render of `size`. A drive whose free space is unknown
+/// counts as full; otherwise `shortfall` receives the figures of one that is.
+bool enoughTempSpace(tSize size, uint64_t neededBytes, std::optional<TempSpaceShortfall>& shortfall)
 {
     constexpr uint64_t unknown = ~uint64_t(0);
-    const uint64_t freeBytes = freeSpaceOnDrive(PanoInterface->panoTempPath());
-    return freeBytes != unknown && freeBytes / 1024 > neededBytes / 1024;
+    const std::wstring folder = PanoInterface->panoTempPath();
+    const uint64_t freeBytes = freeSpaceOnDrive(folder);
+    shortfall.reset();
+    if (freeBytes != unknown && freeBytes / 1024 > neededBytes / 1024)
+        return true;
+    if (freeBytes != unknown)
+        shortfall = TempSpaceShortfall{size, neededBytes, freeBytes, folder};
+    return false;
 }
 
 /// Gives up the pixels. A render reduces the image to its declared size when it reads them again.
@@ -81,6 +89,9 @@ public:
         return result;
     }
 
+    /// Where the render was refused before it began for want of space, what it needed, if the free space is known.
+    const std::optional<TempSpaceShortfall>& shortfall() const { return shortfall_; }
+
     /// The first source whose pixels could not be read; empty when all could.
     std::wstring unreadableSource() const
     {
@@ -130,8 +141,8 @@ private:
 
     RenderResult blendAlongSeams(std::unique_ptr<StreamImage>& out)
     {
-        if (!sufficientTempSpaceAvailable(FmbBlendHDR::memoryNeeded(size_.width, size_.height, options_, section_,
-                                                                    layers(), records_, stackSize())))
+        if (lacksTempSpace(FmbBlendHDR::memoryNeeded(size_.width, size_.height, options_, section_, layers(), records_,
+                                                     stackSize())))
             return RenderResult::noTempSpace;
         showStatus(QObject::tr("Überblenden/Rendern (1/2)..."));
         return placeSeams() ? blend(out) : RenderResult::failed;
@@ -170,7 +181,7 @@ private:
         blender.update(section_, size_.width, size_.height, records_);
         DiskStreamImgManager::updateAllowedMemoryBlocks();
         if (!options_.adaptive &&
-            !sufficientTempSpaceAvailable(blender.memoryNeeded(layers(), records_, stackSize(), /*useFovCap=*/true)))
+            lacksTempSpace(blender.memoryNeeded(layers(), records_, stackSize(), /*useFovCap=*/true)))
             return RenderResult::noTempSpace;
 
         showStatus(options_.adaptive ? QObject::tr("Überblenden/Rendern (2/2)...")
@@ -185,6 +196,8 @@ private:
                                                                                                  : RenderResult::failed;
     }
 
+    bool lacksTempSpace(uint64_t neededBytes) { return !enoughTempSpace(size_, neededBytes, shortfall_); }
+
     BlendLayers& layers() const { return *engine_.blendLayers; }
     int stackSize() const { return engine_.hdrProperties.maxStackSize; }
 
@@ -198,6 +211,7 @@ private:
     std::vector<RenderImage> records_;
     std::vector<BlendMask> masks_;
     std::vector<Bracket> brackets_; ///< that the single frames leave what they cover to
+    std::optional<TempSpaceShortfall> shortfall_;
 };
 
 RenderResult PanoramaMultiRow::render(std::shared_ptr<StreamImage>& out, double scale, tFOVSection section,
@@ -214,6 +228,7 @@ RenderResult PanoramaMultiRow::render(std::shared_ptr<StreamImage>& out, double 
     layerImages->adjustCroppedLayerImages(section, type);
 
     unreadableSource_.clear();
+    tempSpaceShortfall_.reset();
     try {
         std::unique_ptr<StreamImage> blended;
         // An early saver lets go of the result before that is freed, also when an exception ends the render.
@@ -227,6 +242,8 @@ RenderResult PanoramaMultiRow::render(std::shared_ptr<StreamImage>& out, double 
             out = std::move(blended);
         else if (result == RenderResult::failed)
             unreadableSource_ = run.unreadableSource();
+        else if (result == RenderResult::noTempSpace)
+            tempSpaceShortfall_ = run.shortfall();
         return result;
     } catch (const std::bad_alloc&) {
         return RenderResult::failed;
