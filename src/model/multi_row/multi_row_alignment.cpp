@@ -113,7 +113,13 @@ double PanoramaMultiRow::initImageGroups(std::vector<lensImageGroup>& groups, bo
             if (const std::optional<double> circle =
                     focalDistanceFromCircles(images, lengths[number].images, diagonal)) {
                 start = *circle;
-                debug_message("No focal length is given; the image circle suggests %.1f mm", start / pixelsPerMM);
+                // A length that the files name without a sensor size to turn it into a 35 mm one leaves the
+                // focal length to be found, as none does.
+                if (const double named = lengths[number].focalLength; named > 0)
+                    debug_message("The files give %.1f mm, which is not used; the image circle suggests %.1f mm",
+                                  named, start / pixelsPerMM);
+                else
+                    debug_message("No focal length is given; the image circle suggests %.1f mm", start / pixelsPerMM);
             }
         groups.push_back({lensType(), start, inPixels(range.min), inPixels(range.max), pixelsPerMM,
                           detectFocalLengthAndDistortion(int(number)), diagonal, samePixels});
