@@ -116,8 +116,8 @@ double PanoramaMultiRow::initImageGroups(std::vector<lensImageGroup>& groups, bo
                 // A length that the files name without a sensor size to turn it into a 35 mm one leaves the
                 // focal length to be found, as none does.
                 if (const double named = lengths[number].focalLength; named > 0)
-                    debug_message("The files give %.1f mm, which is not used; the image circle suggests %.1f mm",
-                                  named, start / pixelsPerMM);
+                    debug_message("The files give %.1f mm, which is not used; the image circle suggests %.1f mm", named,
+                                  start / pixelsPerMM);
                 else
                     debug_message("No focal length is given; the image circle suggests %.1f mm", start / pixelsPerMM);
             }

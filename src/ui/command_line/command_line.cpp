@@ -78,6 +78,8 @@ public:
     {
         if (!arguments_.error.isEmpty())
             return fail(arguments_.error);
+        for (const QString& warning : arguments_.warnings)
+            consoleLog(stderr, "Warning: " + warning + '\n');
         // Before anything is loaded or rendered, which may take long.
         for (const QString& output : {arguments_.imageOutput, arguments_.viewerOutput})
             if (const QString problem = outputProblem(output); !output.isEmpty() && !problem.isEmpty())

@@ -183,6 +183,12 @@ private:
         } else if (const ParameterFile file = readParameterFile(path); !file.error.isEmpty()) {
             failWith(file.error);
         } else {
+            // The file takes the place of the rest of the command line; a "-x" left there would leave a script
+            // waiting for a window that nobody closes.
+            if (!remaining_.isEmpty())
+                job_.warnings.append(QString("the arguments after -P %1 are not read, as the file takes their "
+                                             "place: %2")
+                                         .arg(path, remaining_.join(' ')));
             filesRead_.append(resolved);
             remaining_ = splitArgs(file.text);
         }

@@ -40,7 +40,8 @@ struct JobArguments {
     cmdParameters parameters;
     QString imageOutput;
     QString viewerOutput;
-    QString error; ///< why the job cannot be run
+    QString error;        ///< why the job cannot be run
+    QStringList warnings; ///< what was passed over, such as the arguments after a parameter file
 };
 
 /// The arguments in the text of a parameter file. Only blanks outside double quotes separate them.

@@ -128,9 +128,13 @@ TEST(JobArguments, AParameterFileReplacesWhatFollowsAndCannotLoop)
 {
     const ScratchFolder folder;
     write(folder.qfile("one"), "b.jpg -x");
-    const JobArguments job = JobArguments::parse({"a.jpg", "-P", folder.qfile("one"), "dropped.jpg"});
+    const JobArguments job = JobArguments::parse({"a.jpg", "-P", folder.qfile("one"), "dropped.jpg", "-pR"});
     EXPECT_EQ(job.images, (QStringList{"a.jpg", "b.jpg"}));
     EXPECT_TRUE(job.quit);
+    EXPECT_FALSE(job.parameters.render);
+    ASSERT_EQ(job.warnings.size(), 1);
+    EXPECT_TRUE(job.warnings[0].endsWith(": dropped.jpg -pR")) << job.warnings[0].toStdString();
+    EXPECT_TRUE(JobArguments::parse({"a.jpg", "-P", folder.qfile("one")}).warnings.isEmpty());
 
     write(folder.qfile("one"), "-P " + folder.qfile("two"));
     write(folder.qfile("two"), "-P " + folder.qfile("./one") + " -x");
