@@ -107,7 +107,6 @@ bool writeJpeg(const std::wstring& path, const VxRenderer::StreamImage& image, c
     std::FILE* file = std::fopen(name.c_str(), "wb");
     if (!file) {
         error = errno;
-        std::fprintf(stderr, "can't open %s\n", name.c_str());
         return fail();
     }
     const bool encoded = encode(file, pixels.data(), area, word, error);
