@@ -82,11 +82,9 @@ tRenderError renderProject(BatchRenderEntry& entry, int& stages, RenderDurations
     const auto measure = [&](tRenderState state) {
         lap(state == tRenderState::rendered || state == tRenderState::cleanedUp ? durations.render : durations.save);
     };
-    const tRenderError result = BatchRenderer::diskRenderOutput(
-        project, [](tSaveDialogInitState) { return false; }, measure, /*silent=*/true, skipExisting);
-    if (result == tRenderError::saveError)
-        entry.saveProblem = Formats->lastSaveProblem();
-    return result;
+    return BatchRenderer::diskRenderOutput(
+        project, [](tSaveDialogInitState) { return false; }, measure, /*silent=*/true, skipExisting,
+        &entry.saveProblem);
 }
 
 } // namespace

@@ -33,8 +33,10 @@ public:
     using AskForOutputs = std::function<bool(tSaveDialogInitState)>;
     using StateCallback = std::function<void(tRenderState)>;
 
-    /// Writes the project's viewer page and answers whether that worked. Set by the application.
-    static inline std::function<bool(PanoramaProject&, VxRenderer::StreamImage&, bool silent)> viewerExport;
+    /// Writes the project's viewer page and answers whether that worked; if not, `problem` receives the reason for the
+    /// user. Set by the application.
+    static inline std::function<bool(PanoramaProject&, VxRenderer::StreamImage&, bool silent, std::wstring& problem)>
+        viewerExport;
 
     /// Appends the project unless it cannot be rendered; the answer then says why.
     static tRenderError addProject(BatchList& list, const std::wstring& path);
@@ -52,8 +54,10 @@ public:
     static tRenderError render(BatchRenderEntry& entry, int& stages, RenderDurations& durations, bool skipExisting);
 
     /// Renders without keeping the result and saves every planned output; one that fails does not stop the others.
+    /// `saveProblem`, where given, receives the reason why the first output that failed could not be written, where
+    /// one is known, and is emptied otherwise.
     static tRenderError diskRenderOutput(PanoramaProject& project, const AskForOutputs& ask, const StateCallback& state,
-                                         bool silent, bool skipExisting);
+                                         bool silent, bool skipExisting, std::wstring* saveProblem = nullptr);
 
     /// Hands resolution and location to the engine, gives the output size, and asks if a format cannot hold that.
     static bool setAndCheckRenderProperties(PanoramaBase& engine, int& width, int& height,

@@ -54,7 +54,7 @@ public:
         const struct {
             const std::wstring& fileName;
             QString status;
-            bool (OutputWriter::*write)();
+            bool (OutputWriter::*write)(std::wstring& problem);
             tRenderState done;
         } outputs[] = {
             {settings_.ldrFileName, QObject::tr("Speichern als Bild..."), &OutputWriter::writeLdr,
@@ -73,15 +73,21 @@ public:
             if (PanoInterface->progressProcs.canceled())
                 return failed ? tRenderError::saveError : tRenderError::userAbort;
             showStatus(output.status);
-            failed |= !(this->*output.write)();
+            std::wstring problem;
+            if (!(this->*output.write)(problem) && !std::exchange(failed, true))
+                problem_ = std::move(problem);
             state(output.done);
         }
         return failed ? tRenderError::saveError : tRenderError::noError;
     }
 
+    /// Why the first output that failed could not be written; empty where that is not known.
+    const std::wstring& problem() const { return problem_; }
+
 private:
+    /// `problem` receives what the saver found wrong, where it failed.
     bool writeImage(const std::wstring& fileName, int format, tPixelType depth, tColorSpaceType space, int& lastFormat,
-                    int32_t& lastSpace)
+                    int32_t& lastSpace, std::wstring& problem)
     {
         ImageSaveOptions options{.fileName = fileName,
                                  .formatId = format,
@@ -98,29 +104,37 @@ private:
             lastFormat = format;
             lastSpace = space;
             globalConfig.saveImgDir = extractFilePath(fileName);
+        } else {
+            problem = Formats->lastSaveProblem();
         }
         return saved;
     }
 
-    bool writeLdr()
+    bool writeLdr(std::wstring& problem)
     {
         return writeImage(settings_.ldrFileName, settings_.ldrFormatID, settings_.ldrColorDepth,
-                          settings_.ldrColorspace, engine_.status.ldrSaveFormat, globalConfig.ldrOutputColorspace);
+                          settings_.ldrColorspace, engine_.status.ldrSaveFormat, globalConfig.ldrOutputColorspace,
+                          problem);
     }
 
-    bool writeHdr()
+    bool writeHdr(std::wstring& problem)
     {
         return writeImage(settings_.hdrFileName, settings_.hdrFormatID, settings_.hdrColorDepth,
-                          settings_.hdrColorspace, engine_.status.hdrSaveFormat, globalConfig.hdrOutputColorspace);
+                          settings_.hdrColorspace, engine_.status.hdrSaveFormat, globalConfig.hdrOutputColorspace,
+                          problem);
     }
 
-    bool writeViewer() { return BatchRenderer::viewerExport && BatchRenderer::viewerExport(project_, image_, silent_); }
+    bool writeViewer(std::wstring& problem)
+    {
+        return BatchRenderer::viewerExport && BatchRenderer::viewerExport(project_, image_, silent_, problem);
+    }
 
     PanoramaProject& project_;
     PanoramaBase& engine_;
     const SavePanoramaSettings settings_;
     StreamImage& image_;
     bool silent_;
+    std::wstring problem_;
 };
 
 } // namespace
@@ -154,8 +168,11 @@ bool BatchRenderer::setAndCheckRenderProperties(PanoramaBase& engine, int& width
 }
 
 tRenderError BatchRenderer::diskRenderOutput(PanoramaProject& project, const AskForOutputs& ask,
-                                             const StateCallback& state, bool silent, bool skipExisting)
+                                             const StateCallback& state, bool silent, bool skipExisting,
+                                             std::wstring* saveProblem)
 {
+    if (saveProblem)
+        saveProblem->clear();
     PanoramaBase& engine = *project.panorama();
     int width = 0, height = 0;
     if (project.saveSettings().numberOfOutputs() == 0 ||
@@ -169,9 +186,12 @@ tRenderError BatchRenderer::diskRenderOutput(PanoramaProject& project, const Ask
     const RenderResult rendering = engine.renderTransient([&](StreamImage& image) {
         state(tRenderState::rendered);
         try {
-            if (engine.history.apply(&image, nullptr, 1))
-                saving = OutputWriter(project, image, silent).writeAll(state, skipExisting);
-            else
+            if (engine.history.apply(&image, nullptr, 1)) {
+                OutputWriter writer(project, image, silent);
+                saving = writer.writeAll(state, skipExisting);
+                if (saveProblem)
+                    *saveProblem = writer.problem();
+            } else
                 finishing = RenderResult::noTempSpace;
         } catch (const std::bad_alloc&) {
             // The engine has yet to make the project fit for editing again.

@@ -156,8 +156,11 @@ void VexloraQT::createSharedServices()
     });
 
     vlx::BatchRenderer::viewerExport = [](vlx::PanoramaProject& project, vlx::VxRenderer::StreamImage& image,
-                                          bool silent) {
-        return PanoExport::exportAppletSaveImage(project, image, silent) == AppletResult::success;
+                                          bool silent, std::wstring& problem) {
+        std::wstring written;
+        const AppletResult result = PanoExport::exportAppletSaveImage(project, image, silent, &written);
+        problem = result == AppletResult::success ? std::wstring() : PanoExport::failureText(result, written);
+        return result == AppletResult::success;
     };
     install(owned.filters, FX, ui_->menuOptimize, this, [this](int effect) { effect_triggered(effect); });
     FX->serve(*vlx::PanoInterface);

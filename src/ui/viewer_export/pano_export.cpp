@@ -271,11 +271,7 @@ void Conversation::takeSettingsBlocks()
 void showFailure(AppletResult result, const std::wstring& problem)
 {
     Messages::critical(nullptr, QObject::tr("Fehler"),
-                       result == AppletResult::viewerFilesMissing
-                           ? QObject::tr("Installation möglicherweise fehlerhaft. Viewer-Dateien nicht gefunden!")
-                       : problem.empty() ? QObject::tr("Fehler beim Speichern! Datenträger voll oder schreibgeschützt!")
-                                         : QObject::tr("Das interaktive Panorama konnte nicht gespeichert werden: %1")
-                                               .arg(QString::fromStdWString(problem)));
+                       QString::fromStdWString(PanoExport::failureText(result, problem)));
 }
 
 void notePage(vlx::PanoramaProject& project, const std::wstring& page)
@@ -287,6 +283,16 @@ void notePage(vlx::PanoramaProject& project, const std::wstring& page)
 }
 
 } // namespace
+
+std::wstring PanoExport::failureText(AppletResult result, const std::wstring& problem)
+{
+    return (result == AppletResult::viewerFilesMissing
+                ? QObject::tr("Installation möglicherweise fehlerhaft. Viewer-Dateien nicht gefunden!")
+            : problem.empty() ? QObject::tr("Fehler beim Speichern! Datenträger voll oder schreibgeschützt!")
+                              : QObject::tr("Das interaktive Panorama konnte nicht gespeichert werden: %1")
+                                    .arg(QString::fromStdWString(problem)))
+        .toStdWString();
+}
 
 AppletResult PanoExport::exportApplet(vlx::PanoramaProject& project)
 {

@@ -22,4 +22,8 @@ public:
     /// failed write, where it gave one, and is emptied otherwise.
     static AppletResult exportAppletSaveImage(vlx::PanoramaProject& project, const vlx::tbaseImageProperties& image,
                                               bool quiet, std::wstring* problem = nullptr);
+
+    /// What the user is told of an export that ended with `result`, which is not a success; `problem` is the system's
+    /// reason for a failed write, where it gave one.
+    static std::wstring failureText(AppletResult result, const std::wstring& problem);
 };

@@ -158,6 +158,23 @@ TEST(BatchRenderer, SaysWhyNothingWasWritten)
                            QString::fromLocal8Bit(std::strerror(ENOENT)).toStdWString());
 }
 
+TEST(BatchRenderer, GivesTheReasonWhyTheViewerPageFailedAfterTheImageWasSaved)
+{
+    test::SceneProject scene(ProcessingStep::renderSetUp);
+    scene.project.saveSettings().html5FileName = scene.folder.file("viewer.html");
+    const std::wstring path = test::saveForBatch(scene, "pano");
+    const auto usual = std::exchange(BatchRenderer::viewerExport,
+                                     [](PanoramaProject&, VxRenderer::StreamImage&, bool, std::wstring& problem) {
+                                         problem = L"viewer.html: No space left on device";
+                                         return false;
+                                     });
+    std::wstring problem;
+    EXPECT_EQ(renderFile(path, /*skipExisting=*/false, &problem), saveError);
+    BatchRenderer::viewerExport = usual;
+    EXPECT_EQ(problem, L"viewer.html: No space left on device");
+    EXPECT_TRUE(QFile::exists(scene.folder.qfile("pano.png")));
+}
+
 TEST(BatchRenderer, NamesAPhotographThatWentAfterTheProjectWasLoaded)
 {
     test::SceneProject scene(ProcessingStep::renderSetUp);
