@@ -77,14 +77,14 @@ public:
     bool run()
     {
         if (!arguments_.error.isEmpty())
-            return fail(arguments_.error);
+            return refuse(arguments_.error);
         for (const QString& warning : arguments_.warnings)
             consoleLog(stderr, "Warning: " + warning + '\n');
         // Before anything is loaded or rendered, which may take long.
         for (const QString& output : {arguments_.imageOutput, arguments_.viewerOutput})
             if (const QString problem = outputProblem(output); !output.isEmpty() && !problem.isEmpty())
-                return fail(savingFailed + "\nCannot write " + QString::fromStdWString(absolutePath(output)) + ": " +
-                            problem);
+                return refuse(savingFailed + "\nCannot write " + QString::fromStdWString(absolutePath(output)) + ": " +
+                              problem);
         const bool succeeded = arguments_.project.isEmpty() ? runOnImages() : runOnProject();
         // Only now, or the job's new project would wait for the user to choose its kind.
         DavoRado->startupPending = false;
@@ -95,6 +95,16 @@ private:
     static bool fail(const QString& line)
     {
         consoleLog(stderr, line + '\n');
+        return false;
+    }
+
+    /// Fails a job that does nothing at all. A window that stays open has a user, who may never see standard error
+    /// and would otherwise find the program waiting without a word of why it did not do what was asked.
+    static bool refuse(const QString& line)
+    {
+        fail(line);
+        if (!Messages::unattended)
+            Messages::error(line);
         return false;
     }
 

@@ -55,5 +55,30 @@ TEST(WindowJob, SaysSoWhenTheImagesCannotBeLoaded)
     EXPECT_EQ(window.project().panorama()->images.size(), 0u);
 }
 
+TEST(WindowJob, SaysWhyItDidNothingWhenTheArgumentsAreWrong)
+{
+    MainWindow window;
+    const QString output = window.folder.qfile("no folder/pano.jpg");
+    const struct {
+        QStringList arguments;
+        QString said;
+    } cases[] = {
+        {{"Vexlora", "-zz", "a.jpg"}, "unknown option -zz"},
+        {{"Vexlora", "-pA", "-o"}, "-o needs a file name"},
+        {{"Vexlora", "-pA", "-pR", "-o", output, "a.jpg"}, output},
+    };
+    for (const auto& [arguments, said] : cases) {
+        QString shown;
+        const NextModal<QMessageBox> message([&](QMessageBox& box) {
+            shown = box.text();
+            box.accept();
+        });
+        const CmdLineProcessor::Outcome job = CmdLineProcessor::process(arguments);
+        EXPECT_TRUE(job.failed);
+        EXPECT_FALSE(job.quit);
+        EXPECT_TRUE(shown.contains(said)) << arguments.join(' ').toStdString() << ": " << shown.toStdString();
+    }
+}
+
 } // namespace
 } // namespace vlx::test
