@@ -52,6 +52,9 @@ struct _ImgExposureParams {
     WhiteBalance whiteBalance = neutralWhiteBalance;
     bool whiteBalanceValid = false;
     bool referenceImage = false; ///< the fit holds its exposure and white balance
+    /// Images of one exposure bracket share a number of 0 or more. Where all of them carry an exposure value, the
+    /// fit places the bracket as a whole and its steps are those of the values.
+    int bracket = -1;
 };
 
 /// Sets the exposures relative to the mean of the known exposure values; images without one get 1.

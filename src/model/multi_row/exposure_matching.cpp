@@ -133,7 +133,8 @@ int ExposureMatching::referenceImage() const
     });
 }
 
-void ExposureMatching::exposureMatch(const VxRegistration::ExposureFitOptions& fit, const ProgressCallback& progress)
+void ExposureMatching::exposureMatch(std::span<const int> stacks, const VxRegistration::ExposureFitOptions& fit,
+                                     const ProgressCallback& progress)
 {
     // Beside one exposure per image the fit has this many unknowns.
     constexpr size_t sharedParameters = 7;
@@ -147,6 +148,7 @@ void ExposureMatching::exposureMatch(const VxRegistration::ExposureFitOptions& f
     if (samples.size() > images_.size() + sharedParameters) {
         for (size_t i = 0; i < images_.size(); ++i) {
             parameters[i].metadataEV = exposureValue(*images_[i]);
+            parameters[i].bracket = i < stacks.size() ? std::max(stacks[i], -1) : -1;
             if (const ExposureCorrection& model = *images_[i]->projection.exposure; model.hasVignetting()) {
                 parameters[i].vignettingCoeffs = model.getVignetting();
                 parameters[i].vignettingValid = true;

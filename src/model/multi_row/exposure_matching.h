@@ -4,6 +4,7 @@
 #include "registration/exposure/exposure_fit.h"
 
 #include <memory>
+#include <span>
 #include <vector>
 
 struct _REGISTRATION_CONFIG;
@@ -26,8 +27,10 @@ public:
     ~ExposureMatching();
 
     /// Fits every image's photometric model to pixels that the images share, and sets its manual exposure to 1. With
-    /// too few of those the models become neutral.
-    void exposureMatch(const VxRegistration::ExposureFitOptions& fit, const ProgressCallback& progress);
+    /// too few of those the models become neutral. `stacks` holds each image's exposure stack, -1 for none, or is
+    /// empty.
+    void exposureMatch(std::span<const int> stacks, const VxRegistration::ExposureFitOptions& fit,
+                       const ProgressCallback& progress);
 
     /// Sets the overall exposure and the black and white levels of `panorama` from the images as corrected.
     void overallExposureCorrection(_panoconfig& panorama) const;

@@ -26,7 +26,8 @@ void PanoramaMultiRow::ExposureCorrection(bool fitVignetting, bool matchWhiteBal
     if (!connectedImages.empty()) {
         const bool several = connectedImages.size() > 1;
         ExposureMatching matching(connectedImages, config.registration, internalCMS());
-        matching.exposureMatch({.fitVignetting = fitVignetting && several,
+        matching.exposureMatch(currentStacks(),
+                               {.fitVignetting = fitVignetting && several,
                                 .keepVignetting = !detectVignetting(0),
                                 .keepResponse = isFloat(connectedImages.front()->workImage->pixelType()),
                                 .fitWhiteBalance = matchWhiteBalance && several},

@@ -39,6 +39,31 @@ bool PanoramaMultiRow::detectStacks()
                                                          hdrProperties.maxStackSize, /*keepOrder=*/true);
 }
 
+std::vector<int> PanoramaMultiRow::currentStacks()
+{
+    // The classification writes into the images, and the questions that the bundle adjustment asks of a part of them
+    // leave other answers there; the stacks are settled after the exposures.
+    struct Held {
+        int32_t index, order;
+    };
+    std::vector<Held> held;
+    held.reserve(images.size());
+    for (const InputImage* image : images)
+        held.push_back({image->stackIndex, image->stackOrder});
+    int stackCount = 0, stackSize = 1;
+    hdrClassification::findImageStacksByAlignment(images, connectedImages, &gridAlign, stackCount, stackSize,
+                                                  /*keepOrder=*/true);
+    std::vector<int> stacks;
+    stacks.reserve(connectedImages.size());
+    for (const InputImage* image : connectedImages)
+        stacks.push_back(image->stackIndex);
+    for (size_t i = 0; i < held.size(); ++i) {
+        images[int(i)]->stackIndex = held[i].index;
+        images[int(i)]->stackOrder = held[i].order;
+    }
+    return stacks;
+}
+
 bool PanoramaMultiRow::findStacksByAlignment()
 {
     return hdrClassification::updateImageStacks(images, connectedImages, &gridAlign, hdrProperties.stackCount,

@@ -331,6 +331,9 @@ private:
     void levelAndAnchor();
 
     bool detectStacks();
+    /// The stack of each connected image as the alignment shows it now, -1 for none. The images keep the stacks
+    /// they hold.
+    std::vector<int> currentStacks();
     /// Also rebuilds the lists of `hdrProperties`, whose mutex the caller holds.
     bool findStacksByAlignment();
     void settleStacksForBlending();

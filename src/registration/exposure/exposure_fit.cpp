@@ -3,7 +3,9 @@
 #include "geometry/solver/trust_region_lm.h"
 #include "registration/exposure/minimize_exposure_task.h"
 
+#include <algorithm>
 #include <cmath>
+#include <map>
 #include <optional>
 
 namespace vlx::VxRegistration {
@@ -80,6 +82,70 @@ void centreWhiteBalance(std::span<_ImgExposureParams> images)
     }
 }
 
+/// The samples can tell the vignetting apart from the exposures. The fit sees the falloff only through the ratio of
+/// its values at a sample's two pixels, and that ratio departs from 1 as much as the squared radii of the two differ.
+/// Frames that barely shift against each other, as the exposures of a bracket and a frame shot a step beside them,
+/// show every place at about the same distance from both centres; there a lens that loses a third of its light in
+/// the corners would change the samples' ratios by a few percent, no more than 8-bit pixels through an estimated
+/// response disagree anyway, and a fitted falloff follows those errors instead. In the overlap of two neighbours of a
+/// row or a ring, a place near one image's centre lies near the other's edge, and one such overlap shows it.
+bool showsVignetting(std::span<const _ExposureSample> samples)
+{
+    // The root mean square difference of the squared radii in one overlap, in squared half diagonals.
+    constexpr double smallestSpread = 0.15;
+    std::map<std::pair<int, int>, std::pair<double, int>> overlaps;
+    for (const _ExposureSample& sample : samples) {
+        const double difference = sample.radius1 * sample.radius1 - sample.radius2 * sample.radius2;
+        auto& [sum, count] = overlaps[std::minmax(sample.image1, sample.image2)];
+        sum += difference * difference;
+        ++count;
+    }
+    return std::ranges::any_of(overlaps, [](const auto& overlap) {
+        const auto [sum, count] = overlap.second;
+        return sum >= smallestSpread * smallestSpread * count;
+    });
+}
+
+/// Gives the images of every tagged bracket the steps of their exposure values. The camera sets exposure time,
+/// aperture and sensitivity of a bracket's frames to within a few percent, while a fit through an estimated response
+/// takes part of the curve's error into the exposures, and a frame that makes up for a wrong curve by half a stop or
+/// more would shift the brightness of everything the bracket merges. The fit still decides where the bracket lies
+/// against the other images: at the reference when it holds it, else at the mean of its members' fitted places.
+void holdBracketSteps(std::span<_ImgExposureParams> images)
+{
+    const auto tagged = [](const _ImgExposureParams& image) {
+        return image.metadataEV != _ImgExposureParams::unknownEV;
+    };
+    std::vector<std::vector<_ImgExposureParams*>> brackets;
+    for (_ImgExposureParams& image : images) {
+        if (image.bracket < 0)
+            continue;
+        if (image.bracket >= std::ssize(brackets))
+            brackets.resize(image.bracket + 1);
+        brackets[image.bracket].push_back(&image);
+    }
+    for (const std::vector<_ImgExposureParams*>& members : brackets) {
+        if (members.size() < 2 || !std::ranges::all_of(members, [&](const auto* image) { return tagged(*image); }))
+            continue;
+        // An image's place: the log2 of its exposure factor plus its exposure value, the same for all members once
+        // they follow their tags.
+        const auto place = [](const _ImgExposureParams* image) {
+            return std::log2(double(image->exposure)) + image->metadataEV;
+        };
+        const auto reference = std::ranges::find_if(members, [](const auto* image) { return image->referenceImage; });
+        double level = 0;
+        if (reference != members.end()) {
+            level = place(*reference);
+        } else {
+            for (const _ImgExposureParams* image : members)
+                level += place(image) / double(members.size());
+        }
+        for (_ImgExposureParams* image : members)
+            if (!image->referenceImage)
+                image->exposure = float(std::clamp(std::exp2(level - image->metadataEV), 1.0 / 32, 32.0));
+    }
+}
+
 } // namespace
 
 void minimizeParameters(std::span<const _ExposureSample> samples, std::span<_ImgExposureParams> images,
@@ -88,21 +154,28 @@ void minimizeParameters(std::span<const _ExposureSample> samples, std::span<_Img
 {
     if (images.empty())
         return;
+    ExposureFitOptions observed = options;
+    observed.fitVignetting = options.fitVignetting && !options.keepVignetting && showsVignetting(samples);
     initFromMetadataEV(images);
     for (_ImgExposureParams& image : images) {
         image.whiteBalance = neutralWhiteBalance;
-        if (options.fitVignetting && !options.keepVignetting)
+        if (observed.fitVignetting)
             image.vignettingCoeffs.fill(0.01f);
     }
 
-    const Stages stages = stagesFor(options);
+    const Stages stages = stagesFor(observed);
     // Once the images keep their curve, the next exposure turn would solve the problem of the last one again, from
     // its optimum, where another fifty iterations lower the cost by some parts in a hundred million.
-    for (const ExposureStage& turn : stages.turns)
+    for (const ExposureStage& turn : stages.turns) {
         if (!fitStage(samples, images, turn, progress, callback))
             break;
+        // The next response turn fits the curve to the steps the brackets were shot with.
+        if (turn.fitExposures)
+            holdBracketSteps(images);
+    }
     if (stages.whiteBalance) {
         fitStage(samples, images, *stages.whiteBalance, progress, callback);
+        holdBracketSteps(images);
         centreWhiteBalance(images);
     }
 }

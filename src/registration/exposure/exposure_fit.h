@@ -18,6 +18,8 @@ struct ExposureFitOptions {
 /// Estimates exposures, and what else the options ask for, so that overlapping images agree at the samples. Starts
 /// from the metadata in `images` and writes the results there. The reference image keeps its exposure; white
 /// balances come out with a geometric mean of 1, unless the reference's lies within a just visible step of that.
+/// Vignetting is fitted only where the samples' pixels lie at clearly different distances from their two centres,
+/// and a bracket whose images all carry exposure values keeps their steps.
 void minimizeParameters(std::span<const _ExposureSample> samples, std::span<_ImgExposureParams> images,
                         const ExposureFitOptions& options, const _tprogress_info* progress = nullptr,
                         const ProgressCallback& callback = {});

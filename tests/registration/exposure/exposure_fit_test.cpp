@@ -251,12 +251,10 @@ TEST(ExposureFit, ACurveTheImagesRefuseEndsTheTurnsWithTheFirstExposureFit)
     std::vector<_ImgExposureParams> images = bracketImages();
     minimizeParameters(samples, images, {.fitVignetting = true});
 
+    // The frames of a bracket show every place at one radius, so no vignetting is fitted.
     std::vector<_ImgExposureParams> once = bracketImages();
     initFromMetadataEV(once);
-    for (_ImgExposureParams& image : once)
-        image.vignettingCoeffs.fill(0.01f);
-    MinimizeExposureTask exposures(once, samples,
-                                   {.fitExposures = true, .vignetting = ExposureStage::Vignetting::fitted});
+    MinimizeExposureTask exposures(once, samples, {.fitExposures = true});
     TrustRegionLM::solve(exposures, {.useRobustLoss = true});
     exposures.setDetectedParameters();
 
@@ -265,6 +263,46 @@ TEST(ExposureFit, ACurveTheImagesRefuseEndsTheTurnsWithTheFirstExposureFit)
         EXPECT_EQ(images[i].vignettingCoeffs, once[i].vignettingCoeffs) << i;
         EXPECT_EQ(images[i].emorParams, default_emor) << i;
     }
+}
+
+TEST(ExposureFit, ATaggedBracketKeepsTheStepsOfItsExposureValues)
+{
+    // The camera shapes the tones of each frame, which the fit would take partly into the exposures.
+    const std::vector<_ExposureSample> samples = shapedBracket();
+    std::vector<_ImgExposureParams> images = bracketImages();
+    for (_ImgExposureParams& image : images)
+        image.bracket = 0;
+    minimizeParameters(samples, images, {.fitVignetting = true, .fitWhiteBalance = true});
+    EXPECT_EQ(images[0].exposure, 1);
+    EXPECT_FLOAT_EQ(images[1].exposure, 0.25f);
+    EXPECT_FLOAT_EQ(images[2].exposure, 4);
+}
+
+TEST(ExposureFit, FramesThatBarelyShiftLeaveTheVignettingAlone)
+{
+    // Three frames of one scene, each a few pixels beside the last, under a lens that loses a quarter of its light in
+    // the corners, recorded by a camera whose curve is not the fit's. The falloff changes the ratios of a sample's two
+    // pixels by a percent or two; the rest of its brightness the fit cannot explain either way.
+    std::mt19937 random(5);
+    std::uniform_real_distribution<double> unit;
+    std::vector<_ExposureSample> samples;
+    constexpr double exposures[] = {1, 0.25, 4};
+    for (int i = 0; i < 900; ++i) {
+        const int a = i / 300, b = (a + 1) % 3;
+        const double light = 0.01 * std::pow(60.0, unit(random));
+        const double radiusA = unit(random), radiusB = std::clamp(radiusA + 0.04 * (unit(random) - 0.5), 0.0, 1.0);
+        const auto record = [&](int image, double radius) {
+            const double arriving = std::min(1.0, light * exposures[image] * (1 - 0.25 * radius * radius));
+            const double tone = std::pow(arriving, 1 / 1.8) + 0.01 * (unit(random) - 0.5);
+            const float value = float(std::clamp(tone, 0.0, 1.0));
+            return std::array{value, value, value, 1.0f};
+        };
+        samples.push_back({radiusA, radiusB, record(a, radiusA), record(b, radiusB), a, b, false, false});
+    }
+    std::vector<_ImgExposureParams> images = bracketImages();
+    minimizeParameters(samples, images, {.fitVignetting = true});
+    for (const _ImgExposureParams& image : images)
+        EXPECT_FALSE(image.vignettingValid);
 }
 
 TEST(ExposureFit, EveryKindOfStageSeesAtAMovedPointAndNearItWhatAStageStartedThereSees)

@@ -81,6 +81,7 @@ public:
         const std::vector<InputImage*> images(standIns_.begin(), standIns_.end());
         ExposureMatching(images, config.registration, InternalCMS::default_sRGB)
             .exposureMatch(
+                /*stacks=*/{},
                 {.fitVignetting = images.size() >= 3, .keepVignetting = config.keepVignetting, .keepResponse = true},
                 subProgress(showProgress, 0.85, 0.98));
     }
