@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/expects.h"
 #include "photo/input_image.h"
 
 #include <vector>
@@ -22,7 +23,12 @@ public:
     auto begin() const { return images_.begin(); }
     auto end() const { return images_.end(); }
 
-    InputImage* get(int i) const { return images_[static_cast<size_t>(i)]; }
+    /// `i` must lie in the list, as for the accessors below.
+    InputImage* get(int i) const
+    {
+        VLX_EXPECTS(holdsIndex(i));
+        return images_[static_cast<size_t>(i)];
+    }
     InputImage* operator[](int i) const { return get(i); }
     PanoImage* fullsize(int i) const { return get(i)->fullImage.get(); }
     PanoImage* workImg(int i) const { return get(i)->workImage.get(); }

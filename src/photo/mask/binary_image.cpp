@@ -1,5 +1,6 @@
 #include "photo/mask/binary_image.h"
 
+#include "core/expects.h"
 #include "core/stream/stream_image.h"
 
 #include <algorithm>
@@ -46,7 +47,8 @@ void unlockBinaryImageLine(void*, int) {}
 namespace VxRenderer {
 namespace {
 
-bool fitTogether(const BinaryImage& bits, const StreamImage& bytes)
+/// Only the checked builds call it.
+[[maybe_unused]] bool fitTogether(const BinaryImage& bits, const StreamImage& bytes)
 {
     return bytes.bytesPerPixel() == 1 && bytes.width() == bits.getWidth() && bytes.height() == bits.getHeight();
 }
@@ -55,8 +57,7 @@ bool fitTogether(const BinaryImage& bits, const StreamImage& bytes)
 
 void DiskImage2BinImage(BinaryImage* target, StreamImage* source)
 {
-    if (!fitTogether(*target, *source))
-        return;
+    VLX_EXPECTS(fitTogether(*target, *source));
     for (int y = 0; y < source->height(); ++y) {
         const LockedRow<const uint8_t> row(*source, y);
         for (int x = 0; x < source->width(); ++x)
@@ -66,8 +67,7 @@ void DiskImage2BinImage(BinaryImage* target, StreamImage* source)
 
 void BinImage2DiskImage(StreamImage* target, const BinaryImage* source)
 {
-    if (!fitTogether(*source, *target))
-        return;
+    VLX_EXPECTS(fitTogether(*source, *target));
     for (int y = 0; y < target->height(); ++y) {
         const LockedRow<uint8_t> row(*target, y);
         for (int x = 0; x < target->width(); ++x)

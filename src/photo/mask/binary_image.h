@@ -50,8 +50,8 @@ void unlockBinaryImageLine(void* image, int row);
 namespace VxRenderer {
 class StreamImage;
 
-/// Convert between bits and an 8-bit grey stream image of the same size, where non-zero means set.
-/// Both do nothing when the images do not fit together.
+/// Convert between bits and an 8-bit grey stream image of the same size, where non-zero means set. The images must
+/// have the same size, and the stream image one byte a pixel.
 void DiskImage2BinImage(BinaryImage* target, StreamImage* source);
 void BinImage2DiskImage(StreamImage* target, const BinaryImage* source);
 } // namespace VxRenderer

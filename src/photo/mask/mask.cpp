@@ -1,5 +1,6 @@
 #include "photo/mask/mask.h"
 
+#include "core/expects.h"
 #include "core/stream/stream_image.h"
 #include "photo/mask/blend_weight.h"
 #include "photo/mask/distance_transform.h"
@@ -83,8 +84,8 @@ void Mask::copy(const Mask& other)
 
 void Mask::transferTo(Mask* other)
 {
-    if (other)
-        other->set(std::move(bits_));
+    VLX_EXPECTS(other);
+    other->set(std::move(bits_));
 }
 
 void Mask::apply(tbaseImageData* image) const

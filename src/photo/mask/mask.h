@@ -20,7 +20,7 @@ public:
     void set(std::unique_ptr<BinaryImage> bits) { bits_ = std::move(bits); }
     void clear() { bits_.reset(); }
     void copy(const Mask& other);
-    /// Hands the bit image to `other`; does nothing when that is null.
+    /// Hands the bit image to `other`, which may not be null.
     void transferTo(Mask* other);
 
     /// Makes masked pixels empty and all others opaque. Does nothing without a bit image.

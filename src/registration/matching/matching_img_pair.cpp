@@ -1,5 +1,6 @@
 #include "registration/matching/matching_img_pair.h"
 
+#include "core/expects.h"
 #include "photo/input_images.h"
 #include "registration/matching/feature_links.h"
 
@@ -68,8 +69,8 @@ int MatchingImgPair::addInlier(double x1, double y1, double x2, double y2, bool 
 
 void MatchingImgPair::deleteInlier(int index)
 {
-    if (index >= 0 && index < std::ssize(inliers))
-        inliers.erase(inliers.begin() + index);
+    VLX_EXPECTS(index >= 0 && index < std::ssize(inliers));
+    inliers.erase(inliers.begin() + index);
 }
 
 float MatchingImgPair::weightedInliers() const

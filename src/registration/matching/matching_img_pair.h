@@ -54,7 +54,7 @@ public:
 
     /// Appends a control point set by hand and returns its index.
     int addInlier(double x1, double y1, double x2, double y2, bool selected = false, bool focused = false);
-    /// Ignores an index out of range, and never lowers `inlierCount`.
+    /// `index` must name an inlier. Never lowers `inlierCount`.
     void deleteInlier(int index);
 
     /// The strength of the link: `inlierCount`, lowered for a weak pair.

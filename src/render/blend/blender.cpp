@@ -1,6 +1,7 @@
 #include "render/blend/blender.h"
 
 #include "color/icc/color_management.h"
+#include "core/expects.h"
 #include "core/stream/stream_image.h"
 #include "render/rows/render_image.h"
 
@@ -31,9 +32,10 @@ void Blender::getRenderImages(std::vector<RenderImage>& out, const std::vector<i
 {
     out.clear();
     out.reserve(indices.size());
-    for (const int index : indices)
-        if (index >= 0 && index < std::ssize(all))
-            out.push_back(all[index]);
+    for (const int index : indices) {
+        VLX_EXPECTS(index >= 0 && index < std::ssize(all));
+        out.push_back(all[index]);
+    }
 }
 
 void Blender::enhanceAlphaRect(trect& rect, int fromLevel, int toLevel, const StreamImage* image, bool wrap)

@@ -51,7 +51,8 @@ public:
     static int levelsFor(const BlenderOptions& options, const tImageSection& section, int width, int height,
                          double imageFov);
 
-    /// Replaces `out` by copies of the records of `all` at `indices`. Indices outside `all` are skipped.
+    /// Replaces `out` by copies of the records of `all` at `indices`, which must all hold one: the projection steps are
+    /// grouped from the same images as the records.
     static void getRenderImages(std::vector<RenderImage>& out, const std::vector<int>& indices,
                                 const std::vector<RenderImage>& all);
 

@@ -1,5 +1,6 @@
 #include "ui/control_points/keypoint_editor_mgr.h"
 
+#include "core/expects.h"
 #include "model/multi_row/panorama_multi_row.h"
 
 namespace vlx {
@@ -43,6 +44,7 @@ void KeypointEditorMgr::writeBack()
 
 VxMatching::MatchingImgPair* KeypointEditorMgr::pairAt(int edge) const
 {
+    VLX_EXPECTS(edge >= -1 && edge < numEdges());
     return edge >= 0 && edge < numEdges() ? pairs_[edge].get() : nullptr;
 }
 
@@ -108,22 +110,24 @@ VxMatching::ImagePairsList KeypointEditorMgr::pairs() const
 
 void KeypointEditorMgr::setKeypointFocused(int edge, int key)
 {
-    if (key < numKeypoints(edge))
-        for (int i = 0; i < numKeypoints(edge); ++i)
-            setFlag(*pointAt(edge, i), Point::focusedFlag, i == key);
+    VLX_EXPECTS(edge < 0 || (key >= -1 && key < numKeypoints(edge)));
+    for (int i = 0; i < numKeypoints(edge); ++i)
+        setFlag(*pointAt(edge, i), Point::focusedFlag, i == key);
 }
 
 void KeypointEditorMgr::setKeypointSelected(int edge, int key, bool selected)
 {
-    if (Point* point = pointAt(edge, key))
-        setFlag(*point, Point::selectedFlag, selected);
+    if (edge < 0)
+        return;
+    VLX_EXPECTS(key >= 0 && key < numKeypoints(edge));
+    setFlag(*pointAt(edge, key), Point::selectedFlag, selected);
 }
 
 void KeypointEditorMgr::pickKeypoint(int edge, int key)
 {
-    if (key < numKeypoints(edge))
-        for (int i = 0; i < numKeypoints(edge); ++i)
-            setFlag(*pointAt(edge, i), Point::focusedFlag | Point::selectedFlag, i == key);
+    VLX_EXPECTS(edge < 0 || (key >= -1 && key < numKeypoints(edge)));
+    for (int i = 0; i < numKeypoints(edge); ++i)
+        setFlag(*pointAt(edge, i), Point::focusedFlag | Point::selectedFlag, i == key);
 }
 
 void KeypointEditorMgr::pointsChanged(int edge)
@@ -134,9 +138,10 @@ void KeypointEditorMgr::pointsChanged(int edge)
 
 void KeypointEditorMgr::setKeypointPosition(int edge, int key, int side, _tpointd position)
 {
-    Point* point = pointAt(edge, key);
-    if (!point)
+    if (edge < 0)
         return;
+    VLX_EXPECTS(key >= 0 && key < numKeypoints(edge) && (side == 0 || side == 1));
+    Point* point = pointAt(edge, key);
     (side == 0 ? point->x1 : point->x2) = position.x;
     (side == 0 ? point->y1 : point->y2) = position.y;
     point->error = Point::unknownError;
@@ -169,22 +174,21 @@ int KeypointEditorMgr::addKeypoint(int imageA, _tpointd inA, int imageB, _tpoint
     return pairs_[edge]->addInlier(inA.x, inA.y, inB.x, inB.y);
 }
 
-bool KeypointEditorMgr::removeKeypoint(int edge, int key)
+void KeypointEditorMgr::removeKeypoint(int edge, int key)
 {
-    if (!pointAt(edge, key))
-        return false;
+    if (edge < 0)
+        return;
+    VLX_EXPECTS(key >= 0 && key < numKeypoints(edge));
     pairs_[edge]->deleteInlier(key);
     pointsChanged(edge);
-    return true;
 }
 
-bool KeypointEditorMgr::removeEdgeIdx(int edge)
+void KeypointEditorMgr::removeEdgeIdx(int edge)
 {
     if (!pairAt(edge))
-        return false;
+        return;
     pairs_.erase(pairs_.begin() + edge);
     modified = true;
-    return true;
 }
 
 int KeypointEditorMgr::removeInsufficientEdges()

@@ -27,8 +27,10 @@ struct _kp_edge_info {
 };
 
 /// The editor's own copy of a panorama's links, which reaches the panorama only through writeBack().
-/// Links (`edge`) and their points (`key`) are addressed by position, so a removal shifts all later ones.
-/// An index out of range changes nothing.
+/// Links (`edge`) and their points (`key`) are addressed by position, so a removal shifts all later ones. An edge of
+/// -1, which findEdge() answers for two images without a link, has no points: the queries answer as for a missing
+/// link and the changes leave everything as it is. Any other edge must be below numEdges(), and a key below
+/// numKeypoints(edge), except where -1 is allowed; the queries alone also take keys that the link does not have.
 class KeypointEditorMgr {
 public:
     using MatchingImgPair = VxMatching::MatchingImgPair;
@@ -44,8 +46,9 @@ public:
     int numKeypoints(int edge) const;
     /// The link between two images in either order, or -1.
     int findEdge(int imageA, int imageB) const;
-    /// The defaults of the record for a link that does not exist.
+    /// The defaults of the record for edge -1.
     _kp_edge_info getEdgeInfo(int edge) const;
+    /// Nothing for a key that the link does not have.
     std::optional<_kp_key_info> getKeypointInfo(int edge, int key) const;
     std::optional<_kp_key_info> getFocusedKeypoint(int edge) const;
     std::vector<_kp_key_info> keypoints(int edge) const;
@@ -66,8 +69,8 @@ public:
     void addEdge(std::unique_ptr<MatchingImgPair> pair);
     /// Adds to the link of the two images, whichever way round it stores them. Returns the point's key.
     int addKeypoint(int imageA, _tpointd inA, int imageB, _tpointd inB);
-    bool removeKeypoint(int edge, int key);
-    bool removeEdgeIdx(int edge);
+    void removeKeypoint(int edge, int key);
+    void removeEdgeIdx(int edge);
     /// Removes the links without points and those from an image to itself, and returns their number.
     int removeInsufficientEdges();
 

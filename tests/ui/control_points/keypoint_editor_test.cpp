@@ -220,16 +220,42 @@ TEST_F(KeypointEditor, TheLinkSearchFindsADeletedLinkAgain)
     EXPECT_GE(pointCount(), 8);
 }
 
-TEST_F(KeypointEditor, TheModelIgnoresIndicesOutOfRange)
+TEST_F(KeypointEditor, TheModelLeavesEverythingAsItIsForAMissingLink)
 {
     KeypointEditorMgr model(*engine);
-    EXPECT_FALSE(model.removeKeypoint(0, model.numKeypoints(0)));
-    EXPECT_FALSE(model.removeKeypoint(-1, 0));
-    EXPECT_FALSE(model.removeEdgeIdx(model.numEdges()));
+    const int none = model.findEdge(0, 3);
+    ASSERT_EQ(none, -1);
     EXPECT_EQ(model.addKeypoint(0, {}, 3, {}), -1);
-    model.setKeypointPosition(model.numEdges(), 0, 0, {});
-    model.pickKeypoint(0, 0);
+    model.removeKeypoint(none, 0);
+    model.removeEdgeIdx(none);
+    model.setKeypointPosition(none, 0, 0, {});
+    model.setKeypointSelected(none, 0, true);
+    model.pickKeypoint(none, 0);
+    EXPECT_EQ(model.numKeypoints(none), 0);
+    EXPECT_EQ(model.getEdgeInfo(none).edge, -1);
+    EXPECT_FALSE(model.getKeypointInfo(0, model.numKeypoints(0)));
     EXPECT_FALSE(model.modified);
+}
+
+TEST_F(KeypointEditor, ACheckedBuildStopsAtALinkOrPointThatDoesNotExist)
+{
+#ifdef NDEBUG
+    GTEST_SKIP() << "release builds do not check preconditions";
+#endif
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    KeypointEditorMgr model(*engine);
+    const int points = model.numKeypoints(0);
+    ASSERT_GT(points, 0);
+    EXPECT_DEATH(model.removeKeypoint(0, points), "precondition broken");
+    EXPECT_DEATH(model.removeEdgeIdx(model.numEdges()), "precondition broken");
+    EXPECT_DEATH(model.getEdgeInfo(-2), "precondition broken");
+    EXPECT_DEATH(model.setKeypointPosition(model.numEdges(), 0, 0, {}), "precondition broken");
+    EXPECT_DEATH(model.setKeypointPosition(0, 0, 2, {}), "precondition broken");
+    EXPECT_DEATH(model.setKeypointSelected(0, -1, true), "precondition broken");
+    EXPECT_DEATH(model.pickKeypoint(0, points), "precondition broken");
+    model.pickKeypoint(0, -1);
+    model.removeKeypoint(0, points - 1);
+    EXPECT_EQ(model.numKeypoints(0), points - 1);
 }
 
 } // namespace
