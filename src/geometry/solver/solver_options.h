@@ -1,8 +1,15 @@
 #pragma once
 
+#include <string>
+
 namespace vlx::VxRegistration {
 
 struct SolverOptions {
+    /// Why the solver cannot work with these values; empty when it can. Limits may not be negative, tolerances and
+    /// the smallest radius and step must be finite and not negative, a robust loss needs a positive threshold, the
+    /// two decrease shares lie below 1 (the Armijo constant above 0), and the step factors are positive and in order.
+    std::string check() const;
+
     int maxIterations = 50; ///< steps computed, accepted or not
     bool useRobustLoss = false;
     double huberThreshold = 1;
@@ -32,6 +39,7 @@ enum solverTerminationType {
     termInvalidSteps = 8,
     termEvaluationFailed = 9, ///< the cost at the start point is not a finite number
     termLinearSolveFailed = 10,
+    termInvalidOptions = 11, ///< nothing was tried: the options' check() names the reason
 };
 
 } // namespace vlx::VxRegistration

@@ -1,5 +1,6 @@
 #include "geometry/solver/trust_region_lm.h"
 
+#include "core/text/debug_message.h"
 #include "geometry/solver/cholesky_solver.h"
 #include "geometry/solver/conjugate_gradients.h"
 #include "geometry/solver/jacobi.h"
@@ -232,6 +233,10 @@ void reportIteration(_tprogress_info* progress, const ProgressCallback& callback
 solverTerminationType TrustRegionLM::solve(MinimizeTask& task, const SolverOptions& options,
                                            const _tprogress_info* progress, const ProgressCallback& callback)
 {
+    if (const std::string reason = options.check(); !reason.empty()) {
+        debug_message2("Solver refused: %s", reason.c_str());
+        return termInvalidOptions;
+    }
     _tprogress_info ownProgress = progress ? *progress : _tprogress_info();
     Minimisation minimisation(task, options);
     while (true) {

@@ -10,6 +10,7 @@ namespace vlx::VxRegistration {
 class TrustRegionLM {
 public:
     /// Minimises the task from its parameters and leaves the best accepted point there, whatever the result says.
+    /// Options that fail their check() are refused with termInvalidOptions before the task is touched.
     /// `callback` is called once per iteration: with a fraction that creeps towards the target of `progress`, or with
     /// -1 when there is no such record.
     static solverTerminationType solve(MinimizeTask& task, const SolverOptions& options = {},

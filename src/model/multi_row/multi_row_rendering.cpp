@@ -2,6 +2,7 @@
 
 #include "core/platform/system_file.h"
 #include "core/stream/stream_manager.h"
+#include "core/text/debug_message.h"
 #include "model/engine/concurrent_save.h"
 #include "model/engine/engine_progress.h"
 #include "model/engine/swap_failure_watch.h"
@@ -71,6 +72,10 @@ public:
 
     RenderResult run(double scale, std::unique_ptr<StreamImage>& out)
     {
+        if (const std::string reason = options_.check(); !reason.empty()) {
+            debug_message2("Render refused: %s", reason.c_str());
+            return RenderResult::failed;
+        }
         collectSources(scale);
         groupIntoLayers(scale);
         // Known once the stacks are settled; the records load their pixels only when the blend reaches them.

@@ -1,6 +1,7 @@
 #include "model/single_row/panorama_single_row.h"
 
 #include "core/stream/stream_manager.h"
+#include "core/text/debug_message.h"
 #include "model/engine/engine_progress.h"
 #include "model/engine/export_canvas.h"
 #include "model/engine/swap_failure_watch.h"
@@ -107,6 +108,11 @@ RenderResult PanoramaSingleRow::RenderSingleRow(std::unique_ptr<StreamImage>& ou
 {
     constexpr int smallestSide = 10;
 
+    BlenderOptions blending = blendOptions(*this, fillGaps);
+    if (const std::string reason = blending.check(); !reason.empty()) {
+        debug_message2("Render refused: %s", reason.c_str());
+        return RenderResult::failed;
+    }
     const _panoconfig& config = options.config;
     tSize size;
     projectedRenderSize(size.width, size.height, &lastMapping_);
@@ -128,7 +134,6 @@ RenderResult PanoramaSingleRow::RenderSingleRow(std::unique_ptr<StreamImage>& ou
 
     const bool flat = getTransformType() == tTransformType::planar;
     const tImageSection section{getTransformType(), flat ? tFOVSection{0, row.x, 0, row.y} : renderedSection};
-    BlenderOptions blending = blendOptions(*this, fillGaps);
     BlenderStatus progress(showProgress, userCancelled);
     DiskBlendingSR blender(section, lastMapping_.width, lastMapping_.height, config.is360, blending, progress);
 

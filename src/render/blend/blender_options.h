@@ -5,6 +5,7 @@
 #include "photo/options/blend_tuning.h"
 
 #include <array>
+#include <string>
 
 namespace vlx {
 
@@ -37,6 +38,11 @@ struct BlenderOptions {
     bool poleAdjust = true;                     ///< mark the rows at a covered pole
     bool poleBlur = true;                       ///< pull the rows near a covered pole toward their mean
     BlendTuning tuning{};                       ///< the project's, for seam steepness, seam energy and fusion
+
+    /// Why no blend can be made with these values; empty when one can. The render level must be a level a pyramid
+    /// can have, the coarsest level's sides and the stripe heights positive, the shortest stripe no higher than the
+    /// tallest, and the way of filling gaps one of the known ones.
+    std::string check() const;
 };
 
 } // namespace vlx::VxRenderer

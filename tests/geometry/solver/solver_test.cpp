@@ -82,6 +82,40 @@ TEST(TrustRegionLM, TheRobustLossLimitsThePullOfAnOutlier)
     EXPECT_NEAR(robust.parameters[0], 0.25, 1e-5);
 }
 
+TEST(TrustRegionLM, RefusesOptionsItCannotWorkWithAndLeavesTheParameters)
+{
+    struct Case {
+        const char* what;
+        std::function<void(SolverOptions&)> spoil;
+    };
+    const Case cases[] = {
+        {"negative iteration limit", [](SolverOptions& o) { o.maxIterations = -1; }},
+        {"negative line search limit", [](SolverOptions& o) { o.maxLineSearchIterations = -3; }},
+        {"zero Huber threshold", [](SolverOptions& o) { o.useRobustLoss = true, o.huberThreshold = 0; }},
+        {"undefined tolerance", [](SolverOptions& o) { o.functionTolerance = NAN; }},
+        {"negative tolerance", [](SolverOptions& o) { o.gradientTolerance = -1e-9; }},
+        {"infinite radius", [](SolverOptions& o) { o.minTrustRegionRadius = INFINITY; }},
+        {"decrease of a whole", [](SolverOptions& o) { o.minRelativeDecrease = 1; }},
+        {"Armijo constant of 0", [](SolverOptions& o) { o.sufficientDecrease = 0; }},
+        {"step factors out of order", [](SolverOptions& o) { o.minStepFactor = 0.95; }},
+        {"zero step factor", [](SolverOptions& o) { o.minStepFactor = 0; }},
+    };
+    for (const auto& [what, spoil] : cases) {
+        SolverOptions options;
+        spoil(options);
+        EXPECT_FALSE(options.check().empty()) << what;
+        Problem problem({-1.2, 1}, rosenbrock);
+        EXPECT_EQ(TrustRegionLM::solve(problem, options), termInvalidOptions) << what;
+        EXPECT_EQ(problem.parameters, (std::vector{-1.2, 1.0})) << what;
+    }
+
+    // The engine's own choices, and a Huber threshold that is unused without the robust loss.
+    for (const SolverOptions& fine :
+         {SolverOptions{}, SolverOptions{.useRobustLoss = true}, SolverOptions{.maxIterations = 0, .huberThreshold = 0},
+          SolverOptions{.maxIterations = 100, .useRobustLoss = true, .huberThreshold = 2}})
+        EXPECT_EQ(fine.check(), "");
+}
+
 TEST(TrustRegionLM, CopesWithEmptyAndUndefinedProblems)
 {
     Problem noParameters({}, [](Point) { return std::vector{1.0}; });
