@@ -1,5 +1,6 @@
 #include "color/hdr_histogram.h"
 
+#include "core/expects.h"
 #include "core/math/division.h"
 
 #include <algorithm>
@@ -59,8 +60,7 @@ void tHdrHistogram::addPixel(float c0, float c1, float c2)
 
 void tHdrHistogram::add(const tHdrHistogram& other)
 {
-    if (linearBins != other.linearBins || hdrBins != other.hdrBins)
-        return;
+    VLX_EXPECTS(linearBins == other.linearBins && hdrBins == other.hdrBins);
     for (size_t bin = 0; bin < counts.size(); ++bin)
         addCounts(counts[bin], other.counts[bin]);
     std::ranges::transform(maxValues, other.maxValues, maxValues.begin(), std::ranges::max);

@@ -20,7 +20,7 @@ public:
 
     /// Negative values and NaN count in the first bin, values from the maximum up in the last.
     void addPixel(float c0, float c1, float c2);
-    /// Ignores a histogram with other numbers of bins.
+    /// `other` must have the same numbers of bins.
     void add(const tHdrHistogram& other);
     void clear();
 

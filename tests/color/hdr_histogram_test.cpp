@@ -27,11 +27,21 @@ TEST(HdrHistogram, MergedPartsEqualOneFilledSerially)
         for (tHdrHistogram* histogram : {&whole, &parts[i % 2]})
             histogram->addPixel(i / 25.0f, 0.5f, NAN);
     parts[1].add(parts[0]);
-    parts[1].add(tHdrHistogram(8, 8, 256));
 
     EXPECT_EQ(parts[1], whole);
     EXPECT_EQ(whole.getHdrPixelCount(), (tHdrHistogram::ChannelCounts{76, 0, 0}));
     EXPECT_EQ(whole.getMaxNonZeroHdrBinEV(), 2.0f);
+}
+
+TEST(HdrHistogram, ACheckedBuildStopsAtMergingOtherBins)
+{
+#ifdef NDEBUG
+    GTEST_SKIP() << "release builds do not check preconditions";
+#endif
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    tHdrHistogram histogram(1024, 1024, 256);
+    EXPECT_DEATH(histogram.add(tHdrHistogram(8, 8, 256)), "precondition broken");
+    EXPECT_DEATH(histogram.add(tHdrHistogram(1024, 8, 256)), "precondition broken");
 }
 
 TEST(HdrHistogram, PrintsGroupsOfBins)

@@ -43,6 +43,20 @@ TEST(BinaryImage, PacksBitsFromTheLeftAndIgnoresTheOutside)
     EXPECT_TRUE(std::ranges::equal(back.getData(), bits.getData()));
 }
 
+TEST(Mask, ACheckedBuildStopsAtBitsAndBytesThatDoNotFitAndAtBitsHandedToNoMask)
+{
+#ifdef NDEBUG
+    GTEST_SKIP() << "release builds do not check preconditions";
+#endif
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    BinaryImage bits(9, 2);
+    VxRenderer::StreamImage wider(10, 2, tPixelType::gray8), colour(9, 2, tPixelType::rgba8);
+    EXPECT_DEATH(VxRenderer::BinImage2DiskImage(&wider, &bits), "precondition broken");
+    EXPECT_DEATH(VxRenderer::DiskImage2BinImage(&bits, &colour), "precondition broken");
+    Mask mask = randomMask(9, 2, 3);
+    EXPECT_DEATH(mask.transferTo(nullptr), "precondition broken");
+}
+
 TEST(Mask, StretchesOverAnImageOfEveryType)
 {
     const Mask mask = randomMask(20, 20, 3);
