@@ -54,7 +54,7 @@ void openProject(const std::wstring& path)
     const std::wstring photographs = (QFileInfo(QString::fromStdWString(path)).path() + '/').toStdWString();
     PanoramaProject project(L"opened", 2,
                             ProjectFile::isMultirow(path) ? tPanoramaType::multiRow : tPanoramaType::singleRow);
-    if (ProjectFile::loadProject(path, &project, nullptr, nullptr, photographs, /*batch=*/true) ==
+    if (ProjectFile::loadProject(path, &project, nullptr, nullptr, photographs, /*renderUpToMegapixels=*/{}) ==
         ProjectLoadResult::loaded)
         ProjectFile::saveProject(path + L".again", &project);
 }

@@ -69,7 +69,7 @@ tRenderError renderProject(BatchRenderEntry& entry, int& stages, RenderDurations
     lap(durations.init);
 
     const tRenderError loading =
-        errorOf(ProjectFile::loadProject(entry.fileName, &project, nullptr, nullptr, {}, /*batch=*/true));
+        errorOf(ProjectFile::loadProject(entry.fileName, &project, nullptr, nullptr, {}, /*renderUpToMegapixels=*/{}));
     if (loading != tRenderError::noError)
         return loading;
     if (project.status().processingStep < ProcessingStep::renderSetUp)

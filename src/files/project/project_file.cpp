@@ -76,7 +76,7 @@ bool ProjectFile::saveProject(const std::wstring& path, PanoramaProject* project
 
 ProjectLoadResult ProjectFile::loadProject(const std::wstring& path, PanoramaProject* project, ContentLevel* levelOut,
                                            std::wstring* missingImageOut, const std::wstring& altImageFolder,
-                                           bool batch)
+                                           std::optional<int32_t> renderUpToMegapixels)
 {
     if (!project || !project->panorama())
         return ProjectLoadResult::faulty;
@@ -90,7 +90,7 @@ ProjectLoadResult ProjectFile::loadProject(const std::wstring& path, PanoramaPro
     pano_header header = *file.header;
     if (header.version < since::croppedLevel && header.level == ContentLevel::cropped)
         header.level = ContentLevel::finished;
-    ProjectLoad load{file.in, header, *project, ProjectPaths(path, altImageFolder), batch};
+    ProjectLoad load{file.in, header, *project, ProjectPaths(path, altImageFolder), renderUpToMegapixels};
     const ProjectLoadResult result = loadBody(load);
 
     if (levelOut)

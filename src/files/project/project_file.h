@@ -2,6 +2,8 @@
 
 #include "files/project/project_header.h"
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -30,10 +32,12 @@ public:
 
     /// Fills a new project whose kind suits the file (see isMultirow()); after a failure it is partly filled.
     /// `levelOut` and `missingImageOut` may be null. With `altImageFolder` all source images are taken from there.
-    /// A project that had been set up for rendering is rendered, unless it is too large or `batch` is set.
+    /// A project that had been set up for rendering is rendered again where its picture comes to at most
+    /// `renderUpToMegapixels` (whole megapixels, rounded down), and never without that limit, as a batch wants.
     static ProjectLoadResult loadProject(const std::wstring& path, PanoramaProject* project,
                                          ContentLevel* levelOut = nullptr, std::wstring* missingImageOut = nullptr,
-                                         const std::wstring& altImageFolder = {}, bool batch = false);
+                                         const std::wstring& altImageFolder = {},
+                                         std::optional<int32_t> renderUpToMegapixels = std::nullopt);
 
     static bool isProject(const std::wstring& path);
     /// Answers for files of later versions too.

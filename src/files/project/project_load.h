@@ -14,7 +14,7 @@ struct ProjectLoad {
     const pano_header& header;
     PanoramaProject& project;
     ProjectPaths paths;
-    bool batch = false;
+    std::optional<int32_t> renderUpToMegapixels; ///< As ProjectFile::loadProject() takes it.
 
     bool oldLensModel = false; ///< From the render block.
     std::wstring missingImage{};

@@ -8,13 +8,13 @@
 namespace vlx::pap {
 namespace {
 
-bool fitsInternalRender(PanoramaBase& engine)
+bool fitsInternalRender(PanoramaBase& engine, int32_t megapixels)
 {
     constexpr int64_t pixelsPerMegapixel = 1'000'000;
 
     int width = 0, height = 0;
     engine.projectedRenderSize(width, height);
-    return int64_t{width} * height / pixelsPerMegapixel <= globalConfig.maxInternalRenderSize;
+    return int64_t{width} * height / pixelsPerMegapixel <= megapixels;
 }
 
 } // namespace
@@ -61,7 +61,7 @@ void ResultRestorer::renderAgain()
     PanoramaBase& engine = *load_.project.panorama();
     if (readyToRender_) {
         engine.status.processingStep = ProcessingStep::renderSetUp;
-        if (!load_.batch && fitsInternalRender(engine))
+        if (load_.renderUpToMegapixels && fitsInternalRender(engine, *load_.renderUpToMegapixels))
             engine.render();
     }
     // Kept even without a picture to apply it to, so that the next save does not lose it.

@@ -64,7 +64,8 @@ ProjectLoadResult readProject(MDIChildWin& window, const std::wstring& path, boo
             const ProgressScope progress(/*cancelAllowed=*/true);
             Progress::Type = Progress::askNothing;
             Progress::setTitle(QObject::tr("Projekt laden..."));
-            result = ProjectFile::loadProject(path, window.project(), &level, &missingImage, imageFolder, noRender);
+            const auto renderUpTo = noRender ? std::nullopt : std::optional(globalConfig.maxInternalRenderSize);
+            result = ProjectFile::loadProject(path, window.project(), &level, &missingImage, imageFolder, renderUpTo);
         }
         if (result != ProjectLoadResult::imageMissing)
             return result;

@@ -21,8 +21,10 @@ using Result = ProjectLoadResult;
 
 /// A new project and what loading a file into it came to.
 struct Reopened {
+    /// Without `batch` as the window opens a project, which renders one of these small pictures again.
     explicit Reopened(const std::wstring& path, bool batch = false, const std::wstring& imageFolder = {})
-        : result(ProjectFile::loadProject(path, &project, &level, &missing, imageFolder, batch))
+        : result(ProjectFile::loadProject(path, &project, &level, &missing, imageFolder,
+                                          batch ? std::nullopt : std::optional<int32_t>(1000)))
     {
     }
 

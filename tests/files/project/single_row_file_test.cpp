@@ -20,10 +20,12 @@ using Step = ProcessingStep;
 
 /// A new project, and what came of loading a file into it.
 struct ReopenedRow : RowProject {
-    explicit ReopenedRow(const std::wstring& path, bool batch = false) : RowProject(std::vector<Camera>{})
+    /// By default as the window opens a project, which renders one of these small pictures again.
+    explicit ReopenedRow(const std::wstring& path, std::optional<int32_t> renderUpToMegapixels = 1000)
+        : RowProject(std::vector<Camera>{})
     {
         engine.options.reset();
-        result = ProjectFile::loadProject(path, &project, nullptr, nullptr, {}, batch);
+        result = ProjectFile::loadProject(path, &project, nullptr, nullptr, {}, renderUpToMegapixels);
     }
 
     QImage picture() const { return engine.renderedImage ? toQImage(*engine.renderedImage) : QImage(); }
@@ -89,8 +91,8 @@ TEST(SingleRowFile, EveryLevelOfADocumentReopensAtItsStep)
     document.add(Scene().scan({100, 5, 300, 200}));
     document.engine.setPanoType(tPanoramaType::document);
     ASSERT_TRUE(document.load());
-    const auto stepAfterReopening = [&](bool batch) {
-        const ReopenedRow again(saved(document), batch);
+    const auto stepAfterReopening = [&](std::optional<int32_t> renderUpToMegapixels = 1000) {
+        const ReopenedRow again(saved(document), renderUpToMegapixels);
         EXPECT_EQ(again.result, Result::loaded);
         EXPECT_EQ(again.engine.panoType(), tPanoramaType::document);
         if (!document.engine.overlaps.empty()) {
@@ -100,13 +102,15 @@ TEST(SingleRowFile, EveryLevelOfADocumentReopensAtItsStep)
         return again.engine.status.processingStep;
     };
 
-    EXPECT_EQ(stepAfterReopening(/*batch=*/false), Step::imagesLoaded);
+    EXPECT_EQ(stepAfterReopening(), Step::imagesLoaded);
     ASSERT_TRUE(document.engine.Stitch(false) && document.engine.restoreCropped());
     document.engine.overlaps[0]->blendEnd = 60;
-    EXPECT_EQ(stepAfterReopening(/*batch=*/false), Step::exposureCorrected);
+    EXPECT_EQ(stepAfterReopening(), Step::exposureCorrected);
     document.engine.status.processingStep = Step::renderSetUp;
-    EXPECT_EQ(stepAfterReopening(/*batch=*/true), Step::renderSetUp);
-    EXPECT_EQ(stepAfterReopening(/*batch=*/false), Step::rendered);
+    EXPECT_EQ(stepAfterReopening(std::nullopt), Step::renderSetUp);
+    // The picture comes to less than a megapixel, which a limit below none leaves unrendered.
+    EXPECT_EQ(stepAfterReopening(-1), Step::renderSetUp);
+    EXPECT_EQ(stepAfterReopening(0), Step::rendered);
 }
 
 TEST(SingleRowFile, ACroppedImageAndAnOverlayAreRenderedAtFullSize)
@@ -140,7 +144,7 @@ TEST(SingleRowFile, ARingSavedHalfWayKeepsAllItsPhotographs)
 
     // A hotspot makes the file a finished one although there are no overlaps.
     ring.engine.hotspots->addHotspot(std::make_unique<hotSpotv3>());
-    EXPECT_EQ(ReopenedRow(saved(ring), /*batch=*/true).engine.hotspots->size(), 1);
+    EXPECT_EQ(ReopenedRow(saved(ring), /*renderUpToMegapixels=*/std::nullopt).engine.hotspots->size(), 1);
 }
 
 TEST(SingleRowFile, AnImportedPanoramaStaysStraightened)
