@@ -7,6 +7,7 @@
 #include "model/engine/swap_failure_watch.h"
 #include "model/layers/layer_rendering.h"
 #include "model/single_row/blend/disk_blending_sr.h"
+#include "model/single_row/overlap/seam_mask.h"
 #include "model/single_row/panorama_recalc.h"
 #include "model/single_row/work_image_edges.h"
 
@@ -143,8 +144,11 @@ RenderResult PanoramaSingleRow::RenderSingleRow(std::unique_ptr<StreamImage>& ou
     const auto drawOverlays = [this](StreamImage& result, const tImageSection& shown, bool wrap360) {
         renderLayers(layerImages->getImageList(), result, shown, wrap360);
     };
+    const auto drawSeam = [&](int overlap, StreamImage& mask, bool inverted) {
+        mapBinary2Alpha(*overlaps[overlap], mask, lastMapping_, inverted, workScale());
+    };
     const SwapFailureWatch swapping;
-    if (blender.renderSingleRow(out, {images.size(), draw, overlaps, lastMapping_, workScale()}, drawOverlays))
+    if (blender.renderSingleRow(out, {images.size(), draw, drawSeam, int(overlaps.size())}, drawOverlays))
         return RenderResult::done;
     return progress.cancelled() ? RenderResult::cancelled : progress.ioError ? swapping.result() : RenderResult::failed;
 }

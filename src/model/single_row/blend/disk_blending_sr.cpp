@@ -104,10 +104,9 @@ void DiskBlendingSR::placeSeams(const RowToBlend& row, const std::vector<int>& l
     buildAlphaPyramid(maskPyramid, shared, nftLevel);
 
     // Inside the overlaps the seams are those that the user has seen, and perhaps moved.
-    for (int i = 0; i < std::ssize(row.overlaps); ++i)
+    for (int i = 0; i < row.overlapCount; ++i)
         if (std::max(layerOf[i], layerOf[i + 1]) == layer)
-            mapBinary2Alpha(*row.overlaps[i], *maskPyramid[0], row.mapping, /*inverted=*/layerOf[i] == layer,
-                            row.workScale);
+            row.mapSeam(i, *maskPyramid[0], /*inverted=*/layerOf[i] == layer);
 
     buildAlphaPyramid(maskPyramid, bounds(), 0);
     for (int level = 1; level < levelCount; ++level)

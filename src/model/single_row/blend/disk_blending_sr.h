@@ -1,13 +1,6 @@
 #pragma once
 
-#include "model/single_row/overlap/overlap.h"
 #include "render/blend/disk/disk_blending.h"
-
-#include <span>
-
-namespace vlx {
-struct _tmapping;
-}
 
 namespace vlx::singlerow {
 
@@ -16,9 +9,10 @@ struct RowToBlend {
     int imageCount;
     /// Draws one image into level 0 of a pyramid; see PanoramaRecalc::map2pyramid(). False when it cannot be read.
     std::function<bool(int image, VxRenderer::StreamImage& level, bool scaleTo15Bits)> mapImage;
-    std::span<const std::unique_ptr<Overlap>> overlaps;
-    const _tmapping& mapping; ///< the crop that the output shows
-    double workScale;
+    /// Draws the seam between images `overlap` and `overlap` + 1 into an 8-bit mask as large as the output: 255 on
+    /// the side of the first, or with `inverted` of the second; see mapBinary2Alpha().
+    std::function<void(int overlap, VxRenderer::StreamImage& mask, bool inverted)> mapSeam;
+    int overlapCount;
 };
 
 /// The multi-band blender of single rows. One object serves one blend: of a whole row, or of the band of one overlap.

@@ -7,15 +7,12 @@
 #include <vector>
 
 namespace vlx {
-struct _tmapping;
 namespace VxRenderer {
 class StreamImage;
 }
 } // namespace vlx
 
 namespace vlx::singlerow {
-
-class Overlap;
 
 /// While it lives, one side of a signed 16-bit level is empty: the outermost column, and that side's half of the top
 /// and of the bottom row.
@@ -40,10 +37,5 @@ void linearAlpha(VxRenderer::StreamImage& mask);
 
 /// A 3 x 3 binomial filter. Pixels of 255 hold no weight: they neither count nor change.
 void maskBlur(VxRenderer::StreamImage& mask);
-
-/// Draws the seam of `overlap` into a mask that shows the crop `mapping`: 255 on the left image's side and 0 on the
-/// right one's, or the other way round.
-void mapBinary2Alpha(const Overlap& overlap, VxRenderer::StreamImage& mask, const _tmapping& mapping, bool inverted,
-                     double workScale);
 
 } // namespace vlx::singlerow
