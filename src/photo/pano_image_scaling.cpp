@@ -1,5 +1,6 @@
 #include "photo/pano_image.h"
 
+#include "core/resample/interpolation.h"
 #include "core/threads/thread_pool.h"
 #include "photo/resample/image_scale.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/pano_interface.h"
+#include "core/interface/pano_interface.h"
 #include "model/engine/panorama_status.h"
 #include "support/scene.h"
 #include "support/scratch_folder.h"

@@ -2,7 +2,7 @@
 
 #include "core/image/image_memory.h"
 #include "core/image/image_properties.h"
-#include "core/resample/interpolation.h"
+#include "core/image/image_transform.h"
 
 namespace vlx {
 

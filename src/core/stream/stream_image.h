@@ -2,7 +2,7 @@
 
 #include "core/expects.h"
 #include "core/image/image_data.h"
-#include "core/resample/image_filters.h"
+#include "core/stream/image_filters.h"
 #include "core/stream/stream_manager.h"
 #include "core/threads/thread_pool.h"
 

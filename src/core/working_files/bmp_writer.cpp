@@ -1,4 +1,4 @@
-#include "core/pano_interface.h"
+#include "core/interface/pano_interface.h"
 #include "core/text/utf8.h"
 #include "core/threads/thread_pool.h"
 #include "core/working_files/bmp_header.h"

@@ -1,7 +1,7 @@
 #include "files/project/project_paths.h"
 
+#include "core/interface/pano_interface.h"
 #include "core/io/file_paths.h"
-#include "core/pano_interface.h"
 #include "core/text/utf8.h"
 
 #include <QFileInfo>

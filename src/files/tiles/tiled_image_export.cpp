@@ -2,8 +2,8 @@
 
 #include "color/icc/color_management.h"
 #include "color/tone/post_process_tonemap.h"
+#include "core/interface/pano_interface.h"
 #include "core/math/angle_units.h"
-#include "core/pano_interface.h"
 #include "core/stream/stream_image.h"
 #include "files/tiles/cube_faces.h"
 #include "photo/resample/image_scale.h"

@@ -3,7 +3,7 @@
 #include "color/icc/color_management.h"
 #include "color/tone/post_process_tonemap.h"
 #include "core/image/allocation.h"
-#include "core/pano_interface.h"
+#include "core/interface/pano_interface.h"
 #include "core/stream/stream_image.h"
 #include "core/stream/stream_manager.h"
 #include "formats/exif/exif_info.h"

@@ -2,7 +2,7 @@
 
 #include "formats/host/image_formats.h"
 
-#include "core/pano_interface.h"
+#include "core/interface/pano_interface.h"
 #include "core/text/utf8.h"
 #include "formats/host/host_callbacks.h"
 #include "formats/program_name.h"

@@ -1,5 +1,5 @@
 #include "color/icc/color_management.h"
-#include "core/pano_interface.h"
+#include "core/interface/pano_interface.h"
 #include "core/stream/stream_image.h"
 #include "formats/exif/exif_info.h"
 #include "formats/host/host_callbacks.h"

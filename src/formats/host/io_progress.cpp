@@ -1,6 +1,6 @@
 #include "formats/host/io_progress.h"
 
-#include "core/pano_interface.h"
+#include "core/interface/pano_interface.h"
 #include "core/threads/thread_pool.h"
 
 using namespace vlx;

@@ -1,6 +1,6 @@
 #include "geometry/solver/trust_region_lm.h"
 
-#include "core/text/debug_message.h"
+#include "core/interface/debug_message.h"
 #include "geometry/solver/cholesky_solver.h"
 #include "geometry/solver/conjugate_gradients.h"
 #include "geometry/solver/jacobi.h"

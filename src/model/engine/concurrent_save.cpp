@@ -1,6 +1,6 @@
 #include "model/engine/concurrent_save.h"
 
-#include "core/pano_interface.h"
+#include "core/interface/pano_interface.h"
 #include "core/stream/stream_image.h"
 #include "core/threads/row_gate.h"
 #include "core/threads/thread_start.h"

@@ -1,7 +1,7 @@
 #include "model/engine/panorama_base.h"
 
 #include "color/icc/color_management.h"
-#include "core/pano_interface.h"
+#include "core/interface/pano_interface.h"
 #include "core/stream/stream_image.h"
 #include "formats/exif/exif_info.h"
 #include "geometry/photometric/exposure_correction.h"

@@ -1,9 +1,9 @@
 #include "model/engine/panorama_base.h"
 
 #include "color/icc/color_management.h"
+#include "core/interface/debug_message.h"
 #include "core/io/file_paths.h"
 #include "core/stream/stream_manager.h"
-#include "core/text/debug_message.h"
 #include "core/threads/thread_pool.h"
 #include "core/threads/timer.h"
 #include "formats/exif/exif_info.h"

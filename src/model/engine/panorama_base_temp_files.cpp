@@ -1,7 +1,7 @@
 #include "model/engine/panorama_base.h"
 
+#include "core/interface/pano_interface.h"
 #include "core/io/file_operations.h"
-#include "core/pano_interface.h"
 #include "core/threads/thread_pool.h"
 #include "core/threads/timer.h"
 #include "core/working_files/bmp_io.h"

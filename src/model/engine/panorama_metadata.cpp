@@ -1,6 +1,6 @@
 #include "model/engine/panorama_metadata.h"
 
-#include "core/text/debug_message.h"
+#include "core/interface/debug_message.h"
 #include "formats/camera/cam_db.h"
 #include "formats/exif/exif_info.h"
 

@@ -1,7 +1,7 @@
 #include "model/hotspots/hotspots.h"
 
 #include "color/internal_cms.h"
-#include "core/pano_interface.h"
+#include "core/interface/pano_interface.h"
 #include "model/layers/picture_file.h"
 #include "photo/pano_image.h"
 

@@ -4,8 +4,8 @@
 // position in the flat view (see flat_display.h). Picture points are pixels of the layer's picture. `aspect` is the
 // flat view's width over its height. Every layer must have its picture.
 
+#include "core/interface/pano_interface.h"
 #include "core/math/vector.h"
-#include "core/pano_interface.h"
 #include "geometry/mapping_transform.h"
 #include "model/layers/flat_display.h"
 #include "model/layers/layer_images.h"

@@ -1,7 +1,7 @@
 #include "model/layers/layer_images.h"
 
 #include "color/internal_cms.h"
-#include "core/pano_interface.h"
+#include "core/interface/pano_interface.h"
 #include "model/layers/flat_display.h"
 #include "model/layers/picture_file.h"
 #include "photo/input_image.h"

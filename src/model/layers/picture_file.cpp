@@ -1,6 +1,6 @@
 #include "model/layers/picture_file.h"
 
-#include "core/pano_interface.h"
+#include "core/interface/pano_interface.h"
 #include "photo/pano_image.h"
 
 #include <QObject>

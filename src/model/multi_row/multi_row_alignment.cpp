@@ -1,6 +1,6 @@
 #include "model/multi_row/panorama_multi_row.h"
 
-#include "core/text/debug_message.h"
+#include "core/interface/debug_message.h"
 #include "geometry/field_of_view.h"
 #include "model/engine/engine_progress.h"
 #include "model/engine/focal_length_groups.h"

@@ -1,8 +1,8 @@
 #include "model/multi_row/panorama_multi_row.h"
 
+#include "core/interface/debug_message.h"
 #include "core/platform/system_file.h"
 #include "core/stream/stream_manager.h"
-#include "core/text/debug_message.h"
 #include "model/engine/concurrent_save.h"
 #include "model/engine/engine_progress.h"
 #include "model/engine/swap_failure_watch.h"

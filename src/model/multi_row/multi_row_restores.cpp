@@ -1,6 +1,6 @@
 #include "model/multi_row/panorama_multi_row.h"
 
-#include "core/pano_interface.h"
+#include "core/interface/pano_interface.h"
 #include "render/live_preview/preview_buffer.h"
 
 namespace vlx {

@@ -1,6 +1,6 @@
 #include "model/multi_row/panorama_multi_row.h"
 
-#include "core/pano_interface.h"
+#include "core/interface/pano_interface.h"
 #include "geometry/field_of_view.h"
 #include "geometry/photometric/exposure_correction.h"
 #include "registration/stacks/hdr_classification.h"

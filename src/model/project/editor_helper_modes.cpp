@@ -1,6 +1,6 @@
 #include "model/project/editor_helper.h"
 
-#include "core/pano_interface.h"
+#include "core/interface/pano_interface.h"
 #include "model/hotspots/hotspots.h"
 #include "model/layers/layer_images.h"
 #include "model/multi_row/panorama_multi_row.h"

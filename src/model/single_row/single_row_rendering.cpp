@@ -1,7 +1,7 @@
 #include "model/single_row/panorama_single_row.h"
 
+#include "core/interface/debug_message.h"
 #include "core/stream/stream_manager.h"
-#include "core/text/debug_message.h"
 #include "model/engine/engine_progress.h"
 #include "model/engine/export_canvas.h"
 #include "model/engine/swap_failure_watch.h"

@@ -1,6 +1,6 @@
 #include "model/single_row/panorama_single_row.h"
 
-#include "core/text/debug_message.h"
+#include "core/interface/debug_message.h"
 #include "core/threads/thread_pool.h"
 #include "core/threads/timer.h"
 #include "geometry/photometric/exposure_correction.h"

@@ -1,7 +1,7 @@
 #include "photo/history/img_history.h"
 
+#include "core/interface/pano_interface.h"
 #include "core/io/binary_writer.h"
-#include "core/pano_interface.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,7 +1,7 @@
 #include "photo/history/img_history.h"
 
 #include "color/internal_cms.h"
-#include "core/pano_interface.h"
+#include "core/interface/pano_interface.h"
 #include "core/stream/stream_image.h"
 #include "photo/history/rotated_crop.h"
 #include "photo/resample/image_scale.h"

@@ -1,6 +1,6 @@
 #include "photo/history/rotated_crop.h"
 
-#include "core/pano_interface.h"
+#include "core/interface/pano_interface.h"
 #include "photo/resample/image_scale.h"
 
 #include <QObject>

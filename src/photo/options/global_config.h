@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/pano_interface.h"
+#include "core/interface/pano_interface.h"
 #include "geometry/projection_settings.h"
 #include "photo/options/pair_search.h"
 #include "photo/options/pano_config.h"

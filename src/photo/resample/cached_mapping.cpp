@@ -1,11 +1,13 @@
 // Resampling through a working file, for images too large to be held twice.
 
 #include "core/io/file_operations.h"
+#include "core/resample/interpolation.h"
 #include "core/threads/thread_pool.h"
 #include "core/working_files/bmp_io.h"
 #include "photo/resample/image_scale.h"
 #include "photo/resample/scaled_formats.h"
 
+#include "core/resample/interpolation.h"
 namespace vlx {
 namespace {
 

@@ -1,11 +1,13 @@
 // Copying, turning and mirroring whole images.
 
-#include "core/pano_interface.h"
+#include "core/interface/pano_interface.h"
+#include "core/resample/interpolation.h"
 #include "core/stream/stream_image.h"
 #include "photo/resample/image_scale.h"
 #include "photo/resample/scaled_formats.h"
 #include "photo/resample/swap_errors.h"
 
+#include "core/resample/interpolation.h"
 #include <cmath>
 #include <cstring>
 

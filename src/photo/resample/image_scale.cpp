@@ -1,6 +1,7 @@
 #include "photo/resample/image_scale.h"
 
 #include "color/tone/post_process_tonemap.h"
+#include "core/resample/interpolation.h"
 #include "core/stream/stream_image.h"
 #include "photo/resample/scaled_formats.h"
 #include "photo/resample/swap_errors.h"

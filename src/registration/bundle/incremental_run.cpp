@@ -1,6 +1,6 @@
 #include "registration/bundle/incremental_run.h"
 
-#include "core/pano_interface.h"
+#include "core/interface/pano_interface.h"
 #include "photo/input_images.h"
 #include "registration/bundle/image_pose.h"
 #include "registration/grid/metadata_or_grid_align.h"

@@ -1,4 +1,4 @@
-#include "core/pano_interface.h"
+#include "core/interface/pano_interface.h"
 #include "photo/input_images.h"
 #include "registration/bundle/incremental_run.h"
 

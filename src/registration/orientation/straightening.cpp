@@ -1,7 +1,7 @@
 #include "registration/orientation/panorama_orientation.h"
 
 #include "color/internal_cms.h"
-#include "core/pano_interface.h"
+#include "core/interface/pano_interface.h"
 #include "geometry/mapping/mapper.h"
 #include "render/reprojection/panorama_transform.h"
 

@@ -1,9 +1,11 @@
 // Pairs of pixels that show the same scene point in two images, for the photometric fit.
 
 #include "core/pixel/float4.h"
+#include "core/resample/interpolation.h"
 #include "render/overlap/image_hits.h"
 #include "render/overlap/image_overlap.h"
 
+#include "core/resample/interpolation.h"
 #include <algorithm>
 #include <functional>
 #include <random>

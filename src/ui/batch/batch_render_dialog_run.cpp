@@ -2,7 +2,7 @@
 
 #include "ui/batch/batch_render_dialog.h"
 
-#include "core/pano_interface.h"
+#include "core/interface/pano_interface.h"
 #include "core/text/locale_text.h"
 #include "core/threads/thread_pool.h"
 #include "ui/batch/entry_texts.h"

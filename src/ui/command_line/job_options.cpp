@@ -1,6 +1,6 @@
 #include "ui/command_line/job_options.h"
 
-#include "core/text/debug_message.h"
+#include "core/interface/debug_message.h"
 #include "formats/host/image_formats.h"
 #include "model/multi_row/panorama_multi_row.h"
 #include "registration/crop/crop_detection.h"

@@ -1,6 +1,6 @@
 #include "ui/control_points/keypoint_editor_dialog.h"
 
-#include "core/pano_interface.h"
+#include "core/interface/pano_interface.h"
 #include "model/multi_row/panorama_multi_row.h"
 #include "ui/control_points/editor_renderer.h"
 #include "ui/control_points/link_tools.h"

@@ -1,6 +1,6 @@
 #include "ui/crop/crop_dialog.h"
 
-#include "core/pano_interface.h"
+#include "core/interface/pano_interface.h"
 #include "model/multi_row/panorama_multi_row.h"
 #include "registration/crop/crop_detection.h"
 #include "ui/crop/crop_renderer.h"

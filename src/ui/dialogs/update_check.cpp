@@ -1,6 +1,6 @@
 #include "ui/dialogs/update_check.h"
 
-#include "core/pano_interface.h"
+#include "core/interface/pano_interface.h"
 #include "ui/dialogs/update_documents.h"
 #include "ui/services/messages.h"
 #include "ui/services/settings_file.h"

@@ -1,6 +1,6 @@
 #include "ui/masks/mask_dialog.h"
 
-#include "core/pano_interface.h"
+#include "core/interface/pano_interface.h"
 #include "model/multi_row/panorama_multi_row.h"
 #include "render/overlap/image_hits.h"
 #include "ui/masks/mask_renderer.h"

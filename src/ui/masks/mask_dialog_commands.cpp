@@ -1,6 +1,6 @@
 #include "ui/masks/mask_dialog.h"
 
-#include "core/pano_interface.h"
+#include "core/interface/pano_interface.h"
 #include "core/text/file_names.h"
 #include "photo/options/global_config.h"
 #include "photo/pano_image.h"

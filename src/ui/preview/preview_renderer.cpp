@@ -1,7 +1,7 @@
 #include "ui/preview/preview_renderer.h"
 
 #include "color/icc/color_management.h"
-#include "core/text/debug_message.h"
+#include "core/interface/debug_message.h"
 #include "model/engine/panorama_base.h"
 #include "model/pictures/layout_picture.h"
 #include "model/project/editor_helper.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/pano_interface.h"
+#include "core/interface/pano_interface.h"
 #include "geometry/mapping_transform.h"
 #include "model/layers/layer_editing.h"
 #include "photo/input_image.h"

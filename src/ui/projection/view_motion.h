@@ -2,7 +2,7 @@
 
 // How the mouse moves the view of a projection. Angles are degrees.
 
-#include "core/pano_interface.h"
+#include "core/interface/pano_interface.h"
 #include "geometry/projection_settings.h"
 
 #include <QPoint>

@@ -1,6 +1,6 @@
 #include "ui/services/cursors.h"
 
-#include "core/pano_interface.h"
+#include "core/interface/pano_interface.h"
 
 #include <QPixmap>
 

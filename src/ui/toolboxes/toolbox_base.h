@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/pano_interface.h"
+#include "core/interface/pano_interface.h"
 #include "render/live_preview/preview_request.h"
 #include "ui/toolboxes/tool_page_host.h"
 

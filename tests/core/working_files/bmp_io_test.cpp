@@ -1,5 +1,5 @@
+#include "core/interface/pano_interface.h"
 #include "core/io/atomic_file.h"
-#include "core/pano_interface.h"
 #include "core/working_files/bmp_header.h"
 #include "core/working_files/bmp_io.h"
 #include "support/scratch_folder.h"

@@ -1,4 +1,4 @@
-#include "core/pano_interface.h"
+#include "core/interface/pano_interface.h"
 #include "core/text/file_names.h"
 #include "core/threads/thread_pool.h"
 #include "formats/host/image_files.h"

@@ -1,4 +1,4 @@
-#include "core/pano_interface.h"
+#include "core/interface/pano_interface.h"
 #include "core/stream/stream_image.h"
 #include "core/stream/stream_manager.h"
 #include "formats/host/host_callbacks.h"

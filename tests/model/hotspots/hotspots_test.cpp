@@ -1,6 +1,6 @@
 #include "model/hotspots/hotspots.h"
 
-#include "core/pano_interface.h"
+#include "core/interface/pano_interface.h"
 #include "photo/input_image.h"
 #include "support/format_host.h"
 #include "support/pano_images.h"

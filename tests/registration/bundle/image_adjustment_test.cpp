@@ -1,4 +1,4 @@
-#include "core/pano_interface.h"
+#include "core/interface/pano_interface.h"
 #include "core/threads/thread_pool.h"
 #include "registration/bundle/focal_ratios.h"
 #include "registration/bundle/image_adjustment.h"

@@ -1,4 +1,4 @@
-#include "core/text/debug_message.h"
+#include "core/interface/debug_message.h"
 #include "support/main_window.h"
 
 #include <QLoggingCategory>

@@ -1,5 +1,6 @@
 #include "model/single_row/alignment/focal_correction.h"
 
+#include "core/resample/interpolation.h"
 #include "core/threads/thread_pool.h"
 #include "photo/pano_image.h"
 

@@ -1,6 +1,6 @@
 #include "model/single_row/alignment/row_alignment.h"
 
-#include "core/text/debug_message.h"
+#include "core/interface/debug_message.h"
 #include "core/threads/thread_pool.h"
 #include "model/engine/engine_progress.h"
 #include "model/single_row/alignment/focal_correction.h"

@@ -1,7 +1,7 @@
 #include "render/blend/hdr/fmb_blend_hdr.h"
 
 #include "color/tone/pano_hdr_properties.h"
-#include "core/text/debug_message.h"
+#include "core/interface/debug_message.h"
 #include "geometry/photometric/exposure_correction.h"
 #include "render/blend/disk/seam_creator.h"
 #include "render/blend/hdr/early_collapse.h"

@@ -1,6 +1,6 @@
 #include "render/blend/plain/pano_inpaint.h"
 
-#include "core/pano_interface.h"
+#include "core/interface/pano_interface.h"
 #include "render/blend/plain/fmb_blend_v2.h"
 #include "render/pyramid/level_pixel.h"
 

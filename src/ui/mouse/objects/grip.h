@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/interface/pano_interface.h"
 #include "core/math/rect.h"
-#include "core/pano_interface.h"
 
 namespace vlx {
 

@@ -1,4 +1,4 @@
-#include "core/pano_interface.h"
+#include "core/interface/pano_interface.h"
 
 #include "core/image/allocation.h"
 #include "core/platform/swap_folders.h"

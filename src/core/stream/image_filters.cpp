@@ -1,4 +1,4 @@
-#include "core/resample/image_filters.h"
+#include "core/stream/image_filters.h"
 
 #include "core/pixel/float4.h"
 #include "core/stream/stream_image.h"

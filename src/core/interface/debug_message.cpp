@@ -1,6 +1,6 @@
-#include "core/text/debug_message.h"
+#include "core/interface/debug_message.h"
 
-#include "core/pano_interface.h"
+#include "core/interface/pano_interface.h"
 #include "core/threads/thread_pool.h"
 
 #include <cstdarg>
