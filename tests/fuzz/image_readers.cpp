@@ -9,7 +9,7 @@
 #include "model/engine/panorama_metadata.h"
 #include "photo/input_image.h"
 #include "photo/pano_image.h"
-#include "registration/grid/xmp_parse.h"
+#include "registration/placement/xmp_parse.h"
 
 #include <QBuffer>
 #include <QImage>

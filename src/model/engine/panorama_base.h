@@ -8,7 +8,7 @@
 #include "model/engine/single_row_editing.h"
 #include "photo/input_images.h"
 #include "photo/options/panorama_options.h"
-#include "registration/grid/metadata_or_grid_align.h"
+#include "registration/placement/metadata_or_grid_align.h"
 
 #include <functional>
 #include <memory>

@@ -4,8 +4,8 @@
 #include "geometry/camera/virtual_camera.h"
 #include "geometry/field_of_view.h"
 #include "model/single_row/work_image_edges.h"
-#include "registration/grid/xmp_parse.h"
 #include "registration/orientation/panorama_orientation.h"
+#include "registration/placement/xmp_parse.h"
 
 #include <cmath>
 

@@ -4,8 +4,8 @@
 #include "registration/bundle/incremental_run.h"
 #include "registration/bundle/links_at_odds.h"
 #include "registration/bundle/minimize_pano_features_task.h"
-#include "registration/grid/metadata_or_grid_align.h"
 #include "registration/matching/bad_cp_cleaner.h"
+#include "registration/placement/metadata_or_grid_align.h"
 
 #include <algorithm>
 #include <cmath>

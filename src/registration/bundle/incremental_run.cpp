@@ -3,8 +3,8 @@
 #include "core/interface/pano_interface.h"
 #include "photo/input_images.h"
 #include "registration/bundle/image_pose.h"
-#include "registration/grid/metadata_or_grid_align.h"
-#include "registration/orientation/image_angles.h"
+#include "registration/image_angles.h"
+#include "registration/placement/metadata_or_grid_align.h"
 #include "registration/stacks/hdr_classification.h"
 
 #include <QObject>

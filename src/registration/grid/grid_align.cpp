@@ -2,7 +2,7 @@
 
 #include "photo/input_images.h"
 #include "photo/options/global_config.h"
-#include "registration/orientation/image_angles.h"
+#include "registration/image_angles.h"
 
 namespace vlx {
 

@@ -10,9 +10,6 @@ namespace vlx {
 class InputImage;
 class InputImages;
 struct _ImageOrientation;
-namespace VxMatching {
-struct ImagePairsList;
-}
 
 /// A cell of the grid; (-1, -1) for an image outside it.
 struct GridPosition {
@@ -136,10 +133,6 @@ public:
     /// grid is off, `connected` is emptied or, with `restore`, gets the backup, as do the orientations.
     void updateGridImages(InputImages& images, std::vector<InputImage*>* connected, double hfov, double vfov,
                           bool restore);
-    /// Places the grid images that `pairs` does not name between their aligned neighbours, with field of view and
-    /// lens of `reference`. The list of connected images is not changed.
-    void repositionGridImages(InputImages& images, const VxMatching::ImagePairsList& pairs,
-                              const InputImage& reference) const;
     /// Turns the bound images so that the middle of the grid looks at horzCenter(). False, with nothing changed,
     /// when a grid image is not connected or there are fewer than two columns.
     bool centerHorizontal();

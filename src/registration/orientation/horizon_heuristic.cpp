@@ -2,7 +2,7 @@
 
 #include "formats/exif/exif_info.h"
 #include "registration/grid/grid_align.h"
-#include "registration/orientation/image_angles.h"
+#include "registration/image_angles.h"
 #include "registration/orientation/jacobi_method.h"
 #include "render/overlap/image_hits.h"
 

@@ -3,7 +3,7 @@
 #include "geometry/camera/virtual_camera.h"
 #include "photo/input_images.h"
 #include "registration/crop/crop_rectangle.h"
-#include "registration/orientation/image_angles.h"
+#include "registration/image_angles.h"
 #include "registration/orientation/jacobi_method.h"
 #include "render/projection/renderer.h"
 

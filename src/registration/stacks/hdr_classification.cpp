@@ -2,7 +2,7 @@
 
 #include "geometry/photometric/exposure_correction.h"
 #include "photo/input_images.h"
-#include "registration/grid/metadata_or_grid_align.h"
+#include "registration/placement/metadata_or_grid_align.h"
 
 #include <algorithm>
 #include <cmath>

@@ -4,8 +4,8 @@
 #include "registration/bundle/image_adjustment.h"
 #include "registration/bundle/minimize_pano_features_task.h"
 #include "registration/bundle/same_pixels.h"
-#include "registration/grid/metadata_or_grid_align.h"
 #include "registration/photo_set.h"
+#include "registration/placement/metadata_or_grid_align.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,6 @@
 #include "registration/grid/grid_align.h"
 
 #include "core/io/binary_writer.h"
-#include "registration/matching/matching_img_pair.h"
 #include "registration/photo_set.h"
 
 #include <gmock/gmock.h>
@@ -125,25 +124,6 @@ TEST_F(PlacedGrid, IsCentredAndCanBeUndone)
     EXPECT_EQ(grid.columns(), 4);
     EXPECT_EQ(photos.orientation(0).fov, 60);
     EXPECT_TRUE(connected.empty());
-}
-
-TEST_F(PlacedGrid, UnmatchedImagesReturnBetweenTheirNeighbours)
-{
-    VxMatching::ImagePairsList pairs;
-    VxMatching::MatchingImgPair matched[] = {{photos, 4, 5}, {photos, 7, 8}, {photos, 9, 10}, {photos, 10, 11}};
-    for (VxMatching::MatchingImgPair& pair : matched)
-        pairs.push_back(&pair);
-    std::map<int, test::Direction> lost;
-    for (const int i : {0, 1, 2, 3, 6}) {
-        lost[i] = photos.axis(i);
-        photos.orientation(i) = {};
-    }
-
-    grid.repositionGridImages(photos, pairs, *photos[4]);
-    for (const auto& [i, axis] : lost) {
-        EXPECT_LT(test::angleBetween(photos.axis(i), axis), 1) << i;
-        EXPECT_EQ(photos.orientation(i).fov, 40);
-    }
 }
 
 } // namespace

@@ -2,7 +2,7 @@
 
 #include "core/math/random.h"
 #include "registration/grid/grid_align.h"
-#include "registration/orientation/image_angles.h"
+#include "registration/image_angles.h"
 #include "registration/orientation/jacobi_method.h"
 #include "registration/photo_set.h"
 

@@ -6,7 +6,7 @@
 #include "model/multi_row/panorama_multi_row.h"
 #include "model/project/panorama_project.h"
 #include "model/single_row/panorama_single_row.h"
-#include "registration/grid/xmp_parse.h"
+#include "registration/placement/xmp_parse.h"
 #include "ui/services/progress.h"
 #include "ui/services/project_view.h"
 #include "ui/widgets/icons/icon_list.h"

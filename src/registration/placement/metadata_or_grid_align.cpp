@@ -1,12 +1,12 @@
-#include "registration/grid/metadata_or_grid_align.h"
+#include "registration/placement/metadata_or_grid_align.h"
 
 #include "formats/host/image_formats.h"
 #include "geometry/camera/virtual_camera.h"
 #include "geometry/solver/trust_region_lm.h"
 #include "photo/input_images.h"
-#include "registration/grid/xmp_parse.h"
-#include "registration/orientation/image_angles.h"
+#include "registration/image_angles.h"
 #include "registration/orientation/panorama_orientation.h"
+#include "registration/placement/xmp_parse.h"
 
 namespace vlx {
 namespace {

@@ -1,4 +1,4 @@
-#include "registration/grid/xmp_parse.h"
+#include "registration/placement/xmp_parse.h"
 
 #include "core/text/leading_number.h"
 

@@ -1,10 +1,13 @@
-#include "registration/grid/metadata_or_grid_align.h"
+#include "registration/placement/metadata_or_grid_align.h"
 
-#include "registration/grid/xmp_parse.h"
+#include "registration/matching/matching_img_pair.h"
 #include "registration/orientation/panorama_orientation.h"
 #include "registration/photo_set.h"
+#include "registration/placement/xmp_parse.h"
 
 #include <gmock/gmock.h>
+
+#include <map>
 
 using namespace vlx;
 using testing::ElementsAre;
@@ -107,6 +110,35 @@ TEST_F(Drone, OnlyGridImagesShareAStack)
     EXPECT_TRUE(aligner.sameGridStackConnected(1, 2));
     EXPECT_FALSE(aligner.sameGridStackConnected(0, 1));
     EXPECT_FALSE(aligner.sameGridStackConnected(1, 3));
+}
+
+TEST(GridInsertion, UnmatchedImagesReturnBetweenTheirNeighbours)
+{
+    test::PhotoSet photos;
+    for (int i = 0; i < 12; ++i)
+        photos.add({.width = 40, .height = 30});
+    std::vector<InputImage*> connected;
+    MetadataOrGridAlign grid;
+    grid.setParams({.gridEnabled = true, .rows = 3, .columns = 4});
+    grid.init(&photos, &connected);
+    grid.initBackup();
+    grid.updateGridImages(photos, &connected, 40, 30, /*restore=*/false);
+
+    VxMatching::ImagePairsList pairs;
+    VxMatching::MatchingImgPair matched[] = {{photos, 4, 5}, {photos, 7, 8}, {photos, 9, 10}, {photos, 10, 11}};
+    for (VxMatching::MatchingImgPair& pair : matched)
+        pairs.push_back(&pair);
+    std::map<int, test::Direction> lost;
+    for (const int i : {0, 1, 2, 3, 6}) {
+        lost[i] = photos.axis(i);
+        photos.orientation(i) = {};
+    }
+
+    grid.repositionGridImages(photos, pairs, *photos[4]);
+    for (const auto& [i, axis] : lost) {
+        EXPECT_LT(test::angleBetween(photos.axis(i), axis), 1) << i;
+        EXPECT_EQ(photos.orientation(i).fov, 40);
+    }
 }
 
 } // namespace

@@ -1,9 +1,9 @@
-#include "registration/grid/grid_align.h"
+#include "registration/placement/metadata_or_grid_align.h"
 
 #include "geometry/camera/virtual_camera.h"
 #include "photo/input_images.h"
+#include "registration/image_angles.h"
 #include "registration/matching/matching_img_pair.h"
-#include "registration/orientation/image_angles.h"
 #include "registration/orientation/panorama_orientation.h"
 
 namespace vlx {
@@ -155,8 +155,8 @@ private:
 
 } // namespace
 
-void GridAlign::repositionGridImages(InputImages& images, const VxMatching::ImagePairsList& pairs,
-                                     const InputImage& reference) const
+void MetadataOrGridAlign::repositionGridImages(InputImages& images, const VxMatching::ImagePairsList& pairs,
+                                               const InputImage& reference) const
 {
     GridFiller(*this, images, pairs, reference).insertUnalignedImages();
 }

@@ -1,4 +1,4 @@
-#include "registration/orientation/image_angles.h"
+#include "registration/image_angles.h"
 
 #include "geometry/camera/virtual_camera.h"
 #include "photo/input_image.h"
