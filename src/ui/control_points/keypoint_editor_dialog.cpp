@@ -4,7 +4,7 @@
 #include "model/multi_row/panorama_multi_row.h"
 #include "ui/control_points/editor_renderer.h"
 #include "ui/control_points/link_tools.h"
-#include "ui/preview/editor_colors.h"
+#include "ui/preview/raster/editor_colors.h"
 #include "ui/widgets/icons/icon_list.h"
 #include "ui/widgets/language/formatted.h"
 #include "ui_keypoint_editor_dialog.h"

@@ -4,7 +4,7 @@
 #include "model/multi_row/panorama_multi_row.h"
 #include "registration/crop/crop_detection.h"
 #include "ui/crop/crop_renderer.h"
-#include "ui/preview/editor_colors.h"
+#include "ui/preview/raster/editor_colors.h"
 #include "ui/source_view/working_copy.h"
 #include "ui/widgets/language/formatted.h"
 #include "ui/widgets/numbers/show_value.h"

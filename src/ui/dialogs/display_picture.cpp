@@ -2,7 +2,7 @@
 
 #include "color/icc/color_management.h"
 #include "core/image/image_data.h"
-#include "ui/preview/editor_colors.h"
+#include "ui/preview/raster/editor_colors.h"
 
 #include <span>
 

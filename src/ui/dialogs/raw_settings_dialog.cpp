@@ -8,7 +8,7 @@
 #include "photo/options/global_config.h"
 #include "photo/pano_image.h"
 #include "ui/dialogs/display_picture.h"
-#include "ui/preview/editor_colors.h"
+#include "ui/preview/raster/editor_colors.h"
 #include "ui/services/messages.h"
 #include "ui/services/progress.h"
 #include "ui/widgets/icons/icon_list.h"

@@ -1,7 +1,7 @@
 #include "ui/dialogs/rotate_dialog.h"
 
 #include "photo/options/global_config.h"
-#include "ui/preview/editor_colors.h"
+#include "ui/preview/raster/editor_colors.h"
 #include "ui/widgets/appearance/tool_window.h"
 #include "ui_rotate_dialog.h"
 

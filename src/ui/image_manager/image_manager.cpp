@@ -4,7 +4,7 @@
 #include "model/project/current_image.h"
 #include "model/project/editor_helper.h"
 #include "ui/image_manager/cell_texts.h"
-#include "ui/preview/editor_colors.h"
+#include "ui/preview/raster/editor_colors.h"
 #include "ui/services/project_host.h"
 #include "ui/services/project_view.h"
 #include "ui/source_view/thumb_image.h"

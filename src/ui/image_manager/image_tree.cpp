@@ -2,7 +2,7 @@
 
 #include "ui/image_manager/cell_delegate.h"
 #include "ui/image_manager/cell_texts.h"
-#include "ui/preview/editor_colors.h"
+#include "ui/preview/raster/editor_colors.h"
 
 #include <QHeaderView>
 #include <QMouseEvent>

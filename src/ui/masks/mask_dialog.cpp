@@ -4,7 +4,7 @@
 #include "model/multi_row/panorama_multi_row.h"
 #include "render/overlap/image_hits.h"
 #include "ui/masks/mask_renderer.h"
-#include "ui/preview/editor_colors.h"
+#include "ui/preview/raster/editor_colors.h"
 #include "ui/source_view/working_copy.h"
 #include "ui/widgets/icons/icon_list.h"
 #include "ui_mask_dialog.h"

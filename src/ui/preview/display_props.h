@@ -3,7 +3,7 @@
 #include "core/math/rect.h"
 #include "geometry/projection_types.h"
 #include "model/hotspots/hotspots.h"
-#include "ui/preview/editor_colors.h"
+#include "ui/preview/raster/editor_colors.h"
 
 #include <limits>
 #include <optional>

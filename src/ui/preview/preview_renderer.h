@@ -2,7 +2,7 @@
 
 #include "core/resample/interpolation.h"
 #include "ui/preview/display_props.h"
-#include "ui/preview/line_drawer.h"
+#include "ui/preview/raster/line_drawer.h"
 #include "ui/preview/tooltip_window.h"
 
 #include <QRect>

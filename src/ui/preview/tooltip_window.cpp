@@ -19,7 +19,7 @@ constexpr int arrowSide = 16;
 
 int scaled(int pixels)
 {
-    return TooltipWindow::scaledSize(pixels);
+    return dpiRounded(pixels);
 }
 
 /// One paragraph of the panel, in white.
@@ -65,11 +65,6 @@ void drawRule(QPainter& painter, int y)
 } // namespace
 
 TooltipWindow::TooltipWindow(QAbstractScrollArea* canvas) : collapsed(!globalConfig.overlayTooltip), canvas_(canvas) {}
-
-int TooltipWindow::scaledSize(int pixels)
-{
-    return int(pixels * getDpiScale() + 0.5);
-}
 
 trect TooltipWindow::getWinRC() const
 {

@@ -32,8 +32,6 @@ public:
     void MouseMove(void* window) const;
     void ButtonUp() { captured = false; }
 
-    static int scaledSize(int pixels);
-
     bool captured = false; ///< a press on the panel is in progress
     bool collapsed;
     bool contentValid = false; ///< clear it to have the panel laid out anew

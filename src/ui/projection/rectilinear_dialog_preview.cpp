@@ -1,7 +1,7 @@
 // The live preview of the projection dialog, and moving its view with the mouse and the scroll bars.
 
 #include "color/icc/color_management.h"
-#include "ui/preview/editor_colors.h"
+#include "ui/preview/raster/editor_colors.h"
 #include "ui/projection/rectilinear_dialog.h"
 #include "ui/services/cursors.h"
 #include "ui_rectilinear_dialog.h"

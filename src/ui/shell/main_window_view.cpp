@@ -2,7 +2,7 @@
 #include "model/single_row/overlap/overlap.h"
 #include "model/single_row/panorama_single_row.h"
 #include "ui/preview/display_props.h"
-#include "ui/preview/editor_colors.h"
+#include "ui/preview/raster/editor_colors.h"
 #include "ui/preview/renderer_3d.h"
 #include "ui/preview/thumbnail_renderer.h"
 #include "ui/services/shell_events.h"

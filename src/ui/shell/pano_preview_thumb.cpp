@@ -4,7 +4,7 @@
 #include "model/project/editor_helper.h"
 #include "render/rows/render_destination.h"
 #include "ui/preview/display_props.h"
-#include "ui/preview/editor_colors.h"
+#include "ui/preview/raster/editor_colors.h"
 #include "ui/preview/renderer_3d.h"
 #include "ui/services/shell_events.h"
 #include "ui/shell/main_window.h"

@@ -5,7 +5,7 @@
 #include "formats/host/raw_settings.h"
 #include "model/single_row/overlap/overlap.h"
 #include "photo/options/global_config.h"
-#include "ui/preview/editor_colors.h"
+#include "ui/preview/raster/editor_colors.h"
 #include "ui/preview/renderer_3d.h"
 #include "ui/preview/thumbnail_renderer.h"
 #include "ui/services/folders.h"

@@ -1,7 +1,7 @@
 #include "ui/source_view/image_strip.h"
 
 #include "model/engine/panorama_base.h"
-#include "ui/preview/editor_colors.h"
+#include "ui/preview/raster/editor_colors.h"
 #include "ui/source_view/thumb_image.h"
 #include "ui/source_view/working_copy.h"
 #include "ui/widgets/appearance/dpi_scale.h"

@@ -3,7 +3,7 @@
 #include "color/icc/color_management.h"
 #include "core/threads/thread_pool.h"
 #include "model/engine/panorama_base.h"
-#include "ui/preview/editor_colors.h"
+#include "ui/preview/raster/editor_colors.h"
 
 #include <QMouseEvent>
 #include <QScrollBar>

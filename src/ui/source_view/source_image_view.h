@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/preview/line_drawer.h"
+#include "ui/preview/raster/line_drawer.h"
 #include "ui/widgets/canvas/scroll_canvas_widget.h"
 
 #include <optional>

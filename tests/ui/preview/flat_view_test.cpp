@@ -2,7 +2,7 @@
 #include "model/pictures/layout_picture.h"
 #include "render/rows/render_destination.h"
 #include "support/pano_images.h"
-#include "ui/preview/flat_views/flat_views.h"
+#include "ui/preview/flat_views.h"
 #include "view_rig.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "core/stream/stream_image.h"
 #include "geometry/projection_settings.h"
-#include "ui/preview/line_drawer.h"
+#include "ui/preview/raster/line_drawer.h"
 #include "ui/preview/renderer_2d.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 
 #include "geometry/camera/virtual_camera.h"
 #include "photo/input_image.h"
-#include "ui/preview/line_drawer.h"
+#include "ui/preview/raster/line_drawer.h"
 
 namespace vlx {
 

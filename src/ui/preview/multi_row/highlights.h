@@ -4,7 +4,7 @@
 
 #include "model/layers/layer_images.h"
 #include "photo/input_image.h"
-#include "ui/preview/editor_colors.h"
+#include "ui/preview/raster/editor_colors.h"
 
 namespace vlx {
 

@@ -6,7 +6,7 @@
 #include "render/live_preview/preview_buffer.h"
 #include "render/projection/projection.h"
 #include "render/projection/renderer.h"
-#include "ui/preview/editor_colors.h"
+#include "ui/preview/raster/editor_colors.h"
 
 #include <QImage>
 #include <bit>

@@ -1,4 +1,4 @@
-#include "ui/preview/line_drawer.h"
+#include "ui/preview/raster/line_drawer.h"
 
 #include <array>
 

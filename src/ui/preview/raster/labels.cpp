@@ -1,8 +1,8 @@
 #include "ui/preview/raster/labels.h"
 
 #include "model/multi_row/panorama_multi_row.h"
-#include "ui/preview/line_drawer.h"
-#include "ui/preview/tooltip_window.h"
+#include "ui/preview/raster/line_drawer.h"
+#include "ui/widgets/appearance/dpi_scale.h"
 
 #include <QPainter>
 
@@ -73,7 +73,7 @@ void drawLowQualityNotice(QImage& image)
 {
     const QString text = QObject::tr("Vorschau mit geringer Qualität/niedriger Auflösung!");
     const QFontMetrics metrics(labelFont());
-    const int margin = TooltipWindow::scaledSize(4) + metrics.height() / 3;
+    const int margin = dpiRounded(4) + metrics.height() / 3;
     const QPoint baseline(margin, image.height() - margin);
     prepareForPainter(
         image, {0, baseline.y() - metrics.height(), metrics.horizontalAdvance(text) + 2 * margin, image.height()});

@@ -1,5 +1,5 @@
 #include "geometry/camera/virtual_camera.h"
-#include "ui/preview/line_drawer.h"
+#include "ui/preview/raster/line_drawer.h"
 
 #include <vector>
 

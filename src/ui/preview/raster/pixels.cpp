@@ -1,5 +1,5 @@
 #include "core/stream/stream_image.h"
-#include "ui/preview/line_drawer.h"
+#include "ui/preview/raster/line_drawer.h"
 
 #include <QImage>
 

@@ -4,7 +4,7 @@
 #include "core/image/image_data.h"
 #include "core/threads/thread_pool.h"
 #include "render/rows/render_destination.h"
-#include "ui/preview/editor_colors.h"
+#include "ui/preview/raster/editor_colors.h"
 
 #include <bit>
 #include <vector>

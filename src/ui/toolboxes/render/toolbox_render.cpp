@@ -6,7 +6,7 @@
 #include "model/project/editor_helper.h"
 #include "model/project/panorama_project.h"
 #include "ui/mouse/base_mouse_handler.h"
-#include "ui/preview/editor_colors.h"
+#include "ui/preview/raster/editor_colors.h"
 #include "ui/services/progress.h"
 #include "ui/services/project_host.h"
 #include "ui/services/project_view.h"

@@ -17,6 +17,12 @@ constexpr int dpiScaled(double pixels)
     return int(pixels * getDpiScale());
 }
 
+/// The same, rounded to the nearest pixel.
+constexpr int dpiRounded(double pixels)
+{
+    return int(pixels * getDpiScale() + 0.5);
+}
+
 /// A widget that draws pictures of its own at a size. dpiScale() has it draw them anew, enlarged by its factor.
 class ScaledPictures {
 public:

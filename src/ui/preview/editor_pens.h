@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/preview/editor_colors.h"
+#include "ui/preview/raster/editor_colors.h"
 
 #include <QPen>
 

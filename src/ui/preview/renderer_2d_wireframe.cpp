@@ -2,7 +2,7 @@
 #include "geometry/camera/virtual_camera.h"
 #include "geometry/projection_settings.h"
 #include "render/projection/renderer.h"
-#include "ui/preview/line_drawer.h"
+#include "ui/preview/raster/line_drawer.h"
 #include "ui/preview/renderer_2d.h"
 
 namespace vlx {

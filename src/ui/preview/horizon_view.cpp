@@ -1,7 +1,7 @@
 #include "model/engine/panorama_base.h"
 #include "render/projection/projection.h"
-#include "ui/preview/flat_views/flat_views.h"
-#include "ui/preview/line_drawer.h"
+#include "ui/preview/flat_views.h"
+#include "ui/preview/raster/line_drawer.h"
 #include "ui/preview/renderer_2d.h"
 
 namespace vlx {

@@ -1,7 +1,7 @@
 #include "core/pixel/byte_luts.h"
 #include "model/engine/panorama_base.h"
 #include "render/projection/projection.h"
-#include "ui/preview/flat_views/flat_views.h"
+#include "ui/preview/flat_views.h"
 #include "ui/preview/renderer_2d.h"
 
 namespace vlx {

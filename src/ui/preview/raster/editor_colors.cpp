@@ -1,4 +1,4 @@
-#include "ui/preview/editor_colors.h"
+#include "ui/preview/raster/editor_colors.h"
 
 #include "photo/options/global_config.h"
 #include "render/live_preview/live_preview.h"
