@@ -77,33 +77,54 @@ void ImageAdjustment::settlePairsAtOdds(ImagePairsList& pairs)
     constexpr double outvotedWeight = 0.01;
     // Judged before any of them is settled: once the lens may follow, the others take up much of their pull. Each is
     // then outvoted while the others are judged.
+    for (VxMatching::MatchingImgPair* pair : pairs)
+        pair->standing = VxMatching::LinkStanding::placing;
     const std::vector<VxMatching::MatchingImgPair*> odd = pairsAtOdds(pairs);
     std::vector<VxMatching::ControlPoints> own;
     for (VxMatching::MatchingImgPair* pair : odd) {
+        pair->standing = VxMatching::LinkStanding::outvoted;
         own.push_back(pair->inliers);
         for (VxMatching::_ControlPointPair& point : pair->inliers)
             point.weight = std::min(point.weight, outvotedWeight);
     }
 
     const auto adjustAll = [&] { adjust(pairs.imageIndices(), pairs, everything(/*final=*/true)); };
-    for (size_t i = 0; i < odd.size(); ++i) {
+    for (const std::vector<size_t>& meeting : meetingGroups(odd)) {
         // Where all its points lie on one object, only the others can tell where its images go.
-        auto [lower, upper] = splitAtLargestGap(own[i]);
-        if (upper.empty())
-            continue;
+        std::vector<size_t> split;
+        std::vector<std::pair<VxMatching::ControlPoints, VxMatching::ControlPoints>> groups;
+        for (const size_t i : meeting)
+            if (auto pairGroups = splitAtLargestGap(own[i]); !pairGroups.second.empty()) {
+                split.push_back(i);
+                groups.push_back(std::move(pairGroups));
+            }
 
-        // Each group turns the pair's images its own way, and the other pairs follow as far as the lens lets them.
-        // The group that they then fit better is the far scene; where neither is clearly better, all points stay.
-        odd[i]->inliers = upper;
-        adjustAll();
-        const OthersFit withUpper = fitOfOthers(pairs, odd);
-        odd[i]->inliers = lower;
-        adjustAll();
-        const OthersFit withLower = fitOfOthers(pairs, odd);
-        if (clearlyBetter(withUpper, withLower))
-            odd[i]->inliers = std::move(upper);
-        else if (!clearlyBetter(withLower, withUpper))
-            odd[i]->inliers = own[i];
+        // Each choice of groups turns the pairs' images its own way, and the other pairs follow as far as the lens
+        // lets them. Pairs that meet in an image are judged together: with the other outvoted, that image would
+        // follow whichever group one of them kept, and the others could tell neither apart. A pair takes its group
+        // of the best choice where that is clearly better than the same choice with its other group; otherwise all
+        // its points stay.
+        constexpr size_t mostJudgedTogether = 4;
+        for (size_t from = 0; from < split.size(); from += mostJudgedTogether) {
+            const size_t together = std::min(split.size() - from, mostJudgedTogether);
+            const auto pairAt = [&](size_t k) { return odd[split[from + k]]; };
+            const auto groupOf = [&](size_t k, unsigned choice) -> VxMatching::ControlPoints& {
+                return (choice >> k & 1) ? groups[from + k].second : groups[from + k].first;
+            };
+            std::vector<OthersFit> fits(size_t(1) << together);
+            for (unsigned choice = unsigned(fits.size()); choice-- > 0;) { // the upper groups first
+                for (size_t k = 0; k < together; ++k)
+                    pairAt(k)->inliers = groupOf(k, choice);
+                adjustAll();
+                fits[choice] = fitOfOthers(pairs, odd);
+            }
+            const auto best = unsigned(std::ranges::min_element(fits, {}, &OthersFit::squares) - fits.begin());
+            for (size_t k = 0; k < together; ++k) {
+                const bool decided = clearlyBetter(fits[best], fits[best ^ (1u << k)]);
+                pairAt(k)->inliers = decided ? std::move(groupOf(k, best)) : own[split[from + k]];
+                pairAt(k)->standing = decided ? VxMatching::LinkStanding::placing : VxMatching::LinkStanding::undecided;
+            }
+        }
     }
     if (!odd.empty())
         adjustAll();

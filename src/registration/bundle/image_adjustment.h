@@ -53,6 +53,7 @@ private:
     /// object near a camera that did not turn about its lens: their points get a weight too low to move the others,
     /// which stays with them for later adjustments. Where a pair's points fall into two groups that each fit it, it
     /// keeps at full weight the group that the others agree with, the far scene, or all where neither is clearly so.
+    /// Sets the `standing` of every pair.
     void settlePairsAtOdds(VxMatching::ImagePairsList& pairs);
     void cleanAndAdjust(VxMatching::ImagePairsList& pairs, VxMatching::ImageMatch& match, bool final);
     void searchFocalRange(VxMatching::ImagePairsList& pairs, VxMatching::ImageMatch& match, bool thorough);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <ranges>
 
 namespace vlx::VxRegistration {
 
@@ -39,6 +40,37 @@ bool joinedWithout(const ImagePairsList& pairs, const std::vector<MatchingImgPai
         if (std::ranges::find(without, pair) == without.end())
             group[root(pair->image1)] = root(pair->image2);
     return std::ranges::all_of(images, [&](int image) { return root(image) == root(images.front()); });
+}
+
+std::vector<std::vector<size_t>> meetingGroups(const std::vector<MatchingImgPair*>& pairs)
+{
+    std::vector<std::vector<size_t>> groups;
+    std::vector<size_t> groupOf(pairs.size());
+    for (size_t i = 0; i < pairs.size(); ++i) {
+        // The groups that this pair meets become one, kept where the earliest of them is.
+        std::vector<size_t> met;
+        for (size_t j = 0; j < i; ++j)
+            if (pairs[i]->involves(pairs[j]->image1) || pairs[i]->involves(pairs[j]->image2))
+                met.push_back(groupOf[j]);
+        std::ranges::sort(met);
+        met.erase(std::ranges::unique(met).begin(), met.end());
+        if (met.empty()) {
+            groupOf[i] = groups.size();
+            groups.push_back({i});
+            continue;
+        }
+        std::vector<size_t>& into = groups[met.front()];
+        for (const size_t other : met | std::views::drop(1)) {
+            into.insert(into.end(), groups[other].begin(), groups[other].end());
+            groups[other].clear();
+        }
+        into.push_back(i);
+        std::ranges::sort(into);
+        for (const size_t member : into)
+            groupOf[member] = met.front();
+    }
+    std::erase_if(groups, [](const std::vector<size_t>& group) { return group.empty(); });
+    return groups;
 }
 
 std::vector<MatchingImgPair*> pairsAtOdds(const ImagePairsList& pairs)

@@ -18,6 +18,10 @@ namespace vlx::VxRegistration {
 /// which the far scene of the other pairs does not share.
 std::vector<VxMatching::MatchingImgPair*> pairsAtOdds(const VxMatching::ImagePairsList& pairs);
 
+/// The pairs of `pairs` that meet, by positions in `pairs`: two pairs meet where they share an image, or where both
+/// meet a third. Groups come in the order of their first pairs, each in the order of `pairs`.
+std::vector<std::vector<size_t>> meetingGroups(const std::vector<VxMatching::MatchingImgPair*>& pairs);
+
 /// Whether the pairs other than those of `without` still join every image that `pairs` names.
 bool joinedWithout(const VxMatching::ImagePairsList& pairs, const std::vector<VxMatching::MatchingImgPair*>& without);
 

@@ -19,6 +19,13 @@ class ImageDistortion;
 
 namespace vlx::VxMatching {
 
+/// How far a pair's own control points place its images, as the last bundle adjustment found them against the others.
+enum class LinkStanding {
+    placing,
+    outvoted,  ///< at odds with the others, as on a near object, so that only the others place the images
+    undecided, ///< in two groups, as on a near object and on the far scene, and the others told neither apart
+};
+
 /// Two source images and what is known about their overlap. Copies are independent of each other.
 class MatchingImgPair {
 public:
@@ -83,7 +90,8 @@ public:
     bool weakFlag = false;
     bool stacked = false; ///< Both images belong to one exposure stack.
     bool gridNeighbours = false;
-    std::shared_ptr<const Lens> lens1; ///< Snapshots of the lens models; both set or both null.
+    LinkStanding standing = LinkStanding::placing; ///< not stored with the project
+    std::shared_ptr<const Lens> lens1;             ///< Snapshots of the lens models; both set or both null.
     std::shared_ptr<const Lens> lens2;
 };
 

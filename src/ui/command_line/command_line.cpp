@@ -373,6 +373,8 @@ bool Job::align()
         consoleLog(stderr, horizon + '\n');
     if (const QString seams = seamsHeldByDetoursLine(*panorama); !seams.isEmpty())
         consoleLog(stderr, seams + '\n');
+    for (const QString& doubt : pairsInDoubtLines(*panorama))
+        consoleLog(stderr, doubt + '\n');
     const int count = panorama->images.size();
     const int connected = int(panorama->connectedImages.size());
     if (count > 1 && connected < 2)

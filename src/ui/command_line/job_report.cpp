@@ -93,3 +93,27 @@ QString seamsHeldByDetoursLine(const PanoramaMultiRow& panorama)
            "seam may show a step: " +
            seams.join("; ");
 }
+
+QStringList pairsInDoubtLines(const PanoramaMultiRow& panorama)
+{
+    using VxMatching::LinkStanding;
+    const std::pair<LinkStanding, const char*> reasons[] = {
+        {LinkStanding::outvoted,
+         "Warning: the control points of these overlapping images are at odds with all the "
+         "others, as on an object near the camera, so that only the others place them and their "
+         "seam may show a step: "},
+        {LinkStanding::undecided, "Warning: these overlapping images share points on things at two distances, and the "
+                                  "others could not tell which of them is the far scene, so that their seam may show a "
+                                  "step: "},
+    };
+    QStringList lines;
+    for (const auto& [standing, text] : reasons) {
+        QStringList pairs;
+        for (const VxMatching::MatchingImgPair* pair : panorama.getPairsList())
+            if (pair->standing == standing)
+                pairs << imageFileNames(panorama, {pair->image1}) + " and " + imageFileNames(panorama, {pair->image2});
+        if (!pairs.isEmpty())
+            lines << text + pairs.join("; ");
+    }
+    return lines;
+}

@@ -4,6 +4,7 @@
 // the error stream, in English as scripts read it, naming the files that it concerns.
 
 #include <QString>
+#include <QStringList>
 
 #include <vector>
 
@@ -25,3 +26,7 @@ QString horizonGuessLine(const vlx::PanoramaMultiRow& panorama);
 /// Names the overlapping images that share no control points and that only a long way round the others places, so
 /// that their seam may show a step. Empty where every overlap is held by its own link or by a short way.
 QString seamsHeldByDetoursLine(const vlx::PanoramaMultiRow& panorama);
+
+/// Names the overlapping images whose own control points the alignment could not go by, as where they lie on a near
+/// object, one line for each reason. Empty where there are none.
+QStringList pairsInDoubtLines(const vlx::PanoramaMultiRow& panorama);

@@ -2,6 +2,7 @@
 #include "core/threads/thread_pool.h"
 #include "registration/bundle/focal_ratios.h"
 #include "registration/bundle/image_adjustment.h"
+#include "registration/bundle/links_at_odds.h"
 #include "registration/bundle/minimize_pano_features_task.h"
 #include "registration/bundle/same_pixels.h"
 #include "registration/photo_set.h"
@@ -19,6 +20,7 @@ namespace {
 
 using test::Camera;
 using test::Direction;
+using VxMatching::LinkStanding;
 using VxMatching::MatchingImgPair;
 
 tvec3<double> toVector(const Direction& direction)
@@ -273,7 +275,21 @@ TEST(BundleAdjustment, ANearObjectLeavesThePlacesOfTheImagesToTheFarScene)
 
         EXPECT_EQ(shoot.match.getPairsList().size(), links);
         EXPECT_LT(shoot.worstAngleError(), largestError);
+        EXPECT_EQ(pair.standing, LinkStanding::placing);
     }
+}
+
+TEST(LinksAtOdds, GroupsThePairsThatMeetInAnImageAlsoByWayOfAThird)
+{
+    // 3-4 meets 1-2 only through 2-3, which comes after both.
+    std::vector<MatchingImgPair> pairs;
+    for (const auto& [a, b] : {std::pair(1, 2), {3, 4}, {7, 8}, {2, 3}, {9, 8}})
+        pairs.emplace_back(a, b, tpoint{640, 480}, tpoint{640, 480}, 550, 550);
+    std::vector<MatchingImgPair*> odd;
+    for (MatchingImgPair& pair : pairs)
+        odd.push_back(&pair);
+    EXPECT_EQ(meetingGroups(odd), (std::vector<std::vector<size_t>>{{0, 1, 3}, {2, 4}}));
+    EXPECT_TRUE(meetingGroups({}).empty());
 }
 
 TEST(BundleAdjustment, AlignsFisheyesAndPortraitFrames)

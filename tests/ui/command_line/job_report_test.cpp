@@ -84,5 +84,27 @@ TEST(JobReport, NamesOverlappingImagesThatOnlyTheWayRoundPlaces)
     }
 }
 
+TEST(JobReport, NamesThePairsWhosePointsTheAlignmentCouldNotGoBy)
+{
+    const SceneProject scene(ProcessingStep::exposureCorrected, row({.width = 400, .height = 300, .hfov = 70}, 8, 45));
+    PanoramaMultiRow& engine = scene.engine;
+    EXPECT_TRUE(pairsInDoubtLines(engine).isEmpty());
+
+    using VxMatching::LinkStanding;
+    engine.imageMatch.getMatchingPair(2, 3)->standing = LinkStanding::undecided;
+    engine.imageMatch.getMatchingPair(5, 6)->standing = LinkStanding::outvoted;
+    engine.imageMatch.getMatchingPair(0, 7)->standing = LinkStanding::undecided;
+    // In the order of the links, which names the ring's closing pair first.
+    EXPECT_EQ(pairsInDoubtLines(engine).join('\n').toStdString(),
+              QStringList({"Warning: the control points of these overlapping images are at odds with all the others, "
+                           "as on an object near the camera, so that only the others place them and their seam may "
+                           "show a step: photo5.png and photo6.png",
+                           "Warning: these overlapping images share points on things at two distances, and the others "
+                           "could not tell which of them is the far scene, so that their seam may show a step: "
+                           "photo0.png and photo7.png; photo2.png and photo3.png"})
+                  .join('\n')
+                  .toStdString());
+}
+
 } // namespace
 } // namespace vlx::test
