@@ -41,15 +41,8 @@ bool PanoramaMultiRow::detectStacks()
 
 std::vector<int> PanoramaMultiRow::currentStacks()
 {
-    // The classification writes into the images, and the questions that the bundle adjustment asks of a part of them
-    // leave other answers there; the stacks are settled after the exposures.
-    struct Held {
-        int32_t index, order;
-    };
-    std::vector<Held> held;
-    held.reserve(images.size());
-    for (const InputImage* image : images)
-        held.push_back({image->stackIndex, image->stackOrder});
+    // The stacks are settled after the exposures; until then the images keep the numbers they hold.
+    const hdrClassification::HeldStacks held(images);
     int stackCount = 0, stackSize = 1;
     hdrClassification::findImageStacksByAlignment(images, connectedImages, &gridAlign, stackCount, stackSize,
                                                   /*keepOrder=*/true);
@@ -57,10 +50,6 @@ std::vector<int> PanoramaMultiRow::currentStacks()
     stacks.reserve(connectedImages.size());
     for (const InputImage* image : connectedImages)
         stacks.push_back(image->stackIndex);
-    for (size_t i = 0; i < held.size(); ++i) {
-        images[int(i)]->stackIndex = held[i].index;
-        images[int(i)]->stackOrder = held[i].order;
-    }
     return stacks;
 }
 

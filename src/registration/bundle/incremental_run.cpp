@@ -282,6 +282,8 @@ bool ImageAdjustment::IncrementalRun::isOneStack() const
     placed.reserve(imageSet.size());
     for (const int number : imageSet)
         placed.push_back(images[number]);
+    // The question concerns only the images placed so far; the stacks of all of them stay as they are.
+    const hdr::hdrClassification::HeldStacks held(images);
     int stackCount = 0, largestStack = 1;
     hdr::hdrClassification::findImageStacksByAlignment(images, placed, owner.gridAlign, stackCount, largestStack,
                                                        /*keepOrder=*/false);

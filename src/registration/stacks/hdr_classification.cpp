@@ -311,6 +311,21 @@ bool updateImageStacks(const InputImages& images, const ImageList& list, const M
     return updateImageStacks(images, list, grid, properties.stackCount, properties.stacks, properties.maxStackSize);
 }
 
+HeldStacks::HeldStacks(const InputImages& images) : images_(images)
+{
+    held_.reserve(images.size());
+    for (const InputImage* image : images)
+        held_.push_back({image->stackIndex, image->stackOrder});
+}
+
+HeldStacks::~HeldStacks()
+{
+    for (int i = 0; i < std::ssize(held_); ++i) {
+        images_[i]->stackIndex = held_[i].index;
+        images_[i]->stackOrder = held_[i].order;
+    }
+}
+
 void updateMaxStackSize(const ImageList& list, int& stackSize)
 {
     stackSize = 1;

@@ -2,6 +2,9 @@
 
 #include "color/tone/pano_hdr_properties.h"
 
+#include <cstdint>
+#include <vector>
+
 namespace vlx {
 class InputImage;
 class InputImages;
@@ -52,6 +55,23 @@ bool updateImageStacks(const InputImages& images, const ImageList& list, const M
 /// The same into a panorama's properties, under their mutex.
 bool updateImageStacks(const InputImages& images, const ImageList& list, const MetadataOrGridAlign* grid,
                        PanoHdrProperties& properties);
+
+/// Holds the stack numbers of all `images` and gives them back when it goes, for a detection that only asks which
+/// images would form a stack now. `images` must outlive it and keep its images.
+class HeldStacks {
+public:
+    explicit HeldStacks(const InputImages& images);
+    ~HeldStacks();
+    HeldStacks(const HeldStacks&) = delete;
+    HeldStacks& operator=(const HeldStacks&) = delete;
+
+private:
+    struct Numbers {
+        int32_t index, order;
+    };
+    const InputImages& images_;
+    std::vector<Numbers> held_;
+};
 
 /// The size of the largest stack that the images are recorded in; at least 1.
 void updateMaxStackSize(const ImageList& list, int& stackSize);

@@ -300,6 +300,23 @@ TEST(BundleAdjustment, AlignsFisheyesAndPortraitFrames)
     EXPECT_LT(shoot.meanProjectedMiss(), 0.5);
 }
 
+TEST(BundleAdjustment, LeavesTheStacksOfTheImagesAsTheyWere)
+{
+    // The run asks whether the images placed so far show one view, of fisheyes also after each step.
+    for (const Camera& camera : {Camera{}, Camera{.hfov = 110, .fisheye = true}}) {
+        Shoot shoot(rings(camera, 6, {0}), 1.1);
+        for (int i = 0; i < shoot.images.size(); ++i) {
+            shoot.images[i]->stackIndex = i / 2;
+            shoot.images[i]->stackOrder = i % 2;
+        }
+        shoot.align({});
+        for (int i = 0; i < shoot.images.size(); ++i) {
+            EXPECT_EQ(shoot.images[i]->stackIndex, i / 2) << camera.fisheye;
+            EXPECT_EQ(shoot.images[i]->stackOrder, i % 2) << camera.fisheye;
+        }
+    }
+}
+
 TEST(BundleAdjustment, TheResultDoesNotDependOnTheThreads)
 {
     Shoot parallel(rings({}, 9, {-12, 12})), serial(parallel.cameras);
