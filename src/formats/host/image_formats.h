@@ -72,6 +72,10 @@ struct ImageSaveOptions {
     hdr::PostProcessTonemap* tonemapper = nullptr; ///< turns floating-point pixels into integers
     bool silent = false;                           ///< no message box after a failure
     bool withProgress = false;                     ///< opens the progress dialog for the write
+
+    /// Why no file can be written with these values; empty when one can. Depth and colour space come from project
+    /// files unchecked, so a save refuses them with this reason, which goes to the developer console.
+    std::string check() const;
 };
 
 /// An engine's renderToDisk: renders, completes the record, calls `entry` with IO_SAVE and `result`, and answers

@@ -1,4 +1,5 @@
 #include "color/icc/color_management.h"
+#include "core/interface/debug_message.h"
 #include "core/interface/pano_interface.h"
 #include "core/stream/stream_image.h"
 #include "formats/exif/exif_info.h"
@@ -64,13 +65,6 @@ unsigned char* fakeGetLine(void* image, int, bool)
     return static_cast<unsigned char*>(image);
 }
 
-/// Depth and colour space come from project files unchecked.
-bool isSavable(const ImageSaveOptions& options)
-{
-    return options.colorManagement && dispatchRgba(options.pixelType, [](auto) {}) && options.colorSpace >= 0 &&
-           options.colorSpace <= colorSpaceCustom;
-}
-
 void prepareExif(const ImageSaveOptions& options)
 {
     if (!options.exif)
@@ -81,6 +75,15 @@ void prepareExif(const ImageSaveOptions& options)
 }
 
 } // namespace
+
+std::string ImageSaveOptions::check() const
+{
+    if (!colorManagement)
+        return "no colour management";
+    if (!dispatchRgba(pixelType, [](auto) {}))
+        return "the depth is no RGBA pixel type";
+    return colorSpace >= 0 && colorSpace <= colorSpaceCustom ? std::string() : "the colour space is unknown";
+}
 
 _FormatRecord ImageFormats::initRecordSave(const wchar_t* fileName, ColorProfile* profile, InternalCMS* cms,
                                            hdr::PostProcessTonemap* tonemapper) const
@@ -134,7 +137,11 @@ bool ImageFormats::runSaver(const DiskRenderer& write, const ImageSaveOptions& o
 {
     const bool hasSaver = isSaver(options.formatId);
     lastSaveProblem_.clear();
-    if (!isSavable(options) || (!hasSaver && !options.fileName.empty()))
+    if (const std::string reason = options.check(); !reason.empty()) {
+        debug_message2("Save refused: %s", reason.c_str());
+        return false;
+    }
+    if (!hasSaver && !options.fileName.empty())
         return false;
     const WaitCursor waitCursor;
     prepareExif(options);

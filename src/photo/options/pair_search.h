@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 namespace vlx {
 
@@ -10,6 +11,10 @@ struct PairSearchLimits {
     int32_t minOverlap = 10;
     int32_t maxOverlap = 85;
     int32_t maxOffset = 10;
+
+    /// Why a search within these limits cannot be made; empty when it can. All three are shares of a side, 0 to 100,
+    /// and the least overlap is no more than the most.
+    std::string check() const;
 
     friend bool operator==(const PairSearchLimits&, const PairSearchLimits&) = default;
 };

@@ -456,6 +456,14 @@ TEST_F(HostileFiles, SettingsOutOfRangeAndFailedRendersAreReported)
     const tbaseImageData image = pattern(tPixelType::rgba8);
     for (const ImageSaveOptions& options : bad)
         EXPECT_FALSE(Formats->save(&image, options));
+    EXPECT_EQ(good.check(), "");
+    EXPECT_EQ(bad[3].check(), "the depth is no RGBA pixel type");
+    EXPECT_EQ(bad[4].check(), "the colour space is unknown");
+    ImageSaveOptions uncoloured = good;
+    uncoloured.silent = true;
+    uncoloured.colorManagement = nullptr;
+    EXPECT_EQ(uncoloured.check(), "no colour management");
+    EXPECT_FALSE(Formats->save(&image, uncoloured));
 
     const auto failsButSetsTheResult = [](IOEntryProc, _FormatRecord&, IOAnswer& result) {
         result = 1;

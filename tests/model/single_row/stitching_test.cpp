@@ -92,6 +92,18 @@ TEST(SingleRowStitch, SearchesNeighboursWithinTheLimitsOfItsOptions)
     }
 }
 
+TEST(SingleRowStitch, RefusesLimitsThatNoSearchCanKeepAndLeavesTheShifts)
+{
+    for (const PairSearchLimits& limits : {PairSearchLimits{.minOverlap = 50, .maxOverlap = 40},
+                                           PairSearchLimits{.maxOverlap = 120}, PairSearchLimits{.maxOffset = -1}}) {
+        RowProject row(test::row(normalLens, 2, 26));
+        row.engine.options.pairSearch = limits;
+        EXPECT_FALSE(row.stitch()) << limits.minOverlap << " " << limits.maxOverlap << " " << limits.maxOffset;
+        EXPECT_LT(row.engine.status.processingStep, Step::aligned);
+        EXPECT_EQ(row.info(1).overlapWidth, 0);
+    }
+}
+
 TEST(SingleRowStitch, FindsTheFocalLengthByFeaturesOrByTrial)
 {
     for (const bool oddOneOut : {false, true}) {

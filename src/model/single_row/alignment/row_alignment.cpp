@@ -57,6 +57,10 @@ void warpAll(const InputImages& images, const _panoconfig& config, bool oldModel
 
 bool alignRow(const InputImages& images, _panoconfig& config, const AlignOptions& options)
 {
+    if (const std::string reason = options.limits.check(); !reason.empty()) {
+        debug_message2("Alignment refused: %s", reason.c_str());
+        return false;
+    }
     if (options.estimateFocal && !options.keepOffsets && !RefineFocalLength(images, config, options))
         return false;
 

@@ -19,7 +19,8 @@ struct AlignOptions {
 };
 
 /// The global alignment of a row: settles the focal length, warps the work images with it, unless they are a document
-/// or alone, and finds the shift between all neighbours. False when cancelled.
+/// or alone, and finds the shift between all neighbours. False when cancelled, and before anything is touched when the
+/// limits fail their check(), whose reason goes to the developer console.
 bool alignRow(const InputImages& images, _panoconfig& config, const AlignOptions& options);
 
 /// The work images that fit above, below or beside an earlier one better than right of their left neighbour, as the
