@@ -20,6 +20,13 @@ constexpr int axisCount = 3;
 constexpr double centreYaw = 180;
 constexpr double upsideDownRoll = 135;
 
+/// Which way a ring of views whose horizontal axes all point one way is read.
+enum class RingReading {
+    upright,   ///< The camera was held upright and tilted.
+    onItsSide, ///< The camera was held on its side and turned about the vertical.
+    eitherWay, ///< Nothing tells; it is taken upright.
+};
+
 struct UpCandidate {
     static constexpr double rejected = 1;
 
@@ -252,25 +259,60 @@ private:
         return best.meanSquareY < before;
     }
 
-    /// Whether, with `up` made vertical, the images look out along the horizon and round more than `turn` degrees.
-    bool viewsCircleHorizon(const tvec3<double>& up, double turn) const
+    /// How the views lie with some up made vertical: whether those within 45 degrees of the horizon go round it more
+    /// than the turn asked for, how far the farthest of them is from it, and how many of the others look at the
+    /// zenith or the nadir.
+    struct Ring {
+        bool circles = false;
+        double farthest = 0;
+        int atPoles = 0;
+    };
+
+    /// Nothing where a view lies between the horizon and a pole.
+    std::optional<Ring> ringAbout(const tvec3<double>& up, double turn) const
     {
         constexpr double nearHorizon = 45;
+        constexpr double nearPole = 15; // a rig's mounting and the alignment's own error
         const std::vector<_ImageOrientation> saved = orientationsOf(images_);
         PanoramaOrientation::applyUpVector(images_, up);
         std::vector<double> yaws;
-        for (const InputImage* image : images_)
-            if (std::abs(image->projection.orientation.pitch) <= nearHorizon)
+        double farthest = 0;
+        int atPoles = 0;
+        for (const InputImage* image : images_) {
+            const double pitch = std::abs(image->projection.orientation.pitch);
+            if (pitch <= nearHorizon) {
                 yaws.push_back(image->projection.orientation.yaw);
+                farthest = std::max(farthest, pitch);
+            } else {
+                atPoles += pitch >= 90 - nearPole;
+            }
+        }
         setOrientations(images_, saved);
-        if (yaws.size() < images_.size())
-            return false;
+        if (yaws.empty() || yaws.size() + size_t(atPoles) < images_.size())
+            return std::nullopt;
 
         std::ranges::sort(yaws);
         double widestGap = yaws.front() + 360 - yaws.back();
         for (size_t i = 1; i < yaws.size(); ++i)
             widestGap = std::max(widestGap, yaws[i] - yaws[i - 1]);
-        return 360 - widestGap > turn;
+        return Ring{360 - widestGap > turn, farthest, atPoles};
+    }
+
+    /// Whether, with `up` made vertical, the images look out along the horizon and round more than `turn` degrees.
+    bool viewsCircleHorizon(const tvec3<double>& up, double turn) const
+    {
+        const std::optional<Ring> ring = ringAbout(up, turn);
+        return ring && ring->circles && ring->atPoles == 0;
+    }
+
+    /// Whether, with `up` made vertical, some images look at a pole and all the others along the horizon and round
+    /// it more than `turn` degrees, as on a rig that adds a lens for the zenith or the nadir to a ring. A sphere shot
+    /// in rows is none: it has views halfway to the poles whichever way it is read.
+    bool ringWithPoles(const tvec3<double>& up, double turn) const
+    {
+        constexpr double alongHorizon = 15; // a rig's mounting and the alignment's own error
+        const std::optional<Ring> ring = ringAbout(up, turn);
+        return ring && ring->circles && ring->farthest <= alongHorizon && ring->atPoles > 0;
     }
 
     bool allCircularFisheyes() const
@@ -323,8 +365,10 @@ private:
     /// than a quarter turn, nor part of the way, as one that looks along the horizon then sees both poles already; a
     /// second one is tilted from it a little, or by a quarter to a pole, as is a pair turned up and down from the
     /// horizon. A whole circle sees as far every way, so nothing in it tells that the camera was turned: a pair of
-    /// such fisheyes stays upright.
-    bool layRingOnItsSide(UpCandidate& best) const
+    /// such fisheyes stays upright. A rig that adds lenses for the poles to a ring is the same rig whichever way round
+    /// the ring's cameras were held, as the lenses at the poles show no horizon to hold them by: it stays upright, and
+    /// that is a guess.
+    RingReading readRing(UpCandidate& best) const
     {
         constexpr double asGood = 0.01;
         const bool heldForReach = allCircularFisheyes() && cutAtTopAndBottom();
@@ -334,15 +378,18 @@ private:
         for (const double extraRoll : {90, -90})
             quarter = std::ranges::min(quarter, upVectorWithSmallestY(extraRoll), {}, &UpCandidate::meanSquareY);
         if (quarter.meanSquareY > best.meanSquareY + asGood)
-            return false;
+            return RingReading::upright;
         const bool pastTilting =
             !viewsCircleHorizon(best.direction, longestTilt) && viewsCircleHorizon(quarter.direction, longestTilt);
         const bool fisheyesHalfway =
             heldForReach && tiltApartHalfway(best.direction) && viewsCircleHorizon(quarter.direction, 0);
-        if (!pastTilting && !fisheyesHalfway)
-            return false;
-        best = quarter;
-        return true;
+        if (pastTilting || fisheyesHalfway) {
+            best = quarter;
+            return RingReading::onItsSide;
+        }
+        const bool rigWithPoles =
+            ringWithPoles(best.direction, longestTilt) && ringWithPoles(quarter.direction, longestTilt);
+        return rigWithPoles ? RingReading::eitherWay : RingReading::upright;
     }
 
     struct Levelling {
@@ -355,8 +402,9 @@ private:
     {
         constexpr double poorFit = 0.1;
         UpCandidate best = upVectorWithSmallestY(0);
-        const bool sideways =
-            (best.acceptedCount <= (testRoll_ ? 0 : 1) && improveByRoll(best, 90)) || layRingOnItsSide(best);
+        bool sideways = best.acceptedCount <= (testRoll_ ? 0 : 1) && improveByRoll(best, 90);
+        const RingReading ring = sideways ? RingReading::onItsSide : readRing(best);
+        sideways = ring == RingReading::onItsSide;
         bool diagonal = false;
         if (best.meanSquareY > poorFit)
             for (int roll = 40; roll <= 50; ++roll)
@@ -365,11 +413,25 @@ private:
         PanoramaOrientation::applyUpVector(images_, best.direction);
         meanRoll_ =
             PanoramaOrientation::computeUpVector(images_, PanoramaOrientation::automaticAxis, rollOffset_).meanRoll;
+        // Either way round levels the images alike; the camera is taken as turned with its top to the left.
         if (std::abs(meanRoll_) >= upsideDownRoll || (sideways && !diagonal && std::abs(meanRoll_ - 90) < 15))
             orientation_.rotate180_3d();
-        const HorizonGuess guess =
-            sideways ? HorizonGuess::laidOnItsSide : (best.centred ? HorizonGuess::columnCentred : HorizonGuess::none);
-        return {diagonal, best.column, guess};
+        return {diagonal, best.column, levellingGuess(ring, best.centred)};
+    }
+
+    HorizonGuess levellingGuess(RingReading ring, bool centred) const
+    {
+        switch (ring) {
+        case RingReading::onItsSide:
+            // Clockwise from behind, as the roll is counted, puts up at the images' left side.
+            return PanoramaOrientation::averageRollAngle(images_, rollOffset_) > 0 ? HorizonGuess::laidOnItsSideUpLeft
+                                                                                   : HorizonGuess::laidOnItsSideUpRight;
+        case RingReading::eitherWay:
+            return HorizonGuess::ringKeptUpright;
+        case RingReading::upright:
+            break;
+        }
+        return centred ? HorizonGuess::columnCentred : HorizonGuess::none;
     }
 
     void centre(bool centre360)

@@ -63,9 +63,12 @@ QString horizonGuessLine(const PanoramaMultiRow& panorama)
     switch (panorama.horizonGuess) {
     case HorizonGuess::none:
         return {};
-    case HorizonGuess::laidOnItsSide:
-        guess = "the images were taken for a row shot with the camera on its side, not for a column tilted up and "
-                "down, and laid along the horizon";
+    case HorizonGuess::laidOnItsSideUpRight:
+    case HorizonGuess::laidOnItsSideUpLeft:
+        guess = QString("the images were taken for a row shot with the camera on its side, not for a column tilted up "
+                        "and down, and laid along the horizon with up at each image's %1 side; if the camera was "
+                        "turned the other way, the panorama is upside down")
+                    .arg(panorama.horizonGuess == HorizonGuess::laidOnItsSideUpRight ? "right" : "left");
         break;
     case HorizonGuess::columnCentred:
         guess = "the images were taken for one column tilted up and down, not for a row shot with the camera on its "
@@ -77,6 +80,11 @@ QString horizonGuessLine(const PanoramaMultiRow& panorama)
         break;
     case HorizonGuess::turnedFromLonePole:
         guess = "the images showed a pole but not the horizon before them, and the panorama was turned to show it";
+        break;
+    case HorizonGuess::ringKeptUpright:
+        guess =
+            "the images form a ring with views of the zenith or the nadir, which a camera held on its side explains "
+            "as well, and were taken as shot upright; if the camera was on its side, the panorama lies on its side";
         break;
     }
     return "Warning: which way is up is a guess: " + guess + ": " + imageFileNames(panorama, placedImages(panorama));

@@ -139,6 +139,74 @@ TEST(Horizon, ARingOfOneAxisIsLaidOnItsSideOnlyWhereTiltingCannotExplainIt)
     }
 }
 
+TEST(Horizon, SaysWhichWayRoundARingOnItsSideWasTaken)
+{
+    // The camera turned with its top to the left or to the right levels the ring alike; the first is taken.
+    for (const double roll : {-90, 90}) {
+        SCOPED_TRACE(roll);
+        test::PhotoSet photos;
+        for (const test::Camera& camera : test::row({.width = 40, .height = 30, .roll = roll}, 12, 30))
+            photos.add(camera);
+        const std::vector<InputImage*> selected = photos.all();
+        GridAlign grid;
+        EXPECT_EQ(PanoramaOrientation(selected, photos).horizonHeuristic3D(grid, {}),
+                  HorizonGuess::laidOnItsSideUpRight);
+        for (int i = 0; i < photos.size(); ++i)
+            EXPECT_LT(offBy(photos.orientation(i).roll, -90), 0.5) << i;
+    }
+}
+
+TEST(Horizon, ARigWithLensesAtThePolesStaysUprightAndSaysItIsAGuess)
+{
+    // Four fisheyes round the horizon and one at each pole: the same rig whether the four were held upright or on
+    // their side, as the reading across the other horizontal axis puts two of them at the poles and the pole lenses
+    // on the horizon. Without the pole lenses, the ring upright is no guess, nor is a sphere shot in a row of six
+    // and the poles, which the other reading leaves with views a third of the way up.
+    struct Case {
+        const char* name;
+        test::Camera frame;
+        int count;
+        bool poles;
+        HorizonGuess guess;
+    };
+    const test::Camera fisheye{.width = 40, .height = 40, .hfov = 190};
+    const test::Camera fisheyeOnSide{.width = 40, .height = 40, .roll = 90, .hfov = 190};
+    const Case cases[] = {
+        {"upright", fisheye, 4, true, HorizonGuess::ringKeptUpright},
+        {"on their side", fisheyeOnSide, 4, true, HorizonGuess::ringKeptUpright},
+        {"upright without the poles", fisheye, 4, false, HorizonGuess::none},
+        {"sphere in a row and the poles",
+         {.width = 40, .height = 40, .yaw = 30, .hfov = 120},
+         6,
+         true,
+         HorizonGuess::none},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::PhotoSet photos;
+        std::vector<test::Camera> cameras = test::row(c.frame, c.count, 360.0 / c.count);
+        for (const double pitch : {89, -89}) {
+            test::Camera pole = c.frame;
+            pole.yaw = 0;
+            pole.pitch = pitch;
+            if (c.poles)
+                cameras.push_back(pole);
+        }
+        for (const test::Camera& camera : cameras) {
+            InputImage& image = photos.add(camera);
+            if (camera.hfov > 180)
+                image.setLens(0, 0, 0, 0, {}, {}, tLens::circularFisheye, /*oldModel=*/false);
+        }
+        const std::vector<InputImage*> selected = photos.all();
+        PanoramaOrientation orientation(selected, photos);
+        orientation.transformArbitrary3D(30, 10, -20);
+        GridAlign grid;
+        EXPECT_EQ(orientation.horizonHeuristic3D(grid, {}), c.guess);
+        for (int i = 0; i < c.count && c.frame.roll == 0; ++i)
+            EXPECT_LT(offBy(photos.orientation(i).pitch, 0), 0.5) << i;
+    }
+}
+
 TEST(Horizon, ColumnsShotUpAndDownComeOutLevel)
 {
     // Shot upright with the hand's small turns and rolls, each column as far up as down, as one that reaches from near
