@@ -46,8 +46,9 @@ public:
     ~StreamImage() override;
 
     /// Pins `row`, one of the image's, in memory and returns its first byte. Pair every call with unlockLine() on the
-    /// same thread. Throws
-    /// std::bad_alloc, with nothing pinned. A failed swap-file read sets the error status; test it once after a pass.
+    /// same thread. `slot` only chooses which of the pin counters takes the pin, so that threads do not contend.
+    /// Throws std::bad_alloc, with nothing pinned. A failed swap-file read sets the error status; test it once after
+    /// a pass.
     uint8_t* getLine(int row, bool readOnly, int slot = ThreadPool::globalThreadPoolSlot);
     void unlockLine(int row) const
     {
@@ -60,11 +61,12 @@ public:
     void reset();
     /// Forgets all content, in memory and on disk.
     void setInvalid();
-    /// Changes the size and loses the content; does nothing for the same size.
+    /// Changes the size, loses the content and clears the error status; does nothing for the same size.
     void realloc(int width, int height);
     /// False, and nothing copied, when `other` is null or differs in size or type. Its error status comes along.
     bool copyContent(const StreamImage* other);
-    /// Gives the memory of the first `blocks` blocks back, of all when negative. The content is kept.
+    /// Gives the memory of the first `blocks` blocks back, of all when negative, writing those that changed to the
+    /// swap file. The content is kept. A block with a locked row stays in memory. Always answers 1.
     int swapOutImage(int blocks = -1);
     /// Brings the blocks of the rows `first` .. `end` - 1 into memory, reading those that are on disk side by side on
     /// the main pool, so that a pass over the rows does not wait for one block after the other. Leaves nothing pinned;
@@ -95,7 +97,8 @@ public:
     bool getErrorStatus() const { return failed_; }
     /// For an image that was computed from one with undefined pixels.
     void setErrorStatus() { failed_ = true; }
-    /// The number of rows now locked.
+    /// The number of row locks now held, a row locked twice counting twice: 0 once every getLine() has been
+    /// matched by an unlock, as the operations on the whole image need.
     int sanityCheck() const;
 
     bool isInitialised() const { return initialise_; }
@@ -104,8 +107,8 @@ public:
     int linesPerBlock() const { return int(linesPerBlock_); }
     int blockCount() const { return blockCount_; }
 
-    // Single pixels of images with one byte per pixel. With the _mt forms, two threads may change the two halves of
-    // one byte at once.
+    // Single pixels of images with one byte per pixel. Every form reads and writes its byte atomically, so two
+    // threads may change the two halves of one byte at once; the _mt forms are the same as the plain ones.
     uint8_t getPixel8bit(tpoint p) const;
     void setPixel8bit(tpoint p, uint8_t value);
     uint8_t getUpper4Bit(tpoint p) const { return getPixel8bit(p) >> 4; }

@@ -58,7 +58,7 @@ struct SaveFilters {
     std::vector<Type> hdr;
 };
 
-/// What a file is to become. Nothing is owned.
+/// What a file is to become. Nothing is owned but `ownExif`.
 struct ImageSaveOptions {
     std::wstring fileName;
     int formatId = kNoFormat;
@@ -174,7 +174,8 @@ public:
 
     bool save(const vlx::tbaseImageData* image, const vlx::ImageSaveOptions& options) const;
     bool save(vlx::VxRenderer::StreamImage* image, const vlx::ImageSaveOptions& options) const;
-    /// Lets an engine render straight into the saver. With an empty file name no format is needed.
+    /// Lets an engine render straight into the saver. With an empty file name no format is needed. Unless
+    /// `options.silent`, a failure is shown in a message box as well.
     bool saveDiskRenderImgAndFlash(const vlx::DiskRenderer& render, const vlx::ImageSaveOptions& options) const;
     /// Why the last of the three saves above failed, in the system's words; empty when that is not known.
     const std::wstring& lastSaveProblem() const { return lastSaveProblem_; }

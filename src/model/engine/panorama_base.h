@@ -196,7 +196,8 @@ public:
     tImageIOResult sourceFailure(const std::wstring& path) const;
     /// Renders as renderAsStreamImage() does, completes `record`, lets the saver `entry` pull the rows, and then runs
     /// `viewerExport`. Without a file name in the record nothing is saved and `result` becomes 1. The answer tells
-    /// whether the rendering worked, `result` whether the saving did.
+    /// whether the rendering worked, `result` whether the saving did. A failed rendering is shown to the user unless
+    /// `silent`; with `reuse`, an existing `renderedImage` is saved instead of a new render.
     virtual bool renderToDisk(IOEntryProc entry, _FormatRecord& record, IOAnswer& result,
                               const ViewerExport& viewerExport, bool silent, bool reuse) = 0;
 

@@ -17,7 +17,9 @@ public:
     virtual bool restoreLAligned() = 0;
     virtual bool restoreLAligned(int overlap) = 0;
 
-    /// Back to the blended row, as a whole or with one overlap opened for manual blending.
+    /// Back to the blended row, as a whole or with one overlap opened for manual blending. The whole row is blended
+    /// anew only when its pixels are no longer in memory. Without `keepStep` the processing step also goes back to
+    /// the detail alignment and the fitted exposure is dropped.
     virtual bool restoreBlended(bool keepStep) = 0;
     virtual bool restoreBlended(int overlap) = 0;
 

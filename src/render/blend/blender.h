@@ -82,7 +82,8 @@ protected:
     static trect grownWithin(trect rect, int margin, const trect& bounds, bool wrap);
 
     /// The end of render(): detaches the progress callback, draws the overlays and moves `result`, which is null after
-    /// a cancel, to `out` unless a disk failure has occurred; then it lets go of it through the status first.
+    /// a cancel, to `out` unless a disk failure has occurred. A result that is not handed out is announced to the
+    /// status's `finishedRows` as abandoned and freed; `out` then stays as it was, so render() empties it first.
     bool handOut(std::unique_ptr<StreamImage> result, std::unique_ptr<StreamImage>& out,
                  const OverlayPainter& overlays);
 

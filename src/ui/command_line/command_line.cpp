@@ -129,6 +129,7 @@ private:
     bool render();
     bool saveRendered();
 
+    /// False, once it has said so, where the image output names an existing file that is one of the sources.
     bool sparesSources() const;
     bool align();
     bool prepareRender();

@@ -2,7 +2,10 @@
 
 #include <QStringList>
 
-/// Runs a job from the command line in the main window, as a user would: load, align, render, save.
+/// Runs a job from the command line in the main window, as a user would: load, align, render, save. Of the user's
+/// files it writes only the outputs named on the command line; a project that it opens keeps its planned outputs and
+/// is not saved. As a window would, it leaves a project window open, and the images' folder and the render options
+/// in `globalConfig`, which the settings file keeps when the program ends.
 class CmdLineProcessor {
 public:
     struct Outcome {

@@ -11,6 +11,8 @@ class PanoramaMultiRow;
 /// Takes the panorama back to freshly loaded images and sets the presets for its alignment.
 void prepareAlignment(const cmdParameters& parameters, vlx::PanoramaMultiRow& panorama);
 
-/// Sets blending, crop and scale of an aligned panorama. The scale is lowered until the format `formatId` can hold
-/// the result.
+/// Sets interpolation, gap filling, blending, crop and scale of an aligned panorama, for an 8-bit spherical result.
+/// The scale is lowered until the format `formatId` can hold the result. As the render page does, it also leaves the
+/// interpolation and the gap filling in the program-wide `globalConfig`: later projects start from them, and the
+/// settings file keeps them when the program ends.
 void applyRenderOptions(const cmdParameters& parameters, vlx::PanoramaMultiRow& panorama, int formatId);

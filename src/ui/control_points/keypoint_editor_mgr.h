@@ -39,7 +39,8 @@ public:
 
     /// Starts afresh from the panorama's links.
     void reload();
-    /// Replaces the panorama's links by these, after removeInsufficientEdges().
+    /// Replaces the panorama's links by these, after removeInsufficientEdges(), without the editor's focus and
+    /// selection; stops the panorama's preview and finds its largest linked set of images again. `modified` stays.
     void writeBack();
 
     int numEdges() const { return int(pairs_.size()); }
@@ -52,7 +53,7 @@ public:
     std::optional<_kp_key_info> getKeypointInfo(int edge, int key) const;
     std::optional<_kp_key_info> getFocusedKeypoint(int edge) const;
     std::vector<_kp_key_info> keypoints(int edge) const;
-    /// For the engine's searches, which change the pairs in place.
+    /// For the engine's searches, which change the pairs in place; such changes leave `modified` as it is.
     VxMatching::ImagePairsList pairs() const;
 
     // Focus and selection do not count as modifications. A link has at most one focused point.
@@ -67,7 +68,8 @@ public:
     /// The link between two images, which is created if it is missing; -1 for images that do not exist.
     int addEdge(int imageA, int imageB);
     void addEdge(std::unique_ptr<MatchingImgPair> pair);
-    /// Adds to the link of the two images, whichever way round it stores them. Returns the point's key.
+    /// Adds to the link of the two images, whichever way round it stores them, and creates the link if it is missing.
+    /// Returns the point's key; -1, with nothing added, for images that do not exist.
     int addKeypoint(int imageA, _tpointd inA, int imageB, _tpointd inB);
     void removeKeypoint(int edge, int key);
     void removeEdgeIdx(int edge);

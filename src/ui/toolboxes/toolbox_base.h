@@ -47,9 +47,11 @@ public:
     /// Refreshes the dialog, and with it the current page.
     void parentFormUpdate();
 
-    /// Runs formUpdate() with `updating` set, and fits the sections to what they hold afterwards.
+    /// Runs formUpdate() with `updating` set, then updateStyle(), and fits the sections to what they hold afterwards.
+    /// `project` is the active one, never null.
     void refresh(vlx::PanoramaProject* project);
 
+    /// Ends the window's edit mode, if it is in one, and repaints its panorama.
     static void leaveEditMode(ProjectView& window);
 
     /// The light or dark appearance may have changed.
@@ -81,13 +83,15 @@ protected:
     /// The dialog owns the page.
     ToolboxBase(ToolPageHost* dialog, Frame frame);
 
-    /// Fills the controls from the active project. Call it through refresh() or parentFormUpdate().
+    /// Fills the controls from the active project, which is never null. Call it through refresh() or
+    /// parentFormUpdate().
     virtual void formUpdate(vlx::PanoramaProject* project) = 0;
 
     ToolPageHost* dialog() const { return dialog_; }
     /// Null without an open project.
     static ProjectView* activeWindow();
-    /// What the current index stands for; null when that is nothing.
+    /// What the current index stands for, null when that is nothing. In a multi-row panorama the index counts the
+    /// placed images (`connectedImages`), elsewhere all images. Overlaps exist only in a single row.
     static vlx::InputImage* currentImage(vlx::PanoramaProject& project);
     static vlx::singlerow::Overlap* currentOverlap(vlx::PanoramaProject& project);
 

@@ -39,7 +39,8 @@ public:
 protected:
     using Step = std::vector<FmbHDRParams>;
 
-    /// `masks` is borrowed and used only when it has one mask for every step after the first.
+    /// `masks` is borrowed, and used only by an adaptive blend and only when it has one mask for every step after the
+    /// first.
     StripeBlender(BlenderOptions& options, BlenderStatus& status, std::vector<BlendMask>& masks)
         : Blender(options, status), blendMasks(masks)
     {

@@ -8,8 +8,8 @@
 
 class Ui_blendWidget;
 
-/// Width and position of the band in which the images of the current overlap are blended. The sliders only move the
-/// band; the blend itself waits until they rest.
+/// Width and position of the band in which the images of the current overlap of a single row are blended, and the
+/// blending method of all its overlaps. The sliders only move the band; the blend itself waits until they rest.
 class ToolboxBlend : public ToolboxBase {
     Q_OBJECT
 
