@@ -151,7 +151,7 @@ bool Job::runOnImages()
     ShellEvent::send(ShellEvent::commandLineDone);
 
     if (!arguments_.initialFolder.isEmpty() && !QFileInfo(arguments_.initialFolder).isDir())
-        return fail(loadingFailed + "\nCannot find the folder " + arguments_.initialFolder);
+        return refuse(loadingFailed + "\nCannot find the folder " + arguments_.initialFolder);
     const CurrentFolder folder(arguments_.initialFolder.toStdWString());
     if (!loadImages() || !sparesSources() || (parameters_.align && !align()))
         return false;

@@ -66,6 +66,7 @@ TEST(WindowJob, SaysWhyItDidNothingWhenTheArgumentsAreWrong)
         {{"Vexlora", "-zz", "a.jpg"}, "unknown option -zz"},
         {{"Vexlora", "-pA", "-o"}, "-o needs a file name"},
         {{"Vexlora", "-pA", "-pR", "-o", output, "a.jpg"}, output},
+        {{"Vexlora", "-i", window.folder.qfile("no folder")}, window.folder.qfile("no folder")},
     };
     for (const auto& [arguments, said] : cases) {
         QString shown;
