@@ -38,7 +38,10 @@ QString addInfoTableRow(const QString& label, const QString& value, const QStrin
 QString formattedStatus(const BatchRenderEntry& entry)
 {
     const bool faultless = entry.errorCode == tRenderError::noError || entry.errorCode == tRenderError::userAbort;
-    const QString reason = errorCodeToDescriptiveString(entry.errorCode);
+    QString reason = errorCodeToDescriptiveString(entry.errorCode);
+    // What the system said about the output that failed, such as a full disk; the code alone cannot tell it.
+    if (entry.errorCode == tRenderError::saveError && !entry.saveProblem.empty())
+        reason += "<br>" + QString::fromStdWString(entry.saveProblem).toHtmlEscaped();
     if (entry.isRendering())
         return bold(QObject::tr("Berechnung läuft!"));
     if (entry.result == vlx::tBatchResult::notStarted)
