@@ -225,7 +225,7 @@ TEST_F(Program, ASourceTooLargeIsNamedOnceWithItsSizeAndTheLimitInTheUsersLangua
                             "decoded, more than the 300 MB of memory"},
         {"de_DE.UTF-8", "Fehler beim Laden der Bilder\nDas Bild " + huge +
                             " hat 400000 × 400000 Pixel und braucht "
-                            "entpackt 1192.1 GB, mehr als die 300 MB Arbeitsspeicher"},
+                            "entpackt 1192,1 GB, mehr als die 300 MB Arbeitsspeicher"},
     };
     for (const auto& [locale, start] : languages) {
         SCOPED_TRACE(locale);

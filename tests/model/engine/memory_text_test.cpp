@@ -1,0 +1,34 @@
+#include "model/engine/memory_text.h"
+
+#include "core/text/locale_text.h"
+
+#include <gtest/gtest.h>
+
+#include <utility>
+
+namespace vlx {
+namespace {
+
+TEST(MemoryText, TenthsOfGigabytesTakeTheDecimalMarkOfTheUsersRegion)
+{
+    constexpr int64_t megabyte = 1 << 20;
+    const struct {
+        const char* region;
+        int64_t bytes;
+        const char* text;
+    } cases[] = {
+        {"de_DE", 4710 * megabyte, "4,6 GB"},
+        {"fr_FR", 4710 * megabyte, "4,6 GB"},
+        {"en_US", 4710 * megabyte, "4.6 GB"},
+        {"de_DE", 500 * megabyte, "500 MB"},
+    };
+    const std::string usual = defaultLocaleMac;
+    for (const auto& [region, bytes, text] : cases) {
+        defaultLocaleMac = region;
+        EXPECT_EQ(memoryText(bytes), text) << region;
+    }
+    defaultLocaleMac = usual;
+}
+
+} // namespace
+} // namespace vlx
