@@ -142,17 +142,16 @@ private:
     }
 
     /// Where the images form one column across the line of `a` and `b`, every up across that line levels them
-    /// alike, and how far the column leans is not in the alignment. A column is shot facing one way and tilted
-    /// between the nadir and the zenith, so where the images leave one side of the circle about its axis clearly
-    /// empty, the middle of the other side is taken for the horizon and the column is centred on it. Views back to
-    /// back leave two sides alike, and there the up nearest the present one is taken: it leaves the first image's
-    /// tilt as it was.
+    /// alike, and how far the column leans is not in the alignment. A column is shot facing one way and tilted as
+    /// far up as down, to the nadir and the zenith at most or a little past both, so where the images leave one gap
+    /// in the circle about its axis clearly wider than any other, the middle of the rest is taken for the horizon and
+    /// the column is centred on it. Views back to back leave two gaps alike, and there the up nearest the present one
+    /// is taken: it leaves the first image's tilt as it was.
     UpCandidate columnUp(const tvec3<double>& a, const tvec3<double>& b, double meanSquareY, int acceptedCount) const
     {
-        constexpr double pastPole = 10; // the alignment's own error, and a column shot a little past a pole
         constexpr double clearlyWider = 30;
         const ViewGaps gaps = viewGaps(a, b);
-        if (gaps.widest < 180 - pastPole || gaps.widest < gaps.next + clearlyWider)
+        if (gaps.widest < gaps.next + clearlyWider)
             return {turningLeast(a, b), meanSquareY, acceptedCount, /*column=*/true};
         const auto [across, along] = turningPlane(a, b);
         const double up = toRadians(middleView(across, along) + 90);
@@ -164,9 +163,13 @@ private:
     /// leans its horizontal axis, and the plane across the axes by their mean roll; the views, which the roll leaves
     /// where they are, lean it only by the hand's turns to the side. The column's axis is taken as the line that the
     /// views keep clear of and the horizontal axes, whose plane is across `a` and `b`, follow, each of them as well
-    /// as it can.
+    /// as it can. A camera held crooked, though, rolls every frame alike, which leans the axes' plane as a whole and
+    /// leaves no trace in their scatter; where the axes lean off the views' own plane by clearly more than the hand's
+    /// turns to the side explain, they are not followed.
     std::pair<tvec3<double>, tvec3<double>> turningPlane(const tvec3<double>& a, const tvec3<double>& b) const
     {
+        constexpr double clearlyMore = 3; // times the error of the views' own plane
+        const tvec3<double> axesNormal = cross(a, b).normalized();
         tmatrix3x3<double> moments = tmatrix3x3<double>::zero();
         const auto add = [&](const tvec3<double>& v, double weight) {
             const double parts[] = {v.x, v.y, v.z};
@@ -174,12 +177,28 @@ private:
                 for (int column = 0; column < 3; ++column)
                     moments(row, column) += weight * parts[row] * parts[column];
         };
-        add(cross(a, b).normalized(), -1);
         for (const InputImage* image : images_)
             add(viewingDirection(image->projection.orientation), 1 / double(images_.size()));
-        const auto [values, vectors] = JacobiCyclicMethod(moments);
-        const int least = int(std::ranges::min_element(values) - values.begin());
-        const tvec3<double> turnAxis{vectors(0, least), vectors(1, least), vectors(2, least)};
+        const auto least = [](const tmatrix3x3<double>& matrix) {
+            const EigenSystem system = JacobiCyclicMethod(matrix);
+            const int index = int(std::ranges::min_element(system.values) - system.values.begin());
+            const tmatrix3x3<double>& vectors = system.vectors;
+            return std::pair{tvec3<double>{vectors(0, index), vectors(1, index), vectors(2, index)}, system.values};
+        };
+        const auto [viewsNormal, spreads] = least(moments);
+        add(axesNormal, -1);
+        tvec3<double> turnAxis = least(moments).first;
+
+        // How far the views' own plane may lean by the hand's turns to the side: their mean square off it, with two
+        // views' worth taken for laying it, against how far they turn in it.
+        const double count = double(images_.size());
+        std::array<double, 3> sorted = spreads;
+        std::ranges::sort(sorted);
+        if (count > 2 && sorted[1] > 0) {
+            const double viewsError = std::sqrt(std::max(0.0, sorted[0]) / ((count - 2) * sorted[1]));
+            if (std::acos(std::min(1.0, std::abs(dot(viewsNormal, axesNormal)))) > clearlyMore * viewsError)
+                turnAxis = viewsNormal;
+        }
         const tvec3<double> across = (a - turnAxis * dot(a, turnAxis)).normalized();
         return {across, cross(turnAxis, across)};
     }
@@ -216,7 +235,8 @@ private:
     /// Tries the three principal axes; the images are left as they were.
     UpCandidate upVectorWithSmallestY(double extraRoll) const
     {
-        constexpr double narrow = 0.03; // horizontal axes within about ten degrees of one line
+        // Horizontal axes within about fifteen degrees of one line, as far as a hand rolls the camera.
+        constexpr double narrow = 0.067;
         const std::vector<_ImageOrientation> saved = orientationsOf(images_);
         UpCandidate best;
         std::vector<UpCandidate> nearlyLevelling;

@@ -270,12 +270,13 @@ TEST(Horizon, ColumnsShotUpAndDownComeOutLevel)
 
 TEST(Horizon, AColumnShotByAShakyHandIsLevelledByThePlaneItsViewsTurnInAndCentredOnTheirMiddle)
 {
-    // Landscape frames as a hand holds them, each off by a degree or a few in every angle. Their rolls lean the
-    // horizontal axes by about a degree, and the frames at the ends are off in pitch by more than the middle ones.
+    // Frames as a hand holds them, each off by a degree or a few in every angle. Their rolls lean the horizontal axes,
+    // and the frames at the ends are off in pitch by more than the middle ones.
     struct Case {
         const char* name;
         double hfov;
         std::vector<_ImageOrientation> shot;
+        double within = 1; ///< Degrees; more where the hand's turns to the side lean the views' own plane.
     };
     const Case cases[] = {
         {"even steps from -60 to 60, shaken by up to four degrees",
@@ -295,6 +296,39 @@ TEST(Horizon, AColumnShotByAShakyHandIsLevelledByThePlaneItsViewsTurnInAndCentre
           {359.26, 0.55, -0.36},
           {358.48, 28.81, 1.02},
           {0.74, 57.60, 0.84}}},
+        // Its widest gap is short of a half turn.
+        {"from a few degrees past the nadir to a few past the zenith",
+         72,
+         {{0.24, -95.32, -0.59},
+          {0.17, -71.00, 0.06},
+          {1.82, -47.80, 1.12},
+          {0.85, -22.17, 0.31},
+          {358.15, 0.43, 1.81},
+          {359.63, 24.00, -0.54},
+          {359.83, 48.37, -0.31},
+          {358.97, 70.73, 1.09},
+          {1.39, 95.75, -2.05}}},
+        {"rolled by about ten degrees either way",
+         64,
+         {{0.61, -62.08, 12.50},
+          {7.34, -37.07, -9.38},
+          {354.60, -16.10, 8.09},
+          {12.06, 4.49, -8.56},
+          {356.86, 26.92, 13.84},
+          {5.76, 42.28, -8.69},
+          {351.83, 64.79, 8.61}},
+         /*within=*/4},
+        // The rolls lean every horizontal axis alike, but leave the views where they are.
+        {"the camera held crooked by about eight degrees",
+         64,
+         {{358.76, -59.64, 7.90},
+          {357.24, -39.41, 7.33},
+          {0.44, -20.62, 8.34},
+          {0.52, 0.52, 8.13},
+          {359.68, 21.02, 8.15},
+          {0.02, 37.60, 8.87},
+          {3.33, 59.98, 10.04}},
+         /*within=*/1.5},
     };
     for (const Case& c : cases) {
         for (const bool fixedOrientation : {false, true}) {
@@ -314,7 +348,7 @@ TEST(Horizon, AColumnShotByAShakyHandIsLevelledByThePlaneItsViewsTurnInAndCentre
             GridAlign grid;
             orientation.horizonHeuristic3D(grid, {.forceRollTest = fixedOrientation});
             const tmatrix4x4<double> turn = rotationOf(photos.orientation(0)) * rotationOf(c.shot[0]).transposed();
-            EXPECT_LT(toDegrees(std::acos(std::clamp(turn(1, 1), -1.0, 1.0))), 1);
+            EXPECT_LT(toDegrees(std::acos(std::clamp(turn(1, 1), -1.0, 1.0))), c.within);
         }
     }
 }
