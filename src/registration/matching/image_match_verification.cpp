@@ -59,6 +59,14 @@ void assumeFisheye(const InputImage& image, double& focalDistance, std::shared_p
     lens = std::move(fisheye);
 }
 
+/// In full-size pixels.
+ImageCircle circleOf(const InputImage& image)
+{
+    const tImageDimension& size = image.fullImage->dimension();
+    const _CircularCrop& crop = image.projection.crop;
+    return {crop.centreX * size.width, crop.centreY * size.height, crop.radius * size.shorterSide / 2};
+}
+
 /// The lenses are not known yet when images are matched, so their models are left out.
 MatchingImgPair createImagePair(const InputImages& images, int a, int b)
 {
@@ -110,6 +118,9 @@ void ImageMatch::matchImages(const GridAlign* grid, int maxControlPoints, bool f
         MatchingImgPair pair = createImagePair(*images_, a, b);
         pair.gridNeighbours = restriction.relation != tGridPair::none;
         pair.ransacFiltration(config, {.strongDistortion = fisheye, .grid = restriction});
+        // Fisheyes back to back overlap only near 90 degrees from both axes, where no homography holds.
+        if (!sufficientInliers(pair) && pair.lens1 && restriction.relation == tGridPair::none)
+            pair.sphereFiltration(circleOf(*(*images_)[a]), circleOf(*(*images_)[b]));
         if (!sufficientInliers(pair))
             return;
         pair.inlierCount = int(pair.inliers.size());

@@ -4,6 +4,7 @@
 #include "photo/options/registration_config.h"
 #include "registration/control_point.h"
 #include "registration/matching/ransac_options.h"
+#include "registration/matching/sphere_consensus.h"
 
 #include <memory>
 #include <vector>
@@ -53,6 +54,9 @@ public:
     /// Replaces `inliers` by the candidates that agree on one motion, and sets `overlapPairCount`. The result
     /// depends only on the pair, never on the number of threads.
     void ransacFiltration(const _REGISTRATION_CONFIG& config, const VerificationOptions& options = {});
+    /// Replaces `inliers` by the candidates that one turn of the sphere explains, for two circular fisheyes of
+    /// `circle1` and `circle2` (full-size pixels), and sets `overlapPairCount`.
+    void sphereFiltration(const ImageCircle& circle1, const ImageCircle& circle2);
     /// The inliers that make a link credible when `overlapCount` candidates lie inside the overlap.
     static constexpr double requiredInliers(int overlapCount) { return 0.22 * overlapCount + 5; }
     /// Thins the inliers to `maxPoints` (0: no limit) while keeping the area they cover. With both rectangles

@@ -3,6 +3,7 @@
 #include "core/math/angle_units.h"
 #include "registration/matching/area_filtration.h"
 #include "registration/matching/ransac.h"
+#include "registration/matching/sphere_consensus.h"
 
 namespace vlx::VxMatching {
 namespace {
@@ -63,6 +64,18 @@ Ransac::Consensus findConsensus(const MatchingImgPair& pair, const _REGISTRATION
 void MatchingImgPair::ransacFiltration(const _REGISTRATION_CONFIG& config, const VerificationOptions& options)
 {
     const Ransac::Consensus consensus = findConsensus(*this, config, options);
+    inliers.clear();
+    for (const int index : consensus.inliers)
+        inliers.push_back(featurePairs[index]);
+    overlapPairCount = consensus.overlapCount;
+}
+
+void MatchingImgPair::sphereFiltration(const ImageCircle& circle1, const ImageCircle& circle2)
+{
+    // Some six pixels of a 190-degree circle 1200 pixels across: loose enough for a lens that is not quite
+    // equidistant, and the circle angle is tried in steps that miss the truth by less.
+    constexpr double toleranceDegrees = 1;
+    const SphereConsensus consensus = findSphereConsensus(featurePairs, circle1, circle2, toleranceDegrees);
     inliers.clear();
     for (const int index : consensus.inliers)
         inliers.push_back(featurePairs[index]);
