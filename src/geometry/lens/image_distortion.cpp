@@ -31,8 +31,9 @@ double innerRadius(double width, double height)
 /// The inverse mapping for one image, with everything that does not depend on the point worked out.
 class ImageDistortion::Inverse {
 public:
-    Inverse(const ImageDistortion& lens, const VxRenderer::mappingTransform& image)
-        : lens_(lens), image_(image), table_(lens.inverseLut_.get()), fisheye_(isFisheye(lens.type_)),
+    /// `angular`: the points are already at the radius of an ideal equidistant fisheye.
+    Inverse(const ImageDistortion& lens, const VxRenderer::mappingTransform& image, bool angular = false)
+        : lens_(lens), image_(image), table_(lens.inverseLut_.get()), fisheye_(isFisheye(lens.type_) && !angular),
           shift_((image.width > image.height ? lens.shiftLandscape() : lens.shiftPortrait()) * image.halfShortSide)
     {
         if (lens.type_ == tLens::circularFisheye && image.crop && image.crop->isActive()) {
@@ -252,7 +253,7 @@ void ImageDistortion::applyInverseLensTypeAndDistortion(_t2DR& p, double radius,
 [[gnu::flatten]] void ImageDistortion::applyInverseToLine(_t2DR* line, int x0, int x1, int step,
                                                           const VxRenderer::mappingTransform& image) const
 {
-    const Inverse inverse(*this, image);
+    const Inverse inverse(*this, image, /*angular=*/takesAngularPoints());
     const double centreX = image.centreX, centreY = image.centreY;
     for (int x = x0; x < x1; x += step) {
         _t2DR& p = line[x];

@@ -67,8 +67,12 @@ public:
     void applyInverseLensTypeAndDistortion(_t2DR& p, double radius, const VxRenderer::mappingTransform& image) const;
 
     /// The same for line[x0], line[x0 + step], ... below x1, with each radius in z, and on to pixel positions.
-    /// Points with a negative z are skipped; those that the lens cannot show become (-1, -1, negative).
+    /// Points with a negative z are skipped; those that the lens cannot show become (-1, -1, negative). Where
+    /// takesAngularPoints(), the points are those of an ideal equidistant fisheye, not of the flat view.
     void applyInverseToLine(_t2DR* line, int x0, int x1, int step, const VxRenderer::mappingTransform& image) const;
+    /// A circular fisheye of the present model sees past 90 degrees from its axis, where no flat view reaches, as
+    /// far as its circle; the points of a line are given to it at their angle from the axis.
+    bool takesAngularPoints() const { return type_ == tLens::circularFisheye && !oldModel_; }
 
     /// Equidistant to rectilinear radius, and back. The inverse refuses radii that are practically at 90 degrees.
     static void applyFisheyeEquidistant(double& x, double& y, double focalDistance);

@@ -172,6 +172,24 @@ _t2DR perspectivePoint(double focal, const tvec3<double>& v)
     return withRadius(v.x * scale, v.y * scale);
 }
 
+/// A point of an ideal equidistant fisheye of `focal`, which reaches past 90 degrees from its axis.
+_t2DR fisheyePoint(double focal, const tvec3<double>& v)
+{
+    const double across = std::hypot(v.x, v.y);
+    if (!(across > 0))
+        return v.z > 0 ? _t2DR{0, 0, 0} : rejected;
+    const double radius = focal * std::atan2(across, v.z);
+    return {v.x / across * radius, v.y / across * radius, radius};
+}
+
+/// The source point of direction `v` in the frame of a flat source image.
+_t2DR flatSourcePoint(const mappingTransform& image, const tvec3<double>& v)
+{
+    if (image.distortion && image.distortion->takesAngularPoints())
+        return fisheyePoint(image.focal, v);
+    return perspectivePoint(image.focal, v);
+}
+
 _t2DR panoramicPoint(const mappingTransform& image, const Vector& v, bool wrap360)
 {
     const double yaw = wrap360 ? fastAtan2(v.x, v.z) : yawOf(v);
@@ -220,9 +238,8 @@ void projectLine(const mappingTransform& image, bool wrap360, _t2DR* line, int x
         for (int x = x0; x < x1; x += step)
             line[x] = panoramicPoint(image, homogeneous(imageDirection(x)), wrap360);
     } else {
-        const double focal = image.focal;
         for (int x = x0; x < x1; x += step)
-            line[x] = perspectivePoint(focal, imageDirection(x));
+            line[x] = flatSourcePoint(image, imageDirection(x));
     }
     finishLine(image, line, x0, x1, step);
 }
@@ -238,7 +255,7 @@ bool Mapper::directionToSource(const tvec4<double>& v, _t2DR& p) const
 {
     const mappingTransform& image = inverseSrc_;
     if (isPerspective(image.type)) {
-        p = perspectivePoint(image.focal, (image.matrix * v).xyz());
+        p = flatSourcePoint(image, (image.matrix * v).xyz());
     } else if (isPanoramic(image.type)) {
         p = panoramicPoint(image, image.matrix * v, wrap360);
     } else if (image.type == planar) {

@@ -5,6 +5,7 @@
 #include "registration/grid/grid_align.h"
 
 #include <algorithm>
+#include <cmath>
 #include <numbers>
 
 namespace vlx::VxRegistration {
@@ -101,12 +102,26 @@ double MinimizePanoFeaturesTask::gridPenalty(const PrecomputedImgData& first, co
 
 tvec3<double> MinimizePanoFeaturesTask::cameraRay(_tpointd point, int position, const PrecomputedImgData& data) const
 {
+    // The flat view that a fisheye's points are carried into ends just short of 90 degrees from the axis, and holds
+    // every point beyond on that edge. Fisheyes back to back see their whole overlap out there, where rays on that
+    // edge all meet: such points get their rays on the sphere.
+    constexpr double flatViewEnd = 0.999 * std::numbers::pi / 2;
+
     const alignImageParameters& image = imageParams[position];
     const alignGroupParameters& group = groupParams[image.group];
+    const bool fisheye = isFisheye(group.lens.lensType);
     ImageDistortion::applyDistortionAndLensType_innerRadius(
         point.x, point.y, &data.distortion[0], &data.distortion[4], std::min(image.size.x, image.size.y) / 2.0,
-        /*landscape=*/image.size.x > image.size.y, 1 / coeffScale, data.focalDistance, group.lens.lensType,
-        /*lensTypeOnly=*/!group.distortionActive());
+        /*landscape=*/image.size.x > image.size.y, 1 / coeffScale, data.focalDistance,
+        fisheye ? tLens::regular : group.lens.lensType, /*lensTypeOnly=*/!group.distortionActive());
+    if (fisheye) {
+        const double radius = std::hypot(point.x, point.y);
+        if (const double angle = radius / data.focalDistance; angle >= flatViewEnd) {
+            const double side = std::sin(angle) / radius;
+            return {point.x * side, point.y * side, std::cos(angle)};
+        }
+        ImageDistortion::applyFisheyeEquidistant(point.x, point.y, data.focalDistance);
+    }
     return {point.x, point.y, data.focalDistance};
 }
 

@@ -1,9 +1,12 @@
 #include "registration/bundle/image_adjustment.h"
 
+#include "core/math/angle_units.h"
 #include "geometry/solver/trust_region_lm.h"
+#include "photo/input_images.h"
 #include "registration/bundle/incremental_run.h"
 #include "registration/bundle/links_at_odds.h"
 #include "registration/bundle/minimize_pano_features_task.h"
+#include "registration/image_angles.h"
 #include "registration/matching/bad_cp_cleaner.h"
 #include "registration/placement/metadata_or_grid_align.h"
 
@@ -34,6 +37,21 @@ bool deservesFocalSearch(const lensImageGroup& lens, double rmsError)
     constexpr double smallestError = 0.2;
     return lens.lensType == tLens::strongDistortion && lens.focalLength / lens.pixelsPerMm <= longestMillimetres &&
            lens.focalMax > lens.focalMin && rmsError >= smallestError;
+}
+
+/// Whether some link joins images that do not look nearly opposite ways. Fisheyes back to back see their overlap at
+/// angles from their axes that add up to half a turn, and any curve of the lens that bends as much the one way past
+/// 90 degrees as the other way before it fits that overlap as well as the true one: the links fix the focal length
+/// of an even lens, but not its distortion.
+bool linksFixDistortion(const InputImages& images, const ImagePairsList& pairs)
+{
+    constexpr double nearlyOpposite = toRadians(150.0);
+    const auto axis = [&](int number) {
+        return (rotationOf(images[number]->projection.orientation) * tvec4<double>{0, 0, 1, 0}).xyz();
+    };
+    return std::ranges::any_of(pairs, [&](const VxMatching::MatchingImgPair* pair) {
+        return angleBetween(axis(pair->image1), axis(pair->image2)) < nearlyOpposite;
+    });
 }
 
 } // namespace
@@ -172,8 +190,9 @@ void ImageAdjustment::searchFocalRange(ImagePairsList& pairs, ImageMatch& match,
 double ImageAdjustment::adjust(const std::vector<int>& imageSet, ImagePairsList& usedPairs,
                                const AdjustOptions& options)
 {
-    MinimizePanoFeaturesTask task(images, usedPairs, imageSet, options.optimiseLens, options.optimiseViewpoint,
-                                  lensGroups, gridAlign);
+    const bool optimiseLens = options.optimiseLens && linksFixDistortion(images, usedPairs);
+    MinimizePanoFeaturesTask task(images, usedPairs, imageSet, optimiseLens, options.optimiseViewpoint, lensGroups,
+                                  gridAlign);
     if (task.numResiduals == 0) {
         usedPairs.updateRmsErrors();
         return 0;

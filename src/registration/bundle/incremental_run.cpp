@@ -70,20 +70,35 @@ tvec4<double> fisheyeRay(_tpointd point, const tImageDimension& size, double foc
     return {std::sin(angle) * x / radius, std::sin(angle) * y / radius, std::cos(angle), 0};
 }
 
+/// Adds the correlation of `to` by `from`, divided by `count`.
+void addCorrelation(tmatrix3x3<double>& m, const tvec3<double>& from, const tvec3<double>& to, double count)
+{
+    const std::array a{from.x, from.y, from.z}, b{to.x, to.y, to.z};
+    for (int row = 0; row < 3; ++row)
+        for (int column = 0; column < 3; ++column)
+            m(row, column) += b[size_t(row)] * a[size_t(column)] / count;
+}
+
 /// The rotation that carries the first rays of `rays` most closely onto the second ones, in the least-squares sense:
 /// the orthogonal factor of their correlation, by Newton's iteration. None when the rays do not fix a rotation.
 std::optional<tmatrix4x4<double>> bestRotation(std::span<const std::pair<tvec4<double>, tvec4<double>>> rays)
 {
     constexpr int iterations = 40;
-    tmatrix3x3<double> m = tmatrix3x3<double>::zero();
-    for (const auto& [from, to] : rays) {
-        const std::array a{from.x, from.y, from.z}, b{to.x, to.y, to.z};
-        for (int row = 0; row < 3; ++row)
-            for (int column = 0; column < 3; ++column)
-                m(row, column) += b[size_t(row)] * a[size_t(column)] / double(rays.size());
-    }
     // Three rays that are not all in one plane fix a rotation; a reflection would mean the rays are not of one view.
     constexpr double smallestVolume = 1e-6;
+    const auto count = double(rays.size());
+    tmatrix3x3<double> m = tmatrix3x3<double>::zero();
+    for (const auto& [from, to] : rays)
+        addCorrelation(m, from.xyz(), to.xyz(), count);
+    // Fisheyes back to back share a ring about 90 degrees from both axes, nearly a plane, which leaves the third
+    // direction to the noise. A rotation carries the normal of any two rays as it carries the rays, and normals of
+    // rays of that ring point along its axis.
+    if (!(determinant(m) > smallestVolume))
+        for (size_t i = 0; i < rays.size(); ++i) {
+            const auto& [from, to] = rays[i];
+            const auto& [acrossFrom, acrossTo] = rays[(i + rays.size() / 2) % rays.size()];
+            addCorrelation(m, cross(from.xyz(), acrossFrom.xyz()), cross(to.xyz(), acrossTo.xyz()), count);
+        }
     if (!(determinant(m) > smallestVolume))
         return std::nullopt;
     for (int i = 0; i < iterations; ++i) {

@@ -58,6 +58,26 @@ TEST(Mapper, ImagePixelsSeeWhatTheirCameraSaw)
     }
 }
 
+TEST(Mapper, ACircularFisheyeIsRenderedPastItsSides)
+{
+    const test::Camera camera{.yaw = 170, .pitch = -10, .roll = 5, .hfov = 220, .fisheye = true};
+    const tImageDimension size(camera.width, camera.height);
+    tImageProjection image;
+    image.orientation = {camera.yaw, camera.pitch, camera.roll, camera.hfov};
+    image.lens = std::make_unique<VxRegistration::ImageDistortion>();
+    image.lens->setLensTypeAndDistortion(0, 0, 0, 0, {}, {}, tLens::circularFisheye, size.width, size.height);
+    const Mapper mapper(true, image.getInverseMapping(size, 0, true), {});
+
+    // 108, 99 and 59 degrees from the axis.
+    for (const auto& [x, y] : {std::pair{5.0, 240.0}, {600.0, 300.0}, {420.0, 100.0}}) {
+        const test::Direction ray = camera.ray(x, y);
+        _t2DR back{ray[0], ray[1], ray[2]};
+        ASSERT_TRUE(mapper.inverseTransform(back)) << x << ", " << y;
+        EXPECT_NEAR(back.x, x, 1e-6);
+        EXPECT_NEAR(back.y, y, 1e-6);
+    }
+}
+
 TEST(Mapper, RowsEqualSinglePoints)
 {
     const tImageDimension size(300, 200);

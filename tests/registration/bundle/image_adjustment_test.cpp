@@ -317,6 +317,19 @@ TEST(BundleAdjustment, LeavesTheStacksOfTheImagesAsTheyWere)
     }
 }
 
+TEST(BundleAdjustment, AlignsFisheyesBackToBackWhoseOverlapLiesPastTheirSides)
+{
+    // 215 degrees across the frame: the images overlap only from 72 to 108 degrees off both axes.
+    const Camera front{.width = 600, .height = 600, .pitch = 1, .roll = 2, .hfov = 215, .fisheye = true};
+    Camera back = front;
+    back.yaw = 180;
+    back.roll = -1;
+    Shoot shoot({front, back}, 1.05);
+    shoot.align({});
+    EXPECT_LT(shoot.worstAngleError(), 0.2);
+    EXPECT_NEAR(shoot.images[0]->projection.orientation.fov, front.hfov, 0.5);
+}
+
 TEST(BundleAdjustment, TheResultDoesNotDependOnTheThreads)
 {
     Shoot parallel(rings({}, 9, {-12, 12})), serial(parallel.cameras);
