@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/expects.h"
 #include "core/pixel/pixel.h"
 #include "core/threads/progress.h"
 
@@ -52,7 +53,12 @@ public:
 
     int size() const { return static_cast<int>(levelImages.size()); }
     bool empty() const { return levelImages.empty(); }
-    ImagePointer operator[](int level) const { return levelImages[level]; }
+    /// `level` counts from the finest level held, below size().
+    ImagePointer operator[](int level) const
+    {
+        VLX_EXPECTS(level >= 0 && level < size());
+        return levelImages[level];
+    }
     auto begin() const { return levelImages.begin(); }
     auto end() const { return levelImages.end(); }
 
