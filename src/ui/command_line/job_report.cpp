@@ -2,6 +2,7 @@
 
 #include "geometry/field_of_view.h"
 #include "model/multi_row/panorama_multi_row.h"
+#include "model/multi_row/ring_gap.h"
 #include "model/multi_row/seam_detours.h"
 #include "ui/services/folders.h"
 #include "ui/shell/command_steps.h"
@@ -100,6 +101,18 @@ QString seamsHeldByDetoursLine(const PanoramaMultiRow& panorama)
     return "Warning: these images overlap but share no control points, so that only the others place them and their "
            "seam may show a step: " +
            seams.join("; ");
+}
+
+QString ringGapLine(const PanoramaMultiRow& panorama)
+{
+    const std::vector<InputImage*>& placed = panorama.connectedImages;
+    const std::optional<RingGap> gap = ringGap(placed);
+    if (!gap)
+        return {};
+    const auto name = [&](int image) { return imageFileNames(panorama, {panorama.images.indexOf(placed[image])}); };
+    return QString("Warning: the images go nearly all the way round but leave a gap of %1° between %2 and %3; if they "
+                   "were shot all the way round, the alignment could not close the ring")
+        .arg(QString::number(gap->degrees, 'g', 2), name(gap->before), name(gap->after));
 }
 
 QStringList pairsInDoubtLines(const PanoramaMultiRow& panorama)

@@ -27,6 +27,10 @@ QString horizonGuessLine(const vlx::PanoramaMultiRow& panorama);
 /// that their seam may show a step. Empty where every overlap is held by its own link or by a short way.
 QString seamsHeldByDetoursLine(const vlx::PanoramaMultiRow& panorama);
 
+/// Names the two images beside the one gap that the placed images leave in a round they nearly close, with its
+/// width, as where the alignment could not close a ring shot all the way round. Empty where there is no such gap.
+QString ringGapLine(const vlx::PanoramaMultiRow& panorama);
+
 /// Names the overlapping images whose own control points the alignment could not go by, as where they lie on a near
 /// object, one line for each reason. Empty where there are none.
 QStringList pairsInDoubtLines(const vlx::PanoramaMultiRow& panorama);

@@ -108,5 +108,43 @@ TEST(JobReport, NamesThePairsWhosePointsTheAlignmentCouldNotGoBy)
                   .toStdString());
 }
 
+TEST(JobReport, NamesTheGapOfARingThatStopsShort)
+{
+    const Camera frame{.width = 400, .height = 300, .hfov = 50};
+    std::vector<Camera> withZenith = row(frame, 8, 40);
+    withZenith.push_back({.width = 400, .height = 300, .pitch = 90, .hfov = 90});
+    std::vector<Camera> twoGaps = row(frame, 8, 40);
+    twoGaps.erase(twoGaps.begin() + 3);
+    const struct {
+        const char* shooting;
+        std::vector<Camera> cameras;
+        QString line;
+    } cases[] = {
+        {"a closed ring", row(frame, 8, 45), ""},
+        {"a ring stopping short", row(frame, 8, 40),
+         "Warning: the images go nearly all the way round but leave a gap of 30° between photo7.png and photo0.png; if "
+         "they were shot all the way round, the alignment could not close the ring"},
+        {"a ring beside a shot of the zenith", withZenith,
+         "Warning: the images go nearly all the way round but leave a gap of 30° between photo7.png and photo0.png; if "
+         "they were shot all the way round, the alignment could not close the ring"},
+        {"a gap wider than the images beside it", row(frame, 7, 40), ""},
+        {"three quarters of the round", row({.width = 400, .height = 300, .hfov = 70}, 5, 50), ""},
+        {"two gaps", twoGaps, ""},
+    };
+    for (const auto& [shooting, cameras, line] : cases) {
+        SCOPED_TRACE(shooting);
+        // Placed as shot, so that the gaps are the hand-worked ones.
+        const SceneProject scene(ProcessingStep::imagesLoaded, cameras);
+        PanoramaMultiRow& engine = scene.engine;
+        engine.connectedImages.clear();
+        for (size_t i = 0; i < cameras.size(); ++i) {
+            InputImage* image = engine.images[int(i)];
+            image->projection.orientation = {.yaw = cameras[i].yaw, .pitch = cameras[i].pitch, .fov = cameras[i].hfov};
+            engine.connectedImages.push_back(image);
+        }
+        EXPECT_EQ(ringGapLine(engine).toStdString(), line.toStdString());
+    }
+}
+
 } // namespace
 } // namespace vlx::test

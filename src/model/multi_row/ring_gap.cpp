@@ -1,0 +1,149 @@
+#include "model/multi_row/ring_gap.h"
+
+#include "photo/input_image.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <numbers>
+
+namespace vlx {
+namespace {
+
+/// The longitudes that one image covers, in degrees; `first` may be negative and `last` beyond 360.
+struct Span {
+    double first = 0;
+    double last = 0;
+    int image = 0;
+};
+
+/// A direction as longitude and latitude, in degrees.
+struct LonLat {
+    double longitude = 0;
+    double latitude = 0;
+};
+
+LonLat lonLat(const tvec4<double>& direction)
+{
+    constexpr double degrees = 180 / std::numbers::pi;
+    return {std::atan2(direction.x, direction.z) * degrees,
+            std::atan2(direction.y, std::hypot(direction.x, direction.z)) * degrees};
+}
+
+/// `degrees` turned into (-180, 180].
+double wrapped(double degrees)
+{
+    return degrees - 360 * std::ceil((degrees - 180) / 360);
+}
+
+/// The image's outline as longitudes about its centre's and latitudes, in degrees, the first point repeated at the
+/// end. Empty where the outline winds once round the vertical: the image holds a pole and covers every longitude,
+/// but only far from the horizon where a ring would close.
+std::vector<LonLat> outlineOf(const InputImage& image, double& centreLongitude)
+{
+    constexpr int samplesPerSide = 16;
+    const tImageDimension size = image.fullImage->dimension();
+    std::vector<_t2DR> samples;
+    image.projection.getOutlineSamples(size, samplesPerSide, samples);
+    tvec4<double> centre;
+    image.projection.getImgCenter(size, centre);
+    centreLongitude = lonLat(centre).longitude;
+
+    std::vector<LonLat> outline;
+    double winding = 0;
+    for (size_t i = 0; i <= samples.size(); ++i) {
+        const _t2DR& p = samples[i % samples.size()];
+        LonLat point = lonLat(image.projection.imgPixelToWorldVector(size, p.x - size.centerX, p.y - size.centerY));
+        point.longitude = wrapped(point.longitude - centreLongitude);
+        if (i > 0)
+            winding += wrapped(point.longitude - outline.back().longitude);
+        outline.push_back(point);
+    }
+    if (std::abs(winding) > 180)
+        return {};
+    return outline;
+}
+
+/// Where the outline crosses the circle of `latitude`; empty where the image lies wholly above or below it.
+std::optional<Span> spanAt(const std::vector<LonLat>& outline, double centreLongitude, double latitude, int index)
+{
+    double lowest = std::numeric_limits<double>::infinity(), highest = -lowest;
+    for (size_t i = 1; i < outline.size(); ++i) {
+        const LonLat &a = outline[i - 1], &b = outline[i];
+        if ((a.latitude - latitude) * (b.latitude - latitude) > 0 || a.latitude == b.latitude)
+            continue;
+        const double crossing =
+            std::lerp(a.longitude, b.longitude, (latitude - a.latitude) / (b.latitude - a.latitude));
+        lowest = std::min(lowest, crossing);
+        highest = std::max(highest, crossing);
+    }
+    if (lowest > highest)
+        return {};
+    return Span{centreLongitude + lowest, centreLongitude + highest, index};
+}
+
+} // namespace
+
+std::optional<RingGap> ringGap(const std::vector<InputImage*>& placed)
+{
+    // Narrower strips come of rounding where neighbours only just meet.
+    constexpr double narrowestGap = 0.05;
+
+    struct Outline {
+        std::vector<LonLat> points;
+        double centreLongitude = 0;
+        double centreLatitude = 0;
+    };
+    std::vector<Outline> outlines(placed.size());
+    std::vector<double> latitudes;
+    for (size_t i = 0; i < placed.size(); ++i) {
+        Outline& outline = outlines[i];
+        outline.points = outlineOf(*placed[i], outline.centreLongitude);
+        if (outline.points.empty())
+            continue;
+        tvec4<double> centre;
+        placed[i]->projection.getImgCenter(placed[i]->fullImage->dimension(), centre);
+        latitudes.push_back(lonLat(centre).latitude);
+    }
+    if (latitudes.empty())
+        return {};
+    // The strip that a ring leaves open runs through its middle; the corners of images may reach further.
+    std::ranges::nth_element(latitudes, latitudes.begin() + latitudes.size() / 2);
+    const double ringLatitude = latitudes[latitudes.size() / 2];
+
+    std::vector<Span> spans;
+    for (size_t i = 0; i < placed.size(); ++i)
+        if (const std::optional<Span> span =
+                spanAt(outlines[i].points, outlines[i].centreLongitude, ringLatitude, int(i))) {
+            const double shift = 360 * std::floor(span->first / 360);
+            spans.push_back({span->first - shift, span->last - shift, span->image});
+        }
+    if (spans.empty())
+        return {};
+    std::ranges::sort(spans, {}, &Span::first);
+
+    std::vector<RingGap> gaps;
+    const Span& start = spans.front();
+    Span reach = start;
+    for (const Span& span : spans) {
+        if (span.first - reach.last > narrowestGap)
+            gaps.push_back({reach.image, span.image, span.first - reach.last});
+        if (span.last > reach.last)
+            reach = span;
+    }
+    if (start.first + 360 - reach.last > narrowestGap)
+        gaps.push_back({reach.image, start.image, start.first + 360 - reach.last});
+    if (gaps.size() != 1)
+        return {};
+
+    const RingGap& gap = gaps.front();
+    const auto width = [&](int image) {
+        const Span& span = *std::ranges::find(spans, image, &Span::image);
+        return span.last - span.first;
+    };
+    if (gap.degrees >= std::max(width(gap.before), width(gap.after)))
+        return {};
+    return gap;
+}
+
+} // namespace vlx

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+namespace vlx {
+
+class InputImage;
+
+/// An uncovered stretch of longitude between two placed images.
+struct RingGap {
+    int before = 0;     ///< number in the list of placed images of the one that ends where the gap begins ...
+    int after = 0;      ///< ... and of the one that begins where it ends, going the way the longitude grows
+    double degrees = 0; ///< width of the gap
+};
+
+/// The one gap that `placed` leave in the round about the vertical, along the circle of latitude through the middle
+/// of their ring (the median of their centres'), where it is narrower than the wider of the two images beside it
+/// there. Such images were plainly shot all the way round, and the gap shows that the alignment did not
+/// close the ring. Images that hold a pole count for neither side. Empty where the images close the round, leave
+/// more than one gap, or a gap that another image of theirs would not fill, as a partial row does.
+std::optional<RingGap> ringGap(const std::vector<InputImage*>& placed);
+
+} // namespace vlx
