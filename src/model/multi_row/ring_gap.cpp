@@ -92,7 +92,6 @@ std::optional<RingGap> ringGap(const std::vector<InputImage*>& placed)
     struct Outline {
         std::vector<LonLat> points;
         double centreLongitude = 0;
-        double centreLatitude = 0;
     };
     std::vector<Outline> outlines(placed.size());
     std::vector<double> latitudes;
