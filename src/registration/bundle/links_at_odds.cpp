@@ -13,6 +13,9 @@ using VxMatching::MatchingImgPair;
 
 namespace {
 
+/// The fewest control points that fix the turn between two images.
+constexpr size_t pointsFixingATurn = 4;
+
 double median(std::vector<double> values)
 {
     if (values.empty())
@@ -82,6 +85,10 @@ std::vector<MatchingImgPair*> pairsAtOdds(const ImagePairsList& pairs)
     // ...and this error: about a fifth of a degree for a normal lens, above what noise and a slightly wrong lens model
     // leave.
     constexpr double smallestOddError = 0.25;
+    // A few stray matches, which the cleaning removes later, miss by as much and lift a pair's error over the bound
+    // on their own. The points of a near object are many: at least this share of the pair's, and enough to fix a turn
+    // of their own, miss by more than the bound.
+    constexpr double oddShare = 0.2;
     if (pairs.size() < fewestPairs)
         return {};
 
@@ -89,9 +96,14 @@ std::vector<MatchingImgPair*> pairsAtOdds(const ImagePairsList& pairs)
     for (const MatchingImgPair* pair : pairs)
         errors.push_back(pair->rmsError);
     const double bound = std::max(oddFactor * median(errors), smallestOddError);
+    const auto manyMiss = [bound](const MatchingImgPair& pair) {
+        const auto missing = size_t(std::ranges::count_if(
+            pair.inliers, [bound](const VxMatching::_ControlPointPair& point) { return point.error > bound; }));
+        return missing >= pointsFixingATurn && double(missing) >= oddShare * double(pair.inliers.size());
+    };
     std::vector<MatchingImgPair*> odd;
     for (MatchingImgPair* pair : pairs)
-        if (pair->rmsError > bound && joinedWithout(pairs, {pair}))
+        if (pair->rmsError > bound && manyMiss(*pair) && joinedWithout(pairs, {pair}))
             odd.push_back(pair);
     std::ranges::stable_sort(odd, std::greater(), &MatchingImgPair::rmsError);
     return odd;
@@ -124,7 +136,7 @@ std::pair<VxMatching::ControlPoints, VxMatching::ControlPoints>
 splitAtLargestGap(const VxMatching::ControlPoints& points)
 {
     // Each group must fix the turn between the two images on its own.
-    constexpr size_t fewestPoints = 4;
+    constexpr size_t fewestPoints = pointsFixingATurn;
     // The errors of the two groups differ at least this many times.
     constexpr double clearStep = 3;
     // Errors below this, in units of 1.5 % of the width, are all noise.

@@ -13,7 +13,8 @@ struct ImagePairsList;
 namespace vlx::VxRegistration {
 
 /// The pairs whose control points disagree far more than the others' with the optimised alignment of all, each one
-/// such that the others still join every image without it, the worst first. An object near the camera, seen in shots of
+/// such that the others still join every image without it, the worst first. A pair counts only where a good share of
+/// its points disagree, not a few stray matches among them. An object near the camera, seen in shots of
 /// a camera that did not turn about its lens, gives such pairs: their points fit one another with a turn of their own,
 /// which the far scene of the other pairs does not share.
 std::vector<VxMatching::MatchingImgPair*> pairsAtOdds(const VxMatching::ImagePairsList& pairs);

@@ -292,6 +292,38 @@ TEST(LinksAtOdds, GroupsThePairsThatMeetInAnImageAlsoByWayOfAThird)
     EXPECT_TRUE(meetingGroups({}).empty());
 }
 
+TEST(LinksAtOdds, NeedsManyPointsOfAPairToMissNotAFewStrayMatches)
+{
+    // A closed ring of six pairs, whose points miss by about 0.03 but for those of the third pair that miss by 2.
+    struct Case {
+        const char* points;
+        size_t missing;
+        size_t count;
+        bool atOdds;
+    };
+    for (const auto& [points, missing, count, atOdds] :
+         {Case{"two stray matches", 2, 30, false}, Case{"three stray matches of a short pair", 3, 10, false},
+          Case{"eight stray matches of many", 8, 90, false}, Case{"a near object", 12, 30, true},
+          Case{"a near object in few points", 4, 12, true}}) {
+        SCOPED_TRACE(points);
+        std::vector<MatchingImgPair> ring;
+        for (int image = 0; image < 6; ++image) {
+            MatchingImgPair& pair =
+                ring.emplace_back(image, (image + 1) % 6, tpoint{640, 480}, tpoint{640, 480}, 550, 550);
+            pair.inliers.resize(image == 2 ? count : 30);
+            for (size_t i = 0; i < pair.inliers.size(); ++i)
+                pair.inliers[i].error = image == 2 && i < missing ? 2.0 : 0.02 + 0.002 * double(i % 10);
+        }
+        VxMatching::ImagePairsList pairs;
+        for (MatchingImgPair& pair : ring)
+            pairs.push_back(&pair);
+        pairs.updateRmsErrors();
+        ASSERT_GT(ring[2].rmsError, 0.25) << "as far off as a near object makes it";
+
+        EXPECT_EQ(pairsAtOdds(pairs), atOdds ? std::vector{&ring[2]} : std::vector<MatchingImgPair*>{});
+    }
+}
+
 TEST(BundleAdjustment, AlignsFisheyesAndPortraitFrames)
 {
     Shoot shoot(rings({.width = 480, .height = 640, .hfov = 110, .fisheye = true}, 6, {0}), 1.1);
