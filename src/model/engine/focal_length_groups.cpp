@@ -8,9 +8,7 @@
 #include <numeric>
 
 namespace vlx {
-namespace {
 
-/// Millimetres, 0 where an image names none.
 std::vector<double> namedFocalLengths(const InputImages& images)
 {
     std::vector<double> real(images.size()), equivalent(images.size());
@@ -23,8 +21,6 @@ std::vector<double> namedFocalLengths(const InputImages& images)
             return real;
     return equivalent;
 }
-
-} // namespace
 
 std::vector<FocalLengthGroup> focalLengthGroups(const InputImages& images)
 {

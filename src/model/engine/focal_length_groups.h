@@ -14,6 +14,10 @@ struct FocalLengthGroup {
     std::vector<int> images; ///< numbers in the list of all images, in order
 };
 
+/// The focal lengths that the EXIF data of the images name, one by image, in the unit of the groups below; 0 where an
+/// image names none.
+std::vector<double> namedFocalLengths(const InputImages& images);
+
 /// The images by the focal lengths in their EXIF data. The first group holds the first image, and every image that
 /// names no focal length; the others follow in the order of their first images. Lengths less than a hundredth apart
 /// are one, as a zoom lens stopped at one setting writes them. No group without images.

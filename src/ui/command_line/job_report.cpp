@@ -1,6 +1,7 @@
 #include "ui/command_line/job_report.h"
 
 #include "geometry/field_of_view.h"
+#include "model/engine/focal_length_groups.h"
 #include "model/multi_row/panorama_multi_row.h"
 #include "model/multi_row/ring_gap.h"
 #include "model/multi_row/seam_detours.h"
@@ -9,17 +10,40 @@
 
 #include <QStringList>
 
+#include <cmath>
 #include <map>
+#include <set>
 
 using namespace vlx;
 
 namespace {
 
-/// The images of one lens.
+/// The placed images of one lens.
 struct Lens {
     QStringList names;
-    double focalLength = 0; ///< millimetres, as the alignment found it; 0 where it placed none of the images
+    double focalLength = 0;        ///< millimetres, as the alignment found it
+    std::set<double> namedLengths; ///< whole millimetres, as the files give them
+    bool unnamed = false;          ///< some of the files give none
 };
+
+QString millimetres(double length)
+{
+    return QString("%1 mm").arg(length, 0, 'f', 0);
+}
+
+/// The length that the alignment found, marked as fitted where the files give another or none.
+QString lengthOf(const Lens& lens)
+{
+    QString fitted = millimetres(lens.focalLength);
+    if (!lens.unnamed && lens.namedLengths.size() == 1 && millimetres(*lens.namedLengths.begin()) == fitted)
+        return fitted;
+    QStringList named;
+    for (const double length : lens.namedLengths)
+        named << millimetres(length);
+    if (lens.unnamed)
+        named << "none";
+    return fitted + " (fitted; the files give " + named.join(" or ") + ")";
+}
 
 } // namespace
 
@@ -27,12 +51,18 @@ QString focalLengthsLine(const PanoramaMultiRow& panorama)
 {
     const InputImages& images = panorama.images;
     const _panoconfig& config = panorama.options.config;
+    const std::vector<double> named = namedFocalLengths(images);
+    // The images left out have no lens that the alignment found; the line of the images not placed names them.
     std::map<int, Lens> lenses;
-    for (int i = 0; i < images.size(); ++i) {
+    for (const int i : placedImages(panorama)) {
         Lens& lens = lenses[images[i]->stitchParams.alignGroup];
         lens.names << QString::fromStdWString(ExtractFileName(GetImageFilePath(&panorama, i)));
+        if (named[size_t(i)] > 0)
+            lens.namedLengths.insert(std::round(named[size_t(i)]));
+        else
+            lens.unnamed = true;
         const PanoImage& size = *images.fullsize(i);
-        if (lens.focalLength == 0 && panorama.getConnectedImageIndex(images[i]) >= 0)
+        if (lens.focalLength == 0)
             lens.focalLength =
                 tMath::focalLengthFromHFoV(images[i]->projection.orientation.fov, config.filmWidth, config.filmHeight,
                                            size.width(), size.height(), panorama.lensType());
@@ -41,9 +71,7 @@ QString focalLengthsLine(const PanoramaMultiRow& panorama)
         return {};
     QStringList parts;
     for (const auto& [group, lens] : lenses)
-        parts << (lens.focalLength > 0 ? QString("%1 mm: ").arg(lens.focalLength, 0, 'f', 0)
-                                       : QString("not placed: ")) +
-                     lens.names.join(", ");
+        parts << lengthOf(lens) + ": " + lens.names.join(", ");
     return "Warning: the images have unequal focal lengths, each aligned through a lens of its own: " +
            parts.join("; ");
 }

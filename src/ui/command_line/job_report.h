@@ -12,8 +12,10 @@ namespace vlx {
 class PanoramaMultiRow;
 } // namespace vlx
 
-/// Names the files of an aligned panorama by the focal lengths at which they were taken, as the files say or the
-/// pictures show, each of which was aligned through a lens of its own. Empty where all share one lens.
+/// Names the placed files of an aligned panorama by the focal lengths of their lenses, each of which was aligned
+/// through a lens of its own, as the alignment found them. A length that differs from the files' value in whole
+/// millimetres, or that the files do not give, is marked as fitted. The images not placed belong to no lens here.
+/// Empty where the placed images share one lens.
 QString focalLengthsLine(const vlx::PanoramaMultiRow& panorama);
 
 /// The numbers of the images that the alignment placed, in the order of the images.

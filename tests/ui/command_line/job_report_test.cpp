@@ -1,3 +1,4 @@
+#include "support/camera_tags.h"
 #include "support/scene_project.h"
 #include "ui/command_line/job_report.h"
 
@@ -6,25 +7,60 @@
 namespace vlx::test {
 namespace {
 
-TEST(JobReport, NamesTheFilesByTheFocalLengthsOfTheirLenses)
+TEST(JobReport, NamesThePlacedFilesByTheFocalLengthsOfTheirLenses)
 {
-    const std::vector<Camera> zoomInTurn = {{.width = 450, .height = 300, .hfov = 62},
-                                            {.width = 450, .height = 300, .yaw = 30, .hfov = 38},
-                                            {.width = 450, .height = 300, .yaw = 60, .hfov = 62}};
+    // The pictures alone show the zoom; the last shot overlaps none of the others.
+    std::vector<Camera> zoomInTurn = {{.width = 450, .height = 300, .hfov = 62},
+                                      {.width = 450, .height = 300, .yaw = 30, .hfov = 38},
+                                      {.width = 450, .height = 300, .yaw = 60, .hfov = 62}};
+    const SceneProject zoom(ProcessingStep::exposureCorrected,
+                            {zoomInTurn[0], zoomInTurn[1], zoomInTurn[2], {.width = 450, .height = 300, .yaw = 200}});
+    ASSERT_EQ(zoom.engine.connectedImages.size(), 3u);
+    InputImages& images = zoom.engine.images;
+
+    // The 35 mm equivalents that the files give, one by image; 0 for none.
     const struct {
-        const char* shooting;
-        std::vector<Camera> cameras;
-        QString line;
+        const char* tags;
+        std::vector<unsigned> equivalents;
+        QString lengths;
     } cases[] = {
-        {"a zoom in turn", zoomInTurn,
-         "Warning: the images have unequal focal lengths, each aligned through a lens of its own: "
-         "30 mm: photo0.png, photo2.png; 52 mm: photo1.png"},
-        {"one focal length", smallRow(), ""},
+        {"none",
+         {0, 0, 0, 0},
+         "30 mm (fitted; the files give none): photo0.png, photo2.png; "
+         "53 mm (fitted; the files give none): photo1.png"},
+        {"as fitted", {30, 53, 30, 30}, "30 mm: photo0.png, photo2.png; 53 mm: photo1.png"},
+        {"other lengths",
+         {28, 50, 28, 28},
+         "30 mm (fitted; the files give 28 mm): photo0.png, photo2.png; "
+         "53 mm (fitted; the files give 50 mm): photo1.png"},
+        {"some",
+         {30, 0, 0, 30},
+         "30 mm (fitted; the files give 30 mm or none): photo0.png, photo2.png; "
+         "53 mm (fitted; the files give none): photo1.png"},
     };
-    for (const auto& [shooting, cameras, line] : cases) {
-        const SceneProject scene(ProcessingStep::exposureCorrected, cameras);
-        EXPECT_EQ(focalLengthsLine(scene.engine).toStdString(), line.toStdString()) << shooting;
+    for (const auto& [tags, equivalents, lengths] : cases) {
+        SCOPED_TRACE(tags);
+        for (int i = 0; i < images.size(); ++i)
+            images[i]->metadata.exif = std::make_unique<ExifInfo>(
+                cameraTags("Test", "Test", 10 * equivalents[size_t(i)], equivalents[size_t(i)]));
+        EXPECT_EQ(focalLengthsLine(zoom.engine).toStdString(),
+                  ("Warning: the images have unequal focal lengths, each aligned through a lens of its own: " + lengths)
+                      .toStdString());
     }
+
+    const SceneProject oneLength(ProcessingStep::exposureCorrected, smallRow());
+    EXPECT_EQ(focalLengthsLine(oneLength.engine), "");
+    // Where the only other lens is that of an image left out, the placed ones share one.
+    zoomInTurn[1].hfov = 62;
+    const SceneProject oneLensPlaced(ProcessingStep::imagesLoaded,
+                                     {zoomInTurn[0], zoomInTurn[1], {.width = 450, .height = 300, .yaw = 200}});
+    for (const auto& [image, equivalent] : {std::pair(0, 30u), {1, 30u}, {2, 80u}})
+        oneLensPlaced.engine.images[image]->metadata.exif =
+            std::make_unique<ExifInfo>(cameraTags("Test", "Test", 10 * equivalent, equivalent));
+    oneLensPlaced.engine.StitchMultirow({.quiet = true});
+    ASSERT_EQ(oneLensPlaced.engine.connectedImages.size(), 2u);
+    EXPECT_EQ(oneLensPlaced.engine.images[2]->stitchParams.alignGroup, 1);
+    EXPECT_EQ(focalLengthsLine(oneLensPlaced.engine), "");
 }
 
 TEST(JobReport, SaysWhereTheWayUpIsAGuess)
