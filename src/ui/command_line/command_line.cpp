@@ -98,8 +98,9 @@ private:
         return false;
     }
 
-    /// Fails a job that does nothing at all. A window that stays open has a user, who may never see standard error
-    /// and would otherwise find the program waiting without a word of why it did not do what was asked.
+    /// Fails a job for a reason of its own, which no message of the engine has told. A window that stays open has a
+    /// user, who may never see standard error and would otherwise find the program waiting without a word of why it
+    /// did not do what was asked.
     static bool refuse(const QString& line)
     {
         fail(line);
@@ -156,7 +157,7 @@ bool Job::runOnImages()
     if (!loadImages() || !sparesSources() || (parameters_.align && !align()))
         return false;
     if (!parameters_.render)
-        return !arguments_.wantsOutput() || fail(savingFailed + " Nothing is rendered without -pR.");
+        return !arguments_.wantsOutput() || refuse(savingFailed + " Nothing is rendered without -pR.");
     if (!arguments_.wantsOutput())
         return prepareRender();
     return renderToFiles();
@@ -280,7 +281,7 @@ bool Job::takeOutputName(const QString& name, std::wstring& output) const
     if (name.isEmpty())
         return true;
     if (QFileInfo(name).canonicalFilePath() == QFileInfo(arguments_.project).canonicalFilePath())
-        return fail(savingFailed + QString(" %1 is the project file.").arg(name));
+        return refuse(savingFailed + QString(" %1 is the project file.").arg(name));
     output = absolutePath(name);
     return true;
 }
@@ -305,7 +306,7 @@ bool Job::saveRendered()
     const SavePanoramaSettings& settings = project.saveSettings();
     const auto image = project.panorama()->renderedImage;
     if (!image)
-        return fail(savingFailed + " The project is not rendered.");
+        return refuse(savingFailed + " The project is not rendered.");
 
     const ProgressScope progress(/*cancelAllowed=*/true);
     bool saved = true;
@@ -332,7 +333,7 @@ bool Job::sparesSources() const
     const PanoramaBase* panorama = window_->panorama();
     for (int i = 0; i < panorama->images.size(); ++i)
         if (output.exists() && output == QFileInfo(QString::fromStdWString(GetImageFilePath(panorama, i))))
-            return fail(savingFailed + QString(" %1 is one of the input images.").arg(arguments_.imageOutput));
+            return refuse(savingFailed + QString(" %1 is one of the input images.").arg(arguments_.imageOutput));
     return true;
 }
 
@@ -340,9 +341,9 @@ bool Job::align()
 {
     PanoramaMultiRow* panorama = window_->multiRow();
     if (!panorama)
-        return fail("Error aligning images: -pA is available in the panorama mode only");
+        return refuse("Error aligning images: -pA is available in the panorama mode only");
     if (panorama->images.empty())
-        return fail("Error aligning images: there are none");
+        return refuse("Error aligning images: there are none");
 
     prepareAlignment(parameters_, *panorama);
     {
@@ -381,7 +382,7 @@ bool Job::align()
     const int count = panorama->images.size();
     const int connected = int(panorama->connectedImages.size());
     if (count > 1 && connected < 2)
-        return fail("Error aligning images: no two of them overlap");
+        return refuse("Error aligning images: no two of them overlap");
     if (connected < count) {
         QStringList lines{QString("Warning: %1 of %2 images could not be placed").arg(count - connected).arg(count)};
         for (const std::vector<int>& group :
@@ -398,9 +399,9 @@ bool Job::prepareRender()
 {
     PanoramaMultiRow* panorama = window_->multiRow();
     if (!panorama)
-        return fail("Error rendering panorama: -pR is available in the panorama mode only");
+        return refuse("Error rendering panorama: -pR is available in the panorama mode only");
     if (window_->processingStep() < ProcessingStep::exposureCorrected)
-        return fail("Error rendering panorama: the images are not aligned, see -pA");
+        return refuse("Error rendering panorama: the images are not aligned, see -pA");
 
     panorama->cancelPreview();
     panorama->restoreExposureCorrected();

@@ -7,6 +7,7 @@
 #include "ui/command_line/command_line.h"
 #include "ui/shell/pano_scroll_canvas.h"
 
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QScreen>
 #include <QTest>
@@ -79,6 +80,41 @@ TEST(WindowJob, SaysWhyItDidNothingWhenTheArgumentsAreWrong)
         EXPECT_FALSE(job.quit);
         EXPECT_TRUE(shown.contains(said)) << arguments.join(' ').toStdString() << ": " << shown.toStdString();
     }
+}
+
+TEST(WindowJob, SaysWhyItStoppedWhereTheEngineSaidNothing)
+{
+    MainWindow window;
+    QStringList photos;
+    for (const std::wstring& photo : writePhotographs(window.folder, smallRow()))
+        photos << QString::fromStdWString(photo);
+    const QString elsewhere = QString::fromStdWString(
+        writePhotographs(window.folder, {{.width = 400, .height = 300, .yaw = 180, .hfov = 50}}, Scene(7), "other")
+            .front());
+    const QString output = window.folder.qfile("pano.jpg");
+    const struct {
+        QStringList arguments;
+        QString said;
+    } cases[] = {
+        {QStringList{"-ms", "-pA"} + photos, "-pA is available in the panorama mode only"},
+        {QStringList{"-pR", "-o", output} + photos, "the images are not aligned"},
+        {QStringList{"-pA", "-o", output} + photos, "Nothing is rendered without -pR"},
+        {QStringList{"-pA", "-pR", "-o", photos[1]} + photos, "is one of the input images"},
+        {QStringList{"-pA", "-pR", "-o", output, photos[0], elsewhere}, "no two of them overlap"},
+    };
+    for (const auto& [arguments, said] : cases) {
+        SCOPED_TRACE(arguments.join(' ').toStdString());
+        QString shown;
+        const NextModal<QMessageBox> message([&](QMessageBox& box) {
+            shown = box.text();
+            box.accept();
+        });
+        const CmdLineProcessor::Outcome job = CmdLineProcessor::process(QStringList{"Vexlora"} + arguments);
+        EXPECT_TRUE(job.failed);
+        EXPECT_FALSE(job.quit);
+        EXPECT_TRUE(shown.contains(said)) << shown.toStdString();
+    }
+    EXPECT_FALSE(QFileInfo::exists(output));
 }
 
 } // namespace
