@@ -92,11 +92,18 @@ public:
 
     /// Whether the block of `row` is in memory now; it may be gone by the time the caller looks at it.
     bool isResident(int row) const { return blocks_[blockOf(row)].data.load(std::memory_order_relaxed) != nullptr; }
+    /// Whether the block of `row` has a copy in the swap file now, or one on its way there, from which it comes back
+    /// when it is not resident; that may have changed by the time the caller looks at it.
+    bool isInSwapFile(int row) const;
 
     /// True once a swap file could not be written or read: some pixels are then undefined.
     bool getErrorStatus() const { return failed_; }
     /// For an image that was computed from one with undefined pixels.
     void setErrorStatus() { failed_ = true; }
+    /// How many times, since the image was made, one of its blocks has left memory for the swap file, and has come back
+    /// from it.
+    int blocksWritten() const { return blocksWritten_; }
+    int blocksRead() const { return blocksRead_; }
     /// The number of row locks now held, a row locked twice counting twice: 0 once every getLine() has been
     /// matched by an unlock, as the operations on the whole image need.
     int sanityCheck() const;
@@ -180,6 +187,8 @@ private:
     std::unique_ptr<Block[]> blocks_;
     std::unique_ptr<SwapFiles> swapFiles_;
     std::atomic<bool> failed_ = false;
+    std::atomic<int> blocksWritten_ = 0;
+    std::atomic<int> blocksRead_ = 0;
 };
 
 inline uint8_t* StreamImage::getLine(int row, bool readOnly, int slot)

@@ -150,6 +150,7 @@ uint8_t* StreamImage::loadBlock(unsigned index)
 
         if (onDisk) {
             ++Manager::totalSwappedIn;
+            ++blocksRead_;
             if (!swapFiles_->readBlock(int(index), {data.get(), block.bytes})) {
                 ++Manager::totalFailedReads;
                 failed_ = true;
@@ -277,6 +278,13 @@ void StreamImage::giveUpRows(int first, int end)
         swapFiles_->releaseBlock(index);
 }
 
+bool StreamImage::isInSwapFile(int row) const
+{
+    const std::lock_guard lock(Manager::mgrMutex);
+    const Block& block = blocks_[blockOf(row)];
+    return block.onDisk || block.writing;
+}
+
 std::pair<int, uint64_t> StreamImage::leastRecentlyUsed() const
 {
     std::pair<int, uint64_t> oldest(-1, 0);
@@ -303,6 +311,7 @@ bool StreamImage::swapOut(int index, std::vector<Manager::PendingWrite>* later)
     }
     if (block.dirty.exchange(false)) {
         ++Manager::totalSwappedOut;
+        ++blocksWritten_;
         if (later) {
             later->push_back({this, index, data});
             block.writing = true;

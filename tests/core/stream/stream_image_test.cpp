@@ -334,6 +334,9 @@ TEST_F(StreamImageTest, RowsGivenUpAreFreedUnwrittenTheirRoomOnDiskGoesBackAndRe
     {
         const LockedRow<uint8_t> changed(image, 2048);
     }
+    EXPECT_EQ(image.blocksWritten(), 3);
+    EXPECT_EQ(image.blocksRead(), 1);
+    EXPECT_TRUE(image.isResident(2048) && image.isInSwapFile(2048));
     const auto allocated = [this] {
         int64_t bytes = 0;
         for (const QFileInfo& file : swapFiles()) {
@@ -351,6 +354,8 @@ TEST_F(StreamImageTest, RowsGivenUpAreFreedUnwrittenTheirRoomOnDiskGoesBackAndRe
     image.giveUpRows(1, 2 * 2048 + 1);
     EXPECT_EQ(Manager::totalMemoryUsed, inMemory - int64_t(image.bytesPerLine()) * 2048);
     EXPECT_EQ(Manager::totalSwappedOut, written);
+    EXPECT_FALSE(image.isResident(2048) || image.isInSwapFile(4095));
+    EXPECT_TRUE(image.isInSwapFile(0) && image.isInSwapFile(4096));
 #ifdef __linux__
     EXPECT_LT(allocated(), onDisk - int64_t(image.bytesPerLine()) * 2048 * 9 / 10);
 #endif

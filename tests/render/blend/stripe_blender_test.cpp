@@ -397,53 +397,74 @@ TEST_F(StripeBlend, RowsPassedOnWhileTheStripesGoByAreFinalAndTheSameAsAtTheEnd)
     DiskStreamImgManager::updateAllowedMemoryBlocks();
 }
 
-/// Takes each row once as it is passed on and gives it up at once, as a saver going from the top down does.
+/// Takes each row once as it is passed on and gives it up at once, as a saver going from the top down does; and notes
+/// each time the blocks that it gave up before and that have come back into memory or gone to the swap file since.
 class RowTaker : public RowRecorder {
 public:
     void finished(StreamImage& result, int rows) override
     {
         RowRecorder::finished(result, rows);
+        kept += blocksKept(result);
         result.giveUpRows(0, rows);
+        givenUp = rows;
     }
+
+    /// The blocks that lie wholly among the rows given up so far and still hold their content somewhere.
+    int blocksKept(const StreamImage& result) const
+    {
+        const int step = result.linesPerBlock();
+        int count = 0;
+        for (int y = 0; y < result.height() && std::min(y + step, result.height()) <= givenUp; y += step)
+            count += result.isResident(y) || result.isInSwapFile(y) ? 1 : 0;
+        return count;
+    }
+
+    int givenUp = 0;
+    int kept = 0;
 };
 
-TEST_F(StripeBlend, RowsPassedOnAndGivenUpAreNotReadAgainWithinASmallBudget)
+TEST_F(StripeBlend, RowsPassedOnAndGivenUpAreNeitherSwappedOutNorReadAgainWithinASmallBudget)
 {
-    // Several blocks in the result, with stripes that end on their edges, and a budget that sends them to the swap
-    // files while the stripes go by.
+    // Four blocks in the result, with stripes that end on their edges, and a budget that the result alone fills: the
+    // rows given up make the room for the rows below them and for the coarser levels, so that none of the result goes
+    // to the swap files, where the blocks passed on would go first if they stayed.
     constexpr int width = 2048, height = 1024;
+    constexpr int64_t budget = 32 << 20;
     const tImageSection sphere = band(0, 360, width, height);
     setStripes(options, 16);
+    options.levelPixelType = tPixelType::rgbaFloat;
     for (int i = 0; i < 6; ++i)
         add(60 * i, 0, 100, texture);
     add(0, 90, 100, texture);
     add(0, -90, 100, texture);
     const auto inMemory = blend(sphere, width, height);
     ASSERT_TRUE(inMemory);
+    ASSERT_GE(int64_t(inMemory->bytesPerLine()) * height, budget);
+    ASSERT_GE(inMemory->blockCount(), 4);
 
     const ScratchFolder folder;
     const std::wstring usualFolder = DiskStreamImgManager::tempFilepath();
     DiskStreamImgManager::setTempFilepath(folder.file(""));
-    DiskStreamImgManager::setBudget(24 << 20);
+    // The picture made in memory goes out first, so that the blend has the budget to itself.
+    inMemory->swapOutImage();
+    DiskStreamImgManager::setBudget(budget);
     layers.valid = false;
     RowTaker taker;
     status.finishedRows = &taker;
-    const int writtenBefore = DiskStreamImgManager::totalSwappedOut;
     const auto result = blend(sphere, width, height);
     status.finishedRows = nullptr;
-    const int written = DiskStreamImgManager::totalSwappedOut - writtenBefore;
     DiskStreamImgManager::setTempFilepath(usualFolder);
     DiskStreamImgManager::updateAllowedMemoryBlocks();
 
     ASSERT_TRUE(result);
-    EXPECT_GT(written, 0) << "the budget sent nothing to the swap files, so nothing here was tested";
+    EXPECT_EQ(taker.kept, 0) << "blocks given up came back or went to the swap file";
+    EXPECT_EQ(taker.blocksKept(*result), 0);
+    EXPECT_EQ(result->blocksWritten(), 0);
+    EXPECT_EQ(result->blocksRead(), 0);
     EXPECT_FALSE(result->getErrorStatus());
     EXPECT_FALSE(status.ioError);
     ASSERT_EQ(taker.copies.size(), size_t(height));
-    for (int y = 0; y < height; ++y) {
-        const LockedRow<const uint8_t> row(*inMemory, y);
-        ASSERT_TRUE(std::equal(taker.copies[y].begin(), taker.copies[y].end(), row.data())) << y;
-    }
+    EXPECT_TRUE(taker.rowsStayedAsPassedOn(*inMemory));
 }
 
 TEST_F(StripeBlend, RowsPassedOnAheadOfTheStripesAndGivenUpAreNotBroughtInAgain)
@@ -467,6 +488,8 @@ TEST_F(StripeBlend, RowsPassedOnAheadOfTheStripesAndGivenUpAreNotBroughtInAgain)
     ASSERT_TRUE(result);
     ASSERT_FALSE(taker.counts.empty());
     EXPECT_GT(taker.counts.front(), result->linesPerBlock()) << "no block was given up early, so nothing was tested";
+    EXPECT_EQ(taker.kept, 0);
+    EXPECT_EQ(taker.blocksKept(*result), 0);
     EXPECT_FALSE(result->getErrorStatus());
     EXPECT_FALSE(status.ioError);
     ASSERT_EQ(taker.copies.size(), size_t(height));
