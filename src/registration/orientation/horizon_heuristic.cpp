@@ -159,16 +159,23 @@ private:
                 /*centred=*/true};
     }
 
-    /// The plane that the views of a column turn in, as two axes across it. Each image's roll from the hand's shake
-    /// leans its horizontal axis, and the plane across the axes by their mean roll; the views, which the roll leaves
-    /// where they are, lean it only by the hand's turns to the side. The column's axis is taken as the line that the
-    /// views keep clear of and the horizontal axes, whose plane is across `a` and `b`, follow, each of them as well
-    /// as it can. A camera held crooked, though, rolls every frame alike, which leans the axes' plane as a whole and
-    /// leaves no trace in their scatter; where the axes lean off the views' own plane by clearly more than the hand's
-    /// turns to the side explain, they are not followed.
+    /// An angle and the variance of its error, in radians.
+    struct Estimate {
+        double angle = 0;
+        double variance = 0;
+    };
+
+    /// The plane that the views of a column turn in, as two axes across it. The column's axis is first taken as the
+    /// line that the views keep clear of and the horizontal axes, whose plane is across `a` and `b`, follow, each of
+    /// them as well as it can. How far that axis is tilted out of level, which leans the whole column, is then taken
+    /// again from both apart. The views' own plane is leant by the hand's turns to the side, and as a whole where the
+    /// heading turns along the column, which neither the rolls nor the tilts of the frames follow. The horizontal
+    /// axes are leant by each frame's roll, and as a whole where the camera was held crooked and rolled every frame
+    /// alike; that common roll is taken out of them (see axesLean). Where both agree within their errors, each counts
+    /// by its error; where they do not, the heading turned, and the axes are taken.
     std::pair<tvec3<double>, tvec3<double>> turningPlane(const tvec3<double>& a, const tvec3<double>& b) const
     {
-        constexpr double clearlyMore = 3; // times the error of the views' own plane
+        constexpr double clearlyMore = 3; // times the error of the views' own plane, or of both leans together
         const tvec3<double> axesNormal = cross(a, b).normalized();
         tmatrix3x3<double> moments = tmatrix3x3<double>::zero();
         const auto add = [&](const tvec3<double>& v, double weight) {
@@ -185,22 +192,105 @@ private:
             const tmatrix3x3<double>& vectors = system.vectors;
             return std::pair{tvec3<double>{vectors(0, index), vectors(1, index), vectors(2, index)}, system.values};
         };
-        const auto [viewsNormal, spreads] = least(moments);
+        auto [viewsNormal, spreads] = least(moments);
         add(axesNormal, -1);
-        tvec3<double> turnAxis = least(moments).first;
+        const tvec3<double> followed = least(moments).first;
+        if (dot(viewsNormal, followed) < 0)
+            viewsNormal = -viewsNormal;
 
         // How far the views' own plane may lean by the hand's turns to the side: their mean square off it, with two
         // views' worth taken for laying it, against how far they turn in it.
         const double count = double(images_.size());
         std::array<double, 3> sorted = spreads;
         std::ranges::sort(sorted);
-        if (count > 2 && sorted[1] > 0) {
-            const double viewsError = std::sqrt(std::max(0.0, sorted[0]) / ((count - 2) * sorted[1]));
-            if (std::acos(std::min(1.0, std::abs(dot(viewsNormal, axesNormal)))) > clearlyMore * viewsError)
-                turnAxis = viewsNormal;
+        const double viewsError = count > 2 && sorted[1] > 0
+                                      ? std::sqrt(std::max(0.0, sorted[0]) / ((count - 2) * sorted[1]))
+                                      : std::numeric_limits<double>::infinity();
+
+        const auto [across, along] = planeAcross(followed, a);
+        const double upAngle = toRadians(middleView(across, along) + 90);
+        const tvec3<double> up = across * std::cos(upAngle) + along * std::sin(upAngle);
+        const std::optional<Estimate> axes = axesLean(followed, up);
+        tvec3<double> turnAxis = followed;
+        if (axes && std::isfinite(viewsError)) {
+            const Estimate views{std::asin(std::clamp(dot(viewsNormal, up), -1.0, 1.0)), viewsError * viewsError};
+            const double apart = std::abs(axes->angle - views.angle);
+            const double lean =
+                apart > clearlyMore * std::sqrt(axes->variance + views.variance)
+                    ? axes->angle
+                    : (axes->angle * views.variance + views.angle * axes->variance) / (axes->variance + views.variance);
+            turnAxis = followed * std::cos(lean) + up * std::sin(lean);
+        } else if (std::acos(std::min(1.0, std::abs(dot(viewsNormal, axesNormal)))) > clearlyMore * viewsError) {
+            // Too few frames to tell a common roll from a lean: a camera held crooked, which leans the axes' plane
+            // as a whole and leaves no trace in their scatter, is the likelier.
+            turnAxis = viewsNormal;
         }
-        const tvec3<double> across = (a - turnAxis * dot(a, turnAxis)).normalized();
-        return {across, cross(turnAxis, across)};
+        return planeAcross(turnAxis, a);
+    }
+
+    /// Two axes across the plane at right angles to `axis`, the first nearest `a`.
+    static std::pair<tvec3<double>, tvec3<double>> planeAcross(const tvec3<double>& axis, const tvec3<double>& a)
+    {
+        const tvec3<double> across = (a - axis * dot(a, axis)).normalized();
+        return {across, cross(axis, across)};
+    }
+
+    /// How far the column's axis rises above `axis` toward `up`, as the frames' horizontal axes tell. Each of them
+    /// rises by that much and by the frame's roll times the cosine of its tilt: a frame that looks at a pole keeps its
+    /// horizontal axis level however it is rolled, and a heading that turns keeps every one level. The hand rolls
+    /// every frame of a column alike where it holds the camera crooked, so the rise is fitted to the rolls' common
+    /// part and the tilts, each frame weighted by how little its roll moves its axis. Nothing where the frames are too
+    /// few to tell the two apart.
+    std::optional<Estimate> axesLean(const tvec3<double>& axis, const tvec3<double>& up) const
+    {
+        constexpr int fewest = 4;        // two to fit, two to see how well
+        constexpr double ownError = 0.1; // how far the alignment moves an axis, against how far the hand's roll does
+        constexpr double tiny = 1e-12;   // a variance where the frames fit exactly
+        constexpr double clearly = 3;    // times the common roll's error
+        if (std::ssize(images_) < fewest)
+            return std::nullopt;
+        std::vector<std::array<double, 3>> frames; // cosine of the tilt, rise, weight
+        for (const InputImage* image : images_) {
+            const tmatrix4x4<double> rotation = rotationOf(image->projection.orientation);
+            tvec3<double> horizontal = (rotation * tvec4<double>{1, 0, 0, 0}).xyz();
+            tvec3<double> vertical = (rotation * tvec4<double>{0, 1, 0, 0}).xyz();
+            if (dot(horizontal, axis) < 0) {
+                horizontal = -horizontal;
+                vertical = -vertical;
+            }
+            const double cosine = dot(vertical, up);
+            frames.push_back({cosine, dot(horizontal, up), 1 / (cosine * cosine + ownError * ownError)});
+        }
+        double weights = 0, meanCosine = 0, meanRise = 0;
+        for (const auto& [cosine, rise, weight] : frames) {
+            weights += weight;
+            meanCosine += weight * cosine;
+            meanRise += weight * rise;
+        }
+        meanCosine /= weights;
+        meanRise /= weights;
+        double cosineSquares = 0, product = 0;
+        for (const auto& [cosine, rise, weight] : frames) {
+            cosineSquares += weight * (cosine - meanCosine) * (cosine - meanCosine);
+            product += weight * (cosine - meanCosine) * (rise - meanRise);
+        }
+        if (cosineSquares <= tiny * weights)
+            return std::nullopt;
+        const auto fit = [&](double roll, int parameters) {
+            const double lean = meanRise - roll * meanCosine;
+            double residuals = 0;
+            for (const auto& [cosine, rise, weight] : frames)
+                residuals += weight * std::pow(rise - lean - roll * cosine, 2);
+            return std::pair{lean, residuals / double(std::ssize(frames) - parameters)};
+        };
+        // A roll that the frames do not clearly share is the hand's shake, and a hand holds the camera level.
+        const double roll = product / cosineSquares;
+        const auto [lean, scatter] = fit(roll, 2);
+        if (std::abs(roll) <= clearly * std::sqrt(scatter / cosineSquares)) {
+            const auto [levelLean, levelScatter] = fit(0, 1);
+            return Estimate{levelLean, std::max(tiny, levelScatter / weights)};
+        }
+        return Estimate{lean, std::max(tiny, scatter * (1 / weights + meanCosine * meanCosine / cosineSquares))};
     }
 
     /// The angle about the line across `a` and `b` of the middle of the views, in degrees. A column is shot as far

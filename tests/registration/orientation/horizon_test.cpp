@@ -268,7 +268,7 @@ TEST(Horizon, ColumnsShotUpAndDownComeOutLevel)
     }
 }
 
-TEST(Horizon, AColumnShotByAShakyHandIsLevelledByThePlaneItsViewsTurnInAndCentredOnTheirMiddle)
+TEST(Horizon, AColumnShotByAShakyHandIsLevelledByItsViewsAndItsFramesAxesAndCentredOnTheirMiddle)
 {
     // Frames as a hand holds them, each off by a degree or a few in every angle. Their rolls lean the horizontal axes,
     // and the frames at the ends are off in pitch by more than the middle ones.
@@ -329,6 +329,26 @@ TEST(Horizon, AColumnShotByAShakyHandIsLevelledByThePlaneItsViewsTurnInAndCentre
           {0.02, 37.60, 8.87},
           {3.33, 59.98, 10.04}},
          /*within=*/1.5},
+        // The heading turns by fifteen degrees from the lowest frame to the highest, which leans the views' own plane
+        // by three degrees but leaves every horizontal axis as level as the hand holds it.
+        {"the heading turning along the column",
+         74,
+         {{352.85, -74.18, 0.33},
+          {354.53, -49.20, 1.50},
+          {358.20, -27.07, 0.09},
+          {1.23, -0.24, -0.34},
+          {0.09, 25.09, 1.41},
+          {4.37, 50.57, 1.11},
+          {6.62, 75.97, -0.80}}},
+        {"the camera held crooked by four degrees and the heading turning by ten",
+         74,
+         {{355.35, -74.18, 4.33},
+          {356.20, -49.20, 5.50},
+          {359.04, -27.07, 4.09},
+          {1.23, -0.24, 3.67},
+          {359.26, 25.09, 5.41},
+          {2.70, 50.57, 5.11},
+          {4.12, 75.97, 3.20}}},
     };
     for (const Case& c : cases) {
         for (const bool fixedOrientation : {false, true}) {
