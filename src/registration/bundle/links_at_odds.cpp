@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <numeric>
 #include <ranges>
+#include <set>
+#include <utility>
 
 namespace vlx::VxRegistration {
 
@@ -15,6 +17,19 @@ namespace {
 
 /// The fewest control points that fix the turn between two images.
 constexpr size_t pointsFixingATurn = 4;
+
+/// The features of `points` that miss by more than `bound`, counted in the image where they are fewer: a feature that
+/// the matching paired with several of the other image is one stray match, not several.
+size_t featuresMissing(const VxMatching::ControlPoints& points, double bound)
+{
+    std::set<std::pair<double, double>> first, second;
+    for (const VxMatching::_ControlPointPair& point : points)
+        if (point.error > bound) {
+            first.emplace(point.x1, point.y1);
+            second.emplace(point.x2, point.y2);
+        }
+    return std::min(first.size(), second.size());
+}
 
 double median(std::vector<double> values)
 {
@@ -86,8 +101,8 @@ std::vector<MatchingImgPair*> pairsAtOdds(const ImagePairsList& pairs)
     // leave.
     constexpr double smallestOddError = 0.25;
     // A few stray matches, which the cleaning removes later, miss by as much and lift a pair's error over the bound
-    // on their own. The points of a near object are many: at least this share of the pair's, and enough to fix a turn
-    // of their own, miss by more than the bound.
+    // on their own, also where one feature was paired with several. The points of a near object are many features:
+    // at least this share of the pair's points, and enough to fix a turn of their own, miss by more than the bound.
     constexpr double oddShare = 0.2;
     if (pairs.size() < fewestPairs)
         return {};
@@ -97,8 +112,7 @@ std::vector<MatchingImgPair*> pairsAtOdds(const ImagePairsList& pairs)
         errors.push_back(pair->rmsError);
     const double bound = std::max(oddFactor * median(errors), smallestOddError);
     const auto manyMiss = [bound](const MatchingImgPair& pair) {
-        const auto missing = size_t(std::ranges::count_if(
-            pair.inliers, [bound](const VxMatching::_ControlPointPair& point) { return point.error > bound; }));
+        const size_t missing = featuresMissing(pair.inliers, bound);
         return missing >= pointsFixingATurn && double(missing) >= oddShare * double(pair.inliers.size());
     };
     std::vector<MatchingImgPair*> odd;

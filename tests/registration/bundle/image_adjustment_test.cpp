@@ -292,27 +292,36 @@ TEST(LinksAtOdds, GroupsThePairsThatMeetInAnImageAlsoByWayOfAThird)
     EXPECT_TRUE(meetingGroups({}).empty());
 }
 
-TEST(LinksAtOdds, NeedsManyPointsOfAPairToMissNotAFewStrayMatches)
+TEST(LinksAtOdds, NeedsManyFeaturesOfAPairToMissNotAFewStrayMatches)
 {
     // A closed ring of six pairs, whose points miss by about 0.03 but for those of the third pair that miss by 2.
     struct Case {
         const char* points;
         size_t missing;
         size_t count;
+        size_t features; ///< of the second image among those that miss; 0 where each has its own
         bool atOdds;
     };
-    for (const auto& [points, missing, count, atOdds] :
-         {Case{"two stray matches", 2, 30, false}, Case{"three stray matches of a short pair", 3, 10, false},
-          Case{"eight stray matches of many", 8, 90, false}, Case{"a near object", 12, 30, true},
-          Case{"a near object in few points", 4, 12, true}}) {
+    for (const auto& [points, missing, count, features, atOdds] :
+         {Case{"two stray matches", 2, 30, 0, false}, Case{"three stray matches of a short pair", 3, 10, 0, false},
+          Case{"eight stray matches of many", 8, 90, 0, false},
+          Case{"eight matches of two features at the edge of a sliver", 8, 20, 2, false},
+          Case{"a near object", 12, 30, 0, true}, Case{"a near object in few points", 4, 12, 0, true}}) {
         SCOPED_TRACE(points);
         std::vector<MatchingImgPair> ring;
         for (int image = 0; image < 6; ++image) {
             MatchingImgPair& pair =
                 ring.emplace_back(image, (image + 1) % 6, tpoint{640, 480}, tpoint{640, 480}, 550, 550);
             pair.inliers.resize(image == 2 ? count : 30);
-            for (size_t i = 0; i < pair.inliers.size(); ++i)
-                pair.inliers[i].error = image == 2 && i < missing ? 2.0 : 0.02 + 0.002 * double(i % 10);
+            for (size_t i = 0; i < pair.inliers.size(); ++i) {
+                const bool misses = image == 2 && i < missing;
+                const size_t feature = misses && features > 0 ? i % features : i;
+                pair.inliers[i] = {.x1 = 400 + 2.0 * double(i),
+                                   .y1 = 10.0 * double(i),
+                                   .x2 = 2.0 * double(feature),
+                                   .y2 = 10.0 * double(feature),
+                                   .error = misses ? 2.0 : 0.02 + 0.002 * double(i % 10)};
+            }
         }
         VxMatching::ImagePairsList pairs;
         for (MatchingImgPair& pair : ring)
