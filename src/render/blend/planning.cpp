@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <functional>
+#include <map>
 
 namespace vlx::VxRenderer::FmbBlendHelpers {
 namespace {
@@ -21,9 +23,13 @@ bool rendersStacks(hdr::tHdrMode mode)
 /// Deals the images out to pipelines: the sets of images that form one step.
 class PipelineFiller {
 public:
-    PipelineFiller(const std::vector<InputImage*>& images, const GroupingRules& rules)
+    /// Deals out only the images that `taken` picks.
+    PipelineFiller(const std::vector<InputImage*>& images, const GroupingRules& rules,
+                   const std::function<bool(int)>& taken)
         : images(images), rules(rules), assigned(images.size(), false)
     {
+        for (int image = 0; image < std::ssize(images); ++image)
+            assigned[image] = !taken(image);
     }
 
     /// The next pipeline in ascending order; empty once every image is assigned.
@@ -126,6 +132,30 @@ private:
     std::vector<int> pipeline;
 };
 
+/// For each image, whether it belongs to a stack of two or more.
+std::vector<bool> inBrackets(const std::vector<InputImage*>& images)
+{
+    std::map<int, int> sizes;
+    for (const InputImage* image : images)
+        if (image->stackIndex >= 0)
+            ++sizes[image->stackIndex];
+    std::vector<bool> bracketed;
+    bracketed.reserve(images.size());
+    for (const InputImage* image : images)
+        bracketed.push_back(image->stackIndex >= 0 && sizes[image->stackIndex] >= 2);
+    return bracketed;
+}
+
+/// Whether single frames and brackets are both to be blended, the exposures of each bracket merged.
+bool holdsBrackets(const std::vector<InputImage*>& images, const GroupingRules& rules)
+{
+    if (rules.singlePass || !rendersStacks(rules.hdrMode))
+        return false;
+    const std::vector<bool> bracketed = inBrackets(images);
+    return std::ranges::find(bracketed, true) != bracketed.end() &&
+           std::ranges::find(bracketed, false) != bracketed.end();
+}
+
 ProjectionStep layersByExposure(const std::vector<int>& pipeline, const std::vector<InputImage*>& images)
 {
     ProjectionStep step;
@@ -177,11 +207,19 @@ double firstInputImageFov(const std::vector<RenderImage>& images, tTransformType
 void getProjectionLayers(ProjectionSteps& steps, const std::vector<InputImage*>& images, const GroupingRules& rules)
 {
     const bool byExposure = !rules.singlePass && rendersStacks(rules.hdrMode);
-    PipelineFiller filler(images, rules);
-    for (auto pipeline = filler.fillRenderPipeline(); !pipeline.empty(); pipeline = filler.fillRenderPipeline())
-        steps.push_back(byExposure ? layersByExposure(pipeline, images) : ProjectionStep{pipeline});
-    if (!rules.keepOrder)
-        std::ranges::reverse(steps);
+    // Brackets beside single frames come after them in steps of their own, so that they can keep their places.
+    const bool bracketsApart = holdsBrackets(images, rules);
+    const std::vector<bool> bracketed = bracketsApart ? inBrackets(images) : std::vector<bool>(images.size(), false);
+    for (const bool brackets : {false, true}) {
+        if (brackets && !bracketsApart)
+            break;
+        const size_t first = steps.size();
+        PipelineFiller filler(images, rules, [&](int image) { return bracketed[image] == brackets; });
+        for (auto pipeline = filler.fillRenderPipeline(); !pipeline.empty(); pipeline = filler.fillRenderPipeline())
+            steps.push_back(byExposure ? layersByExposure(pipeline, images) : ProjectionStep{pipeline});
+        if (!rules.keepOrder)
+            std::reverse(steps.begin() + static_cast<std::ptrdiff_t>(first), steps.end());
+    }
 }
 
 } // namespace vlx::VxRenderer::FmbBlendHelpers

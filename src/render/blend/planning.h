@@ -42,7 +42,9 @@ struct GroupingRules {
     hdr::tHdrMode hdrMode = hdr::hdrOff;
 };
 
-/// Appends the steps for `images`. Without `keepOrder` the step around the most overlapped image is blended last.
+/// Appends the steps for `images`. Without `keepOrder` the step around the most overlapped image is blended last. When
+/// the exposures of stacks are merged and single frames lie among the stacks of two or more, the stacks take steps of
+/// their own, blended after those of the single frames.
 void getProjectionLayers(ProjectionSteps& steps, const std::vector<InputImage*>& images, const GroupingRules& rules);
 
 } // namespace FmbBlendHelpers

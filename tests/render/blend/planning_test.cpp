@@ -75,6 +75,20 @@ TEST(BlendPlanning, StacksStayTogetherWithOneLayerPerExposure)
     EXPECT_EQ(rig.layers.steps, (ProjectionSteps{{{1, 3}, {0, 2}}}));
 }
 
+TEST(BlendPlanning, BracketsBesideSingleFramesTakeStepsOfTheirOwnAfterThem)
+{
+    BlendRig rig;
+    rig.panoramaOptions.hdrMode = hdr::hdrExposureFusion;
+    // A bracket at 90 degrees, a frame beside it and one far from both; a stack of one image counts as a frame.
+    for (const double yaw : {90.0, 90.0, 120.0, 270.0, 200.0})
+        rig.addFlat(yaw, 60, 0.5f);
+    rig.images[0]->stackIndex = rig.images[1]->stackIndex = 0;
+    rig.images[1]->stackOrder = 1;
+    rig.images[4]->stackIndex = 1;
+    rig.layers.update(tPreviewType::multiBand, -1);
+    EXPECT_EQ(rig.layers.steps, (ProjectionSteps{{{2, 3, 4}}, {{0}, {1}}}));
+}
+
 TEST(BlendPlanning, TheMemoryEstimateCountsPyramidsAndTheLargestStep)
 {
     BlendRig rig;
