@@ -313,6 +313,84 @@ TEST_F(StripeBlend, TheExposuresOfAStackAreMergedWithOneWhiteBalance)
     EXPECT_GT(neutral[channel::blue], 1.2f * neutral[channel::red]);
 }
 
+/// The sky of a bracket of two exposures at `yaw`, 60 degrees wide, of which the darker one alone recorded the blue,
+/// `sky`; the brighter one has white.
+void addBracket(BlendRig& rig, double yaw, Pixel8 sky = {250, 220, 195, 0})
+{
+    rig.add(yaw, 0, 60, [sky](int, int) { return sky; });
+    rig.add(yaw, 0, 60, [](int, int) { return Pixel8{255, 255, 255, 0}; });
+    rig.images.back()->projection.exposure->setParameters(nullptr, VxRegistration::default_emor, 4, nullptr);
+    const int first = int(rig.images.size()) - 2;
+    rig.hdrProperties.stacks.push_back({first, first + 1});
+    rig.hdrProperties.stackCount = int(rig.hdrProperties.stacks.size());
+    rig.hdrProperties.maxStackSize = 2;
+}
+
+/// Adds a frame at the brighter exposure, with the white sky, whose pixels left of `fromYaw` are left to a bracket,
+/// as the render leaves them.
+void addFrameBeside(BlendRig& rig, double yaw, double fromYaw)
+{
+    InputImage& frame = rig.add(yaw, 0, 60, [](int, int) { return Pixel8{255, 255, 255, 0}; });
+    frame.projection.exposure->setParameters(nullptr, VxRegistration::default_emor, 4, nullptr);
+    const int covered =
+        std::clamp(int(std::lround((fromYaw - yaw + 30) / 60 * BlendRig::imageWidth)), 0, BlendRig::imageWidth);
+    for (int y = 0; y < BlendRig::imageHeight; ++y)
+        for (int x = 0; x < covered; ++x)
+            frame.fullImage->row<Pixel8>(y)[x].setEmpty();
+}
+
+int colourDistance(const Pixel8& a, const Pixel8& b)
+{
+    return std::abs(a[0] - b[0]) + std::abs(a[1] - b[1]) + std::abs(a[2] - b[2]);
+}
+
+TEST_F(StripeBlend, ABracketKeepsItsSkyBesideASingleFrameThatClippedIt)
+{
+    options.minLevelSize = {8, 8};
+    options.hdrMode = hdr::hdrExposureFusion;
+    addBracket(*this, 180);
+    addFrameBeside(*this, 205, 210);
+    const auto blended = [&](ProjectionSteps steps) {
+        layers.steps = std::move(steps);
+        return asBytes(blend(band(100, 260, 320, 120), 320, 120));
+    };
+    const auto alone = blended({{{0}, {1}}});
+    const auto beside = blended({{{2}}, {{0}, {1}}}); // as they are grouped: the single frames first
+    const auto before = blended({{{0}, {1}}, {{2}}}); // the frame merged over the bracket by alpha
+    const auto at = [](const StreamImage& image, double yaw) {
+        return pixelOf<Pixel8>(image, int(2 * (yaw - 100)), 60);
+    };
+
+    for (double yaw = 150; yaw < 200; yaw += 2)
+        EXPECT_LE(colourDistance(at(*beside, yaw), at(*alone, yaw)), 3) << yaw;
+    // Within the bracket's last pixels, where its own weight fades, the frame still shows, but less than it did.
+    for (double yaw = 194; yaw < 210; yaw += 2)
+        EXPECT_LT(colourDistance(at(*beside, yaw), at(*alone, yaw)), colourDistance(at(*before, yaw), at(*alone, yaw)))
+            << yaw;
+    for (const int c : {channel::blue, channel::green, channel::red})
+        EXPECT_GE(at(*beside, 230)[c], 250) << c;
+}
+
+TEST_F(StripeBlend, BracketsBesideSingleFramesMergeWithEachOtherAsWithoutThem)
+{
+    options.minLevelSize = {8, 8};
+    options.hdrMode = hdr::hdrExposureFusion;
+    addBracket(*this, 150);
+    addBracket(*this, 190, {200, 180, 160, 0});
+    addFrameBeside(*this, 245, 220);
+    const auto blended = [&](ProjectionSteps steps) {
+        layers.steps = std::move(steps);
+        return asBytes(blend(band(100, 280, 360, 120), 360, 120));
+    };
+    const auto brackets = blended({{{0}, {1}}, {{2}, {3}}});
+    const auto all = blended({{{4}}, {{0}, {1}}, {{2}, {3}}});
+    const auto at = [](const StreamImage& image, double yaw) {
+        return pixelOf<Pixel8>(image, int(2 * (yaw - 100)), 60);
+    };
+    for (double yaw = 122; yaw < 196; yaw += 2)
+        EXPECT_LE(colourDistance(at(*all, yaw), at(*brackets, yaw)), 3) << yaw;
+}
+
 /// Copies every row of the result at the moment the blend says that it is finished.
 class RowRecorder : public FinishedRows {
 public:

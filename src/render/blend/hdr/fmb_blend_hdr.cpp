@@ -7,6 +7,7 @@
 #include "render/blend/hdr/early_collapse.h"
 #include "render/blend/stripes/stripe_reduction.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace vlx::VxRenderer {
@@ -178,6 +179,18 @@ void FmbBlendHDR::shareWhiteBalances(const std::vector<RenderImage>& images) con
     if (options.hdrMode == hdr::hdrMerge && hdrProperties.maxStackSize >= 2)
         for (const std::vector<int>& stack : hdrProperties.stacks)
             shareStackWhiteBalance(stack, images);
+}
+
+bool FmbBlendHDR::keepsItsPlace(const ProjectionSteps& steps, size_t index) const
+{
+    // A single frame beside a bracket leaves it what the bracket shows (see leaveToBrackets()), but on the coarse
+    // levels the frame's pixels still reach over the bracket's edge, and there, brought to the bracket's brightness,
+    // they carry light that the frame clipped, such as a white sky, far into the bracket's. On those levels a bracket
+    // takes the place of the single frames, which are blended before it (see getProjectionLayers()); brackets still
+    // merge with each other by mask or alpha.
+    const bool mergesStacks = options.hdrMode == hdr::hdrExposureFusion || options.hdrMode == hdr::hdrMerge;
+    const auto single = [](const ProjectionStep& step) { return step.size() == 1; };
+    return mergesStacks && steps[index].size() >= 2 && std::ranges::any_of(steps, single);
 }
 
 StripeBlender::Step FmbBlendHDR::projectStep(const ProjectionStep& layers, const std::vector<RenderImage>& images)

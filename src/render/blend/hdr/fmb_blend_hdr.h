@@ -45,6 +45,7 @@ public:
 private:
     int renderLevel() const override { return options.renderLevel; }
     Step projectStep(const ProjectionStep& step, const std::vector<RenderImage>& images) override;
+    bool keepsItsPlace(const ProjectionSteps& steps, size_t index) const override;
     void blendStripe(Step& step, const trect& rows, int stripeBottom) override;
     void sumUpPyramid(StreamPyramid& pyramid, bool poleFix) override;
     /// With the status's `finishedRows`, a multi-band result is collapsed while the stripes go by.

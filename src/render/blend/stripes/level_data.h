@@ -21,7 +21,10 @@ struct LaplaceLevelData {
     std::vector<trect> footprint;
 
     const BlendMask* mask = nullptr; ///< null merges by alpha
-    float steepness = 1;             ///< of the transition at a seam
+    /// When set, the layer's pixels replace those of the result that no layer with claims has merged yet, and merge by
+    /// mask or alpha into the others; each pixel merged is marked. One byte per pixel of the level, row by row.
+    std::vector<uint8_t>* claims = nullptr;
+    float steepness = 1; ///< of the transition at a seam
     /// The size of level 0 halved once per level and not rounded; it makes positions relative for the mask.
     float nominalWidth = 0;
     float nominalHeight = 0;
@@ -57,6 +60,9 @@ struct LevelPlan {
     const StreamPyramid* weights = nullptr;
     bool wrap = false;
     const BlendMask* mask = nullptr;
+    /// For each level, the claims (see LaplaceLevelData) of the layer on the levels coarser than `firstLevel`; empty
+    /// for none.
+    std::vector<std::vector<uint8_t>>* claims = nullptr;
     int firstLevel = 0; ///< the level that the images are rendered into; finer levels are not walked
     /// Where the layer has pixels in that level; empty for everywhere.
     std::vector<trect> footprint = {};

@@ -39,14 +39,52 @@ struct ByMask {
     MaskRowSampler mask;
 };
 
+/// Puts the layer's pixel in place of the result's where no layer with claims has merged yet, and merges by `rule`
+/// where one has.
+template <class P, class Rule>
+struct Claiming {
+    float share(const P& layer, const P& acc, int x) const { return claimed[x] ? rule.share(layer, acc, x) : 0; }
+    bool changes(const P& layer, const P& acc, float share) const
+    {
+        return share == 0 || rule.changes(layer, acc, share);
+    }
+    void merge(const P& layer, P& acc, float share) const
+    {
+        if (share == 0)
+            acc = layer;
+        else
+            rule.merge(layer, acc, share);
+    }
+
+    const Rule& rule;
+    const uint8_t* claimed;
+};
+
 /// Calls `action` with the rule by which the layer's row `y` of `level` is merged into the result.
 template <class P, class Action>
 void withMergeRule(const LaplaceLevelData& level, int y, Action action)
 {
+    const auto claiming = [&](const auto& rule) {
+        if (!level.claims)
+            return action(rule);
+        using Rule = std::decay_t<decltype(rule)>;
+        action(Claiming<P, Rule>{rule, level.claims->data() + size_t(y) * level.output->width()});
+    };
     if (level.mask)
-        action(ByMask<P>{level, level.mask->rowSampler(static_cast<float>(y) / level.nominalHeight, level.index)});
+        claiming(ByMask<P>{level, level.mask->rowSampler(static_cast<float>(y) / level.nominalHeight, level.index)});
     else
-        action(ByAlpha<P>{level});
+        claiming(ByAlpha<P>{level});
+}
+
+/// Marks the pixels of row `y` of `level` that the layer's `row`, the tile's columns, merged.
+template <class P>
+void claim(const P* row, int y, const trect& tile, const LaplaceLevelData& level)
+{
+    if (!level.claims)
+        return;
+    uint8_t* claimed = level.claims->data() + size_t(y) * level.output->width();
+    for (int x = tile.left; x < tile.right; ++x)
+        claimed[x] |= holdsData(row[x - tile.left]) ? 1 : 0;
 }
 
 /// The rows of one tile of a layer's Laplace level.
@@ -193,6 +231,7 @@ void mergeLine(const P* layer, int y, const trect tile, const LaplaceLevelData& 
                 result[x] = pixel;
         }
     });
+    claim(layer, y, tile, level);
 }
 
 /// Merges a finished row into the result at once.
@@ -283,7 +322,7 @@ template <class P, class Sink>
 {
     if constexpr (std::is_same_v<P, PixelHalf> && std::is_same_v<Sink, IntoResult>) {
         const LaplaceLevelData& level = layer.levels[index];
-        if (!level.isTop && !rules.laplaceFusion && wideLevelKernelsAvailable())
+        if (!level.isTop && !level.claims && !rules.laplaceFusion && wideLevelKernelsAvailable())
             return mergeHalfTileWide(level, layer.levels[index + 1].pixels, tile, rules.emptiesRead);
     }
     LaplaceRows<P> rows(layer, index, tile, rules);

@@ -78,6 +78,14 @@ void StripeBlender::initializeProjections(const ProjectionSteps& steps, const st
 {
     freeProjections();
     const bool withMasks = usesMasks(steps.size());
+    claims.clear();
+    for (size_t index = 0; index < steps.size() && claims.empty(); ++index) {
+        if (!keepsItsPlace(steps, index))
+            continue;
+        claims.resize(resultPyramid.size());
+        for (size_t level = 0; level < claims.size(); ++level)
+            claims[level].assign(size_t(resultPyramid[int(level)]->width()) * resultPyramid[int(level)]->height(), 0);
+    }
     for (size_t index = 0; index < steps.size(); ++index) {
         Step& step = projectionSteps.emplace_back(projectStep(steps[index], images));
         for (int slot = 0; slot < std::ssize(step); ++slot)
@@ -87,6 +95,7 @@ void StripeBlender::initializeProjections(const ProjectionSteps& steps, const st
                              .weights = inputPyramids.getWeightMap(slot),
                              .wrap = wrap360,
                              .mask = withMasks && index > 0 ? &blendMasks[index - 1] : nullptr,
+                             .claims = keepsItsPlace(steps, index) ? &claims : nullptr,
                              .firstLevel = renderLevel(),
                              .footprint = footprintOf(step),
                              .poleRows = poleRows()},
@@ -360,6 +369,7 @@ void StripeBlender::freeProjections()
     for (BlendMask& mask : blendMasks)
         status.ioError |= mask.freePyramid();
     projectionSteps.clear();
+    claims.clear();
 }
 
 void StripeBlender::sumUpResult(bool poleFix)

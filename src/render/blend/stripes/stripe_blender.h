@@ -49,6 +49,8 @@ protected:
     /// The level that the images are rendered into.
     virtual int renderLevel() const { return 0; }
     virtual PoleRows poleRows() const { return {}; }
+    /// Whether step `index` of `steps` replaces, on the levels coarser than the first, what the steps before it merged.
+    virtual bool keepsItsPlace(const ProjectionSteps& /*steps*/, size_t /*index*/) const { return false; }
     /// The layers of `step` that reach the output, see initProjection(). Layer i is rendered into stack slot i.
     virtual Step projectStep(const ProjectionStep& step, const std::vector<RenderImage>& images) = 0;
     /// Renders `rows` of a step and merges what they complete, holding back what other steps have yet to merge into
@@ -118,7 +120,9 @@ private:
 
     std::vector<BlendMask>& blendMasks;
     FmbInputPyramid inputPyramids;
-    std::vector<Step> projectionSteps;          ///< one entry for each step, empty when it misses the output
+    std::vector<Step> projectionSteps; ///< one entry for each step, empty when it misses the output
+    /// Of the result's levels, for the steps that keep their place; empty when none does.
+    std::vector<std::vector<uint8_t>> claims;
     std::unique_ptr<TaskThreads> aheadThread;   ///< of prepareRowsAhead(), for one blend
     std::future<void> rowsAheadReady;           ///< of prepareRowsAhead()
     std::unique_ptr<TaskThreads> sourceReaders; ///< of readBehind(), for one blend
