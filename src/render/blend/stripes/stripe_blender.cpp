@@ -82,9 +82,10 @@ void StripeBlender::initializeProjections(const ProjectionSteps& steps, const st
     for (size_t index = 0; index < steps.size() && claims.empty(); ++index) {
         if (!keepsItsPlace(steps, index))
             continue;
+        // The level that the images are rendered into has none.
         claims.resize(resultPyramid.size());
-        for (size_t level = 0; level < claims.size(); ++level)
-            claims[level].assign(size_t(resultPyramid[int(level)]->width()) * resultPyramid[int(level)]->height(), 0);
+        for (int level = renderLevel() + 1; level < resultPyramid.size(); ++level)
+            claims[level].assign(size_t(resultPyramid[level]->width()) * resultPyramid[level]->height(), 0);
     }
     for (size_t index = 0; index < steps.size(); ++index) {
         Step& step = projectionSteps.emplace_back(projectStep(steps[index], images));
