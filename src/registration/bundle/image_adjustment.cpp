@@ -98,6 +98,7 @@ void ImageAdjustment::settlePairsAtOdds(ImagePairsList& pairs)
     for (VxMatching::MatchingImgPair* pair : pairs)
         pair->standing = VxMatching::LinkStanding::placing;
     const std::vector<VxMatching::MatchingImgPair*> odd = pairsAtOdds(pairs);
+    const std::vector<VxMatching::MatchingImgPair*> missedByFew = pairsMissedByFew(pairs);
     std::vector<VxMatching::ControlPoints> own;
     for (VxMatching::MatchingImgPair* pair : odd) {
         pair->standing = VxMatching::LinkStanding::outvoted;
@@ -144,7 +145,31 @@ void ImageAdjustment::settlePairsAtOdds(ImagePairsList& pairs)
             }
         }
     }
-    if (!odd.empty())
+
+    // Where only a few of a pair's points miss, they are stray matches, or the far scene beside a near object that
+    // holds the rest and turns the pair's images its own way, and the ring with them. The images follow each group in
+    // turn; where the others then fit one clearly better, the pair keeps that group alone, and otherwise all.
+    for (VxMatching::MatchingImgPair* pair : missedByFew) {
+        const VxMatching::ControlPoints all = pair->inliers;
+        auto [within, missing] = splitAtLargestGap(all, /*fewestAbove=*/2);
+        if (missing.empty())
+            continue;
+        std::vector<VxMatching::MatchingImgPair*> judged = odd;
+        judged.push_back(pair);
+        pair->inliers = missing;
+        adjustAll();
+        const OthersFit byMissing = fitOfOthers(pairs, judged);
+        pair->inliers = within;
+        adjustAll();
+        const OthersFit byWithin = fitOfOthers(pairs, judged);
+        if (clearlyBetter(byMissing, byWithin))
+            pair->inliers = std::move(missing);
+        else if (!clearlyBetter(byWithin, byMissing)) {
+            pair->inliers = all;
+            pair->standing = VxMatching::LinkStanding::undecided;
+        }
+    }
+    if (!odd.empty() || !missedByFew.empty())
         adjustAll();
 }
 

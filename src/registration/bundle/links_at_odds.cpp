@@ -91,7 +91,11 @@ std::vector<std::vector<size_t>> meetingGroups(const std::vector<MatchingImgPair
     return groups;
 }
 
-std::vector<MatchingImgPair*> pairsAtOdds(const ImagePairsList& pairs)
+namespace {
+
+/// The pairs above the bound of pairs at odds, each one such that the others still join every image without it, with
+/// how many of its features miss by more than the bound, the worst first.
+std::vector<std::pair<MatchingImgPair*, size_t>> pairsAboveOddBound(const ImagePairsList& pairs)
 {
     // Fewer pairs have no majority that could outvote one of them.
     constexpr int fewestPairs = 3;
@@ -100,10 +104,6 @@ std::vector<MatchingImgPair*> pairsAtOdds(const ImagePairsList& pairs)
     // ...and this error: about a fifth of a degree for a normal lens, above what noise and a slightly wrong lens model
     // leave.
     constexpr double smallestOddError = 0.25;
-    // A few stray matches, which the cleaning removes later, miss by as much and lift a pair's error over the bound
-    // on their own, also where one feature was paired with several. The points of a near object are many features:
-    // at least this share of the pair's points, and enough to fix a turn of their own, miss by more than the bound.
-    constexpr double oddShare = 0.2;
     if (pairs.size() < fewestPairs)
         return {};
 
@@ -111,16 +111,44 @@ std::vector<MatchingImgPair*> pairsAtOdds(const ImagePairsList& pairs)
     for (const MatchingImgPair* pair : pairs)
         errors.push_back(pair->rmsError);
     const double bound = std::max(oddFactor * median(errors), smallestOddError);
-    const auto manyMiss = [bound](const MatchingImgPair& pair) {
-        const size_t missing = featuresMissing(pair.inliers, bound);
-        return missing >= pointsFixingATurn && double(missing) >= oddShare * double(pair.inliers.size());
-    };
-    std::vector<MatchingImgPair*> odd;
+    std::vector<std::pair<MatchingImgPair*, size_t>> above;
     for (MatchingImgPair* pair : pairs)
-        if (pair->rmsError > bound && manyMiss(*pair) && joinedWithout(pairs, {pair}))
+        if (pair->rmsError > bound && joinedWithout(pairs, {pair}))
+            above.emplace_back(pair, featuresMissing(pair->inliers, bound));
+    std::ranges::stable_sort(above, std::greater(), [](const auto& entry) { return entry.first->rmsError; });
+    return above;
+}
+
+/// Whether a pair of `points` of which `missing` features miss by more than the bound is at odds. A few stray matches,
+/// which the cleaning removes later, miss by as much and lift a pair's error over the bound on their own, also where
+/// one feature was paired with several. The points of a near object are many features: at least this share of the
+/// pair's points, and enough to fix a turn of their own, miss.
+bool manyMiss(size_t missing, size_t points)
+{
+    constexpr double oddShare = 0.2;
+    return missing >= pointsFixingATurn && double(missing) >= oddShare * double(points);
+}
+
+} // namespace
+
+std::vector<MatchingImgPair*> pairsAtOdds(const ImagePairsList& pairs)
+{
+    std::vector<MatchingImgPair*> odd;
+    for (const auto& [pair, missing] : pairsAboveOddBound(pairs))
+        if (manyMiss(missing, pair->inliers.size()))
             odd.push_back(pair);
-    std::ranges::stable_sort(odd, std::greater(), &MatchingImgPair::rmsError);
     return odd;
+}
+
+std::vector<MatchingImgPair*> pairsMissedByFew(const ImagePairsList& pairs)
+{
+    // One point alone is no evidence of anything.
+    constexpr size_t fewestMissing = 2;
+    std::vector<MatchingImgPair*> few;
+    for (const auto& [pair, missing] : pairsAboveOddBound(pairs))
+        if (missing >= fewestMissing && !manyMiss(missing, pair->inliers.size()))
+            few.push_back(pair);
+    return few;
 }
 
 OthersFit fitOfOthers(const ImagePairsList& pairs, const std::vector<MatchingImgPair*>& excluded)
@@ -147,9 +175,9 @@ bool clearlyBetter(const OthersFit& first, const OthersFit& second)
 }
 
 std::pair<VxMatching::ControlPoints, VxMatching::ControlPoints>
-splitAtLargestGap(const VxMatching::ControlPoints& points)
+splitAtLargestGap(const VxMatching::ControlPoints& points, size_t fewestAbove)
 {
-    // Each group must fix the turn between the two images on its own.
+    // The lower group must fix the turn between the two images on its own.
     constexpr size_t fewestPoints = pointsFixingATurn;
     // The errors of the two groups differ at least this many times.
     constexpr double clearStep = 3;
@@ -161,7 +189,7 @@ splitAtLargestGap(const VxMatching::ControlPoints& points)
         errors.push_back(std::max(point.error, noise));
     std::ranges::sort(errors);
     double bound = 0, widest = clearStep;
-    for (size_t i = fewestPoints; i + fewestPoints <= errors.size(); ++i)
+    for (size_t i = fewestPoints; i + fewestAbove <= errors.size(); ++i)
         if (errors[i] / errors[i - 1] > widest) {
             widest = errors[i] / errors[i - 1];
             bound = errors[i - 1];

@@ -19,6 +19,11 @@ namespace vlx::VxRegistration {
 /// which the far scene of the other pairs does not share.
 std::vector<VxMatching::MatchingImgPair*> pairsAtOdds(const VxMatching::ImagePairsList& pairs);
 
+/// The pairs that would be at odds but that only a few of their points, at least two, make so. Those are stray
+/// matches, or the far scene beside a near object that holds the rest of the points and so decides where the pair
+/// puts its images; only the others can tell which.
+std::vector<VxMatching::MatchingImgPair*> pairsMissedByFew(const VxMatching::ImagePairsList& pairs);
+
 /// The pairs of `pairs` that meet, by positions in `pairs`: two pairs meet where they share an image, or where both
 /// meet a third. Groups come in the order of their first pairs, each in the order of `pairs`.
 std::vector<std::vector<size_t>> meetingGroups(const std::vector<VxMatching::MatchingImgPair*>& pairs);
@@ -38,9 +43,10 @@ OthersFit fitOfOthers(const VxMatching::ImagePairsList& pairs,
 bool clearlyBetter(const OthersFit& first, const OthersFit& second);
 
 /// The control points of `points` below and above the largest step between their errors, each group in the order of
-/// `points`. The upper group is empty unless both groups hold enough points to fix a pair's turn and the step is a
-/// clear one, as between the points of a near object and those of the far scene behind it.
+/// `points`. The upper group is empty unless the lower one holds enough points to fix a pair's turn, the upper one at
+/// least `fewestAbove`, and the step is a clear one, as between the points of a near object and those of the far scene
+/// behind it.
 std::pair<VxMatching::ControlPoints, VxMatching::ControlPoints>
-splitAtLargestGap(const VxMatching::ControlPoints& points);
+splitAtLargestGap(const VxMatching::ControlPoints& points, size_t fewestAbove = 4);
 
 } // namespace vlx::VxRegistration

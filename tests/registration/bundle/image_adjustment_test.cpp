@@ -257,18 +257,21 @@ TEST(BundleAdjustment, ANearObjectLeavesThePlacesOfTheImagesToTheFarScene)
     struct Case {
         const char* shooting;
         std::vector<Camera> cameras;
+        size_t farPoints;
         double largestError;
     };
     const std::vector<Case> cases{
-        {"a closed ring, whose far scene decides", rings({}, 12, {0}), 0.05},
+        {"a closed ring, whose far scene decides", rings({}, 12, {0}), 12, 0.05},
+        // The pair goes by the board, and only the others can tell that its few other points are right.
+        {"a closed ring, the board filling nearly all of the overlap", rings({}, 12, {0}), 3, 0.1},
         // Nothing but the pair itself joins its images, so nothing can tell which of its points show the far scene.
-        {"an open row", test::row({}, 4, 30), 1.5},
+        {"an open row", test::row({}, 4, 30), 12, 1.5},
     };
-    for (const auto& [shooting, cameras, largestError] : cases) {
+    for (const auto& [shooting, cameras, farPoints, largestError] : cases) {
         SCOPED_TRACE(shooting);
         Shoot shoot(cameras);
         MatchingImgPair& pair = *shoot.match.getMatchingPair(1, 2);
-        pair.inliers.resize(12);
+        pair.inliers.resize(farPoints);
         shoot.addPoints(pair, cameras[1], cameras[2], 30, Board{.yaw = std::midpoint(cameras[1].yaw, cameras[2].yaw)});
         const int links = shoot.match.getPairsList().size();
         shoot.align({.checkLinks = true, .cleanControlPoints = true});
@@ -277,6 +280,23 @@ TEST(BundleAdjustment, ANearObjectLeavesThePlacesOfTheImagesToTheFarScene)
         EXPECT_LT(shoot.worstAngleError(), largestError);
         EXPECT_EQ(pair.standing, LinkStanding::placing);
     }
+}
+
+TEST(BundleAdjustment, AFewStrayMatchesAreDroppedAndPutNoPairAtOdds)
+{
+    // Two matches a tenth of the width off, as where they went to the wrong ones of two like things.
+    Shoot shoot(rings({}, 12, {0}));
+    MatchingImgPair& pair = *shoot.match.getMatchingPair(1, 2);
+    const size_t points = pair.inliers.size();
+    for (size_t i = 0; i < 2; ++i) {
+        const VxMatching::_ControlPointPair point = pair.inliers[i];
+        pair.addInlier(point.x1, point.y1, point.x2 + shoot.cameras[2].width / 10.0, point.y2);
+    }
+    shoot.align({.checkLinks = true});
+
+    EXPECT_EQ(pair.standing, LinkStanding::placing);
+    EXPECT_EQ(pair.inliers.size(), points);
+    EXPECT_LT(shoot.worstAngleError(), 0.05);
 }
 
 TEST(LinksAtOdds, GroupsThePairsThatMeetInAnImageAlsoByWayOfAThird)
