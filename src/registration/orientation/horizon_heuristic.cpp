@@ -133,12 +133,27 @@ private:
 
     /// Whether the images form one column: their horizontal axes, which keep to the line across the principal axes
     /// `a` and `b` within `spread` degrees, point one way, while the views turn about that line clearly further.
-    /// A narrow row is not one: its views turn with their horizontal axes.
+    /// A narrow row is not one: its views turn with their horizontal axes, out of the plane of `a` and `b`, and
+    /// where they turn so further than about the line, as beside a bracket, they are not a column however well
+    /// their axes agree.
     bool isColumn(const tvec3<double>& a, const tvec3<double>& b, double spread) const
     {
         constexpr double exactly = 2; // the alignment's own error
         constexpr double clearlyFurther = 3;
-        return spread <= exactly || 360 - viewGaps(a, b).widest >= clearlyFurther * spread;
+        const double turn = 360 - viewGaps(a, b).widest;
+        return spread <= exactly ? turn >= viewsAside(a, b) : turn >= clearlyFurther * spread;
+    }
+
+    /// How far the views turn out of the plane of `a` and `b`, along the line across it, in degrees.
+    double viewsAside(const tvec3<double>& a, const tvec3<double>& b) const
+    {
+        const tvec3<double> line = cross(a, b).normalized();
+        std::vector<double> asides;
+        for (const InputImage* image : images_)
+            asides.push_back(
+                std::asin(std::clamp(dot(viewingDirection(image->projection.orientation), line), -1.0, 1.0)));
+        const auto [lowest, highest] = std::ranges::minmax(asides);
+        return toDegrees(highest - lowest);
     }
 
     /// Where the images form one column across the line of `a` and `b`, every up across that line levels them

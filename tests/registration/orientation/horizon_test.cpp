@@ -65,6 +65,33 @@ TEST(Horizon, TiltedPanoramasComeBackLevelAndCentred)
     }
 }
 
+TEST(Horizon, FramesThatNearlyCoincideStayUprightWhereTheyTurnAlongTheirRow)
+{
+    // A bracket of three exposures and one more frame of the same view, a little to the side: every up across the
+    // frames' horizontal axes levels them nearly alike, yet their views turn along those axes, as in a row, and not
+    // across them, as in a column.
+    for (const double aside : {1.5, 4.0, -7.0}) {
+        SCOPED_TRACE(aside);
+        test::PhotoSet photos;
+        const test::Camera frame{.width = 30, .height = 40, .pitch = 5, .hfov = 40};
+        for (int exposure = 0; exposure < 3; ++exposure)
+            photos.add(frame);
+        test::Camera beside = frame;
+        beside.yaw = aside;
+        photos.add(beside);
+        const std::vector<InputImage*> selected = photos.all();
+        PanoramaOrientation orientation(selected, photos);
+        orientation.transformArbitrary3D(60, -20, 35);
+
+        GridAlign grid;
+        orientation.horizonHeuristic3D(grid, {});
+        for (int i = 0; i < photos.size(); ++i) {
+            EXPECT_LT(offBy(photos.orientation(i).roll, 0), 0.5) << i;
+            EXPECT_LT(offBy(photos.orientation(i).pitch, frame.pitch), 0.5) << i;
+        }
+    }
+}
+
 TEST(Horizon, ARingShotWithTheCameraOnItsSideIsLaidAlongTheHorizon)
 {
     test::PhotoSet photos;
