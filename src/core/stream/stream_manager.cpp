@@ -282,6 +282,15 @@ int DiskStreamImgManager::imagesAtOnce(int64_t bytesPerImage, const MemoryLimits
     return int(std::clamp<int64_t>(room / std::max<int64_t>(bytesPerImage, 1), 1, std::numeric_limits<int>::max()));
 }
 
+int64_t DiskStreamImgManager::swapBytesFor(int64_t bytes)
+{
+    // A miss begins to evict an eighth below the budget, which it keeps for the blocks on their way to disk (see
+    // registerCacheMiss()).
+    const int64_t budget = maxMemoryAllowed;
+    const int64_t room = budget - budget / 8 - (totalMemoryUsed + swapBufferBytes + countedBytes);
+    return bytes <= room ? 0 : bytes;
+}
+
 int DiskStreamImgManager::recommendedMaxInputImages(int64_t bytesPerImage, int percent)
 {
     const int64_t count = percent * maxMemoryAllowed / 100 / std::max<int64_t>(bytesPerImage, 1);

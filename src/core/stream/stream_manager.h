@@ -91,6 +91,10 @@ public:
     /// The least that the stream images keep in memory however much the holds take: one block of the size that the
     /// budget before the holds gives, in bytes.
     static int64_t budgetBeneathHolds();
+    /// The bytes of swap files that stream images holding `bytes` in all, made from now on, may need beside the blocks
+    /// in memory now: none where they fit into the budget beside those, since nothing is evicted then; all of them
+    /// where they do not, since any of their blocks may then go to the swap files.
+    static int64_t swapBytesFor(int64_t bytes);
     /// How many images of that size fit into `percent` of the budget; at least 1.
     static int recommendedMaxInputImages(int64_t bytesPerImage, int percent);
     /// How many images, each needing `bytesPerImage` of working memory outside stream images, may be decoded or

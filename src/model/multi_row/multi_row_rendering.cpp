@@ -23,15 +23,17 @@ namespace {
 
 using namespace VxRenderer;
 
-/// Whether the temporary folder has `neededBytes` free for a render of `size`. A drive whose free space is unknown
-/// counts as full; otherwise `shortfall` receives the figures of one that is.
-bool enoughTempSpace(tSize size, uint64_t neededBytes, std::optional<TempSpaceShortfall>& shortfall)
+/// Whether the temporary folder has room for the swap files of a render of `size` whose blend holds `blendBytes` in
+/// stream images: for what of them does not fit into the memory budget, which may be nothing. A drive whose free space
+/// is unknown counts as full; otherwise `shortfall` receives the figures of one that is.
+bool enoughTempSpace(tSize size, uint64_t blendBytes, std::optional<TempSpaceShortfall>& shortfall)
 {
     constexpr uint64_t unknown = ~uint64_t(0);
     const std::wstring folder = PanoInterface->panoTempPath();
     const uint64_t freeBytes = freeSpaceOnDrive(folder);
+    const auto neededBytes = uint64_t(DiskStreamImgManager::swapBytesFor(int64_t(blendBytes)));
     shortfall.reset();
-    if (freeBytes != unknown && freeBytes / 1024 > neededBytes / 1024)
+    if (freeBytes != unknown && (neededBytes == 0 || freeBytes / 1024 > neededBytes / 1024))
         return true;
     if (freeBytes != unknown)
         shortfall = TempSpaceShortfall{size, neededBytes, freeBytes, folder};
@@ -146,6 +148,7 @@ private:
 
     RenderResult blendAlongSeams(std::unique_ptr<StreamImage>& out)
     {
+        DiskStreamImgManager::updateAllowedMemoryBlocks();
         if (lacksTempSpace(FmbBlendHDR::memoryNeeded(size_.width, size_.height, options_, section_, layers(), records_,
                                                      stackSize())))
             return RenderResult::noTempSpace;
@@ -201,7 +204,7 @@ private:
                                                                                                  : RenderResult::failed;
     }
 
-    bool lacksTempSpace(uint64_t neededBytes) { return !enoughTempSpace(size_, neededBytes, shortfall_); }
+    bool lacksTempSpace(uint64_t blendBytes) { return !enoughTempSpace(size_, blendBytes, shortfall_); }
 
     BlendLayers& layers() const { return *engine_.blendLayers; }
     int stackSize() const { return engine_.hdrProperties.maxStackSize; }

@@ -36,7 +36,8 @@ public:
     virtual bool render(std::unique_ptr<StreamImage>& out, const BlendLayers& layers,
                         const std::vector<RenderImage>& images, const OverlayPainter& overlays = {}) = 0;
 
-    /// The bytes of temporary storage that render() needs, for stacks of `stackSize` exposures.
+    /// The most bytes that render() holds in stream images at once, in memory or in the swap files, for stacks of
+    /// `stackSize` exposures; DiskStreamImgManager::swapBytesFor() tells what of it the swap files may need.
     virtual uint64_t memoryNeeded(const BlendLayers& layers, const std::vector<RenderImage>& images, int stackSize,
                                   bool useFovCap) = 0;
 

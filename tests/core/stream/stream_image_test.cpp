@@ -586,6 +586,25 @@ TEST(StreamManager, TheEnvironmentLowersTheBudget)
     EXPECT_EQ(Manager::maxMemoryAllowed, before);
 }
 
+TEST_F(StreamImageTest, ImagesThatFitBesideTheBlocksInMemoryNeedNoSwapFilesAndOthersMayNeedAllTheirBytes)
+{
+    // An eighth of the budget is kept for blocks on their way to disk.
+    Manager::setBudget(128 * mebibyte);
+    EXPECT_EQ(Manager::swapBytesFor(112 * mebibyte), 0);
+    EXPECT_EQ(Manager::swapBytesFor(112 * mebibyte + 1), 112 * mebibyte + 1);
+
+    StreamImage image(1024, 8192, tPixelType::rgba8);
+    test::paintNoise(image);
+    ASSERT_EQ(Manager::totalMemoryUsed, 32 * mebibyte);
+    EXPECT_EQ(Manager::swapBytesFor(80 * mebibyte), 0);
+    EXPECT_EQ(Manager::swapBytesFor(96 * mebibyte), 96 * mebibyte);
+    {
+        const Manager::CountedMemory tables(16 * mebibyte);
+        EXPECT_EQ(Manager::swapBytesFor(80 * mebibyte), 80 * mebibyte);
+    }
+    Manager::updateAllowedMemoryBlocks();
+}
+
 TEST_F(StreamImageTest, AHoldEvictsBlocksAndLowersEveryBudgetUntilItEnds)
 {
     Manager::setBudget(256 * mebibyte);

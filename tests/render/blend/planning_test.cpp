@@ -89,14 +89,15 @@ TEST(BlendPlanning, BracketsBesideSingleFramesTakeStepsOfTheirOwnAfterThem)
     EXPECT_EQ(rig.layers.steps, (ProjectionSteps{{{2, 3, 4}}, {{0}, {1}}}));
 }
 
-TEST(BlendPlanning, TheMemoryEstimateCountsPyramidsAndTheLargestStep)
+TEST(BlendPlanning, TheMemoryEstimateCountsPyramidsAndEverySourceOnce)
 {
+    // Every stripe blends every step, so that the sources of all steps are held at once; one in two steps is one.
     BlendRig rig;
     for (const double yaw : {100, 145, 190})
         rig.addFlat(yaw, 60, 0.5f);
-    rig.layers.steps = {{{0, 2}}, {{1}}};
+    rig.layers.steps = {{{0, 2}}, {{1}}, {{2}}};
     const uint64_t pyramids = 8 * (40 * (32 + 38) + 20 * (16 + 22));
-    const uint64_t sources = 2 * BlendRig::imageWidth * BlendRig::imageHeight * sizeof(PixelFloat);
+    const uint64_t sources = 3 * BlendRig::imageWidth * BlendRig::imageHeight * sizeof(PixelFloat);
     EXPECT_EQ(FmbBlendHDR::memoryNeeded(40, 32, rig.options, band(100, 160, 40, 32), rig.layers, rig.records, 1),
               pyramids + sources);
 }

@@ -637,6 +637,34 @@ TEST_F(StripeBlend, SwappingChangesNoPixelAndAFailedSwapFailsTheBlend)
     DiskStreamImgManager::updateAllowedMemoryBlocks();
 }
 
+TEST_F(StripeBlend, ABlendWithinTheBudgetThatItsEstimateAsksForWritesNothingToTheSwapFiles)
+{
+    // Streamed sources in several steps of a single row: every stripe blends all steps, so that all sources are held
+    // from the first stripe to the last, not those of one step at a time.
+    addRing();
+    for (RenderImage& record : records)
+        record.streamed = true;
+    constexpr int width = 600, height = 150;
+    const tImageSection section = band(0, 360, width, height);
+    setStripes(options, 16);
+    layers.update(tPreviewType::multiBand, -1);
+    ASSERT_GE(layers.steps.size(), 2u);
+    FmbBlendHDR blender(options, status, masks, hdrProperties, hdr::PostProcessTonemap::nullTonemapper);
+    blender.update(section, width, height, records);
+    const auto held = int64_t(blender.memoryNeeded(layers, records, /*stackSize=*/1, /*useFovCap=*/true));
+
+    // The least budget beside the blocks in memory now under which the blend needs no swap files.
+    using Manager = DiskStreamImgManager;
+    const int64_t inMemory = Manager::totalMemoryUsed + Manager::swapBufferBytes + Manager::countedBytes;
+    Manager::setBudget((held + inMemory) * 8 / 7 + 8);
+    ASSERT_EQ(Manager::swapBytesFor(held), 0);
+    const int written = Manager::totalSwappedOut;
+    const auto result = render(blender, section, width, height);
+    Manager::updateAllowedMemoryBlocks();
+    ASSERT_TRUE(result);
+    EXPECT_EQ(Manager::totalSwappedOut, written);
+}
+
 TEST_F(StripeBlend, ADiskFailureWhileOverlaysAreDrawnFailsTheBlend)
 {
     FmbBlendV2 blender(options, status, masks);

@@ -75,21 +75,24 @@ void shareStackWhiteBalance(const std::vector<int>& stack, const std::vector<Ren
     }
 }
 
-/// The full-size sources of the most demanding step.
+/// The full-size sources of all steps, each once. Every stripe blends all steps, so that the sources whose rows it
+/// reaches are held together: in a single row, every one of them, from the first stripe to the last.
 uint64_t sourceBytes(const ProjectionSteps& steps, const std::vector<RenderImage>& images)
 {
-    uint64_t largest = 0;
+    std::vector<bool> counted(images.size());
+    uint64_t bytes = 0;
     for (const ProjectionStep& step : steps) {
-        uint64_t bytes = 0;
         for (const ProjectionLayer& layer : step) {
             for (const int index : layer) {
-                const InputImage* image = index < std::ssize(images) ? images[index].inputImage : nullptr;
-                bytes += image && image->fullImage ? image->fullImage->totalMemory() : 0;
+                const InputImage* image = index >= 0 && index < std::ssize(images) ? images[index].inputImage : nullptr;
+                if (image && image->fullImage && !counted[index]) {
+                    counted[index] = true;
+                    bytes += image->fullImage->totalMemory();
+                }
             }
         }
-        largest = std::max(largest, bytes);
     }
-    return largest;
+    return bytes;
 }
 
 } // namespace
