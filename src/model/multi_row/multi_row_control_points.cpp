@@ -2,6 +2,9 @@
 
 #include "core/threads/thread_pool.h"
 #include "model/engine/engine_progress.h"
+#include "model/multi_row/closing_strips.h"
+
+#include <QScopeGuard>
 
 #include <algorithm>
 
@@ -69,6 +72,47 @@ bool PanoramaMultiRow::searchAlongAlignment(MatchingImgPair& pair, const GuidedS
     }
     if (search.areaFilter)
         trial.areaFiltration(controlPointsPerPair());
+    takeControlPointsIfEnough(pair, trial);
+    return true;
+}
+
+bool PanoramaMultiRow::searchFacingStrips(MatchingImgPair& pair, double reachDegrees, size_t fewest)
+{
+    InputImage& first = *images[pair.image1];
+    InputImage& second = *images[pair.image2];
+    const std::optional<trect> firstStrip = stripFacing(first, second, reachDegrees);
+    const std::optional<trect> secondStrip = stripFacing(second, first, reachDegrees);
+    if (!firstStrip || !secondStrip)
+        return false;
+
+    // A thin overlap at the edge of a frame holds few features at the scale of the others, and fewer still whose
+    // surroundings fit inside the frame. Both strips are read at the angular resolution of the coarser image, so
+    // that a detail has one size in both, however unequal the focal lengths.
+    const double common = std::min(pixelsPerDegree(first), pixelsPerDegree(second));
+    const auto scaleOf = [&](const InputImage& image) {
+        return std::clamp(common / pixelsPerDegree(image), std::min(featureScale, 1.0), 1.0);
+    };
+    VxDetection::FeaturesList firstFound = detectInStrip(first, *firstStrip, scaleOf(first));
+    VxDetection::FeaturesList secondFound = detectInStrip(second, *secondStrip, scaleOf(second));
+    if (firstFound.empty() || secondFound.empty())
+        return false;
+
+    // The matcher works on the images' own lists, which come back on every way out.
+    std::swap(first.features, firstFound);
+    std::swap(second.features, secondFound);
+    const auto restore = qScopeGuard([&] {
+        std::swap(first.features, firstFound);
+        std::swap(second.features, secondFound);
+    });
+    InputImages both;
+    both.addImage(&first);
+    both.addImage(&second);
+    featureMatch.matchImageListFeatures(both);
+    MatchingImgPair trial(both, 0, 1);
+    trial.init_feature_pairs(both);
+    verify(trial);
+    if (trial.inliers.size() < fewest)
+        return false;
     takeControlPointsIfEnough(pair, trial);
     return true;
 }

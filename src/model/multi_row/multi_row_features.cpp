@@ -5,6 +5,7 @@
 #include "core/threads/thread_pool.h"
 #include "model/engine/engine_progress.h"
 #include "model/multi_row/busy.h"
+#include "registration/detection/dhip_detector.h"
 #include "registration/detection/feature_extraction.h"
 
 #include <QObject>
@@ -245,6 +246,33 @@ bool PanoramaMultiRow::featureExtractionAndDescription(InputImage* image, bool u
     list = detectOn(reduced ? *reduced : full, featureScale, useCircularCrop ? &image->projection.crop : nullptr,
                     options.noMaskedControlPoints ? image->mask.get() : nullptr, showProgress);
     return true;
+}
+
+VxDetection::FeaturesList PanoramaMultiRow::detectInStrip(InputImage& image, const trect& strip, double scale) const
+{
+    PanoImage& full = *image.fullImage;
+    const auto release = qScopeGuard([&full, wasInMemory = full.hasMemory()] {
+        if (!wasInMemory)
+            full.freeMemory();
+    });
+    if (!bringIntoMemory(full))
+        return {};
+    std::unique_ptr<PanoImage> piece = full.crop({strip.left, strip.top, strip.right - 1, strip.bottom - 1});
+    if (!piece)
+        return {};
+    if (scale < 1)
+        piece = piece->scale(scaledSide(piece->width(), scale), scaledSide(piece->height(), scale),
+                             /*reportProgress=*/false, {}, internalCMS());
+
+    VxDetection::FeaturesList list = detectOn(*piece, scale, /*crop=*/nullptr, /*mask=*/nullptr, {});
+    for (VxDetection::Feature& feature : list.features) {
+        feature.x += float(strip.left);
+        feature.y += float(strip.top);
+    }
+    // The mask covers the whole frame, so it is applied once the features have their places in it.
+    if (options.noMaskedControlPoints && image.mask.get())
+        VxDetection::DHIPDetector::disableMaskedFeatures(list.features, image.mask.get(), full.width(), full.height());
+    return list;
 }
 
 void PanoramaMultiRow::FeatureAndImageMatching()

@@ -6,6 +6,7 @@
 #include "registration/stacks/hdr_classification.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 
 namespace vlx {
@@ -54,6 +55,32 @@ bool gridAllowsLink(const GridAlign& grid, int a, int b, int imageCount)
         return true;
     const int columnsApart = std::abs(first.column - second.column);
     return (std::abs(first.row - second.row) <= 1 && columnsApart <= 1) || columnsApart == grid.columns() - 1;
+}
+
+/// Two images whose link a search looks for, by number in the list of all.
+struct LinkCandidate {
+    int a = 0, b = 0;
+    double reach = 0; ///< how far beyond the alignment's overlap a search of the facing strips looks, in degrees
+};
+
+/// The overlaps of `placed` that `search` names.
+std::vector<LinkCandidate> linkCandidates(const InputImages& images, const std::vector<InputImage*>& placed,
+                                          const VxMatching::ImagePairsList& linked, LinkSearch search)
+{
+    // An image keeps a few links; its nearest overlaps are the ones worth a search.
+    constexpr int overlapsPerImage = 12;
+    // The alignment of a ring that could not close has drifted by about this much at its seam.
+    constexpr double seamDrift = 3;
+
+    std::vector<LinkCandidate> candidates;
+    if (search != LinkSearch::closingDetour) {
+        for (const auto [first, second] : nearestOverlaps(placed, overlapsPerImage))
+            candidates.push_back({images.indexOf(placed[first]), images.indexOf(placed[second])});
+        return candidates;
+    }
+    for (const auto& [a, b] : seamsHeldByDetours(images, placed, linked))
+        candidates.push_back({a, b, seamDrift});
+    return candidates;
 }
 
 void resetPlacement(InputImage& image, bool resetLens)
@@ -130,20 +157,13 @@ PanoramaMultiRow::findMissingLinks(const ImagePairsList& linked, const ProgressC
     for (const MatchingImgPair* pair : *set)
         counts.add(*pair, sameStack(pair->image1, pair->image2));
 
-    // An image keeps a few links; its nearest overlaps are the ones worth a search.
-    constexpr int overlapsPerImage = 12;
     std::vector<std::unique_ptr<MatchingImgPair>> links;
-    std::vector<std::pair<int, int>> overlaps;
-    if (search == LinkSearch::closingDetour) {
-        overlaps = seamsHeldByDetours(images, connectedImages, linked);
-    } else {
-        for (const auto [first, second] : nearestOverlaps(connectedImages, overlapsPerImage))
-            overlaps.emplace_back(getImageIndex(connectedImages[first]), getImageIndex(connectedImages[second]));
-    }
-    for (const auto& [a, b] : overlaps) {
+    std::vector<double> reaches;
+    for (const auto& [a, b, reach] : linkCandidates(images, connectedImages, linked, search)) {
         const bool viewpointMoved =
             images[a]->stitchParams.alignViewpointCorrection() || images[b]->stitchParams.alignViewpointCorrection();
         if (std::ranges::any_of(linked, [&](const MatchingImgPair* pair) { return pair->joins(a, b); }) ||
+            std::ranges::any_of(links, [&](const auto& pair) { return pair->joins(a, b); }) ||
             (viewpointOnly && !viewpointMoved) || !gridAllowsLink(gridAlign, a, b, images.size()))
             continue;
 
@@ -152,16 +172,25 @@ PanoramaMultiRow::findMissingLinks(const ImagePairsList& linked, const ProgressC
         if (counts.worthSearching(a, b, pair->stacked)) {
             ensureFeatures(*pair);
             links.push_back(std::move(pair));
+            reaches.push_back(reach);
         }
     }
 
     // The searches only read the images, so large sets with many overlaps search them side by side.
     const GuidedSearch guided{.runRansac = true, .radius = viewpointOnly ? viewpointRadius : GuidedSearch::usualRadius};
+    std::vector<uint8_t> found(links.size()); // a byte each, as the searches write them side by side
     const auto searchLink = [&](int i) {
-        if (!searchAlongAlignment(*links[i], guided) || links[i]->inliers.size() < fewestControlPoints)
-            links[i].reset();
+        found[i] = searchAlongAlignment(*links[i], guided) && links[i]->inliers.size() >= fewestControlPoints;
     };
     ThreadPool::pool.loop(0, int(links.size()), searchLink, tLoopStrategy::perItem, progress);
+    // Points matched by their likeness alone, not along the alignment, must outnumber what a chance fit takes.
+    constexpr size_t fewestMatchedPoints = 8;
+    for (size_t i = 0; i < links.size(); ++i) {
+        if (!found[i] && search == LinkSearch::closingDetour && lensType() != tLens::circularFisheye)
+            found[i] = searchFacingStrips(*links[i], reaches[i], fewestMatchedPoints);
+        if (!found[i])
+            links[i].reset();
+    }
     std::erase(links, nullptr);
 
     // The strongest links get the room that the images have left.

@@ -316,6 +316,14 @@ private:
     InputImage* nearestConnected(int position, int direction) const;
     void ensureFeatures(const MatchingImgPair& pair);
     bool searchAlongAlignment(MatchingImgPair& pair, const GuidedSearch& search) const;
+    /// Searches `pair`'s control points between the strips of its images that face each other (see stripFacing()),
+    /// on features detected there afresh at a finer scale and matched by their likeness alone, then verified as any
+    /// new pair. The pair changes, and the result is true, only where at least `fewest` points pass. Reads the full
+    /// images, so one pair at a time.
+    bool searchFacingStrips(MatchingImgPair& pair, double reachDegrees, size_t fewest);
+    /// The features of `strip` (full-size pixels, right and bottom exclusive) of the image, detected at `scale`
+    /// times the full size and placed in full-size pixels; invalid when the pixels cannot be had.
+    VxDetection::FeaturesList detectInStrip(InputImage& image, const trect& strip, double scale) const;
     void verify(MatchingImgPair& pair) const;
 
     void prepareToStitch();
