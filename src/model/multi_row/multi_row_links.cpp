@@ -1,7 +1,9 @@
 #include "model/multi_row/panorama_multi_row.h"
 
 #include "core/threads/thread_pool.h"
+#include "model/multi_row/closing_strips.h"
 #include "model/multi_row/nearest_overlaps.h"
+#include "model/multi_row/ring_gap.h"
 #include "model/multi_row/seam_detours.h"
 #include "registration/stacks/hdr_classification.h"
 
@@ -63,7 +65,8 @@ struct LinkCandidate {
     double reach = 0; ///< how far beyond the alignment's overlap a search of the facing strips looks, in degrees
 };
 
-/// The overlaps of `placed` that `search` names.
+/// The overlaps of `placed` that `search` names. For the closing search, also the two images beside the gap of a
+/// ring that stops short of closing by a little, which the alignment gives no overlap.
 std::vector<LinkCandidate> linkCandidates(const InputImages& images, const std::vector<InputImage*>& placed,
                                           const VxMatching::ImagePairsList& linked, LinkSearch search)
 {
@@ -71,6 +74,10 @@ std::vector<LinkCandidate> linkCandidates(const InputImages& images, const std::
     constexpr int overlapsPerImage = 12;
     // The alignment of a ring that could not close has drifted by about this much at its seam.
     constexpr double seamDrift = 3;
+    // The widest overlap that the feature match is not sure to find.
+    constexpr double thinOverlap = 6;
+    // A ring that drifted open misses by a few degrees; a wider gap is that of a row that stops short.
+    constexpr double widestDriftGap = 0.25;
 
     std::vector<LinkCandidate> candidates;
     if (search != LinkSearch::closingDetour) {
@@ -80,6 +87,18 @@ std::vector<LinkCandidate> linkCandidates(const InputImages& images, const std::
     }
     for (const auto& [a, b] : seamsHeldByDetours(images, placed, linked))
         candidates.push_back({a, b, seamDrift});
+    // The alignment is not levelled yet, so the ring turns about an axis of its own.
+    const std::optional<RingGap> gap = ringGap(placed, ringAxis(placed));
+    if (!gap)
+        return candidates;
+    const auto narrowSide = [&](int image) {
+        const PanoImage& full = *placed[image]->fullImage;
+        return std::min(full.width(), full.height()) / pixelsPerDegree(*placed[image]);
+    };
+    if (gap->degrees <= widestDriftGap * std::min(narrowSide(gap->before), narrowSide(gap->after))) {
+        const int before = images.indexOf(placed[gap->before]), after = images.indexOf(placed[gap->after]);
+        candidates.push_back({std::min(before, after), std::max(before, after), gap->degrees + thinOverlap});
+    }
     return candidates;
 }
 

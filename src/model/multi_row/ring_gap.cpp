@@ -23,12 +23,28 @@ struct LonLat {
     double latitude = 0;
 };
 
-LonLat lonLat(const tvec4<double>& direction)
-{
-    constexpr double degrees = 180 / std::numbers::pi;
-    return {std::atan2(direction.x, direction.z) * degrees,
-            std::atan2(direction.y, std::hypot(direction.x, direction.z)) * degrees};
-}
+/// Longitudes about `up`, counted from the plane of `up` and `front`, and latitudes, for one axis of the round.
+class RoundFrame {
+public:
+    explicit RoundFrame(const tvec3<double>& up) : up_(up.normalized())
+    {
+        // About the vertical the longitude is the angle of x over z.
+        const tvec3<double> helper = std::abs(up_.z) < 0.9 ? tvec3<double>{0, 0, 1} : tvec3<double>{1, 0, 0};
+        side_ = cross(up_, helper).normalized();
+        front_ = cross(side_, up_);
+    }
+
+    LonLat operator()(const tvec4<double>& direction) const
+    {
+        constexpr double degrees = 180 / std::numbers::pi;
+        const tvec3<double> d = direction.xyz();
+        const double x = dot(d, side_), y = dot(d, up_), z = dot(d, front_);
+        return {std::atan2(x, z) * degrees, std::atan2(y, std::hypot(x, z)) * degrees};
+    }
+
+private:
+    tvec3<double> up_, side_, front_;
+};
 
 /// `degrees` turned into (-180, 180].
 double wrapped(double degrees)
@@ -39,7 +55,7 @@ double wrapped(double degrees)
 /// The image's outline as longitudes about its centre's and latitudes, in degrees, the first point repeated at the
 /// end. Empty where the outline winds once round the vertical: the image holds a pole and covers every longitude,
 /// but only far from the horizon where a ring would close.
-std::vector<LonLat> outlineOf(const InputImage& image, double& centreLongitude)
+std::vector<LonLat> outlineOf(const InputImage& image, const RoundFrame& lonLat, double& centreLongitude)
 {
     constexpr int samplesPerSide = 16;
     const tImageDimension size = image.fullImage->dimension();
@@ -84,8 +100,41 @@ std::optional<Span> spanAt(const std::vector<LonLat>& outline, double centreLong
 
 } // namespace
 
-std::optional<RingGap> ringGap(const std::vector<InputImage*>& placed)
+tvec3<double> ringAxis(const std::vector<InputImage*>& placed)
 {
+    // The centres of a ring lie near a plane through the viewpoint: its normal is the direction of least spread,
+    // the largest of (trace - scatter), which repeated products find as the others fall behind by half each time.
+    constexpr int products = 40;
+    double scatter[3][3] = {};
+    for (const InputImage* image : placed) {
+        tvec4<double> centre;
+        image->projection.getImgCenter(image->fullImage->dimension(), centre);
+        const tvec3<double> c = centre.xyz().normalized();
+        const double v[3] = {c.x, c.y, c.z};
+        for (int i = 0; i < 3; ++i)
+            for (int j = 0; j < 3; ++j)
+                scatter[i][j] -= v[i] * v[j];
+    }
+    for (int i = 0; i < 3; ++i)
+        scatter[i][i] += double(placed.size());
+    tvec3<double> axis{0, 1, 0};
+    for (int product = 0; product < products; ++product) {
+        const double v[3] = {axis.x, axis.y, axis.z};
+        double next[3] = {};
+        for (int i = 0; i < 3; ++i)
+            for (int j = 0; j < 3; ++j)
+                next[i] += scatter[i][j] * v[j];
+        const tvec3<double> grown{next[0], next[1], next[2]};
+        if (grown.length() == 0)
+            return {0, 1, 0};
+        axis = grown.normalized();
+    }
+    return axis.y < 0 ? -axis : axis;
+}
+
+std::optional<RingGap> ringGap(const std::vector<InputImage*>& placed, const tvec3<double>& up)
+{
+    const RoundFrame lonLat(up);
     // Narrower strips come of rounding where neighbours only just meet.
     constexpr double narrowestGap = 0.05;
 
@@ -97,7 +146,7 @@ std::optional<RingGap> ringGap(const std::vector<InputImage*>& placed)
     std::vector<double> latitudes;
     for (size_t i = 0; i < placed.size(); ++i) {
         Outline& outline = outlines[i];
-        outline.points = outlineOf(*placed[i], outline.centreLongitude);
+        outline.points = outlineOf(*placed[i], lonLat, outline.centreLongitude);
         if (outline.points.empty())
             continue;
         tvec4<double> centre;

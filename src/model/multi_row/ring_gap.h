@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/math/vector.h"
+
 #include <optional>
 #include <vector>
 
@@ -19,6 +21,12 @@ struct RingGap {
 /// there. Such images were plainly shot all the way round, and the gap shows that the alignment did not
 /// close the ring. Images that hold a pole count for neither side. Empty where the images close the round, leave
 /// more than one gap, or a gap that another image of theirs would not fill, as a partial row does.
-std::optional<RingGap> ringGap(const std::vector<InputImage*>& placed);
+/// With `up`, the same about that axis, on which the longitude grows as about the vertical from x towards z.
+std::optional<RingGap> ringGap(const std::vector<InputImage*>& placed, const tvec3<double>& up = {0, 1, 0});
+
+/// The axis about which `placed` were turned: the normal of the plane through the viewpoint that their centres lie
+/// nearest to, pointing up rather than down. An alignment that is not yet levelled turns a ring about another axis
+/// than the vertical. Meaningless for images all about one direction.
+tvec3<double> ringAxis(const std::vector<InputImage*>& placed);
 
 } // namespace vlx

@@ -288,6 +288,58 @@ TEST(Stitching, SearchesAloneTheOverlapsThatOnlyAWayRoundTheOthersJoins)
     }
 }
 
+TEST(Stitching, ClosesAZoomRingOverAnOverlapTooThinForTheFeaturesOfTheWholeFrames)
+{
+    // Every other frame at twice the focal length, and the ring closed by an overlap of two degrees: some 17 pixels
+    // of the wide frames at the scale of detection, where few features keep their surroundings inside the frame.
+    std::vector<Camera> cameras =
+        row({.width = 900, .height = 1200, .hfov = 50, .distortion = 0.02, .noise = 1.5}, 12, 29.5);
+    for (size_t i = 1; i < cameras.size(); i += 2)
+        cameras[i].hfov = 25;
+    SceneProject scene(Step::imagesLoaded, cameras);
+    PanoramaMultiRow& engine = scene.engine;
+    tagFocalLengths(engine, cameras);
+    engine.StitchMultirow({.quiet = true});
+
+    ASSERT_EQ(engine.connectedImages.size(), cameras.size());
+    EXPECT_TRUE(engine.imageMatch.getMatchingPair(0, 11));
+    // Left open, the ring came out 0.8 degrees off.
+    EXPECT_LT(typicalAlignmentError(engine, cameras, cameras[0].height), 0.05);
+}
+
+TEST(Stitching, LooksAcrossTheGapOfARingThatDriftedOpenButNotOfARowThatStopsShort)
+{
+    const Camera frame{.width = 400, .height = 300, .hfov = 50};
+    const struct {
+        const char* shooting;
+        std::vector<Camera> cameras;
+        double drift; ///< the share of each turn that the alignment misses
+        double tilt;  ///< of the ring's axis before the alignment is levelled, in degrees
+        int closing;  ///< links found
+    } cases[] = {{"a ring that drifted open", row(frame, 8, 45), 0.03, 0, 1},
+                 {"a tilted ring that drifted open", row(frame, 8, 45), 0.03, 25, 1},
+                 {"a row that stops short", row(frame, 7, 45), 0, 0, 0}};
+    for (const auto& [shooting, cameras, drift, tilt, closing] : cases) {
+        SCOPED_TRACE(shooting);
+        const SceneProject scene(Step::exposureCorrected, cameras);
+        PanoramaMultiRow& engine = scene.engine;
+        const int last = int(cameras.size()) - 1;
+        if (const VxMatching::MatchingImgPair* pair = engine.imageMatch.getMatchingPair(0, last))
+            engine.imageMatch.deletePair(pair);
+        engine.imageMatch.createSets();
+        // Each turn a little short, as where a lens of the wrong focal length placed them: the last frame stops four
+        // degrees before the first, and the two have no overlap by the alignment.
+        for (int i = 0; i <= last; ++i) {
+            const double yaw = cameras[size_t(i)].yaw * (1 - drift);
+            engine.images[i]->projection.orientation = {
+                .yaw = yaw, .pitch = tilt * std::sin(yaw * std::numbers::pi / 180), .fov = frame.hfov};
+        }
+
+        EXPECT_EQ(engine.addMissingLinks({}, LinkSearch::closingDetour), closing);
+        EXPECT_EQ(engine.imageMatch.getMatchingPair(0, last) != nullptr, closing > 0);
+    }
+}
+
 TEST(Optimising, UndoesAMisplacementEvenAfterARenderDroppedTheFeatures)
 {
     for (const auto mode :
