@@ -155,8 +155,10 @@ InputImage* PanoramaMultiRow::nearestConnected(int position, int direction) cons
     return nullptr;
 }
 
-std::vector<std::unique_ptr<MatchingImgPair>>
-PanoramaMultiRow::findMissingLinks(const ImagePairsList& linked, const ProgressCallback& progress, LinkSearch search)
+std::vector<std::unique_ptr<MatchingImgPair>> PanoramaMultiRow::findMissingLinks(const ImagePairsList& linked,
+                                                                                 const ProgressCallback& progress,
+                                                                                 LinkSearch search,
+                                                                                 int* matchedByLikeness)
 {
     constexpr double largestUsableError = 2;
     constexpr double viewpointRadius = 0.04;
@@ -204,10 +206,12 @@ PanoramaMultiRow::findMissingLinks(const ImagePairsList& linked, const ProgressC
     ThreadPool::pool.loop(0, int(links.size()), searchLink, tLoopStrategy::perItem, progress);
     // Points matched by their likeness alone, not along the alignment, must outnumber what a chance fit takes.
     constexpr size_t fewestMatchedPoints = 8;
+    std::vector<const MatchingImgPair*> byLikeness;
     for (size_t i = 0; i < links.size(); ++i) {
-        if (!found[i] && search == LinkSearch::closingDetour && lensType() != tLens::circularFisheye)
-            found[i] = searchFacingStrips(*links[i], reaches[i], fewestMatchedPoints);
-        if (!found[i])
+        if (!found[i] && search == LinkSearch::closingDetour && lensType() != tLens::circularFisheye &&
+            searchFacingStrips(*links[i], reaches[i], fewestMatchedPoints))
+            byLikeness.push_back(links[i].get());
+        else if (!found[i])
             links[i].reset();
     }
     std::erase(links, nullptr);
@@ -222,12 +226,16 @@ PanoramaMultiRow::findMissingLinks(const ImagePairsList& linked, const ProgressC
             pair.reset();
     }
     std::erase(links, nullptr);
+    if (matchedByLikeness)
+        *matchedByLikeness = int(std::ranges::count_if(byLikeness, [&](const MatchingImgPair* pair) {
+            return std::ranges::any_of(links, [pair](const auto& kept) { return kept.get() == pair; });
+        }));
     return links;
 }
 
-int PanoramaMultiRow::addMissingLinks(const ProgressCallback& progress, LinkSearch search)
+int PanoramaMultiRow::addMissingLinks(const ProgressCallback& progress, LinkSearch search, int* matchedByLikeness)
 {
-    auto links = findMissingLinks(getPairsList(), progress, search);
+    auto links = findMissingLinks(getPairsList(), progress, search, matchedByLikeness);
     for (auto& pair : links)
         imageMatch.addMatchingImgPair(std::move(pair));
     if (!links.empty())

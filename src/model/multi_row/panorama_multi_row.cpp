@@ -176,10 +176,11 @@ void PanoramaMultiRow::refineAlignment(const StitchOptions& stitch, bool stacksF
     // of overlaps too thin to hold many features, such as the one that closes a ring.
     const LinkSearch search =
         stacksFound || containsFisheyeImages() ? LinkSearch::everyOverlap : LinkSearch::closingDetour;
-    if (addMissingLinks(showActivity, search) > 0) {
-        // A ring that closes now has only drifted a little. Aligned again from scratch, the closing link meets the
-        // chain's whole error at once, where the check for bad links may drop a thin neighbour's link instead.
-        if (search == LinkSearch::closingDetour)
+    int matchedByLikeness = 0;
+    if (addMissingLinks(showActivity, search, &matchedByLikeness) > 0) {
+        // A ring closed by a link of its facing strips has drifted a little. Aligned again from scratch, that link
+        // meets the chain's whole error at once, where the check for bad links may drop a thin neighbour's instead.
+        if (matchedByLikeness > 0)
             optimizeBundleAdjust(stitch.cleanBadControlPoints);
         else
             BundleAdjustment(stitch.initialAlignment, stitch.cleanBadControlPoints, stitch.keepOrientation);

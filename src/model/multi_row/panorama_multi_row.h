@@ -145,11 +145,13 @@ public:
     InputImage* getPrevConnected(int position) const { return nearestConnected(position, -1); }
 
     /// New links between images that overlap by a good alignment but that `linked` does not join, among the
-    /// overlaps that `search` names.
+    /// overlaps that `search` names. `matchedByLikeness`, unless null, receives how many of them were matched in the
+    /// facing strips of their images rather than along the alignment (see searchFacingStrips()).
     std::vector<std::unique_ptr<MatchingImgPair>> findMissingLinks(const ImagePairsList& linked,
-                                                                   const ProgressCallback& progress, LinkSearch search);
+                                                                   const ProgressCallback& progress, LinkSearch search,
+                                                                   int* matchedByLikeness = nullptr);
     /// Adds those links to `imageMatch`, renews the connected images and returns their number.
-    int addMissingLinks(const ProgressCallback& progress, LinkSearch search);
+    int addMissingLinks(const ProgressCallback& progress, LinkSearch search, int* matchedByLikeness = nullptr);
 
     /// Searches a pair's control points afresh along the alignment. True when anything was found; the pair changes
     /// only when at least four points remain.
