@@ -109,7 +109,8 @@ private:
         return false;
     }
 
-    /// `saveProblem` is what the save itself found wrong, where it knows.
+    /// `saveProblem` is what the save itself found wrong, where it knows. The job's saves are silent, so that a
+    /// window left open shows the reason here; a failure without one came from the render, which said so itself.
     static bool checkWritten(bool written, const std::wstring& path, const std::wstring& saveProblem)
     {
         if (written)
@@ -117,8 +118,8 @@ private:
         QString problem = outputProblem(QString::fromStdWString(path));
         if (problem.isEmpty())
             problem = QString::fromStdWString(saveProblem);
-        return fail(savingFailed + "\nCannot complete " + QString::fromStdWString(path) +
-                    (problem.isEmpty() ? QString() : ": " + problem));
+        const QString line = savingFailed + "\nCannot complete " + QString::fromStdWString(path);
+        return problem.isEmpty() ? fail(line) : refuse(line + ": " + problem);
     }
 
     bool runOnImages();

@@ -1,5 +1,6 @@
 // A job that leaves the window open: what the user then finds in it.
 
+#include "support/full_disk.h"
 #include "support/main_window.h"
 #include "support/modal.h"
 #include "support/pictures.h"
@@ -11,6 +12,9 @@
 #include <QMessageBox>
 #include <QScreen>
 #include <QTest>
+
+#include <cerrno>
+#include <cstring>
 
 namespace vlx::test {
 namespace {
@@ -115,6 +119,25 @@ TEST(WindowJob, SaysWhyItStoppedWhereTheEngineSaidNothing)
         EXPECT_TRUE(shown.contains(said)) << shown.toStdString();
     }
     EXPECT_FALSE(QFileInfo::exists(output));
+}
+
+TEST(WindowJob, SaysWhyTheSaveFailedAfterTheRender)
+{
+    MainWindow window;
+    QStringList arguments{"Vexlora", "-pA", "-pR", "-ps", "0.5", "-o", window.folder.qfile("pano.jpg")};
+    for (const std::wstring& photo : writePhotographs(window.folder, smallRow()))
+        arguments << QString::fromStdWString(photo);
+    QString shown;
+    const NextModal<QMessageBox> message([&](QMessageBox& box) {
+        shown = box.text();
+        box.accept();
+    });
+    // The target passes the check before the render; only writing it finds the disk full.
+    const CmdLineProcessor::Outcome job = (FullDisk(1000), CmdLineProcessor::process(arguments));
+    EXPECT_TRUE(job.failed);
+    EXPECT_FALSE(job.quit);
+    EXPECT_TRUE(shown.contains(window.folder.qfile("pano.jpg"))) << shown.toStdString();
+    EXPECT_TRUE(shown.contains(QString::fromLocal8Bit(std::strerror(EFBIG)))) << shown.toStdString();
 }
 
 } // namespace
