@@ -388,8 +388,8 @@ bool Job::align()
         QStringList lines{QString("Warning: %1 of %2 images could not be placed").arg(count - connected).arg(count)};
         for (const std::vector<int>& group :
              unplacedImageGroups(count, placedImages(*panorama), pairedImages(*panorama)))
-            lines << (group.size() > 1 ? "  These overlap one another, but not the panorama: "
-                                       : "  Left out, as it overlaps no other image: ") +
+            lines << (group.size() > 1 ? "  These share control points with one another, but not with the panorama: "
+                                       : "  Left out, as it shares no control points with any other image: ") +
                          imageFileNames(*panorama, group);
         consoleLog(stderr, lines.join('\n') + '\n');
     }

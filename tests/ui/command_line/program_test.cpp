@@ -117,9 +117,10 @@ TEST_F(Program, NamesTheImagesThatCouldNotBePlaced)
     writePhotographs(folder, row({.width = 400, .height = 300, .hfov = 50}, 2, 30), Scene(2), "other");
     writePhotographs(folder, {{.width = 400, .height = 300, .hfov = 50}}, Scene(3), "stranger");
     ASSERT_EQ(run("-pA -x" + photos + " other0.png stranger0.png other1.png"), 0) << errors;
-    EXPECT_EQ(errors, "Warning: 3 of 6 images could not be placed\n"
-                      "  These overlap one another, but not the panorama: other0.png, other1.png\n"
-                      "  Left out, as it overlaps no other image: stranger0.png\n");
+    EXPECT_EQ(errors,
+              "Warning: 3 of 6 images could not be placed\n"
+              "  These share control points with one another, but not with the panorama: other0.png, other1.png\n"
+              "  Left out, as it shares no control points with any other image: stranger0.png\n");
 }
 
 TEST_F(Program, SaysThatTheLeanOfAColumnIsAGuess)
