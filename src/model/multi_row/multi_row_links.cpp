@@ -80,13 +80,14 @@ std::vector<LinkCandidate> linkCandidates(const InputImages& images, const std::
     constexpr double widestDriftGap = 0.25;
 
     std::vector<LinkCandidate> candidates;
-    if (search != LinkSearch::closingDetour) {
+    if (search != LinkSearch::closingDetour && search != LinkSearch::closingGap) {
         for (const auto [first, second] : nearestOverlaps(placed, overlapsPerImage))
             candidates.push_back({images.indexOf(placed[first]), images.indexOf(placed[second])});
         return candidates;
     }
-    for (const auto& [a, b] : seamsHeldByDetours(images, placed, linked))
-        candidates.push_back({a, b, seamDrift});
+    if (search == LinkSearch::closingDetour)
+        for (const auto& [a, b] : seamsHeldByDetours(images, placed, linked))
+            candidates.push_back({a, b, seamDrift});
     // The alignment is not levelled yet, so the ring turns about an axis of its own.
     const std::optional<RingGap> gap = ringGap(placed, ringAxis(placed));
     if (!gap)
@@ -164,7 +165,8 @@ std::vector<std::unique_ptr<MatchingImgPair>> PanoramaMultiRow::findMissingLinks
     constexpr double viewpointRadius = 0.04;
     // The overlap that closes a ring may be too thin for more. Where nothing else holds its seam, points that fit
     // one turn of the two images along the alignment are what can, if they fix that turn with some to spare.
-    const size_t fewestControlPoints = search == LinkSearch::closingDetour ? 4 : 8;
+    const bool closing = search == LinkSearch::closingDetour || search == LinkSearch::closingGap;
+    const size_t fewestControlPoints = closing ? 4 : 8;
     const bool viewpointOnly = search == LinkSearch::viewpointMoved;
 
     const ImagePairsList* set = getLargestImgSet();
@@ -208,7 +210,7 @@ std::vector<std::unique_ptr<MatchingImgPair>> PanoramaMultiRow::findMissingLinks
     constexpr size_t fewestMatchedPoints = 8;
     std::vector<const MatchingImgPair*> byLikeness;
     for (size_t i = 0; i < links.size(); ++i) {
-        if (!found[i] && search == LinkSearch::closingDetour && lensType() != tLens::circularFisheye &&
+        if (!found[i] && closing && lensType() != tLens::circularFisheye &&
             searchFacingStrips(*links[i], reaches[i], fewestMatchedPoints))
             byLikeness.push_back(links[i].get());
         else if (!found[i])

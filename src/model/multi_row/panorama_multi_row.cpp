@@ -192,6 +192,10 @@ void PanoramaMultiRow::refineAlignment(const StitchOptions& stitch, bool stacksF
     } else {
         optimizeBundleAdjust(/*cleanBadControlPoints=*/false);
     }
+    // Where the lens was far off at first, only its refinement brings the ends of a ring near enough to tell that
+    // they were shot to meet.
+    if (search == LinkSearch::closingDetour && addMissingLinks(showActivity, LinkSearch::closingGap) > 0)
+        optimizeBundleAdjust(/*cleanBadControlPoints=*/false);
 }
 
 void PanoramaMultiRow::correctExposure()

@@ -45,7 +45,8 @@ enum class tOptimizeAlignMode : int32_t {
 enum class LinkSearch {
     everyOverlap,
     viewpointMoved, ///< those of images with viewpoint correction
-    closingDetour,  ///< those that only a long way round the others joins, see seamsHeldByDetours()
+    closingDetour,  ///< those that only a long way round the others joins, see seamsHeldByDetours(), and closingGap's
+    closingGap,     ///< the two images beside the narrow gap of a ring that drifted open, see ringGap()
 };
 
 /// How control points are searched along the present alignment.

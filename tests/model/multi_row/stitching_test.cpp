@@ -319,25 +319,27 @@ TEST(Stitching, LooksAcrossTheGapOfARingThatDriftedOpenButNotOfARowThatStopsShor
     } cases[] = {{"a ring that drifted open", row(frame, 8, 45), 0.03, 0, 1},
                  {"a tilted ring that drifted open", row(frame, 8, 45), 0.03, 25, 1},
                  {"a row that stops short", row(frame, 7, 45), 0, 0, 0}};
-    for (const auto& [shooting, cameras, drift, tilt, closing] : cases) {
-        SCOPED_TRACE(shooting);
-        const SceneProject scene(Step::exposureCorrected, cameras);
-        PanoramaMultiRow& engine = scene.engine;
-        const int last = int(cameras.size()) - 1;
-        if (const VxMatching::MatchingImgPair* pair = engine.imageMatch.getMatchingPair(0, last))
-            engine.imageMatch.deletePair(pair);
-        engine.imageMatch.createSets();
-        // Each turn a little short, as where a lens of the wrong focal length placed them: the last frame stops four
-        // degrees before the first, and the two have no overlap by the alignment.
-        for (int i = 0; i <= last; ++i) {
-            const double yaw = cameras[size_t(i)].yaw * (1 - drift);
-            engine.images[i]->projection.orientation = {
-                .yaw = yaw, .pitch = tilt * std::sin(yaw * std::numbers::pi / 180), .fov = frame.hfov};
-        }
+    for (const auto& [shooting, cameras, drift, tilt, closing] : cases)
+        for (const LinkSearch search : {LinkSearch::closingDetour, LinkSearch::closingGap}) {
+            SCOPED_TRACE(shooting);
+            SCOPED_TRACE(search == LinkSearch::closingGap ? "the gap alone" : "the gap and the seams held by detours");
+            const SceneProject scene(Step::exposureCorrected, cameras);
+            PanoramaMultiRow& engine = scene.engine;
+            const int last = int(cameras.size()) - 1;
+            if (const VxMatching::MatchingImgPair* pair = engine.imageMatch.getMatchingPair(0, last))
+                engine.imageMatch.deletePair(pair);
+            engine.imageMatch.createSets();
+            // Each turn a little short, as where a lens of the wrong focal length placed them: the last frame stops
+            // four degrees before the first, and the two have no overlap by the alignment.
+            for (int i = 0; i <= last; ++i) {
+                const double yaw = cameras[size_t(i)].yaw * (1 - drift);
+                engine.images[i]->projection.orientation = {
+                    .yaw = yaw, .pitch = tilt * std::sin(yaw * std::numbers::pi / 180), .fov = frame.hfov};
+            }
 
-        EXPECT_EQ(engine.addMissingLinks({}, LinkSearch::closingDetour), closing);
-        EXPECT_EQ(engine.imageMatch.getMatchingPair(0, last) != nullptr, closing > 0);
-    }
+            EXPECT_EQ(engine.addMissingLinks({}, search), closing);
+            EXPECT_EQ(engine.imageMatch.getMatchingPair(0, last) != nullptr, closing > 0);
+        }
 }
 
 TEST(Optimising, UndoesAMisplacementEvenAfterARenderDroppedTheFeatures)
