@@ -163,6 +163,14 @@ bool liesAmongSingleShots(const ImageList& list, const std::vector<int>& members
 
 } // namespace
 
+bool holdsTaggedBracket(const ImageList& list, const std::vector<std::vector<int>>& stacks)
+{
+    const auto inList = [&list](int place) { return place >= 0 && place < std::ssize(list); };
+    return std::ranges::any_of(stacks, [&](const std::vector<int>& stack) {
+        return stack.size() > 1 && std::ranges::all_of(stack, inList) && taggedAsBracket(list, stack);
+    });
+}
+
 float approxImageOverlap(const tImageProjection& a, const tImageDimension& sizeA, const tImageProjection& b,
                          const tImageDimension& sizeB, double maxYawDifference)
 {

@@ -467,6 +467,33 @@ TEST(ExposureStacks, BracketsOfOneViewStayInRegisterWithThePresetLens)
                 1.5);
 }
 
+TEST(ExposureStacks, ABracketAmongManySingleFramesIsMergedWhereItsTagsSaySo)
+{
+    // Four single frames in a row and one view bracketed by two stops either way: one stack of two or more in five.
+    std::vector<Camera> cameras = row({.width = 400, .height = 300, .hfov = 50}, 5, 30);
+    for (const double ev : {-2.0, 2.0}) {
+        Camera exposure = cameras[2];
+        exposure.exposure = ev;
+        cameras.push_back(exposure);
+    }
+    const struct {
+        bool tagged;
+        hdr::tHdrMode mode;
+    } cases[] = {{.tagged = true, .mode = hdr::hdrExposureFusion}, {.tagged = false, .mode = hdr::hdrOff}};
+    for (const auto& c : cases) {
+        const SceneProject scene(Step::imagesLoaded, cameras);
+        for (int i = 0; c.tagged && i < scene.engine.images.size(); ++i) {
+            const unsigned time[6] = {unsigned(std::lround(500 * std::exp2(-cameras[size_t(i)].exposure))), 1000};
+            auto exif = std::make_unique<ExifInfo>();
+            exif->addExifTag(ExifTag::exposureTime, "ExposureTime", "", time);
+            scene.engine.images[i]->metadata.exif = std::move(exif);
+        }
+        scene.engine.StitchMultirow({.quiet = true});
+        EXPECT_EQ(scene.engine.hdrProperties.stackCount, 1) << c.tagged;
+        EXPECT_EQ(scene.engine.options.hdrMode, c.mode) << c.tagged;
+    }
+}
+
 TEST(Fisheye, CircularImagesCoverTheWholeSphere)
 {
     std::vector<Camera> cameras = row({.width = 600, .height = 600, .hfov = 190, .fisheye = true}, 5, 72);
