@@ -60,6 +60,16 @@ double offEqualSteps(const std::vector<double>& angles)
     return std::sqrt(squares / count);
 }
 
+/// The widest gap between `angles` round the circle, in degrees; `angles` holds at least one.
+double widestGap(std::vector<double> angles)
+{
+    std::ranges::sort(angles);
+    double widest = angles.front() + 360 - angles.back();
+    for (size_t i = 1; i < angles.size(); ++i)
+        widest = std::max(widest, angles[i] - angles[i - 1]);
+    return widest;
+}
+
 class HorizonSearch {
 public:
     HorizonSearch(PanoramaOrientation& orientation, const Images& images, GridAlign& grid,
@@ -308,6 +318,74 @@ private:
         return Estimate{lean, std::max(tiny, scatter * (1 / weights + meanCosine * meanCosine / cosineSquares))};
     }
 
+    /// The up nearest `up` that levels the frames' horizontal axes once the roll that they all share is taken out.
+    /// A camera held crooked raises every frame's horizontal axis by that roll times the cosine of the frame's tilt, so
+    /// where the frames are tilted apart, as in columns side by side or rows above each other, the roll is told from a
+    /// lean of the whole set. `up` stays where the frames do not clearly share a roll, and where they are too few or
+    /// tilted too much alike to tell it from a lean, as in a single row. It stays, too, where the horizontal axes go
+    /// round `up`: a shared roll raises them alike on every side, which leans no up.
+    tvec3<double> withoutCommonRoll(const tvec3<double>& up) const
+    {
+        constexpr int fewest = 5;        // three to fit, two to see how well
+        constexpr double ownError = 0.1; // how far the alignment moves an axis, against how far the hand's roll does
+        constexpr double clearly = 3;    // times the common roll's error
+        constexpr double halfTurn = 180;
+        const int count = int(images_.size());
+        if (count < fewest)
+            return up;
+        const tvec3<double> first = std::abs(up.x) < 0.9 ? tvec3<double>{1, 0, 0} : tvec3<double>{0, 0, 1};
+        const tvec3<double> across = (first - up * dot(first, up)).normalized();
+        const tvec3<double> along = cross(up, across);
+
+        // The up sought is up + a * across + b * along, and each frame's horizontal axis rises toward it by the roll r
+        // times the cosine of the frame's tilt, in radians: rise + a * axis.across + b * axis.along - r * cosine = 0,
+        // fitted by least squares with each frame weighted by how little its roll moves its axis.
+        struct Frame {
+            std::array<double, 3> terms; ///< Of a, b and r.
+            double rise = 0;
+            double weight = 0;
+        };
+        std::vector<Frame> frames;
+        std::vector<double> headings;
+        tmatrix3x3<double> normal = tmatrix3x3<double>::zero();
+        std::array<double, 3> right{};
+        for (const InputImage* image : images_) {
+            _ImageOrientation angles = image->projection.orientation;
+            angles.roll -= rollOffset_;
+            const tmatrix4x4<double> rotation = rotationOf(angles);
+            const tvec3<double> horizontal = (rotation * tvec4<double>{1, 0, 0, 0}).xyz();
+            const double cosine = dot((rotation * tvec4<double>{0, 1, 0, 0}).xyz(), up);
+            const Frame frame{{dot(horizontal, across), dot(horizontal, along), -cosine},
+                              dot(horizontal, up),
+                              1 / (cosine * cosine + ownError * ownError)};
+            for (size_t i = 0; i < 3; ++i) {
+                right[i] -= frame.weight * frame.terms[i] * frame.rise;
+                for (size_t j = 0; j < 3; ++j)
+                    normal(int(i), int(j)) += frame.weight * frame.terms[i] * frame.terms[j];
+            }
+            frames.push_back(frame);
+            headings.push_back(toDegrees(std::atan2(frame.terms[1], frame.terms[0])));
+        }
+        if (widestGap(headings) < halfTurn)
+            return up;
+        const tmatrix3x3<double> inverted = inverse(normal);
+        std::array<double, 3> solution{};
+        for (size_t i = 0; i < 3; ++i)
+            for (size_t j = 0; j < 3; ++j)
+                solution[i] += inverted(int(i), int(j)) * right[j];
+        double residuals = 0;
+        for (const Frame& frame : frames) {
+            const double off =
+                frame.rise + std::inner_product(frame.terms.begin(), frame.terms.end(), solution.begin(), 0.0);
+            residuals += frame.weight * off * off;
+        }
+        const double roll = solution[2];
+        const double rollVariance = residuals / double(count - 3) * inverted(2, 2);
+        if (!std::isfinite(roll) || !(std::abs(roll) > clearly * std::sqrt(rollVariance)))
+            return up;
+        return (up + across * solution[0] + along * solution[1]).normalized();
+    }
+
     /// The angle about the line across `a` and `b` of the middle of the views, in degrees. A column is shot as far
     /// up as down, so that is the middle of their range, which the hand's shake at its two ends moves. Where the
     /// column is shot in even steps, each view lies as far from that middle as its counterpart at the other end, and
@@ -416,11 +494,7 @@ private:
         if (yaws.empty() || yaws.size() + size_t(atPoles) < images_.size())
             return std::nullopt;
 
-        std::ranges::sort(yaws);
-        double widestGap = yaws.front() + 360 - yaws.back();
-        for (size_t i = 1; i < yaws.size(); ++i)
-            widestGap = std::max(widestGap, yaws[i] - yaws[i - 1]);
-        return Ring{360 - widestGap > turn, farthest, atPoles};
+        return Ring{360 - widestGap(yaws) > turn, farthest, atPoles};
     }
 
     /// Whether, with `up` made vertical, the images look out along the horizon and round more than `turn` degrees.
@@ -535,6 +609,8 @@ private:
             for (int roll = 40; roll <= 50; ++roll)
                 diagonal |= improveByRoll(best, roll);
 
+        if (!best.column && ring == RingReading::upright && !diagonal)
+            best.direction = withoutCommonRoll(best.direction);
         PanoramaOrientation::applyUpVector(images_, best.direction);
         meanRoll_ =
             PanoramaOrientation::computeUpVector(images_, PanoramaOrientation::automaticAxis, rollOffset_).meanRoll;

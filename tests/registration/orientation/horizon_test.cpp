@@ -17,6 +17,23 @@ double offBy(double angle, double expected)
     return std::abs(std::remainder(angle - expected, 360));
 }
 
+/// How far from level, in degrees, the landscape frames `shot` end up once turned away and levelled again.
+double tiltOnceLevelled(const std::vector<_ImageOrientation>& shot, double hfov, bool fixedOrientation)
+{
+    test::PhotoSet photos;
+    for (const _ImageOrientation& angles : shot)
+        photos.add(
+            {.width = 40, .height = 30, .yaw = angles.yaw, .pitch = angles.pitch, .roll = angles.roll, .hfov = hfov});
+    const std::vector<InputImage*> selected = photos.all();
+    PanoramaOrientation orientation(selected, photos);
+    orientation.transformArbitrary3D(30, 10, -20);
+
+    GridAlign grid;
+    orientation.horizonHeuristic3D(grid, {.forceRollTest = fixedOrientation});
+    const tmatrix4x4<double> turn = rotationOf(photos.orientation(0)) * rotationOf(shot[0]).transposed();
+    return toDegrees(std::acos(std::clamp(turn(1, 1), -1.0, 1.0)));
+}
+
 TEST(Jacobi, FindsEigenvectorsNearTheirOwnAxes)
 {
     const tmatrix3x3<double> matrix{{1, 0.3, 0.2, /**/ 0.3, 5, -0.4, /**/ 0.2, -0.4, 3}};
@@ -380,22 +397,57 @@ TEST(Horizon, AColumnShotByAShakyHandIsLevelledByItsViewsAndItsFramesAxesAndCent
     for (const Case& c : cases) {
         for (const bool fixedOrientation : {false, true}) {
             SCOPED_TRACE(testing::Message() << c.name << (fixedOrientation ? ", fixed orientation" : ""));
-            test::PhotoSet photos;
-            for (const _ImageOrientation& angles : c.shot)
-                photos.add({.width = 40,
-                            .height = 30,
-                            .yaw = angles.yaw,
-                            .pitch = angles.pitch,
-                            .roll = angles.roll,
-                            .hfov = c.hfov});
-            const std::vector<InputImage*> selected = photos.all();
-            PanoramaOrientation orientation(selected, photos);
-            orientation.transformArbitrary3D(30, 10, -20);
+            EXPECT_LT(tiltOnceLevelled(c.shot, c.hfov, fixedOrientation), c.within);
+        }
+    }
+}
 
-            GridAlign grid;
-            orientation.horizonHeuristic3D(grid, {.forceRollTest = fixedOrientation});
-            const tmatrix4x4<double> turn = rotationOf(photos.orientation(0)) * rotationOf(c.shot[0]).transposed();
-            EXPECT_LT(toDegrees(std::acos(std::clamp(turn(1, 1), -1.0, 1.0))), c.within);
+TEST(Horizon, ColumnsSideBySideShotWithTheCameraHeldCrookedComeOutLevel)
+{
+    // Every frame is rolled alike, by four or five degrees and the hand's shake. A common roll raises the frames'
+    // horizontal axes by the roll times the cosine of their tilt, and columns that turn apart leave those axes no
+    // line to level about but a plane, which that roll leans by as much unless it is taken out.
+    struct Case {
+        const char* name;
+        std::vector<_ImageOrientation> shot;
+    };
+    const Case cases[] = {
+        {"two columns 45 degrees apart, rolled by four",
+         {{0.30, -76.04, 4.75},
+          {0.94, -51.95, 2.70},
+          {0.13, -25.32, 3.98},
+          {359.15, 0.88, 4.78},
+          {0.07, 26.13, 4.47},
+          {359.14, 50.37, 3.04},
+          {0.88, 74.95, 3.82},
+          {44.32, 76.22, 3.85},
+          {44.57, 49.65, 4.53},
+          {45.37, 25.41, 4.43},
+          {47.14, -0.41, 3.49},
+          {44.19, -24.38, 5.13},
+          {44.89, -50.84, 3.18},
+          {45.65, -74.26, 4.54}}},
+        {"three columns 30 degrees apart, rolled by five the other way",
+         {{329.33, -59.77, -4.88},
+          {330.22, -29.13, -4.78},
+          {330.68, 0.07, -4.71},
+          {330.63, 28.54, -5.32},
+          {329.53, 59.36, -5.28},
+          {1.49, 59.13, -4.03},
+          {358.32, 29.67, -4.84},
+          {0.59, 0.71, -4.21},
+          {359.65, -30.46, -4.14},
+          {359.81, -61.28, -6.13},
+          {29.08, -59.50, -4.86},
+          {30.69, -30.43, -4.84},
+          {30.63, -0.31, -4.54},
+          {29.34, 29.64, -5.38},
+          {28.80, 60.49, -5.47}}},
+    };
+    for (const Case& c : cases) {
+        for (const bool fixedOrientation : {false, true}) {
+            SCOPED_TRACE(testing::Message() << c.name << (fixedOrientation ? ", fixed orientation" : ""));
+            EXPECT_LT(tiltOnceLevelled(c.shot, /*hfov=*/74, fixedOrientation), 1);
         }
     }
 }
