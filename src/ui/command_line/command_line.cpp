@@ -110,16 +110,24 @@ private:
     }
 
     /// `saveProblem` is what the save itself found wrong, where it knows. The job's saves are silent, so that a
-    /// window left open shows the reason here; a failure without one came from the render, which said so itself.
+    /// window left open shows the reason here, as a save from the window would; a failure without one came from the
+    /// render, which said so itself.
     static bool checkWritten(bool written, const std::wstring& path, const std::wstring& saveProblem)
     {
         if (written)
             return true;
-        QString problem = outputProblem(QString::fromStdWString(path));
+        const QString target = QString::fromStdWString(path);
+        QString problem = outputProblem(target);
         if (problem.isEmpty())
             problem = QString::fromStdWString(saveProblem);
-        const QString line = savingFailed + "\nCannot complete " + QString::fromStdWString(path);
-        return problem.isEmpty() ? fail(line) : refuse(line + ": " + problem);
+        if (problem.isEmpty())
+            return fail(savingFailed + "\nCannot complete " + target);
+        fail(savingFailed + "\nCannot complete " + target + ": " + problem);
+        if (!Messages::unattended)
+            Messages::error(
+                QObject::tr("Fehler beim Speichern!\n%ls konnte nicht gespeichert werden.").replace("%ls", target) +
+                '\n' + problem);
+        return false;
     }
 
     bool runOnImages();
