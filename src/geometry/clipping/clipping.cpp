@@ -3,6 +3,8 @@
 #include "geometry/clipping/outline_sections.h"
 #include "geometry/lens/image_distortion.h"
 
+#include <algorithm>
+#include <cmath>
 #include <limits>
 
 namespace vlx::VxRenderer {
@@ -39,6 +41,17 @@ bool appendBox(const _trectd& box, int margin, const trect& rect, std::vector<tr
 bool exceedsHemisphere(const mappingTransform& image)
 {
     return isPanoramic(image.type) && image.width * image.param3 > pi;
+}
+
+/// Whether the outline of a fisheye lies in part past 90 degrees from its axis. The flat view that the clipping
+/// carries an image through ends there, and what the lens sees beyond would be cut off.
+bool reachesBehind(const mappingTransform& image, const std::vector<_t2DR>& outline)
+{
+    if (!image.distortion || !image.distortion->takesAngularPoints() || !(image.focal > 0))
+        return false;
+    return std::ranges::any_of(outline, [&](const _t2DR& p) {
+        return std::hypot(p.x - image.centreX, p.y - image.centreY) > halfPi * image.focal;
+    });
 }
 
 /// The box around the outline as an ideal lens would have recorded it.
@@ -98,7 +111,7 @@ Clipping::Clipping(const mappingTransform& src, const mappingTransform& dst, boo
 bool Clipping::boundingBox(const std::vector<_t2DR>& outline, const trect& rect, std::vector<trect>& out,
                            const EdgeDrawer& drawer) const
 {
-    if (!noClipping_) {
+    if (!noClipping_ && !reachesBehind(mapper_.srcTransform(), outline)) {
         const tTransformType type = mapper_.dstTransform().type;
         if (outline.empty())
             return false;

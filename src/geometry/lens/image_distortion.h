@@ -70,9 +70,10 @@ public:
     /// Points with a negative z are skipped; those that the lens cannot show become (-1, -1, negative). Where
     /// takesAngularPoints(), the points are those of an ideal equidistant fisheye, not of the flat view.
     void applyInverseToLine(_t2DR* line, int x0, int x1, int step, const VxRenderer::mappingTransform& image) const;
-    /// A circular fisheye of the present model sees past 90 degrees from its axis, where no flat view reaches, as
-    /// far as its circle; the points of a line are given to it at their angle from the axis.
-    bool takesAngularPoints() const { return type_ == tLens::circularFisheye && !oldModel_; }
+    /// A fisheye of the present model sees past 90 degrees from its axis, where no flat view reaches: a circular one
+    /// as far as its circle, a full-frame one in the corners of a wide lens. The points of a line are given to it at
+    /// their angle from the axis.
+    bool takesAngularPoints() const { return isFisheye(type_) && !oldModel_; }
 
     /// Equidistant to rectilinear radius, and back. The inverse refuses radii that are practically at 90 degrees.
     static void applyFisheyeEquidistant(double& x, double& y, double focalDistance);

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace vlx::VxRenderer {
 namespace {
 
@@ -58,23 +60,34 @@ TEST(Mapper, ImagePixelsSeeWhatTheirCameraSaw)
     }
 }
 
-TEST(Mapper, ACircularFisheyeIsRenderedPastItsSides)
+TEST(Mapper, AFisheyeIsRenderedPastNinetyDegreesFromItsAxis)
 {
-    const test::Camera camera{.yaw = 170, .pitch = -10, .roll = 5, .hfov = 220, .fisheye = true};
-    const tImageDimension size(camera.width, camera.height);
-    tImageProjection image;
-    image.orientation = {camera.yaw, camera.pitch, camera.roll, camera.hfov};
-    image.lens = std::make_unique<VxRegistration::ImageDistortion>();
-    image.lens->setLensTypeAndDistortion(0, 0, 0, 0, {}, {}, tLens::circularFisheye, size.width, size.height);
-    const Mapper mapper(true, image.getInverseMapping(size, 0, true), {});
-
-    // 108, 99 and 59 degrees from the axis.
-    for (const auto& [x, y] : {std::pair{5.0, 240.0}, {600.0, 300.0}, {420.0, 100.0}}) {
-        const test::Direction ray = camera.ray(x, y);
-        _t2DR back{ray[0], ray[1], ray[2]};
-        ASSERT_TRUE(mapper.inverseTransform(back)) << x << ", " << y;
-        EXPECT_NEAR(back.x, x, 1e-6);
-        EXPECT_NEAR(back.y, y, 1e-6);
+    const struct {
+        tLens lens;
+        double hfov;
+        std::vector<std::pair<double, double>> pixels;
+    } cases[] = {
+        // 108, 99 and 59 degrees from the axis.
+        {tLens::circularFisheye, 220, {{5.0, 240.0}, {600.0, 300.0}, {420.0, 100.0}}},
+        // A full frame of 200 degrees across its diagonal: corners at 99 and 97 degrees, the bottom edge at 60.
+        {tLens::fullFrameFisheye, 160, {{2.0, 2.0}, {630.0, 470.0}, {320.0, 479.0}}},
+    };
+    for (const auto& [lens, hfov, pixels] : cases) {
+        SCOPED_TRACE(int(lens));
+        const test::Camera camera{.yaw = 170, .pitch = -10, .roll = 5, .hfov = hfov, .fisheye = true};
+        const tImageDimension size(camera.width, camera.height);
+        tImageProjection image;
+        image.orientation = {camera.yaw, camera.pitch, camera.roll, camera.hfov};
+        image.lens = std::make_unique<VxRegistration::ImageDistortion>();
+        image.lens->setLensTypeAndDistortion(0, 0, 0, 0, {}, {}, lens, size.width, size.height);
+        const Mapper mapper(true, image.getInverseMapping(size, 0, true), {});
+        for (const auto& [x, y] : pixels) {
+            const test::Direction ray = camera.ray(x, y);
+            _t2DR back{ray[0], ray[1], ray[2]};
+            ASSERT_TRUE(mapper.inverseTransform(back)) << x << ", " << y;
+            EXPECT_NEAR(back.x, x, 1e-6);
+            EXPECT_NEAR(back.y, y, 1e-6);
+        }
     }
 }
 
