@@ -3,12 +3,11 @@
 #include <cstdio>
 #include <cstdlib>
 
-/// VLX_EXPECTS(condition) checks a precondition that a header states, the caller's part of a contract. The checked
-/// builds (the sanitizer presets) and debug builds stop at a broken one with its place and text; release builds do
-/// not evaluate the condition. It is for our own mistakes: input from files or users is tested with `if`.
-#ifdef NDEBUG
-#define VLX_EXPECTS(...) static_cast<void>(sizeof(static_cast<bool>(__VA_ARGS__)))
-#else
+/// VLX_EXPECTS(condition) checks a precondition that a header states, the caller's part of a contract. Every build,
+/// the release build that users run among them, stops at a broken one: it prints the file, the line and the condition
+/// to standard error and aborts, as going on would read or write what the contract says is not there. It is for our
+/// own mistakes: input from files or users is tested with `if` and answered with a reason. The condition is evaluated
+/// once per call, so it stays cheap and out of the loops over pixels: check the row or the range before such a loop.
 #define VLX_EXPECTS(...)                                                                                               \
     (static_cast<bool>(__VA_ARGS__) ? static_cast<void>(0)                                                             \
                                     : ::vlx::brokenPrecondition(#__VA_ARGS__, __FILE__, __LINE__))
@@ -22,4 +21,3 @@ namespace vlx {
 }
 
 } // namespace vlx
-#endif

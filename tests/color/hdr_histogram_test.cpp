@@ -33,11 +33,8 @@ TEST(HdrHistogram, MergedPartsEqualOneFilledSerially)
     EXPECT_EQ(whole.getMaxNonZeroHdrBinEV(), 2.0f);
 }
 
-TEST(HdrHistogram, ACheckedBuildStopsAtMergingOtherBins)
+TEST(HdrHistogram, StopsAtMergingOtherBins)
 {
-#ifdef NDEBUG
-    GTEST_SKIP() << "release builds do not check preconditions";
-#endif
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     tHdrHistogram histogram(1024, 1024, 256);
     EXPECT_DEATH(histogram.add(tHdrHistogram(8, 8, 256)), "precondition broken");

@@ -43,11 +43,8 @@ TEST(BinaryImage, PacksBitsFromTheLeftAndIgnoresTheOutside)
     EXPECT_TRUE(std::ranges::equal(back.getData(), bits.getData()));
 }
 
-TEST(Mask, ACheckedBuildStopsAtBitsAndBytesThatDoNotFitAndAtBitsHandedToNoMask)
+TEST(Mask, StopsAtBitsAndBytesThatDoNotFitAndAtBitsHandedToNoMask)
 {
-#ifdef NDEBUG
-    GTEST_SKIP() << "release builds do not check preconditions";
-#endif
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     BinaryImage bits(9, 2);
     VxRenderer::StreamImage wider(10, 2, tPixelType::gray8), colour(9, 2, tPixelType::rgba8);

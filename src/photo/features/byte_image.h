@@ -24,8 +24,10 @@ struct GreyImage {
         return data.data() + static_cast<size_t>(y) * width;
     }
     const Value* row(int y) const { return const_cast<GreyImage*>(this)->row(y); }
-    Value& at(int x, int y) { return row(y)[x]; }
-    Value at(int x, int y) const { return row(y)[x]; }
+    /// The pixel at column `x` of row `y`, both in the image, unchecked: this serves the loops over pixels, which
+    /// check their range before they start.
+    Value& at(int x, int y) { return data[static_cast<size_t>(y) * width + x]; }
+    Value at(int x, int y) const { return data[static_cast<size_t>(y) * width + x]; }
 
     int width;
     int height;

@@ -47,8 +47,7 @@ void unlockBinaryImageLine(void*, int) {}
 namespace VxRenderer {
 namespace {
 
-/// Only the checked builds call it.
-[[maybe_unused]] bool fitTogether(const BinaryImage& bits, const StreamImage& bytes)
+bool fitTogether(const BinaryImage& bits, const StreamImage& bytes)
 {
     return bytes.bytesPerPixel() == 1 && bytes.width() == bits.getWidth() && bytes.height() == bits.getHeight();
 }

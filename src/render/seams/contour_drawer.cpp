@@ -3,8 +3,6 @@
 #include "core/stream/stream_image.h"
 #include "render/seams/seam_guides.h"
 
-#include <optional>
-
 namespace vlx::VxRenderer {
 namespace {
 
@@ -109,21 +107,22 @@ void ContourDrawer::findInContour(const StreamImage& image, const Contour& conto
 {
     const std::vector<Span> spans = scanConvert(contour);
     int bestScore = 256;
-    std::optional<int> candidate;
+    constexpr int noCandidate = -1; // an optional trips GCC's flow analysis beside the row checks
+    int candidate = noCandidate;
     for (size_t i = 0; i < spans.size(); ++i) {
         const auto [y, left, right] = spans[i];
         const LockedRow<const uint8_t> row(image, y);
         if (const uint8_t* found = std::find(row.data() + left, row.data() + right, value);
-            !candidate && found != row.data() + right)
+            candidate == noCandidate && found != row.data() + right)
             candidate = int(found - row.data());
         if (i + 1 < spans.size() && spans[i + 1].y == y)
             continue;
-        if (candidate && row[right - 1] < bestScore) {
+        if (candidate != noCandidate && row[right - 1] < bestScore) {
             bestScore = row[right - 1];
             start = {right - 1, y};
-            ref = {*candidate, y};
+            ref = {candidate, y};
         }
-        candidate.reset();
+        candidate = noCandidate;
     }
 }
 

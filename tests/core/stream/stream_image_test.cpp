@@ -710,11 +710,8 @@ TEST(BlockCodec, PacketsAreAsStoredAndMustFillTheBlockExactly)
     }
 }
 
-TEST_F(StreamImageTest, ACheckedBuildStopsAtARowOutsideTheImage)
+TEST_F(StreamImageTest, StopsAtARowOutsideTheImage)
 {
-#ifdef NDEBUG
-    GTEST_SKIP() << "release builds do not check preconditions";
-#endif
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     StreamImage image(64, 40, tPixelType::rgba8);
     for (const int row : {-1, 40, 1 << 20})

@@ -237,11 +237,8 @@ TEST_F(KeypointEditor, TheModelLeavesEverythingAsItIsForAMissingLink)
     EXPECT_FALSE(model.modified);
 }
 
-TEST_F(KeypointEditor, ACheckedBuildStopsAtALinkOrPointThatDoesNotExist)
+TEST_F(KeypointEditor, StopsAtALinkOrPointThatDoesNotExist)
 {
-#ifdef NDEBUG
-    GTEST_SKIP() << "release builds do not check preconditions";
-#endif
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     KeypointEditorMgr model(*engine);
     const int points = model.numKeypoints(0);

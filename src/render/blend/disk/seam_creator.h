@@ -14,7 +14,7 @@ struct SeamCreatorOptions {
 
 /// Decides, at a reduced size, where the seam between each projection step and the steps before it runs. It shares the
 /// blenders' geometry but does not blend: the blender's render() and memoryNeeded() are closed to its callers, and a
-/// call through the base stops a checked build. One object serves one render: construct, update(), getSeams().
+/// call through the base stops the program. One object serves one render: construct, update(), getSeams().
 class SeamCreator : private SeamCreatorOptions, public Blender {
 public:
     /// Clears the status's `ioError`. Of `blend`, the options of the blend that the seams are for, it takes the colour
