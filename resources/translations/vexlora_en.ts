@@ -4547,6 +4547,22 @@ Bitte wählen Sie für temporäre Dateien ein Laufwerk mit mehr freiem Platz, od
         <translation>The panorama of %1 × %2 pixels needs %3 of temporary disk space to render, but only %5 are free in the folder %4.
 Please choose a drive with more free space for temporary files, or render the panorama at a smaller size.</translation>
     </message>
+    <message>
+        <source>Die Farbverwaltung fehlt.</source>
+        <translation>Color management is missing.</translation>
+    </message>
+    <message>
+        <source>In dieser Farbtiefe kann kein Bild gespeichert werden.</source>
+        <translation>No image can be saved in this color depth.</translation>
+    </message>
+    <message>
+        <source>Der Farbraum ist unbekannt.</source>
+        <translation>The color space is unknown.</translation>
+    </message>
+    <message>
+        <source>Dieses Dateiformat kann nicht geschrieben werden.</source>
+        <translation>This file format cannot be written.</translation>
+    </message>
 </context>
 <context>
     <name>QTranslator</name>

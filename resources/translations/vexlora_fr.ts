@@ -4547,6 +4547,22 @@ Bitte wählen Sie für temporäre Dateien ein Laufwerk mit mehr freiem Platz, od
         <translation>Le rendu du panorama de %1 × %2 pixels nécessite %3 d&apos;espace disque temporaire, mais seuls %5 sont libres dans le dossier %4.
 Choisissez pour les fichiers temporaires un disque disposant de plus d&apos;espace libre, ou rendez le panorama à une taille plus petite.</translation>
     </message>
+    <message>
+        <source>Die Farbverwaltung fehlt.</source>
+        <translation>La gestion des couleurs est absente.</translation>
+    </message>
+    <message>
+        <source>In dieser Farbtiefe kann kein Bild gespeichert werden.</source>
+        <translation>Aucune image ne peut être enregistrée dans cette profondeur de couleur.</translation>
+    </message>
+    <message>
+        <source>Der Farbraum ist unbekannt.</source>
+        <translation>L&apos;espace colorimétrique est inconnu.</translation>
+    </message>
+    <message>
+        <source>Dieses Dateiformat kann nicht geschrieben werden.</source>
+        <translation>Ce format de fichier ne peut pas être écrit.</translation>
+    </message>
 </context>
 <context>
     <name>QTranslator</name>

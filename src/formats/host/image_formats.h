@@ -74,7 +74,8 @@ struct ImageSaveOptions {
     bool withProgress = false;                     ///< opens the progress dialog for the write
 
     /// Why no file can be written with these values; empty when one can. Depth and colour space come from project
-    /// files unchecked, so a save refuses them with this reason, which goes to the developer console.
+    /// files unchecked, so a save refuses them with this reason, which goes to the developer console; the user is
+    /// told it in the program's language through ImageFormats::lastSaveProblem().
     std::string check() const;
 };
 
@@ -177,7 +178,9 @@ public:
     /// Lets an engine render straight into the saver. With an empty file name no format is needed. Unless
     /// `options.silent`, a failure is shown in a message box as well.
     bool saveDiskRenderImgAndFlash(const vlx::DiskRenderer& render, const vlx::ImageSaveOptions& options) const;
-    /// Why the last of the three saves above failed, in the system's words; empty when that is not known.
+    /// Why the last of the three saves above failed: in the system's words where the target or the write failed, in
+    /// the program's language where the options were refused before anything was written (see
+    /// ImageSaveOptions::check()); empty when that is not known.
     const std::wstring& lastSaveProblem() const { return lastSaveProblem_; }
 
     // Savers of one fixed format, at 72 dpi and without metadata. They always show a failure. `profile`, the

@@ -10,6 +10,7 @@
 #include <QObject>
 
 #include <algorithm>
+#include <optional>
 #include <system_error>
 
 using namespace vlx;
@@ -74,15 +75,31 @@ void prepareExif(const ImageSaveOptions& options)
         options.exif->adjustXYResolution(options.dpi);
 }
 
+/// Why a save is refused before anything is written: for the developer console, and for the user in the text's own
+/// language.
+struct SaveRefusal {
+    const char* reason;
+    const char* userText; ///< a source text of QObject::tr()
+};
+
+std::optional<SaveRefusal> refusal(const ImageSaveOptions& options)
+{
+    if (!options.colorManagement)
+        return SaveRefusal{"no colour management", QT_TRANSLATE_NOOP("QObject", "Die Farbverwaltung fehlt.")};
+    if (!dispatchRgba(options.pixelType, [](auto) {}))
+        return SaveRefusal{"the depth is no RGBA pixel type",
+                           QT_TRANSLATE_NOOP("QObject", "In dieser Farbtiefe kann kein Bild gespeichert werden.")};
+    if (options.colorSpace < 0 || options.colorSpace > colorSpaceCustom)
+        return SaveRefusal{"the colour space is unknown", QT_TRANSLATE_NOOP("QObject", "Der Farbraum ist unbekannt.")};
+    return std::nullopt;
+}
+
 } // namespace
 
 std::string ImageSaveOptions::check() const
 {
-    if (!colorManagement)
-        return "no colour management";
-    if (!dispatchRgba(pixelType, [](auto) {}))
-        return "the depth is no RGBA pixel type";
-    return colorSpace >= 0 && colorSpace <= colorSpaceCustom ? std::string() : "the colour space is unknown";
+    const std::optional<SaveRefusal> refused = refusal(*this);
+    return refused ? refused->reason : std::string();
 }
 
 _FormatRecord ImageFormats::initRecordSave(const wchar_t* fileName, ColorProfile* profile, InternalCMS* cms,
@@ -137,12 +154,15 @@ bool ImageFormats::runSaver(const DiskRenderer& write, const ImageSaveOptions& o
 {
     const bool hasSaver = isSaver(options.formatId);
     lastSaveProblem_.clear();
-    if (const std::string reason = options.check(); !reason.empty()) {
-        debug_message2("Save refused: %s", reason.c_str());
+    if (const std::optional<SaveRefusal> refused = refusal(options)) {
+        debug_message2("Save refused: %s", refused->reason);
+        lastSaveProblem_ = QObject::tr(refused->userText).toStdWString();
         return false;
     }
-    if (!hasSaver && !options.fileName.empty())
+    if (!hasSaver && !options.fileName.empty()) {
+        lastSaveProblem_ = QObject::tr("Dieses Dateiformat kann nicht geschrieben werden.").toStdWString();
         return false;
+    }
     const WaitCursor waitCursor;
     prepareExif(options);
 

@@ -447,31 +447,48 @@ TEST_F(HostileFiles, SettingsOutOfRangeAndFailedRendersAreReported)
     };
     ImageSaveOptions good = optionsFor(Formats->tiffFormat);
     good.silent = false;
-    std::vector<ImageSaveOptions> bad(5, good);
-    bad[0].formatId = kNoFormat;
-    bad[1].formatId = 99;
-    bad[2].formatId = Formats->rawFormat;
-    bad[3].pixelType = tPixelType(77);
-    bad[4].colorSpace = tColorSpaceType(12);
-    const tbaseImageData image = pattern(tPixelType::rgba8);
-    for (const ImageSaveOptions& options : bad)
-        EXPECT_FALSE(Formats->save(&image, options));
+    const std::wstring failed = L"Fehler beim Speichern!\n" + good.fileName + L" konnte nicht gespeichert werden.";
     EXPECT_EQ(good.check(), "");
-    EXPECT_EQ(bad[3].check(), "the depth is no RGBA pixel type");
-    EXPECT_EQ(bad[4].check(), "the colour space is unknown");
-    ImageSaveOptions uncoloured = good;
-    uncoloured.silent = true;
-    uncoloured.colorManagement = nullptr;
-    EXPECT_EQ(uncoloured.check(), "no colour management");
-    EXPECT_FALSE(Formats->save(&image, uncoloured));
 
+    // What a project file or a batch list can hold, and what the user is told of each.
+    struct Case {
+        std::function<void(ImageSaveOptions&)> spoil;
+        const char* reason; ///< of check(), for the developer console
+        const wchar_t* told;
+    };
+    const std::wstring noSaver = L"Dieses Dateiformat kann nicht geschrieben werden.";
+    const Case cases[] = {
+        {[](ImageSaveOptions& o) { o.formatId = kNoFormat; }, "", noSaver.c_str()},
+        {[](ImageSaveOptions& o) { o.formatId = 99; }, "", noSaver.c_str()},
+        {[](ImageSaveOptions& o) { o.formatId = Formats->rawFormat; }, "", noSaver.c_str()},
+        {[](ImageSaveOptions& o) { o.pixelType = tPixelType(77); }, "the depth is no RGBA pixel type",
+         L"In dieser Farbtiefe kann kein Bild gespeichert werden."},
+        {[](ImageSaveOptions& o) { o.colorSpace = tColorSpaceType(12); }, "the colour space is unknown",
+         L"Der Farbraum ist unbekannt."},
+        {[](ImageSaveOptions& o) { o.colorManagement = nullptr; }, "no colour management",
+         L"Die Farbverwaltung fehlt."},
+    };
+    const tbaseImageData image = pattern(tPixelType::rgba8);
+    for (const auto& [spoil, reason, told] : cases) {
+        ImageSaveOptions options = good;
+        spoil(options);
+        EXPECT_EQ(options.check(), reason) << reason;
+        messages.clear();
+        EXPECT_FALSE(Formats->save(&image, options));
+        EXPECT_EQ(Formats->lastSaveProblem(), told);
+        EXPECT_EQ(messages, std::vector(1, failed + L"\n" + told));
+        EXPECT_FALSE(readFile(options.fileName));
+    }
+
+    // A render that fails leaves the target as it was, so nothing tells why.
     const auto failsButSetsTheResult = [](IOEntryProc, _FormatRecord&, IOAnswer& result) {
         result = 1;
         return false;
     };
+    messages.clear();
     EXPECT_FALSE(Formats->saveDiskRenderImgAndFlash(failsButSetsTheResult, good));
-    EXPECT_EQ(messages,
-              std::vector(6, L"Fehler beim Speichern!\n" + good.fileName + L" konnte nicht gespeichert werden."));
+    EXPECT_EQ(Formats->lastSaveProblem(), L"");
+    EXPECT_EQ(messages, std::vector(1, failed));
 }
 
 } // namespace
