@@ -1,5 +1,7 @@
 #include "photo/options/registration_config.h"
 
+#include <algorithm>
+#include <cmath>
 #include <tuple>
 
 namespace {
@@ -68,7 +70,69 @@ void tuneForAccuracy(Config& config)
         config.*value = defaults.*value;
 }
 
+bool isPositive(double value)
+{
+    return std::isfinite(value) && value > 0;
+}
+
+bool isShare(double value)
+{
+    return value > 0 && value <= 1;
+}
+
+bool isBound(double value)
+{
+    return std::isfinite(value) && value >= 0;
+}
+
 } // namespace
+
+std::string _REGISTRATION_CONFIG::check() const
+{
+    const auto allOf = [](std::initializer_list<double> values, bool (*fine)(double)) {
+        return std::all_of(values.begin(), values.end(), fine);
+    };
+    const auto bounds = [&](const std::array<double, 4>& coefficients, double shift) {
+        return std::all_of(coefficients.begin(), coefficients.end(), isBound) && isBound(shift);
+    };
+    const struct {
+        bool fine;
+        const char* reason;
+    } rules[] = {
+        {detectorType == hessianDetector || detectorType == fastDetector, "the detector is unknown"},
+        {dhipDetectionSize > 0 && worbDetectionSize > 0 && dhipScaleStep > 0,
+         "a detection size or stride is not positive"},
+        {maxFeatures > 0 && gridCells > 0 && featuresPerCell > 0 && maxControlPointsPerPair > 0,
+         "a count of features or points is not positive"},
+        {allOf({dhipThreshold, refineMinResponse, refineEdgeRatio, refineMaxOffset}, isPositive),
+         "a detector threshold is not a positive number"},
+        {bbfChecksMin > 0 && bbfChecksMin <= bbfChecksMax,
+         "the search tree's leaf budget is not positive and in order"},
+        {allOf({similarNNRatio, guidedRatio, nnRatioBitstring}, isShare), "a neighbour ratio is not a share"},
+        {allOf({maxVectorDistance, guidedMaxDistance}, isPositive) && hammingLimit > 0 && hammingLimit <= 256,
+         "a descriptor distance is out of range"},
+        {isBound(skyWeight), "the sky weight is negative or not a number"},
+        {ransacIterations > 0 && projectiveIterations > 0 && projectiveIterationsStrong > 0,
+         "a RANSAC iteration count is not positive"},
+        {allOf({ransacThreshold, ransacAngleTolerance, projectiveAngleTolerance, projectiveThreshold,
+                projectiveAngleToleranceStrong, projectiveThresholdStrong},
+               isPositive),
+         "a RANSAC threshold is not a positive number"},
+        {allOf({ransacMaxScale, projectiveWRange, projectiveWRangeStrong},
+               [](double limit) { return std::isfinite(limit) && limit >= 1; }),
+         "a RANSAC scale or w range is below 1"},
+        {bounds(distortionBoundsLow, shiftBoundLow) && bounds(distortionBoundsFisheye, shiftBoundFisheye) &&
+             bounds(distortionBoundsStrong, shiftBoundStrong),
+         "a lens bound is negative or not a number"},
+        {exposureSampleSize > 0 && exposureSamplesPerPair >= 0 && exposureSampleBudget >= 0 &&
+             isShare(exposureSampleFraction),
+         "an exposure sampling limit is out of range"},
+    };
+    for (const auto& [fine, reason] : rules)
+        if (!fine)
+            return reason;
+    return {};
+}
 
 void InitRegistrationConfig(_REGISTRATION_CONFIG* config, int quality)
 {

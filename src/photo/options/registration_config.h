@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 
 /// The tuning values of feature detection, matching, alignment and exposure sampling. The defaults are those of
 /// quality 1. Every multi-row panorama has a copy of its own; it is not stored in projects.
@@ -71,6 +72,13 @@ struct _REGISTRATION_CONFIG {
     int exposureSampleBudget = 10000;
 
     bool operator==(const _REGISTRATION_CONFIG&) const = default;
+
+    /// Why no features can be found, matched or verified with these values; empty when they can. The detector is one
+    /// of the two; sizes, strides, feature and point counts, iteration limits, thresholds and distances are positive,
+    /// the leaf budget's limits in order, the neighbour ratios and the sample share lie in (0, 1], the Hamming limit
+    /// within 256 bits, the largest RANSAC scale and w range at least 1, the exposure samples' counts and the lens
+    /// bounds not negative, and every number finite. Each quality level gives values that pass.
+    std::string check() const;
 };
 
 /// The program-wide settings, from which every new panorama takes its copy.

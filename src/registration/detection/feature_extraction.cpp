@@ -1,5 +1,6 @@
 #include "registration/detection/feature_extraction.h"
 
+#include "core/interface/debug_message.h"
 #include "registration/detection/dhip_descriptor.h"
 #include "registration/detection/dhip_detector.h"
 #include "registration/detection/worb_detector.h"
@@ -17,7 +18,23 @@ double pixelCentreOffset(double scale)
     return (1 / scale - 1) / 2;
 }
 
+/// Whether an extraction may start, saying why not in the developer console.
+bool mayExtract(const _REGISTRATION_CONFIG& config, const ExtractionOptions& options)
+{
+    std::string reason = options.check();
+    if (reason.empty())
+        reason = config.check();
+    if (!reason.empty())
+        debug_message2("Feature extraction refused: %s", reason.c_str());
+    return reason.empty();
+}
+
 } // namespace
+
+std::string ExtractionOptions::check() const
+{
+    return scale > 0 && scale <= 1 ? std::string() : "the scale is no share of the full-size image";
+}
 
 int mostFeatures(const _REGISTRATION_CONFIG& config, bool fastDetector)
 {
@@ -50,6 +67,8 @@ int64_t extractionBytes(int width, int height, const _REGISTRATION_CONFIG& confi
 std::vector<Feature> extractDHIPFeatures(const byteImage& image, const _REGISTRATION_CONFIG& config,
                                          const ExtractionOptions& options)
 {
+    if (!mayExtract(config, options))
+        return {};
     const DHIPDetector detector(image, config, options.progress);
     std::vector<InterestPoint> points = detector.detectInterestPoints({0, 0, image.width, image.height});
     DHIPDetector::removeFeaturesCircularCrop(points, options.crop, image.width, image.height);
@@ -72,6 +91,8 @@ std::vector<Feature> extractDHIPFeatures(const byteImage& image, const _REGISTRA
 
 std::vector<Feature> extractWORBFeatures(const byteImage& image, const _REGISTRATION_CONFIG& config, double scale)
 {
+    if (!mayExtract(config, {.scale = scale}))
+        return {};
     WORBDetector detector(image, {.nFeatures = config.maxFeatures});
     const std::vector<_fKeypoint> keypoints = detector.computeKeyPoints();
     std::vector<Feature> features = detector.describeFeaturesBRIEF(keypoints, float(scale));

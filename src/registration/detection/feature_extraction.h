@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <vector>
 
 namespace vlx {
@@ -20,14 +21,19 @@ struct ExtractionOptions {
     const _CircularCrop* crop = nullptr;    ///< Features outside the image circle are dropped.
     const BinaryImage* mask = nullptr;      ///< Features on masked pixels are disabled.
     std::function<void(double)> progress{}; ///< Called with -1 now and then, as a sign of life.
+
+    /// Why no features can be extracted with these options; empty when they can: the scale lies above 0 and at most 1.
+    std::string check() const;
 };
 
 /// The whole road of the Hessian-determinant detector: search, crop, mask, thinning and description. Positions come
-/// back in full-size pixels. Safe to run for several images at once.
+/// back in full-size pixels. Safe to run for several images at once. Options or settings that fail their check() give
+/// no features, with the reason in the developer console, before the image is read.
 std::vector<Feature> extractDHIPFeatures(const byteImage& image, const _REGISTRATION_CONFIG& config,
                                          const ExtractionOptions& options = {});
 
-/// The same for the FAST-based detector with binary descriptors, which knows neither crop nor mask.
+/// The same for the FAST-based detector with binary descriptors, which knows neither crop nor mask; `scale` is
+/// checked as the options' is.
 std::vector<Feature> extractWORBFeatures(const byteImage& image, const _REGISTRATION_CONFIG& config, double scale);
 
 /// The most features that one of the extractions above keeps for an image.

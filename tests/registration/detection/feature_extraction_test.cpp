@@ -79,6 +79,23 @@ TEST_P(EitherDetector, FindsNothingInUniformOrTinyImages)
         ADD_FAILURE() << "feature at " << feature.x << ", " << feature.y << " of scale " << feature.scaleIndex;
 }
 
+TEST(Extraction, RefusesAScaleOrSettingsNoDetectionCanWorkWith)
+{
+    const byteImage image = view();
+    ASSERT_FALSE(extractDHIPFeatures(image, {}, {.scale = 1}).empty());
+    ASSERT_FALSE(extractWORBFeatures(image, {}, 1).empty());
+    _REGISTRATION_CONFIG noCells;
+    noCells.gridCells = 0;
+    for (const double scale : {0.0, -0.5, 1.5, double(NAN)}) {
+        EXPECT_NE(ExtractionOptions{.scale = scale}.check(), "") << scale;
+        EXPECT_TRUE(extractDHIPFeatures(image, {}, {.scale = scale}).empty()) << scale;
+        EXPECT_TRUE(extractWORBFeatures(image, {}, scale).empty()) << scale;
+    }
+    EXPECT_EQ(ExtractionOptions{.scale = 0.25}.check(), "");
+    EXPECT_TRUE(extractDHIPFeatures(image, noCells).empty());
+    EXPECT_TRUE(extractWORBFeatures(image, noCells, 1).empty());
+}
+
 TEST(Extraction, HoldsAtMostWhatItIsSaidToNeed)
 {
     // Smooth noise is busier than most photographs: before thinning, the Hessian detector's candidates came to as
