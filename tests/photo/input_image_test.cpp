@@ -81,6 +81,16 @@ TEST(InputImages, EverySlotAndEveryCopyHoldsAReferenceAndTheLastOneDeletes)
     EXPECT_EQ(keeper.indexOf(shared), 0);
 }
 
+TEST(InputImages, StopAtAnIndexOutsideTheList)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    InputImages list;
+    list.addImage(new InputImage);
+    for (const int index : {-1, 1})
+        EXPECT_DEATH(list[index], "precondition broken") << index;
+    EXPECT_NE(list[0], nullptr);
+}
+
 TEST(ImgMetadata, EveryOrientationComesOutUprightAndReplaysAlike)
 {
     // Where the stored 4 x 3 picture has the corners that belong at the top left and the top right.

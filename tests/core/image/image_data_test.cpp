@@ -48,5 +48,14 @@ TEST(Random, SequenceIsFixed)
     EXPECT_EQ(seed, 662824084u);
 }
 
+TEST(ImageMemory, StopsAtARowOutsideTheImage)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const tbaseImageData image(4, 3, tPixelType::rgba8);
+    for (const int row : {-1, 3})
+        EXPECT_DEATH(image.getLine(row), "precondition broken") << row;
+    EXPECT_NE(image.getLine(2), nullptr);
+}
+
 } // namespace
 } // namespace vlx

@@ -71,4 +71,12 @@ TEST(ByteImage, ToneChangesSaturate)
     EXPECT_THAT(image.data, ElementsAre(0, 184, 255));
 }
 
+TEST(ByteImage, StopsAtARowOutsideTheImage)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const byteImage image(4, 3);
+    for (const int row : {-1, 3})
+        EXPECT_DEATH(image.row(row), "precondition broken") << row;
+}
+
 } // namespace

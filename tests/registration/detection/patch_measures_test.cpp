@@ -1,5 +1,8 @@
 #include "registration/detection/patch_measures.h"
 
+#include "registration/detection/fast_corners.h"
+#include "registration/detection/intensity_centroid.h"
+
 #include <gmock/gmock.h>
 
 using namespace vlx;
@@ -37,6 +40,20 @@ TEST(PatchMeasures, SumTheSlopesOfARamp)
     EXPECT_EQ(haarXY_2x2_char(ramp, 4, 4), (tpoint{2, 20}));
     EXPECT_EQ(haarXY_2x2_char(ramp, 0, 4), tpoint{});
     EXPECT_THAT(describeRegion(gradX, gradY, {2, 2}, 1), testing::ElementsAre(0, -9, 6, 9));
+}
+
+TEST(PatchMeasures, StopAtAPatchOrDiscThatLeavesTheImageAndAtAMarginTooNarrowForTheRing)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const byteImage image(16, 16);
+    const floatImage gradX(16, 16), gradY(8, 8);
+    const IntensityCentroid disc(3);
+    EXPECT_DEATH(describeRegion(gradX, gradY, {10, 4}, 1), "precondition broken");
+    EXPECT_DEATH(disc.IC_Angle(image, 2, 8), "precondition broken");
+    EXPECT_DEATH(disc.IC_Angle(image, 8, 13), "precondition broken");
+    EXPECT_DEATH(WeightedFASTdetect(image, image, 3), "precondition broken");
+    EXPECT_EQ(disc.IC_Angle(image, 3, 12), 0);
+    EXPECT_TRUE(WeightedFASTdetect(image, image, 4).empty());
 }
 
 } // namespace

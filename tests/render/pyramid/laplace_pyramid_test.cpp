@@ -67,6 +67,14 @@ TEST(LaplacePyramid, HandsOverItsOwnLevel0OnceAndBuildsAgainAfterwards)
     EXPECT_NE(moved[0], nullptr);
 }
 
+TEST(LaplacePyramid, StopsAtALevelItDoesNotHold)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const StreamPyramid pyramid;
+    for (const int level : {-1, 0})
+        EXPECT_DEATH(pyramid[level], "precondition broken") << level;
+}
+
 TEST(InputPyramid, ForgetsItsContentAndReportsDiskFailures)
 {
     FmbInputPyramid stack;
