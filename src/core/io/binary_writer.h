@@ -1,8 +1,8 @@
 #pragma once
 
+#include "core/expects.h"
 #include "core/io/binary_reader.h"
 
-#include <cassert>
 #include <cstring>
 #include <vector>
 
@@ -40,7 +40,7 @@ public:
     template <StoredField Field>
     void overwrite(size_t position, Field field)
     {
-        assert(position + sizeof field <= bytes_.size());
+        VLX_EXPECTS(position + sizeof field <= bytes_.size());
         std::memcpy(bytes_.data() + position, &field, sizeof field);
     }
 

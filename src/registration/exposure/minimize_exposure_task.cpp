@@ -121,6 +121,10 @@ MinimizeExposureTask::MinimizeExposureTask(std::span<_ImgExposureParams> images,
     : images(images), samples(samples), stage(wanted), imageParam(images.size(), -1),
       curves((VLX_EXPECTS(!images.empty()), images.front().emorParams))
 {
+    VLX_EXPECTS(std::ranges::all_of(samples, [&](const _ExposureSample& sample) {
+        return std::min(sample.image1, sample.image2) >= 0 &&
+               std::max(sample.image1, sample.image2) < std::ssize(images);
+    }));
     if (std::ranges::all_of(samples, [](const _ExposureSample& sample) { return sample.linear1 && sample.linear2; }))
         stage.fitResponse = false;
     if (stage.vignetting == Vignetting::given && images.front().vignettingValid)

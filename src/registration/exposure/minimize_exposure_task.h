@@ -25,7 +25,8 @@ struct ExposureStage {
 /// are the shared vignetting, the shared response, then every free image's exposure and white balance.
 class MinimizeExposureTask : public MinimizeTask {
 public:
-    /// Borrows the samples and the images, of which there must be at least one.
+    /// Borrows the samples and the images, of which there must be at least one, and which hold both images of every
+    /// sample.
     MinimizeExposureTask(std::span<_ImgExposureParams> images, std::span<const _ExposureSample> samples,
                          const ExposureStage& stage);
 

@@ -1,5 +1,6 @@
 #include "render/pyramid/expansion_wide.h"
 
+#include "core/expects.h"
 #include "render/pyramid/level_pixel_wide.h"
 #include "render/pyramid/level_tiles.h"
 
@@ -170,7 +171,7 @@ VLX_WIDE_LEVEL void addExpansion(const std::array<const Planes*, 3>& rows, int a
                                               const ExpandPixelParameters& parameters)
 {
     const int width = tile.width();
-    assert(width <= maxTileWidth);
+    VLX_EXPECTS(width <= maxTileWidth);
     WideExpander expander(coarser, tile);
     for (int y = tile.top; y < tile.bottom; ++y) {
         if (y + 1 < tile.bottom)

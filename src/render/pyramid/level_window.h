@@ -1,10 +1,10 @@
 #pragma once
 
+#include "core/expects.h"
 #include "core/math/rect.h"
 #include "core/stream/stream_image.h"
 
 #include <algorithm>
-#include <cassert>
 #include <cstddef>
 #include <vector>
 
@@ -69,7 +69,7 @@ private:
     size_t lineBytes() const { return bufferLines.size() / bufferLineCount; }
     std::byte* bufferLine(int row) const
     {
-        assert(row >= firstStoredRow - bufferLineCount && row < firstStoredRow);
+        VLX_EXPECTS(row >= firstStoredRow - bufferLineCount && row < firstStoredRow);
         return bufferLines.data() + (row - firstStoredRow + bufferLineCount) * lineBytes();
     }
 

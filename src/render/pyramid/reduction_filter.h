@@ -1,11 +1,11 @@
 #pragma once
 
+#include "core/expects.h"
 #include "render/pyramid/binomial_kernel.h"
 #include "render/pyramid/level_tiles.h"
 
 #include <algorithm>
 #include <array>
-#include <cassert>
 #include <type_traits>
 
 namespace vlx::VxRenderer {
@@ -19,7 +19,7 @@ template <class Cell, class ReadRow, class WriteRow>
 void filterTile(const trect& tile, ReadRow readRow, WriteRow writeRow)
 {
     const int width = tile.width();
-    assert(width <= maxTileWidth);
+    VLX_EXPECTS(width <= maxTileWidth);
     std::array<Cell, 2 * maxTileWidth + kernelTaps> cells;
     std::array<std::array<Cell, maxTileWidth>, kernelTaps> recentRows;
     std::array<bool, kernelTaps> recentHold{};

@@ -1,5 +1,6 @@
 #include "render/pyramid/reduction_wide.h"
 
+#include "core/expects.h"
 #include "render/pyramid/level_pixel_wide.h"
 #include "render/pyramid/reduction_filter.h"
 
@@ -155,7 +156,7 @@ template <FilterDomain domain>
                                                  const trect& tile)
 {
     const int width = tile.width();
-    assert(width <= maxTileWidth);
+    VLX_EXPECTS(width <= maxTileWidth);
     TileRows rows;
     std::array<Span, kernelTaps> recentSpans{};
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/expects.h"
 #include "render/pyramid/binomial_kernel.h"
 #include "render/pyramid/laplace_type.h"
 #include "render/pyramid/level_pixel.h"
@@ -25,7 +26,7 @@ public:
         : coarser(coarser), first(tile.left / 2), last((tile.right + 1) / 2), skipped(tile.left % 2),
           width(tile.width()), compands(P::isFloating && domain == FilterDomain::companded)
     {
-        assert(width <= maxTileWidth);
+        VLX_EXPECTS(width <= maxTileWidth);
     }
 
     /// Entry 0 is the tile's first column. Valid until the next call.

@@ -366,5 +366,15 @@ TEST(ExposureFit, WithoutSamplesTheMetadataDecides)
     EXPECT_EQ(images[1].exposure, 0.5);
 }
 
+TEST(ExposureFit, StopsAtASampleOfAnImageOutsideTheList)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    std::vector<_ImgExposureParams> images(2);
+    for (const auto& [image1, image2] : {std::pair(0, 2), {-1, 1}}) {
+        const _ExposureSample sample{.image1 = image1, .image2 = image2};
+        EXPECT_DEATH(minimizeParameters(std::span(&sample, 1), images, {}), "precondition broken") << image1 << image2;
+    }
+}
+
 } // namespace
 } // namespace vlx::VxRegistration

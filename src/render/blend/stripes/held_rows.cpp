@@ -15,7 +15,7 @@ void HeldRows::extend(const trect& rows, size_t pixelBytes)
         width_ = rows.width();
         pixelBytes_ = pixelBytes;
     }
-    assert(rows.top == bottom_ && rows.left == left_ && rows.width() == width_ && pixelBytes == pixelBytes_);
+    VLX_EXPECTS(rows.top == bottom_ && rows.left == left_ && rows.width() == width_ && pixelBytes == pixelBytes_);
     bottom_ = rows.bottom;
     pixels_.resize(static_cast<size_t>(bottom_ - first_) * width_ * pixelBytes_);
 }

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "core/expects.h"
 #include "core/math/rect.h"
 
-#include <cassert>
 #include <cstddef>
 #include <vector>
 
@@ -20,12 +20,13 @@ public:
     /// Makes room for `rows`, which continue the rows held so far, of pixels of `pixelBytes`. Their content is
     /// undefined until written.
     void extend(const trect& rows, size_t pixelBytes);
-    /// The pixels of row `y` from column `x` of the level on. Tiles fill the rows side by side, so a const holder
-    /// leaves them writable.
+    /// The pixels of row `y`, which is held, from column `x` of the level on, which lies in the rows' columns, for
+    /// pixels of the size that extend() was given. Tiles fill the rows side by side, so a const holder leaves them
+    /// writable.
     template <class P>
     P* row(int y, int x) const
     {
-        assert(y >= top_ && y < bottom_ && x >= left_ && x < left_ + width_ && sizeof(P) == pixelBytes_);
+        VLX_EXPECTS(y >= top_ && y < bottom_ && x >= left_ && x < left_ + width_ && sizeof(P) == pixelBytes_);
         const size_t offset = (static_cast<size_t>(y - first_) * width_ + (x - left_)) * pixelBytes_;
         return reinterpret_cast<P*>(pixels_.data() + offset);
     }
