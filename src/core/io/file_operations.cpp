@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryFile>
 
 namespace vlx {
 
@@ -38,13 +39,16 @@ bool tCopyFileW(const std::wstring& source, const std::wstring& target)
 fileIO::FolderAccess fileIO::testFolderReadWriteAccess(const std::wstring& folder)
 {
     const QByteArray line = "ABCDEFGHIJKLMNOPQRSTUVWXYZ\n";
-    QFile probe(QString::fromStdWString(folder) + "/VexloraRW.txt");
-    // In a shared folder the name may be somebody's link to another file, which must not be overwritten.
-    probe.remove();
-    if (!probe.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+    // A name of its own, created only where none exists: programs started together share the folder and would
+    // delete each other's probe, and in a shared folder a name may be somebody's link to a file not to overwrite.
+    QTemporaryFile created(QString::fromStdWString(folder) + "/VexloraRW-XXXXXX.txt");
+    created.setAutoRemove(false);
+    if (!created.open())
         return FolderAccess::cannotCreate;
-    probe.write(line);
-    probe.close();
+    created.write(line);
+    created.close();
+
+    QFile probe(created.fileName());
 
     FolderAccess result = FolderAccess::cannotRead;
     if (probe.open(QIODevice::ReadOnly))

@@ -4,7 +4,9 @@
 #include "support/scratch_folder.h"
 
 #include <QDir>
+#include <atomic>
 #include <gtest/gtest.h>
+#include <thread>
 
 namespace vlx {
 namespace {
@@ -32,6 +34,22 @@ TEST(FileOperations, TheFolderProbeLeavesNothingBehind)
     EXPECT_EQ(fileIO::testFolderReadWriteAccess(folder.path()), fileIO::FolderAccess::ok);
     EXPECT_TRUE(QDir(folder.qfile("")).isEmpty());
     EXPECT_EQ(fileIO::testFolderReadWriteAccess(folder.file("missing")), fileIO::FolderAccess::cannotCreate);
+}
+
+TEST(FileOperations, ProbesOfOneFolderAtOnceAllFindItUsable)
+{
+    const test::ScratchFolder folder;
+    constexpr int probes = 300;
+    std::atomic<int> failed = 0;
+    const auto probeRepeatedly = [&] {
+        for (int i = 0; i < probes; ++i)
+            failed += fileIO::testFolderReadWriteAccess(folder.path()) != fileIO::FolderAccess::ok;
+    };
+    std::thread other(probeRepeatedly);
+    probeRepeatedly();
+    other.join();
+    EXPECT_EQ(failed, 0);
+    EXPECT_TRUE(QDir(folder.qfile("")).isEmpty());
 }
 
 } // namespace
