@@ -3,6 +3,7 @@
 #include "geometry/photometric/inverse_response.h"
 
 #include <span>
+#include <vector>
 
 namespace vlx::VxRegistration {
 
@@ -59,5 +60,9 @@ struct _ImgExposureParams {
 
 /// Sets the exposures relative to the mean of the known exposure values; images without one get 1.
 void initFromMetadataEV(std::span<_ImgExposureParams> images);
+
+/// The indices of the images of each bracket that holds two images or more, all with an exposure value; in image
+/// order, the brackets by their numbers.
+std::vector<std::vector<int>> taggedBrackets(std::span<const _ImgExposureParams> images);
 
 } // namespace vlx::VxRegistration

@@ -113,37 +113,91 @@ bool showsVignetting(std::span<const _ExposureSample> samples)
 /// against the other images: at the reference when it holds it, else at the mean of its members' fitted places.
 void holdBracketSteps(std::span<_ImgExposureParams> images)
 {
-    const auto tagged = [](const _ImgExposureParams& image) {
-        return image.metadataEV != _ImgExposureParams::unknownEV;
-    };
-    std::vector<std::vector<_ImgExposureParams*>> brackets;
-    for (_ImgExposureParams& image : images) {
-        if (image.bracket < 0)
-            continue;
-        if (image.bracket >= std::ssize(brackets))
-            brackets.resize(image.bracket + 1);
-        brackets[image.bracket].push_back(&image);
-    }
-    for (const std::vector<_ImgExposureParams*>& members : brackets) {
-        if (members.size() < 2 || !std::ranges::all_of(members, [&](const auto* image) { return tagged(*image); }))
-            continue;
+    for (const std::vector<int>& members : taggedBrackets(images)) {
         // An image's place: the log2 of its exposure factor plus its exposure value, the same for all members once
         // they follow their tags.
-        const auto place = [](const _ImgExposureParams* image) {
-            return std::log2(double(image->exposure)) + image->metadataEV;
+        const auto place = [&](int index) {
+            return std::log2(double(images[index].exposure)) + images[index].metadataEV;
         };
-        const auto reference = std::ranges::find_if(members, [](const auto* image) { return image->referenceImage; });
+        const auto reference = std::ranges::find_if(members, [&](int index) { return images[index].referenceImage; });
         double level = 0;
         if (reference != members.end()) {
             level = place(*reference);
         } else {
-            for (const _ImgExposureParams* image : members)
-                level += place(image) / double(members.size());
+            for (const int index : members)
+                level += place(index) / double(members.size());
         }
-        for (_ImgExposureParams* image : members)
-            if (!image->referenceImage)
-                image->exposure = float(std::clamp(std::exp2(level - image->metadataEV), 1.0 / 32, 32.0));
+        for (const int index : members)
+            if (_ImgExposureParams& image = images[index]; !image.referenceImage)
+                image.exposure = float(std::clamp(std::exp2(level - image.metadataEV), 1.0 / 32, 32.0));
     }
+}
+
+/// The samples that tie an image beside the brackets to each bracket's frame closest to it in exposure, and those
+/// between images beside them. The held steps of a bracket agree with the camera's curve only as far as the fitted
+/// response does, and its error grows with the distance in exposure; against the frame of its own exposure, a frame
+/// shot beside a bracket is compared without any curve at all.
+std::vector<_ExposureSample> samplesBesideBrackets(std::span<const _ExposureSample> samples,
+                                                   std::span<const _ImgExposureParams> images,
+                                                   const std::vector<std::vector<int>>& brackets)
+{
+    std::vector<int> bracketOf(images.size(), -1);
+    for (int bracket = 0; bracket < std::ssize(brackets); ++bracket)
+        for (const int index : brackets[bracket])
+            bracketOf[index] = bracket;
+    const auto stops = [&](int index) { return std::log2(double(images[index].exposure)); };
+    const auto closest = [&](int held, int beside) {
+        const std::vector<int>& members = brackets[bracketOf[held]];
+        const auto distance = [&](int index) { return std::abs(stops(index) - stops(beside)); };
+        return std::ranges::min(members, {}, distance) == held;
+    };
+    std::vector<_ExposureSample> kept;
+    for (const _ExposureSample& sample : samples) {
+        const bool held1 = bracketOf[sample.image1] >= 0, held2 = bracketOf[sample.image2] >= 0;
+        if (held1 && held2)
+            continue;
+        if ((held1 && !closest(sample.image1, sample.image2)) || (held2 && !closest(sample.image2, sample.image1)))
+            continue;
+        kept.push_back(sample);
+    }
+    return kept;
+}
+
+/// Fits the images beside the tagged brackets once more, with `stage`, while every bracket stays where its steps put
+/// it. Holding the steps moves a bracket's frames from where the fit had them, and the frames shot beside them were
+/// fitted against those places: a single frame shot at the time of a bracket's darkest would keep the place the fit
+/// had found for that frame, two thirds of a stop below the one its tag gives it, and come out that much darker than
+/// the bracket that it continues.
+void fitBesideHeldBrackets(std::span<const _ExposureSample> samples, std::span<_ImgExposureParams> images,
+                           ExposureStage stage, const _tprogress_info* progress, const ProgressCallback& callback)
+{
+    const std::vector<std::vector<int>> brackets = taggedBrackets(images);
+    std::vector<bool> held(images.size());
+    for (const std::vector<int>& members : brackets)
+        for (const int index : members)
+            held[index] = true;
+    if (brackets.empty() || std::ranges::all_of(held, std::identity{}))
+        return;
+    const std::vector<_ExposureSample> beside = samplesBesideBrackets(samples, images, brackets);
+    if (beside.empty())
+        return;
+
+    std::vector<int> freed;
+    for (int index = 0; index < std::ssize(images); ++index) {
+        if (held[index] && !images[index].referenceImage) {
+            images[index].referenceImage = true;
+            freed.push_back(index);
+        }
+    }
+    if (std::ranges::any_of(images, [](const auto& image) { return !image.referenceImage; })) {
+        stage.fitExposures = true;
+        stage.fitResponse = false;
+        if (stage.vignetting == Vignetting::fitted)
+            stage.vignetting = Vignetting::given;
+        fitStage(beside, images, stage, progress, callback);
+    }
+    for (const int index : freed)
+        images[index].referenceImage = false;
 }
 
 } // namespace
@@ -176,8 +230,10 @@ void minimizeParameters(std::span<const _ExposureSample> samples, std::span<_Img
     if (stages.whiteBalance) {
         fitStage(samples, images, *stages.whiteBalance, progress, callback);
         holdBracketSteps(images);
-        centreWhiteBalance(images);
     }
+    fitBesideHeldBrackets(samples, images, stages.whiteBalance.value_or(stages.turns.front()), progress, callback);
+    if (stages.whiteBalance)
+        centreWhiteBalance(images);
 }
 
 } // namespace vlx::VxRegistration

@@ -19,7 +19,8 @@ struct ExposureFitOptions {
 /// from the metadata in `images` and writes the results there. The reference image keeps its exposure; white
 /// balances come out with a geometric mean of 1, unless the reference's lies within a just visible step of that.
 /// Vignetting is fitted only where the samples' pixels lie at clearly different distances from their two centres,
-/// and a bracket whose images all carry exposure values keeps their steps.
+/// and a bracket whose images all carry exposure values keeps their steps; the images beside such brackets are then
+/// placed against each bracket's frame closest to them in exposure.
 void minimizeParameters(std::span<const _ExposureSample> samples, std::span<_ImgExposureParams> images,
                         const ExposureFitOptions& options, const _tprogress_info* progress = nullptr,
                         const ProgressCallback& callback = {});

@@ -198,22 +198,22 @@ TEST(ExposureFit, ShotsOfOneWhiteBalanceKeepTheReferencesColourExactly)
     }
 }
 
-/// A bracket two stops apart from a camera that lifts the shadows of the dark frame and deepens those of the bright
-/// one. No one response explains that; the fit presses its curve against the bounds and bends the highlights.
-std::vector<_ExposureSample> shapedBracket()
+/// A camera that lifts the shadows of the darker frames and deepens those of the brighter ones, shooting the frames
+/// of `exposures` with those `shaping`s. Each sample joins two of them, by turns the pairs of `pairs`.
+std::vector<_ExposureSample> shapedShots(std::span<const double> exposures, std::span<const double> shaping,
+                                         std::span<const std::pair<int, int>> pairs)
 {
-    constexpr double exposures[] = {1, 0.25, 4};
-    constexpr double shaping[] = {0, 0.5, -0.5};
     std::mt19937 random(3);
     std::uniform_real_distribution<double> unit;
     std::vector<_ExposureSample> samples;
-    for (int i = 0; i < 900; ++i) {
-        const int a = i / 300, b = (a + 1) % 3;
+    const int perPair = 300;
+    for (int i = 0; i < perPair * std::ssize(pairs); ++i) {
+        const auto [a, b] = pairs[size_t(i / perPair)];
         const double light = 0.005 * std::pow(200.0, unit(random));
         const auto record = [&](int image) {
             const auto value = [&](double share) {
-                const double tone = srgb(std::min(1.0, light * share * exposures[image]));
-                const double shaped = tone + shaping[image] * tone * (1 - tone) * (1 - tone);
+                const double tone = srgb(std::min(1.0, light * share * exposures[size_t(image)]));
+                const double shaped = tone + shaping[size_t(image)] * tone * (1 - tone) * (1 - tone);
                 return float(std::min(1.0, shaped + 0.004 * (unit(random) - 0.5)));
             };
             return std::array{value(1.1), value(1), value(0.8), 1.0f};
@@ -221,6 +221,16 @@ std::vector<_ExposureSample> shapedBracket()
         samples.push_back({0, 0, record(a), record(b), a, b, false, false});
     }
     return samples;
+}
+
+/// A bracket two stops apart from that camera. No one response explains its frames; the fit presses its curve
+/// against the bounds and bends the highlights.
+std::vector<_ExposureSample> shapedBracket()
+{
+    constexpr double exposures[] = {1, 0.25, 4};
+    constexpr double shaping[] = {0, 0.5, -0.5};
+    constexpr std::pair<int, int> pairs[] = {{0, 1}, {1, 2}, {2, 0}};
+    return shapedShots(exposures, shaping, pairs);
 }
 
 std::vector<_ImgExposureParams> bracketImages()
@@ -276,6 +286,36 @@ TEST(ExposureFit, ATaggedBracketKeepsTheStepsOfItsExposureValues)
     EXPECT_EQ(images[0].exposure, 1);
     EXPECT_FLOAT_EQ(images[1].exposure, 0.25f);
     EXPECT_FLOAT_EQ(images[2].exposure, 4);
+}
+
+TEST(ExposureFit, AFrameBesideATaggedBracketFollowsTheFrameOfItsOwnExposure)
+{
+    // The frames of the bracket above and one more beside it, shot at the exposure of one of them and shaped alike.
+    // The fit alone puts the bracket's frames a good part of a stop off their tags; the bracket keeps its tags, and
+    // the frame beside it must keep to the frame it matches, or it would render brighter or darker than the bracket.
+    const struct {
+        int twin; ///< the frame of the bracket that the one beside it was shot as
+        ExposureFitOptions options;
+    } cases[] = {{1, {}}, {2, {}}, {0, {}}, {1, {.fitVignetting = true, .fitWhiteBalance = true}}};
+    for (const auto& c : cases) {
+        const double bracket[] = {1, 0.25, 4}, shaping[] = {0, 0.5, -0.5};
+        const double exposures[] = {bracket[0], bracket[1], bracket[2], bracket[c.twin]};
+        const double shapings[] = {shaping[0], shaping[1], shaping[2], shaping[c.twin]};
+        constexpr std::pair<int, int> pairs[] = {{0, 1}, {1, 2}, {2, 0}, {3, 0}, {3, 1}, {3, 2}};
+        const std::vector<_ExposureSample> samples = shapedShots(exposures, shapings, pairs);
+        const double ev[] = {10, 12, 8};
+        std::vector<_ImgExposureParams> images{{.metadataEV = ev[0], .referenceImage = true, .bracket = 0},
+                                               {.metadataEV = ev[1], .bracket = 0},
+                                               {.metadataEV = ev[2], .bracket = 0},
+                                               {.metadataEV = ev[c.twin]}};
+        minimizeParameters(samples, images, c.options);
+        const auto stops = [&](int from, int to) {
+            return std::log2(images[size_t(to)].exposure / images[size_t(from)].exposure);
+        };
+        EXPECT_NEAR(stops(0, 1), -2, 1e-6) << c.twin;
+        EXPECT_NEAR(stops(0, 2), 2, 1e-6) << c.twin;
+        EXPECT_NEAR(stops(c.twin, 3), 0, 0.05) << c.twin;
+    }
 }
 
 TEST(ExposureFit, FramesThatBarelyShiftLeaveTheVignettingAlone)
