@@ -145,6 +145,7 @@ void ExposureMatching::exposureMatch(std::span<const int> stacks, const VxRegist
     const Samples samples = thinned(perOverlap, config_.exposureSampleBudget, perImageLimit, images_.size());
 
     std::vector<_ImgExposureParams> parameters(images_.size());
+    bracketed_.clear();
     if (samples.size() > images_.size() + sharedParameters) {
         for (size_t i = 0; i < images_.size(); ++i) {
             parameters[i].metadataEV = exposureValue(*images_[i]);
@@ -156,6 +157,9 @@ void ExposureMatching::exposureMatch(std::span<const int> stacks, const VxRegist
         }
         parameters[referenceImage()].referenceImage = true;
         VxRegistration::minimizeParameters(samples, parameters, fit, nullptr, subProgress(progress, 0.6, 1));
+        for (const std::vector<int>& members : VxRegistration::taggedBrackets(parameters))
+            bracketed_.insert(bracketed_.end(), members.begin(), members.end());
+        std::ranges::sort(bracketed_);
     }
 
     // Each image builds its own tables, a few milliseconds with vignetting.
@@ -165,14 +169,30 @@ void ExposureMatching::exposureMatch(std::span<const int> stacks, const VxRegist
     });
 }
 
+std::vector<const InputImage*> ExposureMatching::exposureSetters() const
+{
+    // A bracket's frames merge into the picture that its photographer meant the view to be, and a single frame beside
+    // it is a stopgap, shot at whatever exposure: counted with the others, a frame two stops darker than the bracket's
+    // middle would take the whole panorama, the bracket too, half a stop darker. Frames that are blended as layers are
+    // brought to the brackets' exposure as to any other.
+    if (bracketed_.empty())
+        return {images_.begin(), images_.end()};
+    std::vector<const InputImage*> setters;
+    setters.reserve(bracketed_.size());
+    for (const int index : bracketed_)
+        setters.push_back(images_[index]);
+    return setters;
+}
+
 void ExposureMatching::overallExposureCorrection(_panoconfig& panorama) const
 {
     // A panorama spans more light than any of its images, so it is kept a little darker to spare the highlights.
     constexpr double headroomEV = 0.18;
 
+    const std::vector<const InputImage*> setters = exposureSetters();
     double meanEV = 0;
-    for (const InputImage* image : images_)
-        meanEV -= std::log2(image->projection.exposure->imageExposure()) / double(images_.size());
+    for (const InputImage* image : setters)
+        meanEV -= std::log2(image->projection.exposure->imageExposure()) / double(setters.size());
     std::array<uint8_t, 256> exposed;
     ExposureCorrection::fill_exposure_lut(exposed.data(), float(std::exp2(meanEV)),
                                           images_.front()->projection.exposure->getEMoRParams());

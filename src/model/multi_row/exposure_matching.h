@@ -32,16 +32,22 @@ public:
     void exposureMatch(std::span<const int> stacks, const VxRegistration::ExposureFitOptions& fit,
                        const ProgressCallback& progress);
 
-    /// Sets the overall exposure and the black and white levels of `panorama` from the images as corrected.
+    /// Sets the overall exposure and the black and white levels of `panorama` from the images as corrected. The
+    /// overall exposure is the mean of the images' exposures, or, where the last exposureMatch() held tagged brackets,
+    /// the mean of the brackets' frames alone.
     void overallExposureCorrection(_panoconfig& panorama) const;
 
 private:
     int referenceImage() const;
+    /// The images whose exposures set that of the panorama.
+    std::vector<const InputImage*> exposureSetters() const;
 
     const std::vector<InputImage*>& images_;
     const _REGISTRATION_CONFIG& config_;
     InternalCMS& cms_;
     std::vector<std::unique_ptr<PanoImage>> thumbnails_;
+    /// Of the last fit: the images of its tagged brackets, in image order.
+    std::vector<int> bracketed_;
 };
 
 } // namespace vlx

@@ -494,6 +494,38 @@ TEST(ExposureStacks, ABracketAmongManySingleFramesIsMergedWhereItsTagsSaySo)
     }
 }
 
+TEST(ExposureStacks, ASingleFrameBesideABracketIsBroughtToTheBracketsExposure)
+{
+    // A view bracketed by two stops either way and a frame beside it shot at an exposure of its own, all tagged. The
+    // panorama keeps the exposure of the bracket's middle, a little darker for headroom as any panorama, whatever the
+    // frame beside it was shot at, and that frame keeps its distance from the middle.
+    constexpr double headroomEV = 0.18;
+    for (const double single : {-2.0, -1.0, 1.0, 2.0}) {
+        std::vector<Camera> cameras = row({.width = 400, .height = 300, .hfov = 50}, 2, 30);
+        cameras[1].exposure = single;
+        for (const double ev : {-2.0, 2.0}) {
+            Camera exposure = cameras[0];
+            exposure.exposure = ev;
+            cameras.push_back(exposure);
+        }
+        const SceneProject scene(Step::imagesLoaded, cameras);
+        for (int i = 0; i < scene.engine.images.size(); ++i) {
+            const unsigned time[6] = {unsigned(std::lround(16 * std::exp2(cameras[size_t(i)].exposure))), 1024};
+            auto exif = std::make_unique<ExifInfo>();
+            exif->addExifTag(ExifTag::exposureTime, "ExposureTime", "", time);
+            scene.engine.images[i]->metadata.exif = std::move(exif);
+        }
+        scene.engine.StitchMultirow({.quiet = true});
+        ASSERT_EQ(scene.engine.options.hdrMode, hdr::hdrExposureFusion) << single;
+
+        const auto renderedEV = [&](int i) {
+            return std::log2(scene.engine.images[i]->projection.exposure->totalExposure());
+        };
+        EXPECT_NEAR(renderedEV(0), headroomEV, 0.05) << single;
+        EXPECT_NEAR(renderedEV(1) - renderedEV(0), single, 0.15) << single;
+    }
+}
+
 TEST(Fisheye, CircularImagesCoverTheWholeSphere)
 {
     std::vector<Camera> cameras = row({.width = 600, .height = 600, .hfov = 190, .fisheye = true}, 5, 72);
