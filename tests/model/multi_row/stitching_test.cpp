@@ -70,6 +70,17 @@ double fittedEV(const PanoramaMultiRow& engine, int index)
     return std::log2(engine.images[index]->projection.exposure->imageExposure());
 }
 
+/// Gives each image the exposure time of its camera's exposure, 1/64 s at 0 EV.
+void tagExposureTimes(PanoramaMultiRow& engine, const std::vector<Camera>& cameras)
+{
+    for (int i = 0; i < engine.images.size(); ++i) {
+        const unsigned time[6] = {unsigned(std::lround(16 * std::exp2(cameras[size_t(i)].exposure))), 1024};
+        auto exif = std::make_unique<ExifInfo>();
+        exif->addExifTag(ExifTag::exposureTime, "ExposureTime", "", time);
+        engine.images[i]->metadata.exif = std::move(exif);
+    }
+}
+
 /// Takes the focal length of the first image as the estimate, within 15 %, as the command line does.
 void setFocalPreset(PanoramaMultiRow& engine, FocalMode mode)
 {
@@ -482,12 +493,8 @@ TEST(ExposureStacks, ABracketAmongManySingleFramesIsMergedWhereItsTagsSaySo)
     } cases[] = {{.tagged = true, .mode = hdr::hdrExposureFusion}, {.tagged = false, .mode = hdr::hdrOff}};
     for (const auto& c : cases) {
         const SceneProject scene(Step::imagesLoaded, cameras);
-        for (int i = 0; c.tagged && i < scene.engine.images.size(); ++i) {
-            const unsigned time[6] = {unsigned(std::lround(500 * std::exp2(-cameras[size_t(i)].exposure))), 1000};
-            auto exif = std::make_unique<ExifInfo>();
-            exif->addExifTag(ExifTag::exposureTime, "ExposureTime", "", time);
-            scene.engine.images[i]->metadata.exif = std::move(exif);
-        }
+        if (c.tagged)
+            tagExposureTimes(scene.engine, cameras);
         scene.engine.StitchMultirow({.quiet = true});
         EXPECT_EQ(scene.engine.hdrProperties.stackCount, 1) << c.tagged;
         EXPECT_EQ(scene.engine.options.hdrMode, c.mode) << c.tagged;
@@ -509,12 +516,7 @@ TEST(ExposureStacks, ASingleFrameBesideABracketIsBroughtToTheBracketsExposure)
             cameras.push_back(exposure);
         }
         const SceneProject scene(Step::imagesLoaded, cameras);
-        for (int i = 0; i < scene.engine.images.size(); ++i) {
-            const unsigned time[6] = {unsigned(std::lround(16 * std::exp2(cameras[size_t(i)].exposure))), 1024};
-            auto exif = std::make_unique<ExifInfo>();
-            exif->addExifTag(ExifTag::exposureTime, "ExposureTime", "", time);
-            scene.engine.images[i]->metadata.exif = std::move(exif);
-        }
+        tagExposureTimes(scene.engine, cameras);
         scene.engine.StitchMultirow({.quiet = true});
         ASSERT_EQ(scene.engine.options.hdrMode, hdr::hdrExposureFusion) << single;
 
