@@ -87,7 +87,8 @@ public:
             return levelling.guess;
         const std::vector<_ImageOrientation> levelled = orientationsOf(images_);
         HorizonGuess guess = preferSmallerArea(levelling.column) ? HorizonGuess::levelledOnSmallArea : levelling.guess;
-        if (avoidLonePole(levelled))
+        // A column centred on the horizon shows it between its views, even where it falls in a seam.
+        if (guess != HorizonGuess::columnCentred && avoidLonePole(levelled))
             guess = HorizonGuess::turnedFromLonePole;
         return guess;
     }
@@ -563,14 +564,16 @@ private:
     /// and the bottom is held on its side to reach from one to the other: such fisheyes are not tilted apart by more
     /// than a quarter turn, nor part of the way, as one that looks along the horizon then sees both poles already; a
     /// second one is tilted from it a little, or by a quarter to a pole, as is a pair turned up and down from the
-    /// horizon. A whole circle sees as far every way, so nothing in it tells that the camera was turned: a pair of
-    /// such fisheyes stays upright. A rig that adds lenses for the poles to a ring is the same rig whichever way round
-    /// the ring's cameras were held, as the lenses at the poles show no horizon to hold them by: it stays upright, and
-    /// that is a guess.
+    /// horizon. Two alone tell nothing, though: tilted up and down they reach the poles as a pair turned on its side
+    /// reaches round, and the turned reading leaves a second guess, which side of the frames is up, that goes wrong
+    /// half the time. So only three of them or more are read so, and a pair stays upright, as does a pair of whole
+    /// circles, which see as far every way, so that nothing in them tells that the camera was turned. A rig that adds
+    /// lenses for the poles to a ring is the same rig whichever way round the ring's cameras were held, as the lenses
+    /// at the poles show no horizon to hold them by: it stays upright, and that is a guess.
     RingReading readRing(UpCandidate& best) const
     {
         constexpr double asGood = 0.01;
-        const bool heldForReach = allCircularFisheyes() && cutAtTopAndBottom();
+        const bool heldForReach = images_.size() > 2 && allCircularFisheyes() && cutAtTopAndBottom();
         const double longestTilt = heldForReach ? 100 : 200; // with room for the alignment's own error
 
         UpCandidate quarter;

@@ -144,10 +144,16 @@ TEST(Horizon, ARingOfOneAxisIsLaidOnItsSideOnlyWhereTiltingCannotExplainIt)
         {"landscape frames over half round", {.width = 40, .height = 30, .roll = -90}, 8, 30, false, 90},
         {"level fisheyes all round", {.width = 40, .height = 40, .hfov = 190}, 4, 90, true, 0},
         {"level fisheye pair", {.width = 40, .height = 40, .hfov = 190}, 2, 90, true, 0},
-        {"fisheye pair a sixth round", {.width = 40, .height = 30, .roll = 90, .hfov = 190}, 2, 60, true, 90},
+        // A pair of fisheyes cut at the top and the bottom is tilted up and down as often as it is turned on its
+        // side, and only the upright reading needs no guess of which side is up.
+        {"fisheye pair a sixth round", {.width = 40, .height = 30, .roll = 90, .hfov = 190}, 2, 60, true, 0},
         {"fisheye pair tilted a little", {.width = 40, .height = 30, .roll = -90, .hfov = 190}, 2, 20, true, 0},
         {"fisheye pair a quarter apart", {.width = 40, .height = 30, .roll = -90, .hfov = 190}, 2, 90, true, 0},
-        {"cut circles a sixth round", fisheyeOnSide, 2, 60, true, 90, 0, /*circle=*/1.3},
+        {"cut circles a sixth round", fisheyeOnSide, 2, 60, true, 0, 0, /*circle=*/1.3},
+        {"cut circles 25 up and down", fisheyeOnSide, 2, 50, true, 0, 0, /*circle=*/1.3},
+        {"cut circles 55 up and down", fisheyeOnSide, 2, 110, true, 0, 0, /*circle=*/1.3},
+        {"cut circles 65 up and down", fisheyeOnSide, 2, 130, true, 0, 0, /*circle=*/1.3},
+        {"three cut circles a sixth apart", fisheyeOnSide, 3, 60, true, 90, 0, /*circle=*/1.3},
         // A whole circle sees as far either way, so the camera had no reason to be on its side.
         {"whole circles a sixth round", fisheyeOnSide, 2, 60, true, 0, 0, /*circle=*/0.95},
         {"column", {.width = 40, .height = 30, .roll = -90}, 3, 30, false, 0, 0.1},
@@ -277,6 +283,8 @@ TEST(Horizon, ColumnsShotUpAndDownComeOutLevel)
         {"circular fisheyes 60 up and down", squareFisheye, {0}, {60, -60}, true},
         {"circular fisheyes 70 up and down", squareFisheye, {0}, {70, -70}, true},
         {"circular fisheyes back to back", squareFisheye, {0, 180}, {0}, true},
+        // Both frames end short of the horizon before them, as the circle is cut at the top and the bottom.
+        {"cut circles 75 up and down", {.width = 40, .height = 30, .hfov = 190}, {0}, {75, -75}, true},
     };
     for (const Case& c : cases) {
         for (const bool fixedOrientation : {false, true}) {
