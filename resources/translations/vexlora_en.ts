@@ -6053,6 +6053,10 @@ or whether the focal length or lens correction must be changed under &quot;Param
         <translation>Some images lie above one another or side by side in another order (%1), but the document mode puts them in one row in the order given. Switch to panorama mode and align the images there?</translation>
     </message>
     <message>
+        <source>Einige Bilder liegen gegen die anderen gedreht (%1), der Dokumentmodus verschiebt sie aber nur und zeigte Teile doppelt oder gar nicht. In den Panoramamodus wechseln und die Bilder dort ausrichten?</source>
+        <translation>Some images lie turned against the others (%1), but the document mode only shifts them and would show parts twice or not at all. Switch to panorama mode and align the images there?</translation>
+    </message>
+    <message>
         <source>%1, jeweils zur Brennweite des ersten Bildes</source>
         <translation>%1, each relative to the focal length of the first image</translation>
     </message>

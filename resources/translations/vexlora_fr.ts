@@ -6053,6 +6053,10 @@ ou s&apos;il faut modifier la focale ou la correction de l&apos;objectif sous «
         <translation>Certaines images se trouvent les unes au-dessus des autres ou côte à côte dans un autre ordre (%1), mais le mode document les place sur une seule rangée dans l&apos;ordre donné. Passer en mode panorama et y aligner les images ?</translation>
     </message>
     <message>
+        <source>Einige Bilder liegen gegen die anderen gedreht (%1), der Dokumentmodus verschiebt sie aber nur und zeigte Teile doppelt oder gar nicht. In den Panoramamodus wechseln und die Bilder dort ausrichten?</source>
+        <translation>Certaines images sont tournées par rapport aux autres (%1), mais le mode document ne fait que les décaler et en montrerait des parties en double ou pas du tout. Passer en mode panorama et y aligner les images ?</translation>
+    </message>
+    <message>
         <source>%1, jeweils zur Brennweite des ersten Bildes</source>
         <translation>%1, chacune par rapport à la focale de la première image</translation>
     </message>

@@ -68,6 +68,9 @@ public:
     /// another order, which one row in the given order cannot hold: their positions in the row, in order. Empty for a
     /// row.
     const std::vector<int>& imagesOutOfRow() const { return imagesOutOfRow_; }
+    /// The scans that the last alignment of a document found turned against the others, which shifts cannot lay down
+    /// without repeating or cutting off parts of them: their positions in the row, in order. Empty for a row.
+    const std::vector<int>& scansTurnedApart() const { return scansTurnedApart_; }
     bool WarpNBlendAll();
     bool ExposureOld();
 
@@ -200,6 +203,7 @@ private:
 
     bool mode16Bit_ = false;
     std::vector<int> imagesOutOfRow_;
+    std::vector<int> scansTurnedApart_;
     InputImages savedImages_; ///< the whole row while one image is being cropped
     _tmapping lastMapping_;
     std::wstring unreadableSource_;

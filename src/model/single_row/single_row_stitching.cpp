@@ -7,6 +7,7 @@
 #include "model/engine/engine_progress.h"
 #include "model/single_row/alignment/focal_correction.h"
 #include "model/single_row/alignment/row_alignment.h"
+#include "model/single_row/alignment/scan_turn.h"
 #include "model/single_row/exposure/exposure_correction.h"
 #include "model/single_row/work_image_edges.h"
 
@@ -107,8 +108,11 @@ bool PanoramaSingleRow::alignGlobally(bool fromProject)
         if (!alignRow(images, options.config, alignment))
             return false;
         imagesOutOfRow_.clear();
-        if (options.config.docMode && images.size() > 1)
+        scansTurnedApart_.clear();
+        if (options.config.docMode && images.size() > 1) {
             imagesOutOfRow_ = singlerow::imagesOutOfRow(images, options.pairSearch);
+            scansTurnedApart_ = singlerow::scansTurnedApart(images);
+        }
     }
 
     status.processingStep = Step::aligned;

@@ -272,6 +272,12 @@ bool Job::runOnProject()
                                "), but a document puts them in one row in the order given; the panorama mode (-mm) "
                                "aligns them\n");
     if (const auto* row = dynamic_cast<const singlerow::PanoramaSingleRow*>(window_->panorama());
+        row && !row->scansTurnedApart().empty())
+        consoleLog(stderr, "Warning: some images lie turned against the others (" +
+                               imageFileNames(*row, row->scansTurnedApart()) +
+                               "), but a document only shifts them and shows parts twice or not at all; the panorama "
+                               "mode (-mm) aligns them\n");
+    if (const auto* row = dynamic_cast<const singlerow::PanoramaSingleRow*>(window_->panorama());
         row && row->panoType() == tPanoramaType::singleRow && !row->checkForEqualFocalLengths())
         consoleLog(stderr, "Warning: the images have unequal focal lengths (" + imageFileNamesByFocalLength(*row) +
                                "), but a single row aligns them through one lens; the panorama mode (-mm) gives "

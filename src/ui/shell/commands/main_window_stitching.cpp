@@ -109,15 +109,21 @@ void switchToPanoramaMode(MDIChildWin* window)
     DavoRado->UpdateActiveWinTitle();
 }
 
-/// A document lies in one row in the order of its images; the panorama mode also aligns images above one another or in
-/// another order. True when the user switched.
-bool offerPanoramaMode(MDIChildWin* window, const std::vector<int>& outOfRow)
+/// A document lies in one row in the order of its images, shifted only; the panorama mode also aligns images above one
+/// another, in another order or turned. True when the user switched.
+bool offerPanoramaMode(MDIChildWin* window, const singlerow::PanoramaSingleRow& row)
 {
-    if (!Messages::confirm(nullptr, VexloraQT::tr("Hinweis"),
-                           VexloraQT::tr("Einige Bilder liegen übereinander oder in anderer Folge nebeneinander (%1), "
-                                         "der Dokumentmodus setzt sie aber der Reihe nach in eine Reihe. In den "
-                                         "Panoramamodus wechseln und die Bilder dort ausrichten?")
-                               .arg(imageFileNames(*window->panorama(), outOfRow))))
+    const QString question =
+        !row.imagesOutOfRow().empty()
+            ? VexloraQT::tr("Einige Bilder liegen übereinander oder in anderer Folge nebeneinander (%1), der "
+                            "Dokumentmodus setzt sie aber der Reihe nach in eine Reihe. In den Panoramamodus wechseln "
+                            "und die Bilder dort ausrichten?")
+                  .arg(imageFileNames(row, row.imagesOutOfRow()))
+            : VexloraQT::tr("Einige Bilder liegen gegen die anderen gedreht (%1), der Dokumentmodus verschiebt sie "
+                            "aber nur und zeigte Teile doppelt oder gar nicht. In den Panoramamodus wechseln und die "
+                            "Bilder dort ausrichten?")
+                  .arg(imageFileNames(row, row.scansTurnedApart()));
+    if (!Messages::confirm(nullptr, VexloraQT::tr("Hinweis"), question))
         return false;
     switchToPanoramaMode(window);
     return true;
@@ -204,7 +210,8 @@ void VexloraQT::stitchSingleRow(MDIChildWin* window, bool fullCircle)
     refreshViews(window);
     if (ImageManageWidget* manager = window->imageManager())
         manager->updateFeatures(window->editMode());
-    if (completed && !row.imagesOutOfRow().empty() && offerPanoramaMode(window, row.imagesOutOfRow()))
+    if (completed && (!row.imagesOutOfRow().empty() || !row.scansTurnedApart().empty()) &&
+        offerPanoramaMode(window, row))
         AlignMultiRowPano({.firstAlignment = true});
 }
 

@@ -1,0 +1,133 @@
+#include "model/single_row/alignment/scan_turn.h"
+
+#include "core/interface/debug_message.h"
+#include "core/pixel/pixel.h"
+#include "core/threads/thread_pool.h"
+#include "model/single_row/alignment/image_compare.h"
+#include "photo/input_images.h"
+#include "photo/pano_image.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <numbers>
+
+namespace vlx::singlerow {
+namespace {
+
+// The histogram of edge directions covers a quarter turn, in tenths of a degree.
+constexpr int binsPerDegree = 10;
+constexpr int bins = 90 * binsPerDegree;
+
+using Directions = std::array<double, bins>;
+
+int wrapped(int bin)
+{
+    return (bin % bins + bins) % bins;
+}
+
+/// The edges of `scan` by direction folded into a quarter turn, weighed by their strength.
+Directions directionsOf(const PanoImage& scan)
+{
+    // Steps of grey (three channels) weaker than this are noise of the paper or of the scanner.
+    constexpr double faintestEdge = 40;
+
+    Directions found{};
+    const auto grey = [&scan](int x, int y) {
+        const Pixel8& pixel = scan.row<Pixel8>(y)[x];
+        return pixel.isEmpty() ? -1 : pixel[0] + pixel[1] + pixel[2];
+    };
+    for (int y = 1; y + 1 < scan.height(); ++y)
+        for (int x = 1; x + 1 < scan.width(); ++x) {
+            std::array<int, 9> around{};
+            bool complete = true;
+            for (int k = 0; k < 9 && complete; ++k)
+                complete = (around[size_t(k)] = grey(x + k % 3 - 1, y + k / 3 - 1)) >= 0;
+            if (!complete)
+                continue;
+            const double dx = around[2] + 2 * around[5] + around[8] - around[0] - 2 * around[3] - around[6];
+            const double dy = around[6] + 2 * around[7] + around[8] - around[0] - 2 * around[1] - around[2];
+            const double strength = std::hypot(dx, dy) / 4;
+            if (strength < faintestEdge)
+                continue;
+            // The direction of the edge, counterclockwise with rows growing downwards, folded into a quarter turn.
+            const double degrees = std::atan2(-dy, dx) * 180 / std::numbers::pi;
+            const double position = std::fmod(degrees + 360 + 45, 90.0) * binsPerDegree;
+            const int bin = int(position);
+            const double share = position - bin;
+            found[size_t(wrapped(bin))] += strength * (1 - share);
+            found[size_t(wrapped(bin + 1))] += strength * share;
+        }
+    return found;
+}
+
+} // namespace
+
+std::optional<double> edgeDirection(const PanoImage& scan)
+{
+    // Edges within this of the peak count as keeping its direction; those further off are the rest of the page.
+    constexpr int peakHalfWidth = binsPerDegree / 2;
+    // The peak holds this many times the share of a part of the histogram as wide, where the page keeps to a direction.
+    // Shapes turned every way come to about one, a page of text to ten and more.
+    constexpr double distinctPeak = 4;
+    constexpr int smallestSide = 300;
+
+    const int reduction = reductionFor(std::min(scan.width(), scan.height()), smallestSide);
+    const std::unique_ptr<PanoImage> reduced = scan.scale(reduction, /*to8bit=*/true, /*roundUp=*/false);
+    const Directions found = directionsOf(*reduced);
+    double total = 0;
+    for (const double weight : found)
+        total += weight;
+    if (total <= 0)
+        return std::nullopt;
+
+    const auto around = [&found](int centre) {
+        double sum = 0, moment = 0;
+        for (int k = -peakHalfWidth; k <= peakHalfWidth; ++k) {
+            sum += found[size_t(wrapped(centre + k))];
+            moment += k * found[size_t(wrapped(centre + k))];
+        }
+        return std::pair(sum, moment);
+    };
+    int peak = 0;
+    double best = -1;
+    for (int bin = 0; bin < bins; ++bin)
+        if (const double sum = around(bin).first; sum > best)
+            std::tie(best, peak) = std::pair(sum, bin);
+    if (best < distinctPeak * total * (2 * peakHalfWidth + 1) / bins)
+        return std::nullopt;
+    const auto [sum, moment] = around(peak);
+    return (peak + moment / sum) / binsPerDegree - 45;
+}
+
+std::vector<int> scansTurnedApart(const InputImages& images)
+{
+    // Half a degree moves the ends of a seam along a scan as long as a page apart by almost a hundredth of its length:
+    // lines of text split, and the fits of the scans in other places that tell their order lose their true place.
+    constexpr double largestTurn = 0.5;
+
+    std::vector<std::optional<double>> directions(size_t(images.size()));
+    ThreadPool::pool.loop(
+        0, images.size(), [&](int i) { directions[size_t(i)] = edgeDirection(*images.workImg(i)); },
+        tLoopStrategy::perItem);
+    std::vector<double> known;
+    for (int i = 0; i < images.size(); ++i)
+        if (const std::optional<double>& direction = directions[size_t(i)]) {
+            debug_message2("Scan %d: its edges turned by %.2f degrees", i + 1, *direction);
+            known.push_back(*direction);
+        }
+    if (known.size() < 2)
+        return {};
+    std::sort(known.begin(), known.end());
+    if (known.back() - known.front() <= largestTurn)
+        return {};
+    const size_t middle = known.size() / 2;
+    const double median = known.size() % 2 ? known[middle] : (known[middle - 1] + known[middle]) / 2;
+    std::vector<int> turned;
+    for (int i = 0; i < images.size(); ++i)
+        if (directions[size_t(i)] && std::abs(*directions[size_t(i)] - median) > largestTurn / 2)
+            turned.push_back(i);
+    return turned;
+}
+
+} // namespace vlx::singlerow

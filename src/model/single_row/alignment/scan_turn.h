@@ -1,0 +1,24 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+namespace vlx {
+class InputImages;
+class PanoImage;
+} // namespace vlx
+
+namespace vlx::singlerow {
+
+/// How far the straight edges of a scan (lines of text, columns, frames, the sheet's border) are turned against its
+/// sides: the direction that most of them keep, in degrees from -45 to 45, counterclockwise. None where the edges keep
+/// to no direction in particular, as on a photograph or blank paper. Read from a reduced 8-bit copy; any thread may
+/// call.
+std::optional<double> edgeDirection(const PanoImage& scan);
+
+/// The scans of a document that lie turned against the others by more than shifts can lay down without repeating or
+/// cutting off what they show: their positions in the row, in order, and empty where they all lie alike or too few
+/// show straight edges to tell. A turn of a quarter is not seen here.
+std::vector<int> scansTurnedApart(const InputImages& images);
+
+} // namespace vlx::singlerow
