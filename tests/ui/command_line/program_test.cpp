@@ -2,6 +2,7 @@
 
 #include "files/project/project_file.h"
 #include "support/huge_png.h"
+#include "support/printed_page.h"
 #include "support/row_project.h"
 #include "support/scene_project.h"
 
@@ -181,6 +182,20 @@ TEST_F(Program, WarnsWhenTheScansOfADocumentLieAboveOneAnother)
 
     EXPECT_EQ(run("map.pap -x"), 0) << errors;
     EXPECT_THAT(errors, HasSubstr("above one another or side by side in another order (added0.png, added2.png)"));
+}
+
+TEST_F(Program, WarnsWhenTheScansOfADocumentLieTurnedAgainstEachOther)
+{
+    const QImage page = printedPage();
+    RowProject row(std::vector<Camera>{});
+    row.add(scanOf(page, {0, 0, 600, 1400}, -1));
+    row.add(scanOf(page, {400, 0, 600, 1400}, 1));
+    row.engine.setPanoType(tPanoramaType::document);
+    ASSERT_TRUE(row.stitch());
+    ASSERT_TRUE(ProjectFile::saveProject(folder.file("page.pap"), &row.project));
+
+    EXPECT_EQ(run("page.pap -x"), 0) << errors;
+    EXPECT_THAT(errors, HasSubstr("turned against the others (added0.png, added1.png)"));
 }
 
 TEST_F(Program, AFailedJobSaysWhyAndLeavesNoOutput)
