@@ -121,6 +121,15 @@ trect peelEmptyBorders(const GapImage& gaps, bool fullCircle)
     return rect;
 }
 
+/// Whether the images of a section all the way round reach across its seam, so that its left and right edges meet.
+/// One view that holds a pole spans all the way round too, but only the rows near that pole cross the seam.
+bool wrapsAround(const GapImage& gaps)
+{
+    constexpr double leastCrossingShare = 0.25;
+    const auto crossing = [&](int x) { return 1 - countPixels(gaps, {x, 0, x + 1, gaps.height}).emptyShare(); };
+    return std::min(crossing(0), crossing(gaps.width - 1)) >= leastCrossingShare;
+}
+
 } // namespace
 
 void CropRectangle::detectCropRectangle(const std::vector<InputImage*>& images, tFOVSection& section,
@@ -135,8 +144,9 @@ void CropRectangle::detectCropRectangle(const std::vector<InputImage*>& images, 
     if (!(valid.hSpan() >= narrowest))
         return;
 
-    const bool fullCircle = std::abs(valid.hSpan() - 360) < 1e-4;
-    const GapImage gaps = widenGaps(renderGaps(records, valid, cms), fullCircle);
+    const GapImage rendered = renderGaps(records, valid, cms);
+    const bool fullCircle = std::abs(valid.hSpan() - 360) < 1e-4 && wrapsAround(rendered);
+    const GapImage gaps = widenGaps(rendered, fullCircle);
     const trect rect = peelEmptyBorders(gaps, fullCircle);
     const auto yaw = [&](int x) { return std::lerp(valid.hStart, valid.hEnd, double(x) / gaps.width); };
     const auto pitch = [&](int y) { return std::lerp(valid.vStart, valid.vEnd, double(y) / gaps.height); };

@@ -12,8 +12,9 @@ class InputImage;
 /// Finds the crop that frees a panorama of its ragged, empty borders.
 class CropRectangle {
 public:
-    /// Writes a large section that the aligned `images` cover almost completely; a full circle is cut only at top
-    /// and bottom. `section` stays as it is when the images cover next to nothing.
+    /// Writes a large section that the aligned `images` cover almost completely; a full circle, whose images reach
+    /// round to meet themselves, is cut only at top and bottom. `section` stays as it is when the images cover next to
+    /// nothing.
     static void detectCropRectangle(const std::vector<InputImage*>& images, tFOVSection& section, ColorManagement* cms);
 };
 

@@ -138,6 +138,21 @@ TEST(CropRectangle, ARowLosesItsEmptyCorners)
     EXPECT_NEAR(section.vEnd, 20.5, 1);
 }
 
+TEST(CropRectangle, AViewThatHoldsBothPolesLosesTheEmptySidesBehindIt)
+{
+    // Round a pole it spans all the way, but it does not reach round to meet itself behind.
+    test::PhotoSet photos;
+    InputImage& fisheye = photos.add({.width = 200, .height = 200, .yaw = 180, .hfov = 200});
+    fisheye.setLens(0, 0, 0, 0, {}, {}, tLens::circularFisheye, /*oldModel=*/false);
+    fisheye.projection.crop = {0.5, 0.5, 1};
+    tFOVSection section;
+    CropRectangle::detectCropRectangle(photos.all(), section, nullptr);
+    EXPECT_GT(section.hStart, 75);
+    EXPECT_LT(section.hEnd, 285);
+    EXPECT_GT(section.hSpan(), 170);
+    EXPECT_GT(section.vSpan(), 170);
+}
+
 TEST(CropRectangle, AFullSphereStaysWholeAndNothingChangesNothing)
 {
     std::vector<test::Camera> cube = test::row({.width = 100, .height = 100, .hfov = 110}, 6, 90);
