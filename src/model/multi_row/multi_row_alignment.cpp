@@ -164,6 +164,14 @@ void PanoramaMultiRow::adjustLargestSet(const VxRegistration::BundleOptions& adj
             .bundleAdjust(set, &progressWindow_, showProgress, imageMatch, adjustment);
         renewConnectedImages();
         insertMetaDataOrGridImages();
+    } else if (!adjustment.reAdjustOnly && connectedImages.size() == 1) {
+        // Nothing to align it with: an image given alone keeps the pose it was shot in and shows the whole field of
+        // its lens, not that of the placeholder's.
+        InputImage& alone = *connectedImages.front();
+        const lensImageGroup& lens = groups.at(alone.stitchParams.alignGroup);
+        if (alone.projection.lensType() != lens.lensType)
+            alone.setLens(0, 0, 0, 0, {}, {}, lens.lensType, /*oldModel=*/false);
+        alone.projection.orientation.fov = lens.startFov(images.indexOf(&alone), alone.fullImage->dimension());
     }
 
     if (!connectedImages.empty()) {

@@ -330,10 +330,7 @@ const lensImageGroup& ImageAdjustment::IncrementalRun::lensOf(int image) const
 
 double ImageAdjustment::IncrementalRun::startFov(int image) const
 {
-    const lensImageGroup& lens = lensOf(image);
-    const tImageDimension& size = images.fullsize(image)->dimension();
-    return toDegrees(tImageProjection::hfovFromWidthAndDistance(size, lens.focalLength * lens.pixelScaleOf(image, size),
-                                                                lens.lensType));
+    return lensOf(image).startFov(image, images.fullsize(image)->dimension());
 }
 
 } // namespace vlx::VxRegistration

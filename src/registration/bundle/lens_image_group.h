@@ -1,6 +1,8 @@
 #pragma once
 
 #include "core/image/image_properties.h"
+#include "core/math/angle_units.h"
+#include "geometry/camera/image_projection.h"
 #include "geometry/projection_types.h"
 
 #include <algorithm>
@@ -30,6 +32,13 @@ struct lensImageGroup {
     {
         return diagonal > 0 && std::ranges::find(samePixels, number) == samePixels.end() ? size.diagonal() / diagonal
                                                                                          : 1;
+    }
+
+    /// In degrees across the width of image `number`, of `size`: its field at the group's focal length.
+    double startFov(int number, const tImageDimension& size) const
+    {
+        return toDegrees(
+            tImageProjection::hfovFromWidthAndDistance(size, focalLength * pixelScaleOf(number, size), lensType));
     }
 };
 

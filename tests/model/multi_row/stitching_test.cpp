@@ -259,6 +259,59 @@ TEST(Stitching, GetsThroughProjectsWithNothingToAlign)
     }
 }
 
+TEST(Stitching, AnImageGivenAloneShowsTheWholeFieldOfItsLens)
+{
+    // Left at the placeholder's 45 degrees through a flat lens, a fisheye given alone came out a small rectangle.
+    const struct {
+        const char* name;
+        Camera camera;
+        tLens lens;
+        double circle; ///< pixels; 0 for none
+        tFOVSection field;
+    } cases[] = {
+        {"full-frame fisheye",
+         {.width = 450, .height = 300, .hfov = 170, .fisheye = true},
+         tLens::fullFrameFisheye,
+         0,
+         {95, 265, -56.7, 56.7}},
+        {"circular fisheye of 195 degrees",
+         {.width = 400, .height = 400, .hfov = 205, .fisheye = true},
+         tLens::circularFisheye,
+         190,
+         {82.5, 277.5, -90, 90}},
+        {"ordinary photograph", {.width = 450, .height = 300, .hfov = 70}, tLens::regular, 0, {145, 215, -25, 25}},
+    };
+    for (const auto& [name, camera, lens, circle, field] : cases) {
+        SceneProject scene(Step::empty, {camera});
+        if (circle > 0)
+            blackenOutside(scene.paths, circle);
+        PanoramaMultiRow& engine = scene.engine;
+        engine.options.config.mrBarrelMode = int(lens);
+        advance(scene.project, scene.paths, Step::imagesLoaded);
+        if (circle > 0)
+            setFocalPreset(engine, FocalMode::automatic);
+        else
+            tagFocalLengths(engine, {camera});
+        engine.StitchMultirow({.quiet = true});
+
+        ASSERT_EQ(engine.connectedImages.size(), 1U) << name;
+        const tImageProjection& projection = engine.connectedImages[0]->projection;
+        EXPECT_EQ(projection.lensType(), lens) << name;
+        EXPECT_NEAR(projection.orientation.fov, camera.hfov, 0.02 * camera.hfov) << name;
+        // Its ragged borders cut off, as those of any panorama, at the scale of the photograph's middle.
+        engine.calcCrop(/*detect=*/true);
+        const tFOVSection& crop = engine.cropSection;
+        EXPECT_GT(crop.hSpan(), 0.9 * field.hSpan()) << name;
+        EXPECT_LE(crop.hSpan(), field.hSpan() + 1) << name;
+        EXPECT_GT(crop.vSpan(), 0.6 * field.vSpan()) << name;
+        EXPECT_LE(crop.vSpan(), field.vSpan() + 1) << name;
+        int width = 0;
+        int height = 0;
+        engine.projectedRenderSize(width, height);
+        EXPECT_NEAR(width, camera.focalDistance() * toRadians(crop.hSpan()), 0.03 * width) << name;
+    }
+}
+
 TEST(Stitching, FindsALostLinkAlongTheAlignment)
 {
     const std::vector<Camera> cameras = row({.width = 400, .height = 300, .hfov = 70}, 8, 45);
