@@ -54,10 +54,18 @@ tImageProjection placed(double yaw, double pitch, double roll = 0, double fov = 
 
 TEST(Clipping, RectanglesHoldEveryPixelThatShowsTheImage)
 {
-    std::vector images{placed(0, 0),           placed(100, 65, 30),     placed(350, -85, 200), placed(20, 10, 45, 140),
-                       placed(40, 30, 0, 170), placed(330, 20, 10, 90), placed(10, 40, 0, 360)};
-    images[4].lens = std::make_unique<VxRegistration::ImageDistortion>();
-    images[4].lens->setLensTypeAndDistortion(0, 0, 0, 0.02, {}, {}, tLens::fullFrameFisheye, 300, 200);
+    // The fisheyes of 200 and 260 degrees see past 90 degrees from their axes, where a flat view of them ends.
+    std::vector images{
+        placed(0, 0),           placed(100, 65, 30),     placed(350, -85, 200),  placed(20, 10, 45, 140),
+        placed(40, 30, 0, 170), placed(330, 20, 10, 90), placed(10, 40, 0, 360), placed(190, 20, 15, 200),
+        placed(60, -30, 0, 260)};
+    const auto setLens = [&](size_t i, tLens lens, double distortion) {
+        images[i].lens = std::make_unique<VxRegistration::ImageDistortion>();
+        images[i].lens->setLensTypeAndDistortion(0, 0, 0, distortion, {}, {}, lens, 300, 200);
+    };
+    setLens(4, tLens::fullFrameFisheye, 0.02);
+    setLens(7, tLens::fullFrameFisheye, 0);
+    setLens(8, tLens::circularFisheye, 0);
     images[5].type = images[6].type = spherical;
 
     for (const Output& output :
