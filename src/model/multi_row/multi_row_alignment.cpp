@@ -82,6 +82,14 @@ bool mayFindFocalLengths(const std::vector<FocalLengthGroup>& named, const _pano
     return true;
 }
 
+/// The lens type and the field at which an alignment from scratch starts image `number` of `lens`.
+void takeStartingLens(InputImage& image, int number, const lensImageGroup& lens)
+{
+    if (image.projection.lensType() != lens.lensType)
+        image.setLens(0, 0, 0, 0, {}, {}, lens.lensType, /*oldModel=*/false);
+    image.projection.orientation.fov = lens.startFov(number, image.fullImage->dimension());
+}
+
 } // namespace
 
 double PanoramaMultiRow::initImageGroups(std::vector<lensImageGroup>& groups, bool refine)
@@ -164,14 +172,11 @@ void PanoramaMultiRow::adjustLargestSet(const VxRegistration::BundleOptions& adj
             .bundleAdjust(set, &progressWindow_, showProgress, imageMatch, adjustment);
         renewConnectedImages();
         insertMetaDataOrGridImages();
-    } else if (!adjustment.reAdjustOnly && connectedImages.size() == 1) {
-        // Nothing to align it with: an image given alone keeps the pose it was shot in and shows the whole field of
-        // its lens, not that of the placeholder's.
-        InputImage& alone = *connectedImages.front();
-        const lensImageGroup& lens = groups.at(alone.stitchParams.alignGroup);
-        if (alone.projection.lensType() != lens.lensType)
-            alone.setLens(0, 0, 0, 0, {}, {}, lens.lensType, /*oldModel=*/false);
-        alone.projection.orientation.fov = lens.startFov(images.indexOf(&alone), alone.fullImage->dimension());
+    } else if (!adjustment.reAdjustOnly) {
+        // Nothing is aligned. Each image shows the whole field of its lens, not the placeholder's: one given alone
+        // keeps the pose it was shot in, and of several the job tells whether their fields must have overlapped.
+        for (int number = 0; number < images.size(); ++number)
+            takeStartingLens(*images[number], number, groups.at(images[number]->stitchParams.alignGroup));
     }
 
     if (!connectedImages.empty()) {

@@ -397,7 +397,7 @@ bool Job::align()
     const int count = panorama->images.size();
     const int connected = int(panorama->connectedImages.size());
     if (count > 1 && connected < 2)
-        return refuse("Error aligning images: no two of them overlap");
+        return refuse(nothingAlignedLine(*panorama));
     if (connected < count) {
         QStringList lines{QString("Warning: %1 of %2 images could not be placed").arg(count - connected).arg(count)};
         for (const std::vector<int>& group :

@@ -12,6 +12,7 @@
 
 #include <cmath>
 #include <map>
+#include <numeric>
 #include <set>
 
 using namespace vlx;
@@ -45,7 +46,62 @@ QString lengthOf(const Lens& lens)
     return fitted + " (fitted; the files give " + named.join(" or ") + ")";
 }
 
+/// In radians from the axis: how far the picture of `image` reaches all round it, through the lens that it holds.
+double fieldRadius(const InputImage& image)
+{
+    const tImageProjection& projection = image.projection;
+    const tImageDimension& size = image.fullImage->dimension();
+    const double halfSide = size.shorterSide / 2.0;
+    const bool circle = projection.lensType() == tLens::circularFisheye && projection.crop.isActive();
+    const double pixels = circle ? halfSide * std::min(projection.crop.radius, 1.0) : halfSide;
+    const double distance = projection.planeDistance(size);
+    if (!(distance > 0))
+        return 0;
+    return std::min(isFisheye(projection.lensType()) ? pixels / distance : std::atan(pixels / distance), pi);
+}
+
+/// In radians across the width of `image`, as far as its picture goes.
+double fieldAcross(const InputImage& image)
+{
+    const tImageProjection& projection = image.projection;
+    if (projection.lensType() == tLens::circularFisheye && projection.crop.isActive())
+        return 2 * fieldRadius(image);
+    return toRadians(projection.orientation.fov);
+}
+
+/// "190" or "150-190", in whole degrees.
+QString degreesOf(const std::vector<double>& angles)
+{
+    const auto [least, most] = std::ranges::minmax(angles);
+    const auto degrees = [](double angle) { return QString::number(std::lround(toDegrees(angle))); };
+    return degrees(least) == degrees(most) ? degrees(most) : degrees(least) + "-" + degrees(most);
+}
+
 } // namespace
+
+QString nothingAlignedLine(const PanoramaMultiRow& panorama)
+{
+    std::vector<double> around;
+    std::vector<double> across;
+    double area = 0;
+    for (const InputImage* image : panorama.images) {
+        const double radius = fieldRadius(*image);
+        around.push_back(2 * radius);
+        across.push_back(fieldAcross(*image));
+        area += twoPi * (1 - std::cos(radius));
+    }
+    const QString unmatched = "Error aligning images: no two of them share control points, though ";
+    const QString why = ": their overlaps may show too little texture, or be too narrow, to match";
+    // Views that covered no point twice would together cover at most the whole sphere, so caps of a larger area
+    // cannot all lie apart; and views round one ring that add up to more than a turn cannot either.
+    if (area > 2 * twoPi)
+        return unmatched + "views as wide as theirs (" + degreesOf(around) + " degrees all round) must overlap" + why;
+    if (!around.empty() && std::accumulate(across.begin(), across.end(), 0.0) > twoPi)
+        return unmatched + "their views (" + degreesOf(across) +
+               " degrees wide) add up to more than a full turn and overlap wherever they were shot round one ring" +
+               why;
+    return "Error aligning images: no two of them overlap";
+}
 
 QString focalLengthsLine(const PanoramaMultiRow& panorama)
 {

@@ -36,3 +36,8 @@ QString ringGapLine(const vlx::PanoramaMultiRow& panorama);
 /// Names the overlapping images whose own control points the alignment could not go by, as where they lie on a near
 /// object, one line for each reason. Empty where there are none.
 QStringList pairsInDoubtLines(const vlx::PanoramaMultiRow& panorama);
+
+/// Why the alignment placed no two of the images, by the lenses that it started from. Where their views are so wide
+/// that two of them must overlap, as a pair of circular fisheyes does, or would wherever they were shot round one
+/// ring, it says that they share no control points; else that no two overlap.
+QString nothingAlignedLine(const vlx::PanoramaMultiRow& panorama);

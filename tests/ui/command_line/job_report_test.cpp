@@ -63,6 +63,57 @@ TEST(JobReport, NamesThePlacedFilesByTheFocalLengthsOfTheirLenses)
     EXPECT_EQ(focalLengthsLine(oneLensPlaced.engine), "");
 }
 
+TEST(JobReport, SaysThatViewsWhichMustOverlapShareNoPoints)
+{
+    // Photographs of two unrelated scenes, back to back: no point matches, whatever the lens.
+    const struct {
+        const char* name;
+        Camera camera;
+        tLens lens;
+        double circle; ///< pixels; 0 for none
+        QString reason;
+    } cases[] = {
+        {"circular fisheyes",
+         {.width = 400, .height = 400, .hfov = 200, .fisheye = true},
+         tLens::circularFisheye,
+         190,
+         "no two of them share control points, though views as wide as theirs (190 degrees all round) must overlap: "
+         "their overlaps may show too little texture, or be too narrow, to match"},
+        {"full-frame fisheyes",
+         {.width = 450, .height = 300, .hfov = 200, .fisheye = true},
+         tLens::fullFrameFisheye,
+         0,
+         "no two of them share control points, though their views (200 degrees wide) add up to more than a full turn "
+         "and overlap wherever they were shot round one ring: their overlaps may show too little texture, or be too "
+         "narrow, to match"},
+        {"ordinary photographs",
+         {.width = 450, .height = 300, .hfov = 60},
+         tLens::regular,
+         0,
+         "no two of them overlap"},
+    };
+    for (const auto& [name, camera, lens, circle, reason] : cases) {
+        SCOPED_TRACE(name);
+        Camera behind = camera;
+        behind.yaw = 180;
+        SceneProject scene(ProcessingStep::empty, {camera});
+        scene.paths.push_back(writePhotographs(scene.folder, {behind}, Scene(7), "other").front());
+        if (circle > 0)
+            blackenOutside(scene.paths, circle);
+        _panoconfig& config = scene.engine.options.config;
+        config.mrBarrelMode = int(lens);
+        if (circle == 0) {
+            config.focalMode = FocalMode::fixed;
+            config.presetFocalLength = camera.focalLength35();
+        }
+        advance(scene.project, scene.paths, ProcessingStep::imagesLoaded);
+        scene.engine.StitchMultirow({.quiet = true});
+
+        ASSERT_EQ(scene.engine.connectedImages.size(), 1u);
+        EXPECT_EQ(nothingAlignedLine(scene.engine).toStdString(), ("Error aligning images: " + reason).toStdString());
+    }
+}
+
 TEST(JobReport, SaysWhereTheWayUpIsAGuess)
 {
     const Camera frame{.width = 400, .height = 300, .hfov = 50};
