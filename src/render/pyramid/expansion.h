@@ -4,6 +4,8 @@
 #include "render/pyramid/laplace_type.h"
 #include "render/pyramid/level_window.h"
 
+#include <cstdint>
+
 namespace vlx::VxRenderer {
 
 /// The pixels that laplaceType::Set replaces, and what becomes of their half or float alpha.
@@ -23,10 +25,19 @@ struct PoleRows {
 };
 
 /// The points in which the blenders' expansions differ.
+/// The pixels of two neighbouring levels that one layer holds for itself, one byte per pixel of each level, row by row
+/// (not 0: held). A held pixel of the finer level is expanded from the held pixels of the coarser one alone, so that
+/// the pixels of other layers beside the held area do not reach into it; the others are expanded from all.
+struct HeldAreas {
+    const uint8_t* finer = nullptr; ///< null for none
+    const uint8_t* coarser = nullptr;
+};
+
 struct ExpandPixelParameters {
     float gain = 1.0f; ///< scales half and float Laplace differences before they are added back
     SetRule setRule = SetRule::coveredKeepAlpha;
     PoleRows poleRows = {};
+    HeldAreas held = {};
 };
 
 /// Combines `tile` of the finer level (see forEachTile for its size), in place, with the expansion of the coarser one.

@@ -14,6 +14,31 @@
 
 namespace vlx::VxRenderer {
 
+/// The colour of kernel-weighted sums of coarser pixels, whose fourth lane holds the weight of those that hold data, as
+/// an expansion gives it: rounded to whole numbers for a signed 16-bit level, with that weight in the fourth lane.
+template <class P>
+Float4 normalisedExpansion(Float4 sums)
+{
+    const Float4 weight = splat(sums[3]);
+    const Float4 divisor = _mm_max_ps(weight, splat(1));
+    return withFourthOf(P::isFloating ? sums / divisor : truncated((sums + 0.5f * weight) / divisor), sums);
+}
+
+/// Calls `tap(coarse, weight)` for the pixels of the coarser level, along one axis, from which the expansion takes the
+/// pixel at `fine` of the finer one: 1, 6, 1 round an even position, 4, 4 beside an odd one.
+template <class Tap>
+void forEachExpansionTap(int fine, Tap tap)
+{
+    if (fine % 2 == 0) {
+        tap(fine / 2 - 1, 1.0f);
+        tap(fine / 2, 6.0f);
+        tap(fine / 2 + 1, 1.0f);
+    } else {
+        tap(fine / 2, 4.0f);
+        tap(fine / 2 + 1, 4.0f);
+    }
+}
+
 /// The expansion of a coarser level, row by row, for the columns of one tile of the finer level.
 ///
 /// An expanded pixel has its colour, in whole numbers for a signed 16-bit level, and in the fourth lane the kernel
@@ -66,12 +91,7 @@ private:
         std::array<Float4, 2 * maxCoarseColumns> sums;
     };
 
-    static Float4 normalised(Float4 sums)
-    {
-        const Float4 weight = splat(sums[3]);
-        const Float4 divisor = _mm_max_ps(weight, splat(1));
-        return withFourthOf(P::isFloating ? sums / divisor : truncated((sums + 0.5f * weight) / divisor), sums);
-    }
+    static Float4 normalised(Float4 sums) { return normalisedExpansion<P>(sums); }
 
     /// A coarser row, expanded horizontally.
     const Float4* widened(int index)

@@ -354,21 +354,30 @@ TEST_F(StripeBlend, ABracketKeepsItsSkyBesideASingleFrameThatClippedIt)
         layers.steps = std::move(steps);
         return asBytes(blend(band(100, 260, 320, 120), 320, 120));
     };
-    const auto alone = blended({{{0}, {1}}});
-    const auto beside = blended({{{2}}, {{0}, {1}}}); // as they are grouped: the single frames first
-    const auto before = blended({{{0}, {1}}, {{2}}}); // the frame merged over the bracket by alpha
     const auto at = [](const StreamImage& image, double yaw) {
         return pixelOf<Pixel8>(image, int(2 * (yaw - 100)), 60);
     };
+    const struct {
+        tPixelType levels;
+        int stripeRows;
+    } cases[] = {{tPixelType::rgbaHalf, 0},
+                 {tPixelType::rgbaHalf, 16},
+                 {tPixelType::rgbaSigned16, 0},
+                 {tPixelType::rgbaSigned16, 24}};
+    for (const auto& c : cases) {
+        options.levelPixelType = c.levels;
+        setStripes(options, c.stripeRows);
+        const auto alone = blended({{{0}, {1}}});
+        const auto beside = blended({{{2}}, {{0}, {1}}}); // as they are grouped: the single frames first
 
-    for (double yaw = 150; yaw < 200; yaw += 2)
-        EXPECT_LE(colourDistance(at(*beside, yaw), at(*alone, yaw)), 3) << yaw;
-    // Within the bracket's last pixels, where its own weight fades, the frame still shows, but less than it did.
-    for (double yaw = 194; yaw < 210; yaw += 2)
-        EXPECT_LT(colourDistance(at(*beside, yaw), at(*alone, yaw)), colourDistance(at(*before, yaw), at(*alone, yaw)))
-            << yaw;
-    for (const int c : {channel::blue, channel::green, channel::red})
-        EXPECT_GE(at(*beside, 230)[c], 250) << c;
+        // Up to its last pixel, where its own weight fades, and beyond which only the frame shows: what the frame
+        // recorded on the coarse levels past the bracket's edge reaches into the frame's pixels, not into the
+        // bracket's.
+        for (double yaw = 150; yaw < 210; yaw += 1)
+            EXPECT_LE(colourDistance(at(*beside, yaw), at(*alone, yaw)), 3) << yaw << " " << c.stripeRows;
+        for (const int ch : {channel::blue, channel::green, channel::red})
+            EXPECT_GE(at(*beside, 230)[ch], 250) << ch << " " << c.stripeRows;
+    }
 }
 
 TEST_F(StripeBlend, BracketsBesideSingleFramesMergeWithEachOtherAsWithoutThem)

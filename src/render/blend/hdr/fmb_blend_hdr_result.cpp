@@ -175,8 +175,12 @@ CollapseRules FmbBlendHDR::collapseRules(FmbHDRParams& collapse, laplaceType ope
         const LaplaceLevelData& level = collapse.levels[index];
         // Nothing was rendered below the render level: those levels are just enlarged.
         const bool enlarges = operation == laplaceType::Add && index < options.renderLevel;
+        ExpandPixelParameters rebuild = parameters;
+        // A bracket beside single frames keeps its own light up to its edge: past it, the frames' coarse pixels, faint
+        // where the bracket took their place, would lighten or darken its last pixels with what the frames recorded.
+        rebuild.held = heldAreas(index);
         expandTile(collapse.levels[index + 1].pixels, level.pixels, tile,
-                   enlarges ? laplaceType::AddInpaint : operation, parameters);
+                   enlarges ? laplaceType::AddInpaint : operation, rebuild);
         if (index == options.renderLevel - 1)
             toneMapTile(level.pixels, tile);
         if (index <= options.renderLevel)

@@ -90,7 +90,8 @@ void createLevelData(FmbHDRParams& layer, const LevelPlan& plan, const BlenderOp
         level.output = plan.output[i];
         level.footprint = footprint;
         level.mask = plan.mask;
-        level.claims = plan.claims && i > plan.firstLevel ? &(*plan.claims)[i] : nullptr;
+        level.claims = plan.claims ? &(*plan.claims)[i] : nullptr;
+        level.replaces = level.claims && i > plan.firstLevel;
         level.steepness = steepness[std::min<size_t>(i, steepness.size() - 1)];
         level.nominalWidth = std::ldexp(static_cast<float>(plan.output[0]->width()), -i);
         level.nominalHeight = std::ldexp(static_cast<float>(plan.output[0]->height()), -i);

@@ -21,9 +21,11 @@ struct LaplaceLevelData {
     std::vector<trect> footprint;
 
     const BlendMask* mask = nullptr; ///< null merges by alpha
-    /// When set, the layer's pixels replace those of the result that no layer with claims has merged yet, and merge by
-    /// mask or alpha into the others; each pixel merged is marked. One byte per pixel of the level, row by row.
+    /// When set, each pixel that the layer merges is marked, one byte per pixel of the level, row by row; and with
+    /// `replaces`, the layer's pixels replace those of the result that no layer with claims has merged yet, and merge
+    /// by mask or alpha into the others.
     std::vector<uint8_t>* claims = nullptr;
+    bool replaces = false;
     float steepness = 1; ///< of the transition at a seam
     /// The size of level 0 halved once per level and not rounded; it makes positions relative for the mask.
     float nominalWidth = 0;
@@ -60,8 +62,8 @@ struct LevelPlan {
     const StreamPyramid* weights = nullptr;
     bool wrap = false;
     const BlendMask* mask = nullptr;
-    /// For each level, the claims (see LaplaceLevelData) of the layer on the levels coarser than `firstLevel`; empty
-    /// for none.
+    /// For each level, the claims (see LaplaceLevelData) of the layer from `firstLevel` on, which it replaces on the
+    /// coarser levels only; empty for none.
     std::vector<std::vector<uint8_t>>* claims = nullptr;
     int firstLevel = 0; ///< the level that the images are rendered into; finer levels are not walked
     /// Where the layer has pixels in that level; empty for everywhere.

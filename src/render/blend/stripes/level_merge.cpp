@@ -65,7 +65,7 @@ template <class P, class Action>
 void withMergeRule(const LaplaceLevelData& level, int y, Action action)
 {
     const auto claiming = [&](const auto& rule) {
-        if (!level.claims)
+        if (!level.claims || !level.replaces)
             return action(rule);
         using Rule = std::decay_t<decltype(rule)>;
         action(Claiming<P, Rule>{rule, level.claims->data() + size_t(y) * level.output->width()});

@@ -82,9 +82,8 @@ void StripeBlender::initializeProjections(const ProjectionSteps& steps, const st
     for (size_t index = 0; index < steps.size() && claims.empty(); ++index) {
         if (!keepsItsPlace(steps, index))
             continue;
-        // The level that the images are rendered into has none.
         claims.resize(resultPyramid.size());
-        for (int level = renderLevel() + 1; level < resultPyramid.size(); ++level)
+        for (int level = renderLevel(); level < resultPyramid.size(); ++level)
             claims[level].assign(size_t(resultPyramid[level]->width()) * resultPyramid[level]->height(), 0);
     }
     for (size_t index = 0; index < steps.size(); ++index) {
@@ -370,7 +369,6 @@ void StripeBlender::freeProjections()
     for (BlendMask& mask : blendMasks)
         status.ioError |= mask.freePyramid();
     projectionSteps.clear();
-    claims.clear();
 }
 
 void StripeBlender::sumUpResult(bool poleFix)
@@ -380,8 +378,19 @@ void StripeBlender::sumUpResult(bool poleFix)
         sumUpPyramid(resultPyramid, poleFix && section.type == tTransformType::spherical);
 }
 
+HeldAreas StripeBlender::heldAreas(int finer) const
+{
+    const auto areaOf = [this](int level) {
+        return level >= 0 && level < std::ssize(claims) && !claims[level].empty() ? claims[level].data() : nullptr;
+    };
+    if (!areaOf(finer) || !areaOf(finer + 1))
+        return {};
+    return {.finer = areaOf(finer), .coarser = areaOf(finer + 1)};
+}
+
 void StripeBlender::freeRenderData()
 {
+    claims.clear();
     status.ioError |= resultPyramid.free();
     status.ioError |= inputPyramids.free();
 }

@@ -81,6 +81,10 @@ protected:
     int levels = 0;
     StreamPyramid resultPyramid;
 
+    /// What the steps that keep their place (see keepsItsPlace()) merged into result level `finer` and the next
+    /// coarser one, for the rebuild; none when no step keeps its place. Valid until the render data is freed.
+    HeldAreas heldAreas(int finer) const;
+
 private:
     void renderAndBlend(int imagesPerLayer);
     /// For each level of the result pyramid, the rows above which no step merges anymore.
