@@ -319,12 +319,40 @@ private:
         return Estimate{lean, std::max(tiny, scatter * (1 / weights + meanCosine * meanCosine / cosineSquares))};
     }
 
+    /// The viewing directions of the rows that the images form about `up`: views whose heights above the horizon
+    /// follow one another closely, two at least, and keep within what a hand's shake leaves of one tilt.
+    std::vector<std::vector<tvec3<double>>> viewRows(const tvec3<double>& up) const
+    {
+        constexpr double rowHeight = 10; // degrees: a hand's shake within a row, far less than the step between rows
+        std::vector<std::pair<double, tvec3<double>>> views;
+        for (const InputImage* image : images_) {
+            const tvec3<double> view = viewingDirection(image->projection.orientation);
+            views.emplace_back(toDegrees(std::asin(std::clamp(dot(view, up), -1.0, 1.0))), view);
+        }
+        std::ranges::sort(views, {}, &std::pair<double, tvec3<double>>::first);
+        std::vector<std::vector<tvec3<double>>> rows;
+        for (size_t start = 0, end = 0; start < views.size(); start = end) {
+            for (end = start + 1; end < views.size() && views[end].first - views[end - 1].first <= rowHeight;)
+                ++end;
+            if (end - start >= 2 && views[end - 1].first - views[start].first <= rowHeight) {
+                rows.emplace_back();
+                for (size_t i = start; i < end; ++i)
+                    rows.back().push_back(views[i].second);
+            }
+        }
+        return rows;
+    }
+
     /// The up nearest `up` that levels the frames' horizontal axes once the roll that they all share is taken out.
     /// A camera held crooked raises every frame's horizontal axis by that roll times the cosine of the frame's tilt, so
     /// where the frames are tilted apart, as in columns side by side or rows above each other, the roll is told from a
-    /// lean of the whole set. `up` stays where the frames do not clearly share a roll, and where they are too few or
-    /// tilted too much alike to tell it from a lean, as in a single row. It stays, too, where the horizontal axes go
-    /// round `up`: a shared roll raises them alike on every side, which leans no up.
+    /// lean of the whole set. Rows tilted apart by 45 degrees or so tell that little, and their views tell more: a roll
+    /// leaves the views where they are, and a row is shot at one tilt, so under the true up each row's views keep one
+    /// height above the horizon, which a lean to the side slants. So where there are two rows or more, the views of
+    /// each count too, at the hand's shake in tilt as the axes count at its shake in roll. `up` stays where the frames
+    /// do not clearly share a roll, and where they are too few or tilted too much alike to tell it from a lean, as in
+    /// a single row. It stays, too, where the horizontal axes go round `up`: a shared roll raises them alike on every
+    /// side, which leans no up.
     tvec3<double> withoutCommonRoll(const tvec3<double>& up) const
     {
         constexpr int fewest = 5;        // three to fit, two to see how well
@@ -359,16 +387,34 @@ private:
             const Frame frame{{dot(horizontal, across), dot(horizontal, along), -cosine},
                               dot(horizontal, up),
                               1 / (cosine * cosine + ownError * ownError)};
-            for (size_t i = 0; i < 3; ++i) {
-                right[i] -= frame.weight * frame.terms[i] * frame.rise;
-                for (size_t j = 0; j < 3; ++j)
-                    normal(int(i), int(j)) += frame.weight * frame.terms[i] * frame.terms[j];
-            }
             frames.push_back(frame);
             headings.push_back(toDegrees(std::atan2(frame.terms[1], frame.terms[0])));
         }
         if (widestGap(headings) < halfTurn)
             return up;
+        // Each view off the mean of its row rises toward the up sought by a * view.across + b * view.along. A single
+        // row is left to its axes: there the slant of its views alone would have to tell the roll.
+        int freedoms = count - 3;
+        std::vector<std::vector<tvec3<double>>> rows = viewRows(up);
+        if (rows.size() < 2)
+            rows.clear();
+        for (const std::vector<tvec3<double>>& row : rows) {
+            tvec3<double> mean{0, 0, 0};
+            for (const tvec3<double>& view : row)
+                mean = mean + view / double(row.size());
+            for (const tvec3<double>& view : row) {
+                const tvec3<double> off = view - mean;
+                frames.push_back({{dot(off, across), dot(off, along), 0}, dot(off, up), 1});
+            }
+            freedoms += int(row.size()) - 1;
+        }
+        for (const Frame& frame : frames) {
+            for (size_t i = 0; i < 3; ++i) {
+                right[i] -= frame.weight * frame.terms[i] * frame.rise;
+                for (size_t j = 0; j < 3; ++j)
+                    normal(int(i), int(j)) += frame.weight * frame.terms[i] * frame.terms[j];
+            }
+        }
         const tmatrix3x3<double> inverted = inverse(normal);
         std::array<double, 3> solution{};
         for (size_t i = 0; i < 3; ++i)
@@ -381,7 +427,7 @@ private:
             residuals += frame.weight * off * off;
         }
         const double roll = solution[2];
-        const double rollVariance = residuals / double(count - 3) * inverted(2, 2);
+        const double rollVariance = residuals / double(freedoms) * inverted(2, 2);
         if (!std::isfinite(roll) || !(std::abs(roll) > clearly * std::sqrt(rollVariance)))
             return up;
         return (up + across * solution[0] + along * solution[1]).normalized();

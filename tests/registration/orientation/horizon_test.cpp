@@ -460,6 +460,37 @@ TEST(Horizon, ColumnsSideBySideShotWithTheCameraHeldCrookedComeOutLevel)
     }
 }
 
+TEST(Horizon, RowsAboveOneAnotherShotWithTheCameraHeldCrookedComeOutLevel)
+{
+    // Rows of four, shot by a hand that shakes by up to a degree and a half either way and holds the camera rolled by
+    // three.
+    // Rows at tilts this much alike leave the roll and a lean to the side hard to tell apart by the horizontal axes;
+    // the views of each row, which a roll leaves where they are, tell the lean.
+    struct Case {
+        const char* name;
+        std::vector<double> tilts;
+    };
+    const Case cases[] = {
+        {"three rows, down, level and up", {-45, 0, 45}},
+        {"two rows looking up", {20, 50}},
+    };
+    for (const Case& c : cases) {
+        for (unsigned seed = 1; seed <= 6; ++seed) {
+            std::vector<_ImageOrientation> shot;
+            unsigned state = seed;
+            const auto shake = [&] { return (vlx::rand_r(&state) % 1001 / 1000.0 - 0.5) * 3; };
+            for (const double tilt : c.tilts)
+                for (const double yaw : {0, 35, 70, 105})
+                    shot.push_back({yaw + shake(), tilt + shake(), 3 + shake()});
+            for (const bool fixedOrientation : {false, true}) {
+                SCOPED_TRACE(testing::Message()
+                             << c.name << ", seed " << seed << (fixedOrientation ? ", fixed orientation" : ""));
+                EXPECT_LT(tiltOnceLevelled(shot, /*hfov=*/60, fixedOrientation), 1);
+            }
+        }
+    }
+}
+
 TEST(Straightening, LevelsTheHorizonOfAFinishedPanorama)
 {
     // One pixel per degree. The ground is black, and so is the sky left of yaw 90.
