@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numeric>
+#include <optional>
 #include <utility>
 
 namespace vlx::VxRegistration {
@@ -52,6 +53,26 @@ bool linksFixDistortion(const InputImages& images, const ImagePairsList& pairs)
     return std::ranges::any_of(pairs, [&](const VxMatching::MatchingImgPair* pair) {
         return angleBetween(axis(pair->image1), axis(pair->image2)) < nearlyOpposite;
     });
+}
+
+/// The turn from the first image of `pair` to the second.
+tmatrix4x4<double> turnOf(const InputImages& images, const VxMatching::MatchingImgPair& pair)
+{
+    return rotationOf(images[pair.image1]->projection.orientation).transposed() *
+           rotationOf(images[pair.image2]->projection.orientation);
+}
+
+/// Which of two groups of a pair's points the pair keeps, where the others fit `first` and `second`, the alignments
+/// that follow them, and its images turn by `firstTurn` and `secondTurn`: the one that the others fit clearly better,
+/// or else the one that turns the images as the far scene beside a near object does; none where neither tells.
+std::optional<bool> keepsFirst(const OthersFit& first, const OthersFit& second, const tmatrix4x4<double>& firstTurn,
+                               const tmatrix4x4<double>& secondTurn)
+{
+    if (clearlyBetter(first, second) || turnsAsFarAndNear(firstTurn, secondTurn))
+        return true;
+    if (clearlyBetter(second, first) || turnsAsFarAndNear(secondTurn, firstTurn))
+        return false;
+    return std::nullopt;
 }
 
 } // namespace
@@ -131,17 +152,21 @@ void ImageAdjustment::settlePairsAtOdds(ImagePairsList& pairs)
                 return (choice >> k & 1) ? groups[from + k].second : groups[from + k].first;
             };
             std::vector<OthersFit> fits(size_t(1) << together);
+            std::vector<std::vector<tmatrix4x4<double>>> turns(fits.size());
             for (unsigned choice = unsigned(fits.size()); choice-- > 0;) { // the upper groups first
                 for (size_t k = 0; k < together; ++k)
                     pairAt(k)->inliers = groupOf(k, choice);
                 adjustAll();
                 fits[choice] = fitOfOthers(pairs, odd);
+                for (size_t k = 0; k < together; ++k)
+                    turns[choice].push_back(turnOf(images, *pairAt(k)));
             }
             const auto best = unsigned(std::ranges::min_element(fits, {}, &OthersFit::squares) - fits.begin());
             for (size_t k = 0; k < together; ++k) {
-                const bool decided = clearlyBetter(fits[best], fits[best ^ (1u << k)]);
-                pairAt(k)->inliers = decided ? std::move(groupOf(k, best)) : own[split[from + k]];
-                pairAt(k)->standing = decided ? VxMatching::LinkStanding::placing : VxMatching::LinkStanding::undecided;
+                const unsigned other = best ^ (1u << k);
+                const std::optional<bool> first = keepsFirst(fits[best], fits[other], turns[best][k], turns[other][k]);
+                pairAt(k)->inliers = first ? std::move(groupOf(k, *first ? best : other)) : own[split[from + k]];
+                pairAt(k)->standing = first ? VxMatching::LinkStanding::placing : VxMatching::LinkStanding::undecided;
             }
         }
     }

@@ -1,8 +1,10 @@
 #include "registration/bundle/links_at_odds.h"
 
+#include "core/math/angle_units.h"
 #include "registration/matching/matching_img_pair.h"
 
 #include <algorithm>
+#include <cmath>
 #include <numeric>
 #include <ranges>
 #include <set>
@@ -29,6 +31,15 @@ size_t featuresMissing(const VxMatching::ControlPoints& points, double bound)
             second.emplace(point.x2, point.y2);
         }
     return std::min(first.size(), second.size());
+}
+
+/// The axis of `turn` scaled by its angle in radians.
+tvec3<double> turnVector(const tmatrix4x4<double>& turn)
+{
+    const double angle = std::acos(std::clamp((turn(0, 0) + turn(1, 1) + turn(2, 2) - 1) / 2, -1.0, 1.0));
+    const tvec3<double> twiceSine{turn(2, 1) - turn(1, 2), turn(0, 2) - turn(2, 0), turn(1, 0) - turn(0, 1)};
+    const double length = twiceSine.length();
+    return length > 0 ? twiceSine * (angle / length) : tvec3<double>{};
 }
 
 double median(std::vector<double> values)
@@ -172,6 +183,26 @@ bool clearlyBetter(const OthersFit& first, const OthersFit& second)
     constexpr double significant = 3.84;
     const double variance = (first.noise + second.noise) / 4;
     return variance > 0 && (second.squares - first.squares) / variance > significant;
+}
+
+bool turnsAsFarAndNear(const tmatrix4x4<double>& far, const tmatrix4x4<double>& near)
+{
+    // Below this the two images nearly coincide, and their turn has no axis to speak of.
+    constexpr double shortestTurn = toRadians(1.0);
+    // Less than this further is within what the noise of a few points leaves: some two pixels of a normal lens.
+    constexpr double smallestExcess = toRadians(0.1);
+    // A near object that turns the images further than this is rather a wrong match of one of several like things:
+    // the lens would have been a third of the object's distance ahead of the point that it turned about.
+    constexpr double largestExcessShare = 1.0 / 3;
+    // The excess turns about an axis within this angle of that of the turn: a near object above or below the horizon
+    // of the pair, or a camera held crooked, tips it a little.
+    const double sameAxis = std::cos(toRadians(30.0));
+
+    const tvec3<double> turn = turnVector(far);
+    const tvec3<double> excess = turnVector(far.transposed() * near);
+    const double turned = turn.length(), exceeded = excess.length();
+    return turned >= shortestTurn && exceeded >= smallestExcess && exceeded <= largestExcessShare * turned &&
+           dot(turn, excess) >= sameAxis * turned * exceeded;
 }
 
 std::pair<VxMatching::ControlPoints, VxMatching::ControlPoints>

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/math/matrix.h"
 #include "registration/control_point.h"
 
 #include <utility>
@@ -48,5 +49,11 @@ bool clearlyBetter(const OthersFit& first, const OthersFit& second);
 /// behind it.
 std::pair<VxMatching::ControlPoints, VxMatching::ControlPoints>
 splitAtLargestGap(const VxMatching::ControlPoints& points, size_t fewestAbove = 4);
+
+/// Whether `far` and `near`, the turns from one image of a pair to the other that two groups of its points give (image
+/// frames to the world, as of orientations), are those of the far scene and of an object near a camera that turned
+/// about a point behind its lens. The lens then moves along the turn, so a near object moves across the two images
+/// further than the far scene does: its group turns the images about the same axis, and clearly further.
+bool turnsAsFarAndNear(const tmatrix4x4<double>& far, const tmatrix4x4<double>& near);
 
 } // namespace vlx::VxRegistration

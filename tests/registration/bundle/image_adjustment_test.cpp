@@ -5,6 +5,7 @@
 #include "registration/bundle/links_at_odds.h"
 #include "registration/bundle/minimize_pano_features_task.h"
 #include "registration/bundle/same_pixels.h"
+#include "registration/image_angles.h"
 #include "registration/photo_set.h"
 #include "registration/placement/metadata_or_grid_align.h"
 
@@ -259,20 +260,25 @@ TEST(BundleAdjustment, ANearObjectLeavesThePlacesOfTheImagesToTheFarScene)
         std::vector<Camera> cameras;
         size_t farPoints;
         double largestError;
+        double boardDistance = 1;
     };
     const std::vector<Case> cases{
         {"a closed ring, whose far scene decides", rings({}, 12, {0}), 12, 0.05},
         // The pair goes by the board, and only the others can tell that its few other points are right.
         {"a closed ring, the board filling nearly all of the overlap", rings({}, 12, {0}), 3, 0.1},
+        // The focal length takes up the board's smaller turn so nearly that the others tell neither group apart; the
+        // far scene is the one that turns the images less.
+        {"a closed ring, the board farther off", rings({}, 12, {0}), 10, 0.1, 1.5},
         // Nothing but the pair itself joins its images, so nothing can tell which of its points show the far scene.
         {"an open row", test::row({}, 4, 30), 12, 1.5},
     };
-    for (const auto& [shooting, cameras, farPoints, largestError] : cases) {
+    for (const auto& [shooting, cameras, farPoints, largestError, boardDistance] : cases) {
         SCOPED_TRACE(shooting);
         Shoot shoot(cameras);
         MatchingImgPair& pair = *shoot.match.getMatchingPair(1, 2);
         pair.inliers.resize(farPoints);
-        shoot.addPoints(pair, cameras[1], cameras[2], 30, Board{.yaw = std::midpoint(cameras[1].yaw, cameras[2].yaw)});
+        shoot.addPoints(pair, cameras[1], cameras[2], 30,
+                        Board{.yaw = std::midpoint(cameras[1].yaw, cameras[2].yaw), .distance = boardDistance});
         const int links = shoot.match.getPairsList().size();
         shoot.align({.checkLinks = true, .cleanControlPoints = true});
 
@@ -351,6 +357,33 @@ TEST(LinksAtOdds, NeedsManyFeaturesOfAPairToMissNotAFewStrayMatches)
 
         EXPECT_EQ(pairsAtOdds(pairs), atOdds ? std::vector{&ring[2]} : std::vector<MatchingImgPair*>{});
     }
+}
+
+TEST(LinksAtOdds, TakesTheGroupThatTurnsTheImagesLessForTheFarScene)
+{
+    // A far scene that turns the images by 30 degrees about the vertical, and another group of points.
+    struct Case {
+        const char* other;
+        _ImageOrientation turn;
+        bool farAndNear;
+    };
+    const _ImageOrientation far{.yaw = 30};
+    for (const auto& [other, turn, farAndNear] :
+         {Case{"a near object, 1.5 degrees further about the same axis", {.yaw = 31.5}, true},
+          Case{"the same, with the camera held crooked", {.yaw = 31.5, .pitch = 0.3, .roll = 0.4}, true},
+          Case{"a group that turns the images less", {.yaw = 28.5}, false},
+          Case{"a group within the noise of the far scene", {.yaw = 30.05}, false},
+          Case{"a group that turns them across the axis", {.yaw = 30, .pitch = 1.5}, false},
+          Case{"a wrong match of one of several like things, half a frame away", {.yaw = 45}, false}}) {
+        SCOPED_TRACE(other);
+        EXPECT_EQ(turnsAsFarAndNear(rotationOf(far), rotationOf(turn)), farAndNear);
+        if (farAndNear) {
+            EXPECT_FALSE(turnsAsFarAndNear(rotationOf(turn), rotationOf(far)))
+                << "the near object is not the far scene";
+        }
+    }
+    EXPECT_FALSE(turnsAsFarAndNear(rotationOf({.yaw = 0.5}), rotationOf({.yaw = 0.6})))
+        << "images that nearly coincide turn about no axis to go by";
 }
 
 TEST(BundleAdjustment, AlignsFisheyesAndPortraitFrames)
