@@ -117,7 +117,10 @@ void ImageMatch::matchImages(const GridAlign* grid, int maxControlPoints, bool f
         const GridRestriction restriction = gridRestriction(grid, a, b, imageCount);
         MatchingImgPair pair = createImagePair(*images_, a, b);
         pair.gridNeighbours = restriction.relation != tGridPair::none;
-        pair.ransacFiltration(config, {.strongDistortion = fisheye, .grid = restriction});
+        const VerificationOptions verification{.strongDistortion = fisheye, .grid = restriction};
+        pair.ransacFiltration(config, verification);
+        if (!fisheye && sufficientInliers(pair))
+            pair.addSecondMotion(config, verification);
         // Fisheyes back to back overlap only near 90 degrees from both axes, where no homography holds.
         if (!sufficientInliers(pair) && pair.lens1 && restriction.relation == tGridPair::none)
             pair.sphereFiltration(circleOf(*(*images_)[a]), circleOf(*(*images_)[b]));

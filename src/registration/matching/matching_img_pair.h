@@ -54,6 +54,11 @@ public:
     /// Replaces `inliers` by the candidates that agree on one motion, and sets `overlapPairCount`. The result
     /// depends only on the pair, never on the number of threads.
     void ransacFiltration(const _REGISTRATION_CONFIG& config, const VerificationOptions& options = {});
+    /// Adds to `inliers`, those of a motion found by ransacFiltration(), the candidates of a second motion where those
+    /// left out agree on one as clearly as a good link's do. An object near a camera that did not turn about its lens
+    /// moves between the two images otherwise than the far scene behind it; only the alignment of all images can tell
+    /// which of the two groups is the far scene. Leaves `overlapPairCount` as the first motion set it.
+    void addSecondMotion(const _REGISTRATION_CONFIG& config, const VerificationOptions& options = {});
     /// Replaces `inliers` by the candidates that one turn of the sphere explains, for two circular fisheyes of
     /// `circle1` and `circle2` (full-size pixels), and sets `overlapPairCount`.
     void sphereFiltration(const ImageCircle& circle1, const ImageCircle& circle2);

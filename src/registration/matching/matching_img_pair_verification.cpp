@@ -2,8 +2,11 @@
 
 #include "core/math/angle_units.h"
 #include "registration/matching/area_filtration.h"
+#include "registration/matching/image_match.h"
 #include "registration/matching/ransac.h"
 #include "registration/matching/sphere_consensus.h"
+
+#include <algorithm>
 
 namespace vlx::VxMatching {
 namespace {
@@ -68,6 +71,23 @@ void MatchingImgPair::ransacFiltration(const _REGISTRATION_CONFIG& config, const
     for (const int index : consensus.inliers)
         inliers.push_back(featurePairs[index]);
     overlapPairCount = consensus.overlapCount;
+}
+
+void MatchingImgPair::addSecondMotion(const _REGISTRATION_CONFIG& config, const VerificationOptions& options)
+{
+    // Of the candidates that the second motion puts into the overlap, more than this share agree with it, as with the
+    // far scene beside a near object (some 60-90 %). Stray matches, and those that a homography misses where the lens
+    // distorts or the scene has depth, leave a second motion that about two in three of them contradict.
+    constexpr double clearShare = 0.5;
+    MatchingImgPair rest = *this;
+    std::erase_if(rest.featurePairs, [&](const _ControlPointPair& candidate) {
+        return std::ranges::find(inliers, candidate) != inliers.end();
+    });
+    if (double(rest.featurePairs.size()) < requiredInliers(0))
+        return;
+    rest.ransacFiltration(config, options);
+    if (ImageMatch::sufficientInliers(rest) && double(rest.inliers.size()) > clearShare * rest.overlapPairCount)
+        inliers.insert(inliers.end(), rest.inliers.begin(), rest.inliers.end());
 }
 
 void MatchingImgPair::sphereFiltration(const ImageCircle& circle1, const ImageCircle& circle2)

@@ -1,5 +1,6 @@
 #include "registration/matching/area_filtration.h"
 #include "registration/matching/bad_cp_cleaner.h"
+#include "registration/matching/image_match.h"
 #include "registration/matching/ransac.h"
 
 #include "photo/input_images.h"
@@ -131,6 +132,46 @@ TEST(Ransac, TellsATurnFromAShiftByTheSpread)
     const IdealMatch first{{0, 0}, {50, 50}, 0};
     EXPECT_FALSE(checkGridRotation(std::array{first, IdealMatch{{100, 0}, {150, 50}, 0}}, 1));
     EXPECT_TRUE(checkGridRotation(std::array{first, IdealMatch{{100, 0}, {50, 150}, 0}}, 99));
+}
+
+TEST(Ransac, KeepsASecondMotionOnlyWhereItsMatchesAgreeAsClearlyAsALinksDo)
+{
+    // The far scene behind a near object that holds most matches moves 25 pixels less between the images.
+    constexpr double secondMark = 0.2;
+    struct Case {
+        const char* matches;
+        int second;
+        int random;
+        bool kept;
+    };
+    for (const auto& [matches, second, random, kept] :
+         {Case{"the far scene above and below a near object", 90, 20, true},
+          Case{"random matches alone", 0, 100, false},
+          Case{"a few matches of a second motion among random ones", 12, 100, false}}) {
+        SCOPED_TRACE(matches);
+        MatchingImgPair pair = pairWith(200, random);
+        std::mt19937 random2(4);
+        for (int i = 0; i < second; ++i) {
+            const _tpointd p{std::uniform_real_distribution(400.0, 1000.0)(random2),
+                             std::uniform_real_distribution(0.0, 800.0)(random2)};
+            const _tpointd q = perspective(p);
+            pair.featurePairs.push_back({p.x, p.y, q.x + 25, q.y, 0, 0, secondMark});
+        }
+        pair.ransacFiltration(GlobalRegConfig);
+        const ControlPoints first = pair.inliers;
+        const int overlap = pair.overlapPairCount;
+        pair.addSecondMotion(GlobalRegConfig);
+
+        EXPECT_GE(trueInliers(pair), 190);
+        EXPECT_EQ(pair.overlapPairCount, overlap) << "that of the first motion";
+        if (kept) {
+            const auto secondInliers = std::ranges::count(pair.inliers, secondMark, &_ControlPointPair::error);
+            EXPECT_GE(secondInliers, second - 5);
+            EXPECT_LE(pair.inliers.size(), size_t(trueInliers(pair) + secondInliers + 1)) << "hardly a random match";
+        } else {
+            EXPECT_EQ(pair.inliers, first);
+        }
+    }
 }
 
 TEST(Ransac, RandomOrRepeatedMatchesMakeNoPair)
