@@ -24,15 +24,19 @@ std::vector<double> namedFocalLengths(const InputImages& images)
 
 std::vector<FocalLengthGroup> focalLengthGroups(const InputImages& images)
 {
+    return namedFocalLengthGroups(namedFocalLengths(images));
+}
+
+std::vector<FocalLengthGroup> namedFocalLengthGroups(const std::vector<double>& named)
+{
     constexpr double sameLength = 0.01;
 
     std::vector<FocalLengthGroup> groups;
-    if (images.empty())
+    if (named.empty())
         return groups;
     groups.emplace_back();
-    const std::vector<double> lengths = namedFocalLengths(images);
-    for (int i = 0; i < images.size(); ++i) {
-        const double length = lengths[size_t(i)];
+    for (size_t i = 0; i < named.size(); ++i) {
+        const double length = named[i];
         auto group = groups.begin();
         if (length > 0 && group->focalLength <= 0) {
             group->focalLength = length;
@@ -43,7 +47,7 @@ std::vector<FocalLengthGroup> focalLengthGroups(const InputImages& images)
             if (group == groups.end())
                 group = groups.insert(group, {length, {}});
         }
-        group->images.push_back(i);
+        group->images.push_back(int(i));
     }
     return groups;
 }

@@ -23,6 +23,9 @@ std::vector<double> namedFocalLengths(const InputImages& images);
 /// are one, as a zoom lens stopped at one setting writes them. No group without images.
 std::vector<FocalLengthGroup> focalLengthGroups(const InputImages& images);
 
+/// The same for the lengths `named` one by image, as namedFocalLengths() gives them or as they are corrected.
+std::vector<FocalLengthGroup> namedFocalLengthGroups(const std::vector<double>& named);
+
 /// The images by their focal lengths `relative` to each other, as the pictures show them, one by image. A group holds
 /// the lengths up to a tenth above its shortest, and the next starts at the first beyond; that holds what a set shot
 /// at one setting shows, and tells apart the settings of a zoom that a user would choose. The first group holds the

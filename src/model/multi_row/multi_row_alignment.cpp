@@ -67,6 +67,14 @@ std::optional<double> focalDistanceFromCircles(const InputImages& images, const 
     return std::nullopt;
 }
 
+bool allOfOneSize(const InputImages& images)
+{
+    for (int i = 1; i < images.size(); ++i)
+        if (images.fullsize(i)->diagonal() != images.fullsize(0)->diagonal())
+            return false;
+    return true;
+}
+
 /// Where the files name no focal length, the pictures tell whether the images were taken at more than one. A fixed
 /// preset says they were not; a fisheye stretches an overlap by where it lies more than by its focal length; a
 /// smaller copy of an image shows its points closer together at any focal length. A frame turned on its side keeps
@@ -74,12 +82,15 @@ std::optional<double> focalDistanceFromCircles(const InputImages& images, const 
 bool mayFindFocalLengths(const std::vector<FocalLengthGroup>& named, const _panoconfig& config,
                          const InputImages& images, tLens lens)
 {
-    if (named.size() != 1 || named.front().focalLength > 0 || config.focalMode == FocalMode::fixed || isFisheye(lens))
-        return false;
-    for (int i = 1; i < images.size(); ++i)
-        if (images.fullsize(i)->diagonal() != images.fullsize(0)->diagonal())
-            return false;
-    return true;
+    return named.size() == 1 && named.front().focalLength <= 0 && config.focalMode != FocalMode::fixed &&
+           !isFisheye(lens) && allOfOneSize(images);
+}
+
+/// Where the files name focal lengths, whether the pictures can tell an image filed under the wrong one. A fisheye
+/// stretches an overlap by where it lies; the control points of an image of another size spread by its pixels.
+bool mayRefile(const std::vector<FocalLengthGroup>& named, const InputImages& images, tLens lens)
+{
+    return named.front().focalLength > 0 && !isFisheye(lens) && allOfOneSize(images);
 }
 
 /// The lens type and the field at which an alignment from scratch starts image `number` of `lens`.
@@ -113,6 +124,21 @@ double PanoramaMultiRow::initImageGroups(std::vector<lensImageGroup>& groups, bo
     const bool found = mayFindFocalLengths(lengths, config, images, lensType());
     if (found)
         lengths = focalLengthGroups(VxRegistration::relativeFocalLengths(imageMatch.getPairsList(), images.size()));
+    refiledImages.clear();
+    if (!found && mayRefile(lengths, images, lensType())) {
+        std::vector<double> filed(size_t(images.size()));
+        for (const FocalLengthGroup& group : lengths)
+            for (const int image : group.images)
+                filed[size_t(image)] = group.focalLength;
+        refiledImages = VxRegistration::refileByControlPoints(imageMatch.getPairsList(), filed);
+        for (const VxRegistration::Refiling& refiling : refiledImages) {
+            filed[size_t(refiling.image)] = refiling.seen;
+            debug_message("Image %d is filed under %.1f mm, its control points show %.1f mm", refiling.image,
+                          refiling.named, refiling.seen);
+        }
+        if (!refiledImages.empty())
+            lengths = namedFocalLengthGroups(filed);
+    }
     for (size_t number = 0; number < lengths.size(); ++number) {
         const double ratio = number == 0 ? 1 : lengths[number].focalLength / lengths.front().focalLength;
         const FocalRange range = found && number > 0 ? FocalRange{focal.start * ratio} : focal.scaledBy(ratio);

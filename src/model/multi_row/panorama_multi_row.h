@@ -3,6 +3,7 @@
 #include "color/tone/pano_hdr_properties.h"
 #include "model/engine/panorama_base.h"
 #include "model/engine/preview_callback.h"
+#include "registration/bundle/focal_ratios.h"
 #include "registration/matching/image_match.h"
 #include "registration/neighbours/feature_match.h"
 #include "registration/orientation/panorama_orientation.h"
@@ -265,6 +266,9 @@ public:
     hdr::PanoHdrProperties hdrProperties;
     PanoramaOrientation orientationHelper;
     HorizonGuess horizonGuess = HorizonGuess::none; ///< what the last levelling took on a guess
+    /// The images that the last alignment put under another lens than the focal length in their files, as their
+    /// control points showed, in the order it did so.
+    std::vector<VxRegistration::Refiling> refiledImages;
 
     std::atomic<bool> stitching = false; ///< a stage or a render is running, and the live preview holds back
     bool detectionChanged = false;       ///< the features were detected with other settings than the present ones

@@ -2,7 +2,10 @@
 
 #include "registration/bundle/same_pixels.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
+#include <optional>
 
 namespace vlx::VxRegistration {
 namespace {
@@ -17,14 +20,10 @@ struct Neighbour {
     double weight;
 };
 
-} // namespace
-
-std::vector<double> relativeFocalLengths(const VxMatching::ImagePairsList& pairs, int imageCount)
+/// The pairs of each image with enough control points, as it sees them.
+std::vector<std::vector<Neighbour>> neighboursBySpread(const VxMatching::ImagePairsList& pairs, size_t imageCount)
 {
-    // Enough sweeps for a ring of a few hundred images to settle.
-    constexpr int sweeps = 500;
-
-    std::vector<std::vector<Neighbour>> neighbours(static_cast<size_t>(imageCount));
+    std::vector<std::vector<Neighbour>> neighbours(imageCount);
     for (const VxMatching::MatchingImgPair* pair : pairs) {
         if (pair->inliers.size() < fewestPoints)
             continue;
@@ -36,6 +35,157 @@ std::vector<double> relativeFocalLengths(const VxMatching::ImagePairsList& pairs
         neighbours.at(size_t(pair->image1)).push_back({pair->image2, logRatio, weight});
         neighbours.at(size_t(pair->image2)).push_back({pair->image1, -logRatio, weight});
     }
+    return neighbours;
+}
+
+/// How one image's lengths as filed fit what its neighbours' points show. All lengths are logarithms.
+class ImageScaleFit {
+public:
+    /// `logs` by image, NaN for those that do not judge.
+    ImageScaleFit(const std::vector<Neighbour>& neighbours, const std::vector<double>& logs)
+    {
+        for (const Neighbour& neighbour : neighbours)
+            if (const double other = logs[size_t(neighbour.image)]; !std::isnan(other))
+                seen_.push_back({other, neighbour.logRatio, neighbour.weight});
+    }
+
+    size_t neighbours() const { return seen_.size(); }
+
+    /// The mean miss, weighted by points, of the ratios that a length of `log` predicts.
+    double miss(double log) const
+    {
+        double sum = 0, weight = 0;
+        for (const Seen& seen : seen_) {
+            sum += seen.weight * seen.miss(log);
+            weight += seen.weight;
+        }
+        return sum / weight;
+    }
+
+    /// The length that the ratios show in the least-squares sense.
+    double shown() const
+    {
+        double sum = 0, weight = 0;
+        for (const Seen& seen : seen_) {
+            sum += seen.weight * (seen.otherLog - seen.logRatio);
+            weight += seen.weight;
+        }
+        return sum / weight;
+    }
+
+    /// The neighbours that `log` fits better than `filed`: how many, and their share of the points.
+    std::pair<int, double> preferring(double log, double filed) const
+    {
+        int count = 0;
+        double weight = 0, total = 0;
+        for (const Seen& seen : seen_) {
+            total += seen.weight;
+            if (seen.miss(log) < seen.miss(filed)) {
+                ++count;
+                weight += seen.weight;
+            }
+        }
+        return {count, weight / total};
+    }
+
+private:
+    struct Seen {
+        /// Where two lengths differ, the spread's ratio comes out nearer to 1 than theirs, as the points of an
+        /// overlap lie further from the centre of the shorter lens, where it stretches them; down to about this share
+        /// of the logarithm for a zoom's usual range and distortion.
+        static constexpr double nearerOne = 0.7;
+
+        double otherLog;
+        double logRatio;
+        double weight;
+
+        double miss(double log) const
+        {
+            const double predicted = otherLog - log, nearer = nearerOne * predicted;
+            const double low = std::min(predicted, nearer), high = std::max(predicted, nearer);
+            return logRatio < low ? low - logRatio : logRatio > high ? logRatio - high : 0;
+        }
+    };
+
+    std::vector<Seen> seen_;
+};
+
+} // namespace
+
+std::vector<Refiling> refileByControlPoints(const VxMatching::ImagePairsList& pairs, const std::vector<double>& named)
+{
+    // A single neighbour may itself be mistagged, or see a near object.
+    constexpr int severalNeighbours = 2;
+    // Of the logarithm. Photographs with right tags miss by a few hundredths at most.
+    constexpr double clearMiss = 0.2;
+    // So much of the miss a new length must take away, so that an image does not leave its lens for a small gain.
+    constexpr double clearGain = 0.5;
+    constexpr double agreeingShare = 0.75;
+
+    const std::vector<std::vector<Neighbour>> neighbours = neighboursBySpread(pairs, named.size());
+    std::vector<double> logs(named.size(), std::numeric_limits<double>::quiet_NaN());
+    for (size_t i = 0; i < named.size(); ++i)
+        if (named[i] > 0)
+            logs[i] = std::log(named[i]);
+    const auto lengthOfOthers = [&](const ImageScaleFit& fit, size_t image) {
+        std::optional<double> best;
+        for (size_t other = 0; other < logs.size(); ++other)
+            if (!std::isnan(logs[other]) && other != image && (!best || fit.miss(logs[other]) < fit.miss(*best)))
+                best = logs[other];
+        return best;
+    };
+
+    std::vector<Refiling> refiled;
+    // First to the lengths of other images, the clearest case first, which also clears the neighbours that it
+    // misled; then, where an image still misses clearly, to the length that its neighbours show. A refiled image
+    // keeps its place in the list.
+    for (const bool ofOthers : {true, false}) {
+        for (size_t round = 0; round < named.size(); ++round) {
+            struct Choice {
+                size_t image;
+                double log;
+                double gain;
+            };
+            std::optional<Choice> clearest;
+            for (size_t image = 0; image < named.size(); ++image) {
+                const bool moved =
+                    std::ranges::any_of(refiled, [&](const Refiling& r) { return r.image == int(image); });
+                if (std::isnan(logs[image]) || (ofOthers && moved))
+                    continue;
+                const ImageScaleFit fit(neighbours[image], logs);
+                if (fit.neighbours() < size_t(severalNeighbours))
+                    continue;
+                const double filedMiss = fit.miss(logs[image]);
+                const std::optional<double> log = ofOthers ? lengthOfOthers(fit, image) : fit.shown();
+                if (filedMiss <= clearMiss || !log)
+                    continue;
+                const double gain = filedMiss - fit.miss(*log);
+                const auto [count, share] = fit.preferring(*log, logs[image]);
+                if (gain >= clearGain * filedMiss && count >= severalNeighbours && share >= agreeingShare &&
+                    (!clearest || gain > clearest->gain))
+                    clearest = Choice{image, *log, gain};
+            }
+            if (!clearest)
+                break;
+            logs[clearest->image] = clearest->log;
+            const auto earlier =
+                std::ranges::find_if(refiled, [&](const Refiling& r) { return r.image == int(clearest->image); });
+            Refiling& refiling = earlier != refiled.end()
+                                     ? *earlier
+                                     : refiled.emplace_back(Refiling{int(clearest->image), named[clearest->image]});
+            refiling.seen = std::exp(clearest->log);
+            refiling.ofOthers = ofOthers;
+        }
+    }
+    return refiled;
+}
+
+std::vector<double> relativeFocalLengths(const VxMatching::ImagePairsList& pairs, int imageCount)
+{
+    // Enough sweeps for a ring of a few hundred images to settle.
+    constexpr int sweeps = 500;
+
+    const std::vector<std::vector<Neighbour>> neighbours = neighboursBySpread(pairs, size_t(imageCount));
 
     // The logarithms in the least-squares sense, by Gauss-Seidel sweeps over the images.
     std::vector<double> logs(neighbours.size(), 0);

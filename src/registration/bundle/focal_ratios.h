@@ -15,4 +15,25 @@ namespace vlx::VxRegistration {
 /// some image of their own set; an image without pairs gets 1.
 std::vector<double> relativeFocalLengths(const VxMatching::ImagePairsList& pairs, int imageCount);
 
+/// An image filed under another focal length than its file gives, as its control points show.
+struct Refiling {
+    int image = 0;        ///< its number in the list of all images
+    double named = 0;     ///< the length it was filed under
+    double seen = 0;      ///< the length it is filed under now, in the unit of `named`
+    bool ofOthers = true; ///< `seen` is the length of other images, not one found for this image alone
+};
+
+/// The images whose control points show them taken at another focal length than they are `named`, one length by
+/// image (millimetres or any unit; 0 or less where an image is not to be judged, and does not judge others), each with
+/// the length it is to be filed under, in the order they were found.
+///
+/// A zoom lens's tag may be rounded, missing or wrong. An image's points spread in the ratio of its focal length to
+/// each neighbour's, somewhat nearer to 1 than the truth where the two differ. An image is refiled only where its
+/// length as filed misses what at least two of its neighbours show by a clear margin, a new length takes away at
+/// least half of the miss, and the neighbours holding most of its points fit the new length better. It goes first to
+/// the length of other images, the clearest case first, so that the neighbours of a mistagged image are judged again
+/// after it; then, where it still misses, to the length its neighbours show. Where the lengths as named agree with
+/// the points, nothing changes. The spread is in pixels: the images should be of one size.
+std::vector<Refiling> refileByControlPoints(const VxMatching::ImagePairsList& pairs, const std::vector<double>& named);
+
 } // namespace vlx::VxRegistration

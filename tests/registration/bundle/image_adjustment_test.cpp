@@ -238,6 +238,70 @@ TEST(FocalRatios, FindsTheFocalLengthsOfAZoomFromThePicturesAlone)
     EXPECT_EQ(relative.back(), 1) << "without pairs";
 }
 
+TEST(FocalRatios, RefilesOnlyAnImageWhosePointsClearlyShowAnotherLengthThanItsTag)
+{
+    // Rings in which every other shot is taken `ratio` times as long; the tags as a camera writes them, in millimetres,
+    // unless a case changes them.
+    struct Case {
+        const char* what;
+        int shots;
+        double ratio;
+        std::vector<std::pair<size_t, double>> tags;
+        std::vector<std::pair<size_t, double>> trueLengths; ///< of shots that are neither short nor long
+        std::vector<Refiling> refiled;                      ///< by image; `seen` within a tenth where not of others
+    };
+    const Case cases[] = {
+        {"every tag right", 10, 1.6, {}, {}, {}},
+        {"a wide range, every tag right", 14, 2.8, {}, {}, {}},
+        {"tags rounded", 10, 1.6, {{1, 46}, {3, 44}, {0, 29}}, {}, {}},
+        {"a long shot tagged short", 10, 1.6, {{3, 28}}, {}, {{3, 28, 28 * 1.6, true}}},
+        {"a short shot tagged long", 10, 1.6, {{4, 28 * 1.6}}, {}, {{4, 28 * 1.6, 28, true}}},
+        {"the first shot tagged long", 10, 1.6, {{0, 28 * 1.6}}, {}, {{0, 28 * 1.6, 28, true}}},
+        {"neighbours tagged the wrong way round",
+         10,
+         1.6,
+         {{4, 28 * 1.6}, {5, 28}},
+         {},
+         {{4, 28 * 1.6, 28, true}, {5, 28, 28 * 1.6, true}}},
+        {"a shot at a length of its own", 10, 1.6, {{5, 28 * 1.6}}, {{5, 28 * 2.2}}, {{5, 28 * 1.6, 28 * 2.2, false}}},
+        {"a shot at a length of its own, tagged as the others",
+         10,
+         1.6,
+         {{5, 28}},
+         {{5, 28 * 2.2}},
+         {{5, 28, 28 * 2.2, false}}},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.what);
+        std::vector<Camera> cameras = rings({.distortion = 0.02}, test.shots, {0});
+        std::vector<double> named(cameras.size(), 28);
+        const auto setLength = [&](size_t i, double length) {
+            cameras[i].hfov = 2 * std::atan(std::tan(std::numbers::pi / 6) * 28 / length) * 180 / std::numbers::pi;
+        };
+        for (size_t i = 1; i < cameras.size(); i += 2) {
+            setLength(i, 28 * test.ratio);
+            named[i] = 28 * test.ratio;
+        }
+        for (const auto& [i, length] : test.trueLengths)
+            setLength(i, length);
+        for (const auto& [i, length] : test.tags)
+            named[i] = length;
+        Shoot shoot(cameras);
+        ASSERT_GE(shoot.match.getPairsList().size(), size_t(test.shots));
+
+        std::vector<Refiling> refiled = refileByControlPoints(shoot.match.getPairsList(), named);
+        std::ranges::sort(refiled, {}, &Refiling::image);
+        ASSERT_EQ(refiled.size(), test.refiled.size());
+        for (size_t i = 0; i < refiled.size(); ++i) {
+            const Refiling &found = refiled[i], &expected = test.refiled[i];
+            EXPECT_EQ(found.image, expected.image);
+            EXPECT_EQ(found.named, expected.named);
+            EXPECT_EQ(found.ofOthers, expected.ofOthers);
+            EXPECT_NEAR(found.seen, expected.seen, expected.ofOthers ? 1e-9 : expected.seen / 10);
+        }
+    }
+}
+
 TEST(BundleAdjustment, DeletesAFalseLinkAndNoOther)
 {
     Shoot shoot(rings({}, 10, {-15, 15}));
