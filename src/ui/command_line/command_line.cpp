@@ -386,6 +386,8 @@ bool Job::align()
 
     if (const QString lenses = focalLengthsLine(*panorama); !lenses.isEmpty())
         consoleLog(stderr, lenses + '\n');
+    if (const QString refiled = refiledImagesLine(*panorama); !refiled.isEmpty())
+        consoleLog(stderr, refiled + '\n');
     if (const QString horizon = horizonGuessLine(*panorama); !horizon.isEmpty())
         consoleLog(stderr, horizon + '\n');
     if (const QString seams = seamsHeldByDetoursLine(*panorama); !seams.isEmpty())

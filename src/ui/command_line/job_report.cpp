@@ -10,6 +10,7 @@
 
 #include <QStringList>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <numeric>
@@ -43,6 +44,9 @@ QString lengthOf(const Lens& lens)
         named << millimetres(length);
     if (lens.unnamed)
         named << "none";
+    // Only images whose files the line of the refiled images names.
+    if (named.isEmpty())
+        return fitted + " (fitted)";
     return fitted + " (fitted; the files give " + named.join(" or ") + ")";
 }
 
@@ -75,6 +79,12 @@ QString degreesOf(const std::vector<double>& angles)
     const auto [least, most] = std::ranges::minmax(angles);
     const auto degrees = [](double angle) { return QString::number(std::lround(toDegrees(angle))); };
     return degrees(least) == degrees(most) ? degrees(most) : degrees(least) + "-" + degrees(most);
+}
+
+bool isRefiled(const PanoramaMultiRow& panorama, int image)
+{
+    return std::ranges::any_of(panorama.refiledImages,
+                               [image](const VxRegistration::Refiling& refiling) { return refiling.image == image; });
 }
 
 } // namespace
@@ -113,15 +123,17 @@ QString focalLengthsLine(const PanoramaMultiRow& panorama)
     for (const int i : placedImages(panorama)) {
         Lens& lens = lenses[images[i]->stitchParams.alignGroup];
         lens.names << QString::fromStdWString(ExtractFileName(GetImageFilePath(&panorama, i)));
-        if (named[size_t(i)] > 0)
-            lens.namedLengths.insert(std::round(named[size_t(i)]));
-        else
-            lens.unnamed = true;
         const PanoImage& size = *images.fullsize(i);
         if (lens.focalLength == 0)
             lens.focalLength =
                 tMath::focalLengthFromHFoV(images[i]->projection.orientation.fov, config.filmWidth, config.filmHeight,
                                            size.width(), size.height(), panorama.lensType());
+        if (isRefiled(panorama, i))
+            continue;
+        if (named[size_t(i)] > 0)
+            lens.namedLengths.insert(std::round(named[size_t(i)]));
+        else
+            lens.unnamed = true;
     }
     if (lenses.size() < 2)
         return {};
@@ -130,6 +142,28 @@ QString focalLengthsLine(const PanoramaMultiRow& panorama)
         parts << lengthOf(lens) + ": " + lens.names.join(", ");
     return "Warning: the images have unequal focal lengths, each aligned through a lens of its own: " +
            parts.join("; ");
+}
+
+QString refiledImagesLine(const PanoramaMultiRow& panorama)
+{
+    const std::vector<double> named = namedFocalLengths(panorama.images);
+    const std::vector<int> placed = placedImages(panorama);
+    QStringList images;
+    for (const VxRegistration::Refiling& refiling : panorama.refiledImages) {
+        if (!std::ranges::binary_search(placed, refiling.image))
+            continue;
+        const double given = named.at(size_t(refiling.image));
+        images << imageFileNames(panorama, {refiling.image}) + " (the file gives " +
+                      (given > 0 ? millimetres(given) : QString("none")) + "; " +
+                      (refiling.ofOthers ? "as the images of " + millimetres(refiling.seen)
+                                         : "through a lens of its own, about " + millimetres(refiling.seen)) +
+                      ")";
+    }
+    if (images.isEmpty())
+        return {};
+    return "Warning: the control points of these images contradict the focal length in their files, and each was "
+           "aligned through the lens that the points show: " +
+           images.join("; ");
 }
 
 std::vector<int> placedImages(const PanoramaMultiRow& panorama)

@@ -14,9 +14,15 @@ class PanoramaMultiRow;
 
 /// Names the placed files of an aligned panorama by the focal lengths of their lenses, each of which was aligned
 /// through a lens of its own, as the alignment found them. A length that differs from the files' value in whole
-/// millimetres, or that the files do not give, is marked as fitted. The images not placed belong to no lens here.
+/// millimetres, or that the files do not give, is marked as fitted; the lengths of the files that
+/// refiledImagesLine() names do not count. The images not placed belong to no lens here.
 /// Empty where the placed images share one lens.
 QString focalLengthsLine(const vlx::PanoramaMultiRow& panorama);
+
+/// Names the placed files that the alignment put under another lens than the focal length in their files, as their
+/// control points showed, each with the length its file gives and the lens it was aligned through. Empty where every
+/// placed image kept the lens of its file.
+QString refiledImagesLine(const vlx::PanoramaMultiRow& panorama);
 
 /// The numbers of the images that the alignment placed, in the order of the images.
 std::vector<int> placedImages(const vlx::PanoramaMultiRow& panorama);

@@ -114,6 +114,32 @@ TEST(JobReport, SaysThatViewsWhichMustOverlapShareNoPoints)
     }
 }
 
+TEST(JobReport, NamesTheFilesWhoseControlPointsContradictTheirFocalLength)
+{
+    // A zoom row in which every other shot is longer; the second one's tag gives the short length.
+    std::vector<Camera> zoomInTurn;
+    for (int i = 0; i < 5; ++i)
+        zoomInTurn.push_back({.width = 450, .height = 300, .yaw = 25.0 * i, .hfov = i % 2 == 0 ? 62.0 : 38.0});
+    const SceneProject row(ProcessingStep::imagesLoaded, zoomInTurn);
+    for (const auto& [image, equivalent] : {std::pair(0, 30u), {1, 30u}, {2, 30u}, {3, 53u}, {4, 30u}})
+        row.engine.images[image]->metadata.exif =
+            std::make_unique<ExifInfo>(cameraTags("Test", "Test", 10 * equivalent, equivalent));
+    row.engine.StitchMultirow({.quiet = true});
+    ASSERT_EQ(row.engine.connectedImages.size(), 5u);
+
+    EXPECT_EQ(row.engine.images[1]->stitchParams.alignGroup, row.engine.images[3]->stitchParams.alignGroup);
+    EXPECT_EQ(refiledImagesLine(row.engine).toStdString(),
+              "Warning: the control points of these images contradict the focal length in their files, and each was "
+              "aligned through the lens that the points show: photo1.png (the file gives 30 mm; as the images of 53 "
+              "mm)");
+    EXPECT_EQ(focalLengthsLine(row.engine).toStdString(),
+              "Warning: the images have unequal focal lengths, each aligned through a lens of its own: 30 mm: "
+              "photo0.png, photo2.png, photo4.png; 53 mm: photo1.png, photo3.png");
+
+    const SceneProject oneLength(ProcessingStep::exposureCorrected, smallRow());
+    EXPECT_EQ(refiledImagesLine(oneLength.engine), "");
+}
+
 TEST(JobReport, SaysWhereTheWayUpIsAGuess)
 {
     const Camera frame{.width = 400, .height = 300, .hfov = 50};
