@@ -136,47 +136,49 @@ std::vector<Refiling> refileByControlPoints(const VxMatching::ImagePairsList& pa
     };
 
     std::vector<Refiling> refiled;
-    // First to the lengths of other images, the clearest case first, which also clears the neighbours that it
-    // misled; then, where an image still misses clearly, to the length that its neighbours show. A refiled image
-    // keeps its place in the list.
-    for (const bool ofOthers : {true, false}) {
-        for (size_t round = 0; round < named.size(); ++round) {
-            struct Choice {
-                size_t image;
-                double log;
-                double gain;
-            };
-            std::optional<Choice> clearest;
-            for (size_t image = 0; image < named.size(); ++image) {
-                const bool moved =
-                    std::ranges::any_of(refiled, [&](const Refiling& r) { return r.image == int(image); });
-                if (std::isnan(logs[image]) || (ofOthers && moved))
-                    continue;
-                const ImageScaleFit fit(neighbours[image], logs);
-                if (fit.neighbours() < size_t(severalNeighbours))
-                    continue;
-                const double filedMiss = fit.miss(logs[image]);
-                const std::optional<double> log = ofOthers ? lengthOfOthers(fit, image) : fit.shown();
-                if (filedMiss <= clearMiss || !log)
-                    continue;
-                const double gain = filedMiss - fit.miss(*log);
-                const auto [count, share] = fit.preferring(*log, logs[image]);
-                if (gain >= clearGain * filedMiss && count >= severalNeighbours && share >= agreeingShare &&
-                    (!clearest || gain > clearest->gain))
-                    clearest = Choice{image, *log, gain};
-            }
-            if (!clearest)
-                break;
-            logs[clearest->image] = clearest->log;
-            const auto earlier =
-                std::ranges::find_if(refiled, [&](const Refiling& r) { return r.image == int(clearest->image); });
-            Refiling& refiling = earlier != refiled.end()
-                                     ? *earlier
-                                     : refiled.emplace_back(Refiling{int(clearest->image), named[clearest->image]});
-            refiling.seen = std::exp(clearest->log);
-            refiling.ofOthers = ofOthers;
+    // Refiles the image that misses most clearly, to a length of other images or to the one its neighbours show.
+    const auto refileClearest = [&](bool ofOthers) {
+        struct Choice {
+            size_t image;
+            double log;
+            double gain;
+        };
+        std::optional<Choice> clearest;
+        for (size_t image = 0; image < named.size(); ++image) {
+            const bool moved = std::ranges::any_of(refiled, [&](const Refiling& r) { return r.image == int(image); });
+            if (std::isnan(logs[image]) || (ofOthers && moved))
+                continue;
+            const ImageScaleFit fit(neighbours[image], logs);
+            if (fit.neighbours() < size_t(severalNeighbours))
+                continue;
+            const double filedMiss = fit.miss(logs[image]);
+            const std::optional<double> log = ofOthers ? lengthOfOthers(fit, image) : fit.shown();
+            if (filedMiss <= clearMiss || !log)
+                continue;
+            const double gain = filedMiss - fit.miss(*log);
+            const auto [count, share] = fit.preferring(*log, logs[image]);
+            if (gain >= clearGain * filedMiss && count >= severalNeighbours && share >= agreeingShare &&
+                (!clearest || gain > clearest->gain))
+                clearest = Choice{image, *log, gain};
         }
-    }
+        if (!clearest)
+            return false;
+        logs[clearest->image] = clearest->log;
+        const auto earlier =
+            std::ranges::find_if(refiled, [&](const Refiling& r) { return r.image == int(clearest->image); });
+        Refiling& refiling = earlier != refiled.end()
+                                 ? *earlier
+                                 : refiled.emplace_back(Refiling{int(clearest->image), named[clearest->image]});
+        refiling.seen = std::exp(clearest->log);
+        refiling.ofOthers = ofOthers;
+        return true;
+    };
+    // The lengths of other images go first, which also clears the neighbours that a mistagged image misled, and a
+    // length found for one image is one of them for the next: shots of a second body whose tags give another scale
+    // come to share a lens. A refiled image keeps its place in the list.
+    for (size_t step = 0; step < 2 * named.size(); ++step)
+        if (!refileClearest(/*ofOthers=*/true) && !refileClearest(/*ofOthers=*/false))
+            break;
     return refiled;
 }
 
