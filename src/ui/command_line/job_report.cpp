@@ -81,6 +81,15 @@ QString degreesOf(const std::vector<double>& angles)
     return degrees(least) == degrees(most) ? degrees(most) : degrees(least) + "-" + degrees(most);
 }
 
+/// Millimetres, of the lens that the alignment found for image `i`.
+double alignedLength(const PanoramaMultiRow& panorama, int i)
+{
+    const _panoconfig& config = panorama.options.config;
+    const PanoImage& size = *panorama.images.fullsize(i);
+    return tMath::focalLengthFromHFoV(panorama.images[i]->projection.orientation.fov, config.filmWidth,
+                                      config.filmHeight, size.width(), size.height(), panorama.lensType());
+}
+
 bool isRefiled(const PanoramaMultiRow& panorama, int image)
 {
     return std::ranges::any_of(panorama.refiledImages,
@@ -116,18 +125,14 @@ QString nothingAlignedLine(const PanoramaMultiRow& panorama)
 QString focalLengthsLine(const PanoramaMultiRow& panorama)
 {
     const InputImages& images = panorama.images;
-    const _panoconfig& config = panorama.options.config;
     const std::vector<double> named = namedFocalLengths(images);
     // The images left out have no lens that the alignment found; the line of the images not placed names them.
     std::map<int, Lens> lenses;
     for (const int i : placedImages(panorama)) {
         Lens& lens = lenses[images[i]->stitchParams.alignGroup];
         lens.names << QString::fromStdWString(ExtractFileName(GetImageFilePath(&panorama, i)));
-        const PanoImage& size = *images.fullsize(i);
         if (lens.focalLength == 0)
-            lens.focalLength =
-                tMath::focalLengthFromHFoV(images[i]->projection.orientation.fov, config.filmWidth, config.filmHeight,
-                                           size.width(), size.height(), panorama.lensType());
+            lens.focalLength = alignedLength(panorama, i);
         if (isRefiled(panorama, i))
             continue;
         if (named[size_t(i)] > 0)
@@ -147,17 +152,14 @@ QString focalLengthsLine(const PanoramaMultiRow& panorama)
 QString refiledImagesLine(const PanoramaMultiRow& panorama)
 {
     const std::vector<double> named = namedFocalLengths(panorama.images);
-    const std::vector<int> placed = placedImages(panorama);
     QStringList images;
-    for (const VxRegistration::Refiling& refiling : panorama.refiledImages) {
-        if (!std::ranges::binary_search(placed, refiling.image))
+    for (const int i : placedImages(panorama)) {
+        if (!isRefiled(panorama, i))
             continue;
-        const double given = named.at(size_t(refiling.image));
-        images << imageFileNames(panorama, {refiling.image}) + " (the file gives " +
-                      (given > 0 ? millimetres(given) : QString("none")) + "; " +
-                      (refiling.ofOthers ? "as the images of " + millimetres(refiling.seen)
-                                         : "through a lens of its own, about " + millimetres(refiling.seen)) +
-                      ")";
+        const double given = named.at(size_t(i));
+        images << imageFileNames(panorama, {i}) + " (the file gives " +
+                      (given > 0 ? millimetres(given) : QString("none")) + "; aligned at " +
+                      millimetres(alignedLength(panorama, i)) + ")";
     }
     if (images.isEmpty())
         return {};

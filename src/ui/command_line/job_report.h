@@ -20,7 +20,7 @@ class PanoramaMultiRow;
 QString focalLengthsLine(const vlx::PanoramaMultiRow& panorama);
 
 /// Names the placed files that the alignment put under another lens than the focal length in their files, as their
-/// control points showed, each with the length its file gives and the lens it was aligned through. Empty where every
+/// control points showed, each with the length its file gives and the length it was aligned at. Empty where every
 /// placed image kept the lens of its file.
 QString refiledImagesLine(const vlx::PanoramaMultiRow& panorama);
 

@@ -130,8 +130,7 @@ TEST(JobReport, NamesTheFilesWhoseControlPointsContradictTheirFocalLength)
     EXPECT_EQ(row.engine.images[1]->stitchParams.alignGroup, row.engine.images[3]->stitchParams.alignGroup);
     EXPECT_EQ(refiledImagesLine(row.engine).toStdString(),
               "Warning: the control points of these images contradict the focal length in their files, and each was "
-              "aligned through the lens that the points show: photo1.png (the file gives 30 mm; as the images of 53 "
-              "mm)");
+              "aligned through the lens that the points show: photo1.png (the file gives 30 mm; aligned at 53 mm)");
     EXPECT_EQ(focalLengthsLine(row.engine).toStdString(),
               "Warning: the images have unequal focal lengths, each aligned through a lens of its own: 30 mm: "
               "photo0.png, photo2.png, photo4.png; 53 mm: photo1.png, photo3.png");
