@@ -2,6 +2,7 @@
 #include "model/single_row/panorama_single_row.h"
 #include "support/file_browser.h"
 #include "support/main_window.h"
+#include "support/printed_page.h"
 #include "support/scene_project.h"
 #include "ui/effects/filter_host.h"
 #include "ui/file_dialogs/save_as_image_dialog.h"
@@ -149,6 +150,21 @@ TEST_F(Commands, ARowIsSearchedWithinTheLimitsThatThePreferencesSetSinceItBegan)
     window.trigger("actionStitchPartial");
     EXPECT_GE(row.status.processingStep, ProcessingStep::aligned);
     EXPECT_EQ(row.options.pairSearch, (PairSearchLimits{20, 60, 0}));
+}
+
+TEST_F(Commands, ADocumentOfScansTurnedAgainstEachOtherIsOfferedThePanoramaMode)
+{
+    const QImage page = printedPage();
+    ASSERT_TRUE(scanOf(page, {0, 0, 600, 1400}, -1).save(window.folder.qfile("left.png")));
+    ASSERT_TRUE(scanOf(page, {400, 0, 600, 1400}, 1).save(window.folder.qfile("right.png")));
+    window->setTask(VexloraQT::documentTask);
+    chooseImages("actionImportImages", {"left.png", "right.png"});
+    panorama().options.config.configValid = true;
+    {
+        const auto user = answer("gedreht (left.png, right.png)", QMessageBox::Yes);
+        window.trigger("actionStitchPartial");
+    }
+    EXPECT_EQ(panorama().panoType(), tPanoramaType::multiRow);
 }
 
 TEST_F(Commands, ImportedImagesAreReducedAsThePreferencesSayAlsoWhenTheySaidSoAfterTheProjectBegan)
