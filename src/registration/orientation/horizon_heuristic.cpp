@@ -87,8 +87,7 @@ public:
             return levelling.guess;
         const std::vector<_ImageOrientation> levelled = orientationsOf(images_);
         HorizonGuess guess = preferSmallerArea(levelling.column) ? HorizonGuess::levelledOnSmallArea : levelling.guess;
-        // A column centred on the horizon shows it between its views, even where it falls in a seam.
-        if (guess != HorizonGuess::columnCentred && avoidLonePole(levelled))
+        if (avoidLonePole(levelled, /*centredColumn=*/guess == HorizonGuess::columnCentred))
             guess = HorizonGuess::turnedFromLonePole;
         return guess;
     }
@@ -757,12 +756,13 @@ private:
         return (shows(0, 90) || shows(0, -90)) && !shows(centreYaw, 0);
     }
 
-    /// True when it turned the images.
-    bool avoidLonePole(const std::vector<_ImageOrientation>& levelled)
+    /// True when it turned the images. A `centredColumn` shows the horizon between its views, even where it falls in
+    /// a seam, and is not turned.
+    bool avoidLonePole(const std::vector<_ImageOrientation>& levelled, bool centredColumn)
     {
         orientation_.centerHorizontal(centreYaw, /*centre360=*/false);
         bool turned = false;
-        if (showsLonePole()) {
+        if (!centredColumn && showsLonePole()) {
             for (const double extraRoll : {0, 90, -90}) {
                 applyCentred(upVector(PanoramaOrientation::automaticAxis, extraRoll));
                 if (!showsLonePole()) {
