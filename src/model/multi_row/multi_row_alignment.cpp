@@ -139,6 +139,10 @@ double PanoramaMultiRow::initImageGroups(std::vector<lensImageGroup>& groups, bo
         if (!refiledImages.empty())
             lengths = namedFocalLengthGroups(filed);
     }
+    // A fisheye's files say less about its length than its image circle does, and a length that the points had to
+    // refile is theirs, not the files'.
+    const bool named =
+        config.useExif && !found && refiledImages.empty() && lengths.front().focalLength > 0 && !isFisheye(lensType());
     for (size_t number = 0; number < lengths.size(); ++number) {
         const double ratio = number == 0 ? 1 : lengths[number].focalLength / lengths.front().focalLength;
         const FocalRange range = found && number > 0 ? FocalRange{focal.start * ratio} : focal.scaledBy(ratio);
@@ -156,7 +160,8 @@ double PanoramaMultiRow::initImageGroups(std::vector<lensImageGroup>& groups, bo
                     debug_message("No focal length is given; the image circle suggests %.1f mm", start / pixelsPerMM);
             }
         groups.push_back({lensType(), start, inPixels(range.min), inPixels(range.max), pixelsPerMM,
-                          detectFocalLengthAndDistortion(int(number)), diagonal, samePixels});
+                          detectFocalLengthAndDistortion(int(number)), diagonal, samePixels,
+                          named ? inPixels(config.presetFocalLength * ratio) : 0});
         for (const int image : lengths[number].images)
             images[image]->stitchParams.alignGroup = int(number);
     }

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <span>
+#include <utility>
 
 namespace vlx::VxRegistration {
 
@@ -146,10 +147,15 @@ void MinimizePanoFeaturesTask::initSamples(const VxMatching::ImagePairsList& use
 int MinimizePanoFeaturesTask::countParameters(bool optimiseLens, bool optimiseViewpoint) const
 {
     int count = 0;
+    bool sharedCounted = false;
     for (const alignGroupParameters& group : groupParams)
-        if (group.firstImage && group.lens.detectLens)
-            count +=
-                1 + (optimiseLens && group.canFitDistortion() ? static_cast<int>(group.fittedDistortionCount()) : 0);
+        if (group.firstImage) {
+            const bool counted = group.lens.focalHeld && std::exchange(sharedCounted, true);
+            count += group.fitsFocalLength() ? 1 : 0;
+            if (optimiseLens && group.canFitDistortion() && !counted)
+                for (size_t i = 0; i < group.distortion.size(); ++i)
+                    count += group.fitsDistortion(i) ? 1 : 0;
+        }
     for (const alignImageParameters& entry : imageParams)
         count += entry.image->stitchParams.alignParameterCount(optimiseViewpoint);
     return count;
@@ -165,17 +171,24 @@ void MinimizePanoFeaturesTask::makeFree(Variable& variable, Owner owner)
 void MinimizePanoFeaturesTask::initParameters(bool optimiseLens, bool optimiseViewpoint)
 {
     const tAlignFlags allowed = optimiseViewpoint ? alignRotation | alignViewpoint : alignRotation;
+    const alignGroupParameters* sharing = nullptr; ///< the first held lens, whose distortion the others share
     for (int index = 0; index < std::ssize(groupParams); ++index) {
         alignGroupParameters& group = groupParams[index];
         if (!group.firstImage)
             continue;
-        if (group.lens.detectLens)
+        if (group.fitsFocalLength())
             makeFree(group.focal, {index, -1});
-        if (optimiseLens && group.canFitDistortion()) {
-            for (size_t i = 0; i < group.fittedDistortionCount(); ++i) {
+        if (optimiseLens && group.canFitDistortion() && group.lens.focalHeld && sharing) {
+            group.distortion[barrelCoefficient].index = sharing->distortion[barrelCoefficient].index;
+        } else if (optimiseLens && group.canFitDistortion()) {
+            if (group.lens.focalHeld)
+                sharing = &group;
+            for (size_t i = 0; i < group.distortion.size(); ++i) {
+                if (!group.fitsDistortion(i))
+                    continue;
                 if (std::abs(group.distortion[i].stored) < smallestStartDistortion[i])
                     group.distortion[i].stored = smallestStartDistortion[i];
-                makeFree(group.distortion[i], {index, -1});
+                makeFree(group.distortion[i], {index, -1, /*shared=*/group.lens.focalHeld});
             }
         }
         for (int position = 0; position < std::ssize(imageParams); ++position) {
@@ -189,7 +202,10 @@ void MinimizePanoFeaturesTask::initParameters(bool optimiseLens, bool optimiseVi
 
 bool MinimizePanoFeaturesTask::influences(Owner owner, int position) const
 {
-    return owner.position < 0 ? imageParams[position].group == owner.group : position == owner.position;
+    if (owner.position >= 0)
+        return position == owner.position;
+    const int group = imageParams[position].group;
+    return group == owner.group || (owner.shared && groupParams[group].lens.focalHeld);
 }
 
 RowRuns MinimizePanoFeaturesTask::encodeJacobiColumn(int column) const
@@ -214,8 +230,9 @@ void MinimizePanoFeaturesTask::getBounds(ParameterBounds& bounds) const
         }
         if (group.distortionActive()) {
             const std::array limits = distortionLimits(group.lens.lensType);
-            for (size_t i = 0; i < group.fittedDistortionCount(); ++i)
-                bounds[group.distortion[i].index] = Bound::symmetric(limits[i] * coeffScale);
+            for (size_t i = 0; i < group.distortion.size(); ++i)
+                if (group.distortion[i].isFree())
+                    bounds[group.distortion[i].index] = Bound::symmetric(limits[i] * coeffScale);
         }
     }
     for (const alignImageParameters& entry : imageParams)
@@ -238,12 +255,16 @@ void MinimizePanoFeaturesTask::resetBoundContraints(const ParameterBounds& bound
 
         // Any distortion worth mentioning may have been making up for the parameter that hit its bound.
         const auto isNotable = [&](const Variable& value) {
-            return bounds[value.index].isHitBy(parameters[value.index] * coeffScale);
+            return value.isFree() && bounds[value.index].isHitBy(parameters[value.index] * coeffScale);
         };
-        const auto fitted = std::span(group.distortion).first(group.fittedDistortionCount());
-        if (group.distortionActive() && std::ranges::any_of(fitted, isNotable))
-            for (const Variable& value : fitted)
-                parameters[value.index] *= 0.66;
+        // A shared value is its first lens's.
+        const auto own = [&](const Variable& value) {
+            return value.isFree() && &groupParams[owners[value.index].group] == &group;
+        };
+        if (std::ranges::any_of(group.distortion, isNotable))
+            for (const Variable& value : group.distortion)
+                if (own(value))
+                    parameters[value.index] *= 0.66;
     }
 }
 
@@ -263,7 +284,7 @@ void MinimizePanoFeaturesTask::setDetectedParameters() const
         InputImage& image = *entry.image;
         setPose(image.projection, poseAt(entry, parameters));
         image.projection.orientation.fov = toDegrees(tImageProjection::hfovFromWidthAndDistance(
-            image.fullImage->dimension(), group.focal.at(parameters) * group.focalScale * entry.pixelScale, lens));
+            image.fullImage->dimension(), focalDistanceAt(group, parameters) * entry.pixelScale, lens));
 
         const auto value = [&](size_t i) {
             return group.distortionActive() ? group.distortion[i].at(parameters) / coeffScale : 0;

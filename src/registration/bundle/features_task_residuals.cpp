@@ -56,12 +56,24 @@ auto MinimizePanoFeaturesTask::precompute(int position, std::span<const double> 
             data.toWorld(row, column) = matrix(row, column);
 
     const double halfWidth = image.size.x / 2.0;
-    data.focalDistance = group.focal.at(point) * group.focalScale * image.pixelScale;
+    data.focalDistance = focalDistanceAt(group, point) * image.pixelScale;
     data.pixelsPerRadian = halfWidth / std::atan(halfWidth / data.focalDistance);
     std::ranges::transform(group.distortion, data.distortion.begin(),
                            [&](const Variable& value) { return value.at(point); });
     data.gridPose = gridPoseOf(image, data.focalDistance, pose);
     return data;
+}
+
+double MinimizePanoFeaturesTask::focalDistanceAt(const alignGroupParameters& group, std::span<const double> point)
+{
+    if (!group.lens.focalHeld)
+        return group.focal.at(point) * group.focalScale;
+    if (!group.distortionActive())
+        return group.lens.namedFocalLength;
+    double sum = 0;
+    for (size_t i = 0; i < radialCoefficientCount; ++i)
+        sum += group.distortion[i].at(point);
+    return group.lens.namedFocalLength * (1 - sum / coeffScale);
 }
 
 auto MinimizePanoFeaturesTask::gridPoseOf(const alignImageParameters& image, double focalDistance,

@@ -5,6 +5,7 @@
 #include "photo/input_images.h"
 #include "registration/bundle/incremental_run.h"
 #include "registration/bundle/links_at_odds.h"
+#include "registration/bundle/links_round.h"
 #include "registration/bundle/minimize_pano_features_task.h"
 #include "registration/image_angles.h"
 #include "registration/matching/bad_cp_cleaner.h"
@@ -241,7 +242,11 @@ double ImageAdjustment::adjust(const std::vector<int>& imageSet, ImagePairsList&
                                const AdjustOptions& options)
 {
     const bool optimiseLens = options.optimiseLens && linksFixDistortion(images, usedPairs);
-    MinimizePanoFeaturesTask task(images, usedPairs, imageSet, optimiseLens, options.optimiseViewpoint, lensGroups,
+    std::vector<lensImageGroup> lenses = lensGroups;
+    if (filesHoldTheScale(images, usedPairs, lenses))
+        for (lensImageGroup& lens : lenses)
+            lens.focalHeld = lens.detectLens && lens.namedFocalLength > 0;
+    MinimizePanoFeaturesTask task(images, usedPairs, imageSet, optimiseLens, options.optimiseViewpoint, lenses,
                                   gridAlign);
     if (task.numResiduals == 0) {
         usedPairs.updateRmsErrors();
@@ -255,7 +260,6 @@ double ImageAdjustment::adjust(const std::vector<int>& imageSet, ImagePairsList&
     if (task.checkAndResetBoundConstraints())
         TrustRegionLM::solve(task, solverOptions, nullptr, progress);
     task.setDetectedParameters();
-
     const std::vector<double> errors = task.pixelErrors();
     auto error = errors.begin();
     for (VxMatching::MatchingImgPair* pair : usedPairs)

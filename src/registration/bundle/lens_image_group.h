@@ -26,6 +26,11 @@ struct lensImageGroup {
     /// Images of another size that have the group's pixels all the same, by their numbers in the list of all images:
     /// a cut-out of a photograph shows less of the view, not the whole view in coarser pixels.
     std::vector<int> samePixels = {};
+    /// Pixels; the focal length that the files name for the group, 0 where they name none. It is the lens's length at
+    /// the centre of its frames, where the distortion polynomial scales a radius by its value at 0.
+    double namedFocalLength = 0;
+    /// Keep the length at the centre of the frame at `namedFocalLength` while `detectLens` still fits the distortion.
+    bool focalHeld = false;
 
     /// Pixels of image `number`, of `size`, per pixel of the group.
     double pixelScaleOf(int number, const tImageDimension& size) const

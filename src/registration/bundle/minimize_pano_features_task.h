@@ -59,6 +59,8 @@ private:
     static constexpr double coeffScale = 1000;
     /// a, b, c, d lead the distortion values; the centre shifts follow.
     static constexpr size_t radialCoefficientCount = 4;
+    /// d, of the square of the radius.
+    static constexpr size_t barrelCoefficient = 3;
 
     struct alignGroupParameters {
         lensImageGroup lens;
@@ -71,9 +73,15 @@ private:
         bool centreHeld = false;
 
         bool canFitDistortion() const { return lens.detectLens && lens.lensType != tLens::noDistortion; }
-        bool distortionActive() const { return distortion[0].isFree(); }
-        /// How many of `distortion` a fit of the lens frees.
-        size_t fittedDistortionCount() const { return centreHeld ? radialCoefficientCount : distortion.size(); }
+        bool fitsFocalLength() const { return lens.detectLens && !lens.focalHeld; }
+        bool distortionActive() const { return distortion[0].isFree() || distortion[barrelCoefficient].isFree(); }
+        /// Whether a fit of the lens frees `distortion[i]`. Overlaps of lenses held to the files' lengths see only the
+        /// edges of the frames, which tell a single bend but not where the polynomial turns within the frame.
+        bool fitsDistortion(size_t i) const
+        {
+            return lens.focalHeld ? i == barrelCoefficient
+                                  : i < (centreHeld ? radialCoefficientCount : distortion.size());
+        }
     };
 
     struct alignImageParameters {
@@ -89,6 +97,7 @@ private:
     struct Owner {
         int group;
         int position;
+        bool shared = false; ///< a distortion value of every lens that holds its focal length
     };
 
     /// The control points of one image pair.
@@ -132,6 +141,9 @@ private:
     static std::array<double, 8> poseAt(const alignImageParameters& image, std::span<const double> point);
 
     PrecomputedImgData precompute(int position, std::span<const double> point) const;
+    /// In pixels of the group at `point`. A held length is that at the centre of the frame, where the polynomial
+    /// shrinks or stretches a radius by its value at 0.
+    static double focalDistanceAt(const alignGroupParameters& group, std::span<const double> point);
     std::optional<GridPose> gridPoseOf(const alignImageParameters& image, double focalDistance,
                                        const std::array<double, 8>& pose) const;
     static double gridPenalty(const PrecomputedImgData& a, const PrecomputedImgData& b);

@@ -1,8 +1,10 @@
 #include "core/interface/pano_interface.h"
+#include "core/math/angle_units.h"
 #include "core/threads/thread_pool.h"
 #include "registration/bundle/focal_ratios.h"
 #include "registration/bundle/image_adjustment.h"
 #include "registration/bundle/links_at_odds.h"
+#include "registration/bundle/links_round.h"
 #include "registration/bundle/minimize_pano_features_task.h"
 #include "registration/bundle/same_pixels.h"
 #include "registration/image_angles.h"
@@ -215,6 +217,53 @@ TEST(BundleAdjustment, ACutOutOfAFrameKeepsItsPixelsAndAReducedCopyItsView)
         for (int i = 0; i < shoot.images.size(); ++i)
             EXPECT_NEAR(shoot.images.orientation(i).fov, cameras[i].hfov, 0.5) << i;
     }
+}
+
+TEST(BundleAdjustment, AnOpenChainOfAlternatingLensesKeepsTheLengthsThatTheFilesName)
+{
+    // Every other shot at 2.5 times the focal length, overlapping its neighbours by 10 degrees, with 2 % barrel
+    // distortion: no overlap joins two images of one lens, and the chain stops. Fitted freely, both lengths drifted
+    // together and the chain came out degrees too short or too long.
+    const double longView = 2 * std::atan(std::tan(toRadians(27.0)) / 2.5) * 180 / std::numbers::pi;
+    std::vector<Camera> cameras;
+    double yaw = 0;
+    for (int i = 0; i < 8; ++i) {
+        Camera camera{.yaw = yaw, .pitch = std::sin(i), .roll = std::cos(i), .hfov = i % 2 ? longView : 54};
+        camera.distortion = 0.02;
+        cameras.push_back(camera);
+        yaw += (54 + longView) / 2 - 10;
+    }
+    Shoot shoot(cameras, 1.0);
+    ASSERT_EQ(shoot.match.getPairsList().size(), 7);
+    shoot.lenses.push_back(lensImageGroup(shoot.lenses.front()));
+    shoot.lenses[1].focalLength = cameras[1].focalDistance();
+    for (size_t i = 1; i < cameras.size(); i += 2)
+        shoot.images[int(i)]->stitchParams.alignGroup = 1;
+    for (const int lens : {0, 1})
+        shoot.lenses[size_t(lens)].namedFocalLength = cameras[size_t(lens)].focalDistance();
+    shoot.align({.checkLinks = true});
+
+    EXPECT_FALSE(linksGoRound(shoot.images, shoot.match.getPairsList()));
+    EXPECT_LT(shoot.worstAngleError(), 0.1);
+    EXPECT_LT(shoot.meanProjectedMiss(), 0.45);
+}
+
+TEST(LinksRound, TellsALoopAboutTheVerticalFromAChainOrALoopBesideIt)
+{
+    // Two rows of 8: the links between the rows close small loops that go round nothing.
+    Shoot shoot(rings({}, 8, {-20, 20}));
+    for (int i = 0; i < shoot.images.size(); ++i)
+        shoot.images[i]->projection.orientation = {.yaw = shoot.cameras[i].yaw, .pitch = shoot.cameras[i].pitch};
+    const auto cut = [&](int a, int b) { shoot.match.deletePair(shoot.match.getMatchingPair(a, b)); };
+    EXPECT_TRUE(linksGoRound(shoot.images, shoot.match.getPairsList()));
+    cut(0, 7);
+    EXPECT_TRUE(linksGoRound(shoot.images, shoot.match.getPairsList())) << "the upper row still goes round";
+    cut(8, 15);
+    for (const int lower : {0, 7})
+        for (const int upper : {8, 15})
+            if (shoot.match.getMatchingPair(lower, upper))
+                cut(lower, upper);
+    EXPECT_FALSE(linksGoRound(shoot.images, shoot.match.getPairsList())) << "both rows cut at one place";
 }
 
 TEST(FocalRatios, FindsTheFocalLengthsOfAZoomFromThePicturesAlone)

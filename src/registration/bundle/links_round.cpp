@@ -1,0 +1,88 @@
+#include "registration/bundle/links_round.h"
+
+#include "photo/input_images.h"
+#include "registration/image_angles.h"
+
+#include <cmath>
+#include <deque>
+#include <optional>
+
+namespace vlx::VxRegistration {
+namespace {
+
+/// Degrees about the vertical of where image `number` looks.
+double headingOf(const InputImages& images, int number)
+{
+    const tvec3<double> axis = viewingDirection(images[number]->projection.orientation);
+    return toDegrees(std::atan2(axis.x, axis.z));
+}
+
+/// `degrees` in -180..180.
+double wrapped(double degrees)
+{
+    return degrees - 360 * std::round(degrees / 360);
+}
+
+} // namespace
+
+bool filesHoldTheScale(const InputImages& images, const VxMatching::ImagePairsList& pairs,
+                       const std::vector<lensImageGroup>& lenses)
+{
+    const auto lensOf = [&](int number) { return images[number]->stitchParams.alignGroup; };
+    bool named = false;
+    for (const VxMatching::MatchingImgPair* pair : pairs) {
+        if (pair->inliers.empty())
+            continue;
+        const int first = lensOf(pair->image1), second = lensOf(pair->image2);
+        if (first == second)
+            return false;
+        for (const int group : {first, second}) {
+            const lensImageGroup& lens = lenses.at(size_t(group));
+            named = named || (lens.detectLens && lens.namedFocalLength > 0);
+        }
+    }
+    return named && !linksGoRound(images, pairs);
+}
+
+bool linksGoRound(const InputImages& images, const VxMatching::ImagePairsList& pairs)
+{
+    struct Step {
+        int to;
+        double degrees; ///< the shorter way from the heading of one image to the other's
+    };
+    std::vector<std::vector<Step>> steps(size_t(images.size()));
+    for (const VxMatching::MatchingImgPair* pair : pairs)
+        if (!pair->inliers.empty()) {
+            const double step = wrapped(headingOf(images, pair->image2) - headingOf(images, pair->image1));
+            steps.at(size_t(pair->image1)).push_back({pair->image2, step});
+            steps.at(size_t(pair->image2)).push_back({pair->image1, -step});
+        }
+
+    // The headings counted along a tree of the links, without wrapping. Each link outside the tree closes one loop of
+    // links, and every loop is made up of those: a loop that goes round shows in one of them as a link whose own
+    // step differs from that of the tree by a whole turn.
+    std::vector<std::optional<double>> unwrapped(steps.size());
+    for (size_t start = 0; start < steps.size(); ++start) {
+        if (unwrapped[start] || steps[start].empty())
+            continue;
+        unwrapped[start] = 0.0;
+        std::deque<size_t> open{start};
+        while (!open.empty()) {
+            const size_t image = open.front();
+            open.pop_front();
+            for (const Step& step : steps[image]) {
+                const double heading = *unwrapped[image] + step.degrees;
+                std::optional<double>& other = unwrapped[size_t(step.to)];
+                if (!other) {
+                    other = heading;
+                    open.push_back(size_t(step.to));
+                } else if (std::abs(*other - heading) > 180) {
+                    return true;
+                }
+            }
+        }
+    }
+    return false;
+}
+
+} // namespace vlx::VxRegistration

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "registration/bundle/lens_image_group.h"
+#include "registration/matching/matching_img_pair.h"
+
+#include <vector>
+
+namespace vlx::VxRegistration {
+
+/// Whether the control points of `pairs` join the images by a way that goes once or more about the vertical of the
+/// present alignment and comes back, as the links of a closed ring do. The round is 360 degrees whatever the
+/// lenses, so such a way holds the common scale of the focal lengths: a ring fitted too wide would not meet its
+/// own start. Along a chain that stops, or around a few images beside one another, every scale fits nearly as well.
+/// The images' directions are read from their orientations; pairs without control points join nothing.
+bool linksGoRound(const InputImages& images, const VxMatching::ImagePairsList& pairs);
+
+/// Whether the focal lengths that the files name for `lenses` should hold the scale of all lenses while `pairs` are
+/// fitted, as the links cannot tell it.
+///
+/// A thin overlap shows how the lengths of its two lenses compare, but hardly how long both are: all of them longer or
+/// shorter together, with the distortion taking up the rest, fit it about as well, and the fitted lengths drift by a
+/// tenth or more. Two images of one lens tell the length as the overlaps of a single lens do, and a loop of links about
+/// the vertical tells it by the full turn. Where neither is found, as along an open chain of alternating focal
+/// lengths, and the files name a length for a lens that the fit may change, they hold the scale.
+bool filesHoldTheScale(const InputImages& images, const VxMatching::ImagePairsList& pairs,
+                       const std::vector<lensImageGroup>& lenses);
+
+} // namespace vlx::VxRegistration
