@@ -1,5 +1,6 @@
 #include "registration/bundle/links_round.h"
 
+#include "photo/input_image.h"
 #include "photo/input_images.h"
 #include "registration/image_angles.h"
 
@@ -25,23 +26,18 @@ double wrapped(double degrees)
 
 } // namespace
 
-bool filesHoldTheScale(const InputImages& images, const VxMatching::ImagePairsList& pairs,
-                       const std::vector<lensImageGroup>& lenses)
+bool linksJoinOnlyUnequalLenses(const InputImages& images, const VxMatching::ImagePairsList& pairs)
 {
     const auto lensOf = [&](int number) { return images[number]->stitchParams.alignGroup; };
-    bool named = false;
+    bool any = false;
     for (const VxMatching::MatchingImgPair* pair : pairs) {
         if (pair->inliers.empty())
             continue;
-        const int first = lensOf(pair->image1), second = lensOf(pair->image2);
-        if (first == second)
+        if (lensOf(pair->image1) == lensOf(pair->image2))
             return false;
-        for (const int group : {first, second}) {
-            const lensImageGroup& lens = lenses.at(size_t(group));
-            named = named || (lens.detectLens && lens.namedFocalLength > 0);
-        }
+        any = true;
     }
-    return named && !linksGoRound(images, pairs);
+    return any;
 }
 
 bool linksGoRound(const InputImages& images, const VxMatching::ImagePairsList& pairs)

@@ -75,12 +75,11 @@ private:
         bool canFitDistortion() const { return lens.detectLens && lens.lensType != tLens::noDistortion; }
         bool fitsFocalLength() const { return lens.detectLens && !lens.focalHeld; }
         bool distortionActive() const { return distortion[0].isFree() || distortion[barrelCoefficient].isFree(); }
-        /// Whether a fit of the lens frees `distortion[i]`. Overlaps of lenses held to the files' lengths see only the
-        /// edges of the frames, which tell a single bend but not where the polynomial turns within the frame.
+        /// Whether a fit of the lens frees `distortion[i]`.
         bool fitsDistortion(size_t i) const
         {
-            return lens.focalHeld ? i == barrelCoefficient
-                                  : i < (centreHeld ? radialCoefficientCount : distortion.size());
+            return lens.sharesDistortion ? i == barrelCoefficient
+                                         : i < (centreHeld ? radialCoefficientCount : distortion.size());
         }
     };
 
@@ -97,7 +96,7 @@ private:
     struct Owner {
         int group;
         int position;
-        bool shared = false; ///< a distortion value of every lens that holds its focal length
+        bool shared = false; ///< a distortion value of every lens that shares its distortion
     };
 
     /// The control points of one image pair.

@@ -620,27 +620,38 @@ TEST(BundleAdjustment, PairsWithoutControlPointsChangeNothing)
 
 TEST(FeaturesTask, ColumnsEqualFullEvaluationsAndNameEveryRowTheyChangeAlsoInParts)
 {
-    Shoot shoot(test::row({}, 4, 30));
-    shoot.lenses.push_back({tLens::fullFrameFisheye, 500});
-    shoot.images[3]->stitchParams.alignGroup = 1;
-    shoot.images[1]->stitchParams.enableAlignViewpointCorrection(true);
-    MinimizePanoFeaturesTask task(shoot.images, shoot.match.getPairsList(), {2, 0, 3, 1}, true, true, shoot.lenses,
-                                  nullptr);
-    // Beside another lens, the regular one keeps its centre; the fisheye fits its own.
-    ASSERT_EQ(task.parameters.size(), (1 + 4) + (1 + 8) + 4 * 3 + 5u);
+    for (const bool held : {false, true}) {
+        SCOPED_TRACE(held ? "lengths held, one bend shared" : "a fisheye beside a regular lens");
+        Shoot shoot(test::row({}, 4, 30));
+        shoot.lenses.push_back({held ? tLens::regular : tLens::fullFrameFisheye, 500});
+        shoot.images[3]->stitchParams.alignGroup = 1;
+        // A link of the second lens alone, which the bend of the first moves all the same.
+        if (held)
+            shoot.images[2]->stitchParams.alignGroup = 1;
+        shoot.images[1]->stitchParams.enableAlignViewpointCorrection(true);
+        for (lensImageGroup& lens : shoot.lenses) {
+            lens.namedFocalLength = lens.focalLength;
+            lens.focalHeld = lens.sharesDistortion = held;
+        }
+        MinimizePanoFeaturesTask task(shoot.images, shoot.match.getPairsList(), {2, 0, 3, 1}, true, true, shoot.lenses,
+                                      nullptr);
+        // Beside another lens, the regular one keeps its centre; the fisheye fits its own. Held lenses fit no length
+        // and one bend for both.
+        ASSERT_EQ(task.parameters.size(), (held ? 1 : (1 + 4) + (1 + 8)) + 4 * 3 + 5u);
 
-    std::vector<double> byColumn(task.numResiduals), whole(task.numResiduals);
-    for (size_t column = 0; column < task.parameters.size(); ++column) {
-        std::vector<double> point = task.parameters;
-        task.evaluate(point, byColumn);
-        point[column] += 0.5;
-        // Each run in two parts, the way threads share a long column, cut within a pair's control points.
-        for (const samplesRange& run : task.validEntries[column])
-            for (const samplesRange part : {samplesRange{run.first, run.count / 2},
-                                            samplesRange{run.first + run.count / 2, run.count - run.count / 2}})
-                task.evaluateColumn(point, byColumn, column, std::array{part});
-        task.evaluate(point, whole);
-        EXPECT_EQ(byColumn, whole) << column;
+        std::vector<double> byColumn(task.numResiduals), whole(task.numResiduals);
+        for (size_t column = 0; column < task.parameters.size(); ++column) {
+            std::vector<double> point = task.parameters;
+            task.evaluate(point, byColumn);
+            point[column] += 0.5;
+            // Each run in two parts, the way threads share a long column, cut within a pair's control points.
+            for (const samplesRange& run : task.validEntries[column])
+                for (const samplesRange part : {samplesRange{run.first, run.count / 2},
+                                                samplesRange{run.first + run.count / 2, run.count - run.count / 2}})
+                    task.evaluateColumn(point, byColumn, column, std::array{part});
+            task.evaluate(point, whole);
+            EXPECT_EQ(byColumn, whole) << column;
+        }
     }
 }
 
