@@ -110,8 +110,7 @@ private:
     }
 
     /// `saveProblem` is what the save itself found wrong, where it knows. The job's saves are silent, so that a
-    /// window left open shows the reason here, as a save from the window would; a failure without one came from the
-    /// render, which said so itself.
+    /// window left open shows the reason here, as a save from the window would.
     static bool checkWritten(bool written, const std::wstring& path, const std::wstring& saveProblem)
     {
         if (written)
@@ -221,13 +220,15 @@ bool Job::renderToFiles()
 
     bool viewerSaved = true;
     bool imageSaved = false;
+    bool rendered = true;
     {
         const ProgressScope progress(/*cancelAllowed=*/true);
         PanoramaBase::ViewerExport viewerExport;
         if (!settings.html5FileName.empty())
             viewerExport = [&](VxRenderer::StreamImage& image) { viewerSaved = saveViewer(image); };
         const auto renderInto = [&](IOEntryProc saver, _FormatRecord& record, IOAnswer& result) {
-            return panorama.renderToDisk(saver, record, result, viewerExport, /*silent=*/false, /*reuse=*/false);
+            rendered = panorama.renderToDisk(saver, record, result, viewerExport, /*silent=*/false, /*reuse=*/false);
+            return rendered;
         };
         imageSaved = Formats->saveDiskRenderImgAndFlash(renderInto, imageSaveOptions(project, OutputKind::ldr));
     }
@@ -236,6 +237,9 @@ bool Job::renderToFiles()
         refreshViews(window_, MDIChildWin::UpdateLevel::everything);
         DavoRado->UpdateControls();
     }
+    // A render that failed or was refused has said why, and nothing was given to the saver.
+    if (!rendered)
+        return false;
     const bool viewerOnly = settings.ldrFileName.empty();
     return checkWritten(imageSaved, viewerOnly ? settings.html5FileName : settings.ldrFileName,
                         viewerOnly ? viewerProblem_ : Formats->lastSaveProblem()) &&

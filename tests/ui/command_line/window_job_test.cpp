@@ -140,5 +140,28 @@ TEST(WindowJob, SaysWhyTheSaveFailedAfterTheRender)
     EXPECT_TRUE(shown.contains(QString::fromLocal8Bit(std::strerror(EFBIG)))) << shown.toStdString();
 }
 
+TEST(WindowJob, ARefusedRenderSaysWhyAndNotThatASaveFailed)
+{
+    MainWindow window;
+    QStringList arguments{"Vexlora", "-pA", "-pR", "-o", window.folder.qfile("pano.jpg")};
+    for (const std::wstring& photo : writePhotographs(window.folder, smallRow()))
+        arguments << QString::fromStdWString(photo);
+    const InterfaceOverride override;
+    // A temporary folder whose free space is unknown counts as full.
+    PanoInterface->panoTempPath = [] { return std::wstring(L"/no/such/folder/"); };
+    QString shown;
+    const NextModal<QMessageBox> message([&](QMessageBox& box) {
+        shown = box.text();
+        box.accept();
+    });
+    testing::internal::CaptureStderr();
+    const CmdLineProcessor::Outcome job = CmdLineProcessor::process(arguments);
+    const std::string errors = testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(job.failed);
+    EXPECT_TRUE(shown.contains("temporärer Speicher")) << shown.toStdString();
+    EXPECT_EQ(errors.find("Error saving panorama"), std::string::npos) << errors;
+    EXPECT_FALSE(QFileInfo::exists(window.folder.qfile("pano.jpg")));
+}
+
 } // namespace
 } // namespace vlx::test
