@@ -251,7 +251,9 @@ TEST(SingleRowStitch, ADocumentTellsWhenItsScansLieAboveOneAnotherOrOutOfOrder)
     const std::vector<Case> cases{
         {"one row", {{0, 10}, {210, 0}, {420, 17}}, {}},
         {"one row on a sheet", {{0, 0}, {170, 6}, {340, 2}}, {}, QRect(20, 15, 600, 240)},
-        {"two rows", {{0, 0}, {210, 5}, {8, 190}, {215, 195}}, {0, 2}},
+        // The second scan of a row below lies right of its left neighbour, but off the row all the same.
+        {"two rows", {{0, 0}, {210, 5}, {8, 190}, {215, 195}}, {0, 2, 3}},
+        {"three rows", {{0, 0}, {210, 5}, {4, 190}, {212, 192}, {8, 380}, {215, 385}}, {0, 2, 3, 4, 5}},
         {"a row and one scan beneath", {{0, 0}, {210, 5}, {215, 195}}, {1, 2}},
         {"one column", {{0, 0}, {6, 190}}, {0, 1}},
         {"one row from right to left", {{420, 17}, {210, 0}, {0, 10}}, {0, 1, 2}},

@@ -181,7 +181,8 @@ TEST_F(Program, WarnsWhenTheScansOfADocumentLieAboveOneAnother)
     ASSERT_TRUE(ProjectFile::saveProject(folder.file("map.pap"), &row.project));
 
     EXPECT_EQ(run("map.pap -x"), 0) << errors;
-    EXPECT_THAT(errors, HasSubstr("above one another or side by side in another order (added0.png, added2.png)"));
+    EXPECT_THAT(errors,
+                HasSubstr("above one another or side by side in another order (added0.png, added2.png, added3.png)"));
 }
 
 TEST_F(Program, WarnsWhenTheScansOfADocumentLieTurnedAgainstEachOther)

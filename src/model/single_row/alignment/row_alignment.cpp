@@ -106,12 +106,16 @@ std::vector<int> imagesOutOfRow(const InputImages& images, const PairSearchLimit
         }
     };
     ThreadPool::pool.loop(1, images.size(), check, tLoopStrategy::perItem);
+    // The row lays each image right of the one before: from the first that lies elsewhere on, every image is off the
+    // row, also one that lies right of its own left neighbour, as the second scan of a second row does.
     std::vector<char> involved(images.size());
+    const auto firstElsewhere = std::ranges::find_if(partner, [](int earlier) { return earlier >= 0; });
+    std::fill(involved.begin() + (firstElsewhere - partner.begin()), involved.end(), 1);
     for (int i = 0; i < images.size(); ++i)
         if (partner[i] >= 0) {
             debug_message2("Image %d lies above, below or beside image %d rather than right of image %d", i + 1,
                            partner[i] + 1, i);
-            involved[i] = involved[partner[i]] = 1;
+            involved[partner[i]] = 1;
         }
     std::vector<int> found;
     for (int i = 0; i < images.size(); ++i)
