@@ -143,8 +143,9 @@ void ImageAdjustment::settlePairsAtOdds(ImagePairsList& pairs)
         // Each choice of groups turns the pairs' images its own way, and the other pairs follow as far as the lens
         // lets them. Pairs that meet in an image are judged together: with the other outvoted, that image would
         // follow whichever group one of them kept, and the others could tell neither apart. A pair takes its group
-        // of the best choice where that is clearly better than the same choice with its other group; otherwise all
-        // its points stay.
+        // of the best choice where that is clearly better than the same choice with its other group, or else the
+        // group that turns its images as the far scene does, or where neither tells, the one group that fits where it
+        // is all that the pair holds; otherwise all its points stay.
         constexpr size_t mostJudgedTogether = 4;
         for (size_t from = 0; from < split.size(); from += mostJudgedTogether) {
             const size_t together = std::min(split.size() - from, mostJudgedTogether);
@@ -154,18 +155,24 @@ void ImageAdjustment::settlePairsAtOdds(ImagePairsList& pairs)
             };
             std::vector<OthersFit> fits(size_t(1) << together);
             std::vector<std::vector<tmatrix4x4<double>>> turns(fits.size());
+            std::vector<unsigned> fitting(fits.size()); // by choice, a bit for each pair whose points then fit
             for (unsigned choice = unsigned(fits.size()); choice-- > 0;) { // the upper groups first
                 for (size_t k = 0; k < together; ++k)
                     pairAt(k)->inliers = groupOf(k, choice);
                 adjustAll();
                 fits[choice] = fitOfOthers(pairs, odd);
-                for (size_t k = 0; k < together; ++k)
+                for (size_t k = 0; k < together; ++k) {
                     turns[choice].push_back(turnOf(images, *pairAt(k)));
+                    fitting[choice] |= unsigned(fitsAmongOthers(pairs, *pairAt(k))) << k;
+                }
             }
             const auto best = unsigned(std::ranges::min_element(fits, {}, &OthersFit::squares) - fits.begin());
             for (size_t k = 0; k < together; ++k) {
                 const unsigned other = best ^ (1u << k);
-                const std::optional<bool> first = keepsFirst(fits[best], fits[other], turns[best][k], turns[other][k]);
+                std::optional<bool> first = keepsFirst(fits[best], fits[other], turns[best][k], turns[other][k]);
+                if (const bool fitsBest = (fitting[best] >> k & 1) != 0;
+                    !first && fitsBest != ((fitting[other] >> k & 1) != 0))
+                    first = fitsBest;
                 pairAt(k)->inliers = first ? std::move(groupOf(k, *first ? best : other)) : own[split[from + k]];
                 pairAt(k)->standing = first ? VxMatching::LinkStanding::placing : VxMatching::LinkStanding::undecided;
             }
@@ -174,7 +181,9 @@ void ImageAdjustment::settlePairsAtOdds(ImagePairsList& pairs)
 
     // Where only a few of a pair's points miss, they are stray matches, or the far scene beside a near object that
     // holds the rest and turns the pair's images its own way, and the ring with them. The images follow each group in
-    // turn; where the others then fit one clearly better, the pair keeps that group alone, and otherwise all.
+    // turn; where the others then fit one clearly better, the pair keeps that group alone. Where they cannot tell, as
+    // where many others hold the pair's images, a group that misses even alone is stray and the pair keeps the
+    // other; otherwise all.
     for (VxMatching::MatchingImgPair* pair : missedByFew) {
         const VxMatching::ControlPoints all = pair->inliers;
         auto [within, missing] = splitAtLargestGap(all, /*fewestAbove=*/2);
@@ -185,12 +194,14 @@ void ImageAdjustment::settlePairsAtOdds(ImagePairsList& pairs)
         pair->inliers = missing;
         adjustAll();
         const OthersFit byMissing = fitOfOthers(pairs, judged);
+        const bool missingFits = fitsAmongOthers(pairs, *pair);
         pair->inliers = within;
         adjustAll();
         const OthersFit byWithin = fitOfOthers(pairs, judged);
-        if (clearlyBetter(byMissing, byWithin))
+        const bool withinFits = fitsAmongOthers(pairs, *pair);
+        if (clearlyBetter(byMissing, byWithin) || (!clearlyBetter(byWithin, byMissing) && missingFits && !withinFits)) {
             pair->inliers = std::move(missing);
-        else if (!clearlyBetter(byWithin, byMissing)) {
+        } else if (!clearlyBetter(byWithin, byMissing) && missingFits == withinFits) {
             pair->inliers = all;
             pair->standing = VxMatching::LinkStanding::undecided;
         }

@@ -104,24 +104,29 @@ std::vector<std::vector<size_t>> meetingGroups(const std::vector<MatchingImgPair
 
 namespace {
 
+/// The error above which a pair may be at odds with the others.
+double oddBound(const ImagePairsList& pairs)
+{
+    // A pair is at odds when its error exceeds this many times the typical pair's...
+    constexpr double oddFactor = 8;
+    // ...and this error: about a fifth of a degree for a normal lens, above what noise and a slightly wrong lens model
+    // leave.
+    constexpr double smallestOddError = 0.25;
+    std::vector<double> errors(pairs.size());
+    std::ranges::transform(pairs, errors.begin(), [](const MatchingImgPair* pair) { return pair->rmsError; });
+    return std::max(oddFactor * median(std::move(errors)), smallestOddError);
+}
+
 /// The pairs above the bound of pairs at odds, each one such that the others still join every image without it, with
 /// how many of its features miss by more than the bound, the worst first.
 std::vector<std::pair<MatchingImgPair*, size_t>> pairsAboveOddBound(const ImagePairsList& pairs)
 {
     // Fewer pairs have no majority that could outvote one of them.
     constexpr int fewestPairs = 3;
-    // A pair is at odds when its error exceeds this many times the typical pair's...
-    constexpr double oddFactor = 8;
-    // ...and this error: about a fifth of a degree for a normal lens, above what noise and a slightly wrong lens model
-    // leave.
-    constexpr double smallestOddError = 0.25;
     if (pairs.size() < fewestPairs)
         return {};
 
-    std::vector<double> errors;
-    for (const MatchingImgPair* pair : pairs)
-        errors.push_back(pair->rmsError);
-    const double bound = std::max(oddFactor * median(errors), smallestOddError);
+    const double bound = oddBound(pairs);
     std::vector<std::pair<MatchingImgPair*, size_t>> above;
     for (MatchingImgPair* pair : pairs)
         if (pair->rmsError > bound && joinedWithout(pairs, {pair}))
@@ -160,6 +165,11 @@ std::vector<MatchingImgPair*> pairsMissedByFew(const ImagePairsList& pairs)
         if (missing >= fewestMissing && !manyMiss(missing, pair->inliers.size()))
             few.push_back(pair);
     return few;
+}
+
+bool fitsAmongOthers(const ImagePairsList& pairs, const MatchingImgPair& pair)
+{
+    return pair.rmsError <= oddBound(pairs);
 }
 
 OthersFit fitOfOthers(const ImagePairsList& pairs, const std::vector<MatchingImgPair*>& excluded)

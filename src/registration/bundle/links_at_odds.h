@@ -32,6 +32,11 @@ std::vector<std::vector<size_t>> meetingGroups(const std::vector<VxMatching::Mat
 /// Whether the pairs other than those of `without` still join every image that `pairs` names.
 bool joinedWithout(const VxMatching::ImagePairsList& pairs, const std::vector<VxMatching::MatchingImgPair*>& without);
 
+/// Whether the control points of `pair`, one of `pairs`, fit their last adjustment within the error above which a
+/// pair may be at odds. A group of a pair's points that misses even where it is all that the pair holds does not place
+/// the pair's images: the others hold them, and those points are stray matches.
+bool fitsAmongOthers(const VxMatching::ImagePairsList& pairs, const VxMatching::MatchingImgPair& pair);
+
 /// How well the control points of all pairs but some fit an alignment, in the units of the points' `error`.
 struct OthersFit {
     double squares = 0; ///< the sum of their squared errors

@@ -382,6 +382,8 @@ TEST(BundleAdjustment, ANearObjectLeavesThePlacesOfTheImagesToTheFarScene)
         // The focal length takes up the board's smaller turn so nearly that the others tell neither group apart; the
         // far scene is the one that turns the images less.
         {"a closed ring, the board farther off", rings({}, 12, {0}), 10, 0.1, 1.5},
+        // So many others hold the pair's images that the board's points miss even where they are all the pair has.
+        {"three rings", rings({}, 12, {-25, 0, 25}), 12, 0.05},
         // Nothing but the pair itself joins its images, so nothing can tell which of its points show the far scene.
         {"an open row", test::row({}, 4, 30), 12, 1.5},
     };
@@ -403,19 +405,31 @@ TEST(BundleAdjustment, ANearObjectLeavesThePlacesOfTheImagesToTheFarScene)
 
 TEST(BundleAdjustment, AFewStrayMatchesAreDroppedAndPutNoPairAtOdds)
 {
-    // Two matches a tenth of the width off, as where they went to the wrong ones of two like things.
-    Shoot shoot(rings({}, 12, {0}));
-    MatchingImgPair& pair = *shoot.match.getMatchingPair(1, 2);
-    const size_t points = pair.inliers.size();
-    for (size_t i = 0; i < 2; ++i) {
-        const VxMatching::_ControlPointPair point = pair.inliers[i];
-        pair.addInlier(point.x1, point.y1, point.x2 + shoot.cameras[2].width / 10.0, point.y2);
-    }
-    shoot.align({.checkLinks = true});
+    const struct {
+        const char* shooting;
+        std::vector<Camera> cameras;
+    } cases[] = {
+        {"a ring", rings({}, 12, {0})},
+        // So many others hold the pair's images that where it follows the stray matches alone, neither they nor the
+        // others fit better than where it follows the rest.
+        {"three rings", rings({}, 12, {-25, 0, 25})},
+    };
+    for (const auto& [shooting, cameras] : cases) {
+        SCOPED_TRACE(shooting);
+        // Two matches a tenth of the width off, as where they went to the wrong ones of two like things.
+        Shoot shoot(cameras);
+        MatchingImgPair& pair = *shoot.match.getMatchingPair(1, 2);
+        const size_t points = pair.inliers.size();
+        for (size_t i = 0; i < 2; ++i) {
+            const VxMatching::_ControlPointPair point = pair.inliers[i];
+            pair.addInlier(point.x1, point.y1, point.x2 + shoot.cameras[2].width / 10.0, point.y2);
+        }
+        shoot.align({.checkLinks = true});
 
-    EXPECT_EQ(pair.standing, LinkStanding::placing);
-    EXPECT_EQ(pair.inliers.size(), points);
-    EXPECT_LT(shoot.worstAngleError(), 0.05);
+        EXPECT_EQ(pair.standing, LinkStanding::placing);
+        EXPECT_EQ(pair.inliers.size(), points);
+        EXPECT_LT(shoot.worstAngleError(), 0.05);
+    }
 }
 
 TEST(LinksAtOdds, GroupsThePairsThatMeetInAnImageAlsoByWayOfAThird)
