@@ -24,6 +24,8 @@ struct _ControlPointPair {
     uint8_t editorFlags = 0;       ///< focusedFlag and selectedFlag of the control-point editor.
     bool onHull = false;           ///< Corner of the convex hull of the pair's points in image 1.
     double weight = 1.0;
+    bool secondMotion =
+        false; ///< Found beside the pair's first motion, as the far scene beside a near object; not stored.
 
     friend bool operator==(const _ControlPointPair&, const _ControlPointPair&) = default;
 };

@@ -134,11 +134,17 @@ void ImageAdjustment::settlePairsAtOdds(ImagePairsList& pairs)
         // Where all its points lie on one object, only the others can tell where its images go.
         std::vector<size_t> split;
         std::vector<std::pair<VxMatching::ControlPoints, VxMatching::ControlPoints>> groups;
-        for (const size_t i : meeting)
-            if (auto pairGroups = splitAtLargestGap(own[i]); !pairGroups.second.empty()) {
+        for (const size_t i : meeting) {
+            // Where the alignment lies between the groups, their errors may show no clear step, but the verification
+            // found them apart.
+            auto pairGroups = splitAtLargestGap(own[i]);
+            if (pairGroups.second.empty())
+                pairGroups = splitByMotion(own[i]);
+            if (!pairGroups.second.empty()) {
                 split.push_back(i);
                 groups.push_back(std::move(pairGroups));
             }
+        }
 
         // Each choice of groups turns the pairs' images its own way, and the other pairs follow as far as the lens
         // lets them. Pairs that meet in an image are judged together: with the other outvoted, that image would

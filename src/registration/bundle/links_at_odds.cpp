@@ -195,6 +195,16 @@ bool clearlyBetter(const OthersFit& first, const OthersFit& second)
     return variance > 0 && (second.squares - first.squares) / variance > significant;
 }
 
+std::pair<VxMatching::ControlPoints, VxMatching::ControlPoints> splitByMotion(const VxMatching::ControlPoints& points)
+{
+    std::pair<VxMatching::ControlPoints, VxMatching::ControlPoints> groups;
+    for (const VxMatching::_ControlPointPair& point : points)
+        (point.secondMotion ? groups.second : groups.first).push_back(point);
+    if (groups.first.size() < pointsFixingATurn || groups.second.size() < pointsFixingATurn)
+        return {points, {}};
+    return groups;
+}
+
 bool turnsAsFarAndNear(const tmatrix4x4<double>& far, const tmatrix4x4<double>& near)
 {
     // Below this the two images nearly coincide, and their turn has no axis to speak of.

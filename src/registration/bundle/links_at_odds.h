@@ -55,6 +55,11 @@ bool clearlyBetter(const OthersFit& first, const OthersFit& second);
 std::pair<VxMatching::ControlPoints, VxMatching::ControlPoints>
 splitAtLargestGap(const VxMatching::ControlPoints& points, size_t fewestAbove = 4);
 
+/// The control points of `points` of the first motion that the verification found and those of the second, where each
+/// group holds enough points to fix a pair's turn; the second group is empty otherwise. Where the alignment lies
+/// between the two, their errors may show no clear step.
+std::pair<VxMatching::ControlPoints, VxMatching::ControlPoints> splitByMotion(const VxMatching::ControlPoints& points);
+
 /// Whether `far` and `near`, the turns from one image of a pair to the other that two groups of its points give (image
 /// frames to the world, as of orientations), are those of the far scene and of an object near a camera that turned
 /// about a point behind its lens. The lens then moves along the turn, so a near object moves across the two images

@@ -57,7 +57,8 @@ public:
     /// Adds to `inliers`, those of a motion found by ransacFiltration(), the candidates of a second motion where those
     /// left out agree on one as clearly as a good link's do. An object near a camera that did not turn about its lens
     /// moves between the two images otherwise than the far scene behind it; only the alignment of all images can tell
-    /// which of the two groups is the far scene. Leaves `overlapPairCount` as the first motion set it.
+    /// which of the two groups is the far scene. Marks the added ones as `secondMotion`; leaves `overlapPairCount` as
+    /// the first motion set it.
     void addSecondMotion(const _REGISTRATION_CONFIG& config, const VerificationOptions& options = {});
     /// Replaces `inliers` by the candidates that one turn of the sphere explains, for two circular fisheyes of
     /// `circle1` and `circle2` (full-size pixels), and sets `overlapPairCount`.

@@ -86,8 +86,11 @@ void MatchingImgPair::addSecondMotion(const _REGISTRATION_CONFIG& config, const 
     if (double(rest.featurePairs.size()) < requiredInliers(0))
         return;
     rest.ransacFiltration(config, options);
-    if (ImageMatch::sufficientInliers(rest) && double(rest.inliers.size()) > clearShare * rest.overlapPairCount)
-        inliers.insert(inliers.end(), rest.inliers.begin(), rest.inliers.end());
+    if (!ImageMatch::sufficientInliers(rest) || double(rest.inliers.size()) <= clearShare * rest.overlapPairCount)
+        return;
+    for (_ControlPointPair& point : rest.inliers)
+        point.secondMotion = true;
+    inliers.insert(inliers.end(), rest.inliers.begin(), rest.inliers.end());
 }
 
 void MatchingImgPair::sphereFiltration(const ImageCircle& circle1, const ImageCircle& circle2)

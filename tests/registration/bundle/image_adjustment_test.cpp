@@ -374,6 +374,7 @@ TEST(BundleAdjustment, ANearObjectLeavesThePlacesOfTheImagesToTheFarScene)
         size_t farPoints;
         double largestError;
         double boardDistance = 1;
+        bool verifiedApart = false; ///< the verification found the board's points by a motion of their own
     };
     const std::vector<Case> cases{
         {"a closed ring, whose far scene decides", rings({}, 12, {0}), 12, 0.05},
@@ -384,16 +385,20 @@ TEST(BundleAdjustment, ANearObjectLeavesThePlacesOfTheImagesToTheFarScene)
         {"a closed ring, the board farther off", rings({}, 12, {0}), 10, 0.1, 1.5},
         // So many others hold the pair's images that the board's points miss even where they are all the pair has.
         {"three rings", rings({}, 12, {-25, 0, 25}), 12, 0.05},
+        // The alignment lies between the groups, and their errors show no clear step.
+        {"a closed ring, the board holding half the points", rings({}, 12, {0}), 15, 0.1, 1, true},
         // Nothing but the pair itself joins its images, so nothing can tell which of its points show the far scene.
         {"an open row", test::row({}, 4, 30), 12, 1.5},
     };
-    for (const auto& [shooting, cameras, farPoints, largestError, boardDistance] : cases) {
+    for (const auto& [shooting, cameras, farPoints, largestError, boardDistance, verifiedApart] : cases) {
         SCOPED_TRACE(shooting);
         Shoot shoot(cameras);
         MatchingImgPair& pair = *shoot.match.getMatchingPair(1, 2);
         pair.inliers.resize(farPoints);
         shoot.addPoints(pair, cameras[1], cameras[2], 30,
                         Board{.yaw = std::midpoint(cameras[1].yaw, cameras[2].yaw), .distance = boardDistance});
+        for (size_t i = farPoints; i < pair.inliers.size(); ++i)
+            pair.inliers[i].secondMotion = verifiedApart;
         const int links = shoot.match.getPairsList().size();
         shoot.align({.checkLinks = true, .cleanControlPoints = true});
 

@@ -167,6 +167,9 @@ TEST(Ransac, KeepsASecondMotionOnlyWhereItsMatchesAgreeAsClearlyAsALinksDo)
         if (kept) {
             const auto secondInliers = std::ranges::count(pair.inliers, secondMark, &_ControlPointPair::error);
             EXPECT_GE(secondInliers, second - 5);
+            EXPECT_EQ(std::ranges::count(pair.inliers, true, &_ControlPointPair::secondMotion),
+                      std::ssize(pair.inliers) - std::ssize(first))
+                << "the added ones marked";
             EXPECT_LE(pair.inliers.size(), size_t(trueInliers(pair) + secondInliers + 1)) << "hardly a random match";
         } else {
             EXPECT_EQ(pair.inliers, first);
