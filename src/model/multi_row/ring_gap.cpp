@@ -185,6 +185,10 @@ std::optional<RingGap> ringGap(const std::vector<InputImage*>& placed, const tve
         return {};
 
     const RingGap& gap = gaps.front();
+    // One image that reaches round past all the others, as a fisheye beside shots of the poles does, has no two ends
+    // that an alignment could have failed to join.
+    if (gap.before == gap.after)
+        return {};
     const auto width = [&](int image) {
         const Span& span = *std::ranges::find(spans, image, &Span::image);
         return span.last - span.first;

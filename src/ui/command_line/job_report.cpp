@@ -232,7 +232,7 @@ QString ringGapLine(const PanoramaMultiRow& panorama)
     const auto name = [&](int image) { return imageFileNames(panorama, {panorama.images.indexOf(placed[image])}); };
     return QString("Warning: the images go nearly all the way round but leave a gap of %1° between %2 and %3; if they "
                    "were shot all the way round, the alignment could not close the ring")
-        .arg(QString::number(gap->degrees, 'g', 2), name(gap->before), name(gap->after));
+        .arg(QString::number(gap->degrees, 'f', gap->degrees < 10 ? 1 : 0), name(gap->before), name(gap->after));
 }
 
 QStringList pairsInDoubtLines(const PanoramaMultiRow& panorama)

@@ -243,6 +243,13 @@ TEST(JobReport, NamesTheGapOfARingThatStopsShort)
         {"a gap wider than the images beside it", row(frame, 7, 40), ""},
         {"three quarters of the round", row({.width = 400, .height = 300, .hfov = 70}, 5, 50), ""},
         {"two gaps", twoGaps, ""},
+        {"a gap wider than 100°",
+         {{.width = 400, .height = 300, .hfov = 130}, {.width = 400, .height = 300, .yaw = 120, .hfov = 130}},
+         "Warning: the images go nearly all the way round but leave a gap of 110° between photo1.png and photo0.png; "
+         "if they were shot all the way round, the alignment could not close the ring"},
+        {"a gap of less than a degree", row({.width = 400, .height = 300, .hfov = 51.5}, 8, 44),
+         "Warning: the images go nearly all the way round but leave a gap of 0.5° between photo7.png and photo0.png; "
+         "if they were shot all the way round, the alignment could not close the ring"},
     };
     for (const auto& [shooting, cameras, line] : cases) {
         SCOPED_TRACE(shooting);
