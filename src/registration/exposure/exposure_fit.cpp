@@ -133,30 +133,49 @@ void holdBracketSteps(std::span<_ImgExposureParams> images)
     }
 }
 
-/// The samples that tie an image beside the brackets to each bracket's frame closest to it in exposure, and those
-/// between images beside them. The held steps of a bracket agree with the camera's curve only as far as the fitted
-/// response does, and its error grows with the distance in exposure; against the frame of its own exposure, a frame
-/// shot beside a bracket is compared without any curve at all.
+/// The samples that tie an image beside the brackets to each bracket's frame of its exposure, and those between images
+/// beside them. The held steps of a bracket agree with the camera's curve only as far as the fitted response does, and
+/// its error grows with the distance in exposure; against the frame of its own exposure, a frame shot beside a bracket
+/// is compared without any curve at all. A frame whose tag lies between the bracket's steps is compared with the
+/// nearest frame on either side, whose errors of the curve lean opposite ways: against the brighter one alone, whose
+/// highlights the curve knows least, a frame a stop under it would take a quarter of a stop less light than the
+/// bracket. A frame without a tag goes by its fitted exposure to the closest frame.
 std::vector<_ExposureSample> samplesBesideBrackets(std::span<const _ExposureSample> samples,
                                                    std::span<const _ImgExposureParams> images,
                                                    const std::vector<std::vector<int>>& brackets)
 {
+    // The step of automatic exposure: a frame this close to a bracket's is shot at its exposure.
+    constexpr double sameExposure = 1.0 / 3;
+
     std::vector<int> bracketOf(images.size(), -1);
     for (int bracket = 0; bracket < std::ssize(brackets); ++bracket)
         for (const int index : brackets[bracket])
             bracketOf[index] = bracket;
     const auto stops = [&](int index) { return std::log2(double(images[index].exposure)); };
-    const auto closest = [&](int held, int beside) {
+    const auto comparedWith = [&](int held, int beside) {
         const std::vector<int>& members = brackets[bracketOf[held]];
-        const auto distance = [&](int index) { return std::abs(stops(index) - stops(beside)); };
-        return std::ranges::min(members, {}, distance) == held;
+        if (images[beside].metadataEV == _ImgExposureParams::unknownEV) {
+            const auto distance = [&](int index) { return std::abs(stops(index) - stops(beside)); };
+            return std::ranges::min(members, {}, distance) == held;
+        }
+        // Positive where the bracket's frame took less light than the one beside it.
+        const auto darker = [&](int index) { return images[index].metadataEV - images[beside].metadataEV; };
+        const int twin = std::ranges::min(members, {}, [&](int index) { return std::abs(darker(index)); });
+        if (std::abs(darker(twin)) <= sameExposure)
+            return twin == held;
+        const double step = darker(held);
+        return std::ranges::none_of(members, [&](int index) {
+            const double other = darker(index);
+            return (other > 0) == (step > 0) && std::abs(other) < std::abs(step);
+        });
     };
     std::vector<_ExposureSample> kept;
     for (const _ExposureSample& sample : samples) {
         const bool held1 = bracketOf[sample.image1] >= 0, held2 = bracketOf[sample.image2] >= 0;
         if (held1 && held2)
             continue;
-        if ((held1 && !closest(sample.image1, sample.image2)) || (held2 && !closest(sample.image2, sample.image1)))
+        if ((held1 && !comparedWith(sample.image1, sample.image2)) ||
+            (held2 && !comparedWith(sample.image2, sample.image1)))
             continue;
         kept.push_back(sample);
     }

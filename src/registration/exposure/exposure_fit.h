@@ -20,7 +20,8 @@ struct ExposureFitOptions {
 /// balances come out with a geometric mean of 1, unless the reference's lies within a just visible step of that.
 /// Vignetting is fitted only where the samples' pixels lie at clearly different distances from their two centres,
 /// and a bracket whose images all carry exposure values keeps their steps; the images beside such brackets are then
-/// placed against each bracket's frame closest to them in exposure.
+/// placed against each bracket's frame of their exposure, or, with an exposure value between its steps, against the
+/// nearest frame on either side.
 void minimizeParameters(std::span<const _ExposureSample> samples, std::span<_ImgExposureParams> images,
                         const ExposureFitOptions& options, const _tprogress_info* progress = nullptr,
                         const ProgressCallback& callback = {});

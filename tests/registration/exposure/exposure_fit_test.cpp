@@ -318,6 +318,27 @@ TEST(ExposureFit, AFrameBesideATaggedBracketFollowsTheFrameOfItsOwnExposure)
     }
 }
 
+TEST(ExposureFit, AFrameBetweenTheStepsOfATaggedBracketKeepsToItsTag)
+{
+    // The bracket above and one more frame shot between two of its steps, shaped as a frame of that exposure would
+    // be. Placed against one neighbouring frame alone, it takes the error of the curve there into its exposure.
+    const struct {
+        double exposure, ev, shaping;
+    } cases[] = {{2, 9, -0.25}, {0.5, 11, 0.25}, {1.4, 9.5, -0.1}, {0.35, 11.5, 0.35}};
+    for (const auto& c : cases) {
+        const double exposures[] = {1, 0.25, 4, c.exposure}, shapings[] = {0, 0.5, -0.5, c.shaping};
+        constexpr std::pair<int, int> pairs[] = {{0, 1}, {1, 2}, {2, 0}, {3, 0}, {3, 1}, {3, 2}};
+        const std::vector<_ExposureSample> samples = shapedShots(exposures, shapings, pairs);
+        std::vector<_ImgExposureParams> images{{.metadataEV = 10, .referenceImage = true, .bracket = 0},
+                                               {.metadataEV = 12, .bracket = 0},
+                                               {.metadataEV = 8, .bracket = 0},
+                                               {.metadataEV = c.ev}};
+        minimizeParameters(samples, images, {});
+        // No one curve explains these frames, so the fit cannot place them exactly; a tenth of a stop hardly shows.
+        EXPECT_NEAR(std::log2(images[3].exposure / images[0].exposure), 10 - c.ev, 0.1) << c.ev;
+    }
+}
+
 TEST(ExposureFit, FramesThatBarelyShiftLeaveTheVignettingAlone)
 {
     // Three frames of one scene, each a few pixels beside the last, under a lens that loses a quarter of its light in
