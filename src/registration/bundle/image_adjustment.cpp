@@ -201,11 +201,15 @@ void ImageAdjustment::settlePairsAtOdds(ImagePairsList& pairs)
         adjustAll();
         const OthersFit byMissing = fitOfOthers(pairs, judged);
         const bool missingFits = fitsAmongOthers(pairs, *pair);
+        const tmatrix4x4<double> missingTurn = turnOf(images, *pair);
         pair->inliers = within;
         adjustAll();
         const OthersFit byWithin = fitOfOthers(pairs, judged);
         const bool withinFits = fitsAmongOthers(pairs, *pair);
-        if (clearlyBetter(byMissing, byWithin) || (!clearlyBetter(byWithin, byMissing) && missingFits && !withinFits)) {
+        // A few points that turn the images further than the rest, about the same axis, lie on a near object.
+        const bool missingNear = turnsAsFarAndNear(turnOf(images, *pair), missingTurn);
+        if (!missingNear && (clearlyBetter(byMissing, byWithin) ||
+                             (!clearlyBetter(byWithin, byMissing) && missingFits && !withinFits))) {
             pair->inliers = std::move(missing);
         } else if (!clearlyBetter(byWithin, byMissing) && missingFits == withinFits) {
             pair->inliers = all;
