@@ -244,6 +244,13 @@ void ImageDistortion::applyDistortionAndLensType_innerRadius(double& x, double& 
         applyFisheyeEquidistant(x, y, focalDistance);
 }
 
+double ImageDistortion::angleFromAxis(double x, double y, const VxRenderer::mappingTransform& image) const
+{
+    applyDistortionAndLensType(x, y, coeffs_.data(), shifts_.data(), image.centreX, image.centreY, 1, image.focal,
+                               tLens::regular, /*lensTypeOnly=*/false);
+    return std::hypot(x, y) / image.focal;
+}
+
 void ImageDistortion::applyInverseLensTypeAndDistortion(_t2DR& p, double radius,
                                                         const VxRenderer::mappingTransform& image) const
 {

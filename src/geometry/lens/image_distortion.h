@@ -74,6 +74,9 @@ public:
     /// as far as its circle, a full-frame one in the corners of a wide lens. The points of a line are given to it at
     /// their angle from the axis.
     bool takesAngularPoints() const { return isFisheye(type_) && !oldModel_; }
+    /// Where takesAngularPoints(): the angle in radians from the axis at which the centred pixel offset (x, y) of
+    /// `image` sees, past 90 degrees too, where the forward mapping into a flat view stops.
+    double angleFromAxis(double x, double y, const VxRenderer::mappingTransform& image) const;
 
     /// Equidistant to rectilinear radius, and back. The inverse refuses radii that are practically at 90 degrees.
     static void applyFisheyeEquidistant(double& x, double& y, double focalDistance);

@@ -1,5 +1,7 @@
 #include "model/multi_row/ring_gap.h"
 
+#include "geometry/lens/image_distortion.h"
+#include "geometry/mapping_transform.h"
 #include "photo/input_image.h"
 
 #include <algorithm>
@@ -52,10 +54,51 @@ double wrapped(double degrees)
     return degrees - 360 * std::ceil((degrees - 180) / 360);
 }
 
+/// The direction in which the pixel `p` of `image` sees. A fisheye sees past 90 degrees from its axis, but the flat
+/// mapping holds its pixels there just short of 90 degrees, which would narrow its span round a ring; they are turned
+/// out to their own angle from the axis, keeping their bearing about it.
+tvec4<double> pixelDirection(const tImageProjection& image, const tImageDimension& size, const _t2DR& p)
+{
+    const tvec4<double> flat = image.imgPixelToWorldVector(size, p.x - size.centerX, p.y - size.centerY);
+    if (!image.lens || !image.lens->takesAngularPoints() || image.type != tTransformType::rectilinear)
+        return flat;
+    const VxRenderer::mappingTransform mapping = image.getMapping(size, /*withLens=*/true);
+    const double angle = image.lens->angleFromAxis(p.x - mapping.centreX, p.y - mapping.centreY, mapping);
+    const tvec3<double> axis = (mapping.matrix * tvec4<double>{0, 0, 0}).xyz().normalized();
+    const tvec3<double> direction = flat.xyz().normalized();
+    const tvec3<double> across = direction - axis * dot(direction, axis);
+    if (across.length() == 0 || angle <= angleBetween(direction, axis))
+        return flat;
+    const tvec3<double> turned = axis * std::cos(angle) + across.normalized() * std::sin(angle);
+    return {turned.x, turned.y, turned.z};
+}
+
+/// Whether the outline of directions `edge`, drawn round the axis `axis` in turn, holds `pole`: whether the pole lies
+/// nearer the axis than the edge does at its bearing about the axis. A fisheye may hold both poles, and an outline
+/// round both of them winds round neither.
+bool holds(const std::vector<tvec3<double>>& edge, const tvec3<double>& axis, const tvec3<double>& pole)
+{
+    const tvec3<double> helper = std::abs(axis.y) < 0.9 ? tvec3<double>{0, 1, 0} : tvec3<double>{1, 0, 0};
+    const tvec3<double> u = cross(axis, helper).normalized(), v = cross(axis, u);
+    const auto bearing = [&](const tvec3<double>& d) { return std::atan2(dot(d, v), dot(d, u)); };
+    const double towards = bearing(pole), poleAngle = angleBetween(pole, axis);
+    for (size_t i = 1; i < edge.size(); ++i) {
+        const double from = bearing(edge[i - 1]);
+        const double turn = std::remainder(bearing(edge[i]) - from, 2 * std::numbers::pi);
+        const double part = std::remainder(towards - from, 2 * std::numbers::pi);
+        if (turn == 0 || part / turn < 0 || part / turn > 1)
+            continue;
+        const double edgeAngle = std::lerp(angleBetween(edge[i - 1], axis), angleBetween(edge[i], axis), part / turn);
+        return poleAngle < edgeAngle;
+    }
+    return false;
+}
+
 /// The image's outline as longitudes about its centre's and latitudes, in degrees, the first point repeated at the
-/// end. Empty where the outline winds once round the vertical: the image holds a pole and covers every longitude,
-/// but only far from the horizon where a ring would close.
-std::vector<LonLat> outlineOf(const InputImage& image, const RoundFrame& lonLat, double& centreLongitude)
+/// end. Empty where the image holds a pole of `up`: it covers every longitude there, but only far from the horizon
+/// where a ring would close.
+std::vector<LonLat> outlineOf(const InputImage& image, const RoundFrame& lonLat, const tvec3<double>& up,
+                              double& centreLongitude)
 {
     constexpr int samplesPerSide = 16;
     const tImageDimension size = image.fullImage->dimension();
@@ -66,16 +109,16 @@ std::vector<LonLat> outlineOf(const InputImage& image, const RoundFrame& lonLat,
     centreLongitude = lonLat(centre).longitude;
 
     std::vector<LonLat> outline;
-    double winding = 0;
+    std::vector<tvec3<double>> edge;
     for (size_t i = 0; i <= samples.size(); ++i) {
-        const _t2DR& p = samples[i % samples.size()];
-        LonLat point = lonLat(image.projection.imgPixelToWorldVector(size, p.x - size.centerX, p.y - size.centerY));
+        const tvec4<double> direction = pixelDirection(image.projection, size, samples[i % samples.size()]);
+        LonLat point = lonLat(direction);
         point.longitude = wrapped(point.longitude - centreLongitude);
-        if (i > 0)
-            winding += wrapped(point.longitude - outline.back().longitude);
         outline.push_back(point);
+        edge.push_back(direction.xyz().normalized());
     }
-    if (std::abs(winding) > 180)
+    const tvec3<double> axis = centre.xyz().normalized(), upwards = up.normalized();
+    if (holds(edge, axis, upwards) || holds(edge, axis, -upwards))
         return {};
     return outline;
 }
@@ -146,7 +189,7 @@ std::optional<RingGap> ringGap(const std::vector<InputImage*>& placed, const tve
     std::vector<double> latitudes;
     for (size_t i = 0; i < placed.size(); ++i) {
         Outline& outline = outlines[i];
-        outline.points = outlineOf(*placed[i], lonLat, outline.centreLongitude);
+        outline.points = outlineOf(*placed[i], lonLat, up, outline.centreLongitude);
         if (outline.points.empty())
             continue;
         tvec4<double> centre;

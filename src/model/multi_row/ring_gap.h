@@ -21,7 +21,7 @@ struct RingGap {
 /// there. Such images were plainly shot all the way round, and the gap shows that the alignment did not
 /// close the ring. Images that hold a pole count for neither side. Empty where the images close the round, leave
 /// more than one gap, or a gap that another image of theirs would not fill, as a partial row does, and where one
-/// image lies on both sides of the gap.
+/// image lies on both sides of the gap. A fisheye spans as far as it sees, past 90 degrees from its axis too.
 /// With `up`, the same about that axis, on which the longitude grows as about the vertical from x towards z.
 std::optional<RingGap> ringGap(const std::vector<InputImage*>& placed, const tvec3<double>& up = {0, 1, 0});
 

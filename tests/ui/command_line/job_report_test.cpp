@@ -228,10 +228,20 @@ TEST(JobReport, NamesTheGapOfARingThatStopsShort)
     withZenith.push_back({.width = 400, .height = 300, .pitch = 90, .hfov = 90});
     std::vector<Camera> twoGaps = row(frame, 8, 40);
     twoGaps.erase(twoGaps.begin() + 3);
+    // Fisheyes see past 90 degrees from their axes: 95 degrees either side at the horizon.
+    const Camera fisheye{.width = 400, .height = 300, .hfov = 190};
+    const auto turnedBy = [&](double yaw) {
+        Camera turned = fisheye;
+        turned.yaw = yaw;
+        return std::vector<Camera>{fisheye, turned};
+    };
+    // Four of a rig's six, on their sides: each sees past both poles, so it leaves no gap round the horizon.
+    std::vector<Camera> onTheirSides = row({.width = 300, .height = 400, .hfov = 150}, 4, 60);
     const struct {
         const char* shooting;
         std::vector<Camera> cameras;
         QString line;
+        tLens lens = tLens::regular;
     } cases[] = {
         {"a closed ring", row(frame, 8, 45), ""},
         {"a ring stopping short", row(frame, 8, 40),
@@ -250,8 +260,15 @@ TEST(JobReport, NamesTheGapOfARingThatStopsShort)
         {"a gap of less than a degree", row({.width = 400, .height = 300, .hfov = 51.5}, 8, 44),
          "Warning: the images go nearly all the way round but leave a gap of 0.5° between photo7.png and photo0.png; "
          "if they were shot all the way round, the alignment could not close the ring"},
+        {"a fisheye alone", {{.width = 400, .height = 300, .hfov = 220}}, "", tLens::fullFrameFisheye},
+        {"fisheyes back to back", turnedBy(182), "", tLens::fullFrameFisheye},
+        {"fisheyes on their sides", onTheirSides, "", tLens::fullFrameFisheye},
+        {"fisheyes a little more than back to back", turnedBy(200),
+         "Warning: the images go nearly all the way round but leave a gap of 10.0° between photo0.png and photo1.png; "
+         "if they were shot all the way round, the alignment could not close the ring",
+         tLens::fullFrameFisheye},
     };
-    for (const auto& [shooting, cameras, line] : cases) {
+    for (const auto& [shooting, cameras, line, lens] : cases) {
         SCOPED_TRACE(shooting);
         // Placed as shot, so that the gaps are the hand-worked ones.
         const SceneProject scene(ProcessingStep::imagesLoaded, cameras);
@@ -259,6 +276,8 @@ TEST(JobReport, NamesTheGapOfARingThatStopsShort)
         engine.connectedImages.clear();
         for (size_t i = 0; i < cameras.size(); ++i) {
             InputImage* image = engine.images[int(i)];
+            if (lens != tLens::regular)
+                image->setLens(0, 0, 0, 0, {}, {}, lens, /*oldModel=*/false);
             image->projection.orientation = {.yaw = cameras[i].yaw, .pitch = cameras[i].pitch, .fov = cameras[i].hfov};
             engine.connectedImages.push_back(image);
         }
