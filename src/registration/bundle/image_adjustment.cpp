@@ -263,15 +263,10 @@ double ImageAdjustment::adjust(const std::vector<int>& imageSet, ImagePairsList&
                                const AdjustOptions& options)
 {
     const bool optimiseLens = options.optimiseLens && linksFixDistortion(images, usedPairs);
-    // Along an open chain of alternating lenses the lengths that the files name, nominal as they are, tell the scale
-    // better than the links. A closed ring tells it by the full turn, and where its overlaps reach into the frames
-    // they also tell the lenses' distortions apart.
     std::vector<lensImageGroup> lenses = lensGroups;
-    if (linksJoinOnlyUnequalLenses(images, usedPairs) && !linksGoRound(images, usedPairs))
-        for (lensImageGroup& lens : lenses) {
-            lens.sharesDistortion = true;
+    if (filesHoldTheScale(images, usedPairs, lenses))
+        for (lensImageGroup& lens : lenses)
             lens.focalHeld = lens.detectLens && lens.namedFocalLength > 0;
-        }
     MinimizePanoFeaturesTask task(images, usedPairs, imageSet, optimiseLens, options.optimiseViewpoint, lenses,
                                   gridAlign);
     if (task.numResiduals == 0) {

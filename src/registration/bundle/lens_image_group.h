@@ -31,10 +31,6 @@ struct lensImageGroup {
     double namedFocalLength = 0;
     /// Keep the length at the centre of the frame at `namedFocalLength` while `detectLens` still fits the distortion.
     bool focalHeld = false;
-    /// Fit one bend, of the square of the radius, shared with the other lenses that have this set, in place of a
-    /// polynomial of its own. A thin overlap of two lenses lies at the edges of both frames, and its points tell how
-    /// much the two bend there together, not which bends how, nor where a polynomial turns.
-    bool sharesDistortion = false;
 
     /// Pixels of image `number`, of `size`, per pixel of the group.
     double pixelScaleOf(int number, const tImageDimension& size) const

@@ -1,6 +1,5 @@
 #include "registration/bundle/links_round.h"
 
-#include "photo/input_image.h"
 #include "photo/input_images.h"
 #include "registration/image_angles.h"
 
@@ -26,18 +25,23 @@ double wrapped(double degrees)
 
 } // namespace
 
-bool linksJoinOnlyUnequalLenses(const InputImages& images, const VxMatching::ImagePairsList& pairs)
+bool filesHoldTheScale(const InputImages& images, const VxMatching::ImagePairsList& pairs,
+                       const std::vector<lensImageGroup>& lenses)
 {
     const auto lensOf = [&](int number) { return images[number]->stitchParams.alignGroup; };
-    bool any = false;
+    bool named = false;
     for (const VxMatching::MatchingImgPair* pair : pairs) {
         if (pair->inliers.empty())
             continue;
-        if (lensOf(pair->image1) == lensOf(pair->image2))
+        const int first = lensOf(pair->image1), second = lensOf(pair->image2);
+        if (first == second)
             return false;
-        any = true;
+        for (const int group : {first, second}) {
+            const lensImageGroup& lens = lenses.at(size_t(group));
+            named = named || (lens.detectLens && lens.namedFocalLength > 0);
+        }
     }
-    return any;
+    return named && !linksGoRound(images, pairs);
 }
 
 bool linksGoRound(const InputImages& images, const VxMatching::ImagePairsList& pairs)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "registration/bundle/lens_image_group.h"
 #include "registration/matching/matching_img_pair.h"
 
 #include <vector>
@@ -13,11 +14,15 @@ namespace vlx::VxRegistration {
 /// The images' directions are read from their orientations; pairs without control points join nothing.
 bool linksGoRound(const InputImages& images, const VxMatching::ImagePairsList& pairs);
 
-/// Whether every pair of `pairs` that has control points joins images of two lens groups, as where shots alternate
-/// between focal lengths; false where none has points. Two images of one lens tell its length and distortion as the
-/// overlaps of a single lens do. Without them a thin overlap shows how the lengths of its two lenses compare, but
-/// hardly how long both are: all of them longer or shorter together, with the distortion taking up the rest, fit it
-/// about as well, so that only a loop of links about the vertical tells the scale, by the full turn.
-bool linksJoinOnlyUnequalLenses(const InputImages& images, const VxMatching::ImagePairsList& pairs);
+/// Whether the focal lengths that the files name for `lenses` should hold the scale of all lenses while `pairs` are
+/// fitted, as the links cannot tell it.
+///
+/// A thin overlap shows how the lengths of its two lenses compare, but hardly how long both are: all of them longer or
+/// shorter together, with the distortion taking up the rest, fit it about as well, and the fitted lengths drift by a
+/// tenth or more. Two images of one lens tell the length as the overlaps of a single lens do, and a loop of links about
+/// the vertical tells it by the full turn. Where neither is found, as along an open chain of alternating focal
+/// lengths, and the files name a length for a lens that the fit may change, they hold the scale.
+bool filesHoldTheScale(const InputImages& images, const VxMatching::ImagePairsList& pairs,
+                       const std::vector<lensImageGroup>& lenses);
 
 } // namespace vlx::VxRegistration

@@ -75,11 +75,12 @@ private:
         bool canFitDistortion() const { return lens.detectLens && lens.lensType != tLens::noDistortion; }
         bool fitsFocalLength() const { return lens.detectLens && !lens.focalHeld; }
         bool distortionActive() const { return distortion[0].isFree() || distortion[barrelCoefficient].isFree(); }
-        /// Whether a fit of the lens frees `distortion[i]`.
+        /// Whether a fit of the lens frees `distortion[i]`. Overlaps of lenses held to the files' lengths see only the
+        /// edges of the frames, which tell a single bend but not where the polynomial turns within the frame.
         bool fitsDistortion(size_t i) const
         {
-            return lens.sharesDistortion ? i == barrelCoefficient
-                                         : i < (centreHeld ? radialCoefficientCount : distortion.size());
+            return lens.focalHeld ? i == barrelCoefficient
+                                  : i < (centreHeld ? radialCoefficientCount : distortion.size());
         }
     };
 
@@ -96,7 +97,7 @@ private:
     struct Owner {
         int group;
         int position;
-        bool shared = false; ///< a distortion value of every lens that shares its distortion
+        bool shared = false; ///< a distortion value of every lens that holds its focal length
     };
 
     /// The control points of one image pair.

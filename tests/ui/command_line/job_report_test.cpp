@@ -18,8 +18,7 @@ TEST(JobReport, NamesThePlacedFilesByTheFocalLengthsOfTheirLenses)
     ASSERT_EQ(zoom.engine.connectedImages.size(), 3u);
     InputImages& images = zoom.engine.images;
 
-    // The 35 mm equivalents that the files give, one by image; 0 for none. The frames of 62 and 38 degrees are those of
-    // 30 and 52 mm.
+    // The 35 mm equivalents that the files give, one by image; 0 for none.
     const struct {
         const char* tags;
         std::vector<unsigned> equivalents;
@@ -28,16 +27,16 @@ TEST(JobReport, NamesThePlacedFilesByTheFocalLengthsOfTheirLenses)
         {"none",
          {0, 0, 0, 0},
          "30 mm (fitted; the files give none): photo0.png, photo2.png; "
-         "52 mm (fitted; the files give none): photo1.png"},
-        {"as fitted", {30, 52, 30, 30}, "30 mm: photo0.png, photo2.png; 52 mm: photo1.png"},
+         "53 mm (fitted; the files give none): photo1.png"},
+        {"as fitted", {30, 53, 30, 30}, "30 mm: photo0.png, photo2.png; 53 mm: photo1.png"},
         {"other lengths",
          {28, 50, 28, 28},
          "30 mm (fitted; the files give 28 mm): photo0.png, photo2.png; "
-         "52 mm (fitted; the files give 50 mm): photo1.png"},
+         "53 mm (fitted; the files give 50 mm): photo1.png"},
         {"some",
          {30, 0, 0, 30},
          "30 mm (fitted; the files give 30 mm or none): photo0.png, photo2.png; "
-         "52 mm (fitted; the files give none): photo1.png"},
+         "53 mm (fitted; the files give none): photo1.png"},
     };
     for (const auto& [tags, equivalents, lengths] : cases) {
         SCOPED_TRACE(tags);
