@@ -350,14 +350,15 @@ private:
     /// height above the horizon, which a lean to the side slants. So where there are two rows or more, the views of
     /// each count too, at the hand's shake in tilt as the axes count at its shake in roll. `up` stays where the frames
     /// do not clearly share a roll, and where they are too few or tilted too much alike to tell it from a lean, as in
-    /// a single row. It stays, too, where the horizontal axes go round `up`: a shared roll raises them alike on every
-    /// side, which leans no up.
+    /// a single row. It stays, too, where the horizontal axes go all the way round `up`: a shared roll raises them
+    /// alike on every side, which leans no up. Over part of a turn, a half or more, the roll still lifts them evenly
+    /// while a lean lifts one side and lowers the other, so there the fit tells the two apart.
     tvec3<double> withoutCommonRoll(const tvec3<double>& up) const
     {
         constexpr int fewest = 5;        // three to fit, two to see how well
         constexpr double ownError = 0.1; // how far the alignment moves an axis, against how far the hand's roll does
         constexpr double clearly = 3;    // times the common roll's error
-        constexpr double halfTurn = 180;
+        constexpr double roundGap = 90;  // no wider between neighbouring axes where they go all the way round
         const int count = int(images_.size());
         if (count < fewest)
             return up;
@@ -389,7 +390,7 @@ private:
             frames.push_back(frame);
             headings.push_back(toDegrees(std::atan2(frame.terms[1], frame.terms[0])));
         }
-        if (widestGap(headings) < halfTurn)
+        if (widestGap(headings) < roundGap)
             return up;
         // Each view off the mean of its row rises toward the up sought by a * view.across + b * view.along. A single
         // row is left to its axes: there the slant of its views alone would have to tell the roll.

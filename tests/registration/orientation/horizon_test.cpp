@@ -462,17 +462,21 @@ TEST(Horizon, ColumnsSideBySideShotWithTheCameraHeldCrookedComeOutLevel)
 
 TEST(Horizon, RowsAboveOneAnotherShotWithTheCameraHeldCrookedComeOutLevel)
 {
-    // Rows of four, shot by a hand that shakes by up to a degree and a half either way and holds the camera rolled by
-    // three.
+    // Rows over part of a turn, shot by a hand that shakes by up to a degree and a half either way and holds the camera
+    // rolled by three.
     // Rows at tilts this much alike leave the roll and a lean to the side hard to tell apart by the horizontal axes;
     // the views of each row, which a roll leaves where they are, tell the lean.
     struct Case {
         const char* name;
         std::vector<double> tilts;
+        std::vector<double> yaws;
     };
+    const std::vector<double> fourSteps{0, 35, 70, 105};
     const Case cases[] = {
-        {"three rows, down, level and up", {-45, 0, 45}},
-        {"two rows looking up", {20, 50}},
+        {"three rows, down, level and up", {-45, 0, 45}, fourSteps},
+        {"two rows looking up", {20, 50}, fourSteps},
+        {"three rows over half a turn", {-45, 0, 45}, {0, 36, 72, 108, 144, 180}},
+        {"three rows over two thirds of a turn", {-45, 0, 45}, {0, 40, 80, 120, 160, 200, 240}},
     };
     for (const Case& c : cases) {
         for (unsigned seed = 1; seed <= 6; ++seed) {
@@ -480,7 +484,7 @@ TEST(Horizon, RowsAboveOneAnotherShotWithTheCameraHeldCrookedComeOutLevel)
             unsigned state = seed;
             const auto shake = [&] { return (vlx::rand_r(&state) % 1001 / 1000.0 - 0.5) * 3; };
             for (const double tilt : c.tilts)
-                for (const double yaw : {0, 35, 70, 105})
+                for (const double yaw : c.yaws)
                     shot.push_back({yaw + shake(), tilt + shake(), 3 + shake()});
             for (const bool fixedOrientation : {false, true}) {
                 SCOPED_TRACE(testing::Message()
