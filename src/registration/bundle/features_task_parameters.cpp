@@ -150,7 +150,7 @@ int MinimizePanoFeaturesTask::countParameters(bool optimiseLens, bool optimiseVi
     bool sharedCounted = false;
     for (const alignGroupParameters& group : groupParams)
         if (group.firstImage) {
-            const bool counted = group.lens.focalHeld && std::exchange(sharedCounted, true);
+            const bool counted = group.lens.bendShared && std::exchange(sharedCounted, true);
             count += group.fitsFocalLength() ? 1 : 0;
             if (optimiseLens && group.canFitDistortion() && !counted)
                 for (size_t i = 0; i < group.distortion.size(); ++i)
@@ -178,17 +178,17 @@ void MinimizePanoFeaturesTask::initParameters(bool optimiseLens, bool optimiseVi
             continue;
         if (group.fitsFocalLength())
             makeFree(group.focal, {index, -1});
-        if (optimiseLens && group.canFitDistortion() && group.lens.focalHeld && sharing) {
+        if (optimiseLens && group.canFitDistortion() && group.lens.bendShared && sharing) {
             group.distortion[barrelCoefficient].index = sharing->distortion[barrelCoefficient].index;
         } else if (optimiseLens && group.canFitDistortion()) {
-            if (group.lens.focalHeld)
+            if (group.lens.bendShared)
                 sharing = &group;
             for (size_t i = 0; i < group.distortion.size(); ++i) {
                 if (!group.fitsDistortion(i))
                     continue;
                 if (std::abs(group.distortion[i].stored) < smallestStartDistortion[i])
                     group.distortion[i].stored = smallestStartDistortion[i];
-                makeFree(group.distortion[i], {index, -1, /*shared=*/group.lens.focalHeld});
+                makeFree(group.distortion[i], {index, -1, /*shared=*/group.lens.bendShared});
             }
         }
         for (int position = 0; position < std::ssize(imageParams); ++position) {
@@ -205,7 +205,7 @@ bool MinimizePanoFeaturesTask::influences(Owner owner, int position) const
     if (owner.position >= 0)
         return position == owner.position;
     const int group = imageParams[position].group;
-    return group == owner.group || (owner.shared && groupParams[group].lens.focalHeld);
+    return group == owner.group || (owner.shared && groupParams[group].lens.bendShared);
 }
 
 RowRuns MinimizePanoFeaturesTask::encodeJacobiColumn(int column) const

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <numeric>
 #include <optional>
 #include <utility>
@@ -26,6 +27,8 @@ namespace {
 
 /// The unit of control-point errors, as a share of the image's width.
 constexpr double errorUnit = 0.015;
+/// The share of the shared bend's mean error below which held lenses keep bends of their own.
+constexpr double ownBendGain = 0.8;
 
 constexpr AdjustOptions everything(bool final)
 {
@@ -264,22 +267,42 @@ double ImageAdjustment::adjust(const std::vector<int>& imageSet, ImagePairsList&
 {
     const bool optimiseLens = options.optimiseLens && linksFixDistortion(images, usedPairs);
     std::vector<lensImageGroup> lenses = lensGroups;
-    if (filesHoldTheScale(images, usedPairs, lenses))
+    const bool held = filesHoldTheScale(images, usedPairs, lenses);
+    if (held)
         for (lensImageGroup& lens : lenses)
-            lens.focalHeld = lens.detectLens && lens.namedFocalLength > 0;
-    MinimizePanoFeaturesTask task(images, usedPairs, imageSet, optimiseLens, options.optimiseViewpoint, lenses,
-                                  gridAlign);
-    if (task.numResiduals == 0) {
+            lens.focalHeld = lens.bendShared = lens.detectLens && lens.namedFocalLength > 0;
+    const SolverOptions solverOptions{
+        .maxIterations = options.final ? 100 : 50, .useRobustLoss = options.final, .huberThreshold = 2};
+    const auto solved = [&](const std::vector<lensImageGroup>& groups) {
+        auto fitted = std::make_unique<MinimizePanoFeaturesTask>(images, usedPairs, imageSet, optimiseLens,
+                                                                 options.optimiseViewpoint, groups, gridAlign);
+        if (fitted->numResiduals == 0)
+            return fitted;
+        fitted->checkAndResetBoundConstraints();
+        TrustRegionLM::solve(*fitted, solverOptions, nullptr, progress);
+        if (fitted->checkAndResetBoundConstraints())
+            TrustRegionLM::solve(*fitted, solverOptions, nullptr, progress);
+        return fitted;
+    };
+    const auto meanError = [](MinimizePanoFeaturesTask& fitted) {
+        const std::vector<double> errors = fitted.pixelErrors();
+        return std::accumulate(errors.begin(), errors.end(), 0.0) / fitted.numResiduals;
+    };
+    std::unique_ptr<MinimizePanoFeaturesTask> fitted = solved(lenses);
+    if (fitted->numResiduals == 0) {
         usedPairs.updateRmsErrors();
         return 0;
     }
-
-    const SolverOptions solverOptions{
-        .maxIterations = options.final ? 100 : 50, .useRobustLoss = options.final, .huberThreshold = 2};
-    task.checkAndResetBoundConstraints();
-    TrustRegionLM::solve(task, solverOptions, nullptr, progress);
-    if (task.checkAndResetBoundConstraints())
-        TrustRegionLM::solve(task, solverOptions, nullptr, progress);
+    // One bend for all held lenses is what thin overlaps at the frames' edges tell best; a bend of each lens's own is
+    // kept only where it fits the points clearly better, as where the wide end bends out and the long end in.
+    if (held && optimiseLens) {
+        for (lensImageGroup& lens : lenses)
+            lens.bendShared = false;
+        std::unique_ptr<MinimizePanoFeaturesTask> own = solved(lenses);
+        if (meanError(*own) < ownBendGain * meanError(*fitted))
+            fitted = std::move(own);
+    }
+    MinimizePanoFeaturesTask& task = *fitted;
     task.setDetectedParameters();
     const std::vector<double> errors = task.pixelErrors();
     auto error = errors.begin();

@@ -31,6 +31,8 @@ struct lensImageGroup {
     double namedFocalLength = 0;
     /// Keep the length at the centre of the frame at `namedFocalLength` while `detectLens` still fits the distortion.
     bool focalHeld = false;
+    /// Fit one bend shared with the other lenses that have this set, in place of a bend of its own.
+    bool bendShared = false;
 
     /// Pixels of image `number`, of `size`, per pixel of the group.
     double pixelScaleOf(int number, const tImageDimension& size) const

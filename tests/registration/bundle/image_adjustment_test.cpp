@@ -650,7 +650,7 @@ TEST(FeaturesTask, ColumnsEqualFullEvaluationsAndNameEveryRowTheyChangeAlsoInPar
         shoot.images[1]->stitchParams.enableAlignViewpointCorrection(true);
         for (lensImageGroup& lens : shoot.lenses) {
             lens.namedFocalLength = lens.focalLength;
-            lens.focalHeld = held;
+            lens.focalHeld = lens.bendShared = held;
         }
         MinimizePanoFeaturesTask task(shoot.images, shoot.match.getPairsList(), {2, 0, 3, 1}, true, true, shoot.lenses,
                                       nullptr);
