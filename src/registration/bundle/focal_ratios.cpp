@@ -116,8 +116,12 @@ std::vector<Refiling> refileByControlPoints(const VxMatching::ImagePairsList& pa
 {
     // A single neighbour may itself be mistagged, or see a near object.
     constexpr int severalNeighbours = 2;
-    // Of the logarithm. Photographs with right tags miss by a few hundredths at most.
-    constexpr double clearMiss = 0.2;
+    // Of the logarithm. Photographs with right tags miss by a few hundredths at most. The miss is counted beyond the
+    // band of spreads that the filed lengths allow, so a neighbour of the same length shows a tag wrong by a factor
+    // of r as a miss of only nearerOne times log r. A tag one zoom step of a quarter off must be caught before the
+    // alignment from scratch, which would otherwise start the image at the wrong scale and set its pairs aside as
+    // seen on a near object, beyond what refiling it afterwards mends.
+    constexpr double clearMiss = 0.12;
     // So much of the miss a new length must take away, so that an image does not leave its lens for a small gain.
     constexpr double clearGain = 0.5;
     constexpr double agreeingShare = 0.75;
