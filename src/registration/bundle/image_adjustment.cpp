@@ -94,6 +94,7 @@ void ImageAdjustment::bundleAdjust(ImagePairsList* pairs, const _tprogress_info*
         return;
     progressInfo = stage ? *stage : _tprogress_info{0, 1, 1};
     progress = callback;
+    linksCloseNoLoop = VxRegistration::linksCloseNoLoop(*pairs);
 
     if (options.reAdjustOnly) {
         bundleReAdjust(*pairs, match, options);
@@ -268,9 +269,17 @@ double ImageAdjustment::adjust(const std::vector<int>& imageSet, ImagePairsList&
     const bool optimiseLens = options.optimiseLens && linksFixDistortion(images, usedPairs);
     std::vector<lensImageGroup> lenses = lensGroups;
     const bool held = filesHoldTheScale(images, usedPairs, lenses);
-    if (held)
+    if (held) {
         for (lensImageGroup& lens : lenses)
             lens.focalHeld = lens.bendShared = lens.detectLens && lens.namedFocalLength > 0;
+    } else if (linksCloseNoLoop) {
+        // Where no loop of links holds the images of the set, as along a row whose overlaps are thin, the overlaps of
+        // one lens tell its length only by how the view bends across them, and a bend of the lens fits that about as
+        // well: fitted freely, the length drifted by a tenth and the row came out degrees too short or too long. Each
+        // lens whose length the files name keeps it at the centre of its frames and fits a bend of its own.
+        for (lensImageGroup& lens : lenses)
+            lens.focalHeld = lens.detectLens && lens.namedFocalLength > 0;
+    }
     const SolverOptions solverOptions{
         .maxIterations = options.final ? 100 : 50, .useRobustLoss = options.final, .huberThreshold = 2};
     const auto solved = [&](const std::vector<lensImageGroup>& groups) {

@@ -63,6 +63,8 @@ private:
     InputImages& images;
     std::vector<lensImageGroup> lensGroups;
     MetadataOrGridAlign* gridAlign;
+    /// Set by bundleAdjust() where the links of the whole set close no loop.
+    bool linksCloseNoLoop = false;
     _tprogress_info progressInfo;
     ProgressCallback progress;
 };

@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <deque>
+#include <numeric>
 #include <optional>
 
 namespace vlx::VxRegistration {
@@ -42,6 +43,31 @@ bool filesHoldTheScale(const InputImages& images, const VxMatching::ImagePairsLi
         }
     }
     return named && !linksGoRound(images, pairs);
+}
+
+bool linksCloseNoLoop(const VxMatching::ImagePairsList& pairs)
+{
+    // Joined images share a root; a link between two images that already share one closes a loop.
+    std::vector<int> parents;
+    const auto rootOf = [&](int image) {
+        if (std::ssize(parents) <= image) {
+            const size_t known = parents.size();
+            parents.resize(size_t(image) + 1);
+            std::iota(parents.begin() + std::ptrdiff_t(known), parents.end(), int(known));
+        }
+        while (parents[size_t(image)] != image)
+            image = parents[size_t(image)] = parents[size_t(parents[size_t(image)])];
+        return image;
+    };
+    for (const VxMatching::MatchingImgPair* pair : pairs) {
+        if (pair->inliers.empty())
+            continue;
+        const int first = rootOf(pair->image1), second = rootOf(pair->image2);
+        if (first == second)
+            return false;
+        parents[size_t(first)] = second;
+    }
+    return true;
 }
 
 bool linksGoRound(const InputImages& images, const VxMatching::ImagePairsList& pairs)

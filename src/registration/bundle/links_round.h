@@ -14,14 +14,20 @@ namespace vlx::VxRegistration {
 /// The images' directions are read from their orientations; pairs without control points join nothing.
 bool linksGoRound(const InputImages& images, const VxMatching::ImagePairsList& pairs);
 
+/// Whether the control points of `pairs` join no two images by more than one way, as along a row whose overlaps are
+/// too thin for an image to overlap any but its neighbours. Such links close no loop, round or not, and none of them
+/// holds the others in place. Pairs without control points join nothing.
+bool linksCloseNoLoop(const VxMatching::ImagePairsList& pairs);
+
 /// Whether the focal lengths that the files name for `lenses` should hold the scale of all lenses while `pairs` are
 /// fitted, as the links cannot tell it.
 ///
 /// A thin overlap shows how the lengths of its two lenses compare, but hardly how long both are: all of them longer or
 /// shorter together, with the distortion taking up the rest, fit it about as well, and the fitted lengths drift by a
-/// tenth or more. Two images of one lens tell the length as the overlaps of a single lens do, and a loop of links about
-/// the vertical tells it by the full turn. Where neither is found, as along an open chain of alternating focal
-/// lengths, and the files name a length for a lens that the fit may change, they hold the scale.
+/// tenth or more. Two images of one lens tell the length as the overlaps of a single lens do where a loop of links
+/// holds them (see linksCloseNoLoop()), and a loop of links about the vertical tells it by the full turn. Where neither
+/// is found, as along an open chain of alternating focal lengths, and the files name a length for a lens that the fit
+/// may change, they hold the scale.
 bool filesHoldTheScale(const InputImages& images, const VxMatching::ImagePairsList& pairs,
                        const std::vector<lensImageGroup>& lenses);
 

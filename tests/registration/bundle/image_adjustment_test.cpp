@@ -248,6 +248,48 @@ TEST(BundleAdjustment, AnOpenChainOfAlternatingLensesKeepsTheLengthsThatTheFiles
     EXPECT_LT(shoot.meanProjectedMiss(), 0.45);
 }
 
+TEST(BundleAdjustment, AnOpenRowOfThinOverlapsKeepsTheLengthThatTheFilesName)
+{
+    // One lens with 2.5 % barrel distortion, each frame overlapping the next by a few degrees only, so that the links
+    // close no loop. Fitted freely, the length drifted, and the ends of the row came out 0.2 to 0.8 degrees apart from
+    // where they belong, the long lens's tens of degrees.
+    struct Case {
+        double hfov, overlap; ///< degrees
+    };
+    for (const auto& [hfov, overlap] : {Case{40, 4}, Case{40, 10}, Case{20, 2}}) {
+        SCOPED_TRACE(testing::Message() << hfov << " degree frames overlapping by " << overlap);
+        std::vector<Camera> cameras;
+        for (int i = 0; i < 8; ++i)
+            cameras.push_back({.yaw = i * (hfov - overlap),
+                               .pitch = std::sin(i),
+                               .roll = std::cos(i),
+                               .hfov = hfov,
+                               .distortion = 0.025});
+        Shoot shoot(cameras, 1.0);
+        ASSERT_EQ(shoot.match.getPairsList().size(), 7);
+        shoot.lenses.front().namedFocalLength = cameras.front().focalDistance();
+        shoot.align({.checkLinks = true, .cleanControlPoints = true});
+
+        EXPECT_TRUE(linksCloseNoLoop(shoot.match.getPairsList()));
+        EXPECT_LT(shoot.worstAngleError(), 0.15);
+        EXPECT_LT(shoot.meanProjectedMiss(), 0.45);
+    }
+}
+
+TEST(LinksRound, TellsLinksThatCloseNoLoopFromARingOrAStack)
+{
+    Shoot ring(rings({}, 8, {0}));
+    EXPECT_FALSE(linksCloseNoLoop(ring.match.getPairsList()));
+    ring.match.deletePair(ring.match.getMatchingPair(0, 7));
+    EXPECT_TRUE(linksCloseNoLoop(ring.match.getPairsList())) << "a ring cut open is a row";
+    ring.match.getMatchingPair(2, 3)->inliers.clear();
+    EXPECT_TRUE(linksCloseNoLoop(ring.match.getPairsList())) << "a pair without points joins nothing";
+
+    // Three frames of one view each overlap both others.
+    Shoot stack(std::vector<Camera>(3, Camera{}));
+    EXPECT_FALSE(linksCloseNoLoop(stack.match.getPairsList()));
+}
+
 TEST(LinksRound, TellsALoopAboutTheVerticalFromAChainOrALoopBesideIt)
 {
     // Two rows of 8: the links between the rows close small loops that go round nothing.
