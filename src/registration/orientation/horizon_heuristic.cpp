@@ -348,17 +348,21 @@ private:
     /// lean of the whole set. Rows tilted apart by 45 degrees or so tell that little, and their views tell more: a roll
     /// leaves the views where they are, and a row is shot at one tilt, so under the true up each row's views keep one
     /// height above the horizon, which a lean to the side slants. So where there are two rows or more, the views of
-    /// each count too, at the hand's shake in tilt as the axes count at its shake in roll. `up` stays where the frames
-    /// do not clearly share a roll, and where they are too few or tilted too much alike to tell it from a lean, as in
-    /// a single row. It stays, too, where the horizontal axes go all the way round `up`: a shared roll raises them
-    /// alike on every side, which leans no up. Over part of a turn, a half or more, the roll still lifts them evenly
+    /// each count too, at the hand's shake in tilt as the axes count at its shake in roll. Where the frames do not
+    /// clearly share a roll, the camera is taken as held level, and the rows' views with the axes still tell the lean.
+    /// As the views hold the lean either way, a roll taken in by chance leans the set little there, so with them a roll
+    /// counts from twice its error, and from three times where the axes alone tell it. `up` stays where a single row's
+    /// frames do not clearly share a roll, and where they are too few or tilted too much alike to tell it from a lean.
+    /// It stays, too, where the horizontal axes go all the way round `up`: a shared roll raises them alike on every
+    /// side, which leans no up. Over part of a turn, a half or more, the roll still lifts them evenly
     /// while a lean lifts one side and lowers the other, so there the fit tells the two apart.
     tvec3<double> withoutCommonRoll(const tvec3<double>& up) const
     {
         constexpr int fewest = 5;        // three to fit, two to see how well
         constexpr double ownError = 0.1; // how far the alignment moves an axis, against how far the hand's roll does
-        constexpr double clearly = 3;    // times the common roll's error
-        constexpr double roundGap = 90;  // no wider between neighbouring axes where they go all the way round
+        constexpr double clearly = 3;    // times the common roll's error, told by the axes alone
+        constexpr double clearlyWithViews = 2; // and by the axes and the rows' views
+        constexpr double roundGap = 90;        // no wider between neighbouring axes where they go all the way round
         const int count = int(images_.size());
         if (count < fewest)
             return up;
@@ -428,9 +432,18 @@ private:
         }
         const double roll = solution[2];
         const double rollVariance = residuals / double(freedoms) * inverted(2, 2);
-        if (!std::isfinite(roll) || !(std::abs(roll) > clearly * std::sqrt(rollVariance)))
+        if (std::isfinite(roll) &&
+            std::abs(roll) > (rows.empty() ? clearly : clearlyWithViews) * std::sqrt(rollVariance))
+            return (up + across * solution[0] + along * solution[1]).normalized();
+        if (rows.empty())
             return up;
-        return (up + across * solution[0] + along * solution[1]).normalized();
+        // The camera taken as held level: the lean alone, which the rows' views tell as well as the axes do.
+        const double determinant = normal(0, 0) * normal(1, 1) - normal(0, 1) * normal(1, 0);
+        const double a = (right[0] * normal(1, 1) - right[1] * normal(0, 1)) / determinant;
+        const double b = (right[1] * normal(0, 0) - right[0] * normal(1, 0)) / determinant;
+        if (!std::isfinite(a) || !std::isfinite(b))
+            return up;
+        return (up + across * a + along * b).normalized();
     }
 
     /// The angle about the line across `a` and `b` of the middle of the views, in degrees. A column is shot as far

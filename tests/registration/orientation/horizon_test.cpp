@@ -495,6 +495,21 @@ TEST(Horizon, RowsAboveOneAnotherShotWithTheCameraHeldCrookedComeOutLevel)
     }
 }
 
+TEST(Horizon, RowsWhoseSharedRollTheFitTellsOnlyRoughlyComeOutLevel)
+{
+    // Two rows looking up, four frames each over a third of a turn, the camera held crooked by about three degrees. The
+    // frames' axes and the rows' views tell that roll at about 2.9 times its error; left out, it leans the whole set by
+    // 2.6 degrees.
+    const std::vector<_ImageOrientation> shot{
+        {1.05, 21.78, 0.45}, {34.02, 20.39, 3.16}, {69.43, 20.06, 2.89}, {105.94, 21.28, 1.77},
+        {0.70, 49.80, 2.78}, {35.26, 48.39, 3.35}, {70.66, 49.00, 2.46}, {105.93, 50.60, 4.44},
+    };
+    for (const bool fixedOrientation : {false, true}) {
+        SCOPED_TRACE(fixedOrientation ? "fixed orientation" : "free");
+        EXPECT_LT(tiltOnceLevelled(shot, /*hfov=*/60, fixedOrientation), 1);
+    }
+}
+
 TEST(Straightening, LevelsTheHorizonOfAFinishedPanorama)
 {
     // One pixel per degree. The ground is black, and so is the sky left of yaw 90.
