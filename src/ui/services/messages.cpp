@@ -36,7 +36,11 @@ void Messages::error(const QString& text, QWidget* parent)
 Messages::Button Messages::ask(QWidget* parent, const QString& title, const QString& text, const Question& question)
 {
     if (unattended) {
-        const QString line = title.isEmpty() ? text : title + ' ' + text;
+        // As the program's own lines read: "Error: ...", not "Error! ...".
+        QString heading = title;
+        while (heading.endsWith('!'))
+            heading.chop(1);
+        const QString line = heading.isEmpty() ? text : heading + ": " + text;
         std::fprintf(stderr, "%s\n", line.toUtf8().constData());
         return question.harmless;
     }

@@ -27,7 +27,8 @@ public:
     /// Yes or No, with Yes as the default and No as the harmless answer.
     static bool confirm(QWidget* parent, const QString& title, const QString& text);
 
-    /// Nobody is there to click: texts go to standard error, and questions take their harmless answer. Whoever
-    /// opens another kind of modal window on the road of a command-line job tests this first.
+    /// Nobody is there to click: texts go to standard error, each after its title and a colon, and questions take
+    /// their harmless answer. Whoever opens another kind of modal window on the road of a command-line job tests this
+    /// first.
     static inline bool unattended = false;
 };

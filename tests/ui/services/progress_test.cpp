@@ -84,7 +84,7 @@ TEST(Messages, AreShownAsPlainTextOrPrintedWhenNobodyIsThere)
     testing::internal::CaptureStderr();
     EXPECT_FALSE(Messages::confirm(nullptr, "", "Löschen?"));
     Progress::MessageBoxCritical(L"voll", L"Fehler!");
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), "Löschen?\nFehler! voll\n");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "Löschen?\nFehler: voll\n");
 }
 
 TEST(Messages, APlaceholderInAFileNameIsNotFilled)
