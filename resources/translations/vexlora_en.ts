@@ -4563,6 +4563,14 @@ Please choose a drive with more free space for temporary files, or render the pa
         <source>Dieses Dateiformat kann nicht geschrieben werden.</source>
         <translation>This file format cannot be written.</translation>
     </message>
+    <message>
+        <source>%1 Byte</source>
+        <translation>%1 bytes</translation>
+    </message>
+    <message>
+        <source>%1 KB</source>
+        <translation>%1 KB</translation>
+    </message>
 </context>
 <context>
     <name>QTranslator</name>

@@ -4563,6 +4563,14 @@ Choisissez pour les fichiers temporaires un disque disposant de plus d&apos;espa
         <source>Dieses Dateiformat kann nicht geschrieben werden.</source>
         <translation>Ce format de fichier ne peut pas être écrit.</translation>
     </message>
+    <message>
+        <source>%1 Byte</source>
+        <translation>%1 octets</translation>
+    </message>
+    <message>
+        <source>%1 KB</source>
+        <translation>%1 Ko</translation>
+    </message>
 </context>
 <context>
     <name>QTranslator</name>

@@ -83,6 +83,9 @@ public:
     /// Why the last loadImages() or reloadOriginals() stopped short, in the words of showImageLoadError(); empty
     /// when it read every file. For callers that load quietly and report in their own way.
     const std::wstring& loadError() const { return loadError_; }
+    /// Whether the last loadImages() stopped before reading any file, as the memory that the program may use is too
+    /// small for the project's images at any work scale; loadError() then says how much they need, and names no file.
+    bool loadRefusedForMemory() const { return loadRefusedForMemory_; }
     /// One line for each file of the last loadImages() or reloadOriginals() whose decoder reported damage that cost
     /// no pixels; such files are loaded. Shown as a warning unless `quiet`.
     const std::vector<std::wstring>& loadWarnings() const { return loadWarnings_; }
@@ -306,6 +309,7 @@ private:
     tPanoramaType panoType_;
     std::unique_ptr<Hotspots> hotspotsBackup_;
     std::wstring loadError_;
+    bool loadRefusedForMemory_ = false;
     std::vector<std::wstring> loadWarnings_;
 };
 

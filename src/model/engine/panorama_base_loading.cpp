@@ -174,6 +174,7 @@ bool PanoramaBase::chooseWorkScale(const ImageReader& firstFile, int count, int 
         if (options.workImageScale > 0)
             return true;
         using VxRenderer::DiskStreamImgManager;
+        loadRefusedForMemory_ = true;
         loadError_ =
             QObject::tr("Die %1 Bilder brauchen für ihre Merkmale und Arbeitsbilder mindestens %2 Arbeitsspeicher; "
                         "von den %3, die das Programm belegen darf, bleiben dafür nur %4.")
@@ -197,6 +198,7 @@ PanoramaBase::LoadedImages PanoramaBase::readImages(const Paths& paths, bool exi
 {
     showProgress(0);
     loadError_.clear();
+    loadRefusedForMemory_ = false;
     loadWarnings_.clear();
     if (paths.empty())
         return {};

@@ -194,6 +194,9 @@ bool Job::loadImages()
             consoleLog(stderr, "Warning: " + QString::fromStdWString(warning) + '\n');
     if (imported)
         return true;
+    // No file failed there, so the line names none, and says what happened as the window's message does.
+    if (window_->panorama()->loadRefusedForMemory())
+        return fail(QObject::tr("Fehler") + ": " + QString::fromStdWString(window_->panorama()->loadError()));
     // Such as the size of a picture that is refused because nothing could hold it.
     return fail(unreadable(QObject::tr("Fehler beim Laden der Bilder"),
                            arguments_.images.value(window_->panorama()->images.size()),

@@ -9,7 +9,7 @@
 namespace vlx {
 namespace {
 
-TEST(MemoryText, TenthsOfGigabytesTakeTheDecimalMarkOfTheUsersRegion)
+TEST(MemoryText, AnAmountReadsInTheLargestUnitThatItFillsWithTheDecimalMarkOfTheUsersRegion)
 {
     constexpr int64_t megabyte = 1 << 20;
     const struct {
@@ -17,10 +17,9 @@ TEST(MemoryText, TenthsOfGigabytesTakeTheDecimalMarkOfTheUsersRegion)
         int64_t bytes;
         const char* text;
     } cases[] = {
-        {"de_DE", 4710 * megabyte, "4,6 GB"},
-        {"fr_FR", 4710 * megabyte, "4,6 GB"},
-        {"en_US", 4710 * megabyte, "4.6 GB"},
-        {"de_DE", 500 * megabyte, "500 MB"},
+        {"de_DE", 4710 * megabyte, "4,6 GB"}, {"fr_FR", 4710 * megabyte, "4,6 GB"},
+        {"en_US", 4710 * megabyte, "4.6 GB"}, {"de_DE", 500 * megabyte, "500 MB"},
+        {"de_DE", 1000 * 1000, "977 KB"},     {"de_DE", 64, "64 Byte"},
     };
     const std::string usual = defaultLocaleMac;
     for (const auto& [region, bytes, text] : cases) {

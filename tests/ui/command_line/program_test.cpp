@@ -256,6 +256,34 @@ TEST_F(Program, ASourceTooLargeIsNamedOnceWithItsSizeAndTheLimitInTheUsersLangua
     }
 }
 
+TEST_F(Program, AMemoryLimitTooSmallForTheImagesIsSaidToBeSoAndNoFileIsBlamed)
+{
+    writePhotographs(folder, smallRow());
+    const int count = int(smallRow().size());
+    // A limit in bytes where megabytes were meant; two thirds of it are left for the images.
+    const struct {
+        const char* locale;
+        QString start;
+        const char* amounts;
+    } languages[] = {
+        {"en_GB.UTF-8", QString("Error: The %1 images need at least ").arg(count),
+         "of the 64 bytes that the program may use, only 42 bytes remain for them."},
+        {"de_DE.UTF-8", QString("Fehler: Die %1 Bilder brauchen ").arg(count),
+         "von den 64 Byte, die das Programm belegen darf, bleiben dafür nur 42 Byte."},
+    };
+    for (const auto& [locale, start, amounts] : languages) {
+        SCOPED_TRACE(locale);
+        qputenv("VEXLORA_MEMORY_LIMIT", "64");
+        const int result = run("-pA -pR -o out.jpg -x" + photos, {}, locale);
+        qunsetenv("VEXLORA_MEMORY_LIMIT");
+        EXPECT_EQ(result, 1);
+        EXPECT_THAT(errors, testing::StartsWith(start.toStdString()));
+        EXPECT_THAT(errors, HasSubstr(amounts));
+        EXPECT_EQ(QString::fromStdString(errors).count('\n'), 1) << errors;
+        EXPECT_FALSE(QFile::exists(folder.qfile("out.jpg")));
+    }
+}
+
 TEST_F(Program, AnOutputThatCannotBeWrittenIsRefusedBeforeTheWorkAndSaysWhy)
 {
     writePhotographs(folder, smallRow());
