@@ -86,7 +86,7 @@ std::vector<LinkCandidate> linkCandidates(const InputImages& images, const std::
         return candidates;
     }
     if (search == LinkSearch::closingDetour)
-        for (const auto& [a, b] : seamsHeldByDetours(images, placed, linked))
+        for (const auto& [a, b] : seamsHeldByDetours(images, placed, linked, /*looselyHeldOnly=*/false))
             candidates.push_back({a, b, seamDrift});
     // The alignment is not levelled yet, so the ring turns about an axis of its own.
     const std::optional<RingGap> gap = ringGap(placed, ringAxis(placed));

@@ -214,7 +214,8 @@ QString horizonGuessLine(const PanoramaMultiRow& panorama)
 QString seamsHeldByDetoursLine(const PanoramaMultiRow& panorama)
 {
     QStringList seams;
-    for (const auto& [a, b] : seamsHeldByDetours(panorama.images, panorama.connectedImages, panorama.getPairsList()))
+    for (const auto& [a, b] : seamsHeldByDetours(panorama.images, panorama.connectedImages, panorama.getPairsList(),
+                                                 /*looselyHeldOnly=*/true))
         seams << imageFileNames(panorama, {a}) + " and " + imageFileNames(panorama, {b});
     if (seams.isEmpty())
         return {};
