@@ -6,6 +6,7 @@
 #include "geometry/photometric/exposure_params.h"
 
 #include <memory>
+#include <vector>
 
 namespace vlx {
 class BinaryReader;
@@ -106,6 +107,15 @@ public:
 
     /// Replaces invTotalExposure() while exposure stacks are fused. Set by the blender; not stored.
     float fusionGain = 1;
+    /// One exposure that a fusion derives from this image: the light that it recorded times `recorded`, clipped at
+    /// white as an exposure that much longer would have clipped, then corrected with `gain` times fusionGain.
+    struct DerivedExposure {
+        float recorded = 1;
+        float gain = 1;
+    };
+    /// For a single frame that exposure fusion takes beside a bracket: one for each of the bracket's exposures,
+    /// darkest first. Empty for every other image. Set by the blender; not stored.
+    std::vector<DerivedExposure> fusionExposures;
     /// Replace invRedFactor() and invBlueFactor() while exposure stacks are merged, so that the exposures of one view
     /// share one white balance. 0 takes the image's own. Set by the blender; not stored.
     float mergeInvRed = 0, mergeInvBlue = 0;

@@ -59,6 +59,31 @@ public:
         brighter = exposed(2);
     }
 
+    /// The sample as a frame at each of the model's fusionExposures would have recorded it, into `planes[k][i]` for
+    /// the first `count` of them. Light past white clips at each such exposure as it would have in the camera; white
+    /// that this frame clipped stays white in all of them.
+    template <class Source, class Planes>
+    void apply_ncv_exposures(const Source& sample, float radius, int i, int count, Planes& planes) const
+    {
+        using Target = std::remove_cvref_t<decltype(planes[0][0])>;
+        const Float4 recorded = linearise(sample), gains = gainsAt(radius);
+        for (int k = 0; k < count; ++k) {
+            const VxRegistration::ExposureCorrection::DerivedExposure& exposure = model_.fusionExposures[k];
+            Float4 light = recorded * sparingClipped(splat(exposure.recorded), sample);
+            float white = clipping::darkestChannel(sample);
+            if constexpr (!Source::isFloating) {
+                // What the longer exposure clipped is white there, and is spared as the white of a frame shot so.
+                light = light < 1 ? light : splat(1);
+                const Float4 wouldRecord = model_.respond(light);
+                white = std::max(white, clipping::shareOf(std::min({wouldRecord[0], wouldRecord[1], wouldRecord[2]})));
+            }
+            light *= sparing(gains * exposure.gain, white);
+            if constexpr (!Source::isFloating)
+                light = light >= 1 ? light : model_.respond(light);
+            planes[k][i] = store<Target>(light, sample);
+        }
+    }
+
     /// The usual correction of 8-bit pixels from finished tables; it knows no fusion gain.
     Pixel8 applyByTable(const Pixel8& sample, float radius) const
     {
@@ -177,7 +202,12 @@ private:
     template <class Source>
     static Float4 sparingClipped(Float4 gains, const Source& sample)
     {
-        const float white = clipping::darkestChannel(sample);
+        return sparing(gains, clipping::darkestChannel(sample));
+    }
+
+    /// `white` is how clipped the darkest colour channel is, 0..1.
+    static Float4 sparing(Float4 gains, float white)
+    {
         if (white == 0)
             return gains;
         const Float4 spared = gains + white * (1.0f - gains);

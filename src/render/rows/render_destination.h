@@ -14,8 +14,12 @@ namespace VxRenderer {
 class StreamImage;
 }
 
+/// The most exposures that one render of an image fills at once: its own and those derived from it for a fusion.
+inline constexpr int exposurePlanes = 9;
+
 /// Where a render puts its rows. Any number of threads may hold rows at once; each row is given back on the thread
-/// that took it. A weight map has one float per pixel; the extra planes 1 and 2 serve single-image fusion.
+/// that took it. A weight map has one float per pixel; the extra planes from 1 on take the exposures derived from an
+/// image for a fusion.
 class RenderDestination {
 public:
     virtual ~RenderDestination() = default;
@@ -116,8 +120,8 @@ public:
 
     VxRenderer::StreamImage* image;
     VxRenderer::StreamImage* weightMap;
-    std::array<VxRenderer::StreamImage*, 3> planes{};
-    std::array<VxRenderer::StreamImage*, 3> planeWeightMaps{}; ///< Ignored without a main weight map.
+    std::array<VxRenderer::StreamImage*, exposurePlanes> planes{};
+    std::array<VxRenderer::StreamImage*, exposurePlanes> planeWeightMaps{}; ///< Ignored without a main weight map.
 };
 
 } // namespace vlx

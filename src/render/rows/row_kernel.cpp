@@ -22,7 +22,7 @@ namespace vlx {
 namespace {
 
 constexpr int batchSize = 64;
-constexpr int maxLayers = 3;
+constexpr int maxLayers = exposurePlanes;
 
 /// The lowest 8-bit level that clipping::darkestChannel() takes as possibly clipped, to compare bytes with.
 constexpr uint8_t firstClippedLevel = [] {
@@ -37,7 +37,8 @@ tPixelType unsignedType(tPixelType type)
     return type == tPixelType::rgbaSigned16 ? tPixelType::rgba16 : type;
 }
 
-/// One row of the target, locked while the object lives: one layer, or three for single-image fusion.
+/// One row of the target, locked while the object lives: one layer, or one for each exposure that a fusion derives
+/// from the image.
 class TargetRow {
 public:
     TargetRow(RenderDestination& target, int row) : target_(target), row_(row) {}
@@ -45,13 +46,12 @@ public:
     TargetRow& operator=(const TargetRow&) = delete;
 
     /// Apart from the constructor, so that rows are given back if locking a later one throws.
-    void lock(hdr::tHdrMode mode)
+    void lock(hdr::tHdrMode mode, int exposures)
     {
-        const bool threeLayers = mode == hdr::hdrSingleImageFusion;
         pixels[0] = target_.getLine(row_, /*readOnly=*/false);
-        if (threeLayers || mode == hdr::hdrExposureFusion || mode == hdr::hdrMerge)
+        if (exposures >= 2 || mode == hdr::hdrExposureFusion || mode == hdr::hdrMerge)
             weights[0] = target_.getWeightMapLine(row_, /*readOnly=*/false);
-        for (; threeLayers && layers < maxLayers && (pixels[layers] = target_.getLineEF(row_, layers)); ++layers)
+        for (; layers < exposures && (pixels[layers] = target_.getLineEF(row_, layers)); ++layers)
             weights[layers] = target_.getWeightMapLineEF(row_, layers);
     }
 
@@ -139,6 +139,16 @@ Pixel16 with15BitColour(const Pixel16& pixel)
 const VxRegistration::ExposureCorrection& modelOf(const tImageProjection& projection)
 {
     return projection.exposure ? *projection.exposure : *RenderImage::emptyProjection().exposure;
+}
+
+/// How many exposures one render of the image fills, each into a plane of its own, where the target has them.
+int exposuresFilled(const RowSteps& steps, const VxRegistration::ExposureCorrection& model)
+{
+    constexpr int singleImageFusionExposures = 3; // see PixelCorrection::apply_ncv_SIEF()
+    if (steps.weighting == hdr::hdrSingleImageFusion)
+        return singleImageFusionExposures;
+    const int derived = std::min(int(model.fusionExposures.size()), maxLayers);
+    return steps.weighting == hdr::hdrExposureFusion && derived >= 2 ? derived : 1;
 }
 
 template <class Source, class Target>
@@ -269,6 +279,9 @@ private:
             forEachSample([&](int i) {
                 correction.apply_ncv_SIEF(samples_[i], pixels[i], pixels_[1][i], pixels_[2][i], radii_[i]);
             });
+        } else if (fusing && row_.layers >= 2) {
+            forEachSample(
+                [&](int i) { correction.apply_ncv_exposures(samples_[i], radii_[i], i, row_.layers, pixels_); });
         } else if (fusing || !correctByTable(correction)) {
             correction.apply_ncv(samples_, radii_.data(), count_, pixels.data());
         }
@@ -402,7 +415,7 @@ void mapLine(RenderImage& source, RenderDestination& target, const tmapLineRecor
     const bool inMemory = !source.streamed && source.image && source.image->hasMemory();
 
     TargetRow targetRow(target, row + record.yOffset);
-    targetRow.lock(steps.weighting);
+    targetRow.lock(steps.weighting, exposuresFilled(steps, modelOf(source.sourceProjection())));
     RowKernel<Source, Target> kernel(source.sourceProjection(), targetRow, record, steps, intoEmpty);
     const auto renderFrom = [&]<class Image>(const Image& image) {
         const Sampler<Source, Image> sampler(image, source.interpolationMode, source.wrap);

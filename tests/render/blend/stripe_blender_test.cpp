@@ -400,6 +400,58 @@ TEST_F(StripeBlend, BracketsBesideSingleFramesMergeWithEachOtherAsWithoutThem)
         EXPECT_LE(colourDistance(at(*all, yaw), at(*brackets, yaw)), 3) << yaw;
 }
 
+/// What a camera of `model`'s response records at `factor` times the exposure that gave `value`.
+uint8_t recordedAt(const VxRegistration::ExposureCorrection& model, uint8_t value, float factor)
+{
+    const float light = model.linearise(value) * factor;
+    return light >= 1 ? 255 : uint8_t(std::lround(255 * interpolateLut(model.getEMoRLUT(), light)));
+}
+
+TEST(StripeBlendOfBrackets, ASingleFrameBesideABracketShowsWhatTheBracketShowsOfTheSameLight)
+{
+    // A view of sky over a wall, bracketed two stops apart, of which only the darker exposure holds the sky, and a
+    // frame beside it shot at one of the bracket's exposures. Brought alone to the panorama's brightness, the darker
+    // frame turned the sky white, as the bracket does not.
+    const VxRegistration::ExposureCorrection& camera = *RenderImage::emptyProjection().exposure;
+    const Pixel8 sky{250, 220, 195, 0}, wall{70, 90, 120, 0};
+    const auto exposed = [&](float factor) {
+        return [&, factor](int, int y) {
+            const Pixel8& dark = y < BlendRig::imageHeight / 2 ? sky : wall;
+            return Pixel8{recordedAt(camera, dark[0], factor), recordedAt(camera, dark[1], factor),
+                          recordedAt(camera, dark[2], factor), 0};
+        };
+    };
+    const auto at = [](const StreamImage& image, double yaw, int y) {
+        return pixelOf<Pixel8>(image, int(2 * (yaw - 100)), y);
+    };
+    constexpr int skyRow = 30, wallRow = 90;
+    for (const float single : {1.0f, 4.0f}) {
+        BlendRig rig;
+        rig.options.minLevelSize = {8, 8};
+        rig.options.hdrMode = hdr::hdrExposureFusion;
+        rig.add(180, 0, 60, exposed(1));
+        rig.add(180, 0, 60, exposed(4))
+            .projection.exposure->setParameters(nullptr, VxRegistration::default_emor, 4, nullptr);
+        rig.hdrProperties.stacks = {{0, 1}, {2}};
+        rig.hdrProperties.stackCount = 1;
+        rig.hdrProperties.maxStackSize = 2;
+        // The frame leaves to the bracket what both show, as a render has it do.
+        InputImage& frame = rig.add(235, 0, 60, exposed(single));
+        frame.projection.exposure->setParameters(nullptr, VxRegistration::default_emor, single, nullptr);
+        for (int y = 0; y < BlendRig::imageHeight; ++y)
+            for (int x = 0; x < BlendRig::imageWidth / 12; ++x)
+                frame.fullImage->row<Pixel8>(y)[x].setEmpty();
+        rig.layers.steps = {{{2}}, {{0}, {1}}};
+        const auto blended = asBytes(rig.blend(band(100, 280, 360, 120), 360, 120));
+
+        EXPECT_LE(colourDistance(at(*blended, 250, wallRow), at(*blended, 175, wallRow)), 6) << single;
+        if (single == 1) {
+            EXPECT_LE(colourDistance(at(*blended, 250, skyRow), at(*blended, 175, skyRow)), 6);
+        }
+        EXPECT_LT(at(*blended, 175, skyRow)[channel::red], 235) << single;
+    }
+}
+
 /// Copies every row of the result at the moment the blend says that it is finished.
 class RowRecorder : public FinishedRows {
 public:

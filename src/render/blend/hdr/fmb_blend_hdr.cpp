@@ -2,10 +2,12 @@
 
 #include "color/tone/pano_hdr_properties.h"
 #include "core/interface/debug_message.h"
+#include "core/math/angle_units.h"
 #include "geometry/photometric/exposure_correction.h"
 #include "render/blend/disk/seam_creator.h"
 #include "render/blend/hdr/early_collapse.h"
 #include "render/blend/stripes/stripe_reduction.h"
+#include "render/rows/render_destination.h"
 
 #include <algorithm>
 #include <cmath>
@@ -40,6 +42,60 @@ void normaliseStack(const std::vector<int>& stack, const std::vector<RenderImage
     for (const int index : stack)
         if (auto* model = photometricModel(images, index))
             model->fusionGain = std::isinf(gain) ? 1.0f : gain;
+}
+
+/// The direction in which an image looks, as a unit vector.
+std::array<double, 3> viewOf(const InputImage& image)
+{
+    const _ImageOrientation& orientation = image.projection.orientation;
+    const double yaw = toRadians(orientation.yaw), pitch = toRadians(orientation.pitch);
+    return {std::cos(pitch) * std::sin(yaw), std::sin(pitch), std::cos(pitch) * std::cos(yaw)};
+}
+
+/// Of the stacks of two or more images whose models all exist, the one that looks closest to `frame`'s direction;
+/// null for none.
+const std::vector<int>* nearestBracket(const InputImage& frame, const std::vector<std::vector<int>>& stacks,
+                                       const std::vector<RenderImage>& images)
+{
+    const auto bracket = [&](const std::vector<int>& stack) {
+        return stack.size() >= 2 && std::ranges::all_of(stack, [&](int i) { return photometricModel(images, i); });
+    };
+    const std::array<double, 3> own = viewOf(frame);
+    const auto closeness = [&](const std::vector<int>& stack) {
+        const std::array<double, 3> view = viewOf(*images[stack.front()].inputImage);
+        return own[0] * view[0] + own[1] * view[1] + own[2] * view[2];
+    };
+    const std::vector<int>* nearest = nullptr;
+    for (const std::vector<int>& stack : stacks)
+        if (bracket(stack) && (!nearest || closeness(stack) > closeness(*nearest)))
+            nearest = &stack;
+    return nearest;
+}
+
+/// Has a single frame beside brackets fused as if it had been shot as the nearest of them: from copies at each of
+/// that bracket's exposures, at the bracket's gain. Brought to the panorama's brightness alone, a frame darker than
+/// the bracket loses to white the light of a sky that the bracket keeps in its darker exposures.
+void fuseLikeNearestBracket(int single, const std::vector<std::vector<int>>& stacks,
+                            const std::vector<RenderImage>& images)
+{
+    VxRegistration::ExposureCorrection* model = photometricModel(images, single);
+    const std::vector<int>* bracket = nearestBracket(*images[single].inputImage, stacks, images);
+    if (!model || !bracket || std::ssize(*bracket) > exposurePlanes || !(model->totalExposure() > 0))
+        return;
+    // The bracket's frames share one gain, which brings the light each recorded to the panorama's brightness only
+    // for their mean exposure.
+    const float gain = photometricModel(images, bracket->front())->fusionGain * model->totalExposure();
+    std::vector<VxRegistration::ExposureCorrection::DerivedExposure> exposures;
+    for (const int index : *bracket)
+        exposures.push_back({photometricModel(images, index)->totalExposure() / model->totalExposure(), gain});
+    const auto usable = [](const auto& exposure) {
+        return std::isfinite(exposure.recorded) && exposure.recorded > 0 && std::isfinite(exposure.gain) &&
+               exposure.gain > 0;
+    };
+    if (!std::ranges::all_of(exposures, usable))
+        return;
+    std::ranges::sort(exposures, {}, &VxRegistration::ExposureCorrection::DerivedExposure::recorded);
+    model->fusionExposures = std::move(exposures);
 }
 
 /// The white balance that the exposure fit found for an image; 1 where it found none.
@@ -161,17 +217,32 @@ void FmbBlendHDR::initializeRenderData(const ProjectionSteps& steps, const std::
         std::max(hdrProperties.maxStackSize, options.hdrMode == hdr::hdrSingleImageFusion ? derivedExposures : 1);
     for (const ProjectionStep& step : steps)
         stackSize = std::max(stackSize, static_cast<int>(step.size()));
+    for (int index = 0; const auto* model = photometricModel(images, index); ++index)
+        stackSize = std::max(stackSize, static_cast<int>(model->fusionExposures.size()));
     allocatePyramids(stackSize, /*withWeights=*/options.hdrMode != hdr::hdrOff);
 }
 
 void FmbBlendHDR::normaliseExposures(const std::vector<RenderImage>& images) const
 {
-    for (int index = 0; auto* model = photometricModel(images, index); ++index)
+    for (int index = 0; auto* model = photometricModel(images, index); ++index) {
         model->fusionGain = model->totalExposure() == 0 ? 1.0f : 1.0f / model->totalExposure();
+        model->fusionExposures.clear();
+    }
     const std::lock_guard lock(hdrProperties.mutex);
-    if (hdrProperties.maxStackSize >= 2)
-        for (const std::vector<int>& stack : hdrProperties.stacks)
-            normaliseStack(stack, images);
+    if (hdrProperties.maxStackSize < 2)
+        return;
+    for (const std::vector<int>& stack : hdrProperties.stacks)
+        normaliseStack(stack, images);
+    if (options.hdrMode != hdr::hdrExposureFusion)
+        return;
+    std::vector<char> bracketed(images.size(), 0);
+    for (const std::vector<int>& stack : hdrProperties.stacks)
+        for (const int index : stack)
+            if (stack.size() >= 2 && index >= 0 && index < std::ssize(images))
+                bracketed[size_t(index)] = 1;
+    for (int index = 0; photometricModel(images, index); ++index)
+        if (!bracketed[size_t(index)])
+            fuseLikeNearestBracket(index, hdrProperties.stacks, images);
 }
 
 void FmbBlendHDR::shareWhiteBalances(const std::vector<RenderImage>& images) const
@@ -204,10 +275,25 @@ StripeBlender::Step FmbBlendHDR::projectStep(const ProjectionStep& layers, const
     for (const ProjectionLayer& layer : layers)
         if (step.empty() || !firstLayerOnly)
             initProjection(step, layer, images);
-    // The row kernel of the first layer fills the other two as well.
-    if (options.hdrMode == hdr::hdrSingleImageFusion && !step.empty())
-        step.resize(derivedExposures);
+    // The row kernel of the first layer fills the others as well.
+    if (!step.empty())
+        step.resize(std::max(step.size(), size_t(derivedExposuresOf(step))));
     return step;
+}
+
+int FmbBlendHDR::derivedExposuresOf(const Step& step) const
+{
+    if (options.hdrMode == hdr::hdrSingleImageFusion)
+        return derivedExposures;
+    // Only a step of one layer derives exposures, into the slots that stay empty otherwise.
+    const bool oneLayer = step.size() == 1 || (step.size() >= 2 && step[1].renderImages.empty());
+    if (options.hdrMode != hdr::hdrExposureFusion || step.empty() || !oneLayer)
+        return 1;
+    size_t exposures = 1;
+    for (const RenderImage& image : step.front().renderImages)
+        if (const auto* model = image.inputImage ? image.inputImage->projection.exposure.get() : nullptr)
+            exposures = std::max(exposures, model->fusionExposures.size());
+    return static_cast<int>(std::min(exposures, size_t(exposurePlanes)));
 }
 
 void FmbBlendHDR::blendStripe(Step& step, const trect& rows, int stripeBottom)
@@ -235,7 +321,7 @@ void FmbBlendHDR::renderIntoStack(Step& step, int slot, const trect& rows) const
 {
     const LaplaceLevelData& level = step[slot].levels[renderLevel()];
     RenderInStreamImage target(level.pixels.image, level.weights.image);
-    for (int plane = 1; options.hdrMode == hdr::hdrSingleImageFusion && plane < derivedExposures; ++plane) {
+    for (int plane = 1; plane < std::min(derivedExposuresOf(step), static_cast<int>(step.size())); ++plane) {
         target.planes[plane] = step[plane].levels[renderLevel()].pixels.image;
         target.planeWeightMaps[plane] = step[plane].levels[renderLevel()].weights.image;
     }

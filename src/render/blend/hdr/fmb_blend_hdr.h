@@ -62,6 +62,8 @@ private:
     void normaliseExposures(const std::vector<RenderImage>& images) const;
     void shareWhiteBalances(const std::vector<RenderImage>& images) const;
     void renderIntoStack(Step& step, int slot, const trect& rows) const;
+    /// How many exposures the row kernel of the step's first layer fills, into slots from 0 on.
+    int derivedExposuresOf(const Step& step) const;
     void renderIntoResult(FmbHDRParams& layer, const trect& rows) const;
     void setPoleRadii(FmbHDRParams& collapse) const;
     void expand(FmbHDRParams& collapse, int startLevel, laplaceType operation);
