@@ -23,9 +23,9 @@ tImageDimension coverageSize(const tFOVSection& section)
     return {int(width / shorter * enlarged), int(height / shorter * enlarged)};
 }
 
-GapImage renderGaps(std::vector<RenderImage>& records, const tFOVSection& section, ColorManagement* cms)
+GapImage renderGaps(std::vector<RenderImage>& records, const tFOVSection& section, ColorManagement* cms,
+                    tImageDimension size)
 {
-    const tImageDimension size = coverageSize(section);
     tbaseImageData coverage(size.width, size.height, tPixelType::rgba8);
     coverage.fill(tDefaultPixel::transparentWhite);
     RenderInImgData target(&coverage);
@@ -130,6 +130,72 @@ bool wrapsAround(const GapImage& gaps)
     return std::min(crossing(0), crossing(gaps.width - 1)) >= leastCrossingShare;
 }
 
+bool holdsGaps(const GapImage& gaps, const trect& area)
+{
+    return countPixels(gaps, area).empty > 0;
+}
+
+/// Where the panorama shows no image on a line of `samples` points through `line`, a section one sample thick.
+bool lineHoldsGaps(std::vector<RenderImage>& records, const tFOVSection& line, tImageDimension samples,
+                   ColorManagement* cms)
+{
+    const GapImage gaps = renderGaps(records, line, cms, samples);
+    return holdsGaps(gaps, {0, 0, gaps.width, gaps.height});
+}
+
+/// How far to move a section's edge inwards, in degrees: nothing where the images cover its line, else to the first
+/// fine line that they cover within two pixels `pixel` degrees wide inside it, and one line further, as the images
+/// may end anywhere before the line outside that; both pixels where they cover none. The nearest samples of the gap
+/// image reach a little past an image's edge, so the band that they missed may reach into the second pixel.
+/// `holdsGapsAt(inwards, step)` tells whether the line that far inside holds gaps.
+template <class HoldsGapsAt>
+double unseenEdge(double pixel, HoldsGapsAt holdsGapsAt)
+{
+    constexpr int linesPerPixel = 8, searchedPixels = 2;
+    const double step = pixel / linesPerPixel;
+    for (int line = 0; line < linesPerPixel * searchedPixels; ++line)
+        if (!holdsGapsAt(line * step, step))
+            return line == 0 ? 0 : (line + 1) * step;
+    return searchedPixels * pixel;
+}
+
+/// The samples of a pixel of the gap image lie on its top and left edges, so those of the rectangle's last row and
+/// column lie a pixel inside the section's bottom and right edges. Where the images end between, by less than a pixel
+/// of the gap image, the panorama has an empty band there, as many output pixels wide as a pixel of the gap image, that
+/// the gaps do not show. Where they took the rectangle's last row or column for whole, this moves `section`'s bottom
+/// and right edges in to where fine samples along the whole edge all show an image.
+void pullInUnseenEdges(const std::vector<InputImage*>& images, const GapImage& gaps, const trect& rect, bool fullCircle,
+                       tFOVSection& section, ColorManagement* cms)
+{
+    constexpr int samplesPerPixel = 4;
+    constexpr double pole = 90;
+    // Bilinear samples stop half a pixel short of an image's edge, where the nearest ones reach a little beyond.
+    std::vector<RenderImage> records;
+    RenderImage::getRenderImages(images, records, tInputSize::work, /*alphaBlendChannel=*/false,
+                                 tInterpolationMode::bilinear, cms);
+    // The lines leave out the pixels at either end, which belong to the edges across as much, and whose gaps those
+    // edges have weighed.
+    const tFOVSection whole = section;
+    const double pixelWidth = whole.hSpan() / rect.width(), pixelHeight = whole.vSpan() / rect.height();
+    if (whole.vEnd < pole && rect.width() > 2 &&
+        !holdsGaps(gaps, {rect.left, rect.bottom - 1, rect.right, rect.bottom})) {
+        const tImageDimension samples{(rect.width() - 2) * samplesPerPixel, 1};
+        section.vEnd -= unseenEdge(pixelHeight, [&](double inwards, double step) {
+            const double v = whole.vEnd - inwards;
+            return lineHoldsGaps(records, {whole.hStart + pixelWidth, whole.hEnd - pixelWidth, v, v + step}, samples,
+                                 cms);
+        });
+    }
+    if (!fullCircle && rect.height() > 2 && !holdsGaps(gaps, {rect.right - 1, rect.top, rect.right, rect.bottom})) {
+        const tImageDimension samples{1, (rect.height() - 2) * samplesPerPixel};
+        section.hEnd -= unseenEdge(pixelWidth, [&](double inwards, double step) {
+            const double h = whole.hEnd - inwards;
+            return lineHoldsGaps(records, {h, h + step, whole.vStart + pixelHeight, whole.vEnd - pixelHeight}, samples,
+                                 cms);
+        });
+    }
+}
+
 } // namespace
 
 void CropRectangle::detectCropRectangle(const std::vector<InputImage*>& images, tFOVSection& section,
@@ -144,13 +210,14 @@ void CropRectangle::detectCropRectangle(const std::vector<InputImage*>& images, 
     if (!(valid.hSpan() >= narrowest))
         return;
 
-    const GapImage rendered = renderGaps(records, valid, cms);
+    const GapImage rendered = renderGaps(records, valid, cms, coverageSize(valid));
     const bool fullCircle = std::abs(valid.hSpan() - 360) < 1e-4 && wrapsAround(rendered);
     const GapImage gaps = widenGaps(rendered, fullCircle);
     const trect rect = peelEmptyBorders(gaps, fullCircle);
     const auto yaw = [&](int x) { return std::lerp(valid.hStart, valid.hEnd, double(x) / gaps.width); };
     const auto pitch = [&](int y) { return std::lerp(valid.vStart, valid.vEnd, double(y) / gaps.height); };
     section = {yaw(rect.left), yaw(rect.right), pitch(rect.top), pitch(rect.bottom)};
+    pullInUnseenEdges(images, gaps, rect, fullCircle, section, cms);
 }
 
 } // namespace vlx

@@ -3,6 +3,8 @@
 
 #include "color/internal_cms.h"
 #include "registration/photo_set.h"
+#include "render/projection/renderer.h"
+#include "render/rows/render_destination.h"
 
 #include <gtest/gtest.h>
 
@@ -151,6 +153,58 @@ TEST(CropRectangle, AViewThatHoldsBothPolesLosesTheEmptySidesBehindIt)
     EXPECT_LT(section.hEnd, 285);
     EXPECT_GT(section.hSpan(), 170);
     EXPECT_GT(section.vSpan(), 170);
+}
+
+/// The pixels of a render of `photos` over `section`, `width` x `height`, that no photograph reaches, within `band`
+/// pixels of its bottom or right edge. The corners of top and left are left out, which cuts along those edges decide.
+int emptyPixelsAlongBottomAndRight(const test::PhotoSet& photos, const tFOVSection& section, int width, int height,
+                                   int band)
+{
+    std::vector<RenderImage> records;
+    RenderImage::getRenderImages(photos.all(), records, tInputSize::full, /*alphaBlendChannel=*/false,
+                                 tInterpolationMode::nn, nullptr);
+    tbaseImageData render(width, height, tPixelType::rgba8);
+    render.fill(tDefaultPixel::transparentWhite);
+    RenderInImgData target(&render);
+    Renderer::projectImages(records, &target, {width, height}, nullptr, {tTransformType::spherical, section}, {},
+                            nullptr, nullptr, tBlendMethod::blendReplace, hdr::tHdrMode{}, 0, 0);
+    int empty = 0;
+    for (int y = band; y < height; ++y)
+        for (int x = band; x < width; ++x)
+            empty += (y >= height - band || x >= width - band) && render.row<Pixel8>(y)[x].isEmpty();
+    return empty;
+}
+
+TEST(CropRectangle, AnEdgeThatStopsShortOfItsNeighboursByLessThanTheCheckSeesIsCutToo)
+{
+    // Narrow frames side by side, and wide ones above each other, one of each moved by a fraction of the seventh of a
+    // degree that the coverage check samples here. At the panorama's own scale, 37.5 pixels a degree, the band that
+    // the moved frame leaves along the bottom or right edge is several pixels wide, and must not show.
+    constexpr double pixelsPerDegree = 37.5;
+    const test::Camera tall{.width = 300, .height = 800, .yaw = 180, .hfov = 8};
+    const test::Camera wide{.width = 800, .height = 300, .yaw = 180, .hfov = 21.3};
+    for (const double shift : {-0.12, -0.08, -0.04, 0.04, 0.08, 0.12}) {
+        for (const bool sideBySide : {true, false}) {
+            test::PhotoSet photos;
+            test::Camera camera = sideBySide ? tall : wide;
+            photos.add(camera);
+            if (sideBySide) {
+                camera.yaw += 6;
+                camera.pitch = shift;
+            } else {
+                camera.pitch = -6;
+                camera.yaw += shift;
+            }
+            photos.add(camera);
+            tFOVSection section;
+            CropRectangle::detectCropRectangle(photos.all(), section, nullptr);
+            const int width = int(section.hSpan() * pixelsPerDegree), height = int(section.vSpan() * pixelsPerDegree);
+            EXPECT_EQ(emptyPixelsAlongBottomAndRight(photos, section, width, height, 8), 0)
+                << shift << ' ' << sideBySide;
+            // Both frames overlap by 2 degrees: 14 by 21 degrees, less what the crop must cut.
+            EXPECT_GT(section.hSpan() * section.vSpan(), 0.95 * 14 * 21) << shift << ' ' << sideBySide;
+        }
+    }
 }
 
 TEST(CropRectangle, AFullSphereStaysWholeAndNothingChangesNothing)
