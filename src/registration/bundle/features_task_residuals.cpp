@@ -125,7 +125,7 @@ tvec3<double> MinimizePanoFeaturesTask::cameraRay(_tpointd point, int position, 
     ImageDistortion::applyDistortionAndLensType_innerRadius(
         point.x, point.y, &data.distortion[0], &data.distortion[4], std::min(image.size.x, image.size.y) / 2.0,
         /*landscape=*/image.size.x > image.size.y, 1 / coeffScale, data.focalDistance,
-        fisheye ? tLens::regular : group.lens.lensType, /*lensTypeOnly=*/!group.distortionActive());
+        fisheye ? tLens::regular : group.lens.lensType, /*lensTypeOnly=*/!group.bends());
     if (fisheye) {
         const double radius = std::hypot(point.x, point.y);
         if (const double angle = radius / data.focalDistance; angle >= flatViewEnd) {

@@ -123,8 +123,13 @@ void ImageAdjustment::settlePairsAtOdds(ImagePairsList& pairs)
     // then outvoted while the others are judged.
     for (VxMatching::MatchingImgPair* pair : pairs)
         pair->standing = VxMatching::LinkStanding::placing;
-    const std::vector<VxMatching::MatchingImgPair*> odd = pairsAtOdds(pairs);
+    std::vector<VxMatching::MatchingImgPair*> odd = pairsAtOdds(pairs);
     const std::vector<VxMatching::MatchingImgPair*> missedByFew = pairsMissedByFew(pairs);
+    // A near object that fills a whole overlap leaves nothing at odds within its pair, and round a ring the focal
+    // length takes up its extra turn almost for free: only the perspective of its own overlap tells.
+    for (VxMatching::MatchingImgPair* pair : pairsOnNearObjects(pairs))
+        if (std::ranges::find(odd, pair) == odd.end() && std::ranges::find(missedByFew, pair) == missedByFew.end())
+            odd.push_back(pair);
     std::vector<VxMatching::ControlPoints> own;
     for (VxMatching::MatchingImgPair* pair : odd) {
         pair->standing = VxMatching::LinkStanding::outvoted;
@@ -280,18 +285,8 @@ double ImageAdjustment::adjust(const std::vector<int>& imageSet, ImagePairsList&
         for (lensImageGroup& lens : lenses)
             lens.focalHeld = lens.detectLens && lens.namedFocalLength > 0;
     }
-    const SolverOptions solverOptions{
-        .maxIterations = options.final ? 100 : 50, .useRobustLoss = options.final, .huberThreshold = 2};
     const auto solved = [&](const std::vector<lensImageGroup>& groups) {
-        auto fitted = std::make_unique<MinimizePanoFeaturesTask>(images, usedPairs, imageSet, optimiseLens,
-                                                                 options.optimiseViewpoint, groups, gridAlign);
-        if (fitted->numResiduals == 0)
-            return fitted;
-        fitted->checkAndResetBoundConstraints();
-        TrustRegionLM::solve(*fitted, solverOptions, nullptr, progress);
-        if (fitted->checkAndResetBoundConstraints())
-            TrustRegionLM::solve(*fitted, solverOptions, nullptr, progress);
-        return fitted;
+        return solve(imageSet, usedPairs, {optimiseLens, options.optimiseViewpoint, options.final}, groups, gridAlign);
     };
     const auto meanError = [](MinimizePanoFeaturesTask& fitted) {
         const std::vector<double> errors = fitted.pixelErrors();
@@ -320,6 +315,23 @@ double ImageAdjustment::adjust(const std::vector<int>& imageSet, ImagePairsList&
             point.error = *error++ / (pair->size1.x * errorUnit);
     usedPairs.updateRmsErrors();
     return std::accumulate(errors.begin(), errors.end(), 0.0) / task.numResiduals;
+}
+
+std::unique_ptr<MinimizePanoFeaturesTask>
+ImageAdjustment::solve(const std::vector<int>& imageSet, const ImagePairsList& usedPairs, const AdjustOptions& options,
+                       const std::vector<lensImageGroup>& lenses, const GridAlign* grid) const
+{
+    const SolverOptions solverOptions{
+        .maxIterations = options.final ? 100 : 50, .useRobustLoss = options.final, .huberThreshold = 2};
+    auto fitted = std::make_unique<MinimizePanoFeaturesTask>(images, usedPairs, imageSet, options.optimiseLens,
+                                                             options.optimiseViewpoint, lenses, grid);
+    if (fitted->numResiduals == 0)
+        return fitted;
+    fitted->checkAndResetBoundConstraints();
+    TrustRegionLM::solve(*fitted, solverOptions, nullptr, progress);
+    if (fitted->checkAndResetBoundConstraints())
+        TrustRegionLM::solve(*fitted, solverOptions, nullptr, progress);
+    return fitted;
 }
 
 void ImageAdjustment::reportShare(double share) const

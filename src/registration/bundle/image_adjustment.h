@@ -4,11 +4,16 @@
 #include "registration/bundle/lens_image_group.h"
 #include "registration/matching/image_match.h"
 
+#include <memory>
+
 namespace vlx {
+class GridAlign;
 class MetadataOrGridAlign;
-}
+} // namespace vlx
 
 namespace vlx::VxRegistration {
+
+class MinimizePanoFeaturesTask;
 
 struct BundleOptions {
     bool checkLinks = false;         ///< delete pairs that make the error jump while images are added
@@ -56,6 +61,16 @@ private:
     /// one that turns its images less, as the far scene does beside an object near a camera that turned about a point
     /// behind its lens; all where neither is clearly so. Sets the `standing` of every pair.
     void settlePairsAtOdds(VxMatching::ImagePairsList& pairs);
+    /// The pairs of `pairs` whose points all lie on an object near a camera that turned about a point behind its lens,
+    /// as far as they tell: fitted alone, with the distortion kept, they call for a clearly longer focal length than
+    /// the other pairs do and turn their images further. The lens moves along the turn, so such an object shifts
+    /// further across the two images than the far scene does, while the frames' perspective, which shows the true
+    /// turn, stays that of the far scene. Leaves the images as they are.
+    std::vector<VxMatching::MatchingImgPair*> pairsOnNearObjects(const VxMatching::ImagePairsList& pairs);
+    /// The fit of the images in `imageSet` to `usedPairs`, from where they are, with `lenses`; writes nothing.
+    std::unique_ptr<MinimizePanoFeaturesTask>
+    solve(const std::vector<int>& imageSet, const VxMatching::ImagePairsList& usedPairs, const AdjustOptions& options,
+          const std::vector<lensImageGroup>& lenses, const GridAlign* grid) const;
     void cleanAndAdjust(VxMatching::ImagePairsList& pairs, VxMatching::ImageMatch& match, bool final);
     void searchFocalRange(VxMatching::ImagePairsList& pairs, VxMatching::ImageMatch& match, bool thorough);
     void reportShare(double share) const;

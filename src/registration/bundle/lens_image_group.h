@@ -33,6 +33,8 @@ struct lensImageGroup {
     bool focalHeld = false;
     /// Fit one bend shared with the other lenses that have this set, in place of a bend of its own.
     bool bendShared = false;
+    /// Keep the distortion that the images hold while the focal length is fitted.
+    bool bendKept = false;
 
     /// Pixels of image `number`, of `size`, per pixel of the group.
     double pixelScaleOf(int number, const tImageDimension& size) const

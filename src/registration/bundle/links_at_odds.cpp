@@ -71,6 +71,31 @@ bool joinedWithout(const ImagePairsList& pairs, const std::vector<MatchingImgPai
     return std::ranges::all_of(images, [&](int image) { return root(image) == root(images.front()); });
 }
 
+bool joinedWithin(const ImagePairsList& pairs, const MatchingImgPair& pair, size_t most)
+{
+    const std::vector<int> images = pairs.imageIndices();
+    std::vector<std::vector<int>> neighbours(images.empty() ? 0 : images.back() + 1);
+    for (const MatchingImgPair* other : pairs)
+        if (other != &pair) {
+            neighbours[other->image1].push_back(other->image2);
+            neighbours[other->image2].push_back(other->image1);
+        }
+    std::vector<bool> reached(neighbours.size());
+    reached[pair.image1] = true;
+    std::vector<int> front{pair.image1};
+    for (size_t step = 0; step < most && !front.empty(); ++step)
+        for (const int image : std::exchange(front, {}))
+            for (const int next : neighbours[image]) {
+                if (next == pair.image2)
+                    return true;
+                if (!reached[next]) {
+                    reached[next] = true;
+                    front.push_back(next);
+                }
+            }
+    return false;
+}
+
 std::vector<std::vector<size_t>> meetingGroups(const std::vector<MatchingImgPair*>& pairs)
 {
     std::vector<std::vector<size_t>> groups;
@@ -193,6 +218,31 @@ bool clearlyBetter(const OthersFit& first, const OthersFit& second)
     constexpr double significant = 3.84;
     const double variance = (first.noise + second.noise) / 4;
     return variance > 0 && (second.squares - first.squares) / variance > significant;
+}
+
+std::vector<size_t> clearlyLongerScales(const std::vector<double>& scales)
+{
+    // Fewer pairs have no majority to say what length the lens has.
+    constexpr size_t fewestPairs = 5;
+    // Less longer than this is what ordinary pairs may call for, or an object too far away to bend a ring.
+    constexpr double smallestExcess = 0.015;
+    // And by this many times the spread of the pairs' scales, taken robustly from their middle deviation.
+    constexpr double clearSpread = 4;
+    // The middle absolute deviation of values drawn from a normal distribution, in standard deviations.
+    constexpr double middleDeviation = 0.6745;
+    if (scales.size() < fewestPairs)
+        return {};
+    const double middle = median(scales);
+    std::vector<double> deviations(scales.size());
+    std::ranges::transform(scales, deviations.begin(), [&](double scale) { return std::abs(scale - middle); });
+    const double spread = median(std::move(deviations)) / middleDeviation;
+    const double bound = middle * (1 + smallestExcess) + clearSpread * spread;
+    std::vector<size_t> longer;
+    for (size_t i = 0; i < scales.size(); ++i)
+        if (scales[i] > bound)
+            longer.push_back(i);
+    std::ranges::sort(longer, std::greater(), [&](size_t i) { return scales[i]; });
+    return longer;
 }
 
 std::pair<VxMatching::ControlPoints, VxMatching::ControlPoints> splitByMotion(const VxMatching::ControlPoints& points)

@@ -32,6 +32,10 @@ std::vector<std::vector<size_t>> meetingGroups(const std::vector<VxMatching::Mat
 /// Whether the pairs other than those of `without` still join every image that `pairs` names.
 bool joinedWithout(const VxMatching::ImagePairsList& pairs, const std::vector<VxMatching::MatchingImgPair*>& without);
 
+/// Whether at most `most` pairs of `pairs` other than `pair`, one after another, lead from one image of `pair` to the
+/// other.
+bool joinedWithin(const VxMatching::ImagePairsList& pairs, const VxMatching::MatchingImgPair& pair, size_t most);
+
 /// Whether the control points of `pair`, one of `pairs`, fit their last adjustment within the error above which a
 /// pair may be at odds. A group of a pair's points that misses even where it is all that the pair holds does not place
 /// the pair's images: the others hold them, and those points are stray matches.
@@ -59,6 +63,13 @@ splitAtLargestGap(const VxMatching::ControlPoints& points, size_t fewestAbove = 
 /// group holds enough points to fix a pair's turn; the second group is empty otherwise. Where the alignment lies
 /// between the two, their errors may show no clear step.
 std::pair<VxMatching::ControlPoints, VxMatching::ControlPoints> splitByMotion(const VxMatching::ControlPoints& points);
+
+/// Of `scales`, the focal lengths that pairs call for on their own as shares of those of the alignment of all, the
+/// positions of those clearly longer than the others', the longest first. A pair's own points tell its lens's length
+/// from the perspective of its overlap; noise, and a lens model that fits one overlap a little otherwise than another,
+/// spread those of ordinary pairs by some tenths of a percent. An object near a camera that turned about a point
+/// behind its lens shifts across the two images further than a turn does, and calls for a lens some percent longer.
+std::vector<size_t> clearlyLongerScales(const std::vector<double>& scales);
 
 /// Whether `far` and `near`, the turns from one image of a pair to the other that two groups of its points give (image
 /// frames to the world, as of orientations), are those of the far scene and of an object near a camera that turned

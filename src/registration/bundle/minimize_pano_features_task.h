@@ -75,6 +75,8 @@ private:
         bool canFitDistortion() const { return lens.detectLens && lens.lensType != tLens::noDistortion; }
         bool fitsFocalLength() const { return lens.detectLens && !lens.focalHeld; }
         bool distortionActive() const { return distortion[0].isFree() || distortion[barrelCoefficient].isFree(); }
+        /// Whether the rays bend as the distortion values say, fitted or kept.
+        bool bends() const { return distortionActive() || (lens.bendKept && canFitDistortion()); }
         /// Whether a fit of the lens frees `distortion[i]`. Overlaps of lenses held to the files' lengths see only the
         /// edges of the frames, which tell a single bend but not where the polynomial turns within the frame.
         bool fitsDistortion(size_t i) const

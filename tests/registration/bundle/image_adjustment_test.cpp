@@ -458,6 +458,89 @@ TEST(BundleAdjustment, ANearObjectLeavesThePlacesOfTheImagesToTheFarScene)
     }
 }
 
+TEST(BundleAdjustment, ANearObjectFillingAWholeOverlapOfARingIsOutvoted)
+{
+    // No point of the far scene is left in the overlap of shots 1 and 2: only the perspective of the overlap shows
+    // that the board shifts across them further than their turn does. Round the ring the focal length would take up
+    // the board's extra turn, bending every link a little.
+    struct Case {
+        const char* shooting;
+        std::optional<double> boardDistance;
+        LinkStanding standing;
+    };
+    for (const auto& [shooting, boardDistance, standing] :
+         {Case{"a board at 0.8 m", 0.8, LinkStanding::outvoted}, Case{"a board at 1 m", 1.0, LinkStanding::outvoted},
+          Case{"no board", std::nullopt, LinkStanding::placing}}) {
+        SCOPED_TRACE(shooting);
+        const std::vector<Camera> cameras = rings({}, 12, {0});
+        Shoot shoot(cameras);
+        MatchingImgPair& pair = *shoot.match.getMatchingPair(1, 2);
+        if (boardDistance) {
+            pair.inliers.clear();
+            shoot.addPoints(pair, cameras[1], cameras[2], 30,
+                            Board{.yaw = std::midpoint(cameras[1].yaw, cameras[2].yaw), .distance = *boardDistance});
+        }
+        shoot.align({.checkLinks = true, .cleanControlPoints = true});
+
+        EXPECT_EQ(pair.standing, standing);
+        for (const MatchingImgPair* other : shoot.match.getPairsList()) {
+            if (other != &pair) {
+                EXPECT_EQ(other->standing, LinkStanding::placing) << other->image1 << "-" << other->image2;
+            }
+        }
+        if (!boardDistance) {
+            EXPECT_LT(shoot.worstAngleError(), 0.05);
+        }
+    }
+}
+
+TEST(LinksAtOdds, FindsThePairsThatCallForAClearlyLongerLens)
+{
+    struct Case {
+        const char* pairs;
+        std::vector<double> scales;
+        std::vector<size_t> longer;
+    };
+    const std::vector<double> ring{0.997, 1.002, 0.999, 1.003, 0.998, 1.001, 1.0, 0.996, 1.002, 0.999, 1.001};
+    const auto with = [&](std::vector<double> extra) {
+        std::vector<double> scales = ring;
+        scales.insert(scales.end(), extra.begin(), extra.end());
+        return scales;
+    };
+    for (const auto& [pairs, scales, longer] :
+         {Case{"a ring's ordinary pairs", with({1.004}), {}},
+          Case{"a near object filling one overlap", with({1.032}), {11}},
+          Case{"two of them, the longest first", with({1.032, 1.04}), {12, 11}},
+          Case{"one calling for a shorter lens", with({0.968}), {}},
+          Case{"a ring of photographs whose pairs spread several percent",
+               {1.07, 0.96, 1.02, 0.94, 1.05, 1.11, 0.98},
+               {}},
+          Case{"too few pairs to tell the lens", {1.0, 1.001, 1.04, 0.999}, {}}}) {
+        SCOPED_TRACE(pairs);
+        EXPECT_EQ(clearlyLongerScales(scales), longer);
+    }
+}
+
+TEST(LinksAtOdds, TellsWhetherAFewOtherPairsJoinThoseOfAPair)
+{
+    // A ring of six images, and a link across from 0 to 3.
+    std::vector<MatchingImgPair> ring;
+    for (int image = 0; image < 6; ++image)
+        ring.emplace_back(image, (image + 1) % 6, tpoint{640, 480}, tpoint{640, 480}, 550, 550);
+    VxMatching::ImagePairsList pairs;
+    for (MatchingImgPair& pair : ring)
+        pairs.push_back(&pair);
+    EXPECT_TRUE(joinedWithin(pairs, ring[0], 5));
+    EXPECT_FALSE(joinedWithin(pairs, ring[0], 4));
+    MatchingImgPair across(0, 3, tpoint{640, 480}, tpoint{640, 480}, 550, 550);
+    pairs.push_back(&across);
+    EXPECT_TRUE(joinedWithin(pairs, ring[0], 3)) << "by way of 0-3, 3-2 and 2-1";
+    EXPECT_FALSE(joinedWithin(pairs, ring[0], 2));
+    VxMatching::ImagePairsList alone;
+    alone.push_back(&ring[0]);
+    EXPECT_FALSE(joinedWithin(alone, ring[0], 5)) << "a pair alone joins its images by no other";
+}
+
 TEST(BundleAdjustment, AFewStrayMatchesAreDroppedAndPutNoPairAtOdds)
 {
     const struct {

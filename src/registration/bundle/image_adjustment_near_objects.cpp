@@ -1,0 +1,72 @@
+#include "photo/input_images.h"
+#include "registration/bundle/image_adjustment.h"
+#include "registration/bundle/links_at_odds.h"
+#include "registration/bundle/minimize_pano_features_task.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace vlx::VxRegistration {
+
+using VxMatching::ImagePairsList;
+using VxMatching::MatchingImgPair;
+
+namespace {
+
+/// The focal length of image `number` in its pixels.
+double focalOf(const InputImages& images, int number)
+{
+    return images[number]->projection.planeDistance(images[number]->fullImage->dimension());
+}
+
+} // namespace
+
+std::vector<MatchingImgPair*> ImageAdjustment::pairsOnNearObjects(const ImagePairsList& pairs)
+{
+    // Fewer points than this hardly tell a focal length on their own, beside the two images' turns.
+    constexpr size_t fewestPoints = 12;
+    // Where the others join a pair's images by a short way, their errors show where its turn is wrong. Round a loop
+    // of more links than this, the focal length takes up the error of one link nearly for free, as of a ring whose
+    // images overlap only their neighbours.
+    constexpr size_t longestShortWay = 4;
+    // Without a loop nothing is bent round, and each pair is all that joins its images. A fisheye's overlaps lie far
+    // from its centre, where its curve rather than its length shapes them.
+    if (linksCloseNoLoop ||
+        std::ranges::any_of(lensGroups, [](const lensImageGroup& lens) { return isFisheye(lens.lensType); }))
+        return {};
+
+    std::vector<lensImageGroup> lenses = lensGroups;
+    for (lensImageGroup& lens : lenses) {
+        lens.focalHeld = lens.bendShared = false;
+        lens.bendKept = true;
+    }
+    std::vector<MatchingImgPair*> judged;
+    std::vector<double> scales;
+    for (MatchingImgPair* pair : pairs) {
+        if (pair->inliers.size() < fewestPoints || joinedWithin(pairs, *pair, longestShortWay))
+            continue;
+        const int first = pair->image1, second = pair->image2;
+        const ImagePlacement firstPlaced = images[first]->projection, secondPlaced = images[second]->projection;
+        const double firstFocal = focalOf(images, first), secondFocal = focalOf(images, second);
+        ImagePairsList alone;
+        alone.push_back(pair);
+        const std::unique_ptr<MinimizePanoFeaturesTask> fitted =
+            solve({std::min(first, second), std::max(first, second)}, alone, {.final = true}, lenses, nullptr);
+        fitted->setDetectedParameters();
+        judged.push_back(pair);
+        scales.push_back(std::sqrt(focalOf(images, first) / firstFocal * focalOf(images, second) / secondFocal));
+        static_cast<ImagePlacement&>(images[first]->projection) = firstPlaced;
+        static_cast<ImagePlacement&>(images[second]->projection) = secondPlaced;
+    }
+
+    std::vector<MatchingImgPair*> near;
+    for (const size_t i : clearlyLongerScales(scales)) {
+        std::vector<MatchingImgPair*> without = near;
+        without.push_back(judged[i]);
+        if (joinedWithout(pairs, without))
+            near = std::move(without);
+    }
+    return near;
+}
+
+} // namespace vlx::VxRegistration
