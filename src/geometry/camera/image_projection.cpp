@@ -2,6 +2,7 @@
 
 #include "core/image/image_properties.h"
 #include "geometry/camera/virtual_camera.h"
+#include "geometry/lens/image_distortion.h"
 #include "geometry/mapping/mapper.h"
 
 namespace vlx {
@@ -199,6 +200,30 @@ void tImageProjection::getEdgeMiddles(const tImageDimension& size, tvec4<double>
     right = imgPixelToWorldVector(mapper, size.centerX, 0);
     bottom = imgPixelToWorldVector(mapper, 0, size.centerY);
     left = imgPixelToWorldVector(mapper, -size.centerX, 0);
+}
+
+tvec4<double> tImageProjection::seenDirection(const tImageDimension& size, const _t2DR& p) const
+{
+    const tvec4<double> flat = imgPixelToWorldVector(size, p.x - size.centerX, p.y - size.centerY);
+    if (!lens || !lens->takesAngularPoints() || type != tTransformType::rectilinear)
+        return flat;
+    const mappingTransform mapping = getMapping(size, /*withLens=*/true);
+    _t2DR seen = p;
+    if (lensType() == tLens::circularFisheye && crop.isActive()) {
+        // Outside its circle the frame shows nothing; the rim at the same bearing is as far as the lens sees there.
+        const _t2DR centre{crop.centreX * size.width, crop.centreY * size.height};
+        const double rim = crop.radius * size.shorterSide / 2;
+        if (const double off = std::hypot(p.x - centre.x, p.y - centre.y); off > rim)
+            seen = {centre.x + (p.x - centre.x) * rim / off, centre.y + (p.y - centre.y) * rim / off};
+    }
+    const double angle = lens->angleFromAxis(seen.x - mapping.centreX, seen.y - mapping.centreY, mapping);
+    const tvec3<double> axis = (mapping.matrix * tvec4<double>{0, 0, 0}).xyz().normalized();
+    const tvec3<double> direction = flat.xyz().normalized();
+    const tvec3<double> across = direction - axis * dot(direction, axis);
+    if (across.length() == 0 || angle <= angleBetween(direction, axis))
+        return flat;
+    const tvec3<double> turned = axis * std::cos(angle) + across.normalized() * std::sin(angle);
+    return {turned.x, turned.y, turned.z};
 }
 
 tvec4<double> tImageProjection::direction(const tImageDimension& size, double x, double y) const

@@ -107,6 +107,10 @@ public:
                      tvec4<double>& bottomRight, tvec4<double>& bottomLeft) const;
     void getEdgeMiddles(const tImageDimension& size, tvec4<double>& top, tvec4<double>& right, tvec4<double>& bottom,
                         tvec4<double>& left) const;
+    /// The world direction (not normalised) in which the point `p` of the image, in pixels from its top left corner,
+    /// sees. A fisheye sees past 90 degrees from its axis, where the flat mapping holds its pixels just short of 90
+    /// degrees; there the direction keeps the angle that the lens sees, as far as the rim of a circular crop.
+    tvec4<double> seenDirection(const tImageDimension& size, const _t2DR& p) const;
     /// The unit direction (w = 0) of the pixel (x + width / 2, y + height / 2).
     tvec4<double> direction(const tImageDimension& size, double x, double y) const;
 

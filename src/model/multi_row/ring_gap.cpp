@@ -54,25 +54,6 @@ double wrapped(double degrees)
     return degrees - 360 * std::ceil((degrees - 180) / 360);
 }
 
-/// The direction in which the pixel `p` of `image` sees. A fisheye sees past 90 degrees from its axis, but the flat
-/// mapping holds its pixels there just short of 90 degrees, which would narrow its span round a ring; they are turned
-/// out to their own angle from the axis, keeping their bearing about it.
-tvec4<double> pixelDirection(const tImageProjection& image, const tImageDimension& size, const _t2DR& p)
-{
-    const tvec4<double> flat = image.imgPixelToWorldVector(size, p.x - size.centerX, p.y - size.centerY);
-    if (!image.lens || !image.lens->takesAngularPoints() || image.type != tTransformType::rectilinear)
-        return flat;
-    const VxRenderer::mappingTransform mapping = image.getMapping(size, /*withLens=*/true);
-    const double angle = image.lens->angleFromAxis(p.x - mapping.centreX, p.y - mapping.centreY, mapping);
-    const tvec3<double> axis = (mapping.matrix * tvec4<double>{0, 0, 0}).xyz().normalized();
-    const tvec3<double> direction = flat.xyz().normalized();
-    const tvec3<double> across = direction - axis * dot(direction, axis);
-    if (across.length() == 0 || angle <= angleBetween(direction, axis))
-        return flat;
-    const tvec3<double> turned = axis * std::cos(angle) + across.normalized() * std::sin(angle);
-    return {turned.x, turned.y, turned.z};
-}
-
 /// Whether the outline of directions `edge`, drawn round the axis `axis` in turn, holds `pole`: whether the pole lies
 /// nearer the axis than the edge does at its bearing about the axis. A fisheye may hold both poles, and an outline
 /// round both of them winds round neither.
@@ -111,7 +92,7 @@ std::vector<LonLat> outlineOf(const InputImage& image, const RoundFrame& lonLat,
     std::vector<LonLat> outline;
     std::vector<tvec3<double>> edge;
     for (size_t i = 0; i <= samples.size(); ++i) {
-        const tvec4<double> direction = pixelDirection(image.projection, size, samples[i % samples.size()]);
+        const tvec4<double> direction = image.projection.seenDirection(size, samples[i % samples.size()]);
         LonLat point = lonLat(direction);
         point.longitude = wrapped(point.longitude - centreLongitude);
         outline.push_back(point);

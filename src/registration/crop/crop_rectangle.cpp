@@ -196,6 +196,26 @@ void pullInUnseenEdges(const std::vector<InputImage*>& images, const GapImage& g
     }
 }
 
+/// A photograph given alone has no ragged borders but its own, and a user who saves it expects all of it: only lines
+/// that hold none of it are cut. Behind a pole that it holds, its picture spreads round all headings but only over the
+/// rows near that pole; where it does not reach round to meet itself, the columns there go while they are more empty
+/// than covered.
+trect holdingWholePicture(const GapImage& gaps, bool behindPole)
+{
+    const double mostEmptyShare = behindPole ? 0.5 : 1;
+    const auto emptyShare = [&](const trect& line) { return countPixels(gaps, line).emptyShare(); };
+    trect rect{0, 0, gaps.width, gaps.height};
+    while (rect.width() > 1 && emptyShare({rect.left, 0, rect.left + 1, gaps.height}) >= mostEmptyShare)
+        ++rect.left;
+    while (rect.width() > 1 && emptyShare({rect.right - 1, 0, rect.right, gaps.height}) >= mostEmptyShare)
+        --rect.right;
+    while (rect.height() > 1 && emptyShare({rect.left, rect.top, rect.right, rect.top + 1}) >= 1)
+        ++rect.top;
+    while (rect.height() > 1 && emptyShare({rect.left, rect.bottom - 1, rect.right, rect.bottom}) >= 1)
+        --rect.bottom;
+    return rect;
+}
+
 } // namespace
 
 void CropRectangle::detectCropRectangle(const std::vector<InputImage*>& images, tFOVSection& section,
@@ -211,9 +231,12 @@ void CropRectangle::detectCropRectangle(const std::vector<InputImage*>& images, 
         return;
 
     const GapImage rendered = renderGaps(records, valid, cms, coverageSize(valid));
-    const bool fullCircle = std::abs(valid.hSpan() - 360) < 1e-4 && wrapsAround(rendered);
-    const GapImage gaps = widenGaps(rendered, fullCircle);
-    const trect rect = peelEmptyBorders(gaps, fullCircle);
+    const bool allHeadings = std::abs(valid.hSpan() - 360) < 1e-4;
+    const bool fullCircle = allHeadings && wrapsAround(rendered);
+    const bool alone = images.size() == 1;
+    const GapImage gaps = alone ? rendered : widenGaps(rendered, fullCircle);
+    const trect rect =
+        alone ? holdingWholePicture(gaps, allHeadings && !fullCircle) : peelEmptyBorders(gaps, fullCircle);
     const auto yaw = [&](int x) { return std::lerp(valid.hStart, valid.hEnd, double(x) / gaps.width); };
     const auto pitch = [&](int y) { return std::lerp(valid.vStart, valid.vEnd, double(y) / gaps.height); };
     section = {yaw(rect.left), yaw(rect.right), pitch(rect.top), pitch(rect.bottom)};

@@ -14,7 +14,7 @@ class CropRectangle {
 public:
     /// Writes a large section that the aligned `images` cover almost completely; a full circle, whose images reach
     /// round to meet themselves, is cut only at top and bottom. `section` stays as it is when the images cover next to
-    /// nothing.
+    /// nothing. A single image keeps all of its picture, but for the empty stretch behind a pole that it holds.
     static void detectCropRectangle(const std::vector<InputImage*>& images, tFOVSection& section, ColorManagement* cms);
 };
 

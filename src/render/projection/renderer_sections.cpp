@@ -50,12 +50,12 @@ bool Renderer::imgBoundingBox_(const InputImage* image, tInputSize inputSize, tF
         return false;
 
     const tImageDimension& size = image->get(inputSize)->dimension();
-    std::array<tvec4<double>, 8> border;
-    image->projection.getVertices(size, border[0], border[1], border[2], border[3]);
-    image->projection.getEdgeMiddles(size, border[4], border[5], border[6], border[7]);
-    for (const tvec4<double>& direction : border) {
+    const double w = size.width, h = size.height;
+    // The corners and the middles of the sides, where a fisheye may see past 90 degrees from its axis.
+    const _t2DR border[] = {{0, 0}, {w, 0}, {w, h}, {0, h}, {w / 2, 0}, {w, h / 2}, {w / 2, h}, {0, h / 2}};
+    for (const _t2DR& point : border) {
         double yaw = 0, pitch = 0;
-        VirtualCamera::vectorAngles(direction, yaw, pitch);
+        VirtualCamera::vectorAngles(image->projection.seenDirection(size, point), yaw, pitch);
         yaw = wrapAngle(yaw, twoPi);
         include(extent, toDegrees(tFOVSection{yaw, yaw, pitch, pitch}));
     }

@@ -273,13 +273,20 @@ TEST(Stitching, AnImageGivenAloneShowsTheWholeFieldOfItsLens)
          {.width = 450, .height = 300, .hfov = 170, .fisheye = true},
          tLens::fullFrameFisheye,
          0,
-         {95, 265, -56.7, 56.7}},
+         {75.5, 284.5, -56.7, 56.7}}, // its corners 102 degrees from the axis
+        // Behind the poles that it holds, the headings where its picture fills at least half of the height: a few
+        // degrees past its rim at the horizon, at 82.5 and 277.5.
         {"circular fisheye of 195 degrees",
          {.width = 400, .height = 400, .hfov = 205, .fisheye = true},
          tLens::circularFisheye,
          190,
-         {82.5, 277.5, -90, 90}},
+         {81, 279, -90, 90}},
         {"ordinary photograph", {.width = 450, .height = 300, .hfov = 70}, tLens::regular, 0, {145, 215, -25, 25}},
+        {"wide-angle photograph",
+         {.width = 450, .height = 300, .hfov = 104},
+         tLens::regular,
+         0,
+         {128, 232, -40.5, 40.5}},
     };
     for (const auto& [name, camera, lens, circle, field] : cases) {
         SceneProject scene(Step::empty, {camera});
@@ -298,13 +305,15 @@ TEST(Stitching, AnImageGivenAloneShowsTheWholeFieldOfItsLens)
         const tImageProjection& projection = engine.connectedImages[0]->projection;
         EXPECT_EQ(projection.lensType(), lens) << name;
         EXPECT_NEAR(projection.orientation.fov, camera.hfov, 0.02 * camera.hfov) << name;
-        // Its ragged borders cut off, as those of any panorama, at the scale of the photograph's middle.
+        // All of it, as a user who saves one photograph expects, though its borders are not straight on the sphere;
+        // within two pixels of the coverage that the crop is found on.
         engine.calcCrop(/*detect=*/true);
         const tFOVSection& crop = engine.cropSection;
-        EXPECT_GT(crop.hSpan(), 0.9 * field.hSpan()) << name;
-        EXPECT_LE(crop.hSpan(), field.hSpan() + 1) << name;
-        EXPECT_GT(crop.vSpan(), 0.6 * field.vSpan()) << name;
-        EXPECT_LE(crop.vSpan(), field.vSpan() + 1) << name;
+        constexpr double margin = 2.9;
+        EXPECT_NEAR(crop.hStart, field.hStart, margin) << name;
+        EXPECT_NEAR(crop.hEnd, field.hEnd, margin) << name;
+        EXPECT_NEAR(crop.vStart, field.vStart, margin) << name;
+        EXPECT_NEAR(crop.vEnd, field.vEnd, margin) << name;
         int width = 0;
         int height = 0;
         engine.projectedRenderSize(width, height);
