@@ -160,7 +160,8 @@ void PanoramaBase::removeImage(int index)
 
 void PanoramaBase::identifyCamera()
 {
-    metadata.checkDigicam(images.empty() ? nullptr : images[0]->metadata.exif.get());
+    metadata.checkDigicam(images.empty() ? nullptr : images[0]->metadata.exif.get(),
+                          static_cast<tLens>(options.config.mrBarrelMode));
 }
 
 uint32_t PanoramaBase::getPixelCount() const

@@ -112,7 +112,7 @@ public:
 
     /// Sets `dateIndex` of every image: by capture time when all have one, else by path.
     void assignDateIndex();
-    /// Takes the camera of the metadata afresh from the first image.
+    /// Takes the camera of the metadata afresh from the first image, as taken through the lens type of the settings.
     void identifyCamera();
     /// False when the EXIF focal length of an image is more than a tenth off their mean.
     bool checkForEqualFocalLengths() const;

@@ -5,13 +5,22 @@
 #include "formats/exif/exif_info.h"
 
 namespace vlx {
+namespace {
 
-bool plausibleEquivalent(double focal, double equivalent)
+/// The step of the 35 mm tag, which holds whole millimetres.
+constexpr double wholeMillimetre = 1;
+/// Below this, a sensor at least as large as 35 mm film has no rectilinear lens.
+constexpr double shortestForLargeSensors = 8;
+
+} // namespace
+
+bool plausibleEquivalent(double focal, double equivalent, tLens lens)
 {
     // A sensor at least as large as 35 mm film behind a lens this short would need a rectilinear lens that no one
-    // makes; the tag is then wrong, as phones often write it.
-    constexpr double shortestForLargeSensors = 8;
-    return focal <= 0 || focal >= shortestForLargeSensors || equivalent > focal;
+    // makes; the tag is then wrong, as phones often write it. Fisheyes of 4 to 8 mm are made for such sensors, and
+    // their cameras write about the same length in both tags, the 35 mm one in whole millimetres.
+    return focal <= 0 || focal >= shortestForLargeSensors || equivalent > focal ||
+           (isFisheye(lens) && equivalent > focal - wholeMillimetre);
 }
 
 bool PanoramaMetadata::checkAndApplyLocation(const ExifInfo* exif)
@@ -25,7 +34,7 @@ namespace {
 
 /// The database's answer, or else the camera's own unless no camera can have it; 0 leaves the focal length to the
 /// estimate. May fill in the focal length of a fixed-lens camera.
-double equivalentFocalLength(const ExifInfo& exif, double& focal, bool askDatabase)
+double equivalentFocalLength(const ExifInfo& exif, double& focal, bool askDatabase, tLens lens)
 {
     double recorded = 0;
     exif.get35mmFilmFocalLength(&recorded);
@@ -34,15 +43,19 @@ double equivalentFocalLength(const ExifInfo& exif, double& focal, bool askDataba
     exif.getExifMakeModel(&make, &model);
     double known = 0;
     if (askDatabase && Digicams && Digicams->get35mmFL(make, model, &focal, &known, recorded) &&
-        plausibleEquivalent(focal, known)) {
+        plausibleEquivalent(focal, known, lens)) {
         debug_message("%s %s: 35 mm focal length %.1f from the camera database", make.c_str(), model.c_str(), known);
         return known;
     }
     if (recorded == 0)
         return 0;
-    if (plausibleEquivalent(focal, recorded)) {
-        debug_message("%s %s: 35 mm focal length %.1f from the image", make.c_str(), model.c_str(), recorded);
-        return recorded;
+    if (plausibleEquivalent(focal, recorded, lens)) {
+        // A short fisheye's tag a little under the real length is that length on a full-frame body, rounded down.
+        const bool roundedDown = isFisheye(lens) && focal < shortestForLargeSensors && recorded < focal &&
+                                 recorded > focal - wholeMillimetre;
+        const double equivalent = roundedDown ? focal : recorded;
+        debug_message("%s %s: 35 mm focal length %.1f from the image", make.c_str(), model.c_str(), equivalent);
+        return equivalent;
     }
     debug_message("%s %s: 35 mm focal length %.1f ignored for a focal length of %.1f mm; it is estimated", make.c_str(),
                   model.c_str(), recorded, focal);
@@ -51,7 +64,7 @@ double equivalentFocalLength(const ExifInfo& exif, double& focal, bool askDataba
 
 } // namespace
 
-void PanoramaMetadata::checkDigicam(const ExifInfo* exif)
+void PanoramaMetadata::checkDigicam(const ExifInfo* exif, tLens lens)
 {
     makeName = modelName = exifMake = exifModel = {};
     focalLength = focalLength35mm = 0;
@@ -60,7 +73,7 @@ void PanoramaMetadata::checkDigicam(const ExifInfo* exif)
 
     exif->getExifMakeModel(&exifMake, &exifModel);
     exif->getFocalLength(&focalLength);
-    focalLength35mm = equivalentFocalLength(*exif, focalLength, /*askDatabase=*/true);
+    focalLength35mm = equivalentFocalLength(*exif, focalLength, /*askDatabase=*/true, lens);
     if (Digicams && focalLength != 0 && focalLength35mm != 0)
         Digicams->getMakeModel(exifMake, exifModel, &makeName, &modelName);
 }
@@ -71,7 +84,7 @@ bool PanoramaMetadata::getExifFocalLength(double& focal, double& focal35, const 
         return false;
     if (!exif->getFocalLength(&focal))
         focal = 0;
-    focal35 = equivalentFocalLength(*exif, focal, /*askDatabase=*/focal > 0);
+    focal35 = equivalentFocalLength(*exif, focal, /*askDatabase=*/focal > 0, tLens::regular);
     return true;
 }
 

@@ -9,9 +9,10 @@ namespace vlx {
 
 class ExifInfo;
 
-/// Whether a camera whose lens has the real focal length `focal` (mm, 0 when unknown) can have the 35 mm equivalent
-/// `equivalent`. A crop factor of 1 or less, a sensor as large as 35 mm film or larger, rules out very short lenses.
-bool plausibleEquivalent(double focal, double equivalent);
+/// Whether a camera whose lens of type `lens` has the real focal length `focal` (mm, 0 when unknown) can have the 35 mm
+/// equivalent `equivalent`. A crop factor of 1 or less, a sensor as large as 35 mm film or larger, rules out very short
+/// rectilinear lenses, but not fisheyes.
+bool plausibleEquivalent(double focal, double equivalent, tLens lens);
 
 /// Where and with which camera a panorama was taken. The camera fields describe the first source image.
 class PanoramaMetadata {
@@ -19,10 +20,12 @@ public:
     /// Keeps a valid location, otherwise takes the GPS data of `exif` (may be null). Tells whether there is one now.
     bool checkAndApplyLocation(const ExifInfo* exif);
 
-    /// Refills the camera fields from `exif` and the camera database; null empties them.
-    void checkDigicam(const ExifInfo* exif);
+    /// Refills the camera fields from `exif` and the camera database, judging the tags by the type of the lens that
+    /// took the image; null empties them.
+    void checkDigicam(const ExifInfo* exif, tLens lens = tLens::regular);
 
-    /// The focal length of one image and its 35 mm equivalent (0 when unknown). False, and nothing written, for null.
+    /// The focal length of one image and its 35 mm equivalent (0 when unknown), as of a rectilinear lens. False, and
+    /// nothing written, for null.
     static bool getExifFocalLength(double& focal, double& focal35, const ExifInfo* exif);
 
     /// The XMP packet of a saved panorama, padded to 1024 bytes; empty unless the projection is spherical or

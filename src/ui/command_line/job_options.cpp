@@ -63,8 +63,11 @@ void prepareAlignment(const cmdParameters& parameters, PanoramaMultiRow& panoram
     panorama.setDetectionQuality(parameters.quality);
 
     _panoconfig& config = panorama.options.config;
-    presetFocalLength(parameters.focal, panorama.metadata.focalLength35mm, config);
     config.mrBarrelMode = int(parameters.lensTypeGiven ? parameters.lensType : automaticLensType(panorama));
+    // What the tags can mean depends on the lens: a full-frame camera writes about the same short length in both for
+    // a fisheye, a phone for its own lens.
+    panorama.identifyCamera();
+    presetFocalLength(parameters.focal, panorama.metadata.focalLength35mm, config);
     config.horizonSet = true;
     config.configValid = true;
     panorama.options.horizonOption = parameters.fixedOrientation;

@@ -152,11 +152,19 @@ TEST(PanoramaMetadata, DropsAnEquivalentFocalLengthThatTheLensCannotHave)
 {
     struct Case {
         double focal, equivalent;
+        tLens lens;
         bool plausible;
     };
-    for (const auto [focal, equivalent, plausible] : {Case{3.4, 3, false}, Case{4, 4, false}, Case{4.3, 26, true},
-                                                      Case{80, 50, true}, Case{24, 24, true}, Case{0, 3, true}})
-        EXPECT_EQ(plausibleEquivalent(focal, equivalent), plausible) << focal << " mm as " << equivalent << " mm";
+    constexpr tLens flat = tLens::regular, circle = tLens::circularFisheye, fullFrame = tLens::fullFrameFisheye;
+    const Case cases[] = {
+        {3.4, 3, flat, false},  {4, 4, flat, false},       {4.3, 26, flat, true},  {80, 50, flat, true},
+        {24, 24, flat, true},   {0, 3, flat, true},        {4.5, 7, circle, true}, // on a smaller sensor
+        {4.2, 4, circle, true}, {7.3, 7, fullFrame, true}, {6, 6, circle, true},   // on a full-frame body
+        {6, 3, circle, false},  {8, 12, fullFrame, true},
+    };
+    for (const auto [focal, equivalent, lens, plausible] : cases)
+        EXPECT_EQ(plausibleEquivalent(focal, equivalent, lens), plausible)
+            << focal << " mm as " << equivalent << " mm, lens " << int(lens);
 
     const ExifInfo exif = cameraTags("Phone", "P4", /*focalTenths=*/34, /*equivalent=*/3);
 
@@ -179,6 +187,30 @@ TEST(PanoramaMetadata, DropsAnEquivalentFocalLengthThatTheLensCannotHave)
     ASSERT_TRUE(database.setDigicam(&known));
     metadata.checkDigicam(&exif);
     EXPECT_NEAR(metadata.focalLength35mm, 23.8, 1e-9);
+}
+
+TEST(PanoramaMetadata, TakesTheRealLengthOfAFisheyeWhoseTagRoundsItDown)
+{
+    CamDB database;
+    const auto restore = qScopeGuard([before = std::exchange(Digicams, &database)] { Digicams = before; });
+    const struct {
+        unsigned focalTenths, equivalent;
+        tLens lens;
+        double expected;
+    } cases[] = {
+        {42, 4, tLens::circularFisheye, 4.2},
+        {73, 7, tLens::fullFrameFisheye, 7.3},
+        {42, 4, tLens::regular, 0},
+        {66, 7, tLens::circularFisheye, 7},
+        {101, 10, tLens::circularFisheye, 10},
+        {240, 19, tLens::circularFisheye, 19}, // a larger sensor
+    };
+    for (const auto& [focalTenths, equivalent, lens, expected] : cases) {
+        const ExifInfo exif = cameraTags("Camera", "C1", focalTenths, equivalent);
+        PanoramaMetadata metadata;
+        metadata.checkDigicam(&exif, lens);
+        EXPECT_NEAR(metadata.focalLength35mm, expected, 1e-9) << focalTenths << " as " << equivalent;
+    }
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "support/camera_tags.h"
 #include "support/scene_project.h"
 #include "ui/command_line/job_arguments.h"
 #include "ui/command_line/job_options.h"
@@ -42,6 +43,33 @@ TEST(JobOptions, WithoutALensTypeOnlyFramesWithAnImageCircleAreTakenAsCircularFi
         advance(scene.project, scene.paths, ProcessingStep::imagesLoaded);
         prepareAlignment(parameters, scene.engine);
         EXPECT_EQ(scene.engine.lensType(), expected) << name;
+    }
+}
+
+TEST(JobOptions, ACircularFisheyeKeepsTheShortFocalLengthThatBothItsTagsGive)
+{
+    // A circle of 210 degrees, 6.3 mm on a full-frame body, which writes 6 mm as its 35 mm equivalent, in whole
+    // millimetres. A phone writes the same tags for its own lens, which is no fisheye; its 35 mm tag is then the real
+    // length.
+    const Camera circle{.width = 450, .height = 300, .hfov = 330, .fisheye = true};
+    const double radius = toRadians(105) * circle.focalDistance();
+    const unsigned tenths = unsigned(std::lround(10 * circle.focalLength35()));
+    ASSERT_EQ(tenths, 63U);
+    for (const bool fisheye : {true, false}) {
+        SceneProject scene(ProcessingStep::empty, {fisheye ? circle : Camera{.width = 450, .height = 300}});
+        if (fisheye)
+            blackenOutside(scene.paths, radius);
+        PanoramaMultiRow& engine = scene.engine;
+        advance(scene.project, scene.paths, ProcessingStep::imagesLoaded);
+        engine.images[0]->metadata.exif = std::make_unique<ExifInfo>(cameraTags("Test", "Test", tenths, 6));
+        prepareAlignment({}, engine);
+        EXPECT_EQ(engine.lensType(), fisheye ? tLens::circularFisheye : tLens::regular);
+        EXPECT_NEAR(engine.metadata.focalLength35mm, fisheye ? 6.3 : 0, 1e-9) << fisheye;
+        if (!fisheye)
+            continue;
+        engine.StitchMultirow({.quiet = true});
+        ASSERT_EQ(engine.connectedImages.size(), 1U);
+        EXPECT_NEAR(engine.connectedImages[0]->projection.orientation.fov, circle.hfov, 3);
     }
 }
 
