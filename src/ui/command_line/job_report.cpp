@@ -13,7 +13,6 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
-#include <numeric>
 #include <set>
 
 using namespace vlx;
@@ -112,11 +111,13 @@ QString nothingAlignedLine(const PanoramaMultiRow& panorama)
     const QString unmatched = "Error aligning images: no two of them share control points, though ";
     const QString why = ": their overlaps may show too little texture, or be too narrow, to match";
     // Views that covered no point twice would together cover at most the whole sphere, so caps of a larger area
-    // cannot all lie apart; and views round one ring that add up to more than a turn cannot either.
+    // cannot all lie apart. Round one ring, two views overlap wherever they lie only where they add up to more than a
+    // turn; that many ordinary photographs add up to more says nothing of unrelated ones, which overlap nowhere.
     if (area > 2 * twoPi)
         return unmatched + "views as wide as theirs (" + degreesOf(around) + " degrees all round) must overlap" + why;
-    if (!around.empty() && std::accumulate(across.begin(), across.end(), 0.0) > twoPi)
-        return unmatched + "their views (" + degreesOf(across) +
+    std::ranges::sort(across);
+    if (across.size() >= 2 && across[0] + across[1] > twoPi)
+        return unmatched + "any two of their views (" + degreesOf(across) +
                " degrees wide) add up to more than a full turn and overlap wherever they were shot round one ring" +
                why;
     return "Error aligning images: no two of them overlap";

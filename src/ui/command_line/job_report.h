@@ -44,6 +44,6 @@ QString ringGapLine(const vlx::PanoramaMultiRow& panorama);
 QStringList pairsInDoubtLines(const vlx::PanoramaMultiRow& panorama);
 
 /// Why the alignment placed no two of the images, by the lenses that it started from. Where their views are so wide
-/// that two of them must overlap, as a pair of circular fisheyes does, or would wherever they were shot round one
-/// ring, it says that they share no control points; else that no two overlap.
+/// that two of them must overlap, as a pair of circular fisheyes does, or that any two would wherever they were shot
+/// round one ring, it says that they share no control points; else that no two overlap.
 QString nothingAlignedLine(const vlx::PanoramaMultiRow& panorama);

@@ -65,13 +65,14 @@ TEST(JobReport, NamesThePlacedFilesByTheFocalLengthsOfTheirLenses)
 
 TEST(JobReport, SaysThatViewsWhichMustOverlapShareNoPoints)
 {
-    // Photographs of two unrelated scenes, back to back: no point matches, whatever the lens.
+    // Photographs of unrelated scenes, the first two back to back: no point matches, whatever the lens.
     const struct {
         const char* name;
         Camera camera;
         tLens lens;
         double circle; ///< pixels; 0 for none
         QString reason;
+        int count = 2;
     } cases[] = {
         {"circular fisheyes",
          {.width = 400, .height = 400, .hfov = 200, .fisheye = true},
@@ -83,21 +84,30 @@ TEST(JobReport, SaysThatViewsWhichMustOverlapShareNoPoints)
          {.width = 450, .height = 300, .hfov = 200, .fisheye = true},
          tLens::fullFrameFisheye,
          0,
-         "no two of them share control points, though their views (200 degrees wide) add up to more than a full turn "
-         "and overlap wherever they were shot round one ring: their overlaps may show too little texture, or be too "
-         "narrow, to match"},
+         "no two of them share control points, though any two of their views (200 degrees wide) add up to more than a "
+         "full turn and overlap wherever they were shot round one ring: their overlaps may show too little texture, "
+         "or be too narrow, to match"},
         {"ordinary photographs",
          {.width = 450, .height = 300, .hfov = 60},
          tLens::regular,
          0,
          "no two of them overlap"},
+        // Together wider than a turn, but two of them need not overlap, and unrelated ones do not.
+        {"seven ordinary photographs",
+         {.width = 450, .height = 300, .hfov = 60},
+         tLens::regular,
+         0,
+         "no two of them overlap",
+         7},
     };
-    for (const auto& [name, camera, lens, circle, reason] : cases) {
+    for (const auto& [name, camera, lens, circle, reason, count] : cases) {
         SCOPED_TRACE(name);
         Camera behind = camera;
         behind.yaw = 180;
         SceneProject scene(ProcessingStep::empty, {camera});
-        scene.paths.push_back(writePhotographs(scene.folder, {behind}, Scene(7), "other").front());
+        for (int other = 1; other < count; ++other)
+            scene.paths.push_back(
+                writePhotographs(scene.folder, {behind}, Scene(6 + other), "other" + QString::number(other)).front());
         if (circle > 0)
             blackenOutside(scene.paths, circle);
         _panoconfig& config = scene.engine.options.config;
