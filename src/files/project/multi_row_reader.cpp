@@ -152,6 +152,11 @@ private:
             in_.fail();
         VirtualCamera::normalizeYPR_deg(orientation.yaw, orientation.pitch, orientation.roll);
         pap::readLensRecord(load_, image);
+        // The file keeps no projection of its own for an image. No flat lens sees half a turn: a field that wide is
+        // a panorama all the way round, placed alone.
+        constexpr double widestFlatField = 180;
+        if (!isFisheye(image.projection.lensType()) && orientation.fov >= widestFlatField)
+            image.projection.type = tTransformType::spherical;
     }
 
     /// The list ends at the first index that names no image.

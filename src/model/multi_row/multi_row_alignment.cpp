@@ -101,6 +101,19 @@ void takeStartingLens(InputImage& image, int number, const lensImageGroup& lens)
     image.projection.orientation.fov = lens.startFov(number, image.fullImage->dimension());
 }
 
+/// Whether the images are one whole sphere, as a 360-degree panorama is stored: a single image twice as wide as high,
+/// to the pixels that rounding leaves, through no fisheye, and with no focal length from its files or the user to
+/// make it an ordinary photograph.
+bool isWholeSphere(const InputImages& images, const _panoconfig& config, tLens lens)
+{
+    constexpr int roundingPixels = 4;
+    if (images.size() != 1 || isFisheye(lens) || config.focalMode != FocalMode::automatic)
+        return false;
+    const tImageDimension& size = images.fullsize(0)->dimension();
+    return std::abs(size.width - 2 * size.height) < roundingPixels &&
+           focalLengthGroups(images).front().focalLength <= 0;
+}
+
 } // namespace
 
 double PanoramaMultiRow::initImageGroups(std::vector<lensImageGroup>& groups, bool refine)
@@ -197,6 +210,10 @@ void PanoramaMultiRow::adjustLargestSet(const VxRegistration::BundleOptions& adj
 
     std::vector<lensImageGroup> groups;
     const double pixelsPerMM = initImageGroups(groups, refineFocalLength);
+    // From scratch every image starts through its lens, also one that was taken for a whole sphere before.
+    if (!adjustment.reAdjustOnly)
+        for (InputImage* image : images)
+            image->projection.type = tTransformType::rectilinear;
     imageMatch.createSets();
     if (ImagePairsList* set = getLargestImgSet(); set && !set->empty()) {
         VxRegistration::ImageAdjustment(&images, &groups, &gridAlign)
@@ -208,6 +225,12 @@ void PanoramaMultiRow::adjustLargestSet(const VxRegistration::BundleOptions& adj
         // keeps the pose it was shot in, and of several the job tells whether their fields must have overlapped.
         for (int number = 0; number < images.size(); ++number)
             takeStartingLens(*images[number], number, groups.at(images[number]->stitchParams.alignGroup));
+        // A panorama all the way round, opened alone, taken as a flat photograph came out as a small rectangle of it.
+        if (isWholeSphere(images, options.config, lensType())) {
+            tImageProjection& sphere = images[0]->projection;
+            sphere.type = tTransformType::spherical;
+            sphere.orientation = {.fov = 360};
+        }
     }
 
     if (!connectedImages.empty()) {

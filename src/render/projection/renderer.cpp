@@ -27,9 +27,10 @@ Projection preparedProjection(const std::vector<RenderImage>& records, const tIm
     forward.width = inverse.width;
     forward.height = inverse.height;
 
+    // A source image that is itself a panorama is centred on its own yaw 0; all of it lies within half a turn of that.
     Projection projection(/*approximate=*/false);
     projection.update(records, size.width, size.height, forward, inverse, tmatrix4x4<double>::identity(),
-                      /*wrap=*/false);
+                      /*wrap=*/true);
     return projection;
 }
 

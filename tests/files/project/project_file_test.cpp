@@ -109,6 +109,21 @@ TEST(ProjectFile, EveryLevelReopensAtItsStepAndSavesTheSameBytesAgain)
     }
 }
 
+TEST(ProjectFile, APanoramaAllTheWayRoundGivenAloneReopensAsOne)
+{
+    // The file holds no projection for an image; read as a flat photograph of 360 degrees, it showed nothing.
+    Saved saved(ProcessingStep::empty, {{.width = 480, .height = 240}});
+    ASSERT_TRUE(test::Scene().sphere(480).save(QString::fromStdWString(saved.paths[0])));
+    test::advance(saved.project, saved.paths, ProcessingStep::exposureCorrected);
+    ASSERT_EQ(saved.engine.images[0]->projection.type, tTransformType::spherical);
+    saved.save();
+
+    Reopened again(saved.path, /*batch=*/true);
+    ASSERT_EQ(again.result, Result::loaded);
+    EXPECT_EQ(again.engine.images[0]->projection.type, tTransformType::spherical);
+    EXPECT_EQ(again.engine.images[0]->projection.orientation, saved.engine.images[0]->projection.orientation);
+}
+
 TEST(ProjectFile, AFinishedProjectMovesWithItsFolderAndRendersTheSamePicture)
 {
     Saved saved(ProcessingStep::renderSetUp);

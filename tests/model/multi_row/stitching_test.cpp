@@ -1,4 +1,5 @@
 #include "core/io/file_operations.h"
+#include "core/stream/stream_image.h"
 #include "geometry/photometric/exposure_correction.h"
 #include "support/camera_tags.h"
 #include "support/scene_project.h"
@@ -318,6 +319,41 @@ TEST(Stitching, AnImageGivenAloneShowsTheWholeFieldOfItsLens)
         int height = 0;
         engine.projectedRenderSize(width, height);
         EXPECT_NEAR(width, camera.focalDistance() * toRadians(crop.hSpan()), 0.03 * width) << name;
+    }
+}
+
+TEST(Stitching, APanoramaAllTheWayRoundGivenAloneComesOutAsItself)
+{
+    // Taken as a flat photograph at the placeholder's field, it came out as a bent rectangle of its middle.
+    const QImage truth = Scene().sphere(480);
+    for (const bool tagged : {false, true}) {
+        SCOPED_TRACE(tagged ? "a photograph of that shape with a focal length" : "a panorama");
+        const Camera shape{.width = 480, .height = 240};
+        SceneProject scene(Step::empty, {shape});
+        ASSERT_TRUE(truth.save(QString::fromStdWString(scene.paths[0])));
+        advance(scene.project, scene.paths, Step::imagesLoaded);
+        PanoramaMultiRow& engine = scene.engine;
+        if (tagged)
+            tagFocalLengths(engine, {shape});
+        engine.StitchMultirow({.quiet = true});
+        ASSERT_EQ(engine.connectedImages.size(), 1U);
+        const tImageProjection& projection = engine.connectedImages[0]->projection;
+        EXPECT_EQ(projection.type, tagged ? tTransformType::rectilinear : tTransformType::spherical);
+        if (tagged)
+            continue;
+
+        engine.calcCrop(/*detect=*/true);
+        EXPECT_EQ(engine.cropSection, tFOVSection::fullSphere());
+        _panoconfig& config = engine.options.config;
+        config.expCorr = false;
+        config.blackLevel = 0;
+        config.whiteLevel = 255;
+        engine.UpdateImgLUTs();
+        scene.project.status().processingStep = Step::renderSetUp;
+        ASSERT_TRUE(engine.render());
+        const QImage picture = toQImage(*engine.renderedImage);
+        ASSERT_EQ(picture.size(), truth.size());
+        EXPECT_LT(meanDifference(picture.convertToFormat(QImage::Format_RGB32), truth), 3);
     }
 }
 
