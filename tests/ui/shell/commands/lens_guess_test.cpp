@@ -1,3 +1,4 @@
+#include "support/camera_tags.h"
 #include "support/scene_project.h"
 #include "ui/shell/commands/lens_guess.h"
 
@@ -29,6 +30,30 @@ TEST(LensGuess, OnlyFramesWithAnImageCircleAndNoChosenLensAreTakenAsCircularFish
         guessFisheyeLens(scene.engine);
         EXPECT_EQ(scene.engine.lensType(), expected) << name;
     }
+}
+
+TEST(LensGuess, ACircleWhoseTagsNameTheSameShortLengthTwiceIsAlignedAtThatLength)
+{
+    // 6.0 mm on a full-frame body, which writes 6 mm as its 35 mm equivalent too; taken for a phone's mistake before
+    // the circle showed a fisheye.
+    const Camera circle{.width = 450, .height = 300, .hfov = 343.8, .fisheye = true};
+    ASSERT_NEAR(circle.focalLength35(), 6, 0.01);
+    SceneProject scene(ProcessingStep::empty, {circle});
+    blackenOutside(scene.paths, toRadians(105) * circle.focalDistance());
+    advance(scene.project, scene.paths, ProcessingStep::imagesLoaded);
+    PanoramaMultiRow& engine = scene.engine;
+    engine.images[0]->metadata.exif = std::make_unique<ExifInfo>(cameraTags("Test", "Test", 60, 6));
+    engine.identifyCamera();
+    ASSERT_EQ(engine.metadata.focalLength35mm, 0);
+
+    guessFisheyeLens(engine);
+    EXPECT_EQ(engine.lensType(), tLens::circularFisheye);
+    EXPECT_EQ(engine.metadata.focalLength35mm, 6);
+    EXPECT_EQ(engine.options.config.focalMode, FocalMode::estimated);
+    EXPECT_EQ(engine.options.config.presetFocalLength, 6);
+    engine.StitchMultirow({.quiet = true});
+    ASSERT_EQ(engine.connectedImages.size(), 1U);
+    EXPECT_NEAR(engine.connectedImages[0]->projection.orientation.fov, circle.hfov, 3);
 }
 
 } // namespace
