@@ -153,9 +153,10 @@ double PanoramaMultiRow::initImageGroups(std::vector<lensImageGroup>& groups, bo
             lengths = namedFocalLengthGroups(filed);
     }
     // A fisheye's files say less about its length than its image circle does, and a length that the points had to
-    // refile is theirs, not the files'.
-    const bool named =
-        config.useExif && !found && refiledImages.empty() && lengths.front().focalLength > 0 && !isFisheye(lensType());
+    // refile is theirs, not the files'. Where the files give none, a length that the user gives stands for theirs.
+    const bool givenAlone = config.focalMode == FocalMode::estimated && found && lengths.size() == 1;
+    const bool named = ((config.useExif && !found && lengths.front().focalLength > 0) || givenAlone) &&
+                       refiledImages.empty() && !isFisheye(lensType());
     for (size_t number = 0; number < lengths.size(); ++number) {
         const double ratio = number == 0 ? 1 : lengths[number].focalLength / lengths.front().focalLength;
         const FocalRange range = found && number > 0 ? FocalRange{focal.start * ratio} : focal.scaledBy(ratio);

@@ -490,6 +490,23 @@ TEST(Stitching, AFixedFocalLengthHoldsInTheFirstAdjustment)
     EXPECT_NEAR(scene.engine.options.config.focalLength, 44, 0.05);
 }
 
+TEST(Stitching, ALengthTheUserGivesHoldsARowOfThinOverlapsWhoseFilesGiveNone)
+{
+    // Overlaps of 7 degrees, a seventh of the frame, with no focal length in the files.
+    const Camera frame{.width = 600, .height = 450, .hfov = 50};
+    const std::vector<Camera> cameras = row(frame, 5, 43);
+    const SceneProject scene(Step::imagesLoaded, cameras);
+    _panoconfig& config = scene.engine.options.config;
+    config.focalMode = FocalMode::estimated;
+    // The length that gives the frame's diagonal the view of the 35 mm film's.
+    config.presetFocalLength = frame.focalDistance() * std::hypot(36, 24) / std::hypot(frame.width, frame.height);
+    config.focalTolerance = 15;
+    scene.engine.StitchMultirow();
+    ASSERT_EQ(scene.engine.connectedImages.size(), cameras.size());
+    EXPECT_NEAR(config.focalLength, config.presetFocalLength, 0.002 * config.presetFocalLength);
+    EXPECT_LT(alignmentError(scene.engine, cameras), 0.1);
+}
+
 TEST(Stitching, TheGridPlacesAnImageThatMatchesNothing)
 {
     const std::vector<Camera> cameras = row(smallRow()[0], 4, 30);
