@@ -399,6 +399,8 @@ bool Job::align()
         consoleLog(stderr, horizon + '\n');
     if (const QString seams = seamsHeldByDetoursLine(*panorama); !seams.isEmpty())
         consoleLog(stderr, seams + '\n');
+    if (const QString focal = unheldFocalLengthLine(*panorama); !focal.isEmpty())
+        consoleLog(stderr, focal + '\n');
     if (const QString gap = ringGapLine(*panorama); !gap.isEmpty())
         consoleLog(stderr, gap + '\n');
     for (const QString& doubt : pairsInDoubtLines(*panorama))

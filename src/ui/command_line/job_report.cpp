@@ -5,6 +5,7 @@
 #include "model/multi_row/panorama_multi_row.h"
 #include "model/multi_row/ring_gap.h"
 #include "model/multi_row/seam_detours.h"
+#include "registration/bundle/links_round.h"
 #include "ui/services/folders.h"
 #include "ui/shell/command_steps.h"
 
@@ -87,6 +88,21 @@ double alignedLength(const PanoramaMultiRow& panorama, int i)
     const PanoImage& size = *panorama.images.fullsize(i);
     return tMath::focalLengthFromHFoV(panorama.images[i]->projection.orientation.fov, config.filmWidth,
                                       config.filmHeight, size.width(), size.height(), panorama.lensType());
+}
+
+/// Whether the control points of `pair` lie, in each of its images, within a strip along a side that is narrower than
+/// a seventh of the frame across it, as in a thin overlap.
+bool overlapsThinly(const VxMatching::MatchingImgPair& pair)
+{
+    constexpr double widestShare = 0.15;
+    using Point = VxMatching::_ControlPointPair;
+    const auto narrow = [&](double Point::*x, double Point::*y, tpoint size) {
+        const auto [left, right] = std::ranges::minmax(pair.inliers, {}, x);
+        const auto [top, bottom] = std::ranges::minmax(pair.inliers, {}, y);
+        return std::min((right.*x - left.*x) / size.x, (bottom.*y - top.*y) / size.y) < widestShare;
+    };
+    return !pair.inliers.empty() && narrow(&Point::x1, &Point::y1, pair.size1) &&
+           narrow(&Point::x2, &Point::y2, pair.size2);
 }
 
 bool isRefiled(const PanoramaMultiRow& panorama, int image)
@@ -223,6 +239,30 @@ QString seamsHeldByDetoursLine(const PanoramaMultiRow& panorama)
     return "Warning: these images overlap but share no control points, so that only the others place them and their "
            "seam may show a step: " +
            seams.join("; ");
+}
+
+QString unheldFocalLengthLine(const PanoramaMultiRow& panorama)
+{
+    const _panoconfig& config = panorama.options.config;
+    const VxMatching::ImagePairsList& pairs = panorama.getPairsList();
+    if (config.focalMode != FocalMode::automatic || isFisheye(panorama.lensType()) ||
+        !VxRegistration::linksCloseNoLoop(pairs) ||
+        !std::ranges::all_of(pairs, [](const VxMatching::MatchingImgPair* pair) {
+            return pair->inliers.empty() || overlapsThinly(*pair);
+        }))
+        return {};
+    const std::vector<int> placed = placedImages(panorama);
+    const std::vector<double> named = namedFocalLengths(panorama.images);
+    if (placed.size() < 2 || std::ranges::any_of(placed, [&](int i) { return named[size_t(i)] > 0; }))
+        return {};
+    const auto lensOf = [&](int i) { return panorama.images[i]->stitchParams.alignGroup; };
+    const bool oneLens = std::ranges::all_of(placed, [&](int i) { return lensOf(i) == lensOf(placed.front()); });
+    return "Warning: no file gives the focal length of these images, and their thin overlaps, which close no loop, "
+           "hardly tell it: they were aligned at " +
+           (oneLens ? millimetres(alignedLength(panorama, placed.front())) + ", the length" : QString("the lengths")) +
+           " that their overlaps suggest, and where that is wrong the panorama comes out too narrow or too wide; give "
+           "the focal length with -pf: " +
+           imageFileNames(panorama, placed);
 }
 
 QString ringGapLine(const PanoramaMultiRow& panorama)

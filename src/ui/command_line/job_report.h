@@ -35,6 +35,11 @@ QString horizonGuessLine(const vlx::PanoramaMultiRow& panorama);
 /// that their seam may show a step. Empty where every overlap is held by its own link or by a short way.
 QString seamsHeldByDetoursLine(const vlx::PanoramaMultiRow& panorama);
 
+/// Names the placed files where none of them gives a focal length and their overlaps are thin and close no loop, as
+/// along a row of thin overlaps, with the length that the alignment found: such overlaps hardly tell it. Empty where
+/// the files or a preset give it, where the links hold it or an overlap is wider, and for fisheyes.
+QString unheldFocalLengthLine(const vlx::PanoramaMultiRow& panorama);
+
 /// Names the two images beside the one gap that the placed images leave in a round they nearly close, with its
 /// width, as where the alignment could not close a ring shot all the way round. Empty where there is no such gap.
 QString ringGapLine(const vlx::PanoramaMultiRow& panorama);

@@ -230,6 +230,42 @@ TEST(JobReport, NamesThePairsWhosePointsTheAlignmentCouldNotGoBy)
                   .toStdString());
 }
 
+TEST(JobReport, SaysWhereNeitherTheFilesNorTheLinksHoldTheFocalLength)
+{
+    // Overlaps of 7 degrees, a seventh of the frame.
+    const Camera frame{.width = 600, .height = 450, .hfov = 50};
+    const QString names = "photo0.png, photo1.png, photo2.png, photo3.png";
+    const struct {
+        const char* shooting;
+        std::vector<Camera> cameras;
+        unsigned equivalent; ///< the 35 mm focal length that the files give; 0 for none
+        FocalMode mode;
+        bool line;
+    } cases[] = {
+        {"a row without tags", row(frame, 4, 43), 0, FocalMode::automatic, true},
+        {"a tagged row", row(frame, 4, 43), 39, FocalMode::automatic, false},
+        {"a row whose length the user gives", row(frame, 4, 43), 0, FocalMode::estimated, false},
+        {"a row of wider overlaps", row(frame, 4, 35), 0, FocalMode::automatic, false},
+        {"a ring without tags", row(frame, 8, 45), 0, FocalMode::automatic, false},
+    };
+    for (const auto& [shooting, cameras, equivalent, mode, line] : cases) {
+        SCOPED_TRACE(shooting);
+        const SceneProject scene(ProcessingStep::exposureCorrected, cameras);
+        PanoramaMultiRow& engine = scene.engine;
+        for (InputImage* image : engine.images)
+            image->metadata.exif =
+                equivalent > 0 ? std::make_unique<ExifInfo>(cameraTags("Test", "Test", 10 * equivalent, equivalent))
+                               : nullptr;
+        engine.options.config.focalMode = mode;
+        const QString found = unheldFocalLengthLine(engine);
+        EXPECT_EQ(found.startsWith("Warning: no file gives the focal length of these images, and their thin "
+                                   "overlaps, which close no loop, hardly tell it: they were aligned at ") &&
+                      found.endsWith("; give the focal length with -pf: " + names),
+                  line)
+            << found.toStdString();
+    }
+}
+
 TEST(JobReport, NamesTheGapOfARingThatStopsShort)
 {
     const Camera frame{.width = 400, .height = 300, .hfov = 50};
