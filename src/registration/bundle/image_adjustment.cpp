@@ -198,7 +198,7 @@ void ImageAdjustment::settlePairsAtOdds(ImagePairsList& pairs)
     // holds the rest and turns the pair's images its own way, and the ring with them. The images follow each group in
     // turn; where the others then fit one clearly better, the pair keeps that group alone. Where they cannot tell, as
     // where many others hold the pair's images, a group that misses even alone is stray and the pair keeps the
-    // other; otherwise all.
+    // other, and a group that turns them as a near object does leaves them to the other; otherwise all.
     for (VxMatching::MatchingImgPair* pair : missedByFew) {
         const VxMatching::ControlPoints all = pair->inliers;
         auto [within, missing] = splitAtLargestGap(all, /*fewestAbove=*/2);
@@ -215,10 +215,15 @@ void ImageAdjustment::settlePairsAtOdds(ImagePairsList& pairs)
         adjustAll();
         const OthersFit byWithin = fitOfOthers(pairs, judged);
         const bool withinFits = fitsAmongOthers(pairs, *pair);
-        // A few points that turn the images further than the rest, about the same axis, lie on a near object.
-        const bool missingNear = turnsAsFarAndNear(turnOf(images, *pair), missingTurn);
+        // A few points that turn the images further than the rest, about the same axis, lie on a near object. Where
+        // the rest turn them further than the few, the rest do, as a person who fills all but the top of an overlap:
+        // the few are then the far scene, once they are enough to fix a turn, even if a stray match among them misses.
+        constexpr size_t fewestFarPoints = 4;
+        const tmatrix4x4<double> withinTurn = turnOf(images, *pair);
+        const bool missingNear = turnsAsFarAndNear(withinTurn, missingTurn);
+        const bool withinNear = missing.size() >= fewestFarPoints && turnsAsFarAndNear(missingTurn, withinTurn);
         if (!missingNear && (clearlyBetter(byMissing, byWithin) ||
-                             (!clearlyBetter(byWithin, byMissing) && missingFits && !withinFits))) {
+                             (!clearlyBetter(byWithin, byMissing) && ((missingFits && !withinFits) || withinNear)))) {
             pair->inliers = std::move(missing);
         } else if (!clearlyBetter(byWithin, byMissing) && missingFits == withinFits) {
             pair->inliers = all;

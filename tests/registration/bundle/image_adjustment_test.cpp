@@ -433,6 +433,8 @@ TEST(BundleAdjustment, ANearObjectLeavesThePlacesOfTheImagesToTheFarScene)
         // The focal length takes up the board's smaller turn so nearly that the others tell neither group apart; the
         // far scene is the one that turns the images less.
         {"a closed ring, the board farther off", rings({}, 12, {0}), 10, 0.1, 1.5},
+        {"a closed ring, the board farther off filling all but a few points", rings({}, 12, {0}), 4, 0.1, 1.5},
+        {"the same, nearer", rings({}, 12, {0}), 4, 0.1, 1.2},
         // So many others hold the pair's images that the board's points miss even where they are all the pair has.
         {"three rings", rings({}, 12, {-25, 0, 25}), 12, 0.05},
         // The alignment lies between the groups, and their errors show no clear step.
