@@ -125,6 +125,9 @@ std::vector<Refiling> refileByControlPoints(const VxMatching::ImagePairsList& pa
     // So much of the miss a new length must take away, so that an image does not leave its lens for a small gain.
     constexpr double clearGain = 0.5;
     constexpr double agreeingShare = 0.75;
+    // Of the logarithm. Tags are rounded to whole millimetres, and a 35 mm equivalent varies by a few per cent from
+    // one body to another, so a length of others that comes this near to what the points show serves.
+    constexpr double tagPrecision = 0.05;
 
     const std::vector<std::vector<Neighbour>> neighbours = neighboursBySpread(pairs, named.size());
     std::vector<double> logs(named.size(), std::numeric_limits<double>::quiet_NaN());
@@ -157,7 +160,9 @@ std::vector<Refiling> refileByControlPoints(const VxMatching::ImagePairsList& pa
                 continue;
             const double filedMiss = fit.miss(logs[image]);
             const std::optional<double> log = ofOthers ? lengthOfOthers(fit, image) : fit.shown();
-            if (filedMiss <= clearMiss || !log)
+            // Once its tag is set aside, an image leaves a length of others for the one its neighbours show where
+            // that fits clearly better: a shot between two lengths of the zoom has neither.
+            if (!log || (moved ? filedMiss <= fit.miss(*log) + tagPrecision : filedMiss <= clearMiss))
                 continue;
             const double gain = filedMiss - fit.miss(*log);
             const auto [count, share] = fit.preferring(*log, logs[image]);

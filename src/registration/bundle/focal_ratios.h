@@ -32,7 +32,8 @@ struct Refiling {
 /// length as filed misses what at least two of its neighbours show by a clear margin, a new length takes away at
 /// least half of the miss, and the neighbours holding most of its points fit the new length better. It goes first to
 /// the length of other images, the clearest case first, so that the neighbours of a mistagged image are judged again
-/// after it; then, where it still misses, to the length its neighbours show, which the next image may share. Where
+/// after it; then, where it still misses, or where the length its neighbours show fits clearly better than the one
+/// of others (a shot between two lengths of a zoom), to that length, which the next image may share. Where
 /// the lengths as named agree with the points, nothing changes. The spread is in pixels: the images should be of one
 /// size.
 std::vector<Refiling> refileByControlPoints(const VxMatching::ImagePairsList& pairs, const std::vector<double>& named);

@@ -356,6 +356,13 @@ TEST(FocalRatios, RefilesOnlyAnImageWhosePointsClearlyShowAnotherLengthThanItsTa
          {{5, 28 * 1.6 / 1.25}},
          {},
          {{5, 28 * 1.6 / 1.25, 28 * 1.6, true}}},
+        // Clearly longer than the short shots, which its long tag takes it to first: it gets a lens of its own.
+        {"a shot between the two lengths tagged long",
+         10,
+         1.6,
+         {{4, 28 * 1.6}},
+         {{4, 28 * 1.2}},
+         {{4, 28 * 1.6, 28 * 1.2, false}}},
         {"neighbours tagged the wrong way round",
          10,
          1.6,
