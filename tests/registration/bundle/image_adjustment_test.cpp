@@ -219,28 +219,40 @@ TEST(BundleAdjustment, ACutOutOfAFrameKeepsItsPixelsAndAReducedCopyItsView)
     }
 }
 
-TEST(BundleAdjustment, AnOpenChainOfAlternatingLensesKeepsTheLengthsThatTheFilesName)
+/// Every other shot at 2.5 times the focal length, overlapping its neighbours by 10 degrees: no overlap joins two
+/// images of one lens, and the chain stops. `bends` of the short lens and the long one.
+std::vector<Camera> alternatingChain(std::pair<double, double> bends)
 {
-    // Every other shot at 2.5 times the focal length, overlapping its neighbours by 10 degrees, with 2 % barrel
-    // distortion: no overlap joins two images of one lens, and the chain stops. Fitted freely, both lengths drifted
-    // together and the chain came out degrees too short or too long.
     const double longView = 2 * std::atan(std::tan(toRadians(27.0)) / 2.5) * 180 / std::numbers::pi;
     std::vector<Camera> cameras;
     double yaw = 0;
     for (int i = 0; i < 8; ++i) {
         Camera camera{.yaw = yaw, .pitch = std::sin(i), .roll = std::cos(i), .hfov = i % 2 ? longView : 54};
-        camera.distortion = 0.02;
+        camera.distortion = i % 2 ? bends.second : bends.first;
         cameras.push_back(camera);
         yaw += (54 + longView) / 2 - 10;
     }
-    Shoot shoot(cameras, 1.0);
-    ASSERT_EQ(shoot.match.getPairsList().size(), 7);
+    return cameras;
+}
+
+/// Files the images of an alternating chain under two lenses, each of the length that the files name.
+void fileUnderTwoLenses(Shoot& shoot)
+{
     shoot.lenses.push_back(lensImageGroup(shoot.lenses.front()));
-    shoot.lenses[1].focalLength = cameras[1].focalDistance();
-    for (size_t i = 1; i < cameras.size(); i += 2)
-        shoot.images[int(i)]->stitchParams.alignGroup = 1;
+    shoot.lenses[1].focalLength = shoot.cameras[1].focalDistance();
+    for (int i = 1; i < shoot.images.size(); i += 2)
+        shoot.images[i]->stitchParams.alignGroup = 1;
     for (const int lens : {0, 1})
-        shoot.lenses[size_t(lens)].namedFocalLength = cameras[size_t(lens)].focalDistance();
+        shoot.lenses[size_t(lens)].namedFocalLength = shoot.cameras[size_t(lens)].focalDistance();
+}
+
+TEST(BundleAdjustment, AnOpenChainOfAlternatingLensesKeepsTheLengthsThatTheFilesName)
+{
+    // With 2 % barrel distortion. Fitted freely, both lengths drifted together and the chain came out degrees too
+    // short or too long.
+    Shoot shoot(alternatingChain({0.02, 0.02}), 1.0);
+    ASSERT_EQ(shoot.match.getPairsList().size(), 7);
+    fileUnderTwoLenses(shoot);
     shoot.align({.checkLinks = true});
 
     EXPECT_FALSE(linksGoRound(shoot.images, shoot.match.getPairsList()));
@@ -288,6 +300,39 @@ TEST(LinksRound, TellsLinksThatCloseNoLoopFromARingOrAStack)
     // Three frames of one view each overlap both others.
     Shoot stack(std::vector<Camera>(3, Camera{}));
     EXPECT_FALSE(linksCloseNoLoop(stack.match.getPairsList()));
+}
+
+TEST(BundleAdjustment, AnOpenChainOfAlternatingLensesSharesOneBendUnlessEachLensBendsClearlyOtherwise)
+{
+    // Thin overlaps at the frames' edges tell how much two lenses bend together, not which bends how; a zoom's wide
+    // end often bends out where its long end bends in, and one bend for both is then a compromise that misses.
+    struct Case {
+        const char* what;
+        std::pair<double, double> bends;
+        bool shared;
+    };
+    for (const auto& [what, bends, shared] :
+         {Case{"alike", {0.02, 0.02}, true}, Case{"alike and strongly", {0.06, 0.06}, true},
+          Case{"out and in", {0.025, -0.01}, false}, Case{"out, and out three times as much", {0.01, 0.03}, false}}) {
+        SCOPED_TRACE(what);
+        Shoot shoot(alternatingChain(bends), 1.0);
+        ASSERT_EQ(shoot.match.getPairsList().size(), 7);
+        fileUnderTwoLenses(shoot);
+        shoot.align({.checkLinks = true});
+
+        EXPECT_LT(shoot.worstAngleError(), 0.1);
+        EXPECT_LT(shoot.meanProjectedMiss(), 0.45);
+        // The camera's bend is of the half diagonal, the lens's of half the shorter side.
+        const Camera& camera = shoot.cameras.front();
+        const double sides = std::pow(camera.height / std::hypot(camera.width, camera.height), 2);
+        const double tolerance = 0.15 * std::max(std::abs(bends.first), std::abs(bends.second)) * sides;
+        const auto bendOf = [&](int image) { return shoot.images[image]->projection.lens->coefficients()[3]; };
+        for (int i = 0; i < shoot.images.size(); ++i)
+            EXPECT_NEAR(bendOf(i), (i % 2 ? bends.second : bends.first) * sides, tolerance) << i;
+        if (shared) {
+            EXPECT_EQ(bendOf(0), bendOf(1)) << "one bend";
+        }
+    }
 }
 
 TEST(LinksRound, TellsALoopAboutTheVerticalFromAChainOrALoopBesideIt)
