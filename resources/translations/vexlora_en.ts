@@ -6068,6 +6068,10 @@ or whether the focal length or lens correction must be changed under &quot;Param
         <source>%1, jeweils zur Brennweite des ersten Bildes</source>
         <translation>%1, each relative to the focal length of the first image</translation>
     </message>
+    <message>
+        <source>die Datei nennt %1 mm</source>
+        <translation>the file gives %1 mm</translation>
+    </message>
 </context>
 <context>
     <name>VexloraQTClass</name>

@@ -6068,6 +6068,10 @@ ou s&apos;il faut modifier la focale ou la correction de l&apos;objectif sous «
         <source>%1, jeweils zur Brennweite des ersten Bildes</source>
         <translation>%1, chacune par rapport à la focale de la première image</translation>
     </message>
+    <message>
+        <source>die Datei nennt %1 mm</source>
+        <translation>le fichier indique %1 mm</translation>
+    </message>
 </context>
 <context>
     <name>VexloraQTClass</name>

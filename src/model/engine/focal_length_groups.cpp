@@ -91,4 +91,20 @@ std::vector<FocalLengthGroup> focalLengthGroups(const std::vector<double>& relat
     return groups;
 }
 
+std::vector<FocalLengthGroup> refiledFocalLengthGroups(const VxMatching::ImagePairsList& pairs,
+                                                       const std::vector<FocalLengthGroup>& groups, size_t imageCount,
+                                                       std::vector<VxRegistration::Refiling>& refiled)
+{
+    std::vector<double> filed(imageCount);
+    for (const FocalLengthGroup& group : groups)
+        for (const int image : group.images)
+            filed[size_t(image)] = group.focalLength;
+    refiled = VxRegistration::refileByControlPoints(pairs, filed);
+    if (refiled.empty())
+        return groups;
+    for (const VxRegistration::Refiling& refiling : refiled)
+        filed[size_t(refiling.image)] = refiling.seen;
+    return namedFocalLengthGroups(filed);
+}
+
 } // namespace vlx

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "registration/bundle/focal_ratios.h"
+
 #include <vector>
 
 namespace vlx {
@@ -25,6 +27,14 @@ std::vector<FocalLengthGroup> focalLengthGroups(const InputImages& images);
 
 /// The same for the lengths `named` one by image, as namedFocalLengths() gives them or as they are corrected.
 std::vector<FocalLengthGroup> namedFocalLengthGroups(const std::vector<double>& named);
+
+/// `groups` of `imageCount` images, as focalLengthGroups() gives them, with each image whose control points among
+/// `pairs` clearly contradict the length of its group filed under the length they show instead, as
+/// refileByControlPoints() finds it; those images go to `refiled`. An image that names no length goes with the first
+/// group.
+std::vector<FocalLengthGroup> refiledFocalLengthGroups(const VxMatching::ImagePairsList& pairs,
+                                                       const std::vector<FocalLengthGroup>& groups, size_t imageCount,
+                                                       std::vector<VxRegistration::Refiling>& refiled);
 
 /// The images by their focal lengths `relative` to each other, as the pictures show them, one by image. A group holds
 /// the lengths up to a tenth above its shortest, and the next starts at the first beyond; that holds what a set shot

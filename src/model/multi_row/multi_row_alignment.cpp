@@ -139,18 +139,10 @@ double PanoramaMultiRow::initImageGroups(std::vector<lensImageGroup>& groups, bo
         lengths = focalLengthGroups(VxRegistration::relativeFocalLengths(imageMatch.getPairsList(), images.size()));
     refiledImages.clear();
     if (!found && mayRefile(lengths, images, lensType())) {
-        std::vector<double> filed(size_t(images.size()));
-        for (const FocalLengthGroup& group : lengths)
-            for (const int image : group.images)
-                filed[size_t(image)] = group.focalLength;
-        refiledImages = VxRegistration::refileByControlPoints(imageMatch.getPairsList(), filed);
-        for (const VxRegistration::Refiling& refiling : refiledImages) {
-            filed[size_t(refiling.image)] = refiling.seen;
+        lengths = refiledFocalLengthGroups(imageMatch.getPairsList(), lengths, size_t(images.size()), refiledImages);
+        for (const VxRegistration::Refiling& refiling : refiledImages)
             debug_message("Image %d is filed under %.1f mm, its control points show %.1f mm", refiling.image,
                           refiling.named, refiling.seen);
-        }
-        if (!refiledImages.empty())
-            lengths = namedFocalLengthGroups(filed);
     }
     // A fisheye's files say less about its length than its image circle does, and a length that the points had to
     // refile is theirs, not the files'. Where the files give none, a length that the user gives stands for theirs.

@@ -285,10 +285,12 @@ bool Job::runOnProject()
                                "), but a document only shifts them and shows parts twice or not at all; the panorama "
                                "mode (-mm) aligns them\n");
     if (const auto* row = dynamic_cast<const singlerow::PanoramaSingleRow*>(window_->panorama());
-        row && row->panoType() == tPanoramaType::singleRow && !row->checkForEqualFocalLengths())
-        consoleLog(stderr, "Warning: the images have unequal focal lengths (" + imageFileNamesByFocalLength(*row) +
-                               "), but a single row aligns them through one lens; the panorama mode (-mm) gives "
-                               "each its own\n");
+        row && row->panoType() == tPanoramaType::singleRow)
+        if (const QString lengths = imageFileNamesByCheckedFocalLength(*row, "the file gives %1 mm");
+            !lengths.isEmpty())
+            consoleLog(stderr, "Warning: the images have unequal focal lengths (" + lengths +
+                                   "), but a single row aligns them through one lens; the panorama mode (-mm) gives "
+                                   "each its own\n");
     // The other kinds of project are rendered as they load.
     if ((parameters_.align && !align()) || (parameters_.render && window_->multiRow() && !render()))
         return false;

@@ -1,6 +1,7 @@
 #include "ui/shell/command_steps.h"
 
 #include "model/multi_row/panorama_multi_row.h"
+#include "model/single_row/alignment/focal_estimation.h"
 #include "render/live_preview/preview_buffer.h"
 #include "ui/image_manager/image_manager.h"
 #include "ui/preview/preview_renderer.h"
@@ -21,19 +22,36 @@ QString imageFileNames(const PanoramaBase& panorama, const std::vector<int>& pos
     return names.join(", ");
 }
 
-QString imageFileNamesByFocalLength(const PanoramaBase& panorama)
-{
-    return imageFileNamesByFocalLength(panorama, focalLengthGroups(panorama.images), " mm");
-}
-
 QString imageFileNamesByFocalLength(const PanoramaBase& panorama, const std::vector<FocalLengthGroup>& groups,
-                                    const QString& unit)
+                                    const QString& unit, const std::vector<VxRegistration::Refiling>& refiled,
+                                    const QString& fileGives)
 {
     QStringList lenses;
-    for (const FocalLengthGroup& group : groups)
-        lenses
-            << QString("%1%2: %3").arg(group.focalLength, 0, 'g', 3).arg(unit, imageFileNames(panorama, group.images));
+    for (const FocalLengthGroup& group : groups) {
+        QStringList names;
+        for (const int image : group.images) {
+            names << imageFileNames(panorama, {image});
+            const auto refiling = std::ranges::find(refiled, image, &VxRegistration::Refiling::image);
+            if (refiling != refiled.end())
+                names.back() += " (" + fileGives.arg(refiling->named, 0, 'g', 3) + ")";
+        }
+        lenses << QString("%1%2: %3").arg(group.focalLength, 0, 'g', 3).arg(unit, names.join(", "));
+    }
     return lenses.join("; ");
+}
+
+QString imageFileNamesByCheckedFocalLength(const PanoramaBase& panorama, const QString& fileGives)
+{
+    if (panorama.checkForEqualFocalLengths())
+        return {};
+    // The work images of a row that was stitched may have been turned or cropped.
+    if (panorama.status.processingStep > ProcessingStep::imagesLoaded)
+        return imageFileNamesByFocalLength(panorama, focalLengthGroups(panorama.images), " mm");
+    const WaitCursor waitCursor;
+    const singlerow::CheckedFocalLengths checked = singlerow::focalLengthsChecked(panorama.images);
+    if (checked.groups.size() < 2)
+        return {};
+    return imageFileNamesByFocalLength(panorama, checked.groups, " mm", checked.refiled, fileGives);
 }
 
 bool isIdle(const MDIChildWin* window)

@@ -10,12 +10,16 @@
 /// The file names of the images at `positions` in the project, without their folders, separated by commas.
 QString imageFileNames(const vlx::PanoramaBase& panorama, const std::vector<int>& positions);
 
-/// The file names of the images by the focal lengths that their files name, such as "28 mm: a.jpg, c.jpg; 45 mm:
-/// b.jpg". The images that name none go with the first.
-QString imageFileNamesByFocalLength(const vlx::PanoramaBase& panorama);
-/// The same for `groups` of images, each length followed by `unit`.
+/// The file names of `groups` of images, each length followed by `unit`, such as "28 mm: a.jpg, c.jpg; 45 mm: b.jpg".
+/// Each of the `refiled` images is followed by `fileGives` in brackets, its %1 replaced by the length its file names.
 QString imageFileNamesByFocalLength(const vlx::PanoramaBase& panorama, const std::vector<vlx::FocalLengthGroup>& groups,
-                                    const QString& unit);
+                                    const QString& unit, const std::vector<vlx::VxRegistration::Refiling>& refiled = {},
+                                    const QString& fileGives = {});
+
+/// The file names of a row's images by the focal lengths that the panorama mode aligns them at, each length followed
+/// by " mm": those that their files name, unless the pictures of a row not yet stitched clearly contradict a tag; the
+/// images that name none go with the first. Empty where that leaves one length. `fileGives` as above.
+QString imageFileNamesByCheckedFocalLength(const vlx::PanoramaBase& panorama, const QString& fileGives);
 
 /// No operation is running on the window's project.
 bool isIdle(const MDIChildWin* window);

@@ -33,6 +33,15 @@ bool estimateLensFromFeatures(const InputImages& images, ImageRange range, _pano
 /// work images unwarped.
 std::vector<FocalLengthGroup> focalLengthsSeen(const InputImages& images);
 
+/// The images by the focal lengths that their files name, and those whose shared features clearly contradict their
+/// tags, each under the length that they show, as the panorama mode files them. Takes the work images unwarped. Images
+/// of unequal sizes, and files that name one length, keep their tags.
+struct CheckedFocalLengths {
+    std::vector<FocalLengthGroup> groups;          ///< as focalLengthGroups(), with the refiled images moved
+    std::vector<VxRegistration::Refiling> refiled; ///< in the unit of the groups' lengths
+};
+CheckedFocalLengths focalLengthsChecked(const InputImages& images);
+
 /// Warps a well overlapping pair with one focal length after the other, and fixes the best in `config`; the pair's
 /// shift is searched within `limits`. Asks the user when all overlaps are small. False when cancelled.
 bool estimateFocalLengthByTrial(const InputImages& images, ImageRange range, _panoconfig& config, bool oldModel,

@@ -144,6 +144,17 @@ std::vector<FocalLengthGroup> focalLengthsSeen(const InputImages& images)
     return focalLengthGroups(VxRegistration::relativeFocalLengths(fit.match(), images.size()));
 }
 
+CheckedFocalLengths focalLengthsChecked(const InputImages& images)
+{
+    CheckedFocalLengths checked{.groups = focalLengthGroups(images), .refiled = {}};
+    if (checked.groups.size() < 2 || !allEqualSized(images))
+        return checked;
+    showStatus(QObject::tr("Brennweiten vergleichen..."));
+    LensFit fit(images, {0, images.size() - 1});
+    checked.groups = refiledFocalLengthGroups(fit.match(), checked.groups, size_t(images.size()), checked.refiled);
+    return checked;
+}
+
 bool estimateLensFromFeatures(const InputImages& images, ImageRange range, _panoconfig& config)
 {
     if (range.last <= range.first || !allEqualSized(images))

@@ -100,13 +100,14 @@ FocalLengthsAnswer EqualFocalLengthCheck(PanoramaBase& panorama)
         return FocalLengthsAnswer::stitch;
     QString lengths;
     if (!panorama.checkForEqualFocalLengths()) {
-        lengths = imageFileNamesByFocalLength(panorama);
+        lengths = imageFileNamesByCheckedFocalLength(panorama, VexloraQT::tr("die Datei nennt %1 mm"));
     } else if (const std::vector<FocalLengthGroup> seen = focalLengthsSeen(panorama); seen.size() > 1) {
         lengths = VexloraQT::tr("%1, jeweils zur Brennweite des ersten Bildes")
                       .arg(imageFileNamesByFocalLength(panorama, seen, QString::fromUtf8(" ×")));
-    } else {
-        return FocalLengthsAnswer::stitch;
     }
+    // Tags that the pictures contradict may leave one length.
+    if (lengths.isEmpty())
+        return FocalLengthsAnswer::stitch;
     QMessageBox box(QMessageBox::Warning, VexloraQT::tr("Hinweis"),
                     VexloraQT::tr("Die Bilder wurden mit unterschiedlichen Brennweiten aufgenommen (%1). Eine "
                                   "einzelne Reihe richtet sie alle mit einem Objektiv aus und zeigt dabei Teile "

@@ -13,9 +13,10 @@ class PanoramaMultiRow;
 enum class FocalLengthsAnswer { stitch, switchToPanorama, cancel };
 
 /// A single row aligns all images through one lens, which lays the images of other focal lengths down at the wrong
-/// scale; where their files name unequal ones it asks, naming them, and offers the panorama mode, which gives each
-/// focal length a lens of its own. Choosing the single row once is enough. Any other kind of project, and images
-/// whose files name one focal length or none, give `stitch` without a question.
+/// scale; where their files name unequal ones it asks, naming them by the lengths that the panorama mode would align
+/// them at, and offers that mode, which gives each focal length a lens of its own. Choosing the single row once is
+/// enough. Any other kind of project, images whose files name one focal length or none, and tags that the pictures
+/// show to be wrong where that leaves one length, give `stitch` without a question.
 FocalLengthsAnswer EqualFocalLengthCheck(vlx::PanoramaBase& panorama);
 
 /// False when a single image is to be stitched for the first time and the user thinks better of it.

@@ -1,3 +1,4 @@
+#include "core/math/angle_units.h"
 #include "support/camera_tags.h"
 #include "support/modal.h"
 #include "support/row_project.h"
@@ -32,6 +33,18 @@ FocalLengthsAnswer answerUnasked(PanoramaBase& panorama)
     return EqualFocalLengthCheck(panorama);
 }
 
+/// A row of `count` frames at the 35 mm focal lengths `lengths`, in turn.
+std::vector<Camera> zoomRow(int count, const std::vector<double>& lengths)
+{
+    std::vector<Camera> cameras;
+    for (int i = 0; i < count; ++i) {
+        const double length = lengths[size_t(i) % lengths.size()];
+        cameras.push_back(
+            {.width = 480, .height = 320, .yaw = 22.0 * i, .hfov = 2 * toDegrees(std::atan(18 / length))});
+    }
+    return cameras;
+}
+
 TEST(StitchQuestions, OnlyASingleRowThatAlignsThroughOneLensAsksAboutUnequalFocalLengths)
 {
     const WindowServices services;
@@ -46,7 +59,7 @@ TEST(StitchQuestions, OnlyASingleRowThatAlignsThroughOneLensAsksAboutUnequalFoca
     };
     for (const auto& [button, answer, remembered] : choices) {
         SCOPED_TRACE(button ? button : "Cancel");
-        RowProject row;
+        RowProject row(zoomRow(3, {28, 45}));
         ASSERT_TRUE(row.load());
         tagFocalLengths(row.engine, {28, 45, 28});
         {
@@ -75,6 +88,30 @@ TEST(StitchQuestions, OnlyASingleRowThatAlignsThroughOneLensAsksAboutUnequalFoca
     SceneProject scene(ProcessingStep::imagesLoaded);
     tagFocalLengths(scene.engine, {28, 45, 28});
     EXPECT_EQ(answerUnasked(scene.engine), FocalLengthsAnswer::stitch);
+}
+
+TEST(StitchQuestions, ARowNamesItsImagesByTheFocalLengthsThatThePicturesShowWhereTheyContradictATag)
+{
+    const WindowServices services;
+    {
+        // The fourth frame is of the long lens.
+        RowProject zoom(zoomRow(5, {28, 45}));
+        ASSERT_TRUE(zoom.load());
+        tagFocalLengths(zoom.engine, {28, 45, 28, 28, 28});
+        const NextModal<QMessageBox> cancel([](QMessageBox& box) {
+            EXPECT_TRUE(box.text().contains(
+                "(28 mm: photo0.png, photo2.png, photo4.png; 45 mm: photo1.png, photo3.png (die Datei nennt 28 mm))"))
+                << box.text().toStdString();
+            box.reject();
+        });
+        EXPECT_EQ(EqualFocalLengthCheck(zoom.engine), FocalLengthsAnswer::cancel);
+    }
+
+    // Taken through one lens, whatever the middle file says: a single row aligns it right.
+    RowProject row;
+    ASSERT_TRUE(row.load());
+    tagFocalLengths(row.engine, {50, 80, 50});
+    EXPECT_EQ(answerUnasked(row.engine), FocalLengthsAnswer::stitch);
 }
 
 TEST(StitchQuestions, ARowWithoutFocalLengthsInItsFilesAsksWhereThePicturesShowUnequalOnes)
