@@ -149,8 +149,13 @@ double PanoramaMultiRow::initImageGroups(std::vector<lensImageGroup>& groups, bo
     const bool givenAlone = config.focalMode == FocalMode::estimated && found && lengths.size() == 1;
     const bool named = ((config.useExif && !found && lengths.front().focalLength > 0) || givenAlone) &&
                        refiledImages.empty() && !isFisheye(lensType());
+    // The preset is the length that the first image's file gives, or the one fitted to its lens when refining; where
+    // the points refiled that image, its lens is as much longer or shorter than the file says.
+    const auto firstRefiled = std::ranges::find(refiledImages, 0, &VxRegistration::Refiling::image);
+    const double firstScale =
+        !refine && firstRefiled != refiledImages.end() ? firstRefiled->seen / firstRefiled->named : 1;
     for (size_t number = 0; number < lengths.size(); ++number) {
-        const double ratio = number == 0 ? 1 : lengths[number].focalLength / lengths.front().focalLength;
+        const double ratio = (number == 0 ? 1 : lengths[number].focalLength / lengths.front().focalLength) * firstScale;
         const FocalRange range = found && number > 0 ? FocalRange{focal.start * ratio} : focal.scaledBy(ratio);
         double start = inPixels(range.start);
         if (!refine && config.focalMode == FocalMode::automatic && lensType() == tLens::circularFisheye)
