@@ -226,7 +226,8 @@ std::vector<size_t> clearlyLongerScales(const std::vector<double>& scales)
     constexpr size_t fewestPairs = 5;
     // Less longer than this is what ordinary pairs may call for, or an object too far away to bend a ring.
     constexpr double smallestExcess = 0.015;
-    // And by this many times the spread of the pairs' scales, taken robustly from their middle deviation.
+    // Nor is less than this many times the spread of the pairs' scales, taken robustly from their middle deviation,
+    // where photographs spread them more.
     constexpr double clearSpread = 4;
     // The middle absolute deviation of values drawn from a normal distribution, in standard deviations.
     constexpr double middleDeviation = 0.6745;
@@ -236,7 +237,7 @@ std::vector<size_t> clearlyLongerScales(const std::vector<double>& scales)
     std::vector<double> deviations(scales.size());
     std::ranges::transform(scales, deviations.begin(), [&](double scale) { return std::abs(scale - middle); });
     const double spread = median(std::move(deviations)) / middleDeviation;
-    const double bound = middle * (1 + smallestExcess) + clearSpread * spread;
+    const double bound = middle + std::max(smallestExcess * middle, clearSpread * spread);
     std::vector<size_t> longer;
     for (size_t i = 0; i < scales.size(); ++i)
         if (scales[i] > bound)

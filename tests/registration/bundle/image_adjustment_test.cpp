@@ -564,6 +564,7 @@ TEST(LinksAtOdds, FindsThePairsThatCallForAClearlyLongerLens)
     for (const auto& [pairs, scales, longer] :
          {Case{"a ring's ordinary pairs", with({1.004}), {}},
           Case{"a near object filling one overlap", with({1.032}), {11}},
+          Case{"one a metre off, a little over the least excess", with({1.021}), {11}},
           Case{"two of them, the longest first", with({1.032, 1.04}), {12, 11}},
           Case{"one calling for a shorter lens", with({0.968}), {}},
           Case{"a ring of photographs whose pairs spread several percent",
