@@ -257,7 +257,8 @@ TEST(SingleRowStitch, ADocumentTellsWhenItsScansLieAboveOneAnotherOrOutOfOrder)
         {"a row and one scan beneath", {{0, 0}, {210, 5}, {215, 195}}, {1, 2}},
         {"one column", {{0, 0}, {6, 190}}, {0, 1}},
         {"one row from right to left", {{420, 17}, {210, 0}, {0, 10}}, {0, 1, 2}},
-        {"one row in no order", {{0, 10}, {420, 17}, {210, 0}}, {0, 2}},
+        // The second scan overlaps neither the first nor the row that the first begins, but the third.
+        {"one row in no order", {{0, 10}, {420, 17}, {210, 0}}, {0, 1, 2}},
         {"two rows that nearly coincide, round a sheet",
          {{0, 0}, {200, 0}, {200, 28}, {0, 28}},
          {0, 1, 2, 3},

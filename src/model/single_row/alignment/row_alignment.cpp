@@ -87,13 +87,14 @@ std::vector<int> imagesOutOfRow(const InputImages& images, const PairSearchLimit
     // A neighbour in the row that fits only a little worse than another place is still taken for one. The fits are
     // correlations: a true overlap of scans comes to 0.5 and more, a wrong one mostly to 0.1 to 0.3.
     constexpr double clearlyBetter = 0.15;
-    // For each image the earlier one that it lies above, below or beside rather than right of its left neighbour, or
-    // -1.
-    std::vector<int> partner(images.size(), -1);
+    // For each image the earlier ones that it lies above, below or beside rather than right of its left neighbour.
+    // All of them: an image that overlaps none before it, laid down right of one it does not touch, is found only as
+    // the place of a later one.
+    std::vector<std::vector<int>> partners(images.size());
     const auto check = [&](int i) {
         const PanoImage& image = *images.workImg(i);
         const double beside = arrangementFit(*images.workImg(i - 1), image, /*below=*/false, limits);
-        for (int j = 0; j < i && partner[i] < 0; ++j) {
+        for (int j = 0; j < i; ++j) {
             const PanoImage& earlier = *images.workImg(j);
             // Scans of a sheet in several rows, and scans taken from right to left or in no order.
             double elsewhere = std::max({arrangementFit(earlier, image, /*below=*/true, limits),
@@ -102,20 +103,20 @@ std::vector<int> imagesOutOfRow(const InputImages& images, const PairSearchLimit
             if (j != i - 1)
                 elsewhere = std::max(elsewhere, arrangementFit(earlier, image, /*below=*/false, limits));
             if (elsewhere > beside + clearlyBetter)
-                partner[i] = j;
+                partners[i].push_back(j);
         }
     };
     ThreadPool::pool.loop(1, images.size(), check, tLoopStrategy::perItem);
     // The row lays each image right of the one before: from the first that lies elsewhere on, every image is off the
     // row, also one that lies right of its own left neighbour, as the second scan of a second row does.
     std::vector<char> involved(images.size());
-    const auto firstElsewhere = std::ranges::find_if(partner, [](int earlier) { return earlier >= 0; });
-    std::fill(involved.begin() + (firstElsewhere - partner.begin()), involved.end(), 1);
+    const auto firstElsewhere = std::ranges::find_if(partners, [](const auto& earlier) { return !earlier.empty(); });
+    std::fill(involved.begin() + (firstElsewhere - partners.begin()), involved.end(), 1);
     for (int i = 0; i < images.size(); ++i)
-        if (partner[i] >= 0) {
+        for (const int earlier : partners[i]) {
             debug_message2("Image %d lies above, below or beside image %d rather than right of image %d", i + 1,
-                           partner[i] + 1, i);
-            involved[partner[i]] = 1;
+                           earlier + 1, i);
+            involved[earlier] = 1;
         }
     std::vector<int> found;
     for (int i = 0; i < images.size(); ++i)
