@@ -68,8 +68,9 @@ public:
     /// another order, which one row in the given order cannot hold: their positions in the row, in order. Empty for a
     /// row.
     const std::vector<int>& imagesOutOfRow() const { return imagesOutOfRow_; }
-    /// The scans that the last alignment of a document found turned against the others, which shifts cannot lay down
-    /// without repeating or cutting off parts of them: their positions in the row, in order. Empty for a row.
+    /// The scans that the last alignment of a document found turned against the others, also those fed a quarter
+    /// turned, which shifts cannot lay down without repeating or cutting off parts of them: their positions in the
+    /// row, in order. Empty for a row. Where a scan was fed a quarter turned, imagesOutOfRow() is empty.
     const std::vector<int>& scansTurnedApart() const { return scansTurnedApart_; }
     bool WarpNBlendAll();
     bool ExposureOld();
@@ -180,6 +181,8 @@ private:
     void convertWorkImages();
     bool runStages(bool fromProject, const std::vector<StoredOverlap>* stored);
     bool alignGlobally(bool fromProject);
+    /// Of a document: the scans out of the row's order, or turned against the others.
+    void findScansOffTheRow();
     /// Copies the work images to the temporary folder, and says so when it is full.
     bool backUpOrComplain(const wchar_t* kind, bool backup);
     bool DetailsNBlend(const std::vector<StoredOverlap>* stored);

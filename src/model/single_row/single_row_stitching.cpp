@@ -13,6 +13,9 @@
 
 #include <QObject>
 
+#include <algorithm>
+#include <iterator>
+
 namespace vlx::singlerow {
 
 using Step = ProcessingStep;
@@ -109,10 +112,8 @@ bool PanoramaSingleRow::alignGlobally(bool fromProject)
             return false;
         imagesOutOfRow_.clear();
         scansTurnedApart_.clear();
-        if (options.config.docMode && images.size() > 1) {
-            imagesOutOfRow_ = singlerow::imagesOutOfRow(images, options.pairSearch);
-            scansTurnedApart_ = singlerow::scansTurnedApart(images);
-        }
+        if (options.config.docMode && images.size() > 1)
+            findScansOffTheRow();
     }
 
     status.processingStep = Step::aligned;
@@ -122,6 +123,15 @@ bool PanoramaSingleRow::alignGlobally(bool fromProject)
         return true;
     }
     return backUpOrComplain(L"_wp_", /*backup=*/true);
+}
+
+void PanoramaSingleRow::findScansOffTheRow()
+{
+    // Where a scan was fed a quarter turned, where the others lie tells nothing of where it fits.
+    const std::vector<int> onTheirSide = scansTurnedAQuarter(images, options.pairSearch);
+    if (onTheirSide.empty())
+        imagesOutOfRow_ = singlerow::imagesOutOfRow(images, options.pairSearch);
+    std::ranges::set_union(singlerow::scansTurnedApart(images), onTheirSide, std::back_inserter(scansTurnedApart_));
 }
 
 bool PanoramaSingleRow::DetailsNBlend(const std::vector<StoredOverlap>* stored)

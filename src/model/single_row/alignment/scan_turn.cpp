@@ -4,8 +4,10 @@
 #include "core/pixel/pixel.h"
 #include "core/threads/thread_pool.h"
 #include "model/single_row/alignment/image_compare.h"
+#include "model/single_row/alignment/pair_alignment.h"
 #include "photo/input_images.h"
 #include "photo/pano_image.h"
+#include "photo/resample/image_scale.h"
 
 #include <algorithm>
 #include <array>
@@ -59,6 +61,15 @@ Directions directionsOf(const PanoImage& scan)
             found[size_t(wrapped(bin + 1))] += strength * share;
         }
     return found;
+}
+
+/// The best fit of `scan` beside, above or below `other`, either side, as arrangementFit() gives it.
+double fitAnyWay(const PanoImage& scan, const PanoImage& other, const PairSearchLimits& limits)
+{
+    double best = 0;
+    for (const bool below : {false, true})
+        best = std::max({best, arrangementFit(scan, other, below, limits), arrangementFit(other, scan, below, limits)});
+    return best;
 }
 
 } // namespace
@@ -128,6 +139,54 @@ std::vector<int> scansTurnedApart(const InputImages& images)
         if (directions[size_t(i)] && std::abs(*directions[size_t(i)] - median) > largestTurn / 2)
             turned.push_back(i);
     return turned;
+}
+
+std::vector<int> scansTurnedAQuarter(const InputImages& images, const PairSearchLimits& limits)
+{
+    // Sides as unlike as this tell which way a scan lies; nearly square ones may lie either way.
+    constexpr double clearlyLonger = 1.2;
+    // As the fits of a row's true overlaps against wrong ones: 0.5 and more against mostly 0.1 to 0.3.
+    constexpr double clearlyBetter = 0.15;
+
+    const auto lying = [&images](int i) {
+        const PanoImage& scan = *images.workImg(i);
+        return scan.width() > clearlyLonger * scan.height() ? 1 : scan.height() > clearlyLonger * scan.width() ? -1 : 0;
+    };
+    int balance = 0;
+    for (int i = 0; i < images.size(); ++i)
+        balance += lying(i);
+    std::vector<int> candidates;
+    for (int i = 0; i < images.size(); ++i)
+        if (lying(i) != 0 && lying(i) * balance < 0)
+            candidates.push_back(i);
+
+    std::vector<char> turned(candidates.size());
+    ThreadPool::pool.loop(
+        0, int(candidates.size()),
+        [&](int k) {
+            const int i = candidates[size_t(k)];
+            const PanoImage& scan = *images.workImg(i);
+            double asFed = 0, turnedBack = 0;
+            for (const int quarter : {90, 270}) {
+                PanoImage back(&scan);
+                if (!tImageScale::quarterRotation(&back, quarter))
+                    return;
+                for (int other = 0; other < images.size(); ++other)
+                    if (lying(other) * balance > 0)
+                        turnedBack = std::max(turnedBack, fitAnyWay(back, *images.workImg(other), limits));
+            }
+            for (int other = 0; other < images.size(); ++other)
+                if (lying(other) * balance > 0)
+                    asFed = std::max(asFed, fitAnyWay(scan, *images.workImg(other), limits));
+            debug_message2("Scan %d fits at %.2f as fed, at %.2f turned a quarter", i + 1, asFed, turnedBack);
+            turned[size_t(k)] = turnedBack > asFed + clearlyBetter;
+        },
+        tLoopStrategy::perItem);
+    std::vector<int> found;
+    for (size_t k = 0; k < candidates.size(); ++k)
+        if (turned[k])
+            found.push_back(candidates[k]);
+    return found;
 }
 
 } // namespace vlx::singlerow

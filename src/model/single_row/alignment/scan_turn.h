@@ -6,6 +6,7 @@
 namespace vlx {
 class InputImages;
 class PanoImage;
+struct PairSearchLimits;
 } // namespace vlx
 
 namespace vlx::singlerow {
@@ -20,5 +21,11 @@ std::optional<double> edgeDirection(const PanoImage& scan);
 /// cutting off what they show: their positions in the row, in order, and empty where they all lie alike or too few
 /// show straight edges to tell. A turn of a quarter is not seen here.
 std::vector<int> scansTurnedApart(const InputImages& images);
+
+/// The scans of a document fed to the scanner a quarter turned: those that lie the other way than most of the
+/// others, upright against lying or the reverse, and that fit one of the others clearly better once turned back. Their
+/// positions in the row, in order; a fit is one as arrangementFit() gives it within `limits`. Empty where all lie
+/// alike, or where the scans are too nearly square to tell.
+std::vector<int> scansTurnedAQuarter(const InputImages& images, const PairSearchLimits& limits);
 
 } // namespace vlx::singlerow
