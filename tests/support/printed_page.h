@@ -31,8 +31,9 @@ inline QImage printedPage()
     return page;
 }
 
-/// The part of `page` at `area`, turned by `degrees` counterclockwise about its centre.
-inline QImage scanOf(const QImage& page, const QRect& area, double degrees)
+/// The part of `page` at `area`, turned by `degrees` counterclockwise about its centre and shown `scale` times as
+/// large, as a page that does not lie flat on the glass comes out.
+inline QImage scanOf(const QImage& page, const QRect& area, double degrees, double scale = 1)
 {
     QImage scan(area.size(), QImage::Format_RGB32);
     scan.fill(QColor(240, 238, 232));
@@ -40,6 +41,7 @@ inline QImage scanOf(const QImage& page, const QRect& area, double degrees)
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.translate(area.width() / 2.0, area.height() / 2.0);
     painter.rotate(-degrees);
+    painter.scale(scale, scale);
     painter.translate(-area.center().x() - 0.5, -area.center().y() - 0.5);
     painter.drawImage(0, 0, page);
     return scan;

@@ -52,10 +52,8 @@ std::vector<FocalLengthGroup> namedFocalLengthGroups(const std::vector<double>& 
     return groups;
 }
 
-std::vector<FocalLengthGroup> focalLengthGroups(const std::vector<double>& relative)
+std::vector<FocalLengthGroup> focalLengthGroups(const std::vector<double>& relative, double widest)
 {
-    constexpr double step = 1.1;
-
     std::vector<int> order(relative.size());
     std::iota(order.begin(), order.end(), 0);
     std::ranges::stable_sort(order, {}, [&](int image) { return relative[size_t(image)]; });
@@ -63,7 +61,7 @@ std::vector<FocalLengthGroup> focalLengthGroups(const std::vector<double>& relat
     // would otherwise join settings far apart.
     std::vector<int> cluster(relative.size());
     for (size_t i = 1, shortest = 0; i < order.size(); ++i) {
-        const bool apart = relative[size_t(order[i])] > step * relative[size_t(order[shortest])];
+        const bool apart = relative[size_t(order[i])] > widest * relative[size_t(order[shortest])];
         cluster[size_t(order[i])] = cluster[size_t(order[i - 1])] + (apart ? 1 : 0);
         if (apart)
             shortest = i;

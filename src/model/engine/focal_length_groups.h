@@ -37,10 +37,10 @@ std::vector<FocalLengthGroup> refiledFocalLengthGroups(const VxMatching::ImagePa
                                                        std::vector<VxRegistration::Refiling>& refiled);
 
 /// The images by their focal lengths `relative` to each other, as the pictures show them, one by image. A group holds
-/// the lengths up to a tenth above its shortest, and the next starts at the first beyond; that holds what a set shot
-/// at one setting shows, and tells apart the settings of a zoom that a user would choose. The first group holds the
-/// first image, and its length is 1; the others follow in the order of their first images, each with its length
-/// relative to the first.
-std::vector<FocalLengthGroup> focalLengthGroups(const std::vector<double>& relative);
+/// the lengths up to `widest` times its shortest, and the next starts at the first beyond; the default of a tenth
+/// above holds what a set of photographs shot at one setting shows, and tells apart the settings of a zoom that a user
+/// would choose. The first group holds the first image, and its length is 1; the others follow in the order of their
+/// first images, each with its length relative to the first.
+std::vector<FocalLengthGroup> focalLengthGroups(const std::vector<double>& relative, double widest = 1.1);
 
 } // namespace vlx

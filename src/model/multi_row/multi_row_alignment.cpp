@@ -135,8 +135,9 @@ double PanoramaMultiRow::initImageGroups(std::vector<lensImageGroup>& groups, bo
     // ratio to its length. A ratio that the pictures show is only near the truth, so the fit may leave its range.
     std::vector<FocalLengthGroup> lengths = focalLengthGroups(images);
     const bool found = mayFindFocalLengths(lengths, config, images, lensType());
+    flatOriginal = false;
     if (found)
-        lengths = focalLengthGroups(VxRegistration::relativeFocalLengths(imageMatch.getPairsList(), images.size()));
+        lengths = foundFocalLengthGroups();
     refiledImages.clear();
     if (!found && mayRefile(lengths, images, lensType())) {
         lengths = refiledFocalLengthGroups(imageMatch.getPairsList(), lengths, size_t(images.size()), refiledImages);
@@ -177,6 +178,24 @@ double PanoramaMultiRow::initImageGroups(std::vector<lensImageGroup>& groups, bo
             images[image]->stitchParams.alignGroup = int(number);
     }
     return pixelsPerMM;
+}
+
+std::vector<FocalLengthGroup> PanoramaMultiRow::foundFocalLengthGroups()
+{
+    // Scans of a page that does not lie quite flat, or under a lid that holds it higher, differ in scale by a
+    // hundredth or two, and through one lens their text would stand twice along the seams. Their points show those
+    // scales to a few ten-thousandths, where those of photographs taken at one setting scatter by some hundredths.
+    constexpr double widestScaleOfFlatScans = 1.002;
+
+    const VxMatching::ImagePairsList& pairs = imageMatch.getPairsList();
+    const std::optional<std::vector<double>> scales = VxRegistration::flatOriginalScales(pairs, images.size());
+    flatOriginal = scales.has_value();
+    if (!scales)
+        return focalLengthGroups(VxRegistration::relativeFocalLengths(pairs, images.size()));
+    for (int i = 0; i < images.size(); ++i)
+        debug_message("Image %d shows a flat original at %.4f times the scale of the first", i + 1,
+                      (*scales)[size_t(i)]);
+    return focalLengthGroups(*scales, widestScaleOfFlatScans);
 }
 
 void PanoramaMultiRow::BundleAdjustment(bool initialAlignment, bool cleanBadControlPoints, bool readjustOnly)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "color/tone/pano_hdr_properties.h"
+#include "model/engine/focal_length_groups.h"
 #include "model/engine/panorama_base.h"
 #include "model/engine/preview_callback.h"
 #include "registration/bundle/focal_ratios.h"
@@ -173,6 +174,8 @@ public:
     /// or with `refine` from the present focal length; the others' keep their ratio to it. Returns the pixels per
     /// millimetre that all groups share.
     double initImageGroups(std::vector<lensImageGroup>& groups, bool refine);
+    /// The images, which name no focal length, by the lengths that their control points show; sets `flatOriginal`.
+    std::vector<FocalLengthGroup> foundFocalLengthGroups();
 
     /// Places the unconnected images by their gimbal angles or by the shooting grid.
     void insertMetaDataOrGridImages();
@@ -269,6 +272,9 @@ public:
     /// The images that the last alignment put under another lens than the focal length in their files, as their
     /// control points showed, in the order it did so.
     std::vector<VxRegistration::Refiling> refiledImages;
+    /// The last alignment took the images, which name no focal length, for scans of one flat original, and aligned
+    /// each at the scale that it shows the original at, as a lens of its own.
+    bool flatOriginal = false;
 
     std::atomic<bool> stitching = false; ///< a stage or a render is running, and the live preview holds back
     bool detectionChanged = false;       ///< the features were detected with other settings than the present ones

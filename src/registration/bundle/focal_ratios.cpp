@@ -1,5 +1,7 @@
 #include "registration/bundle/focal_ratios.h"
 
+#include "core/interface/debug_message.h"
+#include "core/math/rect.h"
 #include "registration/bundle/same_pixels.h"
 
 #include <algorithm>
@@ -110,6 +112,89 @@ private:
     std::vector<Seen> seen_;
 };
 
+/// The least-squares fit of a shift, a turn and a scale that takes a pair's points in its first image to those in its
+/// second: q = (a -b; b a) p about their centres.
+class SimilarityFit {
+public:
+    /// Of the points where `kept` is set, or of all where it is empty.
+    SimilarityFit(const VxMatching::ControlPoints& points, const std::vector<char>& kept)
+    {
+        const auto counts = [&kept](size_t k) { return kept.empty() || kept[k]; };
+        double count = 0;
+        for (size_t k = 0; k < points.size(); ++k)
+            if (counts(k)) {
+                first_ = first_ + _tpointd{points[k].x1, points[k].y1};
+                second_ = second_ + _tpointd{points[k].x2, points[k].y2};
+                ++count;
+            }
+        first_ = first_ * (1 / count);
+        second_ = second_ * (1 / count);
+        double along = 0, across = 0, firstSpread = 0;
+        for (size_t k = 0; k < points.size(); ++k)
+            if (counts(k)) {
+                const _tpointd p = firstOf(points[k]), q = secondOf(points[k]);
+                along += p.x * q.x + p.y * q.y;
+                across += p.x * q.y - p.y * q.x;
+                firstSpread += p.x * p.x + p.y * p.y;
+                spread_ += q.x * q.x + q.y * q.y;
+            }
+        a_ = along / firstSpread;
+        b_ = across / firstSpread;
+        for (size_t k = 0; k < points.size(); ++k)
+            if (counts(k))
+                missed_ += std::pow(miss(points[k]), 2);
+    }
+
+    /// In pixels of the second image.
+    double miss(const VxMatching::_ControlPointPair& point) const
+    {
+        const _tpointd p = firstOf(point), q = secondOf(point);
+        return std::hypot(q.x - (a_ * p.x - b_ * p.y), q.y - (b_ * p.x + a_ * p.y));
+    }
+
+    /// The root-mean-square miss of the points fitted, as a share of their spread in the second image.
+    double relativeMiss() const { return std::sqrt(missed_ / spread_); }
+    /// How much larger the second image shows the original.
+    double scale() const { return std::hypot(a_, b_); }
+
+private:
+    _tpointd firstOf(const VxMatching::_ControlPointPair& point) const { return _tpointd{point.x1, point.y1} - first_; }
+    _tpointd secondOf(const VxMatching::_ControlPointPair& point) const
+    {
+        return _tpointd{point.x2, point.y2} - second_;
+    }
+
+    _tpointd first_{}, second_{};
+    double a_ = 0, b_ = 0, spread_ = 0, missed_ = 0;
+};
+
+/// Each image's length relative to image 0's that the ratios of its `neighbours` show, in the least-squares sense of
+/// their logarithms; 1 for an image without any.
+std::vector<double> relativeLengths(const std::vector<std::vector<Neighbour>>& neighbours)
+{
+    // Enough sweeps for a ring of a few hundred images to settle.
+    constexpr int sweeps = 500;
+
+    // By Gauss-Seidel sweeps over the images.
+    std::vector<double> logs(neighbours.size(), 0);
+    for (int sweep = 0; sweep < sweeps; ++sweep) {
+        for (size_t image = 0; image < logs.size(); ++image) {
+            double sum = 0, weight = 0;
+            for (const Neighbour& neighbour : neighbours[image]) {
+                sum += neighbour.weight * (logs[size_t(neighbour.image)] - neighbour.logRatio);
+                weight += neighbour.weight;
+            }
+            if (weight > 0)
+                logs[image] = sum / weight;
+        }
+    }
+
+    std::vector<double> relative;
+    for (size_t image = 0; image < logs.size(); ++image)
+        relative.push_back(neighbours[image].empty() ? 1 : std::exp(logs[image] - logs.front()));
+    return relative;
+}
+
 } // namespace
 
 std::vector<Refiling> refileByControlPoints(const VxMatching::ImagePairsList& pairs, const std::vector<double>& named)
@@ -193,29 +278,49 @@ std::vector<Refiling> refileByControlPoints(const VxMatching::ImagePairsList& pa
 
 std::vector<double> relativeFocalLengths(const VxMatching::ImagePairsList& pairs, int imageCount)
 {
-    // Enough sweeps for a ring of a few hundred images to settle.
-    constexpr int sweeps = 500;
+    return relativeLengths(neighboursBySpread(pairs, size_t(imageCount)));
+}
 
-    const std::vector<std::vector<Neighbour>> neighbours = neighboursBySpread(pairs, size_t(imageCount));
+std::optional<std::vector<double>> flatOriginalScales(const VxMatching::ImagePairsList& pairs, int imageCount)
+{
+    // Of the spread of the points, the root-mean-square miss of the best fit by a shift, a turn and a scale, once
+    // the points that miss it most are left out. Scans of one original miss by the error of their points, up to about
+    // a thousandth; photographs through a wide-angle lens by some hundredths, and the longer the lens the less.
+    constexpr double flatMiss = 0.002;
+    // Lines of text repeat their words, some of which are matched to the same words nearby.
+    constexpr double strayShare = 0.25;
 
-    // The logarithms in the least-squares sense, by Gauss-Seidel sweeps over the images.
-    std::vector<double> logs(neighbours.size(), 0);
-    for (int sweep = 0; sweep < sweeps; ++sweep) {
-        for (size_t image = 0; image < logs.size(); ++image) {
-            double sum = 0, weight = 0;
-            for (const Neighbour& neighbour : neighbours[image]) {
-                sum += neighbour.weight * (logs[size_t(neighbour.image)] - neighbour.logRatio);
-                weight += neighbour.weight;
-            }
-            if (weight > 0)
-                logs[image] = sum / weight;
+    auto neighbours = std::vector<std::vector<Neighbour>>(size_t(imageCount));
+    bool judged = false;
+    for (const VxMatching::MatchingImgPair* pair : pairs) {
+        const VxMatching::ControlPoints& points = pair->inliers;
+        if (points.size() < fewestPoints)
+            continue;
+        const SimilarityFit all(points, {});
+        std::vector<double> misses;
+        for (const auto& point : points)
+            misses.push_back(all.miss(point));
+        std::vector<double> sorted = misses;
+        const auto bound = sorted.begin() + std::ptrdiff_t(double(sorted.size()) * (1 - strayShare));
+        std::ranges::nth_element(sorted, bound);
+        std::vector<char> kept;
+        for (const double miss : misses)
+            kept.push_back(miss <= *bound);
+        const SimilarityFit fit(points, kept);
+        if (!(fit.relativeMiss() <= flatMiss)) {
+            debug_message("Images %d and %d show perspective: their points miss a flat original's by %.4f of their "
+                          "spread",
+                          pair->image1 + 1, pair->image2 + 1, fit.relativeMiss());
+            return std::nullopt;
         }
+        const double logRatio = std::log(fit.scale()), weight = double(points.size());
+        neighbours.at(size_t(pair->image1)).push_back({pair->image2, logRatio, weight});
+        neighbours.at(size_t(pair->image2)).push_back({pair->image1, -logRatio, weight});
+        judged = true;
     }
-
-    std::vector<double> relative;
-    for (size_t image = 0; image < logs.size(); ++image)
-        relative.push_back(neighbours[image].empty() ? 1 : std::exp(logs[image] - logs.front()));
-    return relative;
+    if (!judged)
+        return std::nullopt;
+    return relativeLengths(neighbours);
 }
 
 } // namespace vlx::VxRegistration

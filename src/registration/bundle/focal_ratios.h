@@ -2,6 +2,7 @@
 
 #include "registration/matching/matching_img_pair.h"
 
+#include <optional>
 #include <vector>
 
 namespace vlx::VxRegistration {
@@ -14,6 +15,13 @@ namespace vlx::VxRegistration {
 /// the centre of the shorter lens, where it stretches them. Images that no pair joins to image 0 are relative to
 /// some image of their own set; an image without pairs gets 1.
 std::vector<double> relativeFocalLengths(const VxMatching::ImagePairsList& pairs, int imageCount);
+
+/// The scale of every image of `imageCount` relative to that of image 0, where the control points of `pairs` lie as
+/// those of scans of one flat original do: in each pair with enough of them, one image's points are the other's
+/// shifted, turned and scaled, as no turn of a camera leaves them. None where a pair shows the perspective of
+/// photographs, or no pair has enough points. Images that no pair joins to image 0 are relative to some image of
+/// their own set; an image without pairs gets 1.
+std::optional<std::vector<double>> flatOriginalScales(const VxMatching::ImagePairsList& pairs, int imageCount);
 
 /// An image filed under another focal length than its file gives, as its control points show.
 struct Refiling {

@@ -160,6 +160,14 @@ QString focalLengthsLine(const PanoramaMultiRow& panorama)
     if (lenses.size() < 2)
         return {};
     QStringList parts;
+    // A flat original has no focal length to speak of, only the scale that each scan shows it at.
+    if (panorama.flatOriginal) {
+        for (const auto& [group, lens] : lenses)
+            parts << QString("%1 %: ").arg(100 * lens.focalLength / lenses.begin()->second.focalLength, 0, 'f', 1) +
+                         lens.names.join(", ");
+        return "Warning: the images show one flat original at unequal scales, each aligned at a scale of its own: " +
+               parts.join("; ");
+    }
     for (const auto& [group, lens] : lenses)
         parts << lengthOf(lens) + ": " + lens.names.join(", ");
     return "Warning: the images have unequal focal lengths, each aligned through a lens of its own: " +

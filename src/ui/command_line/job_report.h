@@ -16,7 +16,8 @@ class PanoramaMultiRow;
 /// through a lens of its own, as the alignment found them. A length that differs from the files' value in whole
 /// millimetres, or that the files do not give, is marked as fitted; the lengths of the files that
 /// refiledImagesLine() names do not count. The images not placed belong to no lens here.
-/// Empty where the placed images share one lens.
+/// Empty where the placed images share one lens. Of scans of a flat original, names them by their scales instead, in
+/// per cent of the first lens's.
 QString focalLengthsLine(const vlx::PanoramaMultiRow& panorama);
 
 /// Names the placed files that the alignment put under another lens than the focal length in their files, as their

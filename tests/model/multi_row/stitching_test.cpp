@@ -2,6 +2,7 @@
 #include "core/stream/stream_image.h"
 #include "geometry/photometric/exposure_correction.h"
 #include "support/camera_tags.h"
+#include "support/printed_page.h"
 #include "support/scene_project.h"
 
 #include <QFile>
@@ -9,6 +10,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <set>
 
 namespace vlx::test {
 namespace {
@@ -194,6 +196,7 @@ TEST(Stitching, GivesEachFocalLengthItsOwnLens)
         engine.StitchMultirow({.quiet = true});
 
         ASSERT_EQ(engine.connectedImages.size(), cameras.size()) << shooting;
+        EXPECT_FALSE(engine.flatOriginal) << shooting;
         // With one lens for all, the worst pair of probes is 7 to 11 degrees off.
         EXPECT_LT(alignmentError(engine, cameras), 0.4) << shooting;
         for (int i = 0; i < engine.images.size(); ++i)
@@ -223,6 +226,44 @@ TEST(Stitching, AFirstShotTaggedWithTheOtherLengthOfAZoomLeavesTheOtherLensesThe
     EXPECT_LT(alignmentError(engine, cameras), 0.4);
     for (int i = 0; i < engine.images.size(); ++i)
         EXPECT_NEAR(engine.images[i]->projection.orientation.fov / cameras[size_t(i)].hfov, 1, 0.01) << i;
+}
+
+TEST(Stitching, AlignsEachScanOfAFlatOriginalAtTheScaleThatItShowsItAt)
+{
+    // Through one lens, scans a hundredth apart in scale showed their lines of text twice along the seams.
+    const QImage page = printedPage();
+    const struct {
+        const char* scanning;
+        std::vector<double> scales;
+        size_t lenses;
+    } scannings[] = {{"on the glass", {1, 1, 1, 1}, 1}, {"off the glass", {1, 1.012, 0.99, 1.006}, 4}};
+    for (const auto& [scanning, scales, lenses] : scannings) {
+        FormatHost formats;
+        ScratchFolder folder;
+        PanoramaBase::Paths paths;
+        for (size_t i = 0; i < scales.size(); ++i) {
+            paths.push_back(folder.file(QString("scan%1.png").arg(i)));
+            ASSERT_TRUE(
+                scanOf(page, {int(i) * 200, 0, 400, 1400}, 0, scales[i]).save(QString::fromStdWString(paths.back())));
+        }
+        PanoramaProject project{L"scans", 1, tPanoramaType::multiRow};
+        advance(project, paths, Step::imagesLoaded);
+        auto& engine = static_cast<PanoramaMultiRow&>(*project.panorama());
+        engine.StitchMultirow({.quiet = true});
+
+        ASSERT_EQ(engine.connectedImages.size(), scales.size()) << scanning;
+        EXPECT_TRUE(engine.flatOriginal) << scanning;
+        std::set<int> groups;
+        const auto halfWidth = [&](int i) {
+            return std::tan(toRadians(engine.images[i]->projection.orientation.fov) / 2);
+        };
+        for (int i = 0; i < engine.images.size(); ++i) {
+            groups.insert(engine.images[i]->stitchParams.alignGroup);
+            // A scan that shows the original larger sees less of it.
+            EXPECT_NEAR(halfWidth(0) / halfWidth(i), scales[size_t(i)], 0.002) << scanning << ", scan " << i;
+        }
+        EXPECT_EQ(groups.size(), lenses) << scanning;
+    }
 }
 
 TEST(Stitching, AZoomInTurnAlignsAsCloselyAsARingAtOneSetting)

@@ -48,6 +48,15 @@ TEST(JobReport, NamesThePlacedFilesByTheFocalLengthsOfTheirLenses)
                       .toStdString());
     }
 
+    // Scans of a flat original have no focal length to speak of, only the scale that each shows it at.
+    zoom.engine.flatOriginal = true;
+    const QString scales = focalLengthsLine(zoom.engine);
+    EXPECT_TRUE(scales.startsWith("Warning: the images show one flat original at unequal scales, each aligned at a "
+                                  "scale of its own: 100.0 %: photo0.png, photo2.png; 17"))
+        << scales.toStdString();
+    EXPECT_TRUE(scales.endsWith(" %: photo1.png")) << scales.toStdString();
+    zoom.engine.flatOriginal = false;
+
     const SceneProject oneLength(ProcessingStep::exposureCorrected, smallRow());
     EXPECT_EQ(focalLengthsLine(oneLength.engine), "");
     // Where the only other lens is that of an image left out, the placed ones share one.
