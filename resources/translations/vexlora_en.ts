@@ -6065,6 +6065,10 @@ or whether the focal length or lens correction must be changed under &quot;Param
         <translation>Some images lie turned against the others (%1), but the document mode only shifts them and would show parts twice or not at all. Switch to panorama mode and align the images there?</translation>
     </message>
     <message>
+        <source>Einige Bilder zeigen die Vorlage in anderer Größe als die anderen (%1), der Dokumentmodus verschiebt sie aber nur und zeigte Zeilen an den Nähten versetzt oder doppelt. In den Panoramamodus wechseln und die Bilder dort ausrichten?</source>
+        <translation>Some images show the original at another size than the others (%1), but the document mode only shifts them and would show lines offset or twice along the seams. Switch to panorama mode and align the images there?</translation>
+    </message>
+    <message>
         <source>%1, jeweils zur Brennweite des ersten Bildes</source>
         <translation>%1, each relative to the focal length of the first image</translation>
     </message>

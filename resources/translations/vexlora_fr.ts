@@ -6065,6 +6065,10 @@ ou s&apos;il faut modifier la focale ou la correction de l&apos;objectif sous «
         <translation>Certaines images sont tournées par rapport aux autres (%1), mais le mode document ne fait que les décaler et en montrerait des parties en double ou pas du tout. Passer en mode panorama et y aligner les images ?</translation>
     </message>
     <message>
+        <source>Einige Bilder zeigen die Vorlage in anderer Größe als die anderen (%1), der Dokumentmodus verschiebt sie aber nur und zeigte Zeilen an den Nähten versetzt oder doppelt. In den Panoramamodus wechseln und die Bilder dort ausrichten?</source>
+        <translation>Certaines images montrent l&apos;original à une autre taille que les autres (%1), mais le mode document ne fait que les décaler et montrerait des lignes décalées ou en double le long des raccords. Passer en mode panorama et y aligner les images ?</translation>
+    </message>
+    <message>
         <source>%1, jeweils zur Brennweite des ersten Bildes</source>
         <translation>%1, chacune par rapport à la focale de la première image</translation>
     </message>

@@ -72,6 +72,10 @@ public:
     /// turned, which shifts cannot lay down without repeating or cutting off parts of them: their positions in the
     /// row, in order. Empty for a row. Where a scan was fed a quarter turned, imagesOutOfRow() is empty.
     const std::vector<int>& scansTurnedApart() const { return scansTurnedApart_; }
+    /// The scans that the last alignment of a document found showing the page at another scale than the others, which
+    /// shifts cannot lay down without splitting lines along the seams: their positions in the row, in order. Empty for
+    /// a row, and where a scan was fed a quarter turned. Where it is not empty, imagesOutOfRow() is.
+    const std::vector<int>& scansScaledApart() const { return scansScaledApart_; }
     bool WarpNBlendAll();
     bool ExposureOld();
 
@@ -181,7 +185,7 @@ private:
     void convertWorkImages();
     bool runStages(bool fromProject, const std::vector<StoredOverlap>* stored);
     bool alignGlobally(bool fromProject);
-    /// Of a document: the scans out of the row's order, or turned against the others.
+    /// Of a document: the scans out of the row's order, turned against the others or at other scales.
     void findScansOffTheRow();
     /// Copies the work images to the temporary folder, and says so when it is full.
     bool backUpOrComplain(const wchar_t* kind, bool backup);
@@ -207,6 +211,7 @@ private:
     bool mode16Bit_ = false;
     std::vector<int> imagesOutOfRow_;
     std::vector<int> scansTurnedApart_;
+    std::vector<int> scansScaledApart_;
     InputImages savedImages_; ///< the whole row while one image is being cropped
     _tmapping lastMapping_;
     std::wstring unreadableSource_;

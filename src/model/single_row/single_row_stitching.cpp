@@ -7,6 +7,7 @@
 #include "model/engine/engine_progress.h"
 #include "model/single_row/alignment/focal_correction.h"
 #include "model/single_row/alignment/row_alignment.h"
+#include "model/single_row/alignment/scan_scale.h"
 #include "model/single_row/alignment/scan_turn.h"
 #include "model/single_row/exposure/exposure_correction.h"
 #include "model/single_row/work_image_edges.h"
@@ -112,6 +113,7 @@ bool PanoramaSingleRow::alignGlobally(bool fromProject)
             return false;
         imagesOutOfRow_.clear();
         scansTurnedApart_.clear();
+        scansScaledApart_.clear();
         if (options.config.docMode && images.size() > 1)
             findScansOffTheRow();
     }
@@ -127,9 +129,12 @@ bool PanoramaSingleRow::alignGlobally(bool fromProject)
 
 void PanoramaSingleRow::findScansOffTheRow()
 {
-    // Where a scan was fed a quarter turned, where the others lie tells nothing of where it fits.
+    // Where a scan was fed a quarter turned, where the others lie tells nothing of where it fits; where scans show the
+    // page at other scales, their true overlaps fit less well than places where a part of them meets by chance.
     const std::vector<int> onTheirSide = scansTurnedAQuarter(images, options.pairSearch);
     if (onTheirSide.empty())
+        scansScaledApart_ = singlerow::scansScaledApart(images);
+    if (onTheirSide.empty() && scansScaledApart_.empty())
         imagesOutOfRow_ = singlerow::imagesOutOfRow(images, options.pairSearch);
     std::ranges::set_union(singlerow::scansTurnedApart(images), onTheirSide, std::back_inserter(scansTurnedApart_));
 }

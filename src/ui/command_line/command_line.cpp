@@ -285,6 +285,12 @@ bool Job::runOnProject()
                                "), but a document only shifts them and shows parts twice or not at all; the panorama "
                                "mode (-mm) aligns them\n");
     if (const auto* row = dynamic_cast<const singlerow::PanoramaSingleRow*>(window_->panorama());
+        row && !row->scansScaledApart().empty())
+        consoleLog(stderr, "Warning: some images show the original at another scale than the others (" +
+                               imageFileNames(*row, row->scansScaledApart()) +
+                               "), but a document only shifts them and splits lines along the seams; the panorama "
+                               "mode (-mm) aligns them\n");
+    if (const auto* row = dynamic_cast<const singlerow::PanoramaSingleRow*>(window_->panorama());
         row && row->panoType() == tPanoramaType::singleRow)
         if (const QString lengths = imageFileNamesByCheckedFocalLength(*row, "the file gives %1 mm");
             !lengths.isEmpty())

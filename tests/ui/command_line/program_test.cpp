@@ -185,18 +185,30 @@ TEST_F(Program, WarnsWhenTheScansOfADocumentLieAboveOneAnother)
                 HasSubstr("above one another or side by side in another order (added0.png, added2.png, added3.png)"));
 }
 
-TEST_F(Program, WarnsWhenTheScansOfADocumentLieTurnedAgainstEachOther)
+TEST_F(Program, WarnsWhenTheScansOfADocumentLieTurnedAgainstEachOtherOrAtOtherScales)
 {
     const QImage page = printedPage();
-    RowProject row(std::vector<Camera>{});
-    row.add(scanOf(page, {0, 0, 600, 1400}, -1));
-    row.add(scanOf(page, {400, 0, 600, 1400}, 1));
-    row.engine.setPanoType(tPanoramaType::document);
-    ASSERT_TRUE(row.stitch());
-    ASSERT_TRUE(ProjectFile::saveProject(folder.file("page.pap"), &row.project));
+    const struct {
+        const char* scanning;
+        QImage left, right;
+        const char* warning;
+    } cases[] = {
+        {"turned", scanOf(page, {0, 0, 600, 1400}, -1), scanOf(page, {400, 0, 600, 1400}, 1),
+         "turned against the others (added0.png, added1.png)"},
+        {"at other scales", scanOf(page, {0, 0, 600, 1400}, 0), scanOf(page, {300, 0, 600, 1400}, 0, 1.012),
+         "another scale than the others (added0.png, added1.png)"},
+    };
+    for (const auto& [scanning, left, right, warning] : cases) {
+        RowProject row(std::vector<Camera>{});
+        row.add(left);
+        row.add(right);
+        row.engine.setPanoType(tPanoramaType::document);
+        ASSERT_TRUE(row.stitch()) << scanning;
+        ASSERT_TRUE(ProjectFile::saveProject(folder.file("page.pap"), &row.project)) << scanning;
 
-    EXPECT_EQ(run("page.pap -x"), 0) << errors;
-    EXPECT_THAT(errors, HasSubstr("turned against the others (added0.png, added1.png)"));
+        EXPECT_EQ(run("page.pap -x"), 0) << errors;
+        EXPECT_THAT(errors, HasSubstr(warning)) << scanning;
+    }
 }
 
 TEST_F(Program, AFailedJobSaysWhyAndLeavesNoOutput)

@@ -4,6 +4,7 @@
 
 #include "model/engine/focal_length_groups.h"
 
+#include <optional>
 #include <vector>
 
 namespace vlx {
@@ -41,6 +42,11 @@ struct CheckedFocalLengths {
     std::vector<VxRegistration::Refiling> refiled; ///< in the unit of the groups' lengths
 };
 CheckedFocalLengths focalLengthsChecked(const InputImages& images);
+
+/// The scale at which each image shows a flat original, relative to the first image's, from the features that they
+/// share, as scans of a page that does not lie quite flat differ. None where the images differ in size, or where their
+/// features show the perspective of photographs rather than scans. Takes the work images unwarped.
+std::optional<std::vector<double>> scalesSeen(const InputImages& images);
 
 /// Warps a well overlapping pair with one focal length after the other, and fixes the best in `config`; the pair's
 /// shift is searched within `limits`. Asks the user when all overlaps are small. False when cancelled.

@@ -155,6 +155,14 @@ CheckedFocalLengths focalLengthsChecked(const InputImages& images)
     return checked;
 }
 
+std::optional<std::vector<double>> scalesSeen(const InputImages& images)
+{
+    if (images.size() < 2 || !allEqualSized(images))
+        return std::nullopt;
+    LensFit fit(images, {0, images.size() - 1});
+    return VxRegistration::flatOriginalScales(fit.match(), images.size());
+}
+
 bool estimateLensFromFeatures(const InputImages& images, ImageRange range, _panoconfig& config)
 {
     if (range.last <= range.first || !allEqualSized(images))

@@ -110,7 +110,7 @@ void switchToPanoramaMode(MDIChildWin* window)
 }
 
 /// A document lies in one row in the order of its images, shifted only; the panorama mode also aligns images above one
-/// another, in another order or turned. True when the user switched.
+/// another, in another order, turned or at other scales. True when the user switched.
 bool offerPanoramaMode(MDIChildWin* window, const singlerow::PanoramaSingleRow& row)
 {
     const QString question =
@@ -119,10 +119,15 @@ bool offerPanoramaMode(MDIChildWin* window, const singlerow::PanoramaSingleRow& 
                             "Dokumentmodus setzt sie aber der Reihe nach in eine Reihe. In den Panoramamodus wechseln "
                             "und die Bilder dort ausrichten?")
                   .arg(imageFileNames(row, row.imagesOutOfRow()))
-            : VexloraQT::tr("Einige Bilder liegen gegen die anderen gedreht (%1), der Dokumentmodus verschiebt sie "
+        : !row.scansTurnedApart().empty()
+            ? VexloraQT::tr("Einige Bilder liegen gegen die anderen gedreht (%1), der Dokumentmodus verschiebt sie "
                             "aber nur und zeigte Teile doppelt oder gar nicht. In den Panoramamodus wechseln und die "
                             "Bilder dort ausrichten?")
-                  .arg(imageFileNames(row, row.scansTurnedApart()));
+                  .arg(imageFileNames(row, row.scansTurnedApart()))
+            : VexloraQT::tr("Einige Bilder zeigen die Vorlage in anderer Größe als die anderen (%1), der "
+                            "Dokumentmodus verschiebt sie aber nur und zeigte Zeilen an den Nähten versetzt oder "
+                            "doppelt. In den Panoramamodus wechseln und die Bilder dort ausrichten?")
+                  .arg(imageFileNames(row, row.scansScaledApart()));
     if (!Messages::confirm(nullptr, VexloraQT::tr("Hinweis"), question))
         return false;
     switchToPanoramaMode(window);
@@ -210,7 +215,8 @@ void VexloraQT::stitchSingleRow(MDIChildWin* window, bool fullCircle)
     refreshViews(window);
     if (ImageManageWidget* manager = window->imageManager())
         manager->updateFeatures(window->editMode());
-    if (completed && (!row.imagesOutOfRow().empty() || !row.scansTurnedApart().empty()) &&
+    if (completed &&
+        (!row.imagesOutOfRow().empty() || !row.scansTurnedApart().empty() || !row.scansScaledApart().empty()) &&
         offerPanoramaMode(window, row))
         AlignMultiRowPano({.firstAlignment = true});
 }

@@ -167,6 +167,24 @@ TEST_F(Commands, ADocumentOfScansTurnedAgainstEachOtherIsOfferedThePanoramaMode)
     EXPECT_EQ(panorama().panoType(), tPanoramaType::multiRow);
 }
 
+TEST_F(Commands, ADocumentOfScansAtOtherScalesIsOfferedThePanoramaModeWhichAlignsEachAtItsOwn)
+{
+    const QImage page = printedPage();
+    ASSERT_TRUE(scanOf(page, {0, 0, 600, 1400}, 0).save(window.folder.qfile("left.png")));
+    ASSERT_TRUE(scanOf(page, {300, 0, 600, 1400}, 0, 1.012).save(window.folder.qfile("right.png")));
+    window->setTask(VexloraQT::documentTask);
+    chooseImages("actionImportImages", {"left.png", "right.png"});
+    panorama().options.config.configValid = true;
+    {
+        const auto user = answer("anderer Größe als die anderen (left.png, right.png)", QMessageBox::Yes);
+        window.trigger("actionStitchPartial");
+    }
+    ASSERT_EQ(panorama().panoType(), tPanoramaType::multiRow);
+    const auto& scans = dynamic_cast<const PanoramaMultiRow&>(panorama());
+    EXPECT_TRUE(scans.flatOriginal);
+    EXPECT_NE(scans.images[0]->stitchParams.alignGroup, scans.images[1]->stitchParams.alignGroup);
+}
+
 TEST_F(Commands, ImportedImagesAreReducedAsThePreferencesSayAlsoWhenTheySaidSoAfterTheProjectBegan)
 {
     writePhotographs(window.folder, {{.width = 1000, .height = 800}});
