@@ -306,7 +306,8 @@ void PanoramaMultiRow::horizonHeuristic3D(bool fixedOrientation)
         gridAlign, {.exifAvailable = areImagesExifRotated(),
                     .limitTilt = isCylindrical(),
                     .forceRollTest = fixedOrientation,
-                    .singleImageStack = hdr::hdrTools::singleImageStack(connectedImages, hdrProperties)});
+                    .singleImageStack = hdr::hdrTools::singleImageStack(connectedImages, hdrProperties),
+                    .flatOriginal = flatOriginal});
 }
 
 void PanoramaMultiRow::insertMetaDataOrGridImages()

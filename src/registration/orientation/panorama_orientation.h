@@ -19,6 +19,8 @@ struct HorizonOptions {
     /// their side only where no upright reading levels them, or where the views of a ring show the camera turned.
     bool forceRollTest = false;
     bool singleImageStack = false; ///< The images are brackets of one view, so there is no horizon to find.
+    /// The images are scans of one flat original, which has no horizon: they stay as upright as the first one.
+    bool flatOriginal = false;
 };
 
 /// What levelling took on a guess, where the alignment leaves the way up open.

@@ -235,16 +235,19 @@ TEST(Stitching, AlignsEachScanOfAFlatOriginalAtTheScaleThatItShowsItAt)
     const struct {
         const char* scanning;
         std::vector<double> scales;
+        std::vector<double> turns;
         size_t lenses;
-    } scannings[] = {{"on the glass", {1, 1, 1, 1}, 1}, {"off the glass", {1, 1.012, 0.99, 1.006}, 4}};
-    for (const auto& [scanning, scales, lenses] : scannings) {
+    } scannings[] = {{"on the glass", {1, 1, 1, 1}, {0, 0, 0, 0}, 1},
+                     {"off the glass", {1, 1.012, 0.99, 1.006}, {0, 0, 0, 0}, 4},
+                     {"off the glass and turned", {1, 1.012, 0.99, 1.006}, {0, 2, -1.5, 1}, 4}};
+    for (const auto& [scanning, scales, turns, lenses] : scannings) {
         FormatHost formats;
         ScratchFolder folder;
         PanoramaBase::Paths paths;
         for (size_t i = 0; i < scales.size(); ++i) {
             paths.push_back(folder.file(QString("scan%1.png").arg(i)));
-            ASSERT_TRUE(
-                scanOf(page, {int(i) * 200, 0, 400, 1400}, 0, scales[i]).save(QString::fromStdWString(paths.back())));
+            ASSERT_TRUE(scanOf(page, {int(i) * 200, 0, 400, 1400}, turns[i], scales[i])
+                            .save(QString::fromStdWString(paths.back())));
         }
         PanoramaProject project{L"scans", 1, tPanoramaType::multiRow};
         advance(project, paths, Step::imagesLoaded);
@@ -261,6 +264,8 @@ TEST(Stitching, AlignsEachScanOfAFlatOriginalAtTheScaleThatItShowsItAt)
             groups.insert(engine.images[i]->stitchParams.alignGroup);
             // A scan that shows the original larger sees less of it.
             EXPECT_NEAR(halfWidth(0) / halfWidth(i), scales[size_t(i)], 0.002) << scanning << ", scan " << i;
+            // The page has no horizon: laid tilted, it came out in perspective, stretched along the row.
+            EXPECT_NEAR(engine.images[i]->projection.orientation.pitch, 0, 0.5) << scanning << ", scan " << i;
         }
         EXPECT_EQ(groups.size(), lenses) << scanning;
     }
