@@ -298,14 +298,16 @@ std::optional<std::vector<double>> flatOriginalScales(const VxMatching::ImagePai
             continue;
         const SimilarityFit all(points, {});
         std::vector<double> misses;
+        misses.reserve(points.size());
         for (const auto& point : points)
             misses.push_back(all.miss(point));
         std::vector<double> sorted = misses;
         const auto bound = sorted.begin() + std::ptrdiff_t(double(sorted.size()) * (1 - strayShare));
         std::ranges::nth_element(sorted, bound);
         std::vector<char> kept;
+        kept.reserve(misses.size());
         for (const double miss : misses)
-            kept.push_back(miss <= *bound);
+            kept.push_back(static_cast<char>(miss <= *bound));
         const SimilarityFit fit(points, kept);
         if (!(fit.relativeMiss() <= flatMiss)) {
             debug_message("Images %d and %d show perspective: their points miss a flat original's by %.4f of their "

@@ -272,24 +272,25 @@ bool Job::runOnProject()
             settings.ldrFormatID = formatOfOutput(settings.ldrFileName);
     }
 
-    if (const auto* row = dynamic_cast<const singlerow::PanoramaSingleRow*>(window_->panorama());
-        row && !row->imagesOutOfRow().empty())
-        consoleLog(stderr, "Warning: some images lie above one another or side by side in another order (" +
-                               imageFileNames(*row, row->imagesOutOfRow()) +
-                               "), but a document puts them in one row in the order given; the panorama mode (-mm) "
-                               "aligns them\n");
-    if (const auto* row = dynamic_cast<const singlerow::PanoramaSingleRow*>(window_->panorama());
-        row && !row->scansTurnedApart().empty())
-        consoleLog(stderr, "Warning: some images lie turned against the others (" +
-                               imageFileNames(*row, row->scansTurnedApart()) +
-                               "), but a document only shifts them and shows parts twice or not at all; the panorama "
-                               "mode (-mm) aligns them\n");
-    if (const auto* row = dynamic_cast<const singlerow::PanoramaSingleRow*>(window_->panorama());
-        row && !row->scansScaledApart().empty())
-        consoleLog(stderr, "Warning: some images show the original at another scale than the others (" +
-                               imageFileNames(*row, row->scansScaledApart()) +
-                               "), but a document only shifts them and splits lines along the seams; the panorama "
-                               "mode (-mm) aligns them\n");
+    if (const auto* row = dynamic_cast<const singlerow::PanoramaSingleRow*>(window_->panorama())) {
+        // What a document cannot lay down by shifts in the order given: the scans, and the words round their names.
+        const struct {
+            const std::vector<int>& scans;
+            const char* what;
+            const char* why;
+        } doubts[] = {
+            {row->imagesOutOfRow(), "lie above one another or side by side in another order",
+             "a document puts them in one row in the order given"},
+            {row->scansTurnedApart(), "lie turned against the others",
+             "a document only shifts them and shows parts twice or not at all"},
+            {row->scansScaledApart(), "show the original at another scale than the others",
+             "a document only shifts them and splits lines along the seams"},
+        };
+        for (const auto& [scans, what, why] : doubts)
+            if (!scans.empty())
+                consoleLog(stderr, QString("Warning: some images ") + what + " (" + imageFileNames(*row, scans) +
+                                       "), but " + why + "; the panorama mode (-mm) aligns them\n");
+    }
     if (const auto* row = dynamic_cast<const singlerow::PanoramaSingleRow*>(window_->panorama());
         row && row->panoType() == tPanoramaType::singleRow)
         if (const QString lengths = imageFileNamesByCheckedFocalLength(*row, "the file gives %1 mm");

@@ -179,7 +179,7 @@ std::vector<int> scansTurnedAQuarter(const InputImages& images, const PairSearch
                 if (lying(other) * balance > 0)
                     asFed = std::max(asFed, fitAnyWay(scan, *images.workImg(other), limits));
             debug_message2("Scan %d fits at %.2f as fed, at %.2f turned a quarter", i + 1, asFed, turnedBack);
-            turned[size_t(k)] = turnedBack > asFed + clearlyBetter;
+            turned[size_t(k)] = static_cast<char>(turnedBack > asFed + clearlyBetter);
         },
         tLoopStrategy::perItem);
     std::vector<int> found;
