@@ -409,14 +409,20 @@ uint8_t recordedAt(const VxRegistration::ExposureCorrection& model, uint8_t valu
 
 TEST(StripeBlendOfBrackets, ASingleFrameBesideABracketShowsWhatTheBracketShowsOfTheSameLight)
 {
-    // A view of sky over a wall, bracketed two stops apart, of which only the darker exposure holds the sky, and a
-    // frame beside it shot at one of the bracket's exposures. Brought alone to the panorama's brightness, the darker
-    // frame turned the sky white, as the bracket does not.
+    // A view of sky over a pale front over a wall, bracketed two stops apart, of which only the darker exposure holds
+    // the sky, and a frame beside it shot at one of the bracket's exposures. Brought alone to the panorama's
+    // brightness, the darker frame turned the sky white, as the bracket does not. The brighter frame records the front
+    // just short of white, where it may have clipped: its shorter exposures must still darken it as the bracket's
+    // darker exposure shows it, or the front is washed out in the frame's part.
     const VxRegistration::ExposureCorrection& camera = *RenderImage::emptyProjection().exposure;
-    const Pixel8 sky{250, 220, 195, 0}, wall{70, 90, 120, 0};
+    uint8_t pale = 0;
+    while (recordedAt(camera, pale, 4) < 242)
+        ++pale;
+    const Pixel8 sky{250, 220, 195, 0}, front{pale, pale, pale, 0}, wall{70, 90, 120, 0};
     const auto exposed = [&](float factor) {
         return [&, factor](int, int y) {
-            const Pixel8& dark = y < BlendRig::imageHeight / 2 ? sky : wall;
+            const int band = y * 3 / BlendRig::imageHeight;
+            const Pixel8& dark = band == 0 ? sky : band == 1 ? front : wall;
             return Pixel8{recordedAt(camera, dark[0], factor), recordedAt(camera, dark[1], factor),
                           recordedAt(camera, dark[2], factor), 0};
         };
@@ -424,7 +430,7 @@ TEST(StripeBlendOfBrackets, ASingleFrameBesideABracketShowsWhatTheBracketShowsOf
     const auto at = [](const StreamImage& image, double yaw, int y) {
         return pixelOf<Pixel8>(image, int(2 * (yaw - 100)), y);
     };
-    constexpr int skyRow = 30, wallRow = 90;
+    constexpr int skyRow = 20, frontRow = 60, wallRow = 100;
     for (const float single : {1.0f, 4.0f}) {
         BlendRig rig;
         rig.options.minLevelSize = {8, 8};
@@ -445,6 +451,7 @@ TEST(StripeBlendOfBrackets, ASingleFrameBesideABracketShowsWhatTheBracketShowsOf
         const auto blended = asBytes(rig.blend(band(100, 280, 360, 120), 360, 120));
 
         EXPECT_LE(colourDistance(at(*blended, 250, wallRow), at(*blended, 175, wallRow)), 6) << single;
+        EXPECT_LE(colourDistance(at(*blended, 250, frontRow), at(*blended, 175, frontRow)), 6) << single;
         if (single == 1) {
             EXPECT_LE(colourDistance(at(*blended, 250, skyRow), at(*blended, 175, skyRow)), 6);
         }
