@@ -353,9 +353,10 @@ private:
     /// As the views hold the lean either way, a roll taken in by chance leans the set little there, so with them a roll
     /// counts from twice its error, and from three times where the axes alone tell it. `up` stays where a single row's
     /// frames do not clearly share a roll, and where they are too few or tilted too much alike to tell it from a lean.
-    /// It stays, too, where the horizontal axes go all the way round `up`: a shared roll raises them alike on every
-    /// side, which leans no up. Over part of a turn, a half or more, the roll still lifts them evenly
-    /// while a lean lifts one side and lowers the other, so there the fit tells the two apart.
+    /// It stays, too, where the horizontal axes go all the way round `up` so evenly that a shared roll, which raises
+    /// them alike on every side, leans the plane they lie in by less than a tenth of itself. Over part of a turn, even
+    /// three quarters with no gap wider than a quarter, the roll still lifts them evenly while a lean lifts one side
+    /// and lowers the other, and the plane takes a part of the one for the other, so there the fit tells them apart.
     tvec3<double> withoutCommonRoll(const tvec3<double>& up) const
     {
         constexpr int fewest = 5;        // three to fit, two to see how well
@@ -363,6 +364,7 @@ private:
         constexpr double clearly = 3;    // times the common roll's error, told by the axes alone
         constexpr double clearlyWithViews = 2; // and by the axes and the rows' views
         constexpr double roundGap = 90;        // no wider between neighbouring axes where they go all the way round
+        constexpr double barelyLeans = 0.1;    // a crooked camera's roll times this is within the hand's shake
         const int count = int(images_.size());
         if (count < fewest)
             return up;
@@ -394,7 +396,23 @@ private:
             frames.push_back(frame);
             headings.push_back(toDegrees(std::atan2(frame.terms[1], frame.terms[0])));
         }
-        if (widestGap(headings) < roundGap)
+        // The plane of the axes, which `up` stands on, takes a shared roll for a lean as far as the roll's even rise
+        // of every axis is like a lean's rise on one side and fall on the other: per unit of roll, the lean fitted
+        // to the rises of the roll alone. Axes that go round evenly leave that at none.
+        double across2 = 0, along2 = 0, both = 0, acrossRoll = 0, alongRoll = 0;
+        for (const Frame& frame : frames) {
+            const auto [x, y, roll] = frame.terms;
+            across2 += x * x;
+            along2 += y * y;
+            both += x * y;
+            acrossRoll += x * roll;
+            alongRoll += y * roll;
+        }
+        const double leanDeterminant = across2 * along2 - both * both;
+        const double leanPerRoll =
+            std::hypot(acrossRoll * along2 - alongRoll * both, alongRoll * across2 - acrossRoll * both) /
+            leanDeterminant;
+        if (widestGap(headings) < roundGap && !(leanPerRoll >= barelyLeans))
             return up;
         // Each view off the mean of its row rises toward the up sought by a * view.across + b * view.along. A single
         // row is left to its axes: there the slant of its views alone would have to tell the roll.

@@ -477,6 +477,10 @@ TEST(Horizon, RowsAboveOneAnotherShotWithTheCameraHeldCrookedComeOutLevel)
         {"two rows looking up", {20, 50}, fourSteps},
         {"three rows over half a turn", {-45, 0, 45}, {0, 36, 72, 108, 144, 180}},
         {"three rows over two thirds of a turn", {-45, 0, 45}, {0, 40, 80, 120, 160, 200, 240}},
+        // No gap between neighbouring frames reaches a quarter turn, yet the roll still leans the plane of their axes.
+        {"three rows over three quarters of a turn", {-45, 0, 45}, {0, 30, 60, 90, 120, 150, 180, 210, 240, 270}},
+        {"one row over three quarters of a turn", {0}, {0, 30, 60, 90, 120, 150, 180, 210, 240, 270}},
+        {"one row over five sixths of a turn", {0}, {0, 30, 60, 90, 120, 150, 180, 210, 240, 270, 300}},
     };
     for (const Case& c : cases) {
         for (unsigned seed = 1; seed <= 6; ++seed) {
