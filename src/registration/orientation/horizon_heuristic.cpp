@@ -35,6 +35,7 @@ struct UpCandidate {
     int acceptedCount = 0;         ///< How many of the principal axes were usable.
     bool column = false;           ///< The images form one column, whose lean is a guess.
     bool centred = false;          ///< That column is centred on the horizon.
+    bool tiltedAlike = false;      ///< The images face apart along one line and are taken as tilted alike.
 };
 
 bool liesOnSide(double roll)
@@ -87,7 +88,9 @@ public:
             return levelling.guess;
         const std::vector<_ImageOrientation> levelled = orientationsOf(images_);
         HorizonGuess guess = preferSmallerArea(levelling.column) ? HorizonGuess::levelledOnSmallArea : levelling.guess;
-        if (avoidLonePole(levelled, /*centredColumn=*/guess == HorizonGuess::columnCentred))
+        const bool horizonBetweenViews =
+            guess == HorizonGuess::columnCentred || guess == HorizonGuess::facingApartTiltedAlike;
+        if (avoidLonePole(levelled, horizonBetweenViews))
             guess = HorizonGuess::turnedFromLonePole;
         return guess;
     }
@@ -172,16 +175,44 @@ private:
     /// in the circle about its axis clearly wider than any other, the middle of the rest is taken for the horizon and
     /// the column is centred on it. Views back to back leave two gaps alike, and there the up nearest the present one
     /// is taken: it leaves the first image's tilt as it was.
+    ///
+    /// Frames whose horizontal axes point both ways along that line face apart, as fisheyes back to back do, and are
+    /// no column: the middle of their views lies above them, not on the horizon. How far each of them was tilted is
+    /// not in the alignment either, only how far they are tilted together, so they are taken as tilted alike, each as
+    /// upright as the others: the up is the mean of the frames' own ups.
     UpCandidate columnUp(const tvec3<double>& a, const tvec3<double>& b, double meanSquareY, int acceptedCount) const
     {
         constexpr double clearlyWider = 30;
         const ViewGaps gaps = viewGaps(a, b);
         if (gaps.widest < gaps.next + clearlyWider)
             return {turningLeast(a, b), meanSquareY, acceptedCount, /*column=*/true};
+        if (const std::optional<tvec3<double>> up = upOfFramesFacingApart(a, b))
+            return {*up, meanSquareY, acceptedCount, /*column=*/true, /*centred=*/false, /*tiltedAlike=*/true};
         const auto [across, along] = turningPlane(a, b);
         const double up = toRadians(middleView(across, along) + 90);
         return {across * std::cos(up) + along * std::sin(up), meanSquareY, acceptedCount, /*column=*/true,
                 /*centred=*/true};
+    }
+
+    /// The mean of the frames' own ups across the line of `a` and `b`, where their horizontal axes point both ways
+    /// along that line; nothing where they all point one way.
+    std::optional<tvec3<double>> upOfFramesFacingApart(const tvec3<double>& a, const tvec3<double>& b) const
+    {
+        const tvec3<double> line = cross(a, b).normalized();
+        tvec3<double> ups{0, 0, 0};
+        bool forward = false, backward = false;
+        for (const InputImage* image : images_) {
+            _ImageOrientation angles = image->projection.orientation;
+            angles.roll -= rollOffset_;
+            const tmatrix4x4<double> rotation = rotationOf(angles);
+            const double along = dot((rotation * tvec4<double>{1, 0, 0, 0}).xyz(), line);
+            (along > 0 ? forward : backward) = true;
+            ups = ups + (rotation * tvec4<double>{0, 1, 0, 0}).xyz();
+        }
+        const tvec3<double> across = a * dot(ups, a) + b * dot(ups, b);
+        if (!forward || !backward || across.length() < 1e-3)
+            return std::nullopt;
+        return across.normalized();
     }
 
     /// An angle and the variance of its error, in radians.
@@ -697,10 +728,10 @@ private:
         // Either way round levels the images alike; the camera is taken as turned with its top to the left.
         if (std::abs(meanRoll_) >= upsideDownRoll || (sideways && !diagonal && std::abs(meanRoll_ - 90) < 15))
             orientation_.rotate180_3d();
-        return {diagonal, best.column, levellingGuess(ring, best.centred)};
+        return {diagonal, best.column, levellingGuess(ring, best)};
     }
 
-    HorizonGuess levellingGuess(RingReading ring, bool centred) const
+    HorizonGuess levellingGuess(RingReading ring, const UpCandidate& best) const
     {
         switch (ring) {
         case RingReading::onItsSide:
@@ -712,7 +743,9 @@ private:
         case RingReading::upright:
             break;
         }
-        return centred ? HorizonGuess::columnCentred : HorizonGuess::none;
+        if (best.tiltedAlike)
+            return HorizonGuess::facingApartTiltedAlike;
+        return best.centred ? HorizonGuess::columnCentred : HorizonGuess::none;
     }
 
     void centre(bool centre360)
@@ -788,13 +821,13 @@ private:
         return (shows(0, 90) || shows(0, -90)) && !shows(centreYaw, 0);
     }
 
-    /// True when it turned the images. A `centredColumn` shows the horizon between its views, even where it falls in
-    /// a seam, and is not turned.
-    bool avoidLonePole(const std::vector<_ImageOrientation>& levelled, bool centredColumn)
+    /// True when it turned the images. A column centred on the horizon, or frames facing apart and tilted alike,
+    /// show the horizon between their views, even where it falls in a seam, and are not turned: `horizonBetweenViews`.
+    bool avoidLonePole(const std::vector<_ImageOrientation>& levelled, bool horizonBetweenViews)
     {
         orientation_.centerHorizontal(centreYaw, /*centre360=*/false);
         bool turned = false;
-        if (!centredColumn && showsLonePole()) {
+        if (!horizonBetweenViews && showsLonePole()) {
             for (const double extraRoll : {0, 90, -90}) {
                 applyCentred(upVector(PanoramaOrientation::automaticAxis, extraRoll));
                 if (!showsLonePole()) {

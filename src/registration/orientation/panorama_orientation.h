@@ -26,14 +26,16 @@ struct HorizonOptions {
 /// What levelling took on a guess, where the alignment leaves the way up open.
 enum class HorizonGuess {
     none,
-    laidOnItsSideUpRight, ///< The images were taken for a row shot with the camera on its side, not a column, and
-                          ///< with up at each image's right side, which the other way round would be upside down.
-    laidOnItsSideUpLeft,  ///< As laidOnItsSideUpRight, with up at each image's left side.
-    columnCentred,        ///< The images form one column, whose lean they do not show; it is centred on the horizon.
-    levelledOnSmallArea,  ///< Levelled about another axis than the one that levels the images best, to cover less.
-    turnedFromLonePole,   ///< Turned so as to show the horizon, not a pole alone.
-    ringKeptUpright,      ///< A ring with views of the poles, which the camera on its side explains as well, was
-                          ///< taken as shot upright.
+    laidOnItsSideUpRight,   ///< The images were taken for a row shot with the camera on its side, not a column, and
+                            ///< with up at each image's right side, which the other way round would be upside down.
+    laidOnItsSideUpLeft,    ///< As laidOnItsSideUpRight, with up at each image's left side.
+    columnCentred,          ///< The images form one column, whose lean they do not show; it is centred on the horizon.
+    levelledOnSmallArea,    ///< Levelled about another axis than the one that levels the images best, to cover less.
+    turnedFromLonePole,     ///< Turned so as to show the horizon, not a pole alone.
+    ringKeptUpright,        ///< A ring with views of the poles, which the camera on its side explains as well, was
+                            ///< taken as shot upright.
+    facingApartTiltedAlike, ///< The images face apart along one line, which leaves how far each is tilted open; they
+                            ///< were taken as tilted alike.
 };
 
 /// Levels, turns and centres the images of an aligned panorama as a whole. Angles are degrees. The world's vertical

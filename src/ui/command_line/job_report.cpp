@@ -220,6 +220,10 @@ QString horizonGuessLine(const PanoramaMultiRow& panorama)
         guess = "the images were taken for one column tilted up and down, not for a row shot with the camera on its "
                 "side, and as they do not show how far it leans, it was centred on the horizon";
         break;
+    case HorizonGuess::facingApartTiltedAlike:
+        guess = "the images face apart, as lenses back to back do, which shows how far they are tilted together but "
+                "not how far each is, and they were taken as tilted alike";
+        break;
     case HorizonGuess::levelledOnSmallArea:
         guess = "the panorama was levelled about an axis on which it covers less, though another levels the images "
                 "about as well";

@@ -283,6 +283,11 @@ TEST(Horizon, ColumnsShotUpAndDownComeOutLevel)
         {"circular fisheyes 60 up and down", squareFisheye, {0}, {60, -60}, true},
         {"circular fisheyes 70 up and down", squareFisheye, {0}, {70, -70}, true},
         {"circular fisheyes back to back", squareFisheye, {0, 180}, {0}, true},
+        // Facing apart, the pair's views are 120 and 80 degrees apart about their common horizontal axis, as those of a
+        // pair tilted 60 or 40 degrees up and down are, but the middle between them is the zenith or the nadir.
+        {"circular fisheyes back to back tilted up", squareFisheye, {0, 180}, {30}, true},
+        {"circular fisheyes back to back tilted down", squareFisheye, {0, 180}, {-50}, true},
+        {"cut circles back to back tilted up", {.width = 40, .height = 30, .hfov = 190}, {0, 180}, {30}, true},
         // Both frames end short of the horizon before them, as the circle is cut at the top and the bottom.
         {"cut circles 75 up and down", {.width = 40, .height = 30, .hfov = 190}, {0}, {75, -75}, true},
     };
