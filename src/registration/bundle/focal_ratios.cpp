@@ -40,11 +40,50 @@ std::vector<std::vector<Neighbour>> neighboursBySpread(const VxMatching::ImagePa
     return neighbours;
 }
 
+/// Where two lengths differ, the spread's ratio comes out nearer to 1 than theirs, as the points of an overlap lie
+/// further from the centre of the shorter lens, where it stretches them. The share of the logarithm that it keeps, from
+/// `low` to `high`.
+struct Shrink {
+    /// Down to about this share for a zoom's usual range and distortion.
+    static constexpr double nearerOne = 0.7;
+
+    double low = nearerOne;
+    double high = 1;
+};
+
+/// The shrink that the pairs of images other than `image` show where their lengths as filed clearly differ, within
+/// the usual one. A set's pairs of the same lenses shrink alike, so a tag that moves an image away from its
+/// neighbours' length widens no band that hides it. Where too few pairs tell, the usual band. `logs` as for
+/// ImageScaleFit.
+Shrink shrinkOfOthers(const std::vector<std::vector<Neighbour>>& neighbours, const std::vector<double>& logs,
+                      size_t image)
+{
+    // Of the logarithm: the spreads of right tags scatter by a hundredth or two, a tenth of the shrink of such a
+    // ratio at most.
+    constexpr double clearRatio = 0.2;
+    constexpr int fewestPairs = 2;
+
+    std::optional<Shrink> shown;
+    int count = 0;
+    for (size_t first = 0; first < neighbours.size(); ++first)
+        for (const Neighbour& neighbour : neighbours[first]) {
+            const auto second = size_t(neighbour.image);
+            const double predicted = logs[second] - logs[first];
+            if (second <= first || first == image || second == image || !(std::abs(predicted) >= clearRatio))
+                continue;
+            const double share = std::clamp(neighbour.logRatio / predicted, Shrink::nearerOne, 1.0);
+            shown = shown ? Shrink{std::min(shown->low, share), std::max(shown->high, share)} : Shrink{share, share};
+            ++count;
+        }
+    return count >= fewestPairs ? *shown : Shrink{};
+}
+
 /// How one image's lengths as filed fit what its neighbours' points show. All lengths are logarithms.
 class ImageScaleFit {
 public:
     /// `logs` by image, NaN for those that do not judge.
-    ImageScaleFit(const std::vector<Neighbour>& neighbours, const std::vector<double>& logs)
+    ImageScaleFit(const std::vector<Neighbour>& neighbours, const std::vector<double>& logs, Shrink shrink)
+        : shrink_(shrink)
     {
         for (const Neighbour& neighbour : neighbours)
             if (const double other = logs[size_t(neighbour.image)]; !std::isnan(other))
@@ -58,7 +97,7 @@ public:
     {
         double sum = 0, weight = 0;
         for (const Seen& seen : seen_) {
-            sum += seen.weight * seen.miss(log);
+            sum += seen.weight * seen.miss(log, shrink_);
             weight += seen.weight;
         }
         return sum / weight;
@@ -82,7 +121,7 @@ public:
         double weight = 0, total = 0;
         for (const Seen& seen : seen_) {
             total += seen.weight;
-            if (seen.miss(log) < seen.miss(filed)) {
+            if (seen.miss(log, shrink_) < seen.miss(filed, shrink_)) {
                 ++count;
                 weight += seen.weight;
             }
@@ -92,23 +131,19 @@ public:
 
 private:
     struct Seen {
-        /// Where two lengths differ, the spread's ratio comes out nearer to 1 than theirs, as the points of an
-        /// overlap lie further from the centre of the shorter lens, where it stretches them; down to about this share
-        /// of the logarithm for a zoom's usual range and distortion.
-        static constexpr double nearerOne = 0.7;
-
         double otherLog;
         double logRatio;
         double weight;
 
-        double miss(double log) const
+        double miss(double log, Shrink shrink) const
         {
-            const double predicted = otherLog - log, nearer = nearerOne * predicted;
-            const double low = std::min(predicted, nearer), high = std::max(predicted, nearer);
+            const double predicted = otherLog - log, nearer = shrink.low * predicted, further = shrink.high * predicted;
+            const double low = std::min(nearer, further), high = std::max(nearer, further);
             return logRatio < low ? low - logRatio : logRatio > high ? logRatio - high : 0;
         }
     };
 
+    Shrink shrink_;
     std::vector<Seen> seen_;
 };
 
@@ -203,9 +238,10 @@ std::vector<Refiling> refileByControlPoints(const VxMatching::ImagePairsList& pa
     constexpr int severalNeighbours = 2;
     // Of the logarithm. Photographs with right tags miss by a few hundredths at most. The miss is counted beyond the
     // band of spreads that the filed lengths allow, so a neighbour of the same length shows a tag wrong by a factor
-    // of r as a miss of only nearerOne times log r. A tag one zoom step of a quarter off must be caught before the
-    // alignment from scratch, which would otherwise start the image at the wrong scale and set its pairs aside as
-    // seen on a near object, beyond what refiling it afterwards mends.
+    // of r as a miss of only nearerOne times log r, or less where a tag moves it away from the neighbours' length;
+    // where the set's other pairs show how much their spreads come nearer to 1, the band is theirs. A tag one zoom
+    // step of a quarter off must be caught before the alignment from scratch, which would otherwise start the image
+    // at the wrong scale and set its pairs aside as seen on a near object, beyond what refiling it afterwards mends.
     constexpr double clearMiss = 0.12;
     // So much of the miss a new length must take away, so that an image does not leave its lens for a small gain.
     constexpr double clearGain = 0.5;
@@ -240,7 +276,7 @@ std::vector<Refiling> refileByControlPoints(const VxMatching::ImagePairsList& pa
             const bool moved = std::ranges::any_of(refiled, [&](const Refiling& r) { return r.image == int(image); });
             if (std::isnan(logs[image]) || (ofOthers && moved))
                 continue;
-            const ImageScaleFit fit(neighbours[image], logs);
+            const ImageScaleFit fit(neighbours[image], logs, shrinkOfOthers(neighbours, logs, image));
             if (fit.neighbours() < size_t(severalNeighbours))
                 continue;
             const double filedMiss = fit.miss(logs[image]);

@@ -36,7 +36,8 @@ struct Refiling {
 /// the length it is to be filed under, in the order they were found.
 ///
 /// A zoom lens's tag may be rounded, missing or wrong. An image's points spread in the ratio of its focal length to
-/// each neighbour's, somewhat nearer to 1 than the truth where the two differ. An image is refiled only where its
+/// each neighbour's, somewhat nearer to 1 than the truth where the two differ, by as much as the other pairs of unlike
+/// lengths show, or within a zoom's usual range where too few tell. An image is refiled only where its
 /// length as filed misses what at least two of its neighbours show by a clear margin, a new length takes away at
 /// least half of the miss, and the neighbours holding most of its points fit the new length better. It goes first to
 /// the length of other images, the clearest case first, so that the neighbours of a mistagged image are judged again

@@ -401,6 +401,14 @@ TEST(FocalRatios, RefilesOnlyAnImageWhosePointsClearlyShowAnotherLengthThanItsTa
          {{5, 28 * 1.6 / 1.25}},
          {},
          {{5, 28 * 1.6 / 1.25, 28 * 1.6, true}}},
+        // A step away from the other length: the band of spreads that the other pairs allow would hide it.
+        {"a short shot tagged a quarter short", 10, 1.6, {{4, 28 / 1.25}}, {}, {{4, 28 / 1.25, 28, true}}},
+        {"a long shot tagged a quarter long",
+         10,
+         1.6,
+         {{5, 28 * 1.6 * 1.25}},
+         {},
+         {{5, 28 * 1.6 * 1.25, 28 * 1.6, true}}},
         // Clearly longer than the short shots, which its long tag takes it to first: it gets a lens of its own.
         {"a shot between the two lengths tagged long",
          10,
