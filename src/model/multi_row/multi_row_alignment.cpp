@@ -145,11 +145,13 @@ double PanoramaMultiRow::initImageGroups(std::vector<lensImageGroup>& groups, bo
             debug_message("Image %d is filed under %.1f mm, its control points show %.1f mm", refiling.image,
                           refiling.named, refiling.seen);
     }
-    // A fisheye's files say less about its length than its image circle does, and a length that the points had to
-    // refile is theirs, not the files'. Where the files give none, a length that the user gives stands for theirs.
+    // A fisheye's files say less about its length than its image circle does, and a length that the points found for
+    // an image alone is theirs, not the files'; an image refiled under the length of others is held as their files
+    // hold them. Where the files give none, a length that the user gives stands for theirs.
     const bool givenAlone = config.focalMode == FocalMode::estimated && found && lengths.size() == 1;
     const bool named = ((config.useExif && !found && lengths.front().focalLength > 0) || givenAlone) &&
-                       refiledImages.empty() && !isFisheye(lensType());
+                       std::ranges::all_of(refiledImages, &VxRegistration::Refiling::ofOthers) &&
+                       !isFisheye(lensType());
     // The preset is the length that the first image's file gives, or the one fitted to its lens when refining; where
     // the points refiled that image, its lens is as much longer or shorter than the file says.
     const auto firstRefiled = std::ranges::find(refiledImages, 0, &VxRegistration::Refiling::image);
