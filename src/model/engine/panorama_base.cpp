@@ -5,6 +5,7 @@
 #include "core/stream/stream_image.h"
 #include "formats/exif/exif_info.h"
 #include "geometry/photometric/exposure_correction.h"
+#include "model/engine/focal_length_groups.h"
 #include "model/hotspots/hotspots.h"
 #include "model/layers/layer_images.h"
 
@@ -175,10 +176,12 @@ uint32_t PanoramaBase::getPixelCount() const
 
 bool PanoramaBase::checkForEqualFocalLengths() const
 {
-    std::vector<double> lengths;
     for (const InputImage* image : images)
-        if (!image->metadata.exif || !image->metadata.exif->getFocalLength(&lengths.emplace_back()))
+        if (double length = 0; !image->metadata.exif || !image->metadata.exif->getFocalLength(&length))
             return true;
+    // Compared as the images are grouped by them: the millimetres of two bodies with unlike sensors may lie close
+    // where their fields of view do not.
+    const std::vector<double> lengths = namedFocalLengths(images);
 
     const double sum = std::accumulate(lengths.begin(), lengths.end(), 0.0);
     if (sum < 0.001)

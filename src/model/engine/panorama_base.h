@@ -114,7 +114,8 @@ public:
     void assignDateIndex();
     /// Takes the camera of the metadata afresh from the first image, as taken through the lens type of the settings.
     void identifyCamera();
-    /// False when the EXIF focal length of an image is more than a tenth off their mean.
+    /// False when the focal length of an image is more than a tenth off their mean, in 35 mm equivalents where every
+    /// file gives one (as namedFocalLengths()). True where a file names none.
     bool checkForEqualFocalLengths() const;
     /// Of all work images together.
     uint32_t getPixelCount() const;

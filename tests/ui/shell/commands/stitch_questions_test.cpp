@@ -79,6 +79,20 @@ TEST(StitchQuestions, OnlyASingleRowThatAlignsThroughOneLensAsksAboutUnequalFoca
         }
     }
 
+    {
+        // A second body with a smaller sensor: 30 mm on it shows what 45 mm shows on the first.
+        RowProject bodies(zoomRow(3, {28, 45}));
+        ASSERT_TRUE(bodies.load());
+        tagFocalLengths(bodies.engine, {28, 45, 28});
+        bodies.engine.images[1]->metadata.exif = std::make_unique<ExifInfo>(cameraTags("Test", "Small", 300, 45));
+        const NextModal<QMessageBox> cancel([](QMessageBox& box) {
+            EXPECT_TRUE(box.text().contains("(28 mm: photo0.png, photo2.png; 45 mm: photo1.png)"))
+                << box.text().toStdString();
+            box.reject();
+        });
+        EXPECT_EQ(EqualFocalLengthCheck(bodies.engine), FocalLengthsAnswer::cancel);
+    }
+
     RowProject row;
     ASSERT_TRUE(row.load());
     tagFocalLengths(row.engine, {28, 28, 28});
