@@ -40,8 +40,21 @@ std::vector<MatchingImgPair*> ImageAdjustment::pairsOnNearObjects(const ImagePai
         lens.focalHeld = lens.bendShared = false;
         lens.bendKept = true;
     }
+    std::vector<lensImageGroup> heldLenses = lenses;
+    for (lensImageGroup& lens : heldLenses)
+        lens.focalHeld = true;
+    // The squared misses of a fit and their mean, as the points' noise.
+    const auto fitOf = [](MinimizePanoFeaturesTask& fitted) {
+        OthersFit fit;
+        const std::vector<double> errors = fitted.pixelErrors();
+        for (const double error : errors)
+            fit.squares += error * error;
+        fit.noise = errors.empty() ? 0 : fit.squares / double(errors.size());
+        return fit;
+    };
     std::vector<MatchingImgPair*> judged;
     std::vector<double> scales;
+    std::vector<bool> tellsLength;
     for (MatchingImgPair* pair : pairs) {
         if (pair->inliers.size() < fewestPoints || joinedWithin(pairs, *pair, longestShortWay))
             continue;
@@ -50,8 +63,12 @@ std::vector<MatchingImgPair*> ImageAdjustment::pairsOnNearObjects(const ImagePai
         const double firstFocal = focalOf(images, first), secondFocal = focalOf(images, second);
         ImagePairsList alone;
         alone.push_back(pair);
-        const std::unique_ptr<MinimizePanoFeaturesTask> fitted =
-            solve({std::min(first, second), std::max(first, second)}, alone, {.final = true}, lenses, nullptr);
+        const std::vector<int> both{std::min(first, second), std::max(first, second)};
+        const std::unique_ptr<MinimizePanoFeaturesTask> held = solve(both, alone, {.final = true}, heldLenses, nullptr);
+        const std::unique_ptr<MinimizePanoFeaturesTask> fitted = solve(both, alone, {.final = true}, lenses, nullptr);
+        // A thin overlap, or one of noisy points, may call for a length some percent off by chance alone; its points
+        // then fit the length of the alignment of all about as well as their own.
+        tellsLength.push_back(clearlyBetter(fitOf(*fitted), fitOf(*held)));
         fitted->setDetectedParameters();
         judged.push_back(pair);
         scales.push_back(std::sqrt(focalOf(images, first) / firstFocal * focalOf(images, second) / secondFocal));
@@ -61,6 +78,8 @@ std::vector<MatchingImgPair*> ImageAdjustment::pairsOnNearObjects(const ImagePai
 
     std::vector<MatchingImgPair*> near;
     for (const size_t i : clearlyLongerScales(scales)) {
+        if (!tellsLength[i])
+            continue;
         std::vector<MatchingImgPair*> without = near;
         without.push_back(judged[i]);
         if (joinedWithout(pairs, without))
