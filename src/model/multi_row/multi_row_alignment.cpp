@@ -54,17 +54,26 @@ FocalRange presetFocalRange(const _panoconfig& config, int imageCount)
     }
 }
 
-/// In pixels of the images of `diagonal`, from the first of `numbers` of that size whose crop outlines an image
-/// circle. A circular fisheye's circle tells the length of its lens far better than a focal length taken by default,
-/// from which the fit folds the wide views onto one another into a narrow one.
-std::optional<double> focalDistanceFromCircles(const InputImages& images, const std::vector<int>& numbers,
-                                               double diagonal)
+/// The first of `numbers` with the pixels of `diagonal` whose crop outlines an image circle; null where none does. A
+/// circular fisheye's circle tells the length of its lens far better than a focal length taken by default, from which
+/// the fit folds the wide views onto one another into a narrow one.
+const InputImage* firstImageCircle(const InputImages& images, const std::vector<int>& numbers, double diagonal)
 {
     for (const int number : numbers)
-        if (images.fullsize(number)->diagonal() == diagonal)
-            if (const std::optional<double> focal = CropDetection::focalDistanceFromCircle(*images[number]))
-                return focal;
-    return std::nullopt;
+        if (images.fullsize(number)->diagonal() == diagonal && CropDetection::focalDistanceFromCircle(*images[number]))
+            return images[number];
+    return nullptr;
+}
+
+/// Whether the focal length that the files give, `distance` pixels of the images of `circled`, makes its image circle
+/// span a wider field than any fisheye sees: an image cropped to its circle that kept the tags of the camera's whole
+/// frame, or a lens put in front of the camera's own, whose tags name the camera's lens.
+bool tagsContradictCircle(const _panoconfig& config, const InputImage& circled, double distance)
+{
+    if (config.focalMode != FocalMode::estimated || !config.useExif)
+        return false;
+    const std::optional<double> angle = CropDetection::circleAngle(circled, distance);
+    return angle && *angle > CropDetection::widestCircleAngle;
 }
 
 bool allOfOneSize(const InputImages& images)
@@ -159,14 +168,17 @@ double PanoramaMultiRow::initImageGroups(std::vector<lensImageGroup>& groups, bo
         !refine && firstRefiled != refiledImages.end() ? firstRefiled->seen / firstRefiled->named : 1;
     for (size_t number = 0; number < lengths.size(); ++number) {
         const double ratio = (number == 0 ? 1 : lengths[number].focalLength / lengths.front().focalLength) * firstScale;
-        const FocalRange range = found && number > 0 ? FocalRange{focal.start * ratio} : focal.scaledBy(ratio);
+        FocalRange range = found && number > 0 ? FocalRange{focal.start * ratio} : focal.scaledBy(ratio);
         double start = inPixels(range.start);
-        if (!refine && config.focalMode == FocalMode::automatic && lensType() == tLens::circularFisheye)
-            if (const std::optional<double> circle =
-                    focalDistanceFromCircles(images, lengths[number].images, diagonal)) {
-                start = *circle;
-                // A length that the files name without a sensor size to turn it into a 35 mm one leaves the
-                // focal length to be found, as none does.
+        if (!refine && lensType() == tLens::circularFisheye)
+            if (const InputImage* circled = firstImageCircle(images, lengths[number].images, diagonal);
+                circled &&
+                (config.focalMode == FocalMode::automatic || tagsContradictCircle(config, *circled, start))) {
+                start = *CropDetection::focalDistanceFromCircle(*circled);
+                // The range is then as open as where the files give no length.
+                range = FocalRange{start / pixelsPerMM};
+                // A length that the files name without a sensor size to turn it into a 35 mm one, or one that
+                // the circle belies, leaves the focal length to be found, as none does.
                 if (const double named = lengths[number].focalLength; named > 0)
                     debug_message("The files give %.1f mm, which is not used; the image circle suggests %.1f mm", named,
                                   start / pixelsPerMM);

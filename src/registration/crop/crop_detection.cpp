@@ -29,6 +29,18 @@ _CircularCrop fullFrameCrop(const InputImage& image)
     return {0.5, 0.5, std::hypot(size.width, size.height) / size.shorterSide};
 }
 
+/// In pixels of the full-size image: the radius of the image circle that the crop of `image` outlines. None when
+/// there is no crop or when it is the circle through the corners.
+std::optional<double> circleRadius(const InputImage& image)
+{
+    // A circle found in the frame is always smaller than the one through its corners.
+    constexpr double fullFrameShare = 0.999;
+    const _CircularCrop& crop = image.projection.crop;
+    if (!crop.isActive() || crop.radius >= fullFrameShare * fullFrameCrop(image).radius)
+        return std::nullopt;
+    return crop.radius * image.fullImage->dimension().shorterSide / 2;
+}
+
 constexpr std::array thresholds{11, 19, 27, 35, 43};
 /// Each colour channel of a bright-area image holds the areas of one threshold: the scaler averages the channels
 /// independently, so three thresholds take one pass where they would take three.
@@ -220,13 +232,20 @@ void CropDetection::setFullframeCrop(const InputImages& images)
 
 std::optional<double> CropDetection::focalDistanceFromCircle(const InputImage& image)
 {
-    // A circle found in the frame is always smaller than the one through its corners.
-    constexpr double fullFrameShare = 0.999;
-    const _CircularCrop& crop = image.projection.crop;
-    if (!crop.isActive() || crop.radius >= fullFrameShare * fullFrameCrop(image).radius)
+    const std::optional<double> radius = circleRadius(image);
+    if (!radius)
         return std::nullopt;
-    const double radius = crop.radius * image.fullImage->dimension().shorterSide / 2;
-    return radius / toRadians(usualCircleAngle / 2);
+    return *radius / toRadians(usualCircleAngle / 2);
+}
+
+std::optional<double> CropDetection::circleAngle(const InputImage& image, double distance)
+{
+    const std::optional<double> radius = circleRadius(image);
+    if (!radius)
+        return std::nullopt;
+    // To the pixel, which the circle's fit does not beat.
+    const tImageDimension diameter(int(std::lround(2 * *radius)), 1);
+    return toDegrees(tImageProjection::hfovFromWidthAndDistance(diameter, distance, tLens::circularFisheye));
 }
 
 } // namespace vlx

@@ -22,10 +22,15 @@ public:
     /// The angle, in degrees, that the image circle of a circular fisheye usually spans: from 180 for the classic
     /// lenses up to about 220 for those of 360-degree cameras.
     static constexpr double usualCircleAngle = 190;
+    /// The widest angle, in degrees, that any fisheye's image circle spans; the widest lenses made reach about 280.
+    static constexpr double widestCircleAngle = 280;
     /// The focal distance, in pixels of the full-size image, of an equidistant fisheye whose circle, as the crop of
     /// `image` outlines it, spans `usualCircleAngle`. None when the crop outlines no circle: when there is no crop,
     /// or when it is the one through the corners, which says nothing of the lens.
     static std::optional<double> focalDistanceFromCircle(const InputImage& image);
+    /// The angle, in degrees, that the image circle of `image`, as its crop outlines it, spans through a circular
+    /// fisheye of focal distance `distance` (pixels of the full-size image). None when the crop outlines no circle.
+    static std::optional<double> circleAngle(const InputImage& image, double distance);
 };
 
 } // namespace vlx

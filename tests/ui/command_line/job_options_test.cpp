@@ -1,3 +1,4 @@
+#include "registration/crop/crop_detection.h"
 #include "support/camera_tags.h"
 #include "support/scene_project.h"
 #include "ui/command_line/job_arguments.h"
@@ -70,6 +71,39 @@ TEST(JobOptions, ACircularFisheyeKeepsTheShortFocalLengthThatBothItsTagsGive)
         engine.StitchMultirow({.quiet = true});
         ASSERT_EQ(engine.connectedImages.size(), 1U);
         EXPECT_NEAR(engine.connectedImages[0]->projection.orientation.fov, circle.hfov, 3);
+    }
+}
+
+TEST(JobOptions, ACircleThatItsTagsWouldWidenBeyondAnyFisheyeStartsFromTheCircle)
+{
+    // A circle of 210 degrees, 6.3 mm on a full-frame body. Cropped to its circle in an editor that kept the tags of
+    // the whole frame, or taken through a lens put in front of the camera's, it can be tagged 4 mm, which would make
+    // the circle span 331 degrees; no fisheye sees that much, and the circle's usual 190 degrees are nearer the
+    // truth. A length that makes it 270 degrees is one that a fisheye can have and is believed.
+    const Camera circle{.width = 450, .height = 300, .hfov = 330, .fisheye = true};
+    const double radius = toRadians(105) * circle.focalDistance();
+    const double fromCircle = CropDetection::usualCircleAngle / 210 * circle.hfov;
+    const struct {
+        unsigned focalTenths, equivalent;
+        double expectedHfov;
+    } cases[] = {
+        {63, 6, circle.hfov},
+        {40, 4, fromCircle},
+        {49, 4, circle.hfov * 6.3 / 4.9},
+    };
+    for (const auto& [focalTenths, equivalent, expectedHfov] : cases) {
+        SceneProject scene(ProcessingStep::empty, {circle});
+        blackenOutside(scene.paths, radius);
+        PanoramaMultiRow& engine = scene.engine;
+        advance(scene.project, scene.paths, ProcessingStep::imagesLoaded);
+        engine.images[0]->metadata.exif =
+            std::make_unique<ExifInfo>(cameraTags("Test", "Test", focalTenths, equivalent));
+        prepareAlignment({}, engine);
+        ASSERT_EQ(engine.lensType(), tLens::circularFisheye);
+        engine.StitchMultirow({.quiet = true});
+        ASSERT_EQ(engine.connectedImages.size(), 1U);
+        // The circle is found to some pixels, which scale its field by some degrees.
+        EXPECT_NEAR(engine.connectedImages[0]->projection.orientation.fov, expectedHfov, 10) << focalTenths;
     }
 }
 

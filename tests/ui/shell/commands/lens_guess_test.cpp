@@ -1,3 +1,4 @@
+#include "registration/crop/crop_detection.h"
 #include "support/camera_tags.h"
 #include "support/scene_project.h"
 #include "ui/shell/commands/lens_guess.h"
@@ -32,18 +33,28 @@ TEST(LensGuess, OnlyFramesWithAnImageCircleAndNoChosenLensAreTakenAsCircularFish
     }
 }
 
+/// 6.0 mm on a full-frame body, whose image circle spans 210 degrees.
+const Camera circle{.width = 450, .height = 300, .hfov = 343.8, .fisheye = true};
+
+/// Loads the image of `circle`, whose file names `focalTenths` and `equivalent` (mm), and identifies its camera as
+/// the window does on loading, before it knows the lens.
+void loadCircle(SceneProject& scene, unsigned focalTenths, unsigned equivalent)
+{
+    ASSERT_NEAR(circle.focalLength35(), 6, 0.01);
+    blackenOutside(scene.paths, toRadians(105) * circle.focalDistance());
+    advance(scene.project, scene.paths, ProcessingStep::imagesLoaded);
+    scene.engine.images[0]->metadata.exif =
+        std::make_unique<ExifInfo>(cameraTags("Test", "Test", focalTenths, equivalent));
+    scene.engine.identifyCamera();
+}
+
 TEST(LensGuess, ACircleWhoseTagsNameTheSameShortLengthTwiceIsAlignedAtThatLength)
 {
     // 6.0 mm on a full-frame body, which writes 6 mm as its 35 mm equivalent too; taken for a phone's mistake before
     // the circle showed a fisheye.
-    const Camera circle{.width = 450, .height = 300, .hfov = 343.8, .fisheye = true};
-    ASSERT_NEAR(circle.focalLength35(), 6, 0.01);
     SceneProject scene(ProcessingStep::empty, {circle});
-    blackenOutside(scene.paths, toRadians(105) * circle.focalDistance());
-    advance(scene.project, scene.paths, ProcessingStep::imagesLoaded);
+    loadCircle(scene, 60, 6);
     PanoramaMultiRow& engine = scene.engine;
-    engine.images[0]->metadata.exif = std::make_unique<ExifInfo>(cameraTags("Test", "Test", 60, 6));
-    engine.identifyCamera();
     ASSERT_EQ(engine.metadata.focalLength35mm, 0);
 
     guessFisheyeLens(engine);
@@ -54,6 +65,23 @@ TEST(LensGuess, ACircleWhoseTagsNameTheSameShortLengthTwiceIsAlignedAtThatLength
     engine.StitchMultirow({.quiet = true});
     ASSERT_EQ(engine.connectedImages.size(), 1U);
     EXPECT_NEAR(engine.connectedImages[0]->projection.orientation.fov, circle.hfov, 3);
+}
+
+TEST(LensGuess, ACircleThatItsTagsWouldWidenBeyondAnyFisheyeIsAlignedFromTheCircle)
+{
+    // Tagged 4 mm by an editor that kept the tags of the whole frame: at 4 mm the circle would span 315 degrees,
+    // which no fisheye sees.
+    SceneProject scene(ProcessingStep::empty, {circle});
+    loadCircle(scene, 40, 4);
+    PanoramaMultiRow& engine = scene.engine;
+
+    guessFisheyeLens(engine);
+    ASSERT_EQ(engine.options.config.focalMode, FocalMode::estimated);
+    engine.StitchMultirow({.quiet = true});
+    ASSERT_EQ(engine.connectedImages.size(), 1U);
+    // The circle is found to some pixels, which scale its field by some degrees.
+    EXPECT_NEAR(engine.connectedImages[0]->projection.orientation.fov,
+                CropDetection::usualCircleAngle / 210 * circle.hfov, 10);
 }
 
 } // namespace
