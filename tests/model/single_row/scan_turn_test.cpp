@@ -44,37 +44,48 @@ TEST(ScanTurn, ADocumentNamesTheScansTurnedAgainstTheOthers)
     }
 }
 
-TEST(ScanTurn, ADocumentNamesAScanFedAQuarterTurnedAndNoneOutOfOrder)
+/// Stitches `scans` as a document and checks the scans that it names as turned and as out of their row.
+void expectDocumentNames(const std::vector<QImage>& scans, const std::vector<int>& turned,
+                         const std::vector<int>& outOfRow)
+{
+    RowProject row(std::vector<Camera>{});
+    for (const QImage& scan : scans)
+        row.add(scan);
+    row.engine.setPanoType(tPanoramaType::document);
+    ASSERT_TRUE(row.stitch());
+    EXPECT_EQ(row.engine.scansTurnedApart(), turned);
+    EXPECT_EQ(row.engine.imagesOutOfRow(), outOfRow);
+}
+
+QImage quarterTurned(const QImage& scan)
+{
+    return scan.transformed(QTransform().rotate(90));
+}
+
+// Each layout stitches a document of its own; apart, they keep within the time a test may take under the sanitisers.
+TEST(ScanTurn, ADocumentNamesTheLastScanFedAQuarterTurnedAndNoneOutOfOrder)
 {
     const QImage page = printedPage();
-    const auto quarterTurned = [](const QImage& scan) { return scan.transformed(QTransform().rotate(90)); };
-    struct Case {
-        const char* layout;
-        std::vector<QImage> scans;
-        std::vector<int> turned;
-        std::vector<int> outOfRow;
-    };
-    const QImage left = scanOf(page, {0, 0, 400, 1400}, 0), middle = scanOf(page, {300, 0, 400, 1400}, 0),
-                 right = scanOf(page, {600, 0, 400, 1400}, 0);
-    const Case cases[] = {
-        {"the last turned", {left, middle, quarterTurned(right)}, {2}, {}},
-        {"the middle turned", {left, quarterTurned(middle), right}, {1}, {}},
-        // A scan of the foot of the page lies the other way, but fits as it is.
-        {"a scan beneath",
-         {scanOf(page, {0, 0, 550, 1000}, 0), scanOf(page, {450, 0, 550, 1000}, 0),
-          scanOf(page, {0, 900, 1000, 500}, 0)},
-         {},
-         {0, 2}},
-    };
-    for (const auto& [layout, scans, turned, outOfRow] : cases) {
-        RowProject row(std::vector<Camera>{});
-        for (const QImage& scan : scans)
-            row.add(scan);
-        row.engine.setPanoType(tPanoramaType::document);
-        ASSERT_TRUE(row.stitch()) << layout;
-        EXPECT_EQ(row.engine.scansTurnedApart(), turned) << layout;
-        EXPECT_EQ(row.engine.imagesOutOfRow(), outOfRow) << layout;
-    }
+    expectDocumentNames({scanOf(page, {0, 0, 400, 1400}, 0), scanOf(page, {300, 0, 400, 1400}, 0),
+                         quarterTurned(scanOf(page, {600, 0, 400, 1400}, 0))},
+                        {2}, {});
+}
+
+TEST(ScanTurn, ADocumentNamesTheMiddleScanFedAQuarterTurnedAndNoneOutOfOrder)
+{
+    const QImage page = printedPage();
+    expectDocumentNames({scanOf(page, {0, 0, 400, 1400}, 0), quarterTurned(scanOf(page, {300, 0, 400, 1400}, 0)),
+                         scanOf(page, {600, 0, 400, 1400}, 0)},
+                        {1}, {});
+}
+
+TEST(ScanTurn, AScanOfTheFootOfThePageLiesTheOtherWayButIsNotNamedAsTurned)
+{
+    // It fits as it is; the scans beside one another lie out of its row.
+    const QImage page = printedPage();
+    expectDocumentNames({scanOf(page, {0, 0, 550, 1000}, 0), scanOf(page, {450, 0, 550, 1000}, 0),
+                         scanOf(page, {0, 900, 1000, 500}, 0)},
+                        {}, {0, 2});
 }
 
 } // namespace
