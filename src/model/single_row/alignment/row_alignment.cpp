@@ -87,26 +87,40 @@ std::vector<int> imagesOutOfRow(const InputImages& images, const PairSearchLimit
     // A neighbour in the row that fits only a little worse than another place is still taken for one. The fits are
     // correlations: a true overlap of scans comes to 0.5 and more, a wrong one mostly to 0.1 to 0.3.
     constexpr double clearlyBetter = 0.15;
+    // Every ordered pair of images, one beside or above the other: each fit is an exhaustive search of its own, so all
+    // are searched at once rather than image by image, where the last images would wait on their many earlier ones.
+    const int count = images.size();
+    std::vector<double> fits(size_t(count) * size_t(count) * 2);
+    const auto fitIndex = [count](int first, int second, bool below) {
+        return (size_t(first) * size_t(count) + size_t(second)) * 2 + size_t(below);
+    };
+    ThreadPool::pool.loop(
+        0, count * count * 2,
+        [&](int f) {
+            const int first = f / 2 / count, second = f / 2 % count;
+            const bool below = f % 2;
+            if (first != second)
+                fits[size_t(f)] = arrangementFit(*images.workImg(first), *images.workImg(second), below, limits);
+        },
+        tLoopStrategy::perItem);
+    const auto fit = [&](int first, int second, bool below) { return fits[fitIndex(first, second, below)]; };
+
     // For each image the earlier ones that it lies above, below or beside rather than right of its left neighbour.
     // All of them: an image that overlaps none before it, laid down right of one it does not touch, is found only as
     // the place of a later one.
     std::vector<std::vector<int>> partners(images.size());
-    const auto check = [&](int i) {
-        const PanoImage& image = *images.workImg(i);
-        const double beside = arrangementFit(*images.workImg(i - 1), image, /*below=*/false, limits);
+    for (int i = 1; i < count; ++i) {
+        const double beside = fit(i - 1, i, /*below=*/false);
         for (int j = 0; j < i; ++j) {
-            const PanoImage& earlier = *images.workImg(j);
             // Scans of a sheet in several rows, and scans taken from right to left or in no order.
-            double elsewhere = std::max({arrangementFit(earlier, image, /*below=*/true, limits),
-                                         arrangementFit(image, earlier, /*below=*/true, limits),
-                                         arrangementFit(image, earlier, /*below=*/false, limits)});
+            double elsewhere =
+                std::max({fit(j, i, /*below=*/true), fit(i, j, /*below=*/true), fit(i, j, /*below=*/false)});
             if (j != i - 1)
-                elsewhere = std::max(elsewhere, arrangementFit(earlier, image, /*below=*/false, limits));
+                elsewhere = std::max(elsewhere, fit(j, i, /*below=*/false));
             if (elsewhere > beside + clearlyBetter)
                 partners[i].push_back(j);
         }
-    };
-    ThreadPool::pool.loop(1, images.size(), check, tLoopStrategy::perItem);
+    }
     // The row lays each image right of the one before: from the first that lies elsewhere on, every image is off the
     // row, also one that lies right of its own left neighbour, as the second scan of a second row does.
     std::vector<char> involved(images.size());

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <memory>
 #include <numbers>
 
 namespace vlx::singlerow {
@@ -61,15 +62,6 @@ Directions directionsOf(const PanoImage& scan)
             found[size_t(wrapped(bin + 1))] += strength * share;
         }
     return found;
-}
-
-/// The best fit of `scan` beside, above or below `other`, either side, as arrangementFit() gives it.
-double fitAnyWay(const PanoImage& scan, const PanoImage& other, const PairSearchLimits& limits)
-{
-    double best = 0;
-    for (const bool below : {false, true})
-        best = std::max({best, arrangementFit(scan, other, below, limits), arrangementFit(other, scan, below, limits)});
-    return best;
 }
 
 } // namespace
@@ -160,32 +152,58 @@ std::vector<int> scansTurnedAQuarter(const InputImages& images, const PairSearch
         if (lying(i) != 0 && lying(i) * balance < 0)
             candidates.push_back(i);
 
-    std::vector<char> turned(candidates.size());
-    ThreadPool::pool.loop(
-        0, int(candidates.size()),
-        [&](int k) {
-            const int i = candidates[size_t(k)];
-            const PanoImage& scan = *images.workImg(i);
-            double asFed = 0, turnedBack = 0;
-            for (const int quarter : {90, 270}) {
-                PanoImage back(&scan);
-                if (!tImageScale::quarterRotation(&back, quarter))
-                    return;
-                for (int other = 0; other < images.size(); ++other)
-                    if (lying(other) * balance > 0)
-                        turnedBack = std::max(turnedBack, fitAnyWay(back, *images.workImg(other), limits));
-            }
+    // Every candidate is fitted as fed and turned back either way beside each scan lying as most do, four ways each:
+    // all these fits are searched at once, as a candidate alone would keep one thread busy for seconds.
+    std::vector<std::unique_ptr<PanoImage>> turnedBackScans;
+    struct Fit {
+        size_t candidate;
+        bool turnedBack;
+        const PanoImage* scan;
+        int other;
+        bool below;
+        bool scanFirst;
+    };
+    std::vector<Fit> fits;
+    for (size_t k = 0; k < candidates.size(); ++k) {
+        const PanoImage* fed = images.workImg(candidates[k]);
+        std::vector<const PanoImage*> ways{fed};
+        for (const int quarter : {90, 270}) {
+            auto back = std::make_unique<PanoImage>(fed);
+            if (tImageScale::quarterRotation(back.get(), quarter))
+                ways.push_back(turnedBackScans.emplace_back(std::move(back)).get());
+        }
+        if (ways.size() < 3)
+            continue;
+        for (const PanoImage* scan : ways)
             for (int other = 0; other < images.size(); ++other)
                 if (lying(other) * balance > 0)
-                    asFed = std::max(asFed, fitAnyWay(scan, *images.workImg(other), limits));
-            debug_message2("Scan %d fits at %.2f as fed, at %.2f turned a quarter", i + 1, asFed, turnedBack);
-            turned[size_t(k)] = static_cast<char>(turnedBack > asFed + clearlyBetter);
+                    for (const bool below : {false, true})
+                        for (const bool scanFirst : {false, true})
+                            fits.push_back({k, scan != fed, scan, other, below, scanFirst});
+    }
+    std::vector<double> fitted(fits.size());
+    ThreadPool::pool.loop(
+        0, int(fits.size()),
+        [&](int f) {
+            const Fit& fit = fits[size_t(f)];
+            const PanoImage& other = *images.workImg(fit.other);
+            fitted[size_t(f)] = fit.scanFirst ? arrangementFit(*fit.scan, other, fit.below, limits)
+                                              : arrangementFit(other, *fit.scan, fit.below, limits);
         },
         tLoopStrategy::perItem);
+
+    std::vector<double> asFed(candidates.size()), turnedBack(candidates.size());
+    for (size_t f = 0; f < fits.size(); ++f) {
+        double& best = (fits[f].turnedBack ? turnedBack : asFed)[fits[f].candidate];
+        best = std::max(best, fitted[f]);
+    }
     std::vector<int> found;
-    for (size_t k = 0; k < candidates.size(); ++k)
-        if (turned[k])
+    for (size_t k = 0; k < candidates.size(); ++k) {
+        debug_message2("Scan %d fits at %.2f as fed, at %.2f turned a quarter", candidates[k] + 1, asFed[k],
+                       turnedBack[k]);
+        if (turnedBack[k] > asFed[k] + clearlyBetter)
             found.push_back(candidates[k]);
+    }
     return found;
 }
 
