@@ -4571,6 +4571,10 @@ Please choose a drive with more free space for temporary files, or render the pa
         <source>%1 KB</source>
         <translation>%1 KB</translation>
     </message>
+    <message>
+        <source>1 Byte</source>
+        <translation>1 byte</translation>
+    </message>
 </context>
 <context>
     <name>QTranslator</name>

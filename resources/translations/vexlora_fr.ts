@@ -4571,6 +4571,10 @@ Choisissez pour les fichiers temporaires un disque disposant de plus d&apos;espa
         <source>%1 KB</source>
         <translation>%1 Ko</translation>
     </message>
+    <message>
+        <source>1 Byte</source>
+        <translation>1 octet</translation>
+    </message>
 </context>
 <context>
     <name>QTranslator</name>

@@ -17,9 +17,17 @@ TEST(MemoryText, AnAmountReadsInTheLargestUnitThatItFillsWithTheDecimalMarkOfThe
         int64_t bytes;
         const char* text;
     } cases[] = {
-        {"de_DE", 4710 * megabyte, "4,6 GB"}, {"fr_FR", 4710 * megabyte, "4,6 GB"},
-        {"en_US", 4710 * megabyte, "4.6 GB"}, {"de_DE", 500 * megabyte, "500 MB"},
-        {"de_DE", 1000 * 1000, "977 KB"},     {"de_DE", 64, "64 Byte"},
+        {"de_DE", 4710 * megabyte, "4,6 GB"},
+        {"fr_FR", 4710 * megabyte, "4,6 GB"},
+        {"en_US", 4710 * megabyte, "4.6 GB"},
+        {"de_DE", 500 * megabyte, "500 MB"},
+        {"de_DE", 1000 * 1000, "977 KB"},
+        {"de_DE", 64, "64 Byte"},
+        // Where an amount rounds to 1024 of a unit, it reads in the next.
+        {"de_DE", megabyte - 1, "1 MB"},
+        {"de_DE", megabyte - 513, "1023 KB"},
+        {"de_DE", 1024 * megabyte - 1, "1,0 GB"},
+        {"de_DE", 1023, "1023 Byte"},
     };
     const std::string usual = defaultLocaleMac;
     for (const auto& [region, bytes, text] : cases) {

@@ -274,18 +274,21 @@ TEST_F(Program, AMemoryLimitTooSmallForTheImagesIsSaidToBeSoAndNoFileIsBlamed)
     const int count = int(smallRow().size());
     // A limit in bytes where megabytes were meant; two thirds of it are left for the images.
     const struct {
+        const char* limit;
         const char* locale;
         QString start;
         const char* amounts;
     } languages[] = {
-        {"en_GB.UTF-8", QString("Error: The %1 images need at least ").arg(count),
+        {"64", "en_GB.UTF-8", QString("Error: The %1 images need at least ").arg(count),
          "of the 64 bytes that the program may use, only 42 bytes remain for them."},
-        {"de_DE.UTF-8", QString("Fehler: Die %1 Bilder brauchen ").arg(count),
+        {"64", "de_DE.UTF-8", QString("Fehler: Die %1 Bilder brauchen ").arg(count),
          "von den 64 Byte, die das Programm belegen darf, bleiben dafür nur 42 Byte."},
+        {"1", "en_GB.UTF-8", QString("Error: The %1 images need at least ").arg(count),
+         "of the 1 byte that the program may use, only 0 bytes remain for them."},
     };
-    for (const auto& [locale, start, amounts] : languages) {
-        SCOPED_TRACE(locale);
-        qputenv("VEXLORA_MEMORY_LIMIT", "64");
+    for (const auto& [limit, locale, start, amounts] : languages) {
+        SCOPED_TRACE(std::string(locale) + ", " + limit);
+        qputenv("VEXLORA_MEMORY_LIMIT", limit);
         const int result = run("-pA -pR -o out.jpg -x" + photos, {}, locale);
         qunsetenv("VEXLORA_MEMORY_LIMIT");
         EXPECT_EQ(result, 1);
