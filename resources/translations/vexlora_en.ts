@@ -4575,6 +4575,214 @@ Please choose a drive with more free space for temporary files, or render the pa
         <source>1 Byte</source>
         <translation>1 byte</translation>
     </message>
+    <message>
+        <source>Fehler beim Speichern des Panoramas!</source>
+        <translation>Error saving panorama!</translation>
+    </message>
+    <message>
+        <source>Warnung: %1</source>
+        <translation>Warning: %1</translation>
+    </message>
+    <message>
+        <source>%1 kann nicht geschrieben werden: %2</source>
+        <translation>Cannot write %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 kann nicht fertiggestellt werden</source>
+        <translation>Cannot complete %1</translation>
+    </message>
+    <message>
+        <source>%1 kann nicht fertiggestellt werden: %2</source>
+        <translation>Cannot complete %1: %2</translation>
+    </message>
+    <message>
+        <source>Fehler beim Anlegen des Projekts</source>
+        <translation>Error creating the project</translation>
+    </message>
+    <message>
+        <source>Der Ordner %1 ist nicht zu finden</source>
+        <translation>Cannot find the folder %1</translation>
+    </message>
+    <message>
+        <source>Ohne -pR wird nichts berechnet.</source>
+        <translation>Nothing is rendered without -pR.</translation>
+    </message>
+    <message>
+        <source>Fehler beim Laden des Projekts %1</source>
+        <translation>Error loading project %1</translation>
+    </message>
+    <message>
+        <source>Warnung: Einige Bilder liegen übereinander oder in anderer Reihenfolge nebeneinander (%1), aber ein Dokument legt sie in der gegebenen Reihenfolge in eine Reihe; der Panorama-Modus (-mm) richtet sie aus</source>
+        <translation>Warning: some images lie above one another or side by side in another order (%1), but a document puts them in one row in the order given; the panorama mode (-mm) aligns them</translation>
+    </message>
+    <message>
+        <source>Warnung: Einige Bilder liegen gegen die anderen gedreht (%1), aber ein Dokument verschiebt sie nur und zeigt Teile doppelt oder gar nicht; der Panorama-Modus (-mm) richtet sie aus</source>
+        <translation>Warning: some images lie turned against the others (%1), but a document only shifts them and shows parts twice or not at all; the panorama mode (-mm) aligns them</translation>
+    </message>
+    <message>
+        <source>Warnung: Einige Bilder zeigen die Vorlage in einem anderen Maßstab als die anderen (%1), aber ein Dokument verschiebt sie nur und teilt Zeilen an den Nähten; der Panorama-Modus (-mm) richtet sie aus</source>
+        <translation>Warning: some images show the original at another scale than the others (%1), but a document only shifts them and splits lines along the seams; the panorama mode (-mm) aligns them</translation>
+    </message>
+    <message>
+        <source>die Datei nennt %1 mm</source>
+        <translation>the file gives %1 mm</translation>
+    </message>
+    <message>
+        <source>Warnung: Die Bilder haben ungleiche Brennweiten (%1), aber eine einzelne Reihe richtet sie durch ein Objektiv aus; der Panorama-Modus (-mm) gibt jedem ein eigenes</source>
+        <translation>Warning: the images have unequal focal lengths (%1), but a single row aligns them through one lens; the panorama mode (-mm) gives each its own</translation>
+    </message>
+    <message>
+        <source>%1 ist die Projektdatei.</source>
+        <translation>%1 is the project file.</translation>
+    </message>
+    <message>
+        <source>Fehler beim Berechnen des Panoramas</source>
+        <translation>Error rendering panorama</translation>
+    </message>
+    <message>
+        <source>Das Projekt ist nicht berechnet.</source>
+        <translation>The project is not rendered.</translation>
+    </message>
+    <message>
+        <source>%1 ist eines der Eingabebilder.</source>
+        <translation>%1 is one of the input images.</translation>
+    </message>
+    <message>
+        <source>Fehler beim Ausrichten der Bilder: -pA gibt es nur im Panorama-Modus</source>
+        <translation>Error aligning images: -pA is available in the panorama mode only</translation>
+    </message>
+    <message>
+        <source>Fehler beim Ausrichten der Bilder: Es gibt keine</source>
+        <translation>Error aligning images: there are none</translation>
+    </message>
+    <message>
+        <source>Warnung: %1 von %2 Bildern konnten nicht platziert werden</source>
+        <translation>Warning: %1 of %2 images could not be placed</translation>
+    </message>
+    <message>
+        <source>Diese haben Passpunkte miteinander gemeinsam, aber nicht mit dem Panorama: %1</source>
+        <translation>These share control points with one another, but not with the panorama: %1</translation>
+    </message>
+    <message>
+        <source>Ausgelassen, da es mit keinem anderen Bild Passpunkte gemeinsam hat: %1</source>
+        <translation>Left out, as it shares no control points with any other image: %1</translation>
+    </message>
+    <message>
+        <source>Fehler beim Berechnen des Panoramas: -pR gibt es nur im Panorama-Modus</source>
+        <translation>Error rendering panorama: -pR is available in the panorama mode only</translation>
+    </message>
+    <message>
+        <source>Fehler beim Berechnen des Panoramas: Die Bilder sind nicht ausgerichtet, siehe -pA</source>
+        <translation>Error rendering panorama: the images are not aligned, see -pA</translation>
+    </message>
+    <message>
+        <source>%1 mm</source>
+        <translation>%1 mm</translation>
+    </message>
+    <message>
+        <source>%1 oder %2</source>
+        <translation>%1 or %2</translation>
+    </message>
+    <message>
+        <source>%1 und %2</source>
+        <translation>%1 and %2</translation>
+    </message>
+    <message>
+        <source>keine</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>%1 (ermittelt)</source>
+        <translation>%1 (fitted)</translation>
+    </message>
+    <message>
+        <source>%1 (ermittelt; die Dateien nennen %2)</source>
+        <translation>%1 (fitted; the files give %2)</translation>
+    </message>
+    <message>
+        <source>Fehler beim Ausrichten der Bilder: Keine zwei davon haben gemeinsame Passpunkte, obwohl Blickfelder, die so weit sind wie ihre (%1 Grad rundum), sich überlappen müssen: Ihre Überlappungen zeigen vielleicht zu wenig Struktur oder sind zu schmal, um zueinander zu passen</source>
+        <translation>Error aligning images: no two of them share control points, though views as wide as theirs (%1 degrees all round) must overlap: their overlaps may show too little texture, or be too narrow, to match</translation>
+    </message>
+    <message>
+        <source>Fehler beim Ausrichten der Bilder: Keine zwei davon haben gemeinsame Passpunkte, obwohl je zwei ihrer Blickfelder (%1 Grad breit) zusammen mehr als eine volle Drehung ergeben und sich überlappen, wo auch immer sie in einem Ring aufgenommen wurden: Ihre Überlappungen zeigen vielleicht zu wenig Struktur oder sind zu schmal, um zueinander zu passen</source>
+        <translation>Error aligning images: no two of them share control points, though any two of their views (%1 degrees wide) add up to more than a full turn and overlap wherever they were shot round one ring: their overlaps may show too little texture, or be too narrow, to match</translation>
+    </message>
+    <message>
+        <source>Fehler beim Ausrichten der Bilder: Keine zwei davon überlappen sich</source>
+        <translation>Error aligning images: no two of them overlap</translation>
+    </message>
+    <message>
+        <source>Warnung: Die Bilder zeigen eine flache Vorlage in ungleichen Maßstäben, und jedes wurde in einem eigenen Maßstab ausgerichtet: %1</source>
+        <translation>Warning: the images show one flat original at unequal scales, each aligned at a scale of its own: %1</translation>
+    </message>
+    <message>
+        <source>Warnung: Die Bilder haben ungleiche Brennweiten, und jedes wurde durch ein eigenes Objektiv ausgerichtet: %1</source>
+        <translation>Warning: the images have unequal focal lengths, each aligned through a lens of its own: %1</translation>
+    </message>
+    <message>
+        <source>%1 (die Datei nennt %2; ausgerichtet mit %3)</source>
+        <translation>%1 (the file gives %2; aligned at %3)</translation>
+    </message>
+    <message>
+        <source>Warnung: Die Passpunkte dieser Bilder widersprechen der Brennweite in ihren Dateien, und jedes wurde durch das Objektiv ausgerichtet, das die Punkte zeigen: %1</source>
+        <translation>Warning: the control points of these images contradict the focal length in their files, and each was aligned through the lens that the points show: %1</translation>
+    </message>
+    <message>
+        <source>Die Bilder wurden für eine Reihe gehalten, die mit der Kamera auf der Seite aufgenommen wurde, nicht für eine Spalte, die auf und ab geneigt wurde, und am Horizont entlang gelegt, mit oben an der rechten Seite jedes Bildes; wurde die Kamera andersherum gedreht, steht das Panorama auf dem Kopf</source>
+        <translation>the images were taken for a row shot with the camera on its side, not for a column tilted up and down, and laid along the horizon with up at each image&apos;s right side; if the camera was turned the other way, the panorama is upside down</translation>
+    </message>
+    <message>
+        <source>Die Bilder wurden für eine Reihe gehalten, die mit der Kamera auf der Seite aufgenommen wurde, nicht für eine Spalte, die auf und ab geneigt wurde, und am Horizont entlang gelegt, mit oben an der linken Seite jedes Bildes; wurde die Kamera andersherum gedreht, steht das Panorama auf dem Kopf</source>
+        <translation>the images were taken for a row shot with the camera on its side, not for a column tilted up and down, and laid along the horizon with up at each image&apos;s left side; if the camera was turned the other way, the panorama is upside down</translation>
+    </message>
+    <message>
+        <source>Die Bilder wurden für eine Spalte gehalten, die auf und ab geneigt wurde, nicht für eine Reihe, die mit der Kamera auf der Seite aufgenommen wurde, und da sie nicht zeigen, wie weit sie sich neigt, wurde sie auf dem Horizont zentriert</source>
+        <translation>the images were taken for one column tilted up and down, not for a row shot with the camera on its side, and as they do not show how far it leans, it was centred on the horizon</translation>
+    </message>
+    <message>
+        <source>Die Bilder blicken voneinander weg, wie Rücken an Rücken stehende Objektive, was zeigt, wie weit sie zusammen geneigt sind, aber nicht, wie weit jedes, und sie wurden als gleich geneigt angenommen</source>
+        <translation>the images face apart, as lenses back to back do, which shows how far they are tilted together but not how far each is, and they were taken as tilted alike</translation>
+    </message>
+    <message>
+        <source>Das Panorama wurde um eine Achse ausgerichtet, über der es weniger abdeckt, obwohl eine andere die Bilder etwa ebenso gut ausrichtet</source>
+        <translation>the panorama was levelled about an axis on which it covers less, though another levels the images about as well</translation>
+    </message>
+    <message>
+        <source>Die Bilder zeigten einen Pol, aber nicht den Horizont davor, und das Panorama wurde gedreht, um ihn zu zeigen</source>
+        <translation>the images showed a pole but not the horizon before them, and the panorama was turned to show it</translation>
+    </message>
+    <message>
+        <source>Die Bilder bilden einen Ring mit Blicken auf den Zenit oder den Nadir, was eine auf der Seite gehaltene Kamera ebenso gut erklärt, und wurden als aufrecht aufgenommen angenommen; war die Kamera auf der Seite, liegt das Panorama auf der Seite</source>
+        <translation>the images form a ring with views of the zenith or the nadir, which a camera held on its side explains as well, and were taken as shot upright; if the camera was on its side, the panorama lies on its side</translation>
+    </message>
+    <message>
+        <source>Warnung: Wo oben ist, ist geraten: %1: %2</source>
+        <translation>Warning: which way is up is a guess: %1: %2</translation>
+    </message>
+    <message>
+        <source>Warnung: Diese Bilder überlappen sich, haben aber keine gemeinsamen Passpunkte, sodass nur die anderen sie platzieren und ihre Naht eine Stufe zeigen kann: %1</source>
+        <translation>Warning: these images overlap but share no control points, so that only the others place them and their seam may show a step: %1</translation>
+    </message>
+    <message>
+        <source>Warnung: Keine Datei nennt die Brennweite dieser Bilder, und ihre schmalen Überlappungen, die keine Schleife schließen, verraten sie kaum: Sie wurden mit %1 ausgerichtet, der Brennweite, die ihre Überlappungen nahelegen, und wo das falsch ist, wird das Panorama zu schmal oder zu breit; geben Sie die Brennweite mit -pf an: %2</source>
+        <translation>Warning: no file gives the focal length of these images, and their thin overlaps, which close no loop, hardly tell it: they were aligned at %1, the length that their overlaps suggest, and where that is wrong the panorama comes out too narrow or too wide; give the focal length with -pf: %2</translation>
+    </message>
+    <message>
+        <source>Warnung: Keine Datei nennt die Brennweite dieser Bilder, und ihre schmalen Überlappungen, die keine Schleife schließen, verraten sie kaum: Sie wurden mit den Brennweiten ausgerichtet, die ihre Überlappungen nahelegen, und wo das falsch ist, wird das Panorama zu schmal oder zu breit; geben Sie die Brennweite mit -pf an: %1</source>
+        <translation>Warning: no file gives the focal length of these images, and their thin overlaps, which close no loop, hardly tell it: they were aligned at the lengths that their overlaps suggest, and where that is wrong the panorama comes out too narrow or too wide; give the focal length with -pf: %1</translation>
+    </message>
+    <message>
+        <source>Warnung: Die Bilder reichen fast ganz herum, lassen aber eine Lücke von %1° zwischen %2 und %3; wurden sie ganz herum aufgenommen, konnte die Ausrichtung den Ring nicht schließen</source>
+        <translation>Warning: the images go nearly all the way round but leave a gap of %1° between %2 and %3; if they were shot all the way round, the alignment could not close the ring</translation>
+    </message>
+    <message>
+        <source>Warnung: Die Passpunkte dieser sich überlappenden Bilder stehen im Widerspruch zu allen anderen, wie auf einem Gegenstand nahe der Kamera, sodass nur die anderen sie platzieren und ihre Naht eine Stufe zeigen kann: %1</source>
+        <translation>Warning: the control points of these overlapping images are at odds with all the others, as on an object near the camera, so that only the others place them and their seam may show a step: %1</translation>
+    </message>
+    <message>
+        <source>Warnung: Diese sich überlappenden Bilder haben Punkte auf Dingen in zwei Entfernungen gemeinsam, und die anderen konnten nicht zeigen, welche davon die ferne Szene sind, sodass ihre Naht eine Stufe zeigen kann: %1</source>
+        <translation>Warning: these overlapping images share points on things at two distances, and the others could not tell which of them is the far scene, so that their seam may show a step: %1</translation>
+    </message>
 </context>
 <context>
     <name>QTranslator</name>

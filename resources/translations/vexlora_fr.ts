@@ -4575,6 +4575,214 @@ Choisissez pour les fichiers temporaires un disque disposant de plus d&apos;espa
         <source>1 Byte</source>
         <translation>1 octet</translation>
     </message>
+    <message>
+        <source>Fehler beim Speichern des Panoramas!</source>
+        <translation>Erreur lors de l&apos;enregistrement du panorama !</translation>
+    </message>
+    <message>
+        <source>Warnung: %1</source>
+        <translation>Avertissement : %1</translation>
+    </message>
+    <message>
+        <source>%1 kann nicht geschrieben werden: %2</source>
+        <translation>Impossible d&apos;écrire %1 : %2</translation>
+    </message>
+    <message>
+        <source>%1 kann nicht fertiggestellt werden</source>
+        <translation>Impossible de terminer %1</translation>
+    </message>
+    <message>
+        <source>%1 kann nicht fertiggestellt werden: %2</source>
+        <translation>Impossible de terminer %1 : %2</translation>
+    </message>
+    <message>
+        <source>Fehler beim Anlegen des Projekts</source>
+        <translation>Erreur lors de la création du projet</translation>
+    </message>
+    <message>
+        <source>Der Ordner %1 ist nicht zu finden</source>
+        <translation>Le dossier %1 est introuvable</translation>
+    </message>
+    <message>
+        <source>Ohne -pR wird nichts berechnet.</source>
+        <translation>Rien n&apos;est calculé sans -pR.</translation>
+    </message>
+    <message>
+        <source>Fehler beim Laden des Projekts %1</source>
+        <translation>Erreur lors du chargement du projet %1</translation>
+    </message>
+    <message>
+        <source>Warnung: Einige Bilder liegen übereinander oder in anderer Reihenfolge nebeneinander (%1), aber ein Dokument legt sie in der gegebenen Reihenfolge in eine Reihe; der Panorama-Modus (-mm) richtet sie aus</source>
+        <translation>Avertissement : certaines images sont l&apos;une au-dessus de l&apos;autre ou côte à côte dans un autre ordre (%1), mais un document les place sur une rangée dans l&apos;ordre donné ; le mode panorama (-mm) les aligne</translation>
+    </message>
+    <message>
+        <source>Warnung: Einige Bilder liegen gegen die anderen gedreht (%1), aber ein Dokument verschiebt sie nur und zeigt Teile doppelt oder gar nicht; der Panorama-Modus (-mm) richtet sie aus</source>
+        <translation>Avertissement : certaines images sont tournées par rapport aux autres (%1), mais un document ne fait que les décaler et montre des parties deux fois ou pas du tout ; le mode panorama (-mm) les aligne</translation>
+    </message>
+    <message>
+        <source>Warnung: Einige Bilder zeigen die Vorlage in einem anderen Maßstab als die anderen (%1), aber ein Dokument verschiebt sie nur und teilt Zeilen an den Nähten; der Panorama-Modus (-mm) richtet sie aus</source>
+        <translation>Avertissement : certaines images montrent l&apos;original à une autre échelle que les autres (%1), mais un document ne fait que les décaler et coupe les lignes le long des raccords ; le mode panorama (-mm) les aligne</translation>
+    </message>
+    <message>
+        <source>die Datei nennt %1 mm</source>
+        <translation>le fichier indique %1 mm</translation>
+    </message>
+    <message>
+        <source>Warnung: Die Bilder haben ungleiche Brennweiten (%1), aber eine einzelne Reihe richtet sie durch ein Objektiv aus; der Panorama-Modus (-mm) gibt jedem ein eigenes</source>
+        <translation>Avertissement : les images ont des focales différentes (%1), mais une rangée simple les aligne par un seul objectif ; le mode panorama (-mm) donne à chacune le sien</translation>
+    </message>
+    <message>
+        <source>%1 ist die Projektdatei.</source>
+        <translation>%1 est le fichier du projet.</translation>
+    </message>
+    <message>
+        <source>Fehler beim Berechnen des Panoramas</source>
+        <translation>Erreur lors du calcul du panorama</translation>
+    </message>
+    <message>
+        <source>Das Projekt ist nicht berechnet.</source>
+        <translation>Le projet n&apos;est pas calculé.</translation>
+    </message>
+    <message>
+        <source>%1 ist eines der Eingabebilder.</source>
+        <translation>%1 est l&apos;une des images d&apos;entrée.</translation>
+    </message>
+    <message>
+        <source>Fehler beim Ausrichten der Bilder: -pA gibt es nur im Panorama-Modus</source>
+        <translation>Erreur lors de l&apos;alignement des images : -pA n&apos;existe qu&apos;en mode panorama</translation>
+    </message>
+    <message>
+        <source>Fehler beim Ausrichten der Bilder: Es gibt keine</source>
+        <translation>Erreur lors de l&apos;alignement des images : il n&apos;y en a aucune</translation>
+    </message>
+    <message>
+        <source>Warnung: %1 von %2 Bildern konnten nicht platziert werden</source>
+        <translation>Avertissement : %1 des %2 images n&apos;ont pas pu être placées</translation>
+    </message>
+    <message>
+        <source>Diese haben Passpunkte miteinander gemeinsam, aber nicht mit dem Panorama: %1</source>
+        <translation>Celles-ci ont des points de contrôle en commun entre elles, mais pas avec le panorama : %1</translation>
+    </message>
+    <message>
+        <source>Ausgelassen, da es mit keinem anderen Bild Passpunkte gemeinsam hat: %1</source>
+        <translation>Laissée de côté, car elle n&apos;a de points de contrôle en commun avec aucune autre image : %1</translation>
+    </message>
+    <message>
+        <source>Fehler beim Berechnen des Panoramas: -pR gibt es nur im Panorama-Modus</source>
+        <translation>Erreur lors du calcul du panorama : -pR n&apos;existe qu&apos;en mode panorama</translation>
+    </message>
+    <message>
+        <source>Fehler beim Berechnen des Panoramas: Die Bilder sind nicht ausgerichtet, siehe -pA</source>
+        <translation>Erreur lors du calcul du panorama : les images ne sont pas alignées, voir -pA</translation>
+    </message>
+    <message>
+        <source>%1 mm</source>
+        <translation>%1 mm</translation>
+    </message>
+    <message>
+        <source>%1 oder %2</source>
+        <translation>%1 ou %2</translation>
+    </message>
+    <message>
+        <source>%1 und %2</source>
+        <translation>%1 et %2</translation>
+    </message>
+    <message>
+        <source>keine</source>
+        <translation>aucune</translation>
+    </message>
+    <message>
+        <source>%1 (ermittelt)</source>
+        <translation>%1 (ajustée)</translation>
+    </message>
+    <message>
+        <source>%1 (ermittelt; die Dateien nennen %2)</source>
+        <translation>%1 (ajustée ; les fichiers indiquent %2)</translation>
+    </message>
+    <message>
+        <source>Fehler beim Ausrichten der Bilder: Keine zwei davon haben gemeinsame Passpunkte, obwohl Blickfelder, die so weit sind wie ihre (%1 Grad rundum), sich überlappen müssen: Ihre Überlappungen zeigen vielleicht zu wenig Struktur oder sind zu schmal, um zueinander zu passen</source>
+        <translation>Erreur lors de l&apos;alignement des images : aucune paire d&apos;entre elles n&apos;a de points de contrôle en commun, bien que des champs aussi larges que les leurs (%1 degrés tout autour) doivent se chevaucher : leurs recouvrements montrent peut-être trop peu de texture, ou sont trop étroits, pour se correspondre</translation>
+    </message>
+    <message>
+        <source>Fehler beim Ausrichten der Bilder: Keine zwei davon haben gemeinsame Passpunkte, obwohl je zwei ihrer Blickfelder (%1 Grad breit) zusammen mehr als eine volle Drehung ergeben und sich überlappen, wo auch immer sie in einem Ring aufgenommen wurden: Ihre Überlappungen zeigen vielleicht zu wenig Struktur oder sind zu schmal, um zueinander zu passen</source>
+        <translation>Erreur lors de l&apos;alignement des images : aucune paire d&apos;entre elles n&apos;a de points de contrôle en commun, bien que deux quelconques de leurs champs (%1 degrés de large) fassent ensemble plus d&apos;un tour complet et se chevauchent où qu&apos;elles aient été prises sur un même anneau : leurs recouvrements montrent peut-être trop peu de texture, ou sont trop étroits, pour se correspondre</translation>
+    </message>
+    <message>
+        <source>Fehler beim Ausrichten der Bilder: Keine zwei davon überlappen sich</source>
+        <translation>Erreur lors de l&apos;alignement des images : aucune paire d&apos;entre elles ne se chevauche</translation>
+    </message>
+    <message>
+        <source>Warnung: Die Bilder zeigen eine flache Vorlage in ungleichen Maßstäben, und jedes wurde in einem eigenen Maßstab ausgerichtet: %1</source>
+        <translation>Avertissement : les images montrent un même original plat à des échelles différentes, chacune alignée à sa propre échelle : %1</translation>
+    </message>
+    <message>
+        <source>Warnung: Die Bilder haben ungleiche Brennweiten, und jedes wurde durch ein eigenes Objektiv ausgerichtet: %1</source>
+        <translation>Avertissement : les images ont des focales différentes, chacune alignée par un objectif qui lui est propre : %1</translation>
+    </message>
+    <message>
+        <source>%1 (die Datei nennt %2; ausgerichtet mit %3)</source>
+        <translation>%1 (le fichier indique %2 ; alignée à %3)</translation>
+    </message>
+    <message>
+        <source>Warnung: Die Passpunkte dieser Bilder widersprechen der Brennweite in ihren Dateien, und jedes wurde durch das Objektiv ausgerichtet, das die Punkte zeigen: %1</source>
+        <translation>Avertissement : les points de contrôle de ces images contredisent la focale de leurs fichiers, et chacune a été alignée par l&apos;objectif que montrent les points : %1</translation>
+    </message>
+    <message>
+        <source>Die Bilder wurden für eine Reihe gehalten, die mit der Kamera auf der Seite aufgenommen wurde, nicht für eine Spalte, die auf und ab geneigt wurde, und am Horizont entlang gelegt, mit oben an der rechten Seite jedes Bildes; wurde die Kamera andersherum gedreht, steht das Panorama auf dem Kopf</source>
+        <translation>les images ont été prises pour une rangée photographiée avec l&apos;appareil sur le côté, et non pour une colonne inclinée de haut en bas, et posées le long de l&apos;horizon avec le haut du côté droit de chaque image ; si l&apos;appareil était tourné dans l&apos;autre sens, le panorama est à l&apos;envers</translation>
+    </message>
+    <message>
+        <source>Die Bilder wurden für eine Reihe gehalten, die mit der Kamera auf der Seite aufgenommen wurde, nicht für eine Spalte, die auf und ab geneigt wurde, und am Horizont entlang gelegt, mit oben an der linken Seite jedes Bildes; wurde die Kamera andersherum gedreht, steht das Panorama auf dem Kopf</source>
+        <translation>les images ont été prises pour une rangée photographiée avec l&apos;appareil sur le côté, et non pour une colonne inclinée de haut en bas, et posées le long de l&apos;horizon avec le haut du côté gauche de chaque image ; si l&apos;appareil était tourné dans l&apos;autre sens, le panorama est à l&apos;envers</translation>
+    </message>
+    <message>
+        <source>Die Bilder wurden für eine Spalte gehalten, die auf und ab geneigt wurde, nicht für eine Reihe, die mit der Kamera auf der Seite aufgenommen wurde, und da sie nicht zeigen, wie weit sie sich neigt, wurde sie auf dem Horizont zentriert</source>
+        <translation>les images ont été prises pour une colonne inclinée de haut en bas, et non pour une rangée photographiée avec l&apos;appareil sur le côté, et comme elles ne montrent pas de combien elle penche, elle a été centrée sur l&apos;horizon</translation>
+    </message>
+    <message>
+        <source>Die Bilder blicken voneinander weg, wie Rücken an Rücken stehende Objektive, was zeigt, wie weit sie zusammen geneigt sind, aber nicht, wie weit jedes, und sie wurden als gleich geneigt angenommen</source>
+        <translation>les images regardent dans des sens opposés, comme des objectifs dos à dos, ce qui montre de combien elles sont inclinées ensemble mais pas chacune, et elles ont été supposées inclinées de la même façon</translation>
+    </message>
+    <message>
+        <source>Das Panorama wurde um eine Achse ausgerichtet, über der es weniger abdeckt, obwohl eine andere die Bilder etwa ebenso gut ausrichtet</source>
+        <translation>le panorama a été mis à niveau autour d&apos;un axe sur lequel il couvre moins, bien qu&apos;un autre mette les images à niveau à peu près aussi bien</translation>
+    </message>
+    <message>
+        <source>Die Bilder zeigten einen Pol, aber nicht den Horizont davor, und das Panorama wurde gedreht, um ihn zu zeigen</source>
+        <translation>les images montraient un pôle mais pas l&apos;horizon devant elles, et le panorama a été tourné pour le montrer</translation>
+    </message>
+    <message>
+        <source>Die Bilder bilden einen Ring mit Blicken auf den Zenit oder den Nadir, was eine auf der Seite gehaltene Kamera ebenso gut erklärt, und wurden als aufrecht aufgenommen angenommen; war die Kamera auf der Seite, liegt das Panorama auf der Seite</source>
+        <translation>les images forment un anneau avec des vues du zénith ou du nadir, ce qu&apos;un appareil tenu sur le côté explique aussi bien, et ont été supposées prises à la verticale ; si l&apos;appareil était sur le côté, le panorama est couché sur le côté</translation>
+    </message>
+    <message>
+        <source>Warnung: Wo oben ist, ist geraten: %1: %2</source>
+        <translation>Avertissement : le sens du haut est une supposition : %1 : %2</translation>
+    </message>
+    <message>
+        <source>Warnung: Diese Bilder überlappen sich, haben aber keine gemeinsamen Passpunkte, sodass nur die anderen sie platzieren und ihre Naht eine Stufe zeigen kann: %1</source>
+        <translation>Avertissement : ces images se chevauchent mais n&apos;ont aucun point de contrôle en commun, de sorte que seules les autres les placent et que leur raccord peut montrer un décalage : %1</translation>
+    </message>
+    <message>
+        <source>Warnung: Keine Datei nennt die Brennweite dieser Bilder, und ihre schmalen Überlappungen, die keine Schleife schließen, verraten sie kaum: Sie wurden mit %1 ausgerichtet, der Brennweite, die ihre Überlappungen nahelegen, und wo das falsch ist, wird das Panorama zu schmal oder zu breit; geben Sie die Brennweite mit -pf an: %2</source>
+        <translation>Avertissement : aucun fichier n&apos;indique la focale de ces images, et leurs recouvrements étroits, qui ne ferment aucune boucle, la révèlent à peine : elles ont été alignées à %1, la focale que suggèrent leurs recouvrements, et si elle est fausse, le panorama sera trop étroit ou trop large ; indiquez la focale avec -pf : %2</translation>
+    </message>
+    <message>
+        <source>Warnung: Keine Datei nennt die Brennweite dieser Bilder, und ihre schmalen Überlappungen, die keine Schleife schließen, verraten sie kaum: Sie wurden mit den Brennweiten ausgerichtet, die ihre Überlappungen nahelegen, und wo das falsch ist, wird das Panorama zu schmal oder zu breit; geben Sie die Brennweite mit -pf an: %1</source>
+        <translation>Avertissement : aucun fichier n&apos;indique la focale de ces images, et leurs recouvrements étroits, qui ne ferment aucune boucle, la révèlent à peine : elles ont été alignées aux focales que suggèrent leurs recouvrements, et si elles sont fausses, le panorama sera trop étroit ou trop large ; indiquez la focale avec -pf : %1</translation>
+    </message>
+    <message>
+        <source>Warnung: Die Bilder reichen fast ganz herum, lassen aber eine Lücke von %1° zwischen %2 und %3; wurden sie ganz herum aufgenommen, konnte die Ausrichtung den Ring nicht schließen</source>
+        <translation>Avertissement : les images font presque tout le tour mais laissent un vide de %1° entre %2 et %3 ; si elles ont été prises sur tout le tour, l&apos;alignement n&apos;a pas pu fermer l&apos;anneau</translation>
+    </message>
+    <message>
+        <source>Warnung: Die Passpunkte dieser sich überlappenden Bilder stehen im Widerspruch zu allen anderen, wie auf einem Gegenstand nahe der Kamera, sodass nur die anderen sie platzieren und ihre Naht eine Stufe zeigen kann: %1</source>
+        <translation>Avertissement : les points de contrôle de ces images qui se chevauchent contredisent tous les autres, comme sur un objet proche de l&apos;appareil, de sorte que seules les autres les placent et que leur raccord peut montrer un décalage : %1</translation>
+    </message>
+    <message>
+        <source>Warnung: Diese sich überlappenden Bilder haben Punkte auf Dingen in zwei Entfernungen gemeinsam, und die anderen konnten nicht zeigen, welche davon die ferne Szene sind, sodass ihre Naht eine Stufe zeigen kann: %1</source>
+        <translation>Avertissement : ces images qui se chevauchent ont en commun des points sur des choses à deux distances, et les autres n&apos;ont pas pu dire lesquelles sont la scène lointaine, de sorte que leur raccord peut montrer un décalage : %1</translation>
+    </message>
 </context>
 <context>
     <name>QTranslator</name>

@@ -31,8 +31,21 @@ using namespace vlx;
 
 namespace {
 
-const QString loadingFailed = "Error loading images";
-const QString savingFailed = "Error saving panorama!";
+// In English, the first line of a failed job as scripts have always seen it.
+QString loadingFailed()
+{
+    return QObject::tr("Fehler beim Laden der Bilder");
+}
+
+QString savingFailed()
+{
+    return QObject::tr("Fehler beim Speichern des Panoramas!");
+}
+
+QString warningLine(const QString& text)
+{
+    return QObject::tr("Warnung: %1").arg(text);
+}
 
 /// What a job prints when `path` cannot be read in the stage that `failed` names: the engine's `reason`, which names
 /// the file, or where it has none, that the file cannot be read. In the user's language; in English the first line
@@ -79,12 +92,13 @@ public:
         if (!arguments_.error.isEmpty())
             return refuse(arguments_.error);
         for (const QString& warning : arguments_.warnings)
-            consoleLog(stderr, "Warning: " + warning + '\n');
+            consoleLog(stderr, warningLine(warning) + '\n');
         // Before anything is loaded or rendered, which may take long.
         for (const QString& output : {arguments_.imageOutput, arguments_.viewerOutput})
             if (const QString problem = outputProblem(output); !output.isEmpty() && !problem.isEmpty())
-                return refuse(savingFailed + "\nCannot write " + QString::fromStdWString(absolutePath(output)) + ": " +
-                              problem);
+                return refuse(savingFailed() + '\n' +
+                              QObject::tr("%1 kann nicht geschrieben werden: %2")
+                                  .arg(QString::fromStdWString(absolutePath(output)), problem));
         const bool succeeded = arguments_.project.isEmpty() ? runOnImages() : runOnProject();
         // Only now, or the job's new project would wait for the user to choose its kind.
         DavoRado->startupPending = false;
@@ -120,8 +134,8 @@ private:
         if (problem.isEmpty())
             problem = QString::fromStdWString(saveProblem);
         if (problem.isEmpty())
-            return fail(savingFailed + "\nCannot complete " + target);
-        fail(savingFailed + "\nCannot complete " + target + ": " + problem);
+            return fail(savingFailed() + '\n' + QObject::tr("%1 kann nicht fertiggestellt werden").arg(target));
+        fail(savingFailed() + '\n' + QObject::tr("%1 kann nicht fertiggestellt werden: %2").arg(target, problem));
         if (!Messages::unattended)
             Messages::error(
                 QObject::tr("Fehler beim Speichern!\n%ls konnte nicht gespeichert werden.").replace("%ls", target) +
@@ -156,16 +170,18 @@ bool Job::runOnImages()
     DavoRado->onNewProject();
     window_ = DavoRado->activeProject();
     if (!window_)
-        return fail("Error creating the project");
+        return fail(QObject::tr("Fehler beim Anlegen des Projekts"));
     ShellEvent::send(ShellEvent::commandLineDone);
 
     if (!arguments_.initialFolder.isEmpty() && !QFileInfo(arguments_.initialFolder).isDir())
-        return refuse(loadingFailed + "\nCannot find the folder " + arguments_.initialFolder);
+        return refuse(loadingFailed() + '\n' +
+                      QObject::tr("Der Ordner %1 ist nicht zu finden").arg(arguments_.initialFolder));
     const CurrentFolder folder(arguments_.initialFolder.toStdWString());
     if (!loadImages() || !sparesSources() || (parameters_.align && !align()))
         return false;
     if (!parameters_.render)
-        return !arguments_.wantsOutput() || refuse(savingFailed + " Nothing is rendered without -pR.");
+        return !arguments_.wantsOutput() ||
+               refuse(savingFailed() + ' ' + QObject::tr("Ohne -pR wird nichts berechnet."));
     if (!arguments_.wantsOutput())
         return prepareRender();
     return renderToFiles();
@@ -191,15 +207,14 @@ bool Job::loadImages()
     const bool imported = importImages(window_, paths, /*quiet=*/Messages::unattended);
     if (Messages::unattended)
         for (const std::wstring& warning : window_->panorama()->loadWarnings())
-            consoleLog(stderr, "Warning: " + QString::fromStdWString(warning) + '\n');
+            consoleLog(stderr, warningLine(QString::fromStdWString(warning)) + '\n');
     if (imported)
         return true;
     // No file failed there, so the line names none, and says what happened as the window's message does.
     if (window_->panorama()->loadRefusedForMemory())
         return fail(QObject::tr("Fehler") + ": " + QString::fromStdWString(window_->panorama()->loadError()));
     // Such as the size of a picture that is refused because nothing could hold it.
-    return fail(unreadable(QObject::tr("Fehler beim Laden der Bilder"),
-                           arguments_.images.value(window_->panorama()->images.size()),
+    return fail(unreadable(loadingFailed(), arguments_.images.value(window_->panorama()->images.size()),
                            QString::fromStdWString(window_->panorama()->loadError())));
 }
 
@@ -254,7 +269,7 @@ bool Job::runOnProject()
     const std::wstring path = absolutePath(arguments_.project);
     const bool rendersAnew = (parameters_.align || parameters_.render) && ProjectFile::isMultirow(path);
     if (!DavoRado->loadProject(path, /*fromChooser=*/false, /*noRender=*/rendersAnew))
-        return fail("Error loading project " + arguments_.project);
+        return fail(QObject::tr("Fehler beim Laden des Projekts %1").arg(arguments_.project));
     window_ = DavoRado->activeProject();
     if (!sparesSources())
         return false;
@@ -273,31 +288,34 @@ bool Job::runOnProject()
     }
 
     if (const auto* row = dynamic_cast<const singlerow::PanoramaSingleRow*>(window_->panorama())) {
-        // What a document cannot lay down by shifts in the order given: the scans, and the words round their names.
-        const struct {
-            const std::vector<int>& scans;
-            const char* what;
-            const char* why;
-        } doubts[] = {
-            {row->imagesOutOfRow(), "lie above one another or side by side in another order",
-             "a document puts them in one row in the order given"},
-            {row->scansTurnedApart(), "lie turned against the others",
-             "a document only shifts them and shows parts twice or not at all"},
-            {row->scansScaledApart(), "show the original at another scale than the others",
-             "a document only shifts them and splits lines along the seams"},
+        // What a document cannot lay down by shifts in the order given: the scans, and the line round their names.
+        const std::pair<const std::vector<int>&, const char*> doubts[] = {
+            {row->imagesOutOfRow(),
+             QT_TRANSLATE_NOOP("QObject", "Warnung: Einige Bilder liegen übereinander oder in anderer Reihenfolge "
+                                          "nebeneinander (%1), aber ein Dokument legt sie in der gegebenen "
+                                          "Reihenfolge in eine Reihe; der Panorama-Modus (-mm) richtet sie aus")},
+            {row->scansTurnedApart(),
+             QT_TRANSLATE_NOOP("QObject", "Warnung: Einige Bilder liegen gegen die anderen gedreht (%1), aber ein "
+                                          "Dokument verschiebt sie nur und zeigt Teile doppelt oder gar nicht; der "
+                                          "Panorama-Modus (-mm) richtet sie aus")},
+            {row->scansScaledApart(),
+             QT_TRANSLATE_NOOP("QObject", "Warnung: Einige Bilder zeigen die Vorlage in einem anderen Maßstab als die "
+                                          "anderen (%1), aber ein Dokument verschiebt sie nur und teilt Zeilen an den "
+                                          "Nähten; der Panorama-Modus (-mm) richtet sie aus")},
         };
-        for (const auto& [scans, what, why] : doubts)
+        for (const auto& [scans, line] : doubts)
             if (!scans.empty())
-                consoleLog(stderr, QString("Warning: some images ") + what + " (" + imageFileNames(*row, scans) +
-                                       "), but " + why + "; the panorama mode (-mm) aligns them\n");
+                consoleLog(stderr, QObject::tr(line).arg(imageFileNames(*row, scans)) + '\n');
     }
     if (const auto* row = dynamic_cast<const singlerow::PanoramaSingleRow*>(window_->panorama());
         row && row->panoType() == tPanoramaType::singleRow)
-        if (const QString lengths = imageFileNamesByCheckedFocalLength(*row, "the file gives %1 mm");
+        if (const QString lengths = imageFileNamesByCheckedFocalLength(*row, QObject::tr("die Datei nennt %1 mm"));
             !lengths.isEmpty())
-            consoleLog(stderr, "Warning: the images have unequal focal lengths (" + lengths +
-                                   "), but a single row aligns them through one lens; the panorama mode (-mm) gives "
-                                   "each its own\n");
+            consoleLog(stderr, QObject::tr("Warnung: Die Bilder haben ungleiche Brennweiten (%1), aber eine einzelne "
+                                           "Reihe richtet sie durch ein Objektiv aus; der Panorama-Modus (-mm) gibt "
+                                           "jedem ein eigenes")
+                                       .arg(lengths) +
+                                   '\n');
     // The other kinds of project are rendered as they load.
     if ((parameters_.align && !align()) || (parameters_.render && window_->multiRow() && !render()))
         return false;
@@ -312,7 +330,7 @@ bool Job::takeOutputName(const QString& name, std::wstring& output) const
     if (name.isEmpty())
         return true;
     if (QFileInfo(name).canonicalFilePath() == QFileInfo(arguments_.project).canonicalFilePath())
-        return refuse(savingFailed + QString(" %1 is the project file.").arg(name));
+        return refuse(savingFailed() + ' ' + QObject::tr("%1 ist die Projektdatei.").arg(name));
     output = absolutePath(name);
     return true;
 }
@@ -328,7 +346,7 @@ bool Job::render()
     window_->changeRenderer();
     refreshViews(window_);
     DavoRado->UpdateControls();
-    return window_->panorama()->renderedImage || fail("Error rendering panorama");
+    return window_->panorama()->renderedImage || fail(QObject::tr("Fehler beim Berechnen des Panoramas"));
 }
 
 bool Job::saveRendered()
@@ -337,7 +355,7 @@ bool Job::saveRendered()
     const SavePanoramaSettings& settings = project.saveSettings();
     const auto image = project.panorama()->renderedImage;
     if (!image)
-        return refuse(savingFailed + " The project is not rendered.");
+        return refuse(savingFailed() + ' ' + QObject::tr("Das Projekt ist nicht berechnet."));
 
     const ProgressScope progress(/*cancelAllowed=*/true);
     bool saved = true;
@@ -364,7 +382,8 @@ bool Job::sparesSources() const
     const PanoramaBase* panorama = window_->panorama();
     for (int i = 0; i < panorama->images.size(); ++i)
         if (output.exists() && output == QFileInfo(QString::fromStdWString(GetImageFilePath(panorama, i))))
-            return refuse(savingFailed + QString(" %1 is one of the input images.").arg(arguments_.imageOutput));
+            return refuse(savingFailed() + ' ' +
+                          QObject::tr("%1 ist eines der Eingabebilder.").arg(arguments_.imageOutput));
     return true;
 }
 
@@ -372,9 +391,9 @@ bool Job::align()
 {
     PanoramaMultiRow* panorama = window_->multiRow();
     if (!panorama)
-        return refuse("Error aligning images: -pA is available in the panorama mode only");
+        return refuse(QObject::tr("Fehler beim Ausrichten der Bilder: -pA gibt es nur im Panorama-Modus"));
     if (panorama->images.empty())
-        return refuse("Error aligning images: there are none");
+        return refuse(QObject::tr("Fehler beim Ausrichten der Bilder: Es gibt keine"));
 
     prepareAlignment(parameters_, *panorama);
     {
@@ -419,12 +438,15 @@ bool Job::align()
     if (count > 1 && connected < 2)
         return refuse(nothingAlignedLine(*panorama));
     if (connected < count) {
-        QStringList lines{QString("Warning: %1 of %2 images could not be placed").arg(count - connected).arg(count)};
+        QStringList lines{
+            QObject::tr("Warnung: %1 von %2 Bildern konnten nicht platziert werden").arg(count - connected).arg(count)};
         for (const std::vector<int>& group :
              unplacedImageGroups(count, placedImages(*panorama), pairedImages(*panorama)))
-            lines << (group.size() > 1 ? "  These share control points with one another, but not with the panorama: "
-                                       : "  Left out, as it shares no control points with any other image: ") +
-                         imageFileNames(*panorama, group);
+            lines << "  " + (group.size() > 1 ? QObject::tr("Diese haben Passpunkte miteinander gemeinsam, aber "
+                                                            "nicht mit dem Panorama: %1")
+                                              : QObject::tr("Ausgelassen, da es mit keinem anderen Bild Passpunkte "
+                                                            "gemeinsam hat: %1"))
+                                .arg(imageFileNames(*panorama, group));
         consoleLog(stderr, lines.join('\n') + '\n');
     }
     return true;
@@ -434,9 +456,10 @@ bool Job::prepareRender()
 {
     PanoramaMultiRow* panorama = window_->multiRow();
     if (!panorama)
-        return refuse("Error rendering panorama: -pR is available in the panorama mode only");
+        return refuse(QObject::tr("Fehler beim Berechnen des Panoramas: -pR gibt es nur im Panorama-Modus"));
     if (window_->processingStep() < ProcessingStep::exposureCorrected)
-        return refuse("Error rendering panorama: the images are not aligned, see -pA");
+        return refuse(
+            QObject::tr("Fehler beim Berechnen des Panoramas: Die Bilder sind nicht ausgerichtet, siehe -pA"));
 
     panorama->cancelPreview();
     panorama->restoreExposureCorrected();

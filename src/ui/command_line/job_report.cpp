@@ -30,7 +30,22 @@ struct Lens {
 
 QString millimetres(double length)
 {
-    return QString("%1 mm").arg(length, 0, 'f', 0);
+    return QObject::tr("%1 mm").arg(length, 0, 'f', 0);
+}
+
+/// "a oder b oder c", in the user's language.
+QString eitherOf(const QStringList& items)
+{
+    QString list;
+    for (const QString& item : items)
+        list = list.isEmpty() ? item : QObject::tr("%1 oder %2").arg(list, item);
+    return list;
+}
+
+/// "a und b", in the user's language.
+QString pairOf(const QString& a, const QString& b)
+{
+    return QObject::tr("%1 und %2").arg(a, b);
 }
 
 /// The length that the alignment found, marked as fitted where the files give another or none.
@@ -43,11 +58,11 @@ QString lengthOf(const Lens& lens)
     for (const double length : lens.namedLengths)
         named << millimetres(length);
     if (lens.unnamed)
-        named << "none";
+        named << QObject::tr("keine");
     // Only images whose files the line of the refiled images names.
     if (named.isEmpty())
-        return fitted + " (fitted)";
-    return fitted + " (fitted; the files give " + named.join(" or ") + ")";
+        return QObject::tr("%1 (ermittelt)").arg(fitted);
+    return QObject::tr("%1 (ermittelt; die Dateien nennen %2)").arg(fitted, eitherOf(named));
 }
 
 /// In radians from the axis: how far the picture of `image` reaches all round it, through the lens that it holds.
@@ -124,19 +139,23 @@ QString nothingAlignedLine(const PanoramaMultiRow& panorama)
         across.push_back(fieldAcross(*image));
         area += twoPi * (1 - std::cos(radius));
     }
-    const QString unmatched = "Error aligning images: no two of them share control points, though ";
-    const QString why = ": their overlaps may show too little texture, or be too narrow, to match";
     // Views that covered no point twice would together cover at most the whole sphere, so caps of a larger area
     // cannot all lie apart. Round one ring, two views overlap wherever they lie only where they add up to more than a
     // turn; that many ordinary photographs add up to more says nothing of unrelated ones, which overlap nowhere.
     if (area > 2 * twoPi)
-        return unmatched + "views as wide as theirs (" + degreesOf(around) + " degrees all round) must overlap" + why;
+        return QObject::tr("Fehler beim Ausrichten der Bilder: Keine zwei davon haben gemeinsame Passpunkte, obwohl "
+                           "Blickfelder, die so weit sind wie ihre (%1 Grad rundum), sich überlappen müssen: Ihre "
+                           "Überlappungen zeigen vielleicht zu wenig Struktur oder sind zu schmal, um zueinander zu "
+                           "passen")
+            .arg(degreesOf(around));
     std::ranges::sort(across);
     if (across.size() >= 2 && across[0] + across[1] > twoPi)
-        return unmatched + "any two of their views (" + degreesOf(across) +
-               " degrees wide) add up to more than a full turn and overlap wherever they were shot round one ring" +
-               why;
-    return "Error aligning images: no two of them overlap";
+        return QObject::tr("Fehler beim Ausrichten der Bilder: Keine zwei davon haben gemeinsame Passpunkte, obwohl je "
+                           "zwei ihrer Blickfelder (%1 Grad breit) zusammen mehr als eine volle Drehung ergeben und "
+                           "sich überlappen, wo auch immer sie in einem Ring aufgenommen wurden: Ihre Überlappungen "
+                           "zeigen vielleicht zu wenig Struktur oder sind zu schmal, um zueinander zu passen")
+            .arg(degreesOf(across));
+    return QObject::tr("Fehler beim Ausrichten der Bilder: Keine zwei davon überlappen sich");
 }
 
 QString focalLengthsLine(const PanoramaMultiRow& panorama)
@@ -165,13 +184,15 @@ QString focalLengthsLine(const PanoramaMultiRow& panorama)
         for (const auto& [group, lens] : lenses)
             parts << QString("%1 %: ").arg(100 * lens.focalLength / lenses.begin()->second.focalLength, 0, 'f', 1) +
                          lens.names.join(", ");
-        return "Warning: the images show one flat original at unequal scales, each aligned at a scale of its own: " +
-               parts.join("; ");
+        return QObject::tr("Warnung: Die Bilder zeigen eine flache Vorlage in ungleichen Maßstäben, und jedes wurde in "
+                           "einem eigenen Maßstab ausgerichtet: %1")
+            .arg(parts.join("; "));
     }
     for (const auto& [group, lens] : lenses)
         parts << lengthOf(lens) + ": " + lens.names.join(", ");
-    return "Warning: the images have unequal focal lengths, each aligned through a lens of its own: " +
-           parts.join("; ");
+    return QObject::tr("Warnung: Die Bilder haben ungleiche Brennweiten, und jedes wurde durch ein eigenes Objektiv "
+                       "ausgerichtet: %1")
+        .arg(parts.join("; "));
 }
 
 QString refiledImagesLine(const PanoramaMultiRow& panorama)
@@ -182,15 +203,15 @@ QString refiledImagesLine(const PanoramaMultiRow& panorama)
         if (!isRefiled(panorama, i))
             continue;
         const double given = named.at(size_t(i));
-        images << imageFileNames(panorama, {i}) + " (the file gives " +
-                      (given > 0 ? millimetres(given) : QString("none")) + "; aligned at " +
-                      millimetres(alignedLength(panorama, i)) + ")";
+        images << QObject::tr("%1 (die Datei nennt %2; ausgerichtet mit %3)")
+                      .arg(imageFileNames(panorama, {i}), given > 0 ? millimetres(given) : QObject::tr("keine"),
+                           millimetres(alignedLength(panorama, i)));
     }
     if (images.isEmpty())
         return {};
-    return "Warning: the control points of these images contradict the focal length in their files, and each was "
-           "aligned through the lens that the points show: " +
-           images.join("; ");
+    return QObject::tr("Warnung: Die Passpunkte dieser Bilder widersprechen der Brennweite in ihren Dateien, und "
+                       "jedes wurde durch das Objektiv ausgerichtet, das die Punkte zeigen: %1")
+        .arg(images.join("; "));
 }
 
 std::vector<int> placedImages(const PanoramaMultiRow& panorama)
@@ -210,34 +231,43 @@ QString horizonGuessLine(const PanoramaMultiRow& panorama)
     case HorizonGuess::none:
         return {};
     case HorizonGuess::laidOnItsSideUpRight:
+        guess = QObject::tr("Die Bilder wurden für eine Reihe gehalten, die mit der Kamera auf der Seite aufgenommen "
+                            "wurde, nicht für eine Spalte, die auf und ab geneigt wurde, und am Horizont entlang "
+                            "gelegt, mit oben an der rechten Seite jedes Bildes; wurde die Kamera andersherum "
+                            "gedreht, steht das Panorama auf dem Kopf");
+        break;
     case HorizonGuess::laidOnItsSideUpLeft:
-        guess = QString("the images were taken for a row shot with the camera on its side, not for a column tilted up "
-                        "and down, and laid along the horizon with up at each image's %1 side; if the camera was "
-                        "turned the other way, the panorama is upside down")
-                    .arg(panorama.horizonGuess == HorizonGuess::laidOnItsSideUpRight ? "right" : "left");
+        guess = QObject::tr("Die Bilder wurden für eine Reihe gehalten, die mit der Kamera auf der Seite aufgenommen "
+                            "wurde, nicht für eine Spalte, die auf und ab geneigt wurde, und am Horizont entlang "
+                            "gelegt, mit oben an der linken Seite jedes Bildes; wurde die Kamera andersherum "
+                            "gedreht, steht das Panorama auf dem Kopf");
         break;
     case HorizonGuess::columnCentred:
-        guess = "the images were taken for one column tilted up and down, not for a row shot with the camera on its "
-                "side, and as they do not show how far it leans, it was centred on the horizon";
+        guess = QObject::tr("Die Bilder wurden für eine Spalte gehalten, die auf und ab geneigt wurde, nicht für eine "
+                            "Reihe, die mit der Kamera auf der Seite aufgenommen wurde, und da sie nicht zeigen, wie "
+                            "weit sie sich neigt, wurde sie auf dem Horizont zentriert");
         break;
     case HorizonGuess::facingApartTiltedAlike:
-        guess = "the images face apart, as lenses back to back do, which shows how far they are tilted together but "
-                "not how far each is, and they were taken as tilted alike";
+        guess = QObject::tr("Die Bilder blicken voneinander weg, wie Rücken an Rücken stehende Objektive, was zeigt, "
+                            "wie weit sie zusammen geneigt sind, aber nicht, wie weit jedes, und sie wurden als gleich "
+                            "geneigt angenommen");
         break;
     case HorizonGuess::levelledOnSmallArea:
-        guess = "the panorama was levelled about an axis on which it covers less, though another levels the images "
-                "about as well";
+        guess = QObject::tr("Das Panorama wurde um eine Achse ausgerichtet, über der es weniger abdeckt, obwohl eine "
+                            "andere die Bilder etwa ebenso gut ausrichtet");
         break;
     case HorizonGuess::turnedFromLonePole:
-        guess = "the images showed a pole but not the horizon before them, and the panorama was turned to show it";
+        guess = QObject::tr("Die Bilder zeigten einen Pol, aber nicht den Horizont davor, und das Panorama wurde "
+                            "gedreht, um ihn zu zeigen");
         break;
     case HorizonGuess::ringKeptUpright:
-        guess =
-            "the images form a ring with views of the zenith or the nadir, which a camera held on its side explains "
-            "as well, and were taken as shot upright; if the camera was on its side, the panorama lies on its side";
+        guess = QObject::tr("Die Bilder bilden einen Ring mit Blicken auf den Zenit oder den Nadir, was eine auf der "
+                            "Seite gehaltene Kamera ebenso gut erklärt, und wurden als aufrecht aufgenommen "
+                            "angenommen; war die Kamera auf der Seite, liegt das Panorama auf der Seite");
         break;
     }
-    return "Warning: which way is up is a guess: " + guess + ": " + imageFileNames(panorama, placedImages(panorama));
+    return QObject::tr("Warnung: Wo oben ist, ist geraten: %1: %2")
+        .arg(guess, imageFileNames(panorama, placedImages(panorama)));
 }
 
 QString seamsHeldByDetoursLine(const PanoramaMultiRow& panorama)
@@ -245,12 +275,12 @@ QString seamsHeldByDetoursLine(const PanoramaMultiRow& panorama)
     QStringList seams;
     for (const auto& [a, b] : seamsHeldByDetours(panorama.images, panorama.connectedImages, panorama.getPairsList(),
                                                  /*looselyHeldOnly=*/true))
-        seams << imageFileNames(panorama, {a}) + " and " + imageFileNames(panorama, {b});
+        seams << pairOf(imageFileNames(panorama, {a}), imageFileNames(panorama, {b}));
     if (seams.isEmpty())
         return {};
-    return "Warning: these images overlap but share no control points, so that only the others place them and their "
-           "seam may show a step: " +
-           seams.join("; ");
+    return QObject::tr("Warnung: Diese Bilder überlappen sich, haben aber keine gemeinsamen Passpunkte, sodass nur "
+                       "die anderen sie platzieren und ihre Naht eine Stufe zeigen kann: %1")
+        .arg(seams.join("; "));
 }
 
 QString unheldFocalLengthLine(const PanoramaMultiRow& panorama)
@@ -269,12 +299,19 @@ QString unheldFocalLengthLine(const PanoramaMultiRow& panorama)
         return {};
     const auto lensOf = [&](int i) { return panorama.images[i]->stitchParams.alignGroup; };
     const bool oneLens = std::ranges::all_of(placed, [&](int i) { return lensOf(i) == lensOf(placed.front()); });
-    return "Warning: no file gives the focal length of these images, and their thin overlaps, which close no loop, "
-           "hardly tell it: they were aligned at " +
-           (oneLens ? millimetres(alignedLength(panorama, placed.front())) + ", the length" : QString("the lengths")) +
-           " that their overlaps suggest, and where that is wrong the panorama comes out too narrow or too wide; give "
-           "the focal length with -pf: " +
-           imageFileNames(panorama, placed);
+    const QString names = imageFileNames(panorama, placed);
+    if (oneLens)
+        return QObject::tr("Warnung: Keine Datei nennt die Brennweite dieser Bilder, und ihre schmalen Überlappungen, "
+                           "die keine Schleife schließen, verraten sie kaum: Sie wurden mit %1 ausgerichtet, der "
+                           "Brennweite, die ihre Überlappungen nahelegen, und wo das falsch ist, wird das Panorama zu "
+                           "schmal oder zu breit; geben Sie die Brennweite mit -pf an: %2")
+            .arg(millimetres(alignedLength(panorama, placed.front())), names);
+    return QObject::tr(
+               "Warnung: Keine Datei nennt die Brennweite dieser Bilder, und ihre schmalen Überlappungen, die "
+               "keine Schleife schließen, verraten sie kaum: Sie wurden mit den Brennweiten ausgerichtet, die "
+               "ihre Überlappungen nahelegen, und wo das falsch ist, wird das Panorama zu schmal oder zu breit; "
+               "geben Sie die Brennweite mit -pf an: %1")
+        .arg(names);
 }
 
 QString ringGapLine(const PanoramaMultiRow& panorama)
@@ -284,8 +321,8 @@ QString ringGapLine(const PanoramaMultiRow& panorama)
     if (!gap)
         return {};
     const auto name = [&](int image) { return imageFileNames(panorama, {panorama.images.indexOf(placed[image])}); };
-    return QString("Warning: the images go nearly all the way round but leave a gap of %1° between %2 and %3; if they "
-                   "were shot all the way round, the alignment could not close the ring")
+    return QObject::tr("Warnung: Die Bilder reichen fast ganz herum, lassen aber eine Lücke von %1° zwischen %2 und "
+                       "%3; wurden sie ganz herum aufgenommen, konnte die Ausrichtung den Ring nicht schließen")
         .arg(QString::number(gap->degrees, 'f', gap->degrees < 10 ? 1 : 0), name(gap->before), name(gap->after));
 }
 
@@ -294,21 +331,22 @@ QStringList pairsInDoubtLines(const PanoramaMultiRow& panorama)
     using VxMatching::LinkStanding;
     const std::pair<LinkStanding, const char*> reasons[] = {
         {LinkStanding::outvoted,
-         "Warning: the control points of these overlapping images are at odds with all the "
-         "others, as on an object near the camera, so that only the others place them and their "
-         "seam may show a step: "},
-        {LinkStanding::undecided, "Warning: these overlapping images share points on things at two distances, and the "
-                                  "others could not tell which of them is the far scene, so that their seam may show a "
-                                  "step: "},
+         QT_TRANSLATE_NOOP("QObject", "Warnung: Die Passpunkte dieser sich überlappenden Bilder stehen im Widerspruch "
+                                      "zu allen anderen, wie auf einem Gegenstand nahe der Kamera, sodass nur die "
+                                      "anderen sie platzieren und ihre Naht eine Stufe zeigen kann: %1")},
+        {LinkStanding::undecided,
+         QT_TRANSLATE_NOOP("QObject", "Warnung: Diese sich überlappenden Bilder haben Punkte auf Dingen in zwei "
+                                      "Entfernungen gemeinsam, und die anderen konnten nicht zeigen, welche davon die "
+                                      "ferne Szene sind, sodass ihre Naht eine Stufe zeigen kann: %1")},
     };
     QStringList lines;
     for (const auto& [standing, text] : reasons) {
         QStringList pairs;
         for (const VxMatching::MatchingImgPair* pair : panorama.getPairsList())
             if (pair->standing == standing)
-                pairs << imageFileNames(panorama, {pair->image1}) + " and " + imageFileNames(panorama, {pair->image2});
+                pairs << pairOf(imageFileNames(panorama, {pair->image1}), imageFileNames(panorama, {pair->image2}));
         if (!pairs.isEmpty())
-            lines << text + pairs.join("; ");
+            lines << QObject::tr(text).arg(pairs.join("; "));
     }
     return lines;
 }

@@ -1,7 +1,8 @@
 #pragma once
 
 // What a job tells of the decisions that it took where the photographs left room for doubt. Each is one line for
-// the error stream, in English as scripts read it, naming the files that it concerns.
+// the error stream, in the user's language, naming the files that it concerns. The English lines are what scripts
+// read: their wording stays.
 
 #include <QString>
 #include <QStringList>

@@ -1,13 +1,26 @@
 #include "support/camera_tags.h"
 #include "support/scene_project.h"
 #include "ui/command_line/job_report.h"
+#include "ui/widgets/language/translator.h"
 
+#include <QApplication>
 #include <gtest/gtest.h>
 
 namespace vlx::test {
 namespace {
 
-TEST(JobReport, NamesThePlacedFilesByTheFocalLengthsOfTheirLenses)
+/// The report in English, whose lines scripts read; the other tests see the German of the sources.
+class JobReport : public testing::Test {
+protected:
+    JobReport()
+    {
+        tTranslator::init(qApp);
+        tTranslator::install("en-US");
+    }
+    ~JobReport() override { tTranslator::install("de-DE"); }
+};
+
+TEST_F(JobReport, NamesThePlacedFilesByTheFocalLengthsOfTheirLenses)
 {
     // The pictures alone show the zoom; the last shot overlaps none of the others.
     std::vector<Camera> zoomInTurn = {{.width = 450, .height = 300, .hfov = 62},
@@ -72,7 +85,7 @@ TEST(JobReport, NamesThePlacedFilesByTheFocalLengthsOfTheirLenses)
     EXPECT_EQ(focalLengthsLine(oneLensPlaced.engine), "");
 }
 
-TEST(JobReport, SaysThatViewsWhichMustOverlapShareNoPoints)
+TEST_F(JobReport, SaysThatViewsWhichMustOverlapShareNoPoints)
 {
     // Photographs of unrelated scenes, the first two back to back: no point matches, whatever the lens.
     const struct {
@@ -133,7 +146,7 @@ TEST(JobReport, SaysThatViewsWhichMustOverlapShareNoPoints)
     }
 }
 
-TEST(JobReport, NamesTheFilesWhoseControlPointsContradictTheirFocalLength)
+TEST_F(JobReport, NamesTheFilesWhoseControlPointsContradictTheirFocalLength)
 {
     // A zoom row in which every other shot is longer; the second one's tag gives the short length.
     std::vector<Camera> zoomInTurn;
@@ -158,7 +171,7 @@ TEST(JobReport, NamesTheFilesWhoseControlPointsContradictTheirFocalLength)
     EXPECT_EQ(refiledImagesLine(oneLength.engine), "");
 }
 
-TEST(JobReport, SaysWhereTheWayUpIsAGuess)
+TEST_F(JobReport, SaysWhereTheWayUpIsAGuess)
 {
     const Camera frame{.width = 400, .height = 300, .hfov = 50};
     std::vector<Camera> column;
@@ -191,7 +204,7 @@ TEST(JobReport, SaysWhereTheWayUpIsAGuess)
     }
 }
 
-TEST(JobReport, NamesOverlappingImagesThatOnlyTheWayRoundPlaces)
+TEST_F(JobReport, NamesOverlappingImagesThatOnlyTheWayRoundPlaces)
 {
     const struct {
         const char* shooting;
@@ -217,7 +230,7 @@ TEST(JobReport, NamesOverlappingImagesThatOnlyTheWayRoundPlaces)
     }
 }
 
-TEST(JobReport, NamesThePairsWhosePointsTheAlignmentCouldNotGoBy)
+TEST_F(JobReport, NamesThePairsWhosePointsTheAlignmentCouldNotGoBy)
 {
     const SceneProject scene(ProcessingStep::exposureCorrected, row({.width = 400, .height = 300, .hfov = 70}, 8, 45));
     PanoramaMultiRow& engine = scene.engine;
@@ -239,7 +252,7 @@ TEST(JobReport, NamesThePairsWhosePointsTheAlignmentCouldNotGoBy)
                   .toStdString());
 }
 
-TEST(JobReport, SaysWhereNeitherTheFilesNorTheLinksHoldTheFocalLength)
+TEST_F(JobReport, SaysWhereNeitherTheFilesNorTheLinksHoldTheFocalLength)
 {
     // Overlaps of 7 degrees, a seventh of the frame.
     const Camera frame{.width = 600, .height = 450, .hfov = 50};
@@ -275,7 +288,7 @@ TEST(JobReport, SaysWhereNeitherTheFilesNorTheLinksHoldTheFocalLength)
     }
 }
 
-TEST(JobReport, NamesTheGapOfARingThatStopsShort)
+TEST_F(JobReport, NamesTheGapOfARingThatStopsShort)
 {
     const Camera frame{.width = 400, .height = 300, .hfov = 50};
     std::vector<Camera> withZenith = row(frame, 8, 40);

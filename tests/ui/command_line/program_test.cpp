@@ -112,16 +112,26 @@ TEST_F(Program, StitchesPhotographsIntoAPictureOfTheScene)
     EXPECT_GT(likenessToScene(sphere, cameras[1].yaw), 0.9);
 }
 
-TEST_F(Program, NamesTheImagesThatCouldNotBePlaced)
+TEST_F(Program, NamesTheImagesThatCouldNotBePlacedInTheUsersLanguage)
 {
     writePhotographs(folder, smallRow());
     writePhotographs(folder, row({.width = 400, .height = 300, .hfov = 50}, 2, 30), Scene(2), "other");
     writePhotographs(folder, {{.width = 400, .height = 300, .hfov = 50}}, Scene(3), "stranger");
-    ASSERT_EQ(run("-pA -x" + photos + " other0.png stranger0.png other1.png"), 0) << errors;
-    EXPECT_EQ(errors,
-              "Warning: 3 of 6 images could not be placed\n"
-              "  These share control points with one another, but not with the panorama: other0.png, other1.png\n"
-              "  Left out, as it shares no control points with any other image: stranger0.png\n");
+    const std::pair<const char*, const char*> languages[] = {
+        {"en_GB.UTF-8",
+         "Warning: 3 of 6 images could not be placed\n"
+         "  These share control points with one another, but not with the panorama: other0.png, other1.png\n"
+         "  Left out, as it shares no control points with any other image: stranger0.png\n"},
+        {"de_DE.UTF-8",
+         "Warnung: 3 von 6 Bildern konnten nicht platziert werden\n"
+         "  Diese haben Passpunkte miteinander gemeinsam, aber nicht mit dem Panorama: other0.png, other1.png\n"
+         "  Ausgelassen, da es mit keinem anderen Bild Passpunkte gemeinsam hat: stranger0.png\n"},
+    };
+    for (const auto& [locale, lines] : languages) {
+        SCOPED_TRACE(locale);
+        ASSERT_EQ(run("-pA -x" + photos + " other0.png stranger0.png other1.png", {}, locale), 0) << errors;
+        EXPECT_EQ(errors, lines);
+    }
 }
 
 TEST_F(Program, SaysThatTheLeanOfAColumnIsAGuess)

@@ -100,11 +100,11 @@ TEST(WindowJob, SaysWhyItStoppedWhereTheEngineSaidNothing)
         QStringList arguments;
         QString said;
     } cases[] = {
-        {QStringList{"-ms", "-pA"} + photos, "-pA is available in the panorama mode only"},
-        {QStringList{"-pR", "-o", output} + photos, "the images are not aligned"},
-        {QStringList{"-pA", "-o", output} + photos, "Nothing is rendered without -pR"},
-        {QStringList{"-pA", "-pR", "-o", photos[1]} + photos, "is one of the input images"},
-        {QStringList{"-pA", "-pR", "-o", output, photos[0], elsewhere}, "no two of them overlap"},
+        {QStringList{"-ms", "-pA"} + photos, "-pA gibt es nur im Panorama-Modus"},
+        {QStringList{"-pR", "-o", output} + photos, "Die Bilder sind nicht ausgerichtet"},
+        {QStringList{"-pA", "-o", output} + photos, "Ohne -pR wird nichts berechnet"},
+        {QStringList{"-pA", "-pR", "-o", photos[1]} + photos, "ist eines der Eingabebilder"},
+        {QStringList{"-pA", "-pR", "-o", output, photos[0], elsewhere}, "Keine zwei davon überlappen sich"},
     };
     for (const auto& [arguments, said] : cases) {
         SCOPED_TRACE(arguments.join(' ').toStdString());
@@ -159,7 +159,7 @@ TEST(WindowJob, ARefusedRenderSaysWhyAndNotThatASaveFailed)
     const std::string errors = testing::internal::GetCapturedStderr();
     EXPECT_TRUE(job.failed);
     EXPECT_TRUE(shown.contains("temporärer Speicher")) << shown.toStdString();
-    EXPECT_EQ(errors.find("Error saving panorama"), std::string::npos) << errors;
+    EXPECT_EQ(errors.find("Fehler beim Speichern des Panoramas"), std::string::npos) << errors;
     EXPECT_FALSE(QFileInfo::exists(window.folder.qfile("pano.jpg")));
 }
 
