@@ -4584,6 +4584,10 @@ Please choose a drive with more free space for temporary files, or render the pa
         <translation>Warning: %1</translation>
     </message>
     <message>
+        <source>Warnung: VEXLORA_MEMORY_LIMIT=%1 wird nicht beachtet, da es weder eine ganze Zahl von Bytes über 0 ist noch eine, auf die K, M, G, KB, MB oder GB folgt; das Programm darf %2 belegen</source>
+        <translation>Warning: VEXLORA_MEMORY_LIMIT=%1 is ignored, as it is neither a whole number of bytes above 0 nor one followed by K, M, G, KB, MB or GB; the program may use %2</translation>
+    </message>
+    <message>
         <source>%1 kann nicht geschrieben werden: %2</source>
         <translation>Cannot write %1: %2</translation>
     </message>

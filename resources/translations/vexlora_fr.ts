@@ -4584,6 +4584,10 @@ Choisissez pour les fichiers temporaires un disque disposant de plus d&apos;espa
         <translation>Avertissement : %1</translation>
     </message>
     <message>
+        <source>Warnung: VEXLORA_MEMORY_LIMIT=%1 wird nicht beachtet, da es weder eine ganze Zahl von Bytes über 0 ist noch eine, auf die K, M, G, KB, MB oder GB folgt; das Programm darf %2 belegen</source>
+        <translation>Avertissement : VEXLORA_MEMORY_LIMIT=%1 est ignorée, car ce n&apos;est ni un nombre entier d&apos;octets supérieur à 0 ni un nombre suivi de K, M, G, KB, MB ou GB ; le programme peut occuper %2</translation>
+    </message>
+    <message>
         <source>%1 kann nicht geschrieben werden: %2</source>
         <translation>Impossible d&apos;écrire %1 : %2</translation>
     </message>

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <charconv>
 #include <cstdlib>
 #include <limits>
@@ -25,6 +26,8 @@ constexpr int64_t mebibyte = 1 << 20;
 constexpr int64_t gibibyte = 1 << 30;
 constexpr int64_t smallestBudget = 128 * mebibyte;
 constexpr int64_t largestBudget = 200 * gibibyte;
+/// The environment variable that lowers the memory limit, for scripts and tests.
+constexpr const char* limitVariable = "VEXLORA_MEMORY_LIMIT";
 /// One thread keeps up with the blocks that a blend pushes out most of the time; the second goes on while the first
 /// waits for the system to take its bytes.
 constexpr int writingThreads = 2;
@@ -129,13 +132,26 @@ int64_t DiskStreamImgManager::parsedLimit(const std::string& text)
     const auto [unit, error] = std::from_chars(text.data(), end, value);
     if (error != std::errc() || value <= 0)
         return -1;
-    const std::string_view suffix(unit, end);
+    // Also the unit as the program writes amounts ("500 MB", of 1024 each), in either case, and as KiB, MiB or GiB.
+    std::string suffix(unit, end);
+    std::ranges::transform(suffix, suffix.begin(), [](unsigned char c) { return char(std::toupper(c)); });
+    if (suffix.ends_with('B')) {
+        suffix.pop_back();
+        if (suffix.size() == 2 && suffix.ends_with('I'))
+            suffix.pop_back();
+    }
     const std::pair<std::string_view, int> shifts[] = {{"", 0}, {"K", 10}, {"M", 20}, {"G", 30}};
     for (const auto& [name, shift] : shifts) {
         if (suffix == name)
             return value <= std::numeric_limits<int64_t>::max() >> shift ? value << shift : -1;
     }
     return -1;
+}
+
+std::string DiskStreamImgManager::ignoredLimitVariable()
+{
+    const char* variable = std::getenv(limitVariable); // NOLINT(concurrency-mt-unsafe)
+    return variable && *variable && parsedLimit(variable) < 0 ? variable : "";
 }
 
 int64_t DiskStreamImgManager::memoryLimit()
@@ -158,7 +174,7 @@ int64_t DiskStreamImgManager::limitBelow(int64_t limit)
     };
     lower(userLimit);
     // Nothing in the program changes its environment, so reading it is safe on any thread.
-    if (const char* variable = std::getenv("VEXLORA_MEMORY_LIMIT")) // NOLINT(concurrency-mt-unsafe)
+    if (const char* variable = std::getenv(limitVariable)) // NOLINT(concurrency-mt-unsafe)
         lower(parsedLimit(variable));
     return limit;
 }

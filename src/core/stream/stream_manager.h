@@ -44,15 +44,19 @@ public:
     static int64_t budgetWithin(int64_t budget, const MemoryLimits& limits, const MemoryUse& use, int64_t streamBytes);
     /// The most memory in bytes that this process may use, pools and buffers included: the least of physical memory,
     /// the system's limits on the process, the user's limit and the environment variable VEXLORA_MEMORY_LIMIT
-    /// (bytes, or a number followed by K, M or G for binary multiples).
+    /// (bytes, or a number followed by K, M or G for binary multiples, also as KB, MB, GB or KiB, MiB, GiB).
     static int64_t memoryLimit();
     /// memoryLimit() where something below physical memory sets it, -1 otherwise.
     static int64_t limitBelowMemory();
     /// The user's limit in bytes; 0 or less for none. It takes effect with the next updateAllowedMemoryBlocks(); the
     /// allocator follows it at once (see fitAllocatorIntoMemoryLimit()).
     static void setMemoryLimit(int64_t bytes);
-    /// The bytes that a limit such as "1500M" gives; -1 when the text is not one.
+    /// The bytes that a limit such as "1500M", "64MB" or "2gib" gives; -1 when the text is not a whole number above 0
+    /// with one of those units or none.
     static int64_t parsedLimit(const std::string& text);
+    /// The text of VEXLORA_MEMORY_LIMIT where it is set but is no limit that parsedLimit() reads, such as "1.5G", and
+    /// so counts for nothing; empty where it is a limit, empty or not set.
+    static std::string ignoredLimitVariable();
     /// Sets a budget of the caller's choice, until the next updateAllowedMemoryBlocks(). What a BudgetHold keeps back
     /// is taken from it.
     static void setBudget(int64_t bytes);

@@ -1,10 +1,12 @@
 #include "ui/command_line/command_line.h"
 
 #include "core/stream/stream_image.h"
+#include "core/stream/stream_manager.h"
 #include "core/text/file_names.h"
 #include "files/project/project_file.h"
 #include "formats/host/output_target.h"
 #include "model/engine/engine_progress.h"
+#include "model/engine/memory_text.h"
 #include "model/multi_row/panorama_multi_row.h"
 #include "model/project/panorama_project.h"
 #include "model/project/project_output.h"
@@ -93,6 +95,14 @@ public:
             return refuse(arguments_.error);
         for (const QString& warning : arguments_.warnings)
             consoleLog(stderr, warningLine(warning) + '\n');
+        // Else a limit in a unit of its own would count for nothing without a word.
+        if (const std::string limit = VxRenderer::DiskStreamImgManager::ignoredLimitVariable(); !limit.empty())
+            consoleLog(stderr, QObject::tr("Warnung: VEXLORA_MEMORY_LIMIT=%1 wird nicht beachtet, da es weder eine "
+                                           "ganze Zahl von Bytes über 0 ist noch eine, auf die K, M, G, KB, MB oder "
+                                           "GB folgt; das Programm darf %2 belegen")
+                                       .arg(QString::fromStdString(limit),
+                                            memoryText(VxRenderer::DiskStreamImgManager::memoryLimit())) +
+                                   '\n');
         // Before anything is loaded or rendered, which may take long.
         for (const QString& output : {arguments_.imageOutput, arguments_.viewerOutput})
             if (const QString problem = outputProblem(output); !output.isEmpty() && !problem.isEmpty())

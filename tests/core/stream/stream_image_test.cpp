@@ -561,6 +561,14 @@ TEST(StreamManager, LimitsAreReadAsBytesOrBinaryMultiples)
                                                      {"1500M", 1500 * mebibyte},
                                                      {"2G", int64_t(2) << 30},
                                                      {"64K", 65536},
+                                                     // As the program writes amounts, and in other ways of the same.
+                                                     {"64MB", 64 * mebibyte},
+                                                     {"512kb", 512 * 1024},
+                                                     {"2GiB", int64_t(2) << 30},
+                                                     {"100B", 100},
+                                                     {"1.5G", -1},
+                                                     {"64MiBs", -1},
+                                                     {"3IB", -1},
                                                      {"2 G", -1},
                                                      {"0", -1},
                                                      {"-5M", -1},
@@ -569,6 +577,24 @@ TEST(StreamManager, LimitsAreReadAsBytesOrBinaryMultiples)
                                                      {"", -1}};
     for (const auto& [text, bytes] : cases)
         EXPECT_EQ(Manager::parsedLimit(text), bytes) << text;
+}
+
+TEST(StreamManager, AnEnvironmentLimitThatIsNoLimitIsNamedAndCountsForNothing)
+{
+    const int64_t unlimited = Manager::memoryLimit();
+    const std::pair<const char*, std::string> cases[] = {
+        {"1.5G", "1.5G"}, {"0", "0"}, {"600M", ""}, {"600MB", ""}, {"", ""}};
+    for (const auto& [text, ignored] : cases) {
+        ASSERT_EQ(setenv("VEXLORA_MEMORY_LIMIT", text, 1), 0);
+        EXPECT_EQ(Manager::ignoredLimitVariable(), ignored) << text;
+        if (!ignored.empty()) {
+            EXPECT_EQ(Manager::memoryLimit(), unlimited) << text;
+        } else if (*text) {
+            EXPECT_LE(Manager::memoryLimit(), 600 * mebibyte) << text;
+        }
+    }
+    ASSERT_EQ(unsetenv("VEXLORA_MEMORY_LIMIT"), 0);
+    EXPECT_EQ(Manager::ignoredLimitVariable(), "");
 }
 
 TEST(StreamManager, TheEnvironmentLowersTheBudget)

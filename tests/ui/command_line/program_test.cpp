@@ -309,6 +309,37 @@ TEST_F(Program, AMemoryLimitTooSmallForTheImagesIsSaidToBeSoAndNoFileIsBlamed)
     }
 }
 
+TEST_F(Program, AMemoryLimitThatCannotBeReadIsIgnoredWithALineThatSaysSoAndOneInMegabytesIsNot)
+{
+    writePhotographs(folder, smallRow());
+    const struct {
+        const char* limit;
+        const char* locale;
+        const char* start;
+    } cases[] = {
+        {"64 MB", "en_GB.UTF-8",
+         "Warning: VEXLORA_MEMORY_LIMIT=64 MB is ignored, as it is neither a whole number of bytes above 0 nor one "
+         "followed by K, M, G, KB, MB or GB; the program may use "},
+        {"1.5G", "de_DE.UTF-8",
+         "Warnung: VEXLORA_MEMORY_LIMIT=1.5G wird nicht beachtet, da es weder eine ganze Zahl von Bytes über 0 ist "
+         "noch eine, auf die K, M, G, KB, MB oder GB folgt; das Programm darf "},
+        {"300M", "en_GB.UTF-8", ""},
+        {"300MB", "en_GB.UTF-8", ""},
+    };
+    for (const auto& [limit, locale, start] : cases) {
+        SCOPED_TRACE(limit);
+        qputenv("VEXLORA_MEMORY_LIMIT", limit);
+        const int result = run("-pA -pR -o out.jpg -x" + photos, {}, locale);
+        qunsetenv("VEXLORA_MEMORY_LIMIT");
+        EXPECT_EQ(result, 0) << errors;
+        EXPECT_THAT(errors, testing::StartsWith(start));
+        // One line, and the limit that holds instead, as other amounts read.
+        EXPECT_EQ(QString::fromStdString(errors).count('\n'), *start ? 1 : 0) << errors;
+        EXPECT_THAT(errors, testing::MatchesRegex(*start ? ".* [0-9]+([.,][0-9])? [KMG]B( belegen)?\n" : "")) << errors;
+        EXPECT_FALSE(image("out.jpg").isNull());
+    }
+}
+
 TEST_F(Program, AnOutputThatCannotBeWrittenIsRefusedBeforeTheWorkAndSaysWhy)
 {
     writePhotographs(folder, smallRow());
