@@ -6273,10 +6273,6 @@ or whether the focal length or lens correction must be changed under &quot;Param
         <translation>Stitch as a single row</translation>
     </message>
     <message>
-        <source>Einige Bilder liegen übereinander oder in anderer Folge nebeneinander (%1), der Dokumentmodus setzt sie aber der Reihe nach in eine Reihe. In den Panoramamodus wechseln und die Bilder dort ausrichten?</source>
-        <translation>Some images lie above one another or side by side in another order (%1), but the document mode puts them in one row in the order given. Switch to panorama mode and align the images there?</translation>
-    </message>
-    <message>
         <source>Einige Bilder liegen gegen die anderen gedreht (%1), der Dokumentmodus verschiebt sie aber nur und zeigte Teile doppelt oder gar nicht. In den Panoramamodus wechseln und die Bilder dort ausrichten?</source>
         <translation>Some images lie turned against the others (%1), but the document mode only shifts them and would show parts twice or not at all. Switch to panorama mode and align the images there?</translation>
     </message>
@@ -6291,6 +6287,18 @@ or whether the focal length or lens correction must be changed under &quot;Param
     <message>
         <source>die Datei nennt %1 mm</source>
         <translation>the file gives %1 mm</translation>
+    </message>
+    <message>
+        <source>Einige Bilder liegen übereinander oder in anderer Folge nebeneinander (%1), der Dokumentmodus setzt sie aber der Reihe nach in eine Reihe und zeigte Teile der Vorlage an falscher Stelle, doppelt oder gar nicht. In den Panoramamodus wechseln und die Bilder dort ausrichten?</source>
+        <translation>Some images lie above one another or side by side in another order (%1), but the document mode puts them in one row in the order given and would show parts of the original in the wrong place, twice or not at all. Switch to panorama mode and align the images there?</translation>
+    </message>
+    <message>
+        <source>„Als Dokument behalten“ lässt die Seite so, wie der Dokumentmodus sie zusammengesetzt hat. „Abbrechen“ führt zu den Bildern zurück, etwa um sie umzuordnen oder zu drehen.</source>
+        <translation>“Keep as document” leaves the page as the document mode put it together. “Cancel” goes back to the images, for instance to put them in another order or to turn them.</translation>
+    </message>
+    <message>
+        <source>Als Dokument behalten</source>
+        <translation>Keep as document</translation>
     </message>
 </context>
 <context>

@@ -6273,10 +6273,6 @@ ou s&apos;il faut modifier la focale ou la correction de l&apos;objectif sous «
         <translation>Assembler en une rangée simple</translation>
     </message>
     <message>
-        <source>Einige Bilder liegen übereinander oder in anderer Folge nebeneinander (%1), der Dokumentmodus setzt sie aber der Reihe nach in eine Reihe. In den Panoramamodus wechseln und die Bilder dort ausrichten?</source>
-        <translation>Certaines images se trouvent les unes au-dessus des autres ou côte à côte dans un autre ordre (%1), mais le mode document les place sur une seule rangée dans l&apos;ordre donné. Passer en mode panorama et y aligner les images ?</translation>
-    </message>
-    <message>
         <source>Einige Bilder liegen gegen die anderen gedreht (%1), der Dokumentmodus verschiebt sie aber nur und zeigte Teile doppelt oder gar nicht. In den Panoramamodus wechseln und die Bilder dort ausrichten?</source>
         <translation>Certaines images sont tournées par rapport aux autres (%1), mais le mode document ne fait que les décaler et en montrerait des parties en double ou pas du tout. Passer en mode panorama et y aligner les images ?</translation>
     </message>
@@ -6291,6 +6287,18 @@ ou s&apos;il faut modifier la focale ou la correction de l&apos;objectif sous «
     <message>
         <source>die Datei nennt %1 mm</source>
         <translation>le fichier indique %1 mm</translation>
+    </message>
+    <message>
+        <source>Einige Bilder liegen übereinander oder in anderer Folge nebeneinander (%1), der Dokumentmodus setzt sie aber der Reihe nach in eine Reihe und zeigte Teile der Vorlage an falscher Stelle, doppelt oder gar nicht. In den Panoramamodus wechseln und die Bilder dort ausrichten?</source>
+        <translation>Certaines images se trouvent les unes au-dessus des autres ou côte à côte dans un autre ordre (%1), mais le mode document les place sur une seule rangée dans l&apos;ordre donné et en montrerait des parties au mauvais endroit, en double ou pas du tout. Passer en mode panorama et y aligner les images ?</translation>
+    </message>
+    <message>
+        <source>„Als Dokument behalten“ lässt die Seite so, wie der Dokumentmodus sie zusammengesetzt hat. „Abbrechen“ führt zu den Bildern zurück, etwa um sie umzuordnen oder zu drehen.</source>
+        <translation>« Garder comme document » laisse la page telle que le mode document l&apos;a assemblée. « Annuler » revient aux images, par exemple pour les remettre dans un autre ordre ou les tourner.</translation>
+    </message>
+    <message>
+        <source>Als Dokument behalten</source>
+        <translation>Garder comme document</translation>
     </message>
 </context>
 <context>

@@ -109,31 +109,6 @@ void switchToPanoramaMode(MDIChildWin* window)
     DavoRado->UpdateActiveWinTitle();
 }
 
-/// A document lies in one row in the order of its images, shifted only; the panorama mode also aligns images above one
-/// another, in another order, turned or at other scales. True when the user switched.
-bool offerPanoramaMode(MDIChildWin* window, const singlerow::PanoramaSingleRow& row)
-{
-    const QString question =
-        !row.imagesOutOfRow().empty()
-            ? VexloraQT::tr("Einige Bilder liegen übereinander oder in anderer Folge nebeneinander (%1), der "
-                            "Dokumentmodus setzt sie aber der Reihe nach in eine Reihe. In den Panoramamodus wechseln "
-                            "und die Bilder dort ausrichten?")
-                  .arg(imageFileNames(row, row.imagesOutOfRow()))
-        : !row.scansTurnedApart().empty()
-            ? VexloraQT::tr("Einige Bilder liegen gegen die anderen gedreht (%1), der Dokumentmodus verschiebt sie "
-                            "aber nur und zeigte Teile doppelt oder gar nicht. In den Panoramamodus wechseln und die "
-                            "Bilder dort ausrichten?")
-                  .arg(imageFileNames(row, row.scansTurnedApart()))
-            : VexloraQT::tr("Einige Bilder zeigen die Vorlage in anderer Größe als die anderen (%1), der "
-                            "Dokumentmodus verschiebt sie aber nur und zeigte Zeilen an den Nähten versetzt oder "
-                            "doppelt. In den Panoramamodus wechseln und die Bilder dort ausrichten?")
-                  .arg(imageFileNames(row, row.scansScaledApart()));
-    if (!Messages::confirm(nullptr, VexloraQT::tr("Hinweis"), question))
-        return false;
-    switchToPanoramaMode(window);
-    return true;
-}
-
 /// False when the user thinks better of stitching images of unequal focal lengths. Where the user chose the panorama
 /// mode instead, the window now holds a panorama.
 bool focalLengthsSettled(MDIChildWin* window)
@@ -209,16 +184,30 @@ void VexloraQT::stitchSingleRow(MDIChildWin* window, bool fullCircle)
         completed = row.Stitch(fullCircle);
     }
     CheckZoom();
+    const auto show = [&](bool stitched) {
+        if (!stitched)
+            window->enterEditMode(tPanoEditMode::imageSelection, 0);
+        UpdateControls();
+        refreshViews(window);
+        if (ImageManageWidget* manager = window->imageManager())
+            manager->updateFeatures(window->editMode());
+    };
+    show(completed);
     if (!completed)
-        window->enterEditMode(tPanoEditMode::imageSelection, 0);
-    UpdateControls();
-    refreshViews(window);
-    if (ImageManageWidget* manager = window->imageManager())
-        manager->updateFeatures(window->editMode());
-    if (completed &&
-        (!row.imagesOutOfRow().empty() || !row.scansTurnedApart().empty() || !row.scansScaledApart().empty()) &&
-        offerPanoramaMode(window, row))
+        return;
+    switch (askAboutDocument(row)) {
+    case DocumentAnswer::switchToPanorama:
+        switchToPanoramaMode(window);
         AlignMultiRowPano({.firstAlignment = true});
+        break;
+    case DocumentAnswer::startAgain:
+        // As after a cancelled stitch.
+        row.reset();
+        show(/*stitched=*/false);
+        break;
+    case DocumentAnswer::keep:
+        break;
+    }
 }
 
 void VexloraQT::AlignMultiRowPano(const AlignRequest& request)

@@ -3,6 +3,7 @@
 #include "model/hotspots/hotspots.h"
 #include "model/multi_row/panorama_multi_row.h"
 #include "model/single_row/alignment/focal_estimation.h"
+#include "model/single_row/panorama_single_row.h"
 #include "ui/services/messages.h"
 #include "ui/shell/command_steps.h"
 #include "ui/shell/main_window.h"
@@ -91,6 +92,28 @@ QString unassignedImagesText(int unassigned, int total, bool canRepeat, bool has
     return text;
 }
 
+/// What a document lays down wrongly, as a question; empty where its scans lie in a row.
+QString documentQuestion(const singlerow::PanoramaSingleRow& row)
+{
+    if (!row.imagesOutOfRow().empty())
+        return VexloraQT::tr("Einige Bilder liegen übereinander oder in anderer Folge nebeneinander (%1), der "
+                             "Dokumentmodus setzt sie aber der Reihe nach in eine Reihe und zeigte Teile der Vorlage "
+                             "an falscher Stelle, doppelt oder gar nicht. In den Panoramamodus wechseln und die Bilder "
+                             "dort ausrichten?")
+            .arg(imageFileNames(row, row.imagesOutOfRow()));
+    if (!row.scansTurnedApart().empty())
+        return VexloraQT::tr("Einige Bilder liegen gegen die anderen gedreht (%1), der Dokumentmodus verschiebt sie "
+                             "aber nur und zeigte Teile doppelt oder gar nicht. In den Panoramamodus wechseln und die "
+                             "Bilder dort ausrichten?")
+            .arg(imageFileNames(row, row.scansTurnedApart()));
+    if (!row.scansScaledApart().empty())
+        return VexloraQT::tr("Einige Bilder zeigen die Vorlage in anderer Größe als die anderen (%1), der "
+                             "Dokumentmodus verschiebt sie aber nur und zeigte Zeilen an den Nähten versetzt oder "
+                             "doppelt. In den Panoramamodus wechseln und die Bilder dort ausrichten?")
+            .arg(imageFileNames(row, row.scansScaledApart()));
+    return {};
+}
+
 } // namespace
 
 FocalLengthsAnswer EqualFocalLengthCheck(PanoramaBase& panorama)
@@ -123,6 +146,31 @@ FocalLengthsAnswer EqualFocalLengthCheck(PanoramaBase& panorama)
         return FocalLengthsAnswer::switchToPanorama;
     accepted = box.clickedButton() == singleRow;
     return accepted ? FocalLengthsAnswer::stitch : FocalLengthsAnswer::cancel;
+}
+
+DocumentAnswer askAboutDocument(const singlerow::PanoramaSingleRow& row)
+{
+    const QString question = documentQuestion(row);
+    if (question.isEmpty())
+        return DocumentAnswer::keep;
+    if (Messages::unattended) {
+        Messages::information(nullptr, VexloraQT::tr("Hinweis"), question);
+        return DocumentAnswer::keep;
+    }
+
+    QMessageBox box(QMessageBox::Question, VexloraQT::tr("Hinweis"), question, QMessageBox::NoButton, DavoRado);
+    box.setTextFormat(Qt::PlainText);
+    box.setInformativeText(VexloraQT::tr("„Als Dokument behalten“ lässt die Seite so, wie der Dokumentmodus sie "
+                                         "zusammengesetzt hat. „Abbrechen“ führt zu den Bildern zurück, etwa um sie "
+                                         "umzuordnen oder zu drehen."));
+    QPushButton* panoramaMode = box.addButton(VexloraQT::tr("In den Panoramamodus wechseln"), QMessageBox::AcceptRole);
+    QPushButton* document = box.addButton(VexloraQT::tr("Als Dokument behalten"), QMessageBox::AcceptRole);
+    box.setEscapeButton(box.addButton(QMessageBox::Cancel));
+    box.setDefaultButton(panoramaMode);
+    box.exec();
+    if (box.clickedButton() == panoramaMode)
+        return DocumentAnswer::switchToPanorama;
+    return box.clickedButton() == document ? DocumentAnswer::keep : DocumentAnswer::startAgain;
 }
 
 bool imageCountCheck(const PanoramaBase& panorama)

@@ -7,6 +7,9 @@
 namespace vlx {
 class PanoramaBase;
 class PanoramaMultiRow;
+namespace singlerow {
+class PanoramaSingleRow;
+} // namespace singlerow
 } // namespace vlx
 
 /// What to do with images of unequal focal lengths.
@@ -18,6 +21,16 @@ enum class FocalLengthsAnswer { stitch, switchToPanorama, cancel };
 /// enough. Any other kind of project, images whose files name one focal length or none, and tags that the pictures
 /// show to be wrong where that leaves one length, give `stitch` without a question.
 FocalLengthsAnswer EqualFocalLengthCheck(vlx::PanoramaBase& panorama);
+
+/// What becomes of a document whose scans its row cannot lay down.
+enum class DocumentAnswer { keep, switchToPanorama, startAgain };
+
+/// A document lies in one row in the order of its images, shifted only; the panorama mode also aligns images above one
+/// another, in another order, turned or at other scales. Where a stitched document holds such scans, asks whether to
+/// switch, to keep the page as it came out, or to go back to the images as loaded (closing the question does that), so
+/// that a page with parts in the wrong place is kept only where the user chose it. Scans that lie in a row give `keep`
+/// without a question; where nobody is there to answer, the question goes to standard error and the page is kept.
+DocumentAnswer askAboutDocument(const vlx::singlerow::PanoramaSingleRow& row);
 
 /// False when a single image is to be stitched for the first time and the user thinks better of it.
 bool imageCountCheck(const vlx::PanoramaBase& panorama);

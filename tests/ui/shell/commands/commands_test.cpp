@@ -29,6 +29,23 @@ NextModal<QMessageBox> answer(const char* text, QMessageBox::StandardButton butt
     });
 }
 
+/// Expects a message box that says `text`, and presses the button that reads `button`, or closes the box where that is
+/// empty.
+NextModal<QMessageBox> choose(const char* text, const QString& button)
+{
+    return NextModal<QMessageBox>([=](QMessageBox& box) {
+        EXPECT_THAT(box.text().toStdString(), HasSubstr(text));
+        const QList<QAbstractButton*> buttons = box.buttons();
+        const auto named = std::ranges::find(buttons, button, &QAbstractButton::text);
+        if (named != buttons.end()) {
+            (*named)->click();
+            return;
+        }
+        EXPECT_TRUE(button.isEmpty()) << "no button " << button.toStdString();
+        box.close();
+    });
+}
+
 class Commands : public testing::Test {
 protected:
     PanoramaProject& project() { return *window.project().project(); }
@@ -161,7 +178,7 @@ TEST_F(Commands, ADocumentOfScansTurnedAgainstEachOtherIsOfferedThePanoramaMode)
     chooseImages("actionImportImages", {"left.png", "right.png"});
     panorama().options.config.configValid = true;
     {
-        const auto user = answer("gedreht (left.png, right.png)", QMessageBox::Yes);
+        const auto user = choose("gedreht (left.png, right.png)", "In den Panoramamodus wechseln");
         window.trigger("actionStitchPartial");
     }
     EXPECT_EQ(panorama().panoType(), tPanoramaType::multiRow);
@@ -176,13 +193,46 @@ TEST_F(Commands, ADocumentOfScansAtOtherScalesIsOfferedThePanoramaModeWhichAlign
     chooseImages("actionImportImages", {"left.png", "right.png"});
     panorama().options.config.configValid = true;
     {
-        const auto user = answer("anderer Größe als die anderen (left.png, right.png)", QMessageBox::Yes);
+        const auto user =
+            choose("anderer Größe als die anderen (left.png, right.png)", "In den Panoramamodus wechseln");
         window.trigger("actionStitchPartial");
     }
     ASSERT_EQ(panorama().panoType(), tPanoramaType::multiRow);
     const auto& scans = dynamic_cast<const PanoramaMultiRow&>(panorama());
     EXPECT_TRUE(scans.flatOriginal);
     EXPECT_NE(scans.images[0]->stitchParams.alignGroup, scans.images[1]->stitchParams.alignGroup);
+}
+
+TEST_F(Commands, ADocumentThatItsRowWouldLayDownWronglyIsOnlyKeptWhereTheUserChoosesSo)
+{
+    // Given from right to left, the scans would come out with the left half of the page lost.
+    const QImage page = printedPage();
+    const struct {
+        const char* button;
+        ProcessingStep step;
+        tPanoEditMode mode;
+    } answers[] = {
+        {"Als Dokument behalten", ProcessingStep::exposureCorrected, tPanoEditMode::none},
+        // As a stitch that was cancelled: the images as loaded, to be put in order.
+        {"", ProcessingStep::imagesLoaded, tPanoEditMode::imageSelection},
+    };
+    for (const auto& [button, step, mode] : answers) {
+        SCOPED_TRACE(button);
+        window.restart();
+        ASSERT_TRUE(scanOf(page, {400, 0, 600, 1400}, 0).save(window.folder.qfile("scan1.png")));
+        ASSERT_TRUE(scanOf(page, {0, 0, 600, 1400}, 0).save(window.folder.qfile("scan2.png")));
+        window->setTask(VexloraQT::documentTask);
+        chooseImages("actionImportImages", {"scan1.png", "scan2.png"});
+        panorama().options.config.configValid = true;
+        {
+            const auto user = choose("in anderer Folge nebeneinander (scan1.png, scan2.png)", button);
+            window.trigger("actionStitchPartial");
+        }
+        EXPECT_EQ(panorama().panoType(), tPanoramaType::document);
+        EXPECT_EQ(panorama().status.processingStep, step);
+        EXPECT_EQ(window.project().editMode(), mode);
+        EXPECT_EQ(panorama().images.size(), 2);
+    }
 }
 
 TEST_F(Commands, ImportedImagesAreReducedAsThePreferencesSayAlsoWhenTheySaidSoAfterTheProjectBegan)
