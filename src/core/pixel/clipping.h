@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <span>
 
 namespace vlx::clipping {
 
@@ -58,6 +59,33 @@ template <class P>
 float darkestChannel(const P& pixel)
 {
     return detail::shareOfChannel(pixel, [](auto values) { return std::min(values); });
+}
+
+/// How surely a sample's near-white is white that the camera clipped, 0..1, judged with the source pixels about it:
+/// `own` is darkestChannel() of the sample, `around` that of the pixels around the one nearest to it (0 for an empty
+/// one). Noise and compression leave some values of a clipped area short of `clipped`, and lift some values of a bright
+/// area that did not clip past it, so a value alone tells little: the sample counts as clipped as far as most of the
+/// near-white pixels around it are. A near-white pixel alone among darker ones, such as a glint, is judged by its own
+/// value. Only the darkest channel counts, so that a pixel with one or two clipped channels keeps the hue of what it
+/// recorded instead of turning white.
+inline float clippedWhiteAmong(float own, std::span<const float> around)
+{
+    if (own == 0)
+        return 0;
+    int nearWhite = 0, clippedOnes = 0;
+    for (const float share : around)
+        if (share > 0) {
+            ++nearWhite;
+            clippedOnes += share >= 1 ? 1 : 0;
+        }
+    if (nearWhite == 0)
+        return own;
+    // Clipped where nearly all near-white pixels around are, not where under half are; the edge of a clipped area and
+    // a noisy start of white in a gradient pass from one to the other. The sample's own value counts wholly from a
+    // third of the way to `clipped` on, and less below, so that white gives way smoothly to the colour beside it.
+    constexpr float fewest = 0.4f, most = 0.9f, wholly = 1.0f / 3;
+    const float among = std::clamp((float(clippedOnes) / float(nearWhite) - fewest) / (most - fewest), 0.0f, 1.0f);
+    return among * std::min(own / wholly, 1.0f);
 }
 
 } // namespace vlx::clipping

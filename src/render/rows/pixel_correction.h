@@ -61,22 +61,22 @@ public:
 
     /// The sample as a frame at each of the model's fusionExposures would have recorded it, into `planes[k][i]` for
     /// the first `count` of them. Light past white clips at each such exposure as it would have in the camera, and each
-    /// is spared as the white it would have recorded; white that this frame clipped for sure stays white in all of
-    /// them.
+    /// is spared as the white it would have recorded. `clippedWhite`, 0..1, is how surely the sample is white that this
+    /// frame clipped (see clipping::clippedWhiteAmong()): that much stays white in all of them.
     template <class Source, class Planes>
-    void apply_ncv_exposures(const Source& sample, float radius, int i, int count, Planes& planes) const
+    void apply_ncv_exposures(const Source& sample, float radius, float clippedWhite, int i, int count,
+                             Planes& planes) const
     {
         using Target = std::remove_cvref_t<decltype(planes[0][0])>;
         const Float4 recorded = linearise(sample), gains = gainsAt(radius);
-        // Only white that this frame clipped for sure is white in a shorter exposure too. A value that may be clipped
-        // is otherwise darkened as that exposure would have recorded it: spared in part, as the gain that brings a
-        // frame to the panorama's brightness is, a darkening of two or four stops hardly darkens it at all, and the
-        // fusion takes the frame's washed-out highlights as well exposed.
-        const float surelyWhite = clipping::darkestChannel(sample) >= 1 ? 1.0f : 0.0f;
+        // Only white that this frame clipped is white in a shorter exposure too. Near-white that it recorded is
+        // darkened as that exposure would have recorded it: spared by its own value, as the gain that brings a frame to
+        // the panorama's brightness is, two or four stops hardly darken it, and the fusion takes the frame's washed-out
+        // highlights as well exposed.
         for (int k = 0; k < count; ++k) {
             const VxRegistration::ExposureCorrection::DerivedExposure& exposure = model_.fusionExposures[k];
-            Float4 light = recorded * sparing(splat(exposure.recorded), surelyWhite);
-            float white = surelyWhite;
+            Float4 light = recorded * sparing(splat(exposure.recorded), clippedWhite);
+            float white = clippedWhite;
             if constexpr (!Source::isFloating) {
                 // What the longer exposure clipped is white there, and is spared as the white of a frame shot so.
                 light = light < 1 ? light : splat(1);

@@ -158,7 +158,8 @@ public:
               const RowSteps& steps, bool intoEmpty)
         : row_(row), record_(record), steps_(steps), cms_(record.cms ? *record.cms : InternalCMS::default_sRGB),
           model_(modelOf(projection)),
-          transparency_(steps.imageTransparency ? clampToUnit(projection.transparency) : 0), intoEmpty_(intoEmpty)
+          transparency_(steps.imageTransparency ? clampToUnit(projection.transparency) : 0), intoEmpty_(intoEmpty),
+          derivesExposures_(steps.weighting == hdr::hdrExposureFusion && steps.correctExposure && row.layers >= 2)
     {
     }
 
@@ -221,10 +222,56 @@ private:
                 continue;
             }
             samples_[count] = samples_[i];
+            points_[count] = points_[i];
             columns_[count] = columns_[i];
             radii_[count++] = radii_[i];
         }
         count_ = count;
+        if (derivesExposures_)
+            judgeClippedWhite(sample);
+    }
+
+    /// clipping::clippedWhiteAmong() of each sample that may be clipped, with the source's pixels around the one
+    /// nearest to it, into clippedWhite_. The others, most of a frame, are not clipped. The pixels are read at their
+    /// centres, so that interpolation does not spread one value over its neighbours.
+    template <class Sample>
+    void judgeClippedWhite(Sample& sample)
+    {
+        constexpr std::array<SamplePoint, 8> offsets{
+            {{-1, -1}, {0, -1}, {1, -1}, {-1, 0}, {1, 0}, {-1, 1}, {0, 1}, {1, 1}}};
+        constexpr int perCall = batchSize / int(offsets.size());
+        std::array<float, batchSize> own;
+        std::array<int, perCall> judged;
+        std::array<SamplePoint, batchSize> around;
+        std::array<Source, batchSize> values;
+        const auto judge = [&](int pending) {
+            sample(around.data(), pending * int(offsets.size()), values.data());
+            for (int k = 0; k < pending; ++k) {
+                std::array<float, offsets.size()> shares;
+                for (size_t n = 0; n < offsets.size(); ++n) {
+                    const Source& value = values[size_t(k) * offsets.size() + n];
+                    shares[n] = value.isEmpty() ? 0 : clipping::darkestChannel(value);
+                }
+                clippedWhite_[judged[k]] = clipping::clippedWhiteAmong(own[judged[k]], shares);
+            }
+        };
+        int pending = 0;
+        forEachSample([&](int i) {
+            own[i] = clipping::darkestChannel(samples_[i]);
+            clippedWhite_[i] = 0;
+            if (own[i] == 0)
+                return;
+            const SamplePoint nearest{std::round(points_[i].x), std::round(points_[i].y)};
+            for (size_t n = 0; n < offsets.size(); ++n)
+                around[size_t(pending) * offsets.size() + n] = {nearest.x + offsets[n].x, nearest.y + offsets[n].y};
+            judged[pending++] = i;
+            if (pending == perCall) {
+                judge(pending);
+                pending = 0;
+            }
+        });
+        if (pending > 0)
+            judge(pending);
     }
 
     /// The number of samples from the first on that have data; 8-bit ones are tested four at a time.
@@ -279,9 +326,10 @@ private:
             forEachSample([&](int i) {
                 correction.apply_ncv_SIEF(samples_[i], pixels[i], pixels_[1][i], pixels_[2][i], radii_[i]);
             });
-        } else if (fusing && row_.layers >= 2) {
-            forEachSample(
-                [&](int i) { correction.apply_ncv_exposures(samples_[i], radii_[i], i, row_.layers, pixels_); });
+        } else if (derivesExposures_) {
+            forEachSample([&](int i) {
+                correction.apply_ncv_exposures(samples_[i], radii_[i], clippedWhite_[i], i, row_.layers, pixels_);
+            });
         } else if (fusing || !correctByTable(correction)) {
             correction.apply_ncv(samples_, radii_.data(), count_, pixels.data());
         }
@@ -397,6 +445,7 @@ private:
     const VxRegistration::ExposureCorrection& model_;
     const float transparency_;
     const bool intoEmpty_;
+    const bool derivesExposures_; ///< the layers are exposures derived from the source for a fusion
     const VxRegistration::ByteLightTables* lightTables_ = nullptr; ///< fetched on first use
 
     int count_ = 0;
@@ -404,6 +453,7 @@ private:
     std::array<int, batchSize> columns_;
     std::array<float, batchSize> radii_;
     std::array<Source, batchSize> samples_;
+    std::array<float, batchSize> clippedWhite_; ///< with derivesExposures_, see judgeClippedWhite()
     std::array<std::array<Target, batchSize>, maxLayers> pixels_;
 };
 

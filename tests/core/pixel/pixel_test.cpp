@@ -91,6 +91,39 @@ TEST(Clipping, EightBitSharesAreThoseOfTheSameLevelInSixteenBits)
     EXPECT_EQ(clipping::darkestChannel(Pixel8{255, 234, 255, 0}), 0);
 }
 
+TEST(Clipping, NearWhiteIsClippedAsFarAsTheNearWhiteAroundItIs)
+{
+    const auto share = [](int level) { return clipping::darkestChannel(Pixel8{255, uint8_t(level), 255, 0}); };
+    const auto around = [&](int centre, int neighbour, int others, int count) {
+        std::array<float, 8> shares;
+        shares.fill(share(others));
+        std::fill_n(shares.begin(), count, share(neighbour));
+        return clipping::clippedWhiteAmong(share(centre), shares);
+    };
+    const struct {
+        const char* what;
+        int centre, neighbour, others, count; // `count` neighbours at `neighbour`, the rest at `others`
+        float low, high;
+    } cases[] = {
+        {"clipped sky, the value short of white", 240, 255, 255, 8, 1, 1},
+        {"bright front, the value lifted past white", 252, 252, 242, 1, 0, 0},
+        {"glint among darker pixels", 255, 200, 200, 8, 1, 1},
+        {"near-white alone among darker pixels", 242, 200, 200, 8, 0.4f, 0.55f},
+        {"edge of a clipped area beside leaves", 247, 255, 120, 4, 1, 1},
+        {"half the near-white around clipped", 255, 255, 242, 4, 0.1f, 0.9f},
+        {"barely near white beside clipped white", 236, 255, 255, 8, 0.05f, 0.5f},
+        {"grey beside clipped white", 230, 255, 255, 8, 0, 0},
+    };
+    for (const auto& c : cases) {
+        const float judged = around(c.centre, c.neighbour, c.others, c.count);
+        EXPECT_GE(judged, c.low) << c.what;
+        EXPECT_LE(judged, c.high) << c.what;
+    }
+    // Towards clipped white around it, a value passes from its colour to white without a step.
+    for (int level = 230; level < 255; ++level)
+        EXPECT_LE(around(level + 1, 255, 255, 8) - around(level, 255, 255, 8), 0.25f) << level;
+}
+
 TEST(Pixel, FaintAlphaKeepsItsDataAcrossTheTwoConventions)
 {
     EXPECT_FLOAT_EQ((Pixel8{0, 0, 0, 254}.opacity()), 1 / 255.f);

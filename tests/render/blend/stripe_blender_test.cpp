@@ -407,55 +407,102 @@ uint8_t recordedAt(const VxRegistration::ExposureCorrection& model, uint8_t valu
     return light >= 1 ? 255 : uint8_t(std::lround(255 * interpolateLut(model.getEMoRLUT(), light)));
 }
 
-TEST(StripeBlendOfBrackets, ASingleFrameBesideABracketShowsWhatTheBracketShowsOfTheSameLight)
+/// Fuses a bracket at yaw 180 of `exposed(1)` and `exposed(4)` with a frame at yaw 235 of `frameAt`, shot at `single`
+/// times the darker exposure, which leaves to the bracket what both show, as a render has it do. The band from yaw 100
+/// to 280 at two pixels a degree.
+template <class Exposed, class FrameAt>
+std::unique_ptr<StreamImage> fusedBesideBracket(const Exposed& exposed, const FrameAt& frameAt, float single)
 {
-    // A view of sky over a pale front over a wall, bracketed two stops apart, of which only the darker exposure holds
-    // the sky, and a frame beside it shot at one of the bracket's exposures. Brought alone to the panorama's
-    // brightness, the darker frame turned the sky white, as the bracket does not. The brighter frame records the front
-    // just short of white, where it may have clipped: its shorter exposures must still darken it as the bracket's
-    // darker exposure shows it, or the front is washed out in the frame's part.
+    BlendRig rig;
+    rig.options.minLevelSize = {8, 8};
+    rig.options.hdrMode = hdr::hdrExposureFusion;
+    rig.add(180, 0, 60, exposed(1));
+    rig.add(180, 0, 60, exposed(4))
+        .projection.exposure->setParameters(nullptr, VxRegistration::default_emor, 4, nullptr);
+    rig.hdrProperties.stacks = {{0, 1}, {2}};
+    rig.hdrProperties.stackCount = 1;
+    rig.hdrProperties.maxStackSize = 2;
+    InputImage& frame = rig.add(235, 0, 60, frameAt);
+    frame.projection.exposure->setParameters(nullptr, VxRegistration::default_emor, single, nullptr);
+    for (int y = 0; y < BlendRig::imageHeight; ++y)
+        for (int x = 0; x < BlendRig::imageWidth / 12; ++x)
+            frame.fullImage->row<Pixel8>(y)[x].setEmpty();
+    rig.layers.steps = {{{2}}, {{0}, {1}}};
+    return asBytes(rig.blend(band(100, 280, 360, 120), 360, 120));
+}
+
+/// A view of sky over a pale front over a wall, as a camera of the default response records it at `factor` times the
+/// exposure that records the sky as {250, 220, 195}. Only the darkest exposure holds the sky; at four times it the
+/// front is just short of white, where it may have clipped.
+auto skyFrontAndWall()
+{
     const VxRegistration::ExposureCorrection& camera = *RenderImage::emptyProjection().exposure;
     uint8_t pale = 0;
     while (recordedAt(camera, pale, 4) < 242)
         ++pale;
     const Pixel8 sky{250, 220, 195, 0}, front{pale, pale, pale, 0}, wall{70, 90, 120, 0};
-    const auto exposed = [&](float factor) {
-        return [&, factor](int, int y) {
+    return [&camera, sky, front, wall](float factor) {
+        return [&camera, sky, front, wall, factor](int, int y) {
             const int band = y * 3 / BlendRig::imageHeight;
             const Pixel8& dark = band == 0 ? sky : band == 1 ? front : wall;
             return Pixel8{recordedAt(camera, dark[0], factor), recordedAt(camera, dark[1], factor),
                           recordedAt(camera, dark[2], factor), 0};
         };
     };
-    const auto at = [](const StreamImage& image, double yaw, int y) {
-        return pixelOf<Pixel8>(image, int(2 * (yaw - 100)), y);
-    };
+}
+
+Pixel8 pixelAtYaw(const StreamImage& image, double yaw, int y)
+{
+    return pixelOf<Pixel8>(image, int(2 * (yaw - 100)), y);
+}
+
+TEST(StripeBlendOfBrackets, ASingleFrameBesideABracketShowsWhatTheBracketShowsOfTheSameLight)
+{
+    // A frame beside a bracket, shot at one of the bracket's exposures. Brought alone to the panorama's brightness,
+    // the darker frame turned the sky white, as the bracket does not. The brighter frame's shorter exposures must
+    // still darken the front as the bracket's darker exposure shows it, or the front is washed out in the frame's part.
+    const auto exposed = skyFrontAndWall();
     constexpr int skyRow = 20, frontRow = 60, wallRow = 100;
     for (const float single : {1.0f, 4.0f}) {
-        BlendRig rig;
-        rig.options.minLevelSize = {8, 8};
-        rig.options.hdrMode = hdr::hdrExposureFusion;
-        rig.add(180, 0, 60, exposed(1));
-        rig.add(180, 0, 60, exposed(4))
-            .projection.exposure->setParameters(nullptr, VxRegistration::default_emor, 4, nullptr);
-        rig.hdrProperties.stacks = {{0, 1}, {2}};
-        rig.hdrProperties.stackCount = 1;
-        rig.hdrProperties.maxStackSize = 2;
-        // The frame leaves to the bracket what both show, as a render has it do.
-        InputImage& frame = rig.add(235, 0, 60, exposed(single));
-        frame.projection.exposure->setParameters(nullptr, VxRegistration::default_emor, single, nullptr);
-        for (int y = 0; y < BlendRig::imageHeight; ++y)
-            for (int x = 0; x < BlendRig::imageWidth / 12; ++x)
-                frame.fullImage->row<Pixel8>(y)[x].setEmpty();
-        rig.layers.steps = {{{2}}, {{0}, {1}}};
-        const auto blended = asBytes(rig.blend(band(100, 280, 360, 120), 360, 120));
+        const auto blended = fusedBesideBracket(exposed, exposed(single), single);
 
-        EXPECT_LE(colourDistance(at(*blended, 250, wallRow), at(*blended, 175, wallRow)), 6) << single;
-        EXPECT_LE(colourDistance(at(*blended, 250, frontRow), at(*blended, 175, frontRow)), 6) << single;
+        EXPECT_LE(colourDistance(pixelAtYaw(*blended, 250, wallRow), pixelAtYaw(*blended, 175, wallRow)), 6) << single;
+        EXPECT_LE(colourDistance(pixelAtYaw(*blended, 250, frontRow), pixelAtYaw(*blended, 175, frontRow)), 6)
+            << single;
         if (single == 1) {
-            EXPECT_LE(colourDistance(at(*blended, 250, skyRow), at(*blended, 175, skyRow)), 6);
+            EXPECT_LE(colourDistance(pixelAtYaw(*blended, 250, skyRow), pixelAtYaw(*blended, 175, skyRow)), 6);
         }
-        EXPECT_LT(at(*blended, 175, skyRow)[channel::red], 235) << single;
+        EXPECT_LT(pixelAtYaw(*blended, 175, skyRow)[channel::red], 235) << single;
+    }
+}
+
+TEST(StripeBlendOfBrackets, ASingleFrameBesideABracketKeepsClippedAreasWhiteAndBrightOnesDarkenedDespiteNoise)
+{
+    // The frame, two stops over the darker exposure, records the sky as white and the front just short of it. Noise
+    // leaves one sky value in sixteen short of white, in all channels or in red alone, and lifts as many of the
+    // front's past white. Judged value by value, the sky came out speckled with grey or cyan in the frame's part,
+    // darker than the frame recorded it anywhere, and the front speckled with white.
+    const auto exposed = skyFrontAndWall();
+    const auto darkest = [](const Pixel8& pixel) { return std::min({pixel[0], pixel[1], pixel[2]}); };
+    const auto plain = fusedBesideBracket(exposed, exposed(4), 4);
+    for (const Pixel8 skyNoise : {Pixel8{240, 240, 240, 0}, Pixel8{255, 255, 240, 0}, Pixel8{255, 255, 236, 0}}) {
+        const auto noisy = [clean = exposed(4), skyNoise](int x, int y) {
+            if (x % 4 != 1 || y % 4 != 1)
+                return clean(x, y);
+            return y * 3 / BlendRig::imageHeight == 0 ? skyNoise : Pixel8{252, 252, 252, 0};
+        };
+        const auto blended = fusedBesideBracket(exposed, noisy, 4);
+
+        int skyDarkest = 255, frontLifted = 0;
+        for (double yaw = 236; yaw <= 252; yaw += 0.5) {
+            for (int y = 18; y <= 32; ++y)
+                skyDarkest = std::min<int>(skyDarkest, darkest(pixelAtYaw(*blended, yaw, y)));
+            for (int y = 48; y <= 72; ++y)
+                frontLifted =
+                    std::max(frontLifted, darkest(pixelAtYaw(*blended, yaw, y)) - darkest(pixelAtYaw(*plain, yaw, y)));
+        }
+        EXPECT_GE(skyDarkest, 236) << int(skyNoise[channel::red]);
+        EXPECT_LE(frontLifted, 6) << int(skyNoise[channel::red]);
     }
 }
 
