@@ -4787,6 +4787,50 @@ Please choose a drive with more free space for temporary files, or render the pa
         <source>Warnung: Diese sich überlappenden Bilder haben Punkte auf Dingen in zwei Entfernungen gemeinsam, und die anderen konnten nicht zeigen, welche davon die ferne Szene sind, sodass ihre Naht eine Stufe zeigen kann: %1</source>
         <translation>Warning: these overlapping images share points on things at two distances, and the others could not tell which of them is the far scene, so that their seam may show a step: %1</translation>
     </message>
+    <message>
+        <source>Fehler: Auf %1 muss ein Ordner folgen</source>
+        <translation>Error: %1 needs a folder after it</translation>
+    </message>
+    <message>
+        <source>Fehler: Auf %1 muss eine Interpolationsart folgen</source>
+        <translation>Error: %1 needs an interpolation type after it</translation>
+    </message>
+    <message>
+        <source>Fehler: Auf %1 muss eine Zahl folgen</source>
+        <translation>Error: %1 needs a number after it</translation>
+    </message>
+    <message>
+        <source>Fehler: Auf %1 muss ein Dateiname folgen</source>
+        <translation>Error: %1 needs a file name after it</translation>
+    </message>
+    <message>
+        <source>Fehler: Die Option %1 gibt es nicht, und keine Datei heißt so; -h nennt die Optionen</source>
+        <translation>Error: unknown option %1, and there is no file of that name; -h lists the options</translation>
+    </message>
+    <message>
+        <source>Fehler: Auf -p%1 muss eine Zahl folgen, nicht „%2“</source>
+        <translation>Error: -p%1 needs a number, not &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>Fehler: Die Parameterdatei %1 verweist auf sich selbst zurück</source>
+        <translation>Error: the parameter file %1 refers back to itself</translation>
+    </message>
+    <message>
+        <source>Die Argumente nach -P %1 werden nicht gelesen, da die Datei an ihre Stelle tritt: %2</source>
+        <translation>the arguments after -P %1 are not read, as the file takes their place: %2</translation>
+    </message>
+    <message>
+        <source>sie ist länger als %1 Byte</source>
+        <translation>it is longer than %1 bytes</translation>
+    </message>
+    <message>
+        <source>kein Programm schreibt in diese Pipe</source>
+        <translation>no program writes to this pipe</translation>
+    </message>
+    <message>
+        <source>Fehler: Die Parameterdatei %1 kann nicht gelesen werden: %2</source>
+        <translation>Error: cannot read the parameter file %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>QTranslator</name>

@@ -4787,6 +4787,50 @@ Choisissez pour les fichiers temporaires un disque disposant de plus d&apos;espa
         <source>Warnung: Diese sich überlappenden Bilder haben Punkte auf Dingen in zwei Entfernungen gemeinsam, und die anderen konnten nicht zeigen, welche davon die ferne Szene sind, sodass ihre Naht eine Stufe zeigen kann: %1</source>
         <translation>Avertissement : ces images qui se chevauchent ont en commun des points sur des choses à deux distances, et les autres n&apos;ont pas pu dire lesquelles sont la scène lointaine, de sorte que leur raccord peut montrer un décalage : %1</translation>
     </message>
+    <message>
+        <source>Fehler: Auf %1 muss ein Ordner folgen</source>
+        <translation>Erreur : %1 doit être suivi d&apos;un dossier</translation>
+    </message>
+    <message>
+        <source>Fehler: Auf %1 muss eine Interpolationsart folgen</source>
+        <translation>Erreur : %1 doit être suivi d&apos;un type d&apos;interpolation</translation>
+    </message>
+    <message>
+        <source>Fehler: Auf %1 muss eine Zahl folgen</source>
+        <translation>Erreur : %1 doit être suivi d&apos;un nombre</translation>
+    </message>
+    <message>
+        <source>Fehler: Auf %1 muss ein Dateiname folgen</source>
+        <translation>Erreur : %1 doit être suivi d&apos;un nom de fichier</translation>
+    </message>
+    <message>
+        <source>Fehler: Die Option %1 gibt es nicht, und keine Datei heißt so; -h nennt die Optionen</source>
+        <translation>Erreur : l&apos;option %1 n&apos;existe pas, et aucun fichier ne porte ce nom ; -h liste les options</translation>
+    </message>
+    <message>
+        <source>Fehler: Auf -p%1 muss eine Zahl folgen, nicht „%2“</source>
+        <translation>Erreur : -p%1 doit être suivi d&apos;un nombre, pas de « %2 »</translation>
+    </message>
+    <message>
+        <source>Fehler: Die Parameterdatei %1 verweist auf sich selbst zurück</source>
+        <translation>Erreur : le fichier de paramètres %1 renvoie à lui-même</translation>
+    </message>
+    <message>
+        <source>Die Argumente nach -P %1 werden nicht gelesen, da die Datei an ihre Stelle tritt: %2</source>
+        <translation>les arguments après -P %1 ne sont pas lus, car le fichier prend leur place : %2</translation>
+    </message>
+    <message>
+        <source>sie ist länger als %1 Byte</source>
+        <translation>il dépasse %1 octets</translation>
+    </message>
+    <message>
+        <source>kein Programm schreibt in diese Pipe</source>
+        <translation>aucun programme n&apos;écrit dans ce tube</translation>
+    </message>
+    <message>
+        <source>Fehler: Die Parameterdatei %1 kann nicht gelesen werden: %2</source>
+        <translation>Erreur : impossible de lire le fichier de paramètres %1 : %2</translation>
+    </message>
 </context>
 <context>
     <name>QTranslator</name>

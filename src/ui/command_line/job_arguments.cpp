@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QMap>
+#include <QObject>
 
 #include <cmath>
 
@@ -60,14 +61,15 @@ bool setValue(cmdParameters& parameters, char option, const QString& value)
     return true;
 }
 
-/// What an option that needs a value expects after it.
-QString valueOf(const QString& option)
+/// That an option which needs a value has none after it.
+QString valueMissing(const QString& option)
 {
     if (option == "-i")
-        return "a folder";
+        return QObject::tr("Fehler: Auf %1 muss ein Ordner folgen").arg(option);
     if (option.startsWith("-p"))
-        return option[2] == 'i' ? "an interpolation type" : "a number";
-    return "a file name";
+        return option[2] == 'i' ? QObject::tr("Fehler: Auf %1 muss eine Interpolationsart folgen").arg(option)
+                                : QObject::tr("Fehler: Auf %1 muss eine Zahl folgen").arg(option);
+    return QObject::tr("Fehler: Auf %1 muss ein Dateiname folgen").arg(option);
 }
 
 class Parser {
@@ -92,7 +94,8 @@ public:
                 readOtherArgument(argument);
             // Only a first argument asks for the usage; a later one is passed over, as it always was.
             else if (!argument.startsWith("-h"))
-                failWith(QString("Error: unknown option %1, and there is no file of that name; -h lists the options")
+                failWith(QObject::tr("Fehler: Die Option %1 gibt es nicht, und keine Datei heißt so; -h nennt die "
+                                     "Optionen")
                              .arg(argument));
         }
     }
@@ -102,7 +105,7 @@ private:
     bool takeValue(const QString& option, QString& value)
     {
         if (remaining_.isEmpty()) {
-            failWith(QString("Error: %1 needs %2 after it").arg(option, valueOf(option)));
+            failWith(valueMissing(option));
             return false;
         }
         value = remaining_.takeFirst();
@@ -150,7 +153,7 @@ private:
         if (switches.contains(option))
             job_.parameters.*switches[option] = true;
         else if (QString value; takeValue(argument, value) && !setValue(job_.parameters, option, value))
-            failWith(QString("Error: -p%1 needs a number, not \"%2\"").arg(QChar(option), value));
+            failWith(QObject::tr("Fehler: Auf -p%1 muss eine Zahl folgen, nicht „%2“").arg(QChar(option), value));
     }
 
     void readImageModeOption(const QString& argument)
@@ -179,15 +182,15 @@ private:
     {
         const QString resolved = QFileInfo(path).canonicalFilePath();
         if (filesRead_.contains(resolved)) {
-            failWith(QString("Error: the parameter file %1 refers back to itself").arg(path));
-        } else if (const ParameterFile file = readParameterFile(path); !file.error.isEmpty()) {
-            failWith(file.error);
+            failWith(QObject::tr("Fehler: Die Parameterdatei %1 verweist auf sich selbst zurück").arg(path));
+        } else if (const ParameterFile file = readParameterFile(path); file.problem != ParameterFile::Problem::none) {
+            failWith(parameterFileError(path, file));
         } else {
             // The file takes the place of the rest of the command line; a "-x" left there would leave a script
             // waiting for a window that nobody closes.
             if (!remaining_.isEmpty())
-                job_.warnings.append(QString("the arguments after -P %1 are not read, as the file takes their "
-                                             "place: %2")
+                job_.warnings.append(QObject::tr("Die Argumente nach -P %1 werden nicht gelesen, da die Datei an "
+                                                 "ihre Stelle tritt: %2")
                                          .arg(path, remaining_.join(' ')));
             filesRead_.append(resolved);
             remaining_ = splitArgs(file.text);

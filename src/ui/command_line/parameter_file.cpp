@@ -1,6 +1,7 @@
 #include "ui/command_line/parameter_file.h"
 
 #include <QMap>
+#include <QObject>
 
 #include <cerrno>
 #include <fcntl.h>
@@ -33,14 +34,15 @@ private:
     int descriptor_;
 };
 
-QString systemReason()
+ParameterFile failure(ParameterFile::Problem problem, const QString& systemReason = {})
 {
-    return QString::fromLocal8Bit(std::generic_category().message(errno).c_str());
+    return {.text = {}, .problem = problem, .systemReason = systemReason};
 }
 
-ParameterFile failure(const QString& path, const QString& reason)
+ParameterFile unreadable(int error = errno)
 {
-    return {.text = {}, .error = QString("Error: cannot read the parameter file %1: %2").arg(path, reason)};
+    return failure(ParameterFile::Problem::unreadable,
+                   QString::fromLocal8Bit(std::generic_category().message(error).c_str()));
 }
 
 ParameterFile readWhole(const QString& path)
@@ -49,9 +51,9 @@ ParameterFile readWhole(const QString& path)
     const Descriptor file(::open(path.toUtf8().constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
     struct stat status {};
     if (file < 0 || ::fstat(file, &status) != 0)
-        return failure(path, systemReason());
+        return unreadable();
     if (S_ISDIR(status.st_mode))
-        return failure(path, QString::fromLocal8Bit(std::generic_category().message(EISDIR).c_str()));
+        return unreadable(EISDIR);
     const bool namedPipe = S_ISFIFO(status.st_mode);
     if (namedPipe) {
         // Either data comes, or a writer comes and goes; after that, reads wait for the writer that is there.
@@ -60,7 +62,7 @@ ParameterFile readWhole(const QString& path)
         }
     }
     if (::fcntl(file, F_SETFL, ::fcntl(file, F_GETFL) & ~O_NONBLOCK) != 0)
-        return failure(path, systemReason());
+        return unreadable();
 
     QByteArray bytes;
     char buffer[65536];
@@ -69,17 +71,17 @@ ParameterFile readWhole(const QString& path)
         if (got < 0 && errno == EINTR)
             continue;
         if (got < 0)
-            return failure(path, systemReason());
+            return unreadable();
         if (got == 0)
             break;
         bytes.append(buffer, int(got));
     }
     if (bytes.size() > longestParameterFile)
-        return failure(path, QString("it is longer than %1 bytes").arg(longestParameterFile));
+        return failure(ParameterFile::Problem::tooLong);
     // A pipe without a writer reads as empty, as does one whose writer wrote nothing.
     if (namedPipe && bytes.isEmpty())
-        return failure(path, "no program writes to this pipe");
-    return {.text = QString::fromUtf8(bytes), .error = {}};
+        return failure(ParameterFile::Problem::noWriter);
+    return {.text = QString::fromUtf8(bytes), .problem = ParameterFile::Problem::none, .systemReason = {}};
 }
 
 } // namespace
@@ -95,4 +97,23 @@ ParameterFile readParameterFile(const QString& path)
     if (::stat(path.toUtf8().constData(), &status) == 0 && !S_ISREG(status.st_mode))
         drainedPipes.insert(path, file);
     return file;
+}
+
+QString parameterFileError(const QString& path, const ParameterFile& file)
+{
+    QString reason;
+    switch (file.problem) {
+    case ParameterFile::Problem::none:
+        return {};
+    case ParameterFile::Problem::unreadable:
+        reason = file.systemReason;
+        break;
+    case ParameterFile::Problem::tooLong:
+        reason = QObject::tr("sie ist länger als %1 Byte").arg(longestParameterFile);
+        break;
+    case ParameterFile::Problem::noWriter:
+        reason = QObject::tr("kein Programm schreibt in diese Pipe");
+        break;
+    }
+    return QObject::tr("Fehler: Die Parameterdatei %1 kann nicht gelesen werden: %2").arg(path, reason);
 }

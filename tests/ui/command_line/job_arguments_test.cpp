@@ -1,6 +1,8 @@
 #include "support/scratch_folder.h"
 #include "ui/command_line/job_arguments.h"
+#include "ui/widgets/language/translator.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <gmock/gmock.h>
@@ -21,6 +23,19 @@ void write(const QString& path, const QString& text)
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(text.toUtf8());
 }
+
+/// The English of the catalogue, which scripts read, until this ends; the tests see the German of the sources.
+class InEnglish {
+public:
+    InEnglish()
+    {
+        tTranslator::init(qApp);
+        tTranslator::install("en-US");
+    }
+    InEnglish(const InEnglish&) = delete;
+    InEnglish& operator=(const InEnglish&) = delete;
+    ~InEnglish() { tTranslator::install("de-DE"); }
+};
 
 /// Relative names are found in `folder` until this ends, as they would be by a program started there.
 class InFolder {
@@ -69,6 +84,7 @@ TEST(JobArguments, ANumberThatDoesNotParseIsAnError)
 
 TEST(JobArguments, AnUnknownOptionOrAMissingValueIsAnErrorThatNamesIt)
 {
+    const InEnglish english;
     const std::pair<const char*, const char*> lines[] = {
         {"-zz a.jpg", "unknown option -zz"},    {"a.jpg -p", "unknown option -p"},
         {"a.jpg -pZ", "unknown option -pZ"},    {"a.jpg -o", "-o needs a file name"},
@@ -149,6 +165,7 @@ TEST(JobArguments, AParameterFileReplacesWhatFollowsAndCannotLoop)
 
 TEST(JobArguments, AParameterFileThatCannotBeReadIsAnErrorWithItsReason)
 {
+    const InEnglish english;
     const ScratchFolder folder;
     const QString pipe = folder.qfile("pipe");
     ASSERT_EQ(::mkfifo(pipe.toUtf8().constData(), 0600), 0);
@@ -165,6 +182,25 @@ TEST(JobArguments, AParameterFileThatCannotBeReadIsAnErrorWithItsReason)
         EXPECT_EQ(job.images, QStringList{"a.jpg"});
         EXPECT_TRUE(job.quit);
     }
+}
+
+TEST(JobArguments, ErrorsAreInTheLanguageChosenWhenTheyAreParsedAlsoForAPipeThatIsReadOnce)
+{
+    const ScratchFolder folder;
+    const QString pipe = folder.qfile("pipe");
+    ASSERT_EQ(::mkfifo(pipe.toUtf8().constData(), 0600), 0);
+    // The program first looks for "-x" before it has chosen a language, and reads the pipe then.
+    EXPECT_EQ(JobArguments::parse({"-P", pipe, "-x"}).error,
+              "Fehler: Die Parameterdatei " + pipe +
+                  " kann nicht gelesen werden: kein Programm schreibt in diese Pipe");
+    EXPECT_EQ(parse("-x a.jpg -zz").error,
+              "Fehler: Die Option -zz gibt es nicht, und keine Datei heißt so; -h nennt die Optionen");
+
+    const InEnglish english;
+    EXPECT_EQ(JobArguments::parse({"-P", pipe, "-x"}).error,
+              "Error: cannot read the parameter file " + pipe + ": no program writes to this pipe");
+    EXPECT_EQ(parse("-x a.jpg -zz").error,
+              "Error: unknown option -zz, and there is no file of that name; -h lists the options");
 }
 
 } // namespace

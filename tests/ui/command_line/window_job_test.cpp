@@ -68,8 +68,8 @@ TEST(WindowJob, SaysWhyItDidNothingWhenTheArgumentsAreWrong)
         QStringList arguments;
         QString said;
     } cases[] = {
-        {{"Vexlora", "-zz", "a.jpg"}, "unknown option -zz"},
-        {{"Vexlora", "-pA", "-o"}, "-o needs a file name"},
+        {{"Vexlora", "-zz", "a.jpg"}, "Die Option -zz gibt es nicht"},
+        {{"Vexlora", "-pA", "-o"}, "Auf -o muss ein Dateiname folgen"},
         {{"Vexlora", "-pA", "-pR", "-o", output, "a.jpg"}, output},
         {{"Vexlora", "-i", window.folder.qfile("no folder")}, window.folder.qfile("no folder")},
     };
