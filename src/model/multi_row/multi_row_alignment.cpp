@@ -35,11 +35,16 @@ struct FocalRange {
     }
 };
 
-FocalRange presetFocalRange(const _panoconfig& config, int imageCount)
+/// Where neither the files nor the user give a focal length.
+FocalRange openFocalRange(int imageCount)
 {
     // So many images are rarely taken with a normal lens.
     constexpr int manyImages = 100;
+    return {_CONFIG::defaultFocalLength * (imageCount >= manyImages ? 2 : 1)};
+}
 
+FocalRange presetFocalRange(const _panoconfig& config, int imageCount)
+{
     const double preset = std::clamp(config.presetFocalLength, FocalRange::shortest, FocalRange::longest);
     switch (config.focalMode) {
     case FocalMode::fixed:
@@ -50,7 +55,7 @@ FocalRange presetFocalRange(const _panoconfig& config, int imageCount)
                 std::min(preset + tolerance, FocalRange::longest), true};
     }
     default:
-        return {_CONFIG::defaultFocalLength * (imageCount >= manyImages ? 2 : 1)};
+        return openFocalRange(imageCount);
     }
 }
 
@@ -65,15 +70,36 @@ const InputImage* firstImageCircle(const InputImages& images, const std::vector<
     return nullptr;
 }
 
+/// Whether the focal length to start from is the one that the files give, which the pictures may belie.
+bool startsFromTags(const _panoconfig& config)
+{
+    return config.focalMode == FocalMode::estimated && config.useExif;
+}
+
 /// Whether the focal length that the files give, `distance` pixels of the images of `circled`, makes its image circle
 /// span a wider field than any fisheye sees: an image cropped to its circle that kept the tags of the camera's whole
 /// frame, or a lens put in front of the camera's own, whose tags name the camera's lens.
 bool tagsContradictCircle(const _panoconfig& config, const InputImage& circled, double distance)
 {
-    if (config.focalMode != FocalMode::estimated || !config.useExif)
+    if (!startsFromTags(config))
         return false;
     const std::optional<double> angle = CropDetection::circleAngle(circled, distance);
     return angle && *angle > CropDetection::widestCircleAngle;
+}
+
+/// Whether the focal length that the files give, `distance` pixels of the frames of `diagonal` pixels, makes a
+/// fisheye that fills those frames see more along their diagonal than any fisheye's circle spans, though that diagonal
+/// lies within the circle. Such frames show no circle to measure the tags by; a small camera that wrote a short
+/// length for its 35 mm equivalent as well would spread a fisheye of 15 mm equivalent over 550 degrees. Frames that
+/// show an image circle all the same, though the lens was given as one that fills them, reach past the circle with
+/// their corners and are not judged by them.
+bool tagsContradictFrame(const _panoconfig& config, const InputImages& images, double diagonal, double distance)
+{
+    const tImageDimension across(int(std::lround(diagonal)), 1);
+    return startsFromTags(config) &&
+           toDegrees(tImageProjection::hfovFromWidthAndDistance(across, distance, tLens::fullFrameFisheye)) >
+               CropDetection::widestCircleAngle &&
+           !CropDetection::showImageCircles(images);
 }
 
 bool allOfOneSize(const InputImages& images)
@@ -185,6 +211,13 @@ double PanoramaMultiRow::initImageGroups(std::vector<lensImageGroup>& groups, bo
                 else
                     debug_message("No focal length is given; the image circle suggests %.1f mm", start / pixelsPerMM);
             }
+        if (!refine && lensType() == tLens::fullFrameFisheye && tagsContradictFrame(config, images, diagonal, start)) {
+            debug_message("The files give %.1f mm, which is not used; no fisheye's frame sees so much at that length",
+                          lengths[number].focalLength);
+            // The focal length is then found as where the files give none.
+            range = openFocalRange(images.size());
+            start = inPixels(range.start);
+        }
         groups.push_back({lensType(), start, inPixels(range.min), inPixels(range.max), pixelsPerMM,
                           detectFocalLengthAndDistortion(int(number)), diagonal, samePixels,
                           named ? inPixels(config.presetFocalLength * ratio) : 0});

@@ -23,6 +23,7 @@ public:
     /// lenses up to about 220 for those of 360-degree cameras.
     static constexpr double usualCircleAngle = 190;
     /// The widest angle, in degrees, that any fisheye's image circle spans; the widest lenses made reach about 280.
+    /// A frame that a fisheye fills lies within its circle and sees less along its diagonal.
     static constexpr double widestCircleAngle = 280;
     /// The focal distance, in pixels of the full-size image, of an equidistant fisheye whose circle, as the crop of
     /// `image` outlines it, spans `usualCircleAngle`. None when the crop outlines no circle: when there is no crop,

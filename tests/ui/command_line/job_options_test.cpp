@@ -107,5 +107,43 @@ TEST(JobOptions, ACircleThatItsTagsWouldWidenBeyondAnyFisheyeStartsFromTheCircle
     }
 }
 
+TEST(JobOptions, AFullFrameFisheyeKeepsItsTagsUnlessTheyWidenItsFrameBeyondAnyFisheye)
+{
+    // Frames of 15 mm equivalent that an equidistant fisheye fills: their diagonals see 165 degrees. A small camera
+    // that writes 4.5 mm and 4 mm for them names about the same short length twice, as a full-frame body does for its
+    // fisheye, but at 4.5 mm on a full-frame body their diagonals would see 550 degrees, more than any fisheye's
+    // circle spans, and the ring came out piled up and on its side. Tags of 12 mm make a diagonal of 207 degrees,
+    // which a fisheye can see, and a frame given alone keeps them. So does a frame that shows the circle of a 6.3 mm
+    // fisheye, which its corners lie outside, though it is taken as a fisheye that fills its frame.
+    const Camera frame{.width = 450, .height = 300, .hfov = 137.5, .fisheye = true};
+    ASSERT_NEAR(frame.focalLength35(), 15, 0.01);
+    const Camera circle{.width = 450, .height = 300, .hfov = 330, .fisheye = true};
+    const struct {
+        std::vector<Camera> cameras;
+        unsigned focalTenths, equivalent;
+        double expectedHfov;
+        double circleRadius = 0; ///< pixels; 0 where the picture fills the frame
+    } cases[] = {
+        {row(frame, 3, 120), 150, 15, frame.hfov},
+        {row(frame, 3, 120), 45, 4, frame.hfov},
+        {{frame}, 120, 12, frame.hfov * 15 / 12},
+        {{circle}, 63, 6, circle.hfov, toRadians(105) * circle.focalDistance()},
+    };
+    for (const auto& [cameras, focalTenths, equivalent, expectedHfov, circleRadius] : cases) {
+        SceneProject scene(ProcessingStep::empty, cameras);
+        if (circleRadius > 0)
+            blackenOutside(scene.paths, circleRadius);
+        PanoramaMultiRow& engine = scene.engine;
+        advance(scene.project, scene.paths, ProcessingStep::imagesLoaded);
+        for (InputImage* image : engine.images)
+            image->metadata.exif = std::make_unique<ExifInfo>(cameraTags("Test", "Test", focalTenths, equivalent));
+        prepareAlignment({.lensType = tLens::fullFrameFisheye, .lensTypeGiven = true}, engine);
+        engine.StitchMultirow({.quiet = true});
+        ASSERT_EQ(engine.connectedImages.size(), cameras.size()) << focalTenths;
+        for (const InputImage* image : engine.connectedImages)
+            EXPECT_NEAR(image->projection.orientation.fov, expectedHfov, 0.02 * expectedHfov) << focalTenths;
+    }
+}
+
 } // namespace
 } // namespace vlx::test
