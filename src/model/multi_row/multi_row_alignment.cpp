@@ -77,14 +77,14 @@ bool startsFromTags(const _panoconfig& config)
 }
 
 /// Whether the focal length that the files give, `distance` pixels of the images of `circled`, makes its image circle
-/// span a wider field than any fisheye sees: an image cropped to its circle that kept the tags of the camera's whole
-/// frame, or a lens put in front of the camera's own, whose tags name the camera's lens.
+/// span a field that no fisheye's circle does: wider, where an image cropped to its circle kept the tags of the
+/// camera's whole frame; narrower, where a lens clipped in front of a phone's own left the tags of the phone's lens.
 bool tagsContradictCircle(const _panoconfig& config, const InputImage& circled, double distance)
 {
     if (!startsFromTags(config))
         return false;
     const std::optional<double> angle = CropDetection::circleAngle(circled, distance);
-    return angle && *angle > CropDetection::widestCircleAngle;
+    return angle && (*angle > CropDetection::widestCircleAngle || *angle < CropDetection::narrowestCircleAngle);
 }
 
 /// Whether the focal length that the files give, `distance` pixels of the frames of `diagonal` pixels, makes a

@@ -25,6 +25,10 @@ public:
     /// The widest angle, in degrees, that any fisheye's image circle spans; the widest lenses made reach about 280.
     /// A frame that a fisheye fills lies within its circle and sees less along its diagonal.
     static constexpr double widestCircleAngle = 280;
+    /// The narrowest angle, in degrees, that a fisheye's image circle spans through the equidistant model at the
+    /// lens's own length: 180 degrees of an equisolid lens come to about 160 there, and only the rare orthographic
+    /// lenses come lower, to about 115.
+    static constexpr double narrowestCircleAngle = 120;
     /// The focal distance, in pixels of the full-size image, of an equidistant fisheye whose circle, as the crop of
     /// `image` outlines it, spans `usualCircleAngle`. None when the crop outlines no circle: when there is no crop,
     /// or when it is the one through the corners, which says nothing of the lens.

@@ -74,12 +74,14 @@ TEST(JobOptions, ACircularFisheyeKeepsTheShortFocalLengthThatBothItsTagsGive)
     }
 }
 
-TEST(JobOptions, ACircleThatItsTagsWouldWidenBeyondAnyFisheyeStartsFromTheCircle)
+TEST(JobOptions, ACircleThatItsTagsWouldWidenOrNarrowBeyondAnyFisheyeStartsFromTheCircle)
 {
     // A circle of 210 degrees, 6.3 mm on a full-frame body. Cropped to its circle in an editor that kept the tags of
-    // the whole frame, or taken through a lens put in front of the camera's, it can be tagged 4 mm, which would make
-    // the circle span 331 degrees; no fisheye sees that much, and the circle's usual 190 degrees are nearer the
-    // truth. A length that makes it 270 degrees is one that a fisheye can have and is believed.
+    // the whole frame, it can be tagged 4 mm, which would make the circle span 331 degrees; taken through a lens
+    // clipped in front of a phone's, it keeps the tags of the phone's lens, 4.2 mm that are 26 mm on a full-frame
+    // body, at which the circle would span 50 degrees. No fisheye's circle is that wide or that narrow, and the
+    // circle's usual 190 degrees are nearer the truth. Lengths that make it 270 or 131 degrees are ones that a
+    // fisheye can have and are believed.
     const Camera circle{.width = 450, .height = 300, .hfov = 330, .fisheye = true};
     const double radius = toRadians(105) * circle.focalDistance();
     const double fromCircle = CropDetection::usualCircleAngle / 210 * circle.hfov;
@@ -89,7 +91,9 @@ TEST(JobOptions, ACircleThatItsTagsWouldWidenBeyondAnyFisheyeStartsFromTheCircle
     } cases[] = {
         {63, 6, circle.hfov},
         {40, 4, fromCircle},
+        {42, 26, fromCircle},
         {49, 4, circle.hfov * 6.3 / 4.9},
+        {100, 10, circle.hfov * 6.3 / 10},
     };
     for (const auto& [focalTenths, equivalent, expectedHfov] : cases) {
         SceneProject scene(ProcessingStep::empty, {circle});
