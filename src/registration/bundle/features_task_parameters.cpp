@@ -75,6 +75,10 @@ MinimizePanoFeaturesTask::MinimizePanoFeaturesTask(const InputImages& images,
     }
     initImages(images, imageSet);
     initSamples(usedPairs);
+    pointResiduals = numResiduals;
+    for (alignGroupParameters& group : groupParams)
+        if (group.firstImage && group.pulled() && pointResiduals > 0)
+            group.pullRow = numResiduals++;
 
     use4x4 = optimiseViewpoint && std::ranges::any_of(imageParams, [](const alignImageParameters& entry) {
                  return entry.image->stitchParams.alignViewpointCorrection();
@@ -211,9 +215,15 @@ bool MinimizePanoFeaturesTask::influences(Owner owner, int position) const
 RowRuns MinimizePanoFeaturesTask::encodeJacobiColumn(int column) const
 {
     RowRuns runs;
+    const Owner owner = owners[column];
     for (const Link& link : links)
-        if (influences(owners[column], link.positionA) || influences(owners[column], link.positionB))
+        if (influences(owner, link.positionA) || influences(owner, link.positionB))
             appendRun(runs, link.rows);
+    for (int group = 0; group < std::ssize(groupParams); ++group)
+        if (const int row = groupParams[group].pullRow;
+            row >= 0 && owner.position < 0 &&
+            (group == owner.group || (owner.shared && groupParams[group].lens.bendShared)))
+            appendRun(runs, {row, 1});
     return runs;
 }
 

@@ -76,6 +76,36 @@ double MinimizePanoFeaturesTask::focalDistanceAt(const alignGroupParameters& gro
     return group.lens.namedFocalLength * (1 - sum / coeffScale);
 }
 
+double MinimizePanoFeaturesTask::centreFocalDistanceAt(const alignGroupParameters& group, std::span<const double> point)
+{
+    const double focal = focalDistanceAt(group, point);
+    if (!group.distortionActive())
+        return focal;
+    double sum = 0;
+    for (size_t i = 0; i < radialCoefficientCount; ++i)
+        sum += group.distortion[i].at(point);
+    return focal / (1 - sum / coeffScale);
+}
+
+double MinimizePanoFeaturesTask::pullResidual(const alignGroupParameters& group, std::span<const double> point)
+{
+    const double focal = centreFocalDistanceAt(group, point);
+    if (!(focal > 0))
+        return impossibleResidual;
+    // A named length is near or plainly wrong, as a 35 mm equivalent taken from another body: the pull's cost grows
+    // as the logarithm of its square beyond the spread, so that it hardly holds a length which is far off.
+    const double off = std::log(focal / group.lens.namedFocalLength) / group.lens.namedSpread;
+    return group.lens.pullUnit * std::copysign(std::sqrt(std::log1p(off * off)), off);
+}
+
+void MinimizePanoFeaturesTask::evaluatePulls(std::span<const double> point, samplesRange rows,
+                                             std::span<double> residuals) const
+{
+    for (const alignGroupParameters& group : groupParams)
+        if (group.pullRow >= rows.first && group.pullRow < rows.first + rows.count)
+            residuals[group.pullRow] = pullResidual(group, point);
+}
+
 auto MinimizePanoFeaturesTask::gridPoseOf(const alignImageParameters& image, double focalDistance,
                                           const ImagePose& pose) const -> std::optional<GridPose>
 {
@@ -175,6 +205,7 @@ void MinimizePanoFeaturesTask::evaluateLink(const Link& link, samplesRange rows,
 void MinimizePanoFeaturesTask::evaluate(std::span<const double> point, std::span<double> residuals)
 {
     moveTo(point, /*weighted=*/true, residuals);
+    evaluatePulls(point, {pointResiduals, numResiduals - pointResiduals}, residuals);
 }
 
 void MinimizePanoFeaturesTask::evaluateColumn(std::span<const double> point, std::span<double> residuals,
@@ -195,10 +226,15 @@ void MinimizePanoFeaturesTask::evaluateColumn(std::span<const double> point, std
     // The links follow each other as their rows do, and the rows asked for lie in those that the parameter moves.
     auto link = links.begin();
     for (const samplesRange& run : rows) {
-        for (int row = run.first; row < run.first + run.count;) {
+        const int pointsEnd = std::min(run.first + run.count, pointResiduals);
+        if (pointsEnd < run.first + run.count) {
+            const int first = std::max(run.first, pointResiduals);
+            evaluatePulls(point, {first, run.first + run.count - first}, residuals);
+        }
+        for (int row = run.first; row < pointsEnd;) {
             while (link->rows.first + link->rows.count <= row)
                 ++link;
-            const int end = std::min(run.first + run.count, link->rows.first + link->rows.count);
+            const int end = std::min(pointsEnd, link->rows.first + link->rows.count);
             evaluateLink(*link, {row, end - row}, dataOf(link->positionA), dataOf(link->positionB), lensChanged,
                          /*weighted=*/true, residuals);
             row = end;
@@ -210,6 +246,7 @@ std::vector<double> MinimizePanoFeaturesTask::pixelErrors()
 {
     std::vector<double> errors(numResiduals);
     moveTo(parameters, /*weighted=*/false, errors);
+    errors.resize(pointResiduals);
     return errors;
 }
 

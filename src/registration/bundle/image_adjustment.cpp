@@ -29,6 +29,18 @@ namespace {
 constexpr double errorUnit = 0.015;
 /// The share of the shared bend's mean error below which held lenses keep bends of their own.
 constexpr double ownBendGain = 0.8;
+/// How far off a length that the files name may be, as a share of it: such lengths are rounded, and zoom lenses name
+/// the nominal value of a setting.
+constexpr double namedLengthSpread = 0.03;
+/// How many times the points' own variance a fit that lets the named lengths move must save, over one that holds them,
+/// before the points are taken to tell another length: three spreads of the length that they show. Noise moves a right
+/// length by about one, and along thin overlaps a length moved by noise puts the ends of a row degrees off.
+constexpr double namedLengthOverruled = 9;
+
+double sumOfSquares(const std::vector<double>& values)
+{
+    return std::accumulate(values.begin(), values.end(), 0.0, [](double sum, double x) { return sum + x * x; });
+}
 
 constexpr AdjustOptions everything(bool final)
 {
@@ -277,6 +289,7 @@ double ImageAdjustment::adjust(const std::vector<int>& imageSet, ImagePairsList&
                                const AdjustOptions& options)
 {
     const bool optimiseLens = options.optimiseLens && linksFixDistortion(images, usedPairs);
+    const AdjustOptions fitOptions{optimiseLens, options.optimiseViewpoint, options.final};
     std::vector<lensImageGroup> lenses = lensGroups;
     const bool held = filesHoldTheScale(images, usedPairs, lenses);
     if (held) {
@@ -286,16 +299,17 @@ double ImageAdjustment::adjust(const std::vector<int>& imageSet, ImagePairsList&
         // Where no loop of links holds the images of the set, as along a row whose overlaps are thin, the overlaps of
         // one lens tell its length only by how the view bends across them, and a bend of the lens fits that about as
         // well: fitted freely, the length drifted by a tenth and the row came out degrees too short or too long. Each
-        // lens whose length the files name keeps it at the centre of its frames and fits a bend of its own.
+        // lens whose length the files name keeps it at the centre of its frames and fits a bend of its own, unless
+        // the points clearly tell another length (see overruledLengths()).
         for (lensImageGroup& lens : lenses)
             lens.focalHeld = lens.detectLens && lens.namedFocalLength > 0;
     }
     const auto solved = [&](const std::vector<lensImageGroup>& groups) {
-        return solve(imageSet, usedPairs, {optimiseLens, options.optimiseViewpoint, options.final}, groups, gridAlign);
+        return solve(imageSet, usedPairs, fitOptions, groups, gridAlign);
     };
     const auto meanError = [](MinimizePanoFeaturesTask& fitted) {
         const std::vector<double> errors = fitted.pixelErrors();
-        return std::accumulate(errors.begin(), errors.end(), 0.0) / fitted.numResiduals;
+        return std::accumulate(errors.begin(), errors.end(), 0.0) / double(errors.size());
     };
     std::unique_ptr<MinimizePanoFeaturesTask> fitted = solved(lenses);
     if (fitted->numResiduals == 0) {
@@ -311,6 +325,10 @@ double ImageAdjustment::adjust(const std::vector<int>& imageSet, ImagePairsList&
         if (meanError(*own) < ownBendGain * meanError(*fitted))
             fitted = std::move(own);
     }
+    if (!held && linksCloseNoLoop && optimiseLens && std::ranges::any_of(lenses, &lensImageGroup::focalHeld))
+        if (std::unique_ptr<MinimizePanoFeaturesTask> moved =
+                overruledLengths(imageSet, usedPairs, fitOptions, lenses, *fitted))
+            fitted = std::move(moved);
     MinimizePanoFeaturesTask& task = *fitted;
     task.setDetectedParameters();
     const std::vector<double> errors = task.pixelErrors();
@@ -319,7 +337,39 @@ double ImageAdjustment::adjust(const std::vector<int>& imageSet, ImagePairsList&
         for (VxMatching::_ControlPointPair& point : pair->inliers)
             point.error = *error++ / (pair->size1.x * errorUnit);
     usedPairs.updateRmsErrors();
-    return std::accumulate(errors.begin(), errors.end(), 0.0) / task.numResiduals;
+    return std::accumulate(errors.begin(), errors.end(), 0.0) / double(errors.size());
+}
+
+std::unique_ptr<MinimizePanoFeaturesTask> ImageAdjustment::overruledLengths(const std::vector<int>& imageSet,
+                                                                            const ImagePairsList& usedPairs,
+                                                                            const AdjustOptions& options,
+                                                                            std::vector<lensImageGroup> lenses,
+                                                                            MinimizePanoFeaturesTask& holding) const
+{
+    // The pull weighs as one more control point that misses by the points' own spread where the length is
+    // `namedLengthSpread` off: the named length's precision, in the units of the points, so that it neither outweighs
+    // points that tell the length clearly nor lets one wander that they hardly tell. Held at a wrong length, the
+    // points miss by more than their noise, so the pull is weighed again by the spread that they show once it moves.
+    const auto pulledBy = [&](double squares, size_t count) {
+        const double pointSpread = std::sqrt(squares / double(count));
+        for (lensImageGroup& lens : lenses)
+            if (lens.focalHeld || lens.namedSpread > 0) {
+                lens.focalHeld = false;
+                lens.namedSpread = namedLengthSpread;
+                lens.pullUnit = pointSpread;
+            }
+        return solve(imageSet, usedPairs, options, lenses, gridAlign);
+    };
+    const std::vector<double> heldErrors = holding.pixelErrors();
+    const double heldSquares = sumOfSquares(heldErrors);
+    if (!(heldSquares > 0))
+        return nullptr;
+    std::unique_ptr<MinimizePanoFeaturesTask> moving = pulledBy(heldSquares, heldErrors.size());
+    const double movingSquares = sumOfSquares(moving->pixelErrors());
+    if (!(movingSquares > 0) ||
+        heldSquares - movingSquares < namedLengthOverruled * movingSquares / double(heldErrors.size()))
+        return nullptr;
+    return pulledBy(movingSquares, heldErrors.size());
 }
 
 std::unique_ptr<MinimizePanoFeaturesTask>

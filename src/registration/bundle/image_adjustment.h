@@ -71,6 +71,14 @@ private:
     std::unique_ptr<MinimizePanoFeaturesTask>
     solve(const std::vector<int>& imageSet, const VxMatching::ImagePairsList& usedPairs, const AdjustOptions& options,
           const std::vector<lensImageGroup>& lenses, const GridAlign* grid) const;
+    /// The fit of the images in `imageSet` to `usedPairs` with the lengths that `holding` holds where the files name
+    /// them pulled toward those lengths instead, where its points fit clearly better than those of `holding`; null
+    /// where they do not, as where the overlaps hardly tell the length. Writes nothing.
+    std::unique_ptr<MinimizePanoFeaturesTask> overruledLengths(const std::vector<int>& imageSet,
+                                                               const VxMatching::ImagePairsList& usedPairs,
+                                                               const AdjustOptions& options,
+                                                               std::vector<lensImageGroup> lenses,
+                                                               MinimizePanoFeaturesTask& holding) const;
     void cleanAndAdjust(VxMatching::ImagePairsList& pairs, VxMatching::ImageMatch& match, bool final);
     void searchFocalRange(VxMatching::ImagePairsList& pairs, VxMatching::ImageMatch& match, bool thorough);
     void reportShare(double share) const;

@@ -31,6 +31,12 @@ struct lensImageGroup {
     double namedFocalLength = 0;
     /// Keep the length at the centre of the frame at `namedFocalLength` while `detectLens` still fits the distortion.
     bool focalHeld = false;
+    /// A pull of the fitted length toward `namedFocalLength`, at the centre of the frame, where both are above 0:
+    /// how far off a named length may be, as a share of it, and the pull's weight, in pixels. The pull weighs as one
+    /// more control point that misses by `pullUnit` where the length is `namedSpread` off, and by little more however
+    /// far off it is, so that a length which the points clearly tell overcomes it wholly.
+    double namedSpread = 0;
+    double pullUnit = 0;
     /// Fit one bend shared with the other lenses that have this set, in place of a bend of its own.
     bool bendShared = false;
     /// Keep the distortion that the images hold while the focal length is fitted.

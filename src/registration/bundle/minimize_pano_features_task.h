@@ -19,7 +19,7 @@ struct ImagePairsList;
 namespace vlx::VxRegistration {
 
 /// The least-squares problem of bundle adjustment. Every control point gives one residual: the angle between its two
-/// viewing rays, in pixels of its first image.
+/// viewing rays, in pixels of its first image. After them, each lens pulled toward its named length gives one more.
 ///
 /// Parameters come lens group by lens group: focal length, distortion, then each image's rotation and viewpoint as its
 /// alignment flags allow. They are scaled so that one unit of each moves a ray by a similar angle.
@@ -41,7 +41,7 @@ public:
     void getBounds(ParameterBounds& bounds) const override;
     bool isConstrained() const override { return true; }
 
-    /// The residuals at `parameters` without any weight, in the order of the pairs and their control points.
+    /// The control points' residuals at `parameters` without any weight, in the order of the pairs and their points.
     std::vector<double> pixelErrors();
     /// Writes `parameters` into the images.
     void setDetectedParameters() const;
@@ -74,6 +74,11 @@ private:
 
         bool canFitDistortion() const { return lens.detectLens && lens.lensType != tLens::noDistortion; }
         bool fitsFocalLength() const { return lens.detectLens && !lens.focalHeld; }
+        /// Whether the fitted length is pulled toward the named one.
+        bool pulled() const
+        {
+            return fitsFocalLength() && lens.namedSpread > 0 && lens.pullUnit > 0 && lens.namedFocalLength > 0;
+        }
         bool distortionActive() const { return distortion[0].isFree() || distortion[barrelCoefficient].isFree(); }
         /// Whether the rays bend as the distortion values say, fitted or kept.
         bool bends() const { return distortionActive() || (lens.bendKept && canFitDistortion()); }
@@ -81,9 +86,12 @@ private:
         /// edges of the frames, which tell a single bend but not where the polynomial turns within the frame.
         bool fitsDistortion(size_t i) const
         {
-            return lens.focalHeld ? i == barrelCoefficient
-                                  : i < (centreHeld ? radialCoefficientCount : distortion.size());
+            return lens.focalHeld || pulled() ? i == barrelCoefficient
+                                              : i < (centreHeld ? radialCoefficientCount : distortion.size());
         }
+
+        /// The residual of the pull toward the named length; -1 where the lens is not pulled.
+        int pullRow = -1;
     };
 
     struct alignImageParameters {
@@ -146,6 +154,12 @@ private:
     /// In pixels of the group at `point`. A held length is that at the centre of the frame, where the polynomial
     /// shrinks or stretches a radius by its value at 0.
     static double focalDistanceAt(const alignGroupParameters& group, std::span<const double> point);
+    /// Pixels of the group at `point`, of the length at the centre of the frame.
+    static double centreFocalDistanceAt(const alignGroupParameters& group, std::span<const double> point);
+    /// The residual of the group's pull toward its named length at `point`.
+    static double pullResidual(const alignGroupParameters& group, std::span<const double> point);
+    /// Fills the rows of the pulls that `rows` hold, all at or after `pointResiduals`.
+    void evaluatePulls(std::span<const double> point, samplesRange rows, std::span<double> residuals) const;
     std::optional<GridPose> gridPoseOf(const alignImageParameters& image, double focalDistance,
                                        const std::array<double, 8>& pose) const;
     static double gridPenalty(const PrecomputedImgData& a, const PrecomputedImgData& b);
@@ -165,6 +179,7 @@ private:
     std::vector<Owner> owners;                     ///< by parameter
     std::vector<Link> links;
     std::vector<featureSample> samples;
+    int pointResiduals = 0;                      ///< the control points' rows, which come before the pulls'
     std::vector<PrecomputedImgData> precomputed; ///< by position, at the point of the last evaluate()
 };
 

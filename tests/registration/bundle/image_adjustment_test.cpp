@@ -260,16 +260,23 @@ TEST(BundleAdjustment, AnOpenChainOfAlternatingLensesKeepsTheLengthsThatTheFiles
     EXPECT_LT(shoot.meanProjectedMiss(), 0.45);
 }
 
-TEST(BundleAdjustment, AnOpenRowOfThinOverlapsKeepsTheLengthThatTheFilesName)
+TEST(BundleAdjustment, AnOpenRowKeepsTheLengthThatTheFilesNameUnlessItsOverlapsClearlyTellAnother)
 {
-    // One lens with 2.5 % barrel distortion, each frame overlapping the next by a few degrees only, so that the links
-    // close no loop. Fitted freely, the length drifted, and the ends of the row came out 0.2 to 0.8 degrees apart from
-    // where they belong, the long lens's tens of degrees.
+    // One lens with 2.5 % barrel distortion, each frame overlapping only its neighbours, so that the links close no
+    // loop. Fitted freely along thin overlaps, the length drifted, and the ends of the row came out 0.2 to 0.8 degrees
+    // apart from where they belong, the long lens's tens of degrees. Held at a named length a few percent off, or half
+    // as long again, as a 35 mm equivalent of another body gives, rows of quarter overlaps, which tell the length well,
+    // came out degrees too short or too long.
     struct Case {
         double hfov, overlap; ///< degrees
+        double named;         ///< the named length's share of the true one
+        double worstError;    ///< degrees
     };
-    for (const auto& [hfov, overlap] : {Case{40, 4}, Case{40, 10}, Case{20, 2}}) {
-        SCOPED_TRACE(testing::Message() << hfov << " degree frames overlapping by " << overlap);
+    for (const auto& [hfov, overlap, named, worstError] :
+         {Case{40, 4, 1, 0.15}, Case{40, 10, 1, 0.15}, Case{20, 2, 1, 0.15}, Case{40, 12, 0.96, 0.5},
+          Case{40, 12, 1.1, 0.5}, Case{30, 8, 0.97, 0.5}, Case{40, 16, 1.05, 0.5}, Case{40, 12, 1.5, 0.5}}) {
+        SCOPED_TRACE(testing::Message() << hfov << " degree frames overlapping by " << overlap << ", the files naming "
+                                        << named << " of their length");
         std::vector<Camera> cameras;
         for (int i = 0; i < 8; ++i)
             cameras.push_back({.yaw = i * (hfov - overlap),
@@ -277,13 +284,15 @@ TEST(BundleAdjustment, AnOpenRowOfThinOverlapsKeepsTheLengthThatTheFilesName)
                                .roll = std::cos(i),
                                .hfov = hfov,
                                .distortion = 0.025});
-        Shoot shoot(cameras, 1.0);
+        Shoot shoot(cameras, named);
         ASSERT_EQ(shoot.match.getPairsList().size(), 7);
-        shoot.lenses.front().namedFocalLength = cameras.front().focalDistance();
+        for (MatchingImgPair* pair : shoot.match.getPairsList())
+            shoot.addPoints(*pair, cameras[size_t(pair->image1)], cameras[size_t(pair->image2)], 120);
+        shoot.lenses.front().namedFocalLength = cameras.front().focalDistance() * named;
         shoot.align({.checkLinks = true, .cleanControlPoints = true});
 
         EXPECT_TRUE(linksCloseNoLoop(shoot.match.getPairsList()));
-        EXPECT_LT(shoot.worstAngleError(), 0.15);
+        EXPECT_LT(shoot.worstAngleError(), worstError);
         EXPECT_LT(shoot.meanProjectedMiss(), 0.45);
     }
 }
