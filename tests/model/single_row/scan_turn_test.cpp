@@ -79,6 +79,16 @@ TEST(ScanTurn, ADocumentNamesTheMiddleScanFedAQuarterTurnedAndNoneOutOfOrder)
                         {1}, {});
 }
 
+TEST(ScanTurn, OfTwoScansFedEachTheirOwnWayTheOneTurnedAgainstTheFirstIsNamed)
+{
+    // One lies each way, so no majority tells how the page lies.
+    const QImage page = printedPage();
+    expectDocumentNames({scanOf(page, {0, 0, 600, 1000}, 0), quarterTurned(scanOf(page, {400, 0, 600, 1000}, 0))}, {1},
+                        {});
+    expectDocumentNames({quarterTurned(scanOf(page, {0, 0, 600, 1000}, 0)), scanOf(page, {400, 0, 600, 1000}, 0)}, {1},
+                        {});
+}
+
 TEST(ScanTurn, AScanOfTheFootOfThePageLiesTheOtherWayButIsNotNamedAsTurned)
 {
     // It fits as it is; the scans beside one another lie out of its row.
@@ -86,6 +96,8 @@ TEST(ScanTurn, AScanOfTheFootOfThePageLiesTheOtherWayButIsNotNamedAsTurned)
     expectDocumentNames({scanOf(page, {0, 0, 550, 1000}, 0), scanOf(page, {450, 0, 550, 1000}, 0),
                          scanOf(page, {0, 900, 1000, 500}, 0)},
                         {}, {0, 2});
+    // As alone beside a scan of its head.
+    expectDocumentNames({scanOf(page, {0, 0, 600, 1000}, 0), scanOf(page, {0, 900, 1000, 500}, 0)}, {}, {});
 }
 
 } // namespace

@@ -147,6 +147,10 @@ std::vector<int> scansTurnedAQuarter(const InputImages& images, const PairSearch
     int balance = 0;
     for (int i = 0; i < images.size(); ++i)
         balance += lying(i);
+    // As many lying one way as the other, as two scans fed each their own way: the page lies as the first scan that
+    // tells it does, as a flat original is kept as upright as its first scan.
+    for (int i = 0; i < images.size() && balance == 0; ++i)
+        balance = lying(i);
     std::vector<int> candidates;
     for (int i = 0; i < images.size(); ++i)
         if (lying(i) != 0 && lying(i) * balance < 0)

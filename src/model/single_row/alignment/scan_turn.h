@@ -23,7 +23,8 @@ std::optional<double> edgeDirection(const PanoImage& scan);
 std::vector<int> scansTurnedApart(const InputImages& images);
 
 /// The scans of a document fed to the scanner a quarter turned: those that lie the other way than most of the
-/// others, upright against lying or the reverse, and that fit one of the others clearly better once turned back. Their
+/// others, upright against lying or the reverse, and that fit one of the others clearly better once turned back. Where
+/// as many lie one way as the other, the first scan that is not nearly square tells which way the page lies. Their
 /// positions in the row, in order; a fit is one as arrangementFit() gives it within `limits`. Empty where all lie
 /// alike, or where the scans are too nearly square to tell.
 std::vector<int> scansTurnedAQuarter(const InputImages& images, const PairSearchLimits& limits);
