@@ -153,6 +153,10 @@ bool isWholeSphere(const InputImages& images, const _panoconfig& config, tLens l
 
 double PanoramaMultiRow::initImageGroups(std::vector<lensImageGroup>& groups, bool refine)
 {
+    // In diagonals of the largest image: an original of a few scans then spans a fraction of a degree, where the
+    // angular mapping of the panorama differs from a flat one by about a millionth.
+    constexpr double flatOriginalLength = 200;
+
     applyCameraType();
     const _panoconfig& config = options.config;
     const FocalRange focal = refine ? FocalRange{config.focalLength} : presetFocalRange(config, images.size());
@@ -170,9 +174,12 @@ double PanoramaMultiRow::initImageGroups(std::vector<lensImageGroup>& groups, bo
     // ratio to its length. A ratio that the pictures show is only near the truth, so the fit may leave its range.
     std::vector<FocalLengthGroup> lengths = focalLengthGroups(images);
     const bool found = mayFindFocalLengths(lengths, config, images, lensType());
+    // A refinement starts from the lenses that the alignment from scratch gave, so it may keep a flat original
+    // found there but not take photographs for one.
+    const bool mayBeFlat = !refine || flatOriginal;
     flatOriginal = false;
     if (found)
-        lengths = foundFocalLengthGroups();
+        lengths = foundFocalLengthGroups(mayBeFlat);
     refiledImages.clear();
     if (!found && mayRefile(lengths, images, lensType())) {
         lengths = refiledFocalLengthGroups(imageMatch.getPairsList(), lengths, size_t(images.size()), refiledImages);
@@ -218,8 +225,14 @@ double PanoramaMultiRow::initImageGroups(std::vector<lensImageGroup>& groups, bo
             range = openFocalRange(images.size());
             start = inPixels(range.start);
         }
+        // A scanner sees a flat original straight on at every point, with no perspective and no bend: as through a
+        // lens so long that the original spans a fraction of a degree. Through any lens a camera has, the fit bent
+        // the scans of an open row round an arc, and the angular mapping of the panorama squashed the page by a
+        // hundredth or more. Only the scale that each scan shows is its own.
+        if (flatOriginal && !refine)
+            start = flatOriginalLength * diagonal * ratio;
         groups.push_back({lensType(), start, inPixels(range.min), inPixels(range.max), pixelsPerMM,
-                          detectFocalLengthAndDistortion(int(number)), diagonal, samePixels,
+                          detectFocalLengthAndDistortion(int(number)) && !flatOriginal, diagonal, samePixels,
                           named ? inPixels(config.presetFocalLength * ratio) : 0});
         for (const int image : lengths[number].images)
             images[image]->stitchParams.alignGroup = int(number);
@@ -227,7 +240,7 @@ double PanoramaMultiRow::initImageGroups(std::vector<lensImageGroup>& groups, bo
     return pixelsPerMM;
 }
 
-std::vector<FocalLengthGroup> PanoramaMultiRow::foundFocalLengthGroups()
+std::vector<FocalLengthGroup> PanoramaMultiRow::foundFocalLengthGroups(bool mayBeFlat)
 {
     // Scans of a page that does not lie quite flat, or under a lid that holds it higher, differ in scale by a
     // hundredth or two, and through one lens their text would stand twice along the seams. Their points show those
@@ -235,7 +248,8 @@ std::vector<FocalLengthGroup> PanoramaMultiRow::foundFocalLengthGroups()
     constexpr double widestScaleOfFlatScans = 1.002;
 
     const VxMatching::ImagePairsList& pairs = imageMatch.getPairsList();
-    const std::optional<std::vector<double>> scales = VxRegistration::flatOriginalScales(pairs, images.size());
+    const std::optional<std::vector<double>> scales =
+        mayBeFlat ? VxRegistration::flatOriginalScales(pairs, images.size()) : std::nullopt;
     flatOriginal = scales.has_value();
     if (!scales)
         return focalLengthGroups(VxRegistration::relativeFocalLengths(pairs, images.size()));

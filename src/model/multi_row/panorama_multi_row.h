@@ -174,8 +174,9 @@ public:
     /// or with `refine` from the present focal length; the others' keep their ratio to it. Returns the pixels per
     /// millimetre that all groups share.
     double initImageGroups(std::vector<lensImageGroup>& groups, bool refine);
-    /// The images, which name no focal length, by the lengths that their control points show; sets `flatOriginal`.
-    std::vector<FocalLengthGroup> foundFocalLengthGroups();
+    /// The images, which name no focal length, by the lengths that their control points show. Sets `flatOriginal`
+    /// where they show scans of one flat original and `mayBeFlat` allows it, and groups them by their scales then.
+    std::vector<FocalLengthGroup> foundFocalLengthGroups(bool mayBeFlat);
 
     /// Places the unconnected images by their gimbal angles or by the shooting grid.
     void insertMetaDataOrGridImages();
@@ -273,7 +274,7 @@ public:
     /// control points showed, in the order it did so.
     std::vector<VxRegistration::Refiling> refiledImages;
     /// The last alignment took the images, which name no focal length, for scans of one flat original, and aligned
-    /// each at the scale that it shows the original at, as a lens of its own.
+    /// each at the scale that it shows the original at, as a lens of its own, without perspective or bend.
     bool flatOriginal = false;
 
     std::atomic<bool> stitching = false; ///< a stage or a render is running, and the live preview holds back

@@ -3,6 +3,7 @@
 #include "core/interface/debug_message.h"
 #include "core/math/rect.h"
 #include "registration/bundle/same_pixels.h"
+#include "registration/bundle/turn_perspective.h"
 
 #include <algorithm>
 #include <cmath>
@@ -325,26 +326,38 @@ std::optional<std::vector<double>> flatOriginalScales(const VxMatching::ImagePai
     constexpr double flatMiss = 0.002;
     // Lines of text repeat their words, some of which are matched to the same words nearby.
     constexpr double strayShare = 0.25;
+    // Setting aside the strays anew from each fit, until a few that pulled the first fit no longer count.
+    constexpr int trimmings = 3;
+    // In standard errors. Through a long lens, the perspective of a turn misses a flat original's points by no more
+    // than their scatter does, but all of them alike, along the shift: rows of photographs at 135 to 300 mm whose
+    // points come within the miss above show it at 5 to 60 standard errors, once a bend of the lens is fitted with it
+    // (a slight bend bows the points against the perspective, and fitted alone the perspective then came out within
+    // the scatter). Scans show from about -1.6 to 1.6.
+    constexpr double clearTurn = 4;
+    // Of the farthest miss of the control points kept: candidates that come so near the fit join them in showing the
+    // perspective, which the trimming of that fit sets their strays aside from again.
+    constexpr double nearCandidate = 2;
 
     auto neighbours = std::vector<std::vector<Neighbour>>(size_t(imageCount));
-    bool judged = false;
+    std::vector<TurnPerspective> perspectives;
     for (const VxMatching::MatchingImgPair* pair : pairs) {
         const VxMatching::ControlPoints& points = pair->inliers;
         if (points.size() < fewestPoints)
             continue;
-        const SimilarityFit all(points, {});
-        std::vector<double> misses;
-        misses.reserve(points.size());
-        for (const auto& point : points)
-            misses.push_back(all.miss(point));
-        std::vector<double> sorted = misses;
-        const auto bound = sorted.begin() + std::ptrdiff_t(double(sorted.size()) * (1 - strayShare));
-        std::ranges::nth_element(sorted, bound);
-        std::vector<char> kept;
-        kept.reserve(misses.size());
-        for (const double miss : misses)
-            kept.push_back(static_cast<char>(miss <= *bound));
-        const SimilarityFit fit(points, kept);
+        SimilarityFit fit(points, {});
+        double farthestKept = 0;
+        for (int trimming = 0; trimming < trimmings; ++trimming) {
+            std::vector<double> misses;
+            misses.reserve(points.size());
+            for (const auto& point : points)
+                misses.push_back(fit.miss(point));
+            const std::vector<char> kept = leastMissing(misses, strayShare);
+            farthestKept = 0;
+            for (size_t k = 0; k < misses.size(); ++k)
+                if (kept[k])
+                    farthestKept = std::max(farthestKept, misses[k]);
+            fit = SimilarityFit(points, kept);
+        }
         if (!(fit.relativeMiss() <= flatMiss)) {
             debug_message("Images %d and %d show perspective: their points miss a flat original's by %.4f of their "
                           "spread",
@@ -354,10 +367,20 @@ std::optional<std::vector<double>> flatOriginalScales(const VxMatching::ImagePai
         const double logRatio = std::log(fit.scale()), weight = double(points.size());
         neighbours.at(size_t(pair->image1)).push_back({pair->image2, logRatio, weight});
         neighbours.at(size_t(pair->image2)).push_back({pair->image1, -logRatio, weight});
-        judged = true;
+        // The control points are thinned to a few dozen; the candidates that came as near to the fit tell the
+        // perspective more surely.
+        VxMatching::ControlPoints near;
+        for (const auto& candidate : pair->featurePairs)
+            if (fit.miss(candidate) <= nearCandidate * farthestKept)
+                near.push_back(candidate);
+        perspectives.push_back(turnPerspective(near.size() > points.size() ? near : points, pair->size1, pair->size2));
     }
-    if (!judged)
+    if (perspectives.empty())
         return std::nullopt;
+    if (const double turn = pooledTurnPerspective(perspectives).significance(); !(turn < clearTurn)) {
+        debug_message("The images show the perspective of a turned camera at %.1f standard errors", turn);
+        return std::nullopt;
+    }
     return relativeLengths(neighbours);
 }
 

@@ -11,16 +11,21 @@ namespace {
 /// 1 where the panorama is empty, else 0.
 using GapImage = VxDetection::byteImage;
 
-/// About 256 pixels per full circle, but at least 100 a side.
+/// About 256 pixels per full circle, but at least 100 a side, in the shape of the section however small it is: the
+/// scans of a flat original span a fraction of a degree, and a square there took the lower part of the page for a gap.
+/// At most as wide as a full circle one pixel high would get.
 tImageDimension coverageSize(const tFOVSection& section)
 {
     constexpr double pixelsPerDegree = 256.0 / 360;
     constexpr double smallestSide = 100;
-    const double width = std::max(section.hSpan() * pixelsPerDegree, 1.0);
-    const double height = std::max(section.vSpan() * pixelsPerDegree, 1.0);
+    constexpr double longestSide = 360 * pixelsPerDegree * smallestSide;
+    // A section without height still gets a row.
+    constexpr double thinnest = 1e-9;
+    const double width = std::max(section.hSpan() * pixelsPerDegree, thinnest);
+    const double height = std::max(section.vSpan() * pixelsPerDegree, thinnest);
     const double shorter = std::min(width, height);
-    const double enlarged = std::max(shorter, smallestSide);
-    return {int(width / shorter * enlarged), int(height / shorter * enlarged)};
+    const double enlarged = std::min(std::max(shorter, smallestSide), longestSide / std::max(width, height) * shorter);
+    return {std::max(int(width / shorter * enlarged), 1), std::max(int(height / shorter * enlarged), 1)};
 }
 
 GapImage renderGaps(std::vector<RenderImage>& records, const tFOVSection& section, ColorManagement* cms,

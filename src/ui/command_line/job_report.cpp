@@ -287,7 +287,8 @@ QString unheldFocalLengthLine(const PanoramaMultiRow& panorama)
 {
     const _panoconfig& config = panorama.options.config;
     const VxMatching::ImagePairsList& pairs = panorama.getPairsList();
-    if (config.focalMode != FocalMode::automatic || isFisheye(panorama.lensType()) ||
+    // Scans of a flat original have no focal length to tell, only scales.
+    if (config.focalMode != FocalMode::automatic || isFisheye(panorama.lensType()) || panorama.flatOriginal ||
         !VxRegistration::linksCloseNoLoop(pairs) ||
         !std::ranges::all_of(pairs, [](const VxMatching::MatchingImgPair* pair) {
             return pair->inliers.empty() || overlapsThinly(*pair);

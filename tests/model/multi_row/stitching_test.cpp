@@ -1,5 +1,6 @@
 #include "core/io/file_operations.h"
 #include "core/stream/stream_image.h"
+#include "geometry/lens/image_distortion.h"
 #include "geometry/photometric/exposure_correction.h"
 #include "support/camera_tags.h"
 #include "support/printed_page.h"
@@ -8,6 +9,7 @@
 #include <QFile>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <set>
@@ -230,23 +232,26 @@ TEST(Stitching, AFirstShotTaggedWithTheOtherLengthOfAZoomLeavesTheOtherLensesThe
 
 TEST(Stitching, AlignsEachScanOfAFlatOriginalAtTheScaleThatItShowsItAt)
 {
-    // Through one lens, scans a hundredth apart in scale showed their lines of text twice along the seams.
+    // Through one lens, scans a hundredth apart in scale showed their lines of text twice along the seams; narrow
+    // scans that overlap only their neighbours were bent round an arc and the page came out squashed.
     const QImage page = printedPage();
     const struct {
         const char* scanning;
         std::vector<double> scales;
         std::vector<double> turns;
         size_t lenses;
+        int width = 400; ///< of each scan, in pixels of the page
+        int step = 200;  ///< from one scan to the next
     } scannings[] = {{"on the glass", {1, 1, 1, 1}, {0, 0, 0, 0}, 1},
                      {"off the glass", {1, 1.012, 0.99, 1.006}, {0, 0, 0, 0}, 4},
                      {"off the glass and turned", {1, 1.012, 0.99, 1.006}, {0, 2, -1.5, 1}, 4}};
-    for (const auto& [scanning, scales, turns, lenses] : scannings) {
+    for (const auto& [scanning, scales, turns, lenses, width, step] : scannings) {
         FormatHost formats;
         ScratchFolder folder;
         PanoramaBase::Paths paths;
         for (size_t i = 0; i < scales.size(); ++i) {
             paths.push_back(folder.file(QString("scan%1.png").arg(i)));
-            ASSERT_TRUE(scanOf(page, {int(i) * 200, 0, 400, 1400}, turns[i], scales[i])
+            ASSERT_TRUE(scanOf(page, {int(i) * step, 0, width, 1400}, turns[i], scales[i])
                             .save(QString::fromStdWString(paths.back())));
         }
         PanoramaProject project{L"scans", 1, tPanoramaType::multiRow};
@@ -260,14 +265,53 @@ TEST(Stitching, AlignsEachScanOfAFlatOriginalAtTheScaleThatItShowsItAt)
         const auto halfWidth = [&](int i) {
             return std::tan(toRadians(engine.images[i]->projection.orientation.fov) / 2);
         };
+        // Pixels of the page at the first scan's scale, from the first scan's centre.
+        const auto onPage = [&](double degrees) { return std::tan(toRadians(degrees)) * width / 2 / halfWidth(0); };
+        const _ImageOrientation& first = engine.images[0]->projection.orientation;
         for (int i = 0; i < engine.images.size(); ++i) {
+            const _ImageOrientation& scan = engine.images[i]->projection.orientation;
             groups.insert(engine.images[i]->stitchParams.alignGroup);
             // A scan that shows the original larger sees less of it.
             EXPECT_NEAR(halfWidth(0) / halfWidth(i), scales[size_t(i)], 0.002) << scanning << ", scan " << i;
             // The page has no horizon: laid tilted, it came out in perspective, stretched along the row.
-            EXPECT_NEAR(engine.images[i]->projection.orientation.pitch, 0, 0.5) << scanning << ", scan " << i;
+            EXPECT_NEAR(onPage(std::remainder(scan.yaw - first.yaw, 360)), i * step, 2) << scanning << ", scan " << i;
+            EXPECT_NEAR(onPage(scan.pitch - first.pitch), 0, 2) << scanning << ", scan " << i;
+            EXPECT_NEAR(std::remainder(scan.roll - first.roll, 360), turns[size_t(i)] - turns[0], 0.1)
+                << scanning << ", scan " << i;
+            // A scanner sees the page straight on: a bend of the lens, and the panorama's angular mapping of a page
+            // that spans degrees, squashed it by a hundredth.
+            const VxRegistration::ImageDistortion* lens = engine.images[i]->projection.lens.get();
+            EXPECT_TRUE(!lens || std::ranges::all_of(lens->coefficients(), [](double c) { return c == 0; }))
+                << scanning << ", scan " << i;
+            EXPECT_LT(scan.fov, 0.5) << scanning << ", scan " << i;
         }
         EXPECT_EQ(groups.size(), lenses) << scanning;
+    }
+}
+
+TEST(Stitching, LevelsARowOfLongLensPhotographsThatNoFileGivesALengthFor)
+{
+    // Through long lenses, neighbours' points miss a shift, turn and scale by less than their scatter, and such rows
+    // were taken for scans of a flat original and kept as upright as their first frame.
+    const struct {
+        double hfov;
+        double distortion;
+        double firstRoll;
+    } lenses[] = {{7.4, 0, 4}, {7.4, 0.003, 4}, {11, 0.003, 0}, {5, 0, 4}};
+    for (const auto& [hfov, distortion, firstRoll] : lenses) {
+        std::vector<Camera> cameras =
+            row({.width = 900, .height = 1200, .hfov = hfov, .distortion = distortion, .noise = 1}, 6, 0.7 * hfov);
+        cameras[0].roll = firstRoll;
+        const SceneProject scene(Step::exposureCorrected, cameras);
+
+        const PanoramaMultiRow& engine = scene.engine;
+        ASSERT_EQ(engine.connectedImages.size(), cameras.size()) << hfov << "°, bend " << distortion;
+        EXPECT_FALSE(engine.flatOriginal) << hfov << "°, bend " << distortion;
+        // Their length is not in their points either, and the first frame's roll, at odds with that of the others,
+        // turns the row round a little along its length; but it is levelled as a whole.
+        for (int i = 1; i < engine.images.size(); ++i)
+            EXPECT_NEAR(std::remainder(engine.images[i]->projection.orientation.roll, 360), cameras[size_t(i)].roll, 2)
+                << hfov << "°, bend " << distortion << ", frame " << i;
     }
 }
 
