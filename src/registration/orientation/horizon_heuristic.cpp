@@ -378,12 +378,16 @@ private:
     /// where the frames are tilted apart, as in columns side by side or rows above each other, the roll is told from a
     /// lean of the whole set. Rows tilted apart by 45 degrees or so tell that little, and their views tell more: a roll
     /// leaves the views where they are, and a row is shot at one tilt, so under the true up each row's views keep one
-    /// height above the horizon, which a lean to the side slants. So where there are two rows or more, the views of
-    /// each count too, at the hand's shake in tilt as the axes count at its shake in roll. Where the frames do not
-    /// clearly share a roll, the camera is taken as held level, and the rows' views with the axes still tell the lean.
-    /// As the views hold the lean either way, a roll taken in by chance leans the set little there, so with them a roll
-    /// counts from twice its error, and from three times where the axes alone tell it. `up` stays where a single row's
-    /// frames do not clearly share a roll, and where they are too few or tilted too much alike to tell it from a lean.
+    /// height above the horizon, which a lean to the side slants. So where the views form rows, one or more, the views
+    /// of each count too, at the hand's shake in tilt as the axes count at its shake in roll. A hand holds the camera
+    /// level about as often as crooked by a degree or two, and rows over part of a turn tell such a roll only to about
+    /// as much, so that neither taking it whole nor leaving it out on a threshold suits both. So the lean is fitted
+    /// both ways: with the camera held level, and with a roll weighed against how crooked a hand holds it, so that
+    /// the frames take in as much of the roll as they tell. Each reading counts by how well it explains the roll that
+    /// the frames show. A row whose tilt drifts along it slants its views as a lean does, and leans the set by a part
+    /// of that drift. Where no views keep one height, the axes alone tell the roll, and it is taken from three times
+    /// its error. `up` stays there where the frames do not clearly share a roll, and where they are too few or tilted
+    /// too much alike to tell it from a lean.
     /// It stays, too, where the horizontal axes go all the way round `up` so evenly that a shared roll, which raises
     /// them alike on every side, leans the plane they lie in by less than a tenth of itself. Over part of a turn, even
     /// three quarters with no gap wider than a quarter, the roll still lifts them evenly while a lean lifts one side
@@ -393,9 +397,10 @@ private:
         constexpr int fewest = 5;        // three to fit, two to see how well
         constexpr double ownError = 0.1; // how far the alignment moves an axis, against how far the hand's roll does
         constexpr double clearly = 3;    // times the common roll's error, told by the axes alone
-        constexpr double clearlyWithViews = 2; // and by the axes and the rows' views
-        constexpr double roundGap = 90;        // no wider between neighbouring axes where they go all the way round
-        constexpr double barelyLeans = 0.1;    // a crooked camera's roll times this is within the hand's shake
+        constexpr double tiny = 1e-12;   // a variance where the frames fit exactly
+        constexpr double crookedHand = toRadians(2.0); // how far a hand commonly holds the camera rolled
+        constexpr double roundGap = 90;     // no wider between neighbouring axes where they go all the way round
+        constexpr double barelyLeans = 0.1; // a crooked camera's roll times this is within the hand's shake
         const int count = int(images_.size());
         if (count < fewest)
             return up;
@@ -445,12 +450,9 @@ private:
             leanDeterminant;
         if (widestGap(headings) < roundGap && !(leanPerRoll >= barelyLeans))
             return up;
-        // Each view off the mean of its row rises toward the up sought by a * view.across + b * view.along. A single
-        // row is left to its axes: there the slant of its views alone would have to tell the roll.
+        // Each view off the mean of its row rises toward the up sought by a * view.across + b * view.along.
         int freedoms = count - 3;
-        std::vector<std::vector<tvec3<double>>> rows = viewRows(up);
-        if (rows.size() < 2)
-            rows.clear();
+        const std::vector<std::vector<tvec3<double>>> rows = viewRows(up);
         for (const std::vector<tvec3<double>>& row : rows) {
             tvec3<double> mean{0, 0, 0};
             for (const tvec3<double>& view : row)
@@ -468,31 +470,52 @@ private:
                     normal(int(i), int(j)) += frame.weight * frame.terms[i] * frame.terms[j];
             }
         }
-        const tmatrix3x3<double> inverted = inverse(normal);
-        std::array<double, 3> solution{};
-        for (size_t i = 0; i < 3; ++i)
-            for (size_t j = 0; j < 3; ++j)
-                solution[i] += inverted(int(i), int(j)) * right[j];
+        const std::array<double, 3> solution = solved(normal, right);
         double residuals = 0;
         for (const Frame& frame : frames) {
             const double off =
                 frame.rise + std::inner_product(frame.terms.begin(), frame.terms.end(), solution.begin(), 0.0);
             residuals += frame.weight * off * off;
         }
+        const double scatter = residuals / double(freedoms);
         const double roll = solution[2];
-        const double rollVariance = residuals / double(freedoms) * inverted(2, 2);
-        if (std::isfinite(roll) &&
-            std::abs(roll) > (rows.empty() ? clearly : clearlyWithViews) * std::sqrt(rollVariance))
-            return (up + across * solution[0] + along * solution[1]).normalized();
-        if (rows.empty())
+        const double rollVariance = std::max(tiny, scatter * inverse(normal)(2, 2));
+        if (rows.empty()) {
+            if (std::isfinite(roll) && std::abs(roll) > clearly * std::sqrt(rollVariance))
+                return (up + across * solution[0] + along * solution[1]).normalized();
             return up;
-        // The camera taken as held level: the lean alone, which the rows' views tell as well as the axes do.
+        }
+        // The lean with the camera held level, which the rows' views tell with the axes.
         const double determinant = normal(0, 0) * normal(1, 1) - normal(0, 1) * normal(1, 0);
-        const double a = (right[0] * normal(1, 1) - right[1] * normal(0, 1)) / determinant;
-        const double b = (right[1] * normal(0, 0) - right[0] * normal(1, 0)) / determinant;
+        const double levelA = (right[0] * normal(1, 1) - right[1] * normal(0, 1)) / determinant;
+        const double levelB = (right[1] * normal(0, 0) - right[0] * normal(1, 0)) / determinant;
+        // And with the camera held crooked: the roll weighed against how far a hand holds it so, as the frames are
+        // weighed against how far it shakes, so that a roll the frames tell only roughly is taken in part.
+        normal(2, 2) += scatter / (crookedHand * crookedHand);
+        const std::array<double, 3> crooked = solved(normal, right);
+        // Each reading counts by how well it explains the roll that the frames show: how likely that roll is from
+        // the frames' scatter alone, against from the scatter and a crooked hand. Held level or crooked, each is
+        // as likely before the frames are seen.
+        const double spread = rollVariance + crookedHand * crookedHand;
+        const double oddsCrooked =
+            std::sqrt(rollVariance / spread) * std::exp(roll * roll / 2 * (1 / rollVariance - 1 / spread));
+        const double crookedShare = 1 / (1 + 1 / oddsCrooked);
+        const double a = crookedShare * crooked[0] + (1 - crookedShare) * levelA;
+        const double b = crookedShare * crooked[1] + (1 - crookedShare) * levelB;
         if (!std::isfinite(a) || !std::isfinite(b))
             return up;
         return (up + across * a + along * b).normalized();
+    }
+
+    /// The least-squares solution of the normal equations `normal` x = `right`.
+    static std::array<double, 3> solved(const tmatrix3x3<double>& normal, const std::array<double, 3>& right)
+    {
+        const tmatrix3x3<double> inverted = inverse(normal);
+        std::array<double, 3> solution{};
+        for (size_t i = 0; i < 3; ++i)
+            for (size_t j = 0; j < 3; ++j)
+                solution[i] += inverted(int(i), int(j)) * right[j];
+        return solution;
     }
 
     /// The angle about the line across `a` and `b` of the middle of the views, in degrees. A column is shot as far

@@ -519,6 +519,45 @@ TEST(Horizon, RowsWhoseSharedRollTheFitTellsOnlyRoughlyComeOutLevel)
     }
 }
 
+TEST(Horizon, RowsOverPartOfATurnComeOutLevelWhetherTheCameraWasHeldCrookedOrLevel)
+{
+    // A hand shakes every frame by about a degree in each angle, and holds the camera crooked by a degree or two as
+    // often as level. Rows over part of a turn tell such a roll only roughly: taken as none, it leans the set by about
+    // as much; taken whole, the shake leans the sets shot level. The shake alone leaves some sets a degree out of level
+    // however they are read, so what counts is how many.
+    struct Case {
+        const char* name;
+        std::vector<std::pair<double, int>> rows; ///< Tilt and number of frames, 30 degrees apart.
+        double roll;                              ///< Of the camera held crooked, to either side.
+        double atMost;                            ///< Share of the sets that end up more than a degree out of level.
+    };
+    const Case cases[] = {
+        {"two rows looking up over a third of a turn, held crooked", {{20, 5}, {50, 5}}, 1.5, 0.15},
+        {"the same held level", {{20, 5}, {50, 5}}, 0, 0.05},
+        {"two rows looking up over a quarter of a turn, held crooked", {{20, 4}, {50, 4}}, 1.5, 0.35},
+        {"a single row over 210 degrees, held crooked", {{0, 8}}, 2, 0.1},
+        {"a single row over 210 degrees, held level", {{0, 8}}, 0, 0.06},
+        {"a single row looking up over 150 degrees, held crooked", {{10, 6}}, 1.5, 0.25},
+    };
+    constexpr int sets = 100;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        unsigned state = 1;
+        const auto uniform = [&] { return (vlx::rand_r(&state) + 0.5) / 2147483648.0; };
+        const auto shake = [&] { return std::sqrt(-2 * std::log(uniform())) * std::cos(2 * M_PI * uniform()); };
+        int outOfLevel = 0;
+        for (int set = 0; set < sets; ++set) {
+            const double roll = (set % 2 ? c.roll : -c.roll) * (0.75 + 0.5 * uniform());
+            std::vector<_ImageOrientation> shot;
+            for (const auto& [tilt, count] : c.rows)
+                for (int i = 0; i < count; ++i)
+                    shot.push_back({30.0 * i + shake(), tilt + shake(), roll + shake()});
+            outOfLevel += tiltOnceLevelled(shot, /*hfov=*/60, /*fixedOrientation=*/false) > 1;
+        }
+        EXPECT_LE(outOfLevel, c.atMost * sets);
+    }
+}
+
 TEST(Straightening, LevelsTheHorizonOfAFinishedPanorama)
 {
     // One pixel per degree. The ground is black, and so is the sky left of yaw 90.
