@@ -174,18 +174,21 @@ private:
     /// far up as down, to the nadir and the zenith at most or a little past both, so where the images leave one gap
     /// in the circle about its axis clearly wider than any other, the middle of the rest is taken for the horizon and
     /// the column is centred on it. Views back to back leave two gaps alike, and there the up nearest the present one
-    /// is taken: it leaves the first image's tilt as it was.
+    /// is taken: it leaves the first image's tilt as it was, unless the frames face apart.
     ///
     /// Frames whose horizontal axes point both ways along that line face apart, as fisheyes back to back do, and are
     /// no column: the middle of their views lies above them, not on the horizon. How far each of them was tilted is
     /// not in the alignment either, only how far they are tilted together, so they are taken as tilted alike, each as
-    /// upright as the others: the up is the mean of the frames' own ups.
+    /// upright as the others: the up is the mean of the frames' own ups. So it is, too, where they look out level back
+    /// to back and leave two gaps alike: the mean averages out the hand's shake that the first frame's own tilt would
+    /// keep whole.
     UpCandidate columnUp(const tvec3<double>& a, const tvec3<double>& b, double meanSquareY, int acceptedCount) const
     {
         constexpr double clearlyWider = 30;
         const ViewGaps gaps = viewGaps(a, b);
         if (gaps.widest < gaps.next + clearlyWider)
-            return {turningLeast(a, b), meanSquareY, acceptedCount, /*column=*/true};
+            return {upOfFramesFacingApart(a, b).value_or(turningLeast(a, b)), meanSquareY, acceptedCount,
+                    /*column=*/true};
         if (const std::optional<tvec3<double>> up = upOfFramesFacingApart(a, b))
             return {*up, meanSquareY, acceptedCount, /*column=*/true, /*centred=*/false, /*tiltedAlike=*/true};
         const auto [across, along] = turningPlane(a, b);

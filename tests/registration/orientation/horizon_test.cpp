@@ -325,6 +325,35 @@ TEST(Horizon, ColumnsShotUpAndDownComeOutLevel)
     }
 }
 
+TEST(Horizon, FisheyesBackToBackLookingLevelComeOutAsTiltedAsBothFramesTogether)
+{
+    // The hand tilts each of the two up a little on its own, by one and a half degrees and by one. Back to back, those
+    // tilts lean the pair opposite ways, by a quarter degree together, where the first frame alone leans it by one and
+    // a half.
+    const std::vector<_ImageOrientation> shot{{0, 1.5, 0.2}, {180, 1.0, 0.2}};
+    for (const bool fixedOrientation : {false, true}) {
+        SCOPED_TRACE(fixedOrientation ? "fixed orientation" : "free");
+        test::PhotoSet photos;
+        for (const _ImageOrientation& angles : shot)
+            photos
+                .add({.width = 40,
+                      .height = 40,
+                      .yaw = angles.yaw,
+                      .pitch = angles.pitch,
+                      .roll = angles.roll,
+                      .hfov = 190})
+                .setLens(0, 0, 0, 0, {}, {}, tLens::circularFisheye, /*oldModel=*/false);
+        const std::vector<InputImage*> selected = photos.all();
+        PanoramaOrientation orientation(selected, photos);
+        orientation.transformArbitrary3D(30, 10, -20);
+
+        GridAlign grid;
+        orientation.horizonHeuristic3D(grid, {.forceRollTest = fixedOrientation});
+        const tmatrix4x4<double> turn = rotationOf(photos.orientation(0)) * rotationOf(shot[0]).transposed();
+        EXPECT_LT(toDegrees(std::acos(std::clamp(turn(1, 1), -1.0, 1.0))), 0.5);
+    }
+}
+
 TEST(Horizon, AColumnShotByAShakyHandIsLevelledByItsViewsAndItsFramesAxesAndCentredOnTheirMiddle)
 {
     // Frames as a hand holds them, each off by a degree or a few in every angle. Their rolls lean the horizontal axes,
