@@ -89,11 +89,11 @@ struct Shoot {
     }
 
     /// Gives `pair` control points up to `points`, as if its images had been taken with the given cameras, of the
-    /// far scene or of `board`.
+    /// far scene or of `board`, off by a noise of `noisePixels` in each direction.
     void addPoints(MatchingImgPair& pair, const Camera& first, const Camera& second, size_t points,
-                   const std::optional<Board>& board = std::nullopt)
+                   const std::optional<Board>& board = std::nullopt, double noisePixels = 0.3)
     {
-        std::normal_distribution noise(0.0, 0.3);
+        std::normal_distribution noise(0.0, noisePixels);
         for (int attempt = 0; attempt < 200 && pair.inliers.size() < points; ++attempt) {
             const double x = random() % first.width, y = random() % first.height;
             const Direction ray = first.ray(x, y);
@@ -562,6 +562,26 @@ TEST(BundleAdjustment, ANearObjectFillingAWholeOverlapOfARingIsOutvoted)
         if (!boardDistance) {
             EXPECT_LT(shoot.worstAngleError(), 0.05);
         }
+    }
+}
+
+TEST(BundleAdjustment, NoisyPointsOfAThinOverlapThatCallForALongerLensByChanceAreNotOutvoted)
+{
+    // Twelve points a pixel off in an overlap of 10 degrees call, fitted alone, for a lens 5-9 % longer than the ring's
+    // in these draws of their noise, as a near object filling the overlap does. Unlike such an object's points they fit
+    // the ring's length about as well as their own, also where the files name no length to hold the lens at.
+    const std::vector<Camera> cameras = rings({.hfov = 40}, 12, {0});
+    for (const unsigned draw : {5u, 6u, 10u, 17u}) {
+        SCOPED_TRACE(draw);
+        Shoot shoot(cameras);
+        MatchingImgPair& pair = *shoot.match.getMatchingPair(1, 2);
+        pair.inliers.clear();
+        shoot.random.seed(draw);
+        shoot.addPoints(pair, cameras[1], cameras[2], 12, std::nullopt, /*noisePixels=*/1);
+        shoot.align({.checkLinks = true, .cleanControlPoints = true});
+
+        EXPECT_EQ(pair.standing, LinkStanding::placing);
+        EXPECT_LT(shoot.worstAngleError(), 0.07);
     }
 }
 
