@@ -142,8 +142,9 @@ double oddBound(const ImagePairsList& pairs)
     return std::max(oddFactor * median(std::move(errors)), smallestOddError);
 }
 
-/// The pairs above the bound of pairs at odds, each one such that the others still join every image without it, with
-/// how many of its features miss by more than the bound, the worst first.
+/// The pairs above the bound of pairs at odds, or of which enough features to fix a turn miss by more than it, each one
+/// such that the others still join every image without it, with how many of its features miss by more than the bound,
+/// the worst first.
 std::vector<std::pair<MatchingImgPair*, size_t>> pairsAboveOddBound(const ImagePairsList& pairs)
 {
     // Fewer pairs have no majority that could outvote one of them.
@@ -153,9 +154,13 @@ std::vector<std::pair<MatchingImgPair*, size_t>> pairsAboveOddBound(const ImageP
 
     const double bound = oddBound(pairs);
     std::vector<std::pair<MatchingImgPair*, size_t>> above;
-    for (MatchingImgPair* pair : pairs)
-        if (pair->rmsError > bound && joinedWithout(pairs, {pair}))
-            above.emplace_back(pair, featuresMissing(pair->inliers, bound));
+    for (MatchingImgPair* pair : pairs) {
+        // The few points of the far scene beside a near object that holds the rest of the pair, which the alignment
+        // follows, miss by as much as a pair at odds does, but the many that fit hide them in the pair's mean.
+        const size_t missing = featuresMissing(pair->inliers, bound);
+        if ((pair->rmsError > bound || missing >= pointsFixingATurn) && joinedWithout(pairs, {pair}))
+            above.emplace_back(pair, missing);
+    }
     std::ranges::stable_sort(above, std::greater(), [](const auto& entry) { return entry.first->rmsError; });
     return above;
 }

@@ -529,6 +529,42 @@ TEST(BundleAdjustment, ANearObjectLeavesThePlacesOfTheImagesToTheFarScene)
     }
 }
 
+TEST(BundleAdjustment, AFewPointsOfTheFarSceneDecideAlsoWhereANearObjectHoldsSoManyThatThePairSeemsToFit)
+{
+    // Points a pixel off everywhere, and a board 1 m away with most of the points of shots 1 and 2: the alignment
+    // follows the board, and the few of the far scene miss by far more than any other pair's, but the pair's mean
+    // error, over so many points that fit, stays within what the others' noise allows.
+    struct Case {
+        const char* shooting;
+        size_t farPoints, points;
+        double boardDistance;
+    };
+    for (const auto& [shooting, farPoints, points, boardDistance] :
+         {Case{"4 of 60 points far", 4, 60, 1.0}, Case{"6 of 60, the board at 0.8 m", 6, 60, 0.8},
+          Case{"8 of 40", 8, 40, 1.0}}) {
+        SCOPED_TRACE(shooting);
+        const std::vector<Camera> cameras = rings({}, 12, {0});
+        Shoot shoot(cameras);
+        for (MatchingImgPair* other : shoot.match.getPairsList()) {
+            other->inliers.clear();
+            shoot.addPoints(*other, cameras[other->image1], cameras[other->image2], 30, std::nullopt,
+                            /*noisePixels=*/1);
+        }
+        MatchingImgPair& pair = *shoot.match.getMatchingPair(1, 2);
+        pair.inliers.clear();
+        shoot.addPoints(pair, cameras[1], cameras[2], farPoints, std::nullopt, /*noisePixels=*/1);
+        shoot.addPoints(pair, cameras[1], cameras[2], points,
+                        Board{.yaw = std::midpoint(cameras[1].yaw, cameras[2].yaw), .distance = boardDistance},
+                        /*noisePixels=*/1);
+        shoot.align({.checkLinks = true, .cleanControlPoints = true});
+
+        // The same ring without the board comes out within 0.2 degrees; following the board, 1.4-1.8.
+        EXPECT_LT(shoot.worstAngleError(), 0.3);
+        EXPECT_LE(pair.inliers.size(), farPoints);
+        EXPECT_EQ(pair.standing, LinkStanding::placing);
+    }
+}
+
 TEST(BundleAdjustment, ANearObjectFillingAWholeOverlapOfARingIsOutvoted)
 {
     // No point of the far scene is left in the overlap of shots 1 and 2: only the perspective of the overlap shows
