@@ -4831,6 +4831,22 @@ Please choose a drive with more free space for temporary files, or render the pa
         <source>Fehler: Die Parameterdatei %1 kann nicht gelesen werden: %2</source>
         <translation>Error: cannot read the parameter file %1: %2</translation>
     </message>
+    <message>
+        <source>es gibt sie nicht</source>
+        <translation>there is no such file</translation>
+    </message>
+    <message>
+        <source>sie ist ein Ordner</source>
+        <translation>it is a folder</translation>
+    </message>
+    <message>
+        <source>das Lesen ist nicht erlaubt</source>
+        <translation>reading it is not permitted</translation>
+    </message>
+    <message>
+        <source>ihre symbolischen Links führen im Kreis</source>
+        <translation>its symbolic links lead round in a circle</translation>
+    </message>
 </context>
 <context>
     <name>QTranslator</name>

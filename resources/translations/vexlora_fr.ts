@@ -4831,6 +4831,22 @@ Choisissez pour les fichiers temporaires un disque disposant de plus d&apos;espa
         <source>Fehler: Die Parameterdatei %1 kann nicht gelesen werden: %2</source>
         <translation>Erreur : impossible de lire le fichier de paramètres %1 : %2</translation>
     </message>
+    <message>
+        <source>es gibt sie nicht</source>
+        <translation>ce fichier n&apos;existe pas</translation>
+    </message>
+    <message>
+        <source>sie ist ein Ordner</source>
+        <translation>c&apos;est un dossier</translation>
+    </message>
+    <message>
+        <source>das Lesen ist nicht erlaubt</source>
+        <translation>sa lecture n&apos;est pas autorisée</translation>
+    </message>
+    <message>
+        <source>ihre symbolischen Links führen im Kreis</source>
+        <translation>ses liens symboliques tournent en rond</translation>
+    </message>
 </context>
 <context>
     <name>QTranslator</name>

@@ -8,7 +8,9 @@
 #include <QMap>
 #include <QObject>
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 using namespace vlx;
 
@@ -180,8 +182,9 @@ private:
     /// What follows a file that cannot be read is still parsed, so that "-x" still ends the program.
     void continueInFile(const QString& path)
     {
-        const QString resolved = QFileInfo(path).canonicalFilePath();
-        if (filesRead_.contains(resolved)) {
+        // A file that cannot be found has no identity and cannot have been read before.
+        const std::optional<FileIdentity> identity = identityOf(path);
+        if (identity && std::ranges::find(filesRead_, *identity) != filesRead_.end()) {
             failWith(QObject::tr("Fehler: Die Parameterdatei %1 verweist auf sich selbst zurück").arg(path));
         } else if (const ParameterFile file = readParameterFile(path); file.problem != ParameterFile::Problem::none) {
             failWith(parameterFileError(path, file));
@@ -192,13 +195,14 @@ private:
                 job_.warnings.append(QObject::tr("Die Argumente nach -P %1 werden nicht gelesen, da die Datei an "
                                                  "ihre Stelle tritt: %2")
                                          .arg(path, remaining_.join(' ')));
-            filesRead_.append(resolved);
+            if (identity)
+                filesRead_.push_back(*identity);
             remaining_ = splitArgs(file.text);
         }
     }
 
     QStringList remaining_;
-    QStringList filesRead_;
+    std::vector<FileIdentity> filesRead_;
     JobArguments& job_;
 };
 

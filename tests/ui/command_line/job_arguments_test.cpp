@@ -7,7 +7,15 @@
 #include <QFile>
 #include <gmock/gmock.h>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
+
+/// Failures show the texts rather than their bytes.
+static void PrintTo(const QString& text, std::ostream* out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
 
 namespace vlx::test {
 namespace {
@@ -169,36 +177,125 @@ TEST(JobArguments, AParameterFileThatCannotBeReadIsAnErrorWithItsReason)
     const ScratchFolder folder;
     const QString pipe = folder.qfile("pipe");
     ASSERT_EQ(::mkfifo(pipe.toUtf8().constData(), 0600), 0);
-    const std::pair<QString, const char*> files[] = {
-        {folder.qfile("missing.txt"), "No such file or directory"},
-        {folder.qfile(""), "Is a directory"},
+    write(folder.qfile("file"), "-x");
+    write(folder.qfile("locked"), "-x");
+    ASSERT_EQ(::chmod(folder.qfile("locked").toUtf8().constData(), 0), 0);
+    ASSERT_EQ(::symlink("round", folder.qfile("about").toUtf8().constData()), 0);
+    ASSERT_EQ(::symlink("about", folder.qfile("round").toUtf8().constData()), 0);
+    std::vector<std::pair<QString, const char*>> files = {
+        {folder.qfile("missing.txt"), "there is no such file"},
+        {folder.qfile("file/inside"), "there is no such file"},
+        {folder.qfile(""), "it is a folder"},
+        {folder.qfile("round"), "its symbolic links lead round in a circle"},
         // Nobody writes to it: opening it as a file would wait for ever.
         {pipe, "no program writes to this pipe"},
     };
+    // Whoever may read everything reads it.
+    if (::geteuid() != 0)
+        files.emplace_back(folder.qfile("locked"), "reading it is not permitted");
     for (const auto& [path, reason] : files) {
         const JobArguments job = JobArguments::parse({"a.jpg", "-P", path, "-x"});
-        EXPECT_THAT(job.error.toStdString(), testing::HasSubstr(reason)) << path.toStdString();
-        EXPECT_THAT(job.error.toStdString(), testing::HasSubstr(path.toStdString()));
+        EXPECT_EQ(job.error, "Error: cannot read the parameter file " + path + ": " + reason);
         EXPECT_EQ(job.images, QStringList{"a.jpg"});
         EXPECT_TRUE(job.quit);
     }
 }
 
+/// A pipe named as the program sees it, "/dev/fd/N"; it closes with this.
+class Pipe {
+public:
+    Pipe() { EXPECT_EQ(::pipe(ends_), 0); }
+    Pipe(const Pipe&) = delete;
+    Pipe& operator=(const Pipe&) = delete;
+    ~Pipe()
+    {
+        for (const int end : ends_)
+            if (end >= 0)
+                ::close(end);
+    }
+    QString path(const char* folder = "/dev/fd") const { return QString("%1/%2").arg(folder).arg(ends_[0]); }
+
+    /// Writes `text` and leaves no writer.
+    void fill(const QByteArray& text)
+    {
+        EXPECT_EQ(::write(ends_[1], text.constData(), size_t(text.size())), text.size());
+        ::close(ends_[1]);
+        ends_[1] = -1;
+    }
+
+private:
+    int ends_[2] = {-1, -1};
+};
+
+TEST(JobArguments, OnlyAFileThatLeadsBackToItselfByAnyNameIsALoop)
+{
+    const ScratchFolder folder;
+    const QString one = folder.qfile("one");
+    write(one, "");
+    ASSERT_EQ(::symlink("one", folder.qfile("link").toUtf8().constData()), 0);
+    ASSERT_EQ(::link(one.toUtf8().constData(), folder.qfile("hard").toUtf8().constData()), 0);
+    const int opened = ::open(one.toUtf8().constData(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(opened, 0);
+    const InFolder inside(folder.qfile(""));
+    for (const QString& name :
+         {one, QString("one"), QString("./one"), QString("../") + QDir(folder.qfile("")).dirName() + "/one",
+          QString("link"), QString("hard"), QString("/dev/fd/%1").arg(opened)}) {
+        write(one, "a.jpg -P " + name + " -x");
+        const JobArguments job = JobArguments::parse({"-P", one});
+        EXPECT_EQ(job.error, "Fehler: Die Parameterdatei " + name + " verweist auf sich selbst zurück");
+        EXPECT_TRUE(job.quit);
+    }
+    ::close(opened);
+
+    // A pipe has no path of its own, nor has a file that is not there; neither is the other.
+    Pipe pipe;
+    pipe.fill("-P missing.par -x");
+    for (int parsed = 0; parsed < 2; ++parsed)
+        EXPECT_EQ(JobArguments::parse({"-P", pipe.path()}).error,
+                  "Fehler: Die Parameterdatei missing.par kann nicht gelesen werden: es gibt sie nicht");
+    Pipe chain;
+    chain.fill("-P one");
+    write(one, "-x a.jpg");
+    const JobArguments job = JobArguments::parse({"-P", chain.path()});
+    EXPECT_EQ(job.error, "");
+    EXPECT_EQ(job.images, QStringList{"a.jpg"});
+
+    Pipe itself;
+    itself.fill(("-x -P " + itself.path("/proc/self/fd")).toUtf8());
+    EXPECT_EQ(JobArguments::parse({"-P", itself.path()}).error,
+              "Fehler: Die Parameterdatei " + itself.path("/proc/self/fd") + " verweist auf sich selbst zurück");
+}
+
 TEST(JobArguments, ErrorsAreInTheLanguageChosenWhenTheyAreParsedAlsoForAPipeThatIsReadOnce)
 {
     const ScratchFolder folder;
-    const QString pipe = folder.qfile("pipe");
-    ASSERT_EQ(::mkfifo(pipe.toUtf8().constData(), 0600), 0);
-    // The program first looks for "-x" before it has chosen a language, and reads the pipe then.
-    EXPECT_EQ(JobArguments::parse({"-P", pipe, "-x"}).error,
-              "Fehler: Die Parameterdatei " + pipe +
-                  " kann nicht gelesen werden: kein Programm schreibt in diese Pipe");
+    const QString namedPipe = folder.qfile("pipe");
+    ASSERT_EQ(::mkfifo(namedPipe.toUtf8().constData(), 0600), 0);
+    Pipe pipe;
+    pipe.fill("-x -P missing.par");
+    struct Case {
+        QString path;
+        QString german;
+        QString english;
+    };
+    const Case cases[] = {
+        {namedPipe,
+         "Die Parameterdatei " + namedPipe + " kann nicht gelesen werden: kein Programm schreibt in diese Pipe",
+         "cannot read the parameter file " + namedPipe + ": no program writes to this pipe"},
+        {pipe.path(), "Die Parameterdatei missing.par kann nicht gelesen werden: es gibt sie nicht",
+         "cannot read the parameter file missing.par: there is no such file"},
+        {folder.qfile(""), "Die Parameterdatei " + folder.qfile("") + " kann nicht gelesen werden: sie ist ein Ordner",
+         "cannot read the parameter file " + folder.qfile("") + ": it is a folder"},
+    };
+    // The program first looks for "-x" before it has chosen a language, and reads the pipes then.
+    for (const Case& file : cases)
+        EXPECT_EQ(JobArguments::parse({"-P", file.path, "-x"}).error, "Fehler: " + file.german);
     EXPECT_EQ(parse("-x a.jpg -zz").error,
               "Fehler: Die Option -zz gibt es nicht, und keine Datei heißt so; -h nennt die Optionen");
 
     const InEnglish english;
-    EXPECT_EQ(JobArguments::parse({"-P", pipe, "-x"}).error,
-              "Error: cannot read the parameter file " + pipe + ": no program writes to this pipe");
+    for (const Case& file : cases)
+        EXPECT_EQ(JobArguments::parse({"-P", file.path, "-x"}).error, "Error: " + file.english);
     EXPECT_EQ(parse("-x a.jpg -zz").error,
               "Error: unknown option -zz, and there is no file of that name; -h lists the options");
 }
