@@ -171,7 +171,6 @@ Conversation::Conversation(PanoramaBase& panorama, const std::wstring& proposedP
     record_.hotspots = &panorama.hotspots->list();
     record_.colorManagement = panorama.colorManagement.get();
     record_.tonemapper = &panorama.postProcess;
-    record_.documentMode = panorama.panoType() == vlx::tPanoramaType::document;
     record_.spherical =
         panorama.isMultiRow() ? config.mrOutputProjection == vlx::OutputProjection::spherical : config.spherical;
     record_.view = std::bit_cast<AppletView>(config.viewerView);
@@ -225,6 +224,11 @@ void Conversation::setSection(const vlx::tFOVSection& section)
     record_.vTop = section.vStart;
     record_.vBottom = section.vEnd;
     record_.fullCircle = panorama_.isMultiRow() ? section.hSpan() >= 359.99 : panorama_.options.config.is360;
+    // Scans of a flat original span a fraction of a degree, and a picture narrower and lower than the narrowest view
+    // cannot be looked round: in the viewer it stood small in the middle of its view. Such a picture is shown whole
+    // and flat, as a document is.
+    record_.documentMode = panorama_.panoType() == vlx::tPanoramaType::document ||
+                           (section.hSpan() < record_.view.minHfov && section.vSpan() < record_.view.minHfov);
 }
 
 AppletResult Conversation::prepare(bool withDialog)

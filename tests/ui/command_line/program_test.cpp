@@ -7,6 +7,8 @@
 #include "support/scene_project.h"
 
 #include <QDir>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <gmock/gmock.h>
 
@@ -110,6 +112,22 @@ TEST_F(Program, StitchesPhotographsIntoAPictureOfTheScene)
     EXPECT_NEAR(sphere.width(), 2 * std::numbers::pi * cameras[0].focalDistance(), sphere.width() * 0.03);
     EXPECT_EQ(sphere.width(), 2 * sphere.height());
     EXPECT_GT(likenessToScene(sphere, cameras[1].yaw), 0.9);
+}
+
+TEST_F(Program, ShowsScansOfAFlatOriginalWholeAndFlatOnTheViewerPage)
+{
+    // Scans are aligned as seen straight on, so that the page spans a fraction of a degree: on a page that looks
+    // round a sphere it stood small in the middle of the narrowest view there is.
+    const QImage page = printedPage();
+    for (int i = 0; i < 3; ++i)
+        ASSERT_TRUE(
+            scanOf(page, {i * 200, 0, 400, 1400}, 0, 1 + 0.01 * i).save(folder.qfile(QString("scan%1.png").arg(i))));
+    ASSERT_EQ(run("-pA -pR -oi page.html -o page.jpg -x scan0.png scan1.png scan2.png"), 0) << errors;
+
+    QFile settings(folder.qfile("page.json"));
+    ASSERT_TRUE(settings.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QJsonDocument::fromJson(settings.readAll())["image"]["projection"].toString().toStdString(), "planar");
+    EXPECT_NEAR(image("page.jpg").width(), 800, 20);
 }
 
 TEST_F(Program, NamesTheImagesThatCouldNotBePlacedInTheUsersLanguage)
