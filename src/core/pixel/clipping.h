@@ -2,7 +2,6 @@
 
 // Where a camera's recording of light may have been clipped.
 
-#include "core/pixel/float4.h"
 #include "core/pixel/pixel.h"
 
 #include <algorithm>
@@ -48,16 +47,6 @@ float shareOfChannel(const P& pixel, Pick pick)
 
 } // namespace detail
 
-/// shareOf() each colour value of `pixel`, in its channel order; 0 for floating-point pixels.
-template <class P>
-std::array<float, 3> channelShares(const P& pixel)
-{
-    const auto one = [&](int c) {
-        return detail::shareOfChannel(pixel, [&](auto values) { return values.begin()[c]; });
-    };
-    return {one(0), one(1), one(2)};
-}
-
 /// How clipped the brightest colour channel of `pixel` is: the pixel holds less light than there was.
 template <class P>
 float brightestChannel(const P& pixel)
@@ -98,22 +87,5 @@ inline float clippedWhiteAmong(float own, std::span<const float> around)
     const float among = std::clamp((float(clippedOnes) / float(nearWhite) - fewest) / (most - fewest), 0.0f, 1.0f);
     return among * std::min(own / wholly, 1.0f);
 }
-
-/// A pixel near a sample, as withClippedChannelsRestored() reads it: linear light and channelShares().
-struct Reference {
-    Float4 light;
-    std::array<float, 3> shares;
-};
-
-/// The light of a sample that may have clipped one or two colour channels, with those channels as the colour of the
-/// pixels about it tells. `light` is the sample's linear light, channel by channel, and `shares` channelShares() of it;
-/// `references` the pixels about it, nearest first. A clipped channel held at least the light recorded, so it is only
-/// ever raised, to what the nearest references that recorded it unclipped show of its ratio to the sample's least
-/// clipped channel, as far as it is more likely clipped than that one. A reference counts only where it is lit within
-/// three stops of the sample in that channel, so that a raised channel holds at most about eight times white, and where
-/// it agrees with the sample: its ratios give the sample's unclipped channels, and none of the clipped ones clearly
-/// less than recorded. Where every channel may be clipped, or no reference counts, the light stays as recorded.
-Float4 withClippedChannelsRestored(Float4 light, const std::array<float, 3>& shares,
-                                   std::span<const Reference> references);
 
 } // namespace vlx::clipping

@@ -59,26 +59,16 @@ public:
         brighter = exposed(2);
     }
 
-    /// The sample's light as the camera's response curve gives it, channel by channel, before vignetting, exposure and
-    /// white balance.
-    template <class Source>
-    Float4 recordedLight(const Source& sample) const
-    {
-        return linearise(sample);
-    }
-
     /// The sample as a frame at each of the model's fusionExposures would have recorded it, into `planes[k][i]` for
-    /// the first `count` of them. `recorded` is its recordedLight(), where clipped channels may be raised to the light
-    /// that the colour about them tells (see clipping::withClippedChannelsRestored()), for the shorter exposures to
-    /// show. Light past white clips at each such exposure as it would have in the camera, and each is spared as the
-    /// white it would have recorded. `clippedWhite`, 0..1, is how surely the sample is white that this frame clipped
-    /// (see clipping::clippedWhiteAmong()): that much stays white in all of them.
+    /// the first `count` of them. Light past white clips at each such exposure as it would have in the camera, and each
+    /// is spared as the white it would have recorded. `clippedWhite`, 0..1, is how surely the sample is white that this
+    /// frame clipped (see clipping::clippedWhiteAmong()): that much stays white in all of them.
     template <class Source, class Planes>
-    void apply_ncv_exposures(const Source& sample, Float4 recorded, float radius, float clippedWhite, int i, int count,
+    void apply_ncv_exposures(const Source& sample, float radius, float clippedWhite, int i, int count,
                              Planes& planes) const
     {
         using Target = std::remove_cvref_t<decltype(planes[0][0])>;
-        const Float4 gains = gainsAt(radius);
+        const Float4 recorded = linearise(sample), gains = gainsAt(radius);
         // Only white that this frame clipped is white in a shorter exposure too. Near-white that it recorded is
         // darkened as that exposure would have recorded it: spared by its own value, as the gain that brings a frame to
         // the panorama's brightness is, two or four stops hardly darken it, and the fusion takes the frame's washed-out

@@ -228,94 +228,50 @@ private:
         }
         count_ = count;
         if (derivesExposures_)
-            judgeClipping(sample);
-    }
-
-    /// Reads the source's pixels at `offsets` from the one nearest to each sample for which `wanted(i)` holds, and
-    /// hands them to `judge(i, pixels)`, an empty one for a place outside the source. The pixels are read at their
-    /// centres, so that interpolation does not spread one value over its neighbours.
-    template <size_t n, class Sample, class Wanted, class Judge>
-    void readAround(Sample& sample, const std::array<SamplePoint, n>& offsets, Wanted wanted, Judge judge)
-    {
-        static_assert(n <= batchSize);
-        constexpr int perCall = batchSize / int(n);
-        std::array<int, perCall> judged;
-        std::array<SamplePoint, batchSize> around;
-        std::array<Source, batchSize> values;
-        int pending = 0;
-        const auto readPending = [&] {
-            sample(around.data(), pending * int(n), values.data());
-            for (int k = 0; k < pending; ++k)
-                judge(judged[k], std::span<const Source, n>(values.data() + size_t(k) * n, n));
-            pending = 0;
-        };
-        forEachSample([&](int i) {
-            if (!wanted(i))
-                return;
-            const SamplePoint nearest{std::round(points_[i].x), std::round(points_[i].y)};
-            for (size_t m = 0; m < n; ++m)
-                around[size_t(pending) * n + m] = {nearest.x + offsets[m].x, nearest.y + offsets[m].y};
-            judged[pending++] = i;
-            if (pending == perCall)
-                readPending();
-        });
-        if (pending > 0)
-            readPending();
+            judgeClippedWhite(sample);
     }
 
     /// clipping::clippedWhiteAmong() of each sample that may be clipped, with the source's pixels around the one
-    /// nearest to it, into clippedWhite_, and each sample's light into lights_, with the channels that it may have
-    /// clipped while others did not told by the unclipped pixels about it (clipping::withClippedChannelsRestored()).
-    /// The others, most of a frame, are not clipped.
+    /// nearest to it, into clippedWhite_. The others, most of a frame, are not clipped. The pixels are read at their
+    /// centres, so that interpolation does not spread one value over its neighbours.
     template <class Sample>
-    void judgeClipping(Sample& sample)
+    void judgeClippedWhite(Sample& sample)
     {
-        const PixelCorrection correction(model_, cms_, /*fusing=*/true);
+        constexpr std::array<SamplePoint, 8> offsets{
+            {{-1, -1}, {0, -1}, {1, -1}, {-1, 0}, {1, 0}, {-1, 1}, {0, 1}, {1, 1}}};
+        constexpr int perCall = batchSize / int(offsets.size());
         std::array<float, batchSize> own;
+        std::array<int, perCall> judged;
+        std::array<SamplePoint, batchSize> around;
+        std::array<Source, batchSize> values;
+        const auto judge = [&](int pending) {
+            sample(around.data(), pending * int(offsets.size()), values.data());
+            for (int k = 0; k < pending; ++k) {
+                std::array<float, offsets.size()> shares;
+                for (size_t n = 0; n < offsets.size(); ++n) {
+                    const Source& value = values[size_t(k) * offsets.size() + n];
+                    shares[n] = value.isEmpty() ? 0 : clipping::darkestChannel(value);
+                }
+                clippedWhite_[judged[k]] = clipping::clippedWhiteAmong(own[judged[k]], shares);
+            }
+        };
+        int pending = 0;
         forEachSample([&](int i) {
             own[i] = clipping::darkestChannel(samples_[i]);
             clippedWhite_[i] = 0;
-            lights_[i] = correction.recordedLight(samples_[i]);
+            if (own[i] == 0)
+                return;
+            const SamplePoint nearest{std::round(points_[i].x), std::round(points_[i].y)};
+            for (size_t n = 0; n < offsets.size(); ++n)
+                around[size_t(pending) * offsets.size() + n] = {nearest.x + offsets[n].x, nearest.y + offsets[n].y};
+            judged[pending++] = i;
+            if (pending == perCall) {
+                judge(pending);
+                pending = 0;
+            }
         });
-        static constexpr std::array<SamplePoint, 8> neighbours{
-            {{-1, -1}, {0, -1}, {1, -1}, {-1, 0}, {1, 0}, {-1, 1}, {0, 1}, {1, 1}}};
-        readAround(
-            sample, neighbours, [&](int i) { return own[i] > 0; },
-            [&](int i, std::span<const Source, neighbours.size()> pixels) {
-                std::array<float, neighbours.size()> shares;
-                for (size_t m = 0; m < pixels.size(); ++m)
-                    shares[m] = pixels[m].isEmpty() ? 0 : clipping::darkestChannel(pixels[m]);
-                clippedWhite_[i] = clipping::clippedWhiteAmong(own[i], shares);
-            });
-
-        if constexpr (!Source::isFloating) {
-            // The colour is read in eight directions, ever further out, to reach past a clipped band of some width.
-            static constexpr std::array<SamplePoint, 64> rings = [] {
-                std::array<SamplePoint, 64> offsets{};
-                size_t m = 0;
-                for (double distance = 1; m < offsets.size(); distance *= 2)
-                    for (const SamplePoint& step : neighbours)
-                        offsets[m++] = {step.x * distance, step.y * distance};
-                return offsets;
-            }();
-            std::array<std::array<float, 3>, batchSize> shares;
-            readAround(
-                sample, rings,
-                [&](int i) {
-                    shares[size_t(i)] = clipping::channelShares(samples_[i]);
-                    const auto [least, most] = std::minmax_element(shares[size_t(i)].begin(), shares[size_t(i)].end());
-                    return *least < 1 && *most > *least;
-                },
-                [&](int i, std::span<const Source, rings.size()> pixels) {
-                    std::array<clipping::Reference, rings.size()> references;
-                    size_t count = 0;
-                    for (const Source& pixel : pixels)
-                        if (!pixel.isEmpty())
-                            references[count++] = {correction.recordedLight(pixel), clipping::channelShares(pixel)};
-                    lights_[i] = clipping::withClippedChannelsRestored(lights_[i], shares[size_t(i)],
-                                                                       std::span(references.data(), count));
-                });
-        }
+        if (pending > 0)
+            judge(pending);
     }
 
     /// The number of samples from the first on that have data; 8-bit ones are tested four at a time.
@@ -372,8 +328,7 @@ private:
             });
         } else if (derivesExposures_) {
             forEachSample([&](int i) {
-                correction.apply_ncv_exposures(samples_[i], lights_[i], radii_[i], clippedWhite_[i], i, row_.layers,
-                                               pixels_);
+                correction.apply_ncv_exposures(samples_[i], radii_[i], clippedWhite_[i], i, row_.layers, pixels_);
             });
         } else if (fusing || !correctByTable(correction)) {
             correction.apply_ncv(samples_, radii_.data(), count_, pixels.data());
@@ -498,8 +453,7 @@ private:
     std::array<int, batchSize> columns_;
     std::array<float, batchSize> radii_;
     std::array<Source, batchSize> samples_;
-    std::array<float, batchSize> clippedWhite_; ///< with derivesExposures_, see judgeClipping()
-    std::array<Float4, batchSize> lights_;      ///< with derivesExposures_, see judgeClipping()
+    std::array<float, batchSize> clippedWhite_; ///< with derivesExposures_, see judgeClippedWhite()
     std::array<std::array<Target, batchSize>, maxLayers> pixels_;
 };
 

@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <vector>
 
 namespace vlx {
 namespace {
@@ -123,59 +122,6 @@ TEST(Clipping, NearWhiteIsClippedAsFarAsTheNearWhiteAroundItIs)
     // Towards clipped white around it, a value passes from its colour to white without a step.
     for (int level = 230; level < 255; ++level)
         EXPECT_LE(around(level + 1, 255, 255, 8) - around(level, 255, 255, 8), 0.25f) << level;
-}
-
-TEST(Clipping, ClippedChannelsTakeTheColourOfTheUnclippedSurfaceAboutThem)
-{
-    // Linear light in red, green, blue: a skin tone lit past white in red, or in red and green, its less lit part
-    // about it.
-    const Float4 skin{1, 0.62f, 0.45f, 0};
-    const auto lit = [&](float light) { return clipping::Reference{skin * light, {}}; };
-    const auto other = [](Float4 light) { return clipping::Reference{light, {}}; };
-    const Float4 redClipped{1, 0.62f * 1.4f, 0.45f * 1.4f, 0}, twoClipped{1, 1, 0.45f * 1.9f, 0};
-    const std::array<float, 3> red{1, 0, 0}, redAndGreen{1, 1, 0}, redHalf{0.5f, 0, 0};
-    const clipping::Reference greenTold{{1, 0.62f * 1.2f, 0.45f * 1.2f, 0}, red};
-    const struct {
-        const char* what;
-        Float4 light;
-        std::array<float, 3> shares;
-        std::vector<clipping::Reference> references;
-        Float4 wanted;
-    } cases[] = {
-        {"red clipped, skin about it", redClipped, red, {lit(0.9f), lit(0.8f)}, skin * 1.4f},
-        {"red and green clipped, blue tells both", twoClipped, redAndGreen, {lit(0.5f)}, skin * 1.9f},
-        {"green told by a pixel that clipped red", twoClipped, redAndGreen, {greenTold, lit(0.3f)}, skin * 1.9f},
-        {"red not told by a pixel that clipped it", redClipped, red, {greenTold}, redClipped},
-        {"as far as red may be clipped", redClipped, redHalf, {lit(0.9f)}, {1.2f, 0.62f * 1.4f, 0.45f * 1.4f, 0}},
-        {"a shadow and a grey thing tell nothing",
-         redClipped,
-         red,
-         {lit(0.05f), other(Float4{0.7f, 0.7f, 0.7f, 0})},
-         redClipped},
-        {"sky of another colour is passed over",
-         redClipped,
-         red,
-         {other(Float4{0.3f, 0.5f, 0.8f, 0}), lit(0.9f)},
-         skin * 1.4f},
-        {"the median of three, not the odd one",
-         redClipped,
-         red,
-         {lit(0.9f), other(Float4{2, 0.62f, 0.45f, 0} * 0.9f), lit(0.8f)},
-         skin * 1.4f},
-        {"half way into white", twoClipped, {1, 1, 0.5f}, {lit(0.5f)}, (skin * 1.9f + twoClipped) * 0.5f},
-        {"a grey near white keeps its colour",
-         Float4{0.9f, 0.9f, 0.9f, 0},
-         {0.5f, 0.5f, 0.5f},
-         {other(Float4{0.2f, 0.3f, 0.5f, 0})},
-         Float4{0.9f, 0.9f, 0.9f, 0}},
-        {"every channel clipped", Float4{1, 1, 1, 0}, {1, 1, 1}, {lit(0.9f)}, Float4{1, 1, 1, 0}},
-        {"nothing clipped", skin * 0.5f, {0, 0, 0}, {other(Float4{1, 0.3f, 0.45f, 0} * 0.5f)}, skin * 0.5f},
-    };
-    for (const auto& c : cases) {
-        const Float4 restored = clipping::withClippedChannelsRestored(c.light, c.shares, c.references);
-        for (int channel = 0; channel < 3; ++channel)
-            EXPECT_NEAR(restored[channel], c.wanted[channel], 0.01f) << c.what << ", channel " << channel;
-    }
 }
 
 TEST(Pixel, FaintAlphaKeepsItsDataAcrossTheTwoConventions)

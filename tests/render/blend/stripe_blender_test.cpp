@@ -476,43 +476,6 @@ TEST(StripeBlendOfBrackets, ASingleFrameBesideABracketShowsWhatTheBracketShowsOf
     }
 }
 
-TEST(StripeBlendOfBrackets, ASingleFrameBesideABracketKeepsTheHueOfColoursItClippedInOneOrTwoChannels)
-{
-    // A skin tone growing brighter downwards, which the frame two stops over the darker exposure clips in red from
-    // two fifths of the way down and in green too from three fifths, but not in blue. Its shorter exposures held red
-    // and green at white there, and as the fusion turned to them the skin came out grey and darker than above, where
-    // the bracket shows it ever brighter and as red.
-    const VxRegistration::ExposureCorrection& camera = *RenderImage::emptyProjection().exposure;
-    const auto exposed = [&camera](float factor) {
-        return [&camera, factor](int, int y) {
-            const float light = factor * 0.1f * std::exp2(3.3f * float(y) / BlendRig::imageHeight);
-            const auto recorded = [&](float share) {
-                const float value = light * share;
-                return value >= 1 ? uint8_t(255)
-                                  : uint8_t(std::lround(255 * interpolateLut(camera.getEMoRLUT(), value)));
-            };
-            Pixel8 skin{};
-            skin[channel::red] = recorded(1);
-            skin[channel::green] = recorded(0.6f);
-            skin[channel::blue] = recorded(0.22f);
-            return skin;
-        };
-    };
-    const auto blended = fusedBesideBracket(exposed, exposed(4), 4);
-
-    int worst = 0, brightestRed = 0;
-    for (int y = 16; y <= 88; ++y) {
-        const Pixel8 bracket = pixelAtYaw(*blended, 175, y), single = pixelAtYaw(*blended, 250, y);
-        worst = std::max(worst, colourDistance(single, bracket));
-        EXPECT_GE(single[channel::red] - single[channel::blue],
-                  (bracket[channel::red] - bracket[channel::blue]) * 3 / 4)
-            << y;
-        EXPECT_GE(single[channel::red], brightestRed - 3) << y;
-        brightestRed = std::max<int>(brightestRed, single[channel::red]);
-    }
-    EXPECT_LE(worst, 12);
-}
-
 TEST(StripeBlendOfBrackets, ASingleFrameBesideABracketKeepsClippedAreasWhiteAndBrightOnesDarkenedDespiteNoise)
 {
     // The frame, two stops over the darker exposure, records the sky as white and the front just short of it. Noise
