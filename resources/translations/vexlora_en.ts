@@ -4847,6 +4847,10 @@ Please choose a drive with more free space for temporary files, or render the pa
         <source>ihre symbolischen Links führen im Kreis</source>
         <translation>its symbolic links lead round in a circle</translation>
     </message>
+    <message>
+        <source>Warnung: Die Bilder zeigen eine flache Vorlage, die sich nicht um eine Kugel legen lässt; -pE wurde nicht angewandt</source>
+        <translation>Warning: the images show a flat original, which cannot be laid round a sphere; -pE was not applied</translation>
+    </message>
 </context>
 <context>
     <name>QTranslator</name>

@@ -4847,6 +4847,10 @@ Choisissez pour les fichiers temporaires un disque disposant de plus d&apos;espa
         <source>ihre symbolischen Links führen im Kreis</source>
         <translation>ses liens symboliques tournent en rond</translation>
     </message>
+    <message>
+        <source>Warnung: Die Bilder zeigen eine flache Vorlage, die sich nicht um eine Kugel legen lässt; -pE wurde nicht angewandt</source>
+        <translation>Avertissement : les images montrent un original plat, qui ne se laisse pas poser autour d&apos;une sphère ; -pE n&apos;a pas été appliqué</translation>
+    </message>
 </context>
 <context>
     <name>QTranslator</name>

@@ -473,6 +473,10 @@ bool Job::prepareRender()
 
     panorama->cancelPreview();
     panorama->restoreExposureCorrected();
+    if (parameters_.full360 && panorama->flatOriginal)
+        consoleLog(stderr, QObject::tr("Warnung: Die Bilder zeigen eine flache Vorlage, die sich nicht um eine Kugel "
+                                       "legen lässt; -pE wurde nicht angewandt") +
+                               '\n');
     applyRenderOptions(parameters_, *panorama, window_->project()->saveSettings().ldrFormatID);
     return true;
 }

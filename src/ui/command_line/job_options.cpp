@@ -84,7 +84,9 @@ void applyRenderOptions(const cmdParameters& parameters, PanoramaMultiRow& panor
     config.renderScale = parameters.scale;
     panorama.setSphericalDisplay(true);
 
-    if (parameters.full360)
+    // Scans of a flat original are laid out as seen straight on and span a fraction of a degree; a whole sphere at
+    // their scale is wider than any picture may be, and the page came out a few dozen pixels wide in its middle.
+    if (parameters.full360 && !panorama.flatOriginal)
         panorama.cropSection = tFOVSection::fullSphere();
     else
         panorama.calcCrop(/*detect=*/true);

@@ -114,20 +114,24 @@ TEST_F(Program, StitchesPhotographsIntoAPictureOfTheScene)
     EXPECT_GT(likenessToScene(sphere, cameras[1].yaw), 0.9);
 }
 
-TEST_F(Program, ShowsScansOfAFlatOriginalWholeAndFlatOnTheViewerPage)
+TEST_F(Program, ShowsScansOfAFlatOriginalWholeAndFlatOnTheViewerPageAndInThePicture)
 {
     // Scans are aligned as seen straight on, so that the page spans a fraction of a degree: on a page that looks
-    // round a sphere it stood small in the middle of the narrowest view there is.
+    // round a sphere it stood small in the middle of the narrowest view there is, and in a whole sphere it came out
+    // a few dozen pixels wide.
     const QImage page = printedPage();
     for (int i = 0; i < 3; ++i)
         ASSERT_TRUE(
             scanOf(page, {i * 200, 0, 400, 1400}, 0, 1 + 0.01 * i).save(folder.qfile(QString("scan%1.png").arg(i))));
     ASSERT_EQ(run("-pA -pR -oi page.html -o page.jpg -x scan0.png scan1.png scan2.png"), 0) << errors;
-
     QFile settings(folder.qfile("page.json"));
     ASSERT_TRUE(settings.open(QIODevice::ReadOnly));
     EXPECT_EQ(QJsonDocument::fromJson(settings.readAll())["image"]["projection"].toString().toStdString(), "planar");
     EXPECT_NEAR(image("page.jpg").width(), 800, 20);
+
+    ASSERT_EQ(run("-pA -pR -pE -o sphere.jpg -x scan0.png scan1.png scan2.png", {}, "en_GB.UTF-8"), 0) << errors;
+    EXPECT_NEAR(image("sphere.jpg").width(), 800, 20);
+    EXPECT_THAT(errors, HasSubstr("flat original, which cannot be laid round a sphere; -pE was not applied"));
 }
 
 TEST_F(Program, NamesTheImagesThatCouldNotBePlacedInTheUsersLanguage)
