@@ -4584,10 +4584,6 @@ Please choose a drive with more free space for temporary files, or render the pa
         <translation>Warning: %1</translation>
     </message>
     <message>
-        <source>Warnung: VEXLORA_MEMORY_LIMIT=%1 wird nicht beachtet, da es weder eine ganze Zahl von Bytes über 0 ist noch eine, auf die K, M, G, KB, MB oder GB folgt; das Programm darf %2 belegen</source>
-        <translation>Warning: VEXLORA_MEMORY_LIMIT=%1 is ignored, as it is neither a whole number of bytes above 0 nor one followed by K, M, G, KB, MB or GB; the program may use %2</translation>
-    </message>
-    <message>
         <source>%1 kann nicht geschrieben werden: %2</source>
         <translation>Cannot write %1: %2</translation>
     </message>
@@ -4850,6 +4846,14 @@ Please choose a drive with more free space for temporary files, or render the pa
     <message>
         <source>Warnung: Die Bilder zeigen eine flache Vorlage, die sich nicht um eine Kugel legen lässt; -pE wurde nicht angewandt</source>
         <translation>Warning: the images show a flat original, which cannot be laid round a sphere; -pE was not applied</translation>
+    </message>
+    <message>
+        <source>Warnung: VEXLORA_MEMORY_LIMIT=&quot;%1&quot; wird nicht beachtet, da es mehr Bytes sind, als das Programm zählen kann (höchstens 2^63 - 1); das Programm darf %2 belegen</source>
+        <translation>Warning: VEXLORA_MEMORY_LIMIT=&quot;%1&quot; is ignored, as it is more bytes than the program can count (at most 2^63 - 1); the program may use %2</translation>
+    </message>
+    <message>
+        <source>Warnung: VEXLORA_MEMORY_LIMIT=&quot;%1&quot; wird nicht beachtet, da es weder eine ganze Zahl von Bytes über 0 ist noch eine, auf die K, M, G, KB, MB oder GB folgt; das Programm darf %2 belegen</source>
+        <translation>Warning: VEXLORA_MEMORY_LIMIT=&quot;%1&quot; is ignored, as it is neither a whole number of bytes above 0 nor one followed by K, M, G, KB, MB or GB; the program may use %2</translation>
     </message>
 </context>
 <context>

@@ -4584,10 +4584,6 @@ Choisissez pour les fichiers temporaires un disque disposant de plus d&apos;espa
         <translation>Avertissement : %1</translation>
     </message>
     <message>
-        <source>Warnung: VEXLORA_MEMORY_LIMIT=%1 wird nicht beachtet, da es weder eine ganze Zahl von Bytes über 0 ist noch eine, auf die K, M, G, KB, MB oder GB folgt; das Programm darf %2 belegen</source>
-        <translation>Avertissement : VEXLORA_MEMORY_LIMIT=%1 est ignorée, car ce n&apos;est ni un nombre entier d&apos;octets supérieur à 0 ni un nombre suivi de K, M, G, KB, MB ou GB ; le programme peut occuper %2</translation>
-    </message>
-    <message>
         <source>%1 kann nicht geschrieben werden: %2</source>
         <translation>Impossible d&apos;écrire %1 : %2</translation>
     </message>
@@ -4850,6 +4846,14 @@ Choisissez pour les fichiers temporaires un disque disposant de plus d&apos;espa
     <message>
         <source>Warnung: Die Bilder zeigen eine flache Vorlage, die sich nicht um eine Kugel legen lässt; -pE wurde nicht angewandt</source>
         <translation>Avertissement : les images montrent un original plat, qui ne se laisse pas poser autour d&apos;une sphère ; -pE n&apos;a pas été appliqué</translation>
+    </message>
+    <message>
+        <source>Warnung: VEXLORA_MEMORY_LIMIT=&quot;%1&quot; wird nicht beachtet, da es mehr Bytes sind, als das Programm zählen kann (höchstens 2^63 - 1); das Programm darf %2 belegen</source>
+        <translation>Avertissement : VEXLORA_MEMORY_LIMIT=&quot;%1&quot; est ignorée, car c&apos;est plus d&apos;octets que le programme ne peut en compter (au plus 2^63 - 1) ; le programme peut occuper %2</translation>
+    </message>
+    <message>
+        <source>Warnung: VEXLORA_MEMORY_LIMIT=&quot;%1&quot; wird nicht beachtet, da es weder eine ganze Zahl von Bytes über 0 ist noch eine, auf die K, M, G, KB, MB oder GB folgt; das Programm darf %2 belegen</source>
+        <translation>Avertissement : VEXLORA_MEMORY_LIMIT=&quot;%1&quot; est ignorée, car ce n&apos;est ni un nombre entier d&apos;octets supérieur à 0 ni un nombre suivi de K, M, G, KB, MB ou GB ; le programme peut occuper %2</translation>
     </message>
 </context>
 <context>

@@ -125,15 +125,18 @@ int64_t DiskStreamImgManager::budgetWithin(int64_t budget, int64_t limit, int64_
                     std::max(2 * ((limit - std::max<int64_t>(inUse, 0)) / 3), std::min(fewestBytes, limit / 3)));
 }
 
-int64_t DiskStreamImgManager::parsedLimit(const std::string& text)
+DiskStreamImgManager::LimitReading DiskStreamImgManager::readLimit(const std::string& text)
 {
     int64_t value = -1;
     const char* end = text.data() + text.size();
     const auto [unit, error] = std::from_chars(text.data(), end, value);
-    if (error != std::errc() || value <= 0)
-        return -1;
+    const bool tooLarge = error == std::errc::result_out_of_range && text.front() != '-';
+    if ((error != std::errc() && !tooLarge) || (!tooLarge && value <= 0))
+        return {};
     // Also the unit as the program writes amounts ("500 MB", of 1024 each), in either case, and as KiB, MiB or GiB.
     std::string suffix(unit, end);
+    if (suffix.size() > 1 && suffix.front() == ' ')
+        suffix.erase(0, 1);
     std::ranges::transform(suffix, suffix.begin(), [](unsigned char c) { return char(std::toupper(c)); });
     if (suffix.ends_with('B')) {
         suffix.pop_back();
@@ -142,10 +145,13 @@ int64_t DiskStreamImgManager::parsedLimit(const std::string& text)
     }
     const std::pair<std::string_view, int> shifts[] = {{"", 0}, {"K", 10}, {"M", 20}, {"G", 30}};
     for (const auto& [name, shift] : shifts) {
-        if (suffix == name)
-            return value <= std::numeric_limits<int64_t>::max() >> shift ? value << shift : -1;
+        if (suffix != name)
+            continue;
+        if (tooLarge || value > std::numeric_limits<int64_t>::max() >> shift)
+            return {.tooLarge = true};
+        return {.bytes = value << shift};
     }
-    return -1;
+    return {};
 }
 
 std::string DiskStreamImgManager::ignoredLimitVariable()

@@ -51,9 +51,14 @@ public:
     /// The user's limit in bytes; 0 or less for none. It takes effect with the next updateAllowedMemoryBlocks(); the
     /// allocator follows it at once (see fitAllocatorIntoMemoryLimit()).
     static void setMemoryLimit(int64_t bytes);
-    /// The bytes that a limit such as "1500M", "64MB" or "2gib" gives; -1 when the text is not a whole number above 0
-    /// with one of those units or none.
-    static int64_t parsedLimit(const std::string& text);
+    /// What a limit such as "1500M", "64MB", "64 MB" or "2gib" reads as.
+    struct LimitReading {
+        int64_t bytes = -1;    ///< -1 where the text is no limit
+        bool tooLarge = false; ///< a whole number with one of those units or none, but more bytes than 2^63 - 1
+    };
+    static LimitReading readLimit(const std::string& text);
+    /// readLimit(text).bytes.
+    static int64_t parsedLimit(const std::string& text) { return readLimit(text).bytes; }
     /// The text of VEXLORA_MEMORY_LIMIT where it is set but is no limit that parsedLimit() reads, such as "1.5G", and
     /// so counts for nothing; empty where it is a limit, empty or not set.
     static std::string ignoredLimitVariable();

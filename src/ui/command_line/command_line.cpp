@@ -95,14 +95,20 @@ public:
             return refuse(arguments_.error);
         for (const QString& warning : arguments_.warnings)
             consoleLog(stderr, warningLine(warning) + '\n');
-        // Else a limit in a unit of its own would count for nothing without a word.
-        if (const std::string limit = VxRenderer::DiskStreamImgManager::ignoredLimitVariable(); !limit.empty())
-            consoleLog(stderr, QObject::tr("Warnung: VEXLORA_MEMORY_LIMIT=%1 wird nicht beachtet, da es weder eine "
-                                           "ganze Zahl von Bytes über 0 ist noch eine, auf die K, M, G, KB, MB oder "
-                                           "GB folgt; das Programm darf %2 belegen")
-                                       .arg(QString::fromStdString(limit),
-                                            memoryText(VxRenderer::DiskStreamImgManager::memoryLimit())) +
-                                   '\n');
+        // Else a limit in a unit of its own would count for nothing without a word. Quoted, as a space at its end
+        // would not be seen.
+        using VxRenderer::DiskStreamImgManager;
+        if (const std::string limit = DiskStreamImgManager::ignoredLimitVariable(); !limit.empty()) {
+            const QString line =
+                DiskStreamImgManager::readLimit(limit).tooLarge
+                    ? QObject::tr("Warnung: VEXLORA_MEMORY_LIMIT=\"%1\" wird nicht beachtet, da es mehr Bytes sind, "
+                                  "als das Programm zählen kann (höchstens 2^63 - 1); das Programm darf %2 belegen")
+                    : QObject::tr("Warnung: VEXLORA_MEMORY_LIMIT=\"%1\" wird nicht beachtet, da es weder eine ganze "
+                                  "Zahl von Bytes über 0 ist noch eine, auf die K, M, G, KB, MB oder GB folgt; das "
+                                  "Programm darf %2 belegen");
+            consoleLog(stderr,
+                       line.arg(QString::fromStdString(limit), memoryText(DiskStreamImgManager::memoryLimit())) + '\n');
+        }
         // Before anything is loaded or rendered, which may take long.
         for (const QString& output : {arguments_.imageOutput, arguments_.viewerOutput})
             if (const QString problem = outputProblem(output); !output.isEmpty() && !problem.isEmpty())

@@ -13,6 +13,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <future>
+#include <limits>
 #include <optional>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -569,7 +570,12 @@ TEST(StreamManager, LimitsAreReadAsBytesOrBinaryMultiples)
                                                      {"1.5G", -1},
                                                      {"64MiBs", -1},
                                                      {"3IB", -1},
-                                                     {"2 G", -1},
+                                                     // One space, as the program writes amounts.
+                                                     {"2 G", int64_t(2) << 30},
+                                                     {"64 MB", 64 * mebibyte},
+                                                     {"2  G", -1},
+                                                     {"64MB ", -1},
+                                                     {" 64MB", -1},
                                                      {"0", -1},
                                                      {"-5M", -1},
                                                      {"M", -1},
@@ -577,6 +583,29 @@ TEST(StreamManager, LimitsAreReadAsBytesOrBinaryMultiples)
                                                      {"", -1}};
     for (const auto& [text, bytes] : cases)
         EXPECT_EQ(Manager::parsedLimit(text), bytes) << text;
+}
+
+TEST(StreamManager, ALimitOfMoreBytesThanCanBeCountedIsToldFromOneThatCannotBeRead)
+{
+    constexpr int64_t most = std::numeric_limits<int64_t>::max();
+    const struct {
+        std::string text;
+        int64_t bytes;
+        bool tooLarge;
+    } cases[] = {{"9223372036854775807", most, false},
+                 {"8589934591G", most - (int64_t(1) << 30) + 1, false},
+                 {"9223372036854775808", -1, true},
+                 {"99999999999999999999", -1, true},
+                 {"8589934592G", -1, true},
+                 {"99999999999999999999 MB", -1, true},
+                 {"-99999999999999999999", -1, false},
+                 {"99999999999999999999X", -1, false},
+                 {"1.5G", -1, false}};
+    for (const auto& [text, bytes, tooLarge] : cases) {
+        const Manager::LimitReading reading = Manager::readLimit(text);
+        EXPECT_EQ(reading.bytes, bytes) << text;
+        EXPECT_EQ(reading.tooLarge, tooLarge) << text;
+    }
 }
 
 TEST(StreamManager, AnEnvironmentLimitThatIsNoLimitIsNamedAndCountsForNothing)

@@ -339,12 +339,17 @@ TEST_F(Program, AMemoryLimitThatCannotBeReadIsIgnoredWithALineThatSaysSoAndOneIn
         const char* locale;
         const char* start;
     } cases[] = {
-        {"64 MB", "en_GB.UTF-8",
-         "Warning: VEXLORA_MEMORY_LIMIT=64 MB is ignored, as it is neither a whole number of bytes above 0 nor one "
-         "followed by K, M, G, KB, MB or GB; the program may use "},
+        // Quoted, as a space at the end would not be seen.
+        {"64MB ", "en_GB.UTF-8",
+         "Warning: VEXLORA_MEMORY_LIMIT=\"64MB \" is ignored, as it is neither a whole number of bytes above 0 nor "
+         "one followed by K, M, G, KB, MB or GB; the program may use "},
         {"1.5G", "de_DE.UTF-8",
-         "Warnung: VEXLORA_MEMORY_LIMIT=1.5G wird nicht beachtet, da es weder eine ganze Zahl von Bytes über 0 ist "
-         "noch eine, auf die K, M, G, KB, MB oder GB folgt; das Programm darf "},
+         "Warnung: VEXLORA_MEMORY_LIMIT=\"1.5G\" wird nicht beachtet, da es weder eine ganze Zahl von Bytes über 0 "
+         "ist noch eine, auf die K, M, G, KB, MB oder GB folgt; das Programm darf "},
+        {"8589934592G", "en_GB.UTF-8",
+         "Warning: VEXLORA_MEMORY_LIMIT=\"8589934592G\" is ignored, as it is more bytes than the program can count "
+         "(at most 2^63 - 1); the program may use "},
+        {"300 MB", "en_GB.UTF-8", ""},
         {"300M", "en_GB.UTF-8", ""},
         {"300MB", "en_GB.UTF-8", ""},
     };
