@@ -4855,6 +4855,22 @@ Please choose a drive with more free space for temporary files, or render the pa
         <source>Warnung: VEXLORA_MEMORY_LIMIT=&quot;%1&quot; wird nicht beachtet, da es weder eine ganze Zahl von Bytes über 0 ist noch eine, auf die K, M, G, KB, MB oder GB folgt; das Programm darf %2 belegen</source>
         <translation>Warning: VEXLORA_MEMORY_LIMIT=&quot;%1&quot; is ignored, as it is neither a whole number of bytes above 0 nor one followed by K, M, G, KB, MB or GB; the program may use %2</translation>
     </message>
+    <message>
+        <source>-pf %1 liegt nicht zwischen %2 und %3 mm; die Brennweite kommt aus den Dateien oder der Ausrichtung</source>
+        <translation>-pf %1 is not between %2 and %3 mm; the focal length comes from the files or the alignment</translation>
+    </message>
+    <message>
+        <source>-pl %1 ist keine der Objektivarten 0, 1 und 2; die Bilder werden als mit einem gewöhnlichen Objektiv (0) aufgenommen ausgerichtet</source>
+        <translation>-pl %1 is none of the lens types 0, 1 and 2; the images are aligned as taken with a regular lens (0)</translation>
+    </message>
+    <message>
+        <source>-pq %1 ist keine der Stufen 0 bis %2; es gilt die Stufe 1</source>
+        <translation>-pq %1 is none of the levels 0 to %2; level 1 applies</translation>
+    </message>
+    <message>
+        <source>-ps %1 liegt nicht zwischen %2 und 1; das Panorama wird im Maßstab %3 berechnet</source>
+        <translation>-ps %1 is not between %2 and 1; the panorama is rendered at scale %3</translation>
+    </message>
 </context>
 <context>
     <name>QTranslator</name>

@@ -4855,6 +4855,22 @@ Choisissez pour les fichiers temporaires un disque disposant de plus d&apos;espa
         <source>Warnung: VEXLORA_MEMORY_LIMIT=&quot;%1&quot; wird nicht beachtet, da es weder eine ganze Zahl von Bytes über 0 ist noch eine, auf die K, M, G, KB, MB oder GB folgt; das Programm darf %2 belegen</source>
         <translation>Avertissement : VEXLORA_MEMORY_LIMIT=&quot;%1&quot; est ignorée, car ce n&apos;est ni un nombre entier d&apos;octets supérieur à 0 ni un nombre suivi de K, M, G, KB, MB ou GB ; le programme peut occuper %2</translation>
     </message>
+    <message>
+        <source>-pf %1 liegt nicht zwischen %2 und %3 mm; die Brennweite kommt aus den Dateien oder der Ausrichtung</source>
+        <translation>-pf %1 n&apos;est pas compris entre %2 et %3 mm ; la focale provient des fichiers ou de l&apos;alignement</translation>
+    </message>
+    <message>
+        <source>-pl %1 ist keine der Objektivarten 0, 1 und 2; die Bilder werden als mit einem gewöhnlichen Objektiv (0) aufgenommen ausgerichtet</source>
+        <translation>-pl %1 n&apos;est aucun des types d&apos;objectif 0, 1 et 2 ; les images sont alignées comme prises avec un objectif ordinaire (0)</translation>
+    </message>
+    <message>
+        <source>-pq %1 ist keine der Stufen 0 bis %2; es gilt die Stufe 1</source>
+        <translation>-pq %1 n&apos;est aucun des niveaux 0 à %2 ; le niveau 1 s&apos;applique</translation>
+    </message>
+    <message>
+        <source>-ps %1 liegt nicht zwischen %2 und 1; das Panorama wird im Maßstab %3 berechnet</source>
+        <translation>-ps %1 n&apos;est pas compris entre %2 et 1 ; le panorama est calculé à l&apos;échelle %3</translation>
+    </message>
 </context>
 <context>
     <name>QTranslator</name>

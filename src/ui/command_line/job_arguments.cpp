@@ -1,5 +1,6 @@
 #include "ui/command_line/job_arguments.h"
 
+#include "core/text/locale_text.h"
 #include "files/project/project_file.h"
 #include "ui/command_line/parameter_file.h"
 
@@ -61,6 +62,39 @@ bool setValue(cmdParameters& parameters, char option, const QString& value)
         break;
     }
     return true;
+}
+
+/// What a value outside the range of its option, which takes the default in its place, is told; empty for one inside
+/// it. Also 0, which the focal length and the scale take for none given.
+QString outOfRange(char option, const QString& value, double number)
+{
+    const auto decimal = [](double bound) { return QString::fromStdString(locale_sprintf("%g", bound)); };
+    switch (option) {
+    case 'f':
+        if (number == 0 || (number >= shortestFocalLength && number <= longestFocalLength))
+            return {};
+        return QObject::tr("-pf %1 liegt nicht zwischen %2 und %3 mm; die Brennweite kommt aus den Dateien oder der "
+                           "Ausrichtung")
+            .arg(value, decimal(shortestFocalLength), decimal(longestFocalLength));
+    case 'l':
+        if (number >= 0 && number <= 2)
+            return {};
+        return QObject::tr("-pl %1 ist keine der Objektivarten 0, 1 und 2; die Bilder werden als mit einem "
+                           "gewöhnlichen Objektiv (0) aufgenommen ausgerichtet")
+            .arg(value);
+    case 'q':
+        if (number >= 0 && number <= _REGISTRATION_CONFIG::highestQuality)
+            return {};
+        return QObject::tr("-pq %1 ist keine der Stufen 0 bis %2; es gilt die Stufe 1")
+            .arg(value)
+            .arg(_REGISTRATION_CONFIG::highestQuality);
+    case 's':
+        if (number == 0 || (number >= smallestScale && number <= 1))
+            return {};
+        return QObject::tr("-ps %1 liegt nicht zwischen %2 und 1; das Panorama wird im Maßstab %3 berechnet")
+            .arg(value, decimal(smallestScale), decimal(number > 1 ? 1 : smallestScale));
+    }
+    return {};
 }
 
 /// That an option which needs a value has none after it.
@@ -156,6 +190,8 @@ private:
             job_.parameters.*switches[option] = true;
         else if (QString value; takeValue(argument, value) && !setValue(job_.parameters, option, value))
             failWith(QObject::tr("Fehler: Auf -p%1 muss eine Zahl folgen, nicht „%2“").arg(QChar(option), value));
+        else if (const QString range = outOfRange(option, value, value.toDouble()); !range.isEmpty())
+            job_.warnings.append(range);
     }
 
     void readImageModeOption(const QString& argument)

@@ -78,6 +78,31 @@ TEST(JobArguments, ValuesOutOfRangeFallBack)
     EXPECT_EQ(good.parameters.interpolation, tInterpolationMode::sinc36);
     EXPECT_EQ(good.imageOutput, "a.jpg");
     EXPECT_EQ(good.viewerOutput, "b.html");
+    EXPECT_TRUE(good.warnings.isEmpty());
+}
+
+TEST(JobArguments, AValueOutOfRangeIsToldWithWhatHoldsInstead)
+{
+    const InEnglish english;
+    const std::pair<const char*, const char*> cases[] = {
+        {"-ps 5", "-ps 5 is not between 0.1 and 1; the panorama is rendered at scale 1"},
+        {"-ps 0.01", "-ps 0.01 is not between 0.1 and 1; the panorama is rendered at scale 0.1"},
+        {"-pl 7",
+         "-pl 7 is none of the lens types 0, 1 and 2; the images are aligned as taken with a regular lens (0)"},
+        {"-pl -1",
+         "-pl -1 is none of the lens types 0, 1 and 2; the images are aligned as taken with a regular lens (0)"},
+        {"-pq 4", "-pq 4 is none of the levels 0 to 3; level 1 applies"},
+        {"-pf 5", "-pf 5 is not between 8 and 1200 mm; the focal length comes from the files or the alignment"},
+        // None given, as the default reads.
+        {"-pf 0", nullptr},
+        {"-ps 0", nullptr},
+        {"-ps 1 -pl 2 -pq 0 -pf 1200", nullptr},
+    };
+    for (const auto& [line, warning] : cases) {
+        const JobArguments job = parse(QString(line) + " a.jpg");
+        EXPECT_EQ(job.error, "") << line;
+        EXPECT_EQ(job.warnings, warning ? QStringList{warning} : QStringList{}) << line;
+    }
 }
 
 TEST(JobArguments, ANumberThatDoesNotParseIsAnError)
