@@ -4871,6 +4871,22 @@ Please choose a drive with more free space for temporary files, or render the pa
         <source>-ps %1 liegt nicht zwischen %2 und 1; das Panorama wird im Maßstab %3 berechnet</source>
         <translation>-ps %1 is not between %2 and 1; the panorama is rendered at scale %3</translation>
     </message>
+    <message>
+        <source>Fehler: %1</source>
+        <translation>Error: %1</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>; </source>
+        <translation>; </translation>
+    </message>
 </context>
 <context>
     <name>QTranslator</name>

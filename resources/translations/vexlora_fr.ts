@@ -4871,6 +4871,22 @@ Choisissez pour les fichiers temporaires un disque disposant de plus d&apos;espa
         <source>-ps %1 liegt nicht zwischen %2 und 1; das Panorama wird im Maßstab %3 berechnet</source>
         <translation>-ps %1 n&apos;est pas compris entre %2 et 1 ; le panorama est calculé à l&apos;échelle %3</translation>
     </message>
+    <message>
+        <source>Fehler: %1</source>
+        <translation>Erreur : %1</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <source>; </source>
+        <translation> ; </translation>
+    </message>
 </context>
 <context>
     <name>QTranslator</name>

@@ -228,7 +228,7 @@ bool Job::loadImages()
         return true;
     // No file failed there, so the line names none, and says what happened as the window's message does.
     if (window_->panorama()->loadRefusedForMemory())
-        return fail(QObject::tr("Fehler") + ": " + QString::fromStdWString(window_->panorama()->loadError()));
+        return fail(QObject::tr("Fehler: %1").arg(QString::fromStdWString(window_->panorama()->loadError())));
     // Such as the size of a picture that is refused because nothing could hold it.
     return fail(unreadable(loadingFailed(), arguments_.images.value(window_->panorama()->images.size()),
                            QString::fromStdWString(window_->panorama()->loadError())));

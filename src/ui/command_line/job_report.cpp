@@ -1,5 +1,6 @@
 #include "ui/command_line/job_report.h"
 
+#include "core/text/locale_text.h"
 #include "geometry/field_of_view.h"
 #include "model/engine/focal_length_groups.h"
 #include "model/multi_row/panorama_multi_row.h"
@@ -182,17 +183,18 @@ QString focalLengthsLine(const PanoramaMultiRow& panorama)
     // A flat original has no focal length to speak of, only the scale that each scan shows it at.
     if (panorama.flatOriginal) {
         for (const auto& [group, lens] : lenses)
-            parts << QString("%1 %: ").arg(100 * lens.focalLength / lenses.begin()->second.focalLength, 0, 'f', 1) +
-                         lens.names.join(", ");
+            parts << labelledList(QObject::tr("%1 %").arg(QString::fromStdString(locale_sprintf(
+                                      "%.1f", 100 * lens.focalLength / lenses.begin()->second.focalLength))),
+                                  lens.names.join(", "));
         return QObject::tr("Warnung: Die Bilder zeigen eine flache Vorlage in ungleichen Maßstäben, und jedes wurde in "
                            "einem eigenen Maßstab ausgerichtet: %1")
-            .arg(parts.join("; "));
+            .arg(joinedList(parts));
     }
     for (const auto& [group, lens] : lenses)
-        parts << lengthOf(lens) + ": " + lens.names.join(", ");
+        parts << labelledList(lengthOf(lens), lens.names.join(", "));
     return QObject::tr("Warnung: Die Bilder haben ungleiche Brennweiten, und jedes wurde durch ein eigenes Objektiv "
                        "ausgerichtet: %1")
-        .arg(parts.join("; "));
+        .arg(joinedList(parts));
 }
 
 QString refiledImagesLine(const PanoramaMultiRow& panorama)
@@ -211,7 +213,7 @@ QString refiledImagesLine(const PanoramaMultiRow& panorama)
         return {};
     return QObject::tr("Warnung: Die Passpunkte dieser Bilder widersprechen der Brennweite in ihren Dateien, und "
                        "jedes wurde durch das Objektiv ausgerichtet, das die Punkte zeigen: %1")
-        .arg(images.join("; "));
+        .arg(joinedList(images));
 }
 
 std::vector<int> placedImages(const PanoramaMultiRow& panorama)
@@ -280,7 +282,7 @@ QString seamsHeldByDetoursLine(const PanoramaMultiRow& panorama)
         return {};
     return QObject::tr("Warnung: Diese Bilder überlappen sich, haben aber keine gemeinsamen Passpunkte, sodass nur "
                        "die anderen sie platzieren und ihre Naht eine Stufe zeigen kann: %1")
-        .arg(seams.join("; "));
+        .arg(joinedList(seams));
 }
 
 QString unheldFocalLengthLine(const PanoramaMultiRow& panorama)
@@ -324,7 +326,8 @@ QString ringGapLine(const PanoramaMultiRow& panorama)
     const auto name = [&](int image) { return imageFileNames(panorama, {panorama.images.indexOf(placed[image])}); };
     return QObject::tr("Warnung: Die Bilder reichen fast ganz herum, lassen aber eine Lücke von %1° zwischen %2 und "
                        "%3; wurden sie ganz herum aufgenommen, konnte die Ausrichtung den Ring nicht schließen")
-        .arg(QString::number(gap->degrees, 'f', gap->degrees < 10 ? 1 : 0), name(gap->before), name(gap->after));
+        .arg(QString::fromStdString(locale_sprintf(gap->degrees < 10 ? "%.1f" : "%.0f", gap->degrees)),
+             name(gap->before), name(gap->after));
 }
 
 QStringList pairsInDoubtLines(const PanoramaMultiRow& panorama)
@@ -347,7 +350,7 @@ QStringList pairsInDoubtLines(const PanoramaMultiRow& panorama)
             if (pair->standing == standing)
                 pairs << pairOf(imageFileNames(panorama, {pair->image1}), imageFileNames(panorama, {pair->image2}));
         if (!pairs.isEmpty())
-            lines << QObject::tr(text).arg(pairs.join("; "));
+            lines << QObject::tr(text).arg(joinedList(pairs));
     }
     return lines;
 }

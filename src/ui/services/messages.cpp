@@ -40,7 +40,7 @@ Messages::Button Messages::ask(QWidget* parent, const QString& title, const QStr
         QString heading = title;
         while (heading.endsWith('!'))
             heading.chop(1);
-        const QString line = heading.isEmpty() ? text : heading + ": " + text;
+        const QString line = heading.isEmpty() ? text : QObject::tr("%1: %2").arg(heading, text);
         std::fprintf(stderr, "%s\n", line.toUtf8().constData());
         return question.harmless;
     }

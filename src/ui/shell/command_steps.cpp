@@ -1,5 +1,6 @@
 #include "ui/shell/command_steps.h"
 
+#include "core/text/locale_text.h"
 #include "model/multi_row/panorama_multi_row.h"
 #include "model/single_row/alignment/focal_estimation.h"
 #include "render/live_preview/preview_buffer.h"
@@ -22,6 +23,16 @@ QString imageFileNames(const PanoramaBase& panorama, const std::vector<int>& pos
     return names.join(", ");
 }
 
+QString labelledList(const QString& label, const QString& items)
+{
+    return QObject::tr("%1: %2").arg(label, items);
+}
+
+QString joinedList(const QStringList& parts)
+{
+    return parts.join(QObject::tr("; "));
+}
+
 QString imageFileNamesByFocalLength(const PanoramaBase& panorama, const std::vector<FocalLengthGroup>& groups,
                                     const QString& unit, const std::vector<VxRegistration::Refiling>& refiled,
                                     const QString& fileGives)
@@ -33,11 +44,13 @@ QString imageFileNamesByFocalLength(const PanoramaBase& panorama, const std::vec
             names << imageFileNames(panorama, {image});
             const auto refiling = std::ranges::find(refiled, image, &VxRegistration::Refiling::image);
             if (refiling != refiled.end())
-                names.back() += " (" + fileGives.arg(refiling->named, 0, 'g', 3) + ")";
+                names.back() +=
+                    " (" + fileGives.arg(QString::fromStdString(locale_sprintf("%.3g", refiling->named))) + ")";
         }
-        lenses << QString("%1%2: %3").arg(group.focalLength, 0, 'g', 3).arg(unit, names.join(", "));
+        lenses << labelledList(QString::fromStdString(locale_sprintf("%.3g", group.focalLength)) + unit,
+                               names.join(", "));
     }
-    return lenses.join("; ");
+    return joinedList(lenses);
 }
 
 QString imageFileNamesByCheckedFocalLength(const PanoramaBase& panorama, const QString& fileGives)

@@ -10,6 +10,12 @@
 /// The file names of the images at `positions` in the project, without their folders, separated by commas.
 QString imageFileNames(const vlx::PanoramaBase& panorama, const std::vector<int>& positions);
 
+/// "label: items", in the user's language, for a list inside a line that says what it lists.
+QString labelledList(const QString& label, const QString& items);
+
+/// The parts of a list that hold commas themselves, joined as the user's language does ("a, b; c").
+QString joinedList(const QStringList& parts);
+
 /// The file names of `groups` of images, each length followed by `unit`, such as "28 mm: a.jpg, c.jpg; 45 mm: b.jpg".
 /// Each of the `refiled` images is followed by `fileGives` in brackets, its %1 replaced by the length its file names.
 QString imageFileNamesByFocalLength(const vlx::PanoramaBase& panorama, const std::vector<vlx::FocalLengthGroup>& groups,

@@ -1,3 +1,4 @@
+#include "core/text/locale_text.h"
 #include "support/camera_tags.h"
 #include "support/scene_project.h"
 #include "ui/command_line/job_report.h"
@@ -349,6 +350,11 @@ TEST_F(JobReport, NamesTheGapOfARingThatStopsShort)
             engine.connectedImages.push_back(image);
         }
         EXPECT_EQ(ringGapLine(engine).toStdString(), line.toStdString());
+        // With the decimal mark of the user's region, as the program's other numbers.
+        const std::string usual = std::exchange(defaultLocaleMac, "de_DE");
+        EXPECT_EQ(ringGapLine(engine).toStdString(),
+                  QString(line).replace(".5°", ",5°").replace(".0°", ",0°").toStdString());
+        defaultLocaleMac = usual;
     }
 }
 
