@@ -4489,9 +4489,12 @@ The panorama is then rendered in high quality.</translation>
         <source>%1 GB</source>
         <translation>%1 GB</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Die RAW-Datei %ls hat %1 × %2 Pixel, und sie zu entwickeln braucht %3 Arbeitsspeicher; von den %4, die das Programm belegen darf, bleiben neben dem, was es schon belegt, nur %5.</source>
-        <translation>The RAW file %ls has %1 × %2 pixels, and developing it needs %3 of memory; of the %4 that the program may use, only %5 remain beside what it holds already.</translation>
+        <translation>
+            <numerusform>The RAW file %ls has %1 × %2 pixels, and developing it needs %3 of memory; of the %4 that the program may use, only %5 remain beside what it holds already.</numerusform>
+            <numerusform>The RAW file %ls has %1 × %2 pixels, and developing it needs %3 of memory; of the %4 that the program may use, only %5 remain beside what it holds already.</numerusform>
+        </translation>
     </message>
     <message>
         <source>%1 kann nicht gelesen werden</source>
@@ -4505,17 +4508,23 @@ The panorama is then rendered in high quality.</translation>
         <source>Fehler beim Ausrichten der Bilder</source>
         <translation>Error aligning images</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Das Bild %ls hat %1 × %2 Pixel und braucht entpackt %3, mehr als die %4 Arbeitsspeicher, die das Programm belegen darf, und der freie Platz im temporären Ordner fassen.</source>
-        <translation>The image %ls has %1 × %2 pixels and needs %3 decoded, more than the %4 of memory that the program may use and the free space in the temporary folder can hold.</translation>
+        <translation>
+            <numerusform>The image %ls has %1 × %2 pixels and needs %3 decoded, more than the %4 of memory that the program may use and the free space in the temporary folder can hold.</numerusform>
+            <numerusform>The image %ls has %1 × %2 pixels and needs %3 decoded, more than the %4 of memory that the program may use and the free space in the temporary folder can hold.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Die Datei %ls ist beschädigt; ihre Pixel waren aber vollständig zu lesen.</source>
         <translation>The file %ls is damaged, but all its pixels could be read.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Die %1 Bilder brauchen für ihre Merkmale und Arbeitsbilder mindestens %2 Arbeitsspeicher; von den %3, die das Programm belegen darf, bleiben dafür nur %4.</source>
-        <translation>The %1 images need at least %2 of memory for their features and work images; of the %3 that the program may use, only %4 remain for them.</translation>
+        <translation>
+            <numerusform>The %1 images need at least %2 of memory for their features and work images; of the %3 that the program may use, only %4 remain for them.</numerusform>
+            <numerusform>The %1 images need at least %2 of memory for their features and work images; of the %3 that the program may use, only %4 remain for them.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Die Datei %ls ist kein gültiges Panorama-Projekt!</source>
@@ -4564,16 +4573,8 @@ Please choose a drive with more free space for temporary files, or render the pa
         <translation>This file format cannot be written.</translation>
     </message>
     <message>
-        <source>%1 Byte</source>
-        <translation>%1 bytes</translation>
-    </message>
-    <message>
         <source>%1 KB</source>
         <translation>%1 KB</translation>
-    </message>
-    <message>
-        <source>1 Byte</source>
-        <translation>1 byte</translation>
     </message>
     <message>
         <source>Fehler beim Speichern des Panoramas!</source>
@@ -4654,10 +4655,6 @@ Please choose a drive with more free space for temporary files, or render the pa
     <message>
         <source>Fehler beim Ausrichten der Bilder: Es gibt keine</source>
         <translation>Error aligning images: there are none</translation>
-    </message>
-    <message>
-        <source>Warnung: %1 von %2 Bildern konnten nicht platziert werden</source>
-        <translation>Warning: %1 of %2 images could not be placed</translation>
     </message>
     <message>
         <source>Diese haben Passpunkte miteinander gemeinsam, aber nicht mit dem Panorama: %1</source>
@@ -4886,6 +4883,20 @@ Please choose a drive with more free space for temporary files, or render the pa
     <message>
         <source>; </source>
         <translation>; </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Byte</source>
+        <translation>
+            <numerusform>%n byte</numerusform>
+            <numerusform>%n bytes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Warnung: %n von %1 Bildern konnten nicht platziert werden</source>
+        <translation>
+            <numerusform>Warning: %n of %1 images could not be placed</numerusform>
+            <numerusform>Warning: %n of %1 images could not be placed</numerusform>
+        </translation>
     </message>
 </context>
 <context>

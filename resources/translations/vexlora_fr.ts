@@ -4489,9 +4489,12 @@ Le panorama est ensuite calculé en haute qualité.</translation>
         <source>%1 GB</source>
         <translation>%1 Go</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Die RAW-Datei %ls hat %1 × %2 Pixel, und sie zu entwickeln braucht %3 Arbeitsspeicher; von den %4, die das Programm belegen darf, bleiben neben dem, was es schon belegt, nur %5.</source>
-        <translation>Le fichier RAW %ls a %1 × %2 pixels, et son développement demande %3 de mémoire ; des %4 que le programme peut occuper, il ne reste que %5 à côté de ce qu&apos;il occupe déjà.</translation>
+        <translation>
+            <numerusform>Le fichier RAW %ls a %1 × %2 pixels, et son développement demande %3 de mémoire ; du %4 que le programme peut occuper, il ne reste que %5 à côté de ce qu&apos;il occupe déjà.</numerusform>
+            <numerusform>Le fichier RAW %ls a %1 × %2 pixels, et son développement demande %3 de mémoire ; des %4 que le programme peut occuper, il ne reste que %5 à côté de ce qu&apos;il occupe déjà.</numerusform>
+        </translation>
     </message>
     <message>
         <source>%1 kann nicht gelesen werden</source>
@@ -4505,17 +4508,23 @@ Le panorama est ensuite calculé en haute qualité.</translation>
         <source>Fehler beim Ausrichten der Bilder</source>
         <translation>Erreur lors de l&apos;alignement des images</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Das Bild %ls hat %1 × %2 Pixel und braucht entpackt %3, mehr als die %4 Arbeitsspeicher, die das Programm belegen darf, und der freie Platz im temporären Ordner fassen.</source>
-        <translation>L&apos;image %ls a %1 × %2 pixels et demande %3 une fois décodée, plus que ne peuvent contenir les %4 de mémoire que le programme peut occuper et l&apos;espace libre du dossier temporaire.</translation>
+        <translation>
+            <numerusform>L&apos;image %ls a %1 × %2 pixels et demande %3 une fois décodée, plus que ne peuvent contenir le %4 de mémoire que le programme peut occuper et l&apos;espace libre du dossier temporaire.</numerusform>
+            <numerusform>L&apos;image %ls a %1 × %2 pixels et demande %3 une fois décodée, plus que ne peuvent contenir les %4 de mémoire que le programme peut occuper et l&apos;espace libre du dossier temporaire.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Die Datei %ls ist beschädigt; ihre Pixel waren aber vollständig zu lesen.</source>
         <translation>Le fichier %ls est endommagé, mais tous ses pixels ont pu être lus.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Die %1 Bilder brauchen für ihre Merkmale und Arbeitsbilder mindestens %2 Arbeitsspeicher; von den %3, die das Programm belegen darf, bleiben dafür nur %4.</source>
-        <translation>Les %1 images demandent au moins %2 de mémoire pour leurs points caractéristiques et leurs images de travail ; des %3 que le programme peut occuper, il n&apos;en reste que %4 pour elles.</translation>
+        <translation>
+            <numerusform>Les %1 images demandent au moins %2 de mémoire pour leurs points caractéristiques et leurs images de travail ; du %3 que le programme peut occuper, il n&apos;en reste que %4 pour elles.</numerusform>
+            <numerusform>Les %1 images demandent au moins %2 de mémoire pour leurs points caractéristiques et leurs images de travail ; des %3 que le programme peut occuper, il n&apos;en reste que %4 pour elles.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Die Datei %ls ist kein gültiges Panorama-Projekt!</source>
@@ -4564,16 +4573,8 @@ Choisissez pour les fichiers temporaires un disque disposant de plus d&apos;espa
         <translation>Ce format de fichier ne peut pas être écrit.</translation>
     </message>
     <message>
-        <source>%1 Byte</source>
-        <translation>%1 octets</translation>
-    </message>
-    <message>
         <source>%1 KB</source>
         <translation>%1 Ko</translation>
-    </message>
-    <message>
-        <source>1 Byte</source>
-        <translation>1 octet</translation>
     </message>
     <message>
         <source>Fehler beim Speichern des Panoramas!</source>
@@ -4654,10 +4655,6 @@ Choisissez pour les fichiers temporaires un disque disposant de plus d&apos;espa
     <message>
         <source>Fehler beim Ausrichten der Bilder: Es gibt keine</source>
         <translation>Erreur lors de l&apos;alignement des images : il n&apos;y en a aucune</translation>
-    </message>
-    <message>
-        <source>Warnung: %1 von %2 Bildern konnten nicht platziert werden</source>
-        <translation>Avertissement : %1 des %2 images n&apos;ont pas pu être placées</translation>
     </message>
     <message>
         <source>Diese haben Passpunkte miteinander gemeinsam, aber nicht mit dem Panorama: %1</source>
@@ -4886,6 +4883,20 @@ Choisissez pour les fichiers temporaires un disque disposant de plus d&apos;espa
     <message>
         <source>; </source>
         <translation> ; </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Byte</source>
+        <translation>
+            <numerusform>%n octet</numerusform>
+            <numerusform>%n octets</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Warnung: %n von %1 Bildern konnten nicht platziert werden</source>
+        <translation>
+            <numerusform>Avertissement : %n des %1 images n&apos;a pas pu être placée</numerusform>
+            <numerusform>Avertissement : %n des %1 images n&apos;ont pas pu être placées</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -5,25 +5,49 @@
 #include <QObject>
 
 #include <cmath>
+#include <utility>
 
 namespace vlx {
 
-QString memoryText(int64_t bytes)
+namespace {
+
+constexpr int64_t kilobyte = 1 << 10, megabyte = 1 << 20, gigabyte = 1 << 30;
+
+/// The unit that `bytes` read in, and their number in it; 0 for gigabytes, which read with tenths.
+std::pair<int64_t, long long> unitOf(int64_t bytes)
 {
-    constexpr int64_t kilobyte = 1 << 10, megabyte = 1 << 20, gigabyte = 1 << 30;
     constexpr long long perUnit = 1024; ///< of each unit in the next
     // Rounded in the unit that it reads in, an amount just under the next unit would read as 1024 of this one.
     const auto rounded = [bytes](int64_t unit) { return std::llround(double(bytes) / double(unit)); };
-    // A limit given in bytes where megabytes were meant would otherwise read "0 MB". English says "1 byte".
-    if (bytes == 1)
-        return QObject::tr("1 Byte");
     if (bytes < kilobyte)
-        return QObject::tr("%1 Byte").arg(bytes);
+        return {1, bytes};
     if (rounded(kilobyte) < perUnit)
-        return QObject::tr("%1 KB").arg(rounded(kilobyte));
+        return {kilobyte, rounded(kilobyte)};
     if (rounded(megabyte) < perUnit)
-        return QObject::tr("%1 MB").arg(rounded(megabyte));
+        return {megabyte, rounded(megabyte)};
+    return {gigabyte, 0};
+}
+
+} // namespace
+
+QString memoryText(int64_t bytes)
+{
+    // A limit given in bytes where megabytes were meant would otherwise read "0 MB". English says "1 byte", French
+    // "0 octet" and "1 octet".
+    const auto [unit, count] = unitOf(bytes);
+    if (unit == 1)
+        return QObject::tr("%n Byte", nullptr, int(count));
+    if (unit == kilobyte)
+        return QObject::tr("%1 KB").arg(count);
+    if (unit == megabyte)
+        return QObject::tr("%1 MB").arg(count);
     return QObject::tr("%1 GB").arg(QString::fromStdString(locale_sprintf("%.1f", double(bytes) / double(gigabyte))));
+}
+
+int memoryTextCount(int64_t bytes)
+{
+    const auto [unit, count] = unitOf(bytes);
+    return unit == gigabyte ? 2 : int(count);
 }
 
 } // namespace vlx

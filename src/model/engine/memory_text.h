@@ -13,4 +13,8 @@ namespace vlx {
 /// so that a limit of 500 MB reads 500.
 QString memoryText(int64_t bytes);
 
+/// The count that the words round memoryText(bytes) agree with, to choose a translation's plural form: the whole
+/// number that it writes, or 2 for gigabytes, which it writes with tenths.
+int memoryTextCount(int64_t bytes);
+
 } // namespace vlx

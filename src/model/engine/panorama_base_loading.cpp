@@ -177,7 +177,8 @@ bool PanoramaBase::chooseWorkScale(const ImageReader& firstFile, int count, int 
         loadRefusedForMemory_ = true;
         loadError_ =
             QObject::tr("Die %1 Bilder brauchen für ihre Merkmale und Arbeitsbilder mindestens %2 Arbeitsspeicher; "
-                        "von den %3, die das Programm belegen darf, bleiben dafür nur %4.")
+                        "von den %3, die das Programm belegen darf, bleiben dafür nur %4.",
+                        nullptr, memoryTextCount(DiskStreamImgManager::memoryLimit()))
                 .arg(count)
                 .arg(memoryText(memory.leastBytes()))
                 .arg(memoryText(DiskStreamImgManager::memoryLimit()))
@@ -350,7 +351,8 @@ std::wstring PanoramaBase::imageLoadErrorText(const std::wstring& path, tImageIO
     QString text;
     if (result == tImageIOResult::developmentTooLarge)
         text = QObject::tr("Die RAW-Datei %ls hat %1 × %2 Pixel, und sie zu entwickeln braucht %3 Arbeitsspeicher; "
-                           "von den %4, die das Programm belegen darf, bleiben neben dem, was es schon belegt, nur %5.")
+                           "von den %4, die das Programm belegen darf, bleiben neben dem, was es schon belegt, nur %5.",
+                           nullptr, memoryTextCount(DiskStreamImgManager::memoryLimit()))
                    .arg(file.width())
                    .arg(file.height())
                    .arg(memoryText(file.developmentBytes()))
@@ -358,7 +360,8 @@ std::wstring PanoramaBase::imageLoadErrorText(const std::wstring& path, tImageIO
                    .arg(memoryText(std::max<int64_t>(file.developmentRoom(), 0)));
     else if (result == tImageIOResult::tooLarge)
         text = QObject::tr("Das Bild %ls hat %1 × %2 Pixel und braucht entpackt %3, mehr als die %4 Arbeitsspeicher, "
-                           "die das Programm belegen darf, und der freie Platz im temporären Ordner fassen.")
+                           "die das Programm belegen darf, und der freie Platz im temporären Ordner fassen.",
+                           nullptr, memoryTextCount(DiskStreamImgManager::memoryLimit()))
                    .arg(file.width())
                    .arg(file.height())
                    .arg(memoryText(file.decodedBytes()))

@@ -455,7 +455,8 @@ bool Job::align()
         return refuse(nothingAlignedLine(*panorama));
     if (connected < count) {
         QStringList lines{
-            QObject::tr("Warnung: %1 von %2 Bildern konnten nicht platziert werden").arg(count - connected).arg(count)};
+            QObject::tr("Warnung: %n von %1 Bildern konnten nicht platziert werden", nullptr, count - connected)
+                .arg(count)};
         for (const std::vector<int>& group :
              unplacedImageGroups(count, placedImages(*panorama), pairedImages(*panorama)))
             lines << "  " + (group.size() > 1 ? QObject::tr("Diese haben Passpunkte miteinander gemeinsam, aber "

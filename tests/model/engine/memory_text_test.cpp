@@ -37,5 +37,20 @@ TEST(MemoryText, AnAmountReadsInTheLargestUnitThatItFillsWithTheDecimalMarkOfThe
     defaultLocaleMac = usual;
 }
 
+TEST(MemoryText, TheCountThatAnAmountsWordsAgreeWithIsTheNumberItReads)
+{
+    constexpr int64_t megabyte = 1 << 20;
+    const std::pair<int64_t, int> cases[] = {{0, 0},
+                                             {1, 1},
+                                             {64, 64},
+                                             {1536, 2},
+                                             {megabyte - 1, 1},
+                                             {3 * megabyte, 3},
+                                             // Tenths of gigabytes, a fraction.
+                                             {1024 * megabyte, 2}};
+    for (const auto& [bytes, count] : cases)
+        EXPECT_EQ(memoryTextCount(bytes), count) << bytes;
+}
+
 } // namespace
 } // namespace vlx

@@ -154,6 +154,19 @@ TEST_F(Program, NamesTheImagesThatCouldNotBePlacedInTheUsersLanguage)
         ASSERT_EQ(run("-pA -x" + photos + " other0.png stranger0.png other1.png", {}, locale), 0) << errors;
         EXPECT_EQ(errors, lines);
     }
+    // One image is a count of its own in German and French.
+    const std::pair<const char*, const char*> alone[] = {
+        {"de_DE.UTF-8", "Warnung: 1 von 4 Bildern konnte nicht platziert werden\n"
+                        "  Ausgelassen, da es mit keinem anderen Bild Passpunkte gemeinsam hat: stranger0.png\n"},
+        {"fr_FR.UTF-8", "Avertissement : 1 des 4 images n'a pas pu être placée\n"
+                        "  Laissée de côté, car elle n'a de points de contrôle en commun avec aucune autre image : "
+                        "stranger0.png\n"},
+    };
+    for (const auto& [locale, lines] : alone) {
+        SCOPED_TRACE(locale);
+        ASSERT_EQ(run("-pA -x" + photos + " stranger0.png", {}, locale), 0) << errors;
+        EXPECT_EQ(errors, lines);
+    }
 }
 
 TEST_F(Program, SaysThatTheLeanOfAColumnIsAGuess)
@@ -317,6 +330,11 @@ TEST_F(Program, AMemoryLimitTooSmallForTheImagesIsSaidToBeSoAndNoFileIsBlamed)
          "von den 64 Byte, die das Programm belegen darf, bleiben dafür nur 42 Byte."},
         {"1", "en_GB.UTF-8", QString("Error: The %1 images need at least ").arg(count),
          "of the 1 byte that the program may use, only 0 bytes remain for them."},
+        // One byte is a count of its own in German and French, and so is none in French.
+        {"1", "de_DE.UTF-8", QString("Fehler: Die %1 Bilder brauchen ").arg(count),
+         "von dem 1 Byte, das das Programm belegen darf, bleiben dafür nur 0 Byte."},
+        {"1", "fr_FR.UTF-8", QString("Erreur : Les %1 images demandent au moins ").arg(count),
+         "du 1 octet que le programme peut occuper, il n'en reste que 0 octet pour elles."},
     };
     for (const auto& [limit, locale, start, amounts] : languages) {
         SCOPED_TRACE(std::string(locale) + ", " + limit);
