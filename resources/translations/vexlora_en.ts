@@ -4898,6 +4898,10 @@ Please choose a drive with more free space for temporary files, or render the pa
             <numerusform>Warning: %n of %1 images could not be placed</numerusform>
         </translation>
     </message>
+    <message>
+        <source>-pi %1 ist keine der Interpolationsarten %2; die Interpolation bleibt, wie sie war</source>
+        <translation>-pi %1 is none of the interpolation types %2; the interpolation is left as it was</translation>
+    </message>
 </context>
 <context>
     <name>QTranslator</name>

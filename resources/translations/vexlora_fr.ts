@@ -4898,6 +4898,10 @@ Choisissez pour les fichiers temporaires un disque disposant de plus d&apos;espa
             <numerusform>Avertissement : %n des %1 images n&apos;ont pas pu être placées</numerusform>
         </translation>
     </message>
+    <message>
+        <source>-pi %1 ist keine der Interpolationsarten %2; die Interpolation bleibt, wie sie war</source>
+        <translation>-pi %1 n&apos;est aucun des types d&apos;interpolation %2 ; l&apos;interpolation reste inchangée</translation>
+    </message>
 </context>
 <context>
     <name>QTranslator</name>

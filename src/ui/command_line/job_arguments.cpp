@@ -26,13 +26,18 @@ double within(double value, double lowest, double highest, double otherwise)
     return value >= lowest && value <= highest ? value : otherwise;
 }
 
-tInterpolationMode interpolationNamed(const QString& name, tInterpolationMode otherwise)
+const QMap<QString, tInterpolationMode>& interpolationModes()
 {
     using enum tInterpolationMode;
     static const QMap<QString, tInterpolationMode> modes{
         {"Lin", bilinear}, {"CNo", bicubicNormal}, {"CSh", bicubicSharper}, {"CSm", bicubicSofter},
         {"La3", sinc36},   {"La4", sinc64},        {"La8", sinc256},        {"Non", nn}};
-    return modes.value(name, otherwise);
+    return modes;
+}
+
+tInterpolationMode interpolationNamed(const QString& name, tInterpolationMode otherwise)
+{
+    return interpolationModes().value(name, otherwise);
 }
 
 /// False for a number that does not parse, such as "0,5", which would otherwise count as 0.
@@ -64,8 +69,8 @@ bool setValue(cmdParameters& parameters, char option, const QString& value)
     return true;
 }
 
-/// What a value outside the range of its option, which takes the default in its place, is told; empty for one inside
-/// it. Also 0, which the focal length and the scale take for none given.
+/// What is told of a value outside its option's range, in whose place the option keeps its default: empty for one
+/// inside it, and for 0, which the focal length and the scale take for none given.
 QString outOfRange(char option, const QString& value, double number)
 {
     const auto decimal = [](double bound) { return QString::fromStdString(locale_sprintf("%g", bound)); };
@@ -82,6 +87,11 @@ QString outOfRange(char option, const QString& value, double number)
         return QObject::tr("-pl %1 ist keine der Objektivarten 0, 1 und 2; die Bilder werden als mit einem "
                            "gewöhnlichen Objektiv (0) aufgenommen ausgerichtet")
             .arg(value);
+    case 'i':
+        if (interpolationModes().contains(value))
+            return {};
+        return QObject::tr("-pi %1 ist keine der Interpolationsarten %2; die Interpolation bleibt, wie sie war")
+            .arg(value, interpolationModes().keys().join(", "));
     case 'q':
         if (number >= 0 && number <= _REGISTRATION_CONFIG::highestQuality)
             return {};

@@ -93,10 +93,12 @@ TEST(JobArguments, AValueOutOfRangeIsToldWithWhatHoldsInstead)
          "-pl -1 is none of the lens types 0, 1 and 2; the images are aligned as taken with a regular lens (0)"},
         {"-pq 4", "-pq 4 is none of the levels 0 to 3; level 1 applies"},
         {"-pf 5", "-pf 5 is not between 8 and 1200 mm; the focal length comes from the files or the alignment"},
+        {"-pi Odd", "-pi Odd is none of the interpolation types CNo, CSh, CSm, La3, La4, La8, Lin, Non; the "
+                    "interpolation is left as it was"},
         // None given, as the default reads.
         {"-pf 0", nullptr},
         {"-ps 0", nullptr},
-        {"-ps 1 -pl 2 -pq 0 -pf 1200", nullptr},
+        {"-ps 1 -pl 2 -pq 0 -pf 1200 -pi La8", nullptr},
     };
     for (const auto& [line, warning] : cases) {
         const JobArguments job = parse(QString(line) + " a.jpg");
