@@ -398,6 +398,8 @@ private:
     tvec3<double> withoutCommonRoll(const tvec3<double>& up) const
     {
         constexpr int fewest = 5;        // three to fit, two to see how well
+        constexpr int fewestInRows = 4;  // where a row's views see how well, too
+        constexpr size_t seeingRow = 3;  // views: two to slant, one to see how well
         constexpr double ownError = 0.1; // how far the alignment moves an axis, against how far the hand's roll does
         constexpr double clearly = 3;    // times the common roll's error, told by the axes alone
         constexpr double tiny = 1e-12;   // a variance where the frames fit exactly
@@ -405,7 +407,7 @@ private:
         constexpr double roundGap = 90;     // no wider between neighbouring axes where they go all the way round
         constexpr double barelyLeans = 0.1; // a crooked camera's roll times this is within the hand's shake
         const int count = int(images_.size());
-        if (count < fewest)
+        if (count < fewestInRows)
             return up;
         const tvec3<double> first = std::abs(up.x) < 0.9 ? tvec3<double>{1, 0, 0} : tvec3<double>{0, 0, 1};
         const tvec3<double> across = (first - up * dot(first, up)).normalized();
@@ -456,6 +458,8 @@ private:
         // Each view off the mean of its row rises toward the up sought by a * view.across + b * view.along.
         int freedoms = count - 3;
         const std::vector<std::vector<tvec3<double>>> rows = viewRows(up);
+        if (count < fewest && std::ranges::none_of(rows, [&](const auto& row) { return row.size() >= seeingRow; }))
+            return up;
         for (const std::vector<tvec3<double>>& row : rows) {
             tvec3<double> mean{0, 0, 0};
             for (const tvec3<double>& view : row)

@@ -567,6 +567,7 @@ TEST(Horizon, RowsOverPartOfATurnComeOutLevelWhetherTheCameraWasHeldCrookedOrLev
         {"a single row over 210 degrees, held crooked", {{0, 8}}, 2, 0.1},
         {"a single row over 210 degrees, held level", {{0, 8}}, 0, 0.06},
         {"a single row looking up over 150 degrees, held crooked", {{10, 6}}, 1.5, 0.25},
+        {"a single row of four frames, held crooked", {{0, 4}}, 1.5, 0.7},
     };
     constexpr int sets = 100;
     for (const Case& c : cases) {
