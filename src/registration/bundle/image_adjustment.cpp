@@ -366,10 +366,30 @@ std::unique_ptr<MinimizePanoFeaturesTask> ImageAdjustment::overruledLengths(cons
         return nullptr;
     std::unique_ptr<MinimizePanoFeaturesTask> moving = pulledBy(heldSquares, heldErrors.size());
     const double movingSquares = sumOfSquares(moving->pixelErrors());
-    if (!(movingSquares > 0) ||
-        heldSquares - movingSquares < namedLengthOverruled * movingSquares / double(heldErrors.size()))
+    const double variance = movingSquares / double(heldErrors.size());
+    if (!(movingSquares > 0) || heldSquares - movingSquares < namedLengthOverruled * variance)
         return nullptr;
-    return pulledBy(movingSquares, heldErrors.size());
+    std::unique_ptr<MinimizePanoFeaturesTask> pulled = pulledBy(movingSquares, heldErrors.size());
+    // Where one lens's tag is off, a right one beside it would follow the noise once it may move: each lens keeps its
+    // named length where holding it again costs the points less than they must save to overrule it.
+    if (std::ranges::count_if(lenses, [](const lensImageGroup& lens) { return lens.namedSpread > 0; }) > 1) {
+        double pulledSquares = sumOfSquares(pulled->pixelErrors());
+        for (lensImageGroup& lens : lenses) {
+            if (!(lens.namedSpread > 0))
+                continue;
+            lens.focalHeld = true;
+            std::unique_ptr<MinimizePanoFeaturesTask> holdingThis =
+                solve(imageSet, usedPairs, options, lenses, gridAlign);
+            if (const double squares = sumOfSquares(holdingThis->pixelErrors());
+                squares - pulledSquares < namedLengthOverruled * variance) {
+                pulled = std::move(holdingThis);
+                pulledSquares = squares;
+            } else {
+                lens.focalHeld = false;
+            }
+        }
+    }
+    return pulled;
 }
 
 std::unique_ptr<MinimizePanoFeaturesTask>

@@ -266,17 +266,20 @@ TEST(BundleAdjustment, AnOpenRowKeepsTheLengthThatTheFilesNameUnlessItsOverlapsC
     // loop. Fitted freely along thin overlaps, the length drifted, and the ends of the row came out 0.2 to 0.8 degrees
     // apart from where they belong, the long lens's tens of degrees. Held at a named length a few percent off, or half
     // as long again, as a 35 mm equivalent of another body gives, rows of quarter overlaps, which tell the length well,
-    // came out degrees too short or too long.
+    // came out degrees too short or too long. Where another lens's tag was off, a right length followed the noise once
+    // the points had overruled that one.
     struct Case {
         double hfov, overlap; ///< degrees
         double named;         ///< the named length's share of the true one
         double worstError;    ///< degrees
+        double lastNamed = 0; ///< where above 0, the last frame is filed under a lens of its own named so
     };
-    for (const auto& [hfov, overlap, named, worstError] :
+    for (const auto& [hfov, overlap, named, worstError, lastNamed] :
          {Case{40, 4, 1, 0.15}, Case{40, 10, 1, 0.15}, Case{20, 2, 1, 0.15}, Case{40, 12, 0.96, 0.5},
-          Case{40, 12, 1.1, 0.5}, Case{30, 8, 0.97, 0.5}, Case{40, 16, 1.05, 0.5}, Case{40, 12, 1.5, 0.5}}) {
+          Case{40, 12, 1.1, 0.5}, Case{30, 8, 0.97, 0.5}, Case{40, 16, 1.05, 0.5}, Case{40, 12, 1.5, 0.5},
+          Case{40, 12, 1, 0.04, 1.12}}) {
         SCOPED_TRACE(testing::Message() << hfov << " degree frames overlapping by " << overlap << ", the files naming "
-                                        << named << " of their length");
+                                        << named << " of their length, the last " << lastNamed);
         std::vector<Camera> cameras;
         for (int i = 0; i < 8; ++i)
             cameras.push_back({.yaw = i * (hfov - overlap),
@@ -289,6 +292,11 @@ TEST(BundleAdjustment, AnOpenRowKeepsTheLengthThatTheFilesNameUnlessItsOverlapsC
         for (MatchingImgPair* pair : shoot.match.getPairsList())
             shoot.addPoints(*pair, cameras[size_t(pair->image1)], cameras[size_t(pair->image2)], 120);
         shoot.lenses.front().namedFocalLength = cameras.front().focalDistance() * named;
+        if (lastNamed > 0) {
+            lensImageGroup& last = shoot.lenses.emplace_back(shoot.lenses.front());
+            last.focalLength = last.namedFocalLength = cameras.back().focalDistance() * lastNamed;
+            shoot.images[shoot.images.size() - 1]->stitchParams.alignGroup = 1;
+        }
         shoot.align({.checkLinks = true, .cleanControlPoints = true});
 
         EXPECT_TRUE(linksCloseNoLoop(shoot.match.getPairsList()));
