@@ -195,12 +195,14 @@ double PanoramaMultiRow::initImageGroups(std::vector<lensImageGroup>& groups, bo
                        std::ranges::all_of(refiledImages, &VxRegistration::Refiling::ofOthers) &&
                        !isFisheye(lensType());
     // The preset is the length that the first image's file gives, or the one fitted to its lens when refining; where
-    // the points refiled that image, its lens is as much longer or shorter than the file says.
+    // the points refiled that image, its lens is as much longer or shorter than the file says. The lengths that the
+    // files name follow the preset of the files also when refining.
     const auto firstRefiled = std::ranges::find(refiledImages, 0, &VxRegistration::Refiling::image);
-    const double firstScale =
-        !refine && firstRefiled != refiledImages.end() ? firstRefiled->seen / firstRefiled->named : 1;
+    const double firstScale = firstRefiled != refiledImages.end() ? firstRefiled->seen / firstRefiled->named : 1;
     for (size_t number = 0; number < lengths.size(); ++number) {
-        const double ratio = (number == 0 ? 1 : lengths[number].focalLength / lengths.front().focalLength) * firstScale;
+        const double namedRatio =
+            (number == 0 ? 1 : lengths[number].focalLength / lengths.front().focalLength) * firstScale;
+        const double ratio = refine ? namedRatio / firstScale : namedRatio;
         FocalRange range = found && number > 0 ? FocalRange{focal.start * ratio} : focal.scaledBy(ratio);
         double start = inPixels(range.start);
         if (!refine && lensType() == tLens::circularFisheye)
@@ -233,7 +235,7 @@ double PanoramaMultiRow::initImageGroups(std::vector<lensImageGroup>& groups, bo
             start = flatOriginalLength * diagonal * ratio;
         groups.push_back({lensType(), start, inPixels(range.min), inPixels(range.max), pixelsPerMM,
                           detectFocalLengthAndDistortion(int(number)) && !flatOriginal, diagonal, samePixels,
-                          named ? inPixels(config.presetFocalLength * ratio) : 0});
+                          named ? inPixels(config.presetFocalLength * namedRatio) : 0});
         for (const int image : lengths[number].images)
             images[image]->stitchParams.alignGroup = int(number);
     }

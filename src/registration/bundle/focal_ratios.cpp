@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <limits>
 #include <optional>
 
@@ -264,6 +265,22 @@ std::vector<Refiling> refileByControlPoints(const VxMatching::ImagePairsList& pa
         return best;
     };
 
+    // An image at the end of a row has one neighbour only. Where that neighbour's length as filed fits what its other
+    // neighbours show, it is the end image whose tag is wrong, as a near object would not make their spreads differ
+    // by a clear miss, and the image may go to a length of other images, though not to one that it alone shows.
+    const auto vouchedFor = [&](const ImageScaleFit& fit, size_t image) {
+        if (fit.neighbours() != 1)
+            return false;
+        const auto neighbour = std::ranges::find_if(
+            neighbours[image], [&](const Neighbour& n) { return !std::isnan(logs[size_t(n.image)]); });
+        const auto other = size_t(neighbour->image);
+        std::vector<Neighbour> others;
+        std::ranges::copy_if(neighbours[other], std::back_inserter(others),
+                             [&](const Neighbour& n) { return n.image != int(image); });
+        const ImageScaleFit otherFit(others, logs, shrinkOfOthers(neighbours, logs, other));
+        return otherFit.neighbours() > 0 && otherFit.miss(logs[other]) <= tagPrecision;
+    };
+
     std::vector<Refiling> refiled;
     // Refiles the image that misses most clearly, to a length of other images or to the one its neighbours show.
     const auto refileClearest = [&](bool ofOthers) {
@@ -278,7 +295,8 @@ std::vector<Refiling> refileByControlPoints(const VxMatching::ImagePairsList& pa
             if (std::isnan(logs[image]) || (ofOthers && moved))
                 continue;
             const ImageScaleFit fit(neighbours[image], logs, shrinkOfOthers(neighbours, logs, image));
-            if (fit.neighbours() < size_t(severalNeighbours))
+            const bool vouched = ofOthers && vouchedFor(fit, image);
+            if (fit.neighbours() < size_t(severalNeighbours) && !vouched)
                 continue;
             const double filedMiss = fit.miss(logs[image]);
             const std::optional<double> log = ofOthers ? lengthOfOthers(fit, image) : fit.shown();
@@ -288,7 +306,7 @@ std::vector<Refiling> refileByControlPoints(const VxMatching::ImagePairsList& pa
                 continue;
             const double gain = filedMiss - fit.miss(*log);
             const auto [count, share] = fit.preferring(*log, logs[image]);
-            if (gain >= clearGain * filedMiss && count >= severalNeighbours && share >= agreeingShare &&
+            if (gain >= clearGain * filedMiss && (count >= severalNeighbours || vouched) && share >= agreeingShare &&
                 (!clearest || gain > clearest->gain))
                 clearest = Choice{image, *log, gain};
         }

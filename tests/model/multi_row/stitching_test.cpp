@@ -211,23 +211,27 @@ TEST(Stitching, GivesEachFocalLengthItsOwnLens)
 TEST(Stitching, AFirstShotTaggedWithTheOtherLengthOfAZoomLeavesTheOtherLensesTheirLengths)
 {
     // The preset comes from the first file; taken at its word, every lens started half as long again, and the fit
-    // could not leave that range.
-    std::vector<Camera> cameras = row({.width = 480, .height = 320, .hfov = 60, .distortion = 0.02}, 12, 30);
-    for (size_t i = 1; i < cameras.size(); i += 2)
-        cameras[i].hfov = 40;
-    SceneProject scene(Step::imagesLoaded, cameras);
-    PanoramaMultiRow& engine = scene.engine;
-    std::vector<Camera> tagged = cameras;
-    tagged[0].hfov = cameras[1].hfov;
-    tagFocalLengths(engine, tagged);
-    engine.StitchMultirow({.quiet = true});
+    // could not leave that range. Along an open row, whose lenses keep the lengths that the files name, refining
+    // took the preset at its word again: every lens two thirds as long as it is, the row tens of degrees off.
+    for (const int shots : {12, 7}) {
+        SCOPED_TRACE(shots == 12 ? "a ring" : "an open row, the first shot at one end");
+        std::vector<Camera> cameras = row({.width = 480, .height = 320, .hfov = 60, .distortion = 0.02}, shots, 30);
+        for (size_t i = 1; i < cameras.size(); i += 2)
+            cameras[i].hfov = 40;
+        SceneProject scene(Step::imagesLoaded, cameras);
+        PanoramaMultiRow& engine = scene.engine;
+        std::vector<Camera> tagged = cameras;
+        tagged[0].hfov = cameras[1].hfov;
+        tagFocalLengths(engine, tagged);
+        engine.StitchMultirow({.quiet = true});
 
-    ASSERT_EQ(engine.connectedImages.size(), cameras.size());
-    ASSERT_EQ(engine.refiledImages.size(), 1);
-    EXPECT_EQ(engine.refiledImages.front().image, 0);
-    EXPECT_LT(alignmentError(engine, cameras), 0.4);
-    for (int i = 0; i < engine.images.size(); ++i)
-        EXPECT_NEAR(engine.images[i]->projection.orientation.fov / cameras[size_t(i)].hfov, 1, 0.01) << i;
+        ASSERT_EQ(engine.connectedImages.size(), cameras.size());
+        ASSERT_EQ(engine.refiledImages.size(), 1);
+        EXPECT_EQ(engine.refiledImages.front().image, 0);
+        EXPECT_LT(alignmentError(engine, cameras), 0.4);
+        for (int i = 0; i < engine.images.size(); ++i)
+            EXPECT_NEAR(engine.images[i]->projection.orientation.fov / cameras[size_t(i)].hfov, 1, 0.01) << i;
+    }
 }
 
 TEST(Stitching, AlignsEachScanOfAFlatOriginalAtTheScaleThatItShowsItAt)

@@ -402,6 +402,7 @@ TEST(FocalRatios, RefilesOnlyAnImageWhosePointsClearlyShowAnotherLengthThanItsTa
         std::vector<std::pair<size_t, double>> tags;
         std::vector<std::pair<size_t, double>> trueLengths; ///< of shots that are neither short nor long
         std::vector<Refiling> refiled;                      ///< by image; `seen` within a tenth where not of others
+        bool open = false; ///< the ring is cut between its last shot and its first, which then have one neighbour each
     };
     const Case cases[] = {
         {"every tag right", 10, 1.6, {}, {}, {}},
@@ -446,6 +447,18 @@ TEST(FocalRatios, RefilesOnlyAnImageWhosePointsClearlyShowAnotherLengthThanItsTa
          {{5, 28}},
          {{5, 28 * 2.2}},
          {{5, 28, 28 * 2.2, false}}},
+        {"an open row, every tag right", 10, 1.6, {}, {}, {}, true},
+        {"an open row, the last shot tagged short", 10, 1.6, {{9, 28}}, {}, {{9, 28, 28 * 1.6, true}}, true},
+        {"an open row, the first shot tagged long", 10, 1.6, {{0, 28 * 1.6}}, {}, {{0, 28 * 1.6, 28, true}}, true},
+        // The last shot's one neighbour is the one whose tag is wrong, as the other neighbour of that one shows.
+        {"an open row, the last shot's neighbour tagged long",
+         10,
+         1.6,
+         {{8, 28 * 1.6}},
+         {},
+         {{8, 28 * 1.6, 28, true}},
+         true},
+        {"an open row ending at a length of its own", 10, 1.6, {{9, 28 * 2.2}}, {{9, 28 * 2.2}}, {}, true},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.what);
@@ -464,6 +477,8 @@ TEST(FocalRatios, RefilesOnlyAnImageWhosePointsClearlyShowAnotherLengthThanItsTa
             named[i] = length;
         Shoot shoot(cameras);
         ASSERT_GE(shoot.match.getPairsList().size(), size_t(test.shots));
+        if (test.open)
+            shoot.match.deletePair(shoot.match.getMatchingPair(0, test.shots - 1));
 
         std::vector<Refiling> refiled = refileByControlPoints(shoot.match.getPairsList(), named);
         std::ranges::sort(refiled, {}, &Refiling::image);
