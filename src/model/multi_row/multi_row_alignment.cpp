@@ -4,6 +4,7 @@
 #include "geometry/field_of_view.h"
 #include "model/engine/engine_progress.h"
 #include "model/engine/focal_length_groups.h"
+#include "model/engine/panorama_metadata.h"
 #include "registration/bundle/focal_ratios.h"
 #include "registration/bundle/image_adjustment.h"
 #include "registration/bundle/same_pixels.h"
@@ -100,6 +101,19 @@ bool tagsContradictFrame(const _panoconfig& config, const InputImages& images, d
            toDegrees(tImageProjection::hfovFromWidthAndDistance(across, distance, tLens::fullFrameFisheye)) >
                CropDetection::widestCircleAngle &&
            !CropDetection::showImageCircles(images);
+}
+
+/// The focal length, in millimetres, that the files of `group` name for their lens, as the log reports it: the lens's
+/// own where the first file that names one gives it, else its 35 mm equivalent, in which the group may be filed;
+/// 0 where none names one.
+double filesOwnLength(const InputImages& images, const FocalLengthGroup& group)
+{
+    for (const int number : group.images)
+        if (double own = 0, equivalent = 0;
+            PanoramaMetadata::getExifFocalLength(own, equivalent, images[number]->metadata.exif.get()) &&
+            (own > 0 || equivalent > 0))
+            return own > 0 ? own : equivalent;
+    return 0;
 }
 
 bool allOfOneSize(const InputImages& images)
@@ -214,7 +228,7 @@ double PanoramaMultiRow::initImageGroups(std::vector<lensImageGroup>& groups, bo
                 range = FocalRange{start / pixelsPerMM};
                 // A length that the files name without a sensor size to turn it into a 35 mm one, or one that
                 // the circle belies, leaves the focal length to be found, as none does.
-                if (const double named = lengths[number].focalLength; named > 0)
+                if (const double named = filesOwnLength(images, lengths[number]); named > 0)
                     debug_message("The files give %.1f mm, which is not used; the image circle suggests %.1f mm", named,
                                   start / pixelsPerMM);
                 else
@@ -222,7 +236,7 @@ double PanoramaMultiRow::initImageGroups(std::vector<lensImageGroup>& groups, bo
             }
         if (!refine && lensType() == tLens::fullFrameFisheye && tagsContradictFrame(config, images, diagonal, start)) {
             debug_message("The files give %.1f mm, which is not used; no fisheye's frame sees so much at that length",
-                          lengths[number].focalLength);
+                          filesOwnLength(images, lengths[number]));
             // The focal length is then found as where the files give none.
             range = openFocalRange(images.size());
             start = inPixels(range.start);
