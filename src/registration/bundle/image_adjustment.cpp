@@ -324,8 +324,13 @@ double ImageAdjustment::adjust(const std::vector<int>& imageSet, ImagePairsList&
         std::unique_ptr<MinimizePanoFeaturesTask> own = solved(lenses);
         if (meanError(*own) < ownBendGain * meanError(*fitted))
             fitted = std::move(own);
+        else
+            for (lensImageGroup& lens : lenses)
+                lens.bendShared = lens.focalHeld;
     }
-    if (!held && linksCloseNoLoop && optimiseLens && std::ranges::any_of(lenses, &lensImageGroup::focalHeld))
+    // Held along an open chain, whether of one lens or of alternating ones, a length that the files name gives way
+    // where the points clearly tell another.
+    if ((held || linksCloseNoLoop) && optimiseLens && std::ranges::any_of(lenses, &lensImageGroup::focalHeld))
         if (std::unique_ptr<MinimizePanoFeaturesTask> moved =
                 overruledLengths(imageSet, usedPairs, fitOptions, lenses, *fitted))
             fitted = std::move(moved);

@@ -246,18 +246,29 @@ void fileUnderTwoLenses(Shoot& shoot)
         shoot.lenses[size_t(lens)].namedFocalLength = shoot.cameras[size_t(lens)].focalDistance();
 }
 
-TEST(BundleAdjustment, AnOpenChainOfAlternatingLensesKeepsTheLengthsThatTheFilesName)
+TEST(BundleAdjustment, AnOpenChainOfAlternatingLensesKeepsTheLengthsThatTheFilesNameUnlessTheyAreClearlyOff)
 {
     // With 2 % barrel distortion. Fitted freely, both lengths drifted together and the chain came out degrees too
-    // short or too long.
-    Shoot shoot(alternatingChain({0.02, 0.02}), 1.0);
-    ASSERT_EQ(shoot.match.getPairsList().size(), 7);
-    fileUnderTwoLenses(shoot);
-    shoot.align({.checkLinks = true});
+    // short or too long. Held where the files named both 4 % off, it came out 8 degrees off.
+    struct Case {
+        double named;      ///< the named lengths' share of the true ones
+        double worstError; ///< degrees
+    };
+    for (const auto& [named, worstError] : {Case{1, 0.1}, Case{1.04, 3}, Case{0.96, 3}}) {
+        SCOPED_TRACE(testing::Message() << "the files naming " << named << " of the lengths");
+        Shoot shoot(alternatingChain({0.02, 0.02}), named);
+        ASSERT_EQ(shoot.match.getPairsList().size(), 7);
+        for (MatchingImgPair* pair : shoot.match.getPairsList())
+            shoot.addPoints(*pair, shoot.cameras[size_t(pair->image1)], shoot.cameras[size_t(pair->image2)], 120);
+        fileUnderTwoLenses(shoot);
+        for (lensImageGroup& lens : shoot.lenses)
+            lens.namedFocalLength *= named;
+        shoot.align({.checkLinks = true});
 
-    EXPECT_FALSE(linksGoRound(shoot.images, shoot.match.getPairsList()));
-    EXPECT_LT(shoot.worstAngleError(), 0.1);
-    EXPECT_LT(shoot.meanProjectedMiss(), 0.45);
+        EXPECT_FALSE(linksGoRound(shoot.images, shoot.match.getPairsList()));
+        EXPECT_LT(shoot.worstAngleError(), worstError);
+        EXPECT_LT(shoot.meanProjectedMiss(), 0.45);
+    }
 }
 
 TEST(BundleAdjustment, AnOpenRowKeepsTheLengthThatTheFilesNameUnlessItsOverlapsClearlyTellAnother)
