@@ -77,6 +77,13 @@ bool startsFromTags(const _panoconfig& config)
     return config.focalMode == FocalMode::estimated && config.useExif;
 }
 
+/// Whether an image circle that spans `angle` degrees at the files' focal length spans a field that no fisheye's
+/// circle does, so that the files cannot name the lens.
+bool spansUnlikeAnyCircle(double angle)
+{
+    return angle > CropDetection::widestCircleAngle || angle < CropDetection::narrowestCircleAngle;
+}
+
 /// Whether the focal length that the files give, `distance` pixels of the images of `circled`, makes its image circle
 /// span a field that no fisheye's circle does: wider, where an image cropped to its circle kept the tags of the
 /// camera's whole frame; narrower, where a lens clipped in front of a phone's own left the tags of the phone's lens.
@@ -85,22 +92,29 @@ bool tagsContradictCircle(const _panoconfig& config, const InputImage& circled, 
     if (!startsFromTags(config))
         return false;
     const std::optional<double> angle = CropDetection::circleAngle(circled, distance);
-    return angle && (*angle > CropDetection::widestCircleAngle || *angle < CropDetection::narrowestCircleAngle);
+    return angle && spansUnlikeAnyCircle(*angle);
 }
 
 /// Whether the focal length that the files give, `distance` pixels of the frames of `diagonal` pixels, makes a
 /// fisheye that fills those frames see more along their diagonal than any fisheye's circle spans, though that diagonal
 /// lies within the circle. Such frames show no circle to measure the tags by; a small camera that wrote a short
-/// length for its 35 mm equivalent as well would spread a fisheye of 15 mm equivalent over 550 degrees. Frames that
-/// show an image circle all the same, though the lens was given as one that fills them, reach past the circle with
-/// their corners and are not judged by them.
-bool tagsContradictFrame(const _panoconfig& config, const InputImages& images, double diagonal, double distance)
+/// length for its 35 mm equivalent as well would spread a fisheye of 15 mm equivalent over 550 degrees.
+bool tagsContradictFrame(const _panoconfig& config, double diagonal, double distance)
 {
     const tImageDimension across(int(std::lround(diagonal)), 1);
     return startsFromTags(config) &&
            toDegrees(tImageProjection::hfovFromWidthAndDistance(across, distance, tLens::fullFrameFisheye)) >
-               CropDetection::widestCircleAngle &&
-           !CropDetection::showImageCircles(images);
+               CropDetection::widestCircleAngle;
+}
+
+/// In pixels of the full-size images of `diagonal` pixels: the radius of the image circle that frames given as a
+/// fisheye that fills them show all the same. Their corners reach past that circle, so it, not their diagonal,
+/// judges the tags, as a circular fisheye's does. None where they show no circle.
+std::optional<double> circleInFrame(const InputImages& images, double diagonal)
+{
+    const auto largest = std::ranges::find_if(
+        images, [diagonal](const InputImage* image) { return image->fullImage->diagonal() == diagonal; });
+    return largest == images.end() ? std::nullopt : CropDetection::shownCircleRadius(images, **largest);
 }
 
 /// The focal length, in millimetres, that the files of `group` name for their lens, as the log reports it: the lens's
@@ -234,12 +248,22 @@ double PanoramaMultiRow::initImageGroups(std::vector<lensImageGroup>& groups, bo
                 else
                     debug_message("No focal length is given; the image circle suggests %.1f mm", start / pixelsPerMM);
             }
-        if (!refine && lensType() == tLens::fullFrameFisheye && tagsContradictFrame(config, images, diagonal, start)) {
-            debug_message("The files give %.1f mm, which is not used; no fisheye's frame sees so much at that length",
-                          filesOwnLength(images, lengths[number]));
-            // The focal length is then found as where the files give none.
-            range = openFocalRange(images.size());
-            start = inPixels(range.start);
+        if (!refine && lensType() == tLens::fullFrameFisheye) {
+            if (const std::optional<double> circle = circleInFrame(images, diagonal)) {
+                if (startsFromTags(config) && spansUnlikeAnyCircle(CropDetection::angleOfCircle(*circle, start))) {
+                    start = *circle / toRadians(CropDetection::usualCircleAngle / 2);
+                    range = FocalRange{start / pixelsPerMM};
+                    debug_message("The files give %.1f mm, which is not used; the image circle suggests %.1f mm",
+                                  filesOwnLength(images, lengths[number]), start / pixelsPerMM);
+                }
+            } else if (tagsContradictFrame(config, diagonal, start)) {
+                debug_message("The files give %.1f mm, which is not used; no fisheye's frame sees so much at that "
+                              "length",
+                              filesOwnLength(images, lengths[number]));
+                // The focal length is then found as where the files give none.
+                range = openFocalRange(images.size());
+                start = inPixels(range.start);
+            }
         }
         // A scanner sees a flat original straight on at every point, with no perspective and no bend: as through a
         // lens so long that the original spans a fraction of a degree. Through any lens a camera has, the fit bent

@@ -266,9 +266,28 @@ std::optional<double> CropDetection::circleAngle(const InputImage& image, double
     const std::optional<double> radius = circleRadius(image);
     if (!radius)
         return std::nullopt;
+    return angleOfCircle(*radius, distance);
+}
+
+double CropDetection::angleOfCircle(double radius, double distance)
+{
     // To the pixel, which the circle's fit does not beat.
-    const tImageDimension diameter(int(std::lround(2 * *radius)), 1);
+    const tImageDimension diameter(int(std::lround(2 * radius)), 1);
     return toDegrees(tImageProjection::hfovFromWidthAndDistance(diameter, distance, tLens::circularFisheye));
+}
+
+std::optional<double> CropDetection::shownCircleRadius(const InputImages& images, const InputImage& image)
+{
+    if (!image.workImage || !image.workImage->hasMemory())
+        return std::nullopt;
+    const std::map<std::pair<int, int>, Group> groups = groupsBySize(images);
+    const auto group = groups.find({image.workImage->width(), image.workImage->height()});
+    if (group == groups.end())
+        return std::nullopt;
+    const std::optional<_CircularCrop> crop = detectFisheyeCropGroup(group->second);
+    if (!crop)
+        return std::nullopt;
+    return crop->radius * image.fullImage->dimension().shorterSide / 2;
 }
 
 } // namespace vlx

@@ -36,6 +36,13 @@ public:
     /// The angle, in degrees, that the image circle of `image`, as its crop outlines it, spans through a circular
     /// fisheye of focal distance `distance` (pixels of the full-size image). None when the crop outlines no circle.
     static std::optional<double> circleAngle(const InputImage& image, double distance);
+    /// The angle, in degrees, that a circle of `radius` pixels spans through a circular fisheye of focal distance
+    /// `distance` pixels.
+    static double angleOfCircle(double radius, double distance);
+    /// The radius, in pixels of the full-size image, of the image circle that the work images of the size of `image`
+    /// show, whatever crop they were given: for frames of a circular fisheye that were given as a fisheye that fills
+    /// them. None when those work images show no circle or none is in memory.
+    static std::optional<double> shownCircleRadius(const InputImages& images, const InputImage& image);
 };
 
 } // namespace vlx

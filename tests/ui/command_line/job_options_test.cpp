@@ -118,7 +118,8 @@ TEST(JobOptions, AFullFrameFisheyeKeepsItsTagsUnlessTheyWidenItsFrameBeyondAnyFi
     // fisheye, but at 4.5 mm on a full-frame body their diagonals would see 550 degrees, more than any fisheye's
     // circle spans, and the ring came out piled up and on its side. Tags of 12 mm make a diagonal of 207 degrees,
     // which a fisheye can see, and a frame given alone keeps them. So does a frame that shows the circle of a 6.3 mm
-    // fisheye, which its corners lie outside, though it is taken as a fisheye that fills its frame.
+    // fisheye, which its corners lie outside, though it is taken as a fisheye that fills its frame; such frames are
+    // judged by their circle, which 4 mm would widen to 331 degrees.
     const Camera frame{.width = 450, .height = 300, .hfov = 137.5, .fisheye = true};
     ASSERT_NEAR(frame.focalLength35(), 15, 0.01);
     const Camera circle{.width = 450, .height = 300, .hfov = 330, .fisheye = true};
@@ -132,6 +133,7 @@ TEST(JobOptions, AFullFrameFisheyeKeepsItsTagsUnlessTheyWidenItsFrameBeyondAnyFi
         {row(frame, 3, 120), 45, 4, frame.hfov},
         {{frame}, 120, 12, frame.hfov * 15 / 12},
         {{circle}, 63, 6, circle.hfov, toRadians(105) * circle.focalDistance()},
+        {row(circle, 3, 120), 40, 4, circle.hfov, toRadians(105) * circle.focalDistance()},
     };
     for (const auto& [cameras, focalTenths, equivalent, expectedHfov, circleRadius] : cases) {
         SceneProject scene(ProcessingStep::empty, cameras);
