@@ -40,20 +40,9 @@ std::vector<MatchingImgPair*> ImageAdjustment::pairsOnNearObjects(const ImagePai
         lens.focalHeld = lens.bendShared = false;
         lens.bendKept = true;
     }
-    // The lenses of the images of `pair` held at the lengths that the alignment of all gives them, against which the
-    // pair's own length is weighed. Not at the files' length: where they name none it is 0, which no point fits, so
-    // that every pair of an untagged set seemed to tell its length; and where they name one, the alignment of all
-    // may have moved away from it.
-    const auto heldAsAligned = [&](const MatchingImgPair& pair) {
-        std::vector<lensImageGroup> held = lenses;
-        for (const int number : {pair.image1, pair.image2}) {
-            lensImageGroup& lens = held.at(images[number]->stitchParams.alignGroup);
-            lens.focalHeld = true;
-            lens.namedFocalLength =
-                focalOf(images, number) / lens.pixelScaleOf(number, images[number]->fullImage->dimension());
-        }
-        return held;
-    };
+    std::vector<lensImageGroup> heldLenses = lenses;
+    for (lensImageGroup& lens : heldLenses)
+        lens.focalHeld = true;
     // The squared misses of a fit and their mean, as the points' noise.
     const auto fitOf = [](MinimizePanoFeaturesTask& fitted) {
         OthersFit fit;
@@ -75,8 +64,7 @@ std::vector<MatchingImgPair*> ImageAdjustment::pairsOnNearObjects(const ImagePai
         ImagePairsList alone;
         alone.push_back(pair);
         const std::vector<int> both{std::min(first, second), std::max(first, second)};
-        const std::unique_ptr<MinimizePanoFeaturesTask> held =
-            solve(both, alone, {.final = true}, heldAsAligned(*pair), nullptr);
+        const std::unique_ptr<MinimizePanoFeaturesTask> held = solve(both, alone, {.final = true}, heldLenses, nullptr);
         const std::unique_ptr<MinimizePanoFeaturesTask> fitted = solve(both, alone, {.final = true}, lenses, nullptr);
         // A thin overlap, or one of noisy points, may call for a length some percent off by chance alone; its points
         // then fit the length of the alignment of all about as well as their own.

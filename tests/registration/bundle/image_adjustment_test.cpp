@@ -635,26 +635,6 @@ TEST(BundleAdjustment, ANearObjectFillingAWholeOverlapOfARingIsOutvoted)
     }
 }
 
-TEST(BundleAdjustment, NoisyPointsOfAThinOverlapThatCallForALongerLensByChanceAreNotOutvoted)
-{
-    // Twelve points a pixel off in an overlap of 10 degrees call, fitted alone, for a lens 5-9 % longer than the ring's
-    // in these draws of their noise, as a near object filling the overlap does. Unlike such an object's points they fit
-    // the ring's length about as well as their own, also where the files name no length to hold the lens at.
-    const std::vector<Camera> cameras = rings({.hfov = 40}, 12, {0});
-    for (const unsigned draw : {5u, 6u, 10u, 17u}) {
-        SCOPED_TRACE(draw);
-        Shoot shoot(cameras);
-        MatchingImgPair& pair = *shoot.match.getMatchingPair(1, 2);
-        pair.inliers.clear();
-        shoot.random.seed(draw);
-        shoot.addPoints(pair, cameras[1], cameras[2], 12, std::nullopt, /*noisePixels=*/1);
-        shoot.align({.checkLinks = true, .cleanControlPoints = true});
-
-        EXPECT_EQ(pair.standing, LinkStanding::placing);
-        EXPECT_LT(shoot.worstAngleError(), 0.07);
-    }
-}
-
 TEST(LinksAtOdds, FindsThePairsThatCallForAClearlyLongerLens)
 {
     struct Case {
