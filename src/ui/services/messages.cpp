@@ -36,10 +36,11 @@ void Messages::error(const QString& text, QWidget* parent)
 Messages::Button Messages::ask(QWidget* parent, const QString& title, const QString& text, const Question& question)
 {
     if (unattended) {
-        // As the program's own lines read: "Error: ...", not "Error! ...".
-        QString heading = title;
+        // As the program's own lines read: "Error: ...", not "Error! ...". French sets its "!" apart by a space, which
+        // would stand beside the one its own separator already has.
+        QString heading = title.trimmed();
         while (heading.endsWith('!'))
-            heading.chop(1);
+            heading = heading.chopped(1).trimmed();
         const QString line = heading.isEmpty() ? text : QObject::tr("%1: %2").arg(heading, text);
         std::fprintf(stderr, "%s\n", line.toUtf8().constData());
         return question.harmless;

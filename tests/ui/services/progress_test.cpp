@@ -84,7 +84,8 @@ TEST(Messages, AreShownAsPlainTextOrPrintedWhenNobodyIsThere)
     testing::internal::CaptureStderr();
     EXPECT_FALSE(Messages::confirm(nullptr, "", "Löschen?"));
     Progress::MessageBoxCritical(L"voll", L"Fehler!");
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), "Löschen?\nFehler: voll\n");
+    Progress::MessageBoxCritical(L"plein", L"Erreur !");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "Löschen?\nFehler: voll\nErreur: plein\n");
 }
 
 TEST(Messages, APlaceholderInAFileNameIsNotFilled)
