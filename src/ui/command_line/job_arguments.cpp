@@ -26,6 +26,12 @@ double within(double value, double lowest, double highest, double otherwise)
     return value >= lowest && value <= highest ? value : otherwise;
 }
 
+/// For an option that counts in steps, such as the lens types: a fraction is as far outside as a number past the end.
+bool wholeWithin(double value, double lowest, double highest)
+{
+    return value == std::floor(value) && value >= lowest && value <= highest;
+}
+
 const QMap<QString, tInterpolationMode>& interpolationModes()
 {
     using enum tInterpolationMode;
@@ -53,11 +59,11 @@ bool setValue(cmdParameters& parameters, char option, const QString& value)
         parameters.focal = within(number, shortestFocalLength, longestFocalLength, 0);
         break;
     case 'l':
-        parameters.lensType = lenses[size_t(within(number, 0, lenses.size() - 1, 0))];
+        parameters.lensType = lenses[wholeWithin(number, 0, lenses.size() - 1) ? size_t(number) : 0];
         parameters.lensTypeGiven = true;
         break;
     case 'q':
-        parameters.quality = int(within(number, 0, _REGISTRATION_CONFIG::highestQuality, 1));
+        parameters.quality = wholeWithin(number, 0, _REGISTRATION_CONFIG::highestQuality) ? int(number) : 1;
         break;
     case 'i':
         parameters.interpolation = interpolationNamed(value, parameters.interpolation);
@@ -82,7 +88,7 @@ QString outOfRange(char option, const QString& value, double number)
                            "Ausrichtung")
             .arg(value, decimal(shortestFocalLength), decimal(longestFocalLength));
     case 'l':
-        if (number >= 0 && number <= 2)
+        if (wholeWithin(number, 0, 2))
             return {};
         return QObject::tr("-pl %1 ist keine der Objektivarten 0, 1 und 2; die Bilder werden als mit einem "
                            "gewöhnlichen Objektiv (0) aufgenommen ausgerichtet")
@@ -93,7 +99,7 @@ QString outOfRange(char option, const QString& value, double number)
         return QObject::tr("-pi %1 ist keine der Interpolationsarten %2; die Interpolation bleibt, wie sie war")
             .arg(value, interpolationModes().keys().join(", "));
     case 'q':
-        if (number >= 0 && number <= _REGISTRATION_CONFIG::highestQuality)
+        if (wholeWithin(number, 0, _REGISTRATION_CONFIG::highestQuality))
             return {};
         return QObject::tr("-pq %1 ist keine der Stufen 0 bis %2; es gilt die Stufe 1")
             .arg(value)

@@ -67,6 +67,9 @@ TEST(JobArguments, ValuesOutOfRangeFallBack)
     const JobArguments bad = parse("-pq 7 -pl 5 -pi Odd a.jpg -h");
     EXPECT_EQ(bad.parameters.quality, 1);
     EXPECT_EQ(bad.parameters.lensType, tLens::regular);
+    const JobArguments between = parse("-pq 2.5 -pl 1.5 a.jpg");
+    EXPECT_EQ(between.parameters.quality, 1);
+    EXPECT_EQ(between.parameters.lensType, tLens::regular);
     EXPECT_EQ(bad.parameters.interpolation, tInterpolationMode::bicubicNormal);
     EXPECT_EQ(bad.images, QStringList{"a.jpg"});
     EXPECT_FALSE(bad.help || bad.wantsOutput());
@@ -91,7 +94,10 @@ TEST(JobArguments, AValueOutOfRangeIsToldWithWhatHoldsInstead)
          "-pl 7 is none of the lens types 0, 1 and 2; the images are aligned as taken with a regular lens (0)"},
         {"-pl -1",
          "-pl -1 is none of the lens types 0, 1 and 2; the images are aligned as taken with a regular lens (0)"},
+        {"-pl 1.5",
+         "-pl 1.5 is none of the lens types 0, 1 and 2; the images are aligned as taken with a regular lens (0)"},
         {"-pq 4", "-pq 4 is none of the levels 0 to 3; level 1 applies"},
+        {"-pq 2.5", "-pq 2.5 is none of the levels 0 to 3; level 1 applies"},
         {"-pf 5", "-pf 5 is not between 8 and 1200 mm; the focal length comes from the files or the alignment"},
         {"-pi Odd", "-pi Odd is none of the interpolation types CNo, CSh, CSm, La3, La4, La8, Lin, Non; the "
                     "interpolation is left as it was"},
