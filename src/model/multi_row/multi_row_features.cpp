@@ -118,8 +118,7 @@ void PanoramaMultiRow::detectWhileLoading(InputImage& image) const
     // Masks are drawn later, and a crop found later only makes the features go unused.
     const double scale = featureScaleFor(image);
     const _CircularCrop crop = image.projection.crop;
-    copy.features = {detectOn(reduced, image.fullImage->dimension(), scale, &crop, /*mask=*/nullptr, {}), scale, config,
-                     crop};
+    copy.features = {detectOn(reduced, scale, &crop, /*mask=*/nullptr, {}), scale, config, crop};
 }
 
 std::optional<VxDetection::FeaturesList> PanoramaMultiRow::takeEarlyFeatures(InputImage& image,
@@ -138,9 +137,8 @@ std::optional<VxDetection::FeaturesList> PanoramaMultiRow::takeEarlyFeatures(Inp
     return std::move(early->list);
 }
 
-VxDetection::FeaturesList PanoramaMultiRow::detectOn(const PanoImage& image, const tImageDimension& fullSize,
-                                                     double scale, const _CircularCrop* crop, const BinaryImage* mask,
-                                                     const ProgressCallback& progress) const
+VxDetection::FeaturesList PanoramaMultiRow::detectOn(const PanoImage& image, double scale, const _CircularCrop* crop,
+                                                     const BinaryImage* mask, const ProgressCallback& progress) const
 {
     const _REGISTRATION_CONFIG& config = options.config.registration;
     VxDetection::FeaturesList list;
@@ -153,16 +151,6 @@ VxDetection::FeaturesList PanoramaMultiRow::detectOn(const PanoImage& image, con
         list.features = VxDetection::extractDHIPFeatures(
             *grey, config, {.scale = scale, .crop = crop, .mask = mask, .progress = progress});
     }
-    // A reduced copy has whole pixels, so each of its sides is reduced by a little more or less than `scale`: half a
-    // pixel on a side of 200 stretched the control points of narrow scans by a quarter of a per cent along it, which
-    // no lens can take up, as it stretches both ways alike.
-    const double acrossReduced = double(image.width()) / fullSize.width;
-    const double downReduced = double(image.height()) / fullSize.height;
-    if (scale < 1 && (acrossReduced != scale || downReduced != scale))
-        for (VxDetection::Feature& feature : list.features) {
-            feature.x = float((feature.x + 0.5) * scale / acrossReduced - 0.5);
-            feature.y = float((feature.y + 0.5) * scale / downReduced - 0.5);
-        }
     list.valid = true;
     return list;
 }
@@ -255,8 +243,7 @@ bool PanoramaMultiRow::featureExtractionAndDescription(InputImage* image, bool u
                 full.scale(scaled(full.width()), scaled(full.height()), /*reportProgress=*/false, {}, internalCMS());
     }
 
-    list = detectOn(reduced ? *reduced : full, full.dimension(), featureScale,
-                    useCircularCrop ? &image->projection.crop : nullptr,
+    list = detectOn(reduced ? *reduced : full, featureScale, useCircularCrop ? &image->projection.crop : nullptr,
                     options.noMaskedControlPoints ? image->mask.get() : nullptr, showProgress);
     return true;
 }
@@ -273,12 +260,11 @@ VxDetection::FeaturesList PanoramaMultiRow::detectInStrip(InputImage& image, con
     std::unique_ptr<PanoImage> piece = full.crop({strip.left, strip.top, strip.right - 1, strip.bottom - 1});
     if (!piece)
         return {};
-    const tImageDimension pieceSize = piece->dimension();
     if (scale < 1)
         piece = piece->scale(scaledSide(piece->width(), scale), scaledSide(piece->height(), scale),
                              /*reportProgress=*/false, {}, internalCMS());
 
-    VxDetection::FeaturesList list = detectOn(*piece, pieceSize, scale, /*crop=*/nullptr, /*mask=*/nullptr, {});
+    VxDetection::FeaturesList list = detectOn(*piece, scale, /*crop=*/nullptr, /*mask=*/nullptr, {});
     for (VxDetection::Feature& feature : list.features) {
         feature.x += float(strip.left);
         feature.y += float(strip.top);

@@ -321,11 +321,9 @@ private:
     /// The features detected while loading where they are what detection would find now, else nothing; the image no
     /// longer keeps them either way.
     std::optional<VxDetection::FeaturesList> takeEarlyFeatures(InputImage& image, bool useCircularCrop) const;
-    /// Detects on `image`, the full image of `fullSize` or a copy at about `scale` times its size, each side rounded to
-    /// whole pixels. The features come back in pixels of the full image.
-    VxDetection::FeaturesList detectOn(const PanoImage& image, const tImageDimension& fullSize, double scale,
-                                       const _CircularCrop* crop, const BinaryImage* mask,
-                                       const ProgressCallback& progress) const;
+    /// Detects on `image`, the full image or a copy at `scale` times its size.
+    VxDetection::FeaturesList detectOn(const PanoImage& image, double scale, const _CircularCrop* crop,
+                                       const BinaryImage* mask, const ProgressCallback& progress) const;
     /// The copy kept at loading when it has the size that detection now wants and the source file is as it was then,
     /// else null; the image no longer keeps it either way.
     std::unique_ptr<PanoImage> takeDetectionCopy(InputImage& image, int width, int height) const;

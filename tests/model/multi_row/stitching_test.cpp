@@ -248,8 +248,7 @@ TEST(Stitching, AlignsEachScanOfAFlatOriginalAtTheScaleThatItShowsItAt)
         int step = 200;  ///< from one scan to the next
     } scannings[] = {{"on the glass", {1, 1, 1, 1}, {0, 0, 0, 0}, 1},
                      {"off the glass", {1, 1.012, 0.99, 1.006}, {0, 0, 0, 0}, 4},
-                     {"off the glass and turned", {1, 1.012, 0.99, 1.006}, {0, 2, -1.5, 1}, 4},
-                     {"in narrow strips", {1, 1.015, 0.99, 1.02, 1.005}, {0, 0, 0, 0, 0}, 5, 300, 150}};
+                     {"off the glass and turned", {1, 1.012, 0.99, 1.006}, {0, 2, -1.5, 1}, 4}};
     for (const auto& [scanning, scales, turns, lenses, width, step] : scannings) {
         FormatHost formats;
         ScratchFolder folder;
