@@ -9,7 +9,6 @@
 #include <algorithm>
 #include <array>
 #include <map>
-#include <span>
 
 namespace vlx {
 
@@ -42,9 +41,7 @@ std::optional<double> circleRadius(const InputImage& image)
     return crop.radius * image.fullImage->dimension().shorterSide / 2;
 }
 
-/// The last threshold only confirms a rim found at a lower one: darkened corners that stay above all the others are a
-/// picture's, not a surround.
-constexpr std::array thresholds{11, 19, 27, 35, 43, 51};
+constexpr std::array thresholds{11, 19, 27, 35, 43};
 /// Each colour channel of a bright-area image holds the areas of one threshold: the scaler averages the channels
 /// independently, so three thresholds take one pass where they would take three.
 constexpr std::array thresholdChannels{channel::blue, channel::green, channel::red};
@@ -173,26 +170,8 @@ void applyImageProcessing(byteImage& area)
         std::copy_n(padded.row(y + border) + border, area.width, area.row(y));
 }
 
-/// Whether `crops`, found at rising thresholds from the lowest that shows a circle on, outline the rim of an image
-/// circle. That rim rises from the dark surround to the picture within a pixel or two, so the circle stays where it
-/// is however bright a level divides the two. Corners darkened by a lens that fills the frame, as at full aperture,
-/// fall off smoothly with the picture still in them: their "circle" shrinks by a few hundredths or more as the
-/// threshold rises, or breaks up.
-bool outlinesRim(std::span<const std::optional<_CircularCrop>> crops)
-{
-    // A circle found twice is found to a few thousandths; the corners of a rectilinear or full-frame fisheye
-    // lens shrink by four hundredths or more between the lowest and the highest threshold that show them.
-    constexpr double steadyRadius = 0.015;
-    const auto highest =
-        std::ranges::find_if(crops.rbegin(), crops.rend(), [](const auto& crop) { return crop.has_value(); });
-    // A circle that one threshold alone shows may be any picture's dark edge.
-    if (highest == crops.rend() || highest == std::prev(crops.rend()))
-        return false;
-    return std::abs(crops.front()->radius - (*highest)->radius) <= steadyRadius * crops.front()->radius;
-}
-
-/// The circle at the lowest threshold that shows one, where the higher ones show it as well. Images without a
-/// circle, the usual case, go through every threshold, so all are tried side by side.
+/// The circle at the lowest threshold that shows one. Images without a circle, the usual case, go through every
+/// threshold, so all are tried side by side.
 std::optional<_CircularCrop> detectFisheyeCropGroup(const Group& group)
 {
     BrightAreas areas = brightAreas(group);
@@ -207,9 +186,7 @@ std::optional<_CircularCrop> detectFisheyeCropGroup(const Group& group)
         },
         tLoopStrategy::perItem);
     const auto found = std::ranges::find_if(crops, [](const auto& crop) { return crop.has_value(); });
-    if (found == crops.end() || !outlinesRim(std::span(found, crops.end())))
-        return std::nullopt;
-    return *found;
+    return found == crops.end() ? std::nullopt : *found;
 }
 
 /// The images whose work images are in memory, by the size of their work images.

@@ -61,20 +61,17 @@ TEST(FisheyeCrop, AFullFrameIsKeptWholeAndASetCropStays)
 }
 
 /// A photograph of the generated scene as the work image of a new image; black beyond `circle` pixels from the
-/// centre when `circle` is above 0. Its light falls off towards the corners by `darkening` times the square of the
-/// distance from the centre in half diagonals, as through a lens at full aperture; above 1, the corners are black.
-void addPhotograph(test::PhotoSet& photos, const test::Camera& camera, double circle, double darkening = 0)
+/// centre when `circle` is above 0.
+void addPhotograph(test::PhotoSet& photos, const test::Camera& camera, double circle)
 {
     const QImage picture = test::Scene().photograph(camera);
     PanoImage& image = *photos.add(camera).workImage;
-    const double halfDiagonal = std::hypot(image.width(), image.height()) / 2;
     for (int y = 0; y < image.height(); ++y) {
         for (int x = 0; x < image.width(); ++x) {
-            const double radius = std::hypot(x + 0.5 - image.width() / 2.0, y + 0.5 - image.height() / 2.0);
-            const double light = std::max(0.0, 1 - darkening * std::pow(radius / halfDiagonal, 2));
-            const QRgb rgb = circle > 0 && radius > circle ? qRgb(0, 0, 0) : picture.pixel(x, y);
-            const auto lit = [light](int level) { return uint8_t(std::lround(level * light)); };
-            image.row<Pixel8>(y)[x] = Pixel8{lit(qBlue(rgb)), lit(qGreen(rgb)), lit(qRed(rgb)), 0};
+            const bool outside =
+                circle > 0 && std::hypot(x + 0.5 - image.width() / 2.0, y + 0.5 - image.height() / 2.0) > circle;
+            const QRgb rgb = outside ? qRgb(0, 0, 0) : picture.pixel(x, y);
+            image.row<Pixel8>(y)[x] = Pixel8{uint8_t(qBlue(rgb)), uint8_t(qGreen(rgb)), uint8_t(qRed(rgb)), 0};
         }
     }
 }
@@ -85,35 +82,17 @@ TEST(FisheyeCrop, OnlyFramesWithAnImageCircleShowOne)
         const char* name;
         test::Camera camera;
         double circle;
-        double darkening;
         bool shown;
     } cases[] = {
-        {"circular fisheye", {.width = 400, .height = 400, .hfov = 190, .fisheye = true}, 192, 0, true},
-        {"circle cut off by the longer edges",
-         {.width = 400, .height = 300, .hfov = 190, .fisheye = true},
-         190,
-         0,
-         true},
-        {"circle darkened towards its rim",
-         {.width = 400, .height = 400, .hfov = 190, .fisheye = true},
-         192,
-         0.8,
-         true},
-        {"full-frame fisheye", {.width = 400, .height = 300, .hfov = 150, .fisheye = true}, 0, 0, false},
-        {"ordinary photograph", {.width = 400, .height = 300, .hfov = 70}, 0, 0, false},
-        // Black corners whose outline is round all the same, though it shrinks as the light falls off.
-        {"full-frame fisheye at full aperture",
-         {.width = 400, .height = 300, .hfov = 150, .fisheye = true},
-         0,
-         1.2,
-         false},
-        {"ordinary photograph darkened into its corners", {.width = 400, .height = 300, .hfov = 70}, 0, 1.2, false},
-        {"ordinary photograph darkened strongly", {.width = 400, .height = 300, .hfov = 70}, 0, 1.6, false},
+        {"circular fisheye", {.width = 400, .height = 400, .hfov = 190, .fisheye = true}, 192, true},
+        {"circle cut off by the longer edges", {.width = 400, .height = 300, .hfov = 190, .fisheye = true}, 190, true},
+        {"full-frame fisheye", {.width = 400, .height = 300, .hfov = 150, .fisheye = true}, 0, false},
+        {"ordinary photograph", {.width = 400, .height = 300, .hfov = 70}, 0, false},
     };
-    for (const auto& [name, camera, circle, darkening, shown] : cases) {
+    for (const auto& [name, camera, circle, shown] : cases) {
         test::PhotoSet photos;
         for (const test::Camera& view : test::row(camera, 2, 90))
-            addPhotograph(photos, view, circle, darkening);
+            addPhotograph(photos, view, circle);
         EXPECT_EQ(CropDetection::showImageCircles(photos), shown) << name;
     }
 }
