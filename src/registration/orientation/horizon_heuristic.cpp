@@ -6,9 +6,7 @@
 #include "registration/orientation/jacobi_method.h"
 #include "render/overlap/image_hits.h"
 
-#include <limits>
 #include <numeric>
-#include <span>
 
 // The horizontal axes of hand-held images lie in a plane whose normal is the vertical. Which of their three principal
 // axes that is, and whether the camera was held on its side, has to be guessed from how plausible the result looks.
@@ -355,9 +353,7 @@ private:
     }
 
     /// The viewing directions of the rows that the images form about `up`: views whose heights above the horizon
-    /// follow one another closely, two at least, and keep within what a hand's shake leaves of one tilt. `up` is
-    /// the one being mended, which a crooked camera leans, and a lean slants a row's heights along the row, so a
-    /// row of four views or more also counts where its heights keep to one tilt once such a slant is taken out.
+    /// follow one another closely, two at least, and keep within what a hand's shake leaves of one tilt.
     std::vector<std::vector<tvec3<double>>> viewRows(const tvec3<double>& up) const
     {
         constexpr double rowHeight = 10; // degrees: a hand's shake within a row, far less than the step between rows
@@ -371,55 +367,13 @@ private:
         for (size_t start = 0, end = 0; start < views.size(); start = end) {
             for (end = start + 1; end < views.size() && views[end].first - views[end - 1].first <= rowHeight;)
                 ++end;
-            const std::span<const std::pair<double, tvec3<double>>> row(views.begin() + std::ptrdiff_t(start),
-                                                                        end - start);
-            if (row.size() >= 2 &&
-                (row.back().first - row.front().first <= rowHeight || unslantedHeightRange(row, up) <= rowHeight)) {
+            if (end - start >= 2 && views[end - 1].first - views[start].first <= rowHeight) {
                 rows.emplace_back();
-                for (const auto& [height, view] : row)
-                    rows.back().push_back(view);
+                for (size_t i = start; i < end; ++i)
+                    rows.back().push_back(views[i].second);
             }
         }
         return rows;
-    }
-
-    /// The range, in degrees, of the heights `views` have above the horizon of `up` (each paired with its view)
-    /// once the slant that a lean of `up` gives them is fitted and taken out: infinite for fewer than four views,
-    /// for views too close in heading to tell a slant, and for a slant steeper than a crooked camera leans `up`.
-    static double unslantedHeightRange(std::span<const std::pair<double, tvec3<double>>> views, const tvec3<double>& up)
-    {
-        constexpr size_t fewest = 4;   // three to fit the height and its slant, one to see how well
-        constexpr double steepest = 8; // degrees of lean: a camera rolled some 6 degrees, far more than a hand holds
-        constexpr double tiny = 1e-6;  // a determinant where the headings cannot tell a slant
-        const double none = std::numeric_limits<double>::infinity();
-        if (views.size() < fewest)
-            return none;
-        const tvec3<double> first = std::abs(up.x) < 0.9 ? tvec3<double>{1, 0, 0} : tvec3<double>{0, 0, 1};
-        const tvec3<double> across = (first - up * dot(first, up)).normalized();
-        const tvec3<double> along = cross(up, across);
-        // A lean by a (across) and b (along), in degrees, raises a view by a * view.across + b * view.along.
-        tmatrix3x3<double> normal = tmatrix3x3<double>::zero();
-        std::array<double, 3> right{};
-        for (const auto& [height, view] : views) {
-            const std::array<double, 3> terms{dot(view, across), dot(view, along), 1};
-            for (size_t i = 0; i < 3; ++i) {
-                right[i] += terms[i] * height;
-                for (size_t j = 0; j < 3; ++j)
-                    normal(int(i), int(j)) += terms[i] * terms[j];
-            }
-        }
-        if (std::abs(determinant(normal)) < tiny * std::pow(double(views.size()), 3))
-            return none;
-        const std::array<double, 3> slant = solved(normal, right);
-        if (!(std::hypot(slant[0], slant[1]) <= steepest))
-            return none;
-        double lowest = none, highest = -none;
-        for (const auto& [height, view] : views) {
-            const double rest = height - slant[0] * dot(view, across) - slant[1] * dot(view, along);
-            lowest = std::min(lowest, rest);
-            highest = std::max(highest, rest);
-        }
-        return highest - lowest;
     }
 
     /// The up nearest `up` that levels the frames' horizontal axes once the roll that they all share is taken out.

@@ -568,9 +568,6 @@ TEST(Horizon, RowsOverPartOfATurnComeOutLevelWhetherTheCameraWasHeldCrookedOrLev
         {"a single row over 210 degrees, held level", {{0, 8}}, 0, 0.06},
         {"a single row looking up over 150 degrees, held crooked", {{10, 6}}, 1.5, 0.25},
         {"a single row of four frames, held crooked", {{0, 4}}, 1.5, 0.7},
-        // So crooked that the lean it gives the plane of the axes slants the row's views by more than a hand's shake.
-        {"a single row over 150 degrees, held crooked by four", {{0, 6}}, 4, 0.25},
-        {"a single row over 150 degrees, held level", {{0, 6}}, 0, 0.15},
     };
     constexpr int sets = 100;
     for (const Case& c : cases) {
