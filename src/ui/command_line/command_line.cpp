@@ -498,7 +498,7 @@ bool Job::saveViewer(VxRenderer::StreamImage& image)
 
 bool CmdLineProcessor::isUnattended(const QStringList& arguments)
 {
-    return JobArguments::parse(arguments.mid(1)).quit;
+    return JobArguments::parse(arguments.mid(1)).unattended();
 }
 
 CmdLineProcessor::Outcome CmdLineProcessor::process(const QStringList& arguments)
@@ -509,5 +509,7 @@ CmdLineProcessor::Outcome CmdLineProcessor::process(const QStringList& arguments
         consoleLog(stdout, usageText(arguments.first()));
         return {.quit = true};
     }
-    return {.quit = job.quit, .failed = !Job(job).run()};
+    // Nothing is done for arguments that cannot be read, so the program ends once it has said why, with or without
+    // "-x": a window left open would keep a script waiting whose "-x" a parameter file took the place of.
+    return {.quit = job.quit || !job.error.isEmpty(), .failed = !Job(job).run()};
 }

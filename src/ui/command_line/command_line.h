@@ -13,8 +13,9 @@ public:
         bool failed = false; ///< something that was asked for was not done, and standard error says what
     };
 
-    /// Whether the program ends by itself after these arguments, so that nobody is there to click. Needs no
-    /// application object. In both functions, `arguments` begins with the program's path.
+    /// Whether nobody is there to click: "-x" was given, or the arguments hold an error, which ends the program, and
+    /// a "-x" was among those passed over. Needs no application object. In both functions, `arguments` begins with the
+    /// program's path.
     static bool isUnattended(const QStringList& arguments);
 
     /// Needs the main window to have been shown.

@@ -1,6 +1,5 @@
 #include "ui/command_line/job_arguments.h"
 
-#include "core/text/locale_text.h"
 #include "files/project/project_file.h"
 #include "ui/command_line/parameter_file.h"
 
@@ -79,7 +78,8 @@ bool setValue(cmdParameters& parameters, char option, const QString& value)
 /// inside it, and for 0, which the focal length and the scale take for none given.
 QString outOfRange(char option, const QString& value, double number)
 {
-    const auto decimal = [](double bound) { return QString::fromStdString(locale_sprintf("%g", bound)); };
+    // As the option must be typed, with a decimal point in every language, or a user who copies it is refused.
+    const auto decimal = [](double bound) { return QString::number(bound, 'g'); };
     switch (option) {
     case 'f':
         if (number == 0 || (number >= shortestFocalLength && number <= longestFocalLength))
@@ -243,6 +243,7 @@ private:
         } else {
             // The file takes the place of the rest of the command line; a "-x" left there would leave a script
             // waiting for a window that nobody closes.
+            job_.quitPassedOver = job_.quitPassedOver || remaining_.contains("-x");
             if (!remaining_.isEmpty())
                 job_.warnings.append(QObject::tr("Die Argumente nach -P %1 werden nicht gelesen, da die Datei an "
                                                  "ihre Stelle tritt: %2")

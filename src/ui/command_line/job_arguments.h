@@ -31,9 +31,14 @@ struct JobArguments {
 
     bool wantsOutput() const { return !imageOutput.isEmpty() || !viewerOutput.isEmpty(); }
 
+    /// Whether nobody may be there to click. A job whose arguments hold an error is not run, and the program ends once
+    /// it has said why, so that a "-x" passed over counts there as well.
+    bool unattended() const { return quit || (!error.isEmpty() && quitPassedOver); }
+
     bool help = false;
-    bool quit = false;
-    QString project; ///< if set, there are no `images`
+    bool quit = false;           ///< "-x" was read
+    bool quitPassedOver = false; ///< a "-x" was among the arguments in whose place a parameter file was read
+    QString project;             ///< if set, there are no `images`
     QStringList images;
     QString initialFolder;
     vlx::tPanoramaType mode = vlx::tPanoramaType::multiRow;

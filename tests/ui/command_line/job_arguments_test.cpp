@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <gmock/gmock.h>
 
 #include <fcntl.h>
@@ -32,17 +33,23 @@ void write(const QString& path, const QString& text)
     file.write(text.toUtf8());
 }
 
-/// The English of the catalogue, which scripts read, until this ends; the tests see the German of the sources.
-class InEnglish {
+/// The texts of `language`'s catalogue until this ends; the tests see the German of the sources.
+class InLanguage {
 public:
-    InEnglish()
+    explicit InLanguage(const char* language)
     {
         tTranslator::init(qApp);
-        tTranslator::install("en-US");
+        tTranslator::install(language);
     }
-    InEnglish(const InEnglish&) = delete;
-    InEnglish& operator=(const InEnglish&) = delete;
-    ~InEnglish() { tTranslator::install("de-DE"); }
+    InLanguage(const InLanguage&) = delete;
+    InLanguage& operator=(const InLanguage&) = delete;
+    ~InLanguage() { tTranslator::install("de-DE"); }
+};
+
+/// The English of the catalogue, which scripts read.
+class InEnglish : public InLanguage {
+public:
+    InEnglish() : InLanguage("en-US") {}
 };
 
 /// Relative names are found in `folder` until this ends, as they would be by a program started there.
@@ -110,6 +117,29 @@ TEST(JobArguments, AValueOutOfRangeIsToldWithWhatHoldsInstead)
         const JobArguments job = parse(QString(line) + " a.jpg");
         EXPECT_EQ(job.error, "") << line;
         EXPECT_EQ(job.warnings, warning ? QStringList{warning} : QStringList{}) << line;
+    }
+}
+
+TEST(JobArguments, TheBoundsOfARangeAreSaidAsTheOptionTakesThemInEveryLanguage)
+{
+    static const QRegularExpression number(R"([-+]?[0-9][0-9.,]*)");
+    for (const char* language : {"de-DE", "en-US", "fr-FR"}) {
+        const InLanguage chosen(language);
+        for (const QString line : {"-ps 0.01", "-ps 3", "-pf 2", "-pf 5000"}) {
+            const JobArguments job = parse(line + " a.jpg");
+            ASSERT_EQ(job.warnings.size(), 1) << line.toStdString();
+            const QString warning = job.warnings[0];
+            // Each figure after the value, typed back as the option's value, is taken without a word.
+            QStringList figures;
+            for (QRegularExpressionMatchIterator found = number.globalMatch(warning.mid(line.size())); found.hasNext();)
+                figures << found.next().captured();
+            EXPECT_GE(figures.size(), 2) << warning.toStdString();
+            for (const QString& figure : figures) {
+                const JobArguments typed = parse(line.left(4) + figure + " a.jpg");
+                EXPECT_EQ(typed.error, "") << language << ": " << warning.toStdString();
+                EXPECT_EQ(typed.warnings, QStringList{}) << language << ": " << warning.toStdString();
+            }
+        }
     }
 }
 
@@ -198,6 +228,13 @@ TEST(JobArguments, AParameterFileReplacesWhatFollowsAndCannotLoop)
     const JobArguments loop = JobArguments::parse({"-P", folder.qfile("one")});
     EXPECT_FALSE(loop.error.isEmpty());
     EXPECT_TRUE(loop.quit);
+
+    // A "-x" that a file took the place of: a run that succeeds opens the window, one that cannot start ends.
+    write(folder.qfile("one"), "b.jpg");
+    EXPECT_FALSE(JobArguments::parse({"-P", folder.qfile("one"), "-x"}).unattended());
+    write(folder.qfile("one"), "b.jpg -P " + folder.qfile("one"));
+    EXPECT_TRUE(JobArguments::parse({"-P", folder.qfile("one"), "-x"}).unattended());
+    EXPECT_FALSE(JobArguments::parse({"-P", folder.qfile("one")}).unattended());
 
     const JobArguments endless = JobArguments::parse({"-x", "-P", "/dev/zero"});
     EXPECT_TRUE(endless.error.contains("/dev/zero")) << endless.error.toStdString();

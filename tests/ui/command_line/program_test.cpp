@@ -264,6 +264,8 @@ TEST_F(Program, AFailedJobSaysWhyAndLeavesNoOutput)
     // Far more than any disk holds: refused before decoding.
     constexpr int hugeSide = 400'000;
     write("huge.png", hugePng(hugeSide));
+    // Read in place of the "-x" after it, which the program still obeys.
+    write("itself.par", ("-pA -pR -o out.jpg" + photos + " -P itself.par").toUtf8());
     const QStringList filesBefore = QDir(folder.qfile("")).entryList();
 
     const std::pair<QString, const char*> jobs[] = {
@@ -278,6 +280,7 @@ TEST_F(Program, AFailedJobSaysWhyAndLeavesNoOutput)
         {"-pA -pR -o missing/out.jpg -x" + photos, "Error saving panorama!"},
         {"-pA -pR -zz -o out.jpg -x" + photos, "unknown option -zz"},
         {"-pA -pR -x" + photos + " -o", "-o needs a file name"},
+        {"-P itself.par -x", "the parameter file itself.par refers back to itself"},
     };
     for (const auto& [arguments, message] : jobs) {
         SCOPED_TRACE(arguments.toStdString());

@@ -67,13 +67,14 @@ TEST(WindowJob, SaysWhyItDidNothingWhenTheArgumentsAreWrong)
     const struct {
         QStringList arguments;
         QString said;
+        bool ends; ///< arguments that cannot be read end the program; a folder or file may be mended in the window
     } cases[] = {
-        {{"Vexlora", "-zz", "a.jpg"}, "Die Option -zz gibt es nicht"},
-        {{"Vexlora", "-pA", "-o"}, "Auf -o muss ein Dateiname folgen"},
-        {{"Vexlora", "-pA", "-pR", "-o", output, "a.jpg"}, output},
-        {{"Vexlora", "-i", window.folder.qfile("no folder")}, window.folder.qfile("no folder")},
+        {{"Vexlora", "-zz", "a.jpg"}, "Die Option -zz gibt es nicht", true},
+        {{"Vexlora", "-pA", "-o"}, "Auf -o muss ein Dateiname folgen", true},
+        {{"Vexlora", "-pA", "-pR", "-o", output, "a.jpg"}, output, false},
+        {{"Vexlora", "-i", window.folder.qfile("no folder")}, window.folder.qfile("no folder"), false},
     };
-    for (const auto& [arguments, said] : cases) {
+    for (const auto& [arguments, said, ends] : cases) {
         QString shown;
         const NextModal<QMessageBox> message([&](QMessageBox& box) {
             shown = box.text();
@@ -81,7 +82,7 @@ TEST(WindowJob, SaysWhyItDidNothingWhenTheArgumentsAreWrong)
         });
         const CmdLineProcessor::Outcome job = CmdLineProcessor::process(arguments);
         EXPECT_TRUE(job.failed);
-        EXPECT_FALSE(job.quit);
+        EXPECT_EQ(job.quit, ends) << arguments.join(' ').toStdString();
         EXPECT_TRUE(shown.contains(said)) << arguments.join(' ').toStdString() << ": " << shown.toStdString();
     }
 }
