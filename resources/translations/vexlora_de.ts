@@ -11,10 +11,24 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>Die %1 Bilder brauchen für ihre Merkmale und Arbeitsbilder mindestens %2 Arbeitsspeicher; von den %3, die das Programm belegen darf, bleiben dafür nur %4.</source>
+        <source>Die %n Bilder brauchen für ihre Merkmale und Arbeitsbilder mindestens %1 Arbeitsspeicher</source>
         <translation>
-            <numerusform>Die %1 Bilder brauchen für ihre Merkmale und Arbeitsbilder mindestens %2 Arbeitsspeicher; von dem %3, das das Programm belegen darf, bleiben dafür nur %4.</numerusform>
-            <numerusform>Die %1 Bilder brauchen für ihre Merkmale und Arbeitsbilder mindestens %2 Arbeitsspeicher; von den %3, die das Programm belegen darf, bleiben dafür nur %4.</numerusform>
+            <numerusform>Das Bild braucht für seine Merkmale und Arbeitsbilder mindestens %1 Arbeitsspeicher</numerusform>
+            <numerusform>Die %n Bilder brauchen für ihre Merkmale und Arbeitsbilder mindestens %1 Arbeitsspeicher</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>von den %1, die das Programm belegen darf</source>
+        <translation>
+            <numerusform>von dem %1, das das Programm belegen darf</numerusform>
+            <numerusform>von den %1, die das Programm belegen darf</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1; %2, bleiben dafür nur %3.</source>
+        <translation>
+            <numerusform>%1; %2, bleibt dafür nur %3.</numerusform>
+            <numerusform>%1; %2, bleiben dafür nur %3.</numerusform>
         </translation>
     </message>
     <message numerus="yes">

@@ -4519,13 +4519,6 @@ The panorama is then rendered in high quality.</translation>
         <source>Die Datei %ls ist beschädigt; ihre Pixel waren aber vollständig zu lesen.</source>
         <translation>The file %ls is damaged, but all its pixels could be read.</translation>
     </message>
-    <message numerus="yes">
-        <source>Die %1 Bilder brauchen für ihre Merkmale und Arbeitsbilder mindestens %2 Arbeitsspeicher; von den %3, die das Programm belegen darf, bleiben dafür nur %4.</source>
-        <translation>
-            <numerusform>The %1 images need at least %2 of memory for their features and work images; of the %3 that the program may use, only %4 remain for them.</numerusform>
-            <numerusform>The %1 images need at least %2 of memory for their features and work images; of the %3 that the program may use, only %4 remain for them.</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Die Datei %ls ist kein gültiges Panorama-Projekt!</source>
         <translation>The file %ls is not a valid panorama project!</translation>
@@ -4901,6 +4894,27 @@ Please choose a drive with more free space for temporary files, or render the pa
     <message>
         <source>-pi %1 ist keine der Interpolationsarten %2; die Interpolation bleibt, wie sie war</source>
         <translation>-pi %1 is none of the interpolation types %2; the interpolation is left as it was</translation>
+    </message>
+    <message numerus="yes">
+        <source>Die %n Bilder brauchen für ihre Merkmale und Arbeitsbilder mindestens %1 Arbeitsspeicher</source>
+        <translation>
+            <numerusform>The image needs at least %1 of memory for its features and work images</numerusform>
+            <numerusform>The %n images need at least %1 of memory for their features and work images</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>von den %1, die das Programm belegen darf</source>
+        <translation>
+            <numerusform>of the %1 that the program may use</numerusform>
+            <numerusform>of the %1 that the program may use</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1; %2, bleiben dafür nur %3.</source>
+        <translation>
+            <numerusform>%1; %2, only %3 remains.</numerusform>
+            <numerusform>%1; %2, only %3 remain.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -4519,13 +4519,6 @@ Le panorama est ensuite calculé en haute qualité.</translation>
         <source>Die Datei %ls ist beschädigt; ihre Pixel waren aber vollständig zu lesen.</source>
         <translation>Le fichier %ls est endommagé, mais tous ses pixels ont pu être lus.</translation>
     </message>
-    <message numerus="yes">
-        <source>Die %1 Bilder brauchen für ihre Merkmale und Arbeitsbilder mindestens %2 Arbeitsspeicher; von den %3, die das Programm belegen darf, bleiben dafür nur %4.</source>
-        <translation>
-            <numerusform>Les %1 images demandent au moins %2 de mémoire pour leurs points caractéristiques et leurs images de travail ; du %3 que le programme peut occuper, il n&apos;en reste que %4 pour elles.</numerusform>
-            <numerusform>Les %1 images demandent au moins %2 de mémoire pour leurs points caractéristiques et leurs images de travail ; des %3 que le programme peut occuper, il n&apos;en reste que %4 pour elles.</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Die Datei %ls ist kein gültiges Panorama-Projekt!</source>
         <translation>Le fichier %ls n&apos;est pas un projet de panorama valide !</translation>
@@ -4901,6 +4894,27 @@ Choisissez pour les fichiers temporaires un disque disposant de plus d&apos;espa
     <message>
         <source>-pi %1 ist keine der Interpolationsarten %2; die Interpolation bleibt, wie sie war</source>
         <translation>-pi %1 n&apos;est aucun des types d&apos;interpolation %2 ; l&apos;interpolation reste inchangée</translation>
+    </message>
+    <message numerus="yes">
+        <source>Die %n Bilder brauchen für ihre Merkmale und Arbeitsbilder mindestens %1 Arbeitsspeicher</source>
+        <translation>
+            <numerusform>L&apos;image demande au moins %1 de mémoire pour ses points caractéristiques et ses images de travail</numerusform>
+            <numerusform>Les %n images demandent au moins %1 de mémoire pour leurs points caractéristiques et leurs images de travail</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>von den %1, die das Programm belegen darf</source>
+        <translation>
+            <numerusform>du %1 que le programme peut occuper</numerusform>
+            <numerusform>des %1 que le programme peut occuper</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1; %2, bleiben dafür nur %3.</source>
+        <translation>
+            <numerusform>%1 ; %2, il n&apos;en reste que %3.</numerusform>
+            <numerusform>%1 ; %2, il n&apos;en reste que %3.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

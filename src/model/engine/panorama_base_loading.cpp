@@ -175,15 +175,18 @@ bool PanoramaBase::chooseWorkScale(const ImageReader& firstFile, int count, int 
             return true;
         using VxRenderer::DiskStreamImgManager;
         loadRefusedForMemory_ = true;
-        loadError_ =
-            QObject::tr("Die %1 Bilder brauchen für ihre Merkmale und Arbeitsbilder mindestens %2 Arbeitsspeicher; "
-                        "von den %3, die das Programm belegen darf, bleiben dafür nur %4.",
-                        nullptr, memoryTextCount(DiskStreamImgManager::memoryLimit()))
-                .arg(count)
-                .arg(memoryText(memory.leastBytes()))
-                .arg(memoryText(DiskStreamImgManager::memoryLimit()))
-                .arg(memoryText(memory.room))
-                .toStdWString();
+        // Three counts, each with the plural of its own: the images, the limit and what is left of it.
+        const QString need =
+            QObject::tr("Die %n Bilder brauchen für ihre Merkmale und Arbeitsbilder mindestens %1 Arbeitsspeicher",
+                        nullptr, count)
+                .arg(memoryText(memory.leastBytes()));
+        const int64_t limit = DiskStreamImgManager::memoryLimit();
+        const QString allowed =
+            QObject::tr("von den %1, die das Programm belegen darf", nullptr, memoryTextCount(limit))
+                .arg(memoryText(limit));
+        loadError_ = QObject::tr("%1; %2, bleiben dafür nur %3.", nullptr, memoryTextCount(memory.room))
+                         .arg(need, allowed, memoryText(memory.room))
+                         .toStdWString();
         options.workImageScale = scale;
         return false;
     } else if (singleRowMegapixels > 0) {

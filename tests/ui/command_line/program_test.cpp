@@ -320,29 +320,37 @@ TEST_F(Program, AMemoryLimitTooSmallForTheImagesIsSaidToBeSoAndNoFileIsBlamed)
 {
     writePhotographs(folder, smallRow());
     const int count = int(smallRow().size());
-    // A limit in bytes where megabytes were meant; two thirds of it are left for the images.
+    // A limit in bytes where megabytes were meant; two thirds of it are left for the images. Each count in the line
+    // has a plural of its own.
     const struct {
         const char* limit;
         const char* locale;
+        QString images;
         QString start;
         const char* amounts;
     } languages[] = {
-        {"64", "en_GB.UTF-8", QString("Error: The %1 images need at least ").arg(count),
-         "of the 64 bytes that the program may use, only 42 bytes remain for them."},
-        {"64", "de_DE.UTF-8", QString("Fehler: Die %1 Bilder brauchen ").arg(count),
+        {"64", "en_GB.UTF-8", photos, QString("Error: The %1 images need at least ").arg(count),
+         "of the 64 bytes that the program may use, only 42 bytes remain."},
+        {"64", "de_DE.UTF-8", photos, QString("Fehler: Die %1 Bilder brauchen ").arg(count),
          "von den 64 Byte, die das Programm belegen darf, bleiben dafür nur 42 Byte."},
-        {"1", "en_GB.UTF-8", QString("Error: The %1 images need at least ").arg(count),
-         "of the 1 byte that the program may use, only 0 bytes remain for them."},
+        {"1", "en_GB.UTF-8", photos, QString("Error: The %1 images need at least ").arg(count),
+         "of the 1 byte that the program may use, only 0 bytes remain."},
         // One byte is a count of its own in German and French, and so is none in French.
-        {"1", "de_DE.UTF-8", QString("Fehler: Die %1 Bilder brauchen ").arg(count),
+        {"1", "de_DE.UTF-8", photos, QString("Fehler: Die %1 Bilder brauchen ").arg(count),
          "von dem 1 Byte, das das Programm belegen darf, bleiben dafür nur 0 Byte."},
-        {"1", "fr_FR.UTF-8", QString("Erreur : Les %1 images demandent au moins ").arg(count),
-         "du 1 octet que le programme peut occuper, il n'en reste que 0 octet pour elles."},
+        {"1", "fr_FR.UTF-8", photos, QString("Erreur : Les %1 images demandent au moins ").arg(count),
+         "du 1 octet que le programme peut occuper, il n'en reste que 0 octet."},
+        {"64", "en_GB.UTF-8", " photo0.png", "Error: The image needs at least ", "its features and work images"},
+        {"64", "de_DE.UTF-8", " photo0.png", "Fehler: Das Bild braucht für seine Merkmale ", "nur 42 Byte."},
+        {"64", "fr_FR.UTF-8", " photo0.png", "Erreur : L'image demande au moins ", "des 64 octets"},
+        {"1536", "en_GB.UTF-8", " photo0.png", "Error: The image needs",
+         "of the 2 KB that the program may use, only 1 KB remains."},
+        {"1536", "de_DE.UTF-8", " photo0.png", "Fehler: Das Bild braucht", "bleibt dafür nur 1 KB."},
     };
-    for (const auto& [limit, locale, start, amounts] : languages) {
-        SCOPED_TRACE(std::string(locale) + ", " + limit);
+    for (const auto& [limit, locale, images, start, amounts] : languages) {
+        SCOPED_TRACE(std::string(locale) + ", " + limit + "," + images.toStdString());
         qputenv("VEXLORA_MEMORY_LIMIT", limit);
-        const int result = run("-pA -pR -o out.jpg -x" + photos, {}, locale);
+        const int result = run("-pA -pR -o out.jpg -x" + images, {}, locale);
         qunsetenv("VEXLORA_MEMORY_LIMIT");
         EXPECT_EQ(result, 1);
         EXPECT_THAT(errors, testing::StartsWith(start.toStdString()));
