@@ -4916,6 +4916,10 @@ Please choose a drive with more free space for temporary files, or render the pa
             <numerusform>%1; %2, only %3 remain.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Warnung: Die Dateien nennen ungleiche Brennweiten, aber die Ausrichtung fand für alle Bilder dieselbe: %1</source>
+        <translation>Warning: the files give unequal focal lengths, but the alignment found the same one for all images: %1</translation>
+    </message>
 </context>
 <context>
     <name>QTranslator</name>

@@ -4916,6 +4916,10 @@ Choisissez pour les fichiers temporaires un disque disposant de plus d&apos;espa
             <numerusform>%1 ; %2, il n&apos;en reste que %3.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Warnung: Die Dateien nennen ungleiche Brennweiten, aber die Ausrichtung fand für alle Bilder dieselbe: %1</source>
+        <translation>Avertissement : les fichiers indiquent des focales différentes, mais l&apos;alignement a trouvé la même pour toutes les images : %1</translation>
+    </message>
 </context>
 <context>
     <name>QTranslator</name>

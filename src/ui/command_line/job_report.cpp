@@ -164,12 +164,31 @@ QString focalLengthsLine(const PanoramaMultiRow& panorama)
     const InputImages& images = panorama.images;
     const std::vector<double> named = namedFocalLengths(images);
     // The images left out have no lens that the alignment found; the line of the images not placed names them.
-    std::map<int, Lens> lenses;
-    for (const int i : placedImages(panorama)) {
-        Lens& lens = lenses[images[i]->stitchParams.alignGroup];
+    const std::vector<int> placed = placedImages(panorama);
+    std::map<int, double> lensLengths;
+    for (const int i : placed)
+        lensLengths.try_emplace(images[i]->stitchParams.alignGroup, alignedLength(panorama, i));
+    if (lensLengths.size() < 2)
+        return {};
+    // A flat original has no focal length to speak of, only the scale that each scan shows it at.
+    const auto label = [&](double length) {
+        if (!panorama.flatOriginal)
+            return millimetres(length);
+        const double percent = 100 * length / lensLengths.begin()->second;
+        return QObject::tr("%1 %").arg(QString::fromStdString(locale_sprintf("%.1f", percent)));
+    };
+    // Lenses that come out at the same length as written are told as one, with all that their files give: else the
+    // line would name one length twice, as if the images at it had been aligned otherwise.
+    std::vector<std::pair<QString, Lens>> told;
+    for (const int i : placed) {
+        const double length = lensLengths[images[i]->stitchParams.alignGroup];
+        const QString written = label(length);
+        auto same = std::ranges::find(told, written, &std::pair<QString, Lens>::first);
+        if (same == told.end())
+            same = told.insert(told.end(), {written, Lens{}});
+        Lens& lens = same->second;
+        lens.focalLength = length;
         lens.names << QString::fromStdWString(ExtractFileName(GetImageFilePath(&panorama, i)));
-        if (lens.focalLength == 0)
-            lens.focalLength = alignedLength(panorama, i);
         if (isRefiled(panorama, i))
             continue;
         if (named[size_t(i)] > 0)
@@ -177,21 +196,25 @@ QString focalLengthsLine(const PanoramaMultiRow& panorama)
         else
             lens.unnamed = true;
     }
-    if (lenses.size() < 2)
-        return {};
     QStringList parts;
-    // A flat original has no focal length to speak of, only the scale that each scan shows it at.
+    for (const auto& [written, lens] : told)
+        parts << labelledList(panorama.flatOriginal ? written : lengthOf(lens), lens.names.join(", "));
     if (panorama.flatOriginal) {
-        for (const auto& [group, lens] : lenses)
-            parts << labelledList(QObject::tr("%1 %").arg(QString::fromStdString(locale_sprintf(
-                                      "%.1f", 100 * lens.focalLength / lenses.begin()->second.focalLength))),
-                                  lens.names.join(", "));
+        if (told.size() < 2)
+            return {};
         return QObject::tr("Warnung: Die Bilder zeigen eine flache Vorlage in ungleichen Maßstäben, und jedes wurde in "
                            "einem eigenen Maßstab ausgerichtet: %1")
             .arg(joinedList(parts));
     }
-    for (const auto& [group, lens] : lenses)
-        parts << labelledList(lengthOf(lens), lens.names.join(", "));
+    if (told.size() < 2) {
+        // The files' lengths set the lenses apart; where they agree as well, there is nothing to tell.
+        const Lens& all = told.front().second;
+        if (all.namedLengths.size() + (all.unnamed ? 1 : 0) < 2)
+            return {};
+        return QObject::tr("Warnung: Die Dateien nennen ungleiche Brennweiten, aber die Ausrichtung fand für alle "
+                           "Bilder dieselbe: %1")
+            .arg(parts.front());
+    }
     return QObject::tr("Warnung: Die Bilder haben ungleiche Brennweiten, und jedes wurde durch ein eigenes Objektiv "
                        "ausgerichtet: %1")
         .arg(joinedList(parts));
