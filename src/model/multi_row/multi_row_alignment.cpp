@@ -138,15 +138,15 @@ bool allOfOneSize(const InputImages& images)
     return true;
 }
 
-/// Where the files name no focal length, the pictures tell whether the images were taken at more than one. A fixed
-/// preset says they were not; a fisheye stretches an overlap by where it lies more than by its focal length; a
-/// smaller copy of an image shows its points closer together at any focal length. A frame turned on its side keeps
-/// its scale.
-bool mayFindFocalLengths(const std::vector<FocalLengthGroup>& named, const _panoconfig& config,
-                         const InputImages& images, tLens lens)
+/// Where the files name no focal length, the pictures tell whether the images were taken at more than one, or are
+/// scans of one flat original. A fixed preset says they were not; a fisheye stretches an overlap by where it lies
+/// more than by its focal length. A smaller copy of an image shows its points closer together at any focal length,
+/// so only images of one size tell their lengths by the spread of their points; scans tell their scales at any size.
+/// A frame turned on its side keeps its scale.
+bool mayFindFocalLengths(const std::vector<FocalLengthGroup>& named, const _panoconfig& config, tLens lens)
 {
     return named.size() == 1 && named.front().focalLength <= 0 && config.focalMode != FocalMode::fixed &&
-           !isFisheye(lens) && allOfOneSize(images);
+           !isFisheye(lens);
 }
 
 /// Where the files name focal lengths, whether the pictures can tell an image filed under the wrong one. A fisheye
@@ -201,13 +201,20 @@ double PanoramaMultiRow::initImageGroups(std::vector<lensImageGroup>& groups, bo
     // would be laid down at the wrong scale. The preset belongs to the first image; the other lengths keep their
     // ratio to its length. A ratio that the pictures show is only near the truth, so the fit may leave its range.
     std::vector<FocalLengthGroup> lengths = focalLengthGroups(images);
-    const bool found = mayFindFocalLengths(lengths, config, images, lensType());
     // A refinement starts from the lenses that the alignment from scratch gave, so it may keep a flat original
     // found there but not take photographs for one.
     const bool mayBeFlat = !refine || flatOriginal;
     flatOriginal = false;
-    if (found)
-        lengths = foundFocalLengthGroups(mayBeFlat);
+    bool found = false;
+    if (mayFindFocalLengths(lengths, config, lensType())) {
+        if (std::optional<std::vector<FocalLengthGroup>> scans = mayBeFlat ? flatOriginalGroups() : std::nullopt) {
+            lengths = *std::move(scans);
+            found = true;
+        } else if (allOfOneSize(images)) {
+            lengths = focalLengthGroups(VxRegistration::relativeFocalLengths(imageMatch.getPairsList(), images.size()));
+            found = true;
+        }
+    }
     refiledImages.clear();
     if (!found && mayRefile(lengths, images, lensType())) {
         lengths = refiledFocalLengthGroups(imageMatch.getPairsList(), lengths, size_t(images.size()), refiledImages);
@@ -271,28 +278,29 @@ double PanoramaMultiRow::initImageGroups(std::vector<lensImageGroup>& groups, bo
         // hundredth or more. Only the scale that each scan shows is its own.
         if (flatOriginal && !refine)
             start = flatOriginalLength * diagonal * ratio;
+        // A scanner's pixels are those of the original at one resolution, however much of its bed a scan keeps:
+        // the scale that the points of scans of unequal sizes show is their own, not one of their diagonals.
         groups.push_back({lensType(), start, inPixels(range.min), inPixels(range.max), pixelsPerMM,
-                          detectFocalLengthAndDistortion(int(number)) && !flatOriginal, diagonal, samePixels,
-                          named ? inPixels(config.presetFocalLength * namedRatio) : 0});
+                          detectFocalLengthAndDistortion(int(number)) && !flatOriginal, flatOriginal ? 0 : diagonal,
+                          samePixels, named ? inPixels(config.presetFocalLength * namedRatio) : 0});
         for (const int image : lengths[number].images)
             images[image]->stitchParams.alignGroup = int(number);
     }
     return pixelsPerMM;
 }
 
-std::vector<FocalLengthGroup> PanoramaMultiRow::foundFocalLengthGroups(bool mayBeFlat)
+std::optional<std::vector<FocalLengthGroup>> PanoramaMultiRow::flatOriginalGroups()
 {
     // Scans of a page that does not lie quite flat, or under a lid that holds it higher, differ in scale by a
     // hundredth or two, and through one lens their text would stand twice along the seams. Their points show those
     // scales to a few ten-thousandths, where those of photographs taken at one setting scatter by some hundredths.
     constexpr double widestScaleOfFlatScans = 1.002;
 
-    const VxMatching::ImagePairsList& pairs = imageMatch.getPairsList();
     const std::optional<std::vector<double>> scales =
-        mayBeFlat ? VxRegistration::flatOriginalScales(pairs, images.size()) : std::nullopt;
+        VxRegistration::flatOriginalScales(imageMatch.getPairsList(), images.size());
     flatOriginal = scales.has_value();
     if (!scales)
-        return focalLengthGroups(VxRegistration::relativeFocalLengths(pairs, images.size()));
+        return std::nullopt;
     for (int i = 0; i < images.size(); ++i)
         debug_message("Image %d shows a flat original at %.4f times the scale of the first", i + 1,
                       (*scales)[size_t(i)]);

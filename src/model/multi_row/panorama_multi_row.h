@@ -174,9 +174,9 @@ public:
     /// or with `refine` from the present focal length; the others' keep their ratio to it. Returns the pixels per
     /// millimetre that all groups share.
     double initImageGroups(std::vector<lensImageGroup>& groups, bool refine);
-    /// The images, which name no focal length, by the lengths that their control points show. Sets `flatOriginal`
-    /// where they show scans of one flat original and `mayBeFlat` allows it, and groups them by their scales then.
-    std::vector<FocalLengthGroup> foundFocalLengthGroups(bool mayBeFlat);
+    /// The images, which name no focal length, grouped by the scales at which their control points show them as
+    /// scans of one flat original, of whatever sizes; none where they show photographs. Sets `flatOriginal`.
+    std::optional<std::vector<FocalLengthGroup>> flatOriginalGroups();
 
     /// Places the unconnected images by their gimbal angles or by the shooting grid.
     void insertMetaDataOrGridImages();

@@ -106,6 +106,13 @@ double alignedLength(const PanoramaMultiRow& panorama, int i)
                                       config.filmHeight, size.width(), size.height(), panorama.lensType());
 }
 
+/// In pixels: the length of the lens as which image `i` of a flat original was aligned, in proportion to the scale
+/// at which it shows the original, whatever the size of the scan.
+double scanScale(const PanoramaMultiRow& panorama, int i)
+{
+    return panorama.images[i]->projection.planeDistance(panorama.images.fullsize(i)->dimension());
+}
+
 /// Whether the control points of `pair` lie, in each of its images, within a strip along a side that is narrower than
 /// a seventh of the frame across it, as in a thin overlap.
 bool overlapsThinly(const VxMatching::MatchingImgPair& pair)
@@ -167,7 +174,8 @@ QString focalLengthsLine(const PanoramaMultiRow& panorama)
     const std::vector<int> placed = placedImages(panorama);
     std::map<int, double> lensLengths;
     for (const int i : placed)
-        lensLengths.try_emplace(images[i]->stitchParams.alignGroup, alignedLength(panorama, i));
+        lensLengths.try_emplace(images[i]->stitchParams.alignGroup,
+                                panorama.flatOriginal ? scanScale(panorama, i) : alignedLength(panorama, i));
     if (lensLengths.size() < 2)
         return {};
     // A flat original has no focal length to speak of, only the scale that each scan shows it at.
