@@ -91,13 +91,14 @@ TEST(ScanTurn, OfTwoScansFedEachTheirOwnWayTheOneTurnedAgainstTheFirstIsNamed)
 
 TEST(ScanTurn, AScanOfTheFootOfThePageLiesTheOtherWayButIsNotNamedAsTurned)
 {
-    // It fits as it is; the scans beside one another lie out of its row.
+    // It fits as it is, below both scans of the head, which lie beside one another: none of them lies in one row.
     const QImage page = printedPage();
     expectDocumentNames({scanOf(page, {0, 0, 550, 1000}, 0), scanOf(page, {450, 0, 550, 1000}, 0),
                          scanOf(page, {0, 900, 1000, 500}, 0)},
-                        {}, {0, 2});
-    // As alone beside a scan of its head.
-    expectDocumentNames({scanOf(page, {0, 0, 600, 1000}, 0), scanOf(page, {0, 900, 1000, 500}, 0)}, {}, {});
+                        {}, {0, 1, 2});
+    // Below a single scan of its head, cut narrower or wider than the foot, where a row would lay it beside.
+    expectDocumentNames({scanOf(page, {0, 0, 600, 1000}, 0), scanOf(page, {0, 900, 1000, 500}, 0)}, {}, {0, 1});
+    expectDocumentNames({scanOf(page, {0, 0, 1000, 800}, 0), scanOf(page, {200, 700, 600, 700}, 0)}, {}, {0, 1});
 }
 
 } // namespace

@@ -33,10 +33,12 @@ void forEachPlacement(const PanoImage& first, const PanoImage& second, bool belo
     const int minOverlap = shorter * limits.minOverlap / 100;
     const int maxOverlap = std::max(shorter * mostOverlap / 100, minOverlap + 1);
 
+    // The narrower image lies within the span of the wider one, up to a slack beyond either end: a scan of a page's
+    // foot may be as wide as the page, its head cut narrower, or the other way round.
     const int slack = std::min(across(first), across(second)) * limits.maxOffset / 100;
-    const int lowest = across(first) - across(second) + slack;
-    const int firstOffset = std::min(lowest, -slack);
-    const int lastOffset = std::max({lowest, -slack, firstOffset + 1});
+    const int difference = across(first) - across(second);
+    const int firstOffset = std::min(difference, 0) - slack;
+    const int lastOffset = std::max({difference + slack, slack, firstOffset + 1});
 
     for (int offset = firstOffset; offset < lastOffset; ++offset)
         for (int overlap = minOverlap; overlap < maxOverlap; ++overlap)
