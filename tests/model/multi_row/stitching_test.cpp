@@ -238,25 +238,28 @@ TEST(Stitching, AlignsEachScanOfAFlatOriginalAtTheScaleThatItShowsItAt)
 {
     // Through one lens, scans a hundredth apart in scale showed their lines of text twice along the seams; narrow
     // scans that overlap only their neighbours were bent round an arc and the page came out squashed.
+    // Scans cut to unequal sizes were aligned as photographs, through one lens.
     const QImage page = printedPage();
+    const std::vector<QRect> alike = {{0, 0, 400, 1400}, {200, 0, 400, 1400}, {400, 0, 400, 1400}, {600, 0, 400, 1400}};
+    const std::vector<QRect> cut = {{0, 0, 430, 1400}, {180, 40, 400, 1300}, {400, 0, 360, 1400}, {560, 20, 440, 1380}};
     const struct {
         const char* scanning;
         std::vector<double> scales;
         std::vector<double> turns;
         size_t lenses;
-        int width = 400; ///< of each scan, in pixels of the page
-        int step = 200;  ///< from one scan to the next
-    } scannings[] = {{"on the glass", {1, 1, 1, 1}, {0, 0, 0, 0}, 1},
-                     {"off the glass", {1, 1.012, 0.99, 1.006}, {0, 0, 0, 0}, 4},
-                     {"off the glass and turned", {1, 1.012, 0.99, 1.006}, {0, 2, -1.5, 1}, 4}};
-    for (const auto& [scanning, scales, turns, lenses, width, step] : scannings) {
+        const std::vector<QRect>& areas; ///< of the page, in its pixels, one for each scale at least
+    } scannings[] = {{"on the glass", {1, 1, 1, 1}, {0, 0, 0, 0}, 1, alike},
+                     {"off the glass", {1, 1.012, 0.99, 1.006}, {0, 0, 0, 0}, 4, alike},
+                     {"off the glass and turned", {1, 1.012, 0.99, 1.006}, {0, 2, -1.5, 1}, 4, alike},
+                     {"cut to unequal sizes", {1, 1, 1, 1}, {0, 0, 0, 0}, 1, cut},
+                     {"cut to unequal sizes, off the glass and turned", {1, 1.012, 0.99}, {0, 2, -1.5}, 3, cut}};
+    for (const auto& [scanning, scales, turns, lenses, areas] : scannings) {
         FormatHost formats;
         ScratchFolder folder;
         PanoramaBase::Paths paths;
         for (size_t i = 0; i < scales.size(); ++i) {
             paths.push_back(folder.file(QString("scan%1.png").arg(i)));
-            ASSERT_TRUE(scanOf(page, {int(i) * step, 0, width, 1400}, turns[i], scales[i])
-                            .save(QString::fromStdWString(paths.back())));
+            ASSERT_TRUE(scanOf(page, areas[i], turns[i], scales[i]).save(QString::fromStdWString(paths.back())));
         }
         PanoramaProject project{L"scans", 1, tPanoramaType::multiRow};
         advance(project, paths, Step::imagesLoaded);
@@ -270,16 +273,21 @@ TEST(Stitching, AlignsEachScanOfAFlatOriginalAtTheScaleThatItShowsItAt)
             return std::tan(toRadians(engine.images[i]->projection.orientation.fov) / 2);
         };
         // Pixels of the page at the first scan's scale, from the first scan's centre.
-        const auto onPage = [&](double degrees) { return std::tan(toRadians(degrees)) * width / 2 / halfWidth(0); };
+        const auto onPage = [&](double degrees) {
+            return std::tan(toRadians(degrees)) * areas[0].width() / 2 / halfWidth(0);
+        };
         const _ImageOrientation& first = engine.images[0]->projection.orientation;
         for (int i = 0; i < engine.images.size(); ++i) {
             const _ImageOrientation& scan = engine.images[i]->projection.orientation;
+            const QRect& area = areas[size_t(i)];
             groups.insert(engine.images[i]->stitchParams.alignGroup);
-            // A scan that shows the original larger sees less of it.
-            EXPECT_NEAR(halfWidth(0) / halfWidth(i), scales[size_t(i)], 0.002) << scanning << ", scan " << i;
+            // A scan that shows the original larger sees less of it, a wider cut more.
+            EXPECT_NEAR(halfWidth(0) / halfWidth(i) * area.width() / areas[0].width(), scales[size_t(i)], 0.002)
+                << scanning << ", scan " << i;
             // The page has no horizon: laid tilted, it came out in perspective, stretched along the row.
-            EXPECT_NEAR(onPage(std::remainder(scan.yaw - first.yaw, 360)), i * step, 2) << scanning << ", scan " << i;
-            EXPECT_NEAR(onPage(scan.pitch - first.pitch), 0, 2) << scanning << ", scan " << i;
+            const QPointF centre = QRectF(area).center() - QRectF(areas[0]).center();
+            EXPECT_NEAR(onPage(std::remainder(scan.yaw - first.yaw, 360)), centre.x(), 2) << scanning << ", scan " << i;
+            EXPECT_NEAR(onPage(scan.pitch - first.pitch), -centre.y(), 2) << scanning << ", scan " << i;
             EXPECT_NEAR(std::remainder(scan.roll - first.roll, 360), turns[size_t(i)] - turns[0], 0.1)
                 << scanning << ", scan " << i;
             // A scanner sees the page straight on: a bend of the lens, and the panorama's angular mapping of a page
@@ -297,15 +305,26 @@ TEST(Stitching, LevelsARowOfLongLensPhotographsThatNoFileGivesALengthFor)
 {
     // Through long lenses, neighbours' points miss a shift, turn and scale by less than their scatter, and such rows
     // were taken for scans of a flat original and kept as upright as their first frame.
+    // Frames cut to unequal sizes are tried for scans too, whose sizes tell nothing.
     const struct {
         double hfov;
         double distortion;
         double firstRoll;
-    } lenses[] = {{7.4, 0, 4}, {7.4, 0.003, 4}, {11, 0.003, 0}, {5, 0, 4}};
-    for (const auto& [hfov, distortion, firstRoll] : lenses) {
+        bool cut = false;
+    } lenses[] = {{7.4, 0, 4}, {7.4, 0.003, 4}, {11, 0.003, 0}, {5, 0, 4}, {7.4, 0, 4, true}, {11, 0.003, 0, true}};
+    for (const auto& [hfov, distortion, firstRoll, cut] : lenses) {
         std::vector<Camera> cameras =
             row({.width = 900, .height = 1200, .hfov = hfov, .distortion = distortion, .noise = 1}, 6, 0.7 * hfov);
         cameras[0].roll = firstRoll;
+        if (cut)
+            for (size_t i = 0; i < cameras.size(); ++i) {
+                // About its centre, so that it keeps its pixels and sees as much less.
+                Camera& camera = cameras[i];
+                const int width = camera.width - 30 * int(i % 3);
+                camera.hfov = 2 * toDegrees(std::atan(std::tan(toRadians(hfov) / 2) * width / camera.width));
+                camera.width = width;
+                camera.height -= 80 * int(i % 2);
+            }
         const SceneProject scene(Step::exposureCorrected, cameras);
 
         const PanoramaMultiRow& engine = scene.engine;
