@@ -45,6 +45,37 @@
             <numerusform>Das Bild %ls hat %1 × %2 Pixel und braucht entpackt %3, mehr als die %4 Arbeitsspeicher, die das Programm belegen darf, und der freie Platz im temporären Ordner fassen.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>Warnung: Einige Bilder liegen gegen die anderen gedreht (%1), aber ein Dokument verschiebt sie nur und zeigt Teile doppelt oder gar nicht; der Panorama-Modus (-mm) richtet sie aus</source>
+        <translation>
+            <numerusform>Warnung: Ein Bild liegt gegen die anderen gedreht (%1), aber ein Dokument verschiebt es nur und zeigt Teile doppelt oder gar nicht; der Panorama-Modus (-mm) richtet es aus</numerusform>
+            <numerusform>Warnung: Einige Bilder liegen gegen die anderen gedreht (%1), aber ein Dokument verschiebt sie nur und zeigt Teile doppelt oder gar nicht; der Panorama-Modus (-mm) richtet sie aus</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Warnung: Entweder %1 oder %2 liegt eine Vierteldrehung gegen die Vorlage gedreht, welches, zeigen die Scans nicht; ein Dokument verschiebt die Bilder nur und zeigt Teile doppelt oder gar nicht; der Panorama-Modus (-mm) richtet sie aus</source>
+        <translation>
+            <numerusform>Warnung: Entweder %1 oder %2 liegt eine Vierteldrehung gegen die Vorlage gedreht, welches, zeigen die Scans nicht; ein Dokument verschiebt die Bilder nur und zeigt Teile doppelt oder gar nicht; der Panorama-Modus (-mm) richtet sie aus</numerusform>
+            <numerusform>Warnung: Entweder %1 oder %2 liegen eine Vierteldrehung gegen die Vorlage gedreht, welche, zeigen die Scans nicht; ein Dokument verschiebt die Bilder nur und zeigt Teile doppelt oder gar nicht; der Panorama-Modus (-mm) richtet sie aus</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>VexloraQT</name>
+    <message numerus="yes">
+        <source>Einige Bilder liegen gegen die anderen gedreht (%1), der Dokumentmodus verschiebt sie aber nur und zeigte Teile doppelt oder gar nicht. In den Panoramamodus wechseln und die Bilder dort ausrichten?</source>
+        <translation>
+            <numerusform>Ein Bild liegt gegen die anderen gedreht (%1), der Dokumentmodus verschiebt es aber nur und zeigte Teile doppelt oder gar nicht. In den Panoramamodus wechseln und die Bilder dort ausrichten?</numerusform>
+            <numerusform>Einige Bilder liegen gegen die anderen gedreht (%1), der Dokumentmodus verschiebt sie aber nur und zeigte Teile doppelt oder gar nicht. In den Panoramamodus wechseln und die Bilder dort ausrichten?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Entweder %1 oder %2 liegt eine Vierteldrehung gegen die Vorlage gedreht; welches, zeigen die Scans nicht. Der Dokumentmodus verschiebt die Bilder aber nur und zeigte Teile doppelt oder gar nicht. In den Panoramamodus wechseln und die Bilder dort ausrichten?</source>
+        <translation>
+            <numerusform>Entweder %1 oder %2 liegt eine Vierteldrehung gegen die Vorlage gedreht; welches, zeigen die Scans nicht. Der Dokumentmodus verschiebt die Bilder aber nur und zeigte Teile doppelt oder gar nicht. In den Panoramamodus wechseln und die Bilder dort ausrichten?</numerusform>
+            <numerusform>Entweder %1 oder %2 liegen eine Vierteldrehung gegen die Vorlage gedreht; welche, zeigen die Scans nicht. Der Dokumentmodus verschiebt die Bilder aber nur und zeigte Teile doppelt oder gar nicht. In den Panoramamodus wechseln und die Bilder dort ausrichten?</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>QTranslator</name>

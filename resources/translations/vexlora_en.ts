@@ -4609,9 +4609,12 @@ Please choose a drive with more free space for temporary files, or render the pa
         <source>Warnung: Einige Bilder liegen übereinander oder in anderer Reihenfolge nebeneinander (%1), aber ein Dokument legt sie in der gegebenen Reihenfolge in eine Reihe; der Panorama-Modus (-mm) richtet sie aus</source>
         <translation>Warning: some images lie above one another or side by side in another order (%1), but a document puts them in one row in the order given; the panorama mode (-mm) aligns them</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Warnung: Einige Bilder liegen gegen die anderen gedreht (%1), aber ein Dokument verschiebt sie nur und zeigt Teile doppelt oder gar nicht; der Panorama-Modus (-mm) richtet sie aus</source>
-        <translation>Warning: some images lie turned against the others (%1), but a document only shifts them and shows parts twice or not at all; the panorama mode (-mm) aligns them</translation>
+        <translation>
+            <numerusform>Warning: one image lies turned against the others (%1), but a document only shifts it and shows parts twice or not at all; the panorama mode (-mm) aligns it</numerusform>
+            <numerusform>Warning: some images lie turned against the others (%1), but a document only shifts them and shows parts twice or not at all; the panorama mode (-mm) aligns them</numerusform>
+        </translation>
     </message>
     <message>
         <source>Warnung: Einige Bilder zeigen die Vorlage in einem anderen Maßstab als die anderen (%1), aber ein Dokument verschiebt sie nur und teilt Zeilen an den Nähten; der Panorama-Modus (-mm) richtet sie aus</source>
@@ -4919,6 +4922,13 @@ Please choose a drive with more free space for temporary files, or render the pa
     <message>
         <source>Warnung: Die Dateien nennen ungleiche Brennweiten, aber die Ausrichtung fand für alle Bilder dieselbe: %1</source>
         <translation>Warning: the files give unequal focal lengths, but the alignment found the same one for all images: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Warnung: Entweder %1 oder %2 liegt eine Vierteldrehung gegen die Vorlage gedreht, welches, zeigen die Scans nicht; ein Dokument verschiebt die Bilder nur und zeigt Teile doppelt oder gar nicht; der Panorama-Modus (-mm) richtet sie aus</source>
+        <translation>
+            <numerusform>Warning: either %1 or %2 lies a quarter turned against the page, and the scans do not tell which; a document only shifts the images and shows parts twice or not at all; the panorama mode (-mm) aligns them</numerusform>
+            <numerusform>Warning: either %1 or %2 lie a quarter turned against the page, and the scans do not tell which; a document only shifts the images and shows parts twice or not at all; the panorama mode (-mm) aligns them</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -6405,9 +6415,12 @@ or whether the focal length or lens correction must be changed under &quot;Param
         <source>Als einzelne Reihe zusammenfügen</source>
         <translation>Stitch as a single row</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Einige Bilder liegen gegen die anderen gedreht (%1), der Dokumentmodus verschiebt sie aber nur und zeigte Teile doppelt oder gar nicht. In den Panoramamodus wechseln und die Bilder dort ausrichten?</source>
-        <translation>Some images lie turned against the others (%1), but the document mode only shifts them and would show parts twice or not at all. Switch to panorama mode and align the images there?</translation>
+        <translation>
+            <numerusform>One image lies turned against the others (%1), but the document mode only shifts it and would show parts twice or not at all. Switch to panorama mode and align the images there?</numerusform>
+            <numerusform>Some images lie turned against the others (%1), but the document mode only shifts them and would show parts twice or not at all. Switch to panorama mode and align the images there?</numerusform>
+        </translation>
     </message>
     <message>
         <source>Einige Bilder zeigen die Vorlage in anderer Größe als die anderen (%1), der Dokumentmodus verschiebt sie aber nur und zeigte Zeilen an den Nähten versetzt oder doppelt. In den Panoramamodus wechseln und die Bilder dort ausrichten?</source>
@@ -6432,6 +6445,13 @@ or whether the focal length or lens correction must be changed under &quot;Param
     <message>
         <source>Als Dokument behalten</source>
         <translation>Keep as document</translation>
+    </message>
+    <message numerus="yes">
+        <source>Entweder %1 oder %2 liegt eine Vierteldrehung gegen die Vorlage gedreht; welches, zeigen die Scans nicht. Der Dokumentmodus verschiebt die Bilder aber nur und zeigte Teile doppelt oder gar nicht. In den Panoramamodus wechseln und die Bilder dort ausrichten?</source>
+        <translation>
+            <numerusform>Either %1 or %2 lies a quarter turned against the page; the scans do not tell which. The document mode only shifts the images and would show parts twice or not at all. Switch to panorama mode and align the images there?</numerusform>
+            <numerusform>Either %1 or %2 lie a quarter turned against the page; the scans do not tell which. The document mode only shifts the images and would show parts twice or not at all. Switch to panorama mode and align the images there?</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -4609,9 +4609,12 @@ Choisissez pour les fichiers temporaires un disque disposant de plus d&apos;espa
         <source>Warnung: Einige Bilder liegen übereinander oder in anderer Reihenfolge nebeneinander (%1), aber ein Dokument legt sie in der gegebenen Reihenfolge in eine Reihe; der Panorama-Modus (-mm) richtet sie aus</source>
         <translation>Avertissement : certaines images sont l&apos;une au-dessus de l&apos;autre ou côte à côte dans un autre ordre (%1), mais un document les place sur une rangée dans l&apos;ordre donné ; le mode panorama (-mm) les aligne</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Warnung: Einige Bilder liegen gegen die anderen gedreht (%1), aber ein Dokument verschiebt sie nur und zeigt Teile doppelt oder gar nicht; der Panorama-Modus (-mm) richtet sie aus</source>
-        <translation>Avertissement : certaines images sont tournées par rapport aux autres (%1), mais un document ne fait que les décaler et montre des parties deux fois ou pas du tout ; le mode panorama (-mm) les aligne</translation>
+        <translation>
+            <numerusform>Avertissement : une image est tournée par rapport aux autres (%1), mais un document ne fait que la décaler et montre des parties deux fois ou pas du tout ; le mode panorama (-mm) l&apos;aligne</numerusform>
+            <numerusform>Avertissement : certaines images sont tournées par rapport aux autres (%1), mais un document ne fait que les décaler et montre des parties deux fois ou pas du tout ; le mode panorama (-mm) les aligne</numerusform>
+        </translation>
     </message>
     <message>
         <source>Warnung: Einige Bilder zeigen die Vorlage in einem anderen Maßstab als die anderen (%1), aber ein Dokument verschiebt sie nur und teilt Zeilen an den Nähten; der Panorama-Modus (-mm) richtet sie aus</source>
@@ -4919,6 +4922,13 @@ Choisissez pour les fichiers temporaires un disque disposant de plus d&apos;espa
     <message>
         <source>Warnung: Die Dateien nennen ungleiche Brennweiten, aber die Ausrichtung fand für alle Bilder dieselbe: %1</source>
         <translation>Avertissement : les fichiers indiquent des focales différentes, mais l&apos;alignement a trouvé la même pour toutes les images : %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Warnung: Entweder %1 oder %2 liegt eine Vierteldrehung gegen die Vorlage gedreht, welches, zeigen die Scans nicht; ein Dokument verschiebt die Bilder nur und zeigt Teile doppelt oder gar nicht; der Panorama-Modus (-mm) richtet sie aus</source>
+        <translation>
+            <numerusform>Avertissement : soit %1, soit %2 est tournée d&apos;un quart de tour par rapport à la page, et les scans ne disent pas laquelle ; un document ne fait que décaler les images et montre des parties deux fois ou pas du tout ; le mode panorama (-mm) les aligne</numerusform>
+            <numerusform>Avertissement : soit %1, soit %2 sont tournées d&apos;un quart de tour par rapport à la page, et les scans ne disent pas lesquelles ; un document ne fait que décaler les images et montre des parties deux fois ou pas du tout ; le mode panorama (-mm) les aligne</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -6405,9 +6415,12 @@ ou s&apos;il faut modifier la focale ou la correction de l&apos;objectif sous «
         <source>Als einzelne Reihe zusammenfügen</source>
         <translation>Assembler en une rangée simple</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Einige Bilder liegen gegen die anderen gedreht (%1), der Dokumentmodus verschiebt sie aber nur und zeigte Teile doppelt oder gar nicht. In den Panoramamodus wechseln und die Bilder dort ausrichten?</source>
-        <translation>Certaines images sont tournées par rapport aux autres (%1), mais le mode document ne fait que les décaler et en montrerait des parties en double ou pas du tout. Passer en mode panorama et y aligner les images ?</translation>
+        <translation>
+            <numerusform>Une image est tournée par rapport aux autres (%1), mais le mode document ne fait que la décaler et en montrerait des parties en double ou pas du tout. Passer en mode panorama et y aligner les images ?</numerusform>
+            <numerusform>Certaines images sont tournées par rapport aux autres (%1), mais le mode document ne fait que les décaler et en montrerait des parties en double ou pas du tout. Passer en mode panorama et y aligner les images ?</numerusform>
+        </translation>
     </message>
     <message>
         <source>Einige Bilder zeigen die Vorlage in anderer Größe als die anderen (%1), der Dokumentmodus verschiebt sie aber nur und zeigte Zeilen an den Nähten versetzt oder doppelt. In den Panoramamodus wechseln und die Bilder dort ausrichten?</source>
@@ -6432,6 +6445,13 @@ ou s&apos;il faut modifier la focale ou la correction de l&apos;objectif sous «
     <message>
         <source>Als Dokument behalten</source>
         <translation>Garder comme document</translation>
+    </message>
+    <message numerus="yes">
+        <source>Entweder %1 oder %2 liegt eine Vierteldrehung gegen die Vorlage gedreht; welches, zeigen die Scans nicht. Der Dokumentmodus verschiebt die Bilder aber nur und zeigte Teile doppelt oder gar nicht. In den Panoramamodus wechseln und die Bilder dort ausrichten?</source>
+        <translation>
+            <numerusform>Soit %1, soit %2 est tournée d&apos;un quart de tour par rapport à la page ; les scans ne disent pas laquelle. Le mode document ne fait que décaler les images et en montrerait des parties en double ou pas du tout. Passer en mode panorama et y aligner les images ?</numerusform>
+            <numerusform>Soit %1, soit %2 sont tournées d&apos;un quart de tour par rapport à la page ; les scans ne disent pas lesquelles. Le mode document ne fait que décaler les images et en montrerait des parties en double ou pas du tout. Passer en mode panorama et y aligner les images ?</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -72,6 +72,9 @@ public:
     /// turned, which shifts cannot lay down without repeating or cutting off parts of them: their positions in the
     /// row, in order. Empty for a row. Where a scan was fed a quarter turned, imagesOutOfRow() is empty.
     const std::vector<int>& scansTurnedApart() const { return scansTurnedApart_; }
+    /// Where not empty, the scans could not tell which of them were fed a quarter turned: these, or those of
+    /// scansTurnedApart(). Their positions in the row, in order.
+    const std::vector<int>& scansTurnedOrInstead() const { return scansTurnedOrInstead_; }
     /// The scans that the last alignment of a document found showing the page at another scale than the others, which
     /// shifts cannot lay down without splitting lines along the seams: their positions in the row, in order. Empty for
     /// a row, and where a scan was fed a quarter turned. Where it is not empty, imagesOutOfRow() is.
@@ -211,6 +214,7 @@ private:
     bool mode16Bit_ = false;
     std::vector<int> imagesOutOfRow_;
     std::vector<int> scansTurnedApart_;
+    std::vector<int> scansTurnedOrInstead_;
     std::vector<int> scansScaledApart_;
     InputImages savedImages_; ///< the whole row while one image is being cropped
     _tmapping lastMapping_;

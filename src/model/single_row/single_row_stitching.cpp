@@ -113,6 +113,7 @@ bool PanoramaSingleRow::alignGlobally(bool fromProject)
             return false;
         imagesOutOfRow_.clear();
         scansTurnedApart_.clear();
+        scansTurnedOrInstead_.clear();
         scansScaledApart_.clear();
         if (options.config.docMode && images.size() > 1)
             findScansOffTheRow();
@@ -131,12 +132,14 @@ void PanoramaSingleRow::findScansOffTheRow()
 {
     // Where a scan was fed a quarter turned, where the others lie tells nothing of where it fits; where scans show the
     // page at other scales, their true overlaps fit less well than places where a part of them meets by chance.
-    const std::vector<int> onTheirSide = scansTurnedAQuarter(images, options.pairSearch);
-    if (onTheirSide.empty())
+    const singlerow::QuarterTurns onTheirSide = scansTurnedAQuarter(images, options.pairSearch);
+    if (onTheirSide.turned.empty())
         scansScaledApart_ = singlerow::scansScaledApart(images);
-    if (onTheirSide.empty() && scansScaledApart_.empty())
+    if (onTheirSide.turned.empty() && scansScaledApart_.empty())
         imagesOutOfRow_ = singlerow::imagesOutOfRow(images, options.pairSearch);
-    std::ranges::set_union(singlerow::scansTurnedApart(images), onTheirSide, std::back_inserter(scansTurnedApart_));
+    std::ranges::set_union(singlerow::scansTurnedApart(images), onTheirSide.turned,
+                           std::back_inserter(scansTurnedApart_));
+    scansTurnedOrInstead_ = onTheirSide.orInstead;
 }
 
 bool PanoramaSingleRow::DetailsNBlend(const std::vector<StoredOverlap>* stored)

@@ -84,6 +84,24 @@ int formatOfOutput(const std::wstring& path)
     return named != kNoFormat ? named : Formats->jpegFormat;
 }
 
+/// The line of the scans of a document that lie turned against the others; empty where none do.
+QString scansTurnedLine(const singlerow::PanoramaSingleRow& row)
+{
+    const std::vector<int>& turned = row.scansTurnedApart();
+    if (turned.empty())
+        return {};
+    if (const std::vector<int>& instead = row.scansTurnedOrInstead(); !instead.empty())
+        return QObject::tr("Warnung: Entweder %1 oder %2 liegt eine Vierteldrehung gegen die Vorlage gedreht, "
+                           "welches, zeigen die Scans nicht; ein Dokument verschiebt die Bilder nur und zeigt Teile "
+                           "doppelt oder gar nicht; der Panorama-Modus (-mm) richtet sie aus",
+                           nullptr, int(turned.size()))
+            .arg(imageFileNames(row, instead), imageFileNames(row, turned));
+    return QObject::tr("Warnung: Einige Bilder liegen gegen die anderen gedreht (%1), aber ein Dokument verschiebt sie "
+                       "nur und zeigt Teile doppelt oder gar nicht; der Panorama-Modus (-mm) richtet sie aus",
+                       nullptr, int(turned.size()))
+        .arg(imageFileNames(row, turned));
+}
+
 /// One run of a command line. Its steps answer false once they have said what failed.
 class Job {
 public:
@@ -310,10 +328,6 @@ bool Job::runOnProject()
              QT_TRANSLATE_NOOP("QObject", "Warnung: Einige Bilder liegen übereinander oder in anderer Reihenfolge "
                                           "nebeneinander (%1), aber ein Dokument legt sie in der gegebenen "
                                           "Reihenfolge in eine Reihe; der Panorama-Modus (-mm) richtet sie aus")},
-            {row->scansTurnedApart(),
-             QT_TRANSLATE_NOOP("QObject", "Warnung: Einige Bilder liegen gegen die anderen gedreht (%1), aber ein "
-                                          "Dokument verschiebt sie nur und zeigt Teile doppelt oder gar nicht; der "
-                                          "Panorama-Modus (-mm) richtet sie aus")},
             {row->scansScaledApart(),
              QT_TRANSLATE_NOOP("QObject", "Warnung: Einige Bilder zeigen die Vorlage in einem anderen Maßstab als die "
                                           "anderen (%1), aber ein Dokument verschiebt sie nur und teilt Zeilen an den "
@@ -322,6 +336,8 @@ bool Job::runOnProject()
         for (const auto& [scans, line] : doubts)
             if (!scans.empty())
                 consoleLog(stderr, QObject::tr(line).arg(imageFileNames(*row, scans)) + '\n');
+        if (const QString turned = scansTurnedLine(*row); !turned.isEmpty())
+            consoleLog(stderr, turned + '\n');
     }
     if (const auto* row = dynamic_cast<const singlerow::PanoramaSingleRow*>(window_->panorama());
         row && row->panoType() == tPanoramaType::singleRow)

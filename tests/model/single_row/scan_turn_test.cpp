@@ -79,14 +79,46 @@ TEST(ScanTurn, ADocumentNamesTheMiddleScanFedAQuarterTurnedAndNoneOutOfOrder)
                         {1}, {});
 }
 
-TEST(ScanTurn, OfTwoScansFedEachTheirOwnWayTheOneTurnedAgainstTheFirstIsNamed)
+TEST(ScanTurn, ReadsWhichWayTheLinesOfPrintRun)
 {
-    // One lies each way, so no majority tells how the page lies.
+    const QImage page = printedPage();
+    const std::pair<QImage, int> cases[] = {
+        {scanOf(page, {0, 0, 600, 1000}, 0), 1},
+        {scanOf(page, {400, 300, 600, 1000}, 0), 1},
+        {quarterTurned(scanOf(page, {0, 0, 600, 1000}, 0)), -1},
+        {quarterTurned(scanOf(page, {400, 300, 600, 1000}, 0)), -1},
+        // Shapes of every size and direction have no lines.
+        {Scene().scan({0, 0, 600, 400}), 0},
+        {quarterTurned(Scene().scan({0, 0, 600, 400})), 0},
+        {Scene(/*seed=*/3).scan({0, 0, 1000, 600}), 0},
+    };
+    for (size_t k = 0; k < std::size(cases); ++k) {
+        RowProject row(std::vector<Camera>{});
+        row.add(cases[k].first);
+        ASSERT_TRUE(row.load());
+        EXPECT_EQ(singlerow::printDirection(*row.engine.images.workImg(0)), cases[k].second) << k;
+    }
+}
+
+TEST(ScanTurn, OfTwoScansFedEachTheirOwnWayTheOneWhosePrintRunsUpAndDownIsNamed)
+{
+    // One lies each way, so no majority tells how the page lies; its lines of print do, whichever scan comes first.
     const QImage page = printedPage();
     expectDocumentNames({scanOf(page, {0, 0, 600, 1000}, 0), quarterTurned(scanOf(page, {400, 0, 600, 1000}, 0))}, {1},
                         {});
-    expectDocumentNames({quarterTurned(scanOf(page, {0, 0, 600, 1000}, 0)), scanOf(page, {400, 0, 600, 1000}, 0)}, {1},
+    expectDocumentNames({quarterTurned(scanOf(page, {0, 0, 600, 1000}, 0)), scanOf(page, {400, 0, 600, 1000}, 0)}, {0},
                         {});
+}
+
+TEST(ScanTurn, OfTwoScansOfAPictureFedEachTheirOwnWayBothAreNamedAsEitherMayBeTurned)
+{
+    RowProject row(std::vector<Camera>{});
+    row.add(quarterTurned(Scene().scan({0, 0, 600, 1000})));
+    row.add(Scene().scan({400, 0, 600, 1000}));
+    row.engine.setPanoType(tPanoramaType::document);
+    ASSERT_TRUE(row.stitch());
+    EXPECT_EQ(row.engine.scansTurnedApart(), std::vector<int>{1});
+    EXPECT_EQ(row.engine.scansTurnedOrInstead(), std::vector<int>{0});
 }
 
 TEST(ScanTurn, AScanOfTheFootOfThePageLiesTheOtherWayButIsNotNamedAsTurned)

@@ -242,6 +242,9 @@ TEST_F(Program, WarnsWhenTheScansOfADocumentLieTurnedAgainstEachOtherOrAtOtherSc
          "turned against the others (added0.png, added1.png)"},
         {"at other scales", scanOf(page, {0, 0, 600, 1400}, 0), scanOf(page, {300, 0, 600, 1400}, 0, 1.012),
          "another scale than the others (added0.png, added1.png)"},
+        {"fed a quarter turned", scanOf(page, {0, 0, 600, 1400}, 0),
+         scanOf(page, {400, 0, 600, 1400}, 0).transformed(QTransform().rotate(90)),
+         "Warning: one image lies turned against the others (added1.png), but a document only shifts it"},
     };
     for (const auto& [scanning, left, right, warning] : cases) {
         RowProject row(std::vector<Camera>{});

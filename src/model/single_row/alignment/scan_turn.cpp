@@ -12,6 +12,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
+#include <map>
 #include <memory>
 #include <numbers>
 
@@ -64,7 +66,102 @@ Directions directionsOf(const PanoImage& scan)
     return found;
 }
 
+/// +1 or -1, as `lying` counts the ways that scans lie, where the lines of print run across the scans that lie one way
+/// and up and down on those that lie the other; 0 where any scan tells otherwise or the scans of a way tell nothing.
+int wayOfThePrint(const InputImages& images, const std::function<int(int)>& lying)
+{
+    std::vector<int> print(size_t(images.size()));
+    ThreadPool::pool.loop(
+        0, images.size(),
+        [&](int i) {
+            if (lying(i) != 0)
+                print[size_t(i)] = printDirection(*images.workImg(i));
+        },
+        tLoopStrategy::perItem);
+    // For each way, +1 and -1: how many of its scans show their print across, and how many up and down.
+    std::map<int, std::pair<int, int>> reading;
+    for (int i = 0; i < images.size(); ++i) {
+        debug_message2("Scan %d: its lines of print run %s", i + 1,
+                       print[size_t(i)] > 0   ? "across"
+                       : print[size_t(i)] < 0 ? "up and down"
+                                              : "no way");
+        auto& [across, down] = reading[lying(i)];
+        across += print[size_t(i)] > 0 ? 1 : 0;
+        down += print[size_t(i)] < 0 ? 1 : 0;
+    }
+    for (const int way : {1, -1}) {
+        const auto [wayAcross, wayDown] = reading[way];
+        const auto [otherAcross, otherDown] = reading[-way];
+        if (wayAcross > 0 && wayDown == 0 && otherDown > 0 && otherAcross == 0)
+            return way;
+    }
+    return 0;
+}
+
 } // namespace
+
+int printDirection(const PanoImage& scan)
+{
+    constexpr int smallestSide = 300;
+    // Lines of print on a page at that size lie some 4 to 8 pixels apart; what changes more slowly, such as the
+    // parts of a picture or the margins, is taken out with a running mean as wide as this.
+    constexpr int slowest = 9;
+    // How well a profile matches itself shifted by the spacing of its lines: print comes to half and more in the way
+    // that its lines run, to a fifth or so across them; pictures and maps to about a fifth either way.
+    constexpr double evenLines = 0.4;
+    constexpr double clearlyMore = 0.2;
+
+    const int reduction = reductionFor(std::min(scan.width(), scan.height()), smallestSide);
+    const std::unique_ptr<PanoImage> reduced = scan.scale(reduction, /*to8bit=*/true, /*roundUp=*/false);
+    // The mean grey of each row and of each column, of the pixels that the scan holds.
+    std::vector<double> rows(size_t(reduced->height())), columns(size_t(reduced->width()));
+    std::vector<int> rowCounts(rows.size()), columnCounts(columns.size());
+    for (int y = 0; y < reduced->height(); ++y)
+        for (int x = 0; x < reduced->width(); ++x)
+            if (const Pixel8& pixel = reduced->row<Pixel8>(y)[x]; !pixel.isEmpty()) {
+                const int grey = pixel[0] + pixel[1] + pixel[2];
+                rows[size_t(y)] += grey;
+                columns[size_t(x)] += grey;
+                ++rowCounts[size_t(y)];
+                ++columnCounts[size_t(x)];
+            }
+    // The best match of a profile with itself shifted, among the shifts where it matches better than at its
+    // neighbours: high where the profile repeats, as it does along lines of print.
+    const auto repetition = [](std::vector<double>& sums, const std::vector<int>& counts) {
+        for (size_t k = 0; k < sums.size(); ++k)
+            sums[k] = counts[k] > 0 ? sums[k] / counts[k] : 0;
+        const int length = int(sums.size());
+        std::vector<double> quick(sums.size());
+        for (int k = 0; k < length; ++k) {
+            double sum = 0;
+            for (int d = -slowest / 2; d <= slowest / 2; ++d)
+                sum += sums[size_t(std::clamp(k + d, 0, length - 1))];
+            quick[size_t(k)] = sums[size_t(k)] - sum / slowest;
+        }
+        double energy = 0;
+        for (const double value : quick)
+            energy += value * value;
+        if (energy <= 0)
+            return 0.0;
+        const auto match = [&](int shift) {
+            double sum = 0;
+            for (int k = 0; k + shift < length; ++k)
+                sum += quick[size_t(k)] * quick[size_t(k + shift)];
+            return sum / energy;
+        };
+        double best = 0;
+        for (int shift = 2; shift + 1 < length / 6; ++shift)
+            if (const double here = match(shift); here > match(shift - 1) && here >= match(shift + 1))
+                best = std::max(best, here);
+        return best;
+    };
+    const double along = repetition(rows, rowCounts), down = repetition(columns, columnCounts);
+    if (along >= evenLines && along >= down + clearlyMore)
+        return 1;
+    if (down >= evenLines && down >= along + clearlyMore)
+        return -1;
+    return 0;
+}
 
 std::optional<double> edgeDirection(const PanoImage& scan)
 {
@@ -133,7 +230,7 @@ std::vector<int> scansTurnedApart(const InputImages& images)
     return turned;
 }
 
-std::vector<int> scansTurnedAQuarter(const InputImages& images, const PairSearchLimits& limits)
+QuarterTurns scansTurnedAQuarter(const InputImages& images, const PairSearchLimits& limits)
 {
     // Sides as unlike as this tell which way a scan lies; nearly square ones may lie either way.
     constexpr double clearlyLonger = 1.2;
@@ -147,8 +244,12 @@ std::vector<int> scansTurnedAQuarter(const InputImages& images, const PairSearch
     int balance = 0;
     for (int i = 0; i < images.size(); ++i)
         balance += lying(i);
-    // As many lying one way as the other, as two scans fed each their own way: the page lies as the first scan that
-    // tells it does, as a flat original is kept as upright as its first scan.
+    // As many lying one way as the other, as two scans fed each their own way: the page lies as its print reads.
+    if (balance == 0)
+        balance = wayOfThePrint(images, lying);
+    // Where that does not tell either, turning either way makes the scans fit: the first scan that tells how it lies
+    // is taken, as a flat original is kept as upright as its first scan, and the others are named beside.
+    const bool eitherWay = balance == 0;
     for (int i = 0; i < images.size() && balance == 0; ++i)
         balance = lying(i);
     std::vector<int> candidates;
@@ -201,13 +302,17 @@ std::vector<int> scansTurnedAQuarter(const InputImages& images, const PairSearch
         double& best = (fits[f].turnedBack ? turnedBack : asFed)[fits[f].candidate];
         best = std::max(best, fitted[f]);
     }
-    std::vector<int> found;
+    QuarterTurns found;
     for (size_t k = 0; k < candidates.size(); ++k) {
         debug_message2("Scan %d fits at %.2f as fed, at %.2f turned a quarter", candidates[k] + 1, asFed[k],
                        turnedBack[k]);
         if (turnedBack[k] > asFed[k] + clearlyBetter)
-            found.push_back(candidates[k]);
+            found.turned.push_back(candidates[k]);
     }
+    if (eitherWay && !found.turned.empty())
+        for (int i = 0; i < images.size(); ++i)
+            if (lying(i) * balance > 0)
+                found.orInstead.push_back(i);
     return found;
 }
 

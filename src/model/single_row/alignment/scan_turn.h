@@ -22,11 +22,22 @@ std::optional<double> edgeDirection(const PanoImage& scan);
 /// show straight edges to tell. A turn of a quarter is not seen here.
 std::vector<int> scansTurnedApart(const InputImages& images);
 
-/// The scans of a document fed to the scanner a quarter turned: those that lie the other way than most of the
-/// others, upright against lying or the reverse, and that fit one of the others clearly better once turned back. Where
-/// as many lie one way as the other, the first scan that is not nearly square tells which way the page lies. Their
-/// positions in the row, in order; a fit is one as arrangementFit() gives it within `limits`. Empty where all lie
-/// alike, or where the scans are too nearly square to tell.
-std::vector<int> scansTurnedAQuarter(const InputImages& images, const PairSearchLimits& limits);
+/// Which way the lines of print on `scan` run, as evenly spaced lines: 1 across it, -1 up and down, and 0 where they
+/// show neither way, as on a picture, a map or blank paper. Read from a reduced 8-bit copy; any thread may call.
+int printDirection(const PanoImage& scan);
+
+/// The scans of a document fed to the scanner a quarter turned, by their positions in the row, in order.
+struct QuarterTurns {
+    std::vector<int> turned;
+    /// Where not empty, the scans could not tell which way the page lies, and either these lie turned or `turned` do.
+    std::vector<int> orInstead;
+};
+
+/// The scans that lie the other way than most of the others, upright against lying or the reverse, and that fit one
+/// of the others clearly better once turned back; a fit is one as arrangementFit() gives it within `limits`. Where as
+/// many lie one way as the other, the page lies the way in which its lines of print run across the scans; where the
+/// print does not tell, as the first scan that is not nearly square, and those that lie as it does go into
+/// `orInstead`. Empty where all lie alike, or where the scans are too nearly square to tell.
+QuarterTurns scansTurnedAQuarter(const InputImages& images, const PairSearchLimits& limits);
 
 } // namespace vlx::singlerow

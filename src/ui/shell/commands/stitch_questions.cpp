@@ -101,11 +101,20 @@ QString documentQuestion(const singlerow::PanoramaSingleRow& row)
                              "an falscher Stelle, doppelt oder gar nicht. In den Panoramamodus wechseln und die Bilder "
                              "dort ausrichten?")
             .arg(imageFileNames(row, row.imagesOutOfRow()));
-    if (!row.scansTurnedApart().empty())
+    if (const std::vector<int>& turned = row.scansTurnedApart(); !turned.empty()) {
+        if (const std::vector<int>& instead = row.scansTurnedOrInstead(); !instead.empty())
+            return VexloraQT::tr("Entweder %1 oder %2 liegt eine Vierteldrehung gegen die Vorlage gedreht; welches, "
+                                 "zeigen die Scans nicht. Der Dokumentmodus verschiebt die Bilder aber nur und zeigte "
+                                 "Teile doppelt oder gar nicht. In den Panoramamodus wechseln und die Bilder dort "
+                                 "ausrichten?",
+                                 nullptr, int(turned.size()))
+                .arg(imageFileNames(row, instead), imageFileNames(row, turned));
         return VexloraQT::tr("Einige Bilder liegen gegen die anderen gedreht (%1), der Dokumentmodus verschiebt sie "
                              "aber nur und zeigte Teile doppelt oder gar nicht. In den Panoramamodus wechseln und die "
-                             "Bilder dort ausrichten?")
-            .arg(imageFileNames(row, row.scansTurnedApart()));
+                             "Bilder dort ausrichten?",
+                             nullptr, int(turned.size()))
+            .arg(imageFileNames(row, turned));
+    }
     if (!row.scansScaledApart().empty())
         return VexloraQT::tr("Einige Bilder zeigen die Vorlage in anderer Größe als die anderen (%1), der "
                              "Dokumentmodus verschiebt sie aber nur und zeigte Zeilen an den Nähten versetzt oder "
