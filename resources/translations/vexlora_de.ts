@@ -59,9 +59,23 @@
             <numerusform>Warnung: Entweder %1 oder %2 liegen eine Vierteldrehung gegen die Vorlage gedreht, welche, zeigen die Scans nicht; ein Dokument verschiebt die Bilder nur und zeigt Teile doppelt oder gar nicht; der Panorama-Modus (-mm) richtet sie aus</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>Warnung: Einige Bilder zeigen die Vorlage in einem anderen Maßstab als die anderen (%1), aber ein Dokument verschiebt sie nur und teilt Zeilen an den Nähten; der Panorama-Modus (-mm) richtet sie aus</source>
+        <translation>
+            <numerusform>Warnung: Ein Bild zeigt die Vorlage in einem anderen Maßstab als die anderen (%1), aber ein Dokument verschiebt es nur und teilt Zeilen an den Nähten; der Panorama-Modus (-mm) richtet es aus</numerusform>
+            <numerusform>Warnung: Einige Bilder zeigen die Vorlage in einem anderen Maßstab als die anderen (%1), aber ein Dokument verschiebt sie nur und teilt Zeilen an den Nähten; der Panorama-Modus (-mm) richtet sie aus</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>VexloraQT</name>
+    <message numerus="yes">
+        <source>Einige Bilder zeigen die Vorlage in anderer Größe als die anderen (%1), der Dokumentmodus verschiebt sie aber nur und zeigte Zeilen an den Nähten versetzt oder doppelt. In den Panoramamodus wechseln und die Bilder dort ausrichten?</source>
+        <translation>
+            <numerusform>Ein Bild zeigt die Vorlage in anderer Größe als die anderen (%1), der Dokumentmodus verschiebt es aber nur und zeigte Zeilen an den Nähten versetzt oder doppelt. In den Panoramamodus wechseln und die Bilder dort ausrichten?</numerusform>
+            <numerusform>Einige Bilder zeigen die Vorlage in anderer Größe als die anderen (%1), der Dokumentmodus verschiebt sie aber nur und zeigte Zeilen an den Nähten versetzt oder doppelt. In den Panoramamodus wechseln und die Bilder dort ausrichten?</numerusform>
+        </translation>
+    </message>
     <message numerus="yes">
         <source>Einige Bilder liegen gegen die anderen gedreht (%1), der Dokumentmodus verschiebt sie aber nur und zeigte Teile doppelt oder gar nicht. In den Panoramamodus wechseln und die Bilder dort ausrichten?</source>
         <translation>

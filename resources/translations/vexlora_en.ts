@@ -4616,9 +4616,12 @@ Please choose a drive with more free space for temporary files, or render the pa
             <numerusform>Warning: some images lie turned against the others (%1), but a document only shifts them and shows parts twice or not at all; the panorama mode (-mm) aligns them</numerusform>
         </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Warnung: Einige Bilder zeigen die Vorlage in einem anderen Maßstab als die anderen (%1), aber ein Dokument verschiebt sie nur und teilt Zeilen an den Nähten; der Panorama-Modus (-mm) richtet sie aus</source>
-        <translation>Warning: some images show the original at another scale than the others (%1), but a document only shifts them and splits lines along the seams; the panorama mode (-mm) aligns them</translation>
+        <translation>
+            <numerusform>Warning: one image shows the original at another scale than the others (%1), but a document only shifts it and splits lines along the seams; the panorama mode (-mm) aligns it</numerusform>
+            <numerusform>Warning: some images show the original at another scale than the others (%1), but a document only shifts them and splits lines along the seams; the panorama mode (-mm) aligns them</numerusform>
+        </translation>
     </message>
     <message>
         <source>die Datei nennt %1 mm</source>
@@ -6422,9 +6425,12 @@ or whether the focal length or lens correction must be changed under &quot;Param
             <numerusform>Some images lie turned against the others (%1), but the document mode only shifts them and would show parts twice or not at all. Switch to panorama mode and align the images there?</numerusform>
         </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Einige Bilder zeigen die Vorlage in anderer Größe als die anderen (%1), der Dokumentmodus verschiebt sie aber nur und zeigte Zeilen an den Nähten versetzt oder doppelt. In den Panoramamodus wechseln und die Bilder dort ausrichten?</source>
-        <translation>Some images show the original at another size than the others (%1), but the document mode only shifts them and would show lines offset or twice along the seams. Switch to panorama mode and align the images there?</translation>
+        <translation>
+            <numerusform>One image shows the original at another size than the others (%1), but the document mode only shifts it and would show lines offset or twice along the seams. Switch to panorama mode and align the images there?</numerusform>
+            <numerusform>Some images show the original at another size than the others (%1), but the document mode only shifts them and would show lines offset or twice along the seams. Switch to panorama mode and align the images there?</numerusform>
+        </translation>
     </message>
     <message>
         <source>%1, jeweils zur Brennweite des ersten Bildes</source>

@@ -4616,9 +4616,12 @@ Choisissez pour les fichiers temporaires un disque disposant de plus d&apos;espa
             <numerusform>Avertissement : certaines images sont tournées par rapport aux autres (%1), mais un document ne fait que les décaler et montre des parties deux fois ou pas du tout ; le mode panorama (-mm) les aligne</numerusform>
         </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Warnung: Einige Bilder zeigen die Vorlage in einem anderen Maßstab als die anderen (%1), aber ein Dokument verschiebt sie nur und teilt Zeilen an den Nähten; der Panorama-Modus (-mm) richtet sie aus</source>
-        <translation>Avertissement : certaines images montrent l&apos;original à une autre échelle que les autres (%1), mais un document ne fait que les décaler et coupe les lignes le long des raccords ; le mode panorama (-mm) les aligne</translation>
+        <translation>
+            <numerusform>Avertissement : une image montre l&apos;original à une autre échelle que les autres (%1), mais un document ne fait que la décaler et coupe les lignes le long des raccords ; le mode panorama (-mm) l&apos;aligne</numerusform>
+            <numerusform>Avertissement : certaines images montrent l&apos;original à une autre échelle que les autres (%1), mais un document ne fait que les décaler et coupe les lignes le long des raccords ; le mode panorama (-mm) les aligne</numerusform>
+        </translation>
     </message>
     <message>
         <source>die Datei nennt %1 mm</source>
@@ -6422,9 +6425,12 @@ ou s&apos;il faut modifier la focale ou la correction de l&apos;objectif sous «
             <numerusform>Certaines images sont tournées par rapport aux autres (%1), mais le mode document ne fait que les décaler et en montrerait des parties en double ou pas du tout. Passer en mode panorama et y aligner les images ?</numerusform>
         </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Einige Bilder zeigen die Vorlage in anderer Größe als die anderen (%1), der Dokumentmodus verschiebt sie aber nur und zeigte Zeilen an den Nähten versetzt oder doppelt. In den Panoramamodus wechseln und die Bilder dort ausrichten?</source>
-        <translation>Certaines images montrent l&apos;original à une autre taille que les autres (%1), mais le mode document ne fait que les décaler et montrerait des lignes décalées ou en double le long des raccords. Passer en mode panorama et y aligner les images ?</translation>
+        <translation>
+            <numerusform>Une image montre l&apos;original à une autre taille que les autres (%1), mais le mode document ne fait que la décaler et montrerait des lignes décalées ou en double le long des raccords. Passer en mode panorama et y aligner les images ?</numerusform>
+            <numerusform>Certaines images montrent l&apos;original à une autre taille que les autres (%1), mais le mode document ne fait que les décaler et montrerait des lignes décalées ou en double le long des raccords. Passer en mode panorama et y aligner les images ?</numerusform>
+        </translation>
     </message>
     <message>
         <source>%1, jeweils zur Brennweite des ersten Bildes</source>

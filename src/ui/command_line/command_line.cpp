@@ -102,6 +102,19 @@ QString scansTurnedLine(const singlerow::PanoramaSingleRow& row)
         .arg(imageFileNames(row, turned));
 }
 
+/// The line of the scans of a document that show the page at another scale than the others; empty where none do.
+QString scansScaledLine(const singlerow::PanoramaSingleRow& row)
+{
+    const std::vector<int>& scaled = row.scansScaledApart();
+    if (scaled.empty())
+        return {};
+    return QObject::tr("Warnung: Einige Bilder zeigen die Vorlage in einem anderen Maßstab als die anderen (%1), aber "
+                       "ein Dokument verschiebt sie nur und teilt Zeilen an den Nähten; der Panorama-Modus (-mm) "
+                       "richtet sie aus",
+                       nullptr, int(scaled.size()))
+        .arg(imageFileNames(row, scaled));
+}
+
 /// One run of a command line. Its steps answer false once they have said what failed.
 class Job {
 public:
@@ -322,22 +335,16 @@ bool Job::runOnProject()
     }
 
     if (const auto* row = dynamic_cast<const singlerow::PanoramaSingleRow*>(window_->panorama())) {
-        // What a document cannot lay down by shifts in the order given: the scans, and the line round their names.
-        const std::pair<const std::vector<int>&, const char*> doubts[] = {
-            {row->imagesOutOfRow(),
-             QT_TRANSLATE_NOOP("QObject", "Warnung: Einige Bilder liegen übereinander oder in anderer Reihenfolge "
-                                          "nebeneinander (%1), aber ein Dokument legt sie in der gegebenen "
-                                          "Reihenfolge in eine Reihe; der Panorama-Modus (-mm) richtet sie aus")},
-            {row->scansScaledApart(),
-             QT_TRANSLATE_NOOP("QObject", "Warnung: Einige Bilder zeigen die Vorlage in einem anderen Maßstab als die "
-                                          "anderen (%1), aber ein Dokument verschiebt sie nur und teilt Zeilen an den "
-                                          "Nähten; der Panorama-Modus (-mm) richtet sie aus")},
-        };
-        for (const auto& [scans, line] : doubts)
-            if (!scans.empty())
-                consoleLog(stderr, QObject::tr(line).arg(imageFileNames(*row, scans)) + '\n');
-        if (const QString turned = scansTurnedLine(*row); !turned.isEmpty())
-            consoleLog(stderr, turned + '\n');
+        // What a document cannot lay down by shifts in the order given.
+        if (const std::vector<int>& outOfRow = row->imagesOutOfRow(); !outOfRow.empty())
+            consoleLog(stderr, QObject::tr("Warnung: Einige Bilder liegen übereinander oder in anderer Reihenfolge "
+                                           "nebeneinander (%1), aber ein Dokument legt sie in der gegebenen "
+                                           "Reihenfolge in eine Reihe; der Panorama-Modus (-mm) richtet sie aus")
+                                       .arg(imageFileNames(*row, outOfRow)) +
+                                   '\n');
+        for (const QString& line : {scansTurnedLine(*row), scansScaledLine(*row)})
+            if (!line.isEmpty())
+                consoleLog(stderr, line + '\n');
     }
     if (const auto* row = dynamic_cast<const singlerow::PanoramaSingleRow*>(window_->panorama());
         row && row->panoType() == tPanoramaType::singleRow)

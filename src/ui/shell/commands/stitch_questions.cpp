@@ -115,11 +115,12 @@ QString documentQuestion(const singlerow::PanoramaSingleRow& row)
                              nullptr, int(turned.size()))
             .arg(imageFileNames(row, turned));
     }
-    if (!row.scansScaledApart().empty())
+    if (const std::vector<int>& scaled = row.scansScaledApart(); !scaled.empty())
         return VexloraQT::tr("Einige Bilder zeigen die Vorlage in anderer Größe als die anderen (%1), der "
                              "Dokumentmodus verschiebt sie aber nur und zeigte Zeilen an den Nähten versetzt oder "
-                             "doppelt. In den Panoramamodus wechseln und die Bilder dort ausrichten?")
-            .arg(imageFileNames(row, row.scansScaledApart()));
+                             "doppelt. In den Panoramamodus wechseln und die Bilder dort ausrichten?",
+                             nullptr, int(scaled.size()))
+            .arg(imageFileNames(row, scaled));
     return {};
 }
 
