@@ -47,6 +47,16 @@ float shareOfChannel(const P& pixel, Pick pick)
 
 } // namespace detail
 
+/// shareOf() each colour value of `pixel`, in its channel order; 0 for floating-point pixels.
+template <class P>
+std::array<float, 3> channelShares(const P& pixel)
+{
+    const auto one = [&](int c) {
+        return detail::shareOfChannel(pixel, [&](auto values) { return values.begin()[c]; });
+    };
+    return {one(0), one(1), one(2)};
+}
+
 /// How clipped the brightest colour channel of `pixel` is: the pixel holds less light than there was.
 template <class P>
 float brightestChannel(const P& pixel)

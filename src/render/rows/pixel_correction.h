@@ -4,6 +4,7 @@
 #include "core/pixel/clipping.h"
 #include "geometry/photometric/byte_light_tables.h"
 #include "geometry/photometric/exposure_correction.h"
+#include "render/rows/clipped_colour.h"
 #include "render/rows/wide_light_tables.h"
 
 namespace vlx {
@@ -62,13 +63,16 @@ public:
     /// The sample as a frame at each of the model's fusionExposures would have recorded it, into `planes[k][i]` for
     /// the first `count` of them. Light past white clips at each such exposure as it would have in the camera, and each
     /// is spared as the white it would have recorded. `clippedWhite`, 0..1, is how surely the sample is white that this
-    /// frame clipped (see clipping::clippedWhiteAmong()): that much stays white in all of them.
+    /// frame clipped (see clipping::clippedWhiteAmong()): that much stays white in all of them. `around` is what the
+    /// unclipped pixels about the sample tell of its colour (see ClippedColour), empty for nothing: the shorter
+    /// exposures record the channels that it clipped as they tell, not as the white they hold here.
     template <class Source, class Planes>
-    void apply_ncv_exposures(const Source& sample, float radius, float clippedWhite, int i, int count,
-                             Planes& planes) const
+    void apply_ncv_exposures(const Source& sample, float radius, float clippedWhite, const ColourSpread& around, int i,
+                             int count, Planes& planes) const
     {
         using Target = std::remove_cvref_t<decltype(planes[0][0])>;
-        const Float4 recorded = linearise(sample), gains = gainsAt(radius);
+        const Float4 gains = gainsAt(radius);
+        const Float4 recorded = withClippedChannelsRaised(linearise(sample), clipping::channelShares(sample), around);
         // Only white that this frame clipped is white in a shorter exposure too. Near-white that it recorded is
         // darkened as that exposure would have recorded it: spared by its own value, as the gain that brings a frame to
         // the panorama's brightness is, two or four stops hardly darken it, and the fusion takes the frame's washed-out

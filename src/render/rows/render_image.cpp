@@ -78,7 +78,7 @@ RenderImage::RenderImage(PanoImage* source, tInterpolationMode mode, bool wraps)
 
 RenderImage::RenderImage(const RenderImage& other)
     : RenderImageSettings(other), streamSource_(other.ownsStream() ? nullptr : other.streamSource()),
-      failed_(other.failed_)
+      failed_(other.failed_), clippedColour_(other.clippedColour_)
 {
 }
 
@@ -90,6 +90,7 @@ RenderImage& RenderImage::operator=(const RenderImage& other)
     RenderImageSettings::operator=(other);
     streamSource_ = other.ownsStream() ? nullptr : other.streamSource();
     failed_ = other.failed_;
+    clippedColour_ = other.clippedColour_;
     return *this;
 }
 
@@ -106,6 +107,12 @@ void RenderImage::getRenderImages(const std::vector<InputImage*>& inputs, std::v
     out.reserve(inputs.size());
     for (InputImage* input : inputs)
         out.emplace_back(input, size, alphaBlendChannel, mode, colorManagement);
+}
+
+const ClippedColour& RenderImage::clippedColour(const std::function<ClippedColour()>& build) const
+{
+    std::call_once(clippedColour_->built, [&] { clippedColour_->colour = std::make_unique<ClippedColour>(build()); });
+    return *clippedColour_->colour;
 }
 
 void RenderImage::setInterpolator(tInterpolationMode mode, bool wraps)

@@ -4,8 +4,10 @@
 #include "core/resample/interpolation.h"
 #include "photo/input_image.h"
 #include "render/overlap/bracket_precedence.h"
+#include "render/rows/clipped_colour.h"
 
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <vector>
@@ -96,6 +98,10 @@ public:
     const tImageProjection& sourceProjection() const;
     static const tImageProjection& emptyProjection();
 
+    /// The colour of the areas that this record's pixels clipped in one or two channels, from `build` on the first
+    /// call, which the other callers wait for; shared by all copies of the record. Any thread may call it.
+    const ClippedColour& clippedColour(const std::function<ClippedColour()>& build) const;
+
 private:
     bool reloadIntoMemory();
     /// After the mask is applied.
@@ -111,6 +117,11 @@ private:
         std::atomic<bool> inSwap = false;
     };
     std::shared_ptr<Failures> failed_ = std::make_shared<Failures>();
+    struct ClippedColourOnce {
+        std::once_flag built;
+        std::unique_ptr<ClippedColour> colour;
+    };
+    std::shared_ptr<ClippedColourOnce> clippedColour_ = std::make_shared<ClippedColourOnce>();
 };
 
 } // namespace vlx

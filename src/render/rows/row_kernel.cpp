@@ -163,6 +163,11 @@ public:
     {
     }
 
+    /// Whether the samples become copies at several exposures, in which clipped colours matter.
+    bool derivesExposures() const { return derivesExposures_; }
+    /// Borrowed; null leaves clipped channels as recorded.
+    void setClippedColour(const ClippedColour* colour) { clippedColour_ = colour; }
+
     /// `sample(points, count, samples)` reads the source at `count` points, as Sampler::Run does; `geometry` gives its
     /// size.
     template <class Sample>
@@ -274,6 +279,14 @@ private:
             judge(pending);
     }
 
+    /// ClippedColour::around() the sample's place where some colour value of it may be clipped; empty otherwise.
+    ColourSpread clippedColourAt(int i) const
+    {
+        if (!clippedColour_ || clipping::brightestChannel(samples_[i]) == 0)
+            return {};
+        return clippedColour_->around(float(points_[i].x), float(points_[i].y));
+    }
+
     /// The number of samples from the first on that have data; 8-bit ones are tested four at a time.
     int leadingWithData(int candidates) const
     {
@@ -328,7 +341,8 @@ private:
             });
         } else if (derivesExposures_) {
             forEachSample([&](int i) {
-                correction.apply_ncv_exposures(samples_[i], radii_[i], clippedWhite_[i], i, row_.layers, pixels_);
+                correction.apply_ncv_exposures(samples_[i], radii_[i], clippedWhite_[i], clippedColourAt(i), i,
+                                               row_.layers, pixels_);
             });
         } else if (fusing || !correctByTable(correction)) {
             correction.apply_ncv(samples_, radii_.data(), count_, pixels.data());
@@ -454,8 +468,35 @@ private:
     std::array<float, batchSize> radii_;
     std::array<Source, batchSize> samples_;
     std::array<float, batchSize> clippedWhite_; ///< with derivesExposures_, see judgeClippedWhite()
+    const ClippedColour* clippedColour_ = nullptr;
     std::array<std::array<Target, batchSize>, maxLayers> pixels_;
 };
+
+/// The colour of the areas that `sampler`'s image of `width` x `height` pixels clipped in one or two channels, read at
+/// the pixels' centres; `model` linearises them.
+template <class Source, class Image>
+ClippedColour clippedColourOf(const Sampler<Source, Image>& sampler, int width, int height,
+                              const VxRegistration::ExposureCorrection& model)
+{
+    typename Sampler<Source, Image>::Run run(sampler);
+    std::vector<SamplePoint> points(size_t(std::max(width, 0)));
+    std::vector<Source> values(points.size());
+    return ClippedColour(width, height, [&](int y, std::span<ClippedColour::Reading> row) {
+        for (int x = 0; x < width; ++x)
+            points[size_t(x)] = {double(x), double(y)};
+        run(points.data(), width, values.data());
+        for (int x = 0; x < width; ++x) {
+            const Source& value = values[size_t(x)];
+            ClippedColour::Reading& reading = row[size_t(x)];
+            reading = {};
+            if (value.isEmpty() || clipping::brightestChannel(value) > 0)
+                continue;
+            reading.light = Float4{model.linearise(value[0]), model.linearise(value[1]), model.linearise(value[2]), 0};
+            const float brightest = float(std::max({value[0], value[1], value[2]})) / float(Source::maxValue);
+            reading.tells = ClippedColour::tellingShare(brightest);
+        }
+    });
+}
 
 template <class Source, class Target>
 void mapLine(RenderImage& source, RenderDestination& target, const tmapLineRecord& record, const RowSteps& steps,
@@ -469,6 +510,10 @@ void mapLine(RenderImage& source, RenderDestination& target, const tmapLineRecor
     RowKernel<Source, Target> kernel(source.sourceProjection(), targetRow, record, steps, intoEmpty);
     const auto renderFrom = [&]<class Image>(const Image& image) {
         const Sampler<Source, Image> sampler(image, source.interpolationMode, source.wrap);
+        if (kernel.derivesExposures() && !Source::isFloating)
+            kernel.setClippedColour(&source.clippedColour([&] {
+                return clippedColourOf(sampler, image.width(), image.height(), modelOf(source.sourceProjection()));
+            }));
         kernel.render(typename Sampler<Source, Image>::Run(sampler), &image, x0, x1, coordinates);
     };
 

@@ -476,6 +476,38 @@ TEST(StripeBlendOfBrackets, ASingleFrameBesideABracketShowsWhatTheBracketShowsOf
     }
 }
 
+TEST(StripeBlendOfBrackets, ASingleFrameBesideABracketKeepsTheHueOfASkinToneThatItClippedInRed)
+{
+    // A skin tone growing brighter downwards, which the frame two stops over the darker exposure clips in red
+    // from about two thirds of the way down, but not in green or blue. Its shorter exposures held red at white there,
+    // and as the fusion turned to them the skin came out ever greyer and less red than the bracket shows it.
+    const VxRegistration::ExposureCorrection& camera = *RenderImage::emptyProjection().exposure;
+    const auto exposed = [&camera](float factor) {
+        return [&camera, factor](int, int y) {
+            const float light = factor * 0.1f * std::exp2(2.0f * float(y) / BlendRig::imageHeight);
+            const auto recorded = [&](float share) {
+                const float value = light * share;
+                return value >= 1 ? uint8_t(255)
+                                  : uint8_t(std::lround(255 * interpolateLut(camera.getEMoRLUT(), value)));
+            };
+            Pixel8 skin{};
+            skin[channel::red] = recorded(1);
+            skin[channel::green] = recorded(0.6f);
+            skin[channel::blue] = recorded(0.42f);
+            return skin;
+        };
+    };
+    const auto blended = fusedBesideBracket(exposed, exposed(4), 4);
+
+    int worst = 0;
+    for (int y = 80; y <= 100; ++y) {
+        const Pixel8 bracket = pixelAtYaw(*blended, 175, y), single = pixelAtYaw(*blended, 250, y);
+        worst = std::max(worst, colourDistance(single, bracket));
+        EXPECT_GE(single[channel::red] + 3, int(bracket[channel::red])) << y;
+    }
+    EXPECT_LE(worst, 4);
+}
+
 TEST(StripeBlendOfBrackets, ASingleFrameBesideABracketKeepsClippedAreasWhiteAndBrightOnesDarkenedDespiteNoise)
 {
     // The frame, two stops over the darker exposure, records the sky as white and the front just short of it. Noise
