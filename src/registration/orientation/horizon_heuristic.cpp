@@ -6,7 +6,9 @@
 #include "registration/orientation/jacobi_method.h"
 #include "render/overlap/image_hits.h"
 
+#include <limits>
 #include <numeric>
+#include <span>
 
 // The horizontal axes of hand-held images lie in a plane whose normal is the vertical. Which of their three principal
 // axes that is, and whether the camera was held on its side, has to be guessed from how plausible the result looks.
@@ -353,8 +355,12 @@ private:
     }
 
     /// The viewing directions of the rows that the images form about `up`: views whose heights above the horizon
-    /// follow one another closely, two at least, and keep within what a hand's shake leaves of one tilt.
-    std::vector<std::vector<tvec3<double>>> viewRows(const tvec3<double>& up) const
+    /// follow one another closely, two at least, and keep within what a hand's shake leaves of one tilt. `up` is
+    /// the one being mended, which a crooked camera leans, and a lean slants a row's heights along the row: with
+    /// `slanted`, the rows of four views or more that keep to one tilt only once such a slant is taken out, and
+    /// those alone. An aim that rises or falls along the row slants its heights alike, so such a row is no more than
+    /// a candidate until the frames' axes are seen to agree.
+    std::vector<std::vector<tvec3<double>>> viewRows(const tvec3<double>& up, bool slanted) const
     {
         constexpr double rowHeight = 10; // degrees: a hand's shake within a row, far less than the step between rows
         std::vector<std::pair<double, tvec3<double>>> views;
@@ -367,13 +373,121 @@ private:
         for (size_t start = 0, end = 0; start < views.size(); start = end) {
             for (end = start + 1; end < views.size() && views[end].first - views[end - 1].first <= rowHeight;)
                 ++end;
-            if (end - start >= 2 && views[end - 1].first - views[start].first <= rowHeight) {
+            const std::span<const std::pair<double, tvec3<double>>> row(views.begin() + std::ptrdiff_t(start),
+                                                                        end - start);
+            const bool level = row.back().first - row.front().first <= rowHeight;
+            if (row.size() >= 2 && (slanted ? !level && unslantedHeightRange(row, up) <= rowHeight : level)) {
                 rows.emplace_back();
-                for (size_t i = start; i < end; ++i)
-                    rows.back().push_back(views[i].second);
+                for (const auto& [height, view] : row)
+                    rows.back().push_back(view);
             }
         }
         return rows;
+    }
+
+    /// The range, in degrees, of the heights `views` have above the horizon of `up` (each paired with its view)
+    /// once the slant that a lean of `up` gives them is fitted and taken out: infinite for fewer than four views,
+    /// for views too close in heading to tell a slant, and for a slant steeper than a crooked camera leans `up`.
+    static double unslantedHeightRange(std::span<const std::pair<double, tvec3<double>>> views, const tvec3<double>& up)
+    {
+        constexpr size_t fewest = 4; // three to fit the height and its slant, one to see how well
+        // Degrees of lean: a camera rolled some 6 degrees, far more than a hand holds, leans the plane of the axes of
+        // a row over a third of a turn about twice as far.
+        constexpr double steepest = 12;
+        constexpr double tiny = 1e-6; // a determinant where the headings cannot tell a slant
+        const double none = std::numeric_limits<double>::infinity();
+        if (views.size() < fewest)
+            return none;
+        const tvec3<double> first = std::abs(up.x) < 0.9 ? tvec3<double>{1, 0, 0} : tvec3<double>{0, 0, 1};
+        const tvec3<double> across = (first - up * dot(first, up)).normalized();
+        const tvec3<double> along = cross(up, across);
+        // A lean by a (across) and b (along), in degrees, raises a view by a * view.across + b * view.along.
+        tmatrix3x3<double> normal = tmatrix3x3<double>::zero();
+        std::array<double, 3> right{};
+        for (const auto& [height, view] : views) {
+            const std::array<double, 3> terms{dot(view, across), dot(view, along), 1};
+            for (size_t i = 0; i < 3; ++i) {
+                right[i] += terms[i] * height;
+                for (size_t j = 0; j < 3; ++j)
+                    normal(int(i), int(j)) += terms[i] * terms[j];
+            }
+        }
+        if (std::abs(determinant(normal)) < tiny * std::pow(double(views.size()), 3))
+            return none;
+        const std::array<double, 3> slant = solved(normal, right);
+        if (!(std::hypot(slant[0], slant[1]) <= steepest))
+            return none;
+        double lowest = none, highest = -none;
+        for (const auto& [height, view] : views) {
+            const double rest = height - slant[0] * dot(view, across) - slant[1] * dot(view, along);
+            lowest = std::min(lowest, rest);
+            highest = std::max(highest, rest);
+        }
+        return highest - lowest;
+    }
+
+    /// One rise fitted by least squares: of a frame's horizontal axis, by its roll, or of a view off its row's
+    /// mean, with the terms of the lean across and along and of the roll, and how much the rise counts.
+    struct Rise {
+        std::array<double, 3> terms;
+        double rise = 0;
+        double weight = 0;
+    };
+
+    /// The lean and roll that fit `rises` best, with their normal equations and the scatter left per freedom.
+    struct Fit {
+        tmatrix3x3<double> normal = tmatrix3x3<double>::zero();
+        std::array<double, 3> right{};
+        std::array<double, 3> solution{};
+        double scatter = 0;
+        double residuals = 0;
+    };
+    static Fit fitted(const std::vector<Rise>& rises, int freedoms)
+    {
+        Fit fit;
+        for (const Rise& rise : rises) {
+            for (size_t i = 0; i < 3; ++i) {
+                fit.right[i] -= rise.weight * rise.terms[i] * rise.rise;
+                for (size_t j = 0; j < 3; ++j)
+                    fit.normal(int(i), int(j)) += rise.weight * rise.terms[i] * rise.terms[j];
+            }
+        }
+        fit.solution = solved(fit.normal, fit.right);
+        double residuals = 0;
+        for (const Rise& rise : rises) {
+            const double off =
+                rise.rise + std::inner_product(rise.terms.begin(), rise.terms.end(), fit.solution.begin(), 0.0);
+            residuals += rise.weight * off * off;
+        }
+        fit.scatter = residuals / double(freedoms);
+        fit.residuals = residuals;
+        return fit;
+    }
+
+    /// Whether `candidate`, the fit with views added that `fit` leaves out (`added` freedoms more), tells the same
+    /// lean and roll as `fit`: the roll that `fit` tells alone is clearly there and of the same sign, the lean and
+    /// roll of `candidate` leave `fit`'s rises within a few times their scatter of where they fit best, and the added
+    /// views keep to the candidate's rows as a hand's shake leaves them, within three times the spread of their
+    /// squares. A scatter below a hand's shake, as a few frames give by chance, counts as that shake.
+    static bool agrees(const Fit& candidate, const Fit& fit, int added)
+    {
+        constexpr double shake = toRadians(1.0); // of a hand, in roll and tilt
+        constexpr double clearly = 2;            // times the error of the roll that `fit` tells
+        constexpr double within = 4;             // times the scatter, that the rises move off their best fit
+        constexpr double viewsWithin = 3;        // times the spread of the added views' squares
+        const double scatter = std::max(fit.scatter, shake * shake);
+        const double roll = fit.solution[2];
+        if (!(candidate.solution[2] * roll > 0 &&
+              std::abs(roll) >= clearly * std::sqrt(scatter * inverse(fit.normal)(2, 2))))
+            return false;
+        double moved = 0; // how much further the rises of `fit` are off with the lean and roll of `candidate`
+        for (size_t i = 0; i < 3; ++i)
+            for (size_t j = 0; j < 3; ++j)
+                moved += (candidate.solution[i] - fit.solution[i]) * fit.normal(int(i), int(j)) *
+                         (candidate.solution[j] - fit.solution[j]);
+        const double viewsOff = candidate.residuals - fit.residuals - moved;
+        const double viewsExpected = double(added) + viewsWithin * std::sqrt(2.0 * double(added));
+        return moved <= within * scatter && viewsOff <= viewsExpected * scatter;
     }
 
     /// The up nearest `up` that levels the frames' horizontal axes once the roll that they all share is taken out.
@@ -416,24 +530,17 @@ private:
         // The up sought is up + a * across + b * along, and each frame's horizontal axis rises toward it by the roll r
         // times the cosine of the frame's tilt, in radians: rise + a * axis.across + b * axis.along - r * cosine = 0,
         // fitted by least squares with each frame weighted by how little its roll moves its axis.
-        struct Frame {
-            std::array<double, 3> terms; ///< Of a, b and r.
-            double rise = 0;
-            double weight = 0;
-        };
-        std::vector<Frame> frames;
+        std::vector<Rise> frames;
         std::vector<double> headings;
-        tmatrix3x3<double> normal = tmatrix3x3<double>::zero();
-        std::array<double, 3> right{};
         for (const InputImage* image : images_) {
             _ImageOrientation angles = image->projection.orientation;
             angles.roll -= rollOffset_;
             const tmatrix4x4<double> rotation = rotationOf(angles);
             const tvec3<double> horizontal = (rotation * tvec4<double>{1, 0, 0, 0}).xyz();
             const double cosine = dot((rotation * tvec4<double>{0, 1, 0, 0}).xyz(), up);
-            const Frame frame{{dot(horizontal, across), dot(horizontal, along), -cosine},
-                              dot(horizontal, up),
-                              1 / (cosine * cosine + ownError * ownError)};
+            const Rise frame{{dot(horizontal, across), dot(horizontal, along), -cosine},
+                             dot(horizontal, up),
+                             1 / (cosine * cosine + ownError * ownError)};
             frames.push_back(frame);
             headings.push_back(toDegrees(std::atan2(frame.terms[1], frame.terms[0])));
         }
@@ -441,7 +548,7 @@ private:
         // of every axis is like a lean's rise on one side and fall on the other: per unit of roll, the lean fitted
         // to the rises of the roll alone. Axes that go round evenly leave that at none.
         double across2 = 0, along2 = 0, both = 0, acrossRoll = 0, alongRoll = 0;
-        for (const Frame& frame : frames) {
+        for (const Rise& frame : frames) {
             const auto [x, y, roll] = frame.terms;
             across2 += x * x;
             along2 += y * y;
@@ -456,35 +563,42 @@ private:
         if (widestGap(headings) < roundGap && !(leanPerRoll >= barelyLeans))
             return up;
         // Each view off the mean of its row rises toward the up sought by a * view.across + b * view.along.
-        int freedoms = count - 3;
-        const std::vector<std::vector<tvec3<double>>> rows = viewRows(up);
+        const auto addRows = [&](std::vector<Rise>& to, const std::vector<std::vector<tvec3<double>>>& rows) {
+            int added = 0;
+            for (const std::vector<tvec3<double>>& row : rows) {
+                tvec3<double> mean{0, 0, 0};
+                for (const tvec3<double>& view : row)
+                    mean = mean + view / double(row.size());
+                for (const tvec3<double>& view : row) {
+                    const tvec3<double> off = view - mean;
+                    to.push_back({{dot(off, across), dot(off, along), 0}, dot(off, up), 1});
+                }
+                added += int(row.size()) - 1;
+            }
+            return added;
+        };
+        std::vector<std::vector<tvec3<double>>> rows = viewRows(up, /*slanted=*/false);
         if (count < fewest && std::ranges::none_of(rows, [&](const auto& row) { return row.size() >= seeingRow; }))
             return up;
-        for (const std::vector<tvec3<double>>& row : rows) {
-            tvec3<double> mean{0, 0, 0};
-            for (const tvec3<double>& view : row)
-                mean = mean + view / double(row.size());
-            for (const tvec3<double>& view : row) {
-                const tvec3<double> off = view - mean;
-                frames.push_back({{dot(off, across), dot(off, along), 0}, dot(off, up), 1});
-            }
-            freedoms += int(row.size()) - 1;
-        }
-        for (const Frame& frame : frames) {
-            for (size_t i = 0; i < 3; ++i) {
-                right[i] -= frame.weight * frame.terms[i] * frame.rise;
-                for (size_t j = 0; j < 3; ++j)
-                    normal(int(i), int(j)) += frame.weight * frame.terms[i] * frame.terms[j];
+        const int freedoms = count - 3 + addRows(frames, rows);
+        Fit fit = fitted(frames, freedoms);
+        // A row that keeps one tilt only once a lean's slant is taken out is one where the axes agree: a crooked
+        // camera that leans the plane of the axes rolls every frame alike, so with that lean and roll the axes fit
+        // as well as they do without the row. Where the aim rose or fell along the row instead, the frames show no
+        // such roll, and the lean that would flatten the row leaves the axes clearly off what they tell.
+        if (const std::vector<std::vector<tvec3<double>>> slanted = viewRows(up, /*slanted=*/true);
+            count >= fewest && !slanted.empty()) {
+            const int added = addRows(frames, slanted);
+            const Fit candidate = fitted(frames, freedoms + added);
+            if (agrees(candidate, fit, added)) {
+                fit = candidate;
+                rows.insert(rows.end(), slanted.begin(), slanted.end());
             }
         }
-        const std::array<double, 3> solution = solved(normal, right);
-        double residuals = 0;
-        for (const Frame& frame : frames) {
-            const double off =
-                frame.rise + std::inner_product(frame.terms.begin(), frame.terms.end(), solution.begin(), 0.0);
-            residuals += frame.weight * off * off;
-        }
-        const double scatter = residuals / double(freedoms);
+        tmatrix3x3<double>& normal = fit.normal;
+        const std::array<double, 3>& right = fit.right;
+        const std::array<double, 3>& solution = fit.solution;
+        const double scatter = fit.scatter;
         const double roll = solution[2];
         const double rollVariance = std::max(tiny, scatter * inverse(normal)(2, 2));
         if (rows.empty()) {
