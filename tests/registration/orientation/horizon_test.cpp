@@ -559,7 +559,10 @@ TEST(Horizon, RowsOverPartOfATurnComeOutLevelWhetherTheCameraWasHeldCrookedOrLev
         std::vector<std::pair<double, int>> rows; ///< Tilt and number of frames, 30 degrees apart.
         double roll;                              ///< Of the camera held crooked, to either side.
         double atMost;                            ///< Share of the sets that end up more than a degree out of level.
+        double (*aim)(double along) = nullptr;    ///< How far the aim rises, in degrees, from -1 to 1 along the row.
     };
+    const auto rising = [](double along) { return 7 * along; };
+    const auto risingAndFalling = [](double along) { return 7 * std::sin(M_PI * along); };
     const Case cases[] = {
         {"two rows looking up over a third of a turn, held crooked", {{20, 5}, {50, 5}}, 1.5, 0.15},
         {"the same held level", {{20, 5}, {50, 5}}, 0, 0.05},
@@ -568,6 +571,12 @@ TEST(Horizon, RowsOverPartOfATurnComeOutLevelWhetherTheCameraWasHeldCrookedOrLev
         {"a single row over 210 degrees, held level", {{0, 8}}, 0, 0.06},
         {"a single row looking up over 150 degrees, held crooked", {{10, 6}}, 1.5, 0.25},
         {"a single row of four frames, held crooked", {{0, 4}}, 1.5, 0.7},
+        // So crooked that the lean it gives the plane of the axes slants the row's views by more than a hand's shake.
+        {"a single row over 150 degrees, held crooked by four", {{0, 6}}, 4, 0.3},
+        {"a single row over 120 degrees looking down, held crooked by five", {{-15, 5}}, 5, 0.55},
+        // A level camera following a ridge slants the views as a lean would, but its frames show no roll.
+        {"a single row over 150 degrees whose aim rises steadily, held level", {{0, 6}}, 0, 0.3, rising},
+        {"a single row over 180 degrees whose aim rises and falls, held level", {{0, 7}}, 0, 0.3, risingAndFalling},
     };
     constexpr int sets = 100;
     for (const Case& c : cases) {
@@ -580,8 +589,10 @@ TEST(Horizon, RowsOverPartOfATurnComeOutLevelWhetherTheCameraWasHeldCrookedOrLev
             const double roll = (set % 2 ? c.roll : -c.roll) * (0.75 + 0.5 * uniform());
             std::vector<_ImageOrientation> shot;
             for (const auto& [tilt, count] : c.rows)
-                for (int i = 0; i < count; ++i)
-                    shot.push_back({30.0 * i + shake(), tilt + shake(), roll + shake()});
+                for (int i = 0; i < count; ++i) {
+                    const double aim = c.aim ? c.aim(2.0 * i / (count - 1) - 1) : 0;
+                    shot.push_back({30.0 * i + shake(), tilt + aim + shake(), roll + shake()});
+                }
             outOfLevel += tiltOnceLevelled(shot, /*hfov=*/60, /*fixedOrientation=*/false) > 1;
         }
         EXPECT_LE(outOfLevel, c.atMost * sets);
