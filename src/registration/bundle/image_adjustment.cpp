@@ -371,7 +371,10 @@ std::unique_ptr<MinimizePanoFeaturesTask> ImageAdjustment::overruledLengths(cons
         return nullptr;
     std::unique_ptr<MinimizePanoFeaturesTask> moving = pulledBy(heldSquares, heldErrors.size());
     const double movingSquares = sumOfSquares(moving->pixelErrors());
-    const double variance = movingSquares / double(heldErrors.size());
+    // Each point misses by the length of a miss across and along its image, so the points' variance in one of the two
+    // directions, which `namedLengthOverruled` counts in, is half their mean square. Counted in the whole mean square,
+    // a length more than one percent off was held along rows of ordinary overlaps.
+    const double variance = movingSquares / (2 * double(heldErrors.size()));
     if (!(movingSquares > 0) || heldSquares - movingSquares < namedLengthOverruled * variance)
         return nullptr;
     std::unique_ptr<MinimizePanoFeaturesTask> pulled = pulledBy(movingSquares, heldErrors.size());

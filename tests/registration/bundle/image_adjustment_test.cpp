@@ -277,8 +277,9 @@ TEST(BundleAdjustment, AnOpenRowKeepsTheLengthThatTheFilesNameUnlessItsOverlapsC
     // loop. Fitted freely along thin overlaps, the length drifted, and the ends of the row came out 0.2 to 0.8 degrees
     // apart from where they belong, the long lens's tens of degrees. Held at a named length a few percent off, or half
     // as long again, as a 35 mm equivalent of another body gives, rows of quarter overlaps, which tell the length well,
-    // came out degrees too short or too long. Where another lens's tag was off, a right length followed the noise once
-    // the points had overruled that one.
+    // came out degrees too short or too long; a length one percent off, as a 35 mm equivalent in whole millimetres
+    // gives, put the ends two degrees off. Where another lens's tag was off, a right length followed the noise once the
+    // points had overruled that one.
     struct Case {
         double hfov, overlap; ///< degrees
         double named;         ///< the named length's share of the true one
@@ -288,7 +289,7 @@ TEST(BundleAdjustment, AnOpenRowKeepsTheLengthThatTheFilesNameUnlessItsOverlapsC
     for (const auto& [hfov, overlap, named, worstError, lastNamed] :
          {Case{40, 4, 1, 0.15}, Case{40, 10, 1, 0.15}, Case{20, 2, 1, 0.15}, Case{40, 12, 0.96, 0.5},
           Case{40, 12, 1.1, 0.5}, Case{30, 8, 0.97, 0.5}, Case{40, 16, 1.05, 0.5}, Case{40, 12, 1.5, 0.5},
-          Case{40, 12, 1, 0.04, 1.12}}) {
+          Case{40, 12, 1, 0.04, 1.12}, Case{40, 12, 1.01, 0.5}, Case{30, 10, 1.012, 0.5}}) {
         SCOPED_TRACE(testing::Message() << hfov << " degree frames overlapping by " << overlap << ", the files naming "
                                         << named << " of their length, the last " << lastNamed);
         std::vector<Camera> cameras;
