@@ -4,6 +4,8 @@
 #include "formats/camera/cam_db.h"
 #include "formats/exif/exif_info.h"
 
+#include <cmath>
+
 namespace vlx {
 namespace {
 
@@ -50,10 +52,14 @@ double equivalentFocalLength(const ExifInfo& exif, double& focal, bool askDataba
     if (recorded == 0)
         return 0;
     if (plausibleEquivalent(focal, recorded, lens)) {
-        // A short fisheye's tag a little under the real length is that length on a full-frame body, rounded down.
-        const bool roundedDown = isFisheye(lens) && focal < shortestForLargeSensors && recorded < focal &&
-                                 recorded > focal - wholeMillimetre;
-        const double equivalent = roundedDown ? focal : recorded;
+        // A short fisheye's tag a little under the real length is that length on a full-frame body, rounded down. So
+        // is the tag of any other lens within a millimetre of its length, rounded or cut: no camera has a sensor within
+        // an eighth of the size of 35 mm film but that size, and the real length is the more precise (a 51.5 mm lens
+        // read as 52 put the ends of a long row degrees off).
+        const bool rounded =
+            isFisheye(lens) ? focal < shortestForLargeSensors && recorded < focal && recorded > focal - wholeMillimetre
+                            : focal >= shortestForLargeSensors && std::abs(recorded - focal) < wholeMillimetre;
+        const double equivalent = rounded ? focal : recorded;
         debug_message("%s %s: 35 mm focal length %.1f from the image", make.c_str(), model.c_str(), equivalent);
         return equivalent;
     }

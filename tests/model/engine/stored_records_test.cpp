@@ -189,7 +189,7 @@ TEST(PanoramaMetadata, DropsAnEquivalentFocalLengthThatTheLensCannotHave)
     EXPECT_NEAR(metadata.focalLength35mm, 23.8, 1e-9);
 }
 
-TEST(PanoramaMetadata, TakesTheRealLengthOfAFisheyeWhoseTagRoundsItDown)
+TEST(PanoramaMetadata, TakesTheRealLengthWhereTheTagRoundsItToWholeMillimetres)
 {
     CamDB database;
     const auto restore = qScopeGuard([before = std::exchange(Digicams, &database)] { Digicams = before; });
@@ -204,6 +204,13 @@ TEST(PanoramaMetadata, TakesTheRealLengthOfAFisheyeWhoseTagRoundsItDown)
         {66, 7, tLens::circularFisheye, 7},
         {101, 10, tLens::circularFisheye, 10},
         {240, 19, tLens::circularFisheye, 19}, // a larger sensor
+        {515, 52, tLens::regular, 51.5},       // rounded on a full-frame body
+        {515, 51, tLens::regular, 51.5},       // cut
+        {243, 24, tLens::regular, 24.3},
+        {85, 9, tLens::regular, 8.5},
+        {322, 52, tLens::regular, 52}, // a smaller sensor
+        {70, 8, tLens::regular, 8},
+        {600, 48, tLens::regular, 48}, // a larger sensor
     };
     for (const auto& [focalTenths, equivalent, lens, expected] : cases) {
         const ExifInfo exif = cameraTags("Camera", "C1", focalTenths, equivalent);
