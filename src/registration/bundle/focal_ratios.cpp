@@ -164,6 +164,7 @@ public:
                 second_ = second_ + _tpointd{points[k].x2, points[k].y2};
                 ++count;
             }
+        fitted_ = count;
         first_ = first_ * (1 / count);
         second_ = second_ * (1 / count);
         double along = 0, across = 0, firstSpread = 0;
@@ -191,6 +192,8 @@ public:
 
     /// The root-mean-square miss of the points fitted, as a share of their spread in the second image.
     double relativeMiss() const { return std::sqrt(missed_ / spread_); }
+    /// The same in pixels of the second image.
+    double pixelMiss() const { return std::sqrt(missed_ / fitted_); }
     /// How much larger the second image shows the original.
     double scale() const { return std::hypot(a_, b_); }
 
@@ -202,7 +205,7 @@ private:
     }
 
     _tpointd first_{}, second_{};
-    double a_ = 0, b_ = 0, spread_ = 0, missed_ = 0;
+    double a_ = 0, b_ = 0, spread_ = 0, missed_ = 0, fitted_ = 0;
 };
 
 /// Each image's length relative to image 0's that the ratios of its `neighbours` show, in the least-squares sense of
@@ -342,6 +345,11 @@ std::optional<std::vector<double>> flatOriginalScales(const VxMatching::ImagePai
     // the points that miss it most are left out. Scans of one original miss by the error of their points, up to about
     // a thousandth; photographs through a wide-angle lens by some hundredths, and the longer the lens the less.
     constexpr double flatMiss = 0.002;
+    // In pixels: matched points lie a few tenths of a pixel off where they belong. A pair whose points miss the fit
+    // by no more tells neither way, however large a share of their spread that makes, as in a narrow overlap at a
+    // corner of a page scanned in four pieces; its scale counts, and the other pairs and the perspective of all
+    // decide, as where it came within the share above. Up to twice that share, so as not to pass photographs.
+    constexpr double pointError = 0.25;
     // Lines of text repeat their words, some of which are matched to the same words nearby.
     constexpr double strayShare = 0.25;
     // Setting aside the strays anew from each fit, until a few that pulled the first fit no longer count.
@@ -376,7 +384,8 @@ std::optional<std::vector<double>> flatOriginalScales(const VxMatching::ImagePai
                     farthestKept = std::max(farthestKept, misses[k]);
             fit = SimilarityFit(points, kept);
         }
-        if (!(fit.relativeMiss() <= flatMiss)) {
+        const bool untold = fit.relativeMiss() <= 2 * flatMiss && fit.pixelMiss() <= pointError;
+        if (!(fit.relativeMiss() <= flatMiss) && !untold) {
             debug_message("Images %d and %d show perspective: their points miss a flat original's by %.4f of their "
                           "spread",
                           pair->image1 + 1, pair->image2 + 1, fit.relativeMiss());

@@ -1,0 +1,68 @@
+#include "registration/bundle/focal_ratios.h"
+
+#include <gtest/gtest.h>
+
+#include <QRectF>
+
+#include <array>
+#include <cmath>
+#include <random>
+
+namespace vlx::VxRegistration {
+namespace {
+
+constexpr tpoint frame{600, 800};
+
+/// Scans of a page placed as two rows of two, each a little turned; the page at the same scale in all.
+struct Quarters {
+    /// The points of the pair of scans `first` and `second` within `area` of the first, about where the second
+    /// lies on it, each point `scatter` pixels off at random along each axis.
+    VxMatching::MatchingImgPair pair(int first, int second, QRectF area, double scatter, unsigned seed) const
+    {
+        std::mt19937 random(seed);
+        std::uniform_real_distribution<double> across(area.left(), area.right()), down(area.top(), area.bottom());
+        std::normal_distribution<double> off(0, scatter);
+        VxMatching::MatchingImgPair pair(first, second, frame, frame, 0, 0);
+        const double turn = turns[size_t(second)] - turns[size_t(first)];
+        const double c = std::cos(turn), s = std::sin(turn);
+        for (int k = 0; k < 40; ++k) {
+            const _tpointd p{across(random), down(random)};
+            const _tpointd q =
+                _tpointd{c * p.x - s * p.y, s * p.x + c * p.y} - shifts[size_t(second)] + shifts[size_t(first)];
+            pair.inliers.push_back(
+                {.x1 = p.x + off(random), .y1 = p.y + off(random), .x2 = q.x + off(random), .y2 = q.y + off(random)});
+        }
+        return pair;
+    }
+
+    std::array<double, 4> turns{0, 0.01, -0.008, 0.005};                      ///< radians
+    std::array<_tpointd, 4> shifts{{{0, 0}, {420, 0}, {0, 620}, {400, 600}}}; ///< of each scan on the page
+};
+
+TEST(FlatOriginalScales, APairOfScansOverlappingAtACornerTellsNeitherWayWherePointsMissByTheirOwnError)
+{
+    // Its points spread so little that their error alone missed a flat original by more than the share of their
+    // spread allowed, and the scans were aligned as photographs.
+    const Quarters page;
+    const struct {
+        const char* corner;
+        double scatter; ///< pixels, of the corner pair's points
+        bool flat;
+    } corners[] = {{"placed as well as the others", 0.1, true}, {"missing by more than points are placed", 0.6, false}};
+    for (const auto& [corner, scatter, flat] : corners) {
+        std::vector<VxMatching::MatchingImgPair> pairs{
+            page.pair(0, 1, {440, 0, 160, 800}, 0.1, 1), page.pair(0, 2, {0, 640, 600, 160}, 0.1, 2),
+            page.pair(1, 3, {0, 620, 580, 180}, 0.1, 3), page.pair(2, 3, {420, 0, 180, 800}, 0.1, 4),
+            page.pair(1, 2, {0, 640, 120, 120}, scatter, 5)};
+        VxMatching::ImagePairsList list;
+        for (VxMatching::MatchingImgPair& pair : pairs)
+            list.push_back(&pair);
+        const std::optional<std::vector<double>> scales = flatOriginalScales(list, 4);
+        ASSERT_EQ(scales.has_value(), flat) << corner;
+        for (const double scale : scales.value_or(std::vector<double>{}))
+            EXPECT_NEAR(scale, 1, 0.001) << corner;
+    }
+}
+
+} // namespace
+} // namespace vlx::VxRegistration
