@@ -362,6 +362,9 @@ std::unique_ptr<MinimizePanoFeaturesTask> ImageAdjustment::overruledLengths(cons
                 lens.focalHeld = false;
                 lens.namedSpread = namedLengthSpread;
                 lens.pullUnit = pointSpread;
+                // The range searched about the named length, as a 35 mm equivalent of another body lies outside it,
+                // gives way to the pull, which stands for how far off the named length may be.
+                lens.focalMin = lens.focalMax = 0;
             }
         return solve(imageSet, usedPairs, options, lenses, gridAlign);
     };

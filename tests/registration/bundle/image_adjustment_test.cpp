@@ -278,20 +278,24 @@ TEST(BundleAdjustment, AnOpenRowKeepsTheLengthThatTheFilesNameUnlessItsOverlapsC
     // apart from where they belong, the long lens's tens of degrees. Held at a named length a few percent off, or half
     // as long again, as a 35 mm equivalent of another body gives, rows of quarter overlaps, which tell the length well,
     // came out degrees too short or too long; a length one percent off, as a 35 mm equivalent in whole millimetres
-    // gives, put the ends two degrees off. Where another lens's tag was off, a right length followed the noise once the
+    // gives, put the ends two degrees off; a length far off, sought only within the range searched about it, ended at
+    // the range's edge. Where another lens's tag was off, a right length followed the noise once the
     // points had overruled that one.
     struct Case {
         double hfov, overlap; ///< degrees
         double named;         ///< the named length's share of the true one
         double worstError;    ///< degrees
         double lastNamed = 0; ///< where above 0, the last frame is filed under a lens of its own named so
+        double searched = 0;  ///< where above 0, the share about the named length within which the length is sought
     };
-    for (const auto& [hfov, overlap, named, worstError, lastNamed] :
+    for (const auto& [hfov, overlap, named, worstError, lastNamed, searched] :
          {Case{40, 4, 1, 0.15}, Case{40, 10, 1, 0.15}, Case{20, 2, 1, 0.15}, Case{40, 12, 0.96, 0.5},
           Case{40, 12, 1.1, 0.5}, Case{30, 8, 0.97, 0.5}, Case{40, 16, 1.05, 0.5}, Case{40, 12, 1.5, 0.5},
-          Case{40, 12, 1, 0.04, 1.12}, Case{40, 12, 1.01, 0.5}, Case{30, 10, 1.012, 0.5}}) {
+          Case{40, 12, 1, 0.04, 1.12}, Case{40, 12, 1.01, 0.5}, Case{30, 10, 1.012, 0.5},
+          Case{40, 12, 1.5, 0.5, 0, 0.15}, Case{40, 12, 0.72, 0.5, 0, 0.15}}) {
         SCOPED_TRACE(testing::Message() << hfov << " degree frames overlapping by " << overlap << ", the files naming "
-                                        << named << " of their length, the last " << lastNamed);
+                                        << named << " of their length, the last " << lastNamed << ", sought within "
+                                        << searched);
         std::vector<Camera> cameras;
         for (int i = 0; i < 8; ++i)
             cameras.push_back({.yaw = i * (hfov - overlap),
@@ -303,7 +307,12 @@ TEST(BundleAdjustment, AnOpenRowKeepsTheLengthThatTheFilesNameUnlessItsOverlapsC
         ASSERT_EQ(shoot.match.getPairsList().size(), 7);
         for (MatchingImgPair* pair : shoot.match.getPairsList())
             shoot.addPoints(*pair, cameras[size_t(pair->image1)], cameras[size_t(pair->image2)], 120);
-        shoot.lenses.front().namedFocalLength = cameras.front().focalDistance() * named;
+        lensImageGroup& lens = shoot.lenses.front();
+        lens.namedFocalLength = cameras.front().focalDistance() * named;
+        if (searched > 0) {
+            lens.focalMin = lens.namedFocalLength * (1 - searched);
+            lens.focalMax = lens.namedFocalLength * (1 + searched);
+        }
         if (lastNamed > 0) {
             lensImageGroup& last = shoot.lenses.emplace_back(shoot.lenses.front());
             last.focalLength = last.namedFocalLength = cameras.back().focalDistance() * lastNamed;
