@@ -355,6 +355,11 @@ std::unique_ptr<MinimizePanoFeaturesTask> ImageAdjustment::overruledLengths(cons
     // `namedLengthSpread` off: the named length's precision, in the units of the points, so that it neither outweighs
     // points that tell the length clearly nor lets one wander that they hardly tell. Held at a wrong length, the
     // points miss by more than their noise, so the pull is weighed again by the spread that they show once it moves.
+    // From a length far off, as a 35 mm equivalent of another body, the turns of the images and the bend follow the
+    // length slowly along a long row: in the solver's usual number of steps, the length stopped short by some percent.
+    constexpr int mostPulledIterations = 300;
+    const AdjustOptions pulledOptions{options.optimiseLens, options.optimiseViewpoint, options.final,
+                                      mostPulledIterations};
     const auto pulledBy = [&](double squares, size_t count) {
         const double pointSpread = std::sqrt(squares / double(count));
         for (lensImageGroup& lens : lenses)
@@ -366,7 +371,7 @@ std::unique_ptr<MinimizePanoFeaturesTask> ImageAdjustment::overruledLengths(cons
                 // gives way to the pull, which stands for how far off the named length may be.
                 lens.focalMin = lens.focalMax = 0;
             }
-        return solve(imageSet, usedPairs, options, lenses, gridAlign);
+        return solve(imageSet, usedPairs, pulledOptions, lenses, gridAlign);
     };
     const std::vector<double> heldErrors = holding.pixelErrors();
     const double heldSquares = sumOfSquares(heldErrors);
@@ -390,7 +395,7 @@ std::unique_ptr<MinimizePanoFeaturesTask> ImageAdjustment::overruledLengths(cons
                 continue;
             lens.focalHeld = true;
             std::unique_ptr<MinimizePanoFeaturesTask> holdingThis =
-                solve(imageSet, usedPairs, options, lenses, gridAlign);
+                solve(imageSet, usedPairs, pulledOptions, lenses, gridAlign);
             if (const double squares = sumOfSquares(holdingThis->pixelErrors());
                 squares - pulledSquares < namedLengthOverruled * variance) {
                 pulled = std::move(holdingThis);
@@ -407,8 +412,11 @@ std::unique_ptr<MinimizePanoFeaturesTask>
 ImageAdjustment::solve(const std::vector<int>& imageSet, const ImagePairsList& usedPairs, const AdjustOptions& options,
                        const std::vector<lensImageGroup>& lenses, const GridAlign* grid) const
 {
-    const SolverOptions solverOptions{
-        .maxIterations = options.final ? 100 : 50, .useRobustLoss = options.final, .huberThreshold = 2};
+    const int usualIterations = options.final ? 100 : 50;
+    const SolverOptions solverOptions{.maxIterations =
+                                          options.mostIterations > 0 ? options.mostIterations : usualIterations,
+                                      .useRobustLoss = options.final,
+                                      .huberThreshold = 2};
     auto fitted = std::make_unique<MinimizePanoFeaturesTask>(images, usedPairs, imageSet, options.optimiseLens,
                                                              options.optimiseViewpoint, lenses, grid);
     if (fitted->numResiduals == 0)

@@ -27,7 +27,8 @@ struct BundleOptions {
 struct AdjustOptions {
     bool optimiseLens = false;
     bool optimiseViewpoint = false;
-    bool final = false; ///< more iterations, and less weight on outliers
+    bool final = false;     ///< more iterations, and less weight on outliers
+    int mostIterations = 0; ///< of the solver; 0 for as many as `final` gives
 };
 
 /// Bundle adjustment: turns the images, and fits their lenses, until control points lie on common rays.
