@@ -64,7 +64,8 @@ private:
     void settlePairsAtOdds(VxMatching::ImagePairsList& pairs);
     /// The pairs of `pairs` whose points all lie on an object near a camera that turned about a point behind its lens,
     /// as far as they tell: fitted alone, with the distortion kept, they call for a clearly longer focal length than
-    /// the other pairs do, and their own points fit it clearly better than that of the alignment of all. The lens moves
+    /// the other pairs do, and their own points fit it clearly better than that of the alignment of all, or miss the
+    /// alignment of all by far more than the others' do, where its length has followed them. The lens moves
     /// along the turn, so such an object shifts further across the two images than the far scene does, while the
     /// frames' perspective, which shows the true turn, stays that of the far scene. Leaves the images as they are.
     std::vector<VxMatching::MatchingImgPair*> pairsOnNearObjects(const VxMatching::ImagePairsList& pairs);

@@ -76,9 +76,14 @@ std::vector<MatchingImgPair*> ImageAdjustment::pairsOnNearObjects(const ImagePai
         static_cast<ImagePlacement&>(images[second]->projection) = secondPlaced;
     }
 
+    // The length that the alignment of all gives has already followed such a pair round the ring, so that its own
+    // points may fit that length about as well as the one that they call for; they then still miss by far more than
+    // those of the other pairs do.
+    constexpr double missingFactor = 4;
+    const double typicalError = typicalPairError(pairs);
     std::vector<MatchingImgPair*> near;
     for (const size_t i : clearlyLongerScales(scales)) {
-        if (!tellsLength[i])
+        if (!tellsLength[i] && !(judged[i]->rmsError > missingFactor * typicalError))
             continue;
         std::vector<MatchingImgPair*> without = near;
         without.push_back(judged[i]);

@@ -127,6 +127,13 @@ std::vector<std::vector<size_t>> meetingGroups(const std::vector<MatchingImgPair
     return groups;
 }
 
+double typicalPairError(const ImagePairsList& pairs)
+{
+    std::vector<double> errors(pairs.size());
+    std::ranges::transform(pairs, errors.begin(), [](const MatchingImgPair* pair) { return pair->rmsError; });
+    return median(std::move(errors));
+}
+
 namespace {
 
 /// The error above which a pair may be at odds with the others.
@@ -137,9 +144,7 @@ double oddBound(const ImagePairsList& pairs)
     // ...and this error: about a fifth of a degree for a normal lens, above what noise and a slightly wrong lens model
     // leave.
     constexpr double smallestOddError = 0.25;
-    std::vector<double> errors(pairs.size());
-    std::ranges::transform(pairs, errors.begin(), [](const MatchingImgPair* pair) { return pair->rmsError; });
-    return std::max(oddFactor * median(std::move(errors)), smallestOddError);
+    return std::max(oddFactor * typicalPairError(pairs), smallestOddError);
 }
 
 /// The pairs above the bound of pairs at odds, or of which enough features to fix a turn miss by more than it, each one

@@ -36,6 +36,9 @@ bool joinedWithout(const VxMatching::ImagePairsList& pairs, const std::vector<Vx
 /// other.
 bool joinedWithin(const VxMatching::ImagePairsList& pairs, const VxMatching::MatchingImgPair& pair, size_t most);
 
+/// The middle of the errors of `pairs` as their last adjustment left them; 0 without any pair.
+double typicalPairError(const VxMatching::ImagePairsList& pairs);
+
 /// Whether the control points of `pair`, one of `pairs`, fit their last adjustment within the error above which a
 /// pair may be at odds. A group of a pair's points that misses even where it is all that the pair holds does not place
 /// the pair's images: the others hold them, and those points are stray matches.
