@@ -532,7 +532,7 @@ CmdLineProcessor::Outcome CmdLineProcessor::process(const QStringList& arguments
         consoleLog(stdout, usageText(arguments.first()));
         return {.quit = true};
     }
-    // Nothing is done for arguments that cannot be read, so the program ends once it has said why, with or without
-    // "-x": a window left open would keep a script waiting whose "-x" a parameter file took the place of.
-    return {.quit = job.quit || !job.error.isEmpty(), .failed = !Job(job).run()};
+    // Arguments that cannot be read leave the window open for whoever started the program from it, unless a "-x"
+    // was among them: a script whose "-x" a parameter file took the place of would wait for a window nobody closes.
+    return {.quit = job.unattended(), .failed = !Job(job).run()};
 }

@@ -8,6 +8,7 @@
 #include "ui/command_line/command_line.h"
 #include "ui/shell/pano_scroll_canvas.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QScreen>
@@ -64,15 +65,24 @@ TEST(WindowJob, SaysWhyItDidNothingWhenTheArgumentsAreWrong)
 {
     MainWindow window;
     const QString output = window.folder.qfile("no folder/pano.jpg");
+    const QString itself = window.folder.qfile("itself.par");
+    {
+        QFile file(itself);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(("a.jpg -P " + itself).toUtf8());
+    }
     const struct {
         QStringList arguments;
         QString said;
-        bool ends; ///< arguments that cannot be read end the program; a folder or file may be mended in the window
+        bool ends; ///< only where a "-x" was given, here one that the parameter file took the place of
     } cases[] = {
-        {{"Vexlora", "-zz", "a.jpg"}, "Die Option -zz gibt es nicht", true},
-        {{"Vexlora", "-pA", "-o"}, "Auf -o muss ein Dateiname folgen", true},
+        {{"Vexlora", "-zz", "a.jpg"}, "Die Option -zz gibt es nicht", false},
+        {{"Vexlora", "-pA", "-o"}, "Auf -o muss ein Dateiname folgen", false},
+        {{"Vexlora", "a.jpg", "-pf"}, "-pf", false},
+        {{"Vexlora", "-P", window.folder.qfile("missing.par"), "a.jpg"}, window.folder.qfile("missing.par"), false},
         {{"Vexlora", "-pA", "-pR", "-o", output, "a.jpg"}, output, false},
         {{"Vexlora", "-i", window.folder.qfile("no folder")}, window.folder.qfile("no folder"), false},
+        {{"Vexlora", "-P", itself, "-x"}, itself, true},
     };
     for (const auto& [arguments, said, ends] : cases) {
         QString shown;
