@@ -4676,10 +4676,6 @@ Please choose a drive with more free space for temporary files, or render the pa
         <translation>%1 mm</translation>
     </message>
     <message>
-        <source>%1 oder %2</source>
-        <translation>%1 or %2</translation>
-    </message>
-    <message>
         <source>%1 und %2</source>
         <translation>%1 and %2</translation>
     </message>
@@ -4932,6 +4928,10 @@ Please choose a drive with more free space for temporary files, or render the pa
             <numerusform>Warning: either %1 or %2 lies a quarter turned against the page, and the scans do not tell which; a document only shifts the images and shows parts twice or not at all; the panorama mode (-mm) aligns them</numerusform>
             <numerusform>Warning: either %1 or %2 lie a quarter turned against the page, and the scans do not tell which; a document only shifts the images and shows parts twice or not at all; the panorama mode (-mm) aligns them</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1 für %2</source>
+        <translation>%1 for %2</translation>
     </message>
 </context>
 <context>

@@ -4676,10 +4676,6 @@ Choisissez pour les fichiers temporaires un disque disposant de plus d&apos;espa
         <translation>%1 mm</translation>
     </message>
     <message>
-        <source>%1 oder %2</source>
-        <translation>%1 ou %2</translation>
-    </message>
-    <message>
         <source>%1 und %2</source>
         <translation>%1 et %2</translation>
     </message>
@@ -4932,6 +4928,10 @@ Choisissez pour les fichiers temporaires un disque disposant de plus d&apos;espa
             <numerusform>Avertissement : soit %1, soit %2 est tournée d&apos;un quart de tour par rapport à la page, et les scans ne disent pas laquelle ; un document ne fait que décaler les images et montre des parties deux fois ou pas du tout ; le mode panorama (-mm) les aligne</numerusform>
             <numerusform>Avertissement : soit %1, soit %2 sont tournées d&apos;un quart de tour par rapport à la page, et les scans ne disent pas lesquelles ; un document ne fait que décaler les images et montre des parties deux fois ou pas du tout ; le mode panorama (-mm) les aligne</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1 für %2</source>
+        <translation>%1 pour %2</translation>
     </message>
 </context>
 <context>

@@ -15,7 +15,6 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
-#include <set>
 
 using namespace vlx;
 
@@ -24,23 +23,14 @@ namespace {
 /// The placed images of one lens.
 struct Lens {
     QStringList names;
-    double focalLength = 0;        ///< millimetres, as the alignment found it
-    std::set<double> namedLengths; ///< whole millimetres, as the files give them
-    bool unnamed = false;          ///< some of the files give none
+    double focalLength = 0;                     ///< millimetres, as the alignment found it
+    std::map<double, QStringList> namedLengths; ///< whole millimetres, as the files give them, with those files
+    QStringList unnamed;                        ///< the files that give none
 };
 
 QString millimetres(double length)
 {
     return QObject::tr("%1 mm").arg(length, 0, 'f', 0);
-}
-
-/// "a oder b oder c", in the user's language.
-QString eitherOf(const QStringList& items)
-{
-    QString list;
-    for (const QString& item : items)
-        list = list.isEmpty() ? item : QObject::tr("%1 oder %2").arg(list, item);
-    return list;
 }
 
 /// "a und b", in the user's language.
@@ -49,21 +39,33 @@ QString pairOf(const QString& a, const QString& b)
     return QObject::tr("%1 und %2").arg(a, b);
 }
 
-/// The length that the alignment found, marked as fitted where the files give another or none.
+/// The length that the alignment found, marked as fitted where the files give another or none. Where the files
+/// disagree among themselves, those that give another length than the fitted one are named by it.
 QString lengthOf(const Lens& lens)
 {
-    QString fitted = millimetres(lens.focalLength);
-    if (!lens.unnamed && lens.namedLengths.size() == 1 && millimetres(*lens.namedLengths.begin()) == fitted)
-        return fitted;
-    QStringList named;
-    for (const double length : lens.namedLengths)
-        named << millimetres(length);
-    if (lens.unnamed)
-        named << QObject::tr("keine");
+    const QString fitted = millimetres(lens.focalLength);
+    std::vector<std::pair<QString, QStringList>> others;
+    qsizetype files = lens.unnamed.size();
+    for (const auto& [length, names] : lens.namedLengths) {
+        files += names.size();
+        if (millimetres(length) != fitted)
+            others.emplace_back(millimetres(length), names);
+    }
+    if (!lens.unnamed.isEmpty())
+        others.emplace_back(QObject::tr("keine"), lens.unnamed);
     // Only images whose files the line of the refiled images names.
-    if (named.isEmpty())
+    if (files == 0)
         return QObject::tr("%1 (ermittelt)").arg(fitted);
-    return QObject::tr("%1 (ermittelt; die Dateien nennen %2)").arg(fitted, eitherOf(named));
+    if (others.empty())
+        return fitted;
+    if (others.size() == 1 && others.front().second.size() == files)
+        return QObject::tr("%1 (ermittelt; die Dateien nennen %2)").arg(fitted, others.front().first);
+    QString named;
+    for (const auto& [length, names] : others) {
+        const QString these = QObject::tr("%1 für %2").arg(length, names.join(", "));
+        named = named.isEmpty() ? these : pairOf(named, these);
+    }
+    return QObject::tr("%1 (ermittelt; die Dateien nennen %2)").arg(fitted, named);
 }
 
 /// In radians from the axis: how far the picture of `image` reaches all round it, through the lens that it holds.
@@ -196,13 +198,14 @@ QString focalLengthsLine(const PanoramaMultiRow& panorama)
             same = told.insert(told.end(), {written, Lens{}});
         Lens& lens = same->second;
         lens.focalLength = length;
-        lens.names << QString::fromStdWString(ExtractFileName(GetImageFilePath(&panorama, i)));
+        const QString name = QString::fromStdWString(ExtractFileName(GetImageFilePath(&panorama, i)));
+        lens.names << name;
         if (isRefiled(panorama, i))
             continue;
         if (named[size_t(i)] > 0)
-            lens.namedLengths.insert(std::round(named[size_t(i)]));
+            lens.namedLengths[std::round(named[size_t(i)])] << name;
         else
-            lens.unnamed = true;
+            lens.unnamed << name;
     }
     QStringList parts;
     for (const auto& [written, lens] : told)
@@ -217,7 +220,7 @@ QString focalLengthsLine(const PanoramaMultiRow& panorama)
     if (told.size() < 2) {
         // The files' lengths set the lenses apart; where they agree as well, there is nothing to tell.
         const Lens& all = told.front().second;
-        if (all.namedLengths.size() + (all.unnamed ? 1 : 0) < 2)
+        if (all.namedLengths.size() + (all.unnamed.isEmpty() ? 0 : 1) < 2)
             return {};
         return QObject::tr("Warnung: Die Dateien nennen ungleiche Brennweiten, aber die Ausrichtung fand für alle "
                            "Bilder dieselbe: %1")

@@ -49,8 +49,12 @@ TEST_F(JobReport, NamesThePlacedFilesByTheFocalLengthsOfTheirLenses)
          "53 mm (fitted; the files give 50 mm): photo1.png"},
         {"some",
          {30, 0, 0, 30},
-         "30 mm (fitted; the files give 30 mm or none): photo0.png, photo2.png; "
+         "30 mm (fitted; the files give none for photo2.png): photo0.png, photo2.png; "
          "53 mm (fitted; the files give none): photo1.png"},
+        {"unequal, none as fitted",
+         {28, 53, 33, 0},
+         "30 mm (fitted; the files give 28 mm for photo0.png and 33 mm for photo2.png): photo0.png, photo2.png; "
+         "53 mm: photo1.png"},
     };
     for (const auto& [tags, equivalents, lengths] : cases) {
         SCOPED_TRACE(tags);
@@ -62,20 +66,21 @@ TEST_F(JobReport, NamesThePlacedFilesByTheFocalLengthsOfTheirLenses)
                       .toStdString());
     }
 
-    // Lenses that come out at one length are told as one, with what each of their files gives: the third image's
-    // lens has the first one's field of view.
+    // Lenses that come out at one length are told as one, with the files that give another: the third image's lens
+    // has the first one's field of view.
     images[2]->stitchParams.alignGroup = 2;
     for (const auto& [image, equivalent] : {std::pair(0, 30u), {1, 53u}, {2, 33u}})
         images[image]->metadata.exif =
             std::make_unique<ExifInfo>(cameraTags("Test", "Test", 10 * equivalent, equivalent));
     EXPECT_EQ(focalLengthsLine(zoom.engine).toStdString(),
               "Warning: the images have unequal focal lengths, each aligned through a lens of its own: 30 mm (fitted; "
-              "the files give 30 mm or 33 mm): photo0.png, photo2.png; 53 mm: photo1.png");
+              "the files give 33 mm for photo2.png): photo0.png, photo2.png; 53 mm: photo1.png");
     const double longer = images[1]->projection.orientation.fov;
     images[1]->projection.orientation.fov = images[0]->projection.orientation.fov;
     EXPECT_EQ(focalLengthsLine(zoom.engine).toStdString(),
               "Warning: the files give unequal focal lengths, but the alignment found the same one for all images: "
-              "30 mm (fitted; the files give 30 mm or 33 mm or 53 mm): photo0.png, photo1.png, photo2.png");
+              "30 mm (fitted; the files give 33 mm for photo2.png and 53 mm for photo1.png): photo0.png, photo1.png, "
+              "photo2.png");
     images[1]->metadata.exif = std::make_unique<ExifInfo>(cameraTags("Test", "Test", 300, 30));
     images[2]->metadata.exif = std::make_unique<ExifInfo>(cameraTags("Test", "Test", 300, 30));
     EXPECT_EQ(focalLengthsLine(zoom.engine), "");
