@@ -90,11 +90,10 @@ inline float clippedWhiteAmong(float own, std::span<const float> around)
         }
     if (nearWhite == 0)
         return own;
-    // Clipped where four in five near-white pixels around are, not where under two in five are; the edge of a clipped
-    // area and a noisy start of white in a gradient pass from one to the other. The sample's own value counts wholly
-    // from a third of the way to `clipped` on, and less below, so that white gives way smoothly to the colour beside
-    // it.
-    constexpr float fewest = 0.4f, most = 0.8f, wholly = 1.0f / 3;
+    // Clipped where nearly all near-white pixels around are, not where under half are; the edge of a clipped area and
+    // a noisy start of white in a gradient pass from one to the other. The sample's own value counts wholly from a
+    // third of the way to `clipped` on, and less below, so that white gives way smoothly to the colour beside it.
+    constexpr float fewest = 0.4f, most = 0.9f, wholly = 1.0f / 3;
     const float among = std::clamp((float(clippedOnes) / float(nearWhite) - fewest) / (most - fewest), 0.0f, 1.0f);
     return among * std::min(own / wholly, 1.0f);
 }

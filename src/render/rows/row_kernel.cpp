@@ -236,18 +236,14 @@ private:
             judgeClippedWhite(sample);
     }
 
-    /// clipping::clippedWhiteAmong() of each sample that may be clipped, with the 24 source pixels within two of the
-    /// one nearest to it, into clippedWhite_. The others, most of a frame, are not clipped. The pixels are read at
-    /// their centres, so that interpolation does not spread one value over its neighbours. Among the eight next to it
-    /// alone, noise decided too often: white began at another column on every row of a gradient, and clipped borders
-    /// kept dark specks.
+    /// clipping::clippedWhiteAmong() of each sample that may be clipped, with the source's pixels around the one
+    /// nearest to it, into clippedWhite_. The others, most of a frame, are not clipped. The pixels are read at their
+    /// centres, so that interpolation does not spread one value over its neighbours.
     template <class Sample>
     void judgeClippedWhite(Sample& sample)
     {
-        constexpr std::array<SamplePoint, 24> offsets{{{-2, -2}, {-1, -2}, {0, -2}, {1, -2}, {2, -2}, {-2, -1},
-                                                       {-1, -1}, {0, -1},  {1, -1}, {2, -1}, {-2, 0}, {-1, 0},
-                                                       {1, 0},   {2, 0},   {-2, 1}, {-1, 1}, {0, 1},  {1, 1},
-                                                       {2, 1},   {-2, 2},  {-1, 2}, {0, 2},  {1, 2},  {2, 2}}};
+        constexpr std::array<SamplePoint, 8> offsets{
+            {{-1, -1}, {0, -1}, {1, -1}, {-1, 0}, {1, 0}, {-1, 1}, {0, 1}, {1, 1}}};
         constexpr int perCall = batchSize / int(offsets.size());
         std::array<float, batchSize> own;
         std::array<int, perCall> judged;

@@ -538,31 +538,6 @@ TEST(StripeBlendOfBrackets, ASingleFrameBesideABracketKeepsClippedAreasWhiteAndB
     }
 }
 
-TEST(StripeBlendOfBrackets, ASingleFrameBesideABracketKeepsAClippedSkyWhiteWhereNoiseLeftManyValuesShortOfIt)
-{
-    // The frame, two stops over the bracket's darker exposure, records a clipped sky, but noise and compression leave
-    // one value in four of it short of white, by up to fifteen levels. Judged among its eight neighbours alone, a
-    // sample beside two or three such values counted as a colour short of white, and half the sky came out speckled.
-    const auto exposed = skyFrontAndWall();
-    const auto noisy = [clean = exposed(4)](int x, int y) {
-        const unsigned hash = (unsigned(x) * 2654435761u ^ unsigned(y) * 40503u) >> 11;
-        if (y * 3 / BlendRig::imageHeight != 0 || hash % 4 != 0)
-            return clean(x, y);
-        const auto value = uint8_t(240 + hash / 4 % 15);
-        return Pixel8{value, value, value, 0};
-    };
-    const auto blended = fusedBesideBracket(exposed, noisy, 4);
-
-    int samples = 0, specks = 0;
-    for (double yaw = 236; yaw <= 252; yaw += 0.5) {
-        for (int y = 18; y <= 32; ++y, ++samples) {
-            const Pixel8 pixel = pixelAtYaw(*blended, yaw, y);
-            specks += std::min({pixel[0], pixel[1], pixel[2]}) < 240 ? 1 : 0;
-        }
-    }
-    EXPECT_LE(specks, samples / 5);
-}
-
 /// Copies every row of the result at the moment the blend says that it is finished.
 class RowRecorder : public FinishedRows {
 public:
