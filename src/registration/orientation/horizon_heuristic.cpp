@@ -21,6 +21,8 @@ using Images = PanoramaOrientation::Images;
 constexpr int axisCount = 3;
 constexpr double centreYaw = 180;
 constexpr double upsideDownRoll = 135;
+constexpr double handShake = toRadians(1.0);   // of a hand, in heading, roll and tilt
+constexpr double crookedHand = toRadians(2.0); // how far a hand commonly holds the camera rolled
 
 /// Which way a ring of views whose horizontal axes all point one way is read.
 enum class RingReading {
@@ -281,12 +283,56 @@ private:
                     ? axes->angle
                     : (axes->angle * views.variance + views.angle * axes->variance) / (axes->variance + views.variance);
             turnAxis = followed * std::cos(lean) + up * std::sin(lean);
+        } else if (const std::optional<double> lean = leanOfPair(followed, up, viewsNormal)) {
+            turnAxis = followed * std::cos(*lean) + up * std::sin(*lean);
         } else if (std::acos(std::min(1.0, std::abs(dot(viewsNormal, axesNormal)))) > clearlyMore * viewsError) {
             // Too few frames to tell a common roll from a lean: a camera held crooked, which leans the axes' plane
             // as a whole and leaves no trace in their scatter, is the likelier.
             turnAxis = viewsNormal;
         }
         return planeAcross(turnAxis, a);
+    }
+
+    /// How far the axis of a column of two frames rises above `axis` toward `up`, with `viewsNormal` across the plane
+    /// of their views. Two views lie in one plane whatever they are, so nothing in them tells how far the hand
+    /// turned to the side between them; but a pair is tilted up and down about a level axis, so that plane stands
+    /// upright but for that turn, which leans it less the further apart the views are. The frames' horizontal axes
+    /// are leant by each frame's roll, and as a whole where the camera was held crooked, which nothing in two frames
+    /// tells from a lean. So each counts by the error a hand's shake and a crooked hand leave it. Nothing where there
+    /// are not two frames, or their views lie too nearly along one line to lay a plane.
+    std::optional<double> leanOfPair(const tvec3<double>& axis, const tvec3<double>& up,
+                                     const tvec3<double>& viewsNormal) const
+    {
+        constexpr double alongOneLine = 0.05; // the sine of the angle between the views
+        if (images_.size() != 2)
+            return std::nullopt;
+        std::array<tvec3<double>, 2> views;
+        tvec3<double> horizontals{0, 0, 0};
+        double cosines = 0, cosineSquares = 0, sideways = 1;
+        for (size_t i = 0; i < 2; ++i) {
+            _ImageOrientation angles = images_[i]->projection.orientation;
+            angles.roll -= rollOffset_;
+            const tmatrix4x4<double> rotation = rotationOf(angles);
+            const tvec3<double> horizontal = (rotation * tvec4<double>{1, 0, 0, 0}).xyz();
+            const double cosine = std::abs(dot((rotation * tvec4<double>{0, 1, 0, 0}).xyz(), up));
+            horizontals = horizontals + (dot(horizontal, axis) < 0 ? -horizontal : horizontal);
+            cosines += cosine / 2;
+            cosineSquares += cosine * cosine / 4;
+            // A turn to the side moves a view across the plane by the turn times the cosine of its height.
+            views[i] = viewingDirection(images_[i]->projection.orientation);
+            sideways *= 1 - std::pow(dot(views[i], up), 2);
+        }
+        const double apart = cross(views[0], views[1]).length();
+        if (apart < alongOneLine || horizontals.length() < 1e-6)
+            return std::nullopt;
+        // Turning one view to the side by t turns the plane about the other, and leans it by t times the cosines of
+        // both heights over the sine of the angle between them.
+        const double viewsVariance = 2 * handShake * handShake * sideways / (apart * apart);
+        const double axesVariance =
+            handShake * handShake * cosineSquares + crookedHand * crookedHand * cosines * cosines;
+        const double viewsLean = std::asin(std::clamp(dot(viewsNormal, up), -1.0, 1.0));
+        const double axesLean = std::asin(std::clamp(dot(horizontals.normalized(), up), -1.0, 1.0));
+        return (viewsLean * axesVariance + axesLean * viewsVariance) / (axesVariance + viewsVariance);
     }
 
     /// Two axes across the plane at right angles to `axis`, the first nearest `a`.
@@ -471,11 +517,10 @@ private:
     /// squares. A scatter below a hand's shake, as a few frames give by chance, counts as that shake.
     static bool agrees(const Fit& candidate, const Fit& fit, int added)
     {
-        constexpr double shake = toRadians(1.0); // of a hand, in roll and tilt
-        constexpr double clearly = 2;            // times the error of the roll that `fit` tells
-        constexpr double within = 4;             // times the scatter, that the rises move off their best fit
-        constexpr double viewsWithin = 3;        // times the spread of the added views' squares
-        const double scatter = std::max(fit.scatter, shake * shake);
+        constexpr double clearly = 2;     // times the error of the roll that `fit` tells
+        constexpr double within = 4;      // times the scatter, that the rises move off their best fit
+        constexpr double viewsWithin = 3; // times the spread of the added views' squares
+        const double scatter = std::max(fit.scatter, handShake * handShake);
         const double roll = fit.solution[2];
         if (!(candidate.solution[2] * roll > 0 &&
               std::abs(roll) >= clearly * std::sqrt(scatter * inverse(fit.normal)(2, 2))))
@@ -511,13 +556,12 @@ private:
     /// and lowers the other, and the plane takes a part of the one for the other, so there the fit tells them apart.
     tvec3<double> withoutCommonRoll(const tvec3<double>& up) const
     {
-        constexpr int fewest = 5;        // three to fit, two to see how well
-        constexpr int fewestInRows = 4;  // where a row's views see how well, too
-        constexpr size_t seeingRow = 3;  // views: two to slant, one to see how well
-        constexpr double ownError = 0.1; // how far the alignment moves an axis, against how far the hand's roll does
-        constexpr double clearly = 3;    // times the common roll's error, told by the axes alone
-        constexpr double tiny = 1e-12;   // a variance where the frames fit exactly
-        constexpr double crookedHand = toRadians(2.0); // how far a hand commonly holds the camera rolled
+        constexpr int fewest = 5;           // three to fit, two to see how well
+        constexpr int fewestInRows = 4;     // where a row's views see how well, too
+        constexpr size_t seeingRow = 3;     // views: two to slant, one to see how well
+        constexpr double ownError = 0.1;    // how far the alignment moves an axis, against how far the hand's roll does
+        constexpr double clearly = 3;       // times the common roll's error, told by the axes alone
+        constexpr double tiny = 1e-12;      // a variance where the frames fit exactly
         constexpr double roundGap = 90;     // no wider between neighbouring axes where they go all the way round
         constexpr double barelyLeans = 0.1; // a crooked camera's roll times this is within the hand's shake
         const int count = int(images_.size());
