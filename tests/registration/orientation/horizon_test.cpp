@@ -354,6 +354,52 @@ TEST(Horizon, FisheyesBackToBackLookingLevelComeOutAsTiltedAsBothFramesTogether)
     }
 }
 
+/// How far from level, in degrees, the circular fisheyes `shot` (square frames of `hfov`) end up once turned away and
+/// levelled again.
+double fisheyeTiltOnceLevelled(const std::vector<_ImageOrientation>& shot, double hfov, bool fixedOrientation)
+{
+    test::PhotoSet photos;
+    for (const _ImageOrientation& angles : shot)
+        photos
+            .add({.width = 40,
+                  .height = 40,
+                  .yaw = angles.yaw,
+                  .pitch = angles.pitch,
+                  .roll = angles.roll,
+                  .hfov = hfov})
+            .setLens(0, 0, 0, 0, {}, {}, tLens::circularFisheye, /*oldModel=*/false);
+    const std::vector<InputImage*> selected = photos.all();
+    PanoramaOrientation orientation(selected, photos);
+    orientation.transformArbitrary3D(30, 10, -20);
+
+    GridAlign grid;
+    orientation.horizonHeuristic3D(grid, {.forceRollTest = fixedOrientation});
+    const tmatrix4x4<double> turn = rotationOf(photos.orientation(0)) * rotationOf(shot[0]).transposed();
+    return toDegrees(std::acos(std::clamp(turn(1, 1), -1.0, 1.0)));
+}
+
+TEST(Horizon, AFisheyePairTiltedUpAndDownByACrookedCameraComesOutLevel)
+{
+    // The camera is rolled about its own lens axis alike for both frames, as a crooked pole or hand holds it, and
+    // tilted about a level axis, so both views lie in an upright plane while the roll leans both frames' horizontal
+    // axes.
+    struct Case {
+        double up, down, roll, hfov;
+    };
+    const Case cases[] = {
+        {30, -30, 3, 180}, {45, -45, 3, 190}, {50, -50, -3, 190},
+        {30, -30, 2, 220}, {60, -60, 2, 190}, {45, -45, 0, 190},
+    };
+    for (const Case& c : cases) {
+        for (const bool fixedOrientation : {false, true}) {
+            SCOPED_TRACE(testing::Message() << c.up << " and " << c.down << " rolled " << c.roll
+                                            << (fixedOrientation ? ", fixed orientation" : ""));
+            EXPECT_LT(fisheyeTiltOnceLevelled({{20, c.up, c.roll}, {20, c.down, c.roll}}, c.hfov, fixedOrientation),
+                      1.0);
+        }
+    }
+}
+
 TEST(Horizon, AColumnShotByAShakyHandIsLevelledByItsViewsAndItsFramesAxesAndCentredOnTheirMiddle)
 {
     // Frames as a hand holds them, each off by a degree or a few in every angle. Their rolls lean the horizontal axes,
