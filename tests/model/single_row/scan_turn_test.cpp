@@ -79,6 +79,19 @@ TEST(ScanTurn, ADocumentNamesTheMiddleScanFedAQuarterTurnedAndNoneOutOfOrder)
                         {1}, {});
 }
 
+/// `scan` seen through a fence of dark upright bars, spaced as lines of print are.
+QImage behindBars(QImage scan)
+{
+    constexpr int spacing = 18, bar = 7;
+    for (int y = 0; y < scan.height(); ++y)
+        for (int x = 0; x < scan.width(); x += spacing)
+            for (int k = x; k < std::min(x + bar, scan.width()); ++k) {
+                const QColor colour = scan.pixelColor(k, y);
+                scan.setPixelColor(k, y, QColor(colour.red() / 3, colour.green() / 3, colour.blue() / 3));
+            }
+    return scan;
+}
+
 TEST(ScanTurn, ReadsWhichWayTheLinesOfPrintRun)
 {
     const QImage page = printedPage();
@@ -91,6 +104,9 @@ TEST(ScanTurn, ReadsWhichWayTheLinesOfPrintRun)
         {Scene().scan({0, 0, 600, 400}), 0},
         {quarterTurned(Scene().scan({0, 0, 600, 400})), 0},
         {Scene(/*seed=*/3).scan({0, 0, 1000, 600}), 0},
+        // Bars as evenly spaced as lines, but even along their length too, as no print is.
+        {behindBars(Scene().scan({0, 0, 600, 1000})), 0},
+        {quarterTurned(behindBars(Scene().scan({0, 0, 600, 1000}))), 0},
     };
     for (size_t k = 0; k < std::size(cases); ++k) {
         RowProject row(std::vector<Camera>{});
@@ -119,6 +135,24 @@ TEST(ScanTurn, OfTwoScansOfAPictureFedEachTheirOwnWayBothAreNamedAsEitherMayBeTu
     ASSERT_TRUE(row.stitch());
     EXPECT_EQ(row.engine.scansTurnedApart(), std::vector<int>{1});
     EXPECT_EQ(row.engine.scansTurnedOrInstead(), std::vector<int>{0});
+}
+
+TEST(ScanTurn, OfTwoScansOfAFenceFedEachTheirOwnWayBothAreNamedAsEitherMayBeTurned)
+{
+    // The bars repeat as lines of print do; taken for print, they would name the upright scan alone.
+    const QImage fence = behindBars(Scene().scan({0, 0, 1000, 1000}));
+    for (const bool firstTurned : {true, false}) {
+        RowProject row(std::vector<Camera>{});
+        const QImage top = fence.copy(0, 0, 600, 1000), bottom = fence.copy(400, 0, 600, 1000);
+        row.add(firstTurned ? quarterTurned(top) : top);
+        row.add(firstTurned ? bottom : quarterTurned(bottom));
+        row.engine.setPanoType(tPanoramaType::document);
+        ASSERT_TRUE(row.stitch());
+        std::vector<int> named = row.engine.scansTurnedApart();
+        named.insert(named.end(), row.engine.scansTurnedOrInstead().begin(), row.engine.scansTurnedOrInstead().end());
+        std::ranges::sort(named);
+        EXPECT_EQ(named, (std::vector<int>{0, 1})) << firstTurned;
+    }
 }
 
 TEST(ScanTurn, AScanOfTheFootOfThePageLiesTheOtherWayButIsNotNamedAsTurned)

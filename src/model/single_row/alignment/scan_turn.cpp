@@ -110,20 +110,33 @@ int printDirection(const PanoImage& scan)
     // that its lines run, to a fifth or so across them; pictures and maps to about a fifth either way.
     constexpr double evenLines = 0.4;
     constexpr double clearlyMore = 0.2;
+    // Steps of grey between neighbours along lines of print (letters, the gaps between words) come to about as much
+    // as across them, and to a third or so where the words come out as blots; along the bars of a fence, railings,
+    // blinds or a corrugated roof, to a tenth and less, as the bars are even along their length.
+    constexpr double lettersAlong = 0.15;
 
     const int reduction = reductionFor(std::min(scan.width(), scan.height()), smallestSide);
     const std::unique_ptr<PanoImage> reduced = scan.scale(reduction, /*to8bit=*/true, /*roundUp=*/false);
     // The mean grey of each row and of each column, of the pixels that the scan holds.
     std::vector<double> rows(size_t(reduced->height())), columns(size_t(reduced->width()));
     std::vector<int> rowCounts(rows.size()), columnCounts(columns.size());
+    // The squared steps of grey from each pixel to its left neighbour and to the one above it, of pixels both held.
+    double stepsAcross = 0, stepsDown = 0;
+    const auto greyAt = [&reduced](int x, int y) {
+        const Pixel8& pixel = reduced->row<Pixel8>(y)[x];
+        return pixel.isEmpty() ? -1 : pixel[0] + pixel[1] + pixel[2];
+    };
     for (int y = 0; y < reduced->height(); ++y)
         for (int x = 0; x < reduced->width(); ++x)
-            if (const Pixel8& pixel = reduced->row<Pixel8>(y)[x]; !pixel.isEmpty()) {
-                const int grey = pixel[0] + pixel[1] + pixel[2];
+            if (const int grey = greyAt(x, y); grey >= 0) {
                 rows[size_t(y)] += grey;
                 columns[size_t(x)] += grey;
                 ++rowCounts[size_t(y)];
                 ++columnCounts[size_t(x)];
+                if (const int left = x > 0 ? greyAt(x - 1, y) : -1; left >= 0)
+                    stepsAcross += double(grey - left) * (grey - left);
+                if (const int above = y > 0 ? greyAt(x, y - 1) : -1; above >= 0)
+                    stepsDown += double(grey - above) * (grey - above);
             }
     // The best match of a profile with itself shifted, among the shifts where it matches better than at its
     // neighbours: high where the profile repeats, as it does along lines of print.
@@ -156,10 +169,11 @@ int printDirection(const PanoImage& scan)
         return best;
     };
     const double along = repetition(rows, rowCounts), down = repetition(columns, columnCounts);
+    // Evenly spaced lines that are as even along their length are stripes, not print: they tell no way.
     if (along >= evenLines && along >= down + clearlyMore)
-        return 1;
+        return stepsAcross >= lettersAlong * stepsDown ? 1 : 0;
     if (down >= evenLines && down >= along + clearlyMore)
-        return -1;
+        return stepsDown >= lettersAlong * stepsAcross ? -1 : 0;
     return 0;
 }
 

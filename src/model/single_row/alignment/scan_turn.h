@@ -23,7 +23,8 @@ std::optional<double> edgeDirection(const PanoImage& scan);
 std::vector<int> scansTurnedApart(const InputImages& images);
 
 /// Which way the lines of print on `scan` run, as evenly spaced lines: 1 across it, -1 up and down, and 0 where they
-/// show neither way, as on a picture, a map or blank paper. Read from a reduced 8-bit copy; any thread may call.
+/// show neither way, as on a picture, a map, blank paper or the even stripes of a fence. Read from a reduced 8-bit
+/// copy; any thread may call.
 int printDirection(const PanoImage& scan);
 
 /// The scans of a document fed to the scanner a quarter turned, by their positions in the row, in order.
