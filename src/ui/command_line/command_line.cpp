@@ -27,6 +27,7 @@
 #include <QFileInfo>
 #include <QScopeGuard>
 
+#include <algorithm>
 #include <cstdio>
 
 using namespace vlx;
@@ -94,8 +95,8 @@ QString scansTurnedLine(const singlerow::PanoramaSingleRow& row)
         return QObject::tr("Warnung: Entweder %1 oder %2 liegt eine Vierteldrehung gegen die Vorlage gedreht, "
                            "welches, zeigen die Scans nicht; ein Dokument verschiebt die Bilder nur und zeigt Teile "
                            "doppelt oder gar nicht; der Panorama-Modus (-mm) richtet sie aus",
-                           nullptr, int(turned.size()))
-            .arg(imageFileNames(row, instead), imageFileNames(row, turned));
+                           nullptr, int(std::max(instead.size(), turned.size())))
+            .arg(imageFileNamesTogether(row, instead), imageFileNamesTogether(row, turned));
     return QObject::tr("Warnung: Einige Bilder liegen gegen die anderen gedreht (%1), aber ein Dokument verschiebt sie "
                        "nur und zeigt Teile doppelt oder gar nicht; der Panorama-Modus (-mm) richtet sie aus",
                        nullptr, int(turned.size()))

@@ -23,6 +23,15 @@ QString imageFileNames(const PanoramaBase& panorama, const std::vector<int>& pos
     return names.join(", ");
 }
 
+QString imageFileNamesTogether(const PanoramaBase& panorama, const std::vector<int>& positions)
+{
+    if (positions.size() < 2)
+        return imageFileNames(panorama, positions);
+    return QObject::tr("%1 und %2")
+        .arg(imageFileNames(panorama, {positions.begin(), positions.end() - 1}),
+             imageFileNames(panorama, {positions.back()}));
+}
+
 QString labelledList(const QString& label, const QString& items)
 {
     return QObject::tr("%1: %2").arg(label, items);

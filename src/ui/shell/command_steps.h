@@ -10,6 +10,9 @@
 /// The file names of the images at `positions` in the project, without their folders, separated by commas.
 QString imageFileNames(const vlx::PanoramaBase& panorama, const std::vector<int>& positions);
 
+/// The file names of the images at `positions` as one group, "a.jpg, b.jpg and c.jpg" in the user's language.
+QString imageFileNamesTogether(const vlx::PanoramaBase& panorama, const std::vector<int>& positions);
+
 /// "label: items", in the user's language, for a list inside a line that says what it lists.
 QString labelledList(const QString& label, const QString& items);
 

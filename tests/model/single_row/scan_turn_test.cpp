@@ -137,6 +137,18 @@ TEST(ScanTurn, OfTwoScansOfAPictureFedEachTheirOwnWayBothAreNamedAsEitherMayBeTu
     EXPECT_EQ(row.engine.scansTurnedOrInstead(), std::vector<int>{0});
 }
 
+TEST(ScanTurn, OfFourScansOfAPictureTwoFedEachWayBothPairsAreNamedWhole)
+{
+    // Either the first two lie turned or the last two; each alternative holds both scans of its way.
+    RowProject row(std::vector<Camera>{});
+    for (const int left : {0, 300, 600, 900})
+        row.add(left < 600 ? quarterTurned(Scene().scan({left, 0, 400, 1000})) : Scene().scan({left, 0, 400, 1000}));
+    row.engine.setPanoType(tPanoramaType::document);
+    ASSERT_TRUE(row.stitch());
+    EXPECT_EQ(row.engine.scansTurnedApart(), (std::vector<int>{2, 3}));
+    EXPECT_EQ(row.engine.scansTurnedOrInstead(), (std::vector<int>{0, 1}));
+}
+
 TEST(ScanTurn, OfTwoScansOfAFenceFedEachTheirOwnWayBothAreNamedAsEitherMayBeTurned)
 {
     // The bars repeat as lines of print do; taken for print, they would name the upright scan alone.

@@ -323,10 +323,14 @@ QuarterTurns scansTurnedAQuarter(const InputImages& images, const PairSearchLimi
         if (turnedBack[k] > asFed[k] + clearlyBetter)
             found.turned.push_back(candidates[k]);
     }
-    if (eitherWay && !found.turned.empty())
+    // Where the page does not tell which way it lies, the alternatives are the two ways of lying, each whole: a scan
+    // of the other way that fits as well as fed cannot be told to lie upright where its way may be the page's.
+    if (eitherWay && !found.turned.empty()) {
+        found.turned = candidates;
         for (int i = 0; i < images.size(); ++i)
             if (lying(i) * balance > 0)
                 found.orInstead.push_back(i);
+    }
     return found;
 }
 

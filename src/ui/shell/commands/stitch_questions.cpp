@@ -11,6 +11,8 @@
 #include <QMap>
 #include <QPushButton>
 
+#include <algorithm>
+
 using namespace vlx;
 
 namespace {
@@ -107,8 +109,8 @@ QString documentQuestion(const singlerow::PanoramaSingleRow& row)
                                  "zeigen die Scans nicht. Der Dokumentmodus verschiebt die Bilder aber nur und zeigte "
                                  "Teile doppelt oder gar nicht. In den Panoramamodus wechseln und die Bilder dort "
                                  "ausrichten?",
-                                 nullptr, int(turned.size()))
-                .arg(imageFileNames(row, instead), imageFileNames(row, turned));
+                                 nullptr, int(std::max(instead.size(), turned.size())))
+                .arg(imageFileNamesTogether(row, instead), imageFileNamesTogether(row, turned));
         return VexloraQT::tr("Einige Bilder liegen gegen die anderen gedreht (%1), der Dokumentmodus verschiebt sie "
                              "aber nur und zeigte Teile doppelt oder gar nicht. In den Panoramamodus wechseln und die "
                              "Bilder dort ausrichten?",
