@@ -46,21 +46,15 @@ constexpr std::array thresholds{11, 19, 27, 35, 43};
 /// independently, so three thresholds take one pass where they would take three.
 constexpr std::array thresholdChannels{channel::blue, channel::green, channel::red};
 constexpr size_t areaImages = (thresholds.size() + thresholdChannels.size() - 1) / thresholdChannels.size();
-/// The mean level over all channels of work images of one size, and the areas where it exceeds each threshold.
-struct BrightAreas {
-    /// White where the mean level exceeds a threshold. Threshold i lies in channel i % 3 of image i / 3.
-    std::array<std::unique_ptr<PanoImage>, areaImages> areas;
-    byteImage levels{1, 1};
-};
+using BrightAreas = std::array<std::unique_ptr<PanoImage>, areaImages>;
 
-/// The mean levels and bright areas of the work images of `group`, all of one size; empty pixels count as black.
+/// White where the mean over all channels of work images of one size exceeds a threshold; empty pixels count as
+/// black. Threshold i lies in channel i % 3 of image i / 3.
 BrightAreas brightAreas(const Group& group)
 {
     const int width = group.front()->workImage->width();
     const int height = group.front()->workImage->height();
-    BrightAreas bright;
-    bright.levels = byteImage(width, height);
-    auto& areas = bright.areas;
+    BrightAreas areas;
     for (auto& area : areas)
         area = std::make_unique<PanoImage>(width, height, tPixelType::rgba8);
     // The pixels of each image for every mean level.
@@ -82,22 +76,18 @@ BrightAreas brightAreas(const Group& group)
                         sums[x] += pixel[channel::blue] + pixel[channel::green] + pixel[channel::red];
             });
         }
-        uint8_t* levels = bright.levels.row(y);
-        for (int x = 0; x < width; ++x)
-            levels[x] = uint8_t((sums[x] + values / 2) / values);
         for (size_t i = 0; i < areas.size(); ++i) {
             Pixel8* out = areas[i]->row<Pixel8>(y);
             for (int x = 0; x < width; ++x)
-                out[x] = areaPixels[i][levels[x]];
+                out[x] = areaPixels[i][(sums[x] + values / 2) / values];
         }
     });
-    return bright;
+    return areas;
 }
 
 /// Scales the areas down to the size at which the circle is looked for.
-void scaleForAnalysis(BrightAreas& bright)
+void scaleForAnalysis(BrightAreas& areas)
 {
-    auto& areas = bright.areas;
     constexpr double analysedSide = 256;
     const int width = areas.front()->width();
     const int height = areas.front()->height();
@@ -110,9 +100,9 @@ void scaleForAnalysis(BrightAreas& bright)
 }
 
 /// The areas of threshold `index` as a grey image.
-byteImage thresholdArea(const BrightAreas& bright, size_t index)
+byteImage thresholdArea(const BrightAreas& areas, size_t index)
 {
-    const PanoImage& image = *bright.areas[index / thresholdChannels.size()];
+    const PanoImage& image = *areas[index / thresholdChannels.size()];
     const int channel = thresholdChannels[index % thresholdChannels.size()];
     byteImage area(image.width(), image.height());
     for (int y = 0; y < area.height; ++y)
@@ -180,69 +170,9 @@ void applyImageProcessing(byteImage& area)
         std::copy_n(padded.row(y + border) + border, area.width, area.row(y));
 }
 
-/// Whether the disc that `crop` outlines in the mean `levels` is but the edge of a fall-off to corners darkened to
-/// black, as a lens with strong vignetting leaves them: the frame cuts it, and its picture darkens steadily over its
-/// outer half, so that its rim is only where the fall-off sinks below a threshold. An image circle's rim drops to its
-/// dark surround within a few hundredths of the radius, however soft it is, so the picture keeps its brightness up to
-/// there but for the changes of the scene; a scene that darkens towards the rim, as a sky giving way to the ground,
-/// does so at one place rather than all the way out. A disc that the frame holds whole is an image circle whatever its
-/// picture: no vignetting leaves one, while a fisheye looking up into trees darkens steadily towards its rim.
-bool darkensTowardsTheRim(const byteImage& levels, const _CircularCrop& crop)
-{
-    // In halves of the shorter side: a tenth beyond the longer edges, which a circle framed to touch them stays within.
-    constexpr double cutByTheFrame = 1.1;
-    if (crop.radius < cutByTheFrame)
-        return false;
-    // Rings between these fractions of the radius, from halfway out to the edge of the widest soft rims.
-    constexpr std::array<std::pair<double, double>, 4> rings{{{0.45, 0.55}, {0.6, 0.7}, {0.76, 0.84}, {0.86, 0.92}}};
-    // The share of its brightness at halfway out that the picture keeps in the outer ring: darkened corners keep
-    // about half or less, fisheyes at full aperture two thirds or more.
-    constexpr double darkenedShare = 0.7;
-    // The largest share of that fall that one step from ring to ring may hold where the fall is steady; where the
-    // scene changes, one step holds nearly all of it.
-    constexpr double steadyStep = 0.6;
-    const double centreX = crop.centreX * (levels.width - 1);
-    const double centreY = crop.centreY * (levels.height - 1);
-    const double radius = crop.radius * std::min(levels.width, levels.height) / 2;
-    std::array<double, rings.size()> sums{};
-    std::array<int, rings.size()> counts{};
-    for (int y = 0; y < levels.height; ++y) {
-        for (int x = 0; x < levels.width; ++x) {
-            const double distance = std::hypot(x - centreX, y - centreY) / radius;
-            for (size_t i = 0; i < rings.size(); ++i) {
-                if (distance >= rings[i].first && distance < rings[i].second) {
-                    sums[i] += levels.at(x, y);
-                    ++counts[i];
-                }
-            }
-        }
-    }
-    if (std::ranges::find(counts, 0) != counts.end())
-        return false;
-    std::array<double, rings.size()> means{};
-    for (size_t i = 0; i < rings.size(); ++i)
-        means[i] = sums[i] / counts[i];
-    const double fall = means.front() - means.back();
-    if (means.back() >= darkenedShare * means.front())
-        return false;
-    for (size_t i = 1; i < rings.size(); ++i)
-        if (means[i - 1] - means[i] > steadyStep * fall)
-            return false;
-    return true;
-}
-
-/// What work images of one size show of a bright disc in a dark surround.
-struct Disc {
-    std::optional<_CircularCrop> crop;
-    /// The disc is but the edge of a fall-off to corners darkened to black, and no image circle.
-    bool darkenedCorners = false;
-
-    std::optional<_CircularCrop> imageCircle() const { return darkenedCorners ? std::nullopt : crop; }
-};
-
-/// The disc at the lowest threshold that shows one. Images without a disc, the usual case, go through every threshold,
-/// so all are tried side by side.
-Disc findDisc(const Group& group)
+/// The circle at the lowest threshold that shows one. Images without a circle, the usual case, go through every
+/// threshold, so all are tried side by side.
+std::optional<_CircularCrop> detectFisheyeCropGroup(const Group& group)
 {
     BrightAreas areas = brightAreas(group);
     scaleForAnalysis(areas);
@@ -256,9 +186,7 @@ Disc findDisc(const Group& group)
         },
         tLoopStrategy::perItem);
     const auto found = std::ranges::find_if(crops, [](const auto& crop) { return crop.has_value(); });
-    if (found == crops.end())
-        return {};
-    return {.crop = *found, .darkenedCorners = darkensTowardsTheRim(areas.levels, **found)};
+    return found == crops.end() ? std::nullopt : *found;
 }
 
 /// The images whose work images are in memory, by the size of their work images.
@@ -277,14 +205,8 @@ bool CropDetection::showImageCircles(const InputImages& images)
 {
     const std::map<std::pair<int, int>, Group> groups = groupsBySize(images);
     return !groups.empty() && std::ranges::all_of(groups, [](const auto& entry) {
-        return findDisc(entry.second).imageCircle().has_value();
+        return detectFisheyeCropGroup(entry.second).has_value();
     });
-}
-
-bool CropDetection::showDarkenedCorners(const InputImages& images)
-{
-    return std::ranges::any_of(groupsBySize(images),
-                               [](const auto& entry) { return findDisc(entry.second).darkenedCorners; });
 }
 
 void CropDetection::detectFisheyeCrop(const InputImages& images)
@@ -292,8 +214,7 @@ void CropDetection::detectFisheyeCrop(const InputImages& images)
     for (const auto& [size, group] : groupsBySize(images)) {
         if (std::ranges::none_of(group, lacksCrop))
             continue;
-        // Frames given as circular fisheyes are cut to the disc they show, whatever its rim looks like.
-        const std::optional<_CircularCrop> crop = findDisc(group).crop;
+        const std::optional<_CircularCrop> crop = detectFisheyeCropGroup(group);
         for (InputImage* image : group)
             if (crop && lacksCrop(image))
                 image->projection.crop = *crop;
@@ -340,7 +261,7 @@ std::optional<double> CropDetection::shownCircleRadius(const InputImages& images
     const auto group = groups.find({image.workImage->width(), image.workImage->height()});
     if (group == groups.end())
         return std::nullopt;
-    const std::optional<_CircularCrop> crop = findDisc(group->second).imageCircle();
+    const std::optional<_CircularCrop> crop = detectFisheyeCropGroup(group->second);
     if (!crop)
         return std::nullopt;
     return crop->radius * image.fullImage->dimension().shorterSide / 2;

@@ -11,16 +11,11 @@ class InputImages;
 class CropDetection {
 public:
     /// Gives every image without a crop the image circle found in the work images of its size, or the full-frame
-    /// crop when there is no circle. The same images always give the same circle. Images given as circular fisheyes
-    /// are cut to the disc that their corners darkened to black outline, too.
+    /// crop when there is no circle. The same images always give the same circle.
     static void detectFisheyeCrop(const InputImages& images);
     /// Whether the work images show an image circle in a dark surround, as circular fisheyes do; every size of
     /// work image must show one. False when no work image is in memory.
     static bool showImageCircles(const InputImages& images);
-    /// Whether the work images of some size darken steadily from the middle out to corners as black as the surround
-    /// of an image circle, though they show no such circle: as a lens does that lies in front of, or is other than,
-    /// the one a camera was built with. False when no work image is in memory.
-    static bool showDarkenedCorners(const InputImages& images);
     /// Gives every image the circle through its corners, which cuts nothing off.
     static void setFullframeCrop(const InputImages& images);
 

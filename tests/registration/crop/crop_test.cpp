@@ -61,18 +61,17 @@ TEST(FisheyeCrop, AFullFrameIsKeptWholeAndASetCropStays)
 }
 
 /// A photograph of the generated scene as the work image of a new image; black beyond `circle` pixels from the
-/// centre when `circle` is above 0, through a rim that fades over `rim` pixels.
-void addPhotograph(test::PhotoSet& photos, const test::Camera& camera, double circle, double rim = 1)
+/// centre when `circle` is above 0.
+void addPhotograph(test::PhotoSet& photos, const test::Camera& camera, double circle)
 {
     const QImage picture = test::Scene().photograph(camera);
     PanoImage& image = *photos.add(camera).workImage;
     for (int y = 0; y < image.height(); ++y) {
         for (int x = 0; x < image.width(); ++x) {
-            const double radius = std::hypot(x + 0.5 - image.width() / 2.0, y + 0.5 - image.height() / 2.0);
-            const double shown = circle > 0 ? std::clamp((circle - radius) / rim + 0.5, 0.0, 1.0) : 1;
-            const QRgb rgb = picture.pixel(x, y);
-            const auto level = [shown](int value) { return uint8_t(std::lround(shown * value)); };
-            image.row<Pixel8>(y)[x] = Pixel8{level(qBlue(rgb)), level(qGreen(rgb)), level(qRed(rgb)), 0};
+            const bool outside =
+                circle > 0 && std::hypot(x + 0.5 - image.width() / 2.0, y + 0.5 - image.height() / 2.0) > circle;
+            const QRgb rgb = outside ? qRgb(0, 0, 0) : picture.pixel(x, y);
+            image.row<Pixel8>(y)[x] = Pixel8{uint8_t(qBlue(rgb)), uint8_t(qGreen(rgb)), uint8_t(qRed(rgb)), 0};
         }
     }
 }
@@ -84,34 +83,16 @@ TEST(FisheyeCrop, OnlyFramesWithAnImageCircleShowOne)
         test::Camera camera;
         double circle;
         bool shown;
-        double rim = 1;
     } cases[] = {
         {"circular fisheye", {.width = 400, .height = 400, .hfov = 190, .fisheye = true}, 192, true},
         {"circle cut off by the longer edges", {.width = 400, .height = 300, .hfov = 190, .fisheye = true}, 190, true},
-        // Over a tenth of the radius, and a lens darkening its rim by more than an f-stop.
-        {"circle with a soft rim", {.width = 400, .height = 400, .hfov = 190, .fisheye = true}, 185, true, 20},
-        {"circle at full aperture",
-         {.width = 400, .height = 400, .hfov = 190, .fisheye = true, .vignetting = 1.2},
-         192,
-         true},
-        // Darkening steadily to a tenth of its light at the rim, as looking up into trees.
-        {"whole circle darkening towards its rim",
-         {.width = 400, .height = 400, .hfov = 190, .fisheye = true, .vignetting = 2},
-         192,
-         true},
         {"full-frame fisheye", {.width = 400, .height = 300, .hfov = 150, .fisheye = true}, 0, false},
         {"ordinary photograph", {.width = 400, .height = 300, .hfov = 70}, 0, false},
-        // Black beyond 89 % of the half diagonal, the last stretch of a fall-off from the middle on.
-        {"photograph with black corners", {.width = 400, .height = 300, .hfov = 50, .vignetting = 1.25}, 0, false},
-        {"upright photograph with black corners",
-         {.width = 300, .height = 400, .hfov = 40, .vignetting = 1.4},
-         0,
-         false},
     };
-    for (const auto& [name, camera, circle, shown, rim] : cases) {
+    for (const auto& [name, camera, circle, shown] : cases) {
         test::PhotoSet photos;
         for (const test::Camera& view : test::row(camera, 2, 90))
-            addPhotograph(photos, view, circle, rim);
+            addPhotograph(photos, view, circle);
         EXPECT_EQ(CropDetection::showImageCircles(photos), shown) << name;
     }
 }

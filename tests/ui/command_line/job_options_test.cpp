@@ -47,27 +47,6 @@ TEST(JobOptions, WithoutALensTypeOnlyFramesWithAnImageCircleAreTakenAsCircularFi
     }
 }
 
-TEST(JobOptions, FramesDarkenedToBlackCornersAreNoFisheyesAndAPhonesTagsBelowThemAreSetAside)
-{
-    // A ring of frames of 16 mm equivalent whose light falls off to black beyond 89 % of their half diagonals, as
-    // through a wide lens with strong vignetting or one clipped in front of a phone's. They were taken for circular
-    // fisheyes. Full-frame tags of 16 mm are the lens's and hold; a phone's 4.2 mm with 26 mm name its own lens,
-    // which keeps its corners bright, and the range around 26 mm kept the fit from the frames' field.
-    const Camera frame{.width = 450, .height = 300, .hfov = 97, .vignetting = 1.25};
-    for (const auto& [focalTenths, equivalent] : {std::pair{160U, 16U}, {42U, 26U}}) {
-        SceneProject scene(ProcessingStep::empty, row(frame, 8, 45));
-        PanoramaMultiRow& engine = scene.engine;
-        advance(scene.project, scene.paths, ProcessingStep::imagesLoaded);
-        for (InputImage* image : engine.images)
-            image->metadata.exif = std::make_unique<ExifInfo>(cameraTags("Test", "Test", focalTenths, equivalent));
-        prepareAlignment({}, engine);
-        ASSERT_EQ(engine.lensType(), tLens::regular) << equivalent;
-        engine.StitchMultirow({.quiet = true});
-        ASSERT_EQ(engine.connectedImages.size(), 8U) << equivalent;
-        EXPECT_NEAR(engine.connectedImages[0]->projection.orientation.fov, frame.hfov, 1) << equivalent;
-    }
-}
-
 TEST(JobOptions, ACircularFisheyeKeepsTheShortFocalLengthThatBothItsTagsGive)
 {
     // A circle of 210 degrees, 6.3 mm on a full-frame body, which writes 6 mm as its 35 mm equivalent, in whole
