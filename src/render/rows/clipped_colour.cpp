@@ -114,7 +114,7 @@ ClippedColour::ClippedColour(int width, int height, const ReadRow& readRow)
             Sums& sum = finest.at(x / cellSize, y / cellSize);
             sum[0] += pixel.tells;
             for (int c = 0; c < 3; ++c)
-                sum[size_t(1 + c)] += pixel.tells * pixel.light[c];
+                sum[size_t(c) + 1] += pixel.tells * pixel.light[c];
             for (size_t k = 0; k < productChannels.size(); ++k)
                 sum[4 + k] += pixel.tells * pixel.light[productChannels[k][0]] * pixel.light[productChannels[k][1]];
         }

@@ -43,7 +43,7 @@ QString pairOf(const QString& a, const QString& b)
 /// disagree among themselves, those that give another length than the fitted one are named by it.
 QString lengthOf(const Lens& lens)
 {
-    const QString fitted = millimetres(lens.focalLength);
+    QString fitted = millimetres(lens.focalLength);
     std::vector<std::pair<QString, QStringList>> others;
     qsizetype files = lens.unnamed.size();
     for (const auto& [length, names] : lens.namedLengths) {

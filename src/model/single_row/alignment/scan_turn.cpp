@@ -159,7 +159,7 @@ int printDirection(const PanoImage& scan)
         const auto match = [&](int shift) {
             double sum = 0;
             for (int k = 0; k + shift < length; ++k)
-                sum += quick[size_t(k)] * quick[size_t(k + shift)];
+                sum += quick[size_t(k)] * quick[size_t(k) + size_t(shift)];
             return sum / energy;
         };
         double best = 0;
