@@ -511,20 +511,15 @@ private:
     }
 
     /// Whether `candidate`, the fit with views added that `fit` leaves out (`added` freedoms more), tells the same
-    /// lean and roll as `fit`: the roll that `fit` tells alone is clearly there and of the same sign, the lean and
-    /// roll of `candidate` leave `fit`'s rises within a few times their scatter of where they fit best, and the added
-    /// views keep to the candidate's rows as a hand's shake leaves them, within three times the spread of their
-    /// squares. A scatter below a hand's shake, as a few frames give by chance, counts as that shake.
-    static bool agrees(const Fit& candidate, const Fit& fit, int added)
+    /// lean and roll as `fit`: the lean and roll of `candidate` leave `fit`'s rises within a few times their scatter
+    /// of where they fit best, and the added views keep to the candidate's rows as a hand's shake leaves them, within
+    /// three times the spread of their squares. A scatter below a hand's shake, as a few frames give by chance,
+    /// counts as that shake.
+    static bool keepsTo(const Fit& candidate, const Fit& fit, int added)
     {
-        constexpr double clearly = 2;     // times the error of the roll that `fit` tells
         constexpr double within = 4;      // times the scatter, that the rises move off their best fit
         constexpr double viewsWithin = 3; // times the spread of the added views' squares
         const double scatter = std::max(fit.scatter, handShake * handShake);
-        const double roll = fit.solution[2];
-        if (!(candidate.solution[2] * roll > 0 &&
-              std::abs(roll) >= clearly * std::sqrt(scatter * inverse(fit.normal)(2, 2))))
-            return false;
         double moved = 0; // how much further the rises of `fit` are off with the lean and roll of `candidate`
         for (size_t i = 0; i < 3; ++i)
             for (size_t j = 0; j < 3; ++j)
@@ -533,6 +528,18 @@ private:
         const double viewsOff = candidate.residuals - fit.residuals - moved;
         const double viewsExpected = double(added) + viewsWithin * std::sqrt(2.0 * double(added));
         return moved <= within * scatter && viewsOff <= viewsExpected * scatter;
+    }
+
+    /// Whether `candidate` keeps to `fit` as keepsTo() asks, and the roll that `fit` tells alone is clearly there
+    /// and of the same sign.
+    static bool agrees(const Fit& candidate, const Fit& fit, int added)
+    {
+        constexpr double clearly = 2; // times the error of the roll that `fit` tells
+        const double scatter = std::max(fit.scatter, handShake * handShake);
+        const double roll = fit.solution[2];
+        return candidate.solution[2] * roll > 0 &&
+               std::abs(roll) >= clearly * std::sqrt(scatter * inverse(fit.normal)(2, 2)) &&
+               keepsTo(candidate, fit, added);
     }
 
     /// The up nearest `up` that levels the frames' horizontal axes once the roll that they all share is taken out.
@@ -546,10 +553,11 @@ private:
     /// as much, so that neither taking it whole nor leaving it out on a threshold suits both. So the lean is fitted
     /// both ways: with the camera held level, and with a roll weighed against how crooked a hand holds it, so that
     /// the frames take in as much of the roll as they tell. Each reading counts by how well it explains the roll that
-    /// the frames show. A row whose tilt drifts along it slants its views as a lean does, and leans the set by a part
-    /// of that drift. Where no views keep one height, the axes alone tell the roll, and it is taken from three times
-    /// its error. `up` stays there where the frames do not clearly share a roll, and where they are too few or tilted
-    /// too much alike to tell it from a lean.
+    /// the frames show. A row whose tilt drifts along it slants its views as a lean does, so a row's views count only
+    /// where the axes keep to the lean and roll they tell with them. Where no views keep one height, or none that the
+    /// axes keep to, the axes alone tell the roll, and it is taken from three times its error. `up` stays there where
+    /// the frames do not clearly share a roll, and where they are too few or tilted too much alike to tell it from a
+    /// lean.
     /// It stays, too, where the horizontal axes go all the way round `up` so evenly that a shared roll, which raises
     /// them alike on every side, leans the plane they lie in by less than a tenth of itself. Over part of a turn, even
     /// three quarters with no gap wider than a quarter, the roll still lifts them evenly while a lean lifts one side
@@ -624,8 +632,26 @@ private:
         std::vector<std::vector<tvec3<double>>> rows = viewRows(up, /*slanted=*/false);
         if (count < fewest && std::ranges::none_of(rows, [&](const auto& row) { return row.size() >= seeingRow; }))
             return up;
-        const int freedoms = count - 3 + addRows(frames, rows);
+        int freedoms = count - 3;
         Fit fit = fitted(frames, freedoms);
+        // A row whose views keep within a hand's shake of one tilt may still have been shot with an aim that rose or
+        // fell along it by a few degrees, which slants its views as a lean does; a level camera's axes show no such
+        // lean, nor does a crooked one's as much. So the rows count only where the axes keep to the lean and roll
+        // that they tell together, as a row shot at one tilt does.
+        if (!rows.empty()) {
+            std::vector<Rise> withRows = frames;
+            const int added = addRows(withRows, rows);
+            const Fit candidate = fitted(withRows, freedoms + added);
+            if (keepsTo(candidate, fit, added)) {
+                frames = std::move(withRows);
+                freedoms += added;
+                fit = candidate;
+            } else if (count < fewest) {
+                return up;
+            } else {
+                rows.clear();
+            }
+        }
         // A row that keeps one tilt only once a lean's slant is taken out is one where the axes agree: a crooked
         // camera that leans the plane of the axes rolls every frame alike, so with that lean and roll the axes fit
         // as well as they do without the row. Where the aim rose or fell along the row instead, the frames show no

@@ -609,6 +609,8 @@ TEST(Horizon, RowsOverPartOfATurnComeOutLevelWhetherTheCameraWasHeldCrookedOrLev
     };
     const auto rising = [](double along) { return 7 * along; };
     const auto risingAndFalling = [](double along) { return 7 * std::sin(M_PI * along); };
+    const auto risesALittle = [](double along) { return 4 * along; };
+    const auto wavesALittle = [](double along) { return 4 * std::sin(M_PI * along); };
     const Case cases[] = {
         {"two rows looking up over a third of a turn, held crooked", {{20, 5}, {50, 5}}, 1.5, 0.15},
         {"the same held level", {{20, 5}, {50, 5}}, 0, 0.05},
@@ -623,6 +625,12 @@ TEST(Horizon, RowsOverPartOfATurnComeOutLevelWhetherTheCameraWasHeldCrookedOrLev
         // A level camera following a ridge slants the views as a lean would, but its frames show no roll.
         {"a single row over 150 degrees whose aim rises steadily, held level", {{0, 6}}, 0, 0.3, rising},
         {"a single row over 180 degrees whose aim rises and falls, held level", {{0, 7}}, 0, 0.3, risingAndFalling},
+        // An aim that rises or falls by a few degrees keeps the views within a hand's shake of one tilt, yet slants
+        // them as a lean would; the frames' axes tell no lean to go with it, or much less.
+        {"a single row over 270 degrees whose aim rises a little, held level", {{0, 10}}, 0, 0.2, risesALittle},
+        {"a single row over 180 degrees whose aim wavers a little, held level", {{0, 7}}, 0, 0.4, wavesALittle},
+        {"a single row over 270 degrees whose aim rises a little, held crooked", {{0, 10}}, 2, 0.25, risesALittle},
+        {"a row looking up over 240 degrees, aim rising a little, crooked by 3", {{10, 9}}, 3, 0.2, risesALittle},
     };
     constexpr int sets = 100;
     for (const Case& c : cases) {
