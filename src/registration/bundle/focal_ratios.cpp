@@ -208,6 +208,25 @@ private:
     double a_ = 0, b_ = 0, spread_ = 0, missed_ = 0, fitted_ = 0;
 };
 
+/// Sets aside those of the points `kept` that miss by more than `factor` times the middle miss of them.
+void setAsideFarMisses(const std::vector<double>& misses, double factor, std::vector<char>& kept)
+{
+    std::vector<double> ofKept;
+    for (size_t k = 0; k < misses.size(); ++k)
+        if (kept[k])
+            ofKept.push_back(misses[k]);
+    if (ofKept.empty())
+        return;
+    const auto middle = ofKept.begin() + std::ptrdiff_t(ofKept.size() / 2);
+    std::ranges::nth_element(ofKept, middle);
+    // Points that all lie on the fit leave nothing to compare with.
+    if (!(*middle > 0))
+        return;
+    for (size_t k = 0; k < misses.size(); ++k)
+        if (misses[k] > factor * *middle)
+            kept[k] = 0;
+}
+
 /// Each image's length relative to image 0's that the ratios of its `neighbours` show, in the least-squares sense of
 /// their logarithms; 1 for an image without any.
 std::vector<double> relativeLengths(const std::vector<std::vector<Neighbour>>& neighbours)
@@ -352,6 +371,10 @@ std::optional<std::vector<double>> flatOriginalScales(const VxMatching::ImagePai
     constexpr double pointError = 0.25;
     // Lines of text repeat their words, some of which are matched to the same words nearby.
     constexpr double strayShare = 0.25;
+    // Of the middle miss of the points kept. A word matched to the same word a line away, or a rule to another stretch
+    // of itself, misses by a line or more, where more of them than the share above would count as perspective; the
+    // perspective of photographs spreads its miss over all points, none of which lies so far beyond the middle one.
+    constexpr double strayMiss = 8;
     // Setting aside the strays anew from each fit, until a few that pulled the first fit no longer count.
     constexpr int trimmings = 3;
     // In standard errors. Through a long lens, the perspective of a turn misses a flat original's points by no more
@@ -377,7 +400,8 @@ std::optional<std::vector<double>> flatOriginalScales(const VxMatching::ImagePai
             misses.reserve(points.size());
             for (const auto& point : points)
                 misses.push_back(fit.miss(point));
-            const std::vector<char> kept = leastMissing(misses, strayShare);
+            std::vector<char> kept = leastMissing(misses, strayShare);
+            setAsideFarMisses(misses, strayMiss, kept);
             farthestKept = 0;
             for (size_t k = 0; k < misses.size(); ++k)
                 if (kept[k])

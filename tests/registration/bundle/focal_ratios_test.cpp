@@ -16,8 +16,11 @@ constexpr tpoint frame{600, 800};
 /// Scans of a page placed as two rows of two, each a little turned; the page at the same scale in all.
 struct Quarters {
     /// The points of the pair of scans `first` and `second` within `area` of the first, about where the second
-    /// lies on it, each point `scatter` pixels off at random along each axis.
-    VxMatching::MatchingImgPair pair(int first, int second, QRectF area, double scatter, unsigned seed) const
+    /// lies on it, each point `scatter` pixels off at random along each axis. The first of them are matched to
+    /// another stretch of a rule across the page, as many pixels along it as `strays` gives for each. The candidates
+    /// are the points.
+    VxMatching::MatchingImgPair pair(int first, int second, QRectF area, double scatter, unsigned seed,
+                                     const std::vector<double>& strays = {}) const
     {
         std::mt19937 random(seed);
         std::uniform_real_distribution<double> across(area.left(), area.right()), down(area.top(), area.bottom());
@@ -27,11 +30,12 @@ struct Quarters {
         const double c = std::cos(turn), s = std::sin(turn);
         for (int k = 0; k < 40; ++k) {
             const _tpointd p{across(random), down(random)};
-            const _tpointd q =
-                _tpointd{c * p.x - s * p.y, s * p.x + c * p.y} - shifts[size_t(second)] + shifts[size_t(first)];
+            const _tpointd q = _tpointd{c * p.x - s * p.y, s * p.x + c * p.y} - shifts[size_t(second)] +
+                               shifts[size_t(first)] + _tpointd{size_t(k) < strays.size() ? strays[size_t(k)] : 0, 0};
             pair.inliers.push_back(
                 {.x1 = p.x + off(random), .y1 = p.y + off(random), .x2 = q.x + off(random), .y2 = q.y + off(random)});
         }
+        pair.featurePairs = pair.inliers;
         return pair;
     }
 
@@ -61,6 +65,28 @@ TEST(FlatOriginalScales, APairOfScansOverlappingAtACornerTellsNeitherWayWherePoi
         ASSERT_EQ(scales.has_value(), flat) << corner;
         for (const double scale : scales.value_or(std::vector<double>{}))
             EXPECT_NEAR(scale, 1, 0.001) << corner;
+    }
+}
+
+TEST(FlatOriginalScales, ScansWhosePointsAreMatchedAlongARuleBeyondTheShareOfStraysStayFlat)
+{
+    // A double rule under the masthead matched to far stretches of itself, and a word or two to its neighbour, more
+    // than a quarter of a pair's points together, left the nearest of those in the fit, and the pair showed
+    // perspective.
+    const Quarters page;
+    std::vector<double> alongTheRule(9, 640);
+    alongTheRule.insert(alongTheRule.end(), {8, 6});
+    for (const std::vector<double>& strays : {std::vector<double>{}, alongTheRule}) {
+        std::vector<VxMatching::MatchingImgPair> pairs{
+            page.pair(0, 1, {440, 0, 160, 800}, 0.1, 1, strays), page.pair(0, 2, {0, 640, 600, 160}, 0.1, 2),
+            page.pair(1, 3, {0, 620, 580, 180}, 0.1, 3), page.pair(2, 3, {420, 0, 180, 800}, 0.1, 4)};
+        VxMatching::ImagePairsList list;
+        for (VxMatching::MatchingImgPair& pair : pairs)
+            list.push_back(&pair);
+        const std::optional<std::vector<double>> scales = flatOriginalScales(list, 4);
+        ASSERT_TRUE(scales.has_value()) << strays.size() << " strays";
+        for (const double scale : *scales)
+            EXPECT_NEAR(scale, 1, 0.001) << strays.size() << " strays";
     }
 }
 
