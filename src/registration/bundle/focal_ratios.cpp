@@ -194,6 +194,8 @@ public:
     double relativeMiss() const { return std::sqrt(missed_ / spread_); }
     /// The same in pixels of the second image.
     double pixelMiss() const { return std::sqrt(missed_ / fitted_); }
+    /// The root-mean-square distance of the points fitted from their centre in the second image, in its pixels.
+    double spread() const { return std::sqrt(spread_ / fitted_); }
     /// How much larger the second image shows the original.
     double scale() const { return std::hypot(a_, b_); }
 
@@ -368,7 +370,14 @@ std::optional<std::vector<double>> flatOriginalScales(const VxMatching::ImagePai
     // by no more tells neither way, however large a share of their spread that makes, as in a narrow overlap at a
     // corner of a page scanned in four pieces; its scale counts, and the other pairs and the perspective of all
     // decide, as where it came within the share above. Up to twice that share, so as not to pass photographs.
+    // How far points lie off depends on the scanner, the noise and the compression, as the pairs within the share
+    // show; a pair whose points spread no more than half as far as theirs and miss by no more than half as much again
+    // tells neither way either, at any share, as a small corner of a page scanned as a grid. Through a lens the miss
+    // grows with the spread, so such a pair would show photographs less, not more; pairs that spread as far as the
+    // others still tell, as through a long lens whose turns show no perspective.
     constexpr double pointError = 0.25;
+    constexpr double pointErrorShare = 1.5;
+    constexpr double narrowSpread = 0.5;
     // Lines of text repeat their words, some of which are matched to the same words nearby.
     constexpr double strayShare = 0.25;
     // Of the middle miss of the points kept. A word matched to the same word a line away, or a rule to another stretch
@@ -387,8 +396,12 @@ std::optional<std::vector<double>> flatOriginalScales(const VxMatching::ImagePai
     // perspective, which the trimming of that fit sets their strays aside from again.
     constexpr double nearCandidate = 2;
 
-    auto neighbours = std::vector<std::vector<Neighbour>>(size_t(imageCount));
-    std::vector<TurnPerspective> perspectives;
+    struct PairFit {
+        const VxMatching::MatchingImgPair* pair;
+        double relativeMiss, pixelMiss, spread, scale;
+        TurnPerspective perspective;
+    };
+    std::vector<PairFit> fits;
     for (const VxMatching::MatchingImgPair* pair : pairs) {
         const VxMatching::ControlPoints& points = pair->inliers;
         if (points.size() < fewestPoints)
@@ -408,23 +421,48 @@ std::optional<std::vector<double>> flatOriginalScales(const VxMatching::ImagePai
                     farthestKept = std::max(farthestKept, misses[k]);
             fit = SimilarityFit(points, kept);
         }
-        const bool untold = fit.relativeMiss() <= 2 * flatMiss && fit.pixelMiss() <= pointError;
-        if (!(fit.relativeMiss() <= flatMiss) && !untold) {
-            debug_message("Images %d and %d show perspective: their points miss a flat original's by %.4f of their "
-                          "spread",
-                          pair->image1 + 1, pair->image2 + 1, fit.relativeMiss());
-            return std::nullopt;
-        }
-        const double logRatio = std::log(fit.scale()), weight = double(points.size());
-        neighbours.at(size_t(pair->image1)).push_back({pair->image2, logRatio, weight});
-        neighbours.at(size_t(pair->image2)).push_back({pair->image1, -logRatio, weight});
         // The control points are thinned to a few dozen; the candidates that came as near to the fit tell the
         // perspective more surely.
         VxMatching::ControlPoints near;
         for (const auto& candidate : pair->featurePairs)
             if (fit.miss(candidate) <= nearCandidate * farthestKept)
                 near.push_back(candidate);
-        perspectives.push_back(turnPerspective(near.size() > points.size() ? near : points, pair->size1, pair->size2));
+        fits.push_back({pair, fit.relativeMiss(), fit.pixelMiss(), fit.spread(), fit.scale(),
+                        turnPerspective(near.size() > points.size() ? near : points, pair->size1, pair->size2)});
+    }
+
+    std::vector<double> placed, spreads;
+    for (const PairFit& fit : fits)
+        if (fit.relativeMiss <= flatMiss) {
+            placed.push_back(fit.pixelMiss);
+            spreads.push_back(fit.spread);
+        }
+    // Where no pair comes within the share, none shows how far points lie off, and only the first way is left.
+    const auto middle = [](std::vector<double>& values) {
+        if (values.empty())
+            return 0.0;
+        std::ranges::nth_element(values, values.begin() + std::ptrdiff_t(values.size() / 2));
+        return values[values.size() / 2];
+    };
+    const double untoldMiss = pointErrorShare * middle(placed);
+    const double untoldSpread = narrowSpread * middle(spreads);
+
+    auto neighbours = std::vector<std::vector<Neighbour>>(size_t(imageCount));
+    std::vector<TurnPerspective> perspectives;
+    for (const PairFit& fit : fits) {
+        const VxMatching::MatchingImgPair& pair = *fit.pair;
+        const bool untold = (fit.relativeMiss <= 2 * flatMiss && fit.pixelMiss <= pointError) ||
+                            (fit.pixelMiss <= untoldMiss && fit.spread <= untoldSpread);
+        if (!(fit.relativeMiss <= flatMiss) && !untold) {
+            debug_message("Images %d and %d show perspective: their points miss a flat original's by %.4f of their "
+                          "spread, %.2f pixels",
+                          pair.image1 + 1, pair.image2 + 1, fit.relativeMiss, fit.pixelMiss);
+            return std::nullopt;
+        }
+        const double logRatio = std::log(fit.scale), weight = double(pair.inliers.size());
+        neighbours.at(size_t(pair.image1)).push_back({pair.image2, logRatio, weight});
+        neighbours.at(size_t(pair.image2)).push_back({pair.image1, -logRatio, weight});
+        perspectives.push_back(fit.perspective);
     }
     if (perspectives.empty())
         return std::nullopt;

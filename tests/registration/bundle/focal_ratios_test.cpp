@@ -46,18 +46,29 @@ struct Quarters {
 TEST(FlatOriginalScales, APairOfScansOverlappingAtACornerTellsNeitherWayWherePointsMissByTheirOwnError)
 {
     // Its points spread so little that their error alone missed a flat original by more than the share of their
-    // spread allowed, and the scans were aligned as photographs.
+    // spread allowed, and the scans were aligned as photographs, their text doubled. How far points lie off depends
+    // on the scans: a corner that missed by a little more than a quarter of a pixel, where the other pairs missed by
+    // as much, or by a few thousandths of a spread of a few dozen pixels, still counted as perspective.
     const Quarters page;
     const struct {
         const char* corner;
-        double scatter; ///< pixels, of the corner pair's points
+        double scatter;       ///< pixels, of the other pairs' points
+        QRectF area;          ///< of the corner pair in the first of its scans
+        double cornerScatter; ///< pixels
         bool flat;
-    } corners[] = {{"placed as well as the others", 0.1, true}, {"missing by more than points are placed", 0.6, false}};
-    for (const auto& [corner, scatter, flat] : corners) {
+    } corners[] = {
+        {"placed as well as the others", 0.1, {0, 640, 120, 120}, 0.1, true},
+        {"missing by more than points are placed", 0.1, {0, 640, 120, 120}, 0.6, false},
+        {"in noisier scans, placed as well as the others", 0.2, {0, 640, 120, 120}, 0.2, true},
+        {"in noisier scans, missing by more than points are placed", 0.2, {0, 640, 120, 120}, 0.8, false},
+        {"small, placed as well as the others", 0.1, {0, 640, 40, 40}, 0.1, true},
+        // As through a long lens, whose turns show no perspective: the share tells.
+        {"as wide as the others, missing by a little more than the share", 0.22, {0, 0, 120, 500}, 0.25, false}};
+    for (const auto& [corner, scatter, area, cornerScatter, flat] : corners) {
         std::vector<VxMatching::MatchingImgPair> pairs{
-            page.pair(0, 1, {440, 0, 160, 800}, 0.1, 1), page.pair(0, 2, {0, 640, 600, 160}, 0.1, 2),
-            page.pair(1, 3, {0, 620, 580, 180}, 0.1, 3), page.pair(2, 3, {420, 0, 180, 800}, 0.1, 4),
-            page.pair(1, 2, {0, 640, 120, 120}, scatter, 5)};
+            page.pair(0, 1, {440, 0, 160, 800}, scatter, 1), page.pair(0, 2, {0, 640, 600, 160}, scatter, 2),
+            page.pair(1, 3, {0, 620, 580, 180}, scatter, 3), page.pair(2, 3, {420, 0, 180, 800}, scatter, 4),
+            page.pair(1, 2, area, cornerScatter, 5)};
         VxMatching::ImagePairsList list;
         for (VxMatching::MatchingImgPair& pair : pairs)
             list.push_back(&pair);
