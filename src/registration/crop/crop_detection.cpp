@@ -8,7 +8,10 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <map>
+#include <numbers>
+#include <span>
 
 namespace vlx {
 
@@ -170,9 +173,152 @@ void applyImageProcessing(byteImage& area)
         std::copy_n(padded.row(y + border) + border, area.width, area.row(y));
 }
 
-/// The circle at the lowest threshold that shows one. Images without a circle, the usual case, go through every
-/// threshold, so all are tried side by side.
-std::optional<_CircularCrop> detectFisheyeCropGroup(const Group& group)
+/// The mean levels of the work image of `image` around the disc that `crop` outlines, in `sectors` equal sectors,
+/// each in rings `ringWidth` of the disc's radius wide from the centre out to `reach` radii: sector s, ring i is at
+/// s * rings + i. A ring that the frame leaves without pixels holds -1; empty pixels count as black.
+std::vector<double> sectorProfiles(const InputImage& image, const _CircularCrop& crop, int sectors, double ringWidth,
+                                   double reach)
+{
+    const PanoImage& work = *image.workImage;
+    const double centreX = crop.centreX * (work.width() - 1);
+    const double centreY = crop.centreY * (work.height() - 1);
+    const double radius = crop.radius * std::min(work.width(), work.height()) / 2;
+    const auto rings = size_t(std::ceil(reach / ringWidth));
+    std::vector<double> sums(rings * size_t(sectors));
+    std::vector<int> counts(sums.size());
+    dispatchRgba(work.pixelType(), [&]<class Pixel>(Pixel) {
+        for (int y = 0; y < work.height(); ++y) {
+            const Pixel* row = work.row<Pixel>(y);
+            for (int x = 0; x < work.width(); ++x) {
+                const double dx = x - centreX;
+                const double dy = y - centreY;
+                const double distance = std::hypot(dx, dy) / radius;
+                if (distance >= reach)
+                    continue;
+                const double turn = (std::atan2(dy, dx) + std::numbers::pi) / (2 * std::numbers::pi);
+                const size_t sector = std::min(size_t(turn * sectors), size_t(sectors - 1));
+                const size_t index = sector * rings + size_t(distance / ringWidth);
+                if (const auto pixel = InternalCMS::default_sRGB.convertPixel<Pixel8>(row[x]); !pixel.isEmpty())
+                    sums[index] += (pixel[channel::blue] + pixel[channel::green] + pixel[channel::red]) / 3.0;
+                ++counts[index];
+            }
+        }
+    });
+    for (size_t i = 0; i < sums.size(); ++i)
+        sums[i] = counts[i] > 0 ? sums[i] / counts[i] : -1;
+    return sums;
+}
+
+/// The mean of the rings of `profile`, each `ringWidth` radii wide, whose middles lie from `from` to `to` radii; -1
+/// where none of them holds pixels.
+double meanOver(std::span<const double> profile, double ringWidth, double from, double to)
+{
+    double sum = 0;
+    int count = 0;
+    for (size_t i = 0; i < profile.size(); ++i)
+        if (const double middle = (double(i) + 0.5) * ringWidth; middle >= from && middle < to && profile[i] >= 0) {
+            sum += profile[i];
+            ++count;
+        }
+    return count > 0 ? sum / count : -1;
+}
+
+/// Along one sector's `profile` of rings `ringWidth` radii wide: the share of the brightness that the picture has a
+/// fifth of the radius inside the rim which it keeps just inside it, both above the dark surround. None where the
+/// sector shows no rim with the surround beyond it, or too little light to tell.
+std::optional<double> shareKeptAtTheRim(std::span<const double> profile, double ringWidth)
+{
+    // In 8-bit levels: less light than this above the surround is the scene's texture or noise.
+    constexpr double leastLight = 8;
+    // In radii of the disc, which lies a little inside the rim: the picture well inside it, and where the surround
+    // may begin.
+    constexpr std::pair inside{0.83, 0.87};
+    constexpr double firstOutside = 0.9;
+    // The rim is where the level comes within this share of its fall to the surround: past the blur of an image
+    // circle's rim, and at the very end of a fall-off.
+    constexpr double rimShare = 0.1;
+    // In radii before the rim: just inside it, clear of its blur, and a fifth of the radius further in. Beyond it the
+    // surround must show.
+    constexpr std::pair edge{0.04, 0.02};
+    constexpr std::pair within{0.22, 0.2};
+    constexpr std::pair beyond{-0.03, -0.06};
+
+    const double picture = meanOver(profile, ringWidth, inside.first, inside.second);
+    double surround = -1;
+    for (auto i = size_t(firstOutside / ringWidth); i < profile.size(); ++i)
+        if (profile[i] >= 0 && (surround < 0 || profile[i] < surround))
+            surround = profile[i];
+    if (picture < 0 || surround < 0 || picture - surround < leastLight)
+        return std::nullopt;
+    double rim = -1;
+    for (auto i = size_t(inside.second / ringWidth); i < profile.size() && rim < 0; ++i)
+        if (profile[i] >= 0 && profile[i] <= surround + rimShare * (picture - surround))
+            rim = double(i) * ringWidth;
+    const auto before = [&](std::pair<double, double> band) {
+        return meanOver(profile, ringWidth, rim - band.first, rim - band.second);
+    };
+    if (rim < 0 || before(beyond) < 0)
+        return std::nullopt;
+    const double atTheEdge = before(edge);
+    const double further = before(within);
+    if (atTheEdge < 0 || further - surround < leastLight)
+        return std::nullopt;
+    return (atTheEdge - surround) / (further - surround);
+}
+
+/// Whether the disc that `crop` outlines in the work images of `group` is but where the fall-off of a lens with strong
+/// vignetting reaches black towards the corners, and no image circle. The frame cuts such a disc, and its rim is no
+/// step: the level falls as a power of the distance left to where the light ends, ever faster, so that just inside
+/// that end the picture keeps less than half of its brightness a fifth of the radius further in. An image circle keeps
+/// its picture up to a rim that drops to the surround within its blur; even a lens that darkens its rim by two and a
+/// half stops, or a canopy overhead, leaves about two thirds or more there. Each image and each direction is measured
+/// apart, as the circles of a rig's lenses lie a little apart and the scene darkens some directions only; the median
+/// of all speaks for the disc.
+bool fadesIntoTheCorners(const Group& group, const _CircularCrop& crop)
+{
+    // In halves of the shorter side: a tenth beyond the longer edges, which a circle framed to touch them stays within
+    // and the black corners of a fall-off always lie beyond.
+    constexpr double cutByTheFrame = 1.1;
+    // Between the 0.45 or less that fall-offs keep and the 0.65 or more of image circles.
+    constexpr double largestFadingShare = 0.56;
+    constexpr int sectors = 72;
+    constexpr double ringWidth = 0.01;
+    constexpr double reach = 1.2;
+    if (crop.radius < cutByTheFrame)
+        return false;
+    std::vector<std::vector<double>> shares(group.size());
+    ThreadPool::pool.loop(
+        0, int(group.size()),
+        [&](int i) {
+            const std::vector<double> profiles = sectorProfiles(*group[size_t(i)], crop, sectors, ringWidth, reach);
+            const size_t rings = profiles.size() / sectors;
+            for (size_t sector = 0; sector < sectors; ++sector)
+                if (const auto share = shareKeptAtTheRim(std::span(profiles).subspan(sector * rings, rings), ringWidth))
+                    shares[size_t(i)].push_back(*share);
+        },
+        tLoopStrategy::perItem);
+    std::vector<double> all;
+    for (const std::vector<double>& image : shares)
+        all.insert(all.end(), image.begin(), image.end());
+    if (all.empty())
+        return false;
+    const auto median = all.begin() + ptrdiff_t(all.size() / 2);
+    std::ranges::nth_element(all, median);
+    return *median < largestFadingShare;
+}
+
+/// What the work images of one size show of a bright disc in a dark surround.
+struct Disc {
+    std::optional<_CircularCrop> crop;
+    /// The disc is but where vignetting reaches black towards the corners.
+    bool fadesIntoTheCorners = false;
+
+    std::optional<_CircularCrop> imageCircle() const { return fadesIntoTheCorners ? std::nullopt : crop; }
+};
+
+/// The disc at the lowest threshold that shows one. Images without a disc, the usual case, go through every threshold,
+/// so all are tried side by side.
+Disc findDisc(const Group& group)
 {
     BrightAreas areas = brightAreas(group);
     scaleForAnalysis(areas);
@@ -186,7 +332,9 @@ std::optional<_CircularCrop> detectFisheyeCropGroup(const Group& group)
         },
         tLoopStrategy::perItem);
     const auto found = std::ranges::find_if(crops, [](const auto& crop) { return crop.has_value(); });
-    return found == crops.end() ? std::nullopt : *found;
+    if (found == crops.end())
+        return {};
+    return {.crop = *found, .fadesIntoTheCorners = fadesIntoTheCorners(group, **found)};
 }
 
 /// The images whose work images are in memory, by the size of their work images.
@@ -205,7 +353,7 @@ bool CropDetection::showImageCircles(const InputImages& images)
 {
     const std::map<std::pair<int, int>, Group> groups = groupsBySize(images);
     return !groups.empty() && std::ranges::all_of(groups, [](const auto& entry) {
-        return detectFisheyeCropGroup(entry.second).has_value();
+        return findDisc(entry.second).imageCircle().has_value();
     });
 }
 
@@ -214,7 +362,8 @@ void CropDetection::detectFisheyeCrop(const InputImages& images)
     for (const auto& [size, group] : groupsBySize(images)) {
         if (std::ranges::none_of(group, lacksCrop))
             continue;
-        const std::optional<_CircularCrop> crop = detectFisheyeCropGroup(group);
+        // Frames given as circular fisheyes are cut to the disc they show, whatever its rim looks like.
+        const std::optional<_CircularCrop> crop = findDisc(group).crop;
         for (InputImage* image : group)
             if (crop && lacksCrop(image))
                 image->projection.crop = *crop;
@@ -261,7 +410,7 @@ std::optional<double> CropDetection::shownCircleRadius(const InputImages& images
     const auto group = groups.find({image.workImage->width(), image.workImage->height()});
     if (group == groups.end())
         return std::nullopt;
-    const std::optional<_CircularCrop> crop = detectFisheyeCropGroup(group->second);
+    const std::optional<_CircularCrop> crop = findDisc(group->second).imageCircle();
     if (!crop)
         return std::nullopt;
     return crop->radius * image.fullImage->dimension().shorterSide / 2;

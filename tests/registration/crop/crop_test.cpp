@@ -86,8 +86,27 @@ TEST(FisheyeCrop, OnlyFramesWithAnImageCircleShowOne)
     } cases[] = {
         {"circular fisheye", {.width = 400, .height = 400, .hfov = 190, .fisheye = true}, 192, true},
         {"circle cut off by the longer edges", {.width = 400, .height = 300, .hfov = 190, .fisheye = true}, 190, true},
+        // The light at the rim falls to 55 % and to 15 % of that in the middle, each through a frame that cuts the
+        // circle as it cuts the disc left by vignetting.
+        {"cut circle darkening towards its rim",
+         {.width = 400, .height = 300, .hfov = 190, .fisheye = true, .vignetting = 0.8},
+         190,
+         true},
+        {"cut circle two and a half stops darker at its rim",
+         {.width = 400, .height = 300, .hfov = 190, .fisheye = true, .vignetting = 1.47},
+         190,
+         true},
         {"full-frame fisheye", {.width = 400, .height = 300, .hfov = 150, .fisheye = true}, 0, false},
         {"ordinary photograph", {.width = 400, .height = 300, .hfov = 70}, 0, false},
+        // Black beyond 88 % of the half diagonal or less, where the fall-off from the middle on reaches its end.
+        {"upright photograph with corners darkened to black",
+         {.width = 300, .height = 400, .hfov = 38, .vignetting = 1.3},
+         0,
+         false},
+        {"dark photograph with corners darkened to black",
+         {.width = 400, .height = 300, .hfov = 50, .vignetting = 1.6, .exposure = -2},
+         0,
+         false},
     };
     for (const auto& [name, camera, circle, shown] : cases) {
         test::PhotoSet photos;

@@ -47,6 +47,23 @@ TEST(JobOptions, WithoutALensTypeOnlyFramesWithAnImageCircleAreTakenAsCircularFi
     }
 }
 
+TEST(JobOptions, FramesWhoseVignettingDarkensTheCornersToBlackAreNoFisheyes)
+{
+    // Frames of 35 mm whose light falls off to black beyond 88 % of their half diagonals; they were taken for circular
+    // fisheyes, their length set aside for one that the "circle" gave.
+    const Camera frame{.width = 300, .height = 400, .hfov = 37.8, .vignetting = 1.3};
+    SceneProject scene(ProcessingStep::empty, row(frame, 8, 26));
+    PanoramaMultiRow& engine = scene.engine;
+    advance(scene.project, scene.paths, ProcessingStep::imagesLoaded);
+    for (InputImage* image : engine.images)
+        image->metadata.exif = std::make_unique<ExifInfo>(cameraTags("Test", "Test", 350, 35));
+    prepareAlignment({}, engine);
+    ASSERT_EQ(engine.lensType(), tLens::regular);
+    engine.StitchMultirow({.quiet = true});
+    ASSERT_EQ(engine.connectedImages.size(), 8U);
+    EXPECT_NEAR(engine.connectedImages[0]->projection.orientation.fov, frame.hfov, 0.5);
+}
+
 TEST(JobOptions, ACircularFisheyeKeepsTheShortFocalLengthThatBothItsTagsGive)
 {
     // A circle of 210 degrees, 6.3 mm on a full-frame body, which writes 6 mm as its 35 mm equivalent, in whole
