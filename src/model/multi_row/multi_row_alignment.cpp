@@ -177,6 +177,21 @@ bool isWholeSphere(const InputImages& images, const _panoconfig& config, tLens l
            focalLengthGroups(images).front().focalLength <= 0;
 }
 
+/// Whether the first file of `group` that names both its lens's own length and the 35 mm equivalent names the lens
+/// built into a phone or a compact camera: one of a sensor so small that its 35 mm equivalent is four or more times its
+/// own length. Such a lens keeps its corners bright; corners darkened to black show one clipped in front of it, whose
+/// length the files do not know.
+bool namesBuiltInLens(const InputImages& images, const FocalLengthGroup& group)
+{
+    constexpr double smallSensorFactor = 4;
+    for (const int number : group.images)
+        if (double own = 0, equivalent = 0;
+            PanoramaMetadata::getExifFocalLength(own, equivalent, images[number]->metadata.exif.get()) && own > 0 &&
+            equivalent > 0)
+            return equivalent >= smallSensorFactor * own;
+    return false;
+}
+
 } // namespace
 
 double PanoramaMultiRow::initImageGroups(std::vector<lensImageGroup>& groups, bool refine)
@@ -234,12 +249,26 @@ double PanoramaMultiRow::initImageGroups(std::vector<lensImageGroup>& groups, bo
     // files name follow the preset of the files also when refining.
     const auto firstRefiled = std::ranges::find(refiledImages, 0, &VxRegistration::Refiling::image);
     const double firstScale = firstRefiled != refiledImages.end() ? firstRefiled->seen / firstRefiled->named : 1;
+    // Only tags that name a phone's lens are judged by the corners, which takes a look at every image.
+    const bool darkenedCorners =
+        !refine && !isFisheye(lensType()) && startsFromTags(config) &&
+        std::ranges::any_of(lengths, [this](const auto& group) { return namesBuiltInLens(images, group); }) &&
+        CropDetection::showDarkenedCorners(images);
     for (size_t number = 0; number < lengths.size(); ++number) {
         const double namedRatio =
             (number == 0 ? 1 : lengths[number].focalLength / lengths.front().focalLength) * firstScale;
         const double ratio = refine ? namedRatio / firstScale : namedRatio;
         FocalRange range = found && number > 0 ? FocalRange{focal.start * ratio} : focal.scaledBy(ratio);
         double start = inPixels(range.start);
+        // A phone's tags below a wide lens clipped on: the range around them would keep the fit from the length
+        // that the pictures show.
+        const bool tagsOfAnotherLens = darkenedCorners && namesBuiltInLens(images, lengths[number]);
+        if (tagsOfAnotherLens) {
+            debug_message("The files give %.1f mm, which is not used; the corners darkened to black show another lens",
+                          filesOwnLength(images, lengths[number]));
+            range = FocalRange{openFocalRange(images.size()).start * ratio};
+            start = inPixels(range.start);
+        }
         if (!refine && lensType() == tLens::circularFisheye)
             if (const InputImage* circled = firstImageCircle(images, lengths[number].images, diagonal);
                 circled &&
@@ -282,7 +311,8 @@ double PanoramaMultiRow::initImageGroups(std::vector<lensImageGroup>& groups, bo
         // the scale that the points of scans of unequal sizes show is their own, not one of their diagonals.
         groups.push_back({lensType(), start, inPixels(range.min), inPixels(range.max), pixelsPerMM,
                           detectFocalLengthAndDistortion(int(number)) && !flatOriginal, flatOriginal ? 0 : diagonal,
-                          samePixels, named ? inPixels(config.presetFocalLength * namedRatio) : 0});
+                          samePixels,
+                          named && !tagsOfAnotherLens ? inPixels(config.presetFocalLength * namedRatio) : 0});
         for (const int image : lengths[number].images)
             images[image]->stitchParams.alignGroup = int(number);
     }

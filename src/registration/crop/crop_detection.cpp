@@ -357,6 +357,12 @@ bool CropDetection::showImageCircles(const InputImages& images)
     });
 }
 
+bool CropDetection::showDarkenedCorners(const InputImages& images)
+{
+    return std::ranges::any_of(groupsBySize(images),
+                               [](const auto& entry) { return findDisc(entry.second).fadesIntoTheCorners; });
+}
+
 void CropDetection::detectFisheyeCrop(const InputImages& images)
 {
     for (const auto& [size, group] : groupsBySize(images)) {

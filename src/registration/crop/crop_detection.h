@@ -18,6 +18,10 @@ public:
     /// work image must show one. Corners that a lens's vignetting darkens to black outline a disc too, but one
     /// without a rim, and show none. False when no work image is in memory.
     static bool showImageCircles(const InputImages& images);
+    /// Whether the work images of some size darken from the middle out to corners as black as the surround of an
+    /// image circle, though they show no such circle: as a lens does that lies in front of, or is other than, the one
+    /// a camera was built with. False when no work image is in memory.
+    static bool showDarkenedCorners(const InputImages& images);
     /// Gives every image the circle through its corners, which cuts nothing off.
     static void setFullframeCrop(const InputImages& images);
 

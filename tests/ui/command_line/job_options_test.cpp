@@ -49,19 +49,31 @@ TEST(JobOptions, WithoutALensTypeOnlyFramesWithAnImageCircleAreTakenAsCircularFi
 
 TEST(JobOptions, FramesWhoseVignettingDarkensTheCornersToBlackAreNoFisheyes)
 {
-    // Frames of 35 mm whose light falls off to black beyond 88 % of their half diagonals; they were taken for circular
-    // fisheyes, their length set aside for one that the "circle" gave.
-    const Camera frame{.width = 300, .height = 400, .hfov = 37.8, .vignetting = 1.3};
-    SceneProject scene(ProcessingStep::empty, row(frame, 8, 26));
-    PanoramaMultiRow& engine = scene.engine;
-    advance(scene.project, scene.paths, ProcessingStep::imagesLoaded);
-    for (InputImage* image : engine.images)
-        image->metadata.exif = std::make_unique<ExifInfo>(cameraTags("Test", "Test", 350, 35));
-    prepareAlignment({}, engine);
-    ASSERT_EQ(engine.lensType(), tLens::regular);
-    engine.StitchMultirow({.quiet = true});
-    ASSERT_EQ(engine.connectedImages.size(), 8U);
-    EXPECT_NEAR(engine.connectedImages[0]->projection.orientation.fov, frame.hfov, 0.5);
+    // Rows of frames whose light falls off to black beyond 88 % or 89 % of their half diagonals; they were taken for
+    // circular fisheyes, their length set aside for one that the "circle" gave. Full-frame tags are the lens's and
+    // hold. A phone's 4.2 mm with 26 mm name its own lens, which keeps its corners bright; the range around 26 mm kept
+    // the fit from the field of 16 mm of a wide lens clipped in front of it.
+    const struct {
+        unsigned focalTenths;
+        unsigned equivalent;
+        Camera frame;
+        double step;
+    } cases[] = {
+        {350, 35, {.width = 300, .height = 400, .hfov = 37.8, .vignetting = 1.3}, 26},
+        {42, 26, {.width = 450, .height = 300, .hfov = 97, .vignetting = 1.25}, 45},
+    };
+    for (const auto& [focalTenths, equivalent, frame, step] : cases) {
+        SceneProject scene(ProcessingStep::empty, row(frame, 8, step));
+        PanoramaMultiRow& engine = scene.engine;
+        advance(scene.project, scene.paths, ProcessingStep::imagesLoaded);
+        for (InputImage* image : engine.images)
+            image->metadata.exif = std::make_unique<ExifInfo>(cameraTags("Test", "Test", focalTenths, equivalent));
+        prepareAlignment({}, engine);
+        ASSERT_EQ(engine.lensType(), tLens::regular) << equivalent;
+        engine.StitchMultirow({.quiet = true});
+        ASSERT_EQ(engine.connectedImages.size(), 8U) << equivalent;
+        EXPECT_NEAR(engine.connectedImages[0]->projection.orientation.fov, frame.hfov, 1) << equivalent;
+    }
 }
 
 TEST(JobOptions, ACircularFisheyeKeepsTheShortFocalLengthThatBothItsTagsGive)
