@@ -129,8 +129,11 @@ void ImageAdjustment::bundleAdjustMain(ImagePairsList& pairs, ImageMatch& match,
 
 void ImageAdjustment::settlePairsAtOdds(ImagePairsList& pairs)
 {
-    // Low enough that a pair's points no longer bend a ring of many, which they would pull all the way round.
-    constexpr double outvotedWeight = 0.01;
+    // Where the pair closed a ring, the ring is open there without it, and only the other pairs' own perspective
+    // holds the focal length, so loosely that a hundredth of the weight still set it after the near object's extra
+    // turn and bent every link a little. This much pulls less than the others' noise does, but still places an image
+    // that only such pairs join.
+    constexpr double outvotedWeight = 1e-4;
     // Judged before any of them is settled: once the lens may follow, the others take up much of their pull. Each is
     // then outvoted while the others are judged.
     for (VxMatching::MatchingImgPair* pair : pairs)

@@ -645,6 +645,48 @@ TEST(BundleAdjustment, ANearObjectFillingAWholeOverlapOfARingIsOutvoted)
     }
 }
 
+/// A ring of 12 whose shots 1 and 2 see only a board 1 m away in their overlap, and the board's pair.
+struct RingWithBoard {
+    /// `boardPointsBeside` of the points of the overlaps of shots 0 and 1 and of 2 and 3 lie on the board too.
+    explicit RingWithBoard(size_t boardPointsBeside = 0)
+    {
+        MatchingImgPair& pair = *shoot.match.getMatchingPair(1, 2);
+        pair.inliers.clear();
+        shoot.addPoints(pair, cameras[1], cameras[2], 30, board);
+        for (const auto& [a, b] : {std::pair{0, 1}, std::pair{2, 3}}) {
+            MatchingImgPair& beside = *shoot.match.getMatchingPair(a, b);
+            beside.inliers.resize(beside.inliers.size() - boardPointsBeside);
+            shoot.addPoints(beside, cameras[a], cameras[b], beside.inliers.size() + boardPointsBeside, board);
+        }
+    }
+
+    MatchingImgPair& pair() const { return *shoot.match.getMatchingPair(1, 2); }
+
+    std::vector<Camera> cameras = rings({}, 12, {0});
+    Board board{.yaw = std::midpoint(cameras[1].yaw, cameras[2].yaw)};
+    Shoot shoot{cameras};
+};
+
+TEST(BundleAdjustment, AnOutvotedPairLeavesItsImagesWhereTheOthersAlonePutThem)
+{
+    // Once the board's pair is outvoted the ring is open there, and only the far pairs' own perspective holds the
+    // focal length. Any pull of the board's points would set it after the board's extra turn, and bend every link a
+    // little: a hundredth of their weight leaves the ring 0.4 degrees from the open one.
+    RingWithBoard ring;
+    Shoot open(ring.cameras);
+    open.match.deletePair(open.match.getMatchingPair(1, 2));
+    for (Shoot* shoot : {&ring.shoot, &open})
+        shoot->align({.checkLinks = true, .cleanControlPoints = true});
+
+    EXPECT_EQ(ring.pair().standing, LinkStanding::outvoted);
+    EXPECT_NEAR(ring.shoot.images.orientation(0).fov, open.images.orientation(0).fov, 0.01);
+    for (int a = 0; a < open.images.size(); ++a)
+        for (int b = 0; b < a; ++b)
+            EXPECT_NEAR(test::angleBetween(ring.shoot.images.axis(a), ring.shoot.images.axis(b)),
+                        test::angleBetween(open.images.axis(a), open.images.axis(b)), 0.1)
+                << a << "-" << b;
+}
+
 TEST(LinksAtOdds, FindsThePairsThatCallForAClearlyLongerLens)
 {
     struct Case {
