@@ -240,7 +240,7 @@ void ImageAdjustment::settlePairsAtOdds(ImagePairsList& pairs)
         if (!missingNear && (clearlyBetter(byMissing, byWithin) ||
                              (!clearlyBetter(byWithin, byMissing) && ((missingFits && !withinFits) || withinNear)))) {
             pair->inliers = std::move(missing);
-        } else if (!clearlyBetter(byWithin, byMissing) && missingFits == withinFits) {
+        } else if (!missingNear && !clearlyBetter(byWithin, byMissing) && missingFits == withinFits) {
             pair->inliers = all;
             pair->standing = VxMatching::LinkStanding::undecided;
         }

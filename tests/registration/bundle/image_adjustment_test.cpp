@@ -687,6 +687,23 @@ TEST(BundleAdjustment, AnOutvotedPairLeavesItsImagesWhereTheOthersAlonePutThem)
                 << a << "-" << b;
 }
 
+TEST(BundleAdjustment, APairBesideANearObjectKeepsTheFarSceneAndNotTheFewPointsOfTheObject)
+{
+    // Five points of each overlap beside the board's lie on it. The others cannot tell them from the far scene, the
+    // focal length taking up their turn, but they turn the pair's images as a near object does.
+    RingWithBoard ring(/*boardPointsBeside=*/5);
+    ring.shoot.align({.checkLinks = true, .cleanControlPoints = true});
+
+    EXPECT_EQ(ring.pair().standing, LinkStanding::outvoted);
+    for (const auto& [a, b] : {std::pair{0, 1}, std::pair{2, 3}}) {
+        const MatchingImgPair& beside = *ring.shoot.match.getMatchingPair(a, b);
+        EXPECT_EQ(beside.standing, LinkStanding::placing) << a << "-" << b;
+        EXPECT_LE(beside.inliers.size(), 25) << a << "-" << b;
+        for (const VxMatching::_ControlPointPair& point : beside.inliers)
+            EXPECT_LT(point.error, 0.1) << a << "-" << b << " keeps a point of the board";
+    }
+}
+
 TEST(LinksAtOdds, FindsThePairsThatCallForAClearlyLongerLens)
 {
     struct Case {
