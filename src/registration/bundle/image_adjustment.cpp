@@ -79,14 +79,20 @@ tmatrix4x4<double> turnOf(const InputImages& images, const VxMatching::MatchingI
 }
 
 /// Which of two groups of a pair's points the pair keeps, where the others fit `first` and `second`, the alignments
-/// that follow them, and its images turn by `firstTurn` and `secondTurn`: the one that the others fit clearly better,
-/// or else the one that turns the images as the far scene beside a near object does; none where neither tells.
+/// that follow them, and its images turn by `firstTurn` and `secondTurn`: the one that turns the images as the far
+/// scene beside a near object does, or else the one that the others fit clearly better; none where neither tells.
 std::optional<bool> keepsFirst(const OthersFit& first, const OthersFit& second, const tmatrix4x4<double>& firstTurn,
                                const tmatrix4x4<double>& secondTurn)
 {
-    if (clearlyBetter(first, second) || turnsAsFarAndNear(firstTurn, secondTurn))
+    // A turn further about the same axis is the near object's own mark. The others' fit is not: the focal length may
+    // have followed the object's group, so that they fit it the better.
+    if (turnsAsFarAndNear(firstTurn, secondTurn))
         return true;
-    if (clearlyBetter(second, first) || turnsAsFarAndNear(secondTurn, firstTurn))
+    if (turnsAsFarAndNear(secondTurn, firstTurn))
+        return false;
+    if (clearlyBetter(first, second))
+        return true;
+    if (clearlyBetter(second, first))
         return false;
     return std::nullopt;
 }

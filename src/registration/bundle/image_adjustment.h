@@ -58,10 +58,10 @@ private:
     /// Lets the other pairs decide where the images of pairs at odds with them go, as of those whose points lie on an
     /// object near a camera that did not turn about its lens: their points get a weight too low to move the others,
     /// even along a focal length that nothing else holds firmly, which stays with them for later adjustments. Where a
-    /// pair's points fall into two groups that each fit it, it keeps at full weight the group that the others agree
-    /// with, the far scene; where they tell neither apart, the one that turns its images less, as the far scene does
-    /// beside an object near a camera that turned about a point behind its lens; all where neither is clearly so. Sets
-    /// the `standing` of every pair.
+    /// pair's points fall into two groups that each fit it, it keeps at full weight the group that turns its images
+    /// less about the same axis, as the far scene does beside an object near a camera that turned about a point behind
+    /// its lens; where neither does, the group that the others agree with, the far scene; all where neither is clearly
+    /// so. Sets the `standing` of every pair.
     void settlePairsAtOdds(VxMatching::ImagePairsList& pairs);
     /// The pairs of `pairs` whose points all lie on an object near a camera that turned about a point behind its lens,
     /// as far as they tell: fitted alone, with the distortion kept, they call for a clearly longer focal length than
