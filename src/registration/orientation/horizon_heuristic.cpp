@@ -23,6 +23,7 @@ constexpr double centreYaw = 180;
 constexpr double upsideDownRoll = 135;
 constexpr double handShake = toRadians(1.0);   // of a hand, in heading, roll and tilt
 constexpr double crookedHand = toRadians(2.0); // how far a hand commonly holds the camera rolled
+constexpr double handTurn = toRadians(2.0);    // how far a hand commonly turns to the side between two frames
 
 /// Which way a ring of views whose horizontal axes all point one way is read.
 enum class RingReading {
@@ -298,8 +299,9 @@ private:
     /// turned to the side between them; but a pair is tilted up and down about a level axis, so that plane stands
     /// upright but for that turn, which leans it less the further apart the views are. The frames' horizontal axes
     /// are leant by each frame's roll, and as a whole where the camera was held crooked, which nothing in two frames
-    /// tells from a lean. So each counts by the error a hand's shake and a crooked hand leave it. Nothing where there
-    /// are not two frames, or their views lie too nearly along one line to lay a plane.
+    /// tells from a lean. A hand turns to the side about as far as it holds the camera crooked, so each counts by the
+    /// error that the hand's shake and the one or the other leave it. Nothing where there are not two frames, or
+    /// their views lie too nearly along one line to lay a plane.
     std::optional<double> leanOfPair(const tvec3<double>& axis, const tvec3<double>& up,
                                      const tvec3<double>& viewsNormal) const
     {
@@ -326,8 +328,10 @@ private:
         if (apart < alongOneLine || horizontals.length() < 1e-6)
             return std::nullopt;
         // Turning one view to the side by t turns the plane about the other, and leans it by t times the cosines of
-        // both heights over the sine of the angle between them.
-        const double viewsVariance = 2 * handShake * handShake * sideways / (apart * apart);
+        // both heights over the sine of the angle between them. Between the frames the heading moves by both frames'
+        // shake and by the hand's turn.
+        const double turnVariance = 2 * handShake * handShake + handTurn * handTurn;
+        const double viewsVariance = turnVariance * sideways / (apart * apart);
         const double axesVariance =
             handShake * handShake * cosineSquares + crookedHand * crookedHand * cosines * cosines;
         const double viewsLean = std::asin(std::clamp(dot(viewsNormal, up), -1.0, 1.0));

@@ -378,24 +378,27 @@ double fisheyeTiltOnceLevelled(const std::vector<_ImageOrientation>& shot, doubl
     return toDegrees(std::acos(std::clamp(turn(1, 1), -1.0, 1.0)));
 }
 
-TEST(Horizon, AFisheyePairTiltedUpAndDownByACrookedCameraComesOutLevel)
+TEST(Horizon, AFisheyePairTiltedUpAndDownComesOutLevelWhetherTheHandWasCrookedOrTurnedToTheSide)
 {
-    // The camera is rolled about its own lens axis alike for both frames, as a crooked pole or hand holds it, and
-    // tilted about a level axis, so both views lie in an upright plane while the roll leans both frames' horizontal
-    // axes.
+    // Tilted about a level axis, the two views lie in an upright plane and a camera rolled alike for both frames, as
+    // a crooked hand holds it, leans only their horizontal axes. A hand that turns to the side between the frames
+    // leaves the axes level and leans the plane of the views instead. Two frames do not tell one from the other, and
+    // a hand does either by a degree or two, so neither may be left whole.
     struct Case {
-        double up, down, roll, hfov;
+        double up, down, roll, turn, hfov;
     };
     const Case cases[] = {
-        {30, -30, 3, 180}, {45, -45, 3, 190}, {50, -50, -3, 190},
-        {30, -30, 2, 220}, {60, -60, 2, 190}, {45, -45, 0, 190},
+        {45, -45, 3, 0, 190}, {50, -50, -3, 0, 190}, {60, -60, 2, 0, 190}, {30, -30, 1.5, 0, 180},
+        {45, -45, 2, 0, 220}, {75, -75, 3, 0, 200},  {45, -45, 0, 3, 190}, {45, -45, 0, -2, 220},
+        {30, -30, 0, 2, 180}, {60, -60, 0, 4, 190},  {45, -45, 0, 0, 190},
     };
     for (const Case& c : cases) {
         for (const bool fixedOrientation : {false, true}) {
-            SCOPED_TRACE(testing::Message() << c.up << " and " << c.down << " rolled " << c.roll
+            SCOPED_TRACE(testing::Message() << c.up << " and " << c.down << " rolled " << c.roll << " turned " << c.turn
                                             << (fixedOrientation ? ", fixed orientation" : ""));
-            EXPECT_LT(fisheyeTiltOnceLevelled({{20, c.up, c.roll}, {20, c.down, c.roll}}, c.hfov, fixedOrientation),
-                      1.0);
+            const std::vector<_ImageOrientation> shot = {{20 + c.turn / 2, c.up, c.roll},
+                                                         {20 - c.turn / 2, c.down, c.roll}};
+            EXPECT_LT(fisheyeTiltOnceLevelled(shot, c.hfov, fixedOrientation), 1.0);
         }
     }
 }
