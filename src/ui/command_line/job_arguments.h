@@ -31,8 +31,9 @@ struct JobArguments {
 
     bool wantsOutput() const { return !imageOutput.isEmpty() || !viewerOutput.isEmpty(); }
 
-    /// Whether nobody may be there to click. A job whose arguments hold an error is not run, and the program ends once
-    /// it has said why, so that a "-x" passed over counts there as well.
+    /// Whether nobody may be there to click, as a "-x" says. A job whose arguments hold an error is not run; it ends
+    /// the program once it has said why only where a "-x" was given, also one among the arguments that a parameter
+    /// file took the place of, and otherwise leaves the window open.
     bool unattended() const { return quit || (!error.isEmpty() && quitPassedOver); }
 
     bool help = false;
