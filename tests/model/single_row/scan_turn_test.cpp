@@ -2,19 +2,52 @@
 #include "support/printed_page.h"
 #include "support/row_project.h"
 
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <random>
+
 namespace vlx::test {
 namespace {
 
+/// A page filled by the even upright bars of a fence, their wood and the gaps between them grained at random.
+QImage fencePage()
+{
+    constexpr int spacing = 22, bar = 10;
+    QImage page(1000, 1400, QImage::Format_RGB32);
+    std::mt19937 random(5);
+    std::normal_distribution grain(0.0, 12.0);
+    for (int y = 0; y < page.height(); ++y)
+        for (int x = 0; x < page.width(); ++x) {
+            // Rounded bars, dark at their edges, before a paler ground.
+            const int phase = x % spacing;
+            const double base = phase < bar ? 60 + 80 * std::sin(std::numbers::pi * phase / bar) : 150;
+            const auto channel = [&] { return std::clamp(int(std::lround(base + grain(random))), 0, 255); };
+            const int red = channel(), green = channel(), blue = channel();
+            page.setPixel(x, y, qRgb(red, green, blue));
+        }
+    return page;
+}
+
 TEST(ScanTurn, ReadsHowFarTheLinesOfAPageAreTurned)
 {
-    const QImage page = printedPage();
-    for (const double degrees : {0.0, 0.4, -1.2, 3.0}) {
+    // The grain of a fence spreads the edges of its bars over degrees either way: upright, they keep to no turn at
+    // all, and turned, they read somewhat short of the turn, as steps along the rows pull them back.
+    const QImage print = printedPage(), fence = fencePage();
+    const struct {
+        const QImage& page;
+        double degrees;
+        double offShare; ///< how far the reading may miss, beyond a tenth of a degree, as a share of the turn
+    } cases[] = {{print, 0, 0.1}, {print, 0.4, 0.1}, {print, -1.2, 0.1}, {print, 3, 0.1},
+                 {fence, 0, 0.3}, {fence, 1, 0.3},   {fence, -2, 0.3}};
+    for (const auto& [page, degrees, offShare] : cases) {
         RowProject row(std::vector<Camera>{});
         row.add(scanOf(page, {150, 100, 700, 1200}, degrees));
         ASSERT_TRUE(row.load());
         const std::optional<double> direction = singlerow::edgeDirection(*row.engine.images.workImg(0));
         ASSERT_TRUE(direction) << degrees;
-        EXPECT_NEAR(*direction, degrees, 0.1 + 0.1 * std::abs(degrees)) << degrees;
+        EXPECT_NEAR(*direction, degrees, 0.1 + offShare * std::abs(degrees))
+            << degrees << (&page == &fence ? " fence" : "");
     }
     // Shapes turned every way keep to no direction.
     RowProject row(std::vector<Camera>{});
@@ -177,6 +210,20 @@ TEST(ScanTurn, AScanOfTheFootOfThePageLiesTheOtherWayButIsNotNamedAsTurned)
     // Below a single scan of its head, cut narrower or wider than the foot, where a row would lay it beside.
     expectDocumentNames({scanOf(page, {0, 0, 600, 1000}, 0), scanOf(page, {0, 900, 1000, 500}, 0)}, {}, {0, 1});
     expectDocumentNames({scanOf(page, {0, 0, 1000, 800}, 0), scanOf(page, {200, 700, 600, 700}, 0)}, {}, {0, 1});
+}
+
+TEST(ScanTurn, OfFourScansTwoFedEachWayNoScanTurnedALittleIsNamedOnBothSides)
+{
+    // The last one is also turned by two degrees: it lies as the third does, and is named with it alone.
+    const QImage fence = fencePage();
+    RowProject row(std::vector<Camera>{});
+    for (const int left : {0, 200, 400, 600})
+        row.add(left < 400 ? quarterTurned(scanOf(fence, {left, 0, 400, 1000}, 0))
+                           : scanOf(fence, {left, 0, 400, 1000}, left == 600 ? 2 : 0));
+    row.engine.setPanoType(tPanoramaType::document);
+    ASSERT_TRUE(row.stitch());
+    EXPECT_EQ(row.engine.scansTurnedApart(), (std::vector<int>{2, 3}));
+    EXPECT_EQ(row.engine.scansTurnedOrInstead(), (std::vector<int>{0, 1}));
 }
 
 } // namespace
