@@ -70,7 +70,8 @@ public:
     const std::vector<int>& imagesOutOfRow() const { return imagesOutOfRow_; }
     /// The scans that the last alignment of a document found turned against the others, also those fed a quarter
     /// turned, which shifts cannot lay down without repeating or cutting off parts of them: their positions in the
-    /// row, in order. Empty for a row. Where a scan was fed a quarter turned, imagesOutOfRow() is empty.
+    /// row, in order. Empty for a row. Where a scan was fed a quarter turned, imagesOutOfRow() is empty; where
+    /// scansTurnedOrInstead() is not empty, these are one of the two ways of lying only.
     const std::vector<int>& scansTurnedApart() const { return scansTurnedApart_; }
     /// Where not empty, the scans could not tell which of them were fed a quarter turned: these, or those of
     /// scansTurnedApart(). Their positions in the row, in order.

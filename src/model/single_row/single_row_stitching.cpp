@@ -137,9 +137,15 @@ void PanoramaSingleRow::findScansOffTheRow()
         scansScaledApart_ = singlerow::scansScaledApart(images);
     if (onTheirSide.turned.empty() && scansScaledApart_.empty())
         imagesOutOfRow_ = singlerow::imagesOutOfRow(images, options.pairSearch);
-    std::ranges::set_union(singlerow::scansTurnedApart(images), onTheirSide.turned,
-                           std::back_inserter(scansTurnedApart_));
+    // Where either of two ways of scans lies a quarter turned, each alternative names its way whole: a scan turned by a
+    // little, joined to one of them, would be named on both sides or taken for one fed a quarter turned. The quarter
+    // turn alone already asks for the panorama mode, which aligns the small turns as well.
     scansTurnedOrInstead_ = onTheirSide.orInstead;
+    if (!scansTurnedOrInstead_.empty())
+        scansTurnedApart_ = onTheirSide.turned;
+    else
+        std::ranges::set_union(singlerow::scansTurnedApart(images), onTheirSide.turned,
+                               std::back_inserter(scansTurnedApart_));
 }
 
 bool PanoramaSingleRow::DetailsNBlend(const std::vector<StoredOverlap>* stored)

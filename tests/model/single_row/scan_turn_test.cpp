@@ -214,12 +214,13 @@ TEST(ScanTurn, AScanOfTheFootOfThePageLiesTheOtherWayButIsNotNamedAsTurned)
 
 TEST(ScanTurn, OfFourScansTwoFedEachWayNoScanTurnedALittleIsNamedOnBothSides)
 {
-    // The last one is also turned by two degrees: it lies as the third does, and is named with it alone.
+    // The second one is also turned by two degrees: it lies as the first does, and is named with it alone.
     const QImage fence = fencePage();
     RowProject row(std::vector<Camera>{});
-    for (const int left : {0, 200, 400, 600})
-        row.add(left < 400 ? quarterTurned(scanOf(fence, {left, 0, 400, 1000}, 0))
-                           : scanOf(fence, {left, 0, 400, 1000}, left == 600 ? 2 : 0));
+    for (const int left : {0, 200, 400, 600}) {
+        const QImage scan = scanOf(fence, {left, 0, 400, 1000}, left == 200 ? 2 : 0);
+        row.add(left < 400 ? quarterTurned(scan) : scan);
+    }
     row.engine.setPanoType(tPanoramaType::document);
     ASSERT_TRUE(row.stitch());
     EXPECT_EQ(row.engine.scansTurnedApart(), (std::vector<int>{2, 3}));
