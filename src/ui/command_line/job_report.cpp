@@ -130,10 +130,15 @@ bool overlapsThinly(const VxMatching::MatchingImgPair& pair)
            narrow(&Point::x2, &Point::y2, pair.size2);
 }
 
-bool isRefiled(const PanoramaMultiRow& panorama, int image)
+/// Whether `image` was refiled by its control points and came out at another length than its file gives, of those
+/// that the files `named`. A tie between the lengths of a ring's files may refile the images of the right one, which
+/// the fit then brings back to the length their files give: those files do not contradict what was aligned.
+bool contradictsItsFile(const PanoramaMultiRow& panorama, const std::vector<double>& named, int image)
 {
-    return std::ranges::any_of(panorama.refiledImages,
-                               [image](const VxRegistration::Refiling& refiling) { return refiling.image == image; });
+    const bool refiled = std::ranges::any_of(
+        panorama.refiledImages, [image](const VxRegistration::Refiling& refiling) { return refiling.image == image; });
+    const double given = named.at(size_t(image));
+    return refiled && (given <= 0 || millimetres(given) != millimetres(alignedLength(panorama, image)));
 }
 
 } // namespace
@@ -200,7 +205,7 @@ QString focalLengthsLine(const PanoramaMultiRow& panorama)
         lens.focalLength = length;
         const QString name = QString::fromStdWString(ExtractFileName(GetImageFilePath(&panorama, i)));
         lens.names << name;
-        if (isRefiled(panorama, i))
+        if (contradictsItsFile(panorama, named, i))
             continue;
         if (named[size_t(i)] > 0)
             lens.namedLengths[std::round(named[size_t(i)])] << name;
@@ -236,7 +241,7 @@ QString refiledImagesLine(const PanoramaMultiRow& panorama)
     const std::vector<double> named = namedFocalLengths(panorama.images);
     QStringList images;
     for (const int i : placedImages(panorama)) {
-        if (!isRefiled(panorama, i))
+        if (!contradictsItsFile(panorama, named, i))
             continue;
         const double given = named.at(size_t(i));
         images << QObject::tr("%1 (die Datei nennt %2; ausgerichtet mit %3)")

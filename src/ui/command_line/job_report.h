@@ -22,8 +22,9 @@ class PanoramaMultiRow;
 QString focalLengthsLine(const vlx::PanoramaMultiRow& panorama);
 
 /// Names the placed files that the alignment put under another lens than the focal length in their files, as their
-/// control points showed, each with the length its file gives and the length it was aligned at. Empty where every
-/// placed image kept the lens of its file.
+/// control points showed and that came out at another length than their files give, each with the length its file
+/// gives and the length it was aligned at. Empty where every placed image kept the lens of its file or came back to
+/// its length.
 QString refiledImagesLine(const vlx::PanoramaMultiRow& panorama);
 
 /// The numbers of the images that the alignment placed, in the order of the images.

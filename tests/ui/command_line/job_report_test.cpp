@@ -197,6 +197,33 @@ TEST_F(JobReport, NamesTheFilesWhoseControlPointsContradictTheirFocalLength)
     EXPECT_EQ(refiledImagesLine(oneLength.engine), "");
 }
 
+TEST_F(JobReport, NamesNoFileWhoseLengthTheAlignmentCameBackTo)
+{
+    // A ring of one lens whose files give it and a longer one in turn, as many one as the other: the points refile
+    // some of either, and the fit brings all back to the true length.
+    std::vector<Camera> oneLens;
+    for (int i = 0; i < 10; ++i)
+        oneLens.push_back({.width = 450, .height = 300, .yaw = 36.0 * i, .hfov = 65.5});
+    const SceneProject ring(ProcessingStep::imagesLoaded, oneLens);
+    for (int image = 0; image < 10; ++image)
+        ring.engine.images[image]->metadata.exif =
+            std::make_unique<ExifInfo>(cameraTags("Test", "Test", image % 2 ? 350 : 280, image % 2 ? 35 : 28));
+    ring.engine.StitchMultirow({.quiet = true});
+    ASSERT_EQ(ring.engine.connectedImages.size(), 10u);
+    ASSERT_TRUE(
+        std::ranges::any_of(ring.engine.refiledImages, [](const auto& refiling) { return refiling.named == 28; }));
+
+    EXPECT_EQ(refiledImagesLine(ring.engine).toStdString(),
+              "Warning: the control points of these images contradict the focal length in their files, and each was "
+              "aligned through the lens that the points show: photo1.png (the file gives 35 mm; aligned at 28 mm); "
+              "photo3.png (the file gives 35 mm; aligned at 28 mm); photo9.png (the file gives 35 mm; aligned at 28 "
+              "mm)");
+    EXPECT_EQ(focalLengthsLine(ring.engine).toStdString(),
+              "Warning: the files give unequal focal lengths, but the alignment found the same one for all images: 28 "
+              "mm (fitted; the files give 35 mm for photo5.png, photo7.png): photo0.png, photo1.png, photo2.png, "
+              "photo3.png, photo4.png, photo5.png, photo6.png, photo7.png, photo8.png, photo9.png");
+}
+
 TEST_F(JobReport, SaysWhereTheWayUpIsAGuess)
 {
     const Camera frame{.width = 400, .height = 300, .hfov = 50};
