@@ -304,12 +304,15 @@ double ImageAdjustment::adjust(const std::vector<int>& imageSet, ImagePairsList&
     if (held) {
         for (lensImageGroup& lens : lenses)
             lens.focalHeld = lens.bendShared = lens.detectLens && lens.namedFocalLength > 0;
-    } else if (linksCloseNoLoop) {
-        // Where no loop of links holds the images of the set, as along a row whose overlaps are thin, the overlaps of
-        // one lens tell its length only by how the view bends across them, and a bend of the lens fits that about as
-        // well: fitted freely, the length drifted by a tenth and the row came out degrees too short or too long. Each
-        // lens whose length the files name keeps it at the centre of its frames and fits a bend of its own, unless
-        // the points clearly tell another length (see overruledLengths()).
+    }
+    // Where no loop of links holds the images of the set, as along a row whose overlaps are thin, the overlaps of one
+    // lens tell its length only by how the view bends across them, and a bend of the lens fits that about as well:
+    // fitted freely, the length drifted by a tenth and the row came out degrees too short or too long. So it does
+    // along a row of alternating lengths where the wide frames overlap each other: those loops lie within the row.
+    // Each lens whose length the files name keeps it at the centre of its frames and fits a bend of its own, unless
+    // the points clearly tell another length (see overruledLengths()).
+    const bool openRow = !held && (linksCloseNoLoop || linksRunAlongOneRow(images, usedPairs));
+    if (openRow) {
         for (lensImageGroup& lens : lenses)
             lens.focalHeld = lens.detectLens && lens.namedFocalLength > 0;
     }
@@ -339,7 +342,7 @@ double ImageAdjustment::adjust(const std::vector<int>& imageSet, ImagePairsList&
     }
     // Held along an open chain, whether of one lens or of alternating ones, a length that the files name gives way
     // where the points clearly tell another.
-    if ((held || linksCloseNoLoop) && optimiseLens && std::ranges::any_of(lenses, &lensImageGroup::focalHeld))
+    if ((held || openRow) && optimiseLens && std::ranges::any_of(lenses, &lensImageGroup::focalHeld))
         if (std::unique_ptr<MinimizePanoFeaturesTask> moved =
                 overruledLengths(imageSet, usedPairs, fitOptions, lenses, *fitted))
             fitted = std::move(moved);

@@ -3,6 +3,7 @@
 #include "photo/input_images.h"
 #include "registration/image_angles.h"
 
+#include <algorithm>
 #include <cmath>
 #include <deque>
 #include <numeric>
@@ -24,6 +25,17 @@ double wrapped(double degrees)
     return degrees - 360 * std::round(degrees / 360);
 }
 
+/// Degrees: the field of `image` across the shorter side of its frame, at the share of the width that a rectilinear
+/// lens shows there, or a fisheye in proportion to the radius.
+double shorterField(const InputImage& image)
+{
+    const tImageDimension& size = image.fullImage->dimension();
+    const double across = double(size.shorterSide) / size.width, fov = image.projection.orientation.fov;
+    if (isFisheye(image.projection.lensType()))
+        return fov * across;
+    return toDegrees(2 * std::atan(std::tan(toRadians(fov) / 2) * across));
+}
+
 } // namespace
 
 bool filesHoldTheScale(const InputImages& images, const VxMatching::ImagePairsList& pairs,
@@ -43,6 +55,36 @@ bool filesHoldTheScale(const InputImages& images, const VxMatching::ImagePairsLi
         }
     }
     return named && !linksGoRound(images, pairs);
+}
+
+bool linksRunAlongOneRow(const InputImages& images, const VxMatching::ImagePairsList& pairs)
+{
+    // The axes of a row lie on one circle of the sphere, whose plane stands square to the axis that the steps from
+    // image to image turn about. The row is that of the present alignment, which need not be level yet.
+    const auto axisOf = [&](int number) { return viewingDirection(images[number]->projection.orientation); };
+    tvec3<double> turnAxis{0, 0, 0};
+    double narrowest = 180;
+    for (const VxMatching::MatchingImgPair* pair : pairs) {
+        if (pair->inliers.empty())
+            continue;
+        const tvec3<double> step = cross(axisOf(pair->image1), axisOf(pair->image2));
+        turnAxis += dot(step, turnAxis) < 0 ? -step : step;
+        for (const int number : {pair->image1, pair->image2})
+            narrowest = std::min(narrowest, shorterField(*images[number]));
+    }
+    const double turnLength = turnAxis.length();
+    if (!(turnLength > 0) || linksGoRound(images, pairs))
+        return false;
+    turnAxis = turnAxis / turnLength;
+    double lowest = 1, highest = -1;
+    for (const VxMatching::MatchingImgPair* pair : pairs)
+        if (!pair->inliers.empty())
+            for (const int number : {pair->image1, pair->image2}) {
+                const double height = dot(axisOf(number), turnAxis);
+                lowest = std::min(lowest, height);
+                highest = std::max(highest, height);
+            }
+    return highest - lowest < std::sin(toRadians(narrowest / 2));
 }
 
 bool linksCloseNoLoop(const VxMatching::ImagePairsList& pairs)

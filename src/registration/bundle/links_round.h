@@ -19,6 +19,12 @@ bool linksGoRound(const InputImages& images, const VxMatching::ImagePairsList& p
 /// holds the others in place. Pairs without control points join nothing.
 bool linksCloseNoLoop(const VxMatching::ImagePairsList& pairs);
 
+/// Whether the control points of `pairs` join images that look out along one row, at headings that do not go round
+/// (see linksGoRound()): their axes lie at heights less than half the shortest side of any of their fields apart. Such
+/// links may close loops where an image overlaps the next but one, as a wide frame between long ones does, but every
+/// loop lies within the row, and the overlaps tell the scale no better than a chain of them.
+bool linksRunAlongOneRow(const InputImages& images, const VxMatching::ImagePairsList& pairs);
+
 /// Whether the focal lengths that the files name for `lenses` should hold the scale of all lenses while `pairs` are
 /// fitted, as the links cannot tell it.
 ///

@@ -221,7 +221,8 @@ TEST(BundleAdjustment, ACutOutOfAFrameKeepsItsPixelsAndAReducedCopyItsView)
 
 /// Every other shot at 2.5 times the focal length, overlapping its neighbours by 10 degrees: no overlap joins two
 /// images of one lens, and the chain stops. `bends` of the short lens and the long one.
-std::vector<Camera> alternatingChain(std::pair<double, double> bends)
+/// Frames of 54 degrees and of a lens 2.5 times as long in turn, neighbours overlapping by `overlap` degrees.
+std::vector<Camera> alternatingChain(std::pair<double, double> bends, double overlap = 10)
 {
     const double longView = 2 * std::atan(std::tan(toRadians(27.0)) / 2.5) * 180 / std::numbers::pi;
     std::vector<Camera> cameras;
@@ -230,7 +231,7 @@ std::vector<Camera> alternatingChain(std::pair<double, double> bends)
         Camera camera{.yaw = yaw, .pitch = std::sin(i), .roll = std::cos(i), .hfov = i % 2 ? longView : 54};
         camera.distortion = i % 2 ? bends.second : bends.first;
         cameras.push_back(camera);
-        yaw += (54 + longView) / 2 - 10;
+        yaw += (54 + longView) / 2 - overlap;
     }
     return cameras;
 }
@@ -267,6 +268,28 @@ TEST(BundleAdjustment, AnOpenChainOfAlternatingLensesKeepsTheLengthsThatTheFiles
 
         EXPECT_FALSE(linksGoRound(shoot.images, shoot.match.getPairsList()));
         EXPECT_LT(shoot.worstAngleError(), worstError);
+        EXPECT_LT(shoot.meanProjectedMiss(), 0.45);
+    }
+}
+
+TEST(BundleAdjustment, AnOpenChainOfAlternatingLensesKeepsTheLengthsAlsoWhereTheWideFramesOverlapEachOther)
+{
+    // Each wide frame overlaps the next but one, so that the links close loops, but all of them lie within the row
+    // and tell the scale no better than a chain: fitted freely, both lengths drifted by some percent together, and
+    // the chain came out degrees too long.
+    for (const double named : {1.0, 1.04}) {
+        SCOPED_TRACE(testing::Message() << "the files naming " << named << " of the lengths");
+        Shoot shoot(alternatingChain({0.02, 0.02}, /*overlap=*/15), named);
+        for (MatchingImgPair* pair : shoot.match.getPairsList())
+            shoot.addPoints(*pair, shoot.cameras[size_t(pair->image1)], shoot.cameras[size_t(pair->image2)], 120);
+        ASSERT_NE(shoot.match.getMatchingPair(0, 2), nullptr) << "the wide frames overlap";
+        ASSERT_FALSE(linksCloseNoLoop(shoot.match.getPairsList()));
+        fileUnderTwoLenses(shoot);
+        for (lensImageGroup& lens : shoot.lenses)
+            lens.namedFocalLength *= named;
+        shoot.align({.checkLinks = true});
+
+        EXPECT_LT(shoot.worstAngleError(), named == 1 ? 0.1 : 3);
         EXPECT_LT(shoot.meanProjectedMiss(), 0.45);
     }
 }
