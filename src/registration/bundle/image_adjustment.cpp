@@ -398,23 +398,40 @@ std::unique_ptr<MinimizePanoFeaturesTask> ImageAdjustment::overruledLengths(cons
     if (!(movingSquares > 0) || heldSquares - movingSquares < namedLengthOverruled * variance)
         return nullptr;
     std::unique_ptr<MinimizePanoFeaturesTask> pulled = pulledBy(movingSquares, heldErrors.size());
-    // Where one lens's tag is off, a right one beside it would follow the noise once it may move: each lens keeps its
-    // named length where holding it again costs the points less than they must save to overrule it.
+    // Where one lens's tag is off, a right one beside it would follow the noise once it may move: a lens keeps its
+    // named length where holding it costs the points less than they must save to overrule it. Along a row, the points
+    // tell how the lengths compare far better than how long all of them are, so holding any one tag, even a wrong
+    // one, may cost them little while the others follow it: each is tried alone, and those that can be held so are
+    // held together only where the points accept that too. Where they do not, the tags contradict each other as
+    // the points see them, and none of them tells which is off; the lengths keep the pulls of all.
     if (std::ranges::count_if(lenses, [](const lensImageGroup& lens) { return lens.namedSpread > 0; }) > 1) {
-        double pulledSquares = sumOfSquares(pulled->pixelErrors());
-        for (lensImageGroup& lens : lenses) {
-            if (!(lens.namedSpread > 0))
+        const double pulledSquares = sumOfSquares(pulled->pixelErrors());
+        const auto holdingCostsLittle = [&](MinimizePanoFeaturesTask& fitted) {
+            return sumOfSquares(fitted.pixelErrors()) - pulledSquares < namedLengthOverruled * variance;
+        };
+        std::vector<size_t> held;
+        std::unique_ptr<MinimizePanoFeaturesTask> holdingOne;
+        for (size_t i = 0; i < lenses.size(); ++i) {
+            if (!(lenses[i].namedSpread > 0))
                 continue;
-            lens.focalHeld = true;
-            std::unique_ptr<MinimizePanoFeaturesTask> holdingThis =
-                solve(imageSet, usedPairs, pulledOptions, lenses, gridAlign);
-            if (const double squares = sumOfSquares(holdingThis->pixelErrors());
-                squares - pulledSquares < namedLengthOverruled * variance) {
-                pulled = std::move(holdingThis);
-                pulledSquares = squares;
-            } else {
-                lens.focalHeld = false;
+            lenses[i].focalHeld = true;
+            if (std::unique_ptr<MinimizePanoFeaturesTask> holdingThis =
+                    solve(imageSet, usedPairs, pulledOptions, lenses, gridAlign);
+                holdingCostsLittle(*holdingThis)) {
+                held.push_back(i);
+                holdingOne = std::move(holdingThis);
             }
+            lenses[i].focalHeld = false;
+        }
+        for (const size_t i : held)
+            lenses[i].focalHeld = true;
+        if (held.size() == 1) {
+            pulled = std::move(holdingOne);
+        } else if (!held.empty()) {
+            if (std::unique_ptr<MinimizePanoFeaturesTask> holdingAll =
+                    solve(imageSet, usedPairs, pulledOptions, lenses, gridAlign);
+                holdingCostsLittle(*holdingAll))
+                pulled = std::move(holdingAll);
         }
     }
     return pulled;

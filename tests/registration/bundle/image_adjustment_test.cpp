@@ -221,17 +221,19 @@ TEST(BundleAdjustment, ACutOutOfAFrameKeepsItsPixelsAndAReducedCopyItsView)
 
 /// Every other shot at 2.5 times the focal length, overlapping its neighbours by 10 degrees: no overlap joins two
 /// images of one lens, and the chain stops. `bends` of the short lens and the long one.
-/// Frames of 54 degrees and of a lens 2.5 times as long in turn, neighbours overlapping by `overlap` degrees.
-std::vector<Camera> alternatingChain(std::pair<double, double> bends, double overlap = 10)
+/// Frames of `wideView` degrees and of a lens `longer` times as long in turn, neighbours overlapping by `overlap`
+/// degrees.
+std::vector<Camera> alternatingChain(std::pair<double, double> bends, double overlap = 10, double wideView = 54,
+                                     double longer = 2.5)
 {
-    const double longView = 2 * std::atan(std::tan(toRadians(27.0)) / 2.5) * 180 / std::numbers::pi;
+    const double longView = toDegrees(2 * std::atan(std::tan(toRadians(wideView / 2)) / longer));
     std::vector<Camera> cameras;
     double yaw = 0;
     for (int i = 0; i < 8; ++i) {
-        Camera camera{.yaw = yaw, .pitch = std::sin(i), .roll = std::cos(i), .hfov = i % 2 ? longView : 54};
+        Camera camera{.yaw = yaw, .pitch = std::sin(i), .roll = std::cos(i), .hfov = i % 2 ? longView : wideView};
         camera.distortion = i % 2 ? bends.second : bends.first;
         cameras.push_back(camera);
-        yaw += (54 + longView) / 2 - overlap;
+        yaw += (wideView + longView) / 2 - overlap;
     }
     return cameras;
 }
@@ -291,6 +293,32 @@ TEST(BundleAdjustment, AnOpenChainOfAlternatingLensesKeepsTheLengthsAlsoWhereThe
 
         EXPECT_LT(shoot.worstAngleError(), named == 1 ? 0.1 : 3);
         EXPECT_LT(shoot.meanProjectedMiss(), 0.45);
+    }
+}
+
+TEST(BundleAdjustment, TwoTagsThatTheOverlapsOfARowFindAtOddsBothGiveWay)
+{
+    // Frames of 40 degrees and of a lens 1.7 times as long, as of 50 and 85 mm, with points as coarse as those of
+    // photographs: the overlaps tell how the two lengths compare, but hardly how long both are. Where the files named
+    // one 4 % long and the other 3.5 % short, the points overruled both; then holding the first tag again cost them
+    // little while the other lens followed it, and both came out 4 % off, the ends of the row 4 degrees.
+    struct Case {
+        double named, otherNamed; ///< the named lengths' shares of the true ones, of the wide lens and the long one
+        double worstError;        ///< degrees
+    };
+    for (const auto& [named, otherNamed, worstError] :
+         {Case{1, 1, 0.2}, Case{1.04, 0.965, 1.5}, Case{0.965, 1.04, 1.5}}) {
+        SCOPED_TRACE(testing::Message() << "the files naming " << named << " and " << otherNamed << " of the lengths");
+        Shoot shoot(alternatingChain({0.02, 0.02}, /*overlap=*/16, /*wideView=*/40, /*longer=*/1.7), named);
+        for (MatchingImgPair* pair : shoot.match.getPairsList())
+            shoot.addPoints(*pair, shoot.cameras[size_t(pair->image1)], shoot.cameras[size_t(pair->image2)], 60,
+                            std::nullopt, /*noisePixels=*/2);
+        fileUnderTwoLenses(shoot);
+        shoot.lenses[0].namedFocalLength *= named;
+        shoot.lenses[1].namedFocalLength *= otherNamed;
+        shoot.align({.checkLinks = true});
+
+        EXPECT_LT(shoot.worstAngleError(), worstError);
     }
 }
 
