@@ -4919,6 +4919,10 @@ Please choose a drive with more free space for temporary files, or render the pa
         </translation>
     </message>
     <message>
+        <source>Warnung: Die Brennweite, die die Dateien nennen, %1, passt nicht zu den Überlappungen der Bilder; sie wurden mit %2 ausgerichtet: %3</source>
+        <translation>Warning: the focal length that the files give, %1, does not fit the overlaps of the images; they were aligned at %2: %3</translation>
+    </message>
+    <message>
         <source>Warnung: Die Dateien nennen ungleiche Brennweiten, aber die Ausrichtung fand für alle Bilder dieselbe: %1</source>
         <translation>Warning: the files give unequal focal lengths, but the alignment found the same one for all images: %1</translation>
     </message>

@@ -4919,6 +4919,10 @@ Choisissez pour les fichiers temporaires un disque disposant de plus d&apos;espa
         </translation>
     </message>
     <message>
+        <source>Warnung: Die Brennweite, die die Dateien nennen, %1, passt nicht zu den Überlappungen der Bilder; sie wurden mit %2 ausgerichtet: %3</source>
+        <translation>Avertissement : la focale qu&apos;indiquent les fichiers, %1, ne correspond pas aux recouvrements des images ; elles ont été alignées à %2 : %3</translation>
+    </message>
+    <message>
         <source>Warnung: Die Dateien nennen ungleiche Brennweiten, aber die Ausrichtung fand für alle Bilder dieselbe: %1</source>
         <translation>Avertissement : les fichiers indiquent des focales différentes, mais l&apos;alignement a trouvé la même pour toutes les images : %1</translation>
     </message>

@@ -13,8 +13,10 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <map>
+#include <numeric>
 
 using namespace vlx;
 
@@ -108,6 +110,19 @@ double alignedLength(const PanoramaMultiRow& panorama, int i)
                                       config.filmHeight, size.width(), size.height(), panorama.lensType());
 }
 
+/// Millimetres: the length of the lens of image `i` at the centre of its frame, where its distortion polynomial scales
+/// a radius by its value at 0, as the files name it; alignedLength() is that of the whole frame's field of view.
+double centreLength(const PanoramaMultiRow& panorama, int i)
+{
+    const double length = alignedLength(panorama, i);
+    const auto& lens = panorama.images[i]->projection.lens;
+    if (!lens)
+        return length;
+    const std::array<double, 4>& coefficients = lens->coefficients();
+    const double scale = 1 - std::accumulate(coefficients.begin(), coefficients.end(), 0.0);
+    return scale > 0 ? length / scale : length;
+}
+
 /// In pixels: the length of the lens as which image `i` of a flat original was aligned, in proportion to the scale
 /// at which it shows the original, whatever the size of the scan.
 double scanScale(const PanoramaMultiRow& panorama, int i)
@@ -183,7 +198,7 @@ QString focalLengthsLine(const PanoramaMultiRow& panorama)
     for (const int i : placed)
         lensLengths.try_emplace(images[i]->stitchParams.alignGroup,
                                 panorama.flatOriginal ? scanScale(panorama, i) : alignedLength(panorama, i));
-    if (lensLengths.size() < 2)
+    if (lensLengths.empty() || (lensLengths.size() < 2 && panorama.flatOriginal))
         return {};
     // A flat original has no focal length to speak of, only the scale that each scan shows it at.
     const auto label = [&](double length) {
@@ -221,6 +236,20 @@ QString focalLengthsLine(const PanoramaMultiRow& panorama)
         return QObject::tr("Warnung: Die Bilder zeigen eine flache Vorlage in ungleichen Maßstäben, und jedes wurde in "
                            "einem eigenen Maßstab ausgerichtet: %1")
             .arg(joinedList(parts));
+    }
+    if (lensLengths.size() < 2) {
+        // One lens whose files all give one length that the alignment did not keep at the centre of the frames: the
+        // overlaps overruled it.
+        const Lens& all = told.front().second;
+        if (all.namedLengths.size() != 1 || !all.unnamed.isEmpty())
+            return {};
+        const QString named = label(all.namedLengths.begin()->first);
+        const QString fitted = label(centreLength(panorama, placed.front()));
+        if (named == fitted)
+            return {};
+        return QObject::tr("Warnung: Die Brennweite, die die Dateien nennen, %1, passt nicht zu den Überlappungen der "
+                           "Bilder; sie wurden mit %2 ausgerichtet: %3")
+            .arg(named, fitted, all.names.join(", "));
     }
     if (told.size() < 2) {
         // The files' lengths set the lenses apart; where they agree as well, there is nothing to tell.

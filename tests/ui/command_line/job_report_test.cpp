@@ -111,6 +111,35 @@ TEST_F(JobReport, NamesThePlacedFilesByTheFocalLengthsOfTheirLenses)
     EXPECT_EQ(focalLengthsLine(oneLensPlaced.engine), "");
 }
 
+TEST_F(JobReport, NamesTheFilesOfOneLensWhoseFocalLengthTheAlignmentDidNotKeep)
+{
+    const Camera frame{.width = 450, .height = 300, .hfov = 62}; // 30 mm
+    std::vector<Camera> row(3, frame);
+    for (size_t i = 0; i < row.size(); ++i)
+        row[i].yaw = 30.0 * double(i);
+    const SceneProject shots(ProcessingStep::exposureCorrected, row);
+    InputImages& images = shots.engine.images;
+    // The 35 mm equivalents that the files give, one by image; 0 for none.
+    const struct {
+        std::vector<unsigned> equivalents;
+        QString line;
+    } cases[] = {
+        {{33, 33, 33},
+         "Warning: the focal length that the files give, 33 mm, does not fit the overlaps of the images; they were "
+         "aligned at 30 mm: photo0.png, photo1.png, photo2.png"},
+        {{30, 30, 30}, ""},
+        {{33, 33, 0}, ""}, // nothing to tell of a file without a length
+        {{0, 0, 0}, ""},
+    };
+    for (const auto& [equivalents, line] : cases) {
+        SCOPED_TRACE(line.toStdString());
+        for (int i = 0; i < images.size(); ++i)
+            images[i]->metadata.exif = std::make_unique<ExifInfo>(
+                cameraTags("Test", "Test", 10 * equivalents[size_t(i)], equivalents[size_t(i)]));
+        EXPECT_EQ(focalLengthsLine(shots.engine).toStdString(), line.toStdString());
+    }
+}
+
 TEST_F(JobReport, SaysThatViewsWhichMustOverlapShareNoPoints)
 {
     // Photographs of unrelated scenes, the first two back to back: no point matches, whatever the lens.
