@@ -84,7 +84,10 @@ bool linksRunAlongOneRow(const InputImages& images, const VxMatching::ImagePairs
                 lowest = std::min(lowest, height);
                 highest = std::max(highest, height);
             }
-    return highest - lowest < std::sin(toRadians(narrowest / 2));
+    // A row wanders by some degrees while its lengths are still being fitted; rows above and below one another lie
+    // further apart wherever they overlap by less than a quarter.
+    constexpr double widestRow = 0.75; ///< of the shortest side of the narrowest field
+    return highest - lowest < std::sin(toRadians(narrowest * widestRow));
 }
 
 bool linksCloseNoLoop(const VxMatching::ImagePairsList& pairs)

@@ -20,9 +20,10 @@ bool linksGoRound(const InputImages& images, const VxMatching::ImagePairsList& p
 bool linksCloseNoLoop(const VxMatching::ImagePairsList& pairs);
 
 /// Whether the control points of `pairs` join images that look out along one row, at headings that do not go round
-/// (see linksGoRound()): their axes lie at heights less than half the shortest side of any of their fields apart. Such
-/// links may close loops where an image overlaps the next but one, as a wide frame between long ones does, but every
-/// loop lies within the row, and the overlaps tell the scale no better than a chain of them.
+/// (see linksGoRound()): their axes lie at heights less than three quarters of the shortest side of any of their fields
+/// apart. Such links may close loops where an image overlaps the next but one, as a wide frame between long ones does,
+/// but every loop lies within the row, and the overlaps tell the scale no better than a chain of them. The heights are
+/// those of the present alignment.
 bool linksRunAlongOneRow(const InputImages& images, const VxMatching::ImagePairsList& pairs);
 
 /// Whether the focal lengths that the files name for `lenses` should hold the scale of all lenses while `pairs` are

@@ -442,6 +442,36 @@ TEST(LinksRound, TellsALoopAboutTheVerticalFromAChainOrALoopBesideIt)
     EXPECT_FALSE(linksGoRound(shoot.images, shoot.match.getPairsList())) << "both rows cut at one place";
 }
 
+TEST(LinksRound, TellsARowWhoseFramesOverlapTheNextButOneFromRowsAboveOneAnotherOrARing)
+{
+    // Frames 40 degrees wide, 30 high, each overlapping the next but one.
+    const Camera frame{.width = 400, .height = 300, .hfov = 40};
+    const auto rowAlong = [&](std::vector<Camera> cameras) {
+        Shoot shoot(std::move(cameras));
+        for (int i = 0; i < shoot.images.size(); ++i)
+            shoot.images[i]->projection.orientation = {.yaw = shoot.cameras[i].yaw,
+                                                       .pitch = shoot.cameras[i].pitch,
+                                                       .roll = shoot.cameras[i].roll,
+                                                       .fov = shoot.cameras[i].hfov};
+        EXPECT_FALSE(linksCloseNoLoop(shoot.match.getPairsList()));
+        return linksRunAlongOneRow(shoot.images, shoot.match.getPairsList());
+    };
+    std::vector<Camera> row = test::row(frame, 6, 15);
+    EXPECT_TRUE(rowAlong(row));
+    for (size_t i = 0; i < row.size(); ++i) {
+        row[i].pitch = 40 + 2 * std::sin(double(i)); // a row looking up, held crooked
+        row[i].roll = 3 * std::cos(double(i));
+    }
+    EXPECT_TRUE(rowAlong(row)) << "a row looking up";
+    std::vector<Camera> rows = test::row(frame, 4, 15);
+    for (Camera camera : test::row(frame, 4, 15)) {
+        camera.pitch = 24;
+        rows.push_back(camera);
+    }
+    EXPECT_FALSE(rowAlong(rows)) << "two rows";
+    EXPECT_FALSE(rowAlong(test::row(frame, 18, 20))) << "a ring";
+}
+
 TEST(FocalRatios, FindsTheFocalLengthsOfAZoomFromThePicturesAlone)
 {
     // Every other shot at a focal length 1.6 times as long, and one looking up that overlaps none of the others.
