@@ -3,6 +3,7 @@
 #include "core/text/locale_text.h"
 #include "geometry/field_of_view.h"
 #include "model/engine/focal_length_groups.h"
+#include "model/engine/panorama_metadata.h"
 #include "model/multi_row/panorama_multi_row.h"
 #include "model/multi_row/ring_gap.h"
 #include "model/multi_row/seam_detours.h"
@@ -240,8 +241,14 @@ QString focalLengthsLine(const PanoramaMultiRow& panorama)
     if (lensLengths.size() < 2) {
         // One lens whose files all give one length that the alignment did not keep at the centre of the frames: the
         // overlaps overruled it.
+        // Only 35 mm equivalents compare with the aligned length; a real length without one says nothing of it.
         const Lens& all = told.front().second;
-        if (all.namedLengths.size() != 1 || !all.unnamed.isEmpty())
+        const auto withoutEquivalent = [&](int i) {
+            double real = 0, equivalent = 0;
+            return !PanoramaMetadata::getExifFocalLength(real, equivalent, images[i]->metadata.exif.get()) ||
+                   !(equivalent > 0);
+        };
+        if (all.namedLengths.size() != 1 || !all.unnamed.isEmpty() || std::ranges::any_of(placed, withoutEquivalent))
             return {};
         const QString named = label(all.namedLengths.begin()->first);
         const QString fitted = label(centreLength(panorama, placed.front()));

@@ -138,6 +138,11 @@ TEST_F(JobReport, NamesTheFilesOfOneLensWhoseFocalLengthTheAlignmentDidNotKeep)
                 cameraTags("Test", "Test", 10 * equivalents[size_t(i)], equivalents[size_t(i)]));
         EXPECT_EQ(focalLengthsLine(shots.engine).toStdString(), line.toStdString());
     }
+    // A real length without a 35 mm equivalent, as of a smaller sensor that the camera database does not know, says
+    // nothing of the aligned one.
+    for (int i = 0; i < images.size(); ++i)
+        images[i]->metadata.exif = std::make_unique<ExifInfo>(cameraTags("Test", "Test", 180, 0));
+    EXPECT_EQ(focalLengthsLine(shots.engine), "");
 }
 
 TEST_F(JobReport, SaysThatViewsWhichMustOverlapShareNoPoints)
