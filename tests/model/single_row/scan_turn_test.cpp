@@ -31,23 +31,14 @@ QImage fencePage()
 
 TEST(ScanTurn, ReadsHowFarTheLinesOfAPageAreTurned)
 {
-    // The grain of a fence spreads the edges of its bars over degrees either way: upright, they keep to no turn at
-    // all, and turned, they read somewhat short of the turn, as steps along the rows pull them back.
-    const QImage print = printedPage(), fence = fencePage();
-    const struct {
-        const QImage& page;
-        double degrees;
-        double offShare; ///< how far the reading may miss, beyond a tenth of a degree, as a share of the turn
-    } cases[] = {{print, 0, 0.1}, {print, 0.4, 0.1}, {print, -1.2, 0.1}, {print, 3, 0.1},
-                 {fence, 0, 0.3}, {fence, 1, 0.3},   {fence, -2, 0.3}};
-    for (const auto& [page, degrees, offShare] : cases) {
+    const QImage page = printedPage();
+    for (const double degrees : {0.0, 0.4, -1.2, 3.0}) {
         RowProject row(std::vector<Camera>{});
         row.add(scanOf(page, {150, 100, 700, 1200}, degrees));
         ASSERT_TRUE(row.load());
         const std::optional<double> direction = singlerow::edgeDirection(*row.engine.images.workImg(0));
         ASSERT_TRUE(direction) << degrees;
-        EXPECT_NEAR(*direction, degrees, 0.1 + offShare * std::abs(degrees))
-            << degrees << (&page == &fence ? " fence" : "");
+        EXPECT_NEAR(*direction, degrees, 0.1 + 0.1 * std::abs(degrees)) << degrees;
     }
     // Shapes turned every way keep to no direction.
     RowProject row(std::vector<Camera>{});

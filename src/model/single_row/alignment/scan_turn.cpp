@@ -196,50 +196,22 @@ std::optional<double> edgeDirection(const PanoImage& scan)
         return std::nullopt;
 
     const auto around = [&found](int centre) {
-        double sum = 0;
-        for (int k = -peakHalfWidth; k <= peakHalfWidth; ++k)
-            sum += found[size_t(wrapped(centre + k))];
-        return sum;
-    };
-    int peak = 0;
-    double best = -1;
-    for (int bin = 0; bin < bins; ++bin)
-        if (const double sum = around(bin); sum > best)
-            std::tie(best, peak) = std::pair(sum, bin);
-    if (best < distinctPeak * total * (2 * peakHalfWidth + 1) / bins)
-        return std::nullopt;
-    const auto meanNear = [&found](int centre) {
         double sum = 0, moment = 0;
         for (int k = -peakHalfWidth; k <= peakHalfWidth; ++k) {
             sum += found[size_t(wrapped(centre + k))];
             moment += k * found[size_t(wrapped(centre + k))];
         }
-        return centre + moment / sum;
+        return std::pair(sum, moment);
     };
-    // The edges of even bars, blurred by the grain of the wood or the paper, spread over degrees either way of their
-    // direction, and the sums of a degree about the bins there differ by the grain alone: the best of them lies
-    // anywhere on that flat top, and the mean about it comes back only halfway. Such a peak is read by its middle: of
-    // what stands above half its height, across all of it.
-    const double halfHeight = best / (2 * peakHalfWidth + 1) / 2;
-    const auto above = [&](int bin) { return around(bin) / (2 * peakHalfWidth + 1) > halfHeight; };
-    int first = peak, last = peak;
-    while (last - first < bins / 2 && above(first - 1))
-        --first;
-    while (last - first < bins / 2 && above(last + 1))
-        ++last;
-    double sum = 0, moment = 0;
-    for (int bin = first; bin <= last; ++bin) {
-        const double standing = std::max(0.0, found[size_t(wrapped(bin))] - halfHeight);
-        sum += standing;
-        moment += (bin - peak) * standing;
-    }
-    const double middle = sum > 0 ? peak + moment / sum : double(peak);
-    // Lines turned a little are drawn in steps along the rows or columns, whose edges keep to the sides: beside their
-    // narrow peak stands a share of edges at no turn at all, which the middle of both takes in. There the degree about
-    // the middle holds clearly less than the best one, whose mean is the lines' direction.
-    constexpr double flatTop = 0.9;
-    const double direction = around(int(std::lround(middle))) >= flatTop * best ? middle : meanNear(peak);
-    return direction / binsPerDegree - 45;
+    int peak = 0;
+    double best = -1;
+    for (int bin = 0; bin < bins; ++bin)
+        if (const double sum = around(bin).first; sum > best)
+            std::tie(best, peak) = std::pair(sum, bin);
+    if (best < distinctPeak * total * (2 * peakHalfWidth + 1) / bins)
+        return std::nullopt;
+    const auto [sum, moment] = around(peak);
+    return (peak + moment / sum) / binsPerDegree - 45;
 }
 
 std::vector<int> scansTurnedApart(const InputImages& images)
