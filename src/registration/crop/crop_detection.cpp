@@ -234,11 +234,8 @@ std::optional<double> shareKeptAtTheRim(std::span<const double> profile, double 
     // may begin.
     constexpr std::pair inside{0.83, 0.87};
     constexpr double firstOutside = 0.9;
-    // The rim is where the level comes within this share of its fall to the surround: past the blur of an image
-    // circle's rim, and at the very end of a fall-off.
-    constexpr double rimShare = 0.1;
-    // In radii before the rim: just inside it, clear of its blur, and a fifth of the radius further in. Beyond it the
-    // surround must show.
+    // In radii before where the rim's fall begins: just inside it, and a fifth of the radius further in. Past where
+    // it ends the surround must show.
     constexpr std::pair edge{0.04, 0.02};
     constexpr std::pair within{0.22, 0.2};
     constexpr std::pair beyond{-0.03, -0.06};
@@ -250,17 +247,41 @@ std::optional<double> shareKeptAtTheRim(std::span<const double> profile, double 
             surround = profile[i];
     if (picture < 0 || surround < 0 || picture - surround < leastLight)
         return std::nullopt;
-    double rim = -1;
-    for (auto i = size_t(inside.second / ringWidth); i < profile.size() && rim < 0; ++i)
-        if (profile[i] >= 0 && profile[i] <= surround + rimShare * (picture - surround))
-            rim = double(i) * ringWidth;
-    const auto before = [&](std::pair<double, double> band) {
-        return meanOver(profile, ringWidth, rim - band.first, rim - band.second);
-    };
-    if (rim < 0 || before(beyond) < 0)
+    // The rim's fall ends where the level comes within this share of the surround. A soft rim, or light scattered
+    // just past it, draws that end out beyond the rim, and the band just inside would lie on the fall itself. Such a
+    // fall is even about its steepest slope: as far before it as its end lies beyond, the level still keeps most of
+    // the picture's light, and the bands are measured from there. The fall-off of vignetting is steepest at its very
+    // end, and before it the level has long been falling; there the bands are measured from the end.
+    constexpr double endShare = 0.1;
+    constexpr double beginShare = 0.6;
+    // In radii before the end: where the fall of a soft rim lies.
+    constexpr double fallReach = 0.05;
+    double end = -1;
+    for (auto i = size_t(inside.second / ringWidth); i < profile.size() && end < 0; ++i)
+        if (profile[i] >= 0 && profile[i] <= surround + endShare * (picture - surround))
+            end = double(i) * ringWidth;
+    if (end < 0)
         return std::nullopt;
-    const double atTheEdge = before(edge);
-    const double further = before(within);
+    double steepest = 0;
+    double inner = end;
+    for (auto i = std::max(size_t((end - fallReach) / ringWidth), size_t(inside.second / ringWidth));
+         double(i) * ringWidth < end && i + 1 < profile.size(); ++i)
+        if (profile[i - 1] >= 0 && profile[i + 1] >= 0)
+            if (const double slope = (profile[i - 1] - profile[i + 1]) / (2 * ringWidth);
+                slope >= steepest && slope > 0) {
+                steepest = slope;
+                inner = std::min(end, 2 * (double(i) + 0.5) * ringWidth - end);
+            }
+    if (meanOver(profile, ringWidth, inner - ringWidth, inner + ringWidth) <
+        surround + beginShare * (picture - surround))
+        inner = end;
+    const auto before = [&](double from, std::pair<double, double> band) {
+        return meanOver(profile, ringWidth, from - band.first, from - band.second);
+    };
+    if (before(end, beyond) < 0)
+        return std::nullopt;
+    const double atTheEdge = before(inner, edge);
+    const double further = before(inner, within);
     if (atTheEdge < 0 || further - surround < leastLight)
         return std::nullopt;
     return (atTheEdge - surround) / (further - surround);

@@ -60,18 +60,30 @@ TEST(FisheyeCrop, AFullFrameIsKeptWholeAndASetCropStays)
     EXPECT_FALSE(CropDetection::focalDistanceFromCircle(*photos[1]));
 }
 
-/// A photograph of the generated scene as the work image of a new image; black beyond `circle` pixels from the
-/// centre when `circle` is above 0.
-void addPhotograph(test::PhotoSet& photos, const test::Camera& camera, double circle)
+/// How a lens ends its image circle: `radius` pixels from the centre, the light falling to black over `blur` pixels
+/// about it and a faint `glow` of 8-bit levels just past it, as from light scattered in the lens.
+struct Rim {
+    double radius = 0;
+    double blur = 0;
+    double glow = 0;
+};
+
+/// A photograph of the generated scene as the work image of a new image; dark beyond `rim` when its radius is above 0.
+void addPhotograph(test::PhotoSet& photos, const test::Camera& camera, Rim rim)
 {
     const QImage picture = test::Scene().photograph(camera);
     PanoImage& image = *photos.add(camera).workImage;
     for (int y = 0; y < image.height(); ++y) {
         for (int x = 0; x < image.width(); ++x) {
-            const bool outside =
-                circle > 0 && std::hypot(x + 0.5 - image.width() / 2.0, y + 0.5 - image.height() / 2.0) > circle;
-            const QRgb rgb = outside ? qRgb(0, 0, 0) : picture.pixel(x, y);
-            image.row<Pixel8>(y)[x] = Pixel8{uint8_t(qBlue(rgb)), uint8_t(qGreen(rgb)), uint8_t(qRed(rgb)), 0};
+            const double past = std::hypot(x + 0.5 - image.width() / 2.0, y + 0.5 - image.height() / 2.0) - rim.radius;
+            const double lit = rim.radius <= 0 ? 1
+                               : rim.blur > 0  ? std::clamp(0.5 - past / rim.blur, 0.0, 1.0)
+                               : past > 0      ? 0
+                                               : 1;
+            const double glow = rim.glow * std::exp(-std::max(past, 0.0) / (0.05 * rim.radius)) * (1 - lit);
+            const QRgb rgb = picture.pixel(x, y);
+            const auto level = [&](int value) { return uint8_t(std::lround(std::min(value * lit + glow, 255.0))); };
+            image.row<Pixel8>(y)[x] = Pixel8{level(qBlue(rgb)), level(qGreen(rgb)), level(qRed(rgb)), 0};
         }
     }
 }
@@ -81,37 +93,46 @@ TEST(FisheyeCrop, OnlyFramesWithAnImageCircleShowOne)
     const struct {
         const char* name;
         test::Camera camera;
-        double circle;
+        Rim rim;
         bool shown;
     } cases[] = {
-        {"circular fisheye", {.width = 400, .height = 400, .hfov = 190, .fisheye = true}, 192, true},
-        {"circle cut off by the longer edges", {.width = 400, .height = 300, .hfov = 190, .fisheye = true}, 190, true},
+        {"circular fisheye", {.width = 400, .height = 400, .hfov = 190, .fisheye = true}, {.radius = 192}, true},
+        {"circle cut off by the longer edges",
+         {.width = 400, .height = 300, .hfov = 190, .fisheye = true},
+         {.radius = 190},
+         true},
         // The light at the rim falls to 55 % and to 15 % of that in the middle, each through a frame that cuts the
         // circle as it cuts the disc left by vignetting.
         {"cut circle darkening towards its rim",
          {.width = 400, .height = 300, .hfov = 190, .fisheye = true, .vignetting = 0.8},
-         190,
+         {.radius = 190},
          true},
         {"cut circle two and a half stops darker at its rim",
          {.width = 400, .height = 300, .hfov = 190, .fisheye = true, .vignetting = 1.47},
-         190,
+         {.radius = 190},
          true},
-        {"full-frame fisheye", {.width = 400, .height = 300, .hfov = 150, .fisheye = true}, 0, false},
-        {"ordinary photograph", {.width = 400, .height = 300, .hfov = 70}, 0, false},
+        // A rim as soft as 25 pixels at a radius of 600, and scattered light past it that holds the level above the
+        // last tenth of so small a fall well beyond the rim.
+        {"cut circle two and a half stops darker at a soft, glowing rim",
+         {.width = 400, .height = 300, .hfov = 190, .fisheye = true, .vignetting = 1.47},
+         {.radius = 190, .blur = 8, .glow = 12},
+         true},
+        {"full-frame fisheye", {.width = 400, .height = 300, .hfov = 150, .fisheye = true}, {}, false},
+        {"ordinary photograph", {.width = 400, .height = 300, .hfov = 70}, {}, false},
         // Black beyond 88 % of the half diagonal or less, where the fall-off from the middle on reaches its end.
         {"upright photograph with corners darkened to black",
          {.width = 300, .height = 400, .hfov = 38, .vignetting = 1.3},
-         0,
+         {},
          false},
         {"dark photograph with corners darkened to black",
          {.width = 400, .height = 300, .hfov = 50, .vignetting = 1.6, .exposure = -2},
-         0,
+         {},
          false},
     };
-    for (const auto& [name, camera, circle, shown] : cases) {
+    for (const auto& [name, camera, rim, shown] : cases) {
         test::PhotoSet photos;
         for (const test::Camera& view : test::row(camera, 2, 90))
-            addPhotograph(photos, view, circle);
+            addPhotograph(photos, view, rim);
         EXPECT_EQ(CropDetection::showImageCircles(photos), shown) << name;
     }
 }
