@@ -217,12 +217,15 @@ double PanoramaMultiRow::initImageGroups(std::vector<lensImageGroup>& groups, bo
     // ratio to its length. A ratio that the pictures show is only near the truth, so the fit may leave its range.
     std::vector<FocalLengthGroup> lengths = focalLengthGroups(images);
     // A refinement starts from the lenses that the alignment from scratch gave, so it may keep a flat original
-    // found there but not take photographs for one.
+    // found there, whose pairs are judged by no tighter a measure than there, but not take photographs for one.
     const bool mayBeFlat = !refine || flatOriginal;
+    const VxRegistration::ScanPointError earlier = refine ? flatPointError : VxRegistration::ScanPointError{};
     flatOriginal = false;
+    flatPointError = {};
     bool found = false;
     if (mayFindFocalLengths(lengths, config, lensType())) {
-        if (std::optional<std::vector<FocalLengthGroup>> scans = mayBeFlat ? flatOriginalGroups() : std::nullopt) {
+        if (std::optional<std::vector<FocalLengthGroup>> scans =
+                mayBeFlat ? flatOriginalGroups(earlier) : std::nullopt) {
             lengths = *std::move(scans);
             found = true;
         } else if (allOfOneSize(images)) {
@@ -319,22 +322,24 @@ double PanoramaMultiRow::initImageGroups(std::vector<lensImageGroup>& groups, bo
     return pixelsPerMM;
 }
 
-std::optional<std::vector<FocalLengthGroup>> PanoramaMultiRow::flatOriginalGroups()
+std::optional<std::vector<FocalLengthGroup>>
+PanoramaMultiRow::flatOriginalGroups(const VxRegistration::ScanPointError& earlier)
 {
     // Scans of a page that does not lie quite flat, or under a lid that holds it higher, differ in scale by a
     // hundredth or two, and through one lens their text would stand twice along the seams. Their points show those
     // scales to a few ten-thousandths, where those of photographs taken at one setting scatter by some hundredths.
     constexpr double widestScaleOfFlatScans = 1.002;
 
-    const std::optional<std::vector<double>> scales =
-        VxRegistration::flatOriginalScales(imageMatch.getPairsList(), images.size());
-    flatOriginal = scales.has_value();
-    if (!scales)
+    const std::optional<VxRegistration::FlatOriginal> scans =
+        VxRegistration::flatOriginalScales(imageMatch.getPairsList(), images.size(), earlier);
+    flatOriginal = scans.has_value();
+    if (!scans)
         return std::nullopt;
+    flatPointError = scans->pointError;
     for (int i = 0; i < images.size(); ++i)
         debug_message("Image %d shows a flat original at %.4f times the scale of the first", i + 1,
-                      (*scales)[size_t(i)]);
-    return focalLengthGroups(*scales, widestScaleOfFlatScans);
+                      scans->scales[size_t(i)]);
+    return focalLengthGroups(scans->scales, widestScaleOfFlatScans);
 }
 
 void PanoramaMultiRow::BundleAdjustment(bool initialAlignment, bool cleanBadControlPoints, bool readjustOnly)

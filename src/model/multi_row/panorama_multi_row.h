@@ -175,8 +175,10 @@ public:
     /// millimetre that all groups share.
     double initImageGroups(std::vector<lensImageGroup>& groups, bool refine);
     /// The images, which name no focal length, grouped by the scales at which their control points show them as
-    /// scans of one flat original, of whatever sizes; none where they show photographs. Sets `flatOriginal`.
-    std::optional<std::vector<FocalLengthGroup>> flatOriginalGroups();
+    /// scans of one flat original, of whatever sizes; none where they show photographs. `earlier` is what an earlier
+    /// alignment that took them for scans found of how far their points lie off. Sets `flatOriginal` and
+    /// `flatPointError`.
+    std::optional<std::vector<FocalLengthGroup>> flatOriginalGroups(const VxRegistration::ScanPointError& earlier);
 
     /// Places the unconnected images by their gimbal angles or by the shooting grid.
     void insertMetaDataOrGridImages();
@@ -276,6 +278,8 @@ public:
     /// The last alignment took the images, which name no focal length, for scans of one flat original, and aligned
     /// each at the scale that it shows the original at, as a lens of its own, without perspective or bend.
     bool flatOriginal = false;
+    /// How far the points of those scans lay off, by which the last alignment judged their pairs.
+    VxRegistration::ScanPointError flatPointError;
 
     std::atomic<bool> stitching = false; ///< a stage or a render is running, and the live preview holds back
     bool detectionChanged = false;       ///< the features were detected with other settings than the present ones

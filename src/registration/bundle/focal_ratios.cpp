@@ -360,7 +360,8 @@ std::vector<double> relativeFocalLengths(const VxMatching::ImagePairsList& pairs
     return relativeLengths(neighboursBySpread(pairs, size_t(imageCount)));
 }
 
-std::optional<std::vector<double>> flatOriginalScales(const VxMatching::ImagePairsList& pairs, int imageCount)
+std::optional<FlatOriginal> flatOriginalScales(const VxMatching::ImagePairsList& pairs, int imageCount,
+                                               const ScanPointError& earlier)
 {
     // Of the spread of the points, the root-mean-square miss of the best fit by a shift, a turn and a scale, once
     // the points that miss it most are left out. Scans of one original miss by the error of their points, up to about
@@ -437,22 +438,35 @@ std::optional<std::vector<double>> flatOriginalScales(const VxMatching::ImagePai
             placed.push_back(fit.pixelMiss);
             spreads.push_back(fit.spread);
         }
-    // Where no pair comes within the share, none shows how far points lie off, and only the first way is left.
+    // Where no pair comes within the share, none shows how far points lie off, and only the first way is left,
+    // unless an earlier look at the same scans showed it. A refinement sets aside points, and with them at times the
+    // pairs within the share, or leaves fewer and cleaner ones: measured anew, a narrow corner that passed there by a
+    // pixel of its spread or a hundredth of a pixel of its miss came out as perspective, and the scans were aligned as
+    // photographs through a lens thousands of millimetres long. Its overlap is the same, so it stays narrow.
     const auto middle = [](std::vector<double>& values) {
         if (values.empty())
             return 0.0;
         std::ranges::nth_element(values, values.begin() + std::ptrdiff_t(values.size() / 2));
         return values[values.size() / 2];
     };
-    const double untoldMiss = pointErrorShare * middle(placed);
-    const double untoldSpread = narrowSpread * middle(spreads);
+    ScanPointError error{std::max(middle(placed), earlier.miss), std::max(middle(spreads), earlier.spread), {}};
+    const double untoldMiss = pointErrorShare * error.miss;
+    const double untoldSpread = narrowSpread * error.spread;
+    const auto narrow = [&](const PairFit& fit) {
+        const std::pair<int, int> images{fit.pair->image1, fit.pair->image2};
+        return fit.spread <= untoldSpread ||
+               std::ranges::find(earlier.narrowPairs, images) != earlier.narrowPairs.end();
+    };
 
     auto neighbours = std::vector<std::vector<Neighbour>>(size_t(imageCount));
     std::vector<TurnPerspective> perspectives;
     for (const PairFit& fit : fits) {
         const VxMatching::MatchingImgPair& pair = *fit.pair;
-        const bool untold = (fit.relativeMiss <= 2 * flatMiss && fit.pixelMiss <= pointError) ||
-                            (fit.pixelMiss <= untoldMiss && fit.spread <= untoldSpread);
+        const bool untoldByError = fit.relativeMiss <= 2 * flatMiss && fit.pixelMiss <= pointError;
+        const bool untoldByNarrowness = fit.pixelMiss <= untoldMiss && narrow(fit);
+        if (!(fit.relativeMiss <= flatMiss) && untoldByNarrowness)
+            error.narrowPairs.emplace_back(pair.image1, pair.image2);
+        const bool untold = untoldByError || untoldByNarrowness;
         if (!(fit.relativeMiss <= flatMiss) && !untold) {
             debug_message("Images %d and %d show perspective: their points miss a flat original's by %.4f of their "
                           "spread, %.2f pixels",
@@ -470,7 +484,7 @@ std::optional<std::vector<double>> flatOriginalScales(const VxMatching::ImagePai
         debug_message("The images show the perspective of a turned camera at %.1f standard errors", turn);
         return std::nullopt;
     }
-    return relativeLengths(neighbours);
+    return FlatOriginal{relativeLengths(neighbours), error};
 }
 
 } // namespace vlx::VxRegistration

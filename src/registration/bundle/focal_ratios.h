@@ -3,6 +3,7 @@
 #include "registration/matching/matching_img_pair.h"
 
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace vlx::VxRegistration {
@@ -16,12 +17,35 @@ namespace vlx::VxRegistration {
 /// some image of their own set; an image without pairs gets 1.
 std::vector<double> relativeFocalLengths(const VxMatching::ImagePairsList& pairs, int imageCount);
 
+/// How far the matched points of scans lie off where they belong, as the pairs that plainly show a flat original
+/// tell: the middle of their root-mean-square misses and the middle of their spreads, both in pixels, zero where no
+/// pair showed it; and the pairs, by their images' numbers, whose points spread too little next to those to tell
+/// either way.
+struct ScanPointError {
+    double miss = 0;
+    double spread = 0;
+    std::vector<std::pair<int, int>> narrowPairs;
+};
+
+/// Scans of one flat original, as their control points show them.
+struct FlatOriginal {
+    std::vector<double> scales; ///< of every image, relative to that of image 0
+    ScanPointError pointError;  ///< by which the pairs were judged
+};
+
 /// The scale of every image of `imageCount` relative to that of image 0, where the control points of `pairs` lie as
 /// those of scans of one flat original do: in each pair with enough of them, one image's points are the other's
 /// shifted, turned and scaled, as no turn of a camera leaves them. None where a pair shows the perspective of
 /// photographs, or no pair has enough points. Images that no pair joins to image 0 are relative to some image of
 /// their own set; an image without pairs gets 1.
-std::optional<std::vector<double>> flatOriginalScales(const VxMatching::ImagePairsList& pairs, int imageCount);
+///
+/// A pair whose points spread and miss little next to those of the pairs that plainly show a flat original tells
+/// neither way. `earlier` is what an earlier look at the same images found, as when a refinement has set aside
+/// points, and with them at times those pairs: the measure is the looser of that and what `pairs` show, and a pair
+/// found too narrow there stays so, so that it does not overturn that look only as the measure moves. Empty judges
+/// the pairs by what they show alone.
+std::optional<FlatOriginal> flatOriginalScales(const VxMatching::ImagePairsList& pairs, int imageCount,
+                                               const ScanPointError& earlier = {});
 
 /// An image filed under another focal length than its file gives, as its control points show.
 struct Refiling {

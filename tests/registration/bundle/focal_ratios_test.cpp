@@ -72,9 +72,9 @@ TEST(FlatOriginalScales, APairOfScansOverlappingAtACornerTellsNeitherWayWherePoi
         VxMatching::ImagePairsList list;
         for (VxMatching::MatchingImgPair& pair : pairs)
             list.push_back(&pair);
-        const std::optional<std::vector<double>> scales = flatOriginalScales(list, 4);
-        ASSERT_EQ(scales.has_value(), flat) << corner;
-        for (const double scale : scales.value_or(std::vector<double>{}))
+        const std::optional<FlatOriginal> scans = flatOriginalScales(list, 4);
+        ASSERT_EQ(scans.has_value(), flat) << corner;
+        for (const double scale : scans ? scans->scales : std::vector<double>{})
             EXPECT_NEAR(scale, 1, 0.001) << corner;
     }
 }
@@ -94,10 +94,52 @@ TEST(FlatOriginalScales, ScansWhosePointsAreMatchedAlongARuleBeyondTheShareOfStr
         VxMatching::ImagePairsList list;
         for (VxMatching::MatchingImgPair& pair : pairs)
             list.push_back(&pair);
-        const std::optional<std::vector<double>> scales = flatOriginalScales(list, 4);
-        ASSERT_TRUE(scales.has_value()) << strays.size() << " strays";
-        for (const double scale : *scales)
+        const std::optional<FlatOriginal> scans = flatOriginalScales(list, 4);
+        ASSERT_TRUE(scans.has_value()) << strays.size() << " strays";
+        for (const double scale : scans->scales)
             EXPECT_NEAR(scale, 1, 0.001) << strays.size() << " strays";
+    }
+}
+
+TEST(FlatOriginalScales, ACornerThatToldNeitherWayKeepsScansFlatWhereTheirOtherPairsAreGone)
+{
+    // A refinement that set aside the points of the pairs within the share had nothing to judge the corner by, took it
+    // for perspective and aligned the scans as photographs through a lens of thousands of millimetres. A corner that
+    // misses by more than the points of the first look did still shows perspective. The points left may spread
+    // wider than those there, but the overlap is the same.
+    const Quarters page;
+    std::vector<VxMatching::MatchingImgPair> pairs{
+        page.pair(0, 1, {440, 0, 160, 800}, 0.2, 1), page.pair(0, 2, {0, 640, 600, 160}, 0.2, 2),
+        page.pair(1, 3, {0, 620, 580, 180}, 0.2, 3), page.pair(2, 3, {420, 0, 180, 800}, 0.2, 4),
+        page.pair(1, 2, {0, 640, 120, 120}, 0.3, 5)};
+    VxMatching::ImagePairsList all;
+    for (VxMatching::MatchingImgPair& pair : pairs)
+        all.push_back(&pair);
+    const std::optional<FlatOriginal> first = flatOriginalScales(all, 4);
+    ASSERT_TRUE(first.has_value());
+    EXPECT_GT(first->pointError.miss, 0);
+
+    const struct {
+        const char* corner;
+        double scatter; ///< pixels
+        QRectF area;    ///< of the points left, in the first of its scans
+        bool flat;
+    } corners[] = {{"placed as well as the others", 0.3, {0, 640, 120, 120}, true},
+                   {"missing by more than points are placed", 0.8, {0, 640, 120, 120}, false},
+                   {"its points left spreading wider", 0.3, {0, 540, 360, 260}, true}};
+    for (const auto& [corner, scatter, area, flat] : corners) {
+        VxMatching::MatchingImgPair left = page.pair(1, 2, area, scatter, 5);
+        VxMatching::ImagePairsList alone;
+        alone.push_back(&left);
+        // Judged by its own miss alone, the corner shows perspective.
+        EXPECT_FALSE(flatOriginalScales(alone, 4).has_value()) << corner;
+        const std::optional<FlatOriginal> later = flatOriginalScales(alone, 4, first->pointError);
+        ASSERT_EQ(later.has_value(), flat) << corner;
+        if (later) {
+            EXPECT_DOUBLE_EQ(later->pointError.miss, first->pointError.miss) << corner;
+            // A corner alone tells the scale less surely than the pairs along the sides.
+            EXPECT_NEAR(later->scales[2] / later->scales[1], 1, 0.003) << corner;
+        }
     }
 }
 

@@ -160,7 +160,10 @@ std::optional<std::vector<double>> scalesSeen(const InputImages& images)
     if (images.size() < 2 || !allEqualSized(images))
         return std::nullopt;
     LensFit fit(images, {0, images.size() - 1});
-    return VxRegistration::flatOriginalScales(fit.match(), images.size());
+    std::optional<VxRegistration::FlatOriginal> scans = VxRegistration::flatOriginalScales(fit.match(), images.size());
+    if (!scans)
+        return std::nullopt;
+    return std::move(scans->scales);
 }
 
 bool estimateLensFromFeatures(const InputImages& images, ImageRange range, _panoconfig& config)
