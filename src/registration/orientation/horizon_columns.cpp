@@ -1,0 +1,287 @@
+#include "registration/orientation/horizon_search.h"
+
+#include "registration/image_angles.h"
+#include "registration/orientation/jacobi_method.h"
+
+#include <cmath>
+#include <limits>
+#include <numeric>
+
+namespace vlx::horizon {
+
+namespace {
+
+constexpr double handTurn = toRadians(2.0); // how far a hand commonly turns to the side between two frames
+
+/// How far the sorted `angles` keep off the line of equal steps that fits them best, as a root mean square.
+double offEqualSteps(const std::vector<double>& angles)
+{
+    const double count = double(angles.size());
+    const double mean = std::reduce(angles.begin(), angles.end()) / count;
+    const auto fromMiddle = [&](size_t index) { return double(index) - (count - 1) / 2; };
+    double indexSquares = 0, product = 0;
+    for (size_t i = 0; i < angles.size(); ++i) {
+        indexSquares += fromMiddle(i) * fromMiddle(i);
+        product += fromMiddle(i) * (angles[i] - mean);
+    }
+    const double step = indexSquares > 0 ? product / indexSquares : 0;
+    double squares = 0;
+    for (size_t i = 0; i < angles.size(); ++i)
+        squares += std::pow(angles[i] - mean - step * fromMiddle(i), 2);
+    return std::sqrt(squares / count);
+}
+
+} // namespace
+
+std::vector<double> HorizonSearch::viewAngles(const tvec3<double>& a, const tvec3<double>& b) const
+{
+    std::vector<double> angles;
+    for (const InputImage* image : images_) {
+        const tvec3<double> view = viewingDirection(image->projection.orientation);
+        angles.push_back(toDegrees(std::atan2(dot(view, b), dot(view, a))));
+    }
+    return angles;
+}
+
+HorizonSearch::ViewGaps HorizonSearch::viewGaps(const tvec3<double>& a, const tvec3<double>& b) const
+{
+    std::vector<double> angles = viewAngles(a, b);
+    std::ranges::sort(angles);
+    std::vector<double> gaps; // gaps[i] ends at angles[i]
+    for (size_t i = 0; i < angles.size(); ++i)
+        gaps.push_back(i == 0 ? angles.front() + 360 - angles.back() : angles[i] - angles[i - 1]);
+    const auto widest = std::ranges::max_element(gaps);
+    ViewGaps result{*widest, angles[size_t(widest - gaps.begin())]};
+    *widest = 0;
+    result.next = std::ranges::max(gaps);
+    return result;
+}
+
+bool HorizonSearch::isColumn(const tvec3<double>& a, const tvec3<double>& b, double spread) const
+{
+    constexpr double exactly = 2; // the alignment's own error
+    constexpr double clearlyFurther = 3;
+    const double turn = 360 - viewGaps(a, b).widest;
+    return spread <= exactly ? turn >= viewsAside(a, b) : turn >= clearlyFurther * spread;
+}
+
+double HorizonSearch::viewsAside(const tvec3<double>& a, const tvec3<double>& b) const
+{
+    const tvec3<double> line = cross(a, b).normalized();
+    std::vector<double> asides;
+    for (const InputImage* image : images_)
+        asides.push_back(std::asin(std::clamp(dot(viewingDirection(image->projection.orientation), line), -1.0, 1.0)));
+    const auto [lowest, highest] = std::ranges::minmax(asides);
+    return toDegrees(highest - lowest);
+}
+
+UpCandidate HorizonSearch::columnUp(const tvec3<double>& a, const tvec3<double>& b, double meanSquareY,
+                                    int acceptedCount) const
+{
+    constexpr double clearlyWider = 30;
+    const ViewGaps gaps = viewGaps(a, b);
+    if (gaps.widest < gaps.next + clearlyWider)
+        return {upOfFramesFacingApart(a, b).value_or(turningLeast(a, b)), meanSquareY, acceptedCount,
+                /*column=*/true};
+    if (const std::optional<tvec3<double>> up = upOfFramesFacingApart(a, b))
+        return {*up, meanSquareY, acceptedCount, /*column=*/true, /*centred=*/false, /*tiltedAlike=*/true};
+    const auto [across, along] = turningPlane(a, b);
+    const double up = toRadians(middleView(across, along) + 90);
+    return {across * std::cos(up) + along * std::sin(up), meanSquareY, acceptedCount, /*column=*/true,
+            /*centred=*/true};
+}
+
+std::optional<tvec3<double>> HorizonSearch::upOfFramesFacingApart(const tvec3<double>& a, const tvec3<double>& b) const
+{
+    const tvec3<double> line = cross(a, b).normalized();
+    tvec3<double> ups{0, 0, 0};
+    bool forward = false, backward = false;
+    for (const InputImage* image : images_) {
+        _ImageOrientation angles = image->projection.orientation;
+        angles.roll -= rollOffset_;
+        const tmatrix4x4<double> rotation = rotationOf(angles);
+        const double along = dot((rotation * tvec4<double>{1, 0, 0, 0}).xyz(), line);
+        (along > 0 ? forward : backward) = true;
+        ups = ups + (rotation * tvec4<double>{0, 1, 0, 0}).xyz();
+    }
+    const tvec3<double> across = a * dot(ups, a) + b * dot(ups, b);
+    if (!forward || !backward || across.length() < 1e-3)
+        return std::nullopt;
+    return across.normalized();
+}
+
+std::pair<tvec3<double>, tvec3<double>> HorizonSearch::turningPlane(const tvec3<double>& a,
+                                                                    const tvec3<double>& b) const
+{
+    constexpr double clearlyMore = 3; // times the error of the views' own plane, or of both leans together
+    const tvec3<double> axesNormal = cross(a, b).normalized();
+    tmatrix3x3<double> moments = tmatrix3x3<double>::zero();
+    const auto add = [&](const tvec3<double>& v, double weight) {
+        const double parts[] = {v.x, v.y, v.z};
+        for (int row = 0; row < 3; ++row)
+            for (int column = 0; column < 3; ++column)
+                moments(row, column) += weight * parts[row] * parts[column];
+    };
+    for (const InputImage* image : images_)
+        add(viewingDirection(image->projection.orientation), 1 / double(images_.size()));
+    const auto least = [](const tmatrix3x3<double>& matrix) {
+        const EigenSystem system = JacobiCyclicMethod(matrix);
+        const int index = int(std::ranges::min_element(system.values) - system.values.begin());
+        const tmatrix3x3<double>& vectors = system.vectors;
+        return std::pair{tvec3<double>{vectors(0, index), vectors(1, index), vectors(2, index)}, system.values};
+    };
+    auto [viewsNormal, spreads] = least(moments);
+    add(axesNormal, -1);
+    const tvec3<double> followed = least(moments).first;
+    if (dot(viewsNormal, followed) < 0)
+        viewsNormal = -viewsNormal;
+
+    // How far the views' own plane may lean by the hand's turns to the side: their mean square off it, with two
+    // views' worth taken for laying it, against how far they turn in it.
+    const double count = double(images_.size());
+    std::array<double, 3> sorted = spreads;
+    std::ranges::sort(sorted);
+    const double viewsError = count > 2 && sorted[1] > 0
+                                  ? std::sqrt(std::max(0.0, sorted[0]) / ((count - 2) * sorted[1]))
+                                  : std::numeric_limits<double>::infinity();
+
+    const auto [across, along] = planeAcross(followed, a);
+    const double upAngle = toRadians(middleView(across, along) + 90);
+    const tvec3<double> up = across * std::cos(upAngle) + along * std::sin(upAngle);
+    const std::optional<Estimate> axes = axesLean(followed, up);
+    tvec3<double> turnAxis = followed;
+    if (axes && std::isfinite(viewsError)) {
+        const Estimate views{std::asin(std::clamp(dot(viewsNormal, up), -1.0, 1.0)), viewsError * viewsError};
+        const double apart = std::abs(axes->angle - views.angle);
+        const double lean =
+            apart > clearlyMore * std::sqrt(axes->variance + views.variance)
+                ? axes->angle
+                : (axes->angle * views.variance + views.angle * axes->variance) / (axes->variance + views.variance);
+        turnAxis = followed * std::cos(lean) + up * std::sin(lean);
+    } else if (const std::optional<double> lean = leanOfPair(followed, up, viewsNormal)) {
+        turnAxis = followed * std::cos(*lean) + up * std::sin(*lean);
+    } else if (std::acos(std::min(1.0, std::abs(dot(viewsNormal, axesNormal)))) > clearlyMore * viewsError) {
+        // Too few frames to tell a common roll from a lean: a camera held crooked, which leans the axes' plane
+        // as a whole and leaves no trace in their scatter, is the likelier.
+        turnAxis = viewsNormal;
+    }
+    return planeAcross(turnAxis, a);
+}
+
+std::optional<double> HorizonSearch::leanOfPair(const tvec3<double>& axis, const tvec3<double>& up,
+                                                const tvec3<double>& viewsNormal) const
+{
+    constexpr double alongOneLine = 0.05; // the sine of the angle between the views
+    if (images_.size() != 2)
+        return std::nullopt;
+    std::array<tvec3<double>, 2> views;
+    tvec3<double> horizontals{0, 0, 0};
+    double cosines = 0, cosineSquares = 0, sideways = 1;
+    for (size_t i = 0; i < 2; ++i) {
+        _ImageOrientation angles = images_[i]->projection.orientation;
+        angles.roll -= rollOffset_;
+        const tmatrix4x4<double> rotation = rotationOf(angles);
+        const tvec3<double> horizontal = (rotation * tvec4<double>{1, 0, 0, 0}).xyz();
+        const double cosine = std::abs(dot((rotation * tvec4<double>{0, 1, 0, 0}).xyz(), up));
+        horizontals = horizontals + (dot(horizontal, axis) < 0 ? -horizontal : horizontal);
+        cosines += cosine / 2;
+        cosineSquares += cosine * cosine / 4;
+        // A turn to the side moves a view across the plane by the turn times the cosine of its height.
+        views[i] = viewingDirection(images_[i]->projection.orientation);
+        sideways *= 1 - std::pow(dot(views[i], up), 2);
+    }
+    const double apart = cross(views[0], views[1]).length();
+    if (apart < alongOneLine || horizontals.length() < 1e-6)
+        return std::nullopt;
+    // Turning one view to the side by t turns the plane about the other, and leans it by t times the cosines of
+    // both heights over the sine of the angle between them. Between the frames the heading moves by both frames'
+    // shake and by the hand's turn.
+    const double turnVariance = 2 * handShake * handShake + handTurn * handTurn;
+    const double viewsVariance = turnVariance * sideways / (apart * apart);
+    const double axesVariance = handShake * handShake * cosineSquares + crookedHand * crookedHand * cosines * cosines;
+    const double viewsLean = std::asin(std::clamp(dot(viewsNormal, up), -1.0, 1.0));
+    const double axesLean = std::asin(std::clamp(dot(horizontals.normalized(), up), -1.0, 1.0));
+    return (viewsLean * axesVariance + axesLean * viewsVariance) / (axesVariance + viewsVariance);
+}
+
+std::pair<tvec3<double>, tvec3<double>> HorizonSearch::planeAcross(const tvec3<double>& axis, const tvec3<double>& a)
+{
+    const tvec3<double> across = (a - axis * dot(a, axis)).normalized();
+    return {across, cross(axis, across)};
+}
+
+std::optional<HorizonSearch::Estimate> HorizonSearch::axesLean(const tvec3<double>& axis, const tvec3<double>& up) const
+{
+    constexpr int fewest = 4;        // two to fit, two to see how well
+    constexpr double ownError = 0.1; // how far the alignment moves an axis, against how far the hand's roll does
+    constexpr double tiny = 1e-12;   // a variance where the frames fit exactly
+    constexpr double clearly = 3;    // times the common roll's error
+    if (std::ssize(images_) < fewest)
+        return std::nullopt;
+    std::vector<std::array<double, 3>> frames; // cosine of the tilt, rise, weight
+    for (const InputImage* image : images_) {
+        const tmatrix4x4<double> rotation = rotationOf(image->projection.orientation);
+        tvec3<double> horizontal = (rotation * tvec4<double>{1, 0, 0, 0}).xyz();
+        tvec3<double> vertical = (rotation * tvec4<double>{0, 1, 0, 0}).xyz();
+        if (dot(horizontal, axis) < 0) {
+            horizontal = -horizontal;
+            vertical = -vertical;
+        }
+        const double cosine = dot(vertical, up);
+        frames.push_back({cosine, dot(horizontal, up), 1 / (cosine * cosine + ownError * ownError)});
+    }
+    double weights = 0, meanCosine = 0, meanRise = 0;
+    for (const auto& [cosine, rise, weight] : frames) {
+        weights += weight;
+        meanCosine += weight * cosine;
+        meanRise += weight * rise;
+    }
+    meanCosine /= weights;
+    meanRise /= weights;
+    double cosineSquares = 0, product = 0;
+    for (const auto& [cosine, rise, weight] : frames) {
+        cosineSquares += weight * (cosine - meanCosine) * (cosine - meanCosine);
+        product += weight * (cosine - meanCosine) * (rise - meanRise);
+    }
+    if (cosineSquares <= tiny * weights)
+        return std::nullopt;
+    const auto fit = [&](double roll, int parameters) {
+        const double lean = meanRise - roll * meanCosine;
+        double residuals = 0;
+        for (const auto& [cosine, rise, weight] : frames)
+            residuals += weight * std::pow(rise - lean - roll * cosine, 2);
+        return std::pair{lean, residuals / double(std::ssize(frames) - parameters)};
+    };
+    // A roll that the frames do not clearly share is the hand's shake, and a hand holds the camera level.
+    const double roll = product / cosineSquares;
+    const auto [lean, scatter] = fit(roll, 2);
+    if (std::abs(roll) <= clearly * std::sqrt(scatter / cosineSquares)) {
+        const auto [levelLean, levelScatter] = fit(0, 1);
+        return Estimate{levelLean, std::max(tiny, levelScatter / weights)};
+    }
+    return Estimate{lean, std::max(tiny, scatter * (1 / weights + meanCosine * meanCosine / cosineSquares))};
+}
+
+double HorizonSearch::middleView(const tvec3<double>& a, const tvec3<double>& b) const
+{
+    constexpr double shake = 3; // how far a hand's shake leaves even steps off their line, root mean square
+    const ViewGaps gaps = viewGaps(a, b);
+    const double range = 360 - gaps.widest;
+    std::vector<double> fromMiddle = viewAngles(a, b);
+    for (double& angle : fromMiddle)
+        angle = std::remainder(angle - gaps.widestEnd - range / 2, 360);
+    std::ranges::sort(fromMiddle);
+
+    const double mean = std::reduce(fromMiddle.begin(), fromMiddle.end()) / double(fromMiddle.size());
+    const bool evenSteps = offEqualSteps(fromMiddle) <= shake;
+    return gaps.widestEnd + range / 2 + (evenSteps ? mean : 0);
+}
+
+tvec3<double> HorizonSearch::turningLeast(const tvec3<double>& a, const tvec3<double>& b)
+{
+    const tvec3<double> nearest = a * a.y + b * b.y;
+    const double length = nearest.length();
+    return length < 1e-3 ? a : nearest / length; // unless that line is the vertical
+}
+
+} // namespace vlx::horizon

@@ -1,0 +1,265 @@
+#include "registration/orientation/horizon_search.h"
+
+#include "registration/image_angles.h"
+
+#include <cmath>
+#include <limits>
+#include <numeric>
+
+namespace vlx::horizon {
+
+std::vector<std::vector<tvec3<double>>> HorizonSearch::viewRows(const tvec3<double>& up, bool slanted) const
+{
+    constexpr double rowHeight = 10; // degrees: a hand's shake within a row, far less than the step between rows
+    std::vector<std::pair<double, tvec3<double>>> views;
+    for (const InputImage* image : images_) {
+        const tvec3<double> view = viewingDirection(image->projection.orientation);
+        views.emplace_back(toDegrees(std::asin(std::clamp(dot(view, up), -1.0, 1.0))), view);
+    }
+    std::ranges::sort(views, {}, &std::pair<double, tvec3<double>>::first);
+    std::vector<std::vector<tvec3<double>>> rows;
+    for (size_t start = 0, end = 0; start < views.size(); start = end) {
+        for (end = start + 1; end < views.size() && views[end].first - views[end - 1].first <= rowHeight;)
+            ++end;
+        const std::span<const std::pair<double, tvec3<double>>> row(views.begin() + std::ptrdiff_t(start), end - start);
+        const bool level = row.back().first - row.front().first <= rowHeight;
+        if (row.size() >= 2 && (slanted ? !level && unslantedHeightRange(row, up) <= rowHeight : level)) {
+            rows.emplace_back();
+            for (const auto& [height, view] : row)
+                rows.back().push_back(view);
+        }
+    }
+    return rows;
+}
+
+double HorizonSearch::unslantedHeightRange(std::span<const std::pair<double, tvec3<double>>> views,
+                                           const tvec3<double>& up)
+{
+    constexpr size_t fewest = 4; // three to fit the height and its slant, one to see how well
+    // Degrees of lean: a camera rolled some 6 degrees, far more than a hand holds, leans the plane of the axes of
+    // a row over a third of a turn about twice as far.
+    constexpr double steepest = 12;
+    constexpr double tiny = 1e-6; // a determinant where the headings cannot tell a slant
+    const double none = std::numeric_limits<double>::infinity();
+    if (views.size() < fewest)
+        return none;
+    const tvec3<double> first = std::abs(up.x) < 0.9 ? tvec3<double>{1, 0, 0} : tvec3<double>{0, 0, 1};
+    const tvec3<double> across = (first - up * dot(first, up)).normalized();
+    const tvec3<double> along = cross(up, across);
+    // A lean by a (across) and b (along), in degrees, raises a view by a * view.across + b * view.along.
+    tmatrix3x3<double> normal = tmatrix3x3<double>::zero();
+    std::array<double, 3> right{};
+    for (const auto& [height, view] : views) {
+        const std::array<double, 3> terms{dot(view, across), dot(view, along), 1};
+        for (size_t i = 0; i < 3; ++i) {
+            right[i] += terms[i] * height;
+            for (size_t j = 0; j < 3; ++j)
+                normal(int(i), int(j)) += terms[i] * terms[j];
+        }
+    }
+    if (std::abs(determinant(normal)) < tiny * std::pow(double(views.size()), 3))
+        return none;
+    const std::array<double, 3> slant = solved(normal, right);
+    if (!(std::hypot(slant[0], slant[1]) <= steepest))
+        return none;
+    double lowest = none, highest = -none;
+    for (const auto& [height, view] : views) {
+        const double rest = height - slant[0] * dot(view, across) - slant[1] * dot(view, along);
+        lowest = std::min(lowest, rest);
+        highest = std::max(highest, rest);
+    }
+    return highest - lowest;
+}
+
+HorizonSearch::Fit HorizonSearch::fitted(const std::vector<Rise>& rises, int freedoms)
+{
+    Fit fit;
+    for (const Rise& rise : rises) {
+        for (size_t i = 0; i < 3; ++i) {
+            fit.right[i] -= rise.weight * rise.terms[i] * rise.rise;
+            for (size_t j = 0; j < 3; ++j)
+                fit.normal(int(i), int(j)) += rise.weight * rise.terms[i] * rise.terms[j];
+        }
+    }
+    fit.solution = solved(fit.normal, fit.right);
+    double residuals = 0;
+    for (const Rise& rise : rises) {
+        const double off =
+            rise.rise + std::inner_product(rise.terms.begin(), rise.terms.end(), fit.solution.begin(), 0.0);
+        residuals += rise.weight * off * off;
+    }
+    fit.scatter = residuals / double(freedoms);
+    fit.residuals = residuals;
+    return fit;
+}
+
+bool HorizonSearch::keepsTo(const Fit& candidate, const Fit& fit, int added)
+{
+    constexpr double within = 4;      // times the scatter, that the rises move off their best fit
+    constexpr double viewsWithin = 3; // times the spread of the added views' squares
+    const double scatter = std::max(fit.scatter, handShake * handShake);
+    double moved = 0; // how much further the rises of `fit` are off with the lean and roll of `candidate`
+    for (size_t i = 0; i < 3; ++i)
+        for (size_t j = 0; j < 3; ++j)
+            moved += (candidate.solution[i] - fit.solution[i]) * fit.normal(int(i), int(j)) *
+                     (candidate.solution[j] - fit.solution[j]);
+    const double viewsOff = candidate.residuals - fit.residuals - moved;
+    const double viewsExpected = double(added) + viewsWithin * std::sqrt(2.0 * double(added));
+    return moved <= within * scatter && viewsOff <= viewsExpected * scatter;
+}
+
+bool HorizonSearch::agrees(const Fit& candidate, const Fit& fit, int added)
+{
+    constexpr double clearly = 2; // times the error of the roll that `fit` tells
+    const double scatter = std::max(fit.scatter, handShake * handShake);
+    const double roll = fit.solution[2];
+    return candidate.solution[2] * roll > 0 &&
+           std::abs(roll) >= clearly * std::sqrt(scatter * inverse(fit.normal)(2, 2)) && keepsTo(candidate, fit, added);
+}
+
+tvec3<double> HorizonSearch::withoutCommonRoll(const tvec3<double>& up) const
+{
+    constexpr int fewest = 5;           // three to fit, two to see how well
+    constexpr int fewestInRows = 4;     // where a row's views see how well, too
+    constexpr size_t seeingRow = 3;     // views: two to slant, one to see how well
+    constexpr double ownError = 0.1;    // how far the alignment moves an axis, against how far the hand's roll does
+    constexpr double clearly = 3;       // times the common roll's error, told by the axes alone
+    constexpr double tiny = 1e-12;      // a variance where the frames fit exactly
+    constexpr double roundGap = 90;     // no wider between neighbouring axes where they go all the way round
+    constexpr double barelyLeans = 0.1; // a crooked camera's roll times this is within the hand's shake
+    const int count = int(images_.size());
+    if (count < fewestInRows)
+        return up;
+    const tvec3<double> first = std::abs(up.x) < 0.9 ? tvec3<double>{1, 0, 0} : tvec3<double>{0, 0, 1};
+    const tvec3<double> across = (first - up * dot(first, up)).normalized();
+    const tvec3<double> along = cross(up, across);
+
+    // The up sought is up + a * across + b * along, and each frame's horizontal axis rises toward it by the roll r
+    // times the cosine of the frame's tilt, in radians: rise + a * axis.across + b * axis.along - r * cosine = 0,
+    // fitted by least squares with each frame weighted by how little its roll moves its axis.
+    std::vector<Rise> frames;
+    std::vector<double> headings;
+    for (const InputImage* image : images_) {
+        _ImageOrientation angles = image->projection.orientation;
+        angles.roll -= rollOffset_;
+        const tmatrix4x4<double> rotation = rotationOf(angles);
+        const tvec3<double> horizontal = (rotation * tvec4<double>{1, 0, 0, 0}).xyz();
+        const double cosine = dot((rotation * tvec4<double>{0, 1, 0, 0}).xyz(), up);
+        const Rise frame{{dot(horizontal, across), dot(horizontal, along), -cosine},
+                         dot(horizontal, up),
+                         1 / (cosine * cosine + ownError * ownError)};
+        frames.push_back(frame);
+        headings.push_back(toDegrees(std::atan2(frame.terms[1], frame.terms[0])));
+    }
+    // The plane of the axes, which `up` stands on, takes a shared roll for a lean as far as the roll's even rise
+    // of every axis is like a lean's rise on one side and fall on the other: per unit of roll, the lean fitted
+    // to the rises of the roll alone. Axes that go round evenly leave that at none.
+    double across2 = 0, along2 = 0, both = 0, acrossRoll = 0, alongRoll = 0;
+    for (const Rise& frame : frames) {
+        const auto [x, y, roll] = frame.terms;
+        across2 += x * x;
+        along2 += y * y;
+        both += x * y;
+        acrossRoll += x * roll;
+        alongRoll += y * roll;
+    }
+    const double leanDeterminant = across2 * along2 - both * both;
+    const double leanPerRoll =
+        std::hypot(acrossRoll * along2 - alongRoll * both, alongRoll * across2 - acrossRoll * both) / leanDeterminant;
+    if (widestGap(headings) < roundGap && !(leanPerRoll >= barelyLeans))
+        return up;
+    // Each view off the mean of its row rises toward the up sought by a * view.across + b * view.along.
+    const auto addRows = [&](std::vector<Rise>& to, const std::vector<std::vector<tvec3<double>>>& rows) {
+        int added = 0;
+        for (const std::vector<tvec3<double>>& row : rows) {
+            tvec3<double> mean{0, 0, 0};
+            for (const tvec3<double>& view : row)
+                mean = mean + view / double(row.size());
+            for (const tvec3<double>& view : row) {
+                const tvec3<double> off = view - mean;
+                to.push_back({{dot(off, across), dot(off, along), 0}, dot(off, up), 1});
+            }
+            added += int(row.size()) - 1;
+        }
+        return added;
+    };
+    std::vector<std::vector<tvec3<double>>> rows = viewRows(up, /*slanted=*/false);
+    if (count < fewest && std::ranges::none_of(rows, [&](const auto& row) { return row.size() >= seeingRow; }))
+        return up;
+    int freedoms = count - 3;
+    Fit fit = fitted(frames, freedoms);
+    // A row whose views keep within a hand's shake of one tilt may still have been shot with an aim that rose or
+    // fell along it by a few degrees, which slants its views as a lean does; a level camera's axes show no such
+    // lean, nor does a crooked one's as much. So the rows count only where the axes keep to the lean and roll
+    // that they tell together, as a row shot at one tilt does.
+    if (!rows.empty()) {
+        std::vector<Rise> withRows = frames;
+        const int added = addRows(withRows, rows);
+        const Fit candidate = fitted(withRows, freedoms + added);
+        if (keepsTo(candidate, fit, added)) {
+            frames = std::move(withRows);
+            freedoms += added;
+            fit = candidate;
+        } else if (count < fewest) {
+            return up;
+        } else {
+            rows.clear();
+        }
+    }
+    // A row that keeps one tilt only once a lean's slant is taken out is one where the axes agree: a crooked
+    // camera that leans the plane of the axes rolls every frame alike, so with that lean and roll the axes fit
+    // as well as they do without the row. Where the aim rose or fell along the row instead, the frames show no
+    // such roll, and the lean that would flatten the row leaves the axes clearly off what they tell.
+    if (const std::vector<std::vector<tvec3<double>>> slanted = viewRows(up, /*slanted=*/true);
+        count >= fewest && !slanted.empty()) {
+        const int added = addRows(frames, slanted);
+        const Fit candidate = fitted(frames, freedoms + added);
+        if (agrees(candidate, fit, added)) {
+            fit = candidate;
+            rows.insert(rows.end(), slanted.begin(), slanted.end());
+        }
+    }
+    tmatrix3x3<double>& normal = fit.normal;
+    const std::array<double, 3>& right = fit.right;
+    const std::array<double, 3>& solution = fit.solution;
+    const double scatter = fit.scatter;
+    const double roll = solution[2];
+    const double rollVariance = std::max(tiny, scatter * inverse(normal)(2, 2));
+    if (rows.empty()) {
+        if (std::isfinite(roll) && std::abs(roll) > clearly * std::sqrt(rollVariance))
+            return (up + across * solution[0] + along * solution[1]).normalized();
+        return up;
+    }
+    // The lean with the camera held level, which the rows' views tell with the axes.
+    const double determinant = normal(0, 0) * normal(1, 1) - normal(0, 1) * normal(1, 0);
+    const double levelA = (right[0] * normal(1, 1) - right[1] * normal(0, 1)) / determinant;
+    const double levelB = (right[1] * normal(0, 0) - right[0] * normal(1, 0)) / determinant;
+    // And with the camera held crooked: the roll weighed against how far a hand holds it so, as the frames are
+    // weighed against how far it shakes, so that a roll the frames tell only roughly is taken in part.
+    normal(2, 2) += scatter / (crookedHand * crookedHand);
+    const std::array<double, 3> crooked = solved(normal, right);
+    // Each reading counts by how well it explains the roll that the frames show: how likely that roll is from
+    // the frames' scatter alone, against from the scatter and a crooked hand. Held level or crooked, each is
+    // as likely before the frames are seen.
+    const double spread = rollVariance + crookedHand * crookedHand;
+    const double oddsCrooked =
+        std::sqrt(rollVariance / spread) * std::exp(roll * roll / 2 * (1 / rollVariance - 1 / spread));
+    const double crookedShare = 1 / (1 + 1 / oddsCrooked);
+    const double a = crookedShare * crooked[0] + (1 - crookedShare) * levelA;
+    const double b = crookedShare * crooked[1] + (1 - crookedShare) * levelB;
+    if (!std::isfinite(a) || !std::isfinite(b))
+        return up;
+    return (up + across * a + along * b).normalized();
+}
+
+std::array<double, 3> HorizonSearch::solved(const tmatrix3x3<double>& normal, const std::array<double, 3>& right)
+{
+    const tmatrix3x3<double> inverted = inverse(normal);
+    std::array<double, 3> solution{};
+    for (size_t i = 0; i < 3; ++i)
+        for (size_t j = 0; j < 3; ++j)
+            solution[i] += inverted(int(i), int(j)) * right[j];
+    return solution;
+}
+
+} // namespace vlx::horizon

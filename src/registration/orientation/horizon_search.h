@@ -1,0 +1,324 @@
+#pragma once
+
+#include "core/math/angle_units.h"
+#include "registration/orientation/panorama_orientation.h"
+
+#include <algorithm>
+#include <array>
+#include <optional>
+#include <span>
+#include <utility>
+#include <vector>
+
+// What the search for the horizon keeps in common across its topics: the levelling itself, the reading of rings,
+// of rows and their common roll, and of columns, each in a source file of its own.
+
+namespace vlx::horizon {
+
+using Images = PanoramaOrientation::Images;
+
+constexpr double handShake = toRadians(1.0);   // of a hand, in heading, roll and tilt
+constexpr double crookedHand = toRadians(2.0); // how far a hand commonly holds the camera rolled
+
+/// Which way a ring of views whose horizontal axes all point one way is read.
+enum class RingReading {
+    upright,   ///< The camera was held upright and tilted.
+    onItsSide, ///< The camera was held on its side and turned about the vertical.
+    eitherWay, ///< Nothing tells; it is taken upright.
+};
+
+struct UpCandidate {
+    static constexpr double rejected = 1;
+
+    tvec3<double> direction{0, 1, 0};
+    double meanSquareY = rejected; ///< How far from level the images' horizontal axes end up.
+    int acceptedCount = 0;         ///< How many of the principal axes were usable.
+    bool column = false;           ///< The images form one column, whose lean is a guess.
+    bool centred = false;          ///< That column is centred on the horizon.
+    bool tiltedAlike = false;      ///< The images face apart along one line and are taken as tilted alike.
+};
+
+/// The widest gap between `angles` round the circle, in degrees; `angles` holds at least one.
+inline double widestGap(std::vector<double> angles)
+{
+    std::ranges::sort(angles);
+    double widest = angles.front() + 360 - angles.back();
+    for (size_t i = 1; i < angles.size(); ++i)
+        widest = std::max(widest, angles[i] - angles[i - 1]);
+    return widest;
+}
+
+/// Levels, turns and centres the images that `orientation` works on, for one call of run(). Everything it is
+/// given is borrowed for that call.
+class HorizonSearch {
+public:
+    HorizonSearch(PanoramaOrientation& orientation, const Images& images, GridAlign& grid,
+                  const HorizonOptions& options);
+
+    HorizonGuess run();
+
+private:
+    // The levelling, and the choice among the principal axes (horizon_heuristic.cpp).
+
+    /// Something other than the alignment tells which way up the images are.
+    bool imagesAreUpright() const;
+
+    tvec3<double> upVector(int axis, double extraRoll = 0) const;
+
+    /// Tries the three principal axes; the images are left as they were.
+    UpCandidate upVectorWithSmallestY(double extraRoll) const;
+
+    /// Replaces `best` when the camera seems to have been rolled by `roll` degrees to either side.
+    bool improveByRoll(UpCandidate& best, double roll) const;
+
+    struct Levelling {
+        bool diagonal = false; ///< Only a camera held diagonally explains the images.
+        bool column = false;   ///< Of UpCandidate.
+        HorizonGuess guess = HorizonGuess::none;
+    };
+
+    Levelling level();
+    HorizonGuess levellingGuess(RingReading ring, const UpCandidate& best) const;
+    void centre(bool centre360);
+    void applyCentred(const tvec3<double>& up);
+    bool isUpsideDown(double extraRoll) const;
+    double coveredArea() const;
+    double meanSquareY() const;
+
+    /// A panorama that is levelled about the wrong axis sprawls over the sphere. Of a narrow set, though, the
+    /// images laid on their side can cover less than the upright ones; that is no reason to turn them. Nor is it
+    /// that circular fisheyes pointed at a pole cover less: each of them sprawls over half the sphere whichever way
+    /// it looks. And a tall panorama that reaches a pole sprawls even when it is level: an up that leaves the images
+    /// clearly less level than they are does not compete, nor does one that only leans a `column` otherwise.
+    /// True when it turned the images.
+    bool preferSmallerArea(bool column);
+
+    /// The images show the zenith or the nadir, but not the middle of the horizon.
+    bool showsLonePole() const;
+
+    /// True when it turned the images. A column centred on the horizon, or frames facing apart and tilted alike,
+    /// show the horizon between their views, even where it falls in a seam, and are not turned: `horizonBetweenViews`.
+    bool avoidLonePole(const std::vector<_ImageOrientation>& levelled, bool horizonBetweenViews);
+
+    // Rings (horizon_rings.cpp).
+
+    /// How the views lie with some up made vertical: whether those within 45 degrees of the horizon go round it more
+    /// than the turn asked for, how far the farthest of them is from it, and how many of the others look at the
+    /// zenith or the nadir.
+    struct Ring {
+        bool circles = false;
+        double farthest = 0;
+        int atPoles = 0;
+    };
+
+    /// Nothing where a view lies between the horizon and a pole.
+    std::optional<Ring> ringAbout(const tvec3<double>& up, double turn) const;
+
+    /// Whether, with `up` made vertical, the images look out along the horizon and round more than `turn` degrees.
+    bool viewsCircleHorizon(const tvec3<double>& up, double turn) const;
+
+    /// Whether, with `up` made vertical, some images look at a pole and all the others along the horizon and round
+    /// it more than `turn` degrees, as on a rig that adds a lens for the zenith or the nadir to a ring. A sphere shot
+    /// in rows is none: it has views halfway to the poles whichever way it is read.
+    bool ringWithPoles(const tvec3<double>& up, double turn) const;
+
+    bool allCircularFisheyes() const;
+
+    /// Whether every image's picture reaches clearly further along its width than along its height, as that of a
+    /// fisheye whose circle the frame cuts at the top and the bottom does. Where there is no circle the frame's
+    /// sides are taken.
+    bool cutAtTopAndBottom() const;
+
+    /// Whether, with `up` made vertical, the images are tilted apart by more than a little and less than a quarter.
+    bool tiltApartHalfway(const tvec3<double>& up) const;
+
+    /// Images whose horizontal axes all point one way form a ring about that axis, and two readings level them
+    /// equally well: a camera held upright and tilted up and down, or one held on its side and turned about the
+    /// vertical. The principal axes give the first, and it stays unless the images show why the camera was on its
+    /// side. Tilting never goes past the nadir and the zenith. And a fisheye whose circle the frame cuts at the top
+    /// and the bottom is held on its side to reach from one to the other: such fisheyes are not tilted apart by more
+    /// than a quarter turn, nor part of the way, as one that looks along the horizon then sees both poles already; a
+    /// second one is tilted from it a little, or by a quarter to a pole, as is a pair turned up and down from the
+    /// horizon. Two alone tell nothing, though: tilted up and down they reach the poles as a pair turned on its side
+    /// reaches round, and the turned reading leaves a second guess, which side of the frames is up, that goes wrong
+    /// half the time. So only three of them or more are read so, and a pair stays upright, as does a pair of whole
+    /// circles, which see as far every way, so that nothing in them tells that the camera was turned. A rig that adds
+    /// lenses for the poles to a ring is the same rig whichever way round the ring's cameras were held, as the lenses
+    /// at the poles show no horizon to hold them by: it stays upright, and that is a guess.
+    RingReading readRing(UpCandidate& best) const;
+
+    // Rows and the roll they share (horizon_rows.cpp).
+
+    /// The viewing directions of the rows that the images form about `up`: views whose heights above the horizon
+    /// follow one another closely, two at least, and keep within what a hand's shake leaves of one tilt. `up` is
+    /// the one being mended, which a crooked camera leans, and a lean slants a row's heights along the row: with
+    /// `slanted`, the rows of four views or more that keep to one tilt only once such a slant is taken out, and
+    /// those alone. An aim that rises or falls along the row slants its heights alike, so such a row is no more than
+    /// a candidate until the frames' axes are seen to agree.
+    std::vector<std::vector<tvec3<double>>> viewRows(const tvec3<double>& up, bool slanted) const;
+
+    /// The range, in degrees, of the heights `views` have above the horizon of `up` (each paired with its view)
+    /// once the slant that a lean of `up` gives them is fitted and taken out: infinite for fewer than four views,
+    /// for views too close in heading to tell a slant, and for a slant steeper than a crooked camera leans `up`.
+    static double unslantedHeightRange(std::span<const std::pair<double, tvec3<double>>> views,
+                                       const tvec3<double>& up);
+
+    /// One rise fitted by least squares: of a frame's horizontal axis, by its roll, or of a view off its row's
+    /// mean, with the terms of the lean across and along and of the roll, and how much the rise counts.
+    struct Rise {
+        std::array<double, 3> terms;
+        double rise = 0;
+        double weight = 0;
+    };
+
+    /// The lean and roll that fit `rises` best, with their normal equations and the scatter left per freedom.
+    struct Fit {
+        tmatrix3x3<double> normal = tmatrix3x3<double>::zero();
+        std::array<double, 3> right{};
+        std::array<double, 3> solution{};
+        double scatter = 0;
+        double residuals = 0;
+    };
+
+    static Fit fitted(const std::vector<Rise>& rises, int freedoms);
+
+    /// Whether `candidate`, the fit with views added that `fit` leaves out (`added` freedoms more), tells the same
+    /// lean and roll as `fit`: the lean and roll of `candidate` leave `fit`'s rises within a few times their scatter
+    /// of where they fit best, and the added views keep to the candidate's rows as a hand's shake leaves them, within
+    /// three times the spread of their squares. A scatter below a hand's shake, as a few frames give by chance,
+    /// counts as that shake.
+    static bool keepsTo(const Fit& candidate, const Fit& fit, int added);
+
+    /// Whether `candidate` keeps to `fit` as keepsTo() asks, and the roll that `fit` tells alone is clearly there
+    /// and of the same sign.
+    static bool agrees(const Fit& candidate, const Fit& fit, int added);
+
+    /// The up nearest `up` that levels the frames' horizontal axes once the roll that they all share is taken out.
+    /// A camera held crooked raises every frame's horizontal axis by that roll times the cosine of the frame's tilt, so
+    /// where the frames are tilted apart, as in columns side by side or rows above each other, the roll is told from a
+    /// lean of the whole set. Rows tilted apart by 45 degrees or so tell that little, and their views tell more: a roll
+    /// leaves the views where they are, and a row is shot at one tilt, so under the true up each row's views keep one
+    /// height above the horizon, which a lean to the side slants. So where the views form rows, one or more, the views
+    /// of each count too, at the hand's shake in tilt as the axes count at its shake in roll. A hand holds the camera
+    /// level about as often as crooked by a degree or two, and rows over part of a turn tell such a roll only to about
+    /// as much, so that neither taking it whole nor leaving it out on a threshold suits both. So the lean is fitted
+    /// both ways: with the camera held level, and with a roll weighed against how crooked a hand holds it, so that
+    /// the frames take in as much of the roll as they tell. Each reading counts by how well it explains the roll that
+    /// the frames show. A row whose tilt drifts along it slants its views as a lean does, so a row's views count only
+    /// where the axes keep to the lean and roll they tell with them. Where no views keep one height, or none that the
+    /// axes keep to, the axes alone tell the roll, and it is taken from three times its error. `up` stays there where
+    /// the frames do not clearly share a roll, and where they are too few or tilted too much alike to tell it from a
+    /// lean.
+    /// It stays, too, where the horizontal axes go all the way round `up` so evenly that a shared roll, which raises
+    /// them alike on every side, leans the plane they lie in by less than a tenth of itself. Over part of a turn, even
+    /// three quarters with no gap wider than a quarter, the roll still lifts them evenly while a lean lifts one side
+    /// and lowers the other, and the plane takes a part of the one for the other, so there the fit tells them apart.
+    tvec3<double> withoutCommonRoll(const tvec3<double>& up) const;
+
+    /// The least-squares solution of the normal equations `normal` x = `right`.
+    static std::array<double, 3> solved(const tmatrix3x3<double>& normal, const std::array<double, 3>& right);
+
+    // Columns (horizon_columns.cpp).
+
+    /// The angles of the views about the line across `a` and `b`, in degrees from `a` toward `b`, in the images' order.
+    std::vector<double> viewAngles(const tvec3<double>& a, const tvec3<double>& b) const;
+
+    /// How the views lie about the line across `a` and `b`: the widest gap between them, where it ends, and the
+    /// next widest gap, in degrees about that line.
+    struct ViewGaps {
+        double widest = 0;
+        double widestEnd = 0;
+        double next = 0;
+    };
+
+    ViewGaps viewGaps(const tvec3<double>& a, const tvec3<double>& b) const;
+
+    /// Whether the images form one column: their horizontal axes, which keep to the line across the principal axes
+    /// `a` and `b` within `spread` degrees, point one way, while the views turn about that line clearly further.
+    /// A narrow row is not one: its views turn with their horizontal axes, out of the plane of `a` and `b`, and
+    /// where they turn so further than about the line, as beside a bracket, they are not a column however well
+    /// their axes agree.
+    bool isColumn(const tvec3<double>& a, const tvec3<double>& b, double spread) const;
+
+    /// How far the views turn out of the plane of `a` and `b`, along the line across it, in degrees.
+    double viewsAside(const tvec3<double>& a, const tvec3<double>& b) const;
+
+    /// Where the images form one column across the line of `a` and `b`, every up across that line levels them
+    /// alike, and how far the column leans is not in the alignment. A column is shot facing one way and tilted as
+    /// far up as down, to the nadir and the zenith at most or a little past both, so where the images leave one gap
+    /// in the circle about its axis clearly wider than any other, the middle of the rest is taken for the horizon and
+    /// the column is centred on it. Views back to back leave two gaps alike, and there the up nearest the present one
+    /// is taken: it leaves the first image's tilt as it was, unless the frames face apart.
+    ///
+    /// Frames whose horizontal axes point both ways along that line face apart, as fisheyes back to back do, and are
+    /// no column: the middle of their views lies above them, not on the horizon. How far each of them was tilted is
+    /// not in the alignment either, only how far they are tilted together, so they are taken as tilted alike, each as
+    /// upright as the others: the up is the mean of the frames' own ups. So it is, too, where they look out level back
+    /// to back and leave two gaps alike: the mean averages out the hand's shake that the first frame's own tilt would
+    /// keep whole.
+    UpCandidate columnUp(const tvec3<double>& a, const tvec3<double>& b, double meanSquareY, int acceptedCount) const;
+
+    /// The mean of the frames' own ups across the line of `a` and `b`, where their horizontal axes point both ways
+    /// along that line; nothing where they all point one way.
+    std::optional<tvec3<double>> upOfFramesFacingApart(const tvec3<double>& a, const tvec3<double>& b) const;
+
+    /// An angle and the variance of its error, in radians.
+    struct Estimate {
+        double angle = 0;
+        double variance = 0;
+    };
+
+    /// The plane that the views of a column turn in, as two axes across it. The column's axis is first taken as the
+    /// line that the views keep clear of and the horizontal axes, whose plane is across `a` and `b`, follow, each of
+    /// them as well as it can. How far that axis is tilted out of level, which leans the whole column, is then taken
+    /// again from both apart. The views' own plane is leant by the hand's turns to the side, and as a whole where the
+    /// heading turns along the column, which neither the rolls nor the tilts of the frames follow. The horizontal
+    /// axes are leant by each frame's roll, and as a whole where the camera was held crooked and rolled every frame
+    /// alike; that common roll is taken out of them (see axesLean). Where both agree within their errors, each counts
+    /// by its error; where they do not, the heading turned, and the axes are taken.
+    std::pair<tvec3<double>, tvec3<double>> turningPlane(const tvec3<double>& a, const tvec3<double>& b) const;
+
+    /// How far the axis of a column of two frames rises above `axis` toward `up`, with `viewsNormal` across the plane
+    /// of their views. Two views lie in one plane whatever they are, so nothing in them tells how far the hand
+    /// turned to the side between them; but a pair is tilted up and down about a level axis, so that plane stands
+    /// upright but for that turn, which leans it less the further apart the views are. The frames' horizontal axes
+    /// are leant by each frame's roll, and as a whole where the camera was held crooked, which nothing in two frames
+    /// tells from a lean. A hand turns to the side about as far as it holds the camera crooked, so each counts by the
+    /// error that the hand's shake and the one or the other leave it. Nothing where there are not two frames, or
+    /// their views lie too nearly along one line to lay a plane.
+    std::optional<double> leanOfPair(const tvec3<double>& axis, const tvec3<double>& up,
+                                     const tvec3<double>& viewsNormal) const;
+
+    /// Two axes across the plane at right angles to `axis`, the first nearest `a`.
+    static std::pair<tvec3<double>, tvec3<double>> planeAcross(const tvec3<double>& axis, const tvec3<double>& a);
+
+    /// How far the column's axis rises above `axis` toward `up`, as the frames' horizontal axes tell. Each of them
+    /// rises by that much and by the frame's roll times the cosine of its tilt: a frame that looks at a pole keeps its
+    /// horizontal axis level however it is rolled, and a heading that turns keeps every one level. The hand rolls
+    /// every frame of a column alike where it holds the camera crooked, so the rise is fitted to the rolls' common
+    /// part and the tilts, each frame weighted by how little its roll moves its axis. Nothing where the frames are too
+    /// few to tell the two apart.
+    std::optional<Estimate> axesLean(const tvec3<double>& axis, const tvec3<double>& up) const;
+
+    /// The angle about the line across `a` and `b` of the middle of the views, in degrees. A column is shot as far
+    /// up as down, so that is the middle of their range, which the hand's shake at its two ends moves. Where the
+    /// column is shot in even steps, each view lies as far from that middle as its counterpart at the other end, and
+    /// the mean of all the views, which averages their shake out, is the middle. The steps count as even where the
+    /// views in order keep to a line of equal steps within what a hand's shake explains; a column shot in uneven
+    /// steps, whose mean lies elsewhere, is centred on its range.
+    double middleView(const tvec3<double>& a, const tvec3<double>& b) const;
+
+    /// Of all the ups across the line of `a` and `b`, the one nearest the present one.
+    static tvec3<double> turningLeast(const tvec3<double>& a, const tvec3<double>& b);
+
+    PanoramaOrientation& orientation_;
+    const Images& images_;
+    GridAlign& grid_;
+    HorizonOptions options_;
+    double rollOffset_;
+    tInputSize size_;
+    bool testRoll_;
+    double meanRoll_ = 0; ///< After the first levelling.
+};
+
+} // namespace vlx::horizon
