@@ -76,30 +76,29 @@ double HorizonSearch::viewsAside(const tvec3<double>& a, const tvec3<double>& b)
 }
 
 UpCandidate HorizonSearch::columnUp(const tvec3<double>& a, const tvec3<double>& b, double meanSquareY,
-                                    int acceptedCount) const
+                                    int acceptedCount, double extraRoll) const
 {
     constexpr double clearlyWider = 30;
     const ViewGaps gaps = viewGaps(a, b);
     if (gaps.widest < gaps.next + clearlyWider)
-        return {upOfFramesFacingApart(a, b).value_or(turningLeast(a, b)), meanSquareY, acceptedCount,
+        return {upOfFramesFacingApart(a, b, extraRoll).value_or(turningLeast(a, b)), meanSquareY, acceptedCount,
                 /*column=*/true};
-    if (const std::optional<tvec3<double>> up = upOfFramesFacingApart(a, b))
+    if (const std::optional<tvec3<double>> up = upOfFramesFacingApart(a, b, extraRoll))
         return {*up, meanSquareY, acceptedCount, /*column=*/true, /*centred=*/false, /*tiltedAlike=*/true};
-    const auto [across, along] = turningPlane(a, b);
+    const auto [across, along] = turningPlane(a, b, extraRoll);
     const double up = toRadians(middleView(across, along) + 90);
     return {across * std::cos(up) + along * std::sin(up), meanSquareY, acceptedCount, /*column=*/true,
             /*centred=*/true};
 }
 
-std::optional<tvec3<double>> HorizonSearch::upOfFramesFacingApart(const tvec3<double>& a, const tvec3<double>& b) const
+std::optional<tvec3<double>> HorizonSearch::upOfFramesFacingApart(const tvec3<double>& a, const tvec3<double>& b,
+                                                                  double extraRoll) const
 {
     const tvec3<double> line = cross(a, b).normalized();
     tvec3<double> ups{0, 0, 0};
     bool forward = false, backward = false;
     for (const InputImage* image : images_) {
-        _ImageOrientation angles = image->projection.orientation;
-        angles.roll -= rollOffset_;
-        const tmatrix4x4<double> rotation = rotationOf(angles);
+        const tmatrix4x4<double> rotation = rotationRead(*image, extraRoll);
         const double along = dot((rotation * tvec4<double>{1, 0, 0, 0}).xyz(), line);
         (along > 0 ? forward : backward) = true;
         ups = ups + (rotation * tvec4<double>{0, 1, 0, 0}).xyz();
@@ -110,8 +109,8 @@ std::optional<tvec3<double>> HorizonSearch::upOfFramesFacingApart(const tvec3<do
     return across.normalized();
 }
 
-std::pair<tvec3<double>, tvec3<double>> HorizonSearch::turningPlane(const tvec3<double>& a,
-                                                                    const tvec3<double>& b) const
+std::pair<tvec3<double>, tvec3<double>> HorizonSearch::turningPlane(const tvec3<double>& a, const tvec3<double>& b,
+                                                                    double extraRoll) const
 {
     constexpr double clearlyMore = 3; // times the error of the views' own plane, or of both leans together
     const tvec3<double> axesNormal = cross(a, b).normalized();
@@ -148,7 +147,7 @@ std::pair<tvec3<double>, tvec3<double>> HorizonSearch::turningPlane(const tvec3<
     const auto [across, along] = planeAcross(followed, a);
     const double upAngle = toRadians(middleView(across, along) + 90);
     const tvec3<double> up = across * std::cos(upAngle) + along * std::sin(upAngle);
-    const std::optional<Estimate> axes = axesLean(followed, up);
+    const std::optional<Estimate> axes = axesLean(followed, up, extraRoll);
     tvec3<double> turnAxis = followed;
     if (axes && std::isfinite(viewsError)) {
         const Estimate views{std::asin(std::clamp(dot(viewsNormal, up), -1.0, 1.0)), viewsError * viewsError};
@@ -158,7 +157,7 @@ std::pair<tvec3<double>, tvec3<double>> HorizonSearch::turningPlane(const tvec3<
                 ? axes->angle
                 : (axes->angle * views.variance + views.angle * axes->variance) / (axes->variance + views.variance);
         turnAxis = followed * std::cos(lean) + up * std::sin(lean);
-    } else if (const std::optional<double> lean = leanOfPair(followed, up, viewsNormal)) {
+    } else if (const std::optional<double> lean = leanOfPair(followed, up, viewsNormal, extraRoll)) {
         turnAxis = followed * std::cos(*lean) + up * std::sin(*lean);
     } else if (std::acos(std::min(1.0, std::abs(dot(viewsNormal, axesNormal)))) > clearlyMore * viewsError) {
         // Too few frames to tell a common roll from a lean: a camera held crooked, which leans the axes' plane
@@ -169,7 +168,7 @@ std::pair<tvec3<double>, tvec3<double>> HorizonSearch::turningPlane(const tvec3<
 }
 
 std::optional<double> HorizonSearch::leanOfPair(const tvec3<double>& axis, const tvec3<double>& up,
-                                                const tvec3<double>& viewsNormal) const
+                                                const tvec3<double>& viewsNormal, double extraRoll) const
 {
     constexpr double alongOneLine = 0.05; // the sine of the angle between the views
     if (images_.size() != 2)
@@ -178,9 +177,7 @@ std::optional<double> HorizonSearch::leanOfPair(const tvec3<double>& axis, const
     tvec3<double> horizontals{0, 0, 0};
     double cosines = 0, cosineSquares = 0, sideways = 1;
     for (size_t i = 0; i < 2; ++i) {
-        _ImageOrientation angles = images_[i]->projection.orientation;
-        angles.roll -= rollOffset_;
-        const tmatrix4x4<double> rotation = rotationOf(angles);
+        const tmatrix4x4<double> rotation = rotationRead(*images_[i], extraRoll);
         const tvec3<double> horizontal = (rotation * tvec4<double>{1, 0, 0, 0}).xyz();
         const double cosine = std::abs(dot((rotation * tvec4<double>{0, 1, 0, 0}).xyz(), up));
         horizontals = horizontals + (dot(horizontal, axis) < 0 ? -horizontal : horizontal);
@@ -210,7 +207,8 @@ std::pair<tvec3<double>, tvec3<double>> HorizonSearch::planeAcross(const tvec3<d
     return {across, cross(axis, across)};
 }
 
-std::optional<HorizonSearch::Estimate> HorizonSearch::axesLean(const tvec3<double>& axis, const tvec3<double>& up) const
+std::optional<HorizonSearch::Estimate> HorizonSearch::axesLean(const tvec3<double>& axis, const tvec3<double>& up,
+                                                               double extraRoll) const
 {
     constexpr int fewest = 4;        // two to fit, two to see how well
     constexpr double ownError = 0.1; // how far the alignment moves an axis, against how far the hand's roll does
@@ -220,7 +218,7 @@ std::optional<HorizonSearch::Estimate> HorizonSearch::axesLean(const tvec3<doubl
         return std::nullopt;
     std::vector<std::array<double, 3>> frames; // cosine of the tilt, rise, weight
     for (const InputImage* image : images_) {
-        const tmatrix4x4<double> rotation = rotationOf(image->projection.orientation);
+        const tmatrix4x4<double> rotation = rotationRead(*image, extraRoll);
         tvec3<double> horizontal = (rotation * tvec4<double>{1, 0, 0, 0}).xyz();
         tvec3<double> vertical = (rotation * tvec4<double>{0, 1, 0, 0}).xyz();
         if (dot(horizontal, axis) < 0) {

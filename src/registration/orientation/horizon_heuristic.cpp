@@ -62,6 +62,13 @@ tvec3<double> HorizonSearch::upVector(int axis, double extraRoll) const
     return PanoramaOrientation::computeUpVector(images_, axis, rollOffset_ + extraRoll).direction;
 }
 
+tmatrix4x4<double> HorizonSearch::rotationRead(const InputImage& image, double extraRoll) const
+{
+    _ImageOrientation angles = image.projection.orientation;
+    angles.roll -= rollOffset_ + extraRoll;
+    return rotationOf(angles);
+}
+
 UpCandidate HorizonSearch::upVectorWithSmallestY(double extraRoll) const
 {
     // Horizontal axes within about fifteen degrees of one line, as far as a hand rolls the camera.
@@ -95,7 +102,7 @@ UpCandidate HorizonSearch::upVectorWithSmallestY(double extraRoll) const
     const double spread = toDegrees(std::asin(std::sqrt(higher.meanSquareY)));
     if (!isColumn(lower.direction, higher.direction, spread))
         return best;
-    return columnUp(lower.direction, higher.direction, lower.meanSquareY, std::max(best.acceptedCount, 2));
+    return columnUp(lower.direction, higher.direction, lower.meanSquareY, std::max(best.acceptedCount, 2), extraRoll);
 }
 
 bool HorizonSearch::improveByRoll(UpCandidate& best, double roll) const

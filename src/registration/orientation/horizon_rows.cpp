@@ -140,9 +140,7 @@ tvec3<double> HorizonSearch::withoutCommonRoll(const tvec3<double>& up) const
     std::vector<Rise> frames;
     std::vector<double> headings;
     for (const InputImage* image : images_) {
-        _ImageOrientation angles = image->projection.orientation;
-        angles.roll -= rollOffset_;
-        const tmatrix4x4<double> rotation = rotationOf(angles);
+        const tmatrix4x4<double> rotation = rotationRead(*image, /*extraRoll=*/0);
         const tvec3<double> horizontal = (rotation * tvec4<double>{1, 0, 0, 0}).xyz();
         const double cosine = dot((rotation * tvec4<double>{0, 1, 0, 0}).xyz(), up);
         const Rise frame{{dot(horizontal, across), dot(horizontal, along), -cosine},

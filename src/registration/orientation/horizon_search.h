@@ -65,6 +65,10 @@ private:
 
     tvec3<double> upVector(int axis, double extraRoll = 0) const;
 
+    /// The turn of `image` once the grid's roll and `extraRoll` degrees are taken off its roll: its first column is
+    /// the horizontal axis that a reading with that extra roll levels.
+    tmatrix4x4<double> rotationRead(const InputImage& image, double extraRoll) const;
+
     /// Tries the three principal axes; the images are left as they were.
     UpCandidate upVectorWithSmallestY(double extraRoll) const;
 
@@ -256,11 +260,17 @@ private:
     /// upright as the others: the up is the mean of the frames' own ups. So it is, too, where they look out level back
     /// to back and leave two gaps alike: the mean averages out the hand's shake that the first frame's own tilt would
     /// keep whole.
-    UpCandidate columnUp(const tvec3<double>& a, const tvec3<double>& b, double meanSquareY, int acceptedCount) const;
+    ///
+    /// The frames' axes, here and in the helpers below, are those of the reading that found the column, with
+    /// `extraRoll` degrees taken off every frame's roll: read a quarter turned, a row shot upright is a column on its
+    /// side, whose horizontal axes are the frames' vertical ones.
+    UpCandidate columnUp(const tvec3<double>& a, const tvec3<double>& b, double meanSquareY, int acceptedCount,
+                         double extraRoll) const;
 
     /// The mean of the frames' own ups across the line of `a` and `b`, where their horizontal axes point both ways
     /// along that line; nothing where they all point one way.
-    std::optional<tvec3<double>> upOfFramesFacingApart(const tvec3<double>& a, const tvec3<double>& b) const;
+    std::optional<tvec3<double>> upOfFramesFacingApart(const tvec3<double>& a, const tvec3<double>& b,
+                                                       double extraRoll) const;
 
     /// An angle and the variance of its error, in radians.
     struct Estimate {
@@ -276,7 +286,8 @@ private:
     /// axes are leant by each frame's roll, and as a whole where the camera was held crooked and rolled every frame
     /// alike; that common roll is taken out of them (see axesLean). Where both agree within their errors, each counts
     /// by its error; where they do not, the heading turned, and the axes are taken.
-    std::pair<tvec3<double>, tvec3<double>> turningPlane(const tvec3<double>& a, const tvec3<double>& b) const;
+    std::pair<tvec3<double>, tvec3<double>> turningPlane(const tvec3<double>& a, const tvec3<double>& b,
+                                                         double extraRoll) const;
 
     /// How far the axis of a column of two frames rises above `axis` toward `up`, with `viewsNormal` across the plane
     /// of their views. Two views lie in one plane whatever they are, so nothing in them tells how far the hand
@@ -287,7 +298,7 @@ private:
     /// error that the hand's shake and the one or the other leave it. Nothing where there are not two frames, or
     /// their views lie too nearly along one line to lay a plane.
     std::optional<double> leanOfPair(const tvec3<double>& axis, const tvec3<double>& up,
-                                     const tvec3<double>& viewsNormal) const;
+                                     const tvec3<double>& viewsNormal, double extraRoll) const;
 
     /// Two axes across the plane at right angles to `axis`, the first nearest `a`.
     static std::pair<tvec3<double>, tvec3<double>> planeAcross(const tvec3<double>& axis, const tvec3<double>& a);
@@ -298,7 +309,7 @@ private:
     /// every frame of a column alike where it holds the camera crooked, so the rise is fitted to the rolls' common
     /// part and the tilts, each frame weighted by how little its roll moves its axis. Nothing where the frames are too
     /// few to tell the two apart.
-    std::optional<Estimate> axesLean(const tvec3<double>& axis, const tvec3<double>& up) const;
+    std::optional<Estimate> axesLean(const tvec3<double>& axis, const tvec3<double>& up, double extraRoll) const;
 
     /// The angle about the line across `a` and `b` of the middle of the views, in degrees. A column is shot as far
     /// up as down, so that is the middle of their range, which the hand's shake at its two ends moves. Where the

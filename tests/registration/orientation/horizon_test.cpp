@@ -656,6 +656,49 @@ TEST(Horizon, RowsOverPartOfATurnComeOutLevelWhetherTheCameraWasHeldCrookedOrLev
     }
 }
 
+TEST(Horizon, ARowWhoseAimRisesAndFallsOnceEachWayIsNotReadAsAColumnOnItsSide)
+{
+    // Level rows over about 200 degrees, the aim rising and falling along each by five to seven degrees and shaken
+    // by a hand. Every frame stands upright, so read a quarter turned their vertical axes keep to one line, as those
+    // of a column shot with the camera on its side do; how far that column leans has to come from those same axes,
+    // not from the frames' horizontal ones, which turn round with the row and once leaned it by 40 degrees or more.
+    struct Case {
+        const char* name;
+        std::vector<_ImageOrientation> shot;
+    };
+    const Case cases[] = {
+        {"six frames, the aim rising and falling by seven",
+         {{0.55, 0.12, 0.29},
+          {40.13, 7.70, 1.78},
+          {79.06, 4.33, 1.38},
+          {117.50, -3.70, -0.13},
+          {159.28, -7.26, -0.92},
+          {200.40, -0.12, 0.20}}},
+        {"six frames, the aim rising and falling by five",
+         {{0.33, 0.20, 0.65},
+          {38.55, 4.41, -0.95},
+          {78.35, 2.69, 0.02},
+          {119.00, -3.27, -0.22},
+          {158.99, -5.29, 0.25},
+          {199.80, 1.29, 0.03}}},
+        {"eight frames, the aim rising and falling by five",
+         {{1.19, -0.46, 1.50},
+          {29.71, 4.89, 0.41},
+          {57.13, 5.05, 0.43},
+          {83.12, 2.87, 1.58},
+          {113.51, -2.35, 0.90},
+          {141.65, -5.99, 0.43},
+          {170.45, -3.77, 0.41},
+          {198.31, 0.54, -0.40}}},
+    };
+    for (const Case& c : cases) {
+        for (const bool fixedOrientation : {false, true}) {
+            SCOPED_TRACE(testing::Message() << c.name << (fixedOrientation ? ", fixed orientation" : ""));
+            EXPECT_LT(tiltOnceLevelled(c.shot, /*hfov=*/60, fixedOrientation), 1.5);
+        }
+    }
+}
+
 TEST(Straightening, LevelsTheHorizonOfAFinishedPanorama)
 {
     // One pixel per degree. The ground is black, and so is the sky left of yaw 90.
