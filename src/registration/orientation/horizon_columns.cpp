@@ -79,12 +79,15 @@ UpCandidate HorizonSearch::columnUp(const tvec3<double>& a, const tvec3<double>&
                                     int acceptedCount, double extraRoll) const
 {
     constexpr double clearlyWider = 30;
+    constexpr double halfTurn = 180;
     const ViewGaps gaps = viewGaps(a, b);
-    if (gaps.widest < gaps.next + clearlyWider)
-        return {upOfFramesFacingApart(a, b, extraRoll).value_or(turningLeast(a, b)), meanSquareY, acceptedCount,
-                /*column=*/true};
-    if (const std::optional<tvec3<double>> up = upOfFramesFacingApart(a, b, extraRoll))
-        return {*up, meanSquareY, acceptedCount, /*column=*/true, /*centred=*/false, /*tiltedAlike=*/true};
+    const std::optional<tvec3<double>> facingApart = upOfFramesFacingApart(a, b, extraRoll);
+    // Views that span no more than a half turn look past neither pole only with the horizon in their middle, as
+    // those of a pair at the zenith and the nadir do, however little their two gaps differ.
+    if (gaps.widest < gaps.next + clearlyWider && (facingApart || gaps.widest < halfTurn))
+        return {facingApart.value_or(turningLeast(a, b)), meanSquareY, acceptedCount, /*column=*/true};
+    if (facingApart)
+        return {*facingApart, meanSquareY, acceptedCount, /*column=*/true, /*centred=*/false, /*tiltedAlike=*/true};
     const auto [across, along] = turningPlane(a, b, extraRoll);
     const double up = toRadians(middleView(across, along) + 90);
     return {across * std::cos(up) + along * std::sin(up), meanSquareY, acceptedCount, /*column=*/true,

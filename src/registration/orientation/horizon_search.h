@@ -252,7 +252,9 @@ private:
     /// far up as down, to the nadir and the zenith at most or a little past both, so where the images leave one gap
     /// in the circle about its axis clearly wider than any other, the middle of the rest is taken for the horizon and
     /// the column is centred on it. Views back to back leave two gaps alike, and there the up nearest the present one
-    /// is taken: it leaves the first image's tilt as it was, unless the frames face apart.
+    /// is taken: it leaves the first image's tilt as it was, unless the frames face apart. Nor where the views span no
+    /// more than a half turn, as a pair at the zenith and the nadir does: tilted any other way, one of them would look
+    /// past a pole, so that column too is centred on the middle of its views.
     ///
     /// Frames whose horizontal axes point both ways along that line face apart, as fisheyes back to back do, and are
     /// no column: the middle of their views lies above them, not on the horizon. How far each of them was tilted is
