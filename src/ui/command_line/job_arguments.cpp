@@ -124,6 +124,22 @@ QString valueMissing(const QString& option)
     return QObject::tr("Fehler: Auf %1 muss ein Dateiname folgen").arg(option);
 }
 
+/// Whether `argument` begins with an option of the panorama mode, "-p" and the letter that names it.
+bool beginsWithProcessOption(const QString& argument)
+{
+    return argument.size() >= 3 && argument.startsWith("-p") &&
+           QByteArray("ARfliqasFhE").contains(argument[2].toLatin1());
+}
+
+/// Whether `argument` is an option as it is written in full, which stays an option also where a file has its name. An
+/// option that needs a value and has one of these after it has none: "-o -x" is no output called "-x" but a "-x"
+/// after an "-o" that lacks its file, and taken for the output, the "-x" would leave a script waiting for a window.
+bool isOptionInFull(const QString& argument)
+{
+    static const QStringList options{"-x", "-i", "-o", "-oi", "-P", "-mm", "-ms", "-md"};
+    return options.contains(argument) || (argument.size() == 3 && beginsWithProcessOption(argument));
+}
+
 class Parser {
 public:
     Parser(QStringList arguments, JobArguments& job) : remaining_(std::move(arguments)), job_(job) {}
@@ -153,10 +169,11 @@ public:
     }
 
 private:
-    /// Reports an option at the end, which would otherwise do nothing.
+    /// Reports an option at the end or before another option, which would otherwise do nothing or take that option
+    /// for its value.
     bool takeValue(const QString& option, QString& value)
     {
-        if (remaining_.isEmpty()) {
+        if (remaining_.isEmpty() || isOptionInFull(remaining_.first())) {
             failWith(valueMissing(option));
             return false;
         }
@@ -185,9 +202,7 @@ private:
 
     bool isProcessOption(const QString& argument) const
     {
-        return argument.startsWith("-p") && argument.size() >= 3 &&
-               QByteArray("ARfliqasFhE").contains(argument[2].toLatin1()) &&
-               (argument.size() == 3 || !existsAsFile(argument));
+        return beginsWithProcessOption(argument) && (argument.size() == 3 || !existsAsFile(argument));
     }
 
     /// These name nothing in project mode, where they are passed over.
@@ -202,9 +217,15 @@ private:
         static const QMap<char, bool cmdParameters::*> switches{
             {'A', &cmdParameters::align},    {'R', &cmdParameters::render},           {'a', &cmdParameters::adaptive},
             {'F', &cmdParameters::fillGaps}, {'h', &cmdParameters::fixedOrientation}, {'E', &cmdParameters::full360}};
-        if (switches.contains(option))
+        if (switches.contains(option)) {
             job_.parameters.*switches[option] = true;
-        else if (QString value; takeValue(argument, value) && !setValue(job_.parameters, option, value))
+            return;
+        }
+        // A value that is missing has no range to be told of.
+        QString value;
+        if (!takeValue(argument, value))
+            return;
+        if (!setValue(job_.parameters, option, value))
             failWith(QObject::tr("Fehler: Auf -p%1 muss eine Zahl folgen, nicht „%2“").arg(QChar(option), value));
         else if (const QString range = outOfRange(option, value, value.toDouble()); !range.isEmpty())
             job_.warnings.append(range);

@@ -171,6 +171,33 @@ TEST(JobArguments, AnUnknownOptionOrAMissingValueIsAnErrorThatNamesIt)
     EXPECT_THAT(parse("a.jpg -zz").error.toStdString(), testing::HasSubstr("no file of that name"));
 }
 
+TEST(JobArguments, AnOptionThatNeedsAValueLeavesTheNextOptionToBeRead)
+{
+    const InEnglish english;
+    const std::pair<const char*, const char*> lines[] = {
+        {"a.jpg b.jpg -o -x", "-o needs a file name"},
+        {"a.jpg -oi -x", "-oi needs a file name"},
+        {"a.jpg -i -x", "-i needs a folder"},
+        {"a.jpg -pf -x", "-pf needs a number"},
+        {"a.jpg -pi -x", "-pi needs an interpolation type"},
+        {"a.jpg -P -x", "-P needs a file name"},
+        {"a.jpg -pR -o -pA -x", "-o needs a file name"},
+    };
+    for (const auto& [line, error] : lines) {
+        const JobArguments job = parse(line);
+        EXPECT_THAT(job.error.toStdString(), testing::HasSubstr(error)) << line;
+        EXPECT_TRUE(job.quit && job.unattended()) << line;
+        EXPECT_EQ(job.imageOutput + job.viewerOutput + job.initialFolder, "") << line;
+        EXPECT_TRUE(job.warnings.isEmpty()) << line << ": " << job.warnings.join('\n').toStdString();
+    }
+    EXPECT_TRUE(parse("a.jpg -pR -o -pA -x").parameters.align);
+    // A value that only begins like an option is still a value.
+    const JobArguments negative = parse("a.jpg -pf -5 -o -pano.jpg -x");
+    EXPECT_EQ(negative.error, "");
+    EXPECT_EQ(negative.imageOutput, "-pano.jpg");
+    EXPECT_EQ(negative.warnings.size(), 1);
+}
+
 TEST(JobArguments, AFileWhoseNameBeginsLikeAnOptionIsAFile)
 {
     const ScratchFolder folder;

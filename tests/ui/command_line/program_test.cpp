@@ -283,6 +283,7 @@ TEST_F(Program, AFailedJobSaysWhyAndLeavesNoOutput)
         {"-pA -pR -o missing/out.jpg -x" + photos, "Error saving panorama!"},
         {"-pA -pR -zz -o out.jpg -x" + photos, "unknown option -zz"},
         {"-pA -pR -x" + photos + " -o", "-o needs a file name"},
+        {"-pA" + photos + " -o -x", "-o needs a file name"},
         {"-P itself.par -x", "the parameter file itself.par refers back to itself"},
     };
     for (const auto& [arguments, message] : jobs) {
