@@ -121,7 +121,14 @@ void PanoramaOrientation::centerHorizontal(double targetYaw, bool centre360)
         meanYaw.add(image->projection.orientation.yaw);
     }
     shiftYaw(*selected_, targetYaw - meanYaw.value());
-    if (centre360 && Renderer::is360Panorama(*selected_))
+    if (!centre360 || !Renderer::is360Panorama(*selected_))
+        return;
+    // The mean of the headings of a row that stops short of a full turn by a little lies anywhere: where it laid the
+    // images across the seam, they came out as a full turn with their gap inside the picture. The seam belongs in
+    // the gap; only images that reach all the way round are centred on the first.
+    if (const std::optional<double> unseen = Renderer::unseenHeading(*selected_))
+        shiftYaw(*selected_, -*unseen);
+    else
         shiftYaw(*selected_, 180 - findFirstInTotalImages().projection.orientation.yaw);
 }
 

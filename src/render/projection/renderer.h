@@ -5,6 +5,7 @@
 #include "render/rows/render_path.h"
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace vlx {
@@ -29,6 +30,10 @@ public:
     /// The section that one image covers. True when it lies across the seam or over a pole; it then spans 0 to 360.
     static bool imgBoundingBox_(const InputImage* image, tInputSize size, tFOVSection& extent);
     static bool is360Panorama(const std::vector<InputImage*>& images);
+    /// The heading, in degrees as the sections count them, in the middle of the widest stretch of headings that none
+    /// of the images' work copies reaches, as a row that stops short of a full turn leaves one. None where they reach
+    /// all the way round, or one of them holds a pole.
+    static std::optional<double> unseenHeading(const std::vector<InputImage*>& images);
 
     /// The destination records of a panorama of width x height pixels; they differ only for planar output.
     static VxRenderer::mappingTransform getMapping(int width, int height, const tFOVSection& section,

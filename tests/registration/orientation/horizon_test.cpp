@@ -5,6 +5,7 @@
 #include "registration/image_angles.h"
 #include "registration/orientation/jacobi_method.h"
 #include "registration/photo_set.h"
+#include "render/projection/renderer.h"
 
 #include <gtest/gtest.h>
 
@@ -699,6 +700,44 @@ TEST(Horizon, ARowWhoseAimRisesAndFallsOnceEachWayIsNotReadAsAColumnOnItsSide)
             SCOPED_TRACE(testing::Message() << c.name << (fixedOrientation ? ", fixed orientation" : ""));
             EXPECT_LT(tiltOnceLevelled(c.shot, /*hfov=*/60, fixedOrientation), 1.5);
         }
+    }
+}
+
+TEST(Horizon, ARowThatStopsShortOfAFullTurnLeavesItsGapAtTheEdges)
+{
+    // Frames 45 degrees wide, shot closer together over the first half of the row than over the second: the mean of
+    // their headings lies well off the middle of the row, and the row spans 340 degrees or more.
+    struct Case {
+        const char* name;
+        std::vector<double> yaws;
+        double pitch;
+    };
+    const Case cases[] = {
+        {"gap of 20 degrees", {0, 20, 40, 60, 80, 100, 140, 180, 220, 260, 295}, 0},
+        {"gap of 6 degrees", {0, 20, 40, 60, 80, 100, 140, 180, 220, 260, 300, 309}, 0},
+        {"looking up, gap of 12 degrees", {0, 15, 30, 45, 60, 75, 90, 130, 170, 210, 250, 290}, 20},
+        {"denser second half", {0, 40, 80, 120, 160, 180, 200, 220, 240, 260, 280, 300}, -10},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::PhotoSet photos;
+        for (const double yaw : c.yaws)
+            photos.add({.width = 30, .height = 40, .yaw = yaw, .pitch = c.pitch, .hfov = 45});
+        const std::vector<InputImage*> selected = photos.all();
+        PanoramaOrientation orientation(selected, photos);
+        orientation.transformArbitrary3D(70, 20, 15);
+
+        GridAlign grid;
+        orientation.horizonHeuristic3D(grid, {});
+        EXPECT_FALSE(Renderer::is360Panorama(selected));
+        tFOVSection section;
+        Renderer::getValidSection(selected, tInputSize::work, section);
+        // The row's own span, from the left edge of its first frame to the right edge of its last.
+        double span = c.yaws.back() - c.yaws.front();
+        tFOVSection frame;
+        Renderer::imgBoundingBox_(selected.front(), tInputSize::work, frame);
+        span += frame.hSpan();
+        EXPECT_NEAR(section.hSpan(), span, 1);
     }
 }
 
