@@ -42,86 +42,62 @@ void includeImage(tFOVSection& section, const InputImage* image, tInputSize size
     include(section, extent);
 }
 
-/// The headings from `start` to `end` (past `start`, by at most a full turn), in degrees.
-struct HeadingSpan {
-    double start = 0;
-    double end = 0;
-};
-
-/// The headings that the border of `image` reaches, or none where it holds a pole or its border turns so far that
-/// its headings cannot be told apart from those of a turn the other way round.
-std::optional<HeadingSpan> headingsOf(const InputImage& image, tInputSize inputSize)
-{
-    // Along each side; a side bends in heading between its samples by far less than a degree.
-    constexpr int samplesPerSide = 16;
-    // Wider than any step between two neighbouring samples of a border that holds no pole.
-    constexpr double largestStep = 90;
-
-    const tImageDimension& size = image.get(inputSize)->dimension();
-    const Mapper mapper = directionToImageMapper(image, inputSize);
-    if (shows(size, mapper, {0, -1, 0}) || shows(size, mapper, {0, 1, 0}))
-        return std::nullopt;
-    const auto heading = [&](double x, double y) {
-        double yaw = 0, pitch = 0;
-        VirtualCamera::vectorAngles(image.projection.seenDirection(size, {x, y}), yaw, pitch);
-        return toDegrees(yaw);
-    };
-    const double w = size.width, h = size.height;
-    const double centre = heading(w / 2, h / 2);
-    const _t2DR corners[] = {{0, 0}, {w, 0}, {w, h}, {0, h}, {0, 0}};
-    double least = 0, most = 0, previous = 0;
-    for (int side = 0; side < 4; ++side) {
-        for (int i = 0; i <= samplesPerSide; ++i) {
-            const double t = double(i) / samplesPerSide;
-            const double x = std::lerp(corners[side].x, corners[side + 1].x, t);
-            const double y = std::lerp(corners[side].y, corners[side + 1].y, t);
-            const double aside = std::remainder(heading(x, y) - centre, 360);
-            if ((side > 0 || i > 0) && std::abs(aside - previous) > largestStep)
-                return std::nullopt;
-            least = std::min(least, aside);
-            most = std::max(most, aside);
-            previous = aside;
-        }
-    }
-    const double start = wrapAngle(centre + least, 360);
-    return HeadingSpan{start, start + most - least};
-}
-
 } // namespace
 
 std::optional<double> Renderer::unseenHeading(const std::vector<InputImage*>& images)
 {
-    // Narrower stretches may be reached between the samples of a border.
-    constexpr double narrowest = 0.5;
+    // A quarter of a degree; narrower stretches may lie between the samples.
+    constexpr int samples = 1440;
+    constexpr int fewestUnseen = 2;
 
-    std::vector<HeadingSpan> spans;
+    struct Placed {
+        tImageDimension size;
+        Mapper mapper;
+    };
+    std::vector<Placed> placed;
+    double pitches = 0;
     for (const InputImage* image : images) {
         if (!image || !image->get(tInputSize::work))
             continue;
-        const std::optional<HeadingSpan> span = headingsOf(*image, tInputSize::work);
-        if (!span)
+        const tImageDimension& size = image->get(tInputSize::work)->dimension();
+        const Mapper mapper = directionToImageMapper(*image, tInputSize::work);
+        if (shows(size, mapper, {0, -1, 0}) || shows(size, mapper, {0, 1, 0}))
             return std::nullopt;
-        spans.push_back(*span);
+        double yaw = 0, pitch = 0;
+        VirtualCamera::vectorAngles(image->projection.seenDirection(size, {size.width / 2.0, size.height / 2.0}), yaw,
+                                    pitch);
+        pitches += pitch;
+        placed.push_back({size, mapper});
     }
-    if (spans.empty())
+    if (placed.empty())
         return std::nullopt;
-    std::ranges::sort(spans, {}, &HeadingSpan::start);
-    // A span that reaches past a full turn from the first start covers the headings after that start first.
-    const double first = spans.front().start, turn = first + 360;
-    double reached = std::max(first, std::ranges::max(spans, {}, &HeadingSpan::end).end - 360);
-    HeadingSpan widest{reached, reached};
-    const auto keepGap = [&](double end) {
-        if (end - reached > widest.end - widest.start)
-            widest = {reached, end};
-    };
-    for (const HeadingSpan& span : spans) {
-        keepGap(span.start);
-        reached = std::max(reached, span.end);
+    // Along the parallel through the images' middle. Away from it the frames of a row that looks up or down, or of
+    // two rows, spread over more headings, and their corners may meet across a gap that the row leaves open.
+    const double pitch = pitches / double(placed.size());
+    std::vector<bool> seen(samples);
+    for (int i = 0; i < samples; ++i) {
+        const double yaw = twoPi * i / samples;
+        const tvec4<double> direction{std::cos(pitch) * std::sin(yaw), std::sin(pitch),
+                                      std::cos(pitch) * std::cos(yaw)};
+        seen[i] = std::ranges::any_of(placed, [&](const Placed& p) { return shows(p.size, p.mapper, direction); });
     }
-    keepGap(turn);
-    if (!(widest.end - widest.start >= narrowest))
+    const auto firstSeen = std::ranges::find(seen, true);
+    if (firstSeen == seen.end())
         return std::nullopt;
-    return wrapAngle((widest.start + widest.end) / 2, 360);
+    // Round from a heading that is seen, so that no stretch is cut in two.
+    const int start = int(firstSeen - seen.begin());
+    int widest = 0, widestEnd = 0, run = 0;
+    for (int k = 1; k <= samples; ++k) {
+        const int i = (start + k) % samples;
+        run = seen[i] ? 0 : run + 1;
+        if (run > widest) {
+            widest = run;
+            widestEnd = start + k;
+        }
+    }
+    if (widest < fewestUnseen)
+        return std::nullopt;
+    return wrapAngle(360.0 * (widestEnd - (widest - 1) / 2.0) / samples, 360);
 }
 
 bool Renderer::imgBoundingBox_(const InputImage* image, tInputSize inputSize, tFOVSection& extent)

@@ -741,6 +741,32 @@ TEST(Horizon, ARowThatStopsShortOfAFullTurnLeavesItsGapAtTheEdges)
     }
 }
 
+TEST(Horizon, ARowLookingUpOrDownWhoseCornersMeetAcrossItsGapHasTheGapAtTheSeam)
+{
+    // Frames 45 degrees wide with a gap of 27 degrees between them at their middle; above or below it their corners
+    // spread over so many headings that those of the first and the last frame overlap.
+    for (const double pitch : {35.0, -35.0}) {
+        SCOPED_TRACE(pitch);
+        const std::vector<double> yaws{0, 15, 30, 45, 60, 75, 90, 130, 170, 210, 250, 288};
+        test::PhotoSet photos;
+        for (const double yaw : yaws)
+            photos.add({.width = 30, .height = 40, .yaw = yaw, .pitch = pitch, .hfov = 45});
+        const std::vector<InputImage*> selected = photos.all();
+        PanoramaOrientation orientation(selected, photos);
+        orientation.transformArbitrary3D(70, 20, 15);
+
+        GridAlign grid;
+        orientation.horizonHeuristic3D(grid, {});
+        // The frames are equally wide, so that the gap lies halfway between the middles of the last and the first.
+        std::vector<double> headings;
+        for (const InputImage* image : selected)
+            headings.push_back(wrapAngle(image->projection.orientation.yaw, 360));
+        std::ranges::sort(headings);
+        EXPECT_NEAR(headings.front() + 360 - headings.back(), 360 - (yaws.back() - yaws.front()), 1);
+        EXPECT_NEAR(std::remainder((headings.front() + 360 + headings.back()) / 2, 360), 0, 1);
+    }
+}
+
 TEST(Straightening, LevelsTheHorizonOfAFinishedPanorama)
 {
     // One pixel per degree. The ground is black, and so is the sky left of yaw 90.
