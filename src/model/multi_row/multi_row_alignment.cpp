@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace vlx {
 namespace {
@@ -192,6 +193,77 @@ bool namesBuiltInLens(const InputImages& images, const FocalLengthGroup& group)
     return false;
 }
 
+/// A pair's control points and what was counted with them.
+struct PairPoints {
+    VxMatching::MatchingImgPair* pair;
+    VxMatching::ControlPoints inliers;
+    int inlierCount, overlapPairCount;
+    double rmsError;
+
+    explicit PairPoints(VxMatching::MatchingImgPair* of)
+        : pair(of), inliers(of->inliers), inlierCount(of->inlierCount), overlapPairCount(of->overlapPairCount),
+          rmsError(of->rmsError)
+    {
+    }
+
+    void restore() const
+    {
+        pair->inliers = inliers;
+        pair->inlierCount = inlierCount;
+        pair->overlapPairCount = overlapPairCount;
+        pair->rmsError = rmsError;
+    }
+};
+
+/// Scans of one flat original, as their control points show them once the pairs at odds with it have taken the
+/// motion of scans from their candidates, each thinned to `maxPoints`. Where that motion is not borne out for every
+/// such pair, or the scans then show no flat original either, every pair keeps its points.
+std::optional<VxRegistration::FlatOriginal> flatOriginalOfRefittedPairs(const VxMatching::ImagePairsList& pairs,
+                                                                        int imageCount,
+                                                                        const VxRegistration::ScanPointError& earlier,
+                                                                        const _REGISTRATION_CONFIG& config,
+                                                                        int maxPoints)
+{
+    const std::vector<VxMatching::MatchingImgPair*> atOdds = VxRegistration::pairsAtOddsWithFlatOriginal(pairs);
+    if (atOdds.empty())
+        return std::nullopt;
+    std::vector<PairPoints> before;
+    const auto restore = [&before] {
+        for (const PairPoints& points : before)
+            points.restore();
+        return std::nullopt;
+    };
+    for (VxMatching::MatchingImgPair* pair : atOdds) {
+        before.emplace_back(pair);
+        // Repeated words crowd a narrow overlap with candidates that agree on other motions, beside which the true
+        // ones may be too few to bear out a link of photographs; where the other scans place the pair, the candidates
+        // they place are the ones to look among.
+        if (std::optional<VxMatching::ControlPoints> placed =
+                VxRegistration::candidatesPlacedByFlatNeighbours(*pair, pairs)) {
+            VxMatching::ControlPoints all = std::exchange(pair->featurePairs, *std::move(placed));
+            pair->scanFiltration(config);
+            pair->featurePairs = std::move(all);
+            if (double(pair->inliers.size()) < VxMatching::MatchingImgPair::requiredInliers(0) ||
+                !VxMatching::ImageMatch::sufficientInlierDistribution(*pair))
+                return restore();
+        } else {
+            pair->scanFiltration(config);
+            if (!VxMatching::ImageMatch::sufficientInliers(*pair))
+                return restore();
+        }
+        pair->inlierCount = int(pair->inliers.size());
+        pair->areaFiltration(maxPoints);
+        pair->rmsError = VxMatching::MatchingImgPair::unknownError;
+    }
+    std::optional<VxRegistration::FlatOriginal> scans = VxRegistration::flatOriginalScales(pairs, imageCount, earlier);
+    if (!scans)
+        return restore();
+    for (const VxMatching::MatchingImgPair* pair : atOdds)
+        debug_message("Images %d and %d were matched to repeats of words or rules; %d other matches show them as scans",
+                      pair->image1 + 1, pair->image2 + 1, pair->inlierCount);
+    return scans;
+}
+
 } // namespace
 
 double PanoramaMultiRow::initImageGroups(std::vector<lensImageGroup>& groups, bool refine)
@@ -330,8 +402,11 @@ PanoramaMultiRow::flatOriginalGroups(const VxRegistration::ScanPointError& earli
     // scales to a few ten-thousandths, where those of photographs taken at one setting scatter by some hundredths.
     constexpr double widestScaleOfFlatScans = 1.002;
 
-    const std::optional<VxRegistration::FlatOriginal> scans =
+    std::optional<VxRegistration::FlatOriginal> scans =
         VxRegistration::flatOriginalScales(imageMatch.getPairsList(), images.size(), earlier);
+    if (!scans)
+        scans = flatOriginalOfRefittedPairs(imageMatch.getPairsList(), images.size(), earlier,
+                                            options.config.registration, controlPointsPerPair());
     flatOriginal = scans.has_value();
     if (!scans)
         return std::nullopt;

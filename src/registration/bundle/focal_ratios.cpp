@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <complex>
 #include <iterator>
 #include <limits>
 #include <optional>
@@ -16,6 +17,11 @@ namespace {
 
 /// Fewer control points say too little about their spread.
 constexpr size_t fewestPoints = 8;
+
+/// Of the spread of the points, the root-mean-square miss of the best fit by a shift, a turn and a scale, once the
+/// points that miss it most are left out. Scans of one original miss by the error of their points, up to about a
+/// thousandth; photographs through a wide-angle lens by some hundredths, and the longer the lens the less.
+constexpr double flatMiss = 0.002;
 
 /// A pair as one of its images sees it.
 struct Neighbour {
@@ -149,6 +155,16 @@ private:
     std::vector<Seen> seen_;
 };
 
+/// A shift, a turn and a scale: z -> factor z + shift.
+struct Similarity {
+    std::complex<double> factor{1}, shift{};
+
+    std::complex<double> operator()(std::complex<double> z) const { return factor * z + shift; }
+    Similarity inverse() const { return {1.0 / factor, -shift / factor}; }
+    /// This one after `first`.
+    Similarity after(const Similarity& first) const { return {factor * first.factor, factor * first.shift + shift}; }
+};
+
 /// The least-squares fit of a shift, a turn and a scale that takes a pair's points in its first image to those in its
 /// second: q = (a -b; b a) p about their centres.
 class SimilarityFit {
@@ -198,6 +214,12 @@ public:
     double spread() const { return std::sqrt(spread_ / fitted_); }
     /// How much larger the second image shows the original.
     double scale() const { return std::hypot(a_, b_); }
+    /// The fit as a map of the plane of complex numbers, from the first image to the second.
+    Similarity similarity() const
+    {
+        const std::complex<double> factor{a_, b_};
+        return {factor, std::complex<double>{second_.x, second_.y} - factor * std::complex<double>{first_.x, first_.y}};
+    }
 
 private:
     _tpointd firstOf(const VxMatching::_ControlPointPair& point) const { return _tpointd{point.x1, point.y1} - first_; }
@@ -227,6 +249,37 @@ void setAsideFarMisses(const std::vector<double>& misses, double factor, std::ve
     for (size_t k = 0; k < misses.size(); ++k)
         if (misses[k] > factor * *middle)
             kept[k] = 0;
+}
+
+/// The fit of a shift, a turn and a scale to `points`, once the strays among them are set aside, and the farthest
+/// miss of the points kept.
+std::pair<SimilarityFit, double> fitWithoutStrays(const VxMatching::ControlPoints& points)
+{
+    // Lines of text repeat their words, some of which are matched to the same words nearby.
+    constexpr double strayShare = 0.25;
+    // Of the middle miss of the points kept. A word matched to the same word a line away, or a rule to another stretch
+    // of itself, misses by a line or more, where more of them than the share above would count as perspective; the
+    // perspective of photographs spreads its miss over all points, none of which lies so far beyond the middle one.
+    constexpr double strayMiss = 8;
+    // Setting aside the strays anew from each fit, until a few that pulled the first fit no longer count.
+    constexpr int trimmings = 3;
+
+    SimilarityFit fit(points, {});
+    double farthestKept = 0;
+    for (int trimming = 0; trimming < trimmings; ++trimming) {
+        std::vector<double> misses;
+        misses.reserve(points.size());
+        for (const auto& point : points)
+            misses.push_back(fit.miss(point));
+        std::vector<char> kept = leastMissing(misses, strayShare);
+        setAsideFarMisses(misses, strayMiss, kept);
+        farthestKept = 0;
+        for (size_t k = 0; k < misses.size(); ++k)
+            if (kept[k])
+                farthestKept = std::max(farthestKept, misses[k]);
+        fit = SimilarityFit(points, kept);
+    }
+    return {fit, farthestKept};
 }
 
 /// Each image's length relative to image 0's that the ratios of its `neighbours` show, in the least-squares sense of
@@ -360,13 +413,77 @@ std::vector<double> relativeFocalLengths(const VxMatching::ImagePairsList& pairs
     return relativeLengths(neighboursBySpread(pairs, size_t(imageCount)));
 }
 
+std::vector<VxMatching::MatchingImgPair*> pairsAtOddsWithFlatOriginal(const VxMatching::ImagePairsList& pairs)
+{
+    // Of the spread of the points. Photographs that overlap, at 28 to 300 mm, miss by up to about five hundredths.
+    constexpr double noSimilarity = 0.1;
+    constexpr int plainlyFlat = 2;
+
+    std::vector<VxMatching::MatchingImgPair*> atOdds;
+    int flat = 0;
+    for (VxMatching::MatchingImgPair* pair : pairs) {
+        if (pair->inliers.size() < fewestPoints)
+            continue;
+        const double miss = fitWithoutStrays(pair->inliers).first.relativeMiss();
+        if (miss <= flatMiss)
+            ++flat;
+        else if (!(miss <= noSimilarity))
+            atOdds.push_back(pair);
+    }
+    if (flat < plainlyFlat || atOdds.size() >= size_t(flat))
+        return {};
+    return atOdds;
+}
+
+std::optional<VxMatching::ControlPoints> candidatesPlacedByFlatNeighbours(const VxMatching::MatchingImgPair& pair,
+                                                                          const VxMatching::ImagePairsList& pairs)
+{
+    // In pixels: matched points of scans lie within a pixel of their places, and the few pairs between add a little
+    // where they are carried across a page; a word matched to the same word a line away misses by ten pixels or more.
+    constexpr double closeMiss = 5;
+
+    // The similarity that takes each image reached to the first image of `pair`, by the fewest plainly flat pairs.
+    int images = std::max(pair.image1, pair.image2) + 1;
+    for (const VxMatching::MatchingImgPair* other : pairs)
+        images = std::max({images, other->image1 + 1, other->image2 + 1});
+    std::vector<std::optional<Similarity>> toFirst(static_cast<size_t>(images));
+    const auto reach = [&toFirst](int image) -> std::optional<Similarity>& { return toFirst.at(size_t(image)); };
+    reach(pair.image1) = Similarity{};
+    std::vector<int> front{pair.image1};
+    while (!front.empty() && !reach(pair.image2)) {
+        std::vector<int> next;
+        for (const int image : front)
+            for (const VxMatching::MatchingImgPair* other : pairs) {
+                if (other == &pair || other->inliers.size() < fewestPoints || !other->involves(image))
+                    continue;
+                const int neighbour = other->image1 == image ? other->image2 : other->image1;
+                if (reach(neighbour))
+                    continue;
+                const SimilarityFit fit = fitWithoutStrays(other->inliers).first;
+                if (!(fit.relativeMiss() <= flatMiss))
+                    continue;
+                // The fit takes the other pair's first image to its second.
+                const Similarity step = other->image1 == image ? fit.similarity().inverse() : fit.similarity();
+                reach(neighbour) = reach(image)->after(step);
+                next.push_back(neighbour);
+            }
+        front = std::move(next);
+    }
+    const std::optional<Similarity> secondToFirst = reach(pair.image2);
+    if (!secondToFirst)
+        return std::nullopt;
+    VxMatching::ControlPoints placed;
+    std::ranges::copy_if(
+        pair.featurePairs, std::back_inserter(placed), [&](const VxMatching::_ControlPointPair& point) {
+            return std::abs((*secondToFirst)({point.x2, point.y2}) - std::complex<double>{point.x1, point.y1}) <=
+                   closeMiss;
+        });
+    return placed;
+}
+
 std::optional<FlatOriginal> flatOriginalScales(const VxMatching::ImagePairsList& pairs, int imageCount,
                                                const ScanPointError& earlier)
 {
-    // Of the spread of the points, the root-mean-square miss of the best fit by a shift, a turn and a scale, once
-    // the points that miss it most are left out. Scans of one original miss by the error of their points, up to about
-    // a thousandth; photographs through a wide-angle lens by some hundredths, and the longer the lens the less.
-    constexpr double flatMiss = 0.002;
     // In pixels: matched points lie a few tenths of a pixel off where they belong. A pair whose points miss the fit
     // by no more tells neither way, however large a share of their spread that makes, as in a narrow overlap at a
     // corner of a page scanned in four pieces; its scale counts, and the other pairs and the perspective of all
@@ -379,14 +496,6 @@ std::optional<FlatOriginal> flatOriginalScales(const VxMatching::ImagePairsList&
     constexpr double pointError = 0.25;
     constexpr double pointErrorShare = 1.5;
     constexpr double narrowSpread = 0.5;
-    // Lines of text repeat their words, some of which are matched to the same words nearby.
-    constexpr double strayShare = 0.25;
-    // Of the middle miss of the points kept. A word matched to the same word a line away, or a rule to another stretch
-    // of itself, misses by a line or more, where more of them than the share above would count as perspective; the
-    // perspective of photographs spreads its miss over all points, none of which lies so far beyond the middle one.
-    constexpr double strayMiss = 8;
-    // Setting aside the strays anew from each fit, until a few that pulled the first fit no longer count.
-    constexpr int trimmings = 3;
     // In standard errors. Through a long lens, the perspective of a turn misses a flat original's points by no more
     // than their scatter does, but all of them alike, along the shift: rows of photographs at 135 to 300 mm whose
     // points come within the miss above show it at 5 to 60 standard errors, once a bend of the lens is fitted with it
@@ -407,21 +516,7 @@ std::optional<FlatOriginal> flatOriginalScales(const VxMatching::ImagePairsList&
         const VxMatching::ControlPoints& points = pair->inliers;
         if (points.size() < fewestPoints)
             continue;
-        SimilarityFit fit(points, {});
-        double farthestKept = 0;
-        for (int trimming = 0; trimming < trimmings; ++trimming) {
-            std::vector<double> misses;
-            misses.reserve(points.size());
-            for (const auto& point : points)
-                misses.push_back(fit.miss(point));
-            std::vector<char> kept = leastMissing(misses, strayShare);
-            setAsideFarMisses(misses, strayMiss, kept);
-            farthestKept = 0;
-            for (size_t k = 0; k < misses.size(); ++k)
-                if (kept[k])
-                    farthestKept = std::max(farthestKept, misses[k]);
-            fit = SimilarityFit(points, kept);
-        }
+        const auto [fit, farthestKept] = fitWithoutStrays(points);
         // The control points are thinned to a few dozen; the candidates that came as near to the fit tell the
         // perspective more surely.
         VxMatching::ControlPoints near;

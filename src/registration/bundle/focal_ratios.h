@@ -47,6 +47,18 @@ struct FlatOriginal {
 std::optional<FlatOriginal> flatOriginalScales(const VxMatching::ImagePairsList& pairs, int imageCount,
                                                const ScanPointError& earlier = {});
 
+/// The pairs whose control points fit no shift, turn and scale, by further than the perspective of photographs
+/// that overlap bends them, where at least two others plainly show a flat original and outnumber them. Between scans
+/// of one page, such points were matched to repeats of its words and rules, which agreed on a motion at another
+/// scale; the pairs' candidates may still hold the true one. None where the pairs show no flat original.
+std::vector<VxMatching::MatchingImgPair*> pairsAtOddsWithFlatOriginal(const VxMatching::ImagePairsList& pairs);
+
+/// The candidates of `pair` that lie within a few pixels of where the other pairs that plainly show a flat original
+/// place its images, one after another along the fewest of them that join the two. None where no such pairs join
+/// them.
+std::optional<VxMatching::ControlPoints> candidatesPlacedByFlatNeighbours(const VxMatching::MatchingImgPair& pair,
+                                                                          const VxMatching::ImagePairsList& pairs);
+
 /// An image filed under another focal length than its file gives, as its control points show.
 struct Refiling {
     int image = 0;        ///< its number in the list of all images

@@ -60,6 +60,11 @@ public:
     /// which of the two groups is the far scene. Marks the added ones as `secondMotion`; leaves `overlapPairCount` as
     /// the first motion set it.
     void addSecondMotion(const _REGISTRATION_CONFIG& config, const VerificationOptions& options = {});
+    /// Replaces `inliers` by the candidates that one shift and turn explain at nearly the same scale in both images,
+    /// as between scans of one flat original at one resolution, and sets `overlapPairCount`. Repeated words and rules
+    /// can agree on a motion at another scale, which the verification of photographs, taken through a zoom,
+    /// accepts.
+    void scanFiltration(const _REGISTRATION_CONFIG& config);
     /// Replaces `inliers` by the candidates that one turn of the sphere explains, for two circular fisheyes of
     /// `circle1` and `circle2` (full-size pixels), and sets `overlapPairCount`.
     void sphereFiltration(const ImageCircle& circle1, const ImageCircle& circle2);

@@ -93,6 +93,26 @@ void MatchingImgPair::addSecondMotion(const _REGISTRATION_CONFIG& config, const 
     inliers.insert(inliers.end(), rest.inliers.begin(), rest.inliers.end());
 }
 
+void MatchingImgPair::scanFiltration(const _REGISTRATION_CONFIG& config)
+{
+    // A page that does not lie quite flat, or a lid that holds it higher, changes the scale by a hundredth or two.
+    constexpr double widestScale = 1.03;
+    // In pixels. Matched points of scans lie within a pixel of their places; a word matched to the same word a line
+    // away misses by the height of a line, some ten pixels or more.
+    constexpr double threshold = 3;
+    const Ransac::Consensus consensus =
+        Ransac(*this, {}).execute({.type = RansacType::similarity,
+                                   .iterations = config.ransacIterations,
+                                   .threshold = threshold,
+                                   .angleTolerance = toRadians(config.ransacAngleTolerance),
+                                   .bound = widestScale,
+                                   .ownScale = true});
+    inliers.clear();
+    for (const int index : consensus.inliers)
+        inliers.push_back(featurePairs[index]);
+    overlapPairCount = consensus.overlapCount;
+}
+
 void MatchingImgPair::sphereFiltration(const ImageCircle& circle1, const ImageCircle& circle2)
 {
     // Some six pixels of a 190-degree circle 1200 pixels across: loose enough for a lens that is not quite

@@ -162,7 +162,7 @@ private:
         model_ = instantiateAffineModel(a, b);
         // A photograph of another size may be a reduced copy, which shows its view at a smaller scale, or a cut-out.
         const auto plausible = [&](double scale) { return scale <= pass_.bound && scale * pass_.bound >= 1; };
-        return (plausible(model_.scale) || plausible(model_.scale / owner_.resolution_)) &&
+        return (plausible(model_.scale) || (!pass_.ownScale && plausible(model_.scale / owner_.resolution_))) &&
                (!shiftOnly_ || keepsToWindow());
     }
 

@@ -31,6 +31,9 @@ public:
         /// Stop drawing once a larger consensus is unlikely (see Consensus::draws). For a pass whose consensus only
         /// picks the samples of a finer one; a final pass draws all its samples, each of which may fit a little better.
         bool stopWhenConfident = false;
+        /// The scale lies within 1 / bound..bound alone, not also as far from the ratio of the diagonals: scans of
+        /// one original at one resolution show it at one scale, whatever part of the bed each keeps.
+        bool ownScale = false;
     };
 
     struct Consensus {

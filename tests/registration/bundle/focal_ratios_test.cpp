@@ -143,5 +143,49 @@ TEST(FlatOriginalScales, ACornerThatToldNeitherWayKeepsScansFlatWhereTheirOtherP
     }
 }
 
+TEST(FlatOriginalScales, APairMatchedToRepeatsOfThePageTakesTheCandidatesThatTheOtherScansPlace)
+{
+    // Repeated words and rules of a narrow overlap agreed on a motion at another scale, which no flat original shows,
+    // and the scans were aligned as photographs, the page scrambled. Its true matches were among the candidates.
+    // The scans lie unturned, so that the pairs around the page place the true ones exactly.
+    const Quarters page{.turns = {0, 0, 0, 0}};
+    const VxMatching::MatchingImgPair truth = page.pair(0, 1, {440, 0, 160, 800}, 0.1, 1);
+    VxMatching::MatchingImgPair repeats(0, 1, frame, frame, 0, 0);
+    std::mt19937 random(7);
+    std::uniform_real_distribution<double> across(0, 600), down(0, 800);
+    for (int k = 0; k < 30; ++k) {
+        const double x = across(random), y = down(random);
+        repeats.inliers.push_back({.x1 = x, .y1 = y, .x2 = 0.6 * x + across(random) / 4, .y2 = 0.6 * y + 40});
+    }
+    repeats.featurePairs = repeats.inliers;
+    repeats.featurePairs.insert(repeats.featurePairs.end(), truth.inliers.begin(), truth.inliers.end());
+    std::vector<VxMatching::MatchingImgPair> others{page.pair(0, 2, {0, 640, 600, 160}, 0.1, 2),
+                                                    page.pair(1, 3, {0, 620, 580, 180}, 0.1, 3),
+                                                    page.pair(2, 3, {420, 0, 180, 800}, 0.1, 4)};
+    VxMatching::ImagePairsList list;
+    list.push_back(&repeats);
+    for (VxMatching::MatchingImgPair& pair : others)
+        list.push_back(&pair);
+    ASSERT_FALSE(flatOriginalScales(list, 4).has_value());
+    EXPECT_EQ(pairsAtOddsWithFlatOriginal(list), std::vector{&repeats});
+
+    const std::optional<VxMatching::ControlPoints> placed = candidatesPlacedByFlatNeighbours(repeats, list);
+    ASSERT_TRUE(placed.has_value());
+    EXPECT_EQ(*placed, truth.inliers);
+    repeats.inliers = *placed;
+    const std::optional<FlatOriginal> scans = flatOriginalScales(list, 4);
+    ASSERT_TRUE(scans.has_value());
+    for (const double scale : scans->scales)
+        EXPECT_NEAR(scale, 1, 0.001);
+
+    // One scan pair beside it shows too little of a flat original, and none joins the images of a pair alone.
+    repeats.inliers = repeats.featurePairs;
+    VxMatching::ImagePairsList few;
+    few.push_back(&repeats);
+    few.push_back(&others.front());
+    EXPECT_TRUE(pairsAtOddsWithFlatOriginal(few).empty());
+    EXPECT_FALSE(candidatesPlacedByFlatNeighbours(repeats, few).has_value());
+}
+
 } // namespace
 } // namespace vlx::VxRegistration

@@ -95,6 +95,27 @@ TEST(Ransac, VerifiesAPairOfPhotographsWithDifferentResolutions)
     EXPECT_GE(trueInliers(cutOut), 57);
 }
 
+TEST(Ransac, ScansKeepTheMotionAtTheirOwnScaleOverMoreRepeatsAtAnother)
+{
+    // Words and rules that repeat across two scans of one page agreed on a motion at 0.5 to 0.7 times the scale,
+    // which the verification of photographs took, as through a zoom, over the fewer true matches.
+    MatchingImgPair pair = pairWith(30, 40, shifted);
+    std::mt19937 random(5);
+    const auto between = [&](double low, double high) { return std::uniform_real_distribution(low, high)(random); };
+    for (int i = 0; i < 80; ++i) {
+        const _tpointd p{between(400, 1000), between(0, 800)};
+        const double angle = between(-3, 3);
+        pair.featurePairs.push_back({p.x, p.y, 0.7 * p.x - 200, 0.7 * p.y + 60, angle, angle});
+    }
+    MatchingImgPair scans = pair;
+    pair.ransacFiltration(GlobalRegConfig);
+    EXPECT_LT(trueInliers(pair), 10) << "the repeats outnumber the true matches";
+
+    scans.scanFiltration(GlobalRegConfig);
+    EXPECT_GE(trueInliers(scans), 28);
+    EXPECT_LE(scans.inliers.size(), trueInliers(scans) + 1u);
+}
+
 TEST(Ransac, ShiftModelsKeepToTheirWindow)
 {
     const Ransac ransac(pairWith(50, 0, shifted), {});
