@@ -573,6 +573,13 @@ std::optional<FlatOriginal> flatOriginalScales(const VxMatching::ImagePairsList&
         neighbours.at(size_t(pair.image2)).push_back({pair.image1, -logRatio, weight});
         perspectives.push_back(fit.perspective);
     }
+    // Pairs that tell neither way do not make a flat original alone, unless an earlier look found it. The few narrow
+    // overlaps of a row of photographs through a long lens, cut to unequal sizes, with frames that nothing joins to
+    // the others, each miss by no more than points are placed, and the row was laid flat, its images unbent.
+    if (placed.empty() && !(earlier.miss > 0)) {
+        debug_message("No pair of images plainly shows a flat original");
+        return std::nullopt;
+    }
     if (perspectives.empty())
         return std::nullopt;
     if (const double turn = pooledTurnPerspective(perspectives).significance(); !(turn < clearTurn)) {

@@ -187,5 +187,23 @@ TEST(FlatOriginalScales, APairMatchedToRepeatsOfThePageTakesTheCandidatesThatThe
     EXPECT_FALSE(candidatesPlacedByFlatNeighbours(repeats, few).has_value());
 }
 
+TEST(FlatOriginalScales, PairsThatEachTellNeitherWayShowNoFlatOriginalAlone)
+{
+    // A row of photographs through a 200 mm lens, cut to unequal sizes and with frames that nothing joined to the
+    // others, left two narrow overlaps that each missed a flat original by no more than points are placed, and the
+    // row was laid flat. A pair beside them that plainly shows one still lets them count.
+    const Quarters page;
+    for (const bool plainPair : {false, true}) {
+        std::vector<VxMatching::MatchingImgPair> pairs{page.pair(0, 1, {500, 0, 100, 200}, 0.1, 1),
+                                                       page.pair(2, 3, {480, 0, 100, 200}, 0.1, 2)};
+        if (plainPair)
+            pairs.push_back(page.pair(1, 3, {0, 620, 580, 180}, 0.05, 3));
+        VxMatching::ImagePairsList list;
+        for (VxMatching::MatchingImgPair& pair : pairs)
+            list.push_back(&pair);
+        EXPECT_EQ(flatOriginalScales(list, 4).has_value(), plainPair);
+    }
+}
+
 } // namespace
 } // namespace vlx::VxRegistration
