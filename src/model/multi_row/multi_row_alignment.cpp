@@ -216,25 +216,26 @@ struct PairPoints {
 };
 
 /// Scans of one flat original, as their control points show them once the pairs at odds with it have taken the
-/// motion of scans from their candidates, each thinned to `maxPoints`. Where that motion is not borne out for every
-/// such pair, or the scans then show no flat original either, every pair keeps its points.
+/// motion of scans from their candidates, each thinned to `maxPoints`. Where that motion is not borne out for a pair
+/// whose points fit no similarity at all, or the scans then show no flat original either, every pair keeps its points.
 std::optional<VxRegistration::FlatOriginal> flatOriginalOfRefittedPairs(const VxMatching::ImagePairsList& pairs,
                                                                         int imageCount,
                                                                         const VxRegistration::ScanPointError& earlier,
                                                                         const _REGISTRATION_CONFIG& config,
                                                                         int maxPoints)
 {
-    const std::vector<VxMatching::MatchingImgPair*> atOdds = VxRegistration::pairsAtOddsWithFlatOriginal(pairs);
-    if (atOdds.empty())
-        return std::nullopt;
+    const std::vector<VxRegistration::PairAtOdds> atOdds = VxRegistration::pairsAtOddsWithFlatOriginal(pairs);
     std::vector<PairPoints> before;
+    std::vector<const VxMatching::MatchingImgPair*> refitted;
     const auto restore = [&before] {
         for (const PairPoints& points : before)
             points.restore();
         return std::nullopt;
     };
-    for (VxMatching::MatchingImgPair* pair : atOdds) {
+    for (const VxRegistration::PairAtOdds& odd : atOdds) {
+        VxMatching::MatchingImgPair* pair = odd.pair;
         before.emplace_back(pair);
+        bool borneOut = false;
         // Repeated words crowd a narrow overlap with candidates that agree on other motions, beside which the true
         // ones may be too few to bear out a link of photographs; where the other scans place the pair, the candidates
         // they place are the ones to look among.
@@ -243,22 +244,32 @@ std::optional<VxRegistration::FlatOriginal> flatOriginalOfRefittedPairs(const Vx
             VxMatching::ControlPoints all = std::exchange(pair->featurePairs, *std::move(placed));
             pair->scanFiltration(config);
             pair->featurePairs = std::move(all);
-            if (double(pair->inliers.size()) < VxMatching::MatchingImgPair::requiredInliers(0) ||
-                !VxMatching::ImageMatch::sufficientInlierDistribution(*pair))
-                return restore();
-        } else {
+            borneOut = double(pair->inliers.size()) >= VxMatching::MatchingImgPair::requiredInliers(0) &&
+                       VxMatching::ImageMatch::sufficientInlierDistribution(*pair);
+        } else if (odd.fitsNoSimilarity) {
             pair->scanFiltration(config);
-            if (!VxMatching::ImageMatch::sufficientInliers(*pair))
+            borneOut = VxMatching::ImageMatch::sufficientInliers(*pair);
+        }
+        if (!borneOut) {
+            if (odd.fitsNoSimilarity)
                 return restore();
+            // Points near a similarity, which no other scans place or whose placed candidates bear out too little,
+            // as in a small corner, keep what they show, as the points of photographs do; the test of all pairs
+            // decides.
+            before.back().restore();
+            continue;
         }
         pair->inlierCount = int(pair->inliers.size());
         pair->areaFiltration(maxPoints);
         pair->rmsError = VxMatching::MatchingImgPair::unknownError;
+        refitted.push_back(pair);
     }
+    if (refitted.empty())
+        return std::nullopt;
     std::optional<VxRegistration::FlatOriginal> scans = VxRegistration::flatOriginalScales(pairs, imageCount, earlier);
     if (!scans)
         return restore();
-    for (const VxMatching::MatchingImgPair* pair : atOdds)
+    for (const VxMatching::MatchingImgPair* pair : refitted)
         debug_message("Images %d and %d were matched to repeats of words or rules; %d other matches show them as scans",
                       pair->image1 + 1, pair->image2 + 1, pair->inlierCount);
     return scans;

@@ -413,13 +413,13 @@ std::vector<double> relativeFocalLengths(const VxMatching::ImagePairsList& pairs
     return relativeLengths(neighboursBySpread(pairs, size_t(imageCount)));
 }
 
-std::vector<VxMatching::MatchingImgPair*> pairsAtOddsWithFlatOriginal(const VxMatching::ImagePairsList& pairs)
+std::vector<PairAtOdds> pairsAtOddsWithFlatOriginal(const VxMatching::ImagePairsList& pairs)
 {
     // Of the spread of the points. Photographs that overlap, at 28 to 300 mm, miss by up to about five hundredths.
     constexpr double noSimilarity = 0.1;
     constexpr int plainlyFlat = 2;
 
-    std::vector<VxMatching::MatchingImgPair*> atOdds;
+    std::vector<PairAtOdds> atOdds;
     int flat = 0;
     for (VxMatching::MatchingImgPair* pair : pairs) {
         if (pair->inliers.size() < fewestPoints)
@@ -427,8 +427,8 @@ std::vector<VxMatching::MatchingImgPair*> pairsAtOddsWithFlatOriginal(const VxMa
         const double miss = fitWithoutStrays(pair->inliers).first.relativeMiss();
         if (miss <= flatMiss)
             ++flat;
-        else if (!(miss <= noSimilarity))
-            atOdds.push_back(pair);
+        else
+            atOdds.push_back({pair, !(miss <= noSimilarity)});
     }
     if (flat < plainlyFlat || atOdds.size() >= size_t(flat))
         return {};

@@ -47,11 +47,22 @@ struct FlatOriginal {
 std::optional<FlatOriginal> flatOriginalScales(const VxMatching::ImagePairsList& pairs, int imageCount,
                                                const ScanPointError& earlier = {});
 
-/// The pairs whose control points fit no shift, turn and scale, by further than the perspective of photographs
-/// that overlap bends them, where at least two others plainly show a flat original and outnumber them. Between scans
-/// of one page, such points were matched to repeats of its words and rules, which agreed on a motion at another
-/// scale; the pairs' candidates may still hold the true one. None where the pairs show no flat original.
-std::vector<VxMatching::MatchingImgPair*> pairsAtOddsWithFlatOriginal(const VxMatching::ImagePairsList& pairs);
+/// A pair whose control points do not plainly show the flat original that others show.
+struct PairAtOdds {
+    VxMatching::MatchingImgPair* pair;
+    /// Whether its points fit no shift, turn and scale at all, by further than the perspective of photographs that
+    /// overlap bends them. Otherwise they come near one, as the true matches of scans among a few repeats do, but
+    /// also as the points of photographs do.
+    bool fitsNoSimilarity;
+
+    bool operator==(const PairAtOdds&) const = default;
+};
+
+/// The pairs whose control points miss a shift, turn and scale by more than those of scans do, where at least two
+/// others plainly show a flat original and outnumber them. Between scans of one page, such points were matched to
+/// repeats of its words and rules, all of them or some beside the true matches; the pairs' candidates may still hold
+/// the true motion. None where the pairs show no flat original.
+std::vector<PairAtOdds> pairsAtOddsWithFlatOriginal(const VxMatching::ImagePairsList& pairs);
 
 /// The candidates of `pair` that lie within a few pixels of where the other pairs that plainly show a flat original
 /// place its images, one after another along the fewest of them that join the two. None where no such pairs join

@@ -4,6 +4,7 @@
 
 #include <QRectF>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <random>
@@ -146,45 +147,60 @@ TEST(FlatOriginalScales, ACornerThatToldNeitherWayKeepsScansFlatWhereTheirOtherP
 TEST(FlatOriginalScales, APairMatchedToRepeatsOfThePageTakesTheCandidatesThatTheOtherScansPlace)
 {
     // Repeated words and rules of a narrow overlap agreed on a motion at another scale, which no flat original shows,
-    // and the scans were aligned as photographs, the page scrambled. Its true matches were among the candidates.
+    // and the scans were aligned as photographs, the page scrambled. The pair's points were all matched to them, or
+    // some were, beside the true matches and a few words matched to the same words a little along their line; the fit
+    // kept one of those, and missed by as much as photographs do. The true matches were among the candidates.
     // The scans lie unturned, so that the pairs around the page place the true ones exactly.
     const Quarters page{.turns = {0, 0, 0, 0}};
-    const VxMatching::MatchingImgPair truth = page.pair(0, 1, {440, 0, 160, 800}, 0.1, 1);
-    VxMatching::MatchingImgPair repeats(0, 1, frame, frame, 0, 0);
-    std::mt19937 random(7);
-    std::uniform_real_distribution<double> across(0, 600), down(0, 800);
-    for (int k = 0; k < 30; ++k) {
-        const double x = across(random), y = down(random);
-        repeats.inliers.push_back({.x1 = x, .y1 = y, .x2 = 0.6 * x + across(random) / 4, .y2 = 0.6 * y + 40});
+    const struct {
+        const char* points;
+        int repeats;
+        std::vector<double> strays; ///< pixels along their line, of the first true matches
+        size_t placed;              ///< candidates within a few pixels of where the other pairs place them
+        bool fitsNoSimilarity;
+    } cases[] = {{"all matched to repeats", 30, {}, 40, true},
+                 {"true matches among repeats and words matched nearby", 12, {4, 11, 20, 25}, 37, false}};
+    for (const auto& [points, repeatCount, strays, placedCount, fitsNoSimilarity] : cases) {
+        const VxMatching::MatchingImgPair truth = page.pair(0, 1, {440, 0, 160, 800}, 0.1, 1, strays);
+        VxMatching::MatchingImgPair repeats(0, 1, frame, frame, 0, 0);
+        std::mt19937 random(7);
+        std::uniform_real_distribution<double> across(0, 600), down(0, 800);
+        for (int k = 0; k < repeatCount; ++k) {
+            const double x = across(random), y = down(random);
+            repeats.inliers.push_back({.x1 = x, .y1 = y, .x2 = 0.6 * x + across(random) / 4, .y2 = 0.6 * y + 40});
+        }
+        if (!fitsNoSimilarity)
+            repeats.inliers.insert(repeats.inliers.end(), truth.inliers.begin(), truth.inliers.end());
+        repeats.featurePairs = repeats.inliers;
+        if (fitsNoSimilarity)
+            repeats.featurePairs.insert(repeats.featurePairs.end(), truth.inliers.begin(), truth.inliers.end());
+        std::vector<VxMatching::MatchingImgPair> others{page.pair(0, 2, {0, 640, 600, 160}, 0.1, 2),
+                                                        page.pair(1, 3, {0, 620, 580, 180}, 0.1, 3),
+                                                        page.pair(2, 3, {420, 0, 180, 800}, 0.1, 4)};
+        VxMatching::ImagePairsList list;
+        list.push_back(&repeats);
+        for (VxMatching::MatchingImgPair& pair : others)
+            list.push_back(&pair);
+        ASSERT_FALSE(flatOriginalScales(list, 4).has_value()) << points;
+        const std::vector<PairAtOdds> atOdds{{&repeats, fitsNoSimilarity}};
+        EXPECT_EQ(pairsAtOddsWithFlatOriginal(list), atOdds) << points;
+        // One scan pair beside it shows too little of a flat original, and none joins the images of a pair alone.
+        const VxMatching::ImagePairsList few{{&repeats, &others.front()}};
+        EXPECT_TRUE(pairsAtOddsWithFlatOriginal(few).empty()) << points;
+        EXPECT_FALSE(candidatesPlacedByFlatNeighbours(repeats, few).has_value()) << points;
+
+        const std::optional<VxMatching::ControlPoints> placed = candidatesPlacedByFlatNeighbours(repeats, list);
+        ASSERT_TRUE(placed.has_value()) << points;
+        EXPECT_EQ(placed->size(), placedCount) << points;
+        EXPECT_TRUE(std::ranges::all_of(*placed, [&](const VxMatching::_ControlPointPair& point) {
+            return std::ranges::find(truth.inliers, point) != truth.inliers.end();
+        })) << points;
+        repeats.inliers = *placed;
+        const std::optional<FlatOriginal> scans = flatOriginalScales(list, 4);
+        ASSERT_TRUE(scans.has_value()) << points;
+        for (const double scale : scans->scales)
+            EXPECT_NEAR(scale, 1, 0.001) << points;
     }
-    repeats.featurePairs = repeats.inliers;
-    repeats.featurePairs.insert(repeats.featurePairs.end(), truth.inliers.begin(), truth.inliers.end());
-    std::vector<VxMatching::MatchingImgPair> others{page.pair(0, 2, {0, 640, 600, 160}, 0.1, 2),
-                                                    page.pair(1, 3, {0, 620, 580, 180}, 0.1, 3),
-                                                    page.pair(2, 3, {420, 0, 180, 800}, 0.1, 4)};
-    VxMatching::ImagePairsList list;
-    list.push_back(&repeats);
-    for (VxMatching::MatchingImgPair& pair : others)
-        list.push_back(&pair);
-    ASSERT_FALSE(flatOriginalScales(list, 4).has_value());
-    EXPECT_EQ(pairsAtOddsWithFlatOriginal(list), std::vector{&repeats});
-
-    const std::optional<VxMatching::ControlPoints> placed = candidatesPlacedByFlatNeighbours(repeats, list);
-    ASSERT_TRUE(placed.has_value());
-    EXPECT_EQ(*placed, truth.inliers);
-    repeats.inliers = *placed;
-    const std::optional<FlatOriginal> scans = flatOriginalScales(list, 4);
-    ASSERT_TRUE(scans.has_value());
-    for (const double scale : scans->scales)
-        EXPECT_NEAR(scale, 1, 0.001);
-
-    // One scan pair beside it shows too little of a flat original, and none joins the images of a pair alone.
-    repeats.inliers = repeats.featurePairs;
-    VxMatching::ImagePairsList few;
-    few.push_back(&repeats);
-    few.push_back(&others.front());
-    EXPECT_TRUE(pairsAtOddsWithFlatOriginal(few).empty());
-    EXPECT_FALSE(candidatesPlacedByFlatNeighbours(repeats, few).has_value());
 }
 
 TEST(FlatOriginalScales, PairsThatEachTellNeitherWayShowNoFlatOriginalAlone)
