@@ -98,22 +98,38 @@ TEST(Ransac, VerifiesAPairOfPhotographsWithDifferentResolutions)
 TEST(Ransac, ScansKeepTheMotionAtTheirOwnScaleOverMoreRepeatsAtAnother)
 {
     // Words and rules that repeat across two scans of one page agreed on a motion at 0.5 to 0.7 times the scale,
-    // which the verification of photographs took, as through a zoom, over the fewer true matches.
-    MatchingImgPair pair = pairWith(30, 40, shifted);
-    std::mt19937 random(5);
-    const auto between = [&](double low, double high) { return std::uniform_real_distribution(low, high)(random); };
-    for (int i = 0; i < 80; ++i) {
-        const _tpointd p{between(400, 1000), between(0, 800)};
-        const double angle = between(-3, 3);
-        pair.featurePairs.push_back({p.x, p.y, 0.7 * p.x - 200, 0.7 * p.y + 60, angle, angle});
-    }
-    MatchingImgPair scans = pair;
-    pair.ransacFiltration(GlobalRegConfig);
-    EXPECT_LT(trueInliers(pair), 10) << "the repeats outnumber the true matches";
+    // which the verification of photographs took, as through a zoom, over the fewer true matches. A scan of a smaller
+    // part of the bed, whose diagonal is shorter by the repeats' scale, shows the page at the same scale all the same:
+    // it is no reduced copy.
+    for (const double size2 : {1.0, 0.7}) {
+        std::mt19937 random(5);
+        const auto between = [&](double low, double high) { return std::uniform_real_distribution(low, high)(random); };
+        const tpoint frame2{int(std::lround(1000 * size2)), int(std::lround(800 * size2))};
+        MatchingImgPair pair(0, 1, {1000, 800}, frame2, 1000, 1000 * size2);
+        for (int i = 0; i < 30; ++i) {
+            const _tpointd p{between(400, 1000), between(0, frame2.y - 10)};
+            const _tpointd q = shifted(p);
+            const double angle = between(-3, 3);
+            pair.featurePairs.push_back(
+                {p.x, p.y, q.x + between(-0.3, 0.3), q.y + between(-0.3, 0.3), angle, angle, trueMark});
+        }
+        for (int i = 0; i < 40; ++i)
+            pair.featurePairs.push_back({between(0, 1000), between(0, 800), between(0, frame2.x), between(0, frame2.y),
+                                         between(-3, 3), between(-3, 3)});
+        for (int i = 0; i < 80; ++i) {
+            const _tpointd p{between(400, 1000), between(0, 700)};
+            const double angle = between(-3, 3);
+            pair.featurePairs.push_back({p.x, p.y, 0.7 * p.x - 200, 0.7 * p.y + 60, angle, angle});
+        }
+        std::ranges::shuffle(pair.featurePairs, random);
+        MatchingImgPair scans = pair;
+        pair.ransacFiltration(GlobalRegConfig);
+        EXPECT_LT(trueInliers(pair), 10) << size2 << ": the repeats outnumber the true matches";
 
-    scans.scanFiltration(GlobalRegConfig);
-    EXPECT_GE(trueInliers(scans), 28);
-    EXPECT_LE(scans.inliers.size(), trueInliers(scans) + 1u);
+        scans.scanFiltration(GlobalRegConfig);
+        EXPECT_GE(trueInliers(scans), 28) << size2;
+        EXPECT_LE(scans.inliers.size(), trueInliers(scans) + 1u) << size2;
+    }
 }
 
 TEST(Ransac, ShiftModelsKeepToTheirWindow)
