@@ -3,6 +3,7 @@
 #include "core/math/random.h"
 #include "core/math/rect.h"
 
+#include <algorithm>
 #include <functional>
 #include <numeric>
 #include <span>
@@ -76,13 +77,15 @@ std::optional<CentreCandidate> crossBisectors(const std::array<_tpointd, 4>& end
     return CentreCandidate{ends, centre};
 }
 
-std::vector<CentreCandidate> drawCandidates(const Rim& rim, unsigned& seed)
+/// Chords from a point of `from` to one of `to`; the two sets may be one.
+std::vector<CentreCandidate> drawCandidates(const std::vector<_tpointd>& from, const std::vector<_tpointd>& to,
+                                            unsigned& seed)
 {
     constexpr int attempts = 1024;
     std::vector<CentreCandidate> candidates;
     for (int i = 0; i < attempts; ++i)
-        if (const auto candidate = crossBisectors({drawFrom(rim.nearSide, seed), drawFrom(rim.farSide, seed),
-                                                   drawFrom(rim.nearSide, seed), drawFrom(rim.farSide, seed)}))
+        if (const auto candidate =
+                crossBisectors({drawFrom(from, seed), drawFrom(to, seed), drawFrom(from, seed), drawFrom(to, seed)}))
             candidates.push_back(*candidate);
     return candidates;
 }
@@ -145,31 +148,61 @@ std::optional<double> commonRadius(std::span<const CentreCandidate> candidates, 
     return mean;
 }
 
-} // namespace
-
-std::optional<_CircularCrop> analyzeCircularCrop(const VxDetection::byteImage& mask)
+/// The centre and radius of the circle through the points of `from` and `to`, in pixels of the mask; none when they
+/// lie on no one circle.
+std::optional<std::pair<_tpointd, double>> fitCircle(const std::vector<_tpointd>& from, const std::vector<_tpointd>& to,
+                                                     unsigned seed)
 {
     constexpr size_t tooFewCandidates = 50;
-    constexpr double safeShare = 0.985; // keeps the crop clear of the dark rim
-    const int shorterSide = std::min(mask.width, mask.height);
-    const Rim rim = scanRim(mask);
-    if (rim.linesWithBoth <= shorterSide / 4)
-        return std::nullopt;
-
-    auto seed = unsigned(rim.linesWithBoth);
-    const std::vector<CentreCandidate> candidates = drawCandidates(rim, seed);
+    const std::vector<CentreCandidate> candidates = drawCandidates(from, to, seed);
     if (candidates.size() <= tooFewCandidates)
         return std::nullopt;
     const std::vector<CentreCandidate> cluster = RansacFindCenter(candidates, seed);
     if (cluster.size() <= candidates.size() / 7)
         return std::nullopt;
-
     const _tpointd centre = meanCentre(cluster);
     const std::optional<double> radius = commonRadius(cluster, centre);
     if (!radius)
         return std::nullopt;
+    return std::pair{centre, *radius};
+}
+
+/// The circle of the rim on one side alone, where the other side shows none: a dark scene in the disc, such as a
+/// canopy overhead in an upright frame, ends the bright area before the rim there. The arc must run along most of the
+/// frame, and the disc must hold the bright area's edge on the other side.
+std::optional<std::pair<_tpointd, double>> fitOneSide(const Rim& rim, int lineCount)
+{
+    // In pixels of the mask: how far the bright area's edge on the other side may lie beyond the circle.
+    constexpr double outsideTolerance = 2;
+    for (const auto& [arc, other] : {std::pair{&rim.farSide, &rim.nearSide}, std::pair{&rim.nearSide, &rim.farSide}}) {
+        if (2 * arc->size() <= size_t(lineCount))
+            continue;
+        const std::optional<std::pair<_tpointd, double>> circle = fitCircle(*arc, *arc, unsigned(arc->size()));
+        if (circle && std::ranges::all_of(*other, [&](_tpointd point) {
+                return distance(point, circle->first) <= circle->second + outsideTolerance;
+            }))
+            return circle;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+std::optional<_CircularCrop> analyzeCircularCrop(const VxDetection::byteImage& mask)
+{
+    constexpr double safeShare = 0.985; // keeps the crop clear of the dark rim
+    const int shorterSide = std::min(mask.width, mask.height);
+    const Rim rim = scanRim(mask);
+    std::optional<std::pair<_tpointd, double>> circle;
+    if (rim.linesWithBoth > shorterSide / 4)
+        circle = fitCircle(rim.nearSide, rim.farSide, unsigned(rim.linesWithBoth));
+    if (!circle)
+        circle = fitOneSide(rim, shorterSide);
+    if (!circle)
+        return std::nullopt;
+    const auto [centre, radius] = *circle;
     return _CircularCrop{centre.x / (mask.width - 1), centre.y / (mask.height - 1),
-                         (*radius - 1) * safeShare / (shorterSide / 2.0)};
+                         (radius - 1) * safeShare / (shorterSide / 2.0)};
 }
 
 } // namespace vlx

@@ -61,11 +61,13 @@ TEST(FisheyeCrop, AFullFrameIsKeptWholeAndASetCropStays)
 }
 
 /// How a lens ends its image circle: `radius` pixels from the centre, the light falling to black over `blur` pixels
-/// about it and a faint `glow` of 8-bit levels just past it, as from light scattered in the lens.
+/// about it and a faint `glow` of 8-bit levels just past it, as from light scattered in the lens. A dark canopy
+/// overhead dims the picture above `canopy` of the frame's height from its top to a twentieth of its light.
 struct Rim {
     double radius = 0;
     double blur = 0;
     double glow = 0;
+    double canopy = 0;
 };
 
 /// A photograph of the generated scene as the work image of a new image; dark beyond `rim` when its radius is above 0.
@@ -81,8 +83,9 @@ void addPhotograph(test::PhotoSet& photos, const test::Camera& camera, Rim rim)
                                : past > 0      ? 0
                                                : 1;
             const double glow = rim.glow * std::exp(-std::max(past, 0.0) / (0.05 * rim.radius)) * (1 - lit);
+            const double light = lit * (y < rim.canopy * image.height() ? 0.05 : 1);
             const QRgb rgb = picture.pixel(x, y);
-            const auto level = [&](int value) { return uint8_t(std::lround(std::min(value * lit + glow, 255.0))); };
+            const auto level = [&](int value) { return uint8_t(std::lround(std::min(value * light + glow, 255.0))); };
             image.row<Pixel8>(y)[x] = Pixel8{level(qBlue(rgb)), level(qGreen(rgb)), level(qRed(rgb)), 0};
         }
     }
@@ -117,12 +120,21 @@ TEST(FisheyeCrop, OnlyFramesWithAnImageCircleShowOne)
          {.width = 400, .height = 300, .hfov = 190, .fisheye = true, .vignetting = 1.47},
          {.radius = 190, .blur = 8, .glow = 12},
          true},
+        // The canopy hides the rim above; the arc below alone outlines the circle that the sides cut.
+        {"upright cut circle under a dark canopy, with a soft, glowing rim",
+         {.width = 300, .height = 400, .hfov = 190, .fisheye = true, .vignetting = 0.8},
+         {.radius = 190, .blur = 8, .glow = 8, .canopy = 0.4},
+         true},
         {"full-frame fisheye", {.width = 400, .height = 300, .hfov = 150, .fisheye = true}, {}, false},
         {"ordinary photograph", {.width = 400, .height = 300, .hfov = 70}, {}, false},
         // Black beyond 88 % of the half diagonal or less, where the fall-off from the middle on reaches its end.
         {"upright photograph with corners darkened to black",
          {.width = 300, .height = 400, .hfov = 38, .vignetting = 1.3},
          {},
+         false},
+        {"upright photograph with corners darkened to black under a dark canopy",
+         {.width = 300, .height = 400, .hfov = 38, .vignetting = 1.3},
+         {.canopy = 0.4},
          false},
         {"dark photograph with corners darkened to black",
          {.width = 400, .height = 300, .hfov = 50, .vignetting = 1.6, .exposure = -2},
