@@ -189,8 +189,10 @@ QImage Scene::photograph(const Camera& camera) const
     const uint32_t noiseSeed = mix(mix(int(camera.yaw * 64), int(camera.pitch * 64)), int(camera.exposure * 64));
     return develop({camera.width, camera.height}, camera.noise, noiseSeed, [&](int x, int y) {
         Radiance light = radiance(camera.ray(x, y));
+        const double kept = 1 - camera.vignetting * squaredRadius(camera, x, y);
         for (double& channel : light)
-            channel *= gain * (1 - camera.vignetting * squaredRadius(camera, x, y));
+            channel *=
+                gain * (camera.vignettingPower == 1 ? kept : std::pow(std::max(kept, 0.0), camera.vignettingPower));
         return light;
     });
 }

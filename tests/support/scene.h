@@ -29,11 +29,12 @@ struct Camera {
     double pitch = 0;
     double roll = 0;
     double hfov = 60;
-    bool fisheye = false;  ///< equidistant instead of rectilinear
-    double distortion = 0; ///< k in r' = r (1 + k r²), r in half diagonals; above 0 is barrel
-    double vignetting = 0; ///< v in light' = light (1 - v r²), r in half diagonals
-    double exposure = 0;   ///< EV; +1 doubles the light
-    double noise = 1;      ///< standard deviation in 8-bit codes
+    bool fisheye = false;       ///< equidistant instead of rectilinear
+    double distortion = 0;      ///< k in r' = r (1 + k r²), r in half diagonals; above 0 is barrel
+    double vignetting = 0;      ///< v in light' = light (1 - v r²)^p, r in half diagonals
+    double vignettingPower = 1; ///< p in the fall-off of the light; below 1 it steepens towards its end
+    double exposure = 0;        ///< EV; +1 doubles the light
+    double noise = 1;           ///< standard deviation in 8-bit codes
 
     /// Distance of the image plane, in pixels.
     double focalDistance() const;

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numeric>
 #include <utility>
 
 namespace vlx {
@@ -178,19 +179,33 @@ bool isWholeSphere(const InputImages& images, const _panoconfig& config, tLens l
            focalLengthGroups(images).front().focalLength <= 0;
 }
 
-/// Whether the first file of `group` that names both its lens's own length and the 35 mm equivalent names the lens
-/// built into a phone or a compact camera: one of a sensor so small that its 35 mm equivalent is four or more times its
-/// own length. Such a lens keeps its corners bright; corners darkened to black show one clipped in front of it, whose
-/// length the files do not know.
-bool namesBuiltInLens(const InputImages& images, const FocalLengthGroup& group)
+/// The lens's own length and its 35 mm equivalent, in millimetres, that the first of `numbers` whose file names both
+/// gives; none where no file does.
+std::optional<std::pair<double, double>> namedLengths(const InputImages& images, const std::vector<int>& numbers)
 {
-    constexpr double smallSensorFactor = 4;
-    for (const int number : group.images)
+    for (const int number : numbers)
         if (double own = 0, equivalent = 0;
             PanoramaMetadata::getExifFocalLength(own, equivalent, images[number]->metadata.exif.get()) && own > 0 &&
             equivalent > 0)
-            return equivalent >= smallSensorFactor * own;
-    return false;
+            return std::pair{own, equivalent};
+    return std::nullopt;
+}
+
+/// Whether lengths that a file names, its lens's own and the 35 mm equivalent, name the lens built into a phone or a
+/// compact camera: one of a sensor so small that its 35 mm equivalent is four or more times its own length.
+bool ofBuiltInLens(std::pair<double, double> lengths)
+{
+    constexpr double smallSensorFactor = 4;
+    return lengths.second >= smallSensorFactor * lengths.first;
+}
+
+/// Whether the first file of `group` that names both its lens's own length and the 35 mm equivalent names the lens
+/// built into a phone or a compact camera. Such a lens keeps its corners bright; corners darkened to black show one
+/// clipped in front of it, whose length the files do not know.
+bool namesBuiltInLens(const InputImages& images, const FocalLengthGroup& group)
+{
+    const std::optional<std::pair<double, double>> lengths = namedLengths(images, group.images);
+    return lengths && ofBuiltInLens(*lengths);
 }
 
 /// A pair's control points and what was counted with them.
@@ -276,6 +291,16 @@ std::optional<VxRegistration::FlatOriginal> flatOriginalOfRefittedPairs(const Vx
 }
 
 } // namespace
+
+bool PanoramaMultiRow::showImageCircles() const
+{
+    // The tags of a camera with a mount name the lens on it, as those of one with a larger sensor than a compact's
+    // name its own; a phone's name its own lens also where another is clipped in front of it.
+    std::vector<int> all(size_t(images.size()));
+    std::iota(all.begin(), all.end(), 0);
+    const std::optional<std::pair<double, double>> lengths = namedLengths(images, all);
+    return CropDetection::showImageCircles(images, lengths && !ofBuiltInLens(*lengths) ? lengths->second : 0);
+}
 
 double PanoramaMultiRow::initImageGroups(std::vector<lensImageGroup>& groups, bool refine)
 {

@@ -109,6 +109,9 @@ public:
 
     tLens lensType() const { return static_cast<tLens>(options.config.mrBarrelMode); }
     bool containsFisheyeImages() const { return isFisheye(lensType()); }
+    /// Whether the work images show an image circle, as circular fisheyes do (CropDetection::showImageCircles),
+    /// judged also by the length that the files name for the lens of a camera that is no phone or compact.
+    bool showImageCircles() const;
     bool areImagesExifRotated() const;
 
     // The pipeline

@@ -21,6 +21,9 @@ namespace {
 
 using Group = std::vector<InputImage*>;
 
+/// In millimetres: the diagonal of the frame to which 35 mm equivalents refer.
+const double fullFrameDiagonal = std::hypot(36.0, 24.0);
+
 bool lacksCrop(const InputImage* image)
 {
     return image->projection.crop.radius < 0;
@@ -287,26 +290,26 @@ std::optional<double> shareKeptAtTheRim(std::span<const double> profile, double 
     return (atTheEdge - surround) / (further - surround);
 }
 
-/// Whether the disc that `crop` outlines in the work images of `group` is but where the fall-off of a lens with strong
-/// vignetting reaches black towards the corners, and no image circle. The frame cuts such a disc, and its rim is no
-/// step: the level falls as a power of the distance left to where the light ends, ever faster, so that just inside
-/// that end the picture keeps less than half of its brightness a fifth of the radius further in. An image circle keeps
+/// The share of the picture's light that the disc which `crop` outlines in the work images of `group` keeps at its
+/// rim, which tells a disc that is but where the fall-off of a lens with strong vignetting reaches black towards the
+/// corners from an image circle; none where the frame does not cut the disc, as it cuts every such fall-off, or no
+/// direction shows a rim. The rim of a fall-off is no step: the level falls as a power of the distance left to where
+/// the light ends, ever faster, so that just inside that end the picture keeps mostly less than half of its
+/// brightness a fifth of the radius further in. An image circle keeps
 /// its picture up to a rim that drops to the surround within its blur; even a lens that darkens its rim by two and a
 /// half stops, or a canopy overhead, leaves about two thirds or more there. Each image and each direction is measured
 /// apart, as the circles of a rig's lenses lie a little apart and the scene darkens some directions only; the median
 /// of all speaks for the disc.
-bool fadesIntoTheCorners(const Group& group, const _CircularCrop& crop)
+std::optional<double> shareKeptAtTheRims(const Group& group, const _CircularCrop& crop)
 {
     // In halves of the shorter side: a tenth beyond the longer edges, which a circle framed to touch them stays within
     // and the black corners of a fall-off always lie beyond.
     constexpr double cutByTheFrame = 1.1;
-    // Between the 0.45 or less that fall-offs keep and the 0.65 or more of image circles.
-    constexpr double largestFadingShare = 0.56;
     constexpr int sectors = 72;
     constexpr double ringWidth = 0.01;
     constexpr double reach = 1.2;
     if (crop.radius < cutByTheFrame)
-        return false;
+        return std::nullopt;
     std::vector<std::vector<double>> shares(group.size());
     ThreadPool::pool.loop(
         0, int(group.size()),
@@ -322,19 +325,29 @@ bool fadesIntoTheCorners(const Group& group, const _CircularCrop& crop)
     for (const std::vector<double>& image : shares)
         all.insert(all.end(), image.begin(), image.end());
     if (all.empty())
-        return false;
+        return std::nullopt;
     const auto median = all.begin() + ptrdiff_t(all.size() / 2);
     std::ranges::nth_element(all, median);
-    return *median < largestFadingShare;
+    return *median;
 }
 
 /// What the work images of one size show of a bright disc in a dark surround.
 struct Disc {
-    std::optional<_CircularCrop> crop;
-    /// The disc is but where vignetting reaches black towards the corners.
-    bool fadesIntoTheCorners = false;
+    // Shares kept at the rim: between the 0.45 or less that fall-offs of the usual shape keep and the 0.65 or more of
+    // image circles; and the most that a fall-off ever steeper towards its end keeps, as one of light that falls as the
+    // square root of 1 - 1.3 r² does, which darkened and soft rims of image circles keep too.
+    static constexpr double largestFadingShare = 0.56;
+    static constexpr double largestSteepFadingShare = 0.72;
 
-    std::optional<_CircularCrop> imageCircle() const { return fadesIntoTheCorners ? std::nullopt : crop; }
+    std::optional<_CircularCrop> crop;
+    /// Where the frame cuts the disc: the median share of its picture's light that the disc keeps at its rim.
+    std::optional<double> shareKept;
+
+    /// The disc is but where vignetting reaches black towards the corners.
+    bool fadesIntoTheCorners() const { return shareKept && *shareKept < largestFadingShare; }
+    /// The rim may be where the light of a lens ends ever more steeply, or that of an image circle.
+    bool mayFadeSteeply() const { return shareKept && *shareKept < largestSteepFadingShare; }
+    std::optional<_CircularCrop> imageCircle() const { return fadesIntoTheCorners() ? std::nullopt : crop; }
 };
 
 /// The disc at the lowest threshold that shows one. Images without a disc, the usual case, go through every threshold,
@@ -355,7 +368,7 @@ Disc findDisc(const Group& group)
     const auto found = std::ranges::find_if(crops, [](const auto& crop) { return crop.has_value(); });
     if (found == crops.end())
         return {};
-    return {.crop = *found, .fadesIntoTheCorners = fadesIntoTheCorners(group, **found)};
+    return {.crop = *found, .shareKept = shareKeptAtTheRims(group, **found)};
 }
 
 /// The images whose work images are in memory, by the size of their work images.
@@ -370,18 +383,24 @@ std::map<std::pair<int, int>, Group> groupsBySize(const InputImages& images)
 
 } // namespace
 
-bool CropDetection::showImageCircles(const InputImages& images)
+bool CropDetection::showImageCircles(const InputImages& images, double namedEquivalent)
 {
     const std::map<std::pair<int, int>, Group> groups = groupsBySize(images);
-    return !groups.empty() && std::ranges::all_of(groups, [](const auto& entry) {
-        return findDisc(entry.second).imageCircle().has_value();
+    return !groups.empty() && std::ranges::all_of(groups, [namedEquivalent](const auto& entry) {
+        const Disc disc = findDisc(entry.second);
+        const std::optional<_CircularCrop> circle = disc.imageCircle();
+        if (!circle || namedEquivalent <= 0 || !disc.mayFadeSteeply())
+            return circle.has_value();
+        const tImageDimension& size = entry.second.front()->fullImage->dimension();
+        const double distance = namedEquivalent / fullFrameDiagonal * std::hypot(size.width, size.height);
+        return angleOfCircle(circle->radius * size.shorterSide / 2, distance) >= narrowestCircleAngle;
     });
 }
 
 bool CropDetection::showDarkenedCorners(const InputImages& images)
 {
     return std::ranges::any_of(groupsBySize(images),
-                               [](const auto& entry) { return findDisc(entry.second).fadesIntoTheCorners; });
+                               [](const auto& entry) { return findDisc(entry.second).fadesIntoTheCorners(); });
 }
 
 void CropDetection::detectFisheyeCrop(const InputImages& images)

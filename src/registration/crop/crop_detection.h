@@ -16,8 +16,11 @@ public:
     static void detectFisheyeCrop(const InputImages& images);
     /// Whether the work images show an image circle in a dark surround, as circular fisheyes do; every size of
     /// work image must show one. Corners that a lens's vignetting darkens to black outline a disc too, but one
-    /// without a rim, and show none. False when no work image is in memory.
-    static bool showImageCircles(const InputImages& images);
+    /// without a rim, and show none. A fall-off that grows ever steeper up to its end leaves as much of a rim as a
+    /// darkened or soft one of an image circle: where `namedEquivalent`, the 35 mm equivalent in millimetres that the
+    /// files name for the lens of the camera (0 where they name none), makes such a disc span less than any fisheye's
+    /// circle, it is where that lens's light ends and shows none. False when no work image is in memory.
+    static bool showImageCircles(const InputImages& images, double namedEquivalent = 0);
     /// Whether the work images of some size darken from the middle out to corners as black as the surround of an
     /// image circle, though they show no such circle: as a lens does that lies in front of, or is other than, the one
     /// a camera was built with. False when no work image is in memory.

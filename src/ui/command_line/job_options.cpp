@@ -3,7 +3,6 @@
 #include "core/interface/debug_message.h"
 #include "formats/host/image_formats.h"
 #include "model/multi_row/panorama_multi_row.h"
-#include "registration/crop/crop_detection.h"
 #include "ui/command_line/job_arguments.h"
 
 using namespace vlx;
@@ -37,7 +36,7 @@ void presetFocalLength(double given, double fromExif, _panoconfig& config)
 /// their EXIF data does not name the lens; their image circle gives them away. Every other set stays regular.
 tLens automaticLensType(const PanoramaMultiRow& panorama)
 {
-    if (!CropDetection::showImageCircles(panorama.images))
+    if (!panorama.showImageCircles())
         return tLens::regular;
     debug_message("The images show an image circle; they are taken as circular fisheyes");
     return tLens::circularFisheye;

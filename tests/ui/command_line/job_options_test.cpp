@@ -51,8 +51,10 @@ TEST(JobOptions, FramesWhoseVignettingDarkensTheCornersToBlackAreNoFisheyes)
 {
     // Rows of frames whose light falls off to black beyond 88 % or 89 % of their half diagonals; they were taken for
     // circular fisheyes, their length set aside for one that the "circle" gave. Full-frame tags are the lens's and
-    // hold. A phone's 4.2 mm with 26 mm name its own lens, which keeps its corners bright; the range around 26 mm kept
-    // the fit from the field of 16 mm of a wide lens clipped in front of it.
+    // hold, also where the light falls as the square root of that, ever more steeply up to its end, and keeps as much
+    // at the "rim" as a darkened image circle does. A phone's 4.2 mm with 26 mm name its own lens, which keeps its
+    // corners bright; the range around 26 mm kept the fit from the field of 16 mm of a wide lens clipped in front of
+    // it.
     const struct {
         unsigned focalTenths;
         unsigned equivalent;
@@ -60,6 +62,7 @@ TEST(JobOptions, FramesWhoseVignettingDarkensTheCornersToBlackAreNoFisheyes)
         double step;
     } cases[] = {
         {350, 35, {.width = 300, .height = 400, .hfov = 37.8, .vignetting = 1.3}, 26},
+        {350, 35, {.width = 300, .height = 400, .hfov = 37.8, .vignetting = 1.3, .vignettingPower = 0.5}, 26},
         {42, 26, {.width = 450, .height = 300, .hfov = 97, .vignetting = 1.25}, 45},
     };
     for (const auto& [focalTenths, equivalent, frame, step] : cases) {

@@ -2,7 +2,6 @@
 
 #include "model/multi_row/panorama_multi_row.h"
 #include "photo/options/global_config.h"
-#include "registration/crop/crop_detection.h"
 #include "ui/toolboxes/focal/lens_settings.h"
 
 using namespace vlx;
@@ -18,8 +17,7 @@ void guessFisheyeLens(PanoramaMultiRow& panorama)
 
     // Without a 35 mm equivalent the focal length says little, and circular fisheye frames aligned as if through a
     // regular lens come out as a narrow picture on its side; their image circle gives them away.
-    if (panorama.lensType() == tLens::regular && !panorama.status.lensTypeChosen &&
-        CropDetection::showImageCircles(panorama.images)) {
+    if (panorama.lensType() == tLens::regular && !panorama.status.lensTypeChosen && panorama.showImageCircles()) {
         config.mrBarrelMode = int(tLens::circularFisheye);
         // Through a fisheye, tags that name about the same short length twice are that length on a full-frame body,
         // not a phone's mistake; read as that, they give the focal length that was set aside.
