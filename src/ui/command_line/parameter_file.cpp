@@ -127,7 +127,7 @@ std::optional<FileIdentity> identityOf(const QString& path)
     struct stat status {};
     if (::stat(path.toUtf8().constData(), &status) != 0)
         return std::nullopt;
-    return FileIdentity{.device = status.st_dev, .node = status.st_ino};
+    return FileIdentity{.device = status.st_dev, .node = status.st_ino, .kind = status.st_mode & S_IFMT};
 }
 
 QString parameterFileError(const QString& path, const ParameterFile& file)

@@ -15,10 +15,11 @@ struct ParameterFile {
 };
 
 /// The file that a path leads to, the same for all its names: links, relative and absolute paths, "/dev/stdin" and
-/// "/dev/fd/N" of a pipe.
+/// "/dev/fd/N" of a pipe. Its kind belongs to it: the node of a pipe that was removed may be given to a new plain file.
 struct FileIdentity {
     dev_t device;
     ino_t node;
+    mode_t kind; ///< the file type bits of st_mode
     auto operator<=>(const FileIdentity&) const = default;
 };
 
