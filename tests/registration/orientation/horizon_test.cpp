@@ -286,6 +286,7 @@ TEST(Horizon, ColumnsShotUpAndDownComeOutLevel)
         // Nearly back to back, but upright: at the zenith and the nadir, the horizon between them in front.
         {"circular fisheyes 85 up and down", squareFisheye, {0}, {85, -85}, true},
         {"circular fisheyes 88 up and down", squareFisheye, {0}, {88, -88}, true},
+        {"circular fisheyes two up and one down", squareFisheye, {0}, {88, 76, -88}, true},
         {"circular fisheyes back to back", squareFisheye, {0, 180}, {0}, true},
         // Facing apart, the pair's views are 120 and 80 degrees apart about their common horizontal axis, as those of a
         // pair tilted 60 or 40 degrees up and down are, but the middle between them is the zenith or the nadir.
