@@ -148,15 +148,19 @@ void ImageAdjustment::settlePairsAtOdds(ImagePairsList& pairs)
     const std::vector<VxMatching::MatchingImgPair*> missedByFew = pairsMissedByFew(pairs);
     // A near object that fills a whole overlap leaves nothing at odds within its pair, and round a ring the focal
     // length takes up its extra turn almost for free: only the perspective of its own overlap tells.
-    for (VxMatching::MatchingImgPair* pair : pairsOnNearObjects(pairs))
+    const std::vector<VxMatching::MatchingImgPair*> near = pairsOnNearObjects(pairs);
+    for (VxMatching::MatchingImgPair* pair : near)
         if (std::ranges::find(odd, pair) == odd.end() && std::ranges::find(missedByFew, pair) == missedByFew.end())
             odd.push_back(pair);
+    const auto outvote = [&](VxMatching::MatchingImgPair& pair) {
+        pair.standing = VxMatching::LinkStanding::outvoted;
+        for (VxMatching::_ControlPointPair& point : pair.inliers)
+            point.weight = std::min(point.weight, outvotedWeight);
+    };
     std::vector<VxMatching::ControlPoints> own;
     for (VxMatching::MatchingImgPair* pair : odd) {
-        pair->standing = VxMatching::LinkStanding::outvoted;
         own.push_back(pair->inliers);
-        for (VxMatching::_ControlPointPair& point : pair->inliers)
-            point.weight = std::min(point.weight, outvotedWeight);
+        outvote(*pair);
     }
 
     const auto adjustAll = [&] { adjust(pairs.imageIndices(), pairs, everything(/*final=*/true)); };
@@ -231,20 +235,33 @@ void ImageAdjustment::settlePairsAtOdds(ImagePairsList& pairs)
         adjustAll();
         const OthersFit byMissing = fitOfOthers(pairs, judged);
         const bool missingFits = fitsAmongOthers(pairs, *pair);
+        const bool missingHold = missingFits || mostFitAmongOthers(pairs, *pair);
         const tmatrix4x4<double> missingTurn = turnOf(images, *pair);
         pair->inliers = within;
         adjustAll();
         const OthersFit byWithin = fitOfOthers(pairs, judged);
         const bool withinFits = fitsAmongOthers(pairs, *pair);
         // A few points that turn the images further than the rest, about the same axis, lie on a near object. Where
-        // the rest turn them further than the few, the rest do, as a person who fills all but the top of an overlap:
-        // the few are then the far scene, once they are enough to fix a turn, even if a stray match among them misses.
+        // the rest turn them further than the few, the rest do, as a person who fills all but the top of an overlap,
+        // and so they do where the perspective of the whole overlap calls for the longer lens of a near object. The
+        // few are then the far scene where most of them fit alone, even if a stray match among them misses; where
+        // they do not, they are stray, and the other pairs alone place the images.
         constexpr size_t fewestFarPoints = 4;
         const tmatrix4x4<double> withinTurn = turnOf(images, *pair);
         const bool missingNear = turnsAsFarAndNear(withinTurn, missingTurn);
-        const bool withinNear = missing.size() >= fewestFarPoints && turnsAsFarAndNear(missingTurn, withinTurn);
-        if (!missingNear && (clearlyBetter(byMissing, byWithin) ||
-                             (!clearlyBetter(byWithin, byMissing) && ((missingFits && !withinFits) || withinNear)))) {
+        const bool wholeNear = std::ranges::find(near, pair) != near.end();
+        const bool withinNear =
+            wholeNear || (missing.size() >= fewestFarPoints && turnsAsFarAndNear(missingTurn, withinTurn) &&
+                          !clearlyBetter(byWithin, byMissing));
+        if (withinNear) {
+            if (missingHold && !missingNear) {
+                pair->inliers = std::move(missing);
+            } else {
+                pair->inliers = all;
+                outvote(*pair);
+            }
+        } else if (!missingNear && (clearlyBetter(byMissing, byWithin) ||
+                                    (!clearlyBetter(byWithin, byMissing) && missingFits && !withinFits))) {
             pair->inliers = std::move(missing);
         } else if (!missingNear && !clearlyBetter(byWithin, byMissing) && missingFits == withinFits) {
             pair->inliers = all;

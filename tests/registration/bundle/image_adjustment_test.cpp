@@ -768,6 +768,37 @@ TEST(BundleAdjustment, AnOutvotedPairLeavesItsImagesWhereTheOthersAlonePutThem)
                 << a << "-" << b;
 }
 
+TEST(BundleAdjustment, ANearObjectFillingAWholeOverlapIsOutvotedAlsoWithAFewStrayMatchesAmongItsPoints)
+{
+    // The ring's focal length follows the board so far that only a few stray matches among its points miss by much,
+    // and they miss even where they alone hold the pair. Kept, the board's points bent the ring by 1.4 degrees;
+    // outvoted, the ring is open there and comes out as the far pairs alone put it.
+    RingWithBoard board;
+    Shoot open(board.cameras);
+    open.match.deletePair(open.match.getMatchingPair(1, 2));
+    open.align({.checkLinks = true, .cleanControlPoints = true});
+    for (const size_t strays : {2, 3, 5}) {
+        SCOPED_TRACE(strays);
+        RingWithBoard ring;
+        MatchingImgPair& pair = ring.pair();
+        pair.inliers.resize(pair.inliers.size() - strays);
+        ring.shoot.addPoints(pair, ring.cameras[1], ring.cameras[2], pair.inliers.size() + strays, ring.board);
+        for (size_t i = pair.inliers.size() - strays; i < pair.inliers.size(); ++i) {
+            const double angle = double(ring.shoot.random() % 360);
+            pair.inliers[i].x2 += 30 * std::cos(toRadians(angle));
+            pair.inliers[i].y2 += 30 * std::sin(toRadians(angle));
+        }
+        ring.shoot.align({.checkLinks = true, .cleanControlPoints = true});
+
+        EXPECT_EQ(pair.standing, LinkStanding::outvoted);
+        for (int a = 0; a < open.images.size(); ++a)
+            for (int b = 0; b < a; ++b)
+                EXPECT_NEAR(test::angleBetween(ring.shoot.images.axis(a), ring.shoot.images.axis(b)),
+                            test::angleBetween(open.images.axis(a), open.images.axis(b)), 0.1)
+                    << a << "-" << b;
+    }
+}
+
 TEST(BundleAdjustment, APairBesideANearObjectKeepsTheFarSceneAndNotTheFewPointsOfTheObject)
 {
     // Five points of each overlap beside the board's lie on it. The others cannot tell them from the far scene, the
