@@ -148,7 +148,20 @@ void ImageAdjustment::settlePairsAtOdds(ImagePairsList& pairs)
     const std::vector<VxMatching::MatchingImgPair*> missedByFew = pairsMissedByFew(pairs);
     // A near object that fills a whole overlap leaves nothing at odds within its pair, and round a ring the focal
     // length takes up its extra turn almost for free: only the perspective of its own overlap tells.
-    const std::vector<VxMatching::MatchingImgPair*> near = pairsOnNearObjects(pairs);
+    // Outvoted all, they could leave an image that nothing else holds: a near object seen in three shots fills both
+    // overlaps of the middle one. Such a pair waits until the others are settled.
+    std::vector<VxMatching::MatchingImgPair*> near, nearHolding;
+    for (VxMatching::MatchingImgPair* pair : pairsOnNearObjects(pairs)) {
+        std::vector<VxMatching::MatchingImgPair*> without = near;
+        without.push_back(pair);
+        if (joinedWithout(pairs, without))
+            near = std::move(without);
+        else
+            nearHolding.push_back(pair);
+    }
+    std::vector<size_t> heldPoints(nearHolding.size());
+    std::ranges::transform(nearHolding, heldPoints.begin(),
+                           [](const VxMatching::MatchingImgPair* pair) { return pair->inliers.size(); });
     for (VxMatching::MatchingImgPair* pair : near)
         if (std::ranges::find(odd, pair) == odd.end() && std::ranges::find(missedByFew, pair) == missedByFew.end())
             odd.push_back(pair);
@@ -268,7 +281,25 @@ void ImageAdjustment::settlePairsAtOdds(ImagePairsList& pairs)
             pair->standing = VxMatching::LinkStanding::undecided;
         }
     }
-    if (!odd.empty() || !missedByFew.empty())
+    // Once the far scene of another pair holds the image, a pair that kept all the points of a near object would bend
+    // the ring by the object's extra turn: it is outvoted as well where the pairs that still place images at full
+    // weight join every image without it.
+    bool lateOutvoted = false;
+    for (size_t i = 0; i < nearHolding.size(); ++i) {
+        VxMatching::MatchingImgPair& pair = *nearHolding[i];
+        if (pair.standing != VxMatching::LinkStanding::placing || pair.inliers.size() != heldPoints[i] ||
+            std::ranges::find(odd, &pair) != odd.end())
+            continue;
+        std::vector<VxMatching::MatchingImgPair*> without{&pair};
+        for (VxMatching::MatchingImgPair* other : pairs)
+            if (other->standing != VxMatching::LinkStanding::placing)
+                without.push_back(other);
+        if (joinedWithout(pairs, without)) {
+            outvote(pair);
+            lateOutvoted = true;
+        }
+    }
+    if (!odd.empty() || !missedByFew.empty() || lateOutvoted)
         adjustAll();
 }
 

@@ -68,7 +68,8 @@ private:
     /// the other pairs do, and their own points fit it clearly better than that of the alignment of all, or miss the
     /// alignment of all by far more than the others' do, where its length has followed them. The lens moves
     /// along the turn, so such an object shifts further across the two images than the far scene does, while the
-    /// frames' perspective, which shows the true turn, stays that of the far scene. Leaves the images as they are.
+    /// frames' perspective, which shows the true turn, stays that of the far scene. The longest called for first, also
+    /// where the others would not join every image without them. Leaves the images as they are.
     std::vector<VxMatching::MatchingImgPair*> pairsOnNearObjects(const VxMatching::ImagePairsList& pairs);
     /// The fit of the images in `imageSet` to `usedPairs`, from where they are, with `lenses`; writes nothing.
     std::unique_ptr<MinimizePanoFeaturesTask>

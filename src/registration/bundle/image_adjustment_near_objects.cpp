@@ -82,14 +82,9 @@ std::vector<MatchingImgPair*> ImageAdjustment::pairsOnNearObjects(const ImagePai
     constexpr double missingFactor = 4;
     const double typicalError = typicalPairError(pairs);
     std::vector<MatchingImgPair*> near;
-    for (const size_t i : clearlyLongerScales(scales)) {
-        if (!tellsLength[i] && !(judged[i]->rmsError > missingFactor * typicalError))
-            continue;
-        std::vector<MatchingImgPair*> without = near;
-        without.push_back(judged[i]);
-        if (joinedWithout(pairs, without))
-            near = std::move(without);
-    }
+    for (const size_t i : clearlyLongerScales(scales))
+        if (tellsLength[i] || judged[i]->rmsError > missingFactor * typicalError)
+            near.push_back(judged[i]);
     return near;
 }
 

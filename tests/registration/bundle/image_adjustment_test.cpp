@@ -799,6 +799,37 @@ TEST(BundleAdjustment, ANearObjectFillingAWholeOverlapIsOutvotedAlsoWithAFewStra
     }
 }
 
+TEST(BundleAdjustment, ANearObjectInThreeShotsLeavesTheMiddleOneToTheFarSceneBesideIt)
+{
+    // A board 1 m away in front of shot 1 fills its overlaps with shots 0 and 2 but for a few points of the far scene
+    // in one of them. Both pairs call for the longer lens of a near object, but outvoted both would leave shot 1 to
+    // nothing. Once the few far points hold it, the pair that keeps only the board's points is outvoted, and the ring
+    // comes out as where that pair is missing; kept, its extra turn bent the ring by up to 0.9 degrees more.
+    for (const size_t farPoints : {4, 6}) {
+        SCOPED_TRACE(farPoints);
+        const std::vector<Camera> cameras = rings({}, 12, {0});
+        Shoot ring(cameras), open(cameras);
+        MatchingImgPair &before = *ring.match.getMatchingPair(0, 1), &after = *ring.match.getMatchingPair(1, 2);
+        before.inliers.clear();
+        ring.addPoints(before, cameras[0], cameras[1], 30, Board{.yaw = cameras[1].yaw});
+        after.inliers.resize(farPoints);
+        ring.addPoints(after, cameras[1], cameras[2], 30, Board{.yaw = cameras[1].yaw});
+        open.match.deletePair(open.match.getMatchingPair(0, 1));
+        open.match.getMatchingPair(1, 2)->inliers.resize(farPoints);
+        for (Shoot* shoot : {&ring, &open})
+            shoot->align({.checkLinks = true, .cleanControlPoints = true});
+
+        EXPECT_EQ(before.standing, LinkStanding::outvoted);
+        EXPECT_EQ(after.standing, LinkStanding::placing);
+        EXPECT_LE(after.inliers.size(), farPoints);
+        for (int a = 0; a < open.images.size(); ++a)
+            for (int b = 0; b < a; ++b)
+                EXPECT_NEAR(test::angleBetween(ring.images.axis(a), ring.images.axis(b)),
+                            test::angleBetween(open.images.axis(a), open.images.axis(b)), 0.1)
+                    << a << "-" << b;
+    }
+}
+
 TEST(BundleAdjustment, APairBesideANearObjectKeepsTheFarSceneAndNotTheFewPointsOfTheObject)
 {
     // Five points of each overlap beside the board's lie on it. The others cannot tell them from the far scene, the
