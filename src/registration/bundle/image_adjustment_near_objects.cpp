@@ -43,14 +43,29 @@ std::vector<MatchingImgPair*> ImageAdjustment::pairsOnNearObjects(const ImagePai
     std::vector<lensImageGroup> heldLenses = lenses;
     for (lensImageGroup& lens : heldLenses)
         lens.focalHeld = true;
-    // The squared misses of a fit and their mean, as the points' noise.
-    const auto fitOf = [](MinimizePanoFeaturesTask& fitted) {
-        OthersFit fit;
-        const std::vector<double> errors = fitted.pixelErrors();
-        for (const double error : errors)
-            fit.squares += error * error;
-        fit.noise = errors.empty() ? 0 : fit.squares / double(errors.size());
-        return fit;
+    // The squared misses of a pair's own fit and of the one that holds the length, and their means, as the points'
+    // noise. A stray match misses both by far, lifting the noise so that nothing would tell: points that miss the
+    // pair's own fit by this many times its middle miss count in neither.
+    constexpr double strayFactor = 5;
+    const auto fitsOf = [](MinimizePanoFeaturesTask& fitted, MinimizePanoFeaturesTask& held) {
+        const std::vector<double> own = fitted.pixelErrors(), holding = held.pixelErrors();
+        std::vector<double> sorted = own;
+        const auto middle = sorted.begin() + std::ssize(sorted) / 2;
+        std::ranges::nth_element(sorted, middle);
+        const double strayBound = sorted.empty() ? 0 : strayFactor * *middle;
+        std::pair<OthersFit, OthersFit> fits;
+        size_t count = 0;
+        for (size_t i = 0; i < own.size() && i < holding.size(); ++i)
+            if (own[i] <= strayBound) {
+                fits.first.squares += own[i] * own[i];
+                fits.second.squares += holding[i] * holding[i];
+                ++count;
+            }
+        if (count > 0) {
+            fits.first.noise = fits.first.squares / double(count);
+            fits.second.noise = fits.second.squares / double(count);
+        }
+        return fits;
     };
     std::vector<MatchingImgPair*> judged;
     std::vector<double> scales;
@@ -68,7 +83,8 @@ std::vector<MatchingImgPair*> ImageAdjustment::pairsOnNearObjects(const ImagePai
         const std::unique_ptr<MinimizePanoFeaturesTask> fitted = solve(both, alone, {.final = true}, lenses, nullptr);
         // A thin overlap, or one of noisy points, may call for a length some percent off by chance alone; its points
         // then fit the length of the alignment of all about as well as their own.
-        tellsLength.push_back(clearlyBetter(fitOf(*fitted), fitOf(*held)));
+        const auto [ownFit, heldFit] = fitsOf(*fitted, *held);
+        tellsLength.push_back(clearlyBetter(ownFit, heldFit));
         fitted->setDetectedParameters();
         judged.push_back(pair);
         scales.push_back(std::sqrt(focalOf(images, first) / firstFocal * focalOf(images, second) / secondFocal));

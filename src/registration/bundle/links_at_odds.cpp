@@ -241,8 +241,9 @@ std::vector<size_t> clearlyLongerScales(const std::vector<double>& scales)
 {
     // Fewer pairs have no majority to say what length the lens has.
     constexpr size_t fewestPairs = 5;
-    // Less longer than this is what ordinary pairs may call for, or an object too far away to bend a ring.
-    constexpr double smallestExcess = 0.015;
+    // Less longer than this is what ordinary pairs may call for. An object 1.5 m from a lens 5 cm ahead of the point
+    // that it turned about calls for some 1.3 % and still bends a ring by several times what the far scene leaves.
+    constexpr double smallestExcess = 0.01;
     // Nor is less than this many times the spread of the pairs' scales, taken robustly from their middle deviation,
     // where photographs spread them more.
     constexpr double clearSpread = 4;

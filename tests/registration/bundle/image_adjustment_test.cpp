@@ -702,6 +702,7 @@ TEST(BundleAdjustment, ANearObjectFillingAWholeOverlapOfARingIsOutvoted)
     };
     for (const auto& [shooting, boardDistance, standing] :
          {Case{"a board at 0.8 m", 0.8, LinkStanding::outvoted}, Case{"a board at 1 m", 1.0, LinkStanding::outvoted},
+          Case{"a board at 1.5 m", 1.5, LinkStanding::outvoted}, Case{"a board at 2 m", 2.0, LinkStanding::outvoted},
           Case{"no board", std::nullopt, LinkStanding::placing}}) {
         SCOPED_TRACE(shooting);
         const std::vector<Camera> cameras = rings({}, 12, {0});
@@ -862,8 +863,8 @@ TEST(LinksAtOdds, FindsThePairsThatCallForAClearlyLongerLens)
     };
     for (const auto& [pairs, scales, longer] :
          {Case{"a ring's ordinary pairs", with({1.004}), {}},
-          Case{"a near object filling one overlap", with({1.032}), {11}},
-          Case{"one a metre off, a little over the least excess", with({1.021}), {11}},
+          Case{"a near object filling one overlap", with({1.032}), {11}}, Case{"one a metre off", with({1.021}), {11}},
+          Case{"one 1.5 m off, a little over the least excess", with({1.013}), {11}},
           Case{"two of them, the longest first", with({1.032, 1.04}), {12, 11}},
           Case{"one calling for a shorter lens", with({0.968}), {}},
           Case{"a ring of photographs whose pairs spread several percent",
