@@ -39,8 +39,10 @@ public:
                 colours[i] = linearise(samples[i]) * sparingClipped(gains_, samples[i]);
         }
         if constexpr (!Source::isFloating)
-            for (int i = 0; i < count; ++i)
-                colours[i] = colours[i] >= 1 ? colours[i] : model_.respond(colours[i]);
+            for (int i = 0; i < count; ++i) {
+                const Float4 light = withClippedChannelsUp(colours[i], samples[i]);
+                colours[i] = light >= 1 ? light : model_.respond(light);
+            }
         for (int i = 0; i < count; ++i)
             pixels[i] = store<Target>(colours[i], samples[i]);
     }
@@ -213,6 +215,25 @@ private:
     static Float4 sparingClipped(Float4 gains, const Source& sample)
     {
         return sparing(gains, clipping::darkestChannel(sample));
+    }
+
+    /// A channel that the camera clipped held at least as much light as it recorded in the others. Corrected by a
+    /// smaller gain than they, as white balance darkens the channel that a frame records strongest, it would come out
+    /// darker than them and tint what was white or pale with the opposite colour: a cloud that a warm frame clipped in
+    /// red turns cyan. So a channel comes out no darker than one that was clipped less, as far as it was clipped more;
+    /// between channels clipped alike nothing tells which held more light.
+    template <class Source>
+    static Float4 withClippedChannelsUp(Float4 light, const Source& sample)
+    {
+        const std::array<float, 3> shares = clipping::channelShares(sample);
+        if (shares[0] == 0 && shares[1] == 0 && shares[2] == 0)
+            return light;
+        const Float4 corrected = light;
+        for (int c = 0; c < 3; ++c)
+            for (int other = 0; other < 3; ++other)
+                light[c] = std::max(light[c], corrected[c] + std::max(shares[size_t(c)] - shares[size_t(other)], 0.0f) *
+                                                                 (corrected[other] - corrected[c]));
+        return light;
     }
 
     /// `white` is how clipped the darkest colour channel is, 0..1.

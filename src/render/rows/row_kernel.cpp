@@ -24,7 +24,7 @@ namespace {
 constexpr int batchSize = 64;
 constexpr int maxLayers = exposurePlanes;
 
-/// The lowest 8-bit level that clipping::darkestChannel() takes as possibly clipped, to compare bytes with.
+/// The lowest 8-bit level that clipping::shareOf() takes as possibly clipped, to compare bytes with.
 constexpr uint8_t firstClippedLevel = [] {
     int level = 0;
     while (!(clipping::shareOf(float(level) / float(255)) > 0))
@@ -367,8 +367,9 @@ private:
         return hasTables;
     }
 
-    /// A table sees one channel and cannot tell clipped white from a bright colour; the computed correction keeps
-    /// white from being darkened into grey. Only those samples are computed again.
+    /// A table sees one channel and cannot tell a clipped one from a bright colour; the computed correction keeps
+    /// white from being darkened into grey and a clipped channel from falling below the others. Only samples with a
+    /// clipped channel are computed again.
     void correctClippedWhite(const PixelCorrection& correction)
     {
         static_assert(std::is_same_v<Source, Pixel8>);
@@ -391,8 +392,8 @@ private:
             pixels_[0][positions[k]] = computed[k];
     }
 
-    /// Whether some sample of the batch has all colour channels from firstClippedLevel on. Most batches have none;
-    /// four samples at a time tell without a branch.
+    /// Whether some sample of the batch has a colour channel from firstClippedLevel on. Most batches have none; four
+    /// samples at a time tell without a branch.
     bool anyClipped() const
     {
         using Bytes = uint8_t __attribute__((vector_size(16)));
@@ -405,7 +406,7 @@ private:
         for (; i + 4 <= count_; i += 4) {
             Bytes four;
             std::memcpy(&four, &samples_[i], sizeof four);
-            any |= Words((Words(four >= level) & colourBits) == colourBits);
+            any |= Words(four >= level) & colourBits;
         }
         bool found = (any[0] | any[1] | any[2] | any[3]) != 0;
         for (; i < count_; ++i)
@@ -415,7 +416,7 @@ private:
 
     static bool isClipped(const Pixel8& sample)
     {
-        return (int(sample[0] >= firstClippedLevel) & int(sample[1] >= firstClippedLevel) &
+        return (int(sample[0] >= firstClippedLevel) | int(sample[1] >= firstClippedLevel) |
                 int(sample[2] >= firstClippedLevel)) != 0;
     }
 

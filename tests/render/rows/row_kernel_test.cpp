@@ -196,6 +196,45 @@ TEST(RowKernel, ADarkeningGainLeavesClippedWhiteWhiteAlsoByTable)
     }
 }
 
+TEST(RowKernel, AChannelClippedWhereWhiteBalanceDarkensItComesOutNoDarkerThanTheOthers)
+{
+    // The white balance darkens red or blue by a factor 1.4, or brightens blue in a frame twice as bright as the
+    // panorama. `light` is what the checked channel must come out as, 0 for no darker than the others.
+    struct Case {
+        VxRegistration::WhiteBalance cast;
+        float exposure;
+        Pixel8 sample;
+        int channel;
+        double light;
+    };
+    const std::array<Case, 4> cases{{
+        {{1.4f, 1, 1}, 1, {225, 232, 255, 0}, channel::red, 0},      // a warm frame's cloud, clipped in red
+        {{1, 1, 1.4f}, 1, {255, 230, 205, 0}, channel::blue, 0},     // a cool frame's pale sky, clipped in blue
+        {{1.4f, 1, 1}, 1, {60, 120, 255, 0}, channel::red, 1 / 1.4}, // an orange lamp, brighter in red anyway
+        // A sky clipped in blue and green alike: blue's brightening tells nothing of green's light.
+        {{1, 1, 0.8f}, 2, {255, 255, 200, 0}, channel::green, 0.5},
+    }};
+    for (size_t i = 0; i < cases.size(); ++i) {
+        const Case& test = cases[i];
+        SCOPED_TRACE(i);
+        Row row([&](int) { return test.sample; });
+        row.model().setParameters(nullptr, row.model().getEMoRParams(), test.exposure, &test.cast);
+        row.model().setManualAndGlobalParams(1, 1, 1, 0, 255, VxRegistration::neutralWhiteBalance, true);
+        const std::array<Pixel8, 3> results{row.rendered<Pixel8>(corrected)[0],
+                                            convertDepth<Pixel8>(row.rendered<Pixel16>(corrected)[0]),
+                                            sRGB.convertPixel<Pixel8>(row.rendered<PixelHalf>(corrected)[0])};
+        for (const Pixel8& pixel : results) {
+            if (test.light > 0) {
+                EXPECT_NEAR(pixel[test.channel], row.record(test.light), 2);
+            } else {
+                // Pale and clipped stays pale, instead of turning cyan or green.
+                for (int c = 0; c < 3; ++c)
+                    EXPECT_GE(pixel[test.channel], pixel[c] - 1) << c;
+            }
+        }
+    }
+}
+
 TEST(RowKernel, ALoneClippedWhiteSampleStaysWhiteWhereverItLiesInABatch)
 {
     // Among grey samples, in the first, a middle and the last group of four of a batch of 64, and in a short batch
