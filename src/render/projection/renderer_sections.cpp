@@ -50,12 +50,17 @@ std::optional<double> Renderer::unseenHeading(const std::vector<InputImage*>& im
     constexpr int samples = 1440;
     constexpr int fewestUnseen = 2;
 
+    // Each image along the parallel through its own middle. Away from it the frames of a row that looks up or down
+    // spread over more headings, and their corners may meet across a gap that the row leaves open. A parallel shared
+    // by all the images would miss those of a row whose aim rises and falls far from it, or of another row, and find
+    // gaps in a full turn.
     struct Placed {
         tImageDimension size;
         Mapper mapper;
+        double cosPitch = 1;
+        double sinPitch = 0;
     };
     std::vector<Placed> placed;
-    double pitches = 0;
     for (const InputImage* image : images) {
         if (!image || !image->get(tInputSize::work))
             continue;
@@ -66,20 +71,17 @@ std::optional<double> Renderer::unseenHeading(const std::vector<InputImage*>& im
         double yaw = 0, pitch = 0;
         VirtualCamera::vectorAngles(image->projection.seenDirection(size, {size.width / 2.0, size.height / 2.0}), yaw,
                                     pitch);
-        pitches += pitch;
-        placed.push_back({size, mapper});
+        placed.push_back({size, mapper, std::cos(pitch), std::sin(pitch)});
     }
     if (placed.empty())
         return std::nullopt;
-    // Along the parallel through the images' middle. Away from it the frames of a row that looks up or down, or of
-    // two rows, spread over more headings, and their corners may meet across a gap that the row leaves open.
-    const double pitch = pitches / double(placed.size());
     std::vector<bool> seen(samples);
     for (int i = 0; i < samples; ++i) {
         const double yaw = twoPi * i / samples;
-        const tvec4<double> direction{std::cos(pitch) * std::sin(yaw), std::sin(pitch),
-                                      std::cos(pitch) * std::cos(yaw)};
-        seen[i] = std::ranges::any_of(placed, [&](const Placed& p) { return shows(p.size, p.mapper, direction); });
+        const double sinYaw = std::sin(yaw), cosYaw = std::cos(yaw);
+        seen[i] = std::ranges::any_of(placed, [&](const Placed& p) {
+            return shows(p.size, p.mapper, {p.cosPitch * sinYaw, p.sinPitch, p.cosPitch * cosYaw});
+        });
     }
     const auto firstSeen = std::ranges::find(seen, true);
     if (firstSeen == seen.end())

@@ -768,6 +768,42 @@ TEST(Horizon, ARowLookingUpOrDownWhoseCornersMeetAcrossItsGapHasTheGapAtTheSeam)
     }
 }
 
+TEST(Horizon, ARingWhoseAimRisesAndFallsFarFromItsMiddleHasNoGapAndStaysCentredOnItsFirstFrame)
+{
+    // Twelve frames all the way round, their aim rising and falling by more than half their height: those at the
+    // crests and troughs do not reach down or up to the parallel through the middle of the whole ring.
+    struct Case {
+        const char* name;
+        int width, height;
+        double hfov, swing;
+    };
+    const Case cases[] = {
+        {"landscape frames", 45, 30, 65, 28},
+        {"portrait frames", 30, 40, 45, 35},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::PhotoSet photos;
+        for (int i = 0; i < 12; ++i) {
+            const double yaw = 30.0 * i;
+            photos.add({.width = c.width,
+                        .height = c.height,
+                        .yaw = yaw,
+                        .pitch = c.swing * std::sin(toRadians(yaw)),
+                        .hfov = c.hfov});
+        }
+        const std::vector<InputImage*> selected = photos.all();
+        PanoramaOrientation orientation(selected, photos);
+        orientation.transformArbitrary3D(70, 20, 15);
+
+        GridAlign grid;
+        orientation.horizonHeuristic3D(grid, {});
+        EXPECT_TRUE(Renderer::is360Panorama(selected));
+        EXPECT_FALSE(Renderer::unseenHeading(selected));
+        EXPECT_LT(offBy(photos.orientation(0).yaw, 180), 1);
+    }
+}
+
 TEST(Straightening, LevelsTheHorizonOfAFinishedPanorama)
 {
     // One pixel per degree. The ground is black, and so is the sky left of yaw 90.
