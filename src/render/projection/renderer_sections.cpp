@@ -66,8 +66,10 @@ std::optional<double> Renderer::unseenHeading(const std::vector<InputImage*>& im
             continue;
         const tImageDimension& size = image->get(tInputSize::work)->dimension();
         const Mapper mapper = directionToImageMapper(*image, tInputSize::work);
+        // A shot of the zenith or the nadir shows every heading along its parallel, and lies across the seam
+        // wherever it goes; the gap of a row beside it still belongs there.
         if (shows(size, mapper, {0, -1, 0}) || shows(size, mapper, {0, 1, 0}))
-            return std::nullopt;
+            continue;
         double yaw = 0, pitch = 0;
         VirtualCamera::vectorAngles(image->projection.seenDirection(size, {size.width / 2.0, size.height / 2.0}), yaw,
                                     pitch);

@@ -768,6 +768,32 @@ TEST(Horizon, ARowLookingUpOrDownWhoseCornersMeetAcrossItsGapHasTheGapAtTheSeam)
     }
 }
 
+TEST(Horizon, ARowWithAShotOfTheZenithOrTheNadirHasItsGapAtTheSeam)
+{
+    // The frames of the row leave 32 degrees between them at their middle; the shot of the pole covers every heading
+    // above or below them and lies across the seam wherever it goes.
+    for (const double pitch : {30.0, -30.0}) {
+        SCOPED_TRACE(pitch);
+        const std::vector<double> yaws{0, 30, 60, 90, 120, 150, 180, 210, 240, 283};
+        test::PhotoSet photos;
+        for (const double yaw : yaws)
+            photos.add({.width = 30, .height = 40, .yaw = yaw, .pitch = pitch, .hfov = 45});
+        photos.add({.width = 40, .height = 40, .pitch = std::copysign(90.0, pitch), .hfov = 80});
+        const std::vector<InputImage*> selected = photos.all();
+        PanoramaOrientation orientation(selected, photos);
+        orientation.transformArbitrary3D(70, 20, 15);
+
+        GridAlign grid;
+        orientation.horizonHeuristic3D(grid, {});
+        std::vector<double> headings;
+        for (size_t i = 0; i < yaws.size(); ++i)
+            headings.push_back(wrapAngle(selected[i]->projection.orientation.yaw, 360));
+        std::ranges::sort(headings);
+        EXPECT_NEAR(headings.front() + 360 - headings.back(), 360 - (yaws.back() - yaws.front()), 1);
+        EXPECT_NEAR(std::remainder((headings.front() + 360 + headings.back()) / 2, 360), 0, 1);
+    }
+}
+
 TEST(Horizon, ARingWhoseAimRisesAndFallsFarFromItsMiddleHasNoGapAndStaysCentredOnItsFirstFrame)
 {
     // Twelve frames all the way round, their aim rising and falling by more than half their height: those at the
