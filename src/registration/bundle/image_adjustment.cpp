@@ -248,7 +248,6 @@ void ImageAdjustment::settlePairsAtOdds(ImagePairsList& pairs)
         adjustAll();
         const OthersFit byMissing = fitOfOthers(pairs, judged);
         const bool missingFits = fitsAmongOthers(pairs, *pair);
-        const bool missingHold = missingFits || mostFitAmongOthers(pairs, *pair);
         const tmatrix4x4<double> missingTurn = turnOf(images, *pair);
         pair->inliers = within;
         adjustAll();
@@ -257,8 +256,8 @@ void ImageAdjustment::settlePairsAtOdds(ImagePairsList& pairs)
         // A few points that turn the images further than the rest, about the same axis, lie on a near object. Where
         // the rest turn them further than the few, the rest do, as a person who fills all but the top of an overlap,
         // and so they do where the perspective of the whole overlap calls for the longer lens of a near object. The
-        // few are then the far scene where most of them fit alone, even if a stray match among them misses; where
-        // they do not, they are stray, and the other pairs alone place the images.
+        // few are then the far scene where they fit alone; where they do not, they are stray, and the other pairs
+        // alone place the images.
         constexpr size_t fewestFarPoints = 4;
         const tmatrix4x4<double> withinTurn = turnOf(images, *pair);
         const bool missingNear = turnsAsFarAndNear(withinTurn, missingTurn);
@@ -267,7 +266,7 @@ void ImageAdjustment::settlePairsAtOdds(ImagePairsList& pairs)
             wholeNear || (missing.size() >= fewestFarPoints && turnsAsFarAndNear(missingTurn, withinTurn) &&
                           !clearlyBetter(byWithin, byMissing));
         if (withinNear) {
-            if (missingHold && !missingNear) {
+            if (missingFits && !missingNear) {
                 pair->inliers = std::move(missing);
             } else {
                 pair->inliers = all;

@@ -207,13 +207,6 @@ bool fitsAmongOthers(const ImagePairsList& pairs, const MatchingImgPair& pair)
     return pair.rmsError <= oddBound(pairs);
 }
 
-bool mostFitAmongOthers(const ImagePairsList& pairs, const MatchingImgPair& pair)
-{
-    std::vector<double> errors(pair.inliers.size());
-    std::ranges::transform(pair.inliers, errors.begin(), &VxMatching::_ControlPointPair::error);
-    return !errors.empty() && median(std::move(errors)) <= oddBound(pairs);
-}
-
 OthersFit fitOfOthers(const ImagePairsList& pairs, const std::vector<MatchingImgPair*>& excluded)
 {
     OthersFit fit;

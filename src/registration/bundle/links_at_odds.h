@@ -44,11 +44,6 @@ double typicalPairError(const VxMatching::ImagePairsList& pairs);
 /// the pair's images: the others hold them, and those points are stray matches.
 bool fitsAmongOthers(const VxMatching::ImagePairsList& pairs, const VxMatching::MatchingImgPair& pair);
 
-/// Whether most control points of `pair`, one of `pairs`, fit their last adjustment within the error above which a
-/// pair may be at odds. A stray match among the few points of the far scene beside a near object lifts their mean
-/// error, but not their middle one.
-bool mostFitAmongOthers(const VxMatching::ImagePairsList& pairs, const VxMatching::MatchingImgPair& pair);
-
 /// How well the control points of all pairs but some fit an alignment, in the units of the points' `error`.
 struct OthersFit {
     double squares = 0; ///< the sum of their squared errors
