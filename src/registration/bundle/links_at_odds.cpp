@@ -248,7 +248,13 @@ std::vector<size_t> clearlyLongerScales(const std::vector<double>& scales)
     std::vector<double> deviations(scales.size());
     std::ranges::transform(scales, deviations.begin(), [&](double scale) { return std::abs(scale - middle); });
     const double spread = median(std::move(deviations)) / middleDeviation;
-    const double bound = middle + std::max(smallestExcess * middle, clearSpread * spread);
+    // Chance spreads the scales to both sides, a near object only lengthens them: one no further above the middle
+    // than this many times the farthest below it is within what chance gives. Round a ring of alternating lengths
+    // each pair holds a long lens, whose narrow view tells the length only roughly, and the farthest pairs lie outside
+    // the spread of the middle ones on both sides alike.
+    constexpr double chanceBothWays = 2;
+    const double shortfall = middle - std::ranges::min(scales);
+    const double bound = middle + std::max({smallestExcess * middle, clearSpread * spread, chanceBothWays * shortfall});
     std::vector<size_t> longer;
     for (size_t i = 0; i < scales.size(); ++i)
         if (scales[i] > bound)

@@ -71,7 +71,9 @@ std::pair<VxMatching::ControlPoints, VxMatching::ControlPoints> splitByMotion(co
 /// positions of those clearly longer than the others', the longest first. A pair's own points tell its lens's length
 /// from the perspective of its overlap; noise, and a lens model that fits one overlap a little otherwise than another,
 /// spread those of ordinary pairs by some tenths of a percent. An object near a camera that turned about a point
-/// behind its lens shifts across the two images further than a turn does, and calls for a lens some percent longer.
+/// behind its lens shifts across the two images further than a turn does, and calls for a lens some percent longer;
+/// no pair calls for a shorter one but by chance, so a scale no further above the middle than twice the farthest one
+/// below it is not clearly longer.
 std::vector<size_t> clearlyLongerScales(const std::vector<double>& scales);
 
 /// Whether `far` and `near`, the turns from one image of a pair to the other that two groups of its points give (image

@@ -870,6 +870,13 @@ TEST(LinksAtOdds, FindsThePairsThatCallForAClearlyLongerLens)
           Case{"a ring of photographs whose pairs spread several percent",
                {1.07, 0.96, 1.02, 0.94, 1.05, 1.11, 0.98},
                {}},
+          // Each pair holds a 70 mm frame beside a 35 mm one: the farthest pairs lie outside the middle ones' spread
+          // on both sides alike.
+          Case{"a ring of alternating lengths whose long lens tells each pair's length only roughly",
+               {1.0005, 1.0218, 1.138, 0.9791, 0.9944, 0.8859, 1.0459, 1.0262, 0.9824, 1.0241, 1.0049, 1.026, 1.027,
+                1.0436, 1.0036, 0.978, 0.9468},
+               {}},
+          Case{"a near object beside pairs that call for a little shorter lens", with({0.99, 1.032}), {12}},
           Case{"too few pairs to tell the lens", {1.0, 1.001, 1.04, 0.999}, {}}}) {
         SCOPED_TRACE(pairs);
         EXPECT_EQ(clearlyLongerScales(scales), longer);
