@@ -69,7 +69,10 @@ std::vector<MatchingImgPair*> ImageAdjustment::pairsOnNearObjects(const ImagePai
     };
     std::vector<MatchingImgPair*> judged;
     std::vector<double> scales;
-    std::vector<bool> tellsLength;
+    // Of each pair judged: how its points fit their own lengths and those of the alignment of all, and how many
+    // lengths their own fit frees, one for each lens of the pair.
+    std::vector<std::pair<OthersFit, OthersFit>> fits;
+    std::vector<int> lengthsFreed;
     for (MatchingImgPair* pair : pairs) {
         if (pair->inliers.size() < fewestPoints || joinedWithin(pairs, *pair, longestShortWay))
             continue;
@@ -81,16 +84,22 @@ std::vector<MatchingImgPair*> ImageAdjustment::pairsOnNearObjects(const ImagePai
         const std::vector<int> both{std::min(first, second), std::max(first, second)};
         const std::unique_ptr<MinimizePanoFeaturesTask> held = solve(both, alone, {.final = true}, heldLenses, nullptr);
         const std::unique_ptr<MinimizePanoFeaturesTask> fitted = solve(both, alone, {.final = true}, lenses, nullptr);
-        // A thin overlap, or one of noisy points, may call for a length some percent off by chance alone; its points
-        // then fit the length of the alignment of all about as well as their own.
-        const auto [ownFit, heldFit] = fitsOf(*fitted, *held);
-        tellsLength.push_back(clearlyBetter(ownFit, heldFit));
+        fits.push_back(fitsOf(*fitted, *held));
+        lengthsFreed.push_back(images[first]->stitchParams.alignGroup == images[second]->stitchParams.alignGroup ? 1
+                                                                                                                 : 2);
         fitted->setDetectedParameters();
         judged.push_back(pair);
         scales.push_back(std::sqrt(focalOf(images, first) / firstFocal * focalOf(images, second) / secondFocal));
         static_cast<ImagePlacement&>(images[first]->projection) = firstPlaced;
         static_cast<ImagePlacement&>(images[second]->projection) = secondPlaced;
     }
+
+    // A thin overlap, or one of noisy points, may call for a length some percent off by chance alone; its points
+    // then fit the length of the alignment of all about as well as their own. Round a ring one pair in twenty would
+    // seem to tell its length by chance, as the narrow overlaps of a long lens do, and one left out opens the ring.
+    std::vector<bool> tellsLength;
+    for (size_t i = 0; i < fits.size(); ++i)
+        tellsLength.push_back(clearlyBetterAmong(fits[i].first, fits[i].second, lengthsFreed[i], fits.size()));
 
     // The length that the alignment of all gives has already followed such a pair round the ring, so that its own
     // points may fit that length about as well as the one that they call for; they then still miss by far more than

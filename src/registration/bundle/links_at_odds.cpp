@@ -230,6 +230,24 @@ bool clearlyBetter(const OthersFit& first, const OthersFit& second)
     return variance > 0 && (second.squares - first.squares) / variance > significant;
 }
 
+bool clearlyBetterAmong(const OthersFit& first, const OthersFit& second, int freed, size_t comparisons)
+{
+    constexpr double confidence = 0.95;
+    // How often chance alone exceeds a bound on chi-square of one and of two degrees of freedom.
+    const auto exceeded = [freed](double bound) {
+        return freed >= 2 ? std::exp(-bound / 2) : std::erfc(std::sqrt(bound / 2));
+    };
+    // What each comparison may exceed by chance, so that none of them does at the confidence asked.
+    const double chance = 1 - std::pow(confidence, 1 / double(std::max<size_t>(comparisons, 1)));
+    double below = 0, above = 100;
+    while (above - below > 1e-3) {
+        const double bound = (below + above) / 2;
+        (exceeded(bound) > chance ? below : above) = bound;
+    }
+    const double variance = (first.noise + second.noise) / 4;
+    return variance > 0 && (second.squares - first.squares) / variance > above;
+}
+
 std::vector<size_t> clearlyLongerScales(const std::vector<double>& scales)
 {
     // Fewer pairs have no majority to say what length the lens has.

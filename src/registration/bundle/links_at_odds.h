@@ -55,6 +55,10 @@ OthersFit fitOfOthers(const VxMatching::ImagePairsList& pairs,
 /// Whether the same points fit `first` better than `second` by more than noise explains, at a confidence of 95 %.
 bool clearlyBetter(const OthersFit& first, const OthersFit& second);
 
+/// As clearlyBetter() for one of `comparisons` such comparisons, each of a fit `first` that frees `freed` (1 or 2)
+/// more parameters than `second`: at a confidence of 95 % that not even one of them is better by chance alone.
+bool clearlyBetterAmong(const OthersFit& first, const OthersFit& second, int freed, size_t comparisons);
+
 /// The control points of `points` below and above the largest step between their errors, each group in the order of
 /// `points`. The upper group is empty unless the lower one holds enough points to fix a pair's turn, the upper one at
 /// least `fewestAbove`, and the step is a clear one, as between the points of a near object and those of the far scene

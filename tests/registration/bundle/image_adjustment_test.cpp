@@ -883,6 +883,36 @@ TEST(LinksAtOdds, FindsThePairsThatCallForAClearlyLongerLens)
     }
 }
 
+TEST(LinksAtOdds, AFitMustBeClearlyBetterByMoreWhereItFreesMoreOrIsOneOfManyComparisons)
+{
+    // With a noise of 1 in both fits, the chi-square is twice the drop in the squares. Bounds worked by hand: 3.84 and
+    // 5.99 for one comparison of one and of two degrees of freedom; for one in 16 of two, -2 ln(1 - 0.95^(1/16)) =
+    // 11.48; for one in 12 of one, 8.19.
+    struct Case {
+        const char* comparison;
+        double chiSquare;
+        int freed;
+        size_t comparisons;
+        bool better;
+    };
+    for (const auto& [comparison, chiSquare, freed, comparisons, better] :
+         {Case{"one of one length, as clearlyBetter", 3.9, 1, 1, true},
+          Case{"one of one length, a little less", 3.8, 1, 1, false}, Case{"one of two lengths", 5.0, 2, 1, false},
+          Case{"one of two lengths, clearly", 6.1, 2, 1, true},
+          Case{"the pair of a 35 and a 70 mm frame that closes a ring of 16", 7.45, 2, 16, false},
+          Case{"one of 16 pairs of two lengths, clearly", 11.6, 2, 16, true},
+          Case{"one of 12 pairs of one length, just not", 8.1, 1, 12, false},
+          Case{"one of 12 pairs of one length, just", 8.3, 1, 12, true},
+          Case{"a near object filling an overlap of a ring of 12", 120, 1, 12, true}}) {
+        SCOPED_TRACE(comparison);
+        const OthersFit own{.squares = 100, .noise = 1}, held{.squares = 100 + chiSquare / 2, .noise = 1};
+        EXPECT_EQ(clearlyBetterAmong(own, held, freed, comparisons), better);
+        if (freed == 1 && comparisons == 1) {
+            EXPECT_EQ(clearlyBetter(own, held), better);
+        }
+    }
+}
+
 TEST(LinksAtOdds, TellsWhetherAFewOtherPairsJoinThoseOfAPair)
 {
     // A ring of six images, and a link across from 0 to 3.
