@@ -4937,6 +4937,10 @@ Please choose a drive with more free space for temporary files, or render the pa
         <source>%1 für %2</source>
         <translation>%1 for %2</translation>
     </message>
+    <message>
+        <source>Warnung: Der dunkle Rand der Bilder wurde für das Ende des Lichts des Objektivs gehalten, das ihre Dateien nennen, nicht für den Bildkreis eines zirkularen Fisheyes; wurden sie durch ein solches oder einen Fisheye-Vorsatz aufgenommen, geben Sie diesen Objektivtyp an (-pl 2): %1</source>
+        <translation>Warning: the dark rim of the images was taken for where the light of the lens that their files name ends, not for the image circle of a circular fisheye; if they were shot through one, or through a fisheye converter, give that lens type (-pl 2): %1</translation>
+    </message>
 </context>
 <context>
     <name>QTranslator</name>

@@ -4937,6 +4937,10 @@ Choisissez pour les fichiers temporaires un disque disposant de plus d&apos;espa
         <source>%1 für %2</source>
         <translation>%1 pour %2</translation>
     </message>
+    <message>
+        <source>Warnung: Der dunkle Rand der Bilder wurde für das Ende des Lichts des Objektivs gehalten, das ihre Dateien nennen, nicht für den Bildkreis eines zirkularen Fisheyes; wurden sie durch ein solches oder einen Fisheye-Vorsatz aufgenommen, geben Sie diesen Objektivtyp an (-pl 2): %1</source>
+        <translation>Avertissement : le bord sombre des images a été pris pour la fin de la lumière de l&apos;objectif que nomment leurs fichiers, non pour le cercle image d&apos;un fisheye circulaire ; si elles ont été prises à travers un tel objectif ou un convertisseur fisheye, indiquez ce type d&apos;objectif (-pl 2) : %1</translation>
+    </message>
 </context>
 <context>
     <name>QTranslator</name>

@@ -5,6 +5,7 @@
 #include "model/engine/engine_progress.h"
 #include "model/engine/focal_length_groups.h"
 #include "model/engine/panorama_metadata.h"
+#include "model/multi_row/image_circles.h"
 #include "registration/bundle/focal_ratios.h"
 #include "registration/bundle/image_adjustment.h"
 #include "registration/bundle/same_pixels.h"
@@ -292,14 +293,20 @@ std::optional<VxRegistration::FlatOriginal> flatOriginalOfRefittedPairs(const Vx
 
 } // namespace
 
-bool PanoramaMultiRow::showImageCircles() const
+CropDetection::CircleFinding findImageCircles(const PanoramaMultiRow& panorama)
 {
     // The tags of a camera with a mount name the lens on it, as those of one with a larger sensor than a compact's
     // name its own; a phone's name its own lens also where another is clipped in front of it.
+    const InputImages& images = panorama.images;
     std::vector<int> all(size_t(images.size()));
     std::iota(all.begin(), all.end(), 0);
     const std::optional<std::pair<double, double>> lengths = namedLengths(images, all);
-    return CropDetection::showImageCircles(images, lengths && !ofBuiltInLens(*lengths) ? lengths->second : 0);
+    return CropDetection::findImageCircles(images, lengths && !ofBuiltInLens(*lengths) ? lengths->second : 0);
+}
+
+bool PanoramaMultiRow::showImageCircles() const
+{
+    return findImageCircles(*this) == CropDetection::CircleFinding::imageCircles;
 }
 
 double PanoramaMultiRow::initImageGroups(std::vector<lensImageGroup>& groups, bool refine)

@@ -383,18 +383,30 @@ std::map<std::pair<int, int>, Group> groupsBySize(const InputImages& images)
 
 } // namespace
 
-bool CropDetection::showImageCircles(const InputImages& images, double namedEquivalent)
+CropDetection::CircleFinding CropDetection::findImageCircles(const InputImages& images, double namedEquivalent)
 {
     const std::map<std::pair<int, int>, Group> groups = groupsBySize(images);
-    return !groups.empty() && std::ranges::all_of(groups, [namedEquivalent](const auto& entry) {
-        const Disc disc = findDisc(entry.second);
+    if (groups.empty())
+        return CircleFinding::none;
+    auto finding = CircleFinding::imageCircles;
+    for (const auto& [dimensions, group] : groups) {
+        const Disc disc = findDisc(group);
         const std::optional<_CircularCrop> circle = disc.imageCircle();
-        if (!circle || namedEquivalent <= 0 || !disc.mayFadeSteeply())
-            return circle.has_value();
-        const tImageDimension& size = entry.second.front()->fullImage->dimension();
+        if (!circle)
+            return CircleFinding::none;
+        if (namedEquivalent <= 0 || !disc.mayFadeSteeply())
+            continue;
+        const tImageDimension& size = group.front()->fullImage->dimension();
         const double distance = namedEquivalent / fullFrameDiagonal * std::hypot(size.width, size.height);
-        return angleOfCircle(circle->radius * size.shorterSide / 2, distance) >= narrowestCircleAngle;
-    });
+        if (angleOfCircle(circle->radius * size.shorterSide / 2, distance) < narrowestCircleAngle)
+            finding = CircleFinding::fallOffOfTheNamedLens;
+    }
+    return finding;
+}
+
+bool CropDetection::showImageCircles(const InputImages& images, double namedEquivalent)
+{
+    return findImageCircles(images, namedEquivalent) == CircleFinding::imageCircles;
 }
 
 bool CropDetection::showDarkenedCorners(const InputImages& images)

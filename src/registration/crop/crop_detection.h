@@ -21,6 +21,16 @@ public:
     /// files name for the lens of the camera (0 where they name none), makes such a disc span less than any fisheye's
     /// circle, it is where that lens's light ends and shows none. False when no work image is in memory.
     static bool showImageCircles(const InputImages& images, double namedEquivalent = 0);
+    /// What the work images show of a bright disc in a dark surround, as showImageCircles() judges it.
+    enum class CircleFinding {
+        none,         ///< no disc in some size of work image, or one that only vignetting leaves
+        imageCircles, ///< image circles in every size
+        /// A disc in every size that would be taken for an image circle but for `namedEquivalent`, which makes it
+        /// span less than any fisheye's circle in some size: there it is taken for where that lens's light ends. A
+        /// fisheye converter in front of the lens that the files name leaves such a disc too.
+        fallOffOfTheNamedLens,
+    };
+    static CircleFinding findImageCircles(const InputImages& images, double namedEquivalent = 0);
     /// Whether the work images of some size darken from the middle out to corners as black as the surround of an
     /// image circle, though they show no such circle: as a lens does that lies in front of, or is other than, the one
     /// a camera was built with. False when no work image is in memory.

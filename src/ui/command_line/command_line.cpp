@@ -435,7 +435,7 @@ bool Job::align()
     if (panorama->images.empty())
         return refuse(QObject::tr("Fehler beim Ausrichten der Bilder: Es gibt keine"));
 
-    prepareAlignment(parameters_, *panorama);
+    const bool rimTakenForFallOff = prepareAlignment(parameters_, *panorama);
     {
         const LongOperation operation(window_);
         panorama->StitchMultirow({.redistributeControlPoints = panorama->containsFisheyeImages(), .quiet = true});
@@ -459,6 +459,8 @@ bool Job::align()
                            path, image.loadStatus, image.fullImage ? image.fullImage->reader() : image.source))));
     }
 
+    if (rimTakenForFallOff)
+        consoleLog(stderr, rimTakenForFallOffLine(*panorama) + '\n');
     if (const QString lenses = focalLengthsLine(*panorama); !lenses.isEmpty())
         consoleLog(stderr, lenses + '\n');
     if (const QString refiled = refiledImagesLine(*panorama); !refiled.isEmpty())

@@ -2,6 +2,7 @@
 
 #include "core/interface/debug_message.h"
 #include "formats/host/image_formats.h"
+#include "model/multi_row/image_circles.h"
 #include "model/multi_row/panorama_multi_row.h"
 #include "ui/command_line/job_arguments.h"
 
@@ -33,10 +34,11 @@ void presetFocalLength(double given, double fromExif, _panoconfig& config)
 }
 
 /// Circular fisheye frames aligned as if through a regular lens come out as a narrow picture on its side, and often
-/// their EXIF data does not name the lens; their image circle gives them away. Every other set stays regular.
-tLens automaticLensType(const PanoramaMultiRow& panorama)
+/// their EXIF data does not name the lens; their image circle, as `finding` tells of it, gives them away. Every
+/// other set stays regular.
+tLens automaticLensType(CropDetection::CircleFinding finding)
 {
-    if (!panorama.showImageCircles())
+    if (finding != CropDetection::CircleFinding::imageCircles)
         return tLens::regular;
     debug_message("The images show an image circle; they are taken as circular fisheyes");
     return tLens::circularFisheye;
@@ -55,14 +57,15 @@ void limitLongerSide(PanoramaMultiRow& panorama, int limit)
 
 } // namespace
 
-void prepareAlignment(const cmdParameters& parameters, PanoramaMultiRow& panorama)
+bool prepareAlignment(const cmdParameters& parameters, PanoramaMultiRow& panorama)
 {
     panorama.restoreStarted();
     panorama.status.reset();
     panorama.setDetectionQuality(parameters.quality);
 
     _panoconfig& config = panorama.options.config;
-    config.mrBarrelMode = int(parameters.lensTypeGiven ? parameters.lensType : automaticLensType(panorama));
+    const auto finding = parameters.lensTypeGiven ? CropDetection::CircleFinding::none : findImageCircles(panorama);
+    config.mrBarrelMode = int(parameters.lensTypeGiven ? parameters.lensType : automaticLensType(finding));
     // What the tags can mean depends on the lens: a full-frame camera writes about the same short length in both for
     // a fisheye, a phone for its own lens.
     panorama.identifyCamera();
@@ -70,6 +73,7 @@ void prepareAlignment(const cmdParameters& parameters, PanoramaMultiRow& panoram
     config.horizonSet = true;
     config.configValid = true;
     panorama.options.horizonOption = parameters.fixedOrientation;
+    return finding == CropDetection::CircleFinding::fallOffOfTheNamedLens;
 }
 
 void applyRenderOptions(const cmdParameters& parameters, PanoramaMultiRow& panorama, int formatId)

@@ -347,6 +347,16 @@ QString horizonGuessLine(const PanoramaMultiRow& panorama)
         .arg(guess, imageFileNames(panorama, placedImages(panorama)));
 }
 
+QString rimTakenForFallOffLine(const PanoramaMultiRow& panorama)
+{
+    std::vector<int> all(size_t(panorama.images.size()));
+    std::iota(all.begin(), all.end(), 0);
+    return QObject::tr("Warnung: Der dunkle Rand der Bilder wurde für das Ende des Lichts des Objektivs gehalten, das "
+                       "ihre Dateien nennen, nicht für den Bildkreis eines zirkularen Fisheyes; wurden sie durch ein "
+                       "solches oder einen Fisheye-Vorsatz aufgenommen, geben Sie diesen Objektivtyp an (-pl 2): %1")
+        .arg(imageFileNames(panorama, all));
+}
+
 QString seamsHeldByDetoursLine(const PanoramaMultiRow& panorama)
 {
     QStringList seams;

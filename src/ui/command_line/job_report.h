@@ -51,6 +51,11 @@ QString ringGapLine(const vlx::PanoramaMultiRow& panorama);
 /// object, one line for each reason. Empty where there are none.
 QStringList pairsInDoubtLines(const vlx::PanoramaMultiRow& panorama);
 
+/// Names the files whose dark rim was taken for where the light of the lens that their files name ends, not for the
+/// image circle of a circular fisheye, and says how to have them taken for one: as prepareAlignment() tells of them.
+/// Behind a fisheye converter the files name the lens it sits on.
+QString rimTakenForFallOffLine(const vlx::PanoramaMultiRow& panorama);
+
 /// Why the alignment placed no two of the images, by the lenses that it started from. Where their views are so wide
 /// that two of them must overlap, as a pair of circular fisheyes does, or that any two would wherever they were shot
 /// round one ring, it says that they share no control points; else that no two overlap.

@@ -79,6 +79,45 @@ TEST(JobOptions, FramesWhoseVignettingDarkensTheCornersToBlackAreNoFisheyes)
     }
 }
 
+TEST(JobOptions, ADiscThatTheTagsTakeForTheLensFallOffIsTold)
+{
+    // Light that falls ever more steeply to black corners keeps as much at its "rim" as a darkened image circle does;
+    // where the files name a 35 mm lens, at whose length the disc would span some 40 degrees, it is taken for where
+    // that lens's light ends, a decision that a fisheye converter in front of the lens would make wrong, so the job
+    // tells it. A clear circle of 190 degrees is a circle whatever the tags, cut by the longer edges or reaching past
+    // every edge as a converter zoomed in leaves it; without tags there is nothing to doubt, nor with a fall-off of
+    // the usual shape.
+    const Camera fisheye{.width = 400, .height = 300, .hfov = 190, .fisheye = true};
+    const Camera steep{.width = 300, .height = 400, .hfov = 37.8, .vignetting = 1.3, .vignettingPower = 0.5};
+    const Camera vignetted{.width = 300, .height = 400, .hfov = 38, .vignetting = 1.3};
+    const struct {
+        const char* name;
+        Camera camera;
+        double circleRadius; ///< pixels; 0 where the frame is not blackened
+        bool tagged;
+        tLens expected;
+        bool told;
+    } cases[] = {
+        {"light falling ever more steeply to black corners", steep, 0, true, tLens::regular, true},
+        {"the same without tags", steep, 0, false, tLens::circularFisheye, false},
+        {"converter's circle past every edge", fisheye, 225, true, tLens::circularFisheye, false},
+        {"converter's circle cut by the longer edges", fisheye, 180, true, tLens::circularFisheye, false},
+        {"usual fall-off", vignetted, 0, true, tLens::regular, false},
+    };
+    for (const auto& [name, camera, circleRadius, tagged, expected, told] : cases) {
+        SceneProject scene(ProcessingStep::empty, row(camera, 2, camera.fisheye ? 90 : 26));
+        if (circleRadius > 0)
+            blackenOutside(scene.paths, circleRadius);
+        PanoramaMultiRow& engine = scene.engine;
+        advance(scene.project, scene.paths, ProcessingStep::imagesLoaded);
+        for (InputImage* image : engine.images)
+            if (tagged)
+                image->metadata.exif = std::make_unique<ExifInfo>(cameraTags("Test", "Test", 350, 35));
+        EXPECT_EQ(prepareAlignment({}, engine), told) << name;
+        EXPECT_EQ(engine.lensType(), expected) << name;
+    }
+}
+
 TEST(JobOptions, ACircularFisheyeKeepsTheShortFocalLengthThatBothItsTagsGive)
 {
     // A circle of 210 degrees, 6.3 mm on a full-frame body, which writes 6 mm as its 35 mm equivalent, in whole
