@@ -60,23 +60,32 @@ std::optional<double> Renderer::unseenHeading(const std::vector<InputImage*>& im
         double cosPitch = 1;
         double sinPitch = 0;
     };
-    std::vector<Placed> placed;
+    std::vector<Placed> placed, holdingPole;
+    double pitches = 0;
     for (const InputImage* image : images) {
         if (!image || !image->get(tInputSize::work))
             continue;
         const tImageDimension& size = image->get(tInputSize::work)->dimension();
         const Mapper mapper = directionToImageMapper(*image, tInputSize::work);
-        // A shot of the zenith or the nadir shows every heading along its parallel, and lies across the seam
-        // wherever it goes; the gap of a row beside it still belongs there.
-        if (shows(size, mapper, {0, -1, 0}) || shows(size, mapper, {0, 1, 0}))
+        // A shot of the zenith or the nadir shows every heading along its own parallel, and would hide the gap of a
+        // row beside it. An image that holds a pole is followed along the parallel through the middle of the others
+        // instead: a shot of the pole does not reach down or up to it, and lies across the seam wherever it goes,
+        // while a frame of a wide ring that tilts towards the pole still covers its own stretch of the turn there.
+        if (shows(size, mapper, {0, -1, 0}) || shows(size, mapper, {0, 1, 0})) {
+            holdingPole.push_back({size, mapper});
             continue;
+        }
         double yaw = 0, pitch = 0;
         VirtualCamera::vectorAngles(image->projection.seenDirection(size, {size.width / 2.0, size.height / 2.0}), yaw,
                                     pitch);
+        pitches += pitch;
         placed.push_back({size, mapper, std::cos(pitch), std::sin(pitch)});
     }
     if (placed.empty())
         return std::nullopt;
+    const double middle = pitches / double(placed.size());
+    for (const Placed& p : holdingPole)
+        placed.push_back({p.size, p.mapper, std::cos(middle), std::sin(middle)});
     std::vector<bool> seen(samples);
     for (int i = 0; i < samples; ++i) {
         const double yaw = twoPi * i / samples;

@@ -801,11 +801,13 @@ TEST(Horizon, ARingWhoseAimRisesAndFallsFarFromItsMiddleHasNoGapAndStaysCentredO
     struct Case {
         const char* name;
         int width, height;
-        double hfov, swing;
+        double hfov, swing, tilt = 0;
     };
     const Case cases[] = {
         {"landscape frames", 45, 30, 65, 28},
         {"portrait frames", 30, 40, 45, 35},
+        // The three highest frames hold the zenith; the others do not reach it.
+        {"wide frames tilted up", 30, 40, 74, 12, 38},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -815,7 +817,7 @@ TEST(Horizon, ARingWhoseAimRisesAndFallsFarFromItsMiddleHasNoGapAndStaysCentredO
             photos.add({.width = c.width,
                         .height = c.height,
                         .yaw = yaw,
-                        .pitch = c.swing * std::sin(toRadians(yaw)),
+                        .pitch = c.tilt + c.swing * std::sin(toRadians(yaw)),
                         .hfov = c.hfov});
         }
         const std::vector<InputImage*> selected = photos.all();
