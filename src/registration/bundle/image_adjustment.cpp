@@ -145,13 +145,15 @@ void ImageAdjustment::settlePairsAtOdds(ImagePairsList& pairs)
     for (VxMatching::MatchingImgPair* pair : pairs)
         pair->standing = VxMatching::LinkStanding::placing;
     std::vector<VxMatching::MatchingImgPair*> odd = pairsAtOdds(pairs);
-    const std::vector<VxMatching::MatchingImgPair*> missedByFew = pairsMissedByFew(pairs);
+    std::vector<VxMatching::MatchingImgPair*> missedByFew = pairsMissedByFew(pairs);
     // A near object that fills a whole overlap leaves nothing at odds within its pair, and round a ring the focal
     // length takes up its extra turn almost for free: only the perspective of its own overlap tells.
     // Outvoted all, they could leave an image that nothing else holds: a near object seen in three shots fills both
     // overlaps of the middle one. Such a pair waits until the others are settled.
     std::vector<VxMatching::MatchingImgPair*> near, nearHolding;
-    for (VxMatching::MatchingImgPair* pair : pairsOnNearObjects(pairs)) {
+    std::vector<VxMatching::MatchingImgPair*> aboveBound = odd;
+    aboveBound.insert(aboveBound.end(), missedByFew.begin(), missedByFew.end());
+    for (VxMatching::MatchingImgPair* pair : pairsOnNearObjects(pairs, aboveBound)) {
         std::vector<VxMatching::MatchingImgPair*> without = near;
         without.push_back(pair);
         if (joinedWithout(pairs, without))
@@ -159,24 +161,45 @@ void ImageAdjustment::settlePairsAtOdds(ImagePairsList& pairs)
         else
             nearHolding.push_back(pair);
     }
+    const auto outvote = [&](VxMatching::MatchingImgPair& pair) {
+        pair.standing = VxMatching::LinkStanding::outvoted;
+        for (VxMatching::_ControlPointPair& point : pair.inliers)
+            point.weight = std::min(point.weight, outvotedWeight);
+    };
+    const auto adjustAll = [&] { adjust(pairs.imageIndices(), pairs, everything(/*final=*/true)); };
+    // Where shots overlap their second neighbours, the near object's pair may outweigh the few far pairs beside it, so
+    // that those were taken for the pairs at odds. Once the near pairs no longer pull, the far scene alone tells which
+    // are.
+    if (!near.empty() && std::ranges::any_of(odd, [&](const VxMatching::MatchingImgPair* pair) {
+            return std::ranges::find(near, pair) == near.end();
+        })) {
+        std::vector<std::vector<double>> weights;
+        for (VxMatching::MatchingImgPair* pair : near) {
+            std::vector<double>& own = weights.emplace_back();
+            std::ranges::transform(pair->inliers, std::back_inserter(own), &VxMatching::_ControlPointPair::weight);
+            outvote(*pair);
+        }
+        adjustAll();
+        odd = pairsAtOdds(pairs);
+        missedByFew = pairsMissedByFew(pairs);
+        for (size_t i = 0; i < near.size(); ++i) {
+            near[i]->standing = VxMatching::LinkStanding::placing;
+            for (size_t k = 0; k < near[i]->inliers.size(); ++k)
+                near[i]->inliers[k].weight = weights[i][k];
+        }
+    }
     std::vector<size_t> heldPoints(nearHolding.size());
     std::ranges::transform(nearHolding, heldPoints.begin(),
                            [](const VxMatching::MatchingImgPair* pair) { return pair->inliers.size(); });
     for (VxMatching::MatchingImgPair* pair : near)
         if (std::ranges::find(odd, pair) == odd.end() && std::ranges::find(missedByFew, pair) == missedByFew.end())
             odd.push_back(pair);
-    const auto outvote = [&](VxMatching::MatchingImgPair& pair) {
-        pair.standing = VxMatching::LinkStanding::outvoted;
-        for (VxMatching::_ControlPointPair& point : pair.inliers)
-            point.weight = std::min(point.weight, outvotedWeight);
-    };
     std::vector<VxMatching::ControlPoints> own;
     for (VxMatching::MatchingImgPair* pair : odd) {
         own.push_back(pair->inliers);
         outvote(*pair);
     }
 
-    const auto adjustAll = [&] { adjust(pairs.imageIndices(), pairs, everything(/*final=*/true)); };
     for (const std::vector<size_t>& meeting : meetingGroups(odd)) {
         // Where all its points lie on one object, only the others can tell where its images go.
         std::vector<size_t> split;

@@ -70,7 +70,9 @@ private:
     /// along the turn, so such an object shifts further across the two images than the far scene does, while the
     /// frames' perspective, which shows the true turn, stays that of the far scene. The longest called for first, also
     /// where the others would not join every image without them. Leaves the images as they are.
-    std::vector<VxMatching::MatchingImgPair*> pairsOnNearObjects(const VxMatching::ImagePairsList& pairs);
+    std::vector<VxMatching::MatchingImgPair*>
+    pairsOnNearObjects(const VxMatching::ImagePairsList& pairs,
+                       const std::vector<VxMatching::MatchingImgPair*>& aboveBound);
     /// The fit of the images in `imageSet` to `usedPairs`, from where they are, with `lenses`; writes nothing.
     std::unique_ptr<MinimizePanoFeaturesTask>
     solve(const std::vector<int>& imageSet, const VxMatching::ImagePairsList& usedPairs, const AdjustOptions& options,

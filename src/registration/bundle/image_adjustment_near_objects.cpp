@@ -21,13 +21,16 @@ double focalOf(const InputImages& images, int number)
 
 } // namespace
 
-std::vector<MatchingImgPair*> ImageAdjustment::pairsOnNearObjects(const ImagePairsList& pairs)
+std::vector<MatchingImgPair*> ImageAdjustment::pairsOnNearObjects(const ImagePairsList& pairs,
+                                                                  const std::vector<MatchingImgPair*>& aboveBound)
 {
     // Fewer points than this hardly tell a focal length on their own, beside the two images' turns.
     constexpr size_t fewestPoints = 12;
     // Where the others join a pair's images by a short way, their errors show where its turn is wrong. Round a loop
     // of more links than this, the focal length takes up the error of one link nearly for free, as of a ring whose
-    // images overlap only their neighbours.
+    // images overlap only their neighbours. A short way over pairs already above the bound of pairs at odds shows
+    // nothing: where shots overlap their second neighbours, a near object that fills an overlap pulls the few far
+    // pairs beside it so far that they, and not its own pair, miss.
     constexpr size_t longestShortWay = 4;
     // Without a loop nothing is bent round, and each pair is all that joins its images. A fisheye's overlaps lie far
     // from its centre, where its curve rather than its length shapes them.
@@ -67,15 +70,29 @@ std::vector<MatchingImgPair*> ImageAdjustment::pairsOnNearObjects(const ImagePai
         }
         return fits;
     };
+    // Such a pair is judged against the lengths that all pairs call for: those that no short way joins may be too
+    // few to make a majority.
+    std::vector<bool> mayBeNear;
+    bool againstAll = false;
+    for (const MatchingImgPair* pair : pairs) {
+        mayBeNear.push_back(pair->inliers.size() >= fewestPoints &&
+                            !joinedWithin(pairs, *pair, longestShortWay, aboveBound));
+        againstAll = againstAll || (mayBeNear.back() && joinedWithin(pairs, *pair, longestShortWay));
+    }
     std::vector<MatchingImgPair*> judged;
     std::vector<double> scales;
-    // Of each pair judged: how its points fit their own lengths and those of the alignment of all, and how many
-    // lengths their own fit frees, one for each lens of the pair.
+    // Of each pair judged: how its points fit their own lengths and those of the alignment of all, how many lengths
+    // their own fit frees, one for each lens of the pair, and whether it may be on a near object at all rather than
+    // judged only to make the majority of lengths.
     std::vector<std::pair<OthersFit, OthersFit>> fits;
     std::vector<int> lengthsFreed;
+    std::vector<bool> judgedMayBeNear;
+    size_t index = 0;
     for (MatchingImgPair* pair : pairs) {
-        if (pair->inliers.size() < fewestPoints || joinedWithin(pairs, *pair, longestShortWay))
+        const bool candidate = mayBeNear[index++];
+        if (!candidate && !(againstAll && pair->inliers.size() >= fewestPoints))
             continue;
+        judgedMayBeNear.push_back(candidate);
         const int first = pair->image1, second = pair->image2;
         const ImagePlacement firstPlaced = images[first]->projection, secondPlaced = images[second]->projection;
         const double firstFocal = focalOf(images, first), secondFocal = focalOf(images, second);
@@ -97,9 +114,10 @@ std::vector<MatchingImgPair*> ImageAdjustment::pairsOnNearObjects(const ImagePai
     // A thin overlap, or one of noisy points, may call for a length some percent off by chance alone; its points
     // then fit the length of the alignment of all about as well as their own. Round a ring one pair in twenty would
     // seem to tell its length by chance, as the narrow overlaps of a long lens do, and one left out opens the ring.
+    const auto candidates = size_t(std::ranges::count(judgedMayBeNear, true));
     std::vector<bool> tellsLength;
     for (size_t i = 0; i < fits.size(); ++i)
-        tellsLength.push_back(clearlyBetterAmong(fits[i].first, fits[i].second, lengthsFreed[i], fits.size()));
+        tellsLength.push_back(clearlyBetterAmong(fits[i].first, fits[i].second, lengthsFreed[i], candidates));
 
     // The length that the alignment of all gives has already followed such a pair round the ring, so that its own
     // points may fit that length about as well as the one that they call for; they then still miss by far more than
@@ -108,7 +126,7 @@ std::vector<MatchingImgPair*> ImageAdjustment::pairsOnNearObjects(const ImagePai
     const double typicalError = typicalPairError(pairs);
     std::vector<MatchingImgPair*> near;
     for (const size_t i : clearlyLongerScales(scales))
-        if (tellsLength[i] || judged[i]->rmsError > missingFactor * typicalError)
+        if (judgedMayBeNear[i] && (tellsLength[i] || judged[i]->rmsError > missingFactor * typicalError))
             near.push_back(judged[i]);
     return near;
 }

@@ -71,12 +71,13 @@ bool joinedWithout(const ImagePairsList& pairs, const std::vector<MatchingImgPai
     return std::ranges::all_of(images, [&](int image) { return root(image) == root(images.front()); });
 }
 
-bool joinedWithin(const ImagePairsList& pairs, const MatchingImgPair& pair, size_t most)
+bool joinedWithin(const ImagePairsList& pairs, const MatchingImgPair& pair, size_t most,
+                  const std::vector<MatchingImgPair*>& without)
 {
     const std::vector<int> images = pairs.imageIndices();
     std::vector<std::vector<int>> neighbours(images.empty() ? 0 : images.back() + 1);
     for (const MatchingImgPair* other : pairs)
-        if (other != &pair) {
+        if (other != &pair && std::ranges::find(without, other) == without.end()) {
             neighbours[other->image1].push_back(other->image2);
             neighbours[other->image2].push_back(other->image1);
         }

@@ -32,9 +32,10 @@ std::vector<std::vector<size_t>> meetingGroups(const std::vector<VxMatching::Mat
 /// Whether the pairs other than those of `without` still join every image that `pairs` names.
 bool joinedWithout(const VxMatching::ImagePairsList& pairs, const std::vector<VxMatching::MatchingImgPair*>& without);
 
-/// Whether at most `most` pairs of `pairs` other than `pair`, one after another, lead from one image of `pair` to the
-/// other.
-bool joinedWithin(const VxMatching::ImagePairsList& pairs, const VxMatching::MatchingImgPair& pair, size_t most);
+/// Whether at most `most` pairs of `pairs` other than `pair` and those of `without`, one after another, lead from one
+/// image of `pair` to the other.
+bool joinedWithin(const VxMatching::ImagePairsList& pairs, const VxMatching::MatchingImgPair& pair, size_t most,
+                  const std::vector<VxMatching::MatchingImgPair*>& without = {});
 
 /// The middle of the errors of `pairs` as their last adjustment left them; 0 without any pair.
 double typicalPairError(const VxMatching::ImagePairsList& pairs);

@@ -831,6 +831,39 @@ TEST(BundleAdjustment, ANearObjectInThreeShotsLeavesTheMiddleOneToTheFarSceneBes
     }
 }
 
+TEST(BundleAdjustment, ANearObjectFillingAnOverlapIsOutvotedAlsoWhereShotsOverlapTheirSecondNeighbours)
+{
+    // Sixteen shots overlap their second neighbours as well, so that others join the board's images by a short way.
+    // Where the board fills the overlaps on both sides of shot 1, the two pairs on it outweigh the far pairs round
+    // them, and those were taken for the pairs at odds while the board's extra turn bent the ring.
+    struct Case {
+        const char* shooting;
+        std::vector<std::pair<int, int>> onBoard;
+    };
+    for (const auto& [shooting, onBoard] :
+         {Case{"a board in one overlap", {{1, 2}}}, Case{"a board in both overlaps of a shot", {{0, 1}, {1, 2}}}}) {
+        SCOPED_TRACE(shooting);
+        const std::vector<Camera> cameras = rings({}, 16, {0});
+        const Board board{.yaw = cameras[1].yaw, .distance = 0.8};
+        Shoot ring(cameras), open(cameras);
+        for (const auto& [a, b] : onBoard) {
+            MatchingImgPair& pair = *ring.match.getMatchingPair(a, b);
+            pair.inliers.clear();
+            ring.addPoints(pair, cameras[a], cameras[b], 30, board);
+            open.match.deletePair(open.match.getMatchingPair(a, b));
+        }
+        ASSERT_NE(ring.match.getMatchingPair(0, 2), nullptr);
+        for (Shoot* shoot : {&ring, &open})
+            shoot->align({.checkLinks = true, .cleanControlPoints = true});
+
+        for (int a = 0; a < open.images.size(); ++a)
+            for (int b = 0; b < a; ++b)
+                EXPECT_NEAR(test::angleBetween(ring.images.axis(a), ring.images.axis(b)),
+                            test::angleBetween(open.images.axis(a), open.images.axis(b)), 0.1)
+                    << a << "-" << b;
+    }
+}
+
 TEST(BundleAdjustment, APairBesideANearObjectKeepsTheFarSceneAndNotTheFewPointsOfTheObject)
 {
     // Five points of each overlap beside the board's lie on it. The others cannot tell them from the far scene, the
