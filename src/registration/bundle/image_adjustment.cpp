@@ -167,12 +167,12 @@ void ImageAdjustment::settlePairsAtOdds(ImagePairsList& pairs)
             point.weight = std::min(point.weight, outvotedWeight);
     };
     const auto adjustAll = [&] { adjust(pairs.imageIndices(), pairs, everything(/*final=*/true)); };
-    // Where shots overlap their second neighbours, the near object's pair may outweigh the few far pairs beside it, so
-    // that those were taken for the pairs at odds. Once the near pairs no longer pull, the far scene alone tells which
-    // are.
-    if (!near.empty() && std::ranges::any_of(odd, [&](const VxMatching::MatchingImgPair* pair) {
-            return std::ranges::find(near, pair) == near.end();
-        })) {
+    // Where shots overlap their second neighbours, the near object's pairs may outweigh the few far pairs beside them,
+    // so that those were taken for the pairs at odds, and outvoted all, they would leave an image to nothing. Once the
+    // near pairs no longer pull, the far scene alone tells which are.
+    std::vector<VxMatching::MatchingImgPair*> settled = odd;
+    settled.insert(settled.end(), near.begin(), near.end());
+    if (!near.empty() && !joinedWithout(pairs, settled)) {
         std::vector<std::vector<double>> weights;
         for (VxMatching::MatchingImgPair* pair : near) {
             std::vector<double>& own = weights.emplace_back();
