@@ -151,9 +151,7 @@ void ImageAdjustment::settlePairsAtOdds(ImagePairsList& pairs)
     // Outvoted all, they could leave an image that nothing else holds: a near object seen in three shots fills both
     // overlaps of the middle one. Such a pair waits until the others are settled.
     std::vector<VxMatching::MatchingImgPair*> near, nearHolding;
-    std::vector<VxMatching::MatchingImgPair*> aboveBound = odd;
-    aboveBound.insert(aboveBound.end(), missedByFew.begin(), missedByFew.end());
-    for (VxMatching::MatchingImgPair* pair : pairsOnNearObjects(pairs, aboveBound)) {
+    for (VxMatching::MatchingImgPair* pair : pairsOnNearObjects(pairs, odd)) {
         std::vector<VxMatching::MatchingImgPair*> without = near;
         without.push_back(pair);
         if (joinedWithout(pairs, without))

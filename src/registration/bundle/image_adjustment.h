@@ -72,7 +72,7 @@ private:
     /// where the others would not join every image without them. Leaves the images as they are.
     std::vector<VxMatching::MatchingImgPair*>
     pairsOnNearObjects(const VxMatching::ImagePairsList& pairs,
-                       const std::vector<VxMatching::MatchingImgPair*>& aboveBound);
+                       const std::vector<VxMatching::MatchingImgPair*>& atOdds);
     /// The fit of the images in `imageSet` to `usedPairs`, from where they are, with `lenses`; writes nothing.
     std::unique_ptr<MinimizePanoFeaturesTask>
     solve(const std::vector<int>& imageSet, const VxMatching::ImagePairsList& usedPairs, const AdjustOptions& options,

@@ -22,13 +22,13 @@ double focalOf(const InputImages& images, int number)
 } // namespace
 
 std::vector<MatchingImgPair*> ImageAdjustment::pairsOnNearObjects(const ImagePairsList& pairs,
-                                                                  const std::vector<MatchingImgPair*>& aboveBound)
+                                                                  const std::vector<MatchingImgPair*>& atOdds)
 {
     // Fewer points than this hardly tell a focal length on their own, beside the two images' turns.
     constexpr size_t fewestPoints = 12;
     // Where the others join a pair's images by a short way, their errors show where its turn is wrong. Round a loop
     // of more links than this, the focal length takes up the error of one link nearly for free, as of a ring whose
-    // images overlap only their neighbours. A short way over pairs already above the bound of pairs at odds shows
+    // images overlap only their neighbours. A short way over pairs already at odds with the others shows
     // nothing: where shots overlap their second neighbours, a near object that fills an overlap pulls the few far
     // pairs beside it so far that they, and not its own pair, miss.
     constexpr size_t longestShortWay = 4;
@@ -76,7 +76,7 @@ std::vector<MatchingImgPair*> ImageAdjustment::pairsOnNearObjects(const ImagePai
     bool againstAll = false;
     for (const MatchingImgPair* pair : pairs) {
         mayBeNear.push_back(pair->inliers.size() >= fewestPoints &&
-                            !joinedWithin(pairs, *pair, longestShortWay, aboveBound));
+                            !joinedWithin(pairs, *pair, longestShortWay, atOdds));
         againstAll = againstAll || (mayBeNear.back() && joinedWithin(pairs, *pair, longestShortWay));
     }
     std::vector<MatchingImgPair*> judged;
