@@ -368,8 +368,8 @@ private:
     }
 
     /// A table sees one channel and cannot tell a clipped one from a bright colour; the computed correction keeps
-    /// white from being darkened into grey and a clipped channel from falling below the others. Only samples with a
-    /// clipped channel are computed again.
+    /// white from being darkened into grey and a clipped channel from falling below the others. Only the samples
+    /// whose table result shows either are computed again, so that a bright colour keeps the table's levels.
     void correctClippedWhite(const PixelCorrection& correction)
     {
         static_assert(std::is_same_v<Source, Pixel8>);
@@ -380,7 +380,7 @@ private:
         std::array<int, batchSize> positions;
         int count = 0;
         forEachSample([&](int i) {
-            if (isClipped(samples_[i])) {
+            if (tableMayMiss(samples_[i], pixels_[0][i])) {
                 clipped[count] = samples_[i];
                 radii[count] = radii_[i];
                 positions[count++] = i;
@@ -418,6 +418,20 @@ private:
     {
         return (int(sample[0] >= firstClippedLevel) | int(sample[1] >= firstClippedLevel) |
                 int(sample[2] >= firstClippedLevel)) != 0;
+    }
+
+    /// Whether `byTable`, the table's correction of `sample`, may be wrong: white clipped in every colour channel, or
+    /// a channel from firstClippedLevel on that came out darker than one the camera recorded lower.
+    static bool tableMayMiss(const Pixel8& sample, const Target& byTable)
+    {
+        if (sample[0] >= firstClippedLevel && sample[1] >= firstClippedLevel && sample[2] >= firstClippedLevel)
+            return true;
+        for (int c = 0; c < 3; ++c)
+            if (sample[c] >= firstClippedLevel)
+                for (int other = 0; other < 3; ++other)
+                    if (sample[other] < sample[c] && byTable[c] < byTable[other])
+                        return true;
+        return false;
     }
 
     void finishLayer(int layer)
