@@ -232,8 +232,9 @@ struct PairPoints {
 };
 
 /// Scans of one flat original, as their control points show them once the pairs at odds with it have taken the
-/// motion of scans from their candidates, each thinned to `maxPoints`. Where that motion is not borne out for a pair
-/// whose points fit no similarity at all, or the scans then show no flat original either, every pair keeps its points.
+/// motion of scans from their candidates, each thinned to `maxPoints`, and those matched to a repeat of the page have
+/// lost theirs. Where that motion is not borne out for a pair whose points fit no similarity at all, or the scans then
+/// show no flat original either, every pair keeps its points.
 std::optional<VxRegistration::FlatOriginal> flatOriginalOfRefittedPairs(const VxMatching::ImagePairsList& pairs,
                                                                         int imageCount,
                                                                         const VxRegistration::ScanPointError& earlier,
@@ -242,7 +243,7 @@ std::optional<VxRegistration::FlatOriginal> flatOriginalOfRefittedPairs(const Vx
 {
     const std::vector<VxRegistration::PairAtOdds> atOdds = VxRegistration::pairsAtOddsWithFlatOriginal(pairs);
     std::vector<PairPoints> before;
-    std::vector<const VxMatching::MatchingImgPair*> refitted;
+    std::vector<const VxMatching::MatchingImgPair*> refitted, unlinked;
     const auto restore = [&before] {
         for (const PairPoints& points : before)
             points.restore();
@@ -252,6 +253,8 @@ std::optional<VxRegistration::FlatOriginal> flatOriginalOfRefittedPairs(const Vx
         VxMatching::MatchingImgPair* pair = odd.pair;
         before.emplace_back(pair);
         bool borneOut = false;
+        // Points near a similarity may agree on another motion than the one the other scans show.
+        const bool matchedToRepeat = !odd.fitsNoSimilarity && VxRegistration::matchedToRepeat(*pair, pairs);
         // Repeated words crowd a narrow overlap with candidates that agree on other motions, beside which the true
         // ones may be too few to bear out a link of photographs; where the other scans place the pair, the candidates
         // they place are the ones to look among.
@@ -271,8 +274,13 @@ std::optional<VxRegistration::FlatOriginal> flatOriginalOfRefittedPairs(const Vx
                 return restore();
             // Points near a similarity, which no other scans place or whose placed candidates bear out too little,
             // as in a small corner, keep what they show, as the points of photographs do; the test of all pairs
-            // decides.
+            // decides. Those matched to a repeat link nothing: the other pairs place the two scans.
             before.back().restore();
+            if (matchedToRepeat) {
+                pair->inliers.clear();
+                pair->inlierCount = 0;
+                unlinked.push_back(pair);
+            }
             continue;
         }
         pair->inlierCount = int(pair->inliers.size());
@@ -280,7 +288,7 @@ std::optional<VxRegistration::FlatOriginal> flatOriginalOfRefittedPairs(const Vx
         pair->rmsError = VxMatching::MatchingImgPair::unknownError;
         refitted.push_back(pair);
     }
-    if (refitted.empty())
+    if (refitted.empty() && unlinked.empty())
         return std::nullopt;
     std::optional<VxRegistration::FlatOriginal> scans = VxRegistration::flatOriginalScales(pairs, imageCount, earlier);
     if (!scans)
@@ -288,6 +296,9 @@ std::optional<VxRegistration::FlatOriginal> flatOriginalOfRefittedPairs(const Vx
     for (const VxMatching::MatchingImgPair* pair : refitted)
         debug_message("Images %d and %d were matched to repeats of words or rules; %d other matches show them as scans",
                       pair->image1 + 1, pair->image2 + 1, pair->inlierCount);
+    for (const VxMatching::MatchingImgPair* pair : unlinked)
+        debug_message("Images %d and %d were matched to a repeat of the page; the other scans place them",
+                      pair->image1 + 1, pair->image2 + 1);
     return scans;
 }
 

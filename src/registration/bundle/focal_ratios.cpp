@@ -435,8 +435,13 @@ std::vector<PairAtOdds> pairsAtOddsWithFlatOriginal(const VxMatching::ImagePairs
     return atOdds;
 }
 
-std::optional<VxMatching::ControlPoints> candidatesPlacedByFlatNeighbours(const VxMatching::MatchingImgPair& pair,
-                                                                          const VxMatching::ImagePairsList& pairs)
+namespace {
+
+/// Those of `points`, of `pair`, that lie within a few pixels of where the other pairs that plainly show a flat
+/// original place its images; none where no such pairs join them.
+std::optional<VxMatching::ControlPoints> placedByFlatNeighbours(const VxMatching::MatchingImgPair& pair,
+                                                                const VxMatching::ImagePairsList& pairs,
+                                                                const VxMatching::ControlPoints& points)
 {
     // In pixels: matched points of scans lie within a pixel of their places, and the few pairs between add a little
     // where they are carried across a page; a word matched to the same word a line away misses by ten pixels or more.
@@ -473,12 +478,24 @@ std::optional<VxMatching::ControlPoints> candidatesPlacedByFlatNeighbours(const 
     if (!secondToFirst)
         return std::nullopt;
     VxMatching::ControlPoints placed;
-    std::ranges::copy_if(
-        pair.featurePairs, std::back_inserter(placed), [&](const VxMatching::_ControlPointPair& point) {
-            return std::abs((*secondToFirst)({point.x2, point.y2}) - std::complex<double>{point.x1, point.y1}) <=
-                   closeMiss;
-        });
+    std::ranges::copy_if(points, std::back_inserter(placed), [&](const VxMatching::_ControlPointPair& point) {
+        return std::abs((*secondToFirst)({point.x2, point.y2}) - std::complex<double>{point.x1, point.y1}) <= closeMiss;
+    });
     return placed;
+}
+
+} // namespace
+
+std::optional<VxMatching::ControlPoints> candidatesPlacedByFlatNeighbours(const VxMatching::MatchingImgPair& pair,
+                                                                          const VxMatching::ImagePairsList& pairs)
+{
+    return placedByFlatNeighbours(pair, pairs, pair.featurePairs);
+}
+
+bool matchedToRepeat(const VxMatching::MatchingImgPair& pair, const VxMatching::ImagePairsList& pairs)
+{
+    const std::optional<VxMatching::ControlPoints> placed = placedByFlatNeighbours(pair, pairs, pair.inliers);
+    return placed && 2 * placed->size() < pair.inliers.size();
 }
 
 std::optional<FlatOriginal> flatOriginalScales(const VxMatching::ImagePairsList& pairs, int imageCount,

@@ -70,6 +70,11 @@ std::vector<PairAtOdds> pairsAtOddsWithFlatOriginal(const VxMatching::ImagePairs
 std::optional<VxMatching::ControlPoints> candidatesPlacedByFlatNeighbours(const VxMatching::MatchingImgPair& pair,
                                                                           const VxMatching::ImagePairsList& pairs);
 
+/// Whether most control points of `pair` lie off where the other pairs that plainly show a flat original place its
+/// images, so that they agree on another motion: between scans of one page, they were matched to a repeat of it, as
+/// where a teaser repeats a photograph at half its size. False where no such pairs join its images.
+bool matchedToRepeat(const VxMatching::MatchingImgPair& pair, const VxMatching::ImagePairsList& pairs);
+
 /// An image filed under another focal length than its file gives, as its control points show.
 struct Refiling {
     int image = 0;        ///< its number in the list of all images

@@ -203,6 +203,39 @@ TEST(FlatOriginalScales, APairMatchedToRepeatsOfThePageTakesTheCandidatesThatThe
     }
 }
 
+TEST(FlatOriginalScales, APairMatchedWhollyToARepeatAtHalfItsScaleLiesOffWhereTheOtherScansPlaceIt)
+{
+    // A teaser repeating the page's photograph at half its size matched the photograph, and the pair's points came
+    // as near to a shift, turn and scale as the true matches of scans among a few strays do. They were kept, showed
+    // the scans as photographs, and the page came out at two scales, its masthead cut.
+    const Quarters page;
+    VxMatching::MatchingImgPair teaser(0, 3, frame, frame, 0, 0);
+    std::mt19937 random(11);
+    std::uniform_real_distribution<double> across(100, 500), down(100, 500);
+    std::normal_distribution<double> off(0, 0.3);
+    for (int k = 0; k < 30; ++k) {
+        const double x = across(random), y = down(random);
+        teaser.inliers.push_back(
+            {.x1 = x, .y1 = y, .x2 = 0.5 * x + 150 + off(random), .y2 = 0.5 * y + 90 + off(random)});
+    }
+    teaser.featurePairs = teaser.inliers;
+    std::vector<VxMatching::MatchingImgPair> others{
+        page.pair(0, 1, {440, 0, 160, 800}, 0.1, 1), page.pair(0, 2, {0, 640, 600, 160}, 0.1, 2),
+        page.pair(1, 3, {0, 620, 580, 180}, 0.1, 3), page.pair(2, 3, {420, 0, 180, 800}, 0.1, 4)};
+    // The true matches of a pair of scans, the first few matched to the same words a little along their line.
+    VxMatching::MatchingImgPair strayed = page.pair(0, 3, {400, 580, 200, 220}, 0.1, 5, {4, 11, 20, 25});
+    for (VxMatching::MatchingImgPair* pair : {&teaser, &strayed}) {
+        VxMatching::ImagePairsList list;
+        list.push_back(pair);
+        for (VxMatching::MatchingImgPair& other : others)
+            list.push_back(&other);
+        EXPECT_EQ(matchedToRepeat(*pair, list), pair == &teaser) << (pair == &teaser ? "teaser" : "strays");
+        // Where no pairs of scans join its images, nothing tells where they lie.
+        const VxMatching::ImagePairsList alone{{pair, &others.front()}};
+        EXPECT_FALSE(matchedToRepeat(*pair, alone));
+    }
+}
+
 TEST(FlatOriginalScales, PairsThatEachTellNeitherWayShowNoFlatOriginalAlone)
 {
     // A row of photographs through a 200 mm lens, cut to unequal sizes and with frames that nothing joined to the
