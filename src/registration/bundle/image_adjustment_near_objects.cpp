@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <numeric>
 
 namespace vlx::VxRegistration {
 
@@ -17,6 +19,30 @@ namespace {
 double focalOf(const InputImages& images, int number)
 {
     return images[number]->projection.planeDistance(images[number]->fullImage->dimension());
+}
+
+/// The positions in `pairs` of those whose images share their lenses, each group in the order of `pairs`. A lens
+/// model fits the overlap of a long lens beside a short one otherwise than that of two short ones, so that their
+/// pairs call for lengths apart. Where too few pairs share their lenses to make a majority, all are one group.
+std::vector<std::vector<size_t>> alikeLenses(const InputImages& images, const std::vector<MatchingImgPair*>& pairs)
+{
+    constexpr size_t fewestAlike = 5; // as clearlyLongerScales() asks
+    std::map<std::pair<int, int>, std::vector<size_t>> byLenses;
+    for (size_t i = 0; i < pairs.size(); ++i) {
+        const int first = images[pairs[i]->image1]->stitchParams.alignGroup;
+        const int second = images[pairs[i]->image2]->stitchParams.alignGroup;
+        byLenses[{std::min(first, second), std::max(first, second)}].push_back(i);
+    }
+    std::vector<std::vector<size_t>> groups;
+    for (auto& [lenses, members] : byLenses) {
+        if (members.size() < fewestAlike) {
+            std::vector<size_t> all(pairs.size());
+            std::iota(all.begin(), all.end(), size_t(0));
+            return {all};
+        }
+        groups.push_back(std::move(members));
+    }
+    return groups;
 }
 
 } // namespace
@@ -71,7 +97,9 @@ std::vector<MatchingImgPair*> ImageAdjustment::pairsOnNearObjects(const ImagePai
         return fits;
     };
     // Such a pair is judged against the lengths that all pairs call for: those that no short way joins may be too
-    // few to make a majority.
+    // few to make a majority, as where shots overlap their second neighbours but beside a near object, which hides
+    // the far scene there.
+    constexpr size_t fewestForMajority = 5; // as clearlyLongerScales() asks
     std::vector<bool> mayBeNear;
     bool againstAll = false;
     for (const MatchingImgPair* pair : pairs) {
@@ -79,6 +107,8 @@ std::vector<MatchingImgPair*> ImageAdjustment::pairsOnNearObjects(const ImagePai
                             !joinedWithin(pairs, *pair, longestShortWay, atOdds));
         againstAll = againstAll || (mayBeNear.back() && joinedWithin(pairs, *pair, longestShortWay));
     }
+    const auto mayBeNearCount = size_t(std::ranges::count(mayBeNear, true));
+    againstAll = againstAll || (mayBeNearCount > 0 && mayBeNearCount < fewestForMajority);
     std::vector<MatchingImgPair*> judged;
     std::vector<double> scales;
     // Of each pair judged: how its points fit their own lengths and those of the alignment of all, how many lengths
@@ -124,8 +154,22 @@ std::vector<MatchingImgPair*> ImageAdjustment::pairsOnNearObjects(const ImagePai
     // those of the other pairs do.
     constexpr double missingFactor = 4;
     const double typicalError = typicalPairError(pairs);
+    std::vector<size_t> longer;
+    for (const std::vector<size_t>& alike : alikeLenses(images, judged)) {
+        std::vector<double> alikeScales;
+        std::vector<bool> byChance;
+        for (const size_t i : alike) {
+            alikeScales.push_back(scales[i]);
+            byChance.push_back(std::ranges::none_of(atOdds, [&](const MatchingImgPair* odd) {
+                return odd->involves(judged[i]->image1) || odd->involves(judged[i]->image2);
+            }));
+        }
+        for (const size_t k : clearlyLongerScales(alikeScales, byChance))
+            longer.push_back(alike[k]);
+    }
+    std::ranges::stable_sort(longer, std::greater(), [&](size_t i) { return scales[i]; });
     std::vector<MatchingImgPair*> near;
-    for (const size_t i : clearlyLongerScales(scales))
+    for (const size_t i : longer)
         if (judgedMayBeNear[i] && (tellsLength[i] || judged[i]->rmsError > missingFactor * typicalError))
             near.push_back(judged[i]);
     return near;

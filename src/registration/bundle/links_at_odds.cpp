@@ -249,7 +249,7 @@ bool clearlyBetterAmong(const OthersFit& first, const OthersFit& second, int fre
     return variance > 0 && (second.squares - first.squares) / variance > above;
 }
 
-std::vector<size_t> clearlyLongerScales(const std::vector<double>& scales)
+std::vector<size_t> clearlyLongerScales(const std::vector<double>& scales, const std::vector<bool>& byChance)
 {
     // Fewer pairs have no majority to say what length the lens has.
     constexpr size_t fewestPairs = 5;
@@ -272,7 +272,11 @@ std::vector<size_t> clearlyLongerScales(const std::vector<double>& scales)
     // each pair holds a long lens, whose narrow view tells the length only roughly, and the farthest pairs lie outside
     // the spread of the middle ones on both sides alike.
     constexpr double chanceBothWays = 2;
-    const double shortfall = middle - std::ranges::min(scales);
+    double least = middle;
+    for (size_t i = 0; i < scales.size(); ++i)
+        if (byChance.empty() || (i < byChance.size() && byChance[i]))
+            least = std::min(least, scales[i]);
+    const double shortfall = middle - least;
     const double bound = middle + std::max({smallestExcess * middle, clearSpread * spread, chanceBothWays * shortfall});
     std::vector<size_t> longer;
     for (size_t i = 0; i < scales.size(); ++i)

@@ -78,8 +78,9 @@ std::pair<VxMatching::ControlPoints, VxMatching::ControlPoints> splitByMotion(co
 /// spread those of ordinary pairs by some tenths of a percent. An object near a camera that turned about a point
 /// behind its lens shifts across the two images further than a turn does, and calls for a lens some percent longer;
 /// no pair calls for a shorter one but by chance, so a scale no further above the middle than twice the farthest one
-/// below it is not clearly longer.
-std::vector<size_t> clearlyLongerScales(const std::vector<double>& scales);
+/// below it is not clearly longer. Only the scales that `byChance` marks, all where it is empty, tell how far chance
+/// spreads them below: a pair whose images a pair at odds pulls may call for a shorter lens for that.
+std::vector<size_t> clearlyLongerScales(const std::vector<double>& scales, const std::vector<bool>& byChance = {});
 
 /// Whether `far` and `near`, the turns from one image of a pair to the other that two groups of its points give (image
 /// frames to the world, as of orientations), are those of the far scene and of an object near a camera that turned

@@ -727,6 +727,39 @@ TEST(BundleAdjustment, ANearObjectFillingAWholeOverlapOfARingIsOutvoted)
     }
 }
 
+TEST(BundleAdjustment, ANearObjectInARingOfAlternatingLensesIsOutvoted)
+{
+    // 16 shots alternating between a lens and one 1.6 times as long, the short ones overlapping each other too. A
+    // board 1 m away fills the overlap of shots 0 and 1 and half that of shots 0 and 2. The pairs of two short lenses
+    // call for a lens some percent shorter than those of a long one beside a short one, and the pair of shots 0 and
+    // 2, at odds, for one shorter still: taken for chance, both hid how much longer the board's pair calls for.
+    constexpr double wideView = 54;
+    const double longView = toDegrees(2 * std::atan(std::tan(toRadians(wideView / 2)) / 1.6));
+    std::vector<Camera> cameras;
+    for (int i = 0; i < 16; ++i)
+        cameras.push_back(
+            {.yaw = 22.5 * i, .pitch = std::sin(i), .roll = std::cos(i), .hfov = i % 2 ? longView : wideView});
+    Shoot shoot(cameras, 1.0);
+    ASSERT_NE(shoot.match.getMatchingPair(0, 2), nullptr) << "the short lenses overlap";
+    fileUnderTwoLenses(shoot);
+    const Board board{.yaw = std::midpoint(cameras[0].yaw, cameras[1].yaw), .distance = 1};
+    MatchingImgPair& onBoard = *shoot.match.getMatchingPair(0, 1);
+    onBoard.inliers.clear();
+    shoot.addPoints(onBoard, cameras[0], cameras[1], 30, board);
+    MatchingImgPair& halfOnBoard = *shoot.match.getMatchingPair(0, 2);
+    halfOnBoard.inliers.clear();
+    shoot.addPoints(halfOnBoard, cameras[0], cameras[2], 15);
+    shoot.addPoints(halfOnBoard, cameras[0], cameras[2], 30, board);
+    shoot.align({.checkLinks = true, .cleanControlPoints = true});
+
+    EXPECT_EQ(onBoard.standing, LinkStanding::outvoted);
+    for (const MatchingImgPair* other : shoot.match.getPairsList()) {
+        if (other != &onBoard && other != &halfOnBoard) {
+            EXPECT_EQ(other->standing, LinkStanding::placing) << other->image1 << "-" << other->image2;
+        }
+    }
+}
+
 /// A ring of 12 whose shots 1 and 2 see only a board 1 m away in their overlap, and the board's pair.
 struct RingWithBoard {
     /// `boardPointsBeside` of the points of the overlaps of shots 0 and 1 and of 2 and 3 lie on the board too.
@@ -887,6 +920,7 @@ TEST(LinksAtOdds, FindsThePairsThatCallForAClearlyLongerLens)
         const char* pairs;
         std::vector<double> scales;
         std::vector<size_t> longer;
+        std::vector<bool> byChance = {};
     };
     const std::vector<double> ring{0.997, 1.002, 0.999, 1.003, 0.998, 1.001, 1.0, 0.996, 1.002, 0.999, 1.001};
     const auto with = [&](std::vector<double> extra) {
@@ -894,7 +928,7 @@ TEST(LinksAtOdds, FindsThePairsThatCallForAClearlyLongerLens)
         scales.insert(scales.end(), extra.begin(), extra.end());
         return scales;
     };
-    for (const auto& [pairs, scales, longer] :
+    for (const auto& [pairs, scales, longer, byChance] :
          {Case{"a ring's ordinary pairs", with({1.004}), {}},
           Case{"a near object filling one overlap", with({1.032}), {11}}, Case{"one a metre off", with({1.021}), {11}},
           Case{"one 1.5 m off, a little over the least excess", with({1.013}), {11}},
@@ -910,9 +944,16 @@ TEST(LinksAtOdds, FindsThePairsThatCallForAClearlyLongerLens)
                 1.0436, 1.0036, 0.978, 0.9468},
                {}},
           Case{"a near object beside pairs that call for a little shorter lens", with({0.99, 1.032}), {12}},
-          Case{"too few pairs to tell the lens", {1.0, 1.001, 1.04, 0.999}, {}}}) {
+          Case{"too few pairs to tell the lens", {1.0, 1.001, 1.04, 0.999}, {}},
+          // The pair at odds beside the near object, its points on the object and on the far scene alike, calls for
+          // a lens several percent shorter: that tells nothing of chance.
+          Case{"a near object beside a pair at odds that calls for a shorter lens",
+               with({0.958, 1.035}),
+               {12},
+               {true, true, true, true, true, true, true, true, true, true, true, false, false}},
+          Case{"the same, the short one taken for chance", with({0.958, 1.035}), {}}}) {
         SCOPED_TRACE(pairs);
-        EXPECT_EQ(clearlyLongerScales(scales), longer);
+        EXPECT_EQ(clearlyLongerScales(scales, byChance), longer);
     }
 }
 
