@@ -33,7 +33,9 @@ public:
     /// The heading, in degrees as the sections count them, in the middle of the widest stretch of headings that none
     /// of the images' work copies shows, each along the parallel through its own middle, as a row that stops short of
     /// a full turn leaves one; those that hold a pole are followed along the parallel through the middle of the
-    /// others. None where they show every heading, or all of them hold a pole.
+    /// others, and close a stretch that the others leave open only where it is no wider than one usual step between
+    /// neighbouring frames for each of them that reaches into it. None where they show every heading, or all of them
+    /// hold a pole.
     static std::optional<double> unseenHeading(const std::vector<InputImage*>& images);
 
     /// The destination records of a panorama of width x height pixels; they differ only for planar output.

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ranges>
 
 namespace vlx {
 
@@ -42,25 +43,103 @@ void includeImage(tFOVSection& section, const InputImage* image, tInputSize size
     include(section, extent);
 }
 
+/// A quarter of a degree; narrower stretches may lie between the samples.
+constexpr int headingSamples = 1440;
+
+/// An image followed along one parallel.
+struct Placed {
+    tImageDimension size;
+    Mapper mapper;
+    double cosPitch = 1;
+    double sinPitch = 0;
+};
+
+/// Which of the headings, sampled evenly from 0, any of `images` shows along its parallel.
+std::vector<bool> seenBy(const std::vector<Placed>& images)
+{
+    std::vector<bool> seen(headingSamples);
+    for (int i = 0; i < headingSamples; ++i) {
+        const double yaw = twoPi * i / headingSamples;
+        const double sinYaw = std::sin(yaw), cosYaw = std::cos(yaw);
+        seen[i] = std::ranges::any_of(images, [&](const Placed& p) {
+            return shows(p.size, p.mapper, {p.cosPitch * sinYaw, p.sinPitch, p.cosPitch * cosYaw});
+        });
+    }
+    return seen;
+}
+
+/// Calls `visit(first, length)` for each stretch of samples that `seen` leaves unseen, in order round the turn from
+/// one that is seen, so that no stretch is cut in two; `first` may lie past the end and counts on round.
+template <typename Visit>
+void forEachUnseenStretch(const std::vector<bool>& seen, Visit&& visit)
+{
+    const auto firstSeen = std::ranges::find(seen, true);
+    if (firstSeen == seen.end())
+        return;
+    const int start = int(firstSeen - seen.begin()), samples = int(seen.size());
+    int run = 0;
+    for (int k = 1; k <= samples; ++k) {
+        if (!seen[(start + k) % samples])
+            ++run;
+        else if (run > 0) {
+            visit(start + k - run, run);
+            run = 0;
+        }
+    }
+}
+
+/// The usual turn, in radians, from one of `headings` to the next round the circle: the median of those turns.
+double usualStep(std::vector<double> headings)
+{
+    if (headings.size() < 2)
+        return twoPi;
+    std::ranges::sort(headings);
+    std::vector<double> steps;
+    steps.reserve(headings.size());
+    for (size_t k = 0; k < headings.size(); ++k)
+        steps.push_back(wrapAngle(headings[(k + 1) % headings.size()] - headings[k], twoPi));
+    std::ranges::nth_element(steps, steps.begin() + steps.size() / 2);
+    return steps[steps.size() / 2];
+}
+
+/// Marks as seen what the shots of a pole show of each stretch that `seen` leaves open, where they stand in for
+/// frames missing from a ring: no wider than a `step` for each shot that reaches into it.
+void closeWithPoleShots(std::vector<bool>& seen, const std::vector<Placed>& poleShots, double step)
+{
+    std::vector<std::vector<bool>> shown;
+    shown.reserve(poleShots.size());
+    for (const Placed& shot : poleShots)
+        shown.push_back(seenBy({shot}));
+    std::vector<bool> closed = seen;
+    forEachUnseenStretch(seen, [&](int first, int length) {
+        const auto showsAt = [&](const std::vector<bool>& byShot, int k) {
+            return byShot[(first + k) % headingSamples];
+        };
+        const auto reaching = std::ranges::count_if(shown, [&](const std::vector<bool>& byShot) {
+            return std::ranges::any_of(std::views::iota(0, length), [&](int k) { return showsAt(byShot, k); });
+        });
+        if (twoPi * length / headingSamples > double(reaching) * step)
+            return;
+        for (const std::vector<bool>& byShot : shown)
+            for (int k = 0; k < length; ++k)
+                if (showsAt(byShot, k))
+                    closed[(first + k) % headingSamples] = true;
+    });
+    seen = std::move(closed);
+}
+
 } // namespace
 
 std::optional<double> Renderer::unseenHeading(const std::vector<InputImage*>& images)
 {
-    // A quarter of a degree; narrower stretches may lie between the samples.
-    constexpr int samples = 1440;
     constexpr int fewestUnseen = 2;
 
     // Each image along the parallel through its own middle. Away from it the frames of a row that looks up or down
     // spread over more headings, and their corners may meet across a gap that the row leaves open. A parallel shared
     // by all the images would miss those of a row whose aim rises and falls far from it, or of another row, and find
     // gaps in a full turn.
-    struct Placed {
-        tImageDimension size;
-        Mapper mapper;
-        double cosPitch = 1;
-        double sinPitch = 0;
-    };
     std::vector<Placed> placed, holdingPole;
+    std::vector<double> headings;
     double pitches = 0;
     for (const InputImage* image : images) {
         if (!image || !image->get(tInputSize::work))
@@ -79,38 +158,32 @@ std::optional<double> Renderer::unseenHeading(const std::vector<InputImage*>& im
         VirtualCamera::vectorAngles(image->projection.seenDirection(size, {size.width / 2.0, size.height / 2.0}), yaw,
                                     pitch);
         pitches += pitch;
+        headings.push_back(yaw);
         placed.push_back({size, mapper, std::cos(pitch), std::sin(pitch)});
     }
     if (placed.empty())
         return std::nullopt;
     const double middle = pitches / double(placed.size());
-    for (const Placed& p : holdingPole)
-        placed.push_back({p.size, p.mapper, std::cos(middle), std::sin(middle)});
-    std::vector<bool> seen(samples);
-    for (int i = 0; i < samples; ++i) {
-        const double yaw = twoPi * i / samples;
-        const double sinYaw = std::sin(yaw), cosYaw = std::cos(yaw);
-        seen[i] = std::ranges::any_of(placed, [&](const Placed& p) {
-            return shows(p.size, p.mapper, {p.cosPitch * sinYaw, p.sinPitch, p.cosPitch * cosYaw});
-        });
-    }
-    const auto firstSeen = std::ranges::find(seen, true);
-    if (firstSeen == seen.end())
-        return std::nullopt;
-    // Round from a heading that is seen, so that no stretch is cut in two.
-    const int start = int(firstSeen - seen.begin());
-    int widest = 0, widestEnd = 0, run = 0;
-    for (int k = 1; k <= samples; ++k) {
-        const int i = (start + k) % samples;
-        run = seen[i] ? 0 : run + 1;
-        if (run > widest) {
-            widest = run;
-            widestEnd = start + k;
+    for (Placed& p : holdingPole)
+        p = {p.size, p.mapper, std::cos(middle), std::sin(middle)};
+
+    std::vector<bool> seen = seenBy(placed);
+    // A frame of a ring that holds a pole takes the place of one frame between its neighbours. A single shot of the
+    // pole tilted into the gap of a row that stops short by several frames may reach across the row's middle there,
+    // yet it leaves the far side of the gap black, and with the seam elsewhere that black would lie inside the
+    // picture.
+    closeWithPoleShots(seen, holdingPole, usualStep(std::move(headings)));
+
+    int widest = 0, widestEnd = 0;
+    forEachUnseenStretch(seen, [&](int first, int length) {
+        if (length > widest) {
+            widest = length;
+            widestEnd = first + length - 1;
         }
-    }
+    });
     if (widest < fewestUnseen)
         return std::nullopt;
-    return wrapAngle(360.0 * (widestEnd - (widest - 1) / 2.0) / samples, 360);
+    return wrapAngle(360.0 * (widestEnd - (widest - 1) / 2.0) / headingSamples, 360);
 }
 
 bool Renderer::imgBoundingBox_(const InputImage* image, tInputSize inputSize, tFOVSection& extent)

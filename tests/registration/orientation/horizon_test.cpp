@@ -770,26 +770,56 @@ TEST(Horizon, ARowLookingUpOrDownWhoseCornersMeetAcrossItsGapHasTheGapAtTheSeam)
 
 TEST(Horizon, ARowWithAShotOfTheZenithOrTheNadirHasItsGapAtTheSeam)
 {
-    // The frames of the row leave 32 degrees between them at their middle; the shot of the pole covers every heading
-    // above or below them and lies across the seam wherever it goes.
-    for (const double pitch : {30.0, -30.0}) {
-        SCOPED_TRACE(pitch);
-        const std::vector<double> yaws{0, 30, 60, 90, 120, 150, 180, 210, 240, 283};
+    struct Case {
+        const char* name;
+        std::vector<double> yaws;
+        test::Camera frame, pole;
+    };
+    const std::vector<double> row{0, 30, 60, 90, 120, 150, 180, 210, 240, 283};
+    const std::vector<double> wideRow{0, 40, 80, 120, 160, 200};
+    const Case cases[] = {
+        // The frames of the row leave 32 degrees between them at their middle; the shot of the pole covers every
+        // heading above or below them.
+        {"looking up, zenith",
+         row,
+         {.width = 30, .height = 40, .pitch = 30, .hfov = 45},
+         {.width = 40, .height = 40, .pitch = 90, .hfov = 80}},
+        {"looking down, nadir",
+         row,
+         {.width = 30, .height = 40, .pitch = -30, .hfov = 45},
+         {.width = 40, .height = 40, .pitch = -90, .hfov = 80}},
+        // Frames 85 degrees wide leave 75 degrees; the shot of the pole, tilted into the gap, fills it up to a little
+        // past the row's middle and leaves the rest of the gap open.
+        {"nadir shot tilted into the gap",
+         wideRow,
+         {.width = 60, .height = 80, .pitch = -20, .hfov = 85},
+         {.width = 60, .height = 80, .yaw = 280, .pitch = -56, .hfov = 85}},
+        {"zenith shot tilted into the gap",
+         wideRow,
+         {.width = 60, .height = 80, .pitch = 20, .hfov = 85},
+         {.width = 60, .height = 80, .yaw = 280, .pitch = 56, .hfov = 85}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
         test::PhotoSet photos;
-        for (const double yaw : yaws)
-            photos.add({.width = 30, .height = 40, .yaw = yaw, .pitch = pitch, .hfov = 45});
-        photos.add({.width = 40, .height = 40, .pitch = std::copysign(90.0, pitch), .hfov = 80});
+        for (const double yaw : c.yaws) {
+            test::Camera frame = c.frame;
+            frame.yaw = yaw;
+            photos.add(frame);
+        }
+        photos.add(c.pole);
         const std::vector<InputImage*> selected = photos.all();
         PanoramaOrientation orientation(selected, photos);
         orientation.transformArbitrary3D(70, 20, 15);
 
         GridAlign grid;
         orientation.horizonHeuristic3D(grid, {});
+        // The shot of the pole lies across the seam wherever it goes.
         std::vector<double> headings;
-        for (size_t i = 0; i < yaws.size(); ++i)
+        for (size_t i = 0; i < c.yaws.size(); ++i)
             headings.push_back(wrapAngle(selected[i]->projection.orientation.yaw, 360));
         std::ranges::sort(headings);
-        EXPECT_NEAR(headings.front() + 360 - headings.back(), 360 - (yaws.back() - yaws.front()), 1);
+        EXPECT_NEAR(headings.front() + 360 - headings.back(), 360 - (c.yaws.back() - c.yaws.front()), 1);
         EXPECT_NEAR(std::remainder((headings.front() + 360 + headings.back()) / 2, 360), 0, 1);
     }
 }
@@ -827,6 +857,39 @@ TEST(Horizon, ARingWhoseAimRisesAndFallsFarFromItsMiddleHasNoGapAndStaysCentredO
         GridAlign grid;
         orientation.horizonHeuristic3D(grid, {});
         EXPECT_TRUE(Renderer::is360Panorama(selected));
+        EXPECT_FALSE(Renderer::unseenHeading(selected));
+        EXPECT_LT(offBy(photos.orientation(0).yaw, 180), 1);
+    }
+}
+
+TEST(Horizon, ARingWithFramesRaisedToHoldTheZenithStaysWholeAndCentredOnItsFirstFrame)
+{
+    // Eight frames 45 degrees apart; those at 30 degrees up leave a stretch open between them, which a raised frame
+    // closes there, though it leaves a little black below itself.
+    struct Case {
+        const char* name;
+        std::vector<double> pitches;
+    };
+    const Case cases[] = {
+        {"one frame raised", {30, 30, 30, 62, 30, 30, 30, 30}},
+        {"every other frame raised", {60, 30, 60, 30, 60, 30, 60, 30}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::PhotoSet photos;
+        for (size_t i = 0; i < c.pitches.size(); ++i)
+            photos.add({.width = 60, .height = 80, .yaw = 45.0 * double(i), .pitch = c.pitches[i], .hfov = 64});
+        const std::vector<InputImage*> selected = photos.all();
+        PanoramaOrientation orientation(selected, photos);
+        orientation.transformArbitrary3D(70, 20, 15);
+
+        GridAlign grid;
+        orientation.horizonHeuristic3D(grid, {});
+        std::vector<InputImage*> lowFrames;
+        for (size_t i = 0; i < c.pitches.size(); ++i)
+            if (c.pitches[i] == 30)
+                lowFrames.push_back(selected[i]);
+        ASSERT_TRUE(Renderer::unseenHeading(lowFrames));
         EXPECT_FALSE(Renderer::unseenHeading(selected));
         EXPECT_LT(offBy(photos.orientation(0).yaw, 180), 1);
     }
