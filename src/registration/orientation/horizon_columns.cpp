@@ -174,6 +174,7 @@ std::optional<double> HorizonSearch::leanOfPair(const tvec3<double>& axis, const
                                                 const tvec3<double>& viewsNormal, double extraRoll) const
 {
     constexpr double alongOneLine = 0.05; // the sine of the angle between the views
+    constexpr double clearlyApart = 3;    // times the error of both leans together
     if (images_.size() != 2)
         return std::nullopt;
     std::array<tvec3<double>, 2> views;
@@ -201,6 +202,11 @@ std::optional<double> HorizonSearch::leanOfPair(const tvec3<double>& axis, const
     const double axesVariance = handShake * handShake * cosineSquares + crookedHand * crookedHand * cosines * cosines;
     const double viewsLean = std::asin(std::clamp(dot(viewsNormal, up), -1.0, 1.0));
     const double axesLean = std::asin(std::clamp(dot(horizontals.normalized(), up), -1.0, 1.0));
+    // Leans clearly further apart than either a hand's turn or its roll explains come of a heading turned on purpose
+    // between the frames, as between two fisheyes aimed apart, which leaves the axes level: as along a longer column,
+    // the axes are taken.
+    if (std::abs(viewsLean - axesLean) > clearlyApart * std::sqrt(axesVariance + viewsVariance))
+        return axesLean;
     return (viewsLean * axesVariance + axesLean * viewsVariance) / (axesVariance + viewsVariance);
 }
 

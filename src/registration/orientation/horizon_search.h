@@ -297,8 +297,9 @@ private:
     /// upright but for that turn, which leans it less the further apart the views are. The frames' horizontal axes
     /// are leant by each frame's roll, and as a whole where the camera was held crooked, which nothing in two frames
     /// tells from a lean. A hand turns to the side about as far as it holds the camera crooked, so each counts by the
-    /// error that the hand's shake and the one or the other leave it. Nothing where there are not two frames, or
-    /// their views lie too nearly along one line to lay a plane.
+    /// error that the hand's shake and the one or the other leave it. Where the two leans lie clearly further apart
+    /// than those errors, the heading was turned between the frames, and the axes are taken, as by turningPlane().
+    /// Nothing where there are not two frames, or their views lie too nearly along one line to lay a plane.
     std::optional<double> leanOfPair(const tvec3<double>& axis, const tvec3<double>& up,
                                      const tvec3<double>& viewsNormal, double extraRoll) const;
 

@@ -408,6 +408,32 @@ TEST(Horizon, AFisheyePairTiltedUpAndDownComesOutLevelWhetherTheHandWasCrookedOr
     }
 }
 
+TEST(Horizon, APairTiltedUpAndDownComesOutLevelWhereTheHeadingWasTurnedBetweenTheFrames)
+{
+    // Turned on purpose between the frames, by far more than a hand's shake, the pair leans the plane of its views
+    // by much more than a hand's roll leans the frames' level axes.
+    struct Case {
+        double up, down, turn, roll, hfov;
+        bool fisheye;
+    };
+    const Case cases[] = {
+        {40, -40, 20, 0, 190, true}, {40, -40, -20, 0.5, 190, true}, {50, -50, 25, -0.5, 190, true},
+        {35, -35, 18, 0, 190, true}, {30, -30, 20, 0, 84, false},    {20, -20, 15, 0.5, 74, false},
+    };
+    for (const Case& c : cases) {
+        for (const bool fixedOrientation : {false, true}) {
+            SCOPED_TRACE(testing::Message()
+                         << c.up << " and " << c.down << " turned " << c.turn << " rolled " << c.roll
+                         << (c.fisheye ? ", fisheyes" : "") << (fixedOrientation ? ", fixed orientation" : ""));
+            const std::vector<_ImageOrientation> shot = {{20 + c.turn / 2, c.up, c.roll},
+                                                         {20 - c.turn / 2, c.down, -c.roll}};
+            EXPECT_LT(c.fisheye ? fisheyeTiltOnceLevelled(shot, c.hfov, fixedOrientation)
+                                : tiltOnceLevelled(shot, c.hfov, fixedOrientation),
+                      1.0);
+        }
+    }
+}
+
 TEST(Horizon, AColumnShotByAShakyHandIsLevelledByItsViewsAndItsFramesAxesAndCentredOnTheirMiddle)
 {
     // Frames as a hand holds them, each off by a degree or a few in every angle. Their rolls lean the horizontal axes,
