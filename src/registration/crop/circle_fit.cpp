@@ -27,6 +27,9 @@ const Item& drawFrom(const std::vector<Item>& items, unsigned& seed)
 struct Rim {
     std::vector<_tpointd> nearSide, farSide;
     int linesWithBoth = 0;
+    /// Of the lines with both: those in the first and in the last third of the frame.
+    int firstLinesWithBoth = 0;
+    int lastLinesWithBoth = 0;
 };
 
 Rim scanRim(const VxDetection::byteImage& mask)
@@ -49,7 +52,10 @@ Rim scanRim(const VxDetection::byteImage& mask)
         };
         const bool nearFound = scan(0, 1, length / 2, rim.nearSide);
         const bool farFound = scan(length - 1, -1, (length - 1) / 2, rim.farSide);
-        rim.linesWithBoth += nearFound && farFound;
+        const bool both = nearFound && farFound;
+        rim.linesWithBoth += both;
+        rim.firstLinesWithBoth += both && 3 * line < lineCount;
+        rim.lastLinesWithBoth += both && 3 * line >= 2 * lineCount;
     }
     return rim;
 }
@@ -186,6 +192,25 @@ std::optional<std::pair<_tpointd, double>> fitOneSide(const Rim& rim, int lineCo
     return std::nullopt;
 }
 
+/// The circle of a rim that shows only in the four corners of the frame, which cuts the disc on all four sides: a
+/// lens whose circle reaches nearly to the corners, as those of many 360-degree cameras and rigs do, leaves only
+/// slivers of black there. The few lines across them hold the circle as well as many would across a narrower disc, as
+/// the arcs lie all round it; the fit must find it cut by every edge.
+std::optional<std::pair<_tpointd, double>> fitFourCorners(const Rim& rim, const VxDetection::byteImage& mask)
+{
+    // At either end of the frame: fewer lines make too short an arc in each corner to tell its curve.
+    constexpr int leastLinesAtEachEnd = 4;
+    if (rim.firstLinesWithBoth < leastLinesAtEachEnd || rim.lastLinesWithBoth < leastLinesAtEachEnd)
+        return std::nullopt;
+    const std::optional<std::pair<_tpointd, double>> circle =
+        fitCircle(rim.nearSide, rim.farSide, unsigned(rim.linesWithBoth));
+    if (!circle)
+        return std::nullopt;
+    const auto [centre, radius] = *circle;
+    const double farthestEdge = std::max({centre.x, mask.width - 1 - centre.x, centre.y, mask.height - 1 - centre.y});
+    return radius > farthestEdge ? circle : std::nullopt;
+}
+
 } // namespace
 
 std::optional<_CircularCrop> analyzeCircularCrop(const VxDetection::byteImage& mask)
@@ -196,6 +221,8 @@ std::optional<_CircularCrop> analyzeCircularCrop(const VxDetection::byteImage& m
     std::optional<std::pair<_tpointd, double>> circle;
     if (rim.linesWithBoth > shorterSide / 4)
         circle = fitCircle(rim.nearSide, rim.farSide, unsigned(rim.linesWithBoth));
+    else
+        circle = fitFourCorners(rim, mask);
     if (!circle)
         circle = fitOneSide(rim, shorterSide);
     if (!circle)

@@ -91,19 +91,11 @@ BrightAreas brightAreas(const Group& group)
     return areas;
 }
 
-/// Scales the areas down to the size at which the circle is looked for.
-void scaleForAnalysis(BrightAreas& areas)
-{
-    constexpr double analysedSide = 256;
-    const int width = areas.front()->width();
-    const int height = areas.front()->height();
-    const double factor = analysedSide / std::max(width, height);
-    if (factor >= 1)
-        return;
-    const auto scaled = [factor](int side) { return std::max(int(side * factor + 0.5), 2); };
-    for (auto& area : areas)
-        area = area->scale(scaled(width), scaled(height), /*reportProgress=*/false, {}, InternalCMS::default_sRGB);
-}
+/// In pixels: the longer side of the areas in which the circle is looked for. A circle that the frame cuts on all four
+/// sides leaves only slivers of black in the corners, a few pixels at that size, and is looked for again at a finer
+/// one; the cleaning of the areas then reaches as far in the frame as it does at the first.
+constexpr int analysedSide = 256;
+constexpr int finerAnalysedSide = 4 * analysedSide;
 
 /// The areas of threshold `index` as a grey image.
 byteImage thresholdArea(const BrightAreas& areas, size_t index)
@@ -115,6 +107,27 @@ byteImage thresholdArea(const BrightAreas& areas, size_t index)
         std::transform(image.row<Pixel8>(y), image.row<Pixel8>(y) + area.width, area.row(y),
                        [channel](const Pixel8& pixel) { return pixel[channel]; });
     return area;
+}
+
+using ThresholdAreas = std::vector<byteImage>;
+
+/// The areas of every threshold, scaled down so that their longer side is at most `side`.
+ThresholdAreas thresholdAreas(const BrightAreas& areas, int side)
+{
+    const int width = areas.front()->width();
+    const int height = areas.front()->height();
+    const double factor = double(side) / std::max(width, height);
+    BrightAreas scaled;
+    if (factor < 1) {
+        const auto scaledSide = [factor](int length) { return std::max(int(length * factor + 0.5), 2); };
+        for (size_t i = 0; i < areas.size(); ++i)
+            scaled[i] = areas[i]->scale(scaledSide(width), scaledSide(height), /*reportProgress=*/false, {},
+                                        InternalCMS::default_sRGB);
+    }
+    ThresholdAreas result;
+    for (size_t i = 0; i < thresholds.size(); ++i)
+        result.push_back(thresholdArea(factor < 1 ? scaled : areas, i));
+    return result;
 }
 
 /// Applies `pick` along `count` values `stride` apart over a window reaching `radius` values each way, clipped to the
@@ -162,18 +175,28 @@ byteImage maximumFilter(const byteImage& image, int radius)
     return windowExtreme(image, radius, 0, [](uint8_t a, uint8_t b) { return std::max(a, b); });
 }
 
-/// Removes bright specks, then fills dark holes and notches. Everything outside the frame counts as dark.
-void applyImageProcessing(byteImage& area)
+/// Removes bright specks, then fills dark holes and notches, `scale` times as wide as at the first size of analysis.
+/// Everything outside the frame counts as dark.
+void applyImageProcessing(byteImage& area, double scale)
 {
-    constexpr int speckRadius = 2;
-    constexpr int holeRadius = 10;
-    constexpr int border = 16;
+    const int speckRadius = int(std::lround(2 * scale));
+    const int holeRadius = int(std::lround(10 * scale));
+    const int border = int(std::lround(16 * scale));
     byteImage padded(area.width + 2 * border, area.height + 2 * border);
     for (int y = 0; y < area.height; ++y)
         std::copy_n(area.row(y), area.width, padded.row(y + border) + border);
     padded = minimumFilter(maximumFilter(minimumFilter(padded, speckRadius), speckRadius + holeRadius), holeRadius);
     for (int y = 0; y < area.height; ++y)
         std::copy_n(padded.row(y + border) + border, area.width, area.row(y));
+}
+
+/// Whether every edge of `work` cuts the disc that `crop` outlines, which then shows its rim in the corners alone.
+bool cutOnAllSides(const PanoImage& work, const _CircularCrop& crop)
+{
+    const double centreX = crop.centreX * (work.width() - 1);
+    const double centreY = crop.centreY * (work.height() - 1);
+    const double radius = crop.radius * std::min(work.width(), work.height()) / 2;
+    return radius > std::max({centreX, work.width() - 1 - centreX, centreY, work.height() - 1 - centreY});
 }
 
 /// The mean levels of the work image of `image` around the disc that `crop` outlines, in `sectors` equal sectors,
@@ -228,8 +251,8 @@ double meanOver(std::span<const double> profile, double ringWidth, double from, 
 
 /// Along one sector's `profile` of rings `ringWidth` radii wide: the share of the brightness that the picture has a
 /// fifth of the radius inside the rim which it keeps just inside it, both above the dark surround. None where the
-/// sector shows no rim with the surround beyond it, or too little light to tell.
-std::optional<double> shareKeptAtTheRim(std::span<const double> profile, double ringWidth)
+/// sector shows no rim with the surround beyond it for `surroundShown` radii, or too little light to tell.
+std::optional<double> shareKeptAtTheRim(std::span<const double> profile, double ringWidth, double surroundShown = 0.03)
 {
     // In 8-bit levels: less light than this above the surround is the scene's texture or noise.
     constexpr double leastLight = 8;
@@ -238,10 +261,10 @@ std::optional<double> shareKeptAtTheRim(std::span<const double> profile, double 
     constexpr std::pair inside{0.83, 0.87};
     constexpr double firstOutside = 0.9;
     // In radii before where the rim's fall begins: just inside it, and a fifth of the radius further in. Past where
-    // it ends the surround must show.
+    // it ends the surround must show, from `surroundShown` on as far again.
     constexpr std::pair edge{0.04, 0.02};
     constexpr std::pair within{0.22, 0.2};
-    constexpr std::pair beyond{-0.03, -0.06};
+    const std::pair beyond{-surroundShown, -2 * surroundShown};
 
     const double picture = meanOver(profile, ringWidth, inside.first, inside.second);
     double surround = -1;
@@ -299,7 +322,9 @@ std::optional<double> shareKeptAtTheRim(std::span<const double> profile, double 
 /// its picture up to a rim that drops to the surround within its blur; even a lens that darkens its rim by two and a
 /// half stops, or a canopy overhead, leaves about two thirds or more there. Each image and each direction is measured
 /// apart, as the circles of a rig's lenses lie a little apart and the scene darkens some directions only; the median
-/// of all speaks for the disc.
+/// of all speaks for the disc. A disc that the frame cuts on all four sides shows its rim only in the corners, in a
+/// few directions, whose shares scatter with the scene's texture far more than a median of so few can tell; there the
+/// mean profile of those directions speaks for it.
 std::optional<double> shareKeptAtTheRims(const Group& group, const _CircularCrop& crop)
 {
     // In halves of the shorter side: a tenth beyond the longer edges, which a circle framed to touch them stays within
@@ -310,24 +335,52 @@ std::optional<double> shareKeptAtTheRims(const Group& group, const _CircularCrop
     constexpr double reach = 1.2;
     if (crop.radius < cutByTheFrame)
         return std::nullopt;
-    std::vector<std::vector<double>> shares(group.size());
+    struct Sector {
+        std::vector<double> profile;
+        std::optional<double> share;
+    };
+    std::vector<std::vector<Sector>> measured(group.size());
     ThreadPool::pool.loop(
         0, int(group.size()),
         [&](int i) {
             const std::vector<double> profiles = sectorProfiles(*group[size_t(i)], crop, sectors, ringWidth, reach);
             const size_t rings = profiles.size() / sectors;
-            for (size_t sector = 0; sector < sectors; ++sector)
-                if (const auto share = shareKeptAtTheRim(std::span(profiles).subspan(sector * rings, rings), ringWidth))
-                    shares[size_t(i)].push_back(*share);
+            for (size_t sector = 0; sector < sectors; ++sector) {
+                const auto profile = std::span(profiles).subspan(sector * rings, rings);
+                measured[size_t(i)].push_back(
+                    {{profile.begin(), profile.end()}, shareKeptAtTheRim(profile, ringWidth)});
+            }
         },
         tLoopStrategy::perItem);
-    std::vector<double> all;
-    for (const std::vector<double>& image : shares)
-        all.insert(all.end(), image.begin(), image.end());
-    if (all.empty())
+    std::vector<Sector> all;
+    for (std::vector<Sector>& image : measured)
+        std::ranges::move(image, std::back_inserter(all));
+    if (cutOnAllSides(*group.front()->workImage, crop)) {
+        // The directions into the corners, which reach past the disc. The black there may be a sliver only a ring or
+        // two deep, so the surround need show only in the ring past the rim's fall.
+        const auto firstOutside = size_t(1 / ringWidth);
+        std::vector<double> sums(all.front().profile.size());
+        std::vector<int> counts(sums.size());
+        for (const Sector& sector : all)
+            if (std::ranges::any_of(std::span(sector.profile).subspan(firstOutside),
+                                    [](double level) { return level >= 0; }))
+                for (size_t ring = 0; ring < sums.size(); ++ring)
+                    if (sector.profile[ring] >= 0) {
+                        sums[ring] += sector.profile[ring];
+                        ++counts[ring];
+                    }
+        for (size_t ring = 0; ring < sums.size(); ++ring)
+            sums[ring] = counts[ring] > 0 ? sums[ring] / counts[ring] : -1;
+        return shareKeptAtTheRim(sums, ringWidth, ringWidth);
+    }
+    std::vector<double> shares;
+    for (const Sector& sector : all)
+        if (sector.share)
+            shares.push_back(*sector.share);
+    if (shares.empty())
         return std::nullopt;
-    const auto median = all.begin() + ptrdiff_t(all.size() / 2);
-    std::ranges::nth_element(all, median);
+    const auto median = shares.begin() + ptrdiff_t(shares.size() / 2);
+    std::ranges::nth_element(shares, median);
     return *median;
 }
 
@@ -350,22 +403,51 @@ struct Disc {
     std::optional<_CircularCrop> imageCircle() const { return fadesIntoTheCorners() ? std::nullopt : crop; }
 };
 
-/// The disc at the lowest threshold that shows one. Images without a disc, the usual case, go through every threshold,
-/// so all are tried side by side.
-Disc findDisc(const Group& group)
+/// Whether all four corner pixels of `area` lie outside the bright area.
+bool darkInEveryCorner(const byteImage& area)
 {
-    BrightAreas areas = brightAreas(group);
-    scaleForAnalysis(areas);
-    std::array<std::optional<_CircularCrop>, thresholds.size()> crops;
+    const int right = area.width - 1;
+    const int bottom = area.height - 1;
+    return area.at(0, 0) == 0 && area.at(right, 0) == 0 && area.at(0, bottom) == 0 && area.at(right, bottom) == 0;
+}
+
+using ThresholdCrops = std::array<std::optional<_CircularCrop>, thresholds.size()>;
+
+/// The disc that the area of each threshold in `selected` shows.
+ThresholdCrops discsIn(ThresholdAreas areas, const std::array<bool, thresholds.size()>& selected)
+{
+    const double scale = std::max(1.0, double(std::max(areas.front().width, areas.front().height)) / analysedSide);
+    ThresholdCrops crops;
     ThreadPool::pool.loop(
         0, int(thresholds.size()),
         [&](int i) {
-            byteImage area = thresholdArea(areas, size_t(i));
-            applyImageProcessing(area);
-            crops[i] = analyzeCircularCrop(area);
+            if (!selected[size_t(i)])
+                return;
+            applyImageProcessing(areas[size_t(i)], scale);
+            crops[size_t(i)] = analyzeCircularCrop(areas[size_t(i)]);
         },
         tLoopStrategy::perItem);
-    const auto found = std::ranges::find_if(crops, [](const auto& crop) { return crop.has_value(); });
+    return crops;
+}
+
+/// The disc at the lowest threshold that shows one. Images without a disc, the usual case, go through every threshold,
+/// so all are tried side by side; only those whose corners are black at some threshold are looked at again finer.
+Disc findDisc(const Group& group)
+{
+    const BrightAreas areas = brightAreas(group);
+    const ThresholdAreas coarse = thresholdAreas(areas, analysedSide);
+    std::array<bool, thresholds.size()> selected;
+    selected.fill(true);
+    ThresholdCrops crops = discsIn(coarse, selected);
+    const auto firstFound = [&crops] {
+        return std::ranges::find_if(crops, [](const auto& crop) { return crop.has_value(); });
+    };
+    if (firstFound() == crops.end() && std::max(areas.front()->width(), areas.front()->height()) > analysedSide) {
+        std::ranges::transform(coarse, selected.begin(), darkInEveryCorner);
+        if (std::ranges::any_of(selected, std::identity{}))
+            crops = discsIn(thresholdAreas(areas, finerAnalysedSide), selected);
+    }
+    const auto found = firstFound();
     if (found == crops.end())
         return {};
     return {.crop = *found, .shareKept = shareKeptAtTheRims(group, **found)};

@@ -125,11 +125,26 @@ TEST(FisheyeCrop, OnlyFramesWithAnImageCircleShowOne)
          {.width = 300, .height = 400, .hfov = 190, .fisheye = true, .vignetting = 0.8},
          {.radius = 190, .blur = 8, .glow = 8, .canopy = 0.4},
          true},
+        // Circles that reach nearly to the corners, as those of 360-degree cameras do, leave slivers of black there
+        // alone: 30 and 8 pixels deep along the diagonal, the second only two or three pixels at the size at which
+        // circles are first looked for.
+        {"circle cut by all four edges",
+         {.width = 600, .height = 400, .hfov = 200, .fisheye = true},
+         {.radius = 1.16 * 300},
+         true},
+        {"circle cut by all four edges, black only in slivers of the corners",
+         {.width = 900, .height = 600, .hfov = 220, .fisheye = true},
+         {.radius = 1.19 * 450},
+         true},
         {"full-frame fisheye", {.width = 400, .height = 300, .hfov = 150, .fisheye = true}, {}, false},
         {"ordinary photograph", {.width = 400, .height = 300, .hfov = 70}, {}, false},
         // Black beyond 88 % of the half diagonal or less, where the fall-off from the middle on reaches its end.
         {"upright photograph with corners darkened to black",
          {.width = 300, .height = 400, .hfov = 38, .vignetting = 1.3},
+         {},
+         false},
+        {"photograph with only the tips of its corners darkened to black",
+         {.width = 900, .height = 600, .hfov = 60, .vignetting = 1.06},
          {},
          false},
         {"upright photograph with corners darkened to black under a dark canopy",
