@@ -6467,6 +6467,10 @@ or whether the focal length or lens correction must be changed under &quot;Param
             <numerusform>Either %1 or %2 lie a quarter turned against the page; the scans do not tell which. The document mode only shifts the images and would show parts twice or not at all. Switch to panorama mode and align the images there?</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Der dunkle Rand der Bilder wurde für das Ende des Lichts des Objektivs gehalten, das ihre Dateien nennen, nicht für den Bildkreis eines zirkularen Fisheyes (%1). Wurden sie durch ein solches oder einen Fisheye-Vorsatz aufgenommen? „Ja“ richtet sie als zirkulares Fisheye aus.</source>
+        <translation>The dark rim of the images was taken for where the light of the lens that their files name ends, not for the image circle of a circular fisheye (%1). Were they shot through one, or through a fisheye converter? “Yes” aligns them as circular fisheyes.</translation>
+    </message>
 </context>
 <context>
     <name>VexloraQTClass</name>

@@ -6467,6 +6467,10 @@ ou s&apos;il faut modifier la focale ou la correction de l&apos;objectif sous «
             <numerusform>Soit %1, soit %2 sont tournées d&apos;un quart de tour par rapport à la page ; les scans ne disent pas lesquelles. Le mode document ne fait que décaler les images et en montrerait des parties en double ou pas du tout. Passer en mode panorama et y aligner les images ?</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Der dunkle Rand der Bilder wurde für das Ende des Lichts des Objektivs gehalten, das ihre Dateien nennen, nicht für den Bildkreis eines zirkularen Fisheyes (%1). Wurden sie durch ein solches oder einen Fisheye-Vorsatz aufgenommen? „Ja“ richtet sie als zirkulares Fisheye aus.</source>
+        <translation>Le bord sombre des images a été pris pour la fin de la lumière de l&apos;objectif que nomment leurs fichiers, non pour le cercle image d&apos;un fisheye circulaire (%1). Ont-elles été prises à travers un tel objectif ou un convertisseur fisheye ? « Oui » les aligne comme fisheye circulaire.</translation>
+    </message>
 </context>
 <context>
     <name>VexloraQTClass</name>

@@ -7,6 +7,7 @@ class PanoramaMultiRow;
 } // namespace vlx
 
 /// Sets a fisheye lens type when the focal length is that of a fisheye, or when the lens type is still the regular
-/// one that nobody chose and the loaded work images show an image circle in a dark surround. Leaves every other
-/// project as it is.
+/// one that nobody chose and the loaded work images show an image circle in a dark surround; where that circle is
+/// taken for the fall-off of the lens that the files name, the user is asked (askWhetherRimIsAnImageCircle()).
+/// Leaves every other project as it is.
 void guessFisheyeLens(vlx::PanoramaMultiRow& panorama);

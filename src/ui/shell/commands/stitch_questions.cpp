@@ -12,6 +12,7 @@
 #include <QPushButton>
 
 #include <algorithm>
+#include <numeric>
 
 using namespace vlx;
 
@@ -183,6 +184,19 @@ DocumentAnswer askAboutDocument(const singlerow::PanoramaSingleRow& row)
     if (box.clickedButton() == panoramaMode)
         return DocumentAnswer::switchToPanorama;
     return box.clickedButton() == document ? DocumentAnswer::keep : DocumentAnswer::startAgain;
+}
+
+bool askWhetherRimIsAnImageCircle(const PanoramaBase& panorama)
+{
+    std::vector<int> all(size_t(panorama.images.size()));
+    std::iota(all.begin(), all.end(), 0);
+    const QString question =
+        VexloraQT::tr("Der dunkle Rand der Bilder wurde für das Ende des Lichts des Objektivs gehalten, das ihre "
+                      "Dateien nennen, nicht für den Bildkreis eines zirkularen Fisheyes (%1). Wurden sie durch ein "
+                      "solches oder einen Fisheye-Vorsatz aufgenommen? „Ja“ richtet sie als zirkulares Fisheye aus.")
+            .arg(imageFileNames(panorama, all));
+    return Messages::ask(nullptr, VexloraQT::tr("Hinweis"), question,
+                         {.defaultButton = QMessageBox::No, .harmless = QMessageBox::No}) == QMessageBox::Yes;
 }
 
 bool imageCountCheck(const PanoramaBase& panorama)

@@ -32,6 +32,13 @@ enum class DocumentAnswer { keep, switchToPanorama, startAgain };
 /// without a question; where nobody is there to answer, the question goes to standard error and the page is kept.
 DocumentAnswer askAboutDocument(const vlx::singlerow::PanoramaSingleRow& row);
 
+/// Where the dark rim of the images was taken for where the light of the lens that their files name ends, not for the
+/// image circle of a circular fisheye (CropDetection::CircleFinding::fallOffOfTheNamedLens), asks whether they were
+/// shot through such a fisheye or through a fisheye converter in front of that lens, naming the files. True where
+/// they were; where nobody is there to answer, the question goes to standard error and the lens of the files is kept,
+/// as the command line keeps it.
+bool askWhetherRimIsAnImageCircle(const vlx::PanoramaBase& panorama);
+
 /// False when a single image is to be stitched for the first time and the user thinks better of it.
 bool imageCountCheck(const vlx::PanoramaBase& panorama);
 

@@ -1,7 +1,11 @@
 #include "registration/crop/crop_detection.h"
 #include "support/camera_tags.h"
+#include "support/modal.h"
 #include "support/scene_project.h"
 #include "ui/shell/commands/lens_guess.h"
+
+#include <QAbstractButton>
+#include <QMessageBox>
 
 #include <gtest/gtest.h>
 
@@ -30,6 +34,30 @@ TEST(LensGuess, OnlyFramesWithAnImageCircleAndNoChosenLensAreTakenAsCircularFish
         scene.engine.status.lensTypeChosen = lensTypeChosen;
         guessFisheyeLens(scene.engine);
         EXPECT_EQ(scene.engine.lensType(), expected) << name;
+    }
+}
+
+TEST(LensGuess, ADiscThatTheTagsTakeForTheLensFallOffIsAskedAbout)
+{
+    // Light that falls ever more steeply to black corners keeps as much at its "rim" as a darkened image circle does;
+    // where the files name a 35 mm lens, at whose length the disc would span some 40 degrees, it is taken for where
+    // that lens's light ends. A fisheye converter in front of the lens leaves the same disc, so the user is asked,
+    // with the files named; whoever answers no, or nobody, keeps the lens of the files.
+    const Camera steep{.width = 300, .height = 400, .hfov = 37.8, .vignetting = 1.3, .vignettingPower = 0.5};
+    for (const QMessageBox::StandardButton answer : {QMessageBox::Yes, QMessageBox::No}) {
+        SceneProject scene(ProcessingStep::empty, row(steep, 2, 26));
+        PanoramaMultiRow& engine = scene.engine;
+        advance(scene.project, scene.paths, ProcessingStep::imagesLoaded);
+        for (InputImage* image : engine.images)
+            image->metadata.exif = std::make_unique<ExifInfo>(cameraTags("Test", "Test", 350, 35));
+        QString asked;
+        const NextModal<QMessageBox> question([&](QMessageBox& box) {
+            asked = box.text();
+            box.button(answer)->click();
+        });
+        guessFisheyeLens(engine);
+        EXPECT_TRUE(asked.contains("0.png") && asked.contains("1.png")) << asked.toStdString();
+        EXPECT_EQ(engine.lensType(), answer == QMessageBox::Yes ? tLens::circularFisheye : tLens::regular);
     }
 }
 
