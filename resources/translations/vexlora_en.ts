@@ -4941,6 +4941,14 @@ Please choose a drive with more free space for temporary files, or render the pa
         <source>Warnung: Der dunkle Rand der Bilder wurde für das Ende des Lichts des Objektivs gehalten, das ihre Dateien nennen, nicht für den Bildkreis eines zirkularen Fisheyes; wurden sie durch ein solches oder einen Fisheye-Vorsatz aufgenommen, geben Sie diesen Objektivtyp an (-pl 2): %1</source>
         <translation>Warning: the dark rim of the images was taken for where the light of the lens that their files name ends, not for the image circle of a circular fisheye; if they were shot through one, or through a fisheye converter, give that lens type (-pl 2): %1</translation>
     </message>
+    <message>
+        <source>Warnung: Die Bilder im Panorama stimmen nur schlecht überein. Keine Datei nennt ihre Brennweite, und durch ein gewöhnliches Objektiv lassen sie sich nicht zur Deckung bringen; wurden sie durch ein Fisheye aufgenommen, geben Sie diesen Objektivtyp an (-pl 1, zirkular -pl 2), sonst die Brennweite (-pf): %1</source>
+        <translation>Warning: the images in the panorama match only poorly. No file names their focal length, and through an ordinary lens they cannot be brought into line; if they were shot through a fisheye, give that lens type (-pl 1, circular -pl 2), else the focal length (-pf): %1</translation>
+    </message>
+    <message>
+        <source>Warnung: Die Bilder im Panorama stimmen nur schlecht überein; mögliche Ursachen sind eine falsch bestimmte Brennweite, sehr große Linsenverzerrung oder falsche Bildzuordnungen: %1</source>
+        <translation>Warning: the images in the panorama match only poorly; possible causes are a wrongly determined focal length, very strong lens distortion or wrong image assignments: %1</translation>
+    </message>
 </context>
 <context>
     <name>QTranslator</name>

@@ -4941,6 +4941,14 @@ Choisissez pour les fichiers temporaires un disque disposant de plus d&apos;espa
         <source>Warnung: Der dunkle Rand der Bilder wurde für das Ende des Lichts des Objektivs gehalten, das ihre Dateien nennen, nicht für den Bildkreis eines zirkularen Fisheyes; wurden sie durch ein solches oder einen Fisheye-Vorsatz aufgenommen, geben Sie diesen Objektivtyp an (-pl 2): %1</source>
         <translation>Avertissement : le bord sombre des images a été pris pour la fin de la lumière de l&apos;objectif que nomment leurs fichiers, non pour le cercle image d&apos;un fisheye circulaire ; si elles ont été prises à travers un tel objectif ou un convertisseur fisheye, indiquez ce type d&apos;objectif (-pl 2) : %1</translation>
     </message>
+    <message>
+        <source>Warnung: Die Bilder im Panorama stimmen nur schlecht überein. Keine Datei nennt ihre Brennweite, und durch ein gewöhnliches Objektiv lassen sie sich nicht zur Deckung bringen; wurden sie durch ein Fisheye aufgenommen, geben Sie diesen Objektivtyp an (-pl 1, zirkular -pl 2), sonst die Brennweite (-pf): %1</source>
+        <translation>Avertissement : les images du panorama ne concordent que mal. Aucun fichier ne nomme leur focale, et à travers un objectif ordinaire elles ne se superposent pas ; si elles ont été prises à travers un fisheye, indiquez ce type d&apos;objectif (-pl 1, circulaire -pl 2), sinon la focale (-pf) : %1</translation>
+    </message>
+    <message>
+        <source>Warnung: Die Bilder im Panorama stimmen nur schlecht überein; mögliche Ursachen sind eine falsch bestimmte Brennweite, sehr große Linsenverzerrung oder falsche Bildzuordnungen: %1</source>
+        <translation>Avertissement : les images du panorama ne concordent que mal ; causes possibles : une focale mal déterminée, une très forte distorsion de l&apos;objectif ou de mauvaises associations d&apos;images : %1</translation>
+    </message>
 </context>
 <context>
     <name>QTranslator</name>

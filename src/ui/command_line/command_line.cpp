@@ -471,6 +471,8 @@ bool Job::align()
         consoleLog(stderr, seams + '\n');
     if (const QString focal = unheldFocalLengthLine(*panorama); !focal.isEmpty())
         consoleLog(stderr, focal + '\n');
+    if (const QString poor = poorAlignmentLine(*panorama); !poor.isEmpty())
+        consoleLog(stderr, poor + '\n');
     if (const QString gap = ringGapLine(*panorama); !gap.isEmpty())
         consoleLog(stderr, gap + '\n');
     for (const QString& doubt : pairsInDoubtLines(*panorama))

@@ -10,6 +10,7 @@
 #include "registration/bundle/links_round.h"
 #include "ui/services/folders.h"
 #include "ui/shell/command_steps.h"
+#include "ui/shell/commands/stitch_questions.h"
 
 #include <QStringList>
 
@@ -345,6 +346,23 @@ QString horizonGuessLine(const PanoramaMultiRow& panorama)
     }
     return QObject::tr("Warnung: Wo oben ist, ist geraten: %1: %2")
         .arg(guess, imageFileNames(panorama, placedImages(panorama)));
+}
+
+QString poorAlignmentLine(PanoramaMultiRow& panorama)
+{
+    if (!isPoorlyAligned(panorama))
+        return {};
+    const QString names = imageFileNames(panorama, placedImages(panorama));
+    if (panorama.options.config.focalMode == FocalMode::automatic && panorama.lensType() == tLens::regular &&
+        !panorama.flatOriginal)
+        return QObject::tr("Warnung: Die Bilder im Panorama stimmen nur schlecht überein. Keine Datei nennt ihre "
+                           "Brennweite, und durch ein gewöhnliches Objektiv lassen sie sich nicht zur Deckung bringen; "
+                           "wurden sie durch ein Fisheye aufgenommen, geben Sie diesen Objektivtyp an (-pl 1, zirkular "
+                           "-pl 2), sonst die Brennweite (-pf): %1")
+            .arg(names);
+    return QObject::tr("Warnung: Die Bilder im Panorama stimmen nur schlecht überein; mögliche Ursachen sind eine "
+                       "falsch bestimmte Brennweite, sehr große Linsenverzerrung oder falsche Bildzuordnungen: %1")
+        .arg(names);
 }
 
 QString rimTakenForFallOffLine(const PanoramaMultiRow& panorama)

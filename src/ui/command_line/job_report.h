@@ -43,6 +43,12 @@ QString seamsHeldByDetoursLine(const vlx::PanoramaMultiRow& panorama);
 /// the files or a preset give it, where the links hold it or an overlap is wider, and for fisheyes.
 QString unheldFocalLengthLine(const vlx::PanoramaMultiRow& panorama);
 
+/// Names the placed files where their control points lie too far apart for a good panorama (isPoorlyAligned()), as
+/// the window warns of it, with the likely causes. Where no file or preset gives a focal length and they were aligned
+/// through an ordinary lens, as frames that a fisheye fills without showing an image circle are, it says how to give
+/// the lens type or the focal length instead. Empty where they match well.
+QString poorAlignmentLine(vlx::PanoramaMultiRow& panorama);
+
 /// Names the two images beside the one gap that the placed images leave in a round they nearly close, with its
 /// width, as where the alignment could not close a ring shot all the way round. Empty where there is no such gap.
 QString ringGapLine(const vlx::PanoramaMultiRow& panorama);

@@ -375,6 +375,43 @@ TEST_F(JobReport, SaysWhereNeitherTheFilesNorTheLinksHoldTheFocalLength)
     }
 }
 
+TEST_F(JobReport, SaysHowToGiveTheLensOfFramesThatNoOrdinaryLensBringsIntoLine)
+{
+    // Frames that a fisheye of 200 degrees fills, round a ring, without tags and without a circle to show the lens:
+    // through an ordinary lens no focal length brings them into line, and the panorama came out bent without a word.
+    // Given as the fisheye they are, at its length, they match.
+    const std::vector<Camera> fisheyes = row({.width = 400, .height = 300, .hfov = 200, .fisheye = true}, 4, 90);
+    const QString names = "photo0.png, photo1.png, photo2.png, photo3.png";
+    const struct {
+        const char* shooting;
+        std::vector<Camera> cameras;
+        tLens lens;
+        double givenLength; ///< mm; 0 for none
+        QString line;
+    } cases[] = {
+        {"full-frame fisheyes aligned through an ordinary lens", fisheyes, tLens::regular, 0,
+         "Warning: the images in the panorama match only poorly. No file names their focal length, and through an "
+         "ordinary lens they cannot be brought into line; if they were shot through a fisheye, give that lens type "
+         "(-pl 1, circular -pl 2), else the focal length (-pf): " +
+             names},
+        {"the same given as full-frame fisheyes", fisheyes, tLens::fullFrameFisheye, fisheyes[0].focalLength35(), ""},
+        {"ordinary photographs", smallRow(), tLens::regular, 0, ""},
+    };
+    for (const auto& [shooting, cameras, lens, givenLength, line] : cases) {
+        SCOPED_TRACE(shooting);
+        SceneProject scene(ProcessingStep::empty, cameras);
+        _panoconfig& config = scene.engine.options.config;
+        config.mrBarrelMode = int(lens);
+        if (givenLength > 0) {
+            config.focalMode = FocalMode::estimated;
+            config.focalLength = config.presetFocalLength = givenLength;
+            config.focalTolerance = 15;
+        }
+        advance(scene.project, scene.paths, ProcessingStep::exposureCorrected);
+        EXPECT_EQ(poorAlignmentLine(scene.engine), line);
+    }
+}
+
 TEST_F(JobReport, NamesTheGapOfARingThatStopsShort)
 {
     const Camera frame{.width = 400, .height = 300, .hfov = 50};
