@@ -386,18 +386,25 @@ TEST_F(JobReport, SaysHowToGiveTheLensOfFramesThatNoOrdinaryLensBringsIntoLine)
         const char* shooting;
         std::vector<Camera> cameras;
         tLens lens;
-        double givenLength; ///< mm; 0 for none
+        double givenLength;        ///< mm; 0 for none
+        unsigned taggedEquivalent; ///< mm, in the files; 0 for none
         QString line;
     } cases[] = {
-        {"full-frame fisheyes aligned through an ordinary lens", fisheyes, tLens::regular, 0,
+        {"full-frame fisheyes aligned through an ordinary lens", fisheyes, tLens::regular, 0, 0,
          "Warning: the images in the panorama match only poorly. No file names their focal length, and through an "
          "ordinary lens they cannot be brought into line; if they were shot through a fisheye, give that lens type "
          "(-pl 1, circular -pl 2), else the focal length (-pf): " +
              names},
-        {"the same given as full-frame fisheyes", fisheyes, tLens::fullFrameFisheye, fisheyes[0].focalLength35(), ""},
-        {"ordinary photographs", smallRow(), tLens::regular, 0, ""},
+        // Files that name a focal length are not said to name none.
+        {"the same with files that name an ordinary lens", fisheyes, tLens::regular, 0, 24,
+         "Warning: the images in the panorama match only poorly; possible causes are a wrongly determined focal "
+         "length, very strong lens distortion or wrong image assignments: " +
+             names},
+        {"the same given as full-frame fisheyes", fisheyes, tLens::fullFrameFisheye, fisheyes[0].focalLength35(), 0,
+         ""},
+        {"ordinary photographs", smallRow(), tLens::regular, 0, 0, ""},
     };
-    for (const auto& [shooting, cameras, lens, givenLength, line] : cases) {
+    for (const auto& [shooting, cameras, lens, givenLength, taggedEquivalent, line] : cases) {
         SCOPED_TRACE(shooting);
         SceneProject scene(ProcessingStep::empty, cameras);
         _panoconfig& config = scene.engine.options.config;
@@ -407,7 +414,12 @@ TEST_F(JobReport, SaysHowToGiveTheLensOfFramesThatNoOrdinaryLensBringsIntoLine)
             config.focalLength = config.presetFocalLength = givenLength;
             config.focalTolerance = 15;
         }
-        advance(scene.project, scene.paths, ProcessingStep::exposureCorrected);
+        advance(scene.project, scene.paths, ProcessingStep::imagesLoaded);
+        if (taggedEquivalent > 0)
+            for (InputImage* image : scene.engine.images)
+                image->metadata.exif =
+                    std::make_unique<ExifInfo>(cameraTags("Test", "Test", 10 * taggedEquivalent, taggedEquivalent));
+        scene.engine.StitchMultirow({.quiet = true});
         EXPECT_EQ(poorAlignmentLine(scene.engine), line);
     }
 }
