@@ -197,20 +197,39 @@ void ImageAdjustment::settlePairsAtOdds(ImagePairsList& pairs)
         own.push_back(pair->inliers);
         outvote(*pair);
     }
+    // Where the alignment lies between the groups, their errors may show no clear step, but the verification may have
+    // found them apart. Where it did not either, the errors show the step once the others alone place the pair's
+    // images: the far scene beside a near object then misses by the object's extra turn, and the object's points
+    // hardly at all, or the other way round. Left whole, such a pair opened the ring, whose far pairs along the open
+    // chain hold the focal length too loosely to bring it back from where the object had pulled it.
+    std::vector<std::pair<VxMatching::ControlPoints, VxMatching::ControlPoints>> groupsOf;
+    for (const VxMatching::ControlPoints& points : own) {
+        groupsOf.push_back(splitAtLargestGap(points));
+        if (groupsOf.back().second.empty())
+            groupsOf.back() = splitByMotion(points);
+    }
+    if (std::ranges::any_of(groupsOf, [](const auto& groups) { return groups.second.empty(); })) {
+        adjustAll();
+        for (size_t i = 0; i < odd.size(); ++i) {
+            if (!groupsOf[i].second.empty())
+                continue;
+            VxMatching::ControlPoints placedByOthers = own[i];
+            for (size_t k = 0; k < placedByOthers.size(); ++k)
+                placedByOthers[k].error = odd[i]->inliers[k].error;
+            groupsOf[i] = splitAtLargestGap(placedByOthers);
+            if (groupsOf[i].second.empty())
+                groupsOf[i] = splitWhereGroupsLieApart(placedByOthers);
+        }
+    }
 
     for (const std::vector<size_t>& meeting : meetingGroups(odd)) {
         // Where all its points lie on one object, only the others can tell where its images go.
         std::vector<size_t> split;
         std::vector<std::pair<VxMatching::ControlPoints, VxMatching::ControlPoints>> groups;
         for (const size_t i : meeting) {
-            // Where the alignment lies between the groups, their errors may show no clear step, but the verification
-            // found them apart.
-            auto pairGroups = splitAtLargestGap(own[i]);
-            if (pairGroups.second.empty())
-                pairGroups = splitByMotion(own[i]);
-            if (!pairGroups.second.empty()) {
+            if (!groupsOf[i].second.empty()) {
                 split.push_back(i);
-                groups.push_back(std::move(pairGroups));
+                groups.push_back(std::move(groupsOf[i]));
             }
         }
 

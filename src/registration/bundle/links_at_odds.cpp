@@ -8,6 +8,7 @@
 #include <numeric>
 #include <ranges>
 #include <set>
+#include <span>
 #include <utility>
 
 namespace vlx::VxRegistration {
@@ -344,6 +345,46 @@ splitAtLargestGap(const VxMatching::ControlPoints& points, size_t fewestAbove)
     }
     for (const VxMatching::_ControlPointPair& point : points)
         (std::max(point.error, noise) <= bound ? groups.first : groups.second).push_back(point);
+    return groups;
+}
+
+std::pair<VxMatching::ControlPoints, VxMatching::ControlPoints>
+splitWhereGroupsLieApart(const VxMatching::ControlPoints& points)
+{
+    // The gap between the groups is at least this many times the middle deviation of the errors within either; the
+    // errors of one pair's points, drawn alike, leave gaps of about that deviation.
+    constexpr double apart = 10;
+    // Errors below this, in units of 1.5 % of the width, are all noise.
+    constexpr double noise = 0.01;
+    const auto spreadOf = [](std::span<const double> errors) {
+        const double middle = median({errors.begin(), errors.end()});
+        std::vector<double> deviations;
+        for (const double error : errors)
+            deviations.push_back(std::abs(error - middle));
+        return median(std::move(deviations));
+    };
+
+    std::vector<double> errors;
+    for (const VxMatching::_ControlPointPair& point : points)
+        errors.push_back(point.error);
+    std::ranges::sort(errors);
+    double bound = 0, widest = apart;
+    for (size_t i = pointsFixingATurn; i + pointsFixingATurn <= errors.size(); ++i) {
+        const std::span<const double> all(errors);
+        const double spread = std::max({spreadOf(all.first(i)), spreadOf(all.subspan(i)), noise});
+        if ((errors[i] - errors[i - 1]) / spread > widest) {
+            widest = (errors[i] - errors[i - 1]) / spread;
+            bound = errors[i - 1];
+        }
+    }
+
+    std::pair<VxMatching::ControlPoints, VxMatching::ControlPoints> groups;
+    if (bound == 0) {
+        groups.first = points;
+        return groups;
+    }
+    for (const VxMatching::_ControlPointPair& point : points)
+        (point.error <= bound ? groups.first : groups.second).push_back(point);
     return groups;
 }
 

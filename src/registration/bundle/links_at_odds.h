@@ -67,6 +67,13 @@ bool clearlyBetterAmong(const OthersFit& first, const OthersFit& second, int fre
 std::pair<VxMatching::ControlPoints, VxMatching::ControlPoints>
 splitAtLargestGap(const VxMatching::ControlPoints& points, size_t fewestAbove = 4);
 
+/// As splitAtLargestGap(), where the two groups lie far apart for how little the errors spread within each, though
+/// not several times as large: where the others alone place a pair's images along a ring that the pair no longer
+/// closes, the far scene beside a near object misses by how far the open ring drifts, the object by its extra turn
+/// besides.
+std::pair<VxMatching::ControlPoints, VxMatching::ControlPoints>
+splitWhereGroupsLieApart(const VxMatching::ControlPoints& points);
+
 /// The control points of `points` of the first motion that the verification found and those of the second, where each
 /// group holds enough points to fix a pair's turn; the second group is empty otherwise. Where the alignment lies
 /// between the two, their errors may show no clear step.

@@ -802,6 +802,41 @@ TEST(BundleAdjustment, AnOutvotedPairLeavesItsImagesWhereTheOthersAlonePutThem)
                 << a << "-" << b;
 }
 
+TEST(BundleAdjustment, APairPartlyOnANearObjectKeepsItsFarPointsAlsoWhereTheAlignmentLiesBetweenTheGroups)
+{
+    // Some of the points of the overlap of shots 1 and 2 lie on a board, the rest on the far scene. The alignment of
+    // all lies between the two groups, so that their errors show no clear step, and the pair was outvoted whole: the
+    // ring was open there, its focal length stayed where the board had pulled it, and the ends of the open ring came
+    // out 0.25 to 0.6 degrees apart from where they belong.
+    struct Case {
+        double distance; ///< of the board, metres
+        size_t onBoard;  ///< of 30 points
+        double distortion;
+    };
+    for (const auto& [distance, onBoard, distortion] :
+         {Case{2.0, 16, 0}, Case{2.0, 20, 0}, Case{2.5, 12, 0}, Case{1.5, 16, 0.025}, Case{2.5, 20, 0.025}}) {
+        SCOPED_TRACE(testing::Message() << "a board at " << distance << " m holding " << onBoard
+                                        << " points, distortion " << distortion);
+        std::vector<Camera> cameras;
+        for (Camera shot : rings({}, 12, {0})) {
+            shot.distortion = distortion;
+            cameras.push_back(shot);
+        }
+        Shoot ring(cameras), twin(cameras);
+        MatchingImgPair& pair = *ring.match.getMatchingPair(1, 2);
+        pair.inliers.clear();
+        ring.addPoints(pair, cameras[1], cameras[2], onBoard,
+                       Board{.yaw = std::midpoint(cameras[1].yaw, cameras[2].yaw), .distance = distance});
+        ring.addPoints(pair, cameras[1], cameras[2], 30);
+        for (Shoot* shoot : {&ring, &twin})
+            shoot->align({.checkLinks = true, .cleanControlPoints = true});
+
+        EXPECT_EQ(pair.standing, LinkStanding::placing);
+        EXPECT_LE(pair.inliers.size(), 30 - onBoard);
+        EXPECT_LT(ring.worstAngleError(), 2 * std::max(twin.worstAngleError(), 0.02));
+    }
+}
+
 TEST(BundleAdjustment, ANearObjectFillingAWholeOverlapIsOutvotedAlsoWithAFewStrayMatchesAmongItsPoints)
 {
     // The ring's focal length follows the board so far that only a few stray matches among its points miss by much,
