@@ -52,6 +52,21 @@ double median(std::vector<double> values)
     return *middle;
 }
 
+/// The points of `points` whose errors reach no further than `bound`, and the others; all in the first where `bound`
+/// is 0, as where no split was found.
+std::pair<VxMatching::ControlPoints, VxMatching::ControlPoints> splitAt(const VxMatching::ControlPoints& points,
+                                                                        double bound)
+{
+    std::pair<VxMatching::ControlPoints, VxMatching::ControlPoints> groups;
+    if (bound == 0) {
+        groups.first = points;
+        return groups;
+    }
+    for (const VxMatching::_ControlPointPair& point : points)
+        (point.error <= bound ? groups.first : groups.second).push_back(point);
+    return groups;
+}
+
 } // namespace
 
 bool joinedWithout(const ImagePairsList& pairs, const std::vector<MatchingImgPair*>& without)
@@ -338,14 +353,7 @@ splitAtLargestGap(const VxMatching::ControlPoints& points, size_t fewestAbove)
             bound = errors[i - 1];
         }
 
-    std::pair<VxMatching::ControlPoints, VxMatching::ControlPoints> groups;
-    if (bound == 0) {
-        groups.first = points;
-        return groups;
-    }
-    for (const VxMatching::_ControlPointPair& point : points)
-        (std::max(point.error, noise) <= bound ? groups.first : groups.second).push_back(point);
-    return groups;
+    return splitAt(points, bound);
 }
 
 std::pair<VxMatching::ControlPoints, VxMatching::ControlPoints>
@@ -378,14 +386,7 @@ splitWhereGroupsLieApart(const VxMatching::ControlPoints& points)
         }
     }
 
-    std::pair<VxMatching::ControlPoints, VxMatching::ControlPoints> groups;
-    if (bound == 0) {
-        groups.first = points;
-        return groups;
-    }
-    for (const VxMatching::_ControlPointPair& point : points)
-        (point.error <= bound ? groups.first : groups.second).push_back(point);
-    return groups;
+    return splitAt(points, bound);
 }
 
 } // namespace vlx::VxRegistration
