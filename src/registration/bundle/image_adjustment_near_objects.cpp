@@ -76,8 +76,7 @@ std::vector<MatchingImgPair*> ImageAdjustment::pairsOnNearObjects(const ImagePai
     // noise. A stray match misses both by far, lifting the noise so that nothing would tell: points that miss the
     // pair's own fit by this many times its middle miss count in neither.
     constexpr double strayFactor = 5;
-    const auto fitsOf = [](MinimizePanoFeaturesTask& fitted, MinimizePanoFeaturesTask& held) {
-        const std::vector<double> own = fitted.pixelErrors(), holding = held.pixelErrors();
+    const auto fitsOf = [](const std::vector<double>& own, const std::vector<double>& holding) {
         std::vector<double> sorted = own;
         const auto middle = sorted.begin() + std::ssize(sorted) / 2;
         std::ranges::nth_element(sorted, middle);
@@ -116,6 +115,7 @@ std::vector<MatchingImgPair*> ImageAdjustment::pairsOnNearObjects(const ImagePai
     // judged only to make the majority of lengths.
     std::vector<std::pair<OthersFit, OthersFit>> fits;
     std::vector<int> lengthsFreed;
+    std::vector<std::vector<double>> ownErrors; // of the points of pairs of two lenses, by their own fit
     std::vector<bool> judgedMayBeNear;
     size_t index = 0;
     for (MatchingImgPair* pair : pairs) {
@@ -131,9 +131,10 @@ std::vector<MatchingImgPair*> ImageAdjustment::pairsOnNearObjects(const ImagePai
         const std::vector<int> both{std::min(first, second), std::max(first, second)};
         const std::unique_ptr<MinimizePanoFeaturesTask> held = solve(both, alone, {.final = true}, heldLenses, nullptr);
         const std::unique_ptr<MinimizePanoFeaturesTask> fitted = solve(both, alone, {.final = true}, lenses, nullptr);
-        fits.push_back(fitsOf(*fitted, *held));
+        fits.push_back(fitsOf(fitted->pixelErrors(), held->pixelErrors()));
         lengthsFreed.push_back(images[first]->stitchParams.alignGroup == images[second]->stitchParams.alignGroup ? 1
                                                                                                                  : 2);
+        ownErrors.push_back(lengthsFreed.back() == 2 ? fitted->pixelErrors() : std::vector<double>{});
         fitted->setDetectedParameters();
         judged.push_back(pair);
         scales.push_back(std::sqrt(focalOf(images, first) / firstFocal * focalOf(images, second) / secondFocal));
@@ -154,7 +155,7 @@ std::vector<MatchingImgPair*> ImageAdjustment::pairsOnNearObjects(const ImagePai
     // those of the other pairs do.
     constexpr double missingFactor = 4;
     const double typicalError = typicalPairError(pairs);
-    std::vector<size_t> longer;
+    std::vector<size_t> longer, toldLonger;
     for (const std::vector<size_t>& alike : alikeLenses(images, judged)) {
         std::vector<double> alikeScales;
         std::vector<bool> byChance;
@@ -166,11 +167,46 @@ std::vector<MatchingImgPair*> ImageAdjustment::pairsOnNearObjects(const ImagePai
         }
         for (const size_t k : clearlyLongerScales(alikeScales, byChance))
             longer.push_back(alike[k]);
+        // Pairs of a long lens beside a short one spread their scales by chance as far as a near object lengthens
+        // one; their own points tell which one it is.
+        if (std::ranges::all_of(alike, [&](size_t i) { return lengthsFreed[i] == 2; })) {
+            // Each is judged against the lengths that most of them call for: those of the alignment of all may have
+            // followed a near object's pair, so that every pair gains by its own, and the files' may stand some
+            // tenths of a percent off in their ratio, which an overlap of two lenses tells closely.
+            std::vector<double> sorted = alikeScales;
+            const auto middle = sorted.begin() + std::ssize(sorted) / 2;
+            std::ranges::nth_element(sorted, middle);
+            std::vector<double> gains;
+            std::vector<bool> alikeMayBeNear;
+            for (const size_t i : alike) {
+                const int first = judged[i]->image1, second = judged[i]->image2;
+                const std::vector<int> both{std::min(first, second), std::max(first, second)};
+                std::vector<lensImageGroup> common = heldLenses;
+                for (const int image : both) {
+                    lensImageGroup& lens = common[images[image]->stitchParams.alignGroup];
+                    lens.namedFocalLength = *middle * focalOf(images, image) /
+                                            lens.pixelScaleOf(image, images[image]->fullImage->dimension());
+                }
+                ImagePairsList alone;
+                alone.push_back(judged[i]);
+                const std::unique_ptr<MinimizePanoFeaturesTask> held =
+                    solve(both, alone, {.final = true}, common, nullptr);
+                const auto [own, atMiddle] = fitsOf(ownErrors[i], held->pixelErrors());
+                gains.push_back(chiSquareGain(own, atMiddle));
+                alikeMayBeNear.push_back(judgedMayBeNear[i]);
+            }
+            for (const size_t k : clearlyToldLongerScales(alikeScales, gains, alikeMayBeNear, candidates))
+                if (std::ranges::find(longer, alike[k]) == longer.end()) {
+                    longer.push_back(alike[k]);
+                    toldLonger.push_back(alike[k]);
+                }
+        }
     }
     std::ranges::stable_sort(longer, std::greater(), [&](size_t i) { return scales[i]; });
     std::vector<MatchingImgPair*> near;
     for (const size_t i : longer)
-        if (judgedMayBeNear[i] && (tellsLength[i] || judged[i]->rmsError > missingFactor * typicalError))
+        if (judgedMayBeNear[i] && (tellsLength[i] || judged[i]->rmsError > missingFactor * typicalError ||
+                                   std::ranges::find(toldLonger, i) != toldLonger.end()))
             near.push_back(judged[i]);
     return near;
 }

@@ -247,7 +247,17 @@ bool clearlyBetter(const OthersFit& first, const OthersFit& second)
     return variance > 0 && (second.squares - first.squares) / variance > significant;
 }
 
-bool clearlyBetterAmong(const OthersFit& first, const OthersFit& second, int freed, size_t comparisons)
+double chiSquareGain(const OthersFit& first, const OthersFit& second)
+{
+    const double variance = (first.noise + second.noise) / 4;
+    return variance > 0 ? (second.squares - first.squares) / variance : 0;
+}
+
+namespace {
+
+/// The chi-square of `freed` (1 or 2) degrees of freedom that chance exceeds in not even one of `comparisons`, at a
+/// confidence of 95 %.
+double chanceBoundAmong(int freed, size_t comparisons)
 {
     constexpr double confidence = 0.95;
     // How often chance alone exceeds a bound on chi-square of one and of two degrees of freedom.
@@ -261,8 +271,15 @@ bool clearlyBetterAmong(const OthersFit& first, const OthersFit& second, int fre
         const double bound = (below + above) / 2;
         (exceeded(bound) > chance ? below : above) = bound;
     }
+    return above;
+}
+
+} // namespace
+
+bool clearlyBetterAmong(const OthersFit& first, const OthersFit& second, int freed, size_t comparisons)
+{
     const double variance = (first.noise + second.noise) / 4;
-    return variance > 0 && (second.squares - first.squares) / variance > above;
+    return variance > 0 && (second.squares - first.squares) / variance > chanceBoundAmong(freed, comparisons);
 }
 
 std::vector<size_t> clearlyLongerScales(const std::vector<double>& scales, const std::vector<bool>& byChance)
@@ -297,6 +314,32 @@ std::vector<size_t> clearlyLongerScales(const std::vector<double>& scales, const
     std::vector<size_t> longer;
     for (size_t i = 0; i < scales.size(); ++i)
         if (scales[i] > bound)
+            longer.push_back(i);
+    std::ranges::sort(longer, std::greater(), [&](size_t i) { return scales[i]; });
+    return longer;
+}
+
+std::vector<size_t> clearlyToldLongerScales(const std::vector<double>& scales, const std::vector<double>& gains,
+                                            const std::vector<bool>& judged, size_t comparisons)
+{
+    // As clearlyLongerScales() asks.
+    constexpr size_t fewestPairs = 5;
+    constexpr double smallestExcess = 0.01;
+    // The middle of chi-square of two degrees of freedom, 2 ln 2: half of the pairs that noise alone spreads gain
+    // more by their own lengths.
+    constexpr double middleGain = 1.386;
+    constexpr int lengthsFreed = 2;
+    if (scales.size() < fewestPairs || gains.size() != scales.size())
+        return {};
+    const double middle = median(scales);
+    // Where the lens model fits the overlaps a little otherwise one from another, as in photographs, every pair gains
+    // more than noise gives: the middle gain tells by how much, and a pair is judged against that.
+    const double dispersion = std::max(1.0, median(gains) / middleGain);
+    const double bound = chanceBoundAmong(lengthsFreed, comparisons);
+    std::vector<size_t> longer;
+    for (size_t i = 0; i < scales.size(); ++i)
+        if ((judged.empty() || (i < judged.size() && judged[i])) && scales[i] > middle * (1 + smallestExcess) &&
+            gains[i] / dispersion > bound)
             longer.push_back(i);
     std::ranges::sort(longer, std::greater(), [&](size_t i) { return scales[i]; });
     return longer;

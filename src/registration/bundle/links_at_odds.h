@@ -60,6 +60,10 @@ bool clearlyBetter(const OthersFit& first, const OthersFit& second);
 /// more parameters than `second`: at a confidence of 95 % that not even one of them is better by chance alone.
 bool clearlyBetterAmong(const OthersFit& first, const OthersFit& second, int freed, size_t comparisons);
 
+/// By how many times the points' variance `first` fits the same points better than `second`: their chi-square, of as
+/// many degrees of freedom as `first` frees more parameters. 0 where the points have no noise.
+double chiSquareGain(const OthersFit& first, const OthersFit& second);
+
 /// The control points of `points` below and above the largest step between their errors, each group in the order of
 /// `points`. The upper group is empty unless the lower one holds enough points to fix a pair's turn, the upper one at
 /// least `fewestAbove`, and the step is a clear one, as between the points of a near object and those of the far scene
@@ -88,6 +92,17 @@ std::pair<VxMatching::ControlPoints, VxMatching::ControlPoints> splitByMotion(co
 /// below it is not clearly longer. Only the scales that `byChance` marks, all where it is empty, tell how far chance
 /// spreads them below: a pair whose images a pair at odds pulls may call for a shorter lens for that.
 std::vector<size_t> clearlyLongerScales(const std::vector<double>& scales, const std::vector<bool>& byChance = {});
+
+/// As clearlyLongerScales() for pairs of a long lens beside a short one, each freeing both lengths, whose `gains` are
+/// the chi-squares by which their points fit their own lengths better than those that most of them call for. The narrow
+/// view of a long lens tells its length only within some percent, so that chance spreads the scales of ordinary pairs
+/// as far as a near object lengthens one: a scale clearly longer is one longer than the middle by the least excess
+/// whose pair's points also tell it beyond what chance gives in not even one of `comparisons` pairs, at a confidence
+/// of 95 %. Where most pairs gain more than noise gives, as where the lens model fits overlaps a little otherwise one
+/// from another, all gains count for as much less. Only the pairs that `judged` marks, all where it is empty, may be
+/// clearly longer; all tell the middles.
+std::vector<size_t> clearlyToldLongerScales(const std::vector<double>& scales, const std::vector<double>& gains,
+                                            const std::vector<bool>& judged, size_t comparisons);
 
 /// Whether `far` and `near`, the turns from one image of a pair to the other that two groups of its points give (image
 /// frames to the world, as of orientations), are those of the far scene and of an object near a camera that turned

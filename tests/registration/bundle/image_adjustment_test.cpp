@@ -949,6 +949,42 @@ TEST(BundleAdjustment, APairBesideANearObjectKeepsTheFarSceneAndNotTheFewPointsO
     }
 }
 
+TEST(LinksAtOdds, FindsThePairsOfALongAndAShortLensWhosePointsTellAClearlyLongerLens)
+{
+    // Pairs of a long lens beside a short one: their scales spread by two percent, their points gain by their own
+    // lengths about as much as noise gives.
+    const std::vector<double> scales{1.005, 0.972, 1.023, 0.999, 1.009, 0.988,
+                                     0.993, 1.015, 0.985, 1.006, 1.012, 0.986};
+    const std::vector<double> gains{7.3, 1.7, 3.2, 0.1, 1.2, 1.6, 0.9, 0.6, 3.1, 0.4, 1.7, 6.9};
+    const auto with = [](std::vector<double> values, double extra) {
+        values.push_back(extra);
+        return values;
+    };
+    struct Case {
+        const char* pairs;
+        std::vector<double> scales, gains;
+        std::vector<size_t> longer;
+        std::vector<bool> judged = {};
+    };
+    for (const auto& [pairs, caseScales, caseGains, longer, judged] :
+         {Case{"a near object", with(scales, 1.045), with(gains, 54), {12}},
+          Case{"its points tell no more than chance", with(scales, 1.045), with(gains, 6), {}},
+          Case{"they tell a length hardly longer", with(scales, 1.006), with(gains, 54), {}},
+          Case{"all pairs gain far more than noise gives",
+               with(scales, 1.045),
+               with(std::vector<double>(gains.size(), 30), 54),
+               {}},
+          Case{"not to be judged",
+               with(scales, 1.045),
+               with(gains, 54),
+               {},
+               std::vector<bool>(scales.size() + 1, false)},
+          Case{"too few pairs to tell the lens", {1.0, 0.98, 1.045}, {1, 2, 54}, {}}}) {
+        SCOPED_TRACE(pairs);
+        EXPECT_EQ(clearlyToldLongerScales(caseScales, caseGains, judged, caseScales.size()), longer);
+    }
+}
+
 TEST(LinksAtOdds, FindsThePairsThatCallForAClearlyLongerLens)
 {
     struct Case {
