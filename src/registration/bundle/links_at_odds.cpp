@@ -255,11 +255,10 @@ double chiSquareGain(const OthersFit& first, const OthersFit& second)
 
 namespace {
 
-/// The chi-square of `freed` (1 or 2) degrees of freedom that chance exceeds in not even one of `comparisons`, at a
-/// confidence of 95 %.
-double chanceBoundAmong(int freed, size_t comparisons)
+/// The chi-square of `freed` (1 or 2) degrees of freedom that chance exceeds in not even one of `comparisons`, at
+/// `confidence`.
+double chanceBoundAmong(int freed, size_t comparisons, double confidence = 0.95)
 {
-    constexpr double confidence = 0.95;
     // How often chance alone exceeds a bound on chi-square of one and of two degrees of freedom.
     const auto exceeded = [freed](double bound) {
         return freed >= 2 ? std::exp(-bound / 2) : std::erfc(std::sqrt(bound / 2));
@@ -335,7 +334,11 @@ std::vector<size_t> clearlyToldLongerScales(const std::vector<double>& scales, c
     // Where the lens model fits the overlaps a little otherwise one from another, as in photographs, every pair gains
     // more than noise gives: the middle gain tells by how much, and a pair is judged against that.
     const double dispersion = std::max(1.0, median(gains) / middleGain);
-    const double bound = chanceBoundAmong(lengthsFreed, comparisons);
+    // Taken for a near object, an ordinary pair opens the ring where it closed it and bends it by tenths of a degree.
+    // At 95 %, one ring of alternating lenses in some forty had a pair gain so by chance, a little longer than the
+    // middle; the pairs of near objects in such rings gain about twice the bound at 99 % and more.
+    constexpr double confidence = 0.99;
+    const double bound = chanceBoundAmong(lengthsFreed, comparisons, confidence);
     std::vector<size_t> longer;
     for (size_t i = 0; i < scales.size(); ++i)
         if ((judged.empty() || (i < judged.size() && judged[i])) && scales[i] > middle * (1 + smallestExcess) &&

@@ -98,7 +98,7 @@ std::vector<size_t> clearlyLongerScales(const std::vector<double>& scales, const
 /// view of a long lens tells its length only within some percent, so that chance spreads the scales of ordinary pairs
 /// as far as a near object lengthens one: a scale clearly longer is one longer than the middle by the least excess
 /// whose pair's points also tell it beyond what chance gives in not even one of `comparisons` pairs, at a confidence
-/// of 95 %. Where most pairs gain more than noise gives, as where the lens model fits overlaps a little otherwise one
+/// of 99 %. Where most pairs gain more than noise gives, as where the lens model fits overlaps a little otherwise one
 /// from another, all gains count for as much less. Only the pairs that `judged` marks, all where it is empty, may be
 /// clearly longer; all tell the middles.
 std::vector<size_t> clearlyToldLongerScales(const std::vector<double>& scales, const std::vector<double>& gains,

@@ -969,6 +969,7 @@ TEST(LinksAtOdds, FindsThePairsOfALongAndAShortLensWhosePointsTellAClearlyLonger
     for (const auto& [pairs, caseScales, caseGains, longer, judged] :
          {Case{"a near object", with(scales, 1.045), with(gains, 54), {12}},
           Case{"its points tell no more than chance", with(scales, 1.045), with(gains, 6), {}},
+          Case{"they tell what chance gives in one ring of a hundred", with(scales, 1.045), with(gains, 15), {}},
           Case{"they tell a length hardly longer", with(scales, 1.006), with(gains, 54), {}},
           Case{"all pairs gain far more than noise gives",
                with(scales, 1.045),
