@@ -244,6 +244,8 @@ std::optional<VxRegistration::FlatOriginal> flatOriginalOfRefittedPairs(const Vx
     const std::vector<VxRegistration::PairAtOdds> atOdds = VxRegistration::pairsAtOddsWithFlatOriginal(pairs);
     std::vector<PairPoints> before;
     std::vector<const VxMatching::MatchingImgPair*> refitted, unlinked;
+    // A pair refitted among the candidates that the other scans place misses a flat original by its points' error.
+    VxRegistration::ScanPointError judged = earlier;
     const auto restore = [&before] {
         for (const PairPoints& points : before)
             points.restore();
@@ -252,7 +254,7 @@ std::optional<VxRegistration::FlatOriginal> flatOriginalOfRefittedPairs(const Vx
     for (const VxRegistration::PairAtOdds& odd : atOdds) {
         VxMatching::MatchingImgPair* pair = odd.pair;
         before.emplace_back(pair);
-        bool borneOut = false;
+        bool borneOut = false, placedByOthers = false;
         // Points near a similarity may agree on another motion than the one the other scans show.
         const bool matchedToRepeat = !odd.fitsNoSimilarity && VxRegistration::matchedToRepeat(*pair, pairs);
         // Repeated words crowd a narrow overlap with candidates that agree on other motions, beside which the true
@@ -265,6 +267,7 @@ std::optional<VxRegistration::FlatOriginal> flatOriginalOfRefittedPairs(const Vx
             pair->featurePairs = std::move(all);
             borneOut = double(pair->inliers.size()) >= VxMatching::MatchingImgPair::requiredInliers(0) &&
                        VxMatching::ImageMatch::sufficientInlierDistribution(*pair);
+            placedByOthers = borneOut;
         } else if (odd.fitsNoSimilarity) {
             pair->scanFiltration(config);
             borneOut = VxMatching::ImageMatch::sufficientInliers(*pair);
@@ -287,10 +290,12 @@ std::optional<VxRegistration::FlatOriginal> flatOriginalOfRefittedPairs(const Vx
         pair->areaFiltration(maxPoints);
         pair->rmsError = VxMatching::MatchingImgPair::unknownError;
         refitted.push_back(pair);
+        if (placedByOthers)
+            judged.placedPairs.emplace_back(pair->image1, pair->image2);
     }
     if (refitted.empty() && unlinked.empty())
         return std::nullopt;
-    std::optional<VxRegistration::FlatOriginal> scans = VxRegistration::flatOriginalScales(pairs, imageCount, earlier);
+    std::optional<VxRegistration::FlatOriginal> scans = VxRegistration::flatOriginalScales(pairs, imageCount, judged);
     if (!scans)
         return restore();
     for (const VxMatching::MatchingImgPair* pair : refitted)

@@ -561,7 +561,8 @@ std::optional<FlatOriginal> flatOriginalScales(const VxMatching::ImagePairsList&
         std::ranges::nth_element(values, values.begin() + std::ptrdiff_t(values.size() / 2));
         return values[values.size() / 2];
     };
-    ScanPointError error{std::max(middle(placed), earlier.miss), std::max(middle(spreads), earlier.spread), {}};
+    ScanPointError error{
+        std::max(middle(placed), earlier.miss), std::max(middle(spreads), earlier.spread), {}, earlier.placedPairs};
     const double untoldMiss = pointErrorShare * error.miss;
     const double untoldSpread = narrowSpread * error.spread;
     const auto narrow = [&](const PairFit& fit) {
@@ -578,7 +579,11 @@ std::optional<FlatOriginal> flatOriginalScales(const VxMatching::ImagePairsList&
         const bool untoldByNarrowness = fit.pixelMiss <= untoldMiss && narrow(fit);
         if (!(fit.relativeMiss <= flatMiss) && untoldByNarrowness)
             error.narrowPairs.emplace_back(pair.image1, pair.image2);
-        const bool untold = untoldByError || untoldByNarrowness;
+        // The other scans placed its points: a narrow or noisy overlap then misses by the error of its points,
+        // which may well exceed what the pairs within the share show, and only the perspective of all tells.
+        const bool placedByOthers =
+            std::ranges::find(earlier.placedPairs, std::pair{pair.image1, pair.image2}) != earlier.placedPairs.end();
+        const bool untold = untoldByError || untoldByNarrowness || placedByOthers;
         if (!(fit.relativeMiss <= flatMiss) && !untold) {
             debug_message("Images %d and %d show perspective: their points miss a flat original's by %.4f of their "
                           "spread, %.2f pixels",

@@ -19,12 +19,14 @@ std::vector<double> relativeFocalLengths(const VxMatching::ImagePairsList& pairs
 
 /// How far the matched points of scans lie off where they belong, as the pairs that plainly show a flat original
 /// tell: the middle of their root-mean-square misses and the middle of their spreads, both in pixels, zero where no
-/// pair showed it; and the pairs, by their images' numbers, whose points spread too little next to those to tell
-/// either way.
+/// pair showed it; the pairs, by their images' numbers, whose points spread too little next to those to tell either
+/// way; and those whose points were taken among their candidates where the other scans place their images, which
+/// then miss a shift, turn and scale only by their own error, and tell neither way either.
 struct ScanPointError {
     double miss = 0;
     double spread = 0;
     std::vector<std::pair<int, int>> narrowPairs;
+    std::vector<std::pair<int, int>> placedPairs;
 };
 
 /// Scans of one flat original, as their control points show them.

@@ -254,5 +254,32 @@ TEST(FlatOriginalScales, PairsThatEachTellNeitherWayShowNoFlatOriginalAlone)
     }
 }
 
+TEST(FlatOriginalScales, APairThatTheOtherScansPlaceTellsNeitherWayByTheErrorOfItsPoints)
+{
+    // A pair of a page scanned as a grid, whose points were taken among its candidates where the other scans place
+    // its images, still missed a shift, turn and scale by half a pixel, twice what the others missed by: the error of
+    // points matched on small print, not perspective. Judged by that miss alone, it showed the scans as photographs
+    // and the page came out scrambled. Placed by the others, it counts with them, and a later look keeps it so.
+    const Quarters page;
+    for (const bool placed : {false, true}) {
+        std::vector<VxMatching::MatchingImgPair> pairs{
+            page.pair(0, 1, {440, 0, 160, 800}, 0.1, 1), page.pair(0, 2, {0, 640, 600, 160}, 0.1, 2),
+            page.pair(1, 3, {0, 620, 580, 180}, 0.1, 3), page.pair(2, 3, {420, 0, 180, 800}, 0.5, 4)};
+        VxMatching::ImagePairsList list;
+        for (VxMatching::MatchingImgPair& pair : pairs)
+            list.push_back(&pair);
+        ScanPointError earlier;
+        if (placed)
+            earlier.placedPairs.emplace_back(2, 3);
+        const std::optional<FlatOriginal> scans = flatOriginalScales(list, 4, earlier);
+        ASSERT_EQ(scans.has_value(), placed);
+        if (!scans)
+            continue;
+        for (const double scale : scans->scales)
+            EXPECT_NEAR(scale, 1, 0.001);
+        EXPECT_TRUE(flatOriginalScales(list, 4, scans->pointError).has_value());
+    }
+}
+
 } // namespace
 } // namespace vlx::VxRegistration
