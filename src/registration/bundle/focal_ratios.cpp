@@ -437,20 +437,37 @@ std::vector<PairAtOdds> pairsAtOddsWithFlatOriginal(const VxMatching::ImagePairs
 
 namespace {
 
-/// Those of `points`, of `pair`, that lie within a few pixels of where the other pairs that plainly show a flat
-/// original place its images; none where no such pairs join them.
-std::optional<VxMatching::ControlPoints> placedByFlatNeighbours(const VxMatching::MatchingImgPair& pair,
-                                                                const VxMatching::ImagePairsList& pairs,
-                                                                const VxMatching::ControlPoints& points)
-{
-    // In pixels: matched points of scans lie within a pixel of their places, and the few pairs between add a little
-    // where they are carried across a page; a word matched to the same word a line away misses by ten pixels or more.
-    constexpr double closeMiss = 5;
+/// Which pairs may carry the place of one scan to the next.
+enum class Steps {
+    plainlyFlat, ///< only those that plainly show a flat original
+    nearFlatToo, ///< also those that come near a shift and turn at the page's own scale
+};
 
-    // The similarity that takes each image reached to the first image of `pair`, by the fewest plainly flat pairs.
+/// Whether `fit`, of a pair's points, may carry the place of one of its scans to the other under `steps`.
+bool carriesPlace(const SimilarityFit& fit, Steps steps)
+{
+    // Of the spread, in pixels, and of the logarithm of the scale. The true matches of a narrow or noisy overlap of
+    // scans miss a shift and turn by their error, up to a pixel, and keep the page's scale; a teaser that repeats the
+    // photograph at half its size, or words matched to smaller words, show another scale.
+    constexpr double nearMiss = 0.01;
+    constexpr double nearPixelMiss = 1;
+    constexpr double sameScale = 0.01;
+
+    if (fit.relativeMiss() <= flatMiss)
+        return true;
+    return steps == Steps::nearFlatToo && fit.relativeMiss() <= nearMiss && fit.pixelMiss() <= nearPixelMiss &&
+           std::abs(std::log(fit.scale())) <= sameScale;
+}
+
+/// The similarity that takes the second image of `pair` to its first, along the fewest other pairs that `steps`
+/// let carry the place of a scan; none where they do not join the two.
+std::optional<Similarity> secondToFirstAlongOthers(const VxMatching::MatchingImgPair& pair,
+                                                   const VxMatching::ImagePairsList& pairs, Steps steps)
+{
     int images = std::max(pair.image1, pair.image2) + 1;
     for (const VxMatching::MatchingImgPair* other : pairs)
         images = std::max({images, other->image1 + 1, other->image2 + 1});
+    // The similarity that takes each image reached to the first image of `pair`.
     std::vector<std::optional<Similarity>> toFirst(static_cast<size_t>(images));
     const auto reach = [&toFirst](int image) -> std::optional<Similarity>& { return toFirst.at(size_t(image)); };
     reach(pair.image1) = Similarity{};
@@ -465,7 +482,7 @@ std::optional<VxMatching::ControlPoints> placedByFlatNeighbours(const VxMatching
                 if (reach(neighbour))
                     continue;
                 const SimilarityFit fit = fitWithoutStrays(other->inliers).first;
-                if (!(fit.relativeMiss() <= flatMiss))
+                if (!carriesPlace(fit, steps))
                     continue;
                 // The fit takes the other pair's first image to its second.
                 const Similarity step = other->image1 == image ? fit.similarity().inverse() : fit.similarity();
@@ -474,7 +491,23 @@ std::optional<VxMatching::ControlPoints> placedByFlatNeighbours(const VxMatching
             }
         front = std::move(next);
     }
-    const std::optional<Similarity> secondToFirst = reach(pair.image2);
+    return reach(pair.image2);
+}
+
+/// Those of `points`, of `pair`, that lie within a few pixels of where the other pairs that plainly show a flat
+/// original place its images; where none join them, of where those and the pairs that come near one at the page's
+/// scale do, as for a scan whose every link overlaps narrowly. None where neither join them.
+std::optional<VxMatching::ControlPoints> placedByFlatNeighbours(const VxMatching::MatchingImgPair& pair,
+                                                                const VxMatching::ImagePairsList& pairs,
+                                                                const VxMatching::ControlPoints& points)
+{
+    // In pixels: matched points of scans lie within a pixel of their places, and the few pairs between add a little
+    // where they are carried across a page; a word matched to the same word a line away misses by ten pixels or more.
+    constexpr double closeMiss = 5;
+
+    std::optional<Similarity> secondToFirst = secondToFirstAlongOthers(pair, pairs, Steps::plainlyFlat);
+    if (!secondToFirst)
+        secondToFirst = secondToFirstAlongOthers(pair, pairs, Steps::nearFlatToo);
     if (!secondToFirst)
         return std::nullopt;
     VxMatching::ControlPoints placed;

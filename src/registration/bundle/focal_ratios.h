@@ -67,14 +67,16 @@ struct PairAtOdds {
 std::vector<PairAtOdds> pairsAtOddsWithFlatOriginal(const VxMatching::ImagePairsList& pairs);
 
 /// The candidates of `pair` that lie within a few pixels of where the other pairs that plainly show a flat original
-/// place its images, one after another along the fewest of them that join the two. None where no such pairs join
-/// them.
+/// place its images, one after another along the fewest of them that join the two. Where no such pairs join them, as
+/// where a scan's every link overlaps too narrowly or noisily to show a flat original plainly, the pairs that come
+/// within a pixel of a shift and turn at the page's own scale carry the places too. None where neither join them.
 std::optional<VxMatching::ControlPoints> candidatesPlacedByFlatNeighbours(const VxMatching::MatchingImgPair& pair,
                                                                           const VxMatching::ImagePairsList& pairs);
 
-/// Whether most control points of `pair` lie off where the other pairs that plainly show a flat original place its
-/// images, so that they agree on another motion: between scans of one page, they were matched to a repeat of it, as
-/// where a teaser repeats a photograph at half its size. False where no such pairs join its images.
+/// Whether most control points of `pair` lie off where the other pairs place its images, as for
+/// candidatesPlacedByFlatNeighbours(), so that they agree on another motion: between scans of one page, they were
+/// matched to a repeat of it, as where a teaser repeats a photograph at half its size. False where no such pairs join
+/// its images.
 bool matchedToRepeat(const VxMatching::MatchingImgPair& pair, const VxMatching::ImagePairsList& pairs);
 
 /// An image filed under another focal length than its file gives, as its control points show.

@@ -236,6 +236,55 @@ TEST(FlatOriginalScales, APairMatchedWhollyToARepeatAtHalfItsScaleLiesOffWhereTh
     }
 }
 
+TEST(FlatOriginalScales, AScanJoinedOnlyByNoisyOverlapsIsPlacedAlongThemWhereTheyKeepThePagesScale)
+{
+    // The two links of a scan overlapped so noisily that neither plainly showed a flat original, so that nothing
+    // placed the scan: a teaser matched to the photograph at half its size was kept as a link, the pairs of the
+    // scan were not looked at again, and the page came out at two scales. Links that come near a shift and turn at
+    // the page's own scale carry the places; links at another scale, as of words matched to smaller ones, do not.
+    // The scans lie square, so that places carried round the page meet.
+    Quarters page;
+    page.turns = {};
+    // Points of the first image in a square, those of the second `factor` times as far apart, `scatter` pixels off.
+    const auto atScale = [](int first, int second, double factor, double scatter, unsigned seed) {
+        VxMatching::MatchingImgPair pair(first, second, frame, frame, 0, 0);
+        std::mt19937 random(seed);
+        std::uniform_real_distribution<double> across(100, 500), down(100, 500);
+        std::normal_distribution<double> off(0, scatter);
+        for (int k = 0; k < 30; ++k) {
+            const double x = across(random), y = down(random);
+            pair.inliers.push_back(
+                {.x1 = x, .y1 = y, .x2 = factor * x + 150 + off(random), .y2 = factor * y + 90 + off(random)});
+        }
+        pair.featurePairs = pair.inliers;
+        return pair;
+    };
+    VxMatching::MatchingImgPair teaser = atScale(0, 3, 0.5, 1.5, 11);
+    for (const bool pageScale : {true, false}) {
+        std::vector<VxMatching::MatchingImgPair> pairs{page.pair(0, 1, {440, 0, 160, 800}, 0.1, 1),
+                                                       page.pair(0, 2, {0, 640, 600, 160}, 0.1, 2)};
+        if (pageScale) {
+            pairs.push_back(page.pair(1, 3, {0, 620, 580, 180}, 0.4, 3));
+            pairs.push_back(page.pair(2, 3, {420, 0, 180, 800}, 0.4, 4));
+        } else {
+            pairs.push_back(atScale(1, 3, 0.7, 0.5, 3));
+            pairs.push_back(atScale(2, 3, 0.7, 0.5, 4));
+        }
+        VxMatching::ImagePairsList list;
+        list.push_back(&teaser);
+        for (VxMatching::MatchingImgPair& pair : pairs)
+            list.push_back(&pair);
+        // Neither link of the scan shows a flat original plainly, and the teaser links it at another scale.
+        ASSERT_FALSE(flatOriginalScales(list, 4).has_value());
+        EXPECT_EQ(matchedToRepeat(teaser, list), pageScale) << pageScale;
+        const std::optional<VxMatching::ControlPoints> placed = candidatesPlacedByFlatNeighbours(pairs[2], list);
+        ASSERT_EQ(placed.has_value(), pageScale);
+        if (placed) {
+            EXPECT_GE(placed->size(), pairs[2].inliers.size() - 2);
+        }
+    }
+}
+
 TEST(FlatOriginalScales, PairsThatEachTellNeitherWayShowNoFlatOriginalAlone)
 {
     // A row of photographs through a 200 mm lens, cut to unequal sizes and with frames that nothing joined to the
