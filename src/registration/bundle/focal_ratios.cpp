@@ -430,7 +430,16 @@ std::vector<PairAtOdds> pairsAtOddsWithFlatOriginal(const VxMatching::ImagePairs
         else
             atOdds.push_back({pair, !(miss <= noSimilarity)});
     }
-    if (flat < plainlyFlat || atOdds.size() >= size_t(flat))
+    if (flat < plainlyFlat)
+        return {};
+    // A pair whose points agree on another motion than the one by which the plainly flat pairs place its images, as
+    // where they were matched to a teaser that repeats the photograph at half its size, shows no perspective: it does
+    // not count against those pairs, which a page that repeats its pictures would otherwise be outnumbered by.
+    // Looked for only where the pairs at odds outnumber them, as each look walks the other pairs.
+    const auto countsAgainstFlat = [&pairs](const PairAtOdds& odd) {
+        return odd.fitsNoSimilarity || !matchedToRepeat(*odd.pair, pairs);
+    };
+    if (atOdds.size() >= size_t(flat) && std::ranges::count_if(atOdds, countsAgainstFlat) >= flat)
         return {};
     return atOdds;
 }

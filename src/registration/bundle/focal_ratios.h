@@ -61,9 +61,9 @@ struct PairAtOdds {
 };
 
 /// The pairs whose control points miss a shift, turn and scale by more than those of scans do, where at least two
-/// others plainly show a flat original and outnumber them. Between scans of one page, such points were matched to
-/// repeats of its words and rules, all of them or some beside the true matches; the pairs' candidates may still hold
-/// the true motion. None where the pairs show no flat original.
+/// others plainly show a flat original and outnumber them, not counting those that matchedToRepeat() finds. Between
+/// scans of one page, such points were matched to repeats of its words and rules, all of them or some beside the true
+/// matches; the pairs' candidates may still hold the true motion. None where the pairs show no flat original.
 std::vector<PairAtOdds> pairsAtOddsWithFlatOriginal(const VxMatching::ImagePairsList& pairs);
 
 /// The candidates of `pair` that lie within a few pixels of where the other pairs that plainly show a flat original

@@ -44,6 +44,23 @@ struct Quarters {
     std::array<_tpointd, 4> shifts{{{0, 0}, {420, 0}, {0, 620}, {400, 600}}}; ///< of each scan on the page
 };
 
+/// A pair whose points in the first image lie in a square and those in the second `factor` times as far apart, each
+/// `scatter` pixels off at random along each axis, as where a teaser repeats a photograph at another size.
+VxMatching::MatchingImgPair pairAtScale(int first, int second, double factor, double scatter, unsigned seed)
+{
+    VxMatching::MatchingImgPair pair(first, second, frame, frame, 0, 0);
+    std::mt19937 random(seed);
+    std::uniform_real_distribution<double> across(100, 500), down(100, 500);
+    std::normal_distribution<double> off(0, scatter);
+    for (int k = 0; k < 30; ++k) {
+        const double x = across(random), y = down(random);
+        pair.inliers.push_back(
+            {.x1 = x, .y1 = y, .x2 = factor * x + 150 + off(random), .y2 = factor * y + 90 + off(random)});
+    }
+    pair.featurePairs = pair.inliers;
+    return pair;
+}
+
 TEST(FlatOriginalScales, APairOfScansOverlappingAtACornerTellsNeitherWayWherePointsMissByTheirOwnError)
 {
     // Its points spread so little that their error alone missed a flat original by more than the share of their
@@ -245,21 +262,7 @@ TEST(FlatOriginalScales, AScanJoinedOnlyByNoisyOverlapsIsPlacedAlongThemWhereThe
     // The scans lie square, so that places carried round the page meet.
     Quarters page;
     page.turns = {};
-    // Points of the first image in a square, those of the second `factor` times as far apart, `scatter` pixels off.
-    const auto atScale = [](int first, int second, double factor, double scatter, unsigned seed) {
-        VxMatching::MatchingImgPair pair(first, second, frame, frame, 0, 0);
-        std::mt19937 random(seed);
-        std::uniform_real_distribution<double> across(100, 500), down(100, 500);
-        std::normal_distribution<double> off(0, scatter);
-        for (int k = 0; k < 30; ++k) {
-            const double x = across(random), y = down(random);
-            pair.inliers.push_back(
-                {.x1 = x, .y1 = y, .x2 = factor * x + 150 + off(random), .y2 = factor * y + 90 + off(random)});
-        }
-        pair.featurePairs = pair.inliers;
-        return pair;
-    };
-    VxMatching::MatchingImgPair teaser = atScale(0, 3, 0.5, 1.5, 11);
+    VxMatching::MatchingImgPair teaser = pairAtScale(0, 3, 0.5, 1.5, 11);
     for (const bool pageScale : {true, false}) {
         std::vector<VxMatching::MatchingImgPair> pairs{page.pair(0, 1, {440, 0, 160, 800}, 0.1, 1),
                                                        page.pair(0, 2, {0, 640, 600, 160}, 0.1, 2)};
@@ -267,8 +270,8 @@ TEST(FlatOriginalScales, AScanJoinedOnlyByNoisyOverlapsIsPlacedAlongThemWhereThe
             pairs.push_back(page.pair(1, 3, {0, 620, 580, 180}, 0.4, 3));
             pairs.push_back(page.pair(2, 3, {420, 0, 180, 800}, 0.4, 4));
         } else {
-            pairs.push_back(atScale(1, 3, 0.7, 0.5, 3));
-            pairs.push_back(atScale(2, 3, 0.7, 0.5, 4));
+            pairs.push_back(pairAtScale(1, 3, 0.7, 0.5, 3));
+            pairs.push_back(pairAtScale(2, 3, 0.7, 0.5, 4));
         }
         VxMatching::ImagePairsList list;
         list.push_back(&teaser);
@@ -282,6 +285,32 @@ TEST(FlatOriginalScales, AScanJoinedOnlyByNoisyOverlapsIsPlacedAlongThemWhereThe
         if (placed) {
             EXPECT_GE(placed->size(), pairs[2].inliers.size() - 2);
         }
+    }
+}
+
+TEST(FlatOriginalScales, PairsMatchedToRepeatsOfThePageDoNotOutnumberThoseThatPlainlyShowIt)
+{
+    // Two pairs matched to a teaser repeating the photograph at half its size and a noisy overlap outnumbered the
+    // pairs that plainly showed a flat original, so that none was looked at again and the page came out scrambled.
+    // Where the other scans place them, the pairs matched to a repeat do not count against those; true overlaps,
+    // however noisy, still do.
+    Quarters page;
+    page.turns = {};
+    for (const bool repeats : {true, false}) {
+        std::vector<VxMatching::MatchingImgPair> pairs{
+            page.pair(0, 1, {440, 0, 160, 800}, 0.1, 1), page.pair(0, 2, {0, 640, 600, 160}, 0.1, 2),
+            page.pair(1, 3, {0, 620, 580, 180}, 0.1, 3), page.pair(2, 3, {420, 0, 180, 800}, 0.5, 4)};
+        if (repeats) {
+            pairs.push_back(pairAtScale(0, 3, 0.5, 1.5, 5));
+            pairs.push_back(pairAtScale(1, 2, 0.5, 1.5, 6));
+        } else {
+            pairs.push_back(page.pair(0, 3, {400, 580, 200, 220}, 0.5, 5));
+            pairs.push_back(page.pair(1, 2, {0, 600, 180, 200}, 0.5, 6));
+        }
+        VxMatching::ImagePairsList list;
+        for (VxMatching::MatchingImgPair& pair : pairs)
+            list.push_back(&pair);
+        EXPECT_EQ(pairsAtOddsWithFlatOriginal(list).size(), repeats ? 3U : 0U) << repeats;
     }
 }
 
