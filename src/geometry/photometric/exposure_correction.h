@@ -17,6 +17,7 @@ class InternalCMS;
 namespace vlx::VxRegistration {
 
 class ByteLightTables;
+class ClippedLight;
 
 /// The photometric model of one image: camera response, exposure, vignetting, white balance and output levels, and
 /// the tables that correct a pixel by them.
@@ -119,6 +120,10 @@ public:
     /// Replace invRedFactor() and invBlueFactor() while exposure stacks are merged, so that the exposures of one view
     /// share one white balance. 0 takes the image's own. Set by the blender; not stored.
     float mergeInvRed = 0, mergeInvBlue = 0;
+    /// What the channels that this image clipped held, as overlapping images recorded them; null where nothing tells.
+    /// Set by the exposure matching; not stored, so that a project read from a file corrects clipped channels as
+    /// recorded until its exposures are matched again.
+    std::shared_ptr<const ClippedLight> clippedLight;
 
     /// Exposure and white balance for blue, green and red, in pixel order, with `gain` for the exposure: usually
     /// invTotalExposure(), or fusionGain.

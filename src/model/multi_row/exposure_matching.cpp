@@ -1,12 +1,15 @@
 #include "model/multi_row/exposure_matching.h"
 
+#include "core/pixel/clipping.h"
 #include "core/threads/thread_pool.h"
+#include "geometry/photometric/clipped_light.h"
 #include "geometry/photometric/exposure_correction.h"
 #include "photo/options/pano_config.h"
 #include "render/overlap/image_overlap.h"
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numeric>
 
 namespace vlx {
@@ -24,13 +27,20 @@ double exposureValue(const InputImage& image)
     return ev;
 }
 
-std::vector<Samples> sampleOverlaps(const std::vector<InputImage*>& images, const _REGISTRATION_CONFIG& config,
-                                    const ProgressCallback& progress)
+/// The samples of each overlap, and those where one of its images clipped what the other recorded.
+struct OverlapSamples {
+    std::vector<Samples> unclipped;
+    Samples clipped;
+};
+
+OverlapSamples sampleOverlaps(const std::vector<InputImage*>& images, const _REGISTRATION_CONFIG& config,
+                              const ProgressCallback& progress)
 {
     std::vector<_OverlapInfo3D> overlaps;
     findOverlaps(images, tInputSize::work, overlaps);
 
     std::vector<Samples> perOverlap(overlaps.size(), Samples(config.exposureSamplesPerPair));
+    std::vector<Samples> clippedPerOverlap(overlaps.size());
     const auto sample = [&](int k) {
         const auto [a, b] = overlaps[k];
         Samples& samples = perOverlap[k];
@@ -38,13 +48,66 @@ std::vector<Samples> sampleOverlaps(const std::vector<InputImage*>& images, cons
         img2imgSampleCompare(images[b], images[a], tInputSize::thumbnail, samples.data(), count, int(samples.size()),
                              config.exposureSampleFraction);
         samples.resize(count);
-        for (_ExposureSample& shared : samples) {
-            shared.image1 = a;
-            shared.image2 = b;
+        // Clipped colours are told by all their pixels, so that small ones such as a cloud are not drowned by a sky.
+        clippedPerOverlap[k] =
+            img2imgClippedSamples(images[b], images[a], tInputSize::thumbnail, std::numeric_limits<int>::max());
+        for (Samples* list : {&samples, &clippedPerOverlap[k]}) {
+            for (_ExposureSample& shared : *list) {
+                shared.image1 = a;
+                shared.image2 = b;
+            }
         }
     };
     parallelFor(0, int(overlaps.size()), sample, progress);
-    return perOverlap;
+    OverlapSamples all{.unclipped = std::move(perOverlap), .clipped = {}};
+    for (const Samples& samples : clippedPerOverlap)
+        all.clipped.insert(all.clipped.end(), samples.begin(), samples.end());
+    return all;
+}
+
+/// Tells each image what the colour channels that it clipped held, from the samples where another image recorded them
+/// below white, brought to the first image's light by the fitted exposures, white balances and vignetting.
+void learnClippedLight(const Samples& clipped, std::span<const _ImgExposureParams> parameters,
+                       const std::vector<InputImage*>& images)
+{
+    using VxRegistration::ClippedLight;
+    std::vector<std::vector<ClippedLight::Observation>> observations(images.size());
+    // Pixel order against the order of the white balance.
+    constexpr std::array<int, 3> balanceIndex{VxRegistration::whiteBalanceBlue, 1, VxRegistration::whiteBalanceRed};
+    const auto gain = [&](int image, double radius, int c) {
+        const _ImgExposureParams& fitted = parameters[size_t(image)];
+        const double falloff = fitted.vignettingValid
+                                   ? std::max(0.001, VxRegistration::vignettingFalloff(radius, fitted.vignettingCoeffs))
+                                   : 1.0;
+        const double balance = fitted.whiteBalanceValid ? fitted.whiteBalance[size_t(balanceIndex[size_t(c)])] : 1.0;
+        return double(fitted.exposure) * falloff * balance;
+    };
+    for (const _ExposureSample& sample : clipped) {
+        const auto observe = [&](int image, const std::array<float, 4>& own, double ownRadius, int other,
+                                 const std::array<float, 4>& others, double otherRadius) {
+            const ExposureCorrection& model = *images[size_t(image)]->projection.exposure;
+            const ExposureCorrection& otherModel = *images[size_t(other)]->projection.exposure;
+            ClippedLight::Observation observation;
+            for (int c = 0; c < 3; ++c) {
+                observation.recorded[size_t(c)] = own[size_t(c)];
+                observation.light[size_t(c)] =
+                    own[size_t(c)] > clipping::doubtful
+                        ? float(interpolateLut(otherModel.getInvEMoRLUT(), others[size_t(c)]) *
+                                gain(image, ownRadius, c) / gain(other, otherRadius, c))
+                        : interpolateLut(model.getInvEMoRLUT(), own[size_t(c)]);
+            }
+            observations[size_t(image)].push_back(observation);
+        };
+        const auto clips = [](const std::array<float, 4>& colour) {
+            return std::any_of(colour.begin(), colour.begin() + 3, [](float v) { return v > clipping::doubtful; });
+        };
+        if (clips(sample.colour1))
+            observe(sample.image1, sample.colour1, sample.radius1, sample.image2, sample.colour2, sample.radius2);
+        if (clips(sample.colour2))
+            observe(sample.image2, sample.colour2, sample.radius2, sample.image1, sample.colour1, sample.radius1);
+    }
+    for (size_t i = 0; i < images.size(); ++i)
+        images[i]->projection.exposure->clippedLight = ClippedLight::learnedFrom(observations[i]);
 }
 
 /// Every sample of each overlap, or every second or fourth when they exceed the budget. The more photographs of one
@@ -139,10 +202,10 @@ void ExposureMatching::exposureMatch(std::span<const int> stacks, const VxRegist
     // Beside one exposure per image the fit has this many unknowns.
     constexpr size_t sharedParameters = 7;
 
-    const std::vector<Samples> perOverlap = sampleOverlaps(images_, config_, subProgress(progress, 0.4, 0.6));
+    const OverlapSamples perOverlap = sampleOverlaps(images_, config_, subProgress(progress, 0.4, 0.6));
     // About two full overlaps for each image.
     const size_t perImageLimit = 2 * size_t(std::max(config_.exposureSamplesPerPair, 1));
-    const Samples samples = thinned(perOverlap, config_.exposureSampleBudget, perImageLimit, images_.size());
+    const Samples samples = thinned(perOverlap.unclipped, config_.exposureSampleBudget, perImageLimit, images_.size());
 
     std::vector<_ImgExposureParams> parameters(images_.size());
     bracketed_.clear();
@@ -167,6 +230,11 @@ void ExposureMatching::exposureMatch(std::span<const int> stacks, const VxRegist
         images_[i]->projection.exposure->setManualExposure(1);
         images_[i]->projection.setExposureParams(parameters[i]);
     });
+    if (samples.size() > images_.size() + sharedParameters)
+        learnClippedLight(perOverlap.clipped, parameters, images_);
+    else
+        for (InputImage* image : images_)
+            image->projection.exposure->clippedLight = nullptr;
 }
 
 std::vector<const InputImage*> ExposureMatching::exposureSetters() const

@@ -1,5 +1,6 @@
 // Pairs of pixels that show the same scene point in two images, for the photometric fit.
 
+#include "core/pixel/clipping.h"
 #include "core/pixel/float4.h"
 #include "core/resample/interpolation.h"
 #include "render/overlap/image_hits.h"
@@ -43,14 +44,21 @@ public:
     /// False outside the crop and for pixels that are empty or nearly clipped.
     bool read(double x, double y, Colour& colour) const
     {
-        constexpr float darkest = 0.015f, brightest = 0.985f;
+        constexpr float brightest = 0.985f;
+        return readAny(x, y, colour) && std::all_of(colour.begin(), colour.begin() + channel::alpha,
+                                                    [](float value) { return value > darkest && value < brightest; });
+    }
+
+    /// False outside the crop and for empty pixels.
+    bool readAny(double x, double y, Colour& colour) const
+    {
         if (cropRadius_ > 0 && std::hypot(x - cropCentre_.x, y - cropCentre_.y) > cropRadius_)
             return false;
         colour = read_(x, y);
-        return colour[channel::alpha] > 0 &&
-               std::all_of(colour.begin(), colour.begin() + channel::alpha,
-                           [](float value) { return value > darkest && value < brightest; });
+        return colour[channel::alpha] > 0;
     }
+
+    static constexpr float darkest = 0.015f;
 
     const tbaseImageData& image;
 
@@ -60,11 +68,35 @@ private:
     double cropRadius_ = 0;
 };
 
+/// Whether `clipped` may have clipped some colour channel, not every one, that `other` recorded below white, and the
+/// rest of it is not black.
+bool clipsWhatOtherRecords(const Colour& clipped, const Colour& other)
+{
+    int doubtful = 0;
+    for (int c = 0; c < channel::alpha; ++c) {
+        if (clipped[c] > clipping::doubtful) {
+            ++doubtful;
+            if (!(other[c] > SampledImage::darkest && other[c] < clipping::doubtful))
+                return false;
+        } else if (!(clipped[c] > SampledImage::darkest)) {
+            return false;
+        }
+    }
+    return doubtful > 0 && doubtful < channel::alpha;
+}
+
+/// Which pairs of pixels a comparison takes.
+enum class Pairing {
+    unclipped,  ///< both well exposed
+    oneClipped, ///< one clipped some channel that the other recorded
+};
+
 /// Compares a pixel of the second image with the place where the first shows it.
 class Comparison {
 public:
-    Comparison(const InputImage& first, const InputImage& second, tInputSize size)
-        : first_(first, size, tInterpolationMode::bilinear), second_(second, size, tInterpolationMode::nn),
+    Comparison(const InputImage& first, const InputImage& second, tInputSize size, Pairing pairing = Pairing::unclipped)
+        : pairing_(pairing), first_(first, size, tInterpolationMode::bilinear),
+          second_(second, size, tInterpolationMode::nn),
           secondToWorld_(/*inverse=*/false, second.projection.getMapping(second_.image.dimension(), /*withLens=*/true),
                          {}),
           worldToFirst_(directionToImageMapper(first, size))
@@ -100,10 +132,17 @@ private:
     bool compare(tpoint pixel, _tpointd& inFirst, _ExposureSample& sample) const
     {
         const tvec4<double> direction = secondToWorld_.sourceToDirection({double(pixel.x), double(pixel.y), 0});
-        return hitsImage(first_.image.dimension(), worldToFirst_, direction, inFirst.x, inFirst.y) &&
-               second_.read(pixel.x, pixel.y, sample.colour1) && first_.read(inFirst.x, inFirst.y, sample.colour2);
+        if (!hitsImage(first_.image.dimension(), worldToFirst_, direction, inFirst.x, inFirst.y))
+            return false;
+        if (pairing_ == Pairing::unclipped)
+            return second_.read(pixel.x, pixel.y, sample.colour1) && first_.read(inFirst.x, inFirst.y, sample.colour2);
+        return second_.readAny(pixel.x, pixel.y, sample.colour1) &&
+               first_.readAny(inFirst.x, inFirst.y, sample.colour2) &&
+               (clipsWhatOtherRecords(sample.colour1, sample.colour2) ||
+                clipsWhatOtherRecords(sample.colour2, sample.colour1));
     }
 
+    Pairing pairing_;
     SampledImage first_;
     SampledImage second_;
     VxRenderer::Mapper secondToWorld_;
@@ -112,12 +151,13 @@ private:
 
 } // namespace
 
-int img2imgSampleCompare(const InputImage* first, const InputImage* second, tInputSize size, _ExposureSample* out,
-                         int& count, int maxSamples, double fraction)
+namespace {
+
+/// Draws up to `maxSamples` of the candidates into `out`; returns how many there were.
+int drawSamples(const Comparison& comparison, _ExposureSample* out, int& count, int maxSamples, double fraction)
 {
     constexpr int fewestSamples = 4;
     count = 0;
-    const Comparison comparison(*first, *second, size);
     std::vector<tpoint> candidates = comparison.candidates();
     const int found = static_cast<int>(candidates.size());
     if (found < fewestSamples)
@@ -131,6 +171,30 @@ int img2imgSampleCompare(const InputImage* first, const InputImage* second, tInp
         out[count] = comparison.sampleAt(candidates[count]);
     }
     return found;
+}
+
+} // namespace
+
+int img2imgSampleCompare(const InputImage* first, const InputImage* second, tInputSize size, _ExposureSample* out,
+                         int& count, int maxSamples, double fraction)
+{
+    return drawSamples(Comparison(*first, *second, size), out, count, maxSamples, fraction);
+}
+
+std::vector<_ExposureSample> img2imgClippedSamples(const InputImage* first, const InputImage* second, tInputSize size,
+                                                   int maxSamples)
+{
+    const PanoImage *firstImage = first->get(size), *secondImage = second->get(size);
+    if (!firstImage || !secondImage || isFloat(firstImage->pixelType()) || isFloat(secondImage->pixelType()))
+        return {};
+    // Each pixel of the second image is a candidate at most once.
+    const int64_t candidates = int64_t(secondImage->width()) * secondImage->height();
+    std::vector<_ExposureSample> samples(size_t(std::clamp<int64_t>(maxSamples, 0, candidates)));
+    int count = 0;
+    drawSamples(Comparison(*first, *second, size, Pairing::oneClipped), samples.data(), count, int(samples.size()),
+                /*fraction=*/1);
+    samples.resize(size_t(count));
+    return samples;
 }
 
 } // namespace vlx

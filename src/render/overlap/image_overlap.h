@@ -36,4 +36,10 @@ bool doesOverlap(const InputImage* a, const InputImage* b, tInputSize size, doub
 int img2imgSampleCompare(const InputImage* first, const InputImage* second, tInputSize size,
                          VxRegistration::_ExposureSample* out, int& count, int maxSamples, double fraction);
 
+/// Up to `maxSamples` pixels that both integer images show where one of them may have clipped some colour channel,
+/// not all, that the other recorded below clipping::doubtful; numbered as by img2imgSampleCompare(). Empty for
+/// floating-point images, which hold light beyond white.
+std::vector<VxRegistration::_ExposureSample> img2imgClippedSamples(const InputImage* first, const InputImage* second,
+                                                                   tInputSize size, int maxSamples);
+
 } // namespace vlx

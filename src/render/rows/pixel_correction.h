@@ -3,6 +3,7 @@
 #include "color/internal_cms.h"
 #include "core/pixel/clipping.h"
 #include "geometry/photometric/byte_light_tables.h"
+#include "geometry/photometric/clipped_light.h"
 #include "geometry/photometric/exposure_correction.h"
 #include "render/rows/clipped_colour.h"
 #include "render/rows/wide_light_tables.h"
@@ -15,7 +16,7 @@ class PixelCorrection {
 public:
     /// With `fusing` the gain is the model's fusion gain. Both objects are borrowed.
     PixelCorrection(const VxRegistration::ExposureCorrection& model, const InternalCMS& cms, bool fusing = false)
-        : model_(model), cms_(cms), vignetting_(model.hasVignetting()),
+        : model_(model), cms_(cms), clippedLight_(model.clippedLight.get()), vignetting_(model.hasVignetting()),
           gains_(model.channelGains(fusing ? model.fusionGain : model.invTotalExposure())),
           mergeGains_(Float4{model.mergeInvBlue > 0 ? model.mergeInvBlue : model.invBlueFactor(), 1,
                              model.mergeInvRed > 0 ? model.mergeInvRed : model.invRedFactor(), 0} *
@@ -29,14 +30,20 @@ public:
     {
         // Three short loops let the processor work on several pixels at once; in one long one it waits for each.
         std::array<Float4, capacity> colours;
+        for (int i = 0; i < count; ++i)
+            colours[i] = linearise(samples[i]);
+        if constexpr (!Source::isFloating)
+            if (clippedLight_)
+                for (int i = 0; i < count; ++i)
+                    colours[i] = withClippedLight(colours[i], samples[i]);
         if (vignetting_) {
             std::array<float, capacity> inverseFalloffs;
             falloffsAt(radii, count, inverseFalloffs.data());
             for (int i = 0; i < count; ++i)
-                colours[i] = linearise(samples[i]) * sparingClipped(gains_ * inverseFalloffs[i], samples[i]);
+                colours[i] *= sparingClipped(gains_ * inverseFalloffs[i], samples[i]);
         } else {
             for (int i = 0; i < count; ++i)
-                colours[i] = linearise(samples[i]) * sparingClipped(gains_, samples[i]);
+                colours[i] *= sparingClipped(gains_, samples[i]);
         }
         if constexpr (!Source::isFloating)
             for (int i = 0; i < count; ++i) {
@@ -94,6 +101,18 @@ public:
                 light = light >= 1 ? light : model_.respond(light);
             planes[k][i] = store<Target>(light, sample);
         }
+    }
+
+    /// Whether apply_ncv() raises a channel of `sample` that may be clipped by what the image's overlaps told of it;
+    /// the tables know nothing of that.
+    template <class Source>
+    bool raisesClipped(const Source& sample) const
+    {
+        if (!clippedLight_ || clipping::brightestChannel(sample) == 0)
+            return false;
+        const Float4 light = linearise(sample);
+        const Float4 raised = withClippedLight(light, sample);
+        return raised[0] != light[0] || raised[1] != light[1] || raised[2] != light[2];
     }
 
     /// The usual correction of 8-bit pixels from finished tables; it knows no fusion gain.
@@ -195,6 +214,19 @@ private:
         return vignetting_ ? gains_ * (1 / interpolateLut(model_.vignettingLut(), radius)) : gains_;
     }
 
+    /// `light`, linear, of an integer sample, with the channels that it may have clipped raised as far as the
+    /// image's overlaps tell (see VxRegistration::ClippedLight).
+    template <class Source>
+    Float4 withClippedLight(Float4 light, const Source& sample) const
+    {
+        const std::array<float, 3> shares = clipping::channelShares(sample);
+        if (shares[0] == 0 && shares[1] == 0 && shares[2] == 0)
+            return light;
+        constexpr float scale = 1.0f / float(Source::maxValue);
+        return clippedLight_->raised(
+            light, {float(sample[0]) * scale, float(sample[1]) * scale, float(sample[2]) * scale}, shares);
+    }
+
     /// 1 / interpolateLut() of the falloff at each of `count` radii, four at a time, to the same bits.
     void falloffsAt(const float* radii, int count, float* inverses) const
     {
@@ -265,6 +297,7 @@ private:
 
     const VxRegistration::ExposureCorrection& model_;
     const InternalCMS& cms_;
+    const VxRegistration::ClippedLight* clippedLight_;
     bool vignetting_;
     Float4 gains_;      ///< Exposure and white balance, in pixel order.
     Float4 mergeGains_; ///< The same with the white balance of the image's exposure stack, for radiance().

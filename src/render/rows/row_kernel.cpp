@@ -368,8 +368,9 @@ private:
     }
 
     /// A table sees one channel and cannot tell a clipped one from a bright colour; the computed correction keeps
-    /// white from being darkened into grey and a clipped channel from falling below the others. Only the samples
-    /// whose table result shows either are computed again, so that a bright colour keeps the table's levels.
+    /// white from being darkened into grey and a clipped channel from falling below the others, and raises it to what
+    /// the image's overlaps told of it. Only the samples whose table result shows the first two, or that are raised,
+    /// are computed again, so that a bright colour keeps the table's levels.
     void correctClippedWhite(const PixelCorrection& correction)
     {
         static_assert(std::is_same_v<Source, Pixel8>);
@@ -380,7 +381,7 @@ private:
         std::array<int, batchSize> positions;
         int count = 0;
         forEachSample([&](int i) {
-            if (tableMayMiss(samples_[i], pixels_[0][i])) {
+            if (tableMayMiss(samples_[i], pixels_[0][i]) || correction.raisesClipped(samples_[i])) {
                 clipped[count] = samples_[i];
                 radii[count] = radii_[i];
                 positions[count++] = i;

@@ -1,3 +1,4 @@
+#include "core/pixel/clipping.h"
 #include "render/overlap/image_hits.h"
 #include "render/overlap/image_overlap.h"
 #include "support/placed_photos.h"
@@ -93,6 +94,30 @@ TEST(ExposureSampling, PairsEqualScenePointsOfAnyPixelTypeAndNeverRepeatsOne)
     photos.images[1]->projection.orientation.yaw = 90;
     EXPECT_EQ(img2imgSampleCompare(photos.images[0], photos.images[1], full, samples.data(), count, 100, 1), 0);
     EXPECT_EQ(count, 0);
+}
+
+TEST(ExposureSampling, PairsWhatOneImageClippedInSomeChannelsWithTheOtherImagesRecordingOfThem)
+{
+    const test::PlacedPhotos photos(test::row(small, 2, 30));
+    // The second image clipped blue over its left half, and every channel in its top rows.
+    PanoImage& second = *photos.images[1]->fullImage;
+    for (int y = 0; y < small.height; ++y)
+        for (int x = 0; x < small.width; ++x)
+            if (y < 8)
+                second.row<Pixel8>(y)[x] = {255, 255, 255, 0};
+            else if (x < small.width / 2)
+                second.row<Pixel8>(y)[x][channel::blue] = 255;
+
+    const std::vector<VxRegistration::_ExposureSample> samples =
+        img2imgClippedSamples(photos.images[0], photos.images[1], full, 10000);
+    ASSERT_GT(samples.size(), 200u);
+    for (const auto& sample : samples) {
+        ASSERT_EQ(sample.colour1[channel::blue], 1);
+        ASSERT_LT(sample.colour2[channel::blue], clipping::doubtful);
+        for (const int c : {channel::green, channel::red})
+            ASSERT_NEAR(sample.colour1[c], sample.colour2[c], 0.01);
+    }
+    EXPECT_TRUE(img2imgClippedSamples(photos.images[0], photos.images[0], full, 100).empty());
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "color/internal_cms.h"
 #include "core/platform/cpuid.h"
+#include "geometry/photometric/clipped_light.h"
 #include "geometry/photometric/exposure_correction.h"
 #include "render/rows/render_path.h"
 #include "support/test_images.h"
@@ -232,6 +233,59 @@ TEST(RowKernel, AChannelClippedWhereWhiteBalanceDarkensItComesOutNoDarkerThanThe
                     EXPECT_GE(pixel[test.channel], pixel[c] - 1) << c;
             }
         }
+    }
+}
+
+TEST(RowKernel, AClippedChannelComesUpToWhatOverlapsToldOfItByTableAndByComputationAlike)
+{
+    // A frame twice as bright as the panorama clipped the sky's blue, which the frame beside it recorded at 2.5 times
+    // green; a pure red symbol, clipped in red too, is a colour that no overlap told of.
+    const Pixel8 sky{255, 213, 170, 0}, symbol{0, 0, 255, 0};
+    Row row([&](int x) { return x % 2 ? symbol : sky; });
+    row.setExposure(2);
+    const auto linear = [&](uint8_t value) { return row.model().linearise(value); };
+    const auto byTable = std::tuple{row.rendered<Pixel8>(corrected), row.rendered<Pixel16>(corrected),
+                                    row.rendered<PixelHalf>(corrected)};
+
+    std::vector<VxRegistration::ClippedLight::Observation> overlaps;
+    for (int step = -3; step <= 3; ++step) {
+        const std::array<float, 3> recorded{1, (sky[1] + step) / 255.0f, (sky[2] + step) / 255.0f};
+        const float green = interpolateLut(row.model().getInvEMoRLUT(), recorded[1]);
+        overlaps.push_back({recorded, {2.5f * green, green, interpolateLut(row.model().getInvEMoRLUT(), recorded[2])}});
+    }
+    row.model().clippedLight = VxRegistration::ClippedLight::learnedFrom(overlaps);
+    const auto raised = std::tuple{row.rendered<Pixel8>(corrected), row.rendered<Pixel16>(corrected),
+                                   row.rendered<PixelHalf>(corrected)};
+
+    const uint8_t blue = row.record(2.5 * linear(sky[1]) / 2);
+    ASSERT_GT(blue, row.record(0.5) + 20);
+    const auto eightBit = [](const auto& pixel) {
+        if constexpr (std::is_same_v<std::decay_t<decltype(pixel)>, PixelHalf>)
+            return sRGB.convertPixel<Pixel8>(pixel);
+        else
+            return convertDepth<Pixel8>(pixel);
+    };
+    std::apply(
+        [&](const auto&... rows) {
+            (
+                [&](const auto& rendered) {
+                    for (int x = 0; x < 4; ++x) {
+                        SCOPED_TRACE(x);
+                        if (x % 2)
+                            continue;
+                        const Pixel8 pixel = eightBit(rendered[x]);
+                        EXPECT_NEAR(pixel[channel::blue], blue, 2);
+                        EXPECT_NEAR(pixel[channel::green], row.record(linear(sky[1]) / 2), 2);
+                    }
+                }(rows),
+                ...);
+        },
+        raised);
+    // What no overlap told of keeps the bits of the tables.
+    for (int x = 1; x < rowLength; x += 2) {
+        ASSERT_EQ(std::get<0>(raised)[x], std::get<0>(byTable)[x]) << x;
+        for (int c = 0; c < 4; ++c)
+            ASSERT_EQ(std::get<2>(raised)[x][c].bits, std::get<2>(byTable)[x][c].bits) << x;
     }
 }
 
