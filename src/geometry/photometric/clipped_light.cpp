@@ -54,7 +54,10 @@ std::shared_ptr<const ClippedLight> ClippedLight::learnedFrom(std::span<const Ob
         forEachClippedSet(sharesOf(observation.recorded),
                           [&](int mask, float share) { any |= learned->add(mask, share, observation); });
     }
-    return any ? learned : nullptr;
+    if (!any)
+        return nullptr;
+    learned->finish();
+    return learned;
 }
 
 bool ClippedLight::add(int mask, float share, const Observation& observation)
@@ -115,6 +118,34 @@ Float4 ClippedLight::raised(Float4 light, const std::array<float, 3>& recorded,
     return light + raising;
 }
 
+void ClippedLight::finish()
+{
+    for (Grid& grid : grids_) {
+        for (std::array<float, 7>& cell : grid.cells) {
+            const float weight = cell[0];
+            std::array<float, 7> told{};
+            if (weight > 0) {
+                // About two observations make a colour known; a few stray ones, as where a cloud moved between the
+                // shots, hardly count.
+                constexpr float knownFrom = 2;
+                const float known = std::min(weight / knownFrom, 1.0f);
+                for (int c = 0; c < 3; ++c) {
+                    const float mean = cell[size_t(1 + c)] / weight;
+                    // Observations that disagree, by parallax, motion or several surfaces of one recorded colour,
+                    // tell nothing.
+                    const float spread = std::sqrt(std::max(cell[size_t(4 + c)] / weight - mean * mean, 0.0f));
+                    constexpr float agreeing = 0.25f, disagreeing = 0.5f; // in stops
+                    const float sureness =
+                        known * std::clamp((disagreeing - spread) / (disagreeing - agreeing), 0.0f, 1.0f);
+                    told[size_t(1 + c)] = sureness;
+                    told[size_t(4 + c)] = sureness * std::exp2(mean);
+                }
+            }
+            cell = told;
+        }
+    }
+}
+
 Float4 ClippedLight::raisingBy(int mask, Float4 light, const std::array<float, 3>& recorded) const
 {
     const Grid& grid = grids_[size_t(mask)];
@@ -129,25 +160,18 @@ Float4 ClippedLight::raisingBy(int mask, Float4 light, const std::array<float, 3
         low[size_t(k)] = std::min(int(position), cellsPerChannel - 2);
         fraction[size_t(k)] = position - float(low[size_t(k)]);
     }
-    std::array<float, 7> sums{};
+    std::array<float, 7> told{};
     const int cornersY = grid.keptCount == 2 ? 2 : 1;
     for (int dy = 0; dy < cornersY; ++dy) {
         for (int dx = 0; dx < 2; ++dx) {
             const float share = (dx ? fraction[0] : 1 - fraction[0]) *
                                 (grid.keptCount == 2 ? (dy ? fraction[1] : 1 - fraction[1]) : 1.0f);
             const std::array<float, 7>& cell = grid.cells[size_t(cellIndex(grid, {low[0] + dx, low[1] + dy}))];
-            for (size_t n = 0; n < sums.size(); ++n)
-                sums[n] += share * cell[n];
+            for (size_t n = 1; n < told.size(); ++n)
+                told[n] += share * cell[n];
         }
     }
-    const float weight = sums[0];
-    if (!(weight > 0))
-        return Float4{};
 
-    // About two observations make a colour known; a few stray ones, as where a cloud moved between the shots, hardly
-    // count.
-    constexpr float knownFrom = 2;
-    const float known = std::min(weight / knownFrom, 1.0f);
     float reference = 0;
     for (int k = 0; k < grid.keptCount; ++k)
         reference = std::max(reference, light[grid.kept[size_t(k)]]);
@@ -155,18 +179,13 @@ Float4 ClippedLight::raisingBy(int mask, Float4 light, const std::array<float, 3
         return Float4{};
     Float4 raising{};
     for (int c = 0; c < 3; ++c) {
-        if (!(mask & 1 << c))
+        const float sureness = told[size_t(1 + c)];
+        if (!(mask & 1 << c) || !(sureness > 0))
             continue;
-        const float mean = sums[size_t(1 + c)] / weight;
-        // Observations that disagree, by parallax, motion or several surfaces of one recorded colour, tell nothing.
-        const float spread = std::sqrt(std::max(sums[size_t(4 + c)] / weight - mean * mean, 0.0f));
-        constexpr float agreeing = 0.25f, disagreeing = 0.5f; // in stops
-        const float agreement = std::clamp((disagreeing - spread) / (disagreeing - agreeing), 0.0f, 1.0f);
         // No camera's ceiling lies that far below light that the next frame records.
         constexpr float mostRaise = 8;
-        const float told = std::min(reference * std::exp2(mean), mostRaise * light[c]);
-        if (told > light[c])
-            raising[c] = known * agreement * (told - light[c]);
+        const float toldLight = std::min(reference * told[size_t(4 + c)] / sureness, mostRaise * light[c]);
+        raising[c] = sureness * std::max(toldLight - light[c], 0.0f);
     }
     return raising;
 }

@@ -44,14 +44,17 @@ private:
     struct Grid {
         std::array<int, 2> kept{};
         int keptCount = 0;
-        /// By cell: the weight of the observations, and the sums of their weighted log2 of each channel's light over
-        /// that of the brightest kept channel, and of its square.
+        /// By cell, while learning: the weight of the observations, and the sums of their weighted log2 of each
+        /// channel's light over that of the brightest kept channel, and of its square. Once learned: for each channel
+        /// how surely that is known, 0..1, and then that times the ratio.
         std::vector<std::array<float, 7>> cells;
     };
 
     /// Spreads `observation`, read with the channels of `mask` clipped and with the weight `share`, over the cells
     /// about it. False where it tells nothing.
     bool add(int mask, float share, const Observation& observation);
+    /// Turns the sums of every cell into what they tell.
+    void finish();
     /// How far the observations raise each channel of `mask` of a sample with `light` and `recorded`.
     Float4 raisingBy(int mask, Float4 light, const std::array<float, 3>& recorded) const;
     static int cellIndex(const Grid& grid, std::array<int, 2> cell);

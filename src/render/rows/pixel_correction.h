@@ -36,6 +36,15 @@ public:
             if (clippedLight_)
                 for (int i = 0; i < count; ++i)
                     colours[i] = withClippedLight(colours[i], samples[i]);
+        correctLight(samples, colours, radii, count, pixels);
+    }
+
+    /// apply_ncv() of the samples whose light, linear and raised where they clipped, is in `colours` already, as
+    /// raisesClipped() gives it.
+    template <class Target, class Source, size_t capacity>
+    void correctLight(const std::array<Source, capacity>& samples, std::array<Float4, capacity> colours,
+                      const float* radii, int count, Target* pixels) const
+    {
         if (vignetting_) {
             std::array<float, capacity> inverseFalloffs;
             falloffsAt(radii, count, inverseFalloffs.data());
@@ -104,15 +113,16 @@ public:
     }
 
     /// Whether apply_ncv() raises a channel of `sample` that may be clipped by what the image's overlaps told of it;
-    /// the tables know nothing of that.
+    /// the tables know nothing of that. The light it corrects, linear and raised, goes to `light`.
     template <class Source>
-    bool raisesClipped(const Source& sample) const
+    bool raisesClipped(const Source& sample, Float4& light) const
     {
+        light = linearise(sample);
         if (!clippedLight_ || clipping::brightestChannel(sample) == 0)
             return false;
-        const Float4 light = linearise(sample);
-        const Float4 raised = withClippedLight(light, sample);
-        return raised[0] != light[0] || raised[1] != light[1] || raised[2] != light[2];
+        const Float4 recorded = light;
+        light = withClippedLight(light, sample);
+        return light[0] != recorded[0] || light[1] != recorded[1] || light[2] != recorded[2];
     }
 
     /// The usual correction of 8-bit pixels from finished tables; it knows no fusion gain.

@@ -377,18 +377,19 @@ private:
         if (!anyClipped())
             return;
         std::array<Source, batchSize> clipped;
+        std::array<Float4, batchSize> lights;
         std::array<float, batchSize> radii;
         std::array<int, batchSize> positions;
         int count = 0;
         forEachSample([&](int i) {
-            if (tableMayMiss(samples_[i], pixels_[0][i]) || correction.raisesClipped(samples_[i])) {
+            if (correction.raisesClipped(samples_[i], lights[count]) || tableMayMiss(samples_[i], pixels_[0][i])) {
                 clipped[count] = samples_[i];
                 radii[count] = radii_[i];
                 positions[count++] = i;
             }
         });
         std::array<Target, batchSize> computed;
-        correction.apply_ncv(clipped, radii.data(), count, computed.data());
+        correction.correctLight(clipped, lights, radii.data(), count, computed.data());
         for (int k = 0; k < count; ++k)
             pixels_[0][positions[k]] = computed[k];
     }
