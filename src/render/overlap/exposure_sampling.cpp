@@ -194,6 +194,8 @@ std::vector<_ExposureSample> img2imgClippedSamples(const InputImage* first, cons
     drawSamples(Comparison(*first, *second, size, Pairing::oneClipped), samples.data(), count, int(samples.size()),
                 /*fraction=*/1);
     samples.resize(size_t(count));
+    // Every overlap of a large set holds its list until all are drawn; room for a whole image each would add up.
+    samples.shrink_to_fit();
     return samples;
 }
 
