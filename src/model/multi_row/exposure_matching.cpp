@@ -89,12 +89,19 @@ void learnClippedLight(const Samples& clipped, std::span<const _ImgExposureParam
             const ExposureCorrection& otherModel = *images[size_t(other)]->projection.exposure;
             ClippedLight::Observation observation;
             for (int c = 0; c < 3; ++c) {
+                const float told = float(interpolateLut(otherModel.getInvEMoRLUT(), others[size_t(c)]) *
+                                         gain(image, ownRadius, c) / gain(other, otherRadius, c));
                 observation.recorded[size_t(c)] = own[size_t(c)];
-                observation.light[size_t(c)] =
-                    own[size_t(c)] > clipping::doubtful
-                        ? float(interpolateLut(otherModel.getInvEMoRLUT(), others[size_t(c)]) *
-                                gain(image, ownRadius, c) / gain(other, otherRadius, c))
-                        : interpolateLut(model.getInvEMoRLUT(), own[size_t(c)]);
+                if (own[size_t(c)] > clipping::doubtful) {
+                    observation.light[size_t(c)] = told;
+                    continue;
+                }
+                observation.light[size_t(c)] = interpolateLut(model.getInvEMoRLUT(), own[size_t(c)]);
+                // Where the channels that both images recorded disagree, the two pixels did not see the same light:
+                // an edge that the small images blur, parallax, a moving object or glare.
+                constexpr float mostDisagreement = 0.2f; // in stops
+                if (!(std::abs(std::log2(told / observation.light[size_t(c)])) <= mostDisagreement))
+                    return;
             }
             observations[size_t(image)].push_back(observation);
         };
