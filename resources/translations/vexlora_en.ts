@@ -4949,6 +4949,10 @@ Please choose a drive with more free space for temporary files, or render the pa
         <source>Warnung: Die Bilder im Panorama stimmen nur schlecht überein; mögliche Ursachen sind eine falsch bestimmte Brennweite, sehr große Linsenverzerrung oder falsche Bildzuordnungen: %1</source>
         <translation>Warning: the images in the panorama match only poorly; possible causes are a wrongly determined focal length, very strong lens distortion or wrong image assignments: %1</translation>
     </message>
+    <message>
+        <source>Warnung: Keine Datei nennt eine Brennweite, und die Bilder wurden nach dem Bildkreis, den sie zeigen, für die eines zirkularen Fisheyes gehalten; auch ein gewöhnliches Objektiv, dessen Licht an den Ecken schwarz wird, zeigt einen solchen, und durch ein gewöhnliches Objektiv (-pl 0) lassen sich diese ausgelassenen Bilder vielleicht platzieren: %1</source>
+        <translation>Warning: no file names a focal length, and the images were taken for those of a circular fisheye by the image circle that they show; an ordinary lens whose light falls to black at the corners shows one too, and through an ordinary lens (-pl 0) these images left out may be placed: %1</translation>
+    </message>
 </context>
 <context>
     <name>QTranslator</name>

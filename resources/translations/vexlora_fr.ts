@@ -4949,6 +4949,10 @@ Choisissez pour les fichiers temporaires un disque disposant de plus d&apos;espa
         <source>Warnung: Die Bilder im Panorama stimmen nur schlecht überein; mögliche Ursachen sind eine falsch bestimmte Brennweite, sehr große Linsenverzerrung oder falsche Bildzuordnungen: %1</source>
         <translation>Avertissement : les images du panorama ne concordent que mal ; causes possibles : une focale mal déterminée, une très forte distorsion de l&apos;objectif ou de mauvaises associations d&apos;images : %1</translation>
     </message>
+    <message>
+        <source>Warnung: Keine Datei nennt eine Brennweite, und die Bilder wurden nach dem Bildkreis, den sie zeigen, für die eines zirkularen Fisheyes gehalten; auch ein gewöhnliches Objektiv, dessen Licht an den Ecken schwarz wird, zeigt einen solchen, und durch ein gewöhnliches Objektiv (-pl 0) lassen sich diese ausgelassenen Bilder vielleicht platzieren: %1</source>
+        <translation>Avertissement : aucun fichier ne nomme de focale, et les images ont été prises pour celles d&apos;un fisheye circulaire d&apos;après le cercle image qu&apos;elles montrent ; un objectif ordinaire dont la lumière tombe au noir dans les coins en montre un aussi, et à travers un objectif ordinaire (-pl 0) ces images laissées de côté pourront peut-être être placées : %1</translation>
+    </message>
 </context>
 <context>
     <name>QTranslator</name>

@@ -435,7 +435,7 @@ bool Job::align()
     if (panorama->images.empty())
         return refuse(QObject::tr("Fehler beim Ausrichten der Bilder: Es gibt keine"));
 
-    const bool rimTakenForFallOff = prepareAlignment(parameters_, *panorama);
+    const CropDetection::CircleFinding circles = prepareAlignment(parameters_, *panorama);
     {
         const LongOperation operation(window_);
         panorama->StitchMultirow({.redistributeControlPoints = panorama->containsFisheyeImages(), .quiet = true});
@@ -459,7 +459,7 @@ bool Job::align()
                            path, image.loadStatus, image.fullImage ? image.fullImage->reader() : image.source))));
     }
 
-    if (rimTakenForFallOff)
+    if (circles == CropDetection::CircleFinding::fallOffOfTheNamedLens)
         consoleLog(stderr, rimTakenForFallOffLine(*panorama) + '\n');
     if (const QString lenses = focalLengthsLine(*panorama); !lenses.isEmpty())
         consoleLog(stderr, lenses + '\n');
@@ -479,8 +479,12 @@ bool Job::align()
         consoleLog(stderr, doubt + '\n');
     const int count = panorama->images.size();
     const int connected = int(panorama->connectedImages.size());
-    if (count > 1 && connected < 2)
+    const QString circleLens = circleLensLeftOutLine(*panorama, circles);
+    if (count > 1 && connected < 2) {
+        if (!circleLens.isEmpty())
+            consoleLog(stderr, circleLens + '\n');
         return refuse(nothingAlignedLine(*panorama));
+    }
     if (connected < count) {
         QStringList lines{
             QObject::tr("Warnung: %n von %1 Bildern konnten nicht platziert werden", nullptr, count - connected)
@@ -492,6 +496,8 @@ bool Job::align()
                                               : QObject::tr("Ausgelassen, da es mit keinem anderen Bild Passpunkte "
                                                             "gemeinsam hat: %1"))
                                 .arg(imageFileNames(*panorama, group));
+        if (!circleLens.isEmpty())
+            lines << circleLens;
         consoleLog(stderr, lines.join('\n') + '\n');
     }
     return true;

@@ -57,7 +57,7 @@ void limitLongerSide(PanoramaMultiRow& panorama, int limit)
 
 } // namespace
 
-bool prepareAlignment(const cmdParameters& parameters, PanoramaMultiRow& panorama)
+CropDetection::CircleFinding prepareAlignment(const cmdParameters& parameters, PanoramaMultiRow& panorama)
 {
     panorama.restoreStarted();
     panorama.status.reset();
@@ -73,7 +73,7 @@ bool prepareAlignment(const cmdParameters& parameters, PanoramaMultiRow& panoram
     config.horizonSet = true;
     config.configValid = true;
     panorama.options.horizonOption = parameters.fixedOrientation;
-    return finding == CropDetection::CircleFinding::fallOffOfTheNamedLens;
+    return finding;
 }
 
 void applyRenderOptions(const cmdParameters& parameters, PanoramaMultiRow& panorama, int formatId)

@@ -2,16 +2,20 @@
 
 // Hands the panorama options of a command line to the engine.
 
+#include "registration/crop/crop_detection.h"
+
 struct cmdParameters;
 
 namespace vlx {
 class PanoramaMultiRow;
 }
 
-/// Takes the panorama back to freshly loaded images and sets the presets for its alignment. True where the images,
-/// left to the program to judge, show a disc with a rim that would be taken for the image circle of a circular fisheye
-/// but for the lens that their files name, so that they are aligned through that lens.
-bool prepareAlignment(const cmdParameters& parameters, vlx::PanoramaMultiRow& panorama);
+/// Takes the panorama back to freshly loaded images and sets the presets for its alignment. Returns what the images,
+/// left to the program to judge, show of image circles, as the lens type was chosen by it: `imageCircles` where they
+/// are aligned as circular fisheyes for that, `fallOffOfTheNamedLens` where the disc that they show is taken for
+/// where the light of the lens that their files name ends, so that they are aligned through that lens. `none` where
+/// the lens type was given.
+vlx::CropDetection::CircleFinding prepareAlignment(const cmdParameters& parameters, vlx::PanoramaMultiRow& panorama);
 
 /// Sets interpolation, gap filling, blending, crop and scale of an aligned panorama, for an 8-bit spherical result.
 /// The scale is lowered until the format `formatId` can hold the result. As the render page does, it also leaves the

@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <iterator>
 #include <map>
 #include <numeric>
 
@@ -376,6 +377,28 @@ QString rimTakenForFallOffLine(const PanoramaMultiRow& panorama)
                        "ihre Dateien nennen, nicht für den Bildkreis eines zirkularen Fisheyes; wurden sie durch ein "
                        "solches oder einen Fisheye-Vorsatz aufgenommen, geben Sie diesen Objektivtyp an (-pl 2): %1")
         .arg(imageFileNames(panorama, all));
+}
+
+QString circleLensLeftOutLine(const PanoramaMultiRow& panorama, CropDetection::CircleFinding finding)
+{
+    // Where the files name a length, the disc fitted it, else it would have been taken for that lens's fall-off.
+    // Without one the circle alone told the lens, and the light of an ordinary lens that falls to black just at the
+    // corners outlines one too; through a fisheye such frames lose most of their overlaps.
+    if (finding != CropDetection::CircleFinding::imageCircles ||
+        panorama.options.config.focalMode != FocalMode::automatic ||
+        std::ranges::any_of(namedFocalLengths(panorama.images), [](double length) { return length > 0; }))
+        return {};
+    std::vector<int> all(size_t(panorama.images.size()));
+    std::iota(all.begin(), all.end(), 0);
+    std::vector<int> leftOut;
+    std::ranges::set_difference(all, placedImages(panorama), std::back_inserter(leftOut));
+    if (leftOut.empty())
+        return {};
+    return QObject::tr("Warnung: Keine Datei nennt eine Brennweite, und die Bilder wurden nach dem Bildkreis, den sie "
+                       "zeigen, für die eines zirkularen Fisheyes gehalten; auch ein gewöhnliches Objektiv, dessen "
+                       "Licht an den Ecken schwarz wird, zeigt einen solchen, und durch ein gewöhnliches Objektiv "
+                       "(-pl 0) lassen sich diese ausgelassenen Bilder vielleicht platzieren: %1")
+        .arg(imageFileNames(panorama, leftOut));
 }
 
 QString seamsHeldByDetoursLine(const PanoramaMultiRow& panorama)

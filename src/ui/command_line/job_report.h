@@ -4,6 +4,8 @@
 // the error stream, in the user's language, naming the files that it concerns. The English lines are what scripts
 // read: their wording stays.
 
+#include "registration/crop/crop_detection.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -61,6 +63,13 @@ QStringList pairsInDoubtLines(const vlx::PanoramaMultiRow& panorama);
 /// image circle of a circular fisheye, and says how to have them taken for one: as prepareAlignment() tells of them.
 /// Behind a fisheye converter the files name the lens it sits on.
 QString rimTakenForFallOffLine(const vlx::PanoramaMultiRow& panorama);
+
+/// Names the files that the alignment left out where, without a focal length in any file or option, the images were
+/// aligned as circular fisheyes for the image circles that they show (`finding`, as prepareAlignment() returns it),
+/// and says that through an ordinary lens (-pl 0) they may be placed: an ordinary lens whose light falls to black at
+/// the corners shows such a circle too. Empty where every image is placed, where the lens type was given, and where a
+/// file or option gives a focal length, which the circle then fitted.
+QString circleLensLeftOutLine(const vlx::PanoramaMultiRow& panorama, vlx::CropDetection::CircleFinding finding);
 
 /// Why the alignment placed no two of the images, by the lenses that it started from. Where their views are so wide
 /// that two of them must overlap, as a pair of circular fisheyes does, or that any two would wherever they were shot

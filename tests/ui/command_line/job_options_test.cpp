@@ -113,7 +113,7 @@ TEST(JobOptions, ADiscThatTheTagsTakeForTheLensFallOffIsTold)
         for (InputImage* image : engine.images)
             if (tagged)
                 image->metadata.exif = std::make_unique<ExifInfo>(cameraTags("Test", "Test", 350, 35));
-        EXPECT_EQ(prepareAlignment({}, engine), told) << name;
+        EXPECT_EQ(prepareAlignment({}, engine) == CropDetection::CircleFinding::fallOffOfTheNamedLens, told) << name;
         EXPECT_EQ(engine.lensType(), expected) << name;
     }
 }
