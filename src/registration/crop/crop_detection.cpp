@@ -497,6 +497,12 @@ bool CropDetection::showDarkenedCorners(const InputImages& images)
                                [](const auto& entry) { return findDisc(entry.second).fadesIntoTheCorners(); });
 }
 
+bool CropDetection::showSteeplyFadingDisc(const InputImages& images)
+{
+    return std::ranges::any_of(groupsBySize(images),
+                               [](const auto& entry) { return findDisc(entry.second).mayFadeSteeply(); });
+}
+
 void CropDetection::detectFisheyeCrop(const InputImages& images)
 {
     for (const auto& [size, group] : groupsBySize(images)) {

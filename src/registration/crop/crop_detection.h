@@ -35,6 +35,10 @@ public:
     /// image circle, though they show no such circle: as a lens does that lies in front of, or is other than, the one
     /// a camera was built with. False when no work image is in memory.
     static bool showDarkenedCorners(const InputImages& images);
+    /// Whether the work images of some size show a disc whose rim may as well be where the light of an ordinary lens
+    /// ends ever more steeply towards the corners: one that the frame cuts and whose picture fades into its rim. False
+    /// for circles that lie whole within the frame and when no work image is in memory.
+    static bool showSteeplyFadingDisc(const InputImages& images);
     /// Gives every image the circle through its corners, which cuts nothing off.
     static void setFullframeCrop(const InputImages& images);
 

@@ -436,6 +436,9 @@ bool Job::align()
         return refuse(QObject::tr("Fehler beim Ausrichten der Bilder: Es gibt keine"));
 
     const CropDetection::CircleFinding circles = prepareAlignment(parameters_, *panorama);
+    // Told while the work images are those in which the circles were found.
+    const bool rimMayBeFallOff =
+        circles == CropDetection::CircleFinding::imageCircles && CropDetection::showSteeplyFadingDisc(panorama->images);
     {
         const LongOperation operation(window_);
         panorama->StitchMultirow({.redistributeControlPoints = panorama->containsFisheyeImages(), .quiet = true});
@@ -479,7 +482,7 @@ bool Job::align()
         consoleLog(stderr, doubt + '\n');
     const int count = panorama->images.size();
     const int connected = int(panorama->connectedImages.size());
-    const QString circleLens = circleLensLeftOutLine(*panorama, circles);
+    const QString circleLens = circleLensLeftOutLine(*panorama, circles, rimMayBeFallOff);
     if (count > 1 && connected < 2) {
         if (!circleLens.isEmpty())
             consoleLog(stderr, circleLens + '\n');

@@ -379,12 +379,14 @@ QString rimTakenForFallOffLine(const PanoramaMultiRow& panorama)
         .arg(imageFileNames(panorama, all));
 }
 
-QString circleLensLeftOutLine(const PanoramaMultiRow& panorama, CropDetection::CircleFinding finding)
+QString circleLensLeftOutLine(const PanoramaMultiRow& panorama, CropDetection::CircleFinding finding,
+                              bool rimMayBeFallOff)
 {
     // Where the files name a length, the disc fitted it, else it would have been taken for that lens's fall-off.
     // Without one the circle alone told the lens, and the light of an ordinary lens that falls to black just at the
-    // corners outlines one too; through a fisheye such frames lose most of their overlaps.
-    if (finding != CropDetection::CircleFinding::imageCircles ||
+    // corners outlines one too; through a fisheye such frames lose most of their overlaps. A circle whole within the
+    // frame, or one with a clear rim, no such lens leaves: its frames were left out for what they show.
+    if (finding != CropDetection::CircleFinding::imageCircles || !rimMayBeFallOff ||
         panorama.options.config.focalMode != FocalMode::automatic ||
         std::ranges::any_of(namedFocalLengths(panorama.images), [](double length) { return length > 0; }))
         return {};

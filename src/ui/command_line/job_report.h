@@ -67,9 +67,12 @@ QString rimTakenForFallOffLine(const vlx::PanoramaMultiRow& panorama);
 /// Names the files that the alignment left out where, without a focal length in any file or option, the images were
 /// aligned as circular fisheyes for the image circles that they show (`finding`, as prepareAlignment() returns it),
 /// and says that through an ordinary lens (-pl 0) they may be placed: an ordinary lens whose light falls to black at
-/// the corners shows such a circle too. Empty where every image is placed, where the lens type was given, and where a
-/// file or option gives a focal length, which the circle then fitted.
-QString circleLensLeftOutLine(const vlx::PanoramaMultiRow& panorama, vlx::CropDetection::CircleFinding finding);
+/// the corners shows such a circle too, where the frame cuts it and its rim fades (`rimMayBeFallOff`, as
+/// CropDetection::showSteeplyFadingDisc() tells it before the alignment). Empty where every image is placed, where
+/// the lens type was given, where a file or option gives a focal length, which the circle then fitted, and where the
+/// rim cannot be such a lens's.
+QString circleLensLeftOutLine(const vlx::PanoramaMultiRow& panorama, vlx::CropDetection::CircleFinding finding,
+                              bool rimMayBeFallOff);
 
 /// Why the alignment placed no two of the images, by the lenses that it started from. Where their views are so wide
 /// that two of them must overlap, as a pair of circular fisheyes does, or that any two would wherever they were shot

@@ -430,52 +430,57 @@ TEST_F(JobReport, SaysThatImagesLeftOutThroughAFisheyeGuessedFromCirclesMayFitAn
 {
     // Light that falls ever more steeply to black at the corners outlines a disc that, with no focal length in the
     // files, is taken for a circular fisheye's image circle; rows of such ordinary frames aligned so lost half their
-    // images, and the job named them without saying why. A clear circle at the length of the files fits that length.
+    // images, and the job named them without saying why. A clear circle at the length of the files fits that length,
+    // and a circle whole within the frame or with a clear rim is no ordinary lens's: frames of it left out show too
+    // little or another place.
     const Camera steep{.width = 300, .height = 400, .hfov = 37.8, .vignetting = 1.3, .vignettingPower = 0.5};
     const Camera fisheye{.width = 400, .height = 300, .hfov = 190, .fisheye = true};
+    const QString advice = "Warning: no file names a focal length, and the images were taken for those of a circular "
+                           "fisheye by the image circle that they show; an ordinary lens whose light falls to black at "
+                           "the corners shows one too, and through an ordinary lens (-pl 0) these images left out may "
+                           "be placed: photo2.png, photo3.png";
     const struct {
         const char* shooting;
         Camera camera;
+        double circle; ///< radius in pixels of the black around the fisheye's frames
         cmdParameters given;
-        bool tagged;
-        int placed; ///< the first images, as though the alignment had left out the others
+        unsigned focalTenths, equivalent; ///< of the tags, none where 0
+        int placed;                       ///< the first images, as though the alignment had left out the others
         QString line;
     } cases[] = {
-        {"a fall-off taken for a circle, half of the row left out",
-         steep,
-         {},
-         false,
-         2,
-         "Warning: no file names a focal length, and the images were taken for those of a circular fisheye by the "
-         "image circle that they show; an ordinary lens whose light falls to black at the corners shows one too, and "
-         "through an ordinary lens (-pl 0) these images left out may be placed: photo2.png, photo3.png"},
-        {"the same with every image placed", steep, {}, false, 4, ""},
+        {"a fall-off taken for a circle, half of the row left out", steep, 0, {}, 0, 0, 2, advice},
+        {"the same with every image placed", steep, 0, {}, 0, 0, 4, ""},
         {"the same given as circular fisheyes",
          steep,
+         0,
          {.lensType = tLens::circularFisheye, .lensTypeGiven = true},
-         false,
+         0,
+         0,
          2,
          ""},
-        {"the same with the focal length given", steep, {.focal = 50}, false, 2, ""},
+        {"the same with the focal length given", steep, 0, {.focal = 50}, 0, 0, 2, ""},
         // There the dark rim's own line speaks.
-        {"the same with tags, taken for their lens's fall-off", steep, {}, true, 2, ""},
-        {"a fisheye's circle that fits the length of the files", fisheye, {}, true, 2, ""},
+        {"the same with tags, taken for their lens's fall-off", steep, 0, {}, 350, 35, 2, ""},
+        {"a fisheye's circle that fits the length of the files", fisheye, 140, {}, 80, 8, 2, ""},
+        {"a fisheye's circle whole within the frame, without tags", fisheye, 140, {}, 0, 0, 2, ""},
+        {"a fisheye's circle cut by the frame with a clear rim, without tags", fisheye, 180, {}, 0, 0, 2, ""},
     };
-    for (const auto& [shooting, camera, given, tagged, placed, line] : cases) {
+    for (const auto& [shooting, camera, circle, given, focalTenths, equivalent, placed, line] : cases) {
         SCOPED_TRACE(shooting);
         SceneProject scene(ProcessingStep::empty, row(camera, 4, camera.fisheye ? 90 : 26));
-        if (camera.fisheye)
-            blackenOutside(scene.paths, 180);
+        if (circle > 0)
+            blackenOutside(scene.paths, circle);
         PanoramaMultiRow& engine = scene.engine;
         advance(scene.project, scene.paths, ProcessingStep::imagesLoaded);
         for (InputImage* image : engine.images)
-            if (tagged)
-                image->metadata.exif = std::make_unique<ExifInfo>(cameraTags("Test", "Test", 350, 35));
+            if (focalTenths > 0)
+                image->metadata.exif = std::make_unique<ExifInfo>(cameraTags("Test", "Test", focalTenths, equivalent));
         const CropDetection::CircleFinding finding = prepareAlignment(given, engine);
+        const bool rimMayBeFallOff = CropDetection::showSteeplyFadingDisc(engine.images);
         engine.connectedImages.clear();
         for (int i = 0; i < placed; ++i)
             engine.connectedImages.push_back(engine.images[i]);
-        EXPECT_EQ(circleLensLeftOutLine(engine, finding).toStdString(), line.toStdString());
+        EXPECT_EQ(circleLensLeftOutLine(engine, finding, rimMayBeFallOff).toStdString(), line.toStdString());
     }
 }
 
