@@ -156,6 +156,9 @@ std::vector<MatchingImgPair*> ImageAdjustment::pairsOnNearObjects(const ImagePai
     constexpr double missingFactor = 4;
     const double typicalError = typicalPairError(pairs);
     std::vector<size_t> longer, toldLonger;
+    // Pairs of a long lens beside a short one, which only the gain of their own lengths over the middle ones shows
+    // to be on a near object.
+    std::vector<bool> toldByOwnPoints(judged.size());
     for (const std::vector<size_t>& alike : alikeLenses(images, judged)) {
         std::vector<double> alikeScales;
         std::vector<bool> byChance;
@@ -170,6 +173,12 @@ std::vector<MatchingImgPair*> ImageAdjustment::pairsOnNearObjects(const ImagePai
         // Pairs of a long lens beside a short one spread their scales by chance as far as a near object lengthens
         // one; their own points tell which one it is.
         if (std::ranges::all_of(alike, [&](size_t i) { return lengthsFreed[i] == 2; })) {
+            // How much better their points fit their own lengths than the alignment's tells nothing more: where the
+            // far scene itself stands a few metres away and the lens ahead of the point that it turned about, every
+            // pair truly gains a little by lengths of its own, and one whose long lens called for a clearly longer
+            // length by chance passed that test at 95 % and opened the ring.
+            for (const size_t i : alike)
+                toldByOwnPoints[i] = true;
             // Each is judged against the lengths that most of them call for: those of the alignment of all may have
             // followed a near object's pair, so that every pair gains by its own, and the files' may stand some
             // tenths of a percent off in their ratio, which an overlap of two lenses tells closely.
@@ -195,18 +204,19 @@ std::vector<MatchingImgPair*> ImageAdjustment::pairsOnNearObjects(const ImagePai
                 gains.push_back(chiSquareGain(own, atMiddle));
                 alikeMayBeNear.push_back(judgedMayBeNear[i]);
             }
-            for (const size_t k : clearlyToldLongerScales(alikeScales, gains, alikeMayBeNear, candidates))
-                if (std::ranges::find(longer, alike[k]) == longer.end()) {
+            for (const size_t k : clearlyToldLongerScales(alikeScales, gains, alikeMayBeNear, candidates)) {
+                if (std::ranges::find(longer, alike[k]) == longer.end())
                     longer.push_back(alike[k]);
-                    toldLonger.push_back(alike[k]);
-                }
+                toldLonger.push_back(alike[k]);
+            }
         }
     }
     std::ranges::stable_sort(longer, std::greater(), [&](size_t i) { return scales[i]; });
     std::vector<MatchingImgPair*> near;
     for (const size_t i : longer)
-        if (judgedMayBeNear[i] && (tellsLength[i] || judged[i]->rmsError > missingFactor * typicalError ||
-                                   std::ranges::find(toldLonger, i) != toldLonger.end()))
+        if (judgedMayBeNear[i] &&
+            ((tellsLength[i] && !toldByOwnPoints[i]) || judged[i]->rmsError > missingFactor * typicalError ||
+             std::ranges::find(toldLonger, i) != toldLonger.end()))
             near.push_back(judged[i]);
     return near;
 }

@@ -727,18 +727,24 @@ TEST(BundleAdjustment, ANearObjectFillingAWholeOverlapOfARingIsOutvoted)
     }
 }
 
+/// 16 shots round a ring, slightly shaken, alternating between a lens of `wideView` degrees and one 1.6 times as long.
+std::vector<Camera> alternatingRing(double wideView)
+{
+    const double longView = toDegrees(2 * std::atan(std::tan(toRadians(wideView / 2)) / 1.6));
+    std::vector<Camera> cameras;
+    for (int i = 0; i < 16; ++i)
+        cameras.push_back(
+            {.yaw = 22.5 * i, .pitch = std::sin(i), .roll = std::cos(i), .hfov = i % 2 ? longView : wideView});
+    return cameras;
+}
+
 TEST(BundleAdjustment, ANearObjectInARingOfAlternatingLensesIsOutvoted)
 {
     // 16 shots alternating between a lens and one 1.6 times as long, the short ones overlapping each other too. A
     // board 1 m away fills the overlap of shots 0 and 1 and half that of shots 0 and 2. The pairs of two short lenses
     // call for a lens some percent shorter than those of a long one beside a short one, and the pair of shots 0 and
     // 2, at odds, for one shorter still: taken for chance, both hid how much longer the board's pair calls for.
-    constexpr double wideView = 54;
-    const double longView = toDegrees(2 * std::atan(std::tan(toRadians(wideView / 2)) / 1.6));
-    std::vector<Camera> cameras;
-    for (int i = 0; i < 16; ++i)
-        cameras.push_back(
-            {.yaw = 22.5 * i, .pitch = std::sin(i), .roll = std::cos(i), .hfov = i % 2 ? longView : wideView});
+    const std::vector<Camera> cameras = alternatingRing(54);
     Shoot shoot(cameras, 1.0);
     ASSERT_NE(shoot.match.getMatchingPair(0, 2), nullptr) << "the short lenses overlap";
     fileUnderTwoLenses(shoot);
@@ -758,6 +764,34 @@ TEST(BundleAdjustment, ANearObjectInARingOfAlternatingLensesIsOutvoted)
             EXPECT_EQ(other->standing, LinkStanding::placing) << other->image1 << "-" << other->image2;
         }
     }
+}
+
+TEST(BundleAdjustment, ARingOfAlternatingLensesBeforeAFarSceneAFewMetresOffHasNoNearObject)
+{
+    // 16 shots alternating between a lens and one 1.6 times as long, the lens 2.4 cm ahead of the point that it turns
+    // about and the whole scene 5 m away: every pair truly calls for a length a little of its own. The pair that
+    // closes the ring called for a lens 2.6 % longer than the middle, beyond twice the farthest shortfall, and its
+    // points fit their own lengths better than the alignment's by more than chance gives at 95 % in one of 16 pairs,
+    // though not better than the middle lengths by what chance gives at 99 %: it was outvoted and the ring came out
+    // open by 7 degrees.
+    const std::vector<Camera> cameras = alternatingRing(44);
+    Shoot shoot(cameras, 1.0);
+    fileUnderTwoLenses(shoot);
+    shoot.random.seed(11);
+    for (MatchingImgPair* pair : shoot.match.getPairsList()) {
+        const size_t points = pair->inliers.size();
+        pair->inliers.clear();
+        const Camera &first = cameras[pair->image1], &second = cameras[pair->image2];
+        // A plane 5 m away facing the middle of the pair stands for the scene there.
+        const double middle = std::midpoint(first.yaw, second.yaw) + (second.yaw - first.yaw > 180 ? 180 : 0);
+        shoot.addPoints(*pair, first, second, points, Board{.yaw = middle, .distance = 5, .lensAhead = 0.024});
+    }
+    shoot.align({.checkLinks = true, .cleanControlPoints = true});
+
+    for (const MatchingImgPair* pair : shoot.match.getPairsList()) {
+        EXPECT_EQ(pair->standing, LinkStanding::placing) << pair->image1 << "-" << pair->image2;
+    }
+    EXPECT_LT(shoot.worstAngleError(), 0.05);
 }
 
 /// A ring of 12 whose shots 1 and 2 see only a board 1 m away in their overlap, and the board's pair.
