@@ -233,8 +233,9 @@ struct PairPoints {
 
 /// Scans of one flat original, as their control points show them once the pairs at odds with it have taken the
 /// motion of scans from their candidates, each thinned to `maxPoints`, and those matched to a repeat of the page have
-/// lost theirs. Where that motion is not borne out for a pair whose points fit no similarity at all, or the scans then
-/// show no flat original either, every pair keeps its points.
+/// lost theirs. Where that motion is not borne out for a pair whose points fit no similarity at all, that pair loses
+/// its points too if the pairs that plainly show a flat original join every scan without it. Where they do not, or the
+/// scans then show no flat original either, every pair keeps its points.
 std::optional<VxRegistration::FlatOriginal> flatOriginalOfRefittedPairs(const VxMatching::ImagePairsList& pairs,
                                                                         int imageCount,
                                                                         const VxRegistration::ScanPointError& earlier,
@@ -243,7 +244,7 @@ std::optional<VxRegistration::FlatOriginal> flatOriginalOfRefittedPairs(const Vx
 {
     const std::vector<VxRegistration::PairAtOdds> atOdds = VxRegistration::pairsAtOddsWithFlatOriginal(pairs);
     std::vector<PairPoints> before;
-    std::vector<const VxMatching::MatchingImgPair*> refitted, unlinked;
+    std::vector<const VxMatching::MatchingImgPair*> refitted, unlinked, unfitted;
     // A pair refitted among the candidates that the other scans place misses a flat original by its points' error.
     VxRegistration::ScanPointError judged = earlier;
     const auto restore = [&before] {
@@ -273,8 +274,17 @@ std::optional<VxRegistration::FlatOriginal> flatOriginalOfRefittedPairs(const Vx
             borneOut = VxMatching::ImageMatch::sufficientInliers(*pair);
         }
         if (!borneOut) {
-            if (odd.fitsNoSimilarity)
-                return restore();
+            // Points that fit no similarity at all may still be those of photographs. Where the plainly flat pairs
+            // join every scan without them, the page does not need them, and they were matched to its repeats.
+            if (odd.fitsNoSimilarity) {
+                if (!VxRegistration::plainlyFlatPairsJoinAll(pairs, imageCount))
+                    return restore();
+                before.back().restore();
+                pair->inliers.clear();
+                pair->inlierCount = 0;
+                unfitted.push_back(pair);
+                continue;
+            }
             // Points near a similarity, which no other scans place or whose placed candidates bear out too little,
             // as in a small corner, keep what they show, as the points of photographs do; the test of all pairs
             // decides. Those matched to a repeat link nothing: the other pairs place the two scans.
@@ -293,7 +303,7 @@ std::optional<VxRegistration::FlatOriginal> flatOriginalOfRefittedPairs(const Vx
         if (placedByOthers)
             judged.placedPairs.emplace_back(pair->image1, pair->image2);
     }
-    if (refitted.empty() && unlinked.empty())
+    if (refitted.empty() && unlinked.empty() && unfitted.empty())
         return std::nullopt;
     std::optional<VxRegistration::FlatOriginal> scans = VxRegistration::flatOriginalScales(pairs, imageCount, judged);
     if (!scans)
@@ -303,6 +313,9 @@ std::optional<VxRegistration::FlatOriginal> flatOriginalOfRefittedPairs(const Vx
                       pair->image1 + 1, pair->image2 + 1, pair->inlierCount);
     for (const VxMatching::MatchingImgPair* pair : unlinked)
         debug_message("Images %d and %d were matched to a repeat of the page; the other scans place them",
+                      pair->image1 + 1, pair->image2 + 1);
+    for (const VxMatching::MatchingImgPair* pair : unfitted)
+        debug_message("Images %d and %d were matched to repeats that fit no flat original; the other scans place them",
                       pair->image1 + 1, pair->image2 + 1);
     return scans;
 }

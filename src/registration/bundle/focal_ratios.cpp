@@ -444,6 +444,27 @@ std::vector<PairAtOdds> pairsAtOddsWithFlatOriginal(const VxMatching::ImagePairs
     return atOdds;
 }
 
+bool plainlyFlatPairsJoinAll(const VxMatching::ImagePairsList& pairs, int imageCount)
+{
+    std::vector<char> reached(size_t(imageCount), 0);
+    if (imageCount > 0)
+        reached.front() = 1;
+    std::vector<const VxMatching::MatchingImgPair*> flat;
+    for (const VxMatching::MatchingImgPair* pair : pairs)
+        if (pair->inliers.size() >= fewestPoints && fitWithoutStrays(pair->inliers).first.relativeMiss() <= flatMiss)
+            flat.push_back(pair);
+    for (bool grown = true; grown;) {
+        grown = false;
+        for (const VxMatching::MatchingImgPair* pair : flat)
+            if (char& first = reached.at(size_t(pair->image1)), &second = reached.at(size_t(pair->image2));
+                first != second) {
+                first = second = 1;
+                grown = true;
+            }
+    }
+    return std::ranges::all_of(reached, [](char image) { return image != 0; });
+}
+
 namespace {
 
 /// Which pairs may carry the place of one scan to the next.

@@ -49,6 +49,10 @@ struct FlatOriginal {
 std::optional<FlatOriginal> flatOriginalScales(const VxMatching::ImagePairsList& pairs, int imageCount,
                                                const ScanPointError& earlier = {});
 
+/// Whether the pairs whose control points plainly show a flat original join every image of `imageCount` to every
+/// other, one after another, so that the page's layout needs no other pair.
+bool plainlyFlatPairsJoinAll(const VxMatching::ImagePairsList& pairs, int imageCount);
+
 /// A pair whose control points do not plainly show the flat original that others show.
 struct PairAtOdds {
     VxMatching::MatchingImgPair* pair;

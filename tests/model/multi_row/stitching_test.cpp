@@ -10,8 +10,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
+#include <random>
 #include <set>
 
 namespace vlx::test {
@@ -298,6 +300,72 @@ TEST(Stitching, AlignsEachScanOfAFlatOriginalAtTheScaleThatItShowsItAt)
             EXPECT_LT(scan.fov, 0.5) << scanning << ", scan " << i;
         }
         EXPECT_EQ(groups.size(), lenses) << scanning;
+    }
+}
+
+TEST(Stitching, LaysScansFlatWhereOnePairFitsNoFlatOriginalThatThePlainlyFlatPairsJoinTheScansWithout)
+{
+    // A page in four scans, two rows of two, 600 x 800 pixels each. One pair's points were matched to repeats of its
+    // words and fit no shift, turn and scale at all; of its candidates too few lay where the other scans place its
+    // images to bear it out, and the page that every other pair showed flat was aligned as photographs, scrambled.
+    // Where that pair is a scan's only link, nothing else shows that scan on the page, and all pairs keep their points.
+    constexpr tpoint frame{600, 800};
+    const std::array<QPointF, 4> onPage{{{0, 0}, {420, 0}, {0, 620}, {420, 620}}};
+    std::mt19937 random(7);
+    std::normal_distribution<double> error(0, 0.15);
+    const auto truePoint = [&](int first, int second, QPointF p) {
+        const QPointF q = p + onPage[size_t(first)] - onPage[size_t(second)];
+        return VxMatching::_ControlPointPair{.x1 = p.x() + error(random),
+                                             .y1 = p.y() + error(random),
+                                             .x2 = q.x() + error(random),
+                                             .y2 = q.y() + error(random)};
+    };
+    const auto pairOf = [&](int first, int second) {
+        // Over the whole overlap, as seen in the first scan.
+        const QRectF overlap =
+            QRectF(QPointF(), QSizeF(frame.x, frame.y))
+                .intersected(QRectF(onPage[size_t(second)] - onPage[size_t(first)], QSizeF(frame.x, frame.y)));
+        std::uniform_real_distribution<double> across(overlap.left(), overlap.right()),
+            down(overlap.top(), overlap.bottom());
+        auto pair = std::make_unique<VxMatching::MatchingImgPair>(first, second, frame, frame, 0, 0);
+        for (int k = 0; k < 40; ++k)
+            pair->inliers.push_back(truePoint(first, second, {across(random), down(random)}));
+        pair->featurePairs = pair->inliers;
+        return pair;
+    };
+    const auto repeatsOf = [&](int first, int second) {
+        auto pair = std::make_unique<VxMatching::MatchingImgPair>(first, second, frame, frame, 0, 0);
+        std::uniform_real_distribution<double> across(0, frame.x), down(0, frame.y);
+        for (int k = 0; k < 30; ++k)
+            pair->inliers.push_back(
+                {.x1 = across(random), .y1 = down(random), .x2 = across(random), .y2 = down(random)});
+        pair->featurePairs = pair->inliers;
+        // A few true matches among the candidates, where the scans overlap.
+        for (const QPointF p : {QPointF(30, 640), QPointF(60, 720), QPointF(120, 660), QPointF(160, 770)})
+            pair->featurePairs.push_back(truePoint(first, second, p));
+        return pair;
+    };
+    const struct {
+        const char* page;
+        std::vector<std::pair<int, int>> flat;
+        std::pair<int, int> odd;
+        bool laidFlat;
+    } pages[] = {{"the odd pair across the page's middle", {{0, 1}, {0, 2}, {1, 3}, {2, 3}}, {1, 2}, true},
+                 {"the odd pair a scan's only link", {{0, 1}, {0, 2}}, {1, 3}, false}};
+    for (const auto& [page, flat, odd, laidFlat] : pages) {
+        SceneProject scene(Step::imagesLoaded, row({.width = 480, .height = 320, .hfov = 60}, 4, 30));
+        PanoramaMultiRow& engine = scene.engine;
+        engine.imageMatch.clearMatchingImgPairs();
+        for (const auto& [first, second] : flat)
+            engine.imageMatch.addMatchingImgPair(pairOf(first, second));
+        VxMatching::MatchingImgPair* repeats = engine.imageMatch.addMatchingImgPair(repeatsOf(odd.first, odd.second));
+        engine.imageMatch.createSets();
+
+        const std::optional<std::vector<FocalLengthGroup>> groups = engine.flatOriginalGroups({});
+        ASSERT_EQ(groups.has_value(), laidFlat) << page;
+        EXPECT_EQ(engine.flatOriginal, laidFlat) << page;
+        EXPECT_EQ(repeats->inliers.size(), laidFlat ? 0u : 30u) << page;
+        EXPECT_EQ(groups ? groups->size() : 0u, laidFlat ? 1u : 0u) << page;
     }
 }
 
