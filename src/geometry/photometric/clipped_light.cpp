@@ -102,8 +102,8 @@ bool ClippedLight::add(int mask, float share, const Observation& observation)
             std::array<float, 7>& sums = grid.cells[size_t(cellIndex(grid, cell))];
             sums[0] += weight;
             for (int c = 0; c < 3; ++c) {
-                sums[size_t(1 + c)] += weight * logs[size_t(c)];
-                sums[size_t(4 + c)] += weight * logs[size_t(c)] * logs[size_t(c)];
+                sums[1 + size_t(c)] += weight * logs[size_t(c)];
+                sums[4 + size_t(c)] += weight * logs[size_t(c)] * logs[size_t(c)];
             }
         }
     }
@@ -130,15 +130,15 @@ void ClippedLight::finish()
                 constexpr float knownFrom = 2;
                 const float known = std::min(weight / knownFrom, 1.0f);
                 for (int c = 0; c < 3; ++c) {
-                    const float mean = cell[size_t(1 + c)] / weight;
+                    const float mean = cell[1 + size_t(c)] / weight;
                     // Observations that disagree, by parallax, motion or several surfaces of one recorded colour,
                     // tell nothing.
-                    const float spread = std::sqrt(std::max(cell[size_t(4 + c)] / weight - mean * mean, 0.0f));
+                    const float spread = std::sqrt(std::max(cell[4 + size_t(c)] / weight - mean * mean, 0.0f));
                     constexpr float agreeing = 0.25f, disagreeing = 0.5f; // in stops
                     const float sureness =
                         known * std::clamp((disagreeing - spread) / (disagreeing - agreeing), 0.0f, 1.0f);
-                    told[size_t(1 + c)] = sureness;
-                    told[size_t(4 + c)] = sureness * std::exp2(mean);
+                    told[1 + size_t(c)] = sureness;
+                    told[4 + size_t(c)] = sureness * std::exp2(mean);
                 }
             }
             cell = told;
@@ -179,12 +179,12 @@ Float4 ClippedLight::raisingBy(int mask, Float4 light, const std::array<float, 3
         return Float4{};
     Float4 raising{};
     for (int c = 0; c < 3; ++c) {
-        const float sureness = told[size_t(1 + c)];
+        const float sureness = told[1 + size_t(c)];
         if (!(mask & 1 << c) || !(sureness > 0))
             continue;
         // No camera's ceiling lies that far below light that the next frame records.
         constexpr float mostRaise = 8;
-        const float toldLight = std::min(reference * told[size_t(4 + c)] / sureness, mostRaise * light[c]);
+        const float toldLight = std::min(reference * told[4 + size_t(c)] / sureness, mostRaise * light[c]);
         raising[c] = sureness * std::max(toldLight - light[c], 0.0f);
     }
     return raising;
