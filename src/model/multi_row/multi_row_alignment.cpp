@@ -322,8 +322,10 @@ std::optional<VxRegistration::FlatOriginal> flatOriginalOfRefittedPairs(const Vx
 
 } // namespace
 
-CropDetection::CircleFinding findImageCircles(const PanoramaMultiRow& panorama)
+CropDetection::CircleFinding findImageCircles(const PanoramaMultiRow& panorama, double givenEquivalent)
 {
+    if (givenEquivalent > 0)
+        return CropDetection::findImageCircles(panorama.images, givenEquivalent);
     // The tags of a camera with a mount name the lens on it, as those of one with a larger sensor than a compact's
     // name its own; a phone's name its own lens also where another is clipped in front of it.
     const InputImages& images = panorama.images;

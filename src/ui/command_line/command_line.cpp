@@ -462,7 +462,8 @@ bool Job::align()
                            path, image.loadStatus, image.fullImage ? image.fullImage->reader() : image.source))));
     }
 
-    if (circles == CropDetection::CircleFinding::fallOffOfTheNamedLens)
+    // A length that the user gives is what the frames were taken at, and the line speaks of their files'.
+    if (circles == CropDetection::CircleFinding::fallOffOfTheNamedLens && parameters_.focal == 0)
         consoleLog(stderr, rimTakenForFallOffLine(*panorama) + '\n');
     if (const QString lenses = focalLengthsLine(*panorama); !lenses.isEmpty())
         consoleLog(stderr, lenses + '\n');

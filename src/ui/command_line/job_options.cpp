@@ -64,7 +64,8 @@ CropDetection::CircleFinding prepareAlignment(const cmdParameters& parameters, P
     panorama.setDetectionQuality(parameters.quality);
 
     _panoconfig& config = panorama.options.config;
-    const auto finding = parameters.lensTypeGiven ? CropDetection::CircleFinding::none : findImageCircles(panorama);
+    const auto finding =
+        parameters.lensTypeGiven ? CropDetection::CircleFinding::none : findImageCircles(panorama, parameters.focal);
     config.mrBarrelMode = int(parameters.lensTypeGiven ? parameters.lensType : automaticLensType(finding));
     // What the tags can mean depends on the lens: a full-frame camera writes about the same short length in both for
     // a fisheye, a phone for its own lens.

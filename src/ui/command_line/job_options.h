@@ -13,8 +13,8 @@ class PanoramaMultiRow;
 /// Takes the panorama back to freshly loaded images and sets the presets for its alignment. Returns what the images,
 /// left to the program to judge, show of image circles, as the lens type was chosen by it: `imageCircles` where they
 /// are aligned as circular fisheyes for that, `fallOffOfTheNamedLens` where the disc that they show is taken for
-/// where the light of the lens that their files name ends, so that they are aligned through that lens. `none` where
-/// the lens type was given.
+/// where the light of the lens that their files name, or of the length that `parameters` give, ends, so that they are
+/// aligned through that lens. `none` where the lens type was given.
 vlx::CropDetection::CircleFinding prepareAlignment(const cmdParameters& parameters, vlx::PanoramaMultiRow& panorama);
 
 /// Sets interpolation, gap filling, blending, crop and scale of an aligned panorama, for an 8-bit spherical result.

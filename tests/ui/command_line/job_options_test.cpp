@@ -118,6 +118,35 @@ TEST(JobOptions, ADiscThatTheTagsTakeForTheLensFallOffIsTold)
     }
 }
 
+TEST(JobOptions, AGivenFocalLengthJudgesTheDiscAsTheFilesLengthDoes)
+{
+    // A length given on the command line is what the frames were taken at. At 35 mm the disc that light falling ever
+    // more steeply to black corners outlines spans some 40 degrees, less than any fisheye's circle: it is where the
+    // lens's light ends, and the untagged frames were aligned as a fisheye's all the same. At the frames' own length
+    // a circle of 190 degrees stays one.
+    const Camera fisheye{.width = 400, .height = 300, .hfov = 190, .fisheye = true};
+    const Camera steep{.width = 300, .height = 400, .hfov = 37.8, .vignetting = 1.3, .vignettingPower = 0.5};
+    const struct {
+        const char* name;
+        Camera camera;
+        double given;
+        tLens expected;
+    } cases[] = {
+        {"steep fall-off given 35 mm", steep, 35, tLens::regular},
+        {"circle of 190 degrees given its length", fisheye, fisheye.focalLength35(), tLens::circularFisheye},
+    };
+    for (const auto& [name, camera, given, expected] : cases) {
+        SceneProject scene(ProcessingStep::empty, row(camera, 2, camera.fisheye ? 90 : 26));
+        if (camera.fisheye)
+            blackenOutside(scene.paths, 190);
+        PanoramaMultiRow& engine = scene.engine;
+        advance(scene.project, scene.paths, ProcessingStep::imagesLoaded);
+        const auto finding = prepareAlignment({.focal = given}, engine);
+        EXPECT_EQ(engine.lensType(), expected) << name;
+        EXPECT_EQ(finding == CropDetection::CircleFinding::fallOffOfTheNamedLens, expected == tLens::regular) << name;
+    }
+}
+
 TEST(JobOptions, ACircularFisheyeKeepsTheShortFocalLengthThatBothItsTagsGive)
 {
     // A circle of 210 degrees, 6.3 mm on a full-frame body, which writes 6 mm as its 35 mm equivalent, in whole
