@@ -435,13 +435,21 @@ bool Job::align()
     if (panorama->images.empty())
         return refuse(QObject::tr("Fehler beim Ausrichten der Bilder: Es gibt keine"));
 
-    const CropDetection::CircleFinding circles = prepareAlignment(parameters_, *panorama);
+    CropDetection::CircleFinding circles = prepareAlignment(parameters_, *panorama);
     // Told while the work images are those in which the circles were found.
-    const bool rimMayBeFallOff =
+    bool rimMayBeFallOff =
         circles == CropDetection::CircleFinding::imageCircles && CropDetection::showSteeplyFadingDisc(panorama->images);
     {
         const LongOperation operation(window_);
-        panorama->StitchMultirow({.redistributeControlPoints = panorama->containsFisheyeImages(), .quiet = true});
+        const auto stitch = [panorama] {
+            panorama->StitchMultirow({.redistributeControlPoints = panorama->containsFisheyeImages(), .quiet = true});
+        };
+        stitch();
+        // Only where an ordinary lens could have made the disc can its frames belie it.
+        if (rimMayBeFallOff && alignThroughOrdinaryLensWhereCirclesAreBelied(parameters_, *panorama, stitch)) {
+            circles = CropDetection::CircleFinding::none;
+            rimMayBeFallOff = false;
+        }
     }
     panorama->status.modified = true;
     // The preview would only take processor time from a job that nobody watches.
