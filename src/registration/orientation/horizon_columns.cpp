@@ -150,15 +150,21 @@ std::pair<tvec3<double>, tvec3<double>> HorizonSearch::turningPlane(const tvec3<
     const auto [across, along] = planeAcross(followed, a);
     const double upAngle = toRadians(middleView(across, along) + 90);
     const tvec3<double> up = across * std::cos(upAngle) + along * std::sin(upAngle);
-    const std::optional<Estimate> axes = axesLean(followed, up, extraRoll);
+    const std::optional<AxesLean> readings = axesLean(followed, up, extraRoll);
     tvec3<double> turnAxis = followed;
-    if (axes && std::isfinite(viewsError)) {
+    if (readings && std::isfinite(viewsError)) {
         const Estimate views{std::asin(std::clamp(dot(viewsNormal, up), -1.0, 1.0)), viewsError * viewsError};
-        const double apart = std::abs(axes->angle - views.angle);
-        const double lean =
-            apart > clearlyMore * std::sqrt(axes->variance + views.variance)
-                ? axes->angle
-                : (axes->angle * views.variance + views.angle * axes->variance) / (axes->variance + views.variance);
+        const auto clearlyOff = [&](const Estimate& axes) {
+            return std::abs(axes.angle - views.angle) > clearlyMore * std::sqrt(axes.variance + views.variance);
+        };
+        // A false roll leans the axes away from the views' own plane, which no roll moves; a heading that turns
+        // along the column leans that plane too, so the level reading is taken only where the views agree with it.
+        const Estimate axes = readings->level && clearlyOff(readings->taken) && !clearlyOff(*readings->level)
+                                  ? *readings->level
+                                  : readings->taken;
+        const double lean = clearlyOff(axes) ? axes.angle
+                                             : (axes.angle * views.variance + views.angle * axes.variance) /
+                                                   (axes.variance + views.variance);
         turnAxis = followed * std::cos(lean) + up * std::sin(lean);
     } else if (const std::optional<double> lean = leanOfPair(followed, up, viewsNormal, extraRoll)) {
         turnAxis = followed * std::cos(*lean) + up * std::sin(*lean);
@@ -216,7 +222,7 @@ std::pair<tvec3<double>, tvec3<double>> HorizonSearch::planeAcross(const tvec3<d
     return {across, cross(axis, across)};
 }
 
-std::optional<HorizonSearch::Estimate> HorizonSearch::axesLean(const tvec3<double>& axis, const tvec3<double>& up,
+std::optional<HorizonSearch::AxesLean> HorizonSearch::axesLean(const tvec3<double>& axis, const tvec3<double>& up,
                                                                double extraRoll) const
 {
     constexpr int fewest = 4;        // two to fit, two to see how well
@@ -259,14 +265,21 @@ std::optional<HorizonSearch::Estimate> HorizonSearch::axesLean(const tvec3<doubl
             residuals += weight * std::pow(rise - lean - roll * cosine, 2);
         return std::pair{lean, residuals / double(std::ssize(frames) - parameters)};
     };
-    // A roll that the frames do not clearly share is the hand's shake, and a hand holds the camera level.
+    // A roll that the frames do not clearly share is the hand's shake, and a hand holds the camera level. A few
+    // frames in pairs of alike tilts can leave the scatter far below the hand's shake by chance, so that the shake of
+    // a roll or two reads as a clear common roll: where the roll is clear against the scatter only, not against the
+    // hand's shake, the level reading is kept beside it.
     const double roll = product / cosineSquares;
     const auto [lean, scatter] = fit(roll, 2);
-    if (std::abs(roll) <= clearly * std::sqrt(scatter / cosineSquares)) {
-        const auto [levelLean, levelScatter] = fit(0, 1);
-        return Estimate{levelLean, std::max(tiny, levelScatter / weights)};
-    }
-    return Estimate{lean, std::max(tiny, scatter * (1 / weights + meanCosine * meanCosine / cosineSquares))};
+    const auto [levelLean, levelScatter] = fit(0, 1);
+    const Estimate level{levelLean, std::max(tiny, levelScatter / weights)};
+    const auto clearAgainst = [&](double variance) {
+        return std::abs(roll) > clearly * std::sqrt(variance / cosineSquares);
+    };
+    if (!clearAgainst(scatter))
+        return AxesLean{level, std::nullopt};
+    const Estimate rolled{lean, std::max(tiny, scatter * (1 / weights + meanCosine * meanCosine / cosineSquares))};
+    return AxesLean{rolled, clearAgainst(handShake * handShake) ? std::nullopt : std::optional{level}};
 }
 
 double HorizonSearch::middleView(const tvec3<double>& a, const tvec3<double>& b) const

@@ -287,7 +287,9 @@ private:
     /// heading turns along the column, which neither the rolls nor the tilts of the frames follow. The horizontal
     /// axes are leant by each frame's roll, and as a whole where the camera was held crooked and rolled every frame
     /// alike; that common roll is taken out of them (see axesLean). Where both agree within their errors, each counts
-    /// by its error; where they do not, the heading turned, and the axes are taken.
+    /// by its error; where they do not, the heading turned, and the axes are taken. A roll that only the frames'
+    /// small scatter shows leans the axes away from the views' plane as well: where the axes read without it agree
+    /// with the views, they are read so.
     std::pair<tvec3<double>, tvec3<double>> turningPlane(const tvec3<double>& a, const tvec3<double>& b,
                                                          double extraRoll) const;
 
@@ -306,13 +308,20 @@ private:
     /// Two axes across the plane at right angles to `axis`, the first nearest `a`.
     static std::pair<tvec3<double>, tvec3<double>> planeAcross(const tvec3<double>& axis, const tvec3<double>& a);
 
+    /// What the frames' horizontal axes tell of a column's lean: the reading taken, and where that takes out a common
+    /// roll that the frames' scatter shows clearly but the hand's shake does not, the reading with no roll as well.
+    struct AxesLean {
+        Estimate taken;
+        std::optional<Estimate> level;
+    };
+
     /// How far the column's axis rises above `axis` toward `up`, as the frames' horizontal axes tell. Each of them
     /// rises by that much and by the frame's roll times the cosine of its tilt: a frame that looks at a pole keeps its
     /// horizontal axis level however it is rolled, and a heading that turns keeps every one level. The hand rolls
     /// every frame of a column alike where it holds the camera crooked, so the rise is fitted to the rolls' common
     /// part and the tilts, each frame weighted by how little its roll moves its axis. Nothing where the frames are too
     /// few to tell the two apart.
-    std::optional<Estimate> axesLean(const tvec3<double>& axis, const tvec3<double>& up, double extraRoll) const;
+    std::optional<AxesLean> axesLean(const tvec3<double>& axis, const tvec3<double>& up, double extraRoll) const;
 
     /// The angle about the line across `a` and `b` of the middle of the views, in degrees. A column is shot as far
     /// up as down, so that is the middle of their range, which the hand's shake at its two ends moves. Where the

@@ -495,6 +495,32 @@ TEST(Horizon, AColumnShotByAShakyHandIsLevelledByItsViewsAndItsFramesAxesAndCent
           {0.02, 37.60, 8.87},
           {3.33, 59.98, 10.04}},
          /*within=*/1.5},
+        // Four frames held level, in two pairs of alike tilts: the rolls of each pair, a degree or so either way, fit
+        // a line through the two tilts' cosines so closely that they seem to share a roll of several degrees, whose
+        // lean tilted these columns by six degrees and by nineteen.
+        {"four frames from -45 to 45 with the hand's rolls alike in each pair",
+         74,
+         {{19.45, -43.89, -1.19}, {18.72, -14.81, 1.06}, {21.46, 14.24, 1.34}, {18.88, 46.50, -1.21}}},
+        {"four frames from -30 to 30 with the hand's rolls alike in each pair",
+         40,
+         {{19.93, -29.73, 1.32}, {20.51, -10.91, -1.38}, {20.73, 11.18, -1.21}, {20.08, 29.50, 1.04}}},
+        // Rolled alike by four or five degrees, which these few frames show no more clearly than those above show
+        // their chance roll: here the views agree with the roll, and it is taken out.
+        {"six frames from -40 to 40 held crooked by about four and a half degrees",
+         65.47,
+         {{106.58, -39.33, -3.65},
+          {106.22, -22.74, -4.70},
+          {107.48, -7.70, -4.99},
+          {106.76, 8.90, -4.06},
+          {106.37, 24.24, -5.10},
+          {107.02, 41.55, -4.56}}},
+        {"five frames from -55 to 55 held crooked by four, the heading turning by four",
+         54.43,
+         {{131.38, -54.60, 3.68},
+          {131.84, -27.36, 3.65},
+          {133.34, -0.06, 4.41},
+          {136.74, 28.61, 5.03},
+          {132.97, 56.21, 4.73}}},
         // The heading turns by fifteen degrees from the lowest frame to the highest, which leans the views' own plane
         // by three degrees but leaves every horizontal axis as level as the hand holds it.
         {"the heading turning along the column",
