@@ -89,6 +89,12 @@ std::vector<FocalLengthGroup> focalLengthGroups(const std::vector<double>& relat
     return groups;
 }
 
+std::vector<FocalLengthGroup> seenFocalLengthGroups(const VxMatching::ImagePairsList& pairs, int imageCount)
+{
+    const std::vector<double> relative = VxRegistration::relativeFocalLengths(pairs, imageCount);
+    return focalLengthGroups(relative, VxRegistration::widestOfOneSetting(pairs, relative));
+}
+
 std::vector<FocalLengthGroup> refiledFocalLengthGroups(const VxMatching::ImagePairsList& pairs,
                                                        const std::vector<FocalLengthGroup>& groups, size_t imageCount,
                                                        std::vector<VxRegistration::Refiling>& refiled)

@@ -43,4 +43,9 @@ std::vector<FocalLengthGroup> refiledFocalLengthGroups(const VxMatching::ImagePa
 /// first images, each with its length relative to the first.
 std::vector<FocalLengthGroup> focalLengthGroups(const std::vector<double>& relative, double widest = 1.1);
 
+/// The same for the lengths that the control points of `pairs` show for `imageCount` images, as relativeFocalLengths()
+/// finds them, each group as wide as widestOfOneSetting() allows: a zoom moved a little between shots gets lengths of
+/// its own, one setting keeps one length.
+std::vector<FocalLengthGroup> seenFocalLengthGroups(const VxMatching::ImagePairsList& pairs, int imageCount);
+
 } // namespace vlx

@@ -375,7 +375,7 @@ double PanoramaMultiRow::initImageGroups(std::vector<lensImageGroup>& groups, bo
             lengths = *std::move(scans);
             found = true;
         } else if (allOfOneSize(images)) {
-            lengths = focalLengthGroups(VxRegistration::relativeFocalLengths(imageMatch.getPairsList(), images.size()));
+            lengths = seenFocalLengthGroups(imageMatch.getPairsList(), images.size());
             found = true;
         }
     }

@@ -413,6 +413,40 @@ std::vector<double> relativeFocalLengths(const VxMatching::ImagePairsList& pairs
     return relativeLengths(neighboursBySpread(pairs, size_t(imageCount)));
 }
 
+double widestOfOneSetting(const VxMatching::ImagePairsList& pairs, const std::vector<double>& relative)
+{
+    // Of the logarithm. The pairs of photographs taken at one setting show ratios that miss 1 by half a hundredth or
+    // so, as perspective and distortion place their points a little unlike; those of a zoom moved by a twentieth miss
+    // by two hundredths and more.
+    constexpr double missOfOneSetting = 0.012;
+    // The lengths of their own must explain most of that miss, as where it comes from the lens and not from the points.
+    constexpr double clearlyOwn = 2;
+    // Times the miss of the pairs about the lengths found, which is how far those of one setting scatter along a ring.
+    constexpr double scatterOfOneSetting = 3;
+    constexpr double finest = 0.01;
+    constexpr double widest = 0.1;
+
+    const std::vector<std::vector<Neighbour>> neighbours = neighboursBySpread(pairs, relative.size());
+    const auto rootMeanSquareMiss = [&neighbours](const auto& logOf) {
+        double sum = 0, weight = 0;
+        for (size_t image = 0; image < neighbours.size(); ++image)
+            for (const Neighbour& neighbour : neighbours[image]) {
+                sum += neighbour.weight * std::pow(neighbour.logRatio - (logOf(neighbour.image) - logOf(image)), 2);
+                weight += neighbour.weight;
+            }
+        return weight > 0 ? std::sqrt(sum / weight) : 0.0;
+    };
+    const double missOfOne = rootMeanSquareMiss([](auto) { return 0.0; });
+    const double missOfEach = rootMeanSquareMiss([&relative](auto image) { return std::log(relative.at(size_t(image))); });
+    const bool severalSettings = missOfOne > missOfOneSetting && missOfOne > clearlyOwn * missOfEach;
+    const double step = severalSettings ? std::clamp(scatterOfOneSetting * missOfEach, finest, widest) : widest;
+    if (severalSettings)
+        debug_message("The control points show more than one focal length: their ratios miss one length by %.4f, "
+                      "the lengths found by %.4f; lengths up to %.3f times apart are taken for one setting",
+                      missOfOne, missOfEach, 1 + step);
+    return 1 + step;
+}
+
 std::vector<PairAtOdds> pairsAtOddsWithFlatOriginal(const VxMatching::ImagePairsList& pairs)
 {
     // Of the spread of the points. Photographs that overlap, at 28 to 300 mm, miss by up to about five hundredths.

@@ -17,6 +17,12 @@ namespace vlx::VxRegistration {
 /// some image of their own set; an image without pairs gets 1.
 std::vector<double> relativeFocalLengths(const VxMatching::ImagePairsList& pairs, int imageCount);
 
+/// How many times its shortest the focal lengths `relative` of one setting may span, as relativeFocalLengths() finds
+/// them from `pairs`: a tenth above where the ratios that the pairs show fit one length about as well as their own,
+/// as for photographs taken at one setting, whose lengths scatter by a few hundredths; else, as for a zoom moved a
+/// little between shots, only as far as the lengths found scatter by the error of the pairs, down to a hundredth.
+double widestOfOneSetting(const VxMatching::ImagePairsList& pairs, const std::vector<double>& relative);
+
 /// How far the matched points of scans lie off where they belong, as the pairs that plainly show a flat original
 /// tell: the middle of their root-mean-square misses and the middle of their spreads, both in pixels, zero where no
 /// pair showed it; the pairs, by their images' numbers, whose points spread too little next to those to tell either

@@ -141,7 +141,7 @@ std::vector<FocalLengthGroup> focalLengthsSeen(const InputImages& images)
         return focalLengthGroups(std::vector<double>(size_t(images.size()), 1));
     showStatus(QObject::tr("Brennweiten vergleichen..."));
     LensFit fit(images, {0, images.size() - 1});
-    return focalLengthGroups(VxRegistration::relativeFocalLengths(fit.match(), images.size()));
+    return seenFocalLengthGroups(fit.match(), images.size());
 }
 
 CheckedFocalLengths focalLengthsChecked(const InputImages& images)
