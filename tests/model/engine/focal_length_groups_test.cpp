@@ -4,6 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <deque>
+#include <numeric>
+#include <random>
+
 namespace vlx::test {
 namespace {
 
@@ -71,6 +76,76 @@ TEST(FocalLengthGroups, GroupsTheImagesByTheFocalLengthsThatThePicturesShow)
     };
     for (const auto& shot : cases)
         expectGrouping(focalLengthGroups(shot.lengths), shot.grouping, shot.shooting, 0.002);
+}
+
+/// Pairs of shots at the focal lengths `lengths`, each shot joined to the next `reach` ones, and the last to the
+/// first where `ring` is set. Each pair's points lie in a square of its first image and `lengths` times as far
+/// apart in the second, that ratio off by a share of `scatter` at random, as perspective and distortion move it.
+struct Pairs {
+    Pairs(const std::vector<double>& lengths, double scatter, bool ring, int reach)
+    {
+        std::mt19937 random(3);
+        std::normal_distribution<double> off(0, scatter);
+        std::uniform_real_distribution<double> across(100, 400);
+        const auto count = int(lengths.size());
+        for (int first = 0; first < count; ++first)
+            for (int step = 1; step <= reach; ++step) {
+                const int second = ring ? (first + step) % count : first + step;
+                if (second >= count || (ring && second == first))
+                    continue;
+                const double factor = lengths[size_t(second)] / lengths[size_t(first)] * std::exp(off(random));
+                auto& pair = owned.emplace_back(first, second, tpoint{600, 800}, tpoint{600, 800}, 0, 0);
+                for (int k = 0; k < 30; ++k) {
+                    const double x = across(random), y = across(random);
+                    pair.inliers.push_back({.x1 = x, .y1 = y, .x2 = factor * x + 60, .y2 = factor * y + 40});
+                }
+            }
+        for (VxMatching::MatchingImgPair& pair : owned)
+            list.push_back(&pair);
+    }
+
+    std::deque<VxMatching::MatchingImgPair> owned;
+    VxMatching::ImagePairsList list;
+};
+
+TEST(FocalLengthGroups, GroupsImagesByTheStepsOfAZoomThatTheirPointsShowAndOneSettingAsOne)
+{
+    struct Shooting {
+        const char* shooting;
+        std::vector<double> lengths;
+        double scatter;
+        bool ring;
+        int reach;
+        Grouping grouping;
+    };
+    const std::vector<double> inTurn{28, 30, 28, 30, 28, 30, 28, 30, 28, 30, 28, 30};
+    const std::vector<double> byAThirtieth{28, 29, 28, 29, 28, 29, 28, 29, 28, 29, 28, 29};
+    const std::vector<int> even{0, 2, 4, 6, 8, 10}, odd{1, 3, 5, 7, 9, 11};
+    const auto all = [](int count) {
+        std::vector<int> images(static_cast<size_t>(count));
+        std::iota(images.begin(), images.end(), 0);
+        return images;
+    };
+    const Shooting cases[] = {
+        {"one setting", std::vector<double>(12, 28), 0.005, true, 2, {{all(12)}, {1}}},
+        // Lengths of their own fit a ring of neighbours alone nearly exactly, but its ratios miss one length by little.
+        {"one setting, a ring of neighbours alone", std::vector<double>(12, 28), 0.006, true, 1, {{all(12)}, {1}}},
+        // Ratios that miss one length by more than a zoom's step, but the lengths found by nearly as much.
+        {"one setting, an open row of noisy pairs", std::vector<double>(16, 28), 0.02, false, 2, {{all(16)}, {1}}},
+        {"a zoom in turn by a fifteenth", inTurn, 0.003, true, 2, {{even, odd}, {1, 30.0 / 28}}},
+        {"a zoom in turn by a thirtieth", byAThirtieth, 0.003, true, 2, {{even, odd}, {1, 29.0 / 28}}},
+        {"a zoom drifting along a row",
+         {24, 26, 28, 30, 32},
+         0.003,
+         false,
+         2,
+         {{{0}, {1}, {2}, {3}, {4}}, {1, 26.0 / 24, 28.0 / 24, 30.0 / 24, 32.0 / 24}}},
+    };
+    for (const Shooting& shot : cases) {
+        const Pairs pairs(shot.lengths, shot.scatter, shot.ring, shot.reach);
+        expectGrouping(seenFocalLengthGroups(pairs.list, int(shot.lengths.size())), shot.grouping, shot.shooting,
+                       0.01);
+    }
 }
 
 } // namespace
