@@ -437,7 +437,8 @@ double widestOfOneSetting(const VxMatching::ImagePairsList& pairs, const std::ve
         return weight > 0 ? std::sqrt(sum / weight) : 0.0;
     };
     const double missOfOne = rootMeanSquareMiss([](auto) { return 0.0; });
-    const double missOfEach = rootMeanSquareMiss([&relative](auto image) { return std::log(relative.at(size_t(image))); });
+    const double missOfEach =
+        rootMeanSquareMiss([&relative](auto image) { return std::log(relative.at(size_t(image))); });
     const bool severalSettings = missOfOne > missOfOneSetting && missOfOne > clearlyOwn * missOfEach;
     const double step = severalSettings ? std::clamp(scatterOfOneSetting * missOfEach, finest, widest) : widest;
     if (severalSettings)

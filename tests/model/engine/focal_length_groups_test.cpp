@@ -143,8 +143,7 @@ TEST(FocalLengthGroups, GroupsImagesByTheStepsOfAZoomThatTheirPointsShowAndOneSe
     };
     for (const Shooting& shot : cases) {
         const Pairs pairs(shot.lengths, shot.scatter, shot.ring, shot.reach);
-        expectGrouping(seenFocalLengthGroups(pairs.list, int(shot.lengths.size())), shot.grouping, shot.shooting,
-                       0.01);
+        expectGrouping(seenFocalLengthGroups(pairs.list, int(shot.lengths.size())), shot.grouping, shot.shooting, 0.01);
     }
 }
 
