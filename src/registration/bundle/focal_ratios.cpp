@@ -415,12 +415,14 @@ std::vector<double> relativeFocalLengths(const VxMatching::ImagePairsList& pairs
 
 double widestOfOneSetting(const VxMatching::ImagePairsList& pairs, const std::vector<double>& relative)
 {
-    // Of the logarithm. The pairs of photographs taken at one setting show ratios that miss 1 by half a hundredth or
-    // so, as perspective and distortion place their points a little unlike; those of a zoom moved by a twentieth miss
-    // by two hundredths and more.
+    // Of the logarithm. The pairs of a row of photographs taken at one setting show ratios that miss 1 by half a
+    // hundredth or so, as perspective and distortion place their points a little unlike; those of a zoom moved by a
+    // thirtieth miss by two hundredths and more.
     constexpr double missOfOneSetting = 0.012;
-    // The lengths of their own must explain most of that miss, as where it comes from the lens and not from the points.
-    constexpr double clearlyOwn = 2;
+    // The lengths of their own must explain most of that miss, as where it comes from the lens. Rows above one another
+    // at one setting miss one length by up to two hundredths, as an overlap lies high in one frame and low in the
+    // other, and lengths of their own take away about half of it; a zoom's steps leave a fifth at most.
+    constexpr double clearlyOwn = 3;
     // Times the miss of the pairs about the lengths found, which is how far those of one setting scatter along a ring.
     constexpr double scatterOfOneSetting = 3;
     constexpr double finest = 0.01;
@@ -441,10 +443,9 @@ double widestOfOneSetting(const VxMatching::ImagePairsList& pairs, const std::ve
         rootMeanSquareMiss([&relative](auto image) { return std::log(relative.at(size_t(image))); });
     const bool severalSettings = missOfOne > missOfOneSetting && missOfOne > clearlyOwn * missOfEach;
     const double step = severalSettings ? std::clamp(scatterOfOneSetting * missOfEach, finest, widest) : widest;
-    if (severalSettings)
-        debug_message("The control points show more than one focal length: their ratios miss one length by %.4f, "
-                      "the lengths found by %.4f; lengths up to %.3f times apart are taken for one setting",
-                      missOfOne, missOfEach, 1 + step);
+    debug_message("The ratios of the control points miss one focal length by %.4f and those found for each image by "
+                  "%.4f: lengths up to %.3f times apart are taken for one setting",
+                  missOfOne, missOfEach, 1 + step);
     return 1 + step;
 }
 
