@@ -282,6 +282,38 @@ std::pair<SimilarityFit, double> fitWithoutStrays(const VxMatching::ControlPoint
     return {fit, farthestKept};
 }
 
+/// The pairs among `neighbours`, each of which both of its images see.
+int pairCount(const std::vector<std::vector<Neighbour>>& neighbours)
+{
+    size_t seen = 0;
+    for (const std::vector<Neighbour>& ofImage : neighbours)
+        seen += ofImage.size();
+    return int(seen / 2);
+}
+
+/// How many more pairs `neighbours` hold than the fewest that join the same images, one set after another.
+int pairsBeyondATree(const std::vector<std::vector<Neighbour>>& neighbours)
+{
+    std::vector<char> reached(neighbours.size(), 0);
+    int joining = 0;
+    for (size_t start = 0; start < neighbours.size(); ++start) {
+        if (reached[start])
+            continue;
+        reached[start] = 1;
+        for (std::vector<size_t> open{start}; !open.empty();) {
+            const size_t image = open.back();
+            open.pop_back();
+            for (const Neighbour& neighbour : neighbours[image])
+                if (char& next = reached[size_t(neighbour.image)]; !next) {
+                    next = 1;
+                    ++joining;
+                    open.push_back(size_t(neighbour.image));
+                }
+        }
+    }
+    return pairCount(neighbours) - joining;
+}
+
 /// Each image's length relative to image 0's that the ratios of its `neighbours` show, in the least-squares sense of
 /// their logarithms; 1 for an image without any.
 std::vector<double> relativeLengths(const std::vector<std::vector<Neighbour>>& neighbours)
@@ -421,8 +453,8 @@ double widestOfOneSetting(const VxMatching::ImagePairsList& pairs, const std::ve
     constexpr double missOfOneSetting = 0.012;
     // The lengths of their own must explain most of that miss, as where it comes from the lens. Rows above one another
     // at one setting miss one length by up to two hundredths, as an overlap lies high in one frame and low in the
-    // other, and lengths of their own take away about half of it; a zoom's steps leave a fifth at most.
-    constexpr double clearlyOwn = 3;
+    // other, and lengths of their own miss by two thirds of that; a zoom's steps leave a third at most.
+    constexpr double clearlyOwn = 2.5;
     // Times the miss of the pairs about the lengths found, which is how far those of one setting scatter along a ring.
     constexpr double scatterOfOneSetting = 3;
     constexpr double finest = 0.01;
@@ -439,9 +471,13 @@ double widestOfOneSetting(const VxMatching::ImagePairsList& pairs, const std::ve
         return weight > 0 ? std::sqrt(sum / weight) : 0.0;
     };
     const double missOfOne = rootMeanSquareMiss([](auto) { return 0.0; });
+    // Lengths of their own fit pairs that close no loop exactly, whatever the error of their points; a loop leaves
+    // them as many misses to show that error as it has pairs beyond those that join its images.
+    const int pairsBeyond = pairsBeyondATree(neighbours);
     const double missOfEach =
-        rootMeanSquareMiss([&relative](auto image) { return std::log(relative.at(size_t(image))); });
-    const bool severalSettings = missOfOne > missOfOneSetting && missOfOne > clearlyOwn * missOfEach;
+        rootMeanSquareMiss([&relative](auto image) { return std::log(relative.at(size_t(image))); }) *
+        std::sqrt(double(pairCount(neighbours)) / std::max(pairsBeyond, 1));
+    const bool severalSettings = pairsBeyond > 0 && missOfOne > missOfOneSetting && missOfOne > clearlyOwn * missOfEach;
     const double step = severalSettings ? std::clamp(scatterOfOneSetting * missOfEach, finest, widest) : widest;
     debug_message("The ratios of the control points miss one focal length by %.4f and those found for each image by "
                   "%.4f: lengths up to %.3f times apart are taken for one setting",

@@ -128,10 +128,29 @@ TEST(FocalLengthGroups, GroupsImagesByTheStepsOfAZoomThatTheirPointsShowAndOneSe
     };
     const Shooting cases[] = {
         {"one setting", std::vector<double>(12, 28), 0.005, true, 2, {{all(12)}, {1}}},
-        // Lengths of their own fit a ring of neighbours alone nearly exactly, but its ratios miss one length by little.
-        {"one setting, a ring of neighbours alone", std::vector<double>(12, 28), 0.006, true, 1, {{all(12)}, {1}}},
-        // Ratios that miss one length by more than a zoom's step, but the lengths found by nearly as much.
-        {"one setting, an open row of noisy pairs", std::vector<double>(16, 28), 0.02, false, 2, {{all(16)}, {1}}},
+        // Perspective gives each frame a scale of its own, which lengths of their own fit, but by too little to be a
+        // zoom's step.
+        {"one setting, each frame a little unlike",
+         {28.15, 27.85, 28.0, 28.17, 27.83, 28.08, 27.92, 28.15, 27.86, 28.0, 28.12, 27.85},
+         0.0005,
+         true,
+         2,
+         {{all(12)}, {1}}},
+        // Lengths of their own fit a ring of neighbours alone all but exactly, whatever the error of the pairs.
+        {"one setting, a noisy ring of neighbours alone",
+         std::vector<double>(12, 28),
+         0.015,
+         true,
+         1,
+         {{all(12)}, {1}}},
+        {"one setting, a noisy open row of neighbours alone",
+         std::vector<double>(8, 28),
+         0.02,
+         false,
+         1,
+         {{all(8)}, {1}}},
+        // Ratios that miss one length by more than a zoom's step, and the lengths found by nearly as much.
+        {"one setting, a long open row of noisy pairs", std::vector<double>(24, 28), 0.02, false, 2, {{all(24)}, {1}}},
         {"a zoom in turn by a fifteenth", inTurn, 0.003, true, 2, {{even, odd}, {1, 30.0 / 28}}},
         {"a zoom in turn by a thirtieth", byAThirtieth, 0.003, true, 2, {{even, odd}, {1, 29.0 / 28}}},
         {"a zoom drifting along a row",
