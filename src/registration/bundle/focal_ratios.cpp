@@ -451,6 +451,9 @@ double widestOfOneSetting(const VxMatching::ImagePairsList& pairs, const std::ve
     // hundredth or so, as perspective and distortion place their points a little unlike; those of a zoom moved by a
     // thirtieth miss by two hundredths and more.
     constexpr double missOfOneSetting = 0.012;
+    // Where the pairs close no loop, nothing shows their error: only a miss that no error of one setting comes near,
+    // as of a zoom moved by a tenth, tells.
+    constexpr double missOfOneSettingAlongAChain = 0.05;
     // The lengths of their own must explain most of that miss, as where it comes from the lens. Rows above one another
     // at one setting miss one length by up to two hundredths, as an overlap lies high in one frame and low in the
     // other, and lengths of their own miss by two thirds of that; a zoom's steps leave a third at most.
@@ -471,13 +474,14 @@ double widestOfOneSetting(const VxMatching::ImagePairsList& pairs, const std::ve
         return weight > 0 ? std::sqrt(sum / weight) : 0.0;
     };
     const double missOfOne = rootMeanSquareMiss([](auto) { return 0.0; });
-    // Lengths of their own fit pairs that close no loop exactly, whatever the error of their points; a loop leaves
-    // them as many misses to show that error as it has pairs beyond those that join its images.
+    // Lengths of their own fit pairs that close no loop exactly, whatever the error of their points; loops leave them
+    // as many misses to show that error as there are pairs beyond those that join the images.
     const int pairsBeyond = pairsBeyondATree(neighbours);
     const double missOfEach =
         rootMeanSquareMiss([&relative](auto image) { return std::log(relative.at(size_t(image))); }) *
         std::sqrt(double(pairCount(neighbours)) / std::max(pairsBeyond, 1));
-    const bool severalSettings = pairsBeyond > 0 && missOfOne > missOfOneSetting && missOfOne > clearlyOwn * missOfEach;
+    const bool severalSettings = pairsBeyond > 0 ? missOfOne > missOfOneSetting && missOfOne > clearlyOwn * missOfEach
+                                                 : missOfOne > missOfOneSettingAlongAChain;
     const double step = severalSettings ? std::clamp(scatterOfOneSetting * missOfEach, finest, widest) : widest;
     debug_message("The ratios of the control points miss one focal length by %.4f and those found for each image by "
                   "%.4f: lengths up to %.3f times apart are taken for one setting",

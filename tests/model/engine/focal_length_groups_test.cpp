@@ -159,6 +159,12 @@ TEST(FocalLengthGroups, GroupsImagesByTheStepsOfAZoomThatTheirPointsShowAndOneSe
          false,
          2,
          {{{0}, {1}, {2}, {3}, {4}}, {1, 26.0 / 24, 28.0 / 24, 30.0 / 24, 32.0 / 24}}},
+        {"a zoom drifting along a row of neighbours alone",
+         {24, 26, 28, 30, 32},
+         0.003,
+         false,
+         1,
+         {{{0}, {1}, {2}, {3}, {4}}, {1, 26.0 / 24, 28.0 / 24, 30.0 / 24, 32.0 / 24}}},
     };
     for (const Shooting& shot : cases) {
         const Pairs pairs(shot.lengths, shot.scatter, shot.ring, shot.reach);
