@@ -459,7 +459,7 @@ double widestOfOneSetting(const VxMatching::ImagePairsList& pairs, const std::ve
     // other, and lengths of their own miss by two thirds of that; a zoom's steps leave a third at most.
     constexpr double clearlyOwn = 2.5;
     // Times the miss of the pairs about the lengths found, which is how far those of one setting scatter along a ring.
-    constexpr double scatterOfOneSetting = 3;
+    constexpr double scatterOfOneSetting = 2;
     constexpr double finest = 0.01;
     constexpr double widest = 0.1;
 
