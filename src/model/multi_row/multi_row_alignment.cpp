@@ -501,8 +501,14 @@ void PanoramaMultiRow::BundleAdjustment(bool initialAlignment, bool cleanBadCont
                       .thorough = readjustOnly || options.config.detectionQuality >= thoroughQuality,
                       .cleanControlPoints = cleanBadControlPoints,
                       .searchFocalRange = true,
-                      .reAdjustOnly = readjustOnly},
+                      .reAdjustOnly = readjustOnly,
+                      .tryFisheye = initialAlignment && !readjustOnly && lensMayBeAFisheye()},
                      /*refineFocalLength=*/false);
+}
+
+bool PanoramaMultiRow::lensMayBeAFisheye() const
+{
+    return lensType() == tLens::regular && !status.lensTypeChosen && options.config.focalMode == FocalMode::automatic;
 }
 
 void PanoramaMultiRow::optimizeBundleAdjust(bool cleanBadControlPoints)
@@ -525,9 +531,11 @@ void PanoramaMultiRow::adjustLargestSet(const VxRegistration::BundleOptions& adj
         for (InputImage* image : images)
             image->projection.type = tTransformType::rectilinear;
     imageMatch.createSets();
+    overlapsBendAsAFisheye = false;
     if (ImagePairsList* set = getLargestImgSet(); set && !set->empty()) {
-        VxRegistration::ImageAdjustment(&images, &groups, &gridAlign)
-            .bundleAdjust(set, &progressWindow_, showProgress, imageMatch, adjustment);
+        VxRegistration::ImageAdjustment bundle(&images, &groups, &gridAlign);
+        bundle.bundleAdjust(set, &progressWindow_, showProgress, imageMatch, adjustment);
+        overlapsBendAsAFisheye = bundle.bentAsAFisheye();
         renewConnectedImages();
         insertMetaDataOrGridImages();
     } else if (!adjustment.reAdjustOnly) {

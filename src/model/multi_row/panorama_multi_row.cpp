@@ -1,5 +1,6 @@
 #include "model/multi_row/panorama_multi_row.h"
 
+#include "core/interface/debug_message.h"
 #include "model/engine/engine_progress.h"
 #include "model/engine/export_canvas.h"
 #include "model/multi_row/busy.h"
@@ -157,6 +158,18 @@ void PanoramaMultiRow::alignImages(const StitchOptions& stitch)
     imageMatch.createSets();
     updateConnectedImages(/*resetGeometry=*/!stitch.keepOrientation);
     BundleAdjustment(stitch.initialAlignment, stitch.cleanBadControlPoints, stitch.keepOrientation);
+    if (overlapsBendAsAFisheye) {
+        // The frames are cropped, their features found and matched for the fisheye as when it is given.
+        debug_message("No lens is named and the points bend as a fisheye's do; the images are taken as full-frame "
+                      "fisheyes");
+        options.config.mrBarrelMode = int(tLens::fullFrameFisheye);
+        status.processingStep = ProcessingStep::imagesLoaded;
+        matchImages();
+        setProgressWindow(0.7, 0.85);
+        imageMatch.createSets();
+        updateConnectedImages(/*resetGeometry=*/true);
+        BundleAdjustment(stitch.initialAlignment, stitch.cleanBadControlPoints, stitch.keepOrientation);
+    }
 
     const bool stacksFound = detectStacks();
     if (!stitch.skipRefinement && (!stitch.keepOrientation || stitch.redistributeControlPoints))

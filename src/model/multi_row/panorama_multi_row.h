@@ -169,7 +169,10 @@ public:
 
     // Alignment
 
+    /// From scratch, with `initialAlignment`, where lensMayBeAFisheye(): sets `overlapsBendAsAFisheye`.
     void BundleAdjustment(bool initialAlignment, bool cleanBadControlPoints, bool readjustOnly);
+    /// Neither the user nor the files name the lens or its length, and it is taken for an ordinary one.
+    bool lensMayBeAFisheye() const;
     /// Re-adjusts with the focal length free.
     void optimizeBundleAdjust(bool cleanBadControlPoints);
     /// Appends a lens group for each focal length that the files name or, where they name none, that the pictures
@@ -281,6 +284,9 @@ public:
     /// The last alignment took the images, which name no focal length, for scans of one flat original, and aligned
     /// each at the scale that it shows the original at, as a lens of its own, without perspective or bend.
     bool flatOriginal = false;
+    /// The last adjustment, through an ordinary lens that nothing names, found the points bent as only a fisheye's
+    /// that fills its frames bends them.
+    bool overlapsBendAsAFisheye = false;
     /// How far the points of those scans lay off, by which the last alignment judged their pairs.
     VxRegistration::ScanPointError flatPointError;
 

@@ -1,5 +1,6 @@
 #include "registration/bundle/image_adjustment.h"
 
+#include "core/interface/debug_message.h"
 #include "core/math/angle_units.h"
 #include "geometry/solver/trust_region_lm.h"
 #include "photo/input_images.h"
@@ -36,6 +37,11 @@ constexpr double namedLengthSpread = 0.03;
 /// before the points are taken to tell another length: three spreads of the length that they show. Noise moves a right
 /// length by about one, and along thin overlaps a length moved by noise puts the ends of a row degrees off.
 constexpr double namedLengthOverruled = 9;
+/// How many times the mean miss of the points through an ordinary lens must be that through a fisheye before frames
+/// that name no lens are taken for a fisheye's. Fitted to the same points, the fisheye missed those of ordinary lenses
+/// of 14-50 mm with strong barrel distortion by 1.0-1.15 times as much as the ordinary lens did; the ordinary lens
+/// missed those of frame-filling fisheyes of 155-190 degrees by 2.6-4.3 times as much as the fisheye did.
+constexpr double fisheyeBendGain = 2;
 
 double sumOfSquares(const std::vector<double>& values)
 {
@@ -119,6 +125,7 @@ void ImageAdjustment::bundleAdjust(ImagePairsList* pairs, const _tprogress_info*
         return;
     }
     bundleAdjustMain(*pairs, match, options);
+    fisheyeBendSeen = options.tryFisheye && bendsAsAFisheye(*pairs);
     if (options.searchFocalRange && deservesFocalSearch(lensGroups.front(), pairs->rmsError))
         searchFocalRange(*pairs, match, options.thorough);
 }
@@ -340,6 +347,31 @@ void ImageAdjustment::settlePairsAtOdds(ImagePairsList& pairs)
     }
     if (!odd.empty() || !missedByFew.empty() || lateOutvoted)
         adjustAll();
+}
+
+bool ImageAdjustment::bendsAsAFisheye(const ImagePairsList& pairs) const
+{
+    // A fisheye's frames filled to the corners show no circle to tell the lens by. Through an ordinary lens, the
+    // length and the distortion terms take up part of their curvature, so that the fit's error stays small, but not
+    // all of it: the panorama came out torn and doubled at a tenth of a degree or more. Only a fisheye's mapping fits
+    // the same points closely.
+    const lensImageGroup& ordinary = lensGroups.front();
+    if (lensGroups.size() != 1 || ordinary.lensType != tLens::regular || !ordinary.detectLens ||
+        ordinary.namedFocalLength > 0 || !linksFixDistortion(images, pairs))
+        return false;
+    std::vector<lensImageGroup> fisheye = lensGroups;
+    fisheye.front().lensType = tLens::fullFrameFisheye;
+    fisheye.front().focalMin = fisheye.front().focalMax = -1;
+    const auto meanMiss = [&](const std::vector<lensImageGroup>& lenses) {
+        const std::vector<double> errors =
+            solve(pairs.imageIndices(), pairs, everything(/*final=*/true), lenses, gridAlign)->pixelErrors();
+        return errors.empty() ? 0.0 : std::accumulate(errors.begin(), errors.end(), 0.0) / double(errors.size());
+    };
+    const double ordinaryMiss = meanMiss(lensGroups);
+    const double fisheyeMiss = meanMiss(fisheye);
+    debug_message("Through an ordinary lens the points miss by %.3f pixels, through a fisheye by %.3f", ordinaryMiss,
+                  fisheyeMiss);
+    return fisheyeMiss > 0 && ordinaryMiss > fisheyeBendGain * fisheyeMiss;
 }
 
 void ImageAdjustment::bundleReAdjust(ImagePairsList& pairs, ImageMatch& match, const BundleOptions& options)

@@ -21,6 +21,9 @@ struct BundleOptions {
     bool cleanControlPoints = false; ///< remove the outliers at the end and optimise again
     bool searchFocalRange = false;   ///< retry a poor fit of a short, strongly distorting lens across its focal range
     bool reAdjustOnly = false;       ///< start from the present alignment, with all images at once
+    /// Where one ordinary lens that nothing names was fitted: tell whether its points bend as only a fisheye's do (see
+    /// ImageAdjustment::bentAsAFisheye()).
+    bool tryFisheye = false;
 };
 
 /// What one optimisation frees besides rotations and focal lengths, and how it weighs.
@@ -48,6 +51,10 @@ public:
     /// the errors of `usedPairs` and returns the mean residual in pixels.
     double adjust(const std::vector<int>& imageSet, VxMatching::ImagePairsList& usedPairs,
                   const AdjustOptions& options);
+
+    /// After bundleAdjust() with `tryFisheye`: the points of the aligned set, fitted through a fisheye that fills the
+    /// frames, miss by clearly less than through the ordinary lens with all its distortion terms. False otherwise.
+    bool bentAsAFisheye() const { return fisheyeBendSeen; }
 
 private:
     class IncrementalRun;
@@ -88,12 +95,15 @@ private:
     void cleanAndAdjust(VxMatching::ImagePairsList& pairs, VxMatching::ImageMatch& match, bool final);
     void searchFocalRange(VxMatching::ImagePairsList& pairs, VxMatching::ImageMatch& match, bool thorough);
     void reportShare(double share) const;
+    /// Whether the points of `pairs`, as aligned through the one ordinary lens, fit a fisheye clearly better.
+    bool bendsAsAFisheye(const VxMatching::ImagePairsList& pairs) const;
 
     InputImages& images;
     std::vector<lensImageGroup> lensGroups;
     MetadataOrGridAlign* gridAlign;
     /// Set by bundleAdjust() where the links of the whole set close no loop.
     bool linksCloseNoLoop = false;
+    bool fisheyeBendSeen = false;
     _tprogress_info progressInfo;
     ProgressCallback progress;
 };

@@ -96,6 +96,7 @@ CropDetection::CircleFinding prepareAlignment(const cmdParameters& parameters, P
 {
     panorama.restoreStarted();
     panorama.status.reset();
+    panorama.status.lensTypeChosen = parameters.lensTypeGiven;
     panorama.setDetectionQuality(parameters.quality);
 
     _panoconfig& config = panorama.options.config;
