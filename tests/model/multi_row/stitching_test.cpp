@@ -406,6 +406,47 @@ TEST(Stitching, LevelsARowOfLongLensPhotographsThatNoFileGivesALengthFor)
     }
 }
 
+TEST(Stitching, TakesFramesThatAFisheyeFillsForAFisheyesWhereNothingNamesTheLens)
+{
+    // Through an ordinary lens, whose length and bend take up part of a fisheye's curvature, such frames were torn
+    // and doubled by several degrees while the fit's error stayed small.
+    const auto ring = [](Camera camera, int count) {
+        std::vector<Camera> cameras = row(camera, count, 360.0 / count);
+        for (size_t i = 0; i < cameras.size(); ++i)
+            cameras[i].pitch = i % 2 ? 3 : -3;
+        return cameras;
+    };
+    const struct {
+        const char* shooting;
+        std::vector<Camera> cameras;
+        bool lensChosen; ///< the user set the ordinary lens
+        tLens lens;
+    } shootings[] = {
+        {"a fisheye of 180 degrees across the diagonal",
+         ring({.width = 480, .height = 320, .hfov = 150, .fisheye = true}, 6), false, tLens::fullFrameFisheye},
+        {"the same with the ordinary lens chosen", ring({.width = 480, .height = 320, .hfov = 150, .fisheye = true}, 6),
+         true, tLens::regular},
+        {"a wide lens of strong barrel distortion",
+         ring({.width = 480, .height = 320, .hfov = 90, .distortion = 0.12}, 8), false, tLens::regular},
+        {"an ordinary lens", ring({.width = 480, .height = 320, .hfov = 50}, 12), false, tLens::regular},
+    };
+    for (const auto& [shooting, cameras, lensChosen, lens] : shootings) {
+        SceneProject scene(Step::imagesLoaded, cameras);
+        PanoramaMultiRow& engine = scene.engine;
+        setFocalPreset(engine, FocalMode::automatic);
+        engine.status.lensTypeChosen = lensChosen;
+        engine.StitchMultirow({.quiet = true});
+
+        ASSERT_EQ(engine.connectedImages.size(), cameras.size()) << shooting;
+        EXPECT_EQ(engine.lensType(), lens) << shooting;
+        EXPECT_EQ(engine.connectedImages.front()->projection.lensType(), lens) << shooting;
+        // Through the ordinary lens, the worst pair of the fisheye's probes was 143 degrees off.
+        if (!lensChosen) {
+            EXPECT_LT(alignmentError(engine, cameras), 0.3) << shooting;
+        }
+    }
+}
+
 TEST(Stitching, AZoomInTurnAlignsAsCloselyAsARingAtOneSetting)
 {
     // Portrait frames a sixteenth of a turn apart, every other one at twice the focal length: the long frames overlap
