@@ -38,10 +38,10 @@ constexpr double namedLengthSpread = 0.03;
 /// length by about one, and along thin overlaps a length moved by noise puts the ends of a row degrees off.
 constexpr double namedLengthOverruled = 9;
 /// How many times the mean miss of the points through an ordinary lens must be that through a fisheye before frames
-/// that name no lens are taken for a fisheye's. Fitted to the same points, the fisheye missed those of ordinary lenses
-/// of 14-50 mm with strong barrel distortion by 1.0-1.15 times as much as the ordinary lens did; the ordinary lens
-/// missed those of frame-filling fisheyes of 155-190 degrees by 2.6-4.3 times as much as the fisheye did.
-constexpr double fisheyeBendGain = 2;
+/// that name no lens are taken for a fisheye's. Fitted to the same points, the ordinary lens missed those of ordinary
+/// lenses of 14-50 mm, with strong barrel distortion or none, by 0.87-1.01 times as much as the fisheye did, and those
+/// of frame-filling fisheyes of 150-220 degrees across the diagonal by 1.7-15 times as much.
+constexpr double fisheyeBendGain = 1.5;
 
 double sumOfSquares(const std::vector<double>& values)
 {
