@@ -79,7 +79,8 @@ double PanoramaMultiRow::featureScaleFor(const InputImage& image) const
 {
     const _REGISTRATION_CONFIG& config = options.config.registration;
     const double detectionSize =
-        (usesFastDetector(config) ? config.worbDetectionSize : config.dhipDetectionSize) * angularSpan(lensType());
+        (usesFastDetector(config) ? config.worbDetectionSize : config.dhipDetectionSize) * angularSpan(lensType()) *
+        detectionSizeFactor_;
     return detectionSize / std::max(image.fullImage->width(), image.fullImage->height());
 }
 

@@ -355,6 +355,8 @@ private:
 
     void prepareToStitch();
     void matchImages();
+    /// Detects and matches the features of all images once more at a finer scale; for a set of which no pair matched.
+    void matchAtFinerScale();
     void alignImages(const StitchOptions& stitch);
     void refineAlignment(const StitchOptions& stitch, bool stacksFound);
     void renewControlPoints();
@@ -382,6 +384,7 @@ private:
     tSize flatViewSize() const;
 
     _tprogress_info progressWindow_{0, 1, 1};
+    double detectionSizeFactor_ = 1; ///< of the detection size of the settings, for the features of the moment
     std::unique_ptr<ExportCanvas> exportCanvas_;
     std::wstring unreadableSource_; ///< of the last render
     /// Borrowed during renderToDisk(): takes the rows of the blend as they are finished, to save them meanwhile.
