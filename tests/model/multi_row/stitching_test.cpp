@@ -369,6 +369,63 @@ TEST(Stitching, LaysScansFlatWhereOnePairFitsNoFlatOriginalThatThePlainlyFlatPai
     }
 }
 
+/// A page of small print, `width` x `height` pixels: lines of words of letters 4 to 6 pixels wide, some with an
+/// ascender, as a newspaper's columns come out of a scanner at 150 dpi.
+QImage smallPrint(int width, int height)
+{
+    QImage page(width, height, QImage::Format_RGB32);
+    page.fill(QColor(244, 242, 236));
+    QPainter painter(&page);
+    QRandomGenerator random(11);
+    for (int y = 20; y + 12 < height; y += 13)
+        for (int x = 20; x < width - 40;) {
+            for (int letters = 2 + int(random.bounded(8)); letters > 0; --letters) {
+                const int letter = 4 + int(random.bounded(3));
+                const int ascender = random.bounded(4) == 0 ? 3 : 0;
+                painter.fillRect(x, y - ascender, letter - 1, 7 + ascender, QColor(35, 35, 35));
+                x += letter;
+            }
+            x += 5;
+        }
+    return page;
+}
+
+TEST(Stitching, MatchesScansOfSmallPrintThatShareOnlyANarrowStripAndNoMoreThanThat)
+{
+    // Scans far larger than the detector's image, one above the other. At its size the lines of words blur into
+    // likeness: of the links found in a strip of a few per cent hardly any were true, no pair matched, and the
+    // scans ended as sharing nothing. Scans that truly share nothing still do, however alike their print.
+    constexpr int width = 1800, height = 1000;
+    const QImage page = smallPrint(width, 2 * height + 200);
+    const struct {
+        const char* scanning;
+        int secondTop; ///< of the lower scan on the page
+        bool matched;
+    } scannings[] = {{"sharing 60 rows", height - 60, true}, {"sharing nothing", height + 100, false}};
+    for (const auto& [scanning, secondTop, matched] : scannings) {
+        FormatHost formats;
+        ScratchFolder folder;
+        const PanoramaBase::Paths paths = {folder.file("upper.png"), folder.file("lower.png")};
+        ASSERT_TRUE(scanOf(page, {0, 0, width, height}, 0).save(QString::fromStdWString(paths[0])));
+        ASSERT_TRUE(scanOf(page, {0, secondTop, width, height}, 0.5).save(QString::fromStdWString(paths[1])));
+        PanoramaProject project{L"scans", 1, tPanoramaType::multiRow};
+        advance(project, paths, Step::imagesLoaded);
+        auto& engine = static_cast<PanoramaMultiRow&>(*project.panorama());
+        engine.StitchMultirow({.quiet = true});
+
+        EXPECT_EQ(!engine.getPairsList().empty(), matched) << scanning;
+        if (!matched)
+            continue;
+        ASSERT_EQ(engine.connectedImages.size(), 2u) << scanning;
+        // The lower scan lies where it was cut from the page, in pixels of the page, and turned as it was scanned.
+        const _ImageOrientation& upper = engine.images[0]->projection.orientation;
+        const _ImageOrientation& lower = engine.images[1]->projection.orientation;
+        const double halfWidth = std::tan(toRadians(upper.fov) / 2);
+        EXPECT_NEAR(std::tan(toRadians(upper.pitch - lower.pitch)) * width / 2 / halfWidth, secondTop, 3) << scanning;
+        EXPECT_NEAR(std::remainder(lower.roll - upper.roll, 360), 0.5, 0.1) << scanning;
+    }
+}
+
 TEST(Stitching, LevelsARowOfLongLensPhotographsThatNoFileGivesALengthFor)
 {
     // Through long lenses, neighbours' points miss a shift, turn and scale by less than their scatter, and such rows
