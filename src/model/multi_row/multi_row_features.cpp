@@ -78,9 +78,8 @@ int PanoramaMultiRow::controlPointsPerPair() const
 double PanoramaMultiRow::featureScaleFor(const InputImage& image) const
 {
     const _REGISTRATION_CONFIG& config = options.config.registration;
-    const double detectionSize =
-        (usesFastDetector(config) ? config.worbDetectionSize : config.dhipDetectionSize) * angularSpan(lensType()) *
-        detectionSizeFactor_;
+    const double detectionSize = (usesFastDetector(config) ? config.worbDetectionSize : config.dhipDetectionSize) *
+                                 angularSpan(lensType()) * detectionSizeFactor_;
     return detectionSize / std::max(image.fullImage->width(), image.fullImage->height());
 }
 

@@ -114,7 +114,7 @@ CropDetection::CircleFinding prepareAlignment(const cmdParameters& parameters, P
 }
 
 bool alignThroughOrdinaryLensWhereCirclesAreBelied(const cmdParameters& parameters, PanoramaMultiRow& panorama,
-                                                    const std::function<void()>& align)
+                                                   const std::function<void()>& align)
 {
     // Light that falls to black just at the corners outlines a disc as an image circle does, and with no length to
     // judge it by, frames of a long lens were aligned as a fisheye's whose circle spans some 190 degrees. Their

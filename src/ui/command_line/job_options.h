@@ -25,7 +25,7 @@ vlx::CropDetection::CircleFinding prepareAlignment(const cmdParameters& paramete
 /// fewer images, or as many at several times the error of their control points; else aligns them once more as
 /// before. Returns whether the ordinary lens was kept. Call it on the main thread.
 bool alignThroughOrdinaryLensWhereCirclesAreBelied(const cmdParameters& parameters, vlx::PanoramaMultiRow& panorama,
-                                                    const std::function<void()>& align);
+                                                   const std::function<void()>& align);
 
 /// Sets interpolation, gap filling, blending, crop and scale of an aligned panorama, for an 8-bit spherical result.
 /// The scale is lowered until the format `formatId` can hold the result. As the render page does, it also leaves the
