@@ -76,10 +76,17 @@ bool holds(const std::vector<tvec3<double>>& edge, const tvec3<double>& axis, co
 }
 
 /// The image's outline as longitudes about its centre's and latitudes, in degrees, the first point repeated at the
-/// end. Empty where the image holds a pole of `up`: it covers every longitude there, but only far from the horizon
-/// where a ring would close.
-std::vector<LonLat> outlineOf(const InputImage& image, const RoundFrame& lonLat, const tvec3<double>& up,
-                              double& centreLongitude)
+/// end, and whether it holds a pole of `up`. Such an image covers every longitude there, but a shot of the pole
+/// through an ordinary lens stops far from the horizon where a ring would close, and its outline is left empty. A
+/// fisheye that holds a pole may still reach down to the ring on either hand of its axis, as one on its side does
+/// that sees past both poles, and keeps its outline.
+struct Outline {
+    std::vector<LonLat> points;
+    double centreLongitude = 0;
+    bool holdsPole = false;
+};
+
+Outline outlineOf(const InputImage& image, const RoundFrame& lonLat, const tvec3<double>& up)
 {
     constexpr int samplesPerSide = 16;
     const tImageDimension size = image.fullImage->dimension();
@@ -87,31 +94,37 @@ std::vector<LonLat> outlineOf(const InputImage& image, const RoundFrame& lonLat,
     image.projection.getOutlineSamples(size, samplesPerSide, samples);
     tvec4<double> centre;
     image.projection.getImgCenter(size, centre);
-    centreLongitude = lonLat(centre).longitude;
+    Outline outline;
+    outline.centreLongitude = lonLat(centre).longitude;
 
-    std::vector<LonLat> outline;
     std::vector<tvec3<double>> edge;
     for (size_t i = 0; i <= samples.size(); ++i) {
         const tvec4<double> direction = image.projection.seenDirection(size, samples[i % samples.size()]);
         LonLat point = lonLat(direction);
-        point.longitude = wrapped(point.longitude - centreLongitude);
-        outline.push_back(point);
+        point.longitude = wrapped(point.longitude - outline.centreLongitude);
+        outline.points.push_back(point);
         edge.push_back(direction.xyz().normalized());
     }
     const tvec3<double> axis = centre.xyz().normalized(), upwards = up.normalized();
-    if (holds(edge, axis, upwards) || holds(edge, axis, -upwards))
-        return {};
+    outline.holdsPole = holds(edge, axis, upwards) || holds(edge, axis, -upwards);
+    const bool fisheye = image.projection.lens && image.projection.lens->takesAngularPoints();
+    if (outline.holdsPole && !fisheye)
+        outline.points.clear();
     return outline;
 }
 
-/// Where the outline crosses the circle of `latitude`; empty where the image lies wholly above or below it.
-std::optional<Span> spanAt(const std::vector<LonLat>& outline, double centreLongitude, double latitude, int index)
+/// Where the outline crosses the circle of `latitude`; empty where the image lies wholly above or below it. The
+/// outline of an image that holds a pole runs once round it, and its longitude jumps by a whole turn behind the
+/// pole; where it crosses the circle there, the span is not known, and it is empty too.
+std::optional<Span> spanAt(const Outline& outline, double latitude, int index)
 {
     double lowest = std::numeric_limits<double>::infinity(), highest = -lowest;
-    for (size_t i = 1; i < outline.size(); ++i) {
-        const LonLat &a = outline[i - 1], &b = outline[i];
+    for (size_t i = 1; i < outline.points.size(); ++i) {
+        const LonLat &a = outline.points[i - 1], &b = outline.points[i];
         if ((a.latitude - latitude) * (b.latitude - latitude) > 0 || a.latitude == b.latitude)
             continue;
+        if (outline.holdsPole && std::abs(b.longitude - a.longitude) > 180)
+            return {};
         const double crossing =
             std::lerp(a.longitude, b.longitude, (latitude - a.latitude) / (b.latitude - a.latitude));
         lowest = std::min(lowest, crossing);
@@ -119,7 +132,7 @@ std::optional<Span> spanAt(const std::vector<LonLat>& outline, double centreLong
     }
     if (lowest > highest)
         return {};
-    return Span{centreLongitude + lowest, centreLongitude + highest, index};
+    return Span{outline.centreLongitude + lowest, outline.centreLongitude + highest, index};
 }
 
 } // namespace
@@ -162,21 +175,20 @@ std::optional<RingGap> ringGap(const std::vector<InputImage*>& placed, const tve
     // Narrower strips come of rounding where neighbours only just meet.
     constexpr double narrowestGap = 0.05;
 
-    struct Outline {
-        std::vector<LonLat> points;
-        double centreLongitude = 0;
-    };
     std::vector<Outline> outlines(placed.size());
-    std::vector<double> latitudes;
+    // A ring of fisheyes on their sides holds the poles in every image; only then do such images give its latitude.
+    std::vector<double> latitudes, poleHoldersLatitudes;
     for (size_t i = 0; i < placed.size(); ++i) {
         Outline& outline = outlines[i];
-        outline.points = outlineOf(*placed[i], lonLat, up, outline.centreLongitude);
+        outline = outlineOf(*placed[i], lonLat, up);
         if (outline.points.empty())
             continue;
         tvec4<double> centre;
         placed[i]->projection.getImgCenter(placed[i]->fullImage->dimension(), centre);
-        latitudes.push_back(lonLat(centre).latitude);
+        (outline.holdsPole ? poleHoldersLatitudes : latitudes).push_back(lonLat(centre).latitude);
     }
+    if (latitudes.empty())
+        latitudes = std::move(poleHoldersLatitudes);
     if (latitudes.empty())
         return {};
     // The strip that a ring leaves open runs through its middle; the corners of images may reach further.
@@ -185,8 +197,7 @@ std::optional<RingGap> ringGap(const std::vector<InputImage*>& placed, const tve
 
     std::vector<Span> spans;
     for (size_t i = 0; i < placed.size(); ++i)
-        if (const std::optional<Span> span =
-                spanAt(outlines[i].points, outlines[i].centreLongitude, ringLatitude, int(i))) {
+        if (const std::optional<Span> span = spanAt(outlines[i], ringLatitude, int(i))) {
             const double shift = 360 * std::floor(span->first / 360);
             spans.push_back({span->first - shift, span->last - shift, span->image});
         }

@@ -498,8 +498,10 @@ TEST_F(JobReport, NamesTheGapOfARingThatStopsShort)
         turned.yaw = yaw;
         return std::vector<Camera>{fisheye, turned};
     };
-    // Four of a rig's six, on their sides: each sees past both poles, so it leaves no gap round the horizon.
-    std::vector<Camera> onTheirSides = row({.width = 300, .height = 400, .hfov = 150}, 4, 60);
+    // A rig's lenses on their sides, 60 degrees apart: each sees past both poles, but only 75 degrees either side at
+    // the horizon. All six close the round there; four leave 360 - 3 * 60 - 150 = 30 degrees open.
+    const Camera onItsSide{.width = 300, .height = 400, .hfov = 150};
+    std::vector<Camera> onTheirSides = row(onItsSide, 4, 60);
     const struct {
         const char* shooting;
         std::vector<Camera> cameras;
@@ -525,7 +527,11 @@ TEST_F(JobReport, NamesTheGapOfARingThatStopsShort)
          "if they were shot all the way round, the alignment could not close the ring"},
         {"a fisheye alone", {{.width = 400, .height = 300, .hfov = 220}}, "", tLens::fullFrameFisheye},
         {"fisheyes back to back", turnedBy(182), "", tLens::fullFrameFisheye},
-        {"fisheyes on their sides", onTheirSides, "", tLens::fullFrameFisheye},
+        {"a rig of fisheyes on their sides", row(onItsSide, 6, 60), "", tLens::fullFrameFisheye},
+        {"four of the rig's fisheyes", onTheirSides,
+         "Warning: the images go nearly all the way round but leave a gap of 30° between photo3.png and photo0.png; if "
+         "they were shot all the way round, the alignment could not close the ring",
+         tLens::fullFrameFisheye},
         {"fisheyes a little more than back to back", turnedBy(200),
          "Warning: the images go nearly all the way round but leave a gap of 10.0° between photo0.png and photo1.png; "
          "if they were shot all the way round, the alignment could not close the ring",
