@@ -341,6 +341,39 @@ std::vector<double> relativeLengths(const std::vector<std::vector<Neighbour>>& n
     return relative;
 }
 
+/// The middle of a list of values, which it reorders; 0 for none.
+double middleOf(std::vector<double>& values)
+{
+    if (values.empty())
+        return 0;
+    const auto middle = values.begin() + std::ptrdiff_t(values.size() / 2);
+    std::ranges::nth_element(values, middle);
+    return *middle;
+}
+
+/// Of the logarithms of the lengths `relative`: the middle difference between images that `neighbours` join, and the
+/// middle miss of each image's length from the mean of its neighbours', weighted by points.
+std::pair<double, double> neighbourSteps(const std::vector<std::vector<Neighbour>>& neighbours,
+                                         const std::vector<double>& relative)
+{
+    std::vector<double> steps, offMean;
+    for (size_t image = 0; image < neighbours.size(); ++image) {
+        if (neighbours[image].empty())
+            continue;
+        const double log = std::log(relative.at(image));
+        double sum = 0, weight = 0;
+        for (const Neighbour& neighbour : neighbours[image]) {
+            const double other = std::log(relative.at(size_t(neighbour.image)));
+            if (size_t(neighbour.image) > image)
+                steps.push_back(std::abs(other - log));
+            sum += neighbour.weight * other;
+            weight += neighbour.weight;
+        }
+        offMean.push_back(std::abs(log - sum / weight));
+    }
+    return {middleOf(steps), middleOf(offMean)};
+}
+
 } // namespace
 
 std::vector<Refiling> refileByControlPoints(const VxMatching::ImagePairsList& pairs, const std::vector<double>& named)
@@ -462,6 +495,8 @@ double widestOfOneSetting(const VxMatching::ImagePairsList& pairs, const std::ve
     constexpr double scatterOfOneSetting = 2;
     constexpr double finest = 0.01;
     constexpr double widest = 0.1;
+    // Times the middle miss of each image's length from the mean of its neighbours'.
+    constexpr double plainDrift = 2.5;
 
     const std::vector<std::vector<Neighbour>> neighbours = neighboursBySpread(pairs, relative.size());
     const auto rootMeanSquareMiss = [&neighbours](const auto& logOf) {
@@ -483,10 +518,17 @@ double widestOfOneSetting(const VxMatching::ImagePairsList& pairs, const std::ve
     const bool severalSettings = pairsBeyond > 0 ? missOfOne > missOfOneSetting && missOfOne > clearlyOwn * missOfEach
                                                  : missOfOne > missOfOneSettingAlongAChain;
     const double step = severalSettings ? std::clamp(scatterOfOneSetting * missOfEach, finest, widest) : widest;
+    const auto [stepOfNeighbours, offTheirMean] = neighbourSteps(neighbours, relative);
+    // Each frame of a zoom drifting slowly along a row or ring lies a step from its neighbours and near their mean,
+    // which a lens for each frame follows; groups as wide as the pairs' error took in several steps and gave their
+    // ends a length that misses theirs. Settings that several frames share differ from most neighbours by nothing,
+    // and alternating ones by as much as from their neighbours' mean.
+    const bool drifting = severalSettings && stepOfNeighbours > plainDrift * offTheirMean;
     debug_message("The ratios of the control points miss one focal length by %.4f and those found for each image by "
-                  "%.4f: lengths up to %.3f times apart are taken for one setting",
-                  missOfOne, missOfEach, 1 + step);
-    return 1 + step;
+                  "%.4f; neighbours' lengths differ by %.4f, each image's lies %.4f off their mean: lengths up to "
+                  "%.3f times apart are taken for one setting",
+                  missOfOne, missOfEach, stepOfNeighbours, offTheirMean, drifting ? 1.0 : 1 + step);
+    return drifting ? 1 : 1 + step;
 }
 
 std::vector<PairAtOdds> pairsAtOddsWithFlatOriginal(const VxMatching::ImagePairsList& pairs)

@@ -21,7 +21,9 @@ std::vector<double> relativeFocalLengths(const VxMatching::ImagePairsList& pairs
 /// them from `pairs`: a tenth above where the ratios that the pairs show fit one length about as well as their own,
 /// as for photographs taken at one setting, whose lengths scatter by a few hundredths, or where pairs that close no
 /// loop miss one length by less than a twentieth; else, as for a zoom moved a little between shots, only as far as
-/// the lengths found scatter by the error of the pairs, down to a hundredth. The decision goes to the debug log.
+/// the lengths found scatter by the error of the pairs, down to a hundredth. Where, beyond that, the lengths of
+/// neighbours differ by several times as much as each image's misses the mean of its neighbours', as for a zoom
+/// drifting slowly along a row or ring, 1: every length is a setting of its own. The decision goes to the debug log.
 double widestOfOneSetting(const VxMatching::ImagePairsList& pairs, const std::vector<double>& relative);
 
 /// How far the matched points of scans lie off where they belong, as the pairs that plainly show a flat original

@@ -81,8 +81,10 @@ TEST(FocalLengthGroups, GroupsTheImagesByTheFocalLengthsThatThePicturesShow)
 /// Pairs of shots at the focal lengths `lengths`, each shot joined to the next `reach` ones, and the last to the
 /// first where `ring` is set. Each pair's points lie in a square of its first image and `lengths` times as far
 /// apart in the second, that ratio off by a share of `scatter` at random, as perspective and distortion move it.
+/// Where `nearerOne` is set, the logarithm of the ratio keeps only 1 / (1 + nearerOne |log|) of itself, as the points
+/// of an overlap lie further from the centre of the shorter lens, where it stretches them.
 struct Pairs {
-    Pairs(const std::vector<double>& lengths, double scatter, bool ring, int reach)
+    Pairs(const std::vector<double>& lengths, double scatter, bool ring, int reach, double nearerOne = 0)
     {
         std::mt19937 random(3);
         std::normal_distribution<double> off(0, scatter);
@@ -93,7 +95,8 @@ struct Pairs {
                 const int second = ring ? (first + step) % count : first + step;
                 if (second >= count || (ring && second == first))
                     continue;
-                const double factor = lengths[size_t(second)] / lengths[size_t(first)] * std::exp(off(random));
+                const double log = std::log(lengths[size_t(second)] / lengths[size_t(first)]);
+                const double factor = std::exp(log / (1 + nearerOne * std::abs(log)) + off(random));
                 auto& pair = owned.emplace_back(first, second, tpoint{600, 800}, tpoint{600, 800}, 0, 0);
                 for (int k = 0; k < 30; ++k) {
                     const double x = across(random), y = across(random);
@@ -117,10 +120,22 @@ TEST(FocalLengthGroups, GroupsImagesByTheStepsOfAZoomThatTheirPointsShowAndOneSe
         bool ring;
         int reach;
         Grouping grouping;
+        double nearerOne = 0;
+        /// The lengths found come out nearer to 1 than the truth by as much as the pairs do, which the alignment
+        /// mends; the groups are what tells.
+        double tolerance = 0.01;
     };
     const std::vector<double> inTurn{28, 30, 28, 30, 28, 30, 28, 30, 28, 30, 28, 30};
     const std::vector<double> byAThirtieth{28, 29, 28, 29, 28, 29, 28, 29, 28, 29, 28, 29};
     const std::vector<int> even{0, 2, 4, 6, 8, 10}, odd{1, 3, 5, 7, 9, 11};
+    std::vector<double> drifting, driftingRelative;
+    std::vector<std::vector<int>> eachAlone;
+    for (int i = 0; i < 16; ++i) {
+        drifting.push_back(24 * std::pow(1.25, i / 15.0));
+        driftingRelative.push_back(drifting.back() / 24);
+        eachAlone.push_back({i});
+    }
+    const std::vector<double> stepped{24, 24, 24, 24, 28, 28, 28, 28, 32, 32, 32, 32, 36, 36, 36, 36};
     const auto all = [](int count) {
         std::vector<int> images(static_cast<size_t>(count));
         std::iota(images.begin(), images.end(), 0);
@@ -165,10 +180,22 @@ TEST(FocalLengthGroups, GroupsImagesByTheStepsOfAZoomThatTheirPointsShowAndOneSe
          false,
          1,
          {{{0}, {1}, {2}, {3}, {4}}, {1, 26.0 / 24, 28.0 / 24, 30.0 / 24, 32.0 / 24}}},
+        // The pair that closes the ring spans the whole drift and comes out nearest to 1: the lengths found miss the
+        // pairs by several times their error, and groups that wide took in three or four frames each.
+        {"a zoom drifting slowly around a ring", drifting, 0.003, true, 2, {eachAlone, driftingRelative}, 1.5, 0.2},
+        {"a zoom stepped every fourth frame around a ring",
+         stepped,
+         0.003,
+         true,
+         2,
+         {{{0, 1, 2, 3}, {4, 5, 6, 7}, {8, 9, 10, 11}, {12, 13, 14, 15}}, {1, 28.0 / 24, 32.0 / 24, 36.0 / 24}},
+         1.5,
+         0.2},
     };
     for (const Shooting& shot : cases) {
-        const Pairs pairs(shot.lengths, shot.scatter, shot.ring, shot.reach);
-        expectGrouping(seenFocalLengthGroups(pairs.list, int(shot.lengths.size())), shot.grouping, shot.shooting, 0.01);
+        const Pairs pairs(shot.lengths, shot.scatter, shot.ring, shot.reach, shot.nearerOne);
+        expectGrouping(seenFocalLengthGroups(pairs.list, int(shot.lengths.size())), shot.grouping, shot.shooting,
+                       shot.tolerance);
     }
 }
 
