@@ -4953,6 +4953,10 @@ Please choose a drive with more free space for temporary files, or render the pa
         <source>Warnung: Keine Datei nennt eine Brennweite, und die Bilder wurden nach dem Bildkreis, den sie zeigen, für die eines zirkularen Fisheyes gehalten; auch ein gewöhnliches Objektiv, dessen Licht an den Ecken schwarz wird, zeigt einen solchen, und durch ein gewöhnliches Objektiv (-pl 0) lassen sich diese ausgelassenen Bilder vielleicht platzieren: %1</source>
         <translation>Warning: no file names a focal length, and the images were taken for those of a circular fisheye by the image circle that they show; an ordinary lens whose light falls to black at the corners shows one too, and through an ordinary lens (-pl 0) these images left out may be placed: %1</translation>
     </message>
+    <message>
+        <source>Warnung: Nichts nennt das Objektiv der Bilder, und ihre Passpunkte krümmen sich, wie es nur ein Fisheye tut, das die Bilder ausfüllt; sie wurden als Vollformat-Fisheye ausgerichtet, -pl 0 richtet sie durch ein gewöhnliches Objektiv aus: %1</source>
+        <translation>Warning: nothing names the lens of the images, and their control points bend as only a fisheye that fills the frames bends them; they were aligned as a full-frame fisheye, -pl 0 aligns them through an ordinary lens: %1</translation>
+    </message>
 </context>
 <context>
     <name>QTranslator</name>
@@ -6482,6 +6486,18 @@ or whether the focal length or lens correction must be changed under &quot;Param
     <message>
         <source>Der dunkle Rand der Bilder wurde für das Ende des Lichts des Objektivs gehalten, das ihre Dateien nennen, nicht für den Bildkreis eines zirkularen Fisheyes (%1). Wurden sie durch ein solches oder einen Fisheye-Vorsatz aufgenommen? „Ja“ richtet sie als zirkulares Fisheye aus.</source>
         <translation>The dark rim of the images was taken for where the light of the lens that their files name ends, not for the image circle of a circular fisheye (%1). Were they shot through one, or through a fisheye converter? “Yes” aligns them as circular fisheyes.</translation>
+    </message>
+    <message>
+        <source>Die Dateien nennen unterschiedliche Brennweiten (%1), die Ausrichtung fand aber für alle Bilder dieselbe: %2.</source>
+        <translation>The files give different focal lengths (%1), but the alignment found the same one for all images: %2.</translation>
+    </message>
+    <message>
+        <source>Weder die Dateien noch die Vorgaben nennen das Objektiv der Bilder, und ihre Passpunkte krümmen sich, wie es nur ein Fisheye tut, das die Bilder ausfüllt. Sie wurden daher als Vollformat-Fisheye ausgerichtet (%1). Unter „Vorgaben“ lässt sich ein anderes Objektiv wählen.</source>
+        <translation>Neither the files nor the parameters name the lens of the images, and their control points bend as only a fisheye that fills the frames bends them. They were therefore aligned as a full-frame fisheye (%1). Another lens can be chosen under “Parameters”.</translation>
+    </message>
+    <message>
+        <source>Die Bilder wurden mit unterschiedlichen Brennweiten aufgenommen; jede Brennweite erhielt bei der Ausrichtung ein eigenes Objektiv: %1.</source>
+        <translation>The images were taken at different focal lengths; each focal length was given a lens of its own in the alignment: %1.</translation>
     </message>
 </context>
 <context>

@@ -4953,6 +4953,10 @@ Choisissez pour les fichiers temporaires un disque disposant de plus d&apos;espa
         <source>Warnung: Keine Datei nennt eine Brennweite, und die Bilder wurden nach dem Bildkreis, den sie zeigen, für die eines zirkularen Fisheyes gehalten; auch ein gewöhnliches Objektiv, dessen Licht an den Ecken schwarz wird, zeigt einen solchen, und durch ein gewöhnliches Objektiv (-pl 0) lassen sich diese ausgelassenen Bilder vielleicht platzieren: %1</source>
         <translation>Avertissement : aucun fichier ne nomme de focale, et les images ont été prises pour celles d&apos;un fisheye circulaire d&apos;après le cercle image qu&apos;elles montrent ; un objectif ordinaire dont la lumière tombe au noir dans les coins en montre un aussi, et à travers un objectif ordinaire (-pl 0) ces images laissées de côté pourront peut-être être placées : %1</translation>
     </message>
+    <message>
+        <source>Warnung: Nichts nennt das Objektiv der Bilder, und ihre Passpunkte krümmen sich, wie es nur ein Fisheye tut, das die Bilder ausfüllt; sie wurden als Vollformat-Fisheye ausgerichtet, -pl 0 richtet sie durch ein gewöhnliches Objektiv aus: %1</source>
+        <translation>Avertissement : rien ne nomme l&apos;objectif des images, et leurs points de contrôle se courbent comme seul le fait un fisheye qui remplit les images ; elles ont été alignées comme fisheye plein format, -pl 0 les aligne à travers un objectif ordinaire : %1</translation>
+    </message>
 </context>
 <context>
     <name>QTranslator</name>
@@ -6482,6 +6486,18 @@ ou s&apos;il faut modifier la focale ou la correction de l&apos;objectif sous «
     <message>
         <source>Der dunkle Rand der Bilder wurde für das Ende des Lichts des Objektivs gehalten, das ihre Dateien nennen, nicht für den Bildkreis eines zirkularen Fisheyes (%1). Wurden sie durch ein solches oder einen Fisheye-Vorsatz aufgenommen? „Ja“ richtet sie als zirkulares Fisheye aus.</source>
         <translation>Le bord sombre des images a été pris pour la fin de la lumière de l&apos;objectif que nomment leurs fichiers, non pour le cercle image d&apos;un fisheye circulaire (%1). Ont-elles été prises à travers un tel objectif ou un convertisseur fisheye ? « Oui » les aligne comme fisheye circulaire.</translation>
+    </message>
+    <message>
+        <source>Die Dateien nennen unterschiedliche Brennweiten (%1), die Ausrichtung fand aber für alle Bilder dieselbe: %2.</source>
+        <translation>Les fichiers indiquent des focales différentes (%1), mais l&apos;alignement a trouvé la même pour toutes les images : %2.</translation>
+    </message>
+    <message>
+        <source>Weder die Dateien noch die Vorgaben nennen das Objektiv der Bilder, und ihre Passpunkte krümmen sich, wie es nur ein Fisheye tut, das die Bilder ausfüllt. Sie wurden daher als Vollformat-Fisheye ausgerichtet (%1). Unter „Vorgaben“ lässt sich ein anderes Objektiv wählen.</source>
+        <translation>Ni les fichiers ni les paramètres ne nomment l&apos;objectif des images, et leurs points de contrôle se courbent comme seul le fait un fisheye qui remplit les images. Elles ont donc été alignées comme fisheye plein format (%1). Un autre objectif peut être choisi sous « Paramètres ».</translation>
+    </message>
+    <message>
+        <source>Die Bilder wurden mit unterschiedlichen Brennweiten aufgenommen; jede Brennweite erhielt bei der Ausrichtung ein eigenes Objektiv: %1.</source>
+        <translation>Les images ont été prises à des focales différentes ; chaque focale a reçu son propre objectif lors de l&apos;alignement : %1.</translation>
     </message>
 </context>
 <context>

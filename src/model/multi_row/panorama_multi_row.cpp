@@ -184,6 +184,7 @@ void PanoramaMultiRow::alignImages(const StitchOptions& stitch)
     imageMatch.createSets();
     updateConnectedImages(/*resetGeometry=*/!stitch.keepOrientation);
     BundleAdjustment(stitch.initialAlignment, stitch.cleanBadControlPoints, stitch.keepOrientation);
+    takenForFisheyeByBend = overlapsBendAsAFisheye;
     if (overlapsBendAsAFisheye) {
         // The frames are cropped, their features found and matched for the fisheye as when it is given.
         debug_message("No lens is named and the points bend as a fisheye's do; the images are taken as full-frame "

@@ -287,6 +287,9 @@ public:
     /// The last adjustment, through an ordinary lens that nothing names, found the points bent as only a fisheye's
     /// that fills its frames bends them.
     bool overlapsBendAsAFisheye = false;
+    /// The last alignment from scratch found the points bent so (overlapsBendAsAFisheye), took the images for a
+    /// full-frame fisheye's and aligned them again through one; the lens type in the options says so from then on.
+    bool takenForFisheyeByBend = false;
     /// How far the points of those scans lay off, by which the last alignment judged their pairs.
     VxRegistration::ScanPointError flatPointError;
 

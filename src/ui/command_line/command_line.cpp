@@ -473,6 +473,8 @@ bool Job::align()
     // A length that the user gives is what the frames were taken at, and the line speaks of their files'.
     if (circles == CropDetection::CircleFinding::fallOffOfTheNamedLens && parameters_.focal == 0)
         consoleLog(stderr, rimTakenForFallOffLine(*panorama) + '\n');
+    if (const QString fisheye = fisheyeByBendLine(*panorama); !fisheye.isEmpty())
+        consoleLog(stderr, fisheye + '\n');
     if (const QString lenses = focalLengthsLine(*panorama); !lenses.isEmpty())
         consoleLog(stderr, lenses + '\n');
     if (const QString refiled = refiledImagesLine(*panorama); !refiled.isEmpty())

@@ -104,20 +104,11 @@ QString degreesOf(const std::vector<double>& angles)
     return degrees(least) == degrees(most) ? degrees(most) : degrees(least) + "-" + degrees(most);
 }
 
-/// Millimetres, of the lens that the alignment found for image `i`.
-double alignedLength(const PanoramaMultiRow& panorama, int i)
-{
-    const _panoconfig& config = panorama.options.config;
-    const PanoImage& size = *panorama.images.fullsize(i);
-    return tMath::focalLengthFromHFoV(panorama.images[i]->projection.orientation.fov, config.filmWidth,
-                                      config.filmHeight, size.width(), size.height(), panorama.lensType());
-}
-
 /// Millimetres: the length of the lens of image `i` at the centre of its frame, where its distortion polynomial scales
-/// a radius by its value at 0, as the files name it; alignedLength() is that of the whole frame's field of view.
+/// a radius by its value at 0, as the files name it; alignedFocalLength() is that of the whole frame's field of view.
 double centreLength(const PanoramaMultiRow& panorama, int i)
 {
-    const double length = alignedLength(panorama, i);
+    const double length = alignedFocalLength(panorama, i);
     const auto& lens = panorama.images[i]->projection.lens;
     if (!lens)
         return length;
@@ -156,7 +147,7 @@ bool contradictsItsFile(const PanoramaMultiRow& panorama, const std::vector<doub
     const bool refiled = std::ranges::any_of(
         panorama.refiledImages, [image](const VxRegistration::Refiling& refiling) { return refiling.image == image; });
     const double given = named.at(size_t(image));
-    return refiled && (given <= 0 || millimetres(given) != millimetres(alignedLength(panorama, image)));
+    return refiled && (given <= 0 || millimetres(given) != millimetres(alignedFocalLength(panorama, image)));
 }
 
 } // namespace
@@ -200,7 +191,7 @@ QString focalLengthsLine(const PanoramaMultiRow& panorama)
     std::map<int, double> lensLengths;
     for (const int i : placed)
         lensLengths.try_emplace(images[i]->stitchParams.alignGroup,
-                                panorama.flatOriginal ? scanScale(panorama, i) : alignedLength(panorama, i));
+                                panorama.flatOriginal ? scanScale(panorama, i) : alignedFocalLength(panorama, i));
     if (lensLengths.empty() || (lensLengths.size() < 2 && panorama.flatOriginal))
         return {};
     // A flat original has no focal length to speak of, only the scale that each scan shows it at.
@@ -284,23 +275,13 @@ QString refiledImagesLine(const PanoramaMultiRow& panorama)
         const double given = named.at(size_t(i));
         images << QObject::tr("%1 (die Datei nennt %2; ausgerichtet mit %3)")
                       .arg(imageFileNames(panorama, {i}), given > 0 ? millimetres(given) : QObject::tr("keine"),
-                           millimetres(alignedLength(panorama, i)));
+                           millimetres(alignedFocalLength(panorama, i)));
     }
     if (images.isEmpty())
         return {};
     return QObject::tr("Warnung: Die Passpunkte dieser Bilder widersprechen der Brennweite in ihren Dateien, und "
                        "jedes wurde durch das Objektiv ausgerichtet, das die Punkte zeigen: %1")
         .arg(joinedList(images));
-}
-
-std::vector<int> placedImages(const PanoramaMultiRow& panorama)
-{
-    std::vector<int> placed;
-    placed.reserve(panorama.connectedImages.size());
-    for (const InputImage* image : panorama.connectedImages)
-        placed.push_back(panorama.images.indexOf(image));
-    std::ranges::sort(placed);
-    return placed;
 }
 
 QString horizonGuessLine(const PanoramaMultiRow& panorama)
@@ -367,6 +348,19 @@ QString poorAlignmentLine(PanoramaMultiRow& panorama)
     return QObject::tr("Warnung: Die Bilder im Panorama stimmen nur schlecht überein; mögliche Ursachen sind eine "
                        "falsch bestimmte Brennweite, sehr große Linsenverzerrung oder falsche Bildzuordnungen: %1")
         .arg(names);
+}
+
+QString fisheyeByBendLine(const PanoramaMultiRow& panorama)
+{
+    if (!panorama.takenForFisheyeByBend)
+        return {};
+    std::vector<int> all(size_t(panorama.images.size()));
+    std::iota(all.begin(), all.end(), 0);
+    return QObject::tr(
+               "Warnung: Nichts nennt das Objektiv der Bilder, und ihre Passpunkte krümmen sich, wie es nur "
+               "ein Fisheye tut, das die Bilder ausfüllt; sie wurden als Vollformat-Fisheye ausgerichtet, -pl 0 "
+               "richtet sie durch ein gewöhnliches Objektiv aus: %1")
+        .arg(imageFileNames(panorama, all));
 }
 
 QString rimTakenForFallOffLine(const PanoramaMultiRow& panorama)
@@ -439,7 +433,7 @@ QString unheldFocalLengthLine(const PanoramaMultiRow& panorama)
                            "die keine Schleife schließen, verraten sie kaum: Sie wurden mit %1 ausgerichtet, der "
                            "Brennweite, die ihre Überlappungen nahelegen, und wo das falsch ist, wird das Panorama zu "
                            "schmal oder zu breit; geben Sie die Brennweite mit -pf an: %2")
-            .arg(millimetres(alignedLength(panorama, placed.front())), names);
+            .arg(millimetres(alignedFocalLength(panorama, placed.front())), names);
     return QObject::tr(
                "Warnung: Keine Datei nennt die Brennweite dieser Bilder, und ihre schmalen Überlappungen, die "
                "keine Schleife schließen, verraten sie kaum: Sie wurden mit den Brennweiten ausgerichtet, die "

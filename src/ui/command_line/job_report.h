@@ -29,9 +29,6 @@ QString focalLengthsLine(const vlx::PanoramaMultiRow& panorama);
 /// its length.
 QString refiledImagesLine(const vlx::PanoramaMultiRow& panorama);
 
-/// The numbers of the images that the alignment placed, in the order of the images.
-std::vector<int> placedImages(const vlx::PanoramaMultiRow& panorama);
-
 /// Says how the last levelling turned the placed images on a guess, and names them. Empty where the images left no
 /// doubt.
 QString horizonGuessLine(const vlx::PanoramaMultiRow& panorama);
@@ -58,6 +55,11 @@ QString ringGapLine(const vlx::PanoramaMultiRow& panorama);
 /// Names the overlapping images whose own control points the alignment could not go by, as where they lie on a near
 /// object, one line for each reason. Empty where there are none.
 QStringList pairsInDoubtLines(const vlx::PanoramaMultiRow& panorama);
+
+/// Names the files where nothing names their lens and the alignment took them for a full-frame fisheye's, as their
+/// control points bend (PanoramaMultiRow::takenForFisheyeByBend), and says how to keep an ordinary lens. Empty where
+/// it did not.
+QString fisheyeByBendLine(const vlx::PanoramaMultiRow& panorama);
 
 /// Names the files whose dark rim was taken for where the light of the lens that their files name ends, not for the
 /// image circle of a circular fisheye, and says how to have them taken for one: as prepareAlignment() tells of them.

@@ -1,6 +1,7 @@
 #include "ui/shell/command_steps.h"
 
 #include "core/text/locale_text.h"
+#include "geometry/field_of_view.h"
 #include "model/multi_row/panorama_multi_row.h"
 #include "model/single_row/alignment/focal_estimation.h"
 #include "render/live_preview/preview_buffer.h"
@@ -11,6 +12,8 @@
 #include "ui/toolboxes/dialog/tool_dialog.h"
 
 #include <QFileInfo>
+
+#include <algorithm>
 
 using namespace vlx;
 using UpdateLevel = MDIChildWin::UpdateLevel;
@@ -74,6 +77,24 @@ QString imageFileNamesByCheckedFocalLength(const PanoramaBase& panorama, const Q
     if (checked.groups.size() < 2)
         return {};
     return imageFileNamesByFocalLength(panorama, checked.groups, " mm", checked.refiled, fileGives);
+}
+
+std::vector<int> placedImages(const PanoramaMultiRow& panorama)
+{
+    std::vector<int> placed;
+    placed.reserve(panorama.connectedImages.size());
+    for (const InputImage* image : panorama.connectedImages)
+        placed.push_back(panorama.images.indexOf(image));
+    std::ranges::sort(placed);
+    return placed;
+}
+
+double alignedFocalLength(const PanoramaMultiRow& panorama, int image)
+{
+    const _panoconfig& config = panorama.options.config;
+    const PanoImage& size = *panorama.images.fullsize(image);
+    return tMath::focalLengthFromHFoV(panorama.images[image]->projection.orientation.fov, config.filmWidth,
+                                      config.filmHeight, size.width(), size.height(), panorama.lensType());
 }
 
 bool isIdle(const MDIChildWin* window)

@@ -30,6 +30,13 @@ QString imageFileNamesByFocalLength(const vlx::PanoramaBase& panorama, const std
 /// images that name none go with the first. Empty where that leaves one length. `fileGives` as above.
 QString imageFileNamesByCheckedFocalLength(const vlx::PanoramaBase& panorama, const QString& fileGives);
 
+/// The numbers of the images that the alignment placed, in the order of the images.
+std::vector<int> placedImages(const vlx::PanoramaMultiRow& panorama);
+
+/// Millimetres, on the project's film: the focal length of the lens that the alignment found for `image`, from its
+/// field of view across the whole frame.
+double alignedFocalLength(const vlx::PanoramaMultiRow& panorama, int image);
+
 /// No operation is running on the window's project.
 bool isIdle(const MDIChildWin* window);
 

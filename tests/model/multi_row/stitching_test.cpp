@@ -497,6 +497,7 @@ TEST(Stitching, TakesFramesThatAFisheyeFillsForAFisheyesWhereNothingNamesTheLens
         ASSERT_EQ(engine.connectedImages.size(), cameras.size()) << shooting;
         EXPECT_EQ(engine.lensType(), lens) << shooting;
         EXPECT_EQ(engine.connectedImages.front()->projection.lensType(), lens) << shooting;
+        EXPECT_EQ(engine.takenForFisheyeByBend, lens == tLens::fullFrameFisheye) << shooting;
         // Through the ordinary lens, the worst pair of the fisheye's probes was 143 degrees off.
         if (!lensChosen) {
             EXPECT_LT(alignmentError(engine, cameras), 0.3) << shooting;

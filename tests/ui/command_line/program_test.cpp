@@ -181,6 +181,25 @@ TEST_F(Program, SaysThatTheLeanOfAColumnIsAGuess)
                       "was centred on the horizon: photo0.png, photo1.png, photo2.png\n");
 }
 
+TEST_F(Program, SaysThatFramesWhoseLensNothingNamesWereTakenForAFisheyesByTheirBend)
+{
+    // Frames that a fisheye of 180 degrees across the diagonal fills, round the horizon, without a tag.
+    std::vector<Camera> ring;
+    for (int i = 0; i < 6; ++i)
+        ring.push_back(
+            {.width = 480, .height = 320, .yaw = 60.0 * i, .pitch = i % 2 ? 3.0 : -3.0, .hfov = 150, .fisheye = true});
+    writePhotographs(folder, ring);
+    const QString all = photos + " photo3.png photo4.png photo5.png";
+    ASSERT_EQ(run("-pA -x" + all), 0) << errors;
+    EXPECT_EQ(errors, "Warning: nothing names the lens of the images, and their control points bend as only a fisheye "
+                      "that fills the frames bends them; they were aligned as a full-frame fisheye, -pl 0 aligns them "
+                      "through an ordinary lens: photo0.png, photo1.png, photo2.png, photo3.png, photo4.png, "
+                      "photo5.png\n");
+    // A lens given is no decision of the program's.
+    ASSERT_EQ(run("-pA -pl 1 -x" + all), 0) << errors;
+    EXPECT_EQ(errors, "");
+}
+
 TEST_F(Program, ScalesTheRenderAndTakesArgumentsFromAFile)
 {
     writePhotographs(folder, smallRow());

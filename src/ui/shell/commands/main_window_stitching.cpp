@@ -235,6 +235,9 @@ void VexloraQT::AlignMultiRowPano(const AlignRequest& request)
         else
             showPanoramaTab(window);
 
+        // Told before the images left out, whose review may align them all again.
+        if (reviewed && request.firstAlignment)
+            tellLensesFound(*panorama);
         switch (reviewed ? reviewAlignment(*panorama) : AlignmentReview::complete) {
         case AlignmentReview::repeat:
             panorama->cancelPreview();

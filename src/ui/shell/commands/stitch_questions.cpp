@@ -12,6 +12,7 @@
 #include <QPushButton>
 
 #include <algorithm>
+#include <cmath>
 #include <numeric>
 
 using namespace vlx;
@@ -127,7 +128,65 @@ QString documentQuestion(const singlerow::PanoramaSingleRow& row)
     return {};
 }
 
+/// The placed images by the focal lengths, in whole millimetres, that the alignment found for them.
+std::vector<FocalLengthGroup> alignedFocalLengthGroups(const PanoramaMultiRow& panorama)
+{
+    std::vector<FocalLengthGroup> groups;
+    for (const int image : placedImages(panorama)) {
+        const double length = std::round(alignedFocalLength(panorama, image));
+        auto group = std::ranges::find(groups, length, &FocalLengthGroup::focalLength);
+        if (group == groups.end())
+            group = groups.insert(groups.end(), {.focalLength = length, .images = {}});
+        group->images.push_back(image);
+    }
+    return groups;
+}
+
+/// The unequal focal lengths of the placed images, as the alignment found them or as their files name them where it
+/// found one; empty where both agree on one. Scans of a flat original have only scales, which no lens explains.
+QString focalLengthsFound(const PanoramaMultiRow& panorama)
+{
+    if (panorama.flatOriginal)
+        return {};
+    const std::vector<FocalLengthGroup> aligned = alignedFocalLengthGroups(panorama);
+    if (aligned.size() > 1)
+        return VexloraQT::tr("Die Bilder wurden mit unterschiedlichen Brennweiten aufgenommen; jede Brennweite erhielt "
+                             "bei der Ausrichtung ein eigenes Objektiv: %1.")
+            .arg(imageFileNamesByFocalLength(panorama, aligned, " mm"));
+    const std::vector<FocalLengthGroup> named = focalLengthGroups(panorama.images);
+    if (aligned.empty() || named.size() < 2)
+        return {};
+    return VexloraQT::tr("Die Dateien nennen unterschiedliche Brennweiten (%1), die Ausrichtung fand aber für alle "
+                         "Bilder dieselbe: %2.")
+        .arg(imageFileNamesByFocalLength(panorama, named, " mm"),
+             imageFileNamesByFocalLength(panorama, aligned, " mm"));
+}
+
 } // namespace
+
+QString lensesFoundText(const PanoramaMultiRow& panorama)
+{
+    QStringList found;
+    if (const QString lengths = focalLengthsFound(panorama); !lengths.isEmpty())
+        found << lengths;
+    if (panorama.takenForFisheyeByBend) {
+        std::vector<int> all(size_t(panorama.images.size()));
+        std::iota(all.begin(), all.end(), 0);
+        found << VexloraQT::tr(
+                     "Weder die Dateien noch die Vorgaben nennen das Objektiv der Bilder, und ihre Passpunkte "
+                     "krümmen sich, wie es nur ein Fisheye tut, das die Bilder ausfüllt. Sie wurden daher "
+                     "als Vollformat-Fisheye ausgerichtet (%1). Unter „Vorgaben“ lässt sich ein anderes "
+                     "Objektiv wählen.")
+                     .arg(imageFileNames(panorama, all));
+    }
+    return found.join("\n\n");
+}
+
+void tellLensesFound(const PanoramaMultiRow& panorama)
+{
+    if (const QString text = lensesFoundText(panorama); !text.isEmpty())
+        Messages::information(nullptr, VexloraQT::tr("Hinweis"), text);
+}
 
 FocalLengthsAnswer EqualFocalLengthCheck(PanoramaBase& panorama)
 {

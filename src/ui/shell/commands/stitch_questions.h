@@ -39,6 +39,16 @@ DocumentAnswer askAboutDocument(const vlx::singlerow::PanoramaSingleRow& row);
 /// as the command line keeps it.
 bool askWhetherRimIsAnImageCircle(const vlx::PanoramaBase& panorama);
 
+/// What an alignment of `panorama` decided of its lenses where the images left room for doubt, naming the files: that
+/// the placed images came out at unequal focal lengths, each aligned through a lens of its own, or that their files
+/// name unequal ones but the alignment found one for all; that frames whose lens nothing names were taken for a
+/// full-frame fisheye's, as their control points bend (PanoramaMultiRow::takenForFisheyeByBend). Empty where there is
+/// nothing to tell.
+QString lensesFoundText(const vlx::PanoramaMultiRow& panorama);
+
+/// Shows lensesFoundText() where it is not empty; where nobody is there to read it, it goes to standard error.
+void tellLensesFound(const vlx::PanoramaMultiRow& panorama);
+
 /// False when a single image is to be stitched for the first time and the user thinks better of it.
 bool imageCountCheck(const vlx::PanoramaBase& panorama);
 

@@ -13,6 +13,7 @@
 #include <QComboBox>
 #include <QMessageBox>
 #include <QSpinBox>
+#include <QTimer>
 #include <gmock/gmock.h>
 
 namespace vlx::test {
@@ -153,6 +154,56 @@ TEST_F(Commands, AnImageThatFitsNowhereCanBeSearchedForMoreThoroughly)
     window.trigger("actionStitchPartial");
     EXPECT_EQ(questions, 2);
     EXPECT_EQ(project().options().config.detectionQuality, 3);
+}
+
+TEST_F(Commands, TheFirstAlignmentTellsTheLensesThatItFoundWhereNothingNamedThem)
+{
+    std::vector<Camera> fisheyes;
+    for (int i = 0; i < 6; ++i)
+        fisheyes.push_back(
+            {.width = 480, .height = 320, .yaw = 60.0 * i, .pitch = i % 2 ? 3.0 : -3.0, .hfov = 150, .fisheye = true});
+    const struct {
+        const char* shooting;
+        std::vector<Camera> cameras;
+        const char* told; ///< empty for nothing
+    } shootings[] = {
+        {"a zoom in turn",
+         {{.width = 450, .height = 300, .hfov = 62},
+          {.width = 450, .height = 300, .yaw = 30, .hfov = 38},
+          {.width = 450, .height = 300, .yaw = 60, .hfov = 62}},
+         "Die Bilder wurden mit unterschiedlichen Brennweiten aufgenommen; jede Brennweite erhielt bei der Ausrichtung "
+         "ein eigenes Objektiv: 30 mm: photo0.png, photo2.png; 52 mm: photo1.png."},
+        {"frames that a fisheye fills", fisheyes,
+         "als Vollformat-Fisheye ausgerichtet (photo0.png, photo1.png, photo2.png, photo3.png, photo4.png, "
+         "photo5.png)"},
+        {"one ordinary lens", smallRow(), ""},
+    };
+    for (const auto& [shooting, cameras, told] : shootings) {
+        SCOPED_TRACE(shooting);
+        window.restart();
+        window.import(cameras);
+        project().options().config.focalMode = FocalMode::automatic;
+        QStringList shown;
+        QTimer user;
+        QObject::connect(&user, &QTimer::timeout, [&] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                shown << box->text();
+                if (QAbstractButton* leave = box->escapeButton())
+                    leave->click();
+                else
+                    box->close();
+            }
+        });
+        user.start(5);
+        window.trigger("actionStitchPartial");
+        EXPECT_EQ(window.project().multiRow()->connectedImages.size(), cameras.size());
+        if (*told == 0) {
+            EXPECT_THAT(shown, testing::IsEmpty());
+        } else {
+            ASSERT_EQ(shown.size(), 1) << shown.join("\n").toStdString();
+            EXPECT_THAT(shown.front().toStdString(), HasSubstr(told));
+        }
+    }
 }
 
 TEST_F(Commands, ARowIsSearchedWithinTheLimitsThatThePreferencesSetSinceItBegan)

@@ -2,6 +2,7 @@
 #include "support/camera_tags.h"
 #include "support/modal.h"
 #include "support/row_project.h"
+#include "support/scene_project.h"
 #include "support/window_services.h"
 #include "ui/shell/commands/stitch_questions.h"
 
@@ -43,6 +44,30 @@ std::vector<Camera> zoomRow(int count, const std::vector<double>& lengths)
             {.width = 480, .height = 320, .yaw = 22.0 * i, .hfov = 2 * toDegrees(std::atan(18 / length))});
     }
     return cameras;
+}
+
+TEST(StitchQuestions, AnAlignmentTellsTheLensesThatItDecidedOnAndNamesTheirFiles)
+{
+    const SceneProject shots(ProcessingStep::exposureCorrected);
+    PanoramaMultiRow& engine = shots.engine;
+    EXPECT_EQ(lensesFoundText(engine), "");
+    // The files name two lengths, and the pictures one.
+    tagFocalLengths(engine, {30, 53, 30});
+    const QString oneFound = lensesFoundText(engine);
+    EXPECT_EQ(oneFound.toStdString(),
+              "Die Dateien nennen unterschiedliche Brennweiten (30 mm: photo0.png, photo2.png; 53 mm: photo1.png), die "
+              "Ausrichtung fand aber für alle Bilder dieselbe: 37 mm: photo0.png, photo1.png, photo2.png.");
+    // Scans of a flat original have scales, not focal lengths.
+    engine.flatOriginal = true;
+    EXPECT_EQ(lensesFoundText(engine), "");
+    engine.flatOriginal = false;
+    engine.takenForFisheyeByBend = true;
+    EXPECT_EQ(lensesFoundText(engine).toStdString(),
+              oneFound.toStdString() +
+                  "\n\nWeder die Dateien noch die Vorgaben nennen das Objektiv der Bilder, und ihre Passpunkte "
+                  "krümmen sich, wie es nur ein Fisheye tut, das die Bilder ausfüllt. Sie wurden daher als "
+                  "Vollformat-Fisheye ausgerichtet (photo0.png, photo1.png, photo2.png). Unter „Vorgaben“ lässt sich "
+                  "ein anderes Objektiv wählen.");
 }
 
 TEST(StitchQuestions, OnlyASingleRowThatAlignsThroughOneLensAsksAboutUnequalFocalLengths)
