@@ -4957,6 +4957,10 @@ Please choose a drive with more free space for temporary files, or render the pa
         <source>Warnung: Nichts nennt das Objektiv der Bilder, und ihre Passpunkte krümmen sich, wie es nur ein Fisheye tut, das die Bilder ausfüllt; sie wurden als Vollformat-Fisheye ausgerichtet, -pl 0 richtet sie durch ein gewöhnliches Objektiv aus: %1</source>
         <translation>Warning: nothing names the lens of the images, and their control points bend as only a fisheye that fills the frames bends them; they were aligned as a full-frame fisheye, -pl 0 aligns them through an ordinary lens: %1</translation>
     </message>
+    <message>
+        <source>Warnung: Die Bilder zeigen einen dunklen Rand wie den Bildkreis eines zirkularen Fisheyes, doch bei der Brennweite, die ihre Überlappungen zeigen, %1, umfasst er weniger als der jedes Fisheyes; sie wurden durch ein gewöhnliches Objektiv ausgerichtet, -pl 2 richtet sie als zirkulares Fisheye aus: %2</source>
+        <translation>Warning: the images show a dark rim like the image circle of a circular fisheye, but at the focal length that their overlaps show, %1, it spans less than that of any fisheye; they were aligned through an ordinary lens, -pl 2 aligns them as a circular fisheye: %2</translation>
+    </message>
 </context>
 <context>
     <name>QTranslator</name>

@@ -4957,6 +4957,10 @@ Choisissez pour les fichiers temporaires un disque disposant de plus d&apos;espa
         <source>Warnung: Nichts nennt das Objektiv der Bilder, und ihre Passpunkte krümmen sich, wie es nur ein Fisheye tut, das die Bilder ausfüllt; sie wurden als Vollformat-Fisheye ausgerichtet, -pl 0 richtet sie durch ein gewöhnliches Objektiv aus: %1</source>
         <translation>Avertissement : rien ne nomme l&apos;objectif des images, et leurs points de contrôle se courbent comme seul le fait un fisheye qui remplit les images ; elles ont été alignées comme fisheye plein format, -pl 0 les aligne à travers un objectif ordinaire : %1</translation>
     </message>
+    <message>
+        <source>Warnung: Die Bilder zeigen einen dunklen Rand wie den Bildkreis eines zirkularen Fisheyes, doch bei der Brennweite, die ihre Überlappungen zeigen, %1, umfasst er weniger als der jedes Fisheyes; sie wurden durch ein gewöhnliches Objektiv ausgerichtet, -pl 2 richtet sie als zirkulares Fisheye aus: %2</source>
+        <translation>Avertissement : les images montrent un bord sombre comme le cercle image d&apos;un fisheye circulaire, mais à la focale que montrent leurs recouvrements, %1, il couvre moins que celui de tout fisheye ; elles ont été alignées à travers un objectif ordinaire, -pl 2 les aligne comme fisheye circulaire : %2</translation>
+    </message>
 </context>
 <context>
     <name>QTranslator</name>

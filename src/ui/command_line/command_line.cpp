@@ -439,6 +439,7 @@ bool Job::align()
     // Told while the work images are those in which the circles were found.
     bool rimMayBeFallOff =
         circles == CropDetection::CircleFinding::imageCircles && CropDetection::showSteeplyFadingDisc(panorama->images);
+    bool circlesBelied = false;
     {
         const LongOperation operation(window_);
         const auto stitch = [panorama] {
@@ -449,6 +450,7 @@ bool Job::align()
         if (rimMayBeFallOff && alignThroughOrdinaryLensWhereCirclesAreBelied(parameters_, *panorama, stitch)) {
             circles = CropDetection::CircleFinding::none;
             rimMayBeFallOff = false;
+            circlesBelied = true;
         }
     }
     panorama->status.modified = true;
@@ -473,6 +475,8 @@ bool Job::align()
     // A length that the user gives is what the frames were taken at, and the line speaks of their files'.
     if (circles == CropDetection::CircleFinding::fallOffOfTheNamedLens && parameters_.focal == 0)
         consoleLog(stderr, rimTakenForFallOffLine(*panorama) + '\n');
+    if (circlesBelied)
+        consoleLog(stderr, circleBeliedLine(*panorama) + '\n');
     if (const QString fisheye = fisheyeByBendLine(*panorama); !fisheye.isEmpty())
         consoleLog(stderr, fisheye + '\n');
     if (const QString lenses = focalLengthsLine(*panorama); !lenses.isEmpty())

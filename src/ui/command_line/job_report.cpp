@@ -363,6 +363,18 @@ QString fisheyeByBendLine(const PanoramaMultiRow& panorama)
         .arg(imageFileNames(panorama, all));
 }
 
+QString circleBeliedLine(const PanoramaMultiRow& panorama)
+{
+    const std::vector<int> placed = placedImages(panorama);
+    if (placed.empty())
+        return {};
+    return QObject::tr("Warnung: Die Bilder zeigen einen dunklen Rand wie den Bildkreis eines zirkularen Fisheyes, "
+                       "doch bei der Brennweite, die ihre Überlappungen zeigen, %1, umfasst er weniger als der jedes "
+                       "Fisheyes; sie wurden durch ein gewöhnliches Objektiv ausgerichtet, -pl 2 richtet sie als "
+                       "zirkulares Fisheye aus: %2")
+        .arg(millimetres(alignedFocalLength(panorama, placed.front())), imageFileNames(panorama, placed));
+}
+
 QString rimTakenForFallOffLine(const PanoramaMultiRow& panorama)
 {
     std::vector<int> all(size_t(panorama.images.size()));

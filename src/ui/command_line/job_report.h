@@ -61,6 +61,11 @@ QStringList pairsInDoubtLines(const vlx::PanoramaMultiRow& panorama);
 /// it did not.
 QString fisheyeByBendLine(const vlx::PanoramaMultiRow& panorama);
 
+/// For images that alignThroughOrdinaryLensWhereCirclesAreBelied() aligned through an ordinary lens after all: names
+/// the placed files with the length that their overlaps showed, at which their dark rim spans less than any fisheye's
+/// circle, and says how to have them taken for a circular fisheye's. Empty where none is placed.
+QString circleBeliedLine(const vlx::PanoramaMultiRow& panorama);
+
 /// Names the files whose dark rim was taken for where the light of the lens that their files name ends, not for the
 /// image circle of a circular fisheye, and says how to have them taken for one: as prepareAlignment() tells of them.
 /// Behind a fisheye converter the files name the lens it sits on.

@@ -200,6 +200,19 @@ TEST_F(Program, SaysThatFramesWhoseLensNothingNamesWereTakenForAFisheyesByTheirB
     EXPECT_EQ(errors, "");
 }
 
+TEST_F(Program, SaysThatFramesWhoseDarkRimTheirOverlapsBelieWereAlignedThroughAnOrdinaryLens)
+{
+    // Untagged frames of a 39 mm lens whose light falls ever more steeply to black corners.
+    writePhotographs(
+        folder, row({.width = 300, .height = 400, .hfov = 37.8, .vignetting = 1.3, .vignettingPower = 0.5}, 8, 26));
+    ASSERT_EQ(run("-pA -x" + photos + " photo3.png photo4.png photo5.png photo6.png photo7.png"), 0) << errors;
+    EXPECT_THAT(errors, HasSubstr("Warning: the images show a dark rim like the image circle of a circular fisheye, "
+                                  "but at the focal length that their overlaps show, 38 mm, it spans less than that "
+                                  "of any fisheye; they were aligned through an ordinary lens, -pl 2 aligns them as "
+                                  "a circular fisheye: photo0.png, photo1.png, photo2.png, photo3.png, photo4.png, "
+                                  "photo5.png, photo6.png, photo7.png\n"));
+}
+
 TEST_F(Program, ScalesTheRenderAndTakesArgumentsFromAFile)
 {
     writePhotographs(folder, smallRow());
