@@ -226,6 +226,8 @@ void VexloraQT::AlignMultiRowPano(const AlignRequest& request)
     if (!std::exchange(panorama->options.config.configValid, true))
         guessFisheyeLens(*panorama);
 
+    // A search repeated for images left out that finds the same lenses does not tell them again.
+    QString lensesTold;
     for (;;) {
         runAlignment(window, request);
         showAlignment(window);
@@ -237,7 +239,7 @@ void VexloraQT::AlignMultiRowPano(const AlignRequest& request)
 
         // Told before the images left out, whose review may align them all again.
         if (reviewed && request.firstAlignment)
-            tellLensesFound(*panorama);
+            lensesTold = tellLensesFound(*panorama, lensesTold);
         switch (reviewed ? reviewAlignment(*panorama) : AlignmentReview::complete) {
         case AlignmentReview::repeat:
             panorama->cancelPreview();

@@ -182,10 +182,12 @@ QString lensesFoundText(const PanoramaMultiRow& panorama)
     return found.join("\n\n");
 }
 
-void tellLensesFound(const PanoramaMultiRow& panorama)
+QString tellLensesFound(const PanoramaMultiRow& panorama, const QString& toldBefore)
 {
-    if (const QString text = lensesFoundText(panorama); !text.isEmpty())
+    QString text = lensesFoundText(panorama);
+    if (!text.isEmpty() && text != toldBefore)
         Messages::information(nullptr, VexloraQT::tr("Hinweis"), text);
+    return text;
 }
 
 FocalLengthsAnswer EqualFocalLengthCheck(PanoramaBase& panorama)

@@ -46,8 +46,9 @@ bool askWhetherRimIsAnImageCircle(const vlx::PanoramaBase& panorama);
 /// nothing to tell.
 QString lensesFoundText(const vlx::PanoramaMultiRow& panorama);
 
-/// Shows lensesFoundText() where it is not empty; where nobody is there to read it, it goes to standard error.
-void tellLensesFound(const vlx::PanoramaMultiRow& panorama);
+/// Shows lensesFoundText() where it is neither empty nor `toldBefore`, what an earlier pass of the same alignment
+/// showed; where nobody is there to read it, it goes to standard error. Returns that text.
+QString tellLensesFound(const vlx::PanoramaMultiRow& panorama, const QString& toldBefore);
 
 /// False when a single image is to be stitched for the first time and the user thinks better of it.
 bool imageCountCheck(const vlx::PanoramaBase& panorama);

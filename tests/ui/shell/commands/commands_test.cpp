@@ -206,6 +206,43 @@ TEST_F(Commands, TheFirstAlignmentTellsTheLensesThatItFoundWhereNothingNamedThem
     }
 }
 
+TEST_F(Commands, ASearchRepeatedForAnImageThatFitsNowhereDoesNotTellTheSameLensesAgain)
+{
+    // A zoom in turn beside a frame that overlaps none; the search at a finer detection finds the same two lengths.
+    window.import({{.width = 450, .height = 300, .hfov = 62},
+                   {.width = 450, .height = 300, .yaw = 30, .hfov = 38},
+                   {.width = 450, .height = 300, .yaw = 60, .hfov = 62},
+                   {.width = 450, .height = 300, .yaw = 90, .hfov = 38},
+                   {.width = 450, .height = 300, .yaw = 220, .hfov = 62}});
+    project().options().config.focalMode = FocalMode::automatic;
+    project().options().config.detectionQuality = 2;
+
+    int lensNotes = 0;
+    int reviews = 0;
+    QTimer user;
+    QObject::connect(&user, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        if (box->text().contains("unterschiedlichen Brennweiten"))
+            ++lensNotes;
+        else if (box->text().contains("Für 1 von 5 Bildern"))
+            ++reviews;
+        const auto buttons = box->buttons();
+        const auto repeat = std::ranges::find(buttons, "Wiederholen", &QAbstractButton::text);
+        if (repeat != buttons.end())
+            (*repeat)->click();
+        else if (QAbstractButton* leave = box->escapeButton())
+            leave->click();
+        else
+            box->close();
+    });
+    user.start(5);
+    window.trigger("actionStitchPartial");
+    EXPECT_EQ(reviews, 2);
+    EXPECT_EQ(lensNotes, 1);
+}
+
 TEST_F(Commands, ARowIsSearchedWithinTheLimitsThatThePreferencesSetSinceItBegan)
 {
     window->setTask(VexloraQT::singleRowTask);
