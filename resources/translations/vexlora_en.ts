@@ -6496,7 +6496,7 @@ or whether the focal length or lens correction must be changed under &quot;Param
         <translation>The files give different focal lengths (%1), but the alignment found the same one for all images: %2.</translation>
     </message>
     <message>
-        <source>Weder die Dateien noch die Vorgaben nennen das Objektiv der Bilder, und ihre Passpunkte krümmen sich, wie es nur ein Fisheye tut, das die Bilder ausfüllt. Sie wurden daher als Vollformat-Fisheye ausgerichtet (%1). Unter „Vorgaben“ lässt sich ein anderes Objektiv wählen.</source>
+        <source>Weder die Dateien noch die Vorgaben nennen das Objektiv der Bilder, und ihre Kontrollpunkte krümmen sich, wie es nur ein Fisheye tut, das die Bilder ausfüllt. Sie wurden daher als Vollformat-Fisheye ausgerichtet (%1). Unter „Vorgaben“ lässt sich ein anderes Objektiv wählen.</source>
         <translation>Neither the files nor the parameters name the lens of the images, and their control points bend as only a fisheye that fills the frames bends them. They were therefore aligned as a full-frame fisheye (%1). Another lens can be chosen under “Parameters”.</translation>
     </message>
     <message>

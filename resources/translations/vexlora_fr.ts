@@ -6496,7 +6496,7 @@ ou s&apos;il faut modifier la focale ou la correction de l&apos;objectif sous «
         <translation>Les fichiers indiquent des focales différentes (%1), mais l&apos;alignement a trouvé la même pour toutes les images : %2.</translation>
     </message>
     <message>
-        <source>Weder die Dateien noch die Vorgaben nennen das Objektiv der Bilder, und ihre Passpunkte krümmen sich, wie es nur ein Fisheye tut, das die Bilder ausfüllt. Sie wurden daher als Vollformat-Fisheye ausgerichtet (%1). Unter „Vorgaben“ lässt sich ein anderes Objektiv wählen.</source>
+        <source>Weder die Dateien noch die Vorgaben nennen das Objektiv der Bilder, und ihre Kontrollpunkte krümmen sich, wie es nur ein Fisheye tut, das die Bilder ausfüllt. Sie wurden daher als Vollformat-Fisheye ausgerichtet (%1). Unter „Vorgaben“ lässt sich ein anderes Objektiv wählen.</source>
         <translation>Ni les fichiers ni les paramètres ne nomment l&apos;objectif des images, et leurs points de contrôle se courbent comme seul le fait un fisheye qui remplit les images. Elles ont donc été alignées comme fisheye plein format (%1). Un autre objectif peut être choisi sous « Paramètres ».</translation>
     </message>
     <message>

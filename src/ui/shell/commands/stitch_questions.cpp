@@ -173,7 +173,7 @@ QString lensesFoundText(const PanoramaMultiRow& panorama)
         std::vector<int> all(size_t(panorama.images.size()));
         std::iota(all.begin(), all.end(), 0);
         found << VexloraQT::tr(
-                     "Weder die Dateien noch die Vorgaben nennen das Objektiv der Bilder, und ihre Passpunkte "
+                     "Weder die Dateien noch die Vorgaben nennen das Objektiv der Bilder, und ihre Kontrollpunkte "
                      "krümmen sich, wie es nur ein Fisheye tut, das die Bilder ausfüllt. Sie wurden daher "
                      "als Vollformat-Fisheye ausgerichtet (%1). Unter „Vorgaben“ lässt sich ein anderes "
                      "Objektiv wählen.")

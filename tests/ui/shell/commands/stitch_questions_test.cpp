@@ -64,7 +64,7 @@ TEST(StitchQuestions, AnAlignmentTellsTheLensesThatItDecidedOnAndNamesTheirFiles
     engine.takenForFisheyeByBend = true;
     EXPECT_EQ(lensesFoundText(engine).toStdString(),
               oneFound.toStdString() +
-                  "\n\nWeder die Dateien noch die Vorgaben nennen das Objektiv der Bilder, und ihre Passpunkte "
+                  "\n\nWeder die Dateien noch die Vorgaben nennen das Objektiv der Bilder, und ihre Kontrollpunkte "
                   "krümmen sich, wie es nur ein Fisheye tut, das die Bilder ausfüllt. Sie wurden daher als "
                   "Vollformat-Fisheye ausgerichtet (photo0.png, photo1.png, photo2.png). Unter „Vorgaben“ lässt sich "
                   "ein anderes Objektiv wählen.");
