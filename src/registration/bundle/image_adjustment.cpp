@@ -355,13 +355,20 @@ bool ImageAdjustment::bendsAsAFisheye(const ImagePairsList& pairs) const
     // length and the distortion terms take up part of their curvature, so that the fit's error stays small, but not
     // all of it: the panorama came out torn and doubled at a tenth of a degree or more. Only a fisheye's mapping fits
     // the same points closely.
-    const lensImageGroup& ordinary = lensGroups.front();
-    if (lensGroups.size() != 1 || ordinary.lensType != tLens::regular || !ordinary.detectLens ||
-        ordinary.namedFocalLength > 0 || !linksFixDistortion(images, pairs))
+    // A fisheye stretches an overlap by where it lies in the frame, so the ratios of the points may give a frame a
+    // length of its own, as the one looking up, whose overlaps all lie along its edges, got 4.7 % more than the ring's.
+    // Such lengths were found for an ordinary lens and say nothing against a fisheye: both are fitted with the same
+    // groups.
+    const auto unnamedOrdinary = [](const lensImageGroup& lens) {
+        return lens.lensType == tLens::regular && lens.detectLens && !(lens.namedFocalLength > 0);
+    };
+    if (!std::ranges::all_of(lensGroups, unnamedOrdinary) || !linksFixDistortion(images, pairs))
         return false;
     std::vector<lensImageGroup> fisheye = lensGroups;
-    fisheye.front().lensType = tLens::fullFrameFisheye;
-    fisheye.front().focalMin = fisheye.front().focalMax = -1;
+    for (lensImageGroup& lens : fisheye) {
+        lens.lensType = tLens::fullFrameFisheye;
+        lens.focalMin = lens.focalMax = -1;
+    }
     const auto meanMiss = [&](const std::vector<lensImageGroup>& lenses) {
         const std::vector<double> errors =
             solve(pairs.imageIndices(), pairs, everything(/*final=*/true), lenses, gridAlign)->pixelErrors();

@@ -21,8 +21,8 @@ struct BundleOptions {
     bool cleanControlPoints = false; ///< remove the outliers at the end and optimise again
     bool searchFocalRange = false;   ///< retry a poor fit of a short, strongly distorting lens across its focal range
     bool reAdjustOnly = false;       ///< start from the present alignment, with all images at once
-    /// Where one ordinary lens that nothing names was fitted: tell whether its points bend as only a fisheye's do (see
-    /// ImageAdjustment::bentAsAFisheye()).
+    /// Where ordinary lenses that nothing names were fitted, one or one for each length that the pictures show: tell
+    /// whether their points bend as only a fisheye's do (see ImageAdjustment::bentAsAFisheye()).
     bool tryFisheye = false;
 };
 
@@ -53,7 +53,8 @@ public:
                   const AdjustOptions& options);
 
     /// After bundleAdjust() with `tryFisheye`: the points of the aligned set, fitted through a fisheye that fills the
-    /// frames, miss by clearly less than through the ordinary lens with all its distortion terms. False otherwise.
+    /// frames, miss by clearly less than through the ordinary lens with all its distortion terms, each lens group with
+    /// a length of its own in both fits. False otherwise.
     bool bentAsAFisheye() const { return fisheyeBendSeen; }
 
 private:
@@ -95,7 +96,7 @@ private:
     void cleanAndAdjust(VxMatching::ImagePairsList& pairs, VxMatching::ImageMatch& match, bool final);
     void searchFocalRange(VxMatching::ImagePairsList& pairs, VxMatching::ImageMatch& match, bool thorough);
     void reportShare(double share) const;
-    /// Whether the points of `pairs`, as aligned through the one ordinary lens, fit a fisheye clearly better.
+    /// Whether the points of `pairs`, as aligned through the ordinary lenses, fit a fisheye clearly better.
     bool bendsAsAFisheye(const VxMatching::ImagePairsList& pairs) const;
 
     InputImages& images;

@@ -1261,6 +1261,45 @@ TEST(BundleAdjustment, AlignsFisheyesBackToBackWhoseOverlapLiesPastTheirSides)
     EXPECT_NEAR(shoot.images[0]->projection.orientation.fov, front.hfov, 0.5);
 }
 
+TEST(BundleAdjustment, TellsFramesThatAFisheyeFillsAlsoWhereTheyAreFiledUnderSeveralLengths)
+{
+    // Where nothing names the lens, the ratios of a fisheye's points may give a frame a length of its own, as the one
+    // looking up over a ring, whose overlaps all lie along its edges. Judged only at one length, such a set kept the
+    // ordinary lens and came out doubled along its seams.
+    std::vector<Camera> roundAndUp = rings({.width = 480, .height = 360, .hfov = 124, .fisheye = true}, 7, {0});
+    roundAndUp.push_back({.width = 480, .height = 360, .pitch = 88, .hfov = 124, .fisheye = true});
+    std::vector<Camera> zoom = rings({.width = 480, .height = 360, .hfov = 90, .distortion = 0.12}, 8, {0});
+    for (size_t i = 1; i < zoom.size(); i += 2)
+        zoom[i].hfov = 75;
+    const struct {
+        const char* shooting;
+        std::vector<Camera> cameras;
+        std::vector<int> ofSecondLength; ///< the frames filed under a length of their own
+        bool fisheye;
+    } shootings[] = {
+        {"a fisheye of 155 degrees across a 4:3 diagonal, round and up", roundAndUp, {}, true},
+        {"the same with the frame looking up at a length of its own", roundAndUp, {7}, true},
+        {"a wide zoom of strong barrel distortion at two settings", zoom, {1, 3, 5, 7}, false},
+    };
+    for (const auto& [shooting, cameras, ofSecondLength, fisheye] : shootings) {
+        SCOPED_TRACE(shooting);
+        Shoot shoot(cameras, 1.1);
+        shoot.lenses.front().lensType = tLens::regular;
+        if (!ofSecondLength.empty()) {
+            shoot.lenses.push_back(shoot.lenses.front());
+            shoot.lenses[1].focalLength = cameras[size_t(ofSecondLength.front())].focalDistance() * 1.1;
+        }
+        for (const int image : ofSecondLength)
+            shoot.images[image]->stitchParams.alignGroup = 1;
+        shoot.match.createSets();
+        ImageAdjustment adjustment(&shoot.images, &shoot.lenses, nullptr);
+        adjustment.bundleAdjust(shoot.match.getLargestImgSet(), nullptr, {}, shoot.match, {.tryFisheye = true});
+
+        EXPECT_EQ(shoot.match.getLargestImgSet()->imageIndices().size(), cameras.size());
+        EXPECT_EQ(adjustment.bentAsAFisheye(), fisheye);
+    }
+}
+
 TEST(BundleAdjustment, TheResultDoesNotDependOnTheThreads)
 {
     Shoot parallel(rings({}, 9, {-12, 12})), serial(parallel.cameras);
