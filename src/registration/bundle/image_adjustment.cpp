@@ -42,6 +42,11 @@ constexpr double namedLengthOverruled = 9;
 /// lenses of 14-50 mm, with strong barrel distortion or none, by 0.87-1.01 times as much as the fisheye did, and those
 /// of frame-filling fisheyes of 150-220 degrees across the diagonal by 1.7-15 times as much.
 constexpr double fisheyeBendGain = 1.5;
+/// How many times the mean miss through a fisheye with the lengths that the pictures give may be that through one
+/// fisheye for all frames before those lengths are taken for the lens's own. Lengths that a fisheye's frames were given
+/// left one fisheye missing by at most 1.02 times as much; a length a hundredth off moves the points at the edge of a
+/// frame 1000 pixels wide by some pixels, where they miss by half of one.
+constexpr double ownLengthsGain = 1.1;
 
 double sumOfSquares(const std::vector<double>& values)
 {
@@ -61,6 +66,29 @@ bool deservesFocalSearch(const lensImageGroup& lens, double rmsError)
     return lens.lensType == tLens::strongDistortion && lens.focalLength / lens.pixelsPerMm <= longestMillimetres &&
            lens.focalMax > lens.focalMin && rmsError >= smallestError;
 }
+
+/// Files the images of a set under the first lens group while it lives, as one lens for all of them, and back under
+/// their own groups when it goes.
+class FiledUnderOneLens {
+public:
+    FiledUnderOneLens(InputImages& images, std::vector<int> set) : images(images), set(std::move(set))
+    {
+        for (const int number : this->set)
+            groups.push_back(std::exchange(images[number]->stitchParams.alignGroup, 0));
+    }
+    ~FiledUnderOneLens()
+    {
+        for (size_t i = 0; i < set.size(); ++i)
+            images[set[i]]->stitchParams.alignGroup = groups[i];
+    }
+    FiledUnderOneLens(const FiledUnderOneLens&) = delete;
+    FiledUnderOneLens& operator=(const FiledUnderOneLens&) = delete;
+
+private:
+    InputImages& images;
+    std::vector<int> set;
+    std::vector<int32_t> groups;
+};
 
 /// Whether some link joins images that do not look nearly opposite ways. Fisheyes back to back see their overlap at
 /// angles from their axes that add up to half a turn, and any curve of the lens that bends as much the one way past
@@ -357,8 +385,7 @@ bool ImageAdjustment::bendsAsAFisheye(const ImagePairsList& pairs) const
     // the same points closely.
     // A fisheye stretches an overlap by where it lies in the frame, so the ratios of the points may give a frame a
     // length of its own, as the one looking up, whose overlaps all lie along its edges, got 4.7 % more than the ring's.
-    // Such lengths were found for an ordinary lens and say nothing against a fisheye: both are fitted with the same
-    // groups.
+    // Such lengths were found for an ordinary lens: both lenses are fitted with them.
     const auto unnamedOrdinary = [](const lensImageGroup& lens) {
         return lens.lensType == tLens::regular && lens.detectLens && !(lens.namedFocalLength > 0);
     };
@@ -374,8 +401,22 @@ bool ImageAdjustment::bendsAsAFisheye(const ImagePairsList& pairs) const
             solve(pairs.imageIndices(), pairs, everything(/*final=*/true), lenses, gridAlign)->pixelErrors();
         return errors.empty() ? 0.0 : std::accumulate(errors.begin(), errors.end(), 0.0) / double(errors.size());
     };
-    const double ordinaryMiss = meanMiss(lensGroups);
-    const double fisheyeMiss = meanMiss(fisheye);
+    double ordinaryMiss = meanMiss(lensGroups);
+    double fisheyeMiss = meanMiss(fisheye);
+    // Where one fisheye fits all frames about as well, it needs none of those lengths, and the ordinary lens is judged
+    // at one length too: with a length and a bend of their own, the frames looking up and down over a ring took up
+    // part of the fisheye's curvature, so that the ordinary lens missed by 1.4 times what the fisheye did, against 2.3
+    // at one length.
+    if (lensGroups.size() > 1) {
+        const FiledUnderOneLens oneLens(images, pairs.imageIndices());
+        if (const double oneFisheyeMiss = meanMiss({fisheye.front()}); oneFisheyeMiss <= ownLengthsGain * fisheyeMiss) {
+            debug_message("Through a fisheye the points miss by %.3f pixels at %d lengths and by %.3f at one: the "
+                          "lenses are judged at one length",
+                          fisheyeMiss, int(lensGroups.size()), oneFisheyeMiss);
+            ordinaryMiss = meanMiss({lensGroups.front()});
+            fisheyeMiss = oneFisheyeMiss;
+        }
+    }
     debug_message("Through an ordinary lens the points miss by %.3f pixels, through a fisheye by %.3f", ordinaryMiss,
                   fisheyeMiss);
     return fisheyeMiss > 0 && ordinaryMiss > fisheyeBendGain * fisheyeMiss;

@@ -1264,10 +1264,13 @@ TEST(BundleAdjustment, AlignsFisheyesBackToBackWhoseOverlapLiesPastTheirSides)
 TEST(BundleAdjustment, TellsFramesThatAFisheyeFillsAlsoWhereTheyAreFiledUnderSeveralLengths)
 {
     // Where nothing names the lens, the ratios of a fisheye's points may give a frame a length of its own, as the one
-    // looking up over a ring, whose overlaps all lie along its edges. Judged only at one length, such a set kept the
-    // ordinary lens and came out doubled along its seams.
+    // looking up over a ring, whose overlaps all lie along its edges. Judged only where all frames had one length,
+    // such a set kept the ordinary lens and came out doubled along its seams.
     std::vector<Camera> roundAndUp = rings({.width = 480, .height = 360, .hfov = 124, .fisheye = true}, 7, {0});
     roundAndUp.push_back({.width = 480, .height = 360, .pitch = 88, .hfov = 124, .fisheye = true});
+    std::vector<Camera> roundUpAndDown = rings({.width = 480, .height = 320, .hfov = 123, .fisheye = true}, 8, {0});
+    for (const double pitch : {88, -88})
+        roundUpAndDown.push_back({.width = 480, .height = 320, .pitch = pitch, .hfov = 123, .fisheye = true});
     std::vector<Camera> zoom = rings({.width = 480, .height = 360, .hfov = 90, .distortion = 0.12}, 8, {0});
     for (size_t i = 1; i < zoom.size(); i += 2)
         zoom[i].hfov = 75;
@@ -1279,6 +1282,9 @@ TEST(BundleAdjustment, TellsFramesThatAFisheyeFillsAlsoWhereTheyAreFiledUnderSev
     } shootings[] = {
         {"a fisheye of 155 degrees across a 4:3 diagonal, round and up", roundAndUp, {}, true},
         {"the same with the frame looking up at a length of its own", roundAndUp, {7}, true},
+        // With a length and a bend of their own, the frames up and down took up enough of the curvature that the
+        // ordinary lens missed by only 1.43 times what the fisheye did.
+        {"a fisheye of 148 degrees across 3:2, up and down at a length of their own", roundUpAndDown, {8, 9}, true},
         {"a wide zoom of strong barrel distortion at two settings", zoom, {1, 3, 5, 7}, false},
     };
     for (const auto& [shooting, cameras, ofSecondLength, fisheye] : shootings) {
