@@ -152,7 +152,9 @@ void ImageAdjustment::bundleAdjust(ImagePairsList* pairs, const _tprogress_info*
         bundleReAdjust(*pairs, match, options);
         return;
     }
+    const std::vector<VxMatching::MatchingImgPair> links = linksOf(*pairs);
     bundleAdjustMain(*pairs, match, options);
+    closeRingOnce(*pairs, match, options, links);
     fisheyeBendSeen = options.tryFisheye && bendsAsAFisheye(*pairs);
     if (options.searchFocalRange && deservesFocalSearch(lensGroups.front(), pairs->rmsError))
         searchFocalRange(*pairs, match, options.thorough);

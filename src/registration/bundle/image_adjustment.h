@@ -24,6 +24,9 @@ struct BundleOptions {
     /// Where ordinary lenses that nothing names were fitted, one or one for each length that the pictures show: tell
     /// whether their points bend as only a fisheye's do (see ImageAdjustment::bentAsAFisheye()).
     bool tryFisheye = false;
+    /// Keep the lenses as they start while images are added, and fit them only once all are placed: where the start
+    /// is known to be near, as after a ring closed at a wrong length, the overlaps would lead the length astray.
+    bool holdLensesWhileAdding = false;
 };
 
 /// What one optimisation frees besides rotations and focal lengths, and how it weighs.
@@ -94,6 +97,18 @@ private:
                                                                std::vector<lensImageGroup> lenses,
                                                                MinimizePanoFeaturesTask& holding) const;
     void cleanAndAdjust(VxMatching::ImagePairsList& pairs, VxMatching::ImageMatch& match, bool final);
+    /// After bundleAdjustMain() from `links`, the pairs as they were: where the images, joined in a ring, do not go
+    /// round it once, as where the ring closed twice or a link closing it was dropped, aligns them again from the
+    /// lengths that take it round once (see ringTurn()), and keeps that alignment where it goes round once with
+    /// every image and link and fits about as well; otherwise aligns them again as before. Only where the fit may
+    /// change every lens's length so.
+    void closeRingOnce(VxMatching::ImagePairsList& pairs, VxMatching::ImageMatch& match, const BundleOptions& options,
+                       const std::vector<VxMatching::MatchingImgPair>& links);
+    /// Copies of the pairs of `pairs`.
+    static std::vector<VxMatching::MatchingImgPair> linksOf(const VxMatching::ImagePairsList& pairs);
+    /// Puts copies of `links` in `match` and `pairs` in place of the pairs of `pairs`.
+    static void restoreLinks(VxMatching::ImagePairsList& pairs, VxMatching::ImageMatch& match,
+                             const std::vector<VxMatching::MatchingImgPair>& links);
     void searchFocalRange(VxMatching::ImagePairsList& pairs, VxMatching::ImageMatch& match, bool thorough);
     void reportShare(double share) const;
     /// Whether the points of `pairs`, as aligned through the ordinary lenses, fit a fisheye clearly better.

@@ -11,6 +11,8 @@
 
 #include <algorithm>
 #include <optional>
+#include <utility>
+#include <vector>
 
 namespace vlx::VxRegistration {
 
@@ -57,6 +59,29 @@ public:
 private:
     const InputImages& images;
     std::vector<tAlignFlags> flags;
+};
+
+/// Holds the lenses of `lenses` as they are for its lifetime, neither their lengths nor their bends fitted.
+class LensesHeld {
+public:
+    explicit LensesHeld(std::vector<lensImageGroup>& lenses) : lenses(lenses)
+    {
+        for (lensImageGroup& lens : lenses)
+            fitted.push_back(std::exchange(lens.detectLens, false));
+    }
+
+    ~LensesHeld()
+    {
+        for (size_t group = 0; group < lenses.size(); ++group)
+            lenses[group].detectLens = fitted[group];
+    }
+
+    LensesHeld(const LensesHeld&) = delete;
+    LensesHeld& operator=(const LensesHeld&) = delete;
+
+private:
+    std::vector<lensImageGroup>& lenses;
+    std::vector<bool> fitted;
 };
 
 /// The direction in the camera's frame that an equidistant fisheye of `focalDistance` pixels sees at pixel `point`.
@@ -130,6 +155,9 @@ bool ImageAdjustment::IncrementalRun::run(const BundleOptions& options)
     std::optional<GridRollLock> rollLock;
     if (gridMode())
         rollLock.emplace(images, *owner.gridAlign);
+    std::optional<LensesHeld> lensesHeld;
+    if (options.holdLensesWhileAdding)
+        lensesHeld.emplace(owner.lensGroups);
     placeInitialPair(*initialPair);
     const bool oneStack = isOneStack();
     if (!oneStack)
@@ -144,6 +172,7 @@ bool ImageAdjustment::IncrementalRun::run(const BundleOptions& options)
         rekursiveAddImages(candidates, oneStack, options.checkLinks);
     }
     rollLock.reset();
+    lensesHeld.reset();
 
     if (const auto& setStatus = PanoInterface->progressProcs.setStatus)
         setStatus(QObject::tr("Bilder ausrichten - Optimierung...").toStdWString());

@@ -36,6 +36,24 @@ double shorterField(const InputImage& image)
     return toDegrees(2 * std::atan(std::tan(toRadians(fov) / 2) * across));
 }
 
+struct Step {
+    int to;
+    double degrees; ///< the shorter way from the heading of one image to the other's
+};
+
+/// By image: the steps of the links of `pairs` from it to each image that a pair with control points joins it to.
+std::vector<std::vector<Step>> stepsOf(const InputImages& images, const VxMatching::ImagePairsList& pairs)
+{
+    std::vector<std::vector<Step>> steps(size_t(images.size()));
+    for (const VxMatching::MatchingImgPair* pair : pairs)
+        if (!pair->inliers.empty()) {
+            const double step = wrapped(headingOf(images, pair->image2) - headingOf(images, pair->image1));
+            steps.at(size_t(pair->image1)).push_back({pair->image2, step});
+            steps.at(size_t(pair->image2)).push_back({pair->image1, -step});
+        }
+    return steps;
+}
+
 } // namespace
 
 bool filesHoldTheScale(const InputImages& images, const VxMatching::ImagePairsList& pairs,
@@ -117,21 +135,17 @@ bool linksCloseNoLoop(const VxMatching::ImagePairsList& pairs)
 
 bool linksGoRound(const InputImages& images, const VxMatching::ImagePairsList& pairs)
 {
-    struct Step {
-        int to;
-        double degrees; ///< the shorter way from the heading of one image to the other's
-    };
-    std::vector<std::vector<Step>> steps(size_t(images.size()));
-    for (const VxMatching::MatchingImgPair* pair : pairs)
-        if (!pair->inliers.empty()) {
-            const double step = wrapped(headingOf(images, pair->image2) - headingOf(images, pair->image1));
-            steps.at(size_t(pair->image1)).push_back({pair->image2, step});
-            steps.at(size_t(pair->image2)).push_back({pair->image1, -step});
-        }
+    return loopTurns(images, pairs) > 0;
+}
 
+int loopTurns(const InputImages& images, const VxMatching::ImagePairsList& pairs)
+{
+    const std::vector<std::vector<Step>> steps = stepsOf(images, pairs);
     // The headings counted along a tree of the links, without wrapping. Each link outside the tree closes one loop of
     // links, and every loop is made up of those: a loop that goes round shows in one of them as a link whose own
-    // step differs from that of the tree by a whole turn.
+    // step differs from that of the tree by whole turns. The tree takes the fewest links from its root to each
+    // image, so that its ways go no further round than half a ring and the turns of the link closing them show.
+    int turns = 0;
     std::vector<std::optional<double>> unwrapped(steps.size());
     for (size_t start = 0; start < steps.size(); ++start) {
         if (unwrapped[start] || steps[start].empty())
@@ -147,13 +161,54 @@ bool linksGoRound(const InputImages& images, const VxMatching::ImagePairsList& p
                 if (!other) {
                     other = heading;
                     open.push_back(size_t(step.to));
-                } else if (std::abs(*other - heading) > 180) {
-                    return true;
+                } else {
+                    turns = std::max(turns, int(std::lround(std::abs(*other - heading) / 360)));
                 }
             }
         }
     }
-    return false;
+    return turns;
+}
+
+std::optional<double> ringTurn(const InputImages& images, const VxMatching::ImagePairsList& pairs,
+                               const std::vector<std::pair<int, int>>& dropped)
+{
+    if (const int turns = loopTurns(images, pairs); turns != 0)
+        return turns == 1 ? std::nullopt : std::optional(360.0 * turns);
+    if (!linksCloseNoLoop(pairs))
+        return std::nullopt;
+    // Along links that close no loop, a way from one image to another is the only one. It is counted by the angles
+    // between the images' axes, which an opened ring may have laid along any direction. A ring needs a few steps.
+    constexpr int fewestSteps = 3;
+    std::vector<std::vector<int>> joined(size_t(images.size()));
+    for (const VxMatching::MatchingImgPair* pair : pairs)
+        if (!pair->inliers.empty()) {
+            joined.at(size_t(pair->image1)).push_back(pair->image2);
+            joined.at(size_t(pair->image2)).push_back(pair->image1);
+        }
+    const auto axisOf = [&](size_t number) { return viewingDirection(images[int(number)]->projection.orientation); };
+    for (const auto& [from, to] : dropped) {
+        struct Reached {
+            double degrees;
+            int steps;
+        };
+        std::vector<std::optional<Reached>> reached(joined.size());
+        reached.at(size_t(from)) = Reached{0, 0};
+        std::deque<size_t> open{size_t(from)};
+        while (!open.empty() && !reached.at(size_t(to))) {
+            const size_t image = open.front();
+            open.pop_front();
+            for (const int other : joined[image])
+                if (std::optional<Reached>& next = reached[size_t(other)]; !next) {
+                    const double step = toDegrees(angleBetween(axisOf(image), axisOf(size_t(other))));
+                    next = Reached{reached[image]->degrees + step, reached[image]->steps + 1};
+                    open.push_back(size_t(other));
+                }
+        }
+        if (const std::optional<Reached>& end = reached.at(size_t(to)); end && end->steps >= fewestSteps)
+            return end->degrees * (end->steps + 1) / end->steps;
+    }
+    return std::nullopt;
 }
 
 } // namespace vlx::VxRegistration

@@ -3,6 +3,8 @@
 #include "registration/bundle/lens_image_group.h"
 #include "registration/matching/matching_img_pair.h"
 
+#include <optional>
+#include <utility>
 #include <vector>
 
 namespace vlx::VxRegistration {
@@ -13,6 +15,21 @@ namespace vlx::VxRegistration {
 /// own start. Along a chain that stops, or around a few images beside one another, every scale fits nearly as well.
 /// The images' directions are read from their orientations; pairs without control points join nothing.
 bool linksGoRound(const InputImages& images, const VxMatching::ImagePairsList& pairs);
+
+/// The most whole turns about the vertical of the present alignment that a way along the control points of `pairs`
+/// goes before it comes back (see linksGoRound()): 1 for a closed ring, 0 where none goes round. A ring whose images
+/// lie on one another at more than one turn was closed through a lens far too short; the images' fields, so much too
+/// wide, share no points where they lie on one another. Pairs without control points join nothing.
+int loopTurns(const InputImages& images, const VxMatching::ImagePairsList& pairs);
+
+/// Degrees: how far the present alignment turns about the vertical along the way round that the links of `pairs`
+/// took, where that is not the one turn of a ring. Where a way goes round more than once, its whole turns (see
+/// loopTurns()). Where the links close no loop but `dropped` names two images that a link joined before it was
+/// taken out, the turn along the way from one to the other and one step more, as long as a step of that way on
+/// average: the link closed a ring that the alignment opened. None where a way goes round once, or where nothing
+/// shows a ring; the images of `dropped` need not be joined any more.
+std::optional<double> ringTurn(const InputImages& images, const VxMatching::ImagePairsList& pairs,
+                               const std::vector<std::pair<int, int>>& dropped);
 
 /// Whether the control points of `pairs` join no two images by more than one way, as along a row whose overlaps are
 /// too thin for an image to overlap any but its neighbours. Such links close no loop, round or not, and none of them

@@ -174,6 +174,30 @@ TEST(BundleAdjustment, ClosesARingFromAWrongFocalLength)
     }
 }
 
+TEST(BundleAdjustment, ARingOfALongLensThatNothingNamesGoesRoundOnce)
+{
+    // 24 frames 23 degrees wide, 15 apart, as through an 85 mm lens, with barrel distortion, the fit starting from
+    // less than half their length. While the images were added the bend led the length astray: the ring closed round
+    // twice, each image on top of the one half the ring away, or shrank to a strip of a few degrees, the link that
+    // would have closed it dropped as false.
+    struct Case {
+        const char* was;
+        double distortion;
+    };
+    for (const auto& [was, distortion] : {Case{"closed twice", 0.02}, Case{"opened", 0.05}}) {
+        SCOPED_TRACE(was);
+        Shoot shoot(rings({.width = 900, .height = 675, .hfov = 23, .distortion = distortion}, 24, {0}), 0.47);
+        shoot.align({.checkLinks = true});
+
+        EXPECT_EQ(shoot.match.getPairsList().size(), 24);
+        EXPECT_EQ(shoot.match.getLargestImgSet()->imageIndices().size(), 24);
+        EXPECT_EQ(loopTurns(shoot.images, shoot.match.getPairsList()), 1);
+        EXPECT_LT(shoot.worstAngleError(), 0.25);
+        // Distortion rescales the focal length that the lens model reports.
+        EXPECT_NEAR(shoot.images.orientation(0).fov, 23, 0.5);
+    }
+}
+
 TEST(BundleAdjustment, AReducedCopyOfAFrameKeepsTheViewOfTheLens)
 {
     std::vector<Camera> cameras = rings({}, 10, {0});
@@ -440,6 +464,30 @@ TEST(LinksRound, TellsALoopAboutTheVerticalFromAChainOrALoopBesideIt)
             if (shoot.match.getMatchingPair(lower, upper))
                 cut(lower, upper);
     EXPECT_FALSE(linksGoRound(shoot.images, shoot.match.getPairsList())) << "both rows cut at one place";
+}
+
+TEST(LinksRound, MeasuresHowFarARingThatDoesNotGoRoundOnceTurns)
+{
+    // A ring of 12, 30 degrees apart, laid down at 2, 1 and a quarter of its steps, the last opened at 11-0.
+    Shoot shoot(rings({}, 12, {0}));
+    ASSERT_EQ(shoot.match.getPairsList().size(), 12);
+    const auto laidAt = [&](double share) {
+        for (int i = 0; i < shoot.images.size(); ++i)
+            shoot.images[i]->projection.orientation = {.yaw = shoot.cameras[i].yaw * share};
+    };
+    laidAt(2);
+    EXPECT_EQ(loopTurns(shoot.images, shoot.match.getPairsList()), 2);
+    EXPECT_EQ(ringTurn(shoot.images, shoot.match.getPairsList(), {}), 720);
+    laidAt(1);
+    EXPECT_EQ(loopTurns(shoot.images, shoot.match.getPairsList()), 1);
+    EXPECT_EQ(ringTurn(shoot.images, shoot.match.getPairsList(), {}), std::nullopt);
+    shoot.match.deletePair(shoot.match.getMatchingPair(0, 11));
+    laidAt(0.25);
+    EXPECT_EQ(loopTurns(shoot.images, shoot.match.getPairsList()), 0);
+    EXPECT_EQ(ringTurn(shoot.images, shoot.match.getPairsList(), {}), std::nullopt) << "nothing was dropped";
+    const std::optional<double> opened = ringTurn(shoot.images, shoot.match.getPairsList(), {{0, 11}});
+    ASSERT_TRUE(opened);
+    EXPECT_NEAR(*opened, 90, 1) << "11 steps of 7.5 degrees and one more";
 }
 
 TEST(LinksRound, TellsARowWhoseFramesOverlapTheNextButOneFromRowsAboveOneAnotherOrARing)

@@ -1,0 +1,117 @@
+#include "core/interface/debug_message.h"
+#include "photo/input_images.h"
+#include "registration/bundle/image_adjustment.h"
+#include "registration/bundle/links_round.h"
+#include "registration/placement/metadata_or_grid_align.h"
+
+#include <algorithm>
+#include <memory>
+
+namespace vlx::VxRegistration {
+
+using VxMatching::ImageMatch;
+using VxMatching::ImagePairsList;
+using VxMatching::MatchingImgPair;
+
+namespace {
+
+/// The pixels of the group's images per pixel of `number`: the length of its lens in its own pixels, over this, is
+/// the group's.
+double groupScaleOf(const InputImages& images, const lensImageGroup& lens, int number)
+{
+    return lens.pixelScaleOf(number, images.fullsize(number)->dimension());
+}
+
+/// Whether the fit may take every lens of `lenses` to `scale` times the length that it found: nothing names or holds
+/// any length, and none is bounded short of that.
+bool lengthsFree(const std::vector<lensImageGroup>& lenses, const std::vector<double>& found, double scale)
+{
+    for (size_t group = 0; group < lenses.size(); ++group) {
+        const lensImageGroup& lens = lenses[group];
+        const double length = found[group] * scale;
+        if (!lens.detectLens || lens.focalHeld || lens.namedFocalLength > 0 || !(found[group] > 0) ||
+            (lens.focalMin > 0 && length < lens.focalMin) || (lens.focalMax > 0 && length > lens.focalMax))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+std::vector<MatchingImgPair> ImageAdjustment::linksOf(const ImagePairsList& pairs)
+{
+    std::vector<MatchingImgPair> links;
+    links.reserve(size_t(pairs.size()));
+    for (const MatchingImgPair* pair : pairs)
+        links.push_back(*pair);
+    return links;
+}
+
+void ImageAdjustment::restoreLinks(ImagePairsList& pairs, ImageMatch& match, const std::vector<MatchingImgPair>& links)
+{
+    for (const MatchingImgPair* pair : std::vector(pairs.pairs))
+        match.deletePair(pair);
+    for (const MatchingImgPair& link : links)
+        pairs.push_back(match.addMatchingImgPair(std::make_unique<MatchingImgPair>(link)));
+}
+
+void ImageAdjustment::closeRingOnce(ImagePairsList& pairs, ImageMatch& match, const BundleOptions& options,
+                                    const std::vector<MatchingImgPair>& links)
+{
+    if (gridAlign && gridAlign->gridEnabled())
+        return;
+    std::vector<std::pair<int, int>> dropped;
+    for (const MatchingImgPair& link : links)
+        if (!link.inliers.empty() && std::ranges::none_of(pairs, [&](const MatchingImgPair* pair) {
+                return pair->joins(link.image1, link.image2);
+            }))
+            dropped.emplace_back(link.image1, link.image2);
+    const std::optional<double> turn = ringTurn(images, pairs, dropped);
+    if (!turn)
+        return;
+    // The length of each lens as fitted, from the first of its images that the pairs place.
+    std::vector<double> found(lensGroups.size(), 0);
+    for (const int number : pairs.imageIndices()) {
+        const auto group = size_t(images[number]->stitchParams.alignGroup);
+        const tImageDimension& size = images.fullsize(number)->dimension();
+        if (group < found.size() && !(found[group] > 0))
+            found[group] =
+                images[number]->projection.planeDistance(size) / groupScaleOf(images, lensGroups[group], number);
+    }
+    const double scale = *turn / 360;
+    if (!lengthsFree(lensGroups, found, scale))
+        return;
+
+    // A long lens's overlaps show its length hardly at all, and a slight bend of the lens, which the images are not
+    // yet fitted for while they are added, makes them show another: the ring came to two turns, and closed so, each
+    // image on top of the one half the ring away, or to a fraction of one, and the link that would have closed it was
+    // dropped as false. The images' steps shrink as their lens lengthens, so the length that takes the ring round once
+    // is about as many times the one found as the ring turned times a whole turn.
+    const int placed = int(pairs.imageIndices().size());
+    const double error = pairs.rmsError;
+    const std::vector<lensImageGroup> original = lensGroups;
+    for (size_t group = 0; group < lensGroups.size(); ++group)
+        lensGroups[group].focalLength = found[group] * scale;
+    restoreLinks(pairs, match, links);
+    // From a length this near, the link that closes the ring comes last and misses by what the length is still off,
+    // so that it would be taken for a false one again; it stays, and the ring closes as the lenses are fitted.
+    BundleOptions held = options;
+    held.holdLensesWhileAdding = true;
+    held.checkLinks = false;
+    bundleAdjustMain(pairs, match, held);
+    // Gone round once, with every image and no pair dropped, and fitting its points at least about as well, the
+    // ring stands. Otherwise the first alignment is made again.
+    constexpr double worseError = 1.5;
+    const bool once = loopTurns(images, pairs) == 1 && int(pairs.imageIndices().size()) >= placed &&
+                      pairs.size() == std::ssize(links) && pairs.rmsError <= worseError * error;
+    debug_message("The links turn the images %.0f degrees round; from %.2f times the focal length found they go "
+                  "round %s",
+                  *turn, scale, once ? "once" : "otherwise, and the first alignment stands");
+    if (once)
+        return;
+    lensGroups = original;
+    restoreLinks(pairs, match, links);
+    bundleAdjustMain(pairs, match, options);
+}
+
+} // namespace vlx::VxRegistration
