@@ -106,6 +106,16 @@ void PanoramaMultiRow::prepareToStitch()
 
 void PanoramaMultiRow::StitchMultirow(const StitchOptions& stitch)
 {
+    // Told while the work images are those in which the circles were found.
+    const bool circlesMayBeBelied =
+        status.processingStep < ProcessingStep::started && lensTakenForCirclesThatMayBeFallOff();
+    stitchOnce(stitch);
+    if (circlesMayBeBelied)
+        alignThroughOrdinaryLensWhereCirclesAreBelied(stitch);
+}
+
+void PanoramaMultiRow::stitchOnce(const StitchOptions& stitch)
+{
     {
         const Busy busy(*this);
         const bool strictOverlaps = gridAlign.strictOverlaps();

@@ -35,6 +35,9 @@ struct StitchOptions {
     bool quiet = false;                     ///< never ask how exposure stacks are to be merged
     bool skipRefinement = false;            ///< no missing links, no redistribution, no second adjustment
     bool relaxGridOverlaps = false;         ///< ignore the grid's strict overlaps for this run
+    /// `redistributeControlPoints` for frames that are aligned again through an ordinary lens after they were taken
+    /// for a circular fisheye's (see PanoramaMultiRow::StitchMultirow())
+    bool redistributeThroughOrdinaryLens = false;
 };
 
 enum class tOptimizeAlignMode : int32_t {
@@ -119,6 +122,12 @@ public:
     bool startStitch() override;
     /// Runs the stages that the processing step has not reached. It cannot be cancelled and does not fail: judge the
     /// outcome by `connectedImages` and getLargestImgSet().
+    ///
+    /// From the start, frames taken for a circular fisheye's by image circles alone, where nothing named the lens or
+    /// a length, whose rims may as well be where the light of an ordinary lens ends, are aligned again through an
+    /// ordinary lens where the length that the fisheye's alignment finds makes their circle span less than any
+    /// fisheye's. That alignment is kept, and lensType() is then regular, unless it places fewer images, or as many
+    /// at several times the error of their control points; else the fisheye's alignment is made again as before.
     void StitchMultirow(const StitchOptions& stitch = {});
     /// Aligns again after edits. Apart from `realign`, the alignment is touched only below ProcessingStep::aligned.
     void OptimizeStitch(tOptimizeAlignMode mode, bool quiet);
@@ -356,6 +365,16 @@ private:
     VxDetection::FeaturesList detectInStrip(InputImage& image, const trect& strip, double scale) const;
     void verify(MatchingImgPair& pair) const;
 
+    /// StitchMultirow() without a second look at the lens.
+    void stitchOnce(const StitchOptions& stitch);
+    /// The lens is a circular fisheye that neither the user nor a length chose, taken for image circles that the
+    /// work images show, whose rims may as well be an ordinary lens's fall-off.
+    bool lensTakenForCirclesThatMayBeFallOff() const;
+    /// After stitchOnce() through such a lens: aligns again through an ordinary one where the length found belies
+    /// the circles, as StitchMultirow() tells. True where the ordinary lens is kept.
+    bool alignThroughOrdinaryLensWhereCirclesAreBelied(const StitchOptions& stitch);
+    /// Goes back to the loaded images, to be stitched from the start through `lens`.
+    void startAgainThrough(tLens lens);
     void prepareToStitch();
     void matchImages();
     /// Detects and matches the features of all images once more at a finer scale; for a set of which no pair matched.

@@ -442,16 +442,13 @@ bool Job::align()
     bool circlesBelied = false;
     {
         const LongOperation operation(window_);
-        const auto stitch = [panorama] {
-            panorama->StitchMultirow({.redistributeControlPoints = panorama->containsFisheyeImages(), .quiet = true});
-        };
-        stitch();
-        // Only where an ordinary lens could have made the disc can its frames belie it.
-        if (rimMayBeFallOff && alignThroughOrdinaryLensWhereCirclesAreBelied(parameters_, *panorama, stitch)) {
-            circles = CropDetection::CircleFinding::none;
-            rimMayBeFallOff = false;
-            circlesBelied = true;
-        }
+        panorama->StitchMultirow({.redistributeControlPoints = panorama->containsFisheyeImages(), .quiet = true});
+    }
+    // Only where an ordinary lens could have made the disc can its frames belie it, and the alignment then took one.
+    if (rimMayBeFallOff && panorama->lensType() == tLens::regular) {
+        circles = CropDetection::CircleFinding::none;
+        rimMayBeFallOff = false;
+        circlesBelied = true;
     }
     panorama->status.modified = true;
     // The preview would only take processor time from a job that nobody watches.

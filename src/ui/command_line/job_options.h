@@ -4,8 +4,6 @@
 
 #include "registration/crop/crop_detection.h"
 
-#include <functional>
-
 struct cmdParameters;
 
 namespace vlx {
@@ -18,14 +16,6 @@ class PanoramaMultiRow;
 /// where the light of the lens that their files name, or of the length that `parameters` give, ends, so that they are
 /// aligned through that lens. `none` where the lens type was given.
 vlx::CropDetection::CircleFinding prepareAlignment(const cmdParameters& parameters, vlx::PanoramaMultiRow& panorama);
-
-/// Where the images of `panorama`, just aligned by `align` as circular fisheyes for the image circles that they show
-/// alone (no length given or named), were aligned through a lens so long that their circle spans less than any
-/// fisheye's, aligns them again through an ordinary lens, as `-pl 0` would, and keeps that alignment unless it places
-/// fewer images, or as many at several times the error of their control points; else aligns them once more as
-/// before. Returns whether the ordinary lens was kept. Call it on the main thread.
-bool alignThroughOrdinaryLensWhereCirclesAreBelied(const cmdParameters& parameters, vlx::PanoramaMultiRow& panorama,
-                                                   const std::function<void()>& align);
 
 /// Sets interpolation, gap filling, blending, crop and scale of an aligned panorama, for an 8-bit spherical result.
 /// The scale is lowered until the format `formatId` can hold the result. As the render page does, it also leaves the

@@ -999,6 +999,34 @@ TEST(Fisheye, RigsWithoutAFocalLengthTakeItFromTheirImageCircles)
     }
 }
 
+TEST(Fisheye, FramesTakenForAFisheyesByTheirCircleAloneAreAlignedThroughAnOrdinaryLensWhereTheLengthFoundBeliesIt)
+{
+    // Untagged frames of a 35 mm lens whose light falls ever more steeply to black corners are taken for circular
+    // fisheyes by the disc alone, as the window and the command line both do. Their overlaps fit a length at which
+    // that disc spans some 40 degrees, and through the fisheye's mapping every frame came out bent. Frames of a real
+    // circular fisheye fit the field their circle shows and keep their lens.
+    const Camera fisheye{.width = 400, .height = 300, .hfov = 190, .fisheye = true};
+    const Camera steep{.width = 300, .height = 400, .hfov = 37.8, .vignetting = 1.3, .vignettingPower = 0.5};
+    for (const Camera& camera : {steep, fisheye}) {
+        const size_t count = camera.fisheye ? 4 : 8;
+        SceneProject scene(Step::empty, row(camera, int(count), camera.fisheye ? 90 : 26));
+        if (camera.fisheye)
+            blackenOutside(scene.paths, 190);
+        PanoramaMultiRow& engine = scene.engine;
+        advance(scene.project, scene.paths, Step::imagesLoaded);
+        ASSERT_TRUE(engine.showImageCircles()) << camera.hfov;
+        engine.options.config.mrBarrelMode = int(tLens::circularFisheye);
+        ASSERT_EQ(engine.options.config.focalMode, FocalMode::automatic);
+        engine.StitchMultirow({.quiet = true});
+
+        EXPECT_EQ(engine.lensType(), camera.fisheye ? tLens::circularFisheye : tLens::regular) << camera.hfov;
+        ASSERT_EQ(engine.connectedImages.size(), count) << camera.hfov;
+        for (const InputImage* image : engine.connectedImages)
+            EXPECT_NEAR(image->projection.orientation.fov, camera.hfov, 0.02 * camera.hfov) << camera.hfov;
+        EXPECT_EQ(engine.images[0]->projection.crop.isActive(), camera.fisheye) << camera.hfov;
+    }
+}
+
 TEST(Fisheye, LargeCircularImagesAlignToAFractionOfTheirPixels)
 {
     constexpr int side = 1600;

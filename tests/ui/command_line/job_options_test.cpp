@@ -147,39 +147,6 @@ TEST(JobOptions, AGivenFocalLengthJudgesTheDiscAsTheFilesLengthDoes)
     }
 }
 
-TEST(JobOptions, FramesAlignedThroughALensTooLongForTheirCircleAreAlignedThroughAnOrdinaryOneWhereThatHoldsBetter)
-{
-    // Untagged frames of a 35 mm lens whose light falls ever more steeply to black corners are taken for circular
-    // fisheyes by the disc alone. Their overlaps fit a length at which that disc spans some 40 degrees, and through
-    // the fisheye's mapping every frame came out bent. Frames of a real circular fisheye fit the field their circle
-    // shows and are aligned once.
-    const Camera fisheye{.width = 400, .height = 300, .hfov = 190, .fisheye = true};
-    const Camera steep{.width = 300, .height = 400, .hfov = 37.8, .vignetting = 1.3, .vignettingPower = 0.5};
-    for (const Camera& camera : {steep, fisheye}) {
-        const size_t count = camera.fisheye ? 4 : 8;
-        SceneProject scene(ProcessingStep::empty, row(camera, int(count), camera.fisheye ? 90 : 26));
-        if (camera.fisheye)
-            blackenOutside(scene.paths, 190);
-        PanoramaMultiRow& engine = scene.engine;
-        advance(scene.project, scene.paths, ProcessingStep::imagesLoaded);
-        const cmdParameters parameters;
-        ASSERT_EQ(prepareAlignment(parameters, engine), CropDetection::CircleFinding::imageCircles) << camera.hfov;
-        int alignments = 0;
-        const auto align = [&] {
-            engine.StitchMultirow({.quiet = true});
-            ++alignments;
-        };
-        align();
-        EXPECT_EQ(alignThroughOrdinaryLensWhereCirclesAreBelied(parameters, engine, align), !camera.fisheye)
-            << camera.hfov;
-        EXPECT_EQ(alignments, camera.fisheye ? 1 : 2) << camera.hfov;
-        EXPECT_EQ(engine.lensType(), camera.fisheye ? tLens::circularFisheye : tLens::regular) << camera.hfov;
-        ASSERT_EQ(engine.connectedImages.size(), count) << camera.hfov;
-        for (const InputImage* image : engine.connectedImages)
-            EXPECT_NEAR(image->projection.orientation.fov, camera.hfov, 0.02 * camera.hfov) << camera.hfov;
-    }
-}
-
 TEST(JobOptions, ACircularFisheyeKeepsTheShortFocalLengthThatBothItsTagsGive)
 {
     // A circle of 210 degrees, 6.3 mm on a full-frame body, which writes 6 mm as its 35 mm equivalent, in whole

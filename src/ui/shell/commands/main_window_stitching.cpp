@@ -74,7 +74,8 @@ void runAlignment(MDIChildWin* window, const VexloraQT::AlignRequest& request)
         const int optimizeMode = panorama.containsFisheyeImages() ? config.optimizeModeF : config.optimizeModeR;
         panorama.StitchMultirow({.initialAlignment = request.firstAlignment,
                                  .cleanBadControlPoints = optimize,
-                                 .redistributeControlPoints = optimize && optimizeMode == 1});
+                                 .redistributeControlPoints = optimize && optimizeMode == 1,
+                                 .redistributeThroughOrdinaryLens = optimize && config.optimizeModeR == 1});
     }
     panorama.status.modified = true;
 }
