@@ -8,7 +8,9 @@
 #include "registration/crop/crop_detection.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <numeric>
 #include <utility>
 
 namespace vlx {
@@ -31,6 +33,17 @@ bool keepsOrdinaryLens(const AlignmentHold& ordinary, const AlignmentHold& fishe
     if (ordinary.placed != fisheye.placed)
         return ordinary.placed > fisheye.placed;
     return ordinary.error <= plainlyWorseFit * fisheye.error;
+}
+
+/// In pixels of the full-size image: the focal length of `image`'s lens at the centre of its frame, where the
+/// distortion polynomial scales a radius by its value at 0. A fisheye's mapping and an ordinary lens's agree there.
+double lengthAtCentre(const InputImage& image)
+{
+    const double distance = image.projection.planeDistance(image.fullImage->dimension());
+    if (!image.projection.lens)
+        return distance;
+    const std::array<double, 4>& coefficients = image.projection.lens->coefficients();
+    return distance / (1 - std::accumulate(coefficients.begin(), coefficients.end(), 0.0));
 }
 
 double median(std::vector<double> values)
@@ -100,7 +113,7 @@ bool PanoramaMultiRow::alignThroughOrdinaryLensWhereCirclesAreBelied(const Stitc
         const double distance = image->projection.planeDistance(size);
         if (const std::optional<double> angle = CropDetection::circleAngle(*image, distance)) {
             angles.push_back(*angle);
-            lengths.push_back(distance / std::hypot(size.width, size.height) * std::hypot(36.0, 24.0));
+            lengths.push_back(lengthAtCentre(*image) / std::hypot(size.width, size.height) * std::hypot(36.0, 24.0));
         }
     }
     if (angles.size() < 2)
@@ -118,7 +131,10 @@ bool PanoramaMultiRow::alignThroughOrdinaryLensWhereCirclesAreBelied(const Stitc
         circles.push_back(std::exchange(image->projection.crop, {}));
 
     // The length found through the fisheye holds its frames' overlaps, and an ordinary lens starts from it: from the
-    // length taken by default, a ring of 22 frames of 85 mm came out scrambled.
+    // length taken by default, a ring of 22 frames of 85 mm came out scrambled. Along an open row, whose points hardly
+    // tell the length, it is also held at the centre of the frames, where the fisheye's polynomial had taken up a
+    // part of it: the plain length of 50 and 85 mm fisheyes was 1.5 and 0.4 percent off, which stretched the rows
+    // through the ordinary lens by a quarter of a degree at their ends.
     startAgainThrough(tLens::regular);
     _panoconfig& config = options.config;
     config.useExif = false;

@@ -1003,13 +1003,15 @@ TEST(Fisheye, FramesTakenForAFisheyesByTheirCircleAloneAreAlignedThroughAnOrdina
 {
     // Untagged frames of a 35 mm lens whose light falls ever more steeply to black corners are taken for circular
     // fisheyes by the disc alone, as the window and the command line both do. Their overlaps fit a length at which
-    // that disc spans some 40 degrees, and through the fisheye's mapping every frame came out bent. Frames of a real
-    // circular fisheye fit the field their circle shows and keep their lens.
+    // that disc spans some 40 degrees, and through the fisheye's mapping every frame came out bent. The open row
+    // hardly tells the length to the ordinary lens, which keeps the one found. Frames of a real circular fisheye fit
+    // the field their circle shows and keep their lens.
     const Camera fisheye{.width = 400, .height = 300, .hfov = 190, .fisheye = true};
     const Camera steep{.width = 300, .height = 400, .hfov = 37.8, .vignetting = 1.3, .vignettingPower = 0.5};
     for (const Camera& camera : {steep, fisheye}) {
         const size_t count = camera.fisheye ? 4 : 8;
-        SceneProject scene(Step::empty, row(camera, int(count), camera.fisheye ? 90 : 26));
+        const std::vector<Camera> cameras = row(camera, int(count), camera.fisheye ? 90 : 26);
+        SceneProject scene(Step::empty, cameras);
         if (camera.fisheye)
             blackenOutside(scene.paths, 190);
         PanoramaMultiRow& engine = scene.engine;
@@ -1024,6 +1026,9 @@ TEST(Fisheye, FramesTakenForAFisheyesByTheirCircleAloneAreAlignedThroughAnOrdina
         for (const InputImage* image : engine.connectedImages)
             EXPECT_NEAR(image->projection.orientation.fov, camera.hfov, 0.02 * camera.hfov) << camera.hfov;
         EXPECT_EQ(engine.images[0]->projection.crop.isActive(), camera.fisheye) << camera.hfov;
+        // Held at the fisheye's plain length, which its bend had shifted, the ends of the row lay 1.04 degrees off;
+        // at that lens's length at the centre of the frames, 0.04.
+        EXPECT_LT(alignmentError(engine, cameras), 0.2) << camera.hfov;
     }
 }
 
