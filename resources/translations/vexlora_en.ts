@@ -4764,6 +4764,10 @@ Please choose a drive with more free space for temporary files, or render the pa
         <translation>Warning: no file gives the focal length of these images, and their thin overlaps, which close no loop, hardly tell it: they were aligned at the lengths that their overlaps suggest, and where that is wrong the panorama comes out too narrow or too wide; give the focal length with -pf: %1</translation>
     </message>
     <message>
+        <source>Warnung: Die Bilder passen nicht zur angegebenen Brennweite von %1: Die Ausrichtung kam nur bis %2, an den Rand des Bereichs darum, und das Panorama kann verbogen oder verdoppelt sein; geben Sie die richtige Brennweite mit -pf an oder lassen Sie sie weg: %3</source>
+        <translation>Warning: the images do not fit the focal length given, %1: the alignment got only as far as %2, the end of the range searched around it, and the panorama may be bent or doubled; give the right focal length with -pf, or leave it out: %3</translation>
+    </message>
+    <message>
         <source>Warnung: Die Bilder reichen fast ganz herum, lassen aber eine Lücke von %1° zwischen %2 und %3; wurden sie ganz herum aufgenommen, konnte die Ausrichtung den Ring nicht schließen</source>
         <translation>Warning: the images go nearly all the way round but leave a gap of %1° between %2 and %3; if they were shot all the way round, the alignment could not close the ring</translation>
     </message>

@@ -4764,6 +4764,10 @@ Choisissez pour les fichiers temporaires un disque disposant de plus d&apos;espa
         <translation>Avertissement : aucun fichier n&apos;indique la focale de ces images, et leurs recouvrements étroits, qui ne ferment aucune boucle, la révèlent à peine : elles ont été alignées aux focales que suggèrent leurs recouvrements, et si elles sont fausses, le panorama sera trop étroit ou trop large ; indiquez la focale avec -pf : %1</translation>
     </message>
     <message>
+        <source>Warnung: Die Bilder passen nicht zur angegebenen Brennweite von %1: Die Ausrichtung kam nur bis %2, an den Rand des Bereichs darum, und das Panorama kann verbogen oder verdoppelt sein; geben Sie die richtige Brennweite mit -pf an oder lassen Sie sie weg: %3</source>
+        <translation>Avertissement : les images ne correspondent pas à la focale indiquée, %1 : l&apos;alignement n&apos;est allé que jusqu&apos;à %2, au bord de la plage explorée autour d&apos;elle, et le panorama peut être déformé ou dédoublé ; indiquez la bonne focale avec -pf, ou omettez-la : %3</translation>
+    </message>
+    <message>
         <source>Warnung: Die Bilder reichen fast ganz herum, lassen aber eine Lücke von %1° zwischen %2 und %3; wurden sie ganz herum aufgenommen, konnte die Ausrichtung den Ring nicht schließen</source>
         <translation>Avertissement : les images font presque tout le tour mais laissent un vide de %1° entre %2 et %3 ; si elles ont été prises sur tout le tour, l&apos;alignement n&apos;a pas pu fermer l&apos;anneau</translation>
     </message>

@@ -486,6 +486,8 @@ bool Job::align()
         consoleLog(stderr, seams + '\n');
     if (const QString focal = unheldFocalLengthLine(*panorama); !focal.isEmpty())
         consoleLog(stderr, focal + '\n');
+    if (const QString belied = givenFocalLengthBeliedLine(*panorama, parameters_.focal); !belied.isEmpty())
+        consoleLog(stderr, belied + '\n');
     if (const QString poor = poorAlignmentLine(*panorama); !poor.isEmpty())
         consoleLog(stderr, poor + '\n');
     if (const QString gap = ringGapLine(*panorama); !gap.isEmpty())

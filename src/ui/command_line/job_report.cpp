@@ -454,6 +454,30 @@ QString unheldFocalLengthLine(const PanoramaMultiRow& panorama)
         .arg(names);
 }
 
+QString givenFocalLengthBeliedLine(const PanoramaMultiRow& panorama, double given)
+{
+    // A length that stops this close to an end of its range was held there by the range, not by the points.
+    constexpr double atTheEnd = 0.01;
+    // Millimetres; the alignment searches no shorter or longer lengths.
+    constexpr double shortestLength = 3.7;
+    constexpr double longestLength = 2500;
+    const _panoconfig& config = panorama.options.config;
+    const std::vector<int> placed = placedImages(panorama);
+    if (!(given > 0) || config.focalMode != FocalMode::estimated || panorama.flatOriginal || placed.size() < 2)
+        return {};
+    // As the alignment searches about a preset length.
+    const double spread = config.focalTolerance * given / 100;
+    const double shortest = std::max(shortestLength, given - spread);
+    const double longest = std::min(given + spread, longestLength);
+    const double found = config.focalLength;
+    if (found > shortest * (1 + atTheEnd) && found < longest * (1 - atTheEnd))
+        return {};
+    return QObject::tr("Warnung: Die Bilder passen nicht zur angegebenen Brennweite von %1: Die Ausrichtung kam nur "
+                       "bis %2, an den Rand des Bereichs darum, und das Panorama kann verbogen oder verdoppelt sein; "
+                       "geben Sie die richtige Brennweite mit -pf an oder lassen Sie sie weg: %3")
+        .arg(millimetres(given), millimetres(found), imageFileNames(panorama, placed));
+}
+
 QString ringGapLine(const PanoramaMultiRow& panorama)
 {
     const std::vector<InputImage*>& placed = panorama.connectedImages;

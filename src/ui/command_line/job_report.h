@@ -42,6 +42,11 @@ QString seamsHeldByDetoursLine(const vlx::PanoramaMultiRow& panorama);
 /// the files or a preset give it, where the links hold it or an overlap is wider, and for fisheyes.
 QString unheldFocalLengthLine(const vlx::PanoramaMultiRow& panorama);
 
+/// Names the placed files where the user gave their focal length, `given` millimetres (0 where none was given), and
+/// the alignment found one at or past an end of the range searched around it: the frames plainly tell another
+/// length, and the panorama came out bent. Empty where the length found lies well within that range.
+QString givenFocalLengthBeliedLine(const vlx::PanoramaMultiRow& panorama, double given);
+
 /// Names the placed files where their control points lie too far apart for a good panorama (isPoorlyAligned()), as
 /// the window warns of it, with the likely causes. Where no file or preset gives a focal length and they were aligned
 /// through an ordinary lens, as frames that a fisheye fills without showing an image circle are, it says how to give

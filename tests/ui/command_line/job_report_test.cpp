@@ -484,6 +484,37 @@ TEST_F(JobReport, SaysThatImagesLeftOutThroughAFisheyeGuessedFromCirclesMayFitAn
     }
 }
 
+TEST_F(JobReport, SaysWhereTheFramesPlainlyBelieTheFocalLengthGiven)
+{
+    // Untagged 35 mm frames whose light falls to black at the corners, given a fisheye's length: the circle then fits
+    // a fisheye, the fit stopped at the end of the range searched about that length, and the row came out bent by
+    // tens of degrees without a word. At the right length, or without one, there is nothing to say.
+    const Camera steep{.width = 300, .height = 400, .hfov = 37.8, .vignetting = 1.3, .vignettingPower = 0.5};
+    const QString names = "photo0.png, photo1.png, photo2.png, photo3.png, photo4.png, photo5.png";
+    const struct {
+        double given; ///< mm, 0 for none
+        QString line;
+    } cases[] = {
+        {12,
+         "Warning: the images do not fit the focal length given, 12 mm: the alignment got only as far as 16 mm, the "
+         "end of the range searched around it, and the panorama may be bent or doubled; give the right focal length "
+         "with -pf, or leave it out: " +
+             names},
+        {35, ""},
+        {0, ""},
+    };
+    for (const auto& [given, line] : cases) {
+        SCOPED_TRACE(given);
+        SceneProject scene(ProcessingStep::empty, row(steep, 6, 26));
+        PanoramaMultiRow& engine = scene.engine;
+        advance(scene.project, scene.paths, ProcessingStep::imagesLoaded);
+        const cmdParameters parameters{.focal = given};
+        prepareAlignment(parameters, engine);
+        engine.StitchMultirow({.redistributeControlPoints = engine.containsFisheyeImages(), .quiet = true});
+        EXPECT_EQ(givenFocalLengthBeliedLine(engine, given).toStdString(), line.toStdString());
+    }
+}
+
 TEST_F(JobReport, NamesTheGapOfARingThatStopsShort)
 {
     const Camera frame{.width = 400, .height = 300, .hfov = 50};
