@@ -4768,6 +4768,10 @@ Please choose a drive with more free space for temporary files, or render the pa
         <translation>Warning: the images do not fit the focal length given, %1: the alignment got only as far as %2, the end of the range searched around it, and the panorama may be bent or doubled; give the right focal length with -pf, or leave it out: %3</translation>
     </message>
     <message>
+        <source>Warnung: Die Bilder passen nicht zur angegebenen Brennweite von %1: Ihre Passpunkte zeigen %2, womit sie ausgerichtet wurden: %3</source>
+        <translation>Warning: the images do not fit the focal length given, %1: their control points show %2, at which they were aligned: %3</translation>
+    </message>
+    <message>
         <source>Warnung: Die Bilder reichen fast ganz herum, lassen aber eine Lücke von %1° zwischen %2 und %3; wurden sie ganz herum aufgenommen, konnte die Ausrichtung den Ring nicht schließen</source>
         <translation>Warning: the images go nearly all the way round but leave a gap of %1° between %2 and %3; if they were shot all the way round, the alignment could not close the ring</translation>
     </message>

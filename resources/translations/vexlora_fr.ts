@@ -4768,6 +4768,10 @@ Choisissez pour les fichiers temporaires un disque disposant de plus d&apos;espa
         <translation>Avertissement : les images ne correspondent pas à la focale indiquée, %1 : l&apos;alignement n&apos;est allé que jusqu&apos;à %2, au bord de la plage explorée autour d&apos;elle, et le panorama peut être déformé ou dédoublé ; indiquez la bonne focale avec -pf, ou omettez-la : %3</translation>
     </message>
     <message>
+        <source>Warnung: Die Bilder passen nicht zur angegebenen Brennweite von %1: Ihre Passpunkte zeigen %2, womit sie ausgerichtet wurden: %3</source>
+        <translation>Avertissement : les images ne correspondent pas à la focale indiquée, %1 : leurs points de contrôle montrent %2, focale avec laquelle elles ont été alignées : %3</translation>
+    </message>
+    <message>
         <source>Warnung: Die Bilder reichen fast ganz herum, lassen aber eine Lücke von %1° zwischen %2 und %3; wurden sie ganz herum aufgenommen, konnte die Ausrichtung den Ring nicht schließen</source>
         <translation>Avertissement : les images font presque tout le tour mais laissent un vide de %1° entre %2 et %3 ; si elles ont été prises sur tout le tour, l&apos;alignement n&apos;a pas pu fermer l&apos;anneau</translation>
     </message>

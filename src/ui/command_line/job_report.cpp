@@ -472,10 +472,16 @@ QString givenFocalLengthBeliedLine(const PanoramaMultiRow& panorama, double give
     const double found = config.focalLength;
     if (found > shortest * (1 + atTheEnd) && found < longest * (1 - atTheEnd))
         return {};
+    const QString names = imageFileNames(panorama, placed);
+    // Past the range, the refinement, which searches freely, followed the points to their own length.
+    if (found < shortest * (1 - atTheEnd) || found > longest * (1 + atTheEnd))
+        return QObject::tr("Warnung: Die Bilder passen nicht zur angegebenen Brennweite von %1: Ihre Passpunkte zeigen "
+                           "%2, womit sie ausgerichtet wurden: %3")
+            .arg(millimetres(given), millimetres(found), names);
     return QObject::tr("Warnung: Die Bilder passen nicht zur angegebenen Brennweite von %1: Die Ausrichtung kam nur "
                        "bis %2, an den Rand des Bereichs darum, und das Panorama kann verbogen oder verdoppelt sein; "
                        "geben Sie die richtige Brennweite mit -pf an oder lassen Sie sie weg: %3")
-        .arg(millimetres(given), millimetres(found), imageFileNames(panorama, placed));
+        .arg(millimetres(given), millimetres(found), names);
 }
 
 QString ringGapLine(const PanoramaMultiRow& panorama)

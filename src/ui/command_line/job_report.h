@@ -43,8 +43,9 @@ QString seamsHeldByDetoursLine(const vlx::PanoramaMultiRow& panorama);
 QString unheldFocalLengthLine(const vlx::PanoramaMultiRow& panorama);
 
 /// Names the placed files where the user gave their focal length, `given` millimetres (0 where none was given), and
-/// the alignment found one at or past an end of the range searched around it: the frames plainly tell another
-/// length, and the panorama came out bent. Empty where the length found lies well within that range.
+/// the frames plainly tell another: the alignment found one at an end of the range searched around it, where the
+/// range held it and the panorama came out bent, or well past it, where the points took it to their own. Empty
+/// where the length found lies well within that range.
 QString givenFocalLengthBeliedLine(const vlx::PanoramaMultiRow& panorama, double given);
 
 /// Names the placed files where their control points lie too far apart for a good panorama (isPoorlyAligned()), as

@@ -486,9 +486,10 @@ TEST_F(JobReport, SaysThatImagesLeftOutThroughAFisheyeGuessedFromCirclesMayFitAn
 
 TEST_F(JobReport, SaysWhereTheFramesPlainlyBelieTheFocalLengthGiven)
 {
-    // Untagged 35 mm frames whose light falls to black at the corners, given a fisheye's length: the circle then fits
+    // Untagged 38 mm frames whose light falls to black at the corners, given a fisheye's length: the circle then fits
     // a fisheye, the fit stopped at the end of the range searched about that length, and the row came out bent by
-    // tens of degrees without a word. At the right length, or without one, there is nothing to say.
+    // tens of degrees without a word. Given a length further off than that range, the refinement, which searches
+    // freely, finds their own. Near the right length, or without one, there is nothing to say.
     const Camera steep{.width = 300, .height = 400, .hfov = 37.8, .vignetting = 1.3, .vignettingPower = 0.5};
     const QString names = "photo0.png, photo1.png, photo2.png, photo3.png, photo4.png, photo5.png";
     const struct {
@@ -500,6 +501,9 @@ TEST_F(JobReport, SaysWhereTheFramesPlainlyBelieTheFocalLengthGiven)
          "end of the range searched around it, and the panorama may be bent or doubled; give the right focal length "
          "with -pf, or leave it out: " +
              names},
+        {25, "Warning: the images do not fit the focal length given, 25 mm: their control points show 38 mm, at which "
+             "they were aligned: " +
+                 names},
         {35, ""},
         {0, ""},
     };
