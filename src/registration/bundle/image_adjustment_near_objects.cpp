@@ -160,15 +160,16 @@ std::vector<MatchingImgPair*> ImageAdjustment::pairsOnNearObjects(const ImagePai
     // to be on a near object.
     std::vector<bool> toldByOwnPoints(judged.size());
     for (const std::vector<size_t>& alike : alikeLenses(images, judged)) {
-        std::vector<double> alikeScales;
+        std::vector<double> alikeScales, alikeShares;
         std::vector<bool> byChance;
         for (const size_t i : alike) {
             alikeScales.push_back(scales[i]);
+            alikeShares.push_back(overlapShare(*judged[i]));
             byChance.push_back(std::ranges::none_of(atOdds, [&](const MatchingImgPair* odd) {
                 return odd->involves(judged[i]->image1) || odd->involves(judged[i]->image2);
             }));
         }
-        for (const size_t k : clearlyLongerScales(alikeScales, byChance))
+        for (const size_t k : clearlyLongerScales(alikeScales, byChance, alikeShares))
             longer.push_back(alike[k]);
         // Pairs of a long lens beside a short one spread their scales by chance as far as a near object lengthens
         // one; their own points tell which one it is.

@@ -281,7 +281,8 @@ bool clearlyBetterAmong(const OthersFit& first, const OthersFit& second, int fre
     return variance > 0 && (second.squares - first.squares) / variance > chanceBoundAmong(freed, comparisons);
 }
 
-std::vector<size_t> clearlyLongerScales(const std::vector<double>& scales, const std::vector<bool>& byChance)
+std::vector<size_t> clearlyLongerScales(const std::vector<double>& scales, const std::vector<bool>& byChance,
+                                        const std::vector<double>& shares)
 {
     // Fewer pairs have no majority to say what length the lens has.
     constexpr size_t fewestPairs = 5;
@@ -293,6 +294,9 @@ std::vector<size_t> clearlyLongerScales(const std::vector<double>& scales, const
     constexpr double clearSpread = 4;
     // The middle absolute deviation of values drawn from a normal distribution, in standard deviations.
     constexpr double middleDeviation = 0.6745;
+    // An overlap less than this share of another's tells the length too differently to say how far chance spreads
+    // the other's: the perspective across it is that much weaker, and it lies nearer the frames' edges.
+    constexpr double comparableShare = 0.5;
     if (scales.size() < fewestPairs)
         return {};
     const double middle = median(scales);
@@ -304,18 +308,47 @@ std::vector<size_t> clearlyLongerScales(const std::vector<double>& scales, const
     // each pair holds a long lens, whose narrow view tells the length only roughly, and the farthest pairs lie outside
     // the spread of the middle ones on both sides alike.
     constexpr double chanceBothWays = 2;
-    double least = middle;
-    for (size_t i = 0; i < scales.size(); ++i)
-        if (byChance.empty() || (i < byChance.size() && byChance[i]))
-            least = std::min(least, scales[i]);
-    const double shortfall = middle - least;
-    const double bound = middle + std::max({smallestExcess * middle, clearSpread * spread, chanceBothWays * shortfall});
+    const auto shortfallBeside = [&](size_t judged) {
+        double least = middle;
+        for (size_t i = 0; i < scales.size(); ++i)
+            if ((byChance.empty() || (i < byChance.size() && byChance[i])) &&
+                (shares.size() != scales.size() || shares[i] >= comparableShare * shares[judged]))
+                least = std::min(least, scales[i]);
+        return middle - least;
+    };
     std::vector<size_t> longer;
     for (size_t i = 0; i < scales.size(); ++i)
-        if (scales[i] > bound)
+        if (scales[i] >
+            middle + std::max({smallestExcess * middle, clearSpread * spread, chanceBothWays * shortfallBeside(i)}))
             longer.push_back(i);
     std::ranges::sort(longer, std::greater(), [&](size_t i) { return scales[i]; });
     return longer;
+}
+
+double overlapShare(const MatchingImgPair& pair)
+{
+    if (pair.inliers.empty())
+        return 0;
+    // Points spread evenly over a length spread by its square root of twelve.
+    constexpr double evenSpreads = 12;
+    const auto shareOf = [&](auto x, auto y, const tpoint& size) {
+        double sumX = 0, sumY = 0, squaresX = 0, squaresY = 0;
+        for (const VxMatching::_ControlPointPair& point : pair.inliers) {
+            sumX += point.*x;
+            sumY += point.*y;
+            squaresX += point.*x * point.*x;
+            squaresY += point.*y * point.*y;
+        }
+        const auto count = double(pair.inliers.size());
+        const double varianceX = std::max(0.0, squaresX / count - sumX * sumX / (count * count));
+        const double varianceY = std::max(0.0, squaresY / count - sumY * sumY / (count * count));
+        return size.x > 0 && size.y > 0
+                   ? std::min(1.0, evenSpreads * std::sqrt(varianceX * varianceY) / (double(size.x) * double(size.y)))
+                   : 0.0;
+    };
+    return (shareOf(&VxMatching::_ControlPointPair::x1, &VxMatching::_ControlPointPair::y1, pair.size1) +
+            shareOf(&VxMatching::_ControlPointPair::x2, &VxMatching::_ControlPointPair::y2, pair.size2)) /
+           2;
 }
 
 std::vector<size_t> clearlyToldLongerScales(const std::vector<double>& scales, const std::vector<double>& gains,

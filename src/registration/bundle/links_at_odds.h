@@ -90,8 +90,17 @@ std::pair<VxMatching::ControlPoints, VxMatching::ControlPoints> splitByMotion(co
 /// behind its lens shifts across the two images further than a turn does, and calls for a lens some percent longer;
 /// no pair calls for a shorter one but by chance, so a scale no further above the middle than twice the farthest one
 /// below it is not clearly longer. Only the scales that `byChance` marks, all where it is empty, tell how far chance
-/// spreads them below: a pair whose images a pair at odds pulls may call for a shorter lens for that.
-std::vector<size_t> clearlyLongerScales(const std::vector<double>& scales, const std::vector<bool>& byChance = {});
+/// spreads them below: a pair whose images a pair at odds pulls may call for a shorter lens for that. Where `shares`
+/// gives how much of their frames the pairs' overlaps cover (see overlapShare()), a scale is judged only against
+/// those of overlaps at least half as large as its own: a thin one at the frames' edges, as of shots that overlap
+/// their second neighbours, tells the length far less closely, and the lens model's fit there alone may put it some
+/// percent off.
+std::vector<size_t> clearlyLongerScales(const std::vector<double>& scales, const std::vector<bool>& byChance = {},
+                                        const std::vector<double>& shares = {});
+
+/// How much of its two frames the overlap of `pair` covers, from how its control points spread across and along
+/// each: the mean of the two shares of a rectangle over which as many points spread alike. 0 without points.
+double overlapShare(const VxMatching::MatchingImgPair& pair);
 
 /// As clearlyLongerScales() for pairs of a long lens beside a short one, each freeing both lengths, whose `gains` are
 /// the chi-squares by which their points fit their own lengths better than those that most of them call for. The narrow

@@ -1075,6 +1075,7 @@ TEST(LinksAtOdds, FindsThePairsThatCallForAClearlyLongerLens)
         std::vector<double> scales;
         std::vector<size_t> longer;
         std::vector<bool> byChance = {};
+        std::vector<double> shares = {};
     };
     const std::vector<double> ring{0.997, 1.002, 0.999, 1.003, 0.998, 1.001, 1.0, 0.996, 1.002, 0.999, 1.001};
     const auto with = [&](std::vector<double> extra) {
@@ -1082,7 +1083,7 @@ TEST(LinksAtOdds, FindsThePairsThatCallForAClearlyLongerLens)
         scales.insert(scales.end(), extra.begin(), extra.end());
         return scales;
     };
-    for (const auto& [pairs, scales, longer, byChance] :
+    for (const auto& [pairs, scales, longer, byChance, shares] :
          {Case{"a ring's ordinary pairs", with({1.004}), {}},
           Case{"a near object filling one overlap", with({1.032}), {11}}, Case{"one a metre off", with({1.021}), {11}},
           Case{"one 1.5 m off, a little over the least excess", with({1.013}), {11}},
@@ -1105,9 +1106,28 @@ TEST(LinksAtOdds, FindsThePairsThatCallForAClearlyLongerLens)
                with({0.958, 1.035}),
                {12},
                {true, true, true, true, true, true, true, true, true, true, true, false, false}},
-          Case{"the same, the short one taken for chance", with({0.958, 1.035}), {}}}) {
+          Case{"the same, the short one taken for chance", with({0.958, 1.035}), {}},
+          // Shots that overlap their second neighbours: such a thin overlap at the frames' edges calls for a lens
+          // some percent shorter by the lens model's fit there, which says nothing of how far chance spreads the
+          // lengths of the wide overlaps beside it.
+          Case{"a near object beside a thin overlap that calls for a shorter lens",
+               with({0.97, 1.035}),
+               {12},
+               {},
+               {0.5, 0.52, 0.49, 0.5, 0.51, 0.48, 0.5, 0.5, 0.53, 0.5, 0.49, 0.09, 0.47}},
+          Case{"the same, the short one as wide as the others",
+               with({0.97, 1.035}),
+               {},
+               {},
+               {0.5, 0.52, 0.49, 0.5, 0.51, 0.48, 0.5, 0.5, 0.53, 0.5, 0.49, 0.3, 0.47}},
+          // Judged against the thin ones as well, a thin overlap that calls for a longer lens is not clearly longer.
+          Case{"a thin overlap beside one that calls for a shorter lens",
+               with({0.97, 1.035}),
+               {},
+               {},
+               {0.5, 0.52, 0.49, 0.5, 0.51, 0.48, 0.5, 0.5, 0.53, 0.5, 0.49, 0.09, 0.1}}}) {
         SCOPED_TRACE(pairs);
-        EXPECT_EQ(clearlyLongerScales(scales, byChance), longer);
+        EXPECT_EQ(clearlyLongerScales(scales, byChance, shares), longer);
     }
 }
 
