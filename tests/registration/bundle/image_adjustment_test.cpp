@@ -1131,6 +1131,37 @@ TEST(LinksAtOdds, FindsThePairsThatCallForAClearlyLongerLens)
     }
 }
 
+TEST(LinksAtOdds, TellsHowMuchOfItsFramesAnOverlapCovers)
+{
+    struct Case {
+        const char* overlap;
+        trect inFirst, inSecond; ///< where the points lie, in full-size pixels
+        tpoint second;           ///< size of the second frame; the first is 640 x 480
+        double share;
+    };
+    for (const auto& [overlap, inFirst, inSecond, second, share] :
+         {Case{"a neighbour's, half of each frame", {320, 0, 640, 480}, {0, 0, 320, 480}, {640, 480}, 0.5},
+          Case{"a second neighbour's, a strip at the edges", {576, 0, 640, 480}, {0, 0, 64, 480}, {640, 480}, 0.1},
+          Case{"a quarter of a frame of twice the size", {320, 0, 640, 480}, {0, 0, 640, 480}, {1280, 960}, 0.375},
+          Case{"along one line", {0, 240, 640, 240}, {0, 240, 640, 240}, {640, 480}, 0.0}}) {
+        SCOPED_TRACE(overlap);
+        MatchingImgPair pair(0, 1, tpoint{640, 480}, second, 550, 550);
+        // Cell centres of a grid, which spread a little less than points strewn evenly.
+        constexpr int cells = 12;
+        const auto at = [&](const trect& rect, int column, int row) {
+            return _tpointd{rect.left + rect.width() * (column + 0.5) / cells,
+                            rect.top + rect.height() * (row + 0.5) / cells};
+        };
+        for (int row = 0; row < cells; ++row)
+            for (int column = 0; column < cells; ++column) {
+                const _tpointd first = at(inFirst, column, row), onSecond = at(inSecond, column, row);
+                pair.inliers.push_back({.x1 = first.x, .y1 = first.y, .x2 = onSecond.x, .y2 = onSecond.y});
+            }
+        EXPECT_NEAR(overlapShare(pair), share, 0.02 * share + 0.001);
+    }
+    EXPECT_EQ(overlapShare(MatchingImgPair(0, 1, tpoint{640, 480}, tpoint{640, 480}, 550, 550)), 0.0);
+}
+
 TEST(LinksAtOdds, AFitMustBeClearlyBetterByMoreWhereItFreesMoreOrIsOneOfManyComparisons)
 {
     // With a noise of 1 in both fits, the chi-square is twice the drop in the squares. Bounds worked by hand: 3.84 and
