@@ -1,6 +1,9 @@
 #include "photo/input_images.h"
 
 #include <algorithm>
+#include <numeric>
+#include <string>
+#include <string_view>
 #include <utility>
 
 namespace vlx {
@@ -79,6 +82,63 @@ int InputImages::indexOfWorkImg(const BaseImage* workImage) const
         if (workImg(i) == workImage)
             return i;
     return -1;
+}
+
+namespace {
+
+/// Whether path `a` comes before `b` as people sort file names: a run of digits by its number, so that photo9 comes
+/// before photo10; equal numbers with fewer leading zeros first.
+bool comesBefore(const std::wstring& a, const std::wstring& b)
+{
+    const auto isDigit = [](wchar_t c) { return c >= L'0' && c <= L'9'; };
+    size_t i = 0, j = 0;
+    while (i < a.size() && j < b.size()) {
+        if (!isDigit(a[i]) || !isDigit(b[j])) {
+            if (a[i] != b[j])
+                return a[i] < b[j];
+            ++i;
+            ++j;
+            continue;
+        }
+        const size_t startA = i, startB = j;
+        while (i < a.size() && isDigit(a[i]))
+            ++i;
+        while (j < b.size() && isDigit(b[j]))
+            ++j;
+        // Leading zeros aside, the number of more digits is the larger.
+        const std::wstring_view digitsA = std::wstring_view(a).substr(startA, i - startA);
+        const std::wstring_view digitsB = std::wstring_view(b).substr(startB, j - startB);
+        const std::wstring_view numberA = digitsA.substr(std::min(digitsA.find_first_not_of(L'0'), digitsA.size()));
+        const std::wstring_view numberB = digitsB.substr(std::min(digitsB.find_first_not_of(L'0'), digitsB.size()));
+        if (numberA.size() != numberB.size())
+            return numberA.size() < numberB.size();
+        if (numberA != numberB)
+            return numberA < numberB;
+        if (digitsA.size() != digitsB.size())
+            return digitsA.size() < digitsB.size();
+    }
+    return a.size() - i < b.size() - j;
+}
+
+} // namespace
+
+std::vector<int> placesByFile(const InputImages& images)
+{
+    const auto path = [&images](int i) -> std::wstring {
+        const PanoImage* full = images.fullsize(i);
+        return full ? full->reader().filename() : std::wstring();
+    };
+    std::vector<std::wstring> paths;
+    paths.reserve(size_t(images.size()));
+    for (int i = 0; i < images.size(); ++i)
+        paths.push_back(path(i));
+    std::vector<int> order(paths.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::ranges::stable_sort(order, comesBefore, [&paths](int i) -> const std::wstring& { return paths[size_t(i)]; });
+    std::vector<int> places(order.size());
+    for (size_t place = 0; place < order.size(); ++place)
+        places[size_t(order[place])] = int(place);
+    return places;
 }
 
 } // namespace vlx

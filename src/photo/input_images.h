@@ -59,4 +59,9 @@ private:
     std::vector<InputImage*> images_;
 };
 
+/// Each image's place in the list sorted by the paths of the files that it was read from, as people sort file names
+/// (photo9 before photo10). Images without a file, and a file given twice, keep their order among each other. Work
+/// whose outcome must not hang on the order in which the files were given goes by these places.
+std::vector<int> placesByFile(const InputImages& images);
+
 } // namespace vlx

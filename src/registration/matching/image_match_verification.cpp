@@ -81,6 +81,40 @@ MatchingImgPair createImagePair(const InputImages& images, int a, int b)
     return pair;
 }
 
+/// Verifies the candidates of images `a` and `b` with `a` as the first image of the pair.
+MatchingImgPair verifiedOneWay(const InputImages& images, int a, int b, const GridAlign* grid, bool fisheye,
+                               const _REGISTRATION_CONFIG& config)
+{
+    const GridRestriction restriction = gridRestriction(grid, a, b, images.size());
+    MatchingImgPair pair = createImagePair(images, a, b);
+    pair.gridNeighbours = restriction.relation != tGridPair::none;
+    const VerificationOptions verification{.strongDistortion = fisheye, .grid = restriction};
+    pair.ransacFiltration(config, verification);
+    if (!fisheye && ImageMatch::sufficientInliers(pair))
+        pair.addSecondMotion(config, verification);
+    // Fisheyes back to back overlap only near 90 degrees from both axes, where no homography holds.
+    if (!ImageMatch::sufficientInliers(pair) && pair.lens1 && restriction.relation == tGridPair::none)
+        pair.sphereFiltration(circleOf(*images[a]), circleOf(*images[b]));
+    return pair;
+}
+
+/// The same pair with its two images exchanged.
+MatchingImgPair exchanged(MatchingImgPair pair)
+{
+    std::swap(pair.image1, pair.image2);
+    std::swap(pair.size1, pair.size2);
+    std::swap(pair.focal1, pair.focal2);
+    std::swap(pair.lens1, pair.lens2);
+    for (ControlPoints* points : {&pair.featurePairs, &pair.inliers}) {
+        for (_ControlPointPair& point : *points) {
+            std::swap(point.x1, point.x2);
+            std::swap(point.y1, point.y2);
+            std::swap(point.angle1, point.angle2);
+        }
+    }
+    return pair;
+}
+
 bool spansTenth(const ControlPoints& points, double _ControlPointPair::*coordinate, int side)
 {
     const auto [least, most] = std::ranges::minmax(points, {}, coordinate);
@@ -110,20 +144,17 @@ void ImageMatch::matchImages(const GridAlign* grid, int maxControlPoints, bool f
     for (const LinkedPair& candidate : strongest)
         candidates.emplace_back(candidate.first, candidate.second);
 
+    const std::vector<int> places = placesByFile(*images_);
     std::vector<MatchingImgPair> verified;
     std::mutex verifiedMutex;
     const auto verify = [&](int index) {
         const auto [a, b] = candidates[index];
-        const GridRestriction restriction = gridRestriction(grid, a, b, imageCount);
-        MatchingImgPair pair = createImagePair(*images_, a, b);
-        pair.gridNeighbours = restriction.relation != tGridPair::none;
-        const VerificationOptions verification{.strongDistortion = fisheye, .grid = restriction};
-        pair.ransacFiltration(config, verification);
-        if (!fisheye && sufficientInliers(pair))
-            pair.addSecondMotion(config, verification);
-        // Fisheyes back to back overlap only near 90 degrees from both axes, where no homography holds.
-        if (!sufficientInliers(pair) && pair.lens1 && restriction.relation == tGridPair::none)
-            pair.sphereFiltration(circleOf(*(*images_)[a]), circleOf(*(*images_)[b]));
+        // The consensus of a pair depends on which of its images comes first: the homography maps that one into the
+        // other, and the candidates are drawn in its order. Between images that share only a narrow strip, false
+        // matches among repeated detail can outnumber the true ones there in one direction and not in the other.
+        MatchingImgPair pair = places[size_t(b)] < places[size_t(a)]
+                                   ? exchanged(verifiedOneWay(*images_, b, a, grid, fisheye, config))
+                                   : verifiedOneWay(*images_, a, b, grid, fisheye, config);
         if (!sufficientInliers(pair))
             return;
         pair.inlierCount = int(pair.inliers.size());

@@ -29,6 +29,18 @@ Features clearAllNNs(std::span<InputImage* const> images)
     return all;
 }
 
+/// The same features, those of each image together and the images in the order of their files. The approximate search
+/// and the offers back from the neighbours that were found go through the features in this order, and so found
+/// somewhat other candidates for a pair whose files came the other way round; between images that share a narrow strip
+/// that alone decided whether they matched.
+Features inFileOrder(Features features, const InputImages& images)
+{
+    const std::vector<int> places = placesByFile(images);
+    std::ranges::stable_sort(features, {},
+                             [&places](const Feature* feature) { return places[size_t(feature->imageIndex)]; });
+    return features;
+}
+
 /// The features that take part in a search among float descriptors.
 Features searchable(Features features, const SearchAreas& areas)
 {
@@ -105,7 +117,7 @@ DescriptorKind FeatureMatch::getDescriptorType(const InputImages& images)
 void FeatureMatch::matchImageListFeatures(const InputImages& images, const SearchAreas& areas,
                                           const _tprogress_info* progress, const ProgressCallback& report) const
 {
-    const Features features = clearAllNNs({images.begin(), images.end()});
+    const Features features = inFileOrder(clearAllNNs({images.begin(), images.end()}), images);
     const int k = std::min(neighbourSlotCount, images.size() - 1);
     if (k < 1)
         return;

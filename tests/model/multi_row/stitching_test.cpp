@@ -426,6 +426,55 @@ TEST(Stitching, MatchesScansOfSmallPrintThatShareOnlyANarrowStripAndNoMoreThanTh
     }
 }
 
+TEST(Stitching, MatchesTwoScansAlikeWhicheverOfThemIsGivenFirst)
+{
+    // Which of two files came first decided the order in which their features were searched for neighbours and
+    // which image of the pair the homography maps into the other. Between scans that share a narrow strip that was
+    // enough to join them given one way and to end with "no two of them overlap" given the other.
+    constexpr int width = 1800, height = 1000, shared = 60;
+    const QImage page = smallPrint(width, 2 * height + 200);
+    using Match = std::array<double, 4>; ///< the point in the upper scan, then the one in the lower
+    struct Outcome {
+        std::set<Match> candidates;
+        int inlierCount = 0; ///< of the verified consensus, before the alignment cleans and thins the points
+        double lowerTop = 0; ///< in page pixels below the upper scan's top
+    };
+    std::vector<Outcome> outcomes;
+    for (const bool lowerFirst : {false, true}) {
+        FormatHost formats;
+        ScratchFolder folder;
+        const std::wstring upper = folder.file("upper.png"), lower = folder.file("lower.png");
+        ASSERT_TRUE(scanOf(page, {0, 0, width, height}, 0).save(QString::fromStdWString(upper)));
+        ASSERT_TRUE(scanOf(page, {0, height - shared, width, height}, 0.5).save(QString::fromStdWString(lower)));
+        PanoramaProject project{L"scans", 1, tPanoramaType::multiRow};
+        advance(project, lowerFirst ? PanoramaBase::Paths{lower, upper} : PanoramaBase::Paths{upper, lower},
+                Step::imagesLoaded);
+        auto& engine = static_cast<PanoramaMultiRow&>(*project.panorama());
+        engine.StitchMultirow({.quiet = true});
+
+        ASSERT_EQ(engine.getPairsList().size(), 1) << "lower first: " << lowerFirst;
+        ASSERT_EQ(engine.connectedImages.size(), 2u) << "lower first: " << lowerFirst;
+        const VxMatching::MatchingImgPair& pair = **engine.getPairsList().begin();
+        const auto upperToLower = [&](const VxMatching::_ControlPointPair& point) {
+            return lowerFirst ? Match{point.x2, point.y2, point.x1, point.y1}
+                              : Match{point.x1, point.y1, point.x2, point.y2};
+        };
+        Outcome outcome;
+        for (const VxMatching::_ControlPointPair& candidate : pair.featurePairs)
+            outcome.candidates.insert(upperToLower(candidate));
+        outcome.inlierCount = pair.inlierCount;
+        const _ImageOrientation& upperScan = engine.images[lowerFirst ? 1 : 0]->projection.orientation;
+        const _ImageOrientation& lowerScan = engine.images[lowerFirst ? 0 : 1]->projection.orientation;
+        const double halfWidth = std::tan(toRadians(upperScan.fov) / 2);
+        outcome.lowerTop = std::tan(toRadians(upperScan.pitch - lowerScan.pitch)) * width / 2 / halfWidth;
+        outcomes.push_back(std::move(outcome));
+    }
+    EXPECT_EQ(outcomes[0].candidates, outcomes[1].candidates);
+    EXPECT_EQ(outcomes[0].inlierCount, outcomes[1].inlierCount);
+    for (const Outcome& outcome : outcomes)
+        EXPECT_NEAR(outcome.lowerTop, height - shared, 3);
+}
+
 TEST(Stitching, LevelsARowOfLongLensPhotographsThatNoFileGivesALengthFor)
 {
     // Through long lenses, neighbours' points miss a shift, turn and scale by less than their scatter, and such rows
