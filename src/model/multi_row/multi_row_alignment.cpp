@@ -534,7 +534,12 @@ void PanoramaMultiRow::adjustLargestSet(const VxRegistration::BundleOptions& adj
     overlapsBendAsAFisheye = false;
     if (ImagePairsList* set = getLargestImgSet(); set && !set->empty()) {
         VxRegistration::ImageAdjustment bundle(&images, &groups, &gridAlign);
-        bundle.bundleAdjust(set, &progressWindow_, showProgress, imageMatch, adjustment);
+        // An alignment adjusts the set several times over in its part of the bar; each adjustment takes half of
+        // what is left there, so that the next does not run the bar back.
+        _tprogress_info window = progressWindow_;
+        window.target = (window.current + window.target) / 2;
+        bundle.bundleAdjust(set, &window, showProgress, imageMatch, adjustment);
+        progressWindow_.current = window.target;
         overlapsBendAsAFisheye = bundle.bentAsAFisheye();
         renewConnectedImages();
         insertMetaDataOrGridImages();

@@ -175,20 +175,27 @@ void PanoramaMultiRow::matchAtFinerScale()
     // a strip some 10 do, against 25 to 50 at more than twice the size. Detecting once more costs time only where
     // nothing matched at all, and this factor bounds it to some six times the pixels.
     constexpr double finerFactor = 2.5;
+    // Of the whole bar, for detecting and matching once more.
+    constexpr double finerMatchingShare = 0.1;
     if (images.size() < 2 || featureScale >= 1)
         return;
     debug_message("No pair matched; detecting the features again at a finer scale");
     detectionSizeFactor_ = finerFactor;
     detectionChanged = true;
-    setProgressWindow(0, 0.25);
+    // The bar has reached the end of matching already and must not run back; the second look takes the first part
+    // of what the alignment would have had.
+    const double from = progressWindow_.target;
+    const double to = from + finerMatchingShare;
+    setProgressWindow(from, from + (to - from) / 2);
     featureExtractionAndDescription(/*useCircularCrop=*/true);
-    setProgressWindow(0.25, 0.7);
+    setProgressWindow(from + (to - from) / 2, to);
     FeatureAndImageMatching();
 }
 
 void PanoramaMultiRow::alignImages(const StitchOptions& stitch)
 {
-    setProgressWindow(0.7, 0.85);
+    // Where the features were matched twice, the bar stands further already.
+    setProgressWindow(std::max(0.7, progressWindow_.target), 0.85);
     showStatus(QObject::tr("Bilder ausrichten..."));
 
     imageMatch.createSets();

@@ -475,6 +475,36 @@ TEST(Stitching, MatchesTwoScansAlikeWhicheverOfThemIsGivenFirst)
         EXPECT_NEAR(outcome.lowerTop, height - shared, 3);
 }
 
+TEST(Stitching, KeepsTheProgressBarGoingForwardWhereScansMatchOnlyAtTheFinerScale)
+{
+    // The second detection and matching at the finer scale reported their progress over the same part of the bar as
+    // the first, which the bar had filled already, so that it ran back from 70 to 0 %; and each adjustment of the
+    // alignment began its part of the bar again.
+    constexpr int width = 1800, height = 1000;
+    const QImage page = smallPrint(width, 2 * height);
+    FormatHost formats;
+    ScratchFolder folder;
+    const PanoramaBase::Paths paths = {folder.file("upper.png"), folder.file("lower.png")};
+    ASSERT_TRUE(scanOf(page, {0, 0, width, height}, 0).save(QString::fromStdWString(paths[0])));
+    ASSERT_TRUE(scanOf(page, {0, height - 60, width, height}, 0.5).save(QString::fromStdWString(paths[1])));
+    PanoramaProject project{L"scans", 1, tPanoramaType::multiRow};
+    advance(project, paths, Step::imagesLoaded);
+    auto& engine = static_cast<PanoramaMultiRow&>(*project.panorama());
+
+    const InterfaceOverride restore;
+    std::vector<double> shown;
+    PanoInterface->progressProcs.setProgress = [&](double fraction) {
+        if (fraction >= 0)
+            shown.push_back(fraction);
+    };
+    engine.StitchMultirow({.quiet = true});
+
+    ASSERT_FALSE(engine.getPairsList().empty());
+    ASSERT_FALSE(shown.empty());
+    for (size_t i = 1; i < shown.size(); ++i)
+        ASSERT_GE(shown[i], shown[i - 1]) << "report " << i << " of " << shown.size();
+}
+
 TEST(Stitching, LevelsARowOfLongLensPhotographsThatNoFileGivesALengthFor)
 {
     // Through long lenses, neighbours' points miss a shift, turn and scale by less than their scatter, and such rows
