@@ -100,7 +100,7 @@ private:
     /// After bundleAdjustMain() from `links`, the pairs as they were: where the images, joined in a ring, do not go
     /// round it once, as where the ring closed twice or a link closing it was dropped, aligns them again from the
     /// lengths that take it round once (see ringTurn()), and keeps that alignment where it goes round once with
-    /// every image and link and fits about as well; otherwise aligns them again as before. Only where the fit may
+    /// every image and link and fits about as well; otherwise gives back the first alignment. Only where the fit may
     /// change every lens's length so.
     void closeRingOnce(VxMatching::ImagePairsList& pairs, VxMatching::ImageMatch& match, const BundleOptions& options,
                        const std::vector<VxMatching::MatchingImgPair>& links);

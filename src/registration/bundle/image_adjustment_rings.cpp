@@ -90,6 +90,13 @@ void ImageAdjustment::closeRingOnce(ImagePairsList& pairs, ImageMatch& match, co
     const int placed = int(pairs.imageIndices().size());
     const double error = pairs.rmsError;
     const std::vector<lensImageGroup> original = lensGroups;
+    // What the first alignment left, given back where the second does not stand. Aligning once more does not give it
+    // back: each image starts where the alignment before left it.
+    const std::vector<MatchingImgPair> aligned = linksOf(pairs);
+    std::vector<tImageProjection> projections;
+    projections.reserve(size_t(images.size()));
+    for (int number = 0; number < images.size(); ++number)
+        projections.push_back(images[number]->projection);
     for (size_t group = 0; group < lensGroups.size(); ++group)
         lensGroups[group].focalLength = found[group] * scale;
     restoreLinks(pairs, match, links);
@@ -100,7 +107,7 @@ void ImageAdjustment::closeRingOnce(ImagePairsList& pairs, ImageMatch& match, co
     held.checkLinks = false;
     bundleAdjustMain(pairs, match, held);
     // Gone round once, with every image and no pair dropped, and fitting its points at least about as well, the
-    // ring stands. Otherwise the first alignment is made again.
+    // ring stands. Otherwise the first alignment is given back.
     constexpr double worseError = 1.5;
     const bool once = loopTurns(images, pairs) == 1 && int(pairs.imageIndices().size()) >= placed &&
                       pairs.size() == std::ssize(links) && pairs.rmsError <= worseError * error;
@@ -110,8 +117,10 @@ void ImageAdjustment::closeRingOnce(ImagePairsList& pairs, ImageMatch& match, co
     if (once)
         return;
     lensGroups = original;
-    restoreLinks(pairs, match, links);
-    bundleAdjustMain(pairs, match, options);
+    restoreLinks(pairs, match, aligned);
+    pairs.rmsError = error;
+    for (int number = 0; number < images.size(); ++number)
+        images[number]->projection = projections[size_t(number)];
 }
 
 } // namespace vlx::VxRegistration

@@ -198,6 +198,41 @@ TEST(BundleAdjustment, ARingOfALongLensThatNothingNamesGoesRoundOnce)
     }
 }
 
+TEST(BundleAdjustment, ARingThatTurnsTwiceKeepsItsFirstAlignmentWhereGoingRoundOnceFails)
+{
+    // 24 shots 30 degrees apart, round twice, only neighbours linked, as where the scene changed between the turns.
+    // From twice the length found, which would take them round once, they fit far worse, and the first alignment is
+    // given back as it was: the same as where a bound keeps the length from being taken so far. Aligned once more
+    // in its place, the images started where the rejected alignment had left them, and came out elsewhere.
+    const Camera lens{.width = 900, .height = 675, .hfov = 45, .distortion = 0.02};
+    constexpr int shots = 24;
+    const std::vector<Camera> cameras = test::row(lens, shots, 30);
+    struct Alignment {
+        std::vector<_ImageOrientation> orientations;
+        double error;
+
+        bool operator==(const Alignment&) const = default;
+    };
+    const auto aligned = [&](double longest) {
+        Shoot shoot(cameras, 0.8);
+        for (int a = 0; a < shots; ++a)
+            for (int b = a + 2; b < shots; ++b)
+                if (const MatchingImgPair* pair = shoot.match.getMatchingPair(a, b); pair && (a != 0 || b != shots - 1))
+                    shoot.match.deletePair(pair);
+        shoot.lenses.front().focalMax = longest;
+        shoot.align({.checkLinks = true});
+        EXPECT_EQ(shoot.match.getPairsList().size(), shots);
+        EXPECT_EQ(loopTurns(shoot.images, shoot.match.getPairsList()), 2);
+        EXPECT_LT(shoot.worstAngleError(), 0.15);
+        Alignment alignment{{}, shoot.match.getLargestImgSet()->rmsError};
+        for (int i = 0; i < shoot.images.size(); ++i)
+            alignment.orientations.push_back(shoot.images.orientation(i));
+        return alignment;
+    };
+    const Alignment first = aligned(1.5 * cameras.front().focalDistance());
+    EXPECT_TRUE(aligned(-1) == first);
+}
+
 TEST(BundleAdjustment, AReducedCopyOfAFrameKeepsTheViewOfTheLens)
 {
     std::vector<Camera> cameras = rings({}, 10, {0});
