@@ -6511,6 +6511,10 @@ or whether the focal length or lens correction must be changed under &quot;Param
         <source>Die Bilder wurden mit unterschiedlichen Brennweiten aufgenommen; jede Brennweite erhielt bei der Ausrichtung ein eigenes Objektiv: %1.</source>
         <translation>The images were taken at different focal lengths; each focal length was given a lens of its own in the alignment: %1.</translation>
     </message>
+    <message>
+        <source>Die Bilder zeigen einen dunklen Rand wie den Bildkreis eines zirkularen Fisheyes, doch bei der Brennweite, die ihre Überlappungen zeigen, %1 mm, umfasst er weniger als der jedes Fisheyes. Sie wurden daher durch ein gewöhnliches Objektiv ausgerichtet (%2). Unter „Vorgaben“ lässt sich das zirkulare Fisheye wählen.</source>
+        <translation>The images show a dark rim like the image circle of a circular fisheye, but at the focal length that their overlaps show, %1 mm, it spans less than that of any fisheye. They were therefore aligned through an ordinary lens (%2). The circular fisheye can be chosen under “Parameters”.</translation>
+    </message>
 </context>
 <context>
     <name>VexloraQTClass</name>

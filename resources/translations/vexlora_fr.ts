@@ -6511,6 +6511,10 @@ ou s&apos;il faut modifier la focale ou la correction de l&apos;objectif sous «
         <source>Die Bilder wurden mit unterschiedlichen Brennweiten aufgenommen; jede Brennweite erhielt bei der Ausrichtung ein eigenes Objektiv: %1.</source>
         <translation>Les images ont été prises à des focales différentes ; chaque focale a reçu son propre objectif lors de l&apos;alignement : %1.</translation>
     </message>
+    <message>
+        <source>Die Bilder zeigen einen dunklen Rand wie den Bildkreis eines zirkularen Fisheyes, doch bei der Brennweite, die ihre Überlappungen zeigen, %1 mm, umfasst er weniger als der jedes Fisheyes. Sie wurden daher durch ein gewöhnliches Objektiv ausgerichtet (%2). Unter „Vorgaben“ lässt sich das zirkulare Fisheye wählen.</source>
+        <translation>Les images montrent un bord sombre comme le cercle image d&apos;un fisheye circulaire, mais à la focale que montrent leurs recouvrements, %1 mm, il couvre moins que celui de tout fisheye. Elles ont donc été alignées à travers un objectif ordinaire (%2). Le fisheye circulaire peut être choisi sous « Paramètres ».</translation>
+    </message>
 </context>
 <context>
     <name>VexloraQTClass</name>

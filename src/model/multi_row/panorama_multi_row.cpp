@@ -107,11 +107,14 @@ void PanoramaMultiRow::prepareToStitch()
 void PanoramaMultiRow::StitchMultirow(const StitchOptions& stitch)
 {
     // Told while the work images are those in which the circles were found.
-    const bool circlesMayBeBelied =
-        status.processingStep < ProcessingStep::started && lensTakenForCirclesThatMayBeFallOff();
+    const bool fromScratch = status.processingStep < ProcessingStep::started;
+    const bool circlesMayBeBelied = fromScratch && lensTakenForCirclesThatMayBeFallOff();
+    // An alignment that starts further on goes on through the lens that such a switch left, which is still told.
+    if (fromScratch)
+        circlesBeliedByLength = false;
     stitchOnce(stitch);
     if (circlesMayBeBelied)
-        alignThroughOrdinaryLensWhereCirclesAreBelied(stitch);
+        circlesBeliedByLength = alignThroughOrdinaryLensWhereCirclesAreBelied(stitch);
 }
 
 void PanoramaMultiRow::stitchOnce(const StitchOptions& stitch)

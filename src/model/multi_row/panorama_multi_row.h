@@ -128,6 +128,7 @@ public:
     /// ordinary lens where the length that the fisheye's alignment finds makes their circle span less than any
     /// fisheye's. That alignment is kept, and lensType() is then regular, unless it places fewer images, or as many
     /// at several times the error of their control points; else the fisheye's alignment is made again as before.
+    /// `circlesBeliedByLength` tells which.
     void StitchMultirow(const StitchOptions& stitch = {});
     /// Aligns again after edits. Apart from `realign`, the alignment is touched only below ProcessingStep::aligned.
     void OptimizeStitch(tOptimizeAlignMode mode, bool quiet);
@@ -299,6 +300,10 @@ public:
     /// The last alignment from scratch found the points bent so (overlapsBendAsAFisheye), took the images for a
     /// full-frame fisheye's and aligned them again through one; the lens type in the options says so from then on.
     bool takenForFisheyeByBend = false;
+    /// The last alignment from scratch took the images for a circular fisheye's by the dark rim that they show, found
+    /// a length at which that rim spans less than any fisheye's circle, and kept them aligned through an ordinary lens
+    /// (alignThroughOrdinaryLensWhereCirclesAreBelied()); the lens type in the options says so from then on.
+    bool circlesBeliedByLength = false;
     /// How far the points of those scans lay off, by which the last alignment judged their pairs.
     VxRegistration::ScanPointError flatPointError;
 

@@ -439,16 +439,14 @@ bool Job::align()
     // Told while the work images are those in which the circles were found.
     bool rimMayBeFallOff =
         circles == CropDetection::CircleFinding::imageCircles && CropDetection::showSteeplyFadingDisc(panorama->images);
-    bool circlesBelied = false;
     {
         const LongOperation operation(window_);
         panorama->StitchMultirow({.redistributeControlPoints = panorama->containsFisheyeImages(), .quiet = true});
     }
-    // Only where an ordinary lens could have made the disc can its frames belie it, and the alignment then took one.
-    if (rimMayBeFallOff && panorama->lensType() == tLens::regular) {
+    // Aligned through an ordinary lens in the end, the frames were left out for no circle.
+    if (panorama->circlesBeliedByLength) {
         circles = CropDetection::CircleFinding::none;
         rimMayBeFallOff = false;
-        circlesBelied = true;
     }
     panorama->status.modified = true;
     // The preview would only take processor time from a job that nobody watches.
@@ -472,7 +470,7 @@ bool Job::align()
     // A length that the user gives is what the frames were taken at, and the line speaks of their files'.
     if (circles == CropDetection::CircleFinding::fallOffOfTheNamedLens && parameters_.focal == 0)
         consoleLog(stderr, rimTakenForFallOffLine(*panorama) + '\n');
-    if (circlesBelied)
+    if (panorama->circlesBeliedByLength)
         consoleLog(stderr, circleBeliedLine(*panorama) + '\n');
     if (const QString fisheye = fisheyeByBendLine(*panorama); !fisheye.isEmpty())
         consoleLog(stderr, fisheye + '\n');

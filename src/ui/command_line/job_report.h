@@ -67,7 +67,7 @@ QStringList pairsInDoubtLines(const vlx::PanoramaMultiRow& panorama);
 /// it did not.
 QString fisheyeByBendLine(const vlx::PanoramaMultiRow& panorama);
 
-/// For images that alignThroughOrdinaryLensWhereCirclesAreBelied() aligned through an ordinary lens after all: names
+/// For images that were aligned through an ordinary lens after all (PanoramaMultiRow::circlesBeliedByLength): names
 /// the placed files with the length that their overlaps showed, at which their dark rim spans less than any fisheye's
 /// circle, and says how to have them taken for a circular fisheye's. Empty where none is placed.
 QString circleBeliedLine(const vlx::PanoramaMultiRow& panorama);

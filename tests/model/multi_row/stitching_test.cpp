@@ -1101,6 +1101,7 @@ TEST(Fisheye, FramesTakenForAFisheyesByTheirCircleAloneAreAlignedThroughAnOrdina
         engine.StitchMultirow({.quiet = true});
 
         EXPECT_EQ(engine.lensType(), camera.fisheye ? tLens::circularFisheye : tLens::regular) << camera.hfov;
+        EXPECT_EQ(engine.circlesBeliedByLength, !camera.fisheye) << camera.hfov;
         ASSERT_EQ(engine.connectedImages.size(), count) << camera.hfov;
         for (const InputImage* image : engine.connectedImages)
             EXPECT_NEAR(image->projection.orientation.fov, camera.hfov, 0.02 * camera.hfov) << camera.hfov;
@@ -1108,6 +1109,11 @@ TEST(Fisheye, FramesTakenForAFisheyesByTheirCircleAloneAreAlignedThroughAnOrdina
         // Held at the fisheye's plain length, which its bend had shifted, the ends of the row lay 1.04 degrees off;
         // at that lens's length at the centre of the frames, 0.04.
         EXPECT_LT(alignmentError(engine, cameras), 0.2) << camera.hfov;
+
+        // Aligned from the start once more, through the lens that stays in the options, they are switched no more.
+        engine.status.processingStep = Step::imagesLoaded;
+        engine.StitchMultirow({.quiet = true});
+        EXPECT_FALSE(engine.circlesBeliedByLength) << camera.hfov;
     }
 }
 

@@ -179,6 +179,13 @@ QString lensesFoundText(const PanoramaMultiRow& panorama)
                      "Objektiv wählen.")
                      .arg(imageFileNames(panorama, all));
     }
+    if (const std::vector<int> placed = placedImages(panorama); panorama.circlesBeliedByLength && !placed.empty())
+        found << VexloraQT::tr("Die Bilder zeigen einen dunklen Rand wie den Bildkreis eines zirkularen Fisheyes, doch "
+                               "bei der Brennweite, die ihre Überlappungen zeigen, %1 mm, umfasst er weniger als der "
+                               "jedes Fisheyes. Sie wurden daher durch ein gewöhnliches Objektiv ausgerichtet (%2). "
+                               "Unter „Vorgaben“ lässt sich das zirkulare Fisheye wählen.")
+                     .arg(alignedFocalLength(panorama, placed.front()), 0, 'f', 0)
+                     .arg(imageFileNames(panorama, placed));
     return found.join("\n\n");
 }
 

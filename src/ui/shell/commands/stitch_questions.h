@@ -42,8 +42,9 @@ bool askWhetherRimIsAnImageCircle(const vlx::PanoramaBase& panorama);
 /// What an alignment of `panorama` decided of its lenses where the images left room for doubt, naming the files: that
 /// the placed images came out at unequal focal lengths, each aligned through a lens of its own, or that their files
 /// name unequal ones but the alignment found one for all; that frames whose lens nothing names were taken for a
-/// full-frame fisheye's, as their control points bend (PanoramaMultiRow::takenForFisheyeByBend). Empty where there is
-/// nothing to tell.
+/// full-frame fisheye's, as their control points bend (PanoramaMultiRow::takenForFisheyeByBend); that frames taken
+/// for a circular fisheye's by their dark rim were aligned through an ordinary lens, at whose length that rim spans
+/// less than any fisheye's circle (PanoramaMultiRow::circlesBeliedByLength). Empty where there is nothing to tell.
 QString lensesFoundText(const vlx::PanoramaMultiRow& panorama);
 
 /// Shows lensesFoundText() where it is neither empty nor `toldBefore`, what an earlier pass of the same alignment

@@ -68,6 +68,15 @@ TEST(StitchQuestions, AnAlignmentTellsTheLensesThatItDecidedOnAndNamesTheirFiles
                   "krümmen sich, wie es nur ein Fisheye tut, das die Bilder ausfüllt. Sie wurden daher als "
                   "Vollformat-Fisheye ausgerichtet (photo0.png, photo1.png, photo2.png). Unter „Vorgaben“ lässt sich "
                   "ein anderes Objektiv wählen.");
+    // Frames whose rim was taken for a fisheye's circle until the length that their overlaps showed belied it.
+    engine.takenForFisheyeByBend = false;
+    engine.circlesBeliedByLength = true;
+    EXPECT_EQ(lensesFoundText(engine).toStdString(),
+              oneFound.toStdString() +
+                  "\n\nDie Bilder zeigen einen dunklen Rand wie den Bildkreis eines zirkularen Fisheyes, doch bei der "
+                  "Brennweite, die ihre Überlappungen zeigen, 37 mm, umfasst er weniger als der jedes Fisheyes. Sie "
+                  "wurden daher durch ein gewöhnliches Objektiv ausgerichtet (photo0.png, photo1.png, photo2.png). "
+                  "Unter „Vorgaben“ lässt sich das zirkulare Fisheye wählen.");
 }
 
 TEST(StitchQuestions, OnlyASingleRowThatAlignsThroughOneLensAsksAboutUnequalFocalLengths)
