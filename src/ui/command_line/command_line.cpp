@@ -443,7 +443,7 @@ bool Job::align()
         const LongOperation operation(window_);
         panorama->StitchMultirow({.redistributeControlPoints = panorama->containsFisheyeImages(), .quiet = true});
     }
-    // Aligned through an ordinary lens in the end, the frames were left out for no circle.
+    // Frames aligned through an ordinary lens in the end were not left out for their circle.
     if (panorama->circlesBeliedByLength) {
         circles = CropDetection::CircleFinding::none;
         rimMayBeFallOff = false;
