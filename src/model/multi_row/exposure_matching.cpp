@@ -11,6 +11,7 @@
 #include <cmath>
 #include <limits>
 #include <numeric>
+#include <ranges>
 
 namespace vlx {
 namespace {
@@ -259,17 +260,27 @@ std::vector<const InputImage*> ExposureMatching::exposureSetters() const
     return setters;
 }
 
-void ExposureMatching::overallExposureCorrection(_panoconfig& panorama) const
+void ExposureMatching::overallExposureCorrection(_panoconfig& panorama, bool flatOriginal) const
 {
     // A panorama spans more light than any of its images, so it is kept a little darker to spare the highlights.
     constexpr double headroomEV = 0.18;
 
     const std::vector<const InputImage*> setters = exposureSetters();
-    double meanEV = 0;
-    for (const InputImage* image : setters)
-        meanEV -= std::log2(image->projection.exposure->imageExposure()) / double(setters.size());
+    const auto evOf = [](const InputImage* image) { return -std::log2(image->projection.exposure->imageExposure()); };
+    double overallEV = 0;
+    if (flatOriginal) {
+        // Scans of one page show one paper in one light, so a page spans no more light than a scan. At the mean of
+        // their exposures the scans recorded brighter would be darkened, and their paper lies in the near-white that
+        // the correction spares as clipped: it would keep its level while the paper of the darker scans went down,
+        // and each seam would step further than in the files. At the exposure of the brightest scan none is darkened:
+        // it keeps its own white, and the others are brought up to it.
+        overallEV = std::ranges::min(setters | std::views::transform(evOf));
+    } else {
+        for (const InputImage* image : setters)
+            overallEV += evOf(image) / double(setters.size());
+    }
     std::array<uint8_t, 256> exposed;
-    ExposureCorrection::fill_exposure_lut(exposed.data(), float(std::exp2(meanEV)),
+    ExposureCorrection::fill_exposure_lut(exposed.data(), float(std::exp2(overallEV)),
                                           images_.front()->projection.exposure->getEMoRParams());
 
     GreyLevels levels;
@@ -281,7 +292,7 @@ void ExposureMatching::overallExposureCorrection(_panoconfig& panorama) const
     const int bright = levels.whitePoint();
     panorama.blackLevel = (dark * 5 + 50) / 100;
     panorama.whiteLevel = (bright * 5 + 255 * 95 + 50) / 100;
-    panorama.expCorrFactor = float(std::exp2(meanEV + (images_.size() > 1 ? headroomEV : 0)));
+    panorama.expCorrFactor = float(std::exp2(overallEV + (images_.size() > 1 && !flatOriginal ? headroomEV : 0)));
 }
 
 } // namespace vlx

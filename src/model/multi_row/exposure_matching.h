@@ -34,8 +34,9 @@ public:
 
     /// Sets the overall exposure and the black and white levels of `panorama` from the images as corrected. The
     /// overall exposure is the mean of the images' exposures, or, where the last exposureMatch() held tagged brackets,
-    /// the mean of the brackets' frames alone.
-    void overallExposureCorrection(_panoconfig& panorama) const;
+    /// the mean of the brackets' frames alone, a little darker. Of scans of one `flatOriginal` it is the exposure of
+    /// the brightest: no scan is darkened.
+    void overallExposureCorrection(_panoconfig& panorama, bool flatOriginal) const;
 
 private:
     int referenceImage() const;
