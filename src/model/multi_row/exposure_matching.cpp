@@ -34,8 +34,9 @@ struct OverlapSamples {
     Samples clipped;
 };
 
+/// `brightest` bounds the recorded values of the samples that nothing clipped.
 OverlapSamples sampleOverlaps(const std::vector<InputImage*>& images, const _REGISTRATION_CONFIG& config,
-                              const ProgressCallback& progress)
+                              float brightest, const ProgressCallback& progress)
 {
     std::vector<_OverlapInfo3D> overlaps;
     findOverlaps(images, tInputSize::work, overlaps);
@@ -47,7 +48,7 @@ OverlapSamples sampleOverlaps(const std::vector<InputImage*>& images, const _REG
         Samples& samples = perOverlap[k];
         int count = 0;
         img2imgSampleCompare(images[b], images[a], tInputSize::thumbnail, samples.data(), count, int(samples.size()),
-                             config.exposureSampleFraction);
+                             config.exposureSampleFraction, brightest);
         samples.resize(count);
         // Clipped colours are told by all their pixels, so that small ones such as a cloud are not drowned by a sky.
         clippedPerOverlap[k] =
@@ -159,8 +160,8 @@ Histogram correctedHistogram(const InputImage& image, InternalCMS& cms)
 } // namespace
 
 ExposureMatching::ExposureMatching(const std::vector<InputImage*>& images, const _REGISTRATION_CONFIG& config,
-                                   InternalCMS& cms)
-    : images_(images), config_(config), cms_(cms), thumbnails_(images.size())
+                                   InternalCMS& cms, bool flatOriginal)
+    : images_(images), config_(config), cms_(cms), flatOriginal_(flatOriginal), thumbnails_(images.size())
 {
     const auto shorterSide = [](const InputImage* image) { return image->workImage->dimension().shorterSide; };
     const double scale = double(config.exposureSampleSize) / shorterSide(std::ranges::min(images, {}, shorterSide));
@@ -209,8 +210,20 @@ void ExposureMatching::exposureMatch(std::span<const int> stacks, const VxRegist
 {
     // Beside one exposure per image the fit has this many unknowns.
     constexpr size_t sharedParameters = 7;
+    // A scanner records white paper a little short of full white, and clips only there.
+    constexpr float scannedWhite = 254.5f / 255;
 
-    const OverlapSamples perOverlap = sampleOverlaps(images_, config_, subProgress(progress, 0.4, 0.6));
+    // Paper is most of a page. Taken for clipped, as a bright sky is, the paper of a bright scan left its fit to the
+    // print, blurred in the small copies, and it came out a few percent off. And a scanner lights the page evenly
+    // through no lens: between scans, which overlap along their edges, a fitted falloff takes their unequal gains for
+    // one and brightens every scan towards its corners.
+    VxRegistration::ExposureFitOptions options = fit;
+    if (flatOriginal_) {
+        options.fitVignetting = false;
+        options.clippedFrom = scannedWhite;
+    }
+    const OverlapSamples perOverlap = sampleOverlaps(
+        images_, config_, flatOriginal_ ? scannedWhite : nearlyClippedWhite, subProgress(progress, 0.4, 0.6));
     // About two full overlaps for each image.
     const size_t perImageLimit = 2 * size_t(std::max(config_.exposureSamplesPerPair, 1));
     const Samples samples = thinned(perOverlap.unclipped, config_.exposureSampleBudget, perImageLimit, images_.size());
@@ -227,7 +240,7 @@ void ExposureMatching::exposureMatch(std::span<const int> stacks, const VxRegist
             }
         }
         parameters[referenceImage()].referenceImage = true;
-        VxRegistration::minimizeParameters(samples, parameters, fit, nullptr, subProgress(progress, 0.6, 1));
+        VxRegistration::minimizeParameters(samples, parameters, options, nullptr, subProgress(progress, 0.6, 1));
         for (const std::vector<int>& members : VxRegistration::taggedBrackets(parameters))
             bracketed_.insert(bracketed_.end(), members.begin(), members.end());
         std::ranges::sort(bracketed_);
@@ -260,7 +273,7 @@ std::vector<const InputImage*> ExposureMatching::exposureSetters() const
     return setters;
 }
 
-void ExposureMatching::overallExposureCorrection(_panoconfig& panorama, bool flatOriginal) const
+void ExposureMatching::overallExposureCorrection(_panoconfig& panorama) const
 {
     // A panorama spans more light than any of its images, so it is kept a little darker to spare the highlights.
     constexpr double headroomEV = 0.18;
@@ -268,7 +281,7 @@ void ExposureMatching::overallExposureCorrection(_panoconfig& panorama, bool fla
     const std::vector<const InputImage*> setters = exposureSetters();
     const auto evOf = [](const InputImage* image) { return -std::log2(image->projection.exposure->imageExposure()); };
     double overallEV = 0;
-    if (flatOriginal) {
+    if (flatOriginal_) {
         // Scans of one page show one paper in one light, so a page spans no more light than a scan. At the mean of
         // their exposures the scans recorded brighter would be darkened, and their paper lies in the near-white that
         // the correction spares as clipped: it would keep its level while the paper of the darker scans went down,
@@ -292,7 +305,7 @@ void ExposureMatching::overallExposureCorrection(_panoconfig& panorama, bool fla
     const int bright = levels.whitePoint();
     panorama.blackLevel = (dark * 5 + 50) / 100;
     panorama.whiteLevel = (bright * 5 + 255 * 95 + 50) / 100;
-    panorama.expCorrFactor = float(std::exp2(overallEV + (images_.size() > 1 && !flatOriginal ? headroomEV : 0)));
+    panorama.expCorrFactor = float(std::exp2(overallEV + (images_.size() > 1 && !flatOriginal_ ? headroomEV : 0)));
 }
 
 } // namespace vlx

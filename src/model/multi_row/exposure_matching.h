@@ -20,23 +20,24 @@ struct _panoconfig;
 /// for the images' thumbnails for as long as this object lives.
 class ExposureMatching {
 public:
-    /// `images` is not empty. All arguments are borrowed.
-    ExposureMatching(const std::vector<InputImage*>& images, const _REGISTRATION_CONFIG& config, InternalCMS& cms);
+    /// `images` is not empty; with `flatOriginal` they are scans of one flat original. All arguments are borrowed.
+    ExposureMatching(const std::vector<InputImage*>& images, const _REGISTRATION_CONFIG& config, InternalCMS& cms,
+                     bool flatOriginal);
     ExposureMatching(const ExposureMatching&) = delete;
     ExposureMatching& operator=(const ExposureMatching&) = delete;
     ~ExposureMatching();
 
     /// Fits every image's photometric model to pixels that the images share, and sets its manual exposure to 1. With
     /// too few of those the models become neutral. `stacks` holds each image's exposure stack, -1 for none, or is
-    /// empty.
+    /// empty. Scans get no falloff, and their near-white, short of full white, counts as recorded.
     void exposureMatch(std::span<const int> stacks, const VxRegistration::ExposureFitOptions& fit,
                        const ProgressCallback& progress);
 
     /// Sets the overall exposure and the black and white levels of `panorama` from the images as corrected. The
     /// overall exposure is the mean of the images' exposures, or, where the last exposureMatch() held tagged brackets,
-    /// the mean of the brackets' frames alone, a little darker. Of scans of one `flatOriginal` it is the exposure of
-    /// the brightest: no scan is darkened.
-    void overallExposureCorrection(_panoconfig& panorama, bool flatOriginal) const;
+    /// the mean of the brackets' frames alone, a little darker. Of scans it is the exposure of the brightest: no scan
+    /// is darkened.
+    void overallExposureCorrection(_panoconfig& panorama) const;
 
 private:
     int referenceImage() const;
@@ -46,6 +47,7 @@ private:
     const std::vector<InputImage*>& images_;
     const _REGISTRATION_CONFIG& config_;
     InternalCMS& cms_;
+    const bool flatOriginal_;
     std::vector<std::unique_ptr<PanoImage>> thumbnails_;
     /// Of the last fit: the images of its tagged brackets, in image order.
     std::vector<int> bracketed_;

@@ -25,16 +25,14 @@ void PanoramaMultiRow::ExposureCorrection(bool fitVignetting, bool matchWhiteBal
 
     if (!connectedImages.empty()) {
         const bool several = connectedImages.size() > 1;
-        ExposureMatching matching(connectedImages, config.registration, internalCMS());
-        // A scanner lights the page evenly through no lens. Scans overlap along their edges, and a falloff fitted
-        // there takes the scans' unequal gains for one, which then brightens every scan towards its corners.
+        ExposureMatching matching(connectedImages, config.registration, internalCMS(), flatOriginal);
         matching.exposureMatch(currentStacks(),
-                               {.fitVignetting = fitVignetting && several && !flatOriginal,
+                               {.fitVignetting = fitVignetting && several,
                                 .keepVignetting = !detectVignetting(0),
                                 .keepResponse = isFloat(connectedImages.front()->workImage->pixelType()),
                                 .fitWhiteBalance = matchWhiteBalance && several},
                                stageProgress());
-        matching.overallExposureCorrection(config, flatOriginal);
+        matching.overallExposureCorrection(config);
     }
     UpdateImgLUTs();
     status.processingStep = ProcessingStep::exposureCorrected;

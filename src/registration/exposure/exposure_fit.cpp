@@ -22,8 +22,10 @@ struct Stages {
 
 Stages stagesFor(const ExposureFitOptions& options)
 {
-    ExposureStage exposure{
-        .fitExposures = true, .boundLastImage = options.boundLastImage, .boundResponse = options.boundResponse};
+    ExposureStage exposure{.fitExposures = true,
+                           .boundLastImage = options.boundLastImage,
+                           .boundResponse = options.boundResponse,
+                           .clippedFrom = options.clippedFrom};
     if (options.keepVignetting)
         exposure.vignetting = Vignetting::given;
     else if (options.fitVignetting)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/pixel/clipping.h"
 #include "core/threads/progress.h"
 #include "geometry/photometric/exposure_params.h"
 #include "geometry/photometric/exposure_sample.h"
@@ -13,6 +14,7 @@ struct ExposureFitOptions {
     bool fitWhiteBalance = false;
     bool boundLastImage = false; ///< hold the last free image within 3 EV instead of 5
     bool boundResponse = true;
+    float clippedFrom = clipping::clipped; ///< the recorded value, 0..1, from which on a channel counts as clipped
 };
 
 /// Estimates exposures, and what else the options ask for, so that overlapping images agree at the samples. Starts

@@ -48,31 +48,34 @@ bool isWellExposed(double linear)
 
 /// A channel at the top of the recorded range says only that the light was at least that bright, so a sample with one
 /// tells nothing of the exposures: a clipped sky would shift the white balance of the brighter image.
-bool isClipped(const std::array<float, 4>& colour, bool isLinear)
+bool isClipped(const std::array<float, 4>& colour, bool isLinear, float clippedFrom)
 {
     return !isLinear &&
-           std::any_of(colour.begin(), colour.begin() + 3, [](float value) { return value >= clipping::clipped; });
+           std::any_of(colour.begin(), colour.begin() + 3, [=](float value) { return value >= clippedFrom; });
 }
 
-bool isClipped(const _ExposureSample& sample)
+bool isClipped(const _ExposureSample& sample, float clippedFrom)
 {
-    return isClipped(sample.colour1, sample.linear1) || isClipped(sample.colour2, sample.linear2);
+    return isClipped(sample.colour1, sample.linear1, clippedFrom) ||
+           isClipped(sample.colour2, sample.linear2, clippedFrom);
 }
 
 } // namespace
 
-auto MinimizeExposureTask::brightnessOf(const _ExposureSample& sample, const Curves& curves) -> Brightness
+auto MinimizeExposureTask::brightnessOf(const _ExposureSample& sample, const Curves& curves, float clippedFrom)
+    -> Brightness
 {
     Brightness brightness{.luma1 = luma(sample.colour1), .luma2 = luma(sample.colour2)};
     brightness.linear1 = linearised(brightness.luma1, sample.linear1, curves);
     brightness.linear2 = linearised(brightness.luma2, sample.linear2, curves);
-    brightness.counts = isWellExposed(brightness.linear1) && isWellExposed(brightness.linear2) && !isClipped(sample);
+    brightness.counts =
+        isWellExposed(brightness.linear1) && isWellExposed(brightness.linear2) && !isClipped(sample, clippedFrom);
     return brightness;
 }
 
-auto MinimizeExposureTask::coloursOf(const _ExposureSample& sample, const Curves& curves) -> Colours
+auto MinimizeExposureTask::coloursOf(const _ExposureSample& sample, const Curves& curves, float clippedFrom) -> Colours
 {
-    Colours colours{.counts = !isClipped(sample)};
+    Colours colours{.counts = !isClipped(sample, clippedFrom)};
     for (size_t i = 0; i < colours.linear1.size(); ++i) {
         colours.linear1[i] = linearised(sample.colour1[i], sample.linear1, curves);
         colours.linear2[i] = linearised(sample.colour2[i], sample.linear2, curves);
@@ -142,9 +145,9 @@ void MinimizeExposureTask::prepareSamples()
     if (!stage.fitResponse) {
         for (const _ExposureSample& sample : samples) {
             if (stage.fitWhiteBalance)
-                colours.push_back(coloursOf(sample, curves));
+                colours.push_back(coloursOf(sample, curves, stage.clippedFrom));
             else
-                brightness.push_back(brightnessOf(sample, curves));
+                brightness.push_back(brightnessOf(sample, curves, stage.clippedFrom));
         }
     }
     if (vignettingParam < 0) {
@@ -272,12 +275,13 @@ void MinimizeExposureTask::evaluateRun(samplesRange run, std::span<const double>
                              : falloffs[row];
         const double ratio = a.exposure * falloff1 / (b.exposure * falloff2);
         if (stage.fitWhiteBalance)
-            residuals[row] =
-                exposureWhiteBalanceFitFunction(colours.empty() ? coloursOf(sample, runCurves) : colours[row],
-                                                {ratio * a.blue / b.blue, ratio, ratio * a.red / b.red});
+            residuals[row] = exposureWhiteBalanceFitFunction(
+                colours.empty() ? coloursOf(sample, runCurves, stage.clippedFrom) : colours[row],
+                {ratio * a.blue / b.blue, ratio, ratio * a.red / b.red});
         else
             residuals[row] = exposureFitFunction(
-                sample, brightness.empty() ? brightnessOf(sample, runCurves) : brightness[row], ratio, runCurves);
+                sample, brightness.empty() ? brightnessOf(sample, runCurves, stage.clippedFrom) : brightness[row],
+                ratio, runCurves);
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/pixel/clipping.h"
 #include "geometry/photometric/exposure_params.h"
 #include "geometry/photometric/exposure_sample.h"
 #include "geometry/solver/minimize_task.h"
@@ -19,6 +20,7 @@ struct ExposureStage {
     Vignetting vignetting = Vignetting::none;
     bool boundLastImage = false;
     bool boundResponse = true;
+    float clippedFrom = clipping::clipped; ///< the recorded value, 0..1, from which on a channel counts as clipped
 };
 
 /// One residual per sample: how much its two images disagree once each is predicted from the other. The parameters
@@ -68,8 +70,8 @@ private:
         bool counts = false; ///< nothing clipped
     };
 
-    static Brightness brightnessOf(const _ExposureSample& sample, const Curves& curves);
-    static Colours coloursOf(const _ExposureSample& sample, const Curves& curves);
+    static Brightness brightnessOf(const _ExposureSample& sample, const Curves& curves, float clippedFrom);
+    static Colours coloursOf(const _ExposureSample& sample, const Curves& curves, float clippedFrom);
     static double exposureFitFunction(const _ExposureSample& sample, const Brightness& brightness, double ratio,
                                       const Curves& curves);
     static double exposureWhiteBalanceFitFunction(const Colours& colours, const std::array<double, 3>& ratios);

@@ -21,7 +21,8 @@ using Colour = std::array<float, 4>;
 /// The pixels of one image that are fit to be compared.
 class SampledImage {
 public:
-    SampledImage(const InputImage& input, tInputSize size, tInterpolationMode mode) : image(*input.get(size))
+    SampledImage(const InputImage& input, tInputSize size, tInterpolationMode mode, float brightest = 1)
+        : image(*input.get(size)), brightest_(brightest)
     {
         // The rim of a fisheye's circle is too dark and too blurred.
         constexpr double usableShare = 0.96;
@@ -41,12 +42,12 @@ public:
 
     bool isReadable() const { return read_ && image.hasMemory(); }
 
-    /// False outside the crop and for pixels that are empty or nearly clipped.
+    /// False outside the crop and for pixels that are empty, nearly black or nearly clipped.
     bool read(double x, double y, Colour& colour) const
     {
-        constexpr float brightest = 0.985f;
-        return readAny(x, y, colour) && std::all_of(colour.begin(), colour.begin() + channel::alpha,
-                                                    [](float value) { return value > darkest && value < brightest; });
+        return readAny(x, y, colour) &&
+               std::all_of(colour.begin(), colour.begin() + channel::alpha,
+                           [this](float value) { return value > darkest && value < brightest_; });
     }
 
     /// False outside the crop and for empty pixels.
@@ -63,6 +64,7 @@ public:
     const tbaseImageData& image;
 
 private:
+    float brightest_;
     std::function<Colour(double x, double y)> read_;
     _tpointd cropCentre_;
     double cropRadius_ = 0;
@@ -94,9 +96,11 @@ enum class Pairing {
 /// Compares a pixel of the second image with the place where the first shows it.
 class Comparison {
 public:
-    Comparison(const InputImage& first, const InputImage& second, tInputSize size, Pairing pairing = Pairing::unclipped)
-        : pairing_(pairing), first_(first, size, tInterpolationMode::bilinear),
-          second_(second, size, tInterpolationMode::nn),
+    /// `brightest` bounds the pixels that Pairing::unclipped takes.
+    Comparison(const InputImage& first, const InputImage& second, tInputSize size, Pairing pairing = Pairing::unclipped,
+               float brightest = 1)
+        : pairing_(pairing), first_(first, size, tInterpolationMode::bilinear, brightest),
+          second_(second, size, tInterpolationMode::nn, brightest),
           secondToWorld_(/*inverse=*/false, second.projection.getMapping(second_.image.dimension(), /*withLens=*/true),
                          {}),
           worldToFirst_(directionToImageMapper(first, size))
@@ -176,9 +180,10 @@ int drawSamples(const Comparison& comparison, _ExposureSample* out, int& count, 
 } // namespace
 
 int img2imgSampleCompare(const InputImage* first, const InputImage* second, tInputSize size, _ExposureSample* out,
-                         int& count, int maxSamples, double fraction)
+                         int& count, int maxSamples, double fraction, float brightest)
 {
-    return drawSamples(Comparison(*first, *second, size), out, count, maxSamples, fraction);
+    return drawSamples(Comparison(*first, *second, size, Pairing::unclipped, brightest), out, count, maxSamples,
+                       fraction);
 }
 
 std::vector<_ExposureSample> img2imgClippedSamples(const InputImage* first, const InputImage* second, tInputSize size,

@@ -29,12 +29,17 @@ bool hasOverlaps(const InputImage* image, const std::vector<InputImage*>& others
 /// `closeness` always receives 1 - (angle between the centres) / (the larger diagonal field of view).
 bool doesOverlap(const InputImage* a, const InputImage* b, tInputSize size, double& closeness, double toleranceDeg);
 
+/// The recorded value, 0..1, from which on a channel of a photograph may be clipped, for img2imgSampleCompare().
+inline constexpr float nearlyClippedWhite = 0.985f;
+
 /// Draws `fraction` of the well-exposed pixels that both images show (at least 4, at most `maxSamples`) into `out`,
-/// and stores their number in `count`. Returns how many there were to draw from, or 0 for fewer than 4.
+/// and stores their number in `count`. Returns how many there were to draw from, or 0 for fewer than 4. A pixel is
+/// well exposed where each colour channel lies above 0.015 and below `brightest`, 0..1.
 /// The fields numbered 1 describe `second`; the image indices are left to the caller. Both images must be in memory.
 /// The same images always give the same samples.
 int img2imgSampleCompare(const InputImage* first, const InputImage* second, tInputSize size,
-                         VxRegistration::_ExposureSample* out, int& count, int maxSamples, double fraction);
+                         VxRegistration::_ExposureSample* out, int& count, int maxSamples, double fraction,
+                         float brightest = nearlyClippedWhite);
 
 /// Up to `maxSamples` pixels that both integer images show where one of them may have clipped some colour channel,
 /// not all, that the other recorded below clipping::doubtful; numbered as by img2imgSampleCompare(). Empty for

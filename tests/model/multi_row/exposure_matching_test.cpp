@@ -1,14 +1,18 @@
 #include "core/pixel/clipping.h"
 #include "core/pixel/pixel.h"
+#include "core/stream/stream_image.h"
 #include "geometry/photometric/clipped_light.h"
 #include "geometry/photometric/exposure_correction.h"
+#include "support/printed_page.h"
 #include "support/scene_project.h"
 
 #include <QImage>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <numbers>
+#include <vector>
 
 namespace vlx::test {
 namespace {
@@ -101,6 +105,102 @@ TEST(ExposureMatching, LearnsAClippedChannelOnlyWherePixelsOfBothImagesSawTheSam
     ASSERT_EQ(objectRecorded[channel::blue], 255);
     ASSERT_LT(objectRecorded[channel::green], 235);
     EXPECT_NEAR(blueRaise(bright, objectRecorded), 1, 0.02);
+}
+
+/// `scan` with every channel times `gain`, as a scanner that records the page brighter or darker does.
+QImage withGain(const QImage& scan, double gain)
+{
+    QImage scaled = scan.convertToFormat(QImage::Format_RGB32);
+    const auto times = [gain](int value) { return std::clamp(int(std::lround(value * gain)), 0, 255); };
+    for (int y = 0; y < scaled.height(); ++y) {
+        auto* pixels = reinterpret_cast<QRgb*>(scaled.scanLine(y));
+        for (int x = 0; x < scaled.width(); ++x)
+            pixels[x] = qRgb(times(qRed(pixels[x])), times(qGreen(pixels[x])), times(qBlue(pixels[x])));
+    }
+    return scaled;
+}
+
+/// The median green of the paper, the pixels brighter than the print, in `area` of the page, in a picture that shows
+/// the whole page of `pageSize` pixels at the same scale.
+double paperGreen(const QImage& picture, const QSize& pageSize, const QRect& area)
+{
+    const double scale = double(picture.width()) / pageSize.width();
+    const QRect inPicture = QRect(QPoint(int(area.left() * scale), int(area.top() * scale)),
+                                  QPoint(int(area.right() * scale), int(area.bottom() * scale)))
+                                .intersected(picture.rect());
+    std::vector<int> greens;
+    for (int y = inPicture.top(); y <= inPicture.bottom(); ++y)
+        for (int x = inPicture.left(); x <= inPicture.right(); ++x)
+            if (const QRgb pixel = picture.pixel(x, y); qAlpha(pixel) > 0 && qGreen(pixel) > 200)
+                greens.push_back(qGreen(pixel));
+    if (greens.empty())
+        return 0;
+    std::ranges::nth_element(greens, greens.begin() + std::ssize(greens) / 2);
+    return greens[greens.size() / 2];
+}
+
+TEST(ExposureMatching, KeepsTheBrightestScansPaperItsOwnAndBringsTheOtherScansUpToIt)
+{
+    // Scans of a page of 1000 x 1400 pixels that share 200 pixels with each neighbour, recorded up to 5 % brighter
+    // than the page: paper of 238 in green, up to 250. Brought to the mean and a little darker, as photographs are,
+    // the brighter paper lay among the near-white that the correction spares as clipped and kept more of its level
+    // than the others: every scan came out darker than its file, and the seams stepped as far as in them. Paper past
+    // 250 in red was left out of the fit as clipped, so the brightest of four scans was matched by its print alone,
+    // 5 levels short of the others.
+    const QImage page = printedPage();
+    const struct Scan {
+        QRect area;   ///< of the page
+        QRect own;    ///< the part of the page that no other scan shows, less a margin
+        QRect corner; ///< an outer corner of the scan
+        double gain;
+    } left{{0, 0, 600, 1400}, {40, 40, 320, 1320}, {0, 0, 150, 150}, 1},
+        right{{400, 0, 600, 1400}, {640, 40, 320, 1320}, {850, 1250, 150, 150}, 1.05},
+        topLeft{{0, 0, 600, 800}, {40, 40, 320, 520}, {0, 0, 150, 150}, 1},
+        topRight{{400, 0, 600, 800}, {640, 40, 320, 520}, {850, 0, 150, 150}, 1.05},
+        bottomLeft{{0, 600, 600, 800}, {40, 840, 320, 520}, {0, 1250, 150, 150}, 1.03},
+        bottomRight{{400, 600, 600, 800}, {640, 840, 320, 520}, {850, 1250, 150, 150}, 0.98};
+    const auto brighter = [](Scan scan) {
+        scan.gain = 1.05;
+        return scan;
+    };
+    const auto plain = [](Scan scan) {
+        scan.gain = 1;
+        return scan;
+    };
+    const struct {
+        const char* scanning;
+        std::vector<Scan> scans;
+    } scannings[] = {{"side by side, the right one brighter", {left, right}},
+                     {"side by side, the left one brighter", {brighter(left), plain(right)}},
+                     {"two rows of two", {topLeft, topRight, bottomLeft, bottomRight}}};
+    for (const auto& [scanning, scans] : scannings) {
+        FormatHost formats;
+        const ScratchFolder folder;
+        PanoramaBase::Paths paths;
+        for (const Scan& scan : scans) {
+            paths.push_back(folder.file(QString("scan%1.png").arg(paths.size())));
+            ASSERT_TRUE(withGain(scanOf(page, scan.area, /*degrees=*/0), scan.gain)
+                            .save(QString::fromStdWString(paths.back())));
+        }
+        PanoramaProject project{L"scans", 1, tPanoramaType::multiRow};
+        advance(project, paths, ProcessingStep::rendered);
+        const auto& engine = static_cast<PanoramaMultiRow&>(*project.panorama());
+        ASSERT_TRUE(engine.flatOriginal) << scanning;
+        ASSERT_TRUE(engine.renderedImage) << scanning;
+        const QImage picture = toQImage(*engine.renderedImage);
+
+        std::vector<double> papers;
+        for (const Scan& scan : scans)
+            papers.push_back(paperGreen(picture, page.size(), scan.own));
+        const double brightestFile = std::lround(238 * std::ranges::max(scans, {}, &Scan::gain).gain);
+        EXPECT_NEAR(std::ranges::max(papers), brightestFile, 2) << scanning;
+        EXPECT_LE(std::ranges::max(papers) - std::ranges::min(papers), 2) << scanning;
+        for (size_t i = 0; i < scans.size(); ++i) {
+            EXPECT_NEAR(paperGreen(picture, page.size(), scans[i].corner), papers[i], 2) << scanning << ", scan " << i;
+            // A scanner has no lens whose light falls off.
+            EXPECT_FALSE(engine.images[int(i)]->projection.exposure->hasVignetting()) << scanning << ", scan " << i;
+        }
+    }
 }
 
 } // namespace

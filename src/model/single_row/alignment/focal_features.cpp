@@ -79,7 +79,7 @@ public:
     void fitVignetting(const _panoconfig& config)
     {
         const std::vector<InputImage*> images(standIns_.begin(), standIns_.end());
-        ExposureMatching(images, config.registration, InternalCMS::default_sRGB)
+        ExposureMatching(images, config.registration, InternalCMS::default_sRGB, /*flatOriginal=*/false)
             .exposureMatch(
                 /*stacks=*/{},
                 {.fitVignetting = images.size() >= 3, .keepVignetting = config.keepVignetting, .keepResponse = true},
