@@ -4728,6 +4728,10 @@ Please choose a drive with more free space for temporary files, or render the pa
         <translation>the images were taken for a row shot with the camera on its side, not for a column tilted up and down, and laid along the horizon with up at each image&apos;s left side; if the camera was turned the other way, the panorama is upside down</translation>
     </message>
     <message>
+        <source>Die Bilder wurden für eine Reihe gehalten, die mit der Kamera auf der Seite aufgenommen wurde, und mit der Seite nach oben gelegt, die sie deutlich heller zeigen, wie der Himmel über dem Boden ist; ist diese Seite nicht der Himmel, steht das Panorama auf dem Kopf</source>
+        <translation>the images were taken for a row shot with the camera on its side and laid with the side that they show clearly brighter up, as the sky is over the ground; if that side is not the sky, the panorama is upside down</translation>
+    </message>
+    <message>
         <source>Die Bilder wurden für eine Spalte gehalten, die auf und ab geneigt wurde, nicht für eine Reihe, die mit der Kamera auf der Seite aufgenommen wurde, und da sie nicht zeigen, wie weit sie sich neigt, wurde sie auf dem Horizont zentriert</source>
         <translation>the images were taken for one column tilted up and down, not for a row shot with the camera on its side, and as they do not show how far it leans, it was centred on the horizon</translation>
     </message>

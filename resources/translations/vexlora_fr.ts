@@ -4728,6 +4728,10 @@ Choisissez pour les fichiers temporaires un disque disposant de plus d&apos;espa
         <translation>les images ont été prises pour une rangée photographiée avec l&apos;appareil sur le côté, et non pour une colonne inclinée de haut en bas, et posées le long de l&apos;horizon avec le haut du côté gauche de chaque image ; si l&apos;appareil était tourné dans l&apos;autre sens, le panorama est à l&apos;envers</translation>
     </message>
     <message>
+        <source>Die Bilder wurden für eine Reihe gehalten, die mit der Kamera auf der Seite aufgenommen wurde, und mit der Seite nach oben gelegt, die sie deutlich heller zeigen, wie der Himmel über dem Boden ist; ist diese Seite nicht der Himmel, steht das Panorama auf dem Kopf</source>
+        <translation>les images ont été prises pour une rangée photographiée avec l&apos;appareil sur le côté et posées avec en haut le côté qu&apos;elles montrent nettement plus clair, comme le ciel est au-dessus du sol ; si ce côté n&apos;est pas le ciel, le panorama est à l&apos;envers</translation>
+    </message>
+    <message>
         <source>Die Bilder wurden für eine Spalte gehalten, die auf und ab geneigt wurde, nicht für eine Reihe, die mit der Kamera auf der Seite aufgenommen wurde, und da sie nicht zeigen, wie weit sie sich neigt, wurde sie auf dem Horizont zentriert</source>
         <translation>les images ont été prises pour une colonne inclinée de haut en bas, et non pour une rangée photographiée avec l&apos;appareil sur le côté, et comme elles ne montrent pas de combien elle penche, elle a été centrée sur l&apos;horizon</translation>
     </message>

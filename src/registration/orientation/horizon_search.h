@@ -104,6 +104,30 @@ private:
     /// show the horizon between their views, even where it falls in a seam, and are not turned: `horizonBetweenViews`.
     bool avoidLonePole(const std::vector<_ImageOrientation>& levelled, bool horizonBetweenViews);
 
+    // Which side the sky is on (horizon_sky.cpp).
+
+    /// A direction that the images show, in the world as they lie now, and how bright it is there in 8-bit steps.
+    struct Seen {
+        tvec3<double> direction;
+        double brightness = 0;
+        int image = 0; ///< Its index in the images.
+    };
+
+    /// The images' pixels on a coarse grid, inside their circles; nothing where some image's pixels are not in memory.
+    std::vector<Seen> seenDirections() const;
+
+    /// How much brighter, in 8-bit steps, the images show what lies clearly above the horizon of `top` than what lies
+    /// clearly below it. Nothing where either side is hardly seen.
+    static std::optional<double> skyOverGround(const std::vector<Seen>& seen, const tvec3<double>& top);
+
+    /// The up of the images read with the camera on its side, where that levels them as well as they lie now.
+    std::optional<tvec3<double>> upOnItsSide() const;
+
+    /// Where `guess` leaves open whether the images are upside down, or for circular fisheyes whether the camera was
+    /// on its side, the images are turned the way that shows a sky over the ground, where one way clearly does. Returns
+    /// the guess that is left.
+    HorizonGuess turnToSky(HorizonGuess guess);
+
     // Rings (horizon_rings.cpp).
 
     /// How the views lie with some up made vertical: whether those within 45 degrees of the horizon go round it more

@@ -36,6 +36,8 @@ enum class HorizonGuess {
                             ///< taken as shot upright.
     facingApartTiltedAlike, ///< The images face apart along one line, which leaves how far each is tilted open; they
                             ///< were taken as tilted alike.
+    laidOnItsSideSkyUp,     ///< As laidOnItsSideUpRight, with up on the side that the images show clearly brighter,
+                            ///< as the sky is over the ground; it is upside down where that is not the sky.
 };
 
 /// Levels, turns and centres the images of an aligned panorama as a whole. Angles are degrees. The world's vertical

@@ -302,6 +302,11 @@ QString horizonGuessLine(const PanoramaMultiRow& panorama)
                             "gelegt, mit oben an der linken Seite jedes Bildes; wurde die Kamera andersherum "
                             "gedreht, steht das Panorama auf dem Kopf");
         break;
+    case HorizonGuess::laidOnItsSideSkyUp:
+        guess = QObject::tr("Die Bilder wurden für eine Reihe gehalten, die mit der Kamera auf der Seite aufgenommen "
+                            "wurde, und mit der Seite nach oben gelegt, die sie deutlich heller zeigen, wie der Himmel "
+                            "über dem Boden ist; ist diese Seite nicht der Himmel, steht das Panorama auf dem Kopf");
+        break;
     case HorizonGuess::columnCentred:
         guess = QObject::tr("Die Bilder wurden für eine Spalte gehalten, die auf und ab geneigt wurde, nicht für eine "
                             "Reihe, die mit der Kamera auf der Seite aufgenommen wurde, und da sie nicht zeigen, wie "

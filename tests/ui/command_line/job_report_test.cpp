@@ -291,6 +291,13 @@ TEST_F(JobReport, SaysWhereTheWayUpIsAGuess)
         ASSERT_EQ(scene.engine.connectedImages.size(), cameras.size());
         EXPECT_EQ(horizonGuessLine(scene.engine), line);
     }
+    // Where the pictures showed a sky, the line says that its side was taken for up.
+    SceneProject laidBySky(ProcessingStep::exposureCorrected);
+    laidBySky.engine.horizonGuess = HorizonGuess::laidOnItsSideSkyUp;
+    EXPECT_EQ(horizonGuessLine(laidBySky.engine).toStdString(),
+              "Warning: which way is up is a guess: the images were taken for a row shot with the camera on its side "
+              "and laid with the side that they show clearly brighter up, as the sky is over the ground; if that side "
+              "is not the sky, the panorama is upside down: photo0.png, photo1.png, photo2.png");
 }
 
 TEST_F(JobReport, NamesOverlappingImagesThatOnlyTheWayRoundPlaces)

@@ -1,0 +1,107 @@
+#include "registration/orientation/panorama_orientation.h"
+
+#include "registration/grid/grid_align.h"
+#include "registration/image_angles.h"
+#include "registration/photo_set.h"
+#include "render/overlap/image_hits.h"
+
+#include <gtest/gtest.h>
+
+using namespace vlx;
+
+namespace {
+
+/// Paints what `image` sees, where it now lies, as a light sky over a darker ground.
+void paintSkyOverGround(InputImage& image)
+{
+    for (const tInputSize size : {tInputSize::work, tInputSize::full}) {
+        PanoImage& pixels = *image.get(size);
+        for (int y = 0; y < pixels.height(); ++y) {
+            Pixel8* row = pixels.row<Pixel8>(y);
+            for (int x = 0; x < pixels.width(); ++x) {
+                double yaw, pitch;
+                getInWorldDirection(&image, size, x, y, yaw, pitch);
+                row[x] = pitch < 0 ? Pixel8{230, 210, 190, 0} : Pixel8{60, 100, 80, 0}; // pitch grows downwards
+            }
+        }
+    }
+}
+
+struct Levelled {
+    double tilt = 0; ///< Of the first frame against how it was shot, in degrees.
+    HorizonGuess guess = HorizonGuess::none;
+};
+
+/// Levels circular fisheyes shot as `cameras`, their pictures a sky over the ground or all white.
+Levelled levelled(const std::vector<test::Camera>& cameras, bool sky)
+{
+    test::PhotoSet photos;
+    for (const test::Camera& camera : cameras) {
+        InputImage& image = photos.add(camera);
+        image.setLens(0, 0, 0, 0, {}, {}, tLens::circularFisheye, /*oldModel=*/false);
+        if (sky)
+            paintSkyOverGround(image);
+    }
+    const _ImageOrientation shot = photos.orientation(0);
+    const std::vector<InputImage*> selected = photos.all();
+    PanoramaOrientation orientation(selected, photos);
+    orientation.transformArbitrary3D(30, 10, -20);
+    GridAlign grid;
+    const HorizonGuess guess = orientation.horizonHeuristic3D(grid, {});
+    const tmatrix4x4<double> turn = rotationOf(photos.orientation(0)) * rotationOf(shot).transposed();
+    return {toDegrees(std::acos(std::clamp(turn(1, 1), -1.0, 1.0))), guess};
+}
+
+std::vector<test::Camera> withPoles(std::vector<test::Camera> cameras)
+{
+    for (const double pitch : {89, -89}) {
+        test::Camera pole = cameras.front();
+        pole.pitch = pitch;
+        cameras.push_back(pole);
+    }
+    return cameras;
+}
+
+TEST(HorizonSky, FisheyesOnTheirSideComeOutWithTheSkyUpWhereTheyShowOne)
+{
+    // Turned on its side either way, or a quarter turned to a column, each of these rigs is levelled alike by its
+    // frames' axes; only the pictures tell which way up it was.
+    const test::Camera sideways{.width = 80, .height = 60, .roll = 90, .hfov = 200};
+    const test::Camera otherWay{.width = 80, .height = 60, .roll = -90, .hfov = 200};
+    const test::Camera square{.width = 60, .height = 60, .roll = 90, .hfov = 190};
+    const std::pair<const char*, std::vector<test::Camera>> rigs[] = {
+        {"four round", test::row(sideways, 4, 90)},
+        {"four round, turned the other way", test::row(otherWay, 4, 90)},
+        {"three round", test::row(square, 3, 120)},
+        {"back to back", test::row(sideways, 2, 180)},
+        {"a pair a third apart", test::row(otherWay, 2, 120)},
+        {"four round and the poles", withPoles(test::row(square, 4, 90))},
+    };
+    for (const auto& [name, cameras] : rigs) {
+        SCOPED_TRACE(name);
+        const Levelled withSky = levelled(cameras, /*sky=*/true);
+        EXPECT_LT(withSky.tilt, 0.5);
+        EXPECT_EQ(withSky.guess, HorizonGuess::laidOnItsSideSkyUp);
+        // Without a sky the frames tell nothing, and the levelling says that it guessed.
+        const Levelled blank = levelled(cameras, /*sky=*/false);
+        EXPECT_NE(blank.guess, HorizonGuess::laidOnItsSideSkyUp);
+        EXPECT_NE(blank.guess, HorizonGuess::none);
+    }
+}
+
+TEST(HorizonSky, AFisheyePairTiltedUpAndDownStaysAColumnUnderItsSky)
+{
+    // The frame looking up sees the sky and the one looking down the ground; a quarter turn would lay each across
+    // the horizon, both halves alike.
+    for (const double apart : {60, 90}) {
+        SCOPED_TRACE(apart);
+        const test::Camera up{.width = 60, .height = 60, .pitch = -apart / 2, .hfov = 190};
+        test::Camera down = up;
+        down.pitch = apart / 2;
+        const Levelled withSky = levelled({up, down}, /*sky=*/true);
+        EXPECT_LT(withSky.tilt, 0.5);
+        EXPECT_EQ(withSky.guess, HorizonGuess::columnCentred);
+    }
+}
+
+} // namespace
