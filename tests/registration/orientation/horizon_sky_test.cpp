@@ -89,18 +89,28 @@ TEST(HorizonSky, FisheyesOnTheirSideComeOutWithTheSkyUpWhereTheyShowOne)
     }
 }
 
-TEST(HorizonSky, AFisheyePairTiltedUpAndDownStaysAColumnUnderItsSky)
+TEST(HorizonSky, FisheyesHeldUprightStayUprightUnderTheirSky)
 {
-    // The frame looking up sees the sky and the one looking down the ground; a quarter turn would lay each across
-    // the horizon, both halves alike.
-    for (const double apart : {60, 90}) {
-        SCOPED_TRACE(apart);
-        const test::Camera up{.width = 60, .height = 60, .pitch = -apart / 2, .hfov = 190};
-        test::Camera down = up;
+    // A pair tilted up and down: the frame looking up sees the sky and the one looking down the ground, and a quarter
+    // turn would lay each across the horizon, both halves alike. A ring with lenses at the poles: turned a quarter, the
+    // pole lenses would look along the horizon and the ring's lenses at the poles.
+    const test::Camera square{.width = 60, .height = 60, .hfov = 190};
+    const auto tiltedApart = [&](double apart) {
+        test::Camera up = square, down = square;
+        up.pitch = -apart / 2;
         down.pitch = apart / 2;
-        const Levelled withSky = levelled({up, down}, /*sky=*/true);
+        return std::vector{up, down};
+    };
+    const std::tuple<const char*, std::vector<test::Camera>, HorizonGuess> rigs[] = {
+        {"pair 60 apart", tiltedApart(60), HorizonGuess::columnCentred},
+        {"pair 90 apart", tiltedApart(90), HorizonGuess::columnCentred},
+        {"four round and the poles", withPoles(test::row(square, 4, 90)), HorizonGuess::ringKeptUpright},
+    };
+    for (const auto& [name, cameras, guess] : rigs) {
+        SCOPED_TRACE(name);
+        const Levelled withSky = levelled(cameras, /*sky=*/true);
         EXPECT_LT(withSky.tilt, 0.5);
-        EXPECT_EQ(withSky.guess, HorizonGuess::columnCentred);
+        EXPECT_EQ(withSky.guess, guess);
     }
 }
 
