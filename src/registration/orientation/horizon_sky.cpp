@@ -132,7 +132,11 @@ HorizonGuess HorizonSearch::turnToSky(HorizonGuess guess)
     }
     debug_message("What lies above the horizon is %.1f steps brighter than what lies below, %.1f the other way",
                   asLevelled, otherWay);
-    if (otherWay >= clearly && otherWay - asLevelled >= clearly) {
+    // A quarter turn has to part the pictures into a bright and a dark half more clearly than the way they lie does,
+    // whichever half of that is the brighter: a ground brighter than its sky (snow, a lit floor) parts them as well as
+    // a sky, and the halves that a quarter turn compares then differ only as far as the light falls from one side.
+    const double toBeat = sideUp ? std::abs(asLevelled) : asLevelled;
+    if (otherWay >= clearly && otherWay - toBeat >= clearly) {
         if (sideUp)
             PanoramaOrientation::applyUpVector(images_, *sideUp);
         if (skyOverGround(seenDirections(), zenith).value_or(0) < 0)

@@ -7,12 +7,31 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <string>
+
 using namespace vlx;
 
 namespace {
 
-/// Paints what `image` sees, where it now lies, as a light sky over a darker ground.
-void paintSkyOverGround(InputImage& image)
+/// What the world shows in a direction; pitch grows downwards.
+using Scenery = Pixel8 (*)(double yaw, double pitch);
+
+Pixel8 skyOverGround(double /*yaw*/, double pitch)
+{
+    return pitch < 0 ? Pixel8{230, 210, 190, 0} : Pixel8{60, 100, 80, 0};
+}
+
+/// Snow under a grey sky, with the sun to one side: the ground is far brighter than the sky, and each is brighter on
+/// the sunny side, though by less.
+Pixel8 snowInSideLight(double yaw, double pitch)
+{
+    const uint8_t grey = (pitch < 0 ? 120 : 210) + (std::sin(yaw) > 0 ? 30 : 0);
+    return {grey, grey, grey, 0};
+}
+
+/// Paints what `image` sees, where it now lies.
+void paint(InputImage& image, Scenery scenery)
 {
     for (const tInputSize size : {tInputSize::work, tInputSize::full}) {
         PanoImage& pixels = *image.get(size);
@@ -21,7 +40,7 @@ void paintSkyOverGround(InputImage& image)
             for (int x = 0; x < pixels.width(); ++x) {
                 double yaw, pitch;
                 getInWorldDirection(&image, size, x, y, yaw, pitch);
-                row[x] = pitch < 0 ? Pixel8{230, 210, 190, 0} : Pixel8{60, 100, 80, 0}; // pitch grows downwards
+                row[x] = scenery(yaw, pitch);
             }
         }
     }
@@ -32,15 +51,15 @@ struct Levelled {
     HorizonGuess guess = HorizonGuess::none;
 };
 
-/// Levels circular fisheyes shot as `cameras`, their pictures a sky over the ground or all white.
-Levelled levelled(const std::vector<test::Camera>& cameras, bool sky)
+/// Levels circular fisheyes shot as `cameras`, their pictures of `scenery` or, without one, all white.
+Levelled levelled(const std::vector<test::Camera>& cameras, Scenery scenery)
 {
     test::PhotoSet photos;
     for (const test::Camera& camera : cameras) {
         InputImage& image = photos.add(camera);
         image.setLens(0, 0, 0, 0, {}, {}, tLens::circularFisheye, /*oldModel=*/false);
-        if (sky)
-            paintSkyOverGround(image);
+        if (scenery)
+            paint(image, scenery);
     }
     const _ImageOrientation shot = photos.orientation(0);
     const std::vector<InputImage*> selected = photos.all();
@@ -79,11 +98,11 @@ TEST(HorizonSky, FisheyesOnTheirSideComeOutWithTheSkyUpWhereTheyShowOne)
     };
     for (const auto& [name, cameras] : rigs) {
         SCOPED_TRACE(name);
-        const Levelled withSky = levelled(cameras, /*sky=*/true);
+        const Levelled withSky = levelled(cameras, skyOverGround);
         EXPECT_LT(withSky.tilt, 0.5);
         EXPECT_EQ(withSky.guess, HorizonGuess::laidOnItsSideSkyUp);
         // Without a sky the frames tell nothing, and the levelling says that it guessed.
-        const Levelled blank = levelled(cameras, /*sky=*/false);
+        const Levelled blank = levelled(cameras, nullptr);
         EXPECT_NE(blank.guess, HorizonGuess::laidOnItsSideSkyUp);
         EXPECT_NE(blank.guess, HorizonGuess::none);
     }
@@ -106,12 +125,15 @@ TEST(HorizonSky, FisheyesHeldUprightStayUprightUnderTheirSky)
         {"pair 90 apart", tiltedApart(90), HorizonGuess::columnCentred},
         {"four round and the poles", withPoles(test::row(square, 4, 90)), HorizonGuess::ringKeptUpright},
     };
-    for (const auto& [name, cameras, guess] : rigs) {
-        SCOPED_TRACE(name);
-        const Levelled withSky = levelled(cameras, /*sky=*/true);
-        EXPECT_LT(withSky.tilt, 0.5);
-        EXPECT_EQ(withSky.guess, guess);
-    }
+    // Snow lit from one side parts their halves the quarter-turned way too, but less than the way they lie.
+    const std::pair<const char*, Scenery> sceneries[] = {{"sky", skyOverGround}, {"snow", snowInSideLight}};
+    for (const auto& [name, cameras, guess] : rigs)
+        for (const auto& [sceneryName, scenery] : sceneries) {
+            SCOPED_TRACE(std::string(name) + " under " + sceneryName);
+            const Levelled upright = levelled(cameras, scenery);
+            EXPECT_LT(upright.tilt, 0.5);
+            EXPECT_EQ(upright.guess, guess);
+        }
 }
 
 } // namespace
