@@ -6508,16 +6508,16 @@ or whether the focal length or lens correction must be changed under &quot;Param
         <translation>The files give different focal lengths (%1), but the alignment found the same one for all images: %2.</translation>
     </message>
     <message>
-        <source>Weder die Dateien noch die Vorgaben nennen das Objektiv der Bilder, und ihre Kontrollpunkte krümmen sich, wie es nur ein Fisheye tut, das die Bilder ausfüllt. Sie wurden daher als Vollformat-Fisheye ausgerichtet (%1). Unter „Vorgaben“ lässt sich ein anderes Objektiv wählen.</source>
-        <translation>Neither the files nor the parameters name the lens of the images, and their control points bend as only a fisheye that fills the frames bends them. They were therefore aligned as a full-frame fisheye (%1). Another lens can be chosen under “Parameters”.</translation>
-    </message>
-    <message>
         <source>Die Bilder wurden mit unterschiedlichen Brennweiten aufgenommen; jede Brennweite erhielt bei der Ausrichtung ein eigenes Objektiv: %1.</source>
         <translation>The images were taken at different focal lengths; each focal length was given a lens of its own in the alignment: %1.</translation>
     </message>
     <message>
-        <source>Die Bilder zeigen einen dunklen Rand wie den Bildkreis eines zirkularen Fisheyes, doch bei der Brennweite, die ihre Überlappungen zeigen, %1 mm, umfasst er weniger als der jedes Fisheyes. Sie wurden daher durch ein gewöhnliches Objektiv ausgerichtet (%2). Unter „Vorgaben“ lässt sich das zirkulare Fisheye wählen.</source>
-        <translation>The images show a dark rim like the image circle of a circular fisheye, but at the focal length that their overlaps show, %1 mm, it spans less than that of any fisheye. They were therefore aligned through an ordinary lens (%2). The circular fisheye can be chosen under “Parameters”.</translation>
+        <source>Weder die Dateien noch die Vorgaben nennen das Objektiv der Bilder, und ihre Kontrollpunkte krümmen sich, wie es nur ein Fisheye tut, das die Bilder ausfüllt. Sie wurden daher als Vollformat-Fisheye ausgerichtet (%1). Unter „Panorama › Bearbeiten › Vorgaben/Brennweite ändern...“ lässt sich ein anderes Objektiv wählen; „OK“ richtet die Bilder dann damit neu aus.</source>
+        <translation>Neither the files nor the parameters name the lens of the images, and their control points bend as only a fisheye that fills the frames bends them. They were therefore aligned as a full-frame fisheye (%1). Another lens can be chosen under “Panorama › Edit › Change Parameters/Focal Length...”; “OK” then aligns the images through it again.</translation>
+    </message>
+    <message>
+        <source>Die Bilder zeigen einen dunklen Rand wie den Bildkreis eines zirkularen Fisheyes, doch bei der Brennweite, die ihre Überlappungen zeigen, %1 mm, umfasst er weniger als der jedes Fisheyes. Sie wurden daher durch ein gewöhnliches Objektiv ausgerichtet (%2). Unter „Panorama › Bearbeiten › Vorgaben/Brennweite ändern...“ lässt sich das zirkulare Fisheye wählen; „OK“ richtet die Bilder dann damit neu aus.</source>
+        <translation>The images show a dark rim like the image circle of a circular fisheye, but at the focal length that their overlaps show, %1 mm, it spans less than that of any fisheye. They were therefore aligned through an ordinary lens (%2). The circular fisheye can be chosen under “Panorama › Edit › Change Parameters/Focal Length...”; “OK” then aligns the images through it again.</translation>
     </message>
 </context>
 <context>

@@ -6508,16 +6508,16 @@ ou s&apos;il faut modifier la focale ou la correction de l&apos;objectif sous «
         <translation>Les fichiers indiquent des focales différentes (%1), mais l&apos;alignement a trouvé la même pour toutes les images : %2.</translation>
     </message>
     <message>
-        <source>Weder die Dateien noch die Vorgaben nennen das Objektiv der Bilder, und ihre Kontrollpunkte krümmen sich, wie es nur ein Fisheye tut, das die Bilder ausfüllt. Sie wurden daher als Vollformat-Fisheye ausgerichtet (%1). Unter „Vorgaben“ lässt sich ein anderes Objektiv wählen.</source>
-        <translation>Ni les fichiers ni les paramètres ne nomment l&apos;objectif des images, et leurs points de contrôle se courbent comme seul le fait un fisheye qui remplit les images. Elles ont donc été alignées comme fisheye plein format (%1). Un autre objectif peut être choisi sous « Paramètres ».</translation>
-    </message>
-    <message>
         <source>Die Bilder wurden mit unterschiedlichen Brennweiten aufgenommen; jede Brennweite erhielt bei der Ausrichtung ein eigenes Objektiv: %1.</source>
         <translation>Les images ont été prises à des focales différentes ; chaque focale a reçu son propre objectif lors de l&apos;alignement : %1.</translation>
     </message>
     <message>
-        <source>Die Bilder zeigen einen dunklen Rand wie den Bildkreis eines zirkularen Fisheyes, doch bei der Brennweite, die ihre Überlappungen zeigen, %1 mm, umfasst er weniger als der jedes Fisheyes. Sie wurden daher durch ein gewöhnliches Objektiv ausgerichtet (%2). Unter „Vorgaben“ lässt sich das zirkulare Fisheye wählen.</source>
-        <translation>Les images montrent un bord sombre comme le cercle image d&apos;un fisheye circulaire, mais à la focale que montrent leurs recouvrements, %1 mm, il couvre moins que celui de tout fisheye. Elles ont donc été alignées à travers un objectif ordinaire (%2). Le fisheye circulaire peut être choisi sous « Paramètres ».</translation>
+        <source>Weder die Dateien noch die Vorgaben nennen das Objektiv der Bilder, und ihre Kontrollpunkte krümmen sich, wie es nur ein Fisheye tut, das die Bilder ausfüllt. Sie wurden daher als Vollformat-Fisheye ausgerichtet (%1). Unter „Panorama › Bearbeiten › Vorgaben/Brennweite ändern...“ lässt sich ein anderes Objektiv wählen; „OK“ richtet die Bilder dann damit neu aus.</source>
+        <translation>Ni les fichiers ni les paramètres ne nomment l'objectif des images, et leurs points de contrôle se courbent comme seul le fait un fisheye qui remplit les images. Elles ont donc été alignées comme fisheye plein format (%1). Un autre objectif peut être choisi sous « Panorama › Édition › Modifier les paramètres/la focale... » ; « OK » aligne alors de nouveau les images avec lui.</translation>
+    </message>
+    <message>
+        <source>Die Bilder zeigen einen dunklen Rand wie den Bildkreis eines zirkularen Fisheyes, doch bei der Brennweite, die ihre Überlappungen zeigen, %1 mm, umfasst er weniger als der jedes Fisheyes. Sie wurden daher durch ein gewöhnliches Objektiv ausgerichtet (%2). Unter „Panorama › Bearbeiten › Vorgaben/Brennweite ändern...“ lässt sich das zirkulare Fisheye wählen; „OK“ richtet die Bilder dann damit neu aus.</source>
+        <translation>Les images montrent un bord sombre comme le cercle image d'un fisheye circulaire, mais à la focale que montrent leurs recouvrements, %1 mm, il couvre moins que celui de tout fisheye. Elles ont donc été alignées à travers un objectif ordinaire (%2). Le fisheye circulaire peut être choisi sous « Panorama › Édition › Modifier les paramètres/la focale... » ; « OK » aligne alors de nouveau les images avec lui.</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,7 @@
 
 #include "registration/bundle/lens_image_group.h"
 #include "ui/services/folders.h"
+#include "ui/shell/commands/stitch_questions.h"
 #include "ui/toolboxes/focal/toolbox_focal.h"
 #include "ui/toolboxes/presets/preset_folder.h"
 
@@ -10,6 +11,7 @@
 #include <QInputDialog>
 #include <QMenu>
 #include <QMessageBox>
+#include <QTimer>
 
 namespace vlx::test {
 namespace {
@@ -93,6 +95,40 @@ TEST_F(FocalPage, AStitchThatAskedForPresetsResumesWithTheTypedFocalLength)
     std::vector<lensImageGroup> lenses;
     const double pixelsPerMM = sphere().initImageGroups(lenses, /*refine=*/false);
     EXPECT_NEAR(lenses.at(0).focalLength / pixelsPerMM, 30, 1e-9);
+}
+
+TEST_F(FocalPage, AnotherLensChosenOnceTheAlignmentTookTheFramesForAFisheyeIsAlignedThrough)
+{
+    // Frames that a fisheye fills, whose lens nothing names: the alignment takes them for a full-frame fisheye's by how
+    // their points bend, and its note sends the user here. Whichever lens is chosen then aligns them again.
+    std::vector<Camera> fisheyes;
+    for (int i = 0; i < 6; ++i)
+        fisheyes.push_back(
+            {.width = 480, .height = 320, .yaw = 60.0 * i, .pitch = i % 2 ? 3.0 : -3.0, .hfov = 150, .fisheye = true});
+    main.import(fisheyes);
+    config().focalMode = FocalMode::automatic;
+    main->AlignMultiRowPano({.quiet = true, .firstAlignment = true});
+    ASSERT_TRUE(sphere().takenForFisheyeByBend);
+    ASSERT_EQ(sphere().lensType(), tLens::fullFrameFisheye);
+    const QString note = lensesFoundText(sphere());
+    for (const char* step : {"menuPanorama", "menuBearbeiten"})
+        EXPECT_TRUE(note.contains(main->findChild<QMenu*>(step)->title() + " › ")) << step;
+    EXPECT_TRUE(note.contains(main->action("actionEditFocal")->text() + "“")) << note.toStdString();
+
+    // Through an ordinary lens they fit badly, which the window says.
+    QTimer user;
+    QObject::connect(&user, &QTimer::timeout, [] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
+            box->close();
+    });
+    user.start(5);
+    main.trigger("actionEditFocal");
+    ASSERT_TRUE(Toolbox->isCurrent(Page::focal));
+    enter("lensCombo", int(tLens::regular));
+    click("OkButton");
+    EXPECT_GE(window().processingStep(), ProcessingStep::exposureCorrected);
+    EXPECT_EQ(sphere().lensType(), tLens::regular);
+    EXPECT_FALSE(sphere().takenForFisheyeByBend);
 }
 
 TEST_F(FocalPage, ARowOfFisheyeImagesBecomesAMultiRowProject)

@@ -175,15 +175,17 @@ QString lensesFoundText(const PanoramaMultiRow& panorama)
         found << VexloraQT::tr(
                      "Weder die Dateien noch die Vorgaben nennen das Objektiv der Bilder, und ihre Kontrollpunkte "
                      "krümmen sich, wie es nur ein Fisheye tut, das die Bilder ausfüllt. Sie wurden daher "
-                     "als Vollformat-Fisheye ausgerichtet (%1). Unter „Vorgaben“ lässt sich ein anderes "
-                     "Objektiv wählen.")
+                     "als Vollformat-Fisheye ausgerichtet (%1). Unter „Panorama › Bearbeiten › "
+                     "Vorgaben/Brennweite ändern...“ lässt sich ein anderes Objektiv wählen; „OK“ richtet die Bilder "
+                     "dann damit neu aus.")
                      .arg(imageFileNames(panorama, all));
     }
     if (const std::vector<int> placed = placedImages(panorama); panorama.circlesBeliedByLength && !placed.empty())
         found << VexloraQT::tr("Die Bilder zeigen einen dunklen Rand wie den Bildkreis eines zirkularen Fisheyes, doch "
                                "bei der Brennweite, die ihre Überlappungen zeigen, %1 mm, umfasst er weniger als der "
                                "jedes Fisheyes. Sie wurden daher durch ein gewöhnliches Objektiv ausgerichtet (%2). "
-                               "Unter „Vorgaben“ lässt sich das zirkulare Fisheye wählen.")
+                               "Unter „Panorama › Bearbeiten › Vorgaben/Brennweite ändern...“ lässt sich das zirkulare "
+                               "Fisheye wählen; „OK“ richtet die Bilder dann damit neu aus.")
                      .arg(alignedFocalLength(panorama, placed.front()), 0, 'f', 0)
                      .arg(imageFileNames(panorama, placed));
     return found.join("\n\n");

@@ -55,10 +55,11 @@ tLens LensSettings::lens() const
 
 void LensSettings::chooseLens(tLens chosen)
 {
-    if (vlx::isFisheye(chosen) && chosen != lens()) {
+    if (vlx::isFisheye(chosen) && chosen != lens())
         config_.converterFactor = neutralConverter;
+    // An ordinary lens chosen in place of a fisheye that the alignment proposed must not be proposed over again.
+    if (chosen != lens() && (vlx::isFisheye(chosen) || vlx::isFisheye(lens())))
         engine_.status.lensTypeChosen = true;
-    }
     lensMode() = int32_t(chosen);
 }
 

@@ -62,12 +62,14 @@ TEST(StitchQuestions, AnAlignmentTellsTheLensesThatItDecidedOnAndNamesTheirFiles
     EXPECT_EQ(lensesFoundText(engine), "");
     engine.flatOriginal = false;
     engine.takenForFisheyeByBend = true;
-    EXPECT_EQ(lensesFoundText(engine).toStdString(),
-              oneFound.toStdString() +
-                  "\n\nWeder die Dateien noch die Vorgaben nennen das Objektiv der Bilder, und ihre Kontrollpunkte "
-                  "krümmen sich, wie es nur ein Fisheye tut, das die Bilder ausfüllt. Sie wurden daher als "
-                  "Vollformat-Fisheye ausgerichtet (photo0.png, photo1.png, photo2.png). Unter „Vorgaben“ lässt sich "
-                  "ein anderes Objektiv wählen.");
+    EXPECT_EQ(
+        lensesFoundText(engine).toStdString(),
+        oneFound.toStdString() +
+            "\n\nWeder die Dateien noch die Vorgaben nennen das Objektiv der Bilder, und ihre Kontrollpunkte "
+            "krümmen sich, wie es nur ein Fisheye tut, das die Bilder ausfüllt. Sie wurden daher als "
+            "Vollformat-Fisheye ausgerichtet (photo0.png, photo1.png, photo2.png). Unter „Panorama › Bearbeiten › "
+            "Vorgaben/Brennweite ändern...“ lässt sich ein anderes Objektiv wählen; „OK“ richtet die Bilder dann "
+            "damit neu aus.");
     // Frames whose rim was taken for a fisheye's circle until the length that their overlaps showed belied it.
     engine.takenForFisheyeByBend = false;
     engine.circlesBeliedByLength = true;
@@ -76,7 +78,8 @@ TEST(StitchQuestions, AnAlignmentTellsTheLensesThatItDecidedOnAndNamesTheirFiles
                   "\n\nDie Bilder zeigen einen dunklen Rand wie den Bildkreis eines zirkularen Fisheyes, doch bei der "
                   "Brennweite, die ihre Überlappungen zeigen, 37 mm, umfasst er weniger als der jedes Fisheyes. Sie "
                   "wurden daher durch ein gewöhnliches Objektiv ausgerichtet (photo0.png, photo1.png, photo2.png). "
-                  "Unter „Vorgaben“ lässt sich das zirkulare Fisheye wählen.");
+                  "Unter „Panorama › Bearbeiten › Vorgaben/Brennweite ändern...“ lässt sich das zirkulare Fisheye "
+                  "wählen; „OK“ richtet die Bilder dann damit neu aus.");
 }
 
 TEST(StitchQuestions, OnlyASingleRowThatAlignsThroughOneLensAsksAboutUnequalFocalLengths)
