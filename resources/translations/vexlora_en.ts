@@ -4776,10 +4776,6 @@ Please choose a drive with more free space for temporary files, or render the pa
         <translation>Warning: the images do not fit the focal length given, %1: their control points show %2, at which they were aligned: %3</translation>
     </message>
     <message>
-        <source>Warnung: Die Bilder reichen fast ganz herum, lassen aber eine Lücke von %1° zwischen %2 und %3; wurden sie ganz herum aufgenommen, konnte die Ausrichtung den Ring nicht schließen</source>
-        <translation>Warning: the images go nearly all the way round but leave a gap of %1° between %2 and %3; if they were shot all the way round, the alignment could not close the ring</translation>
-    </message>
-    <message>
         <source>Warnung: Die Passpunkte dieser sich überlappenden Bilder stehen im Widerspruch zu allen anderen, wie auf einem Gegenstand nahe der Kamera, sodass nur die anderen sie platzieren und ihre Naht eine Stufe zeigen kann: %1</source>
         <translation>Warning: the control points of these overlapping images are at odds with all the others, as on an object near the camera, so that only the others place them and their seam may show a step: %1</translation>
     </message>
@@ -4972,6 +4968,18 @@ Please choose a drive with more free space for temporary files, or render the pa
     <message>
         <source>Warnung: Die Bilder zeigen einen dunklen Rand wie den Bildkreis eines zirkularen Fisheyes, doch bei der Brennweite, die ihre Überlappungen zeigen, %1, umfasst er weniger als der jedes Fisheyes; sie wurden durch ein gewöhnliches Objektiv ausgerichtet, -pl 2 richtet sie als zirkulares Fisheye aus: %2</source>
         <translation>Warning: the images show a dark rim like the image circle of a circular fisheye, but at the focal length that their overlaps show, %1, it spans less than that of any fisheye; they were aligned through an ordinary lens, -pl 2 aligns them as a circular fisheye: %2</translation>
+    </message>
+    <message>
+        <source>Warnung: Die Bilder reichen fast ganz herum, lassen aber eine Lücke von %1, die kein Bild zeigt; wurden sie ganz herum aufgenommen, konnte die Ausrichtung den Ring nicht schließen</source>
+        <translation>Warning: the images go nearly all the way round but leave a gap of %1 that no image shows; if they were shot all the way round, the alignment could not close the ring</translation>
+    </message>
+    <message>
+        <source>Warnung: Die Bilder reichen fast ganz herum, lassen aber Lücken, die kein Bild zeigt: %1; wurden sie ganz herum aufgenommen, fehlen dort Bilder, oder die Ausrichtung konnte den Ring nicht schließen</source>
+        <translation>Warning: the images go nearly all the way round but leave gaps that no image shows: %1; if they were shot all the way round, frames are missing there or the alignment could not close the ring</translation>
+    </message>
+    <message>
+        <source>%1° zwischen %2 und %3</source>
+        <translation>%1° between %2 and %3</translation>
     </message>
 </context>
 <context>
@@ -6518,6 +6526,14 @@ or whether the focal length or lens correction must be changed under &quot;Param
     <message>
         <source>Die Bilder zeigen einen dunklen Rand wie den Bildkreis eines zirkularen Fisheyes, doch bei der Brennweite, die ihre Überlappungen zeigen, %1 mm, umfasst er weniger als der jedes Fisheyes. Sie wurden daher durch ein gewöhnliches Objektiv ausgerichtet (%2). Unter „Panorama › Bearbeiten › Vorgaben/Brennweite ändern...“ lässt sich das zirkulare Fisheye wählen; „OK“ richtet die Bilder dann damit neu aus.</source>
         <translation>The images show a dark rim like the image circle of a circular fisheye, but at the focal length that their overlaps show, %1 mm, it spans less than that of any fisheye. They were therefore aligned through an ordinary lens (%2). The circular fisheye can be chosen under “Panorama › Edit › Change Parameters/Focal Length...”; “OK” then aligns the images through it again.</translation>
+    </message>
+    <message>
+        <source>Die Bilder reichen fast ganz herum, lassen aber eine Lücke von %1, die kein Bild zeigt. Wurden sie ganz herum aufgenommen, konnte die Ausrichtung den Ring nicht schließen.</source>
+        <translation>The images go nearly all the way round but leave a gap of %1 that no image shows. If they were shot all the way round, the alignment could not close the ring.</translation>
+    </message>
+    <message>
+        <source>Die Bilder reichen fast ganz herum, lassen aber Lücken, die kein Bild zeigt: %1. Wurden sie ganz herum aufgenommen, fehlen dort Bilder, oder die Ausrichtung konnte den Ring nicht schließen.</source>
+        <translation>The images go nearly all the way round but leave gaps that no image shows: %1. If they were shot all the way round, frames are missing there or the alignment could not close the ring.</translation>
     </message>
 </context>
 <context>

@@ -4776,10 +4776,6 @@ Choisissez pour les fichiers temporaires un disque disposant de plus d&apos;espa
         <translation>Avertissement : les images ne correspondent pas à la focale indiquée, %1 : leurs points de contrôle montrent %2, focale avec laquelle elles ont été alignées : %3</translation>
     </message>
     <message>
-        <source>Warnung: Die Bilder reichen fast ganz herum, lassen aber eine Lücke von %1° zwischen %2 und %3; wurden sie ganz herum aufgenommen, konnte die Ausrichtung den Ring nicht schließen</source>
-        <translation>Avertissement : les images font presque tout le tour mais laissent un vide de %1° entre %2 et %3 ; si elles ont été prises sur tout le tour, l&apos;alignement n&apos;a pas pu fermer l&apos;anneau</translation>
-    </message>
-    <message>
         <source>Warnung: Die Passpunkte dieser sich überlappenden Bilder stehen im Widerspruch zu allen anderen, wie auf einem Gegenstand nahe der Kamera, sodass nur die anderen sie platzieren und ihre Naht eine Stufe zeigen kann: %1</source>
         <translation>Avertissement : les points de contrôle de ces images qui se chevauchent contredisent tous les autres, comme sur un objet proche de l&apos;appareil, de sorte que seules les autres les placent et que leur raccord peut montrer un décalage : %1</translation>
     </message>
@@ -4972,6 +4968,18 @@ Choisissez pour les fichiers temporaires un disque disposant de plus d&apos;espa
     <message>
         <source>Warnung: Die Bilder zeigen einen dunklen Rand wie den Bildkreis eines zirkularen Fisheyes, doch bei der Brennweite, die ihre Überlappungen zeigen, %1, umfasst er weniger als der jedes Fisheyes; sie wurden durch ein gewöhnliches Objektiv ausgerichtet, -pl 2 richtet sie als zirkulares Fisheye aus: %2</source>
         <translation>Avertissement : les images montrent un bord sombre comme le cercle image d&apos;un fisheye circulaire, mais à la focale que montrent leurs recouvrements, %1, il couvre moins que celui de tout fisheye ; elles ont été alignées à travers un objectif ordinaire, -pl 2 les aligne comme fisheye circulaire : %2</translation>
+    </message>
+    <message>
+        <source>Warnung: Die Bilder reichen fast ganz herum, lassen aber eine Lücke von %1, die kein Bild zeigt; wurden sie ganz herum aufgenommen, konnte die Ausrichtung den Ring nicht schließen</source>
+        <translation>Avertissement : les images font presque tout le tour mais laissent un vide de %1 qu'aucune image ne montre ; si elles ont été prises sur tout le tour, l'alignement n'a pas pu fermer l'anneau</translation>
+    </message>
+    <message>
+        <source>Warnung: Die Bilder reichen fast ganz herum, lassen aber Lücken, die kein Bild zeigt: %1; wurden sie ganz herum aufgenommen, fehlen dort Bilder, oder die Ausrichtung konnte den Ring nicht schließen</source>
+        <translation>Avertissement : les images font presque tout le tour mais laissent des vides qu'aucune image ne montre : %1 ; si elles ont été prises sur tout le tour, des images y manquent ou l'alignement n'a pas pu fermer l'anneau</translation>
+    </message>
+    <message>
+        <source>%1° zwischen %2 und %3</source>
+        <translation>%1° entre %2 et %3</translation>
     </message>
 </context>
 <context>
@@ -6513,11 +6521,19 @@ ou s&apos;il faut modifier la focale ou la correction de l&apos;objectif sous «
     </message>
     <message>
         <source>Weder die Dateien noch die Vorgaben nennen das Objektiv der Bilder, und ihre Kontrollpunkte krümmen sich, wie es nur ein Fisheye tut, das die Bilder ausfüllt. Sie wurden daher als Vollformat-Fisheye ausgerichtet (%1). Unter „Panorama › Bearbeiten › Vorgaben/Brennweite ändern...“ lässt sich ein anderes Objektiv wählen; „OK“ richtet die Bilder dann damit neu aus.</source>
-        <translation>Ni les fichiers ni les paramètres ne nomment l'objectif des images, et leurs points de contrôle se courbent comme seul le fait un fisheye qui remplit les images. Elles ont donc été alignées comme fisheye plein format (%1). Un autre objectif peut être choisi sous « Panorama › Édition › Modifier les paramètres/la focale... » ; « OK » aligne alors de nouveau les images avec lui.</translation>
+        <translation>Ni les fichiers ni les paramètres ne nomment l&apos;objectif des images, et leurs points de contrôle se courbent comme seul le fait un fisheye qui remplit les images. Elles ont donc été alignées comme fisheye plein format (%1). Un autre objectif peut être choisi sous « Panorama › Édition › Modifier les paramètres/la focale... » ; « OK » aligne alors de nouveau les images avec lui.</translation>
     </message>
     <message>
         <source>Die Bilder zeigen einen dunklen Rand wie den Bildkreis eines zirkularen Fisheyes, doch bei der Brennweite, die ihre Überlappungen zeigen, %1 mm, umfasst er weniger als der jedes Fisheyes. Sie wurden daher durch ein gewöhnliches Objektiv ausgerichtet (%2). Unter „Panorama › Bearbeiten › Vorgaben/Brennweite ändern...“ lässt sich das zirkulare Fisheye wählen; „OK“ richtet die Bilder dann damit neu aus.</source>
-        <translation>Les images montrent un bord sombre comme le cercle image d'un fisheye circulaire, mais à la focale que montrent leurs recouvrements, %1 mm, il couvre moins que celui de tout fisheye. Elles ont donc été alignées à travers un objectif ordinaire (%2). Le fisheye circulaire peut être choisi sous « Panorama › Édition › Modifier les paramètres/la focale... » ; « OK » aligne alors de nouveau les images avec lui.</translation>
+        <translation>Les images montrent un bord sombre comme le cercle image d&apos;un fisheye circulaire, mais à la focale que montrent leurs recouvrements, %1 mm, il couvre moins que celui de tout fisheye. Elles ont donc été alignées à travers un objectif ordinaire (%2). Le fisheye circulaire peut être choisi sous « Panorama › Édition › Modifier les paramètres/la focale... » ; « OK » aligne alors de nouveau les images avec lui.</translation>
+    </message>
+    <message>
+        <source>Die Bilder reichen fast ganz herum, lassen aber eine Lücke von %1, die kein Bild zeigt. Wurden sie ganz herum aufgenommen, konnte die Ausrichtung den Ring nicht schließen.</source>
+        <translation>Les images font presque tout le tour mais laissent un vide de %1 qu'aucune image ne montre. Si elles ont été prises sur tout le tour, l'alignement n'a pas pu fermer l'anneau.</translation>
+    </message>
+    <message>
+        <source>Die Bilder reichen fast ganz herum, lassen aber Lücken, die kein Bild zeigt: %1. Wurden sie ganz herum aufgenommen, fehlen dort Bilder, oder die Ausrichtung konnte den Ring nicht schließen.</source>
+        <translation>Les images font presque tout le tour mais laissent des vides qu'aucune image ne montre : %1. Si elles ont été prises sur tout le tour, des images y manquent ou l'alignement n'a pas pu fermer l'anneau.</translation>
     </message>
 </context>
 <context>

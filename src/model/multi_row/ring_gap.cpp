@@ -169,7 +169,7 @@ tvec3<double> ringAxis(const std::vector<InputImage*>& placed)
     return axis.y < 0 ? -axis : axis;
 }
 
-std::optional<RingGap> ringGap(const std::vector<InputImage*>& placed, const tvec3<double>& up)
+std::vector<RingGap> ringGaps(const std::vector<InputImage*>& placed, const tvec3<double>& up)
 {
     const RoundFrame lonLat(up);
     // Narrower strips come of rounding where neighbours only just meet.
@@ -216,21 +216,27 @@ std::optional<RingGap> ringGap(const std::vector<InputImage*>& placed, const tve
     }
     if (start.first + 360 - reach.last > narrowestGap)
         gaps.push_back({reach.image, start.image, start.first + 360 - reach.last});
-    if (gaps.size() != 1)
-        return {};
 
-    const RingGap& gap = gaps.front();
-    // One image that reaches round past all the others, as a fisheye beside shots of the poles does, has no two ends
-    // that an alignment could have failed to join.
-    if (gap.before == gap.after)
-        return {};
     const auto width = [&](int image) {
         const Span& span = *std::ranges::find(spans, image, &Span::image);
         return span.last - span.first;
     };
-    if (gap.degrees >= std::max(width(gap.before), width(gap.after)))
+    // One image that reaches round past all the others, as a fisheye beside shots of the poles does, has no two ends
+    // that an alignment could have failed to join.
+    const auto stopsShort = [&](const RingGap& gap) {
+        return gap.before != gap.after && gap.degrees < std::max(width(gap.before), width(gap.after));
+    };
+    if (!std::ranges::all_of(gaps, stopsShort))
         return {};
-    return gap;
+    return gaps;
+}
+
+std::optional<RingGap> ringGap(const std::vector<InputImage*>& placed, const tvec3<double>& up)
+{
+    const std::vector<RingGap> gaps = ringGaps(placed, up);
+    if (gaps.size() != 1)
+        return {};
+    return gaps.front();
 }
 
 } // namespace vlx

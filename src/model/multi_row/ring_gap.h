@@ -16,15 +16,18 @@ struct RingGap {
     double degrees = 0; ///< width of the gap
 };
 
-/// The one gap that `placed` leave in the round about the vertical, along the circle of latitude through the middle
-/// of their ring (the median of their centres'), where it is narrower than the wider of the two images beside it
-/// there. Such images were plainly shot all the way round, and the gap shows that the alignment did not close the
-/// ring, or that the frames of that stretch are missing, as where some of a rig's lenses are left out. Images that
-/// hold a pole count for neither side, except fisheyes that reach down to that latitude on either hand of their axes,
-/// as those of a rig held on its side do. Empty where the images close the round, leave more than one gap, or a gap
-/// that another image of theirs would not fill, as a partial row does, and where one image lies on both sides of the
-/// gap. A fisheye spans as far as it sees, past 90 degrees from its axis too. With `up`, the same about that axis, on
-/// which the longitude grows as about the vertical from x towards z.
+/// The gaps that `placed` leave in the round about the vertical, along the circle of latitude through the middle of
+/// their ring (the median of their centres'), in the order of the longitude, where each is narrower than the wider of
+/// the two images beside it there. Such images were plainly shot all the way round, and each gap shows that the
+/// alignment did not close the ring there, or that the frames of that stretch are missing, as where some of a rig's
+/// lenses are left out. Images that hold a pole count for neither side, except fisheyes that reach down to that
+/// latitude on either hand of their axes, as those of a rig held on its side do. Empty where the images close the
+/// round, where any gap is one that another image of theirs would not fill, as that of a partial row, and where one
+/// image lies on both sides of a gap. A fisheye spans as far as it sees, past 90 degrees from its axis too. With
+/// `up`, the same about that axis, on which the longitude grows as about the vertical from x towards z.
+std::vector<RingGap> ringGaps(const std::vector<InputImage*>& placed, const tvec3<double>& up = {0, 1, 0});
+
+/// The gap of ringGaps() where it finds only one.
 std::optional<RingGap> ringGap(const std::vector<InputImage*>& placed, const tvec3<double>& up = {0, 1, 0});
 
 /// The axis about which `placed` were turned: the normal of the plane through the viewpoint that their centres lie

@@ -491,15 +491,18 @@ QString givenFocalLengthBeliedLine(const PanoramaMultiRow& panorama, double give
 
 QString ringGapLine(const PanoramaMultiRow& panorama)
 {
-    const std::vector<InputImage*>& placed = panorama.connectedImages;
-    const std::optional<RingGap> gap = ringGap(placed);
-    if (!gap)
+    const std::vector<RingGap> gaps = ringGaps(panorama.connectedImages);
+    if (gaps.empty())
         return {};
-    const auto name = [&](int image) { return imageFileNames(panorama, {panorama.images.indexOf(placed[image])}); };
-    return QObject::tr("Warnung: Die Bilder reichen fast ganz herum, lassen aber eine Lücke von %1° zwischen %2 und "
-                       "%3; wurden sie ganz herum aufgenommen, konnte die Ausrichtung den Ring nicht schließen")
-        .arg(QString::fromStdString(locale_sprintf(gap->degrees < 10 ? "%.1f" : "%.0f", gap->degrees)),
-             name(gap->before), name(gap->after));
+    const QStringList places = ringGapPlaces(panorama, gaps);
+    if (gaps.size() == 1)
+        return QObject::tr("Warnung: Die Bilder reichen fast ganz herum, lassen aber eine Lücke von %1, die kein Bild "
+                           "zeigt; wurden sie ganz herum aufgenommen, konnte die Ausrichtung den Ring nicht schließen")
+            .arg(places.front());
+    return QObject::tr("Warnung: Die Bilder reichen fast ganz herum, lassen aber Lücken, die kein Bild zeigt: %1; "
+                       "wurden sie ganz herum aufgenommen, fehlen dort Bilder, oder die Ausrichtung konnte den Ring "
+                       "nicht schließen")
+        .arg(joinedList(places));
 }
 
 QStringList pairsInDoubtLines(const PanoramaMultiRow& panorama)

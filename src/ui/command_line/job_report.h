@@ -54,8 +54,9 @@ QString givenFocalLengthBeliedLine(const vlx::PanoramaMultiRow& panorama, double
 /// the lens type or the focal length instead. Empty where they match well.
 QString poorAlignmentLine(vlx::PanoramaMultiRow& panorama);
 
-/// Names the two images beside the one gap that the placed images leave in a round they nearly close, with its
-/// width, as where the alignment could not close a ring shot all the way round. Empty where there is no such gap.
+/// Names the two images beside each gap that no image shows in a round that the placed images nearly close
+/// (vlx::ringGaps()), with its width, as where the alignment could not close a ring shot all the way round or a rig's
+/// lens is missing. Empty where there is no such gap.
 QString ringGapLine(const vlx::PanoramaMultiRow& panorama);
 
 /// Names the overlapping images whose own control points the alignment could not go by, as where they lie on a near

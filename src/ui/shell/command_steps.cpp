@@ -79,6 +79,18 @@ QString imageFileNamesByCheckedFocalLength(const PanoramaBase& panorama, const Q
     return imageFileNamesByFocalLength(panorama, checked.groups, " mm", checked.refiled, fileGives);
 }
 
+QStringList ringGapPlaces(const PanoramaMultiRow& panorama, const std::vector<RingGap>& gaps)
+{
+    const std::vector<InputImage*>& placed = panorama.connectedImages;
+    const auto name = [&](int image) { return imageFileNames(panorama, {panorama.images.indexOf(placed[image])}); };
+    QStringList places;
+    for (const RingGap& gap : gaps)
+        places << QObject::tr("%1° zwischen %2 und %3")
+                      .arg(QString::fromStdString(locale_sprintf(gap.degrees < 10 ? "%.1f" : "%.0f", gap.degrees)),
+                           name(gap.before), name(gap.after));
+    return places;
+}
+
 std::vector<int> placedImages(const PanoramaMultiRow& panorama)
 {
     std::vector<int> placed;

@@ -3,6 +3,7 @@
 // Steps that the main window's commands share with one another and with the command line.
 
 #include "model/engine/focal_length_groups.h"
+#include "model/multi_row/ring_gap.h"
 #include "ui/services/long_operation.h"
 #include "ui/services/project_view.h"
 #include "ui/shell/project_window.h"
@@ -29,6 +30,10 @@ QString imageFileNamesByFocalLength(const vlx::PanoramaBase& panorama, const std
 /// by " mm": those that their files name, unless the pictures of a row not yet stitched clearly contradict a tag; the
 /// images that name none go with the first. Empty where that leaves one length. `fileGives` as above.
 QString imageFileNamesByCheckedFocalLength(const vlx::PanoramaBase& panorama, const QString& fileGives);
+
+/// Where each of the `gaps` that the placed images leave lies (vlx::ringGaps()), as "35° zwischen a.jpg und b.jpg" in
+/// the user's language, to a tenth of a degree below 10 degrees.
+QStringList ringGapPlaces(const vlx::PanoramaMultiRow& panorama, const std::vector<vlx::RingGap>& gaps);
 
 /// The numbers of the images that the alignment placed, in the order of the images.
 std::vector<int> placedImages(const vlx::PanoramaMultiRow& panorama);

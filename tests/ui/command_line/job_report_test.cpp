@@ -4,6 +4,7 @@
 #include "ui/command_line/job_arguments.h"
 #include "ui/command_line/job_options.h"
 #include "ui/command_line/job_report.h"
+#include "ui/shell/commands/stitch_questions.h"
 #include "ui/widgets/language/translator.h"
 
 #include <QApplication>
@@ -533,6 +534,8 @@ TEST_F(JobReport, NamesTheGapOfARingThatStopsShort)
     withZenith.push_back({.width = 400, .height = 300, .pitch = 90, .hfov = 90});
     std::vector<Camera> twoGaps = row(frame, 8, 40);
     twoGaps.erase(twoGaps.begin() + 3);
+    std::vector<Camera> partialWithAHole = row(frame, 6, 40);
+    partialWithAHole.erase(partialWithAHole.begin() + 2);
     // Fisheyes see past 90 degrees from their axes: 95 degrees either side at the horizon.
     const Camera fisheye{.width = 400, .height = 300, .hfov = 190};
     const auto turnedBy = [&](double yaw) {
@@ -552,30 +555,46 @@ TEST_F(JobReport, NamesTheGapOfARingThatStopsShort)
     } cases[] = {
         {"a closed ring", row(frame, 8, 45), ""},
         {"a ring stopping short", row(frame, 8, 40),
-         "Warning: the images go nearly all the way round but leave a gap of 30° between photo7.png and photo0.png; if "
+         "Warning: the images go nearly all the way round but leave a gap of 30° between photo7.png and photo0.png "
+         "that no image shows; if "
          "they were shot all the way round, the alignment could not close the ring"},
         {"a ring beside a shot of the zenith", withZenith,
-         "Warning: the images go nearly all the way round but leave a gap of 30° between photo7.png and photo0.png; if "
+         "Warning: the images go nearly all the way round but leave a gap of 30° between photo7.png and photo0.png "
+         "that no image shows; if "
          "they were shot all the way round, the alignment could not close the ring"},
         {"a gap wider than the images beside it", row(frame, 7, 40), ""},
         {"three quarters of the round", row({.width = 400, .height = 300, .hfov = 70}, 5, 50), ""},
-        {"two gaps", twoGaps, ""},
+        {"two gaps", twoGaps,
+         "Warning: the images go nearly all the way round but leave gaps that no image shows: 30° between photo2.png "
+         "and photo3.png; 30° between photo6.png and photo0.png; if they were shot all the way round, frames are "
+         "missing there or the alignment could not close the ring"},
+        {"two gaps, one wider than the images beside it", partialWithAHole, ""},
         {"a gap wider than 100°",
          {{.width = 400, .height = 300, .hfov = 130}, {.width = 400, .height = 300, .yaw = 120, .hfov = 130}},
-         "Warning: the images go nearly all the way round but leave a gap of 110° between photo1.png and photo0.png; "
+         "Warning: the images go nearly all the way round but leave a gap of 110° between photo1.png and photo0.png "
+         "that no image shows; "
          "if they were shot all the way round, the alignment could not close the ring"},
         {"a gap of less than a degree", row({.width = 400, .height = 300, .hfov = 51.5}, 8, 44),
-         "Warning: the images go nearly all the way round but leave a gap of 0.5° between photo7.png and photo0.png; "
+         "Warning: the images go nearly all the way round but leave a gap of 0.5° between photo7.png and photo0.png "
+         "that no image shows; "
          "if they were shot all the way round, the alignment could not close the ring"},
         {"a fisheye alone", {{.width = 400, .height = 300, .hfov = 220}}, "", tLens::fullFrameFisheye},
         {"fisheyes back to back", turnedBy(182), "", tLens::fullFrameFisheye},
         {"a rig of fisheyes on their sides", row(onItsSide, 6, 60), "", tLens::fullFrameFisheye},
         {"four of the rig's fisheyes", onTheirSides,
-         "Warning: the images go nearly all the way round but leave a gap of 30° between photo3.png and photo0.png; if "
+         "Warning: the images go nearly all the way round but leave a gap of 30° between photo3.png and photo0.png "
+         "that no image shows; if "
          "they were shot all the way round, the alignment could not close the ring",
          tLens::fullFrameFisheye},
+        {"two of the rig's fisheyes, opposite",
+         {onItsSide, {.width = 300, .height = 400, .yaw = 180, .hfov = 150}},
+         "Warning: the images go nearly all the way round but leave gaps that no image shows: 30° between photo1.png "
+         "and photo0.png; 30° between photo0.png and photo1.png; if they were shot all the way round, frames are "
+         "missing there or the alignment could not close the ring",
+         tLens::fullFrameFisheye},
         {"fisheyes a little more than back to back", turnedBy(200),
-         "Warning: the images go nearly all the way round but leave a gap of 10.0° between photo0.png and photo1.png; "
+         "Warning: the images go nearly all the way round but leave a gap of 10.0° between photo0.png and photo1.png "
+         "that no image shows; "
          "if they were shot all the way round, the alignment could not close the ring",
          tLens::fullFrameFisheye},
     };
@@ -593,6 +612,8 @@ TEST_F(JobReport, NamesTheGapOfARingThatStopsShort)
             engine.connectedImages.push_back(image);
         }
         EXPECT_EQ(ringGapLine(engine).toStdString(), line.toStdString());
+        // The window tells the same gaps.
+        EXPECT_EQ(ringGapsText(engine).isEmpty(), line.isEmpty());
         // With the decimal mark of the user's region, as the program's other numbers.
         const std::string usual = std::exchange(defaultLocaleMac, "de_DE");
         EXPECT_EQ(ringGapLine(engine).toStdString(),

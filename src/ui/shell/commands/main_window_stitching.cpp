@@ -227,8 +227,8 @@ void VexloraQT::AlignMultiRowPano(const AlignRequest& request)
     if (!std::exchange(panorama->options.config.configValid, true))
         guessFisheyeLens(*panorama);
 
-    // A search repeated for images left out that finds the same lenses does not tell them again.
-    QString lensesTold;
+    // A search repeated for images left out that finds the same lenses and gaps does not tell them again.
+    QString foundTold;
     for (;;) {
         runAlignment(window, request);
         showAlignment(window);
@@ -240,7 +240,7 @@ void VexloraQT::AlignMultiRowPano(const AlignRequest& request)
 
         // Told before the images left out, whose review may align them all again.
         if (reviewed && request.firstAlignment)
-            lensesTold = tellLensesFound(*panorama, lensesTold);
+            foundTold = tellAlignmentFound(*panorama, foundTold);
         switch (reviewed ? reviewAlignment(*panorama) : AlignmentReview::complete) {
         case AlignmentReview::repeat:
             panorama->cancelPreview();

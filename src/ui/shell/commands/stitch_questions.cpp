@@ -2,6 +2,7 @@
 
 #include "model/hotspots/hotspots.h"
 #include "model/multi_row/panorama_multi_row.h"
+#include "model/multi_row/ring_gap.h"
 #include "model/single_row/alignment/focal_estimation.h"
 #include "model/single_row/panorama_single_row.h"
 #include "ui/services/messages.h"
@@ -191,9 +192,29 @@ QString lensesFoundText(const PanoramaMultiRow& panorama)
     return found.join("\n\n");
 }
 
-QString tellLensesFound(const PanoramaMultiRow& panorama, const QString& toldBefore)
+QString ringGapsText(const PanoramaMultiRow& panorama)
 {
-    QString text = lensesFoundText(panorama);
+    const std::vector<RingGap> gaps = ringGaps(panorama.connectedImages);
+    if (gaps.empty())
+        return {};
+    const QStringList places = ringGapPlaces(panorama, gaps);
+    if (gaps.size() == 1)
+        return VexloraQT::tr("Die Bilder reichen fast ganz herum, lassen aber eine Lücke von %1, die kein Bild zeigt. "
+                             "Wurden sie ganz herum aufgenommen, konnte die Ausrichtung den Ring nicht schließen.")
+            .arg(places.front());
+    return VexloraQT::tr("Die Bilder reichen fast ganz herum, lassen aber Lücken, die kein Bild zeigt: %1. Wurden sie "
+                         "ganz herum aufgenommen, fehlen dort Bilder, oder die Ausrichtung konnte den Ring nicht "
+                         "schließen.")
+        .arg(joinedList(places));
+}
+
+QString tellAlignmentFound(const PanoramaMultiRow& panorama, const QString& toldBefore)
+{
+    QStringList found;
+    for (const QString& paragraph : {lensesFoundText(panorama), ringGapsText(panorama)})
+        if (!paragraph.isEmpty())
+            found << paragraph;
+    QString text = found.join("\n\n");
     if (!text.isEmpty() && text != toldBefore)
         Messages::information(nullptr, VexloraQT::tr("Hinweis"), text);
     return text;

@@ -47,9 +47,13 @@ bool askWhetherRimIsAnImageCircle(const vlx::PanoramaBase& panorama);
 /// less than any fisheye's circle (PanoramaMultiRow::circlesBeliedByLength). Empty where there is nothing to tell.
 QString lensesFoundText(const vlx::PanoramaMultiRow& panorama);
 
-/// Shows lensesFoundText() where it is neither empty nor `toldBefore`, what an earlier pass of the same alignment
-/// showed; where nobody is there to read it, it goes to standard error. Returns that text.
-QString tellLensesFound(const vlx::PanoramaMultiRow& panorama, const QString& toldBefore);
+/// Where the placed images of `panorama` leave gaps that no image shows in a round that they nearly close
+/// (vlx::ringGaps()), says so, naming the images beside each gap. Empty where there is none.
+QString ringGapsText(const vlx::PanoramaMultiRow& panorama);
+
+/// Shows lensesFoundText() and ringGapsText() where they are neither empty nor `toldBefore`, what an earlier pass of
+/// the same alignment showed; where nobody is there to read it, it goes to standard error. Returns that text.
+QString tellAlignmentFound(const vlx::PanoramaMultiRow& panorama, const QString& toldBefore);
 
 /// False when a single image is to be stitched for the first time and the user thinks better of it.
 bool imageCountCheck(const vlx::PanoramaBase& panorama);

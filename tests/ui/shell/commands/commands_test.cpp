@@ -206,6 +206,27 @@ TEST_F(Commands, TheFirstAlignmentTellsTheLensesThatItFoundWhereNothingNamedThem
     }
 }
 
+TEST_F(Commands, TheFirstAlignmentTellsAGapThatNoImageShows)
+{
+    // Eight frames 40 degrees apart, each 50 wide: 30 degrees between the last and the first are in none.
+    window.import(row({.width = 450, .height = 300, .hfov = 50}, 8, 40));
+    QStringList shown;
+    QTimer user;
+    QObject::connect(&user, &QTimer::timeout, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            shown << box->text();
+            box->close();
+        }
+    });
+    user.start(5);
+    window.trigger("actionStitchPartial");
+    ASSERT_EQ(window.project().multiRow()->connectedImages.size(), 8U);
+    ASSERT_EQ(shown.size(), 1) << shown.join("\n").toStdString();
+    EXPECT_THAT(shown.front().toStdString(),
+                testing::MatchesRegex("Die Bilder reichen fast ganz herum, lassen aber eine Lücke von 3[01]° zwischen "
+                                      "photo7.png und photo0.png, die kein Bild zeigt. .*"));
+}
+
 TEST_F(Commands, ASearchRepeatedForAnImageThatFitsNowhereDoesNotTellTheSameLensesAgain)
 {
     // A zoom in turn beside a frame that overlaps none; the search at a finer detection finds the same two lengths.
