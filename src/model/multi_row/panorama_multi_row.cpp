@@ -109,8 +109,9 @@ void PanoramaMultiRow::StitchMultirow(const StitchOptions& stitch)
     // Told while the work images are those in which the circles were found.
     const bool fromScratch = status.processingStep < ProcessingStep::started;
     const bool circlesMayBeBelied = fromScratch && lensTakenForCirclesThatMayBeFallOff();
-    // An alignment that starts further on goes on through the lens that such a switch left, which is still told.
-    if (fromScratch)
+    // An alignment that starts further on goes on through the lens that such a switch left, which is still told,
+    // unless a fisheye has been chosen since: then the frames are no longer aligned through an ordinary lens.
+    if (fromScratch || isFisheye(lensType()))
         circlesBeliedByLength = false;
     stitchOnce(stitch);
     if (circlesMayBeBelied)

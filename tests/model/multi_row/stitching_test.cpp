@@ -1117,6 +1117,29 @@ TEST(Fisheye, FramesTakenForAFisheyesByTheirCircleAloneAreAlignedThroughAnOrdina
     }
 }
 
+TEST(Fisheye, FramesSwitchedToAnOrdinaryLensAreNoLongerSaidToBeOnceAFisheyeIsChosenForThem)
+{
+    // Told that frames taken for a circular fisheye's were aligned through an ordinary lens, the user may choose the
+    // fisheye after all, or another ordinary lens; either aligns them again from their matches. Only the fisheye
+    // undoes what was told: the window told it again over the fisheye's alignment.
+    const Camera steep{.width = 300, .height = 400, .hfov = 37.8, .vignetting = 1.3, .vignettingPower = 0.5};
+    SceneProject scene(Step::empty, row(steep, 8, 26));
+    PanoramaMultiRow& engine = scene.engine;
+    advance(scene.project, scene.paths, Step::imagesLoaded);
+    engine.options.config.mrBarrelMode = int(tLens::circularFisheye);
+    engine.StitchMultirow({.quiet = true});
+    ASSERT_TRUE(engine.circlesBeliedByLength);
+
+    for (const auto& [chosen, told] : {std::pair{tLens::strongDistortion, true}, {tLens::circularFisheye, false}}) {
+        engine.options.config.mrBarrelMode = int(chosen);
+        engine.status.lensTypeChosen = true;
+        engine.status.processingStep = Step::started;
+        engine.StitchMultirow({.quiet = true});
+        EXPECT_EQ(engine.lensType(), chosen) << int(chosen);
+        EXPECT_EQ(engine.circlesBeliedByLength, told) << int(chosen);
+    }
+}
+
 TEST(Fisheye, LargeCircularImagesAlignToAFractionOfTheirPixels)
 {
     constexpr int side = 1600;
