@@ -185,10 +185,26 @@ void ImageAdjustment::settlePairsAtOdds(ImagePairsList& pairs)
     std::vector<VxMatching::MatchingImgPair*> missedByFew = pairsMissedByFew(pairs);
     // A near object that fills a whole overlap leaves nothing at odds within its pair, and round a ring the focal
     // length takes up its extra turn almost for free: only the perspective of its own overlap tells.
+    std::vector<VxMatching::MatchingImgPair*> onNearObjects = pairsOnNearObjects(pairs, odd);
+    // Where shots overlap their second neighbours, an object that fills the overlap of two of them fills the thin
+    // overlaps beside it too, as that of the third shot that sees it with the first, which lies where the first two
+    // overlap. Such a pair's few points tell no length, but kept, they bend the ring by the object's extra turn all
+    // the same. A pair whose points in one image all lie where those of a pair on the object do there, none of which
+    // misses the others, sees the object too.
+    std::vector<VxMatching::MatchingImgPair*> wholly;
+    for (VxMatching::MatchingImgPair* pair : onNearObjects)
+        if (std::ranges::find(odd, pair) == odd.end() && std::ranges::find(missedByFew, pair) == missedByFew.end())
+            wholly.push_back(pair);
+    for (VxMatching::MatchingImgPair* pair : pairs)
+        if (std::ranges::find(onNearObjects, pair) == onNearObjects.end() &&
+            std::ranges::any_of(wholly, [&](const VxMatching::MatchingImgPair* object) {
+                return liesAmong(*pair, *object, pair->image1) || liesAmong(*pair, *object, pair->image2);
+            }))
+            onNearObjects.push_back(pair);
     // Outvoted all, they could leave an image that nothing else holds: a near object seen in three shots fills both
     // overlaps of the middle one. Such a pair waits until the others are settled.
     std::vector<VxMatching::MatchingImgPair*> near, nearHolding;
-    for (VxMatching::MatchingImgPair* pair : pairsOnNearObjects(pairs, odd)) {
+    for (VxMatching::MatchingImgPair* pair : onNearObjects) {
         std::vector<VxMatching::MatchingImgPair*> without = near;
         without.push_back(pair);
         if (joinedWithout(pairs, without))

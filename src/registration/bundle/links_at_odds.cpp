@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numeric>
 #include <ranges>
 #include <set>
@@ -349,6 +350,31 @@ double overlapShare(const MatchingImgPair& pair)
     return (shareOf(&VxMatching::_ControlPointPair::x1, &VxMatching::_ControlPointPair::y1, pair.size1) +
             shareOf(&VxMatching::_ControlPointPair::x2, &VxMatching::_ControlPointPair::y2, pair.size2)) /
            2;
+}
+
+bool liesAmong(const MatchingImgPair& pair, const MatchingImgPair& other, int image)
+{
+    if (pair.inliers.empty() || other.inliers.empty() || !pair.involves(image) || !other.involves(image))
+        return false;
+    const auto pointIn = [image](const MatchingImgPair& of, const VxMatching::_ControlPointPair& point) {
+        return of.image1 == image ? _tpointd{point.x1, point.y1} : _tpointd{point.x2, point.y2};
+    };
+    double left = std::numeric_limits<double>::max(), top = left;
+    double right = std::numeric_limits<double>::lowest(), bottom = right;
+    for (const VxMatching::_ControlPointPair& point : other.inliers) {
+        const _tpointd at = pointIn(other, point);
+        left = std::min(left, at.x);
+        right = std::max(right, at.x);
+        top = std::min(top, at.y);
+        bottom = std::max(bottom, at.y);
+    }
+    // Points spread over a rectangle lie about its side over the root of their count apart along each side.
+    const double apart = 1 / std::sqrt(double(other.inliers.size()));
+    const double widenX = (right - left) * apart, widenY = (bottom - top) * apart;
+    return std::ranges::all_of(pair.inliers, [&](const VxMatching::_ControlPointPair& point) {
+        const _tpointd at = pointIn(pair, point);
+        return at.x >= left - widenX && at.x <= right + widenX && at.y >= top - widenY && at.y <= bottom + widenY;
+    });
 }
 
 std::vector<size_t> clearlyToldLongerScales(const std::vector<double>& scales, const std::vector<double>& gains,

@@ -102,6 +102,12 @@ std::vector<size_t> clearlyLongerScales(const std::vector<double>& scales, const
 /// each: the mean of the two shares of a rectangle over which as many points spread alike. 0 without points.
 double overlapShare(const VxMatching::MatchingImgPair& pair);
 
+/// Whether the control points of `pair` in `image`, one of its images and of `other`'s, all lie where those of `other`
+/// do in that image: within the rectangle that those span, widened on each side by how far apart they lie, as a
+/// sample of points stops short of the edges of the overlap that it covers. The two overlaps then see the same things
+/// there; false without points, or where `image` is not one of both pairs.
+bool liesAmong(const VxMatching::MatchingImgPair& pair, const VxMatching::MatchingImgPair& other, int image);
+
 /// As clearlyLongerScales() for pairs of a long lens beside a short one, each freeing both lengths, whose `gains` are
 /// the chi-squares by which their points fit their own lengths better than those that most of them call for. The narrow
 /// view of a long lens tells its length only within some percent, so that chance spreads the scales of ordinary pairs

@@ -15,6 +15,7 @@
 
 #include <numbers>
 #include <numeric>
+#include <limits>
 #include <optional>
 #include <random>
 
@@ -53,17 +54,35 @@ struct Board {
     double yaw = 0; ///< degrees, of the board's middle as seen from the turning point
     double distance = 1;
     double lensAhead = 0.05;
+    /// How far it reaches to either side of its middle; as far as any ray where infinite, and then every point of a
+    /// pair given the board lies on it.
+    double halfWidth = std::numeric_limits<double>::infinity();
 
     /// The direction from the lens of `to` to where the ray `ray` of `from` meets the board.
     Direction seenFrom(const Camera& to, const Camera& from, const Direction& ray) const
     {
-        const auto lens = [&](const Camera& camera) {
-            return toVector(test::directionAt(camera.yaw, camera.pitch)) * lensAhead;
-        };
-        const tvec3<double> normal = toVector(test::directionAt(yaw, 0)), start = lens(from), along = toVector(ray);
-        const tvec3<double> point = start + along * ((distance - dot(start, normal)) / dot(along, normal));
-        const tvec3<double> towards = point - lens(to);
+        const tvec3<double> towards = pointMet(from, ray) - lens(to);
         return {towards.x, towards.y, towards.z};
+    }
+
+    /// Whether the ray `ray` of `from` meets the board.
+    bool meets(const Camera& from, const Direction& ray) const
+    {
+        const tvec3<double> normal = toVector(test::directionAt(yaw, 0)), along = toVector(ray);
+        const tvec3<double> aside = toVector(test::directionAt(yaw + 90, 0));
+        return dot(along, normal) > 0 && std::abs(dot(pointMet(from, ray), aside)) <= halfWidth;
+    }
+
+private:
+    tvec3<double> lens(const Camera& camera) const
+    {
+        return toVector(test::directionAt(camera.yaw, camera.pitch)) * lensAhead;
+    }
+
+    tvec3<double> pointMet(const Camera& from, const Direction& ray) const
+    {
+        const tvec3<double> normal = toVector(test::directionAt(yaw, 0)), start = lens(from), along = toVector(ray);
+        return start + along * ((distance - dot(start, normal)) / dot(along, normal));
     }
 };
 
@@ -89,7 +108,8 @@ struct Shoot {
     }
 
     /// Gives `pair` control points up to `points`, as if its images had been taken with the given cameras, of the
-    /// far scene or of `board`, off by a noise of `noisePixels` in each direction.
+    /// far scene or of `board`, off by a noise of `noisePixels` in each direction. A board of a finite width gives
+    /// only the points where it is seen, and hides the far scene behind it from the second image.
     void addPoints(MatchingImgPair& pair, const Camera& first, const Camera& second, size_t points,
                    const std::optional<Board>& board = std::nullopt, double noisePixels = 0.3)
     {
@@ -97,7 +117,10 @@ struct Shoot {
         for (int attempt = 0; attempt < 200 && pair.inliers.size() < points; ++attempt) {
             const double x = random() % first.width, y = random() % first.height;
             const Direction ray = first.ray(x, y);
-            if (const auto seen = pixelShowing(second, board ? board->seenFrom(second, first, ray) : ray))
+            const bool onBoard = board && (std::isinf(board->halfWidth) || board->meets(first, ray));
+            if (board && !onBoard && board->meets(second, ray))
+                continue;
+            if (const auto seen = pixelShowing(second, onBoard ? board->seenFrom(second, first, ray) : ray))
                 pair.addInlier(x, y, seen->x + noise(random), seen->y + noise(random));
         }
     }
@@ -1046,6 +1069,32 @@ TEST(BundleAdjustment, ANearObjectFillingAnOverlapIsOutvotedAlsoWhereShotsOverla
                 EXPECT_NEAR(test::angleBetween(ring.images.axis(a), ring.images.axis(b)),
                             test::angleBetween(open.images.axis(a), open.images.axis(b)), 0.1)
                     << a << "-" << b;
+    }
+}
+
+TEST(BundleAdjustment, ANearObjectFillingAShotAndTheThinOverlapsOnItLeavesTheRingToTheFarScene)
+{
+    // Sixteen portrait shots overlap their second neighbours. A board 0.75 m away fills shot 1 but for a strip at one
+    // edge, and so the thin overlaps of its neighbours with each other, in its middle, and with the next but one. The
+    // board's own pairs had short ways over those thin pairs, which agree with them, and went unjudged, while a far
+    // pair beside them was outvoted in their place: the ring came out bent by some 4.5 degrees.
+    for (const double yaw : {20.0, 25.0}) {
+        SCOPED_TRACE(testing::Message() << "the board's middle at " << yaw << " degrees, shot 1 at 22.5");
+        const std::vector<Camera> cameras = rings({.width = 480, .height = 640, .hfov = 55}, 16, {0});
+        const Board board{.yaw = yaw, .distance = 0.75, .lensAhead = 0.08, .halfWidth = 0.35};
+        Shoot ring(cameras), twin(cameras);
+        const std::vector<MatchingImgPair*> pairs(ring.match.getPairsList().begin(), ring.match.getPairsList().end());
+        for (MatchingImgPair* pair : pairs) {
+            pair->inliers.clear();
+            ring.addPoints(*pair, cameras[pair->image1], cameras[pair->image2], 30, board);
+            if (pair->inliers.size() < 10)
+                ring.match.deletePair(pair);
+        }
+        ASSERT_NE(ring.match.getMatchingPair(0, 2), nullptr);
+        for (Shoot* shoot : {&ring, &twin})
+            shoot->align({.checkLinks = true, .cleanControlPoints = true});
+
+        EXPECT_LT(ring.worstAngleError(), 2 * std::max(twin.worstAngleError(), 0.02));
     }
 }
 
