@@ -1246,6 +1246,36 @@ TEST(LinksAtOdds, TellsHowMuchOfItsFramesAnOverlapCovers)
     EXPECT_EQ(overlapShare(MatchingImgPair(0, 1, tpoint{640, 480}, tpoint{640, 480}, 550, 550)), 0.0);
 }
 
+TEST(LinksAtOdds, TellsAnOverlapThatLiesWhereAnotherDoesInTheImageThatTheyShare)
+{
+    // Shots 0, 1 and 2 of a ring, 640 x 480. The pair of shots 0 and 1 has points over the left half of shot 1, on
+    // a 5 x 5 grid from 0 to 320 across and from 40 to 440 down, so that they lie 80 and 100 pixels apart.
+    MatchingImgPair object(0, 1, tpoint{640, 480}, tpoint{640, 480}, 550, 550);
+    for (int row = 0; row < 5; ++row)
+        for (int column = 0; column < 5; ++column)
+            object.inliers.push_back({.x1 = 320.0 + 80 * column, .y1 = 40.0 + 100 * row, .x2 = 80.0 * column,
+                                      .y2 = 40.0 + 100 * row});
+    struct Case {
+        const char* where;
+        int first, second;      ///< the images of the other pair
+        _tpointd inShot1, more; ///< where two of its points lie in shot 1
+        bool among;
+    };
+    for (const auto& [where, first, second, inShot1, more, among] :
+         {Case{"in the middle of the points", 1, 2, {100, 200}, {250, 300}, true},
+          Case{"past the last column by less than the points lie apart", 1, 2, {380, 200}, {100, 20}, true},
+          Case{"one point in the other half", 1, 2, {100, 200}, {500, 300}, false},
+          Case{"with shot 1 as its second image", 15, 1, {100, 200}, {250, 300}, true},
+          Case{"in a shot that the pair does not share", 2, 3, {100, 200}, {250, 300}, false}}) {
+        SCOPED_TRACE(where);
+        MatchingImgPair pair(first, second, tpoint{640, 480}, tpoint{640, 480}, 550, 550);
+        for (const _tpointd& at : {inShot1, more})
+            pair.inliers.push_back(first == 1 ? VxMatching::_ControlPointPair{.x1 = at.x, .y1 = at.y, .x2 = 0, .y2 = 0}
+                                              : VxMatching::_ControlPointPair{.x1 = 0, .y1 = 0, .x2 = at.x, .y2 = at.y});
+        EXPECT_EQ(liesAmong(pair, object, 1), among);
+    }
+}
+
 TEST(LinksAtOdds, AFitMustBeClearlyBetterByMoreWhereItFreesMoreOrIsOneOfManyComparisons)
 {
     // With a noise of 1 in both fits, the chi-square is twice the drop in the squares. Bounds worked by hand: 3.84 and
