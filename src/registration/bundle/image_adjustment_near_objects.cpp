@@ -104,10 +104,12 @@ std::vector<MatchingImgPair*> ImageAdjustment::pairsOnNearObjects(const ImagePai
     for (const MatchingImgPair* pair : pairs) {
         // Nor does a short way spare a pair that meets one at odds: a near object that fills the overlap of two shots
         // and is seen in a third pulls their images so far that the thin far pair beside it misses instead, and the
-        // short way runs over the object's own pairs, which agree with it.
-        const bool meetsOdd = std::ranges::any_of(atOdds, [&](const MatchingImgPair* odd) {
-            return odd->involves(pair->image1) || odd->involves(pair->image2);
-        });
+        // short way runs over the object's own pairs, which agree with it. A pair at odds itself is settled by its
+        // own points.
+        const bool meetsOdd = std::ranges::find(atOdds, pair) == atOdds.end() &&
+                              std::ranges::any_of(atOdds, [&](const MatchingImgPair* odd) {
+                                  return odd->involves(pair->image1) || odd->involves(pair->image2);
+                              });
         mayBeNear.push_back(pair->inliers.size() >= fewestPoints &&
                             (meetsOdd || !joinedWithin(pairs, *pair, longestShortWay, atOdds)));
         againstAll = againstAll || (mayBeNear.back() && joinedWithin(pairs, *pair, longestShortWay));

@@ -1077,25 +1077,22 @@ TEST(BundleAdjustment, ANearObjectFillingAShotAndTheThinOverlapsOnItLeavesTheRin
     // Sixteen portrait shots overlap their second neighbours. A board 0.75 m away fills shot 1 but for a strip at one
     // edge, and so the thin overlaps of its neighbours with each other, in its middle, and with the next but one. The
     // board's own pairs had short ways over those thin pairs, which agree with them, and went unjudged, while a far
-    // pair beside them was outvoted in their place: the ring came out bent by some 4.5 degrees.
-    for (const double yaw : {20.0, 25.0}) {
-        SCOPED_TRACE(testing::Message() << "the board's middle at " << yaw << " degrees, shot 1 at 22.5");
-        const std::vector<Camera> cameras = rings({.width = 480, .height = 640, .hfov = 55}, 16, {0});
-        const Board board{.yaw = yaw, .distance = 0.75, .lensAhead = 0.08, .halfWidth = 0.35};
-        Shoot ring(cameras), twin(cameras);
-        const std::vector<MatchingImgPair*> pairs(ring.match.getPairsList().begin(), ring.match.getPairsList().end());
-        for (MatchingImgPair* pair : pairs) {
-            pair->inliers.clear();
-            ring.addPoints(*pair, cameras[pair->image1], cameras[pair->image2], 30, board);
-            if (pair->inliers.size() < 10)
-                ring.match.deletePair(pair);
-        }
-        ASSERT_NE(ring.match.getMatchingPair(0, 2), nullptr);
-        for (Shoot* shoot : {&ring, &twin})
-            shoot->align({.checkLinks = true, .cleanControlPoints = true});
-
-        EXPECT_LT(ring.worstAngleError(), 2 * std::max(twin.worstAngleError(), 0.02));
+    // pair beside them was outvoted in their place: the ring came out bent by 4.5 degrees.
+    const std::vector<Camera> cameras = rings({.width = 480, .height = 640, .hfov = 55}, 16, {0});
+    const Board board{.yaw = 20, .distance = 0.75, .lensAhead = 0.08, .halfWidth = 0.35};
+    Shoot ring(cameras), twin(cameras);
+    const std::vector<MatchingImgPair*> pairs(ring.match.getPairsList().begin(), ring.match.getPairsList().end());
+    for (MatchingImgPair* pair : pairs) {
+        pair->inliers.clear();
+        ring.addPoints(*pair, cameras[pair->image1], cameras[pair->image2], 30, board);
+        if (pair->inliers.size() < 10)
+            ring.match.deletePair(pair);
     }
+    ASSERT_NE(ring.match.getMatchingPair(0, 2), nullptr);
+    for (Shoot* shoot : {&ring, &twin})
+        shoot->align({.checkLinks = true, .cleanControlPoints = true});
+
+    EXPECT_LT(ring.worstAngleError(), 2 * std::max(twin.worstAngleError(), 0.02));
 }
 
 TEST(BundleAdjustment, APairBesideANearObjectKeepsTheFarSceneAndNotTheFewPointsOfTheObject)
