@@ -13,9 +13,9 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <numbers>
 #include <numeric>
-#include <limits>
 #include <optional>
 #include <random>
 
@@ -1250,8 +1250,8 @@ TEST(LinksAtOdds, TellsAnOverlapThatLiesWhereAnotherDoesInTheImageThatTheyShare)
     MatchingImgPair object(0, 1, tpoint{640, 480}, tpoint{640, 480}, 550, 550);
     for (int row = 0; row < 5; ++row)
         for (int column = 0; column < 5; ++column)
-            object.inliers.push_back({.x1 = 320.0 + 80 * column, .y1 = 40.0 + 100 * row, .x2 = 80.0 * column,
-                                      .y2 = 40.0 + 100 * row});
+            object.inliers.push_back(
+                {.x1 = 320.0 + 80 * column, .y1 = 40.0 + 100 * row, .x2 = 80.0 * column, .y2 = 40.0 + 100 * row});
     struct Case {
         const char* where;
         int first, second;      ///< the images of the other pair
@@ -1267,8 +1267,9 @@ TEST(LinksAtOdds, TellsAnOverlapThatLiesWhereAnotherDoesInTheImageThatTheyShare)
         SCOPED_TRACE(where);
         MatchingImgPair pair(first, second, tpoint{640, 480}, tpoint{640, 480}, 550, 550);
         for (const _tpointd& at : {inShot1, more})
-            pair.inliers.push_back(first == 1 ? VxMatching::_ControlPointPair{.x1 = at.x, .y1 = at.y, .x2 = 0, .y2 = 0}
-                                              : VxMatching::_ControlPointPair{.x1 = 0, .y1 = 0, .x2 = at.x, .y2 = at.y});
+            pair.inliers.push_back(first == 1
+                                       ? VxMatching::_ControlPointPair{.x1 = at.x, .y1 = at.y, .x2 = 0, .y2 = 0}
+                                       : VxMatching::_ControlPointPair{.x1 = 0, .y1 = 0, .x2 = at.x, .y2 = at.y});
         EXPECT_EQ(liesAmong(pair, object, 1), among);
     }
 }
