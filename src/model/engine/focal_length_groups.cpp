@@ -89,10 +89,19 @@ std::vector<FocalLengthGroup> focalLengthGroups(const std::vector<double>& relat
     return groups;
 }
 
-std::vector<FocalLengthGroup> seenFocalLengthGroups(const VxMatching::ImagePairsList& pairs, int imageCount)
+std::vector<FocalLengthGroup> seenFocalLengthGroups(const VxMatching::ImagePairsList& pairs, int imageCount,
+                                                    bool& driftAlongOrder)
 {
     const std::vector<double> relative = VxRegistration::relativeFocalLengths(pairs, imageCount);
-    return focalLengthGroups(relative, VxRegistration::widestOfOneSetting(pairs, relative));
+    const VxRegistration::OneSettingWidth width = VxRegistration::widestOfOneSetting(pairs, relative, driftAlongOrder);
+    driftAlongOrder = width.driftAlongOrder;
+    return focalLengthGroups(relative, width.widest);
+}
+
+std::vector<FocalLengthGroup> seenFocalLengthGroups(const VxMatching::ImagePairsList& pairs, int imageCount)
+{
+    bool driftAlongOrder = false;
+    return seenFocalLengthGroups(pairs, imageCount, driftAlongOrder);
 }
 
 std::vector<FocalLengthGroup> refiledFocalLengthGroups(const VxMatching::ImagePairsList& pairs,

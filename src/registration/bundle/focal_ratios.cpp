@@ -10,6 +10,7 @@
 #include <complex>
 #include <iterator>
 #include <limits>
+#include <numeric>
 #include <optional>
 
 namespace vlx::VxRegistration {
@@ -374,6 +375,58 @@ std::pair<double, double> neighbourSteps(const std::vector<std::vector<Neighbour
     return {middleOf(steps), middleOf(offMean)};
 }
 
+/// How the lengths of the images change from each to the next in the order they were given, as shot.
+struct StepsAlongOrder {
+    int count = 0;
+    double mean = 0;          ///< of the logarithm
+    double standardError = 0; ///< of the mean, from the scatter of the steps
+    int sameWay = 0;          ///< steps whose sign is that of the mean
+
+    /// Whether they show a zoom turned steadily while shooting. The lengths found for each image scatter by up to
+    /// half a step of such a zoom, so that the neighbours' steps stand out from that scatter by no more than one
+    /// setting's do; along the order, the steps add up, nearly all of them the same way. One setting, whose lengths
+    /// only scatter, steps either way, and round a ring the pair that closes it brings the last image back to the
+    /// first. Settings shared by several frames step by nothing between most of them, and alternating ones back and
+    /// forth.
+    bool steady() const
+    {
+        // Fewer steps say too little: 4 of 4 the same way come about by chance one time in eight.
+        constexpr int fewestSteps = 7;
+        constexpr double sameWayShare = 0.8;
+        // In standard errors. Sets shot at one setting came to 0 - 1.9; stepped zooms, whose steps also add up, only
+        // half to two thirds of them the same way.
+        constexpr double clearTrend = 3;
+        return count >= fewestSteps && sameWay >= sameWayShare * count && std::abs(mean) >= clearTrend * standardError;
+    }
+};
+
+/// The steps of the logarithms of the lengths `relative` between images one after another, of those that
+/// `neighbours` join to others.
+StepsAlongOrder stepsAlongOrder(const std::vector<std::vector<Neighbour>>& neighbours,
+                                const std::vector<double>& relative)
+{
+    std::vector<double> steps;
+    std::optional<double> previous;
+    for (size_t image = 0; image < neighbours.size(); ++image) {
+        if (neighbours[image].empty())
+            continue;
+        const double log = std::log(relative.at(image));
+        if (previous)
+            steps.push_back(log - *previous);
+        previous = log;
+    }
+    StepsAlongOrder along{.count = int(steps.size())};
+    if (steps.size() < 2)
+        return along;
+    along.mean = std::accumulate(steps.begin(), steps.end(), 0.0) / double(steps.size());
+    double squares = 0;
+    for (const double step : steps)
+        squares += std::pow(step - along.mean, 2);
+    along.standardError = std::sqrt(squares / double(steps.size() - 1) / double(steps.size()));
+    along.sameWay = int(std::ranges::count_if(steps, [&](double step) { return step * along.mean > 0; }));
+    return along;
+}
+
 } // namespace
 
 std::vector<Refiling> refileByControlPoints(const VxMatching::ImagePairsList& pairs, const std::vector<double>& named)
@@ -478,7 +531,8 @@ std::vector<double> relativeFocalLengths(const VxMatching::ImagePairsList& pairs
     return relativeLengths(neighboursBySpread(pairs, size_t(imageCount)));
 }
 
-double widestOfOneSetting(const VxMatching::ImagePairsList& pairs, const std::vector<double>& relative)
+OneSettingWidth widestOfOneSetting(const VxMatching::ImagePairsList& pairs, const std::vector<double>& relative,
+                                   bool driftSeenBefore)
 {
     // Of the logarithm. The pairs of a row of photographs taken at one setting show ratios that miss 1 by half a
     // hundredth or so, as perspective and distortion place their points a little unlike; those of a zoom moved by a
@@ -519,16 +573,25 @@ double widestOfOneSetting(const VxMatching::ImagePairsList& pairs, const std::ve
                                                  : missOfOne > missOfOneSettingAlongAChain;
     const double step = severalSettings ? std::clamp(scatterOfOneSetting * missOfEach, finest, widest) : widest;
     const auto [stepOfNeighbours, offTheirMean] = neighbourSteps(neighbours, relative);
+    const StepsAlongOrder along = stepsAlongOrder(neighbours, relative);
     // Each frame of a zoom drifting slowly along a row or ring lies a step from its neighbours and near their mean,
     // which a lens for each frame follows; groups as wide as the pairs' error took in several steps and gave their
     // ends a length that misses theirs. Settings that several frames share differ from most neighbours by nothing,
-    // and alternating ones by as much as from their neighbours' mean.
-    const bool drifting = severalSettings && stepOfNeighbours > plainDrift * offTheirMean;
+    // and alternating ones by as much as from their neighbours' mean. Where the lengths found scatter by half a step,
+    // or the neighbours of rows above one another lie at unlike lengths, the steps along the order still show it.
+    // They tell also where lengths of their own seem to fit the pairs no better than one: round a ring of neighbours
+    // alone they fit all but the pair that closes it, which spans the whole drift.
+    const bool steadyDrift = missOfOne > missOfOneSetting && along.steady();
+    const bool drifting =
+        (severalSettings && stepOfNeighbours > plainDrift * offTheirMean) || steadyDrift || driftSeenBefore;
     debug_message("The ratios of the control points miss one focal length by %.4f and those found for each image by "
-                  "%.4f; neighbours' lengths differ by %.4f, each image's lies %.4f off their mean: lengths up to "
-                  "%.3f times apart are taken for one setting",
-                  missOfOne, missOfEach, stepOfNeighbours, offTheirMean, drifting ? 1.0 : 1 + step);
-    return drifting ? 1 : 1 + step;
+                  "%.4f; neighbours' lengths differ by %.4f, each image's lies %.4f off their mean; along their order "
+                  "they step by %.4f, %.1f standard errors, %d of %d steps the same way%s: lengths up to %.3f times "
+                  "apart are taken for one setting",
+                  missOfOne, missOfEach, stepOfNeighbours, offTheirMean, along.mean,
+                  along.standardError > 0 ? std::abs(along.mean) / along.standardError : 0.0, along.sameWay,
+                  along.count, driftSeenBefore ? " (found drifting before)" : "", drifting ? 1.0 : 1 + step);
+    return {drifting ? 1 : 1 + step, steadyDrift || driftSeenBefore};
 }
 
 std::vector<PairAtOdds> pairsAtOddsWithFlatOriginal(const VxMatching::ImagePairsList& pairs)

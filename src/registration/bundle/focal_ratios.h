@@ -17,14 +17,26 @@ namespace vlx::VxRegistration {
 /// some image of their own set; an image without pairs gets 1.
 std::vector<double> relativeFocalLengths(const VxMatching::ImagePairsList& pairs, int imageCount);
 
+/// How far apart the focal lengths of one setting may lie, as widestOfOneSetting() finds it.
+struct OneSettingWidth {
+    double widest = 1.1; ///< times the shortest
+    /// The lengths change steadily along the order of the images, as a zoom turned while shooting leaves them, or an
+    /// earlier look at the same images found them so; `widest` is then 1.
+    bool driftAlongOrder = false;
+};
+
 /// How many times its shortest the focal lengths `relative` of one setting may span, as relativeFocalLengths() finds
 /// them from `pairs`: a tenth above where the ratios that the pairs show fit one length about as well as their own,
 /// as for photographs taken at one setting, whose lengths scatter by a few hundredths, or where pairs that close no
 /// loop miss one length by less than a twentieth; else, as for a zoom moved a little between shots, only as far as
 /// the lengths found scatter by the error of the pairs, down to a hundredth. Where, beyond that, the lengths of
-/// neighbours differ by several times as much as each image's misses the mean of its neighbours', as for a zoom
-/// drifting slowly along a row or ring, 1: every length is a setting of its own. The decision goes to the debug log.
-double widestOfOneSetting(const VxMatching::ImagePairsList& pairs, const std::vector<double>& relative);
+/// neighbours differ by several times as much as each image's misses the mean of its neighbours', or where they
+/// step the same way from nearly every image to the next in the order given, clearly beyond the scatter of those
+/// steps, as for a zoom drifting slowly along a row or ring, 1: every length is a setting of its own. So also where
+/// `driftSeenBefore`, as where the alignment from scratch found that drift and a refinement's fewer points scatter
+/// more. The decision goes to the debug log.
+OneSettingWidth widestOfOneSetting(const VxMatching::ImagePairsList& pairs, const std::vector<double>& relative,
+                                   bool driftSeenBefore = false);
 
 /// How far the matched points of scans lie off where they belong, as the pairs that plainly show a flat original
 /// tell: the middle of their root-mean-square misses and the middle of their spreads, both in pixels, zero where no
