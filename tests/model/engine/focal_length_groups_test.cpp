@@ -111,6 +111,21 @@ struct Pairs {
     VxMatching::ImagePairsList list;
 };
 
+/// Shots of a zoom turned evenly from `first` to `last` millimetres, and the groups of a lens for each.
+struct DriftingZoom {
+    DriftingZoom(int count, double first, double last)
+    {
+        for (int i = 0; i < count; ++i) {
+            lengths.push_back(first * std::pow(last / first, i / double(count - 1)));
+            eachAlone.images.push_back({i});
+            eachAlone.lengths.push_back(lengths.back() / first);
+        }
+    }
+
+    std::vector<double> lengths;
+    Grouping eachAlone;
+};
+
 TEST(FocalLengthGroups, GroupsImagesByTheStepsOfAZoomThatTheirPointsShowAndOneSettingAsOne)
 {
     struct Shooting {
@@ -136,6 +151,7 @@ TEST(FocalLengthGroups, GroupsImagesByTheStepsOfAZoomThatTheirPointsShowAndOneSe
         eachAlone.push_back({i});
     }
     const std::vector<double> stepped{24, 24, 24, 24, 28, 28, 28, 28, 32, 32, 32, 32, 36, 36, 36, 36};
+    const DriftingZoom scattering(14, 28, 34);
     const auto all = [](int count) {
         std::vector<int> images(static_cast<size_t>(count));
         std::iota(images.begin(), images.end(), 0);
@@ -183,6 +199,11 @@ TEST(FocalLengthGroups, GroupsImagesByTheStepsOfAZoomThatTheirPointsShowAndOneSe
         // The pair that closes the ring spans the whole drift and comes out nearest to 1: the lengths found miss the
         // pairs by several times their error, and groups that wide took in three or four frames each.
         {"a zoom drifting slowly around a ring", drifting, 0.003, true, 2, {eachAlone, driftingRelative}, 1.5, 0.2},
+        // The lengths found scatter by half a step, about as far as they lie off their neighbours' mean for one
+        // setting; along the order they step the same way nearly every time. Grouped, two or three frames shared a
+        // lens.
+        {"a zoom drifting around a ring of neighbours alone, scattering by half a step", scattering.lengths, 0.008,
+         true, 1, scattering.eachAlone, 1.5, 0.2},
         {"a zoom stepped every fourth frame around a ring",
          stepped,
          0.003,
@@ -197,6 +218,20 @@ TEST(FocalLengthGroups, GroupsImagesByTheStepsOfAZoomThatTheirPointsShowAndOneSe
         expectGrouping(seenFocalLengthGroups(pairs.list, int(shot.lengths.size())), shot.grouping, shot.shooting,
                        shot.tolerance);
     }
+}
+
+TEST(FocalLengthGroups, KeepsALengthForEachFrameWhereTheAlignmentFromScratchFoundAZoomDrifting)
+{
+    // The points of a refinement are fewer, and the ratios of its pairs scatter as far as a step of the zoom.
+    const DriftingZoom zoom(14, 28, 34);
+    const Pairs pairs(zoom.lengths, 0.014, /*ring=*/true, /*reach=*/1, /*nearerOne=*/1.5);
+    bool drift = false;
+    EXPECT_LT(seenFocalLengthGroups(pairs.list, 14, drift).size(), 14U);
+    EXPECT_FALSE(drift);
+
+    drift = true;
+    expectGrouping(seenFocalLengthGroups(pairs.list, 14, drift), zoom.eachAlone, "drifting before", 0.2);
+    EXPECT_TRUE(drift);
 }
 
 } // namespace
