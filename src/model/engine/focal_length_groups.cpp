@@ -90,18 +90,18 @@ std::vector<FocalLengthGroup> focalLengthGroups(const std::vector<double>& relat
 }
 
 std::vector<FocalLengthGroup> seenFocalLengthGroups(const VxMatching::ImagePairsList& pairs, int imageCount,
-                                                    bool& driftAlongOrder)
+                                                    bool& drifting)
 {
     const std::vector<double> relative = VxRegistration::relativeFocalLengths(pairs, imageCount);
-    const VxRegistration::OneSettingWidth width = VxRegistration::widestOfOneSetting(pairs, relative, driftAlongOrder);
-    driftAlongOrder = width.driftAlongOrder;
+    const VxRegistration::OneSettingWidth width = VxRegistration::widestOfOneSetting(pairs, relative, drifting);
+    drifting = width.drifting;
     return focalLengthGroups(relative, width.widest);
 }
 
 std::vector<FocalLengthGroup> seenFocalLengthGroups(const VxMatching::ImagePairsList& pairs, int imageCount)
 {
-    bool driftAlongOrder = false;
-    return seenFocalLengthGroups(pairs, imageCount, driftAlongOrder);
+    bool drifting = false;
+    return seenFocalLengthGroups(pairs, imageCount, drifting);
 }
 
 std::vector<FocalLengthGroup> refiledFocalLengthGroups(const VxMatching::ImagePairsList& pairs,

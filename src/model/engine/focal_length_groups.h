@@ -45,11 +45,11 @@ std::vector<FocalLengthGroup> focalLengthGroups(const std::vector<double>& relat
 
 /// The same for the lengths that the control points of `pairs` show for `imageCount` images, as relativeFocalLengths()
 /// finds them, each group as wide as widestOfOneSetting() allows: a zoom moved a little between shots gets lengths of
-/// its own, one setting keeps one length. `driftAlongOrder` says on the way in whether an earlier alignment of the
-/// same images found their lengths drifting steadily along their order, so that each keeps a length of its own, and
-/// on the way out whether these pairs show that or it was so.
+/// its own, one setting keeps one length. `drifting` says on the way in whether an earlier alignment of the same
+/// images found their lengths drifting, so that each keeps a length of its own, and on the way out whether these
+/// pairs show that or it was so.
 std::vector<FocalLengthGroup> seenFocalLengthGroups(const VxMatching::ImagePairsList& pairs, int imageCount,
-                                                    bool& driftAlongOrder);
+                                                    bool& drifting);
 std::vector<FocalLengthGroup> seenFocalLengthGroups(const VxMatching::ImagePairsList& pairs, int imageCount);
 
 } // namespace vlx

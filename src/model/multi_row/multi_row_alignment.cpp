@@ -369,10 +369,10 @@ double PanoramaMultiRow::initImageGroups(std::vector<lensImageGroup>& groups, bo
     flatOriginal = false;
     flatPointError = {};
     // The points of a refinement are fewer, as the alignment set aside those that missed, and the ratios of the
-    // pairs scatter two to four times as much: a drift of the zoom along the images that the alignment from scratch
-    // saw came out as lengths stepping back and forth, and the frames were grouped again.
-    bool driftAlongOrder = refine && lengthsDriftAlongOrder;
-    lengthsDriftAlongOrder = false;
+    // pairs scatter two to four times as much: a drift of the zoom that the alignment from scratch saw came out as
+    // lengths stepping back and forth, and the frames were grouped again.
+    bool drifting = refine && lengthsDrifting;
+    lengthsDrifting = false;
     bool found = false;
     if (mayFindFocalLengths(lengths, config, lensType())) {
         if (std::optional<std::vector<FocalLengthGroup>> scans =
@@ -380,8 +380,8 @@ double PanoramaMultiRow::initImageGroups(std::vector<lensImageGroup>& groups, bo
             lengths = *std::move(scans);
             found = true;
         } else if (allOfOneSize(images)) {
-            lengths = seenFocalLengthGroups(imageMatch.getPairsList(), images.size(), driftAlongOrder);
-            lengthsDriftAlongOrder = driftAlongOrder;
+            lengths = seenFocalLengthGroups(imageMatch.getPairsList(), images.size(), drifting);
+            lengthsDrifting = drifting;
             found = true;
         }
     }

@@ -306,10 +306,9 @@ public:
     bool circlesBeliedByLength = false;
     /// How far the points of those scans lay off, by which the last alignment judged their pairs.
     VxRegistration::ScanPointError flatPointError;
-    /// The last alignment found the focal lengths, which the files do not name, drifting steadily along the order of
-    /// the images, as a zoom turned while shooting leaves them, and gave each image a lens of its own; a refinement
-    /// keeps them.
-    bool lengthsDriftAlongOrder = false;
+    /// The last alignment found the focal lengths, which the files do not name, drifting from image to image, as a
+    /// zoom turned while shooting leaves them, and gave each image a lens of its own; a refinement keeps them.
+    bool lengthsDrifting = false;
 
     std::atomic<bool> stitching = false; ///< a stage or a render is running, and the live preview holds back
     bool detectionChanged = false;       ///< the features were detected with other settings than the present ones

@@ -591,7 +591,7 @@ OneSettingWidth widestOfOneSetting(const VxMatching::ImagePairsList& pairs, cons
                   missOfOne, missOfEach, stepOfNeighbours, offTheirMean, along.mean,
                   along.standardError > 0 ? std::abs(along.mean) / along.standardError : 0.0, along.sameWay,
                   along.count, driftSeenBefore ? " (found drifting before)" : "", drifting ? 1.0 : 1 + step);
-    return {drifting ? 1 : 1 + step, steadyDrift || driftSeenBefore};
+    return {drifting ? 1 : 1 + step, drifting};
 }
 
 std::vector<PairAtOdds> pairsAtOddsWithFlatOriginal(const VxMatching::ImagePairsList& pairs)

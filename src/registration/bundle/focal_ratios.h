@@ -20,9 +20,9 @@ std::vector<double> relativeFocalLengths(const VxMatching::ImagePairsList& pairs
 /// How far apart the focal lengths of one setting may lie, as widestOfOneSetting() finds it.
 struct OneSettingWidth {
     double widest = 1.1; ///< times the shortest
-    /// The lengths change steadily along the order of the images, as a zoom turned while shooting leaves them, or an
-    /// earlier look at the same images found them so; `widest` is then 1.
-    bool driftAlongOrder = false;
+    /// The lengths drift from image to image, as a zoom turned while shooting leaves them, as their neighbours or their
+    /// order show, or an earlier look at the same images found them so; `widest` is then 1.
+    bool drifting = false;
 };
 
 /// How many times its shortest the focal lengths `relative` of one setting may span, as relativeFocalLengths() finds

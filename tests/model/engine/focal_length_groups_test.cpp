@@ -234,5 +234,41 @@ TEST(FocalLengthGroups, KeepsALengthForEachFrameWhereTheAlignmentFromScratchFoun
     EXPECT_TRUE(drift);
 }
 
+TEST(FocalLengthGroups, KeepsALengthForEachFrameOfADriftingZoomWhoseFilesAreNamedOutOfTheOrderShot)
+{
+    // The odd shots are named first: along the names the lengths step up and once far down, and only the neighbours
+    // tell the drift. A refinement grouped the frames again, two or three to a lens.
+    constexpr int count = 16;
+    const DriftingZoom zoom(count, 24, 30);
+    std::vector<int> nameOfShot(count);
+    for (int shot = 0; shot < count; ++shot)
+        nameOfShot[size_t(shot)] = shot % 2 == 1 ? shot / 2 : count / 2 + shot / 2;
+    Grouping eachAlone;
+    std::vector<double> named(count);
+    for (int shot = 0; shot < count; ++shot)
+        named[size_t(nameOfShot[size_t(shot)])] = zoom.lengths[size_t(shot)];
+    for (int name = 0; name < count; ++name) {
+        eachAlone.images.push_back({name});
+        eachAlone.lengths.push_back(named[size_t(name)] / named[0]);
+    }
+    const auto nameOutOfOrder = [&](Pairs& pairs) {
+        for (VxMatching::MatchingImgPair& pair : pairs.owned) {
+            pair.image1 = nameOfShot[size_t(pair.image1)];
+            pair.image2 = nameOfShot[size_t(pair.image2)];
+        }
+    };
+
+    Pairs fromScratch(zoom.lengths, 0.003, /*ring=*/true, /*reach=*/2, /*nearerOne=*/1.5);
+    nameOutOfOrder(fromScratch);
+    bool drift = false;
+    expectGrouping(seenFocalLengthGroups(fromScratch.list, count, drift), eachAlone, "from scratch", 0.2);
+    EXPECT_TRUE(drift);
+
+    Pairs refined(zoom.lengths, 0.014, /*ring=*/true, /*reach=*/1, /*nearerOne=*/1.5);
+    nameOutOfOrder(refined);
+    expectGrouping(seenFocalLengthGroups(refined.list, count, drift), eachAlone, "refined", 0.2);
+    EXPECT_TRUE(drift);
+}
+
 } // namespace
 } // namespace vlx::test
