@@ -153,8 +153,12 @@ void ImageAdjustment::bundleAdjust(ImagePairsList* pairs, const _tprogress_info*
         return;
     }
     const std::vector<VxMatching::MatchingImgPair> links = linksOf(*pairs);
+    const std::vector<tImageProjection> starts =
+        std::ranges::all_of(lensGroups, lengthUnbound) ? projectionsOf() : std::vector<tImageProjection>{};
     bundleAdjustMain(*pairs, match, options);
     closeRingOnce(*pairs, match, options, links);
+    if (!starts.empty())
+        refitWhereLengthRanOff(*pairs, match, options, links, starts);
     fisheyeBendSeen = options.tryFisheye && bendsAsAFisheye(*pairs);
     if (options.searchFocalRange && deservesFocalSearch(lensGroups.front(), pairs->rmsError))
         searchFocalRange(*pairs, match, options.thorough);

@@ -27,6 +27,10 @@ struct BundleOptions {
     /// Keep the lenses as they start while images are added, and fit them only once all are placed: where the start
     /// is known to be near, as after a ring closed at a wrong length, the overlaps would lead the length astray.
     bool holdLensesWhileAdding = false;
+    /// Fit the lenses' bends with their lengths from the first pair on, and keep the bend that the last fit found
+    /// while images are added: a length fitted without the bend of overlaps that bend strongly, as a fisheye's or a
+    /// strongly barrelled lens's do, runs off to many times the true one.
+    bool keepBendWhileAdding = false;
 };
 
 /// What one optimisation frees besides rotations and focal lengths, and how it weighs.
@@ -104,6 +108,33 @@ private:
     /// change every lens's length so.
     void closeRingOnce(VxMatching::ImagePairsList& pairs, VxMatching::ImageMatch& match, const BundleOptions& options,
                        const std::vector<VxMatching::MatchingImgPair>& links);
+    /// After bundleAdjustMain() from `links` and `starts`, the pairs and the images' projections as they were: where
+    /// no lens is named, held or bounded above and the fit took an ordinary lens's length to many times the one that it
+    /// started from, aligns the images again from there with the bends kept while images are added (see
+    /// BundleOptions::keepBendWhileAdding), and keeps that alignment where it places every image that the first did
+    /// and fits its points clearly better; otherwise gives back the first alignment.
+    void refitWhereLengthRanOff(VxMatching::ImagePairsList& pairs, VxMatching::ImageMatch& match,
+                                const BundleOptions& options, const std::vector<VxMatching::MatchingImgPair>& links,
+                                const std::vector<tImageProjection>& starts);
+    /// Whether the fit may take `lens` to any greater length: an ordinary lens whose length nothing names or holds,
+    /// and which no longest length bounds.
+    static bool lengthUnbound(const lensImageGroup& lens);
+    /// In pixels of each lens group: the length fitted for it, from the first of its images that `pairs` place; 0
+    /// for a group that they place none of.
+    std::vector<double> fittedLengths(const VxMatching::ImagePairsList& pairs) const;
+    /// What an alignment left, to give back where a second one does not stand: aligning once more would not, as each
+    /// image starts where the alignment before left it.
+    struct Alignment {
+        std::vector<VxMatching::MatchingImgPair> links;
+        std::vector<tImageProjection> projections; ///< of every image, by number
+        double error = 0;
+        std::vector<lensImageGroup> lenses;
+    };
+    Alignment alignmentOf(const VxMatching::ImagePairsList& pairs) const;
+    /// Puts `alignment` back in place of the present one of `pairs` and `match`.
+    void giveBack(const Alignment& alignment, VxMatching::ImagePairsList& pairs, VxMatching::ImageMatch& match);
+    /// Copies of the projections of all images, by number.
+    std::vector<tImageProjection> projectionsOf() const;
     /// Copies of the pairs of `pairs`.
     static std::vector<VxMatching::MatchingImgPair> linksOf(const VxMatching::ImagePairsList& pairs);
     /// Puts copies of `links` in `match` and `pairs` in place of the pairs of `pairs`.

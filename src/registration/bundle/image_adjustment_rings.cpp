@@ -47,6 +47,42 @@ std::vector<MatchingImgPair> ImageAdjustment::linksOf(const ImagePairsList& pair
     return links;
 }
 
+std::vector<tImageProjection> ImageAdjustment::projectionsOf() const
+{
+    std::vector<tImageProjection> projections;
+    projections.reserve(size_t(images.size()));
+    for (int number = 0; number < images.size(); ++number)
+        projections.push_back(images[number]->projection);
+    return projections;
+}
+
+auto ImageAdjustment::alignmentOf(const ImagePairsList& pairs) const -> Alignment
+{
+    return {linksOf(pairs), projectionsOf(), pairs.rmsError, lensGroups};
+}
+
+void ImageAdjustment::giveBack(const Alignment& alignment, ImagePairsList& pairs, ImageMatch& match)
+{
+    lensGroups = alignment.lenses;
+    restoreLinks(pairs, match, alignment.links);
+    pairs.rmsError = alignment.error;
+    for (int number = 0; number < images.size(); ++number)
+        images[number]->projection = alignment.projections[size_t(number)];
+}
+
+std::vector<double> ImageAdjustment::fittedLengths(const ImagePairsList& pairs) const
+{
+    std::vector<double> found(lensGroups.size(), 0);
+    for (const int number : pairs.imageIndices()) {
+        const auto group = size_t(images[number]->stitchParams.alignGroup);
+        const tImageDimension& size = images.fullsize(number)->dimension();
+        if (group < found.size() && !(found[group] > 0))
+            found[group] =
+                images[number]->projection.planeDistance(size) / groupScaleOf(images, lensGroups[group], number);
+    }
+    return found;
+}
+
 void ImageAdjustment::restoreLinks(ImagePairsList& pairs, ImageMatch& match, const std::vector<MatchingImgPair>& links)
 {
     for (const MatchingImgPair* pair : std::vector(pairs.pairs))
@@ -69,15 +105,7 @@ void ImageAdjustment::closeRingOnce(ImagePairsList& pairs, ImageMatch& match, co
     const std::optional<double> turn = ringTurn(images, pairs, dropped);
     if (!turn)
         return;
-    // The length of each lens as fitted, from the first of its images that the pairs place.
-    std::vector<double> found(lensGroups.size(), 0);
-    for (const int number : pairs.imageIndices()) {
-        const auto group = size_t(images[number]->stitchParams.alignGroup);
-        const tImageDimension& size = images.fullsize(number)->dimension();
-        if (group < found.size() && !(found[group] > 0))
-            found[group] =
-                images[number]->projection.planeDistance(size) / groupScaleOf(images, lensGroups[group], number);
-    }
+    const std::vector<double> found = fittedLengths(pairs);
     const double scale = *turn / 360;
     if (!lengthsFree(lensGroups, found, scale))
         return;
@@ -88,15 +116,7 @@ void ImageAdjustment::closeRingOnce(ImagePairsList& pairs, ImageMatch& match, co
     // dropped as false. The images' steps shrink as their lens lengthens, so the length that takes the ring round once
     // is about as many times the one found as the ring turned times a whole turn.
     const int placed = int(pairs.imageIndices().size());
-    const double error = pairs.rmsError;
-    const std::vector<lensImageGroup> original = lensGroups;
-    // What the first alignment left, given back where the second does not stand. Aligning once more does not give it
-    // back: each image starts where the alignment before left it.
-    const std::vector<MatchingImgPair> aligned = linksOf(pairs);
-    std::vector<tImageProjection> projections;
-    projections.reserve(size_t(images.size()));
-    for (int number = 0; number < images.size(); ++number)
-        projections.push_back(images[number]->projection);
+    const Alignment first = alignmentOf(pairs);
     for (size_t group = 0; group < lensGroups.size(); ++group)
         lensGroups[group].focalLength = found[group] * scale;
     restoreLinks(pairs, match, links);
@@ -110,17 +130,12 @@ void ImageAdjustment::closeRingOnce(ImagePairsList& pairs, ImageMatch& match, co
     // ring stands. Otherwise the first alignment is given back.
     constexpr double worseError = 1.5;
     const bool once = loopTurns(images, pairs) == 1 && int(pairs.imageIndices().size()) >= placed &&
-                      pairs.size() == std::ssize(links) && pairs.rmsError <= worseError * error;
+                      pairs.size() == std::ssize(links) && pairs.rmsError <= worseError * first.error;
     debug_message("The links turn the images %.0f degrees round; from %.2f times the focal length found they go "
                   "round %s",
                   *turn, scale, once ? "once" : "otherwise, and the first alignment stands");
-    if (once)
-        return;
-    lensGroups = original;
-    restoreLinks(pairs, match, aligned);
-    pairs.rmsError = error;
-    for (int number = 0; number < images.size(); ++number)
-        images[number]->projection = projections[size_t(number)];
+    if (!once)
+        giveBack(first, pairs, match);
 }
 
 } // namespace vlx::VxRegistration

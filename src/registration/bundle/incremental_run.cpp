@@ -84,6 +84,29 @@ private:
     std::vector<bool> fitted;
 };
 
+/// Keeps the bend of each lens of `lenses` that its images hold while only the length is fitted, for its lifetime.
+class BendsKept {
+public:
+    explicit BendsKept(std::vector<lensImageGroup>& lenses) : lenses(lenses)
+    {
+        for (lensImageGroup& lens : lenses)
+            kept.push_back(std::exchange(lens.bendKept, true));
+    }
+
+    ~BendsKept()
+    {
+        for (size_t group = 0; group < lenses.size(); ++group)
+            lenses[group].bendKept = kept[group];
+    }
+
+    BendsKept(const BendsKept&) = delete;
+    BendsKept& operator=(const BendsKept&) = delete;
+
+private:
+    std::vector<lensImageGroup>& lenses;
+    std::vector<bool> kept;
+};
+
 /// The direction in the camera's frame that an equidistant fisheye of `focalDistance` pixels sees at pixel `point`.
 tvec4<double> fisheyeRay(_tpointd point, const tImageDimension& size, double focalDistance)
 {
@@ -158,7 +181,10 @@ bool ImageAdjustment::IncrementalRun::run(const BundleOptions& options)
     std::optional<LensesHeld> lensesHeld;
     if (options.holdLensesWhileAdding)
         lensesHeld.emplace(owner.lensGroups);
-    placeInitialPair(*initialPair);
+    std::optional<BendsKept> bendsKept;
+    if (options.keepBendWhileAdding)
+        bendsKept.emplace(owner.lensGroups);
+    placeInitialPair(*initialPair, /*fitBend=*/options.keepBendWhileAdding);
     const bool oneStack = isOneStack();
     if (!oneStack)
         owner.adjust(imageSet, usedPairs, {.optimiseLens = true});
@@ -173,6 +199,7 @@ bool ImageAdjustment::IncrementalRun::run(const BundleOptions& options)
     }
     rollLock.reset();
     lensesHeld.reset();
+    bendsKept.reset();
 
     if (const auto& setStatus = PanoInterface->progressProcs.setStatus)
         setStatus(QObject::tr("Bilder ausrichten - Optimierung...").toStdWString());
@@ -196,7 +223,7 @@ auto ImageAdjustment::IncrementalRun::findInitialPair() -> Pair*
     return best != openList.end() && (*best)->inlierCount > 0 ? std::exchange(*best, nullptr) : nullptr;
 }
 
-void ImageAdjustment::IncrementalRun::placeInitialPair(Pair& pair)
+void ImageAdjustment::IncrementalRun::placeInitialPair(Pair& pair, bool fitBend)
 {
     usedPairs.push_back(&pair);
     imageSet = {pair.image1, pair.image2};
@@ -205,7 +232,7 @@ void ImageAdjustment::IncrementalRun::placeInitialPair(Pair& pair)
 
     placeFirstImage(pair.image1);
     setOntoBestMatchingPartner(0.01);
-    owner.adjust(imageSet, usedPairs, {});
+    owner.adjust(imageSet, usedPairs, {.optimiseLens = fitBend});
 }
 
 void ImageAdjustment::IncrementalRun::placeFirstImage(int number)

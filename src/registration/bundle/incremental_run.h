@@ -31,7 +31,8 @@ private:
     // Growing the set
     bool gridMode() const;
     Pair* findInitialPair();
-    void placeInitialPair(Pair& pair);
+    /// `fitBend`: the first fit of the pair frees the lens's bend too, not only its length.
+    void placeInitialPair(Pair& pair, bool fitBend);
     void placeFirstImage(int number);
     Batch findBestMatches(size_t count) const;
     std::vector<IndexedImagePair> admit(int image);

@@ -256,6 +256,31 @@ TEST(BundleAdjustment, ARingThatTurnsTwiceKeepsItsFirstAlignmentWhereGoingRoundO
     EXPECT_TRUE(aligned(-1) == first);
 }
 
+TEST(BundleAdjustment, AnOpenRowThroughAStronglyBarrelledLensThatNothingNamesKeepsItsField)
+{
+    // Five frames 3:2 as through a 35 or 40 mm lens with barrel distortion of 0.2-0.3, turned by half a frame, the fit
+    // starting from 40 mm. Fitted without the bend while the images were added, the length ran off to 7-14 times
+    // the true one, and the row came out a few degrees wide.
+    struct Case {
+        double hfov, step, distortion;
+    };
+    for (const auto& [hfov, step, distortion] : {Case{54.4, 27, 0.3}, Case{48.5, 24, 0.2}}) {
+        SCOPED_TRACE(hfov);
+        const Camera lens{.width = 900, .height = 600, .hfov = hfov, .distortion = distortion};
+        const double startFocal = lens.width / 2.0 / std::tan(toRadians(48.5 / 2));
+        Shoot shoot(test::row(lens, 5, step), startFocal / lens.focalDistance());
+        shoot.align({.checkLinks = true});
+
+        EXPECT_EQ(shoot.match.getLargestImgSet()->imageIndices().size(), 5);
+        EXPECT_LT(shoot.worstAngleError(), 0.5);
+        const tImageDimension& size = shoot.images.fullsize(0)->dimension();
+        const tImageProjection& first = shoot.images[0]->projection;
+        const double halfHeight =
+            toDegrees(angleBetween(first.direction(size, 0, 0).xyz(), first.direction(size, 0, 300).xyz()));
+        EXPECT_NEAR(halfHeight, test::angleBetween(lens.ray(450, 300), lens.ray(450, 600)), 0.3);
+    }
+}
+
 TEST(BundleAdjustment, AReducedCopyOfAFrameKeepsTheViewOfTheLens)
 {
     std::vector<Camera> cameras = rings({}, 10, {0});

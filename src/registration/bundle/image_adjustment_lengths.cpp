@@ -1,0 +1,73 @@
+#include "core/interface/debug_message.h"
+#include "photo/input_images.h"
+#include "registration/bundle/image_adjustment.h"
+#include "registration/placement/metadata_or_grid_align.h"
+
+#include <algorithm>
+
+namespace vlx::VxRegistration {
+
+using VxMatching::ImageMatch;
+using VxMatching::ImagePairsList;
+using VxMatching::MatchingImgPair;
+
+namespace {
+
+/// How many times the length that an alignment started from the fit may take a lens that nothing names before the
+/// images are aligned once more with the bend kept. Fitted without their bend, the lengths of strongly barrelled
+/// 35-45 mm lenses, and of orthographic fisheyes' frames taken for an ordinary lens's, ran off to 3-47 times the
+/// 40 mm that the alignment starts from, where their panoramas came out a few degrees high; those of equisolid
+/// fisheyes and of barrelled 28-30 mm lenses to 1.6-2.7 times, wrong by tens of degrees or bent. Ordinary lenses of
+/// 10-40 mm ended at 0.2-0.9 times it, fisheyes' frames at 0.1-0.9 times. A long lens ends as far out by right, and
+/// keeps its first alignment unless the second fits clearly better.
+constexpr double ranOffLength = 1.5;
+/// How much of the first alignment's error the second must keep to, at most, to stand. Where the length had run off,
+/// the second missed by 0.03-0.3 times as much; along a row of a 100 mm lens that neither alignment got right, by 0.56
+/// times; aligned so from the start, fisheyes whose length had not run off missed by up to ten times more.
+constexpr double clearlyBetterFit = 0.5;
+
+} // namespace
+
+bool ImageAdjustment::lengthUnbound(const lensImageGroup& lens)
+{
+    return !isFisheye(lens.lensType) && lens.detectLens && !lens.focalHeld && !(lens.namedFocalLength > 0) &&
+           !(lens.focalMax > 0);
+}
+
+void ImageAdjustment::refitWhereLengthRanOff(ImagePairsList& pairs, ImageMatch& match, const BundleOptions& options,
+                                             const std::vector<MatchingImgPair>& links,
+                                             const std::vector<tImageProjection>& starts)
+{
+    if (options.keepBendWhileAdding || (gridAlign && gridAlign->gridEnabled()) ||
+        !std::ranges::all_of(lensGroups, lengthUnbound))
+        return;
+    const std::vector<double> found = fittedLengths(pairs);
+    double ranOff = 0;
+    for (size_t group = 0; group < lensGroups.size(); ++group)
+        if (lensGroups[group].focalLength > 0)
+            ranOff = std::max(ranOff, found[group] / lensGroups[group].focalLength);
+    if (ranOff < ranOffLength)
+        return;
+
+    // While images are added, each fit frees the lengths but not the bends, and the images are drawn as through a
+    // lens without any. Where the overlaps bend strongly, a longer lens, whose perspective hardly bends the overlaps,
+    // fits them better than the true one, and the length ran off as it went; the bend fitted at the end, from there,
+    // could not bring it back.
+    const int placed = int(pairs.imageIndices().size());
+    const Alignment first = alignmentOf(pairs);
+    for (int number = 0; number < images.size(); ++number)
+        images[number]->projection = starts[size_t(number)];
+    restoreLinks(pairs, match, links);
+    BundleOptions kept = options;
+    kept.keepBendWhileAdding = true;
+    bundleAdjustMain(pairs, match, kept);
+    const bool stands = int(pairs.imageIndices().size()) >= placed && pairs.rmsError <= clearlyBetterFit * first.error;
+    debug_message("The focal length ran off to %.1f times the one the alignment started from; aligned again with the "
+                  "bend kept while the images were added, the points miss by %.3f against %.3f: %s",
+                  ranOff, pairs.rmsError, first.error,
+                  stands ? "the second alignment stands" : "the first alignment stands");
+    if (!stands)
+        giveBack(first, pairs, match);
+}
+
+} // namespace vlx::VxRegistration
