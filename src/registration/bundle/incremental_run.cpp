@@ -61,50 +61,29 @@ private:
     std::vector<tAlignFlags> flags;
 };
 
-/// Holds the lenses of `lenses` as they are for its lifetime, neither their lengths nor their bends fitted.
-class LensesHeld {
+/// Sets one flag of every lens of `lenses` to a value for its lifetime, and gives each lens its own back after.
+class LensFlagSet {
 public:
-    explicit LensesHeld(std::vector<lensImageGroup>& lenses) : lenses(lenses)
+    LensFlagSet(std::vector<lensImageGroup>& lenses, bool lensImageGroup::*flag, bool value)
+        : lenses(lenses), flag(flag)
     {
         for (lensImageGroup& lens : lenses)
-            fitted.push_back(std::exchange(lens.detectLens, false));
+            before.push_back(std::exchange(lens.*flag, value));
     }
 
-    ~LensesHeld()
+    ~LensFlagSet()
     {
         for (size_t group = 0; group < lenses.size(); ++group)
-            lenses[group].detectLens = fitted[group];
+            lenses[group].*flag = before[group];
     }
 
-    LensesHeld(const LensesHeld&) = delete;
-    LensesHeld& operator=(const LensesHeld&) = delete;
+    LensFlagSet(const LensFlagSet&) = delete;
+    LensFlagSet& operator=(const LensFlagSet&) = delete;
 
 private:
     std::vector<lensImageGroup>& lenses;
-    std::vector<bool> fitted;
-};
-
-/// Keeps the bend of each lens of `lenses` that its images hold while only the length is fitted, for its lifetime.
-class BendsKept {
-public:
-    explicit BendsKept(std::vector<lensImageGroup>& lenses) : lenses(lenses)
-    {
-        for (lensImageGroup& lens : lenses)
-            kept.push_back(std::exchange(lens.bendKept, true));
-    }
-
-    ~BendsKept()
-    {
-        for (size_t group = 0; group < lenses.size(); ++group)
-            lenses[group].bendKept = kept[group];
-    }
-
-    BendsKept(const BendsKept&) = delete;
-    BendsKept& operator=(const BendsKept&) = delete;
-
-private:
-    std::vector<lensImageGroup>& lenses;
-    std::vector<bool> kept;
+    bool lensImageGroup::*flag;
+    std::vector<bool> before;
 };
 
 /// The direction in the camera's frame that an equidistant fisheye of `focalDistance` pixels sees at pixel `point`.
@@ -178,12 +157,14 @@ bool ImageAdjustment::IncrementalRun::run(const BundleOptions& options)
     std::optional<GridRollLock> rollLock;
     if (gridMode())
         rollLock.emplace(images, *owner.gridAlign);
-    std::optional<LensesHeld> lensesHeld;
+    // Held, the lenses are neither their lengths nor their bends fitted; with their bends kept, the images are drawn
+    // through the bend that they hold while only the lengths are fitted.
+    std::optional<LensFlagSet> lensesHeld;
     if (options.holdLensesWhileAdding)
-        lensesHeld.emplace(owner.lensGroups);
-    std::optional<BendsKept> bendsKept;
+        lensesHeld.emplace(owner.lensGroups, &lensImageGroup::detectLens, false);
+    std::optional<LensFlagSet> bendsKept;
     if (options.keepBendWhileAdding)
-        bendsKept.emplace(owner.lensGroups);
+        bendsKept.emplace(owner.lensGroups, &lensImageGroup::bendKept, true);
     placeInitialPair(*initialPair, /*fitBend=*/options.keepBendWhileAdding);
     const bool oneStack = isOneStack();
     if (!oneStack)
