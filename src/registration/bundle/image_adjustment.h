@@ -137,7 +137,8 @@ private:
     std::vector<tImageProjection> projectionsOf() const;
     /// Copies of the pairs of `pairs`.
     static std::vector<VxMatching::MatchingImgPair> linksOf(const VxMatching::ImagePairsList& pairs);
-    /// Puts copies of `links` in `match` and `pairs` in place of the pairs of `pairs`.
+    /// Puts copies of `links` in `match` and `pairs` in place of the pairs of `pairs`; in the list of all pairs of
+    /// `match`, where the first of them was.
     static void restoreLinks(VxMatching::ImagePairsList& pairs, VxMatching::ImageMatch& match,
                              const std::vector<VxMatching::MatchingImgPair>& links);
     void searchFocalRange(VxMatching::ImagePairsList& pairs, VxMatching::ImageMatch& match, bool thorough);

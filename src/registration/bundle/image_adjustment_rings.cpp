@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <set>
 
 namespace vlx::VxRegistration {
 
@@ -85,10 +86,17 @@ std::vector<double> ImageAdjustment::fittedLengths(const ImagePairsList& pairs) 
 
 void ImageAdjustment::restoreLinks(ImagePairsList& pairs, ImageMatch& match, const std::vector<MatchingImgPair>& links)
 {
+    // The copies take the place of the set's first pair in the list of all pairs. Appended, they left another set
+    // with as many pairs listed first, and the job's next step, which finds the largest set again, took that one up,
+    // never aligned, in place of this one.
+    const std::set<const MatchingImgPair*> own(pairs.begin(), pairs.end());
+    const std::vector<MatchingImgPair*>& all = match.getPairsList().pairs;
+    size_t place = size_t(std::ranges::find_if(all, [&](const MatchingImgPair* pair) { return own.contains(pair); }) -
+                          all.begin());
     for (const MatchingImgPair* pair : std::vector(pairs.pairs))
         match.deletePair(pair);
     for (const MatchingImgPair& link : links)
-        pairs.push_back(match.addMatchingImgPair(std::make_unique<MatchingImgPair>(link)));
+        pairs.push_back(match.insertMatchingImgPair(place++, std::make_unique<MatchingImgPair>(link)));
 }
 
 void ImageAdjustment::closeRingOnce(ImagePairsList& pairs, ImageMatch& match, const BundleOptions& options,

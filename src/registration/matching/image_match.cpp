@@ -5,6 +5,8 @@
 #include "registration/matching/feature_links.h"
 #include "registration/neighbours/feature_match.h"
 
+#include <algorithm>
+
 namespace vlx::VxMatching {
 namespace {
 
@@ -62,6 +64,13 @@ MatchingImgPair* ImageMatch::addMatchingImgPair(std::unique_ptr<MatchingImgPair>
 {
     pairs_.push_back(owned_.emplace_back(std::move(pair)).get());
     return pairs_.pairs.back();
+}
+
+MatchingImgPair* ImageMatch::insertMatchingImgPair(size_t place, std::unique_ptr<MatchingImgPair> pair)
+{
+    MatchingImgPair* inserted = owned_.emplace_back(std::move(pair)).get();
+    pairs_.pairs.insert(pairs_.pairs.begin() + std::ptrdiff_t(std::min(place, pairs_.pairs.size())), inserted);
+    return inserted;
 }
 
 void ImageMatch::deletePair(const MatchingImgPair* pair)

@@ -36,6 +36,9 @@ public:
 
     /// Appends a pair; it joins the set with the next createSets().
     MatchingImgPair* addMatchingImgPair(std::unique_ptr<MatchingImgPair> pair);
+    /// Puts a pair at `place` in the list of all pairs, at its end where the list is shorter. Of two sets with as
+    /// many pairs, createSets() takes the one whose first pair is listed first for the largest.
+    MatchingImgPair* insertMatchingImgPair(size_t place, std::unique_ptr<MatchingImgPair> pair);
     /// Destroys a pair and takes it out of the pair list and of the largest set, so do not iterate over either.
     void deletePair(const MatchingImgPair* pair);
     /// Destroys all pairs and the set.

@@ -256,6 +256,28 @@ TEST(BundleAdjustment, ARingThatTurnsTwiceKeepsItsFirstAlignmentWhereGoingRoundO
     EXPECT_TRUE(aligned(-1) == first);
 }
 
+TEST(BundleAdjustment, TheAlignedSetStaysTheLargestOfTwoAlikeWhereItsImagesWereAlignedAgain)
+{
+    // Two rows of six shots as through an 85 mm lens that nothing names, half a turn apart, so that no image of one
+    // overlaps one of the other; the fit starts from less than half their length, and the images are aligned once
+    // more. The copies of the pairs that the second alignment started from went to the end of the list, and the next
+    // step of the job, which finds the largest set again, took up the other row, never aligned.
+    const Camera lens{.width = 900, .height = 600, .hfov = 23, .distortion = 0.02};
+    std::vector<Camera> cameras = test::row(lens, 6, 15);
+    for (Camera shot : test::row(lens, 6, 15)) {
+        shot.yaw += 180;
+        cameras.push_back(shot);
+    }
+    Shoot shoot(cameras, 0.47);
+    shoot.match.createSets();
+    const std::vector<int> aligned = shoot.match.getLargestImgSet()->imageIndices();
+    ASSERT_EQ(aligned, std::vector<int>({0, 1, 2, 3, 4, 5}));
+    shoot.align({.checkLinks = true});
+
+    shoot.match.createSets();
+    EXPECT_EQ(shoot.match.getLargestImgSet()->imageIndices(), aligned);
+}
+
 TEST(BundleAdjustment, AnOpenRowThroughAStronglyBarrelledLensThatNothingNamesKeepsItsField)
 {
     // Five frames 3:2 as through a 35 or 40 mm lens with barrel distortion of 0.2-0.3, turned by half a frame, the fit
