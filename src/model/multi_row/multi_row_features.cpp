@@ -36,6 +36,18 @@ double angularSpan(tLens lens)
     return lens == tLens::circularFisheye ? 3 : 1;
 }
 
+/// The side of an image that the detection size is meant for: its longer one, but no more than twice its shorter.
+/// A strip cut from a page, three or four times as long as wide, would otherwise be detected at a width of some 150
+/// pixels, its overlap with the next strip at a few dozen: too few points of the print there found their
+/// counterpart, and the scans were left as sharing nothing or joined to the wrong ones. Photographs, 16:9 and 2:1
+/// frames included, keep the size they had.
+double detectionReferenceSide(int width, int height)
+{
+    // Of the shorter side: the most elongated frame that cameras take.
+    constexpr double widestFrame = 2;
+    return std::min(double(std::max(width, height)), widestFrame * std::min(width, height));
+}
+
 /// The side of an image at `scale` times `pixels`.
 int scaledSide(int pixels, double scale)
 {
@@ -80,7 +92,7 @@ double PanoramaMultiRow::featureScaleFor(const InputImage& image) const
     const _REGISTRATION_CONFIG& config = options.config.registration;
     const double detectionSize = (usesFastDetector(config) ? config.worbDetectionSize : config.dhipDetectionSize) *
                                  angularSpan(lensType()) * detectionSizeFactor_;
-    return detectionSize / std::max(image.fullImage->width(), image.fullImage->height());
+    return detectionSize / detectionReferenceSide(image.fullImage->width(), image.fullImage->height());
 }
 
 void PanoramaMultiRow::lowerFeatureScaleFor(const InputImage& image)

@@ -426,6 +426,40 @@ TEST(Stitching, MatchesScansOfSmallPrintThatShareOnlyANarrowStripAndNoMoreThanTh
     }
 }
 
+TEST(Stitching, MatchesLongNarrowScansSideBySideAtTheirNarrowOverlap)
+{
+    // Strips of a page six times as long as wide, side by side, sharing a tenth of their width. Sized by their long
+    // side for detection, they were detected some 100 pixels wide and their shared strip at 10: even at the finer
+    // second look no pair matched, and the scans ended as sharing nothing.
+    const struct {
+        int width, height, shared;
+    } strips[] = {{400, 2400, 40}, {450, 2700, 45}};
+    for (const auto& [width, height, shared] : strips) {
+        SCOPED_TRACE(width);
+        const QImage page = smallPrint(2 * width - shared, height);
+        FormatHost formats;
+        ScratchFolder folder;
+        const PanoramaBase::Paths paths = {folder.file("left.png"), folder.file("right.png")};
+        ASSERT_TRUE(scanOf(page, {0, 0, width, height}, 0).save(QString::fromStdWString(paths[0])));
+        ASSERT_TRUE(scanOf(page, {width - shared, 0, width, height}, 0.5).save(QString::fromStdWString(paths[1])));
+        PanoramaProject project{L"scans", 1, tPanoramaType::multiRow};
+        advance(project, paths, Step::imagesLoaded);
+        auto& engine = static_cast<PanoramaMultiRow&>(*project.panorama());
+        engine.StitchMultirow({.quiet = true});
+
+        ASSERT_EQ(engine.connectedImages.size(), 2u);
+        EXPECT_TRUE(engine.flatOriginal);
+        // The right scan lies where it was cut from the page, in pixels of the page, and turned as it was scanned.
+        const _ImageOrientation& left = engine.images[0]->projection.orientation;
+        const _ImageOrientation& right = engine.images[1]->projection.orientation;
+        const double halfWidth = std::tan(toRadians(left.fov) / 2);
+        const auto onPage = [&](double degrees) { return std::tan(toRadians(degrees)) * width / 2 / halfWidth; };
+        EXPECT_NEAR(onPage(std::remainder(right.yaw - left.yaw, 360)), width - shared, 3);
+        EXPECT_NEAR(onPage(right.pitch - left.pitch), 0, 3);
+        EXPECT_NEAR(std::remainder(right.roll - left.roll, 360), 0.5, 0.1);
+    }
+}
+
 TEST(Stitching, MatchesTwoScansAlikeWhicheverOfThemIsGivenFirst)
 {
     // Which of two files came first decided the order in which their features were searched for neighbours and
