@@ -16,7 +16,11 @@ struct _REGISTRATION_CONFIG {
 
     // Detection
     int detectorType = hessianDetector;
-    int dhipDetectionSize = 600;  ///< longest side of the Hessian detector's image, pixels
+    /// Pixels of the Hessian detector's image along an image's longer side, or, in a panorama, along twice its
+    /// shorter side where that is less: a strip more than twice as long as wide gets half this size across, as a 2:1
+    /// frame does, and more along its length. The images of a panorama share the smallest scale that this gives any of
+    /// them, and none is enlarged. The focal fit of a single row takes the longer side alone.
+    int dhipDetectionSize = 600;
     int worbDetectionSize = 1280; ///< the same for the FAST-based detector
     double dhipThreshold = 60;    ///< smallest response of a scale-space maximum
     int dhipScaleStep = 1;        ///< pixel stride of the response grid
