@@ -4768,6 +4768,10 @@ Please choose a drive with more free space for temporary files, or render the pa
         <translation>Warning: no file gives the focal length of these images, and their thin overlaps, which close no loop, hardly tell it: they were aligned at the lengths that their overlaps suggest, and where that is wrong the panorama comes out too narrow or too wide; give the focal length with -pf: %1</translation>
     </message>
     <message>
+        <source>Warnung: Die Brennweite dieser Bilder ließ sich nicht finden: Keine Datei nennt sie, und die Überlappungen entlang ihrer offenen Reihe verraten sie nur auf etwa ±%1 %; sie wurden mit %2 ausgerichtet, und das Panorama kann um etwa %3° zu schmal oder zu breit sein; geben Sie die Brennweite mit -pf an: %4</source>
+        <translation>Warning: the focal length of these images could not be found: no file gives it, and the overlaps along their open row tell it only to about ±%1 %; they were aligned at %2, and the panorama may come out some %3° too narrow or too wide; give the focal length with -pf: %4</translation>
+    </message>
+    <message>
         <source>Warnung: Die Bilder passen nicht zur angegebenen Brennweite von %1: Die Ausrichtung kam nur bis %2, an den Rand des Bereichs darum, und das Panorama kann verbogen oder verdoppelt sein; geben Sie die richtige Brennweite mit -pf an oder lassen Sie sie weg: %3</source>
         <translation>Warning: the images do not fit the focal length given, %1: the alignment got only as far as %2, the end of the range searched around it, and the panorama may be bent or doubled; give the right focal length with -pf, or leave it out: %3</translation>
     </message>
@@ -6534,6 +6538,10 @@ or whether the focal length or lens correction must be changed under &quot;Param
     <message>
         <source>Die Bilder reichen fast ganz herum, lassen aber Lücken, die kein Bild zeigt: %1. Wurden sie ganz herum aufgenommen, fehlen dort Bilder, oder die Ausrichtung konnte den Ring nicht schließen.</source>
         <translation>The images go nearly all the way round but leave gaps that no image shows: %1. If they were shot all the way round, frames are missing there or the alignment could not close the ring.</translation>
+    </message>
+    <message>
+        <source>Die Brennweite der Bilder ließ sich nicht finden: Keine Datei nennt sie, und die Überlappungen entlang ihrer offenen Reihe verraten sie nur auf etwa ±%1 %. Sie wurden mit %2 mm ausgerichtet, sodass das Panorama um etwa %3° zu schmal oder zu breit sein kann (%4). Unter „Vorgaben“ lässt sich die Brennweite angeben.</source>
+        <translation>The focal length of the images could not be found: no file gives it, and the overlaps along their open row tell it only to about ±%1 %. They were aligned at %2 mm, so the panorama may come out some %3° too narrow or too wide (%4). The focal length can be given under “Parameters”.</translation>
     </message>
 </context>
 <context>

@@ -4768,6 +4768,10 @@ Choisissez pour les fichiers temporaires un disque disposant de plus d&apos;espa
         <translation>Avertissement : aucun fichier n&apos;indique la focale de ces images, et leurs recouvrements étroits, qui ne ferment aucune boucle, la révèlent à peine : elles ont été alignées aux focales que suggèrent leurs recouvrements, et si elles sont fausses, le panorama sera trop étroit ou trop large ; indiquez la focale avec -pf : %1</translation>
     </message>
     <message>
+        <source>Warnung: Die Brennweite dieser Bilder ließ sich nicht finden: Keine Datei nennt sie, und die Überlappungen entlang ihrer offenen Reihe verraten sie nur auf etwa ±%1 %; sie wurden mit %2 ausgerichtet, und das Panorama kann um etwa %3° zu schmal oder zu breit sein; geben Sie die Brennweite mit -pf an: %4</source>
+        <translation>Avertissement : la focale de ces images n&apos;a pas pu être trouvée : aucun fichier ne la donne, et les recouvrements le long de leur rangée ouverte ne la révèlent qu&apos;à environ ±%1 % près ; elles ont été alignées à %2, et le panorama peut être trop étroit ou trop large d&apos;environ %3° ; indiquez la focale avec -pf : %4</translation>
+    </message>
+    <message>
         <source>Warnung: Die Bilder passen nicht zur angegebenen Brennweite von %1: Die Ausrichtung kam nur bis %2, an den Rand des Bereichs darum, und das Panorama kann verbogen oder verdoppelt sein; geben Sie die richtige Brennweite mit -pf an oder lassen Sie sie weg: %3</source>
         <translation>Avertissement : les images ne correspondent pas à la focale indiquée, %1 : l&apos;alignement n&apos;est allé que jusqu&apos;à %2, au bord de la plage explorée autour d&apos;elle, et le panorama peut être déformé ou dédoublé ; indiquez la bonne focale avec -pf, ou omettez-la : %3</translation>
     </message>
@@ -6534,6 +6538,10 @@ ou s&apos;il faut modifier la focale ou la correction de l&apos;objectif sous «
     <message>
         <source>Die Bilder reichen fast ganz herum, lassen aber Lücken, die kein Bild zeigt: %1. Wurden sie ganz herum aufgenommen, fehlen dort Bilder, oder die Ausrichtung konnte den Ring nicht schließen.</source>
         <translation>Les images font presque tout le tour mais laissent des vides qu'aucune image ne montre : %1. Si elles ont été prises sur tout le tour, des images y manquent ou l'alignement n'a pas pu fermer l'anneau.</translation>
+    </message>
+    <message>
+        <source>Die Brennweite der Bilder ließ sich nicht finden: Keine Datei nennt sie, und die Überlappungen entlang ihrer offenen Reihe verraten sie nur auf etwa ±%1 %. Sie wurden mit %2 mm ausgerichtet, sodass das Panorama um etwa %3° zu schmal oder zu breit sein kann (%4). Unter „Vorgaben“ lässt sich die Brennweite angeben.</source>
+        <translation>La focale des images n&apos;a pas pu être trouvée : aucun fichier ne la donne, et les recouvrements le long de leur rangée ouverte ne la révèlent qu&apos;à environ ±%1 % près. Elles ont été alignées à %2 mm, de sorte que le panorama peut être trop étroit ou trop large d&apos;environ %3° (%4). La focale peut être indiquée sous « Paramètres ».</translation>
     </message>
 </context>
 <context>

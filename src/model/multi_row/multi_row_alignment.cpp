@@ -538,6 +538,8 @@ void PanoramaMultiRow::adjustLargestSet(const VxRegistration::BundleOptions& adj
             image->projection.type = tTransformType::rectilinear;
     imageMatch.createSets();
     overlapsBendAsAFisheye = false;
+    if (!adjustment.reAdjustOnly)
+        rowLengthDoubt = {};
     if (ImagePairsList* set = getLargestImgSet(); set && !set->empty()) {
         VxRegistration::ImageAdjustment bundle(&images, &groups, &gridAlign);
         // An alignment adjusts the set several times over in its part of the bar; each adjustment takes half of
@@ -547,6 +549,8 @@ void PanoramaMultiRow::adjustLargestSet(const VxRegistration::BundleOptions& adj
         bundle.bundleAdjust(set, &window, showProgress, imageMatch, adjustment);
         progressWindow_.current = window.target;
         overlapsBendAsAFisheye = bundle.bentAsAFisheye();
+        if (!adjustment.reAdjustOnly)
+            rowLengthDoubt = bundle.rowLengthDoubt();
         renewConnectedImages();
         insertMetaDataOrGridImages();
     } else if (!adjustment.reAdjustOnly) {

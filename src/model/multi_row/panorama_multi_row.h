@@ -5,6 +5,7 @@
 #include "model/engine/panorama_base.h"
 #include "model/engine/preview_callback.h"
 #include "registration/bundle/focal_ratios.h"
+#include "registration/bundle/row_length_doubt.h"
 #include "registration/matching/image_match.h"
 #include "registration/neighbours/feature_match.h"
 #include "registration/orientation/panorama_orientation.h"
@@ -297,6 +298,9 @@ public:
     /// The last adjustment, through an ordinary lens that nothing names, found the points bent as only a fisheye's
     /// that fills its frames bends them.
     bool overlapsBendAsAFisheye = false;
+    /// How well the points of the last alignment from scratch told the focal length, where the images lie along an
+    /// open row and nothing names it (VxRegistration::ImageAdjustment::rowLengthDoubt()); nothing judged otherwise.
+    VxRegistration::RowLengthDoubt rowLengthDoubt;
     /// The last alignment from scratch found the points bent so (overlapsBendAsAFisheye), took the images for a
     /// full-frame fisheye's and aligned them again through one; the lens type in the options says so from then on.
     bool takenForFisheyeByBend = false;

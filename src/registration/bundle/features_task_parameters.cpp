@@ -125,7 +125,7 @@ void MinimizePanoFeaturesTask::initGroup(alignGroupParameters& group, const alig
     const _tpointd level = portrait ? _tpointd() : model->shiftLandscape();
     const std::array values{a, b, c, d, upright.x, upright.y, level.x, level.y};
     for (size_t i = 0; i < values.size(); ++i)
-        group.distortion[i].stored = values[i] * coeffScale;
+        group.distortion[i].stored = group.lens.oneBend && i != barrelCoefficient ? 0 : values[i] * coeffScale;
 }
 
 void MinimizePanoFeaturesTask::initSamples(const VxMatching::ImagePairsList& usedPairs)

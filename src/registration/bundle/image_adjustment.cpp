@@ -157,8 +157,12 @@ void ImageAdjustment::bundleAdjust(ImagePairsList* pairs, const _tprogress_info*
         std::ranges::all_of(lensGroups, lengthUnbound) ? projectionsOf() : std::vector<tImageProjection>{};
     bundleAdjustMain(*pairs, match, options);
     closeRingOnce(*pairs, match, options, links);
+    // The open row is aligned again from what the first alignment left; a length that ran off from the start it
+    // was given, which for a long lens it does by right, then stands only where it fits clearly better than that.
+    alignOpenRowAgain(*pairs, match, options, links);
     if (!starts.empty())
         refitWhereLengthRanOff(*pairs, match, options, links, starts);
+    lengthDoubt = openRowLengthDoubt(*pairs);
     fisheyeBendSeen = options.tryFisheye && bendsAsAFisheye(*pairs);
     if (options.searchFocalRange && deservesFocalSearch(lensGroups.front(), pairs->rmsError))
         searchFocalRange(*pairs, match, options.thorough);

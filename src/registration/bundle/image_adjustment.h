@@ -2,6 +2,7 @@
 
 #include "core/threads/progress.h"
 #include "registration/bundle/lens_image_group.h"
+#include "registration/bundle/row_length_doubt.h"
 #include "registration/matching/image_match.h"
 
 #include <memory>
@@ -31,6 +32,10 @@ struct BundleOptions {
     /// while images are added: a length fitted without the bend of overlaps that bend strongly, as a fisheye's or a
     /// strongly barrelled lens's do, runs off to many times the true one.
     bool keepBendWhileAdding = false;
+    /// Fit the lenses to the first pair, then keep them so while the other images are added, and fit them again only
+    /// once all are placed: the images are added without the bend of their lens, and along an open row of a long
+    /// lens, whose overlaps show its length hardly at all, that leads the length far astray.
+    bool holdLensesAfterFirstPair = false;
 };
 
 /// What one optimisation frees besides rotations and focal lengths, and how it weighs.
@@ -63,6 +68,10 @@ public:
     /// frames, miss by clearly less than through the ordinary lens with all its distortion terms, each lens group with
     /// a length of its own in both fits. False otherwise.
     bool bentAsAFisheye() const { return fisheyeBendSeen; }
+
+    /// After bundleAdjust() from scratch of images along an open row whose lenses nothing names, holds or bounds,
+    /// all ordinary: how well their points tell the length (see openRowLengthDoubt()). Nothing judged otherwise.
+    RowLengthDoubt rowLengthDoubt() const { return lengthDoubt; }
 
 private:
     class IncrementalRun;
@@ -119,6 +128,9 @@ private:
     /// Whether the fit may take `lens` to any greater length: an ordinary lens whose length nothing names or holds,
     /// and which no longest length bounds.
     static bool lengthUnbound(const lensImageGroup& lens);
+    /// Whether the fit may take every lens of `lenses` to any length (see lengthUnbound()), all ordinary lenses, which
+    /// a plain bend describes.
+    static bool lengthsUnknown(const std::vector<lensImageGroup>& lenses);
     /// In pixels of each lens group: the length fitted for it, from the first of its images that `pairs` place; 0
     /// for a group that they place none of.
     std::vector<double> fittedLengths(const VxMatching::ImagePairsList& pairs) const;
@@ -127,7 +139,8 @@ private:
     struct Alignment {
         std::vector<VxMatching::MatchingImgPair> links;
         std::vector<tImageProjection> projections; ///< of every image, by number
-        double error = 0;
+        double error = 0; ///< of the pairs
+        int placed = 0;   ///< images
         std::vector<lensImageGroup> lenses;
     };
     Alignment alignmentOf(const VxMatching::ImagePairsList& pairs) const;
@@ -135,6 +148,24 @@ private:
     void giveBack(const Alignment& alignment, VxMatching::ImagePairsList& pairs, VxMatching::ImageMatch& match);
     /// Copies of the projections of all images, by number.
     std::vector<tImageProjection> projectionsOf() const;
+    /// After bundleAdjustMain() from `links`, the pairs as they were: where the images lie along an open row and
+    /// nothing names or bounds the length of any lens, aligns them again with one plain bend for each lens, fitted
+    /// to the first pair and held while the others are added (see lensImageGroup::oneBend), and keeps that alignment
+    /// where it places every image with every pair that the first kept and fits clearly better; otherwise gives back
+    /// the first alignment.
+    void alignOpenRowAgain(VxMatching::ImagePairsList& pairs, VxMatching::ImageMatch& match,
+                           const BundleOptions& options, const std::vector<VxMatching::MatchingImgPair>& links);
+    /// Where the images of `pairs` lie along an open row and nothing names, holds or bounds the length of any lens,
+    /// all ordinary: how much worse their points fit with every length at the centre of the frames a little shorter
+    /// and longer, each image turned on along the row as much less or more, and so how well they tell the lengths.
+    /// Leaves the images as they are.
+    RowLengthDoubt openRowLengthDoubt(const VxMatching::ImagePairsList& pairs);
+    /// Pixels of each lens: its length at the centre of the frames, from the first of `placed` through it; 0 for a
+    /// lens of none of them.
+    std::vector<double> centreLengths(const std::vector<int>& placed) const;
+    /// Degrees, by image number: each placed image's yaw, carried along the links of `pairs` from the first of them
+    /// so that linked images differ by less than half a turn, as far round as the row goes; NaN for the others.
+    std::vector<double> yawsAlong(const VxMatching::ImagePairsList& pairs) const;
     /// Copies of the pairs of `pairs`.
     static std::vector<VxMatching::MatchingImgPair> linksOf(const VxMatching::ImagePairsList& pairs);
     /// Puts copies of `links` in `match` and `pairs` in place of the pairs of `pairs`; in the list of all pairs of
@@ -152,6 +183,7 @@ private:
     /// Set by bundleAdjust() where the links of the whole set close no loop.
     bool linksCloseNoLoop = false;
     bool fisheyeBendSeen = false;
+    RowLengthDoubt lengthDoubt;
     _tprogress_info progressInfo;
     ProgressCallback progress;
 };

@@ -53,7 +53,6 @@ void ImageAdjustment::refitWhereLengthRanOff(ImagePairsList& pairs, ImageMatch& 
     // lens without any. Where the overlaps bend strongly, a longer lens, whose perspective hardly bends the overlaps,
     // fits them better than the true one, and the length ran off as it went; the bend fitted at the end, from there,
     // could not bring it back.
-    const int placed = int(pairs.imageIndices().size());
     const Alignment first = alignmentOf(pairs);
     for (int number = 0; number < images.size(); ++number)
         images[number]->projection = starts[size_t(number)];
@@ -61,7 +60,7 @@ void ImageAdjustment::refitWhereLengthRanOff(ImagePairsList& pairs, ImageMatch& 
     BundleOptions kept = options;
     kept.keepBendWhileAdding = true;
     bundleAdjustMain(pairs, match, kept);
-    const bool stands = int(pairs.imageIndices().size()) >= placed && pairs.rmsError <= clearlyBetterFit * first.error;
+    const bool stands = int(pairs.imageIndices().size()) >= first.placed && pairs.rmsError <= clearlyBetterFit * first.error;
     debug_message("The focal length ran off to %.1f times the one the alignment started from; aligned again with the "
                   "bend kept while the images were added, the points miss by %.3f against %.3f: %s",
                   ranOff, pairs.rmsError, first.error,

@@ -59,7 +59,7 @@ std::vector<tImageProjection> ImageAdjustment::projectionsOf() const
 
 auto ImageAdjustment::alignmentOf(const ImagePairsList& pairs) const -> Alignment
 {
-    return {linksOf(pairs), projectionsOf(), pairs.rmsError, lensGroups};
+    return {linksOf(pairs), projectionsOf(), pairs.rmsError, int(pairs.imageIndices().size()), lensGroups};
 }
 
 void ImageAdjustment::giveBack(const Alignment& alignment, ImagePairsList& pairs, ImageMatch& match)
@@ -123,7 +123,6 @@ void ImageAdjustment::closeRingOnce(ImagePairsList& pairs, ImageMatch& match, co
     // image on top of the one half the ring away, or to a fraction of one, and the link that would have closed it was
     // dropped as false. The images' steps shrink as their lens lengthens, so the length that takes the ring round once
     // is about as many times the one found as the ring turned times a whole turn.
-    const int placed = int(pairs.imageIndices().size());
     const Alignment first = alignmentOf(pairs);
     for (size_t group = 0; group < lensGroups.size(); ++group)
         lensGroups[group].focalLength = found[group] * scale;
@@ -137,7 +136,7 @@ void ImageAdjustment::closeRingOnce(ImagePairsList& pairs, ImageMatch& match, co
     // Gone round once, with every image and no pair dropped, and fitting its points at least about as well, the
     // ring stands. Otherwise the first alignment is given back.
     constexpr double worseError = 1.5;
-    const bool once = loopTurns(images, pairs) == 1 && int(pairs.imageIndices().size()) >= placed &&
+    const bool once = loopTurns(images, pairs) == 1 && int(pairs.imageIndices().size()) >= first.placed &&
                       pairs.size() == std::ssize(links) && pairs.rmsError <= worseError * first.error;
     debug_message("The links turn the images %.0f degrees round; from %.2f times the focal length found they go "
                   "round %s",

@@ -169,6 +169,8 @@ bool ImageAdjustment::IncrementalRun::run(const BundleOptions& options)
     const bool oneStack = isOneStack();
     if (!oneStack)
         owner.adjust(imageSet, usedPairs, {.optimiseLens = true});
+    if (options.holdLensesAfterFirstPair && !lensesHeld)
+        lensesHeld.emplace(owner.lensGroups, &lensImageGroup::detectLens, false);
     averagePairsError = previousAveragePairsError = meanPairError(usedPairs);
 
     while (true) {

@@ -41,6 +41,9 @@ struct lensImageGroup {
     bool bendShared = false;
     /// Keep the distortion that the images hold while the focal length is fitted.
     bool bendKept = false;
+    /// Fit the focal length with one plain bend, of the square of the radius, and no other distortion term or centre
+    /// shift, as a held length is fitted: the other terms start from 0 and stay there.
+    bool oneBend = false;
 
     /// Pixels of image `number`, of `size`, per pixel of the group.
     double pixelScaleOf(int number, const tImageDimension& size) const

@@ -86,7 +86,7 @@ private:
         /// edges of the frames, which tell a single bend but not where the polynomial turns within the frame.
         bool fitsDistortion(size_t i) const
         {
-            return lens.focalHeld || pulled() ? i == barrelCoefficient
+            return lens.focalHeld || pulled() || lens.oneBend ? i == barrelCoefficient
                                               : i < (centreHeld ? radialCoefficientCount : distortion.size());
         }
 

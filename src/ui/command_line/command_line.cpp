@@ -484,6 +484,8 @@ bool Job::align()
         consoleLog(stderr, seams + '\n');
     if (const QString focal = unheldFocalLengthLine(*panorama); !focal.isEmpty())
         consoleLog(stderr, focal + '\n');
+    else if (const QString notFound = focalLengthNotFoundLine(*panorama); !notFound.isEmpty())
+        consoleLog(stderr, notFound + '\n');
     if (const QString belied = givenFocalLengthBeliedLine(*panorama, parameters_.focal); !belied.isEmpty())
         consoleLog(stderr, belied + '\n');
     if (const QString poor = poorAlignmentLine(*panorama); !poor.isEmpty())

@@ -459,6 +459,22 @@ QString unheldFocalLengthLine(const PanoramaMultiRow& panorama)
         .arg(names);
 }
 
+QString focalLengthNotFoundLine(const PanoramaMultiRow& panorama)
+{
+    const VxRegistration::RowLengthDoubt& doubt = panorama.rowLengthDoubt;
+    const std::vector<int> placed = placedImages(panorama);
+    if (!doubt.untold() || placed.size() < 2)
+        return {};
+    return QObject::tr("Warnung: Die Brennweite dieser Bilder ließ sich nicht finden: Keine Datei nennt sie, und die "
+                       "Überlappungen entlang ihrer offenen Reihe verraten sie nur auf etwa ±%1 %; sie wurden mit %2 "
+                       "ausgerichtet, und das Panorama kann um etwa %3° zu schmal oder zu breit sein; geben Sie die "
+                       "Brennweite mit -pf an: %4")
+        .arg(100 * doubt.spread, 0, 'f', 1)
+        .arg(millimetres(alignedFocalLength(panorama, placed.front())))
+        .arg(doubt.degrees, 0, 'f', 0)
+        .arg(imageFileNames(panorama, placed));
+}
+
 QString givenFocalLengthBeliedLine(const PanoramaMultiRow& panorama, double given)
 {
     // A length that stops this close to an end of its range was held there by the range, not by the points.

@@ -42,6 +42,11 @@ QString seamsHeldByDetoursLine(const vlx::PanoramaMultiRow& panorama);
 /// the files or a preset give it, where the links hold it or an overlap is wider, and for fisheyes.
 QString unheldFocalLengthLine(const vlx::PanoramaMultiRow& panorama);
 
+/// Names the placed files where nothing names their focal length and the points of their open row told it so
+/// loosely that the panorama's width may be a degree or more off (PanoramaMultiRow::rowLengthDoubt), with how well
+/// they told it and the length that the alignment found: the length was not found. Empty otherwise.
+QString focalLengthNotFoundLine(const vlx::PanoramaMultiRow& panorama);
+
 /// Names the placed files where the user gave their focal length, `given` millimetres (0 where none was given), and
 /// the frames plainly tell another: the alignment found one at an end of the range searched around it, where the
 /// range held it and the panorama came out bent, or well past it, where the points took it to their own. Empty

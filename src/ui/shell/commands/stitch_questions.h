@@ -44,7 +44,9 @@ bool askWhetherRimIsAnImageCircle(const vlx::PanoramaBase& panorama);
 /// name unequal ones but the alignment found one for all; that frames whose lens nothing names were taken for a
 /// full-frame fisheye's, as their control points bend (PanoramaMultiRow::takenForFisheyeByBend); that frames taken
 /// for a circular fisheye's by their dark rim were aligned through an ordinary lens, at whose length that rim spans
-/// less than any fisheye's circle (PanoramaMultiRow::circlesBeliedByLength). Empty where there is nothing to tell.
+/// less than any fisheye's circle (PanoramaMultiRow::circlesBeliedByLength); that the focal length of images along an
+/// open row that nothing names could not be found, as their points told it so loosely that the panorama's width may
+/// be a degree or more off (PanoramaMultiRow::rowLengthDoubt). Empty where there is nothing to tell.
 QString lensesFoundText(const vlx::PanoramaMultiRow& panorama);
 
 /// Where the placed images of `panorama` leave gaps that no image shows in a round that they nearly close

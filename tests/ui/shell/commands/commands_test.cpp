@@ -222,9 +222,10 @@ TEST_F(Commands, TheFirstAlignmentTellsAGapThatNoImageShows)
     window.trigger("actionStitchPartial");
     ASSERT_EQ(window.project().multiRow()->connectedImages.size(), 8U);
     ASSERT_EQ(shown.size(), 1) << shown.join("\n").toStdString();
+    // The note may also say how loosely the open row tells the focal length.
     EXPECT_THAT(shown.front().toStdString(),
-                testing::MatchesRegex("Die Bilder reichen fast ganz herum, lassen aber eine Lücke von 3[01]° zwischen "
-                                      "photo7.png und photo0.png, die kein Bild zeigt. .*"));
+                testing::ContainsRegex("Die Bilder reichen fast ganz herum, lassen aber eine Lücke von 3[01]° "
+                                       "zwischen photo7.png und photo0.png, die kein Bild zeigt. "));
 }
 
 TEST_F(Commands, ASearchRepeatedForAnImageThatFitsNowhereDoesNotTellTheSameLensesAgain)
