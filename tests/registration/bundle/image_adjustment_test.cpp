@@ -506,6 +506,47 @@ TEST(BundleAdjustment, AnOpenRowKeepsTheLengthThatTheFilesNameUnlessItsOverlapsC
     }
 }
 
+TEST(BundleAdjustment, AnOpenRowOfALongLensThatNothingNamesComesOutAtItsLengthAndTellsHowWellItIsKnown)
+{
+    // Frames as through an 85 mm lens with a bend of two hundredths, each overlapping only its neighbours, the fit
+    // starting from less than half their length. The images are added without the bend, and along the row their
+    // overlaps show the length hardly at all: it drifted to twice the true one, the row came out less than half as
+    // wide, and the distortion terms kept it there. A 40 degree lens shows its length in the perspective of its
+    // overlaps; a ring that closes holds it by the full turn. Neither leaves the length in doubt.
+    // The row's width is known only to the length's spread, some tenths of a percent: the ends may be as much
+    // further off.
+    struct Case {
+        const char* shooting;
+        double hfov, step; ///< degrees
+        int count;
+        bool ring;
+        bool untold;
+        double worstError; ///< degrees
+    };
+    for (const auto& [shooting, hfov, step, count, ring, untold, worstError] :
+         {Case{"long lens, open row", 23, 17, 10, false, true, 1},
+          Case{"long lens, ring with a frame left out", 23, 15, 23, false, true, 2.5},
+          Case{"40 degree lens, open row", 40, 30, 8, false, false, 0.3},
+          Case{"long lens, ring", 23, 15, 24, true, false, 0.25}}) {
+        SCOPED_TRACE(shooting);
+        std::vector<Camera> cameras =
+            test::row({.width = 900, .height = 675, .hfov = hfov, .distortion = 0.02}, count, step);
+        for (size_t i = 0; i < cameras.size(); ++i) {
+            cameras[i].pitch = std::sin(double(i));
+            cameras[i].roll = std::cos(double(i));
+        }
+        Shoot shoot(cameras, 0.47);
+        EXPECT_EQ(linksCloseNoLoop(shoot.match.getPairsList()), !ring);
+        shoot.match.createSets();
+        ImageAdjustment adjustment(&shoot.images, &shoot.lenses, nullptr);
+        adjustment.bundleAdjust(shoot.match.getLargestImgSet(), nullptr, {}, shoot.match, {.checkLinks = true});
+
+        EXPECT_EQ(adjustment.rowLengthDoubt().untold(), untold);
+        EXPECT_EQ(shoot.match.getLargestImgSet()->imageIndices().size(), size_t(count));
+        EXPECT_LT(shoot.worstAngleError(), worstError);
+    }
+}
+
 TEST(LinksRound, TellsLinksThatCloseNoLoopFromARingOrAStack)
 {
     Shoot ring(rings({}, 8, {0}));

@@ -1,6 +1,7 @@
 #include "core/text/locale_text.h"
 #include "support/camera_tags.h"
 #include "support/scene_project.h"
+#include "registration/image_angles.h"
 #include "ui/command_line/job_arguments.h"
 #include "ui/command_line/job_options.h"
 #include "ui/command_line/job_report.h"
@@ -380,6 +381,46 @@ TEST_F(JobReport, SaysWhereNeitherTheFilesNorTheLinksHoldTheFocalLength)
         EXPECT_EQ(found.startsWith("Warning: no file gives the focal length of these images, and their thin "
                                    "overlaps, which close no loop, hardly tell it: they were aligned at ") &&
                       found.endsWith("; give the focal length with -pf: " + names),
+                  line)
+            << found.toStdString();
+    }
+}
+
+TEST_F(JobReport, SaysWhereTheOverlapsOfAnOpenRowCouldNotTellTheFocalLength)
+{
+    // Untagged frames along an open row, each overlapping only its neighbours. Those of a long lens with a slight
+    // bend show its length by a faint perspective alone: the alignment had taken it to twice the true one, the
+    // panorama less than half as wide, without a word. It now comes out near the length, but the points tell it only
+    // to about a percent, which puts the ends of a long row a degree or more off. A 50 degree lens's overlaps show
+    // it well.
+    const struct {
+        const char* shooting;
+        std::vector<Camera> cameras;
+        bool line;
+    } cases[] = {
+        {"a long lens", row({.width = 640, .height = 480, .hfov = 23, .distortion = 0.02}, 10, 17), true},
+        {"a 50 degree lens", row({.width = 640, .height = 480, .hfov = 50, .distortion = 0.02}, 6, 35), false},
+    };
+    for (const auto& [shooting, cameras, line] : cases) {
+        SCOPED_TRACE(shooting);
+        const SceneProject scene(ProcessingStep::exposureCorrected, cameras);
+        PanoramaMultiRow& engine = scene.engine;
+        ASSERT_EQ(engine.connectedImages.size(), cameras.size());
+        // The middle frame lies as far round from the first as it was shot.
+        const size_t middle = cameras.size() / 2;
+        const auto axis = [&](size_t i) {
+            const tvec3<double> seen = viewingDirection(engine.images[int(i)]->projection.orientation);
+            return Direction{seen.x, seen.y, seen.z};
+        };
+        EXPECT_NEAR(angleBetween(axis(0), axis(middle)), cameras[middle].yaw - cameras[0].yaw, 1);
+
+        QStringList names;
+        for (size_t i = 0; i < cameras.size(); ++i)
+            names << QString("photo%1.png").arg(i);
+        const QString found = focalLengthNotFoundLine(engine);
+        EXPECT_EQ(found.startsWith("Warning: the focal length of these images could not be found: no file gives it, "
+                                   "and the overlaps along their open row tell it only to about ±") &&
+                      found.endsWith("; give the focal length with -pf: " + names.join(", ")),
                   line)
             << found.toStdString();
     }

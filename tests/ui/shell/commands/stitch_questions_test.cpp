@@ -80,6 +80,18 @@ TEST(StitchQuestions, AnAlignmentTellsTheLensesThatItDecidedOnAndNamesTheirFiles
                   "wurden daher durch ein gewöhnliches Objektiv ausgerichtet (photo0.png, photo1.png, photo2.png). "
                   "Unter „Panorama › Bearbeiten › Vorgaben/Brennweite ändern...“ lässt sich das zirkulare Fisheye "
                   "wählen; „OK“ richtet die Bilder dann damit neu aus.");
+    // An open row whose points told the length so loosely that the width may be two degrees off.
+    engine.circlesBeliedByLength = false;
+    engine.rowLengthDoubt = {.spread = 0.012, .degrees = 2.1};
+    EXPECT_EQ(lensesFoundText(engine).toStdString(),
+              oneFound.toStdString() +
+                  "\n\nDie Brennweite der Bilder ließ sich nicht finden: Keine Datei nennt sie, und die Überlappungen "
+                  "entlang ihrer offenen Reihe verraten sie nur auf etwa ±1.2 %. Sie wurden mit 37 mm ausgerichtet, "
+                  "sodass das Panorama um etwa 2° zu schmal oder zu breit sein kann (photo0.png, photo1.png, "
+                  "photo2.png). Unter „Vorgaben“ lässt sich die Brennweite angeben.");
+    // Half a degree is within what a row shows anyway.
+    engine.rowLengthDoubt = {.spread = 0.003, .degrees = 0.5};
+    EXPECT_EQ(lensesFoundText(engine), oneFound);
 }
 
 TEST(StitchQuestions, OnlyASingleRowThatAlignsThroughOneLensAsksAboutUnequalFocalLengths)
