@@ -148,17 +148,18 @@ private:
     void giveBack(const Alignment& alignment, VxMatching::ImagePairsList& pairs, VxMatching::ImageMatch& match);
     /// Copies of the projections of all images, by number.
     std::vector<tImageProjection> projectionsOf() const;
-    /// After bundleAdjustMain() from `links`, the pairs as they were: where the images lie along an open row and
-    /// nothing names or bounds the length of any lens, aligns them again with one plain bend for each lens, fitted
-    /// to the first pair and held while the others are added (see lensImageGroup::oneBend), and keeps that alignment
-    /// where it places every image with every pair that the first kept and fits clearly better; otherwise gives back
-    /// the first alignment.
+    /// Whether the images of `pairs` lie along an open row (see linksCloseNoLoop() and linksRunAlongOneRow()), no grid
+    /// places them, and nothing names, holds or bounds the length of any lens, all ordinary.
+    bool alongOpenRowOfUnknownLengths(const VxMatching::ImagePairsList& pairs) const;
+    /// After bundleAdjustMain() from `links`, the pairs as they were: where alongOpenRowOfUnknownLengths(), aligns
+    /// them again with one plain bend for each lens, fitted to the first pair and held while the others are added
+    /// (see lensImageGroup::oneBend), and keeps that alignment where it places every image with every pair that the
+    /// first kept and fits clearly better; otherwise gives back the first alignment.
     void alignOpenRowAgain(VxMatching::ImagePairsList& pairs, VxMatching::ImageMatch& match,
                            const BundleOptions& options, const std::vector<VxMatching::MatchingImgPair>& links);
-    /// Where the images of `pairs` lie along an open row and nothing names, holds or bounds the length of any lens,
-    /// all ordinary: how much worse their points fit with every length at the centre of the frames a little shorter
-    /// and longer, each image turned on along the row as much less or more, and so how well they tell the lengths.
-    /// Leaves the images as they are.
+    /// Where alongOpenRowOfUnknownLengths(): how much worse the points fit with every length at the centre of the
+    /// frames a little shorter and longer, each image turned on along the row as much less or more, and so how well
+    /// they tell the lengths. Leaves the images as they are.
     RowLengthDoubt openRowLengthDoubt(const VxMatching::ImagePairsList& pairs);
     /// Pixels of each lens: its length at the centre of the frames, from the first of `placed` through it; 0 for a
     /// lens of none of them.
@@ -168,8 +169,10 @@ private:
     std::vector<double> yawsAlong(const VxMatching::ImagePairsList& pairs) const;
     /// Copies of the pairs of `pairs`.
     static std::vector<VxMatching::MatchingImgPair> linksOf(const VxMatching::ImagePairsList& pairs);
-    /// Puts copies of `links` in `match` and `pairs` in place of the pairs of `pairs`; in the list of all pairs of
-    /// `match`, where the first of them was.
+    /// Puts copies of `links` in `match` and `pairs` in place of the pairs of `pairs`, in their order; a pair of
+    /// `pairs` that joins the same images as a copy, first to first, stays and takes its contents, and in the list of
+    /// all pairs of `match` a copy made anew follows the one before it in `links`, the first where the first pair of
+    /// `pairs` was.
     static void restoreLinks(VxMatching::ImagePairsList& pairs, VxMatching::ImageMatch& match,
                              const std::vector<VxMatching::MatchingImgPair>& links);
     void searchFocalRange(VxMatching::ImagePairsList& pairs, VxMatching::ImageMatch& match, bool thorough);

@@ -23,11 +23,16 @@ bool ImageAdjustment::lengthsUnknown(const std::vector<lensImageGroup>& lenses)
         lenses, [](const lensImageGroup& lens) { return lens.lensType == tLens::regular && lengthUnbound(lens); });
 }
 
+bool ImageAdjustment::alongOpenRowOfUnknownLengths(const ImagePairsList& pairs) const
+{
+    return !(gridAlign && gridAlign->gridEnabled()) && !pairs.empty() && lengthsUnknown(lensGroups) &&
+           (VxRegistration::linksCloseNoLoop(pairs) || linksRunAlongOneRow(images, pairs));
+}
+
 void ImageAdjustment::alignOpenRowAgain(ImagePairsList& pairs, ImageMatch& match, const BundleOptions& options,
                                         const std::vector<MatchingImgPair>& links)
 {
-    if ((gridAlign && gridAlign->gridEnabled()) || !lengthsUnknown(lensGroups) ||
-        !(VxRegistration::linksCloseNoLoop(pairs) || linksRunAlongOneRow(images, pairs)))
+    if (!alongOpenRowOfUnknownLengths(pairs))
         return;
     // A long lens's overlaps show its length by their perspective alone, and only faintly. The images are added
     // without the bend of their lens, which makes the perspective seem another, so the length drifts while they are
@@ -47,8 +52,8 @@ void ImageAdjustment::alignOpenRowAgain(ImagePairsList& pairs, ImageMatch& match
     bundleAdjustMain(pairs, match, again);
     for (lensImageGroup& lens : lensGroups)
         lens.oneBend = false;
-    const bool better = int(pairs.imageIndices().size()) >= first.placed &&
-                        pairs.size() >= std::ssize(first.links) && pairs.rmsError < clearlyBetter * first.error;
+    const bool better = int(pairs.imageIndices().size()) >= first.placed && pairs.size() >= std::ssize(first.links) &&
+                        pairs.rmsError < clearlyBetter * first.error;
     debug_message("Along an open row the points miss by %.3f through the lenses fitted as the images were added and "
                   "by %.3f through a plain bend fitted to the first pair: the %s alignment stands",
                   first.error, pairs.rmsError, better ? "second" : "first");
@@ -58,8 +63,7 @@ void ImageAdjustment::alignOpenRowAgain(ImagePairsList& pairs, ImageMatch& match
 
 RowLengthDoubt ImageAdjustment::openRowLengthDoubt(const ImagePairsList& pairs)
 {
-    if ((gridAlign && gridAlign->gridEnabled()) || !lengthsUnknown(lensGroups) || pairs.empty() ||
-        !(VxRegistration::linksCloseNoLoop(pairs) || linksRunAlongOneRow(images, pairs)))
+    if (!alongOpenRowOfUnknownLengths(pairs))
         return {};
     // The points' sum of squares rises with the square of how far the length is off, by the points' own variance
     // where it is one standard error off. A step of this size lies well above the noise of the fit and well within
@@ -69,15 +73,13 @@ RowLengthDoubt ImageAdjustment::openRowLengthDoubt(const ImagePairsList& pairs)
     const std::vector<int> placed = pairs.imageIndices();
     const std::vector<double> centre = centreLengths(placed);
     const std::vector<double> along = yawsAlong(pairs);
-    std::vector<double> yaws;
-    for (const int number : placed)
-        yaws.push_back(along[size_t(number)]);
+    std::vector<double> yaws(placed.size());
+    std::ranges::transform(placed, yaws.begin(), [&](int number) { return along[size_t(number)]; });
     const auto [first, last] = std::ranges::minmax(yaws);
     std::ranges::nth_element(yaws, yaws.begin() + std::ssize(yaws) / 2);
     const double middle = yaws[yaws.size() / 2];
-    std::vector<tImageProjection> kept;
-    for (const int number : placed)
-        kept.push_back(images[number]->projection);
+    std::vector<tImageProjection> kept(placed.size());
+    std::ranges::transform(placed, kept.begin(), [&](int number) { return images[number]->projection; });
     // The sum of squares of the points' misses and their count.
     const auto squares = [&](double scale) {
         std::vector<lensImageGroup> held = lensGroups;

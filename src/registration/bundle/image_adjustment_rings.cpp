@@ -86,17 +86,33 @@ std::vector<double> ImageAdjustment::fittedLengths(const ImagePairsList& pairs) 
 
 void ImageAdjustment::restoreLinks(ImagePairsList& pairs, ImageMatch& match, const std::vector<MatchingImgPair>& links)
 {
-    // The copies take the place of the set's first pair in the list of all pairs. Appended, they left another set
-    // with as many pairs listed first, and the job's next step, which finds the largest set again, took that one up,
-    // never aligned, in place of this one.
+    // A pair still there takes its copy's contents in place, so that whoever holds it still does. A copy made anew
+    // follows the one before it in `links` in the list of all pairs, the first where the set's first pair was: at
+    // the end of the list, the set's pairs could come after those of another set with as many, and the job's next
+    // step, which finds the largest set again, took that one up, never aligned, in place of this one.
     const std::set<const MatchingImgPair*> own(pairs.begin(), pairs.end());
     const std::vector<MatchingImgPair*>& all = match.getPairsList().pairs;
-    size_t place = size_t(std::ranges::find_if(all, [&](const MatchingImgPair* pair) { return own.contains(pair); }) -
-                          all.begin());
+    const size_t first = size_t(
+        std::ranges::find_if(all, [&](const MatchingImgPair* pair) { return own.contains(pair); }) - all.begin());
+    std::vector<MatchingImgPair*> restored;
+    restored.reserve(links.size());
+    for (const MatchingImgPair& link : links) {
+        const auto same = std::ranges::find_if(pairs, [&](const MatchingImgPair* pair) {
+            return pair->image1 == link.image1 && pair->image2 == link.image2;
+        });
+        if (same != pairs.end()) {
+            **same = link;
+            restored.push_back(*same);
+            continue;
+        }
+        const size_t place =
+            restored.empty() ? first : size_t(std::ranges::find(all, restored.back()) - all.begin()) + 1;
+        restored.push_back(match.insertMatchingImgPair(place, std::make_unique<MatchingImgPair>(link)));
+    }
     for (const MatchingImgPair* pair : std::vector(pairs.pairs))
-        match.deletePair(pair);
-    for (const MatchingImgPair& link : links)
-        pairs.push_back(match.insertMatchingImgPair(place++, std::make_unique<MatchingImgPair>(link)));
+        if (std::ranges::find(restored, pair) == restored.end())
+            match.deletePair(pair);
+    pairs.pairs = std::move(restored);
 }
 
 void ImageAdjustment::closeRingOnce(ImagePairsList& pairs, ImageMatch& match, const BundleOptions& options,

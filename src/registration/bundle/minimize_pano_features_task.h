@@ -83,11 +83,13 @@ private:
         /// Whether the rays bend as the distortion values say, fitted or kept.
         bool bends() const { return distortionActive() || (lens.bendKept && canFitDistortion()); }
         /// Whether a fit of the lens frees `distortion[i]`. Overlaps of lenses held to the files' lengths see only the
-        /// edges of the frames, which tell a single bend but not where the polynomial turns within the frame.
+        /// edges of the frames, which tell a single bend but not where the polynomial turns within the frame; a lens
+        /// fitted with one plain bend frees only that too.
         bool fitsDistortion(size_t i) const
         {
-            return lens.focalHeld || pulled() || lens.oneBend ? i == barrelCoefficient
-                                              : i < (centreHeld ? radialCoefficientCount : distortion.size());
+            return lens.focalHeld || pulled() || lens.oneBend
+                       ? i == barrelCoefficient
+                       : i < (centreHeld ? radialCoefficientCount : distortion.size());
         }
 
         /// The residual of the pull toward the named length; -1 where the lens is not pulled.

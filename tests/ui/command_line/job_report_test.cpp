@@ -1,7 +1,7 @@
 #include "core/text/locale_text.h"
+#include "registration/image_angles.h"
 #include "support/camera_tags.h"
 #include "support/scene_project.h"
-#include "registration/image_angles.h"
 #include "ui/command_line/job_arguments.h"
 #include "ui/command_line/job_options.h"
 #include "ui/command_line/job_report.h"

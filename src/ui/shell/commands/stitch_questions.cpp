@@ -189,15 +189,13 @@ QString lensesFoundText(const PanoramaMultiRow& panorama)
                                "Fisheye wählen; „OK“ richtet die Bilder dann damit neu aus.")
                      .arg(alignedFocalLength(panorama, placed.front()), 0, 'f', 0)
                      .arg(imageFileNames(panorama, placed));
-    if (const std::vector<int> placed = placedImages(panorama);
-        panorama.rowLengthDoubt.untold() && placed.size() > 1)
+    // Without figures, which a search repeated for images left out finds a little otherwise: it tells the same.
+    if (const std::vector<int> placed = placedImages(panorama); panorama.rowLengthDoubt.untold() && placed.size() > 1)
         found << VexloraQT::tr("Die Brennweite der Bilder ließ sich nicht finden: Keine Datei nennt sie, und die "
-                               "Überlappungen entlang ihrer offenen Reihe verraten sie nur auf etwa ±%1 %. Sie wurden "
-                               "mit %2 mm ausgerichtet, sodass das Panorama um etwa %3° zu schmal oder zu breit sein "
-                               "kann (%4). Unter „Vorgaben“ lässt sich die Brennweite angeben.")
-                     .arg(100 * panorama.rowLengthDoubt.spread, 0, 'f', 1)
-                     .arg(alignedFocalLength(panorama, placed.front()), 0, 'f', 0)
-                     .arg(panorama.rowLengthDoubt.degrees, 0, 'f', 0)
+                               "Überlappungen entlang ihrer offenen Reihe verraten sie nur ungenau. Sie wurden mit der "
+                               "Brennweite ausgerichtet, die diese am ehesten zeigen, sodass das Panorama um ein Grad "
+                               "oder mehr zu schmal oder zu breit sein kann (%1). Unter „Vorgaben“ lässt sich die "
+                               "Brennweite angeben.")
                      .arg(imageFileNames(panorama, placed));
     return found.join("\n\n");
 }
