@@ -138,13 +138,15 @@ private:
     /// image starts where the alignment before left it.
     struct Alignment {
         std::vector<VxMatching::MatchingImgPair> links;
+        std::vector<std::pair<int, int>> allPairs; ///< the images of every pair of the match, in its order
         std::vector<tImageProjection> projections; ///< of every image, by number
-        double error = 0; ///< of the pairs
-        int placed = 0;   ///< images
+        double error = 0;                          ///< of the pairs
+        int placed = 0;                            ///< images
         std::vector<lensImageGroup> lenses;
     };
-    Alignment alignmentOf(const VxMatching::ImagePairsList& pairs) const;
-    /// Puts `alignment` back in place of the present one of `pairs` and `match`.
+    Alignment alignmentOf(const VxMatching::ImagePairsList& pairs, const VxMatching::ImageMatch& match) const;
+    /// Puts `alignment` back in place of the present one of `pairs` and `match`, the list of all pairs in the order
+    /// that it had.
     void giveBack(const Alignment& alignment, VxMatching::ImagePairsList& pairs, VxMatching::ImageMatch& match);
     /// Copies of the projections of all images, by number.
     std::vector<tImageProjection> projectionsOf() const;

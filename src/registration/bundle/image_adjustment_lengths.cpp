@@ -53,14 +53,15 @@ void ImageAdjustment::refitWhereLengthRanOff(ImagePairsList& pairs, ImageMatch& 
     // lens without any. Where the overlaps bend strongly, a longer lens, whose perspective hardly bends the overlaps,
     // fits them better than the true one, and the length ran off as it went; the bend fitted at the end, from there,
     // could not bring it back.
-    const Alignment first = alignmentOf(pairs);
+    const Alignment first = alignmentOf(pairs, match);
     for (int number = 0; number < images.size(); ++number)
         images[number]->projection = starts[size_t(number)];
     restoreLinks(pairs, match, links);
     BundleOptions kept = options;
     kept.keepBendWhileAdding = true;
     bundleAdjustMain(pairs, match, kept);
-    const bool stands = int(pairs.imageIndices().size()) >= first.placed && pairs.rmsError <= clearlyBetterFit * first.error;
+    const bool stands =
+        int(pairs.imageIndices().size()) >= first.placed && pairs.rmsError <= clearlyBetterFit * first.error;
     debug_message("The focal length ran off to %.1f times the one the alignment started from; aligned again with the "
                   "bend kept while the images were added, the points miss by %.3f against %.3f: %s",
                   ranOff, pairs.rmsError, first.error,

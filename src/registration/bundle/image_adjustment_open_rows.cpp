@@ -43,7 +43,7 @@ void ImageAdjustment::alignOpenRowAgain(ImagePairsList& pairs, ImageMatch& match
     // comes out within some hundredths. A lens whose frames need the other terms fits better with them, and where the
     // length did not drift the first alignment fits as well: both keep it.
     constexpr double clearlyBetter = 0.8;
-    const Alignment first = alignmentOf(pairs);
+    const Alignment first = alignmentOf(pairs, match);
     for (lensImageGroup& lens : lensGroups)
         lens.oneBend = true;
     restoreLinks(pairs, match, links);

@@ -57,15 +57,21 @@ std::vector<tImageProjection> ImageAdjustment::projectionsOf() const
     return projections;
 }
 
-auto ImageAdjustment::alignmentOf(const ImagePairsList& pairs) const -> Alignment
+auto ImageAdjustment::alignmentOf(const ImagePairsList& pairs, const ImageMatch& match) const -> Alignment
 {
-    return {linksOf(pairs), projectionsOf(), pairs.rmsError, int(pairs.imageIndices().size()), lensGroups};
+    Alignment alignment{linksOf(pairs), {}, projectionsOf(), pairs.rmsError, int(pairs.imageIndices().size()),
+                        lensGroups};
+    for (const MatchingImgPair* pair : match.getPairsList())
+        alignment.allPairs.emplace_back(pair->image1, pair->image2);
+    return alignment;
 }
 
 void ImageAdjustment::giveBack(const Alignment& alignment, ImagePairsList& pairs, ImageMatch& match)
 {
     lensGroups = alignment.lenses;
     restoreLinks(pairs, match, alignment.links);
+    // The order of the pairs decides that of later searches among them.
+    match.orderPairsAs(alignment.allPairs);
     pairs.rmsError = alignment.error;
     for (int number = 0; number < images.size(); ++number)
         images[number]->projection = alignment.projections[size_t(number)];
@@ -139,7 +145,7 @@ void ImageAdjustment::closeRingOnce(ImagePairsList& pairs, ImageMatch& match, co
     // image on top of the one half the ring away, or to a fraction of one, and the link that would have closed it was
     // dropped as false. The images' steps shrink as their lens lengthens, so the length that takes the ring round once
     // is about as many times the one found as the ring turned times a whole turn.
-    const Alignment first = alignmentOf(pairs);
+    const Alignment first = alignmentOf(pairs, match);
     for (size_t group = 0; group < lensGroups.size(); ++group)
         lensGroups[group].focalLength = found[group] * scale;
     restoreLinks(pairs, match, links);

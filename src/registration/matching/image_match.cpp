@@ -81,6 +81,14 @@ void ImageMatch::deletePair(const MatchingImgPair* pair)
     std::erase_if(owned_, [pair](const auto& owned) { return owned.get() == pair; });
 }
 
+void ImageMatch::orderPairsAs(const std::vector<std::pair<int, int>>& order)
+{
+    const auto place = [&](const MatchingImgPair* pair) {
+        return std::ranges::find(order, std::pair(pair->image1, pair->image2)) - order.begin();
+    };
+    std::ranges::stable_sort(pairs_.pairs, {}, place);
+}
+
 void ImageMatch::clearMatchingImgPairs()
 {
     largestSet_.reset();

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace vlx {
@@ -43,6 +44,9 @@ public:
     void deletePair(const MatchingImgPair* pair);
     /// Destroys all pairs and the set.
     void clearMatchingImgPairs();
+    /// Puts the pairs of the pair list in the order in which `order` names their images, first to first, as where
+    /// pairs deleted and made anew come back to their places; pairs that it does not name follow in their order.
+    void orderPairsAs(const std::vector<std::pair<int, int>>& order);
 
     bool writeMatchingPairs(BinaryWriter& out) const;
     /// Replaces the pairs by those of a project file and rebuilds the set; the images must be in the list already.
