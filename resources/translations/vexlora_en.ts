@@ -6540,8 +6540,8 @@ or whether the focal length or lens correction must be changed under &quot;Param
         <translation>The images go nearly all the way round but leave gaps that no image shows: %1. If they were shot all the way round, frames are missing there or the alignment could not close the ring.</translation>
     </message>
     <message>
-        <source>Die Brennweite der Bilder ließ sich nicht finden: Keine Datei nennt sie, und die Überlappungen entlang ihrer offenen Reihe verraten sie nur ungenau. Sie wurden mit der Brennweite ausgerichtet, die diese am ehesten zeigen, sodass das Panorama um ein Grad oder mehr zu schmal oder zu breit sein kann (%1). Unter „Vorgaben“ lässt sich die Brennweite angeben.</source>
-        <translation>The focal length of the images could not be found: no file gives it, and the overlaps along their open row tell it only roughly. They were aligned at the length that these show most nearly, so the panorama may come out a degree or more too narrow or too wide (%1). The focal length can be given under “Parameters”.</translation>
+        <source>Die Brennweite der Bilder ließ sich nicht finden: Keine Datei nennt sie, und die Überlappungen entlang ihrer offenen Reihe verraten sie nur ungenau. Sie wurden mit der Brennweite ausgerichtet, die diese am ehesten zeigen, sodass das Panorama um ein Grad oder mehr zu schmal oder zu breit sein kann (%1). Unter „Panorama › Bearbeiten › Vorgaben/Brennweite ändern...“ lässt sich die Brennweite angeben; „OK“ richtet die Bilder dann damit neu aus.</source>
+        <translation>The focal length of the images could not be found: no file gives it, and the overlaps along their open row tell it only roughly. They were aligned at the length that these show most nearly, so the panorama may come out a degree or more too narrow or too wide (%1). The focal length can be given under “Panorama › Edit › Change Parameters/Focal Length...”; “OK” then aligns the images at it again.</translation>
     </message>
 </context>
 <context>

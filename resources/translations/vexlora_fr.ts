@@ -6540,8 +6540,8 @@ ou s&apos;il faut modifier la focale ou la correction de l&apos;objectif sous «
         <translation>Les images font presque tout le tour mais laissent des vides qu'aucune image ne montre : %1. Si elles ont été prises sur tout le tour, des images y manquent ou l'alignement n'a pas pu fermer l'anneau.</translation>
     </message>
     <message>
-        <source>Die Brennweite der Bilder ließ sich nicht finden: Keine Datei nennt sie, und die Überlappungen entlang ihrer offenen Reihe verraten sie nur ungenau. Sie wurden mit der Brennweite ausgerichtet, die diese am ehesten zeigen, sodass das Panorama um ein Grad oder mehr zu schmal oder zu breit sein kann (%1). Unter „Vorgaben“ lässt sich die Brennweite angeben.</source>
-        <translation>La focale des images n&apos;a pas pu être trouvée : aucun fichier ne la donne, et les recouvrements le long de leur rangée ouverte ne la révèlent qu&apos;approximativement. Elles ont été alignées à la focale que ceux-ci montrent le mieux, de sorte que le panorama peut être trop étroit ou trop large d&apos;un degré ou plus (%1). La focale peut être indiquée sous « Paramètres ».</translation>
+        <source>Die Brennweite der Bilder ließ sich nicht finden: Keine Datei nennt sie, und die Überlappungen entlang ihrer offenen Reihe verraten sie nur ungenau. Sie wurden mit der Brennweite ausgerichtet, die diese am ehesten zeigen, sodass das Panorama um ein Grad oder mehr zu schmal oder zu breit sein kann (%1). Unter „Panorama › Bearbeiten › Vorgaben/Brennweite ändern...“ lässt sich die Brennweite angeben; „OK“ richtet die Bilder dann damit neu aus.</source>
+        <translation>La focale des images n&apos;a pas pu être trouvée : aucun fichier ne la donne, et les recouvrements le long de leur rangée ouverte ne la révèlent qu&apos;approximativement. Elles ont été alignées à la focale que ceux-ci montrent le mieux, de sorte que le panorama peut être trop étroit ou trop large d&apos;un degré ou plus (%1). La focale peut être indiquée sous « Panorama › Édition › Modifier les paramètres/la focale... » ; « OK » aligne alors de nouveau les images avec elle.</translation>
     </message>
 </context>
 <context>

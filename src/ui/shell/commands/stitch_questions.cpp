@@ -194,8 +194,9 @@ QString lensesFoundText(const PanoramaMultiRow& panorama)
         found << VexloraQT::tr("Die Brennweite der Bilder ließ sich nicht finden: Keine Datei nennt sie, und die "
                                "Überlappungen entlang ihrer offenen Reihe verraten sie nur ungenau. Sie wurden mit der "
                                "Brennweite ausgerichtet, die diese am ehesten zeigen, sodass das Panorama um ein Grad "
-                               "oder mehr zu schmal oder zu breit sein kann (%1). Unter „Vorgaben“ lässt sich die "
-                               "Brennweite angeben.")
+                               "oder mehr zu schmal oder zu breit sein kann (%1). Unter „Panorama › Bearbeiten › "
+                               "Vorgaben/Brennweite ändern...“ lässt sich die Brennweite angeben; „OK“ richtet die "
+                               "Bilder dann damit neu aus.")
                      .arg(imageFileNames(panorama, placed));
     return found.join("\n\n");
 }

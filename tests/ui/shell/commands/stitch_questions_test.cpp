@@ -88,7 +88,8 @@ TEST(StitchQuestions, AnAlignmentTellsTheLensesThatItDecidedOnAndNamesTheirFiles
                   "\n\nDie Brennweite der Bilder ließ sich nicht finden: Keine Datei nennt sie, und die Überlappungen "
                   "entlang ihrer offenen Reihe verraten sie nur ungenau. Sie wurden mit der Brennweite ausgerichtet, "
                   "die diese am ehesten zeigen, sodass das Panorama um ein Grad oder mehr zu schmal oder zu breit sein "
-                  "kann (photo0.png, photo1.png, photo2.png). Unter „Vorgaben“ lässt sich die Brennweite angeben.");
+                  "kann (photo0.png, photo1.png, photo2.png). Unter „Panorama › Bearbeiten › Vorgaben/Brennweite "
+                  "ändern...“ lässt sich die Brennweite angeben; „OK“ richtet die Bilder dann damit neu aus.");
     // Half a degree is within what a row shows anyway.
     engine.rowLengthDoubt = {.spread = 0.003, .degrees = 0.5};
     EXPECT_EQ(lensesFoundText(engine), oneFound);
