@@ -9,10 +9,10 @@
 
 namespace vlx {
 
-std::vector<double> namedFocalLengths(const InputImages& images)
+std::vector<double> namedFocalLengths(std::span<InputImage* const> images)
 {
     std::vector<double> real(images.size()), equivalent(images.size());
-    for (int i = 0; i < images.size(); ++i)
+    for (size_t i = 0; i < images.size(); ++i)
         if (!PanoramaMetadata::getExifFocalLength(real[i], equivalent[i], images[i]->metadata.exif.get()))
             real[i] = equivalent[i] = 0;
     // Mixing both kinds, where the camera database knows one camera and not another, would compare unlike lengths.
@@ -22,7 +22,7 @@ std::vector<double> namedFocalLengths(const InputImages& images)
     return equivalent;
 }
 
-std::vector<FocalLengthGroup> focalLengthGroups(const InputImages& images)
+std::vector<FocalLengthGroup> focalLengthGroups(std::span<InputImage* const> images)
 {
     return namedFocalLengthGroups(namedFocalLengths(images));
 }

@@ -2,11 +2,12 @@
 
 #include "registration/bundle/focal_ratios.h"
 
+#include <span>
 #include <vector>
 
 namespace vlx {
 
-class InputImages;
+class InputImage;
 
 /// Images that the files say were taken at one focal length.
 struct FocalLengthGroup {
@@ -18,12 +19,12 @@ struct FocalLengthGroup {
 
 /// The focal lengths that the EXIF data of the images name, one by image, in the unit of the groups below; 0 where an
 /// image names none.
-std::vector<double> namedFocalLengths(const InputImages& images);
+std::vector<double> namedFocalLengths(std::span<InputImage* const> images);
 
 /// The images by the focal lengths in their EXIF data. The first group holds the first image, and every image that
 /// names no focal length; the others follow in the order of their first images. Lengths less than a hundredth apart
 /// are one, as a zoom lens stopped at one setting writes them. No group without images.
-std::vector<FocalLengthGroup> focalLengthGroups(const InputImages& images);
+std::vector<FocalLengthGroup> focalLengthGroups(std::span<InputImage* const> images);
 
 /// The same for the lengths `named` one by image, as namedFocalLengths() gives them or as they are corrected.
 std::vector<FocalLengthGroup> namedFocalLengthGroups(const std::vector<double>& named);

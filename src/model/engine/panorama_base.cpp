@@ -176,17 +176,18 @@ uint32_t PanoramaBase::getPixelCount() const
 
 bool PanoramaBase::checkForEqualFocalLengths() const
 {
-    for (const InputImage* image : images)
+    const std::span<InputImage* const> named = photographs();
+    for (const InputImage* image : named)
         if (double length = 0; !image->metadata.exif || !image->metadata.exif->getFocalLength(&length))
             return true;
     // Compared as the images are grouped by them: the millimetres of two bodies with unlike sensors may lie close
     // where their fields of view do not.
-    const std::vector<double> lengths = namedFocalLengths(images);
+    const std::vector<double> lengths = namedFocalLengths(named);
 
     const double sum = std::accumulate(lengths.begin(), lengths.end(), 0.0);
     if (sum < 0.001)
         return true;
-    const double mean = sum / images.size();
+    const double mean = sum / double(named.size());
     return std::ranges::all_of(lengths, [mean](double length) { return length / mean >= 0.9 && length / mean <= 1.1; });
 }
 

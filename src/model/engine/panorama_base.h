@@ -13,6 +13,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -100,6 +101,9 @@ public:
     virtual bool identifiesLargeSources() const { return false; }
     void insertImage(InputImage* image, int position);
     virtual void removeImage(int index);
+    /// The images that the user added, in order, without any that the engine adds of its own to close a circle. What
+    /// the files say about the photographs is read from these.
+    virtual std::span<InputImage* const> photographs() const { return {images.begin(), images.end()}; }
 
     /// Puts other files in the place of the selected images and keeps all else about them. Returns how many of the
     /// files were used, or a ReplaceFailure.
@@ -114,8 +118,8 @@ public:
     void assignDateIndex();
     /// Takes the camera of the metadata afresh from the first image, as taken through the lens type of the settings.
     void identifyCamera();
-    /// False when the focal length of an image is more than a tenth off their mean, in 35 mm equivalents where every
-    /// file gives one (as namedFocalLengths()). True where a file names none.
+    /// False when the focal length of one of the photographs() is more than a tenth off their mean, in 35 mm
+    /// equivalents where every file gives one (as namedFocalLengths()). True where a file names none.
     bool checkForEqualFocalLengths() const;
     /// Of all work images together.
     uint32_t getPixelCount() const;

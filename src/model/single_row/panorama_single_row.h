@@ -40,7 +40,7 @@ public:
     /// Closes the circle with a copy of the first image. False when its source could not be read.
     bool appendClosingCopy();
     /// All images that the user has added: without that copy, and with those set aside during an image crop.
-    std::span<InputImage* const> photographs() const;
+    std::span<InputImage* const> photographs() const override;
 
     /// Whether the row is stitched with 16 bits per channel. Set it before Stitch().
     bool is16BitMode() const { return mode16Bit_; }

@@ -71,9 +71,9 @@ QString imageFileNamesByCheckedFocalLength(const PanoramaBase& panorama, const Q
         return {};
     // The work images of a row that was stitched may have been turned or cropped.
     if (panorama.status.processingStep > ProcessingStep::imagesLoaded)
-        return imageFileNamesByFocalLength(panorama, focalLengthGroups(panorama.images), " mm");
+        return imageFileNamesByFocalLength(panorama, focalLengthGroups(panorama.photographs()), " mm");
     const WaitCursor waitCursor;
-    const singlerow::CheckedFocalLengths checked = singlerow::focalLengthsChecked(panorama.images);
+    const singlerow::CheckedFocalLengths checked = singlerow::focalLengthsChecked(panorama.photographs());
     if (checked.groups.size() < 2)
         return {};
     return imageFileNamesByFocalLength(panorama, checked.groups, " mm", checked.refiled, fileGives);

@@ -1,4 +1,6 @@
 #include "core/stream/stream_manager.h"
+#include "model/engine/focal_length_groups.h"
+#include "support/camera_tags.h"
 #include "support/resident_peak.h"
 #include "support/row_project.h"
 #include "support/test_images.h"
@@ -86,6 +88,28 @@ TEST(SingleRowImages, TheClosingCopyOfARingReadsALargeFirstSourceInBandsAsLoadin
     if (peak.measures()) {
         EXPECT_LT(peak.growth(), decodedBytes / 2);
     }
+}
+
+TEST(SingleRowImages, AClosedRingIsCheckedForFocalLengthsByItsPhotographsWithoutTheClosingCopy)
+{
+    RowProject project;
+    ASSERT_TRUE(project.load());
+    InputImages& images = project.engine.images;
+    ASSERT_EQ(images.size(), 3);
+    for (int i = 0; i < images.size(); ++i)
+        images[i]->metadata.exif = std::make_unique<ExifInfo>(i % 2 == 0 ? cameraTags("Test", "Test", 280, 28)
+                                                                         : cameraTags("Test", "Test", 450, 45));
+    // As a full circle read back from its project stands: the copy that closes it, which has no tags of its own.
+    ASSERT_TRUE(project.engine.appendClosingCopy());
+    project.config.is360 = true;
+    ASSERT_EQ(images.size(), 4);
+    ASSERT_EQ(project.engine.photographs().size(), 3U);
+
+    EXPECT_FALSE(project.engine.checkForEqualFocalLengths());
+    const std::vector<FocalLengthGroup> groups = focalLengthGroups(project.engine.photographs());
+    ASSERT_EQ(groups.size(), 2U);
+    EXPECT_EQ(groups[0].images, (std::vector<int>{0, 2}));
+    EXPECT_EQ(groups[1].images, (std::vector<int>{1}));
 }
 
 } // namespace

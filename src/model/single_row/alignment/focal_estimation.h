@@ -5,9 +5,11 @@
 #include "model/engine/focal_length_groups.h"
 
 #include <optional>
+#include <span>
 #include <vector>
 
 namespace vlx {
+class InputImage;
 class InputImages;
 struct _panoconfig;
 struct PairSearchLimits;
@@ -32,7 +34,7 @@ bool estimateLensFromFeatures(const InputImages& images, ImageRange range, _pano
 /// The images by the focal lengths that their shared features show, relative to the first image's, as a zoom lens
 /// set to several lengths takes them: one group where they show one, or where the images differ in size. Takes the
 /// work images unwarped.
-std::vector<FocalLengthGroup> focalLengthsSeen(const InputImages& images);
+std::vector<FocalLengthGroup> focalLengthsSeen(std::span<InputImage* const> images);
 
 /// The images by the focal lengths that their files name, and those whose shared features clearly contradict their
 /// tags, each under the length that they show, as the panorama mode files them. Takes the work images unwarped. Images
@@ -41,7 +43,7 @@ struct CheckedFocalLengths {
     std::vector<FocalLengthGroup> groups;          ///< as focalLengthGroups(), with the refiled images moved
     std::vector<VxRegistration::Refiling> refiled; ///< in the unit of the groups' lengths
 };
-CheckedFocalLengths focalLengthsChecked(const InputImages& images);
+CheckedFocalLengths focalLengthsChecked(std::span<InputImage* const> images);
 
 /// The scale at which each image shows a flat original, relative to the first image's, from the features that they
 /// share, as scans of a page that does not lie quite flat differ. None where the images differ in size, or where their

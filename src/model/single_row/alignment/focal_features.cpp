@@ -54,11 +54,11 @@ lensImageGroup lensGroupOf(const _panoconfig& config, double pixelsPerMm)
 /// and then no longer match their full-size images.
 class LensFit {
 public:
-    LensFit(const InputImages& images, ImageRange range) : match_(standIns_)
+    LensFit(std::span<InputImage* const> images, ImageRange range) : match_(standIns_)
     {
         for (int i = range.first; i <= range.last; ++i)
             standIns_.addImage(new InputImage);
-        const auto analyse = [&](int i) { describe(*standIns_[i], *images[range.first + i]); };
+        const auto analyse = [&](int i) { describe(*standIns_[i], *images[size_t(range.first) + size_t(i)]); };
         ThreadPool::pool.loop(0, standIns_.size(), analyse, tLoopStrategy::perItem, subProgress(showProgress, 0, 0.25));
     }
 
@@ -127,31 +127,32 @@ private:
     VxMatching::ImageMatch match_;
 };
 
-bool allEqualSized(const InputImages& images)
+bool allEqualSized(std::span<InputImage* const> images)
 {
     return std::ranges::all_of(
-        images, [&](const InputImage* image) { return image->workImage->bounds() == images.workImg(0)->bounds(); });
+        images, [&](const InputImage* image) { return image->workImage->bounds() == images[0]->workImage->bounds(); });
 }
 
 } // namespace
 
-std::vector<FocalLengthGroup> focalLengthsSeen(const InputImages& images)
+std::vector<FocalLengthGroup> focalLengthsSeen(std::span<InputImage* const> images)
 {
-    if (images.size() < 2 || !allEqualSized(images))
-        return focalLengthGroups(std::vector<double>(size_t(images.size()), 1));
+    const int count = int(images.size());
+    if (count < 2 || !allEqualSized(images))
+        return focalLengthGroups(std::vector<double>(images.size(), 1));
     showStatus(QObject::tr("Brennweiten vergleichen..."));
-    LensFit fit(images, {0, images.size() - 1});
-    return seenFocalLengthGroups(fit.match(), images.size());
+    LensFit fit(images, {0, count - 1});
+    return seenFocalLengthGroups(fit.match(), count);
 }
 
-CheckedFocalLengths focalLengthsChecked(const InputImages& images)
+CheckedFocalLengths focalLengthsChecked(std::span<InputImage* const> images)
 {
     CheckedFocalLengths checked{.groups = focalLengthGroups(images), .refiled = {}};
     if (checked.groups.size() < 2 || !allEqualSized(images))
         return checked;
     showStatus(QObject::tr("Brennweiten vergleichen..."));
-    LensFit fit(images, {0, images.size() - 1});
-    checked.groups = refiledFocalLengthGroups(fit.match(), checked.groups, size_t(images.size()), checked.refiled);
+    LensFit fit(images, {0, int(images.size()) - 1});
+    checked.groups = refiledFocalLengthGroups(fit.match(), checked.groups, images.size(), checked.refiled);
     return checked;
 }
 

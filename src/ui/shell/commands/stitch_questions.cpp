@@ -24,12 +24,13 @@ namespace {
 /// still as the camera took them.
 std::vector<FocalLengthGroup> focalLengthsSeen(const PanoramaBase& panorama)
 {
-    const std::vector<FocalLengthGroup> named = focalLengthGroups(panorama.images);
-    if (panorama.images.size() < 2 || named.size() > 1 || named.front().focalLength > 0 ||
+    const std::span<InputImage* const> photographs = panorama.photographs();
+    const std::vector<FocalLengthGroup> named = focalLengthGroups(photographs);
+    if (photographs.size() < 2 || named.size() > 1 || named.front().focalLength > 0 ||
         panorama.status.processingStep > ProcessingStep::imagesLoaded)
         return {};
     const WaitCursor waitCursor;
-    return singlerow::focalLengthsSeen(panorama.images);
+    return singlerow::focalLengthsSeen(photographs);
 }
 
 /// A warning with buttons of its own. Closing it counts as "Fortfahren".
