@@ -153,9 +153,11 @@ void MDIChildWin::switchPanoToMultirow()
         const _panoconfig kept = project_->options().config;
         std::vector<std::wstring> files;
         std::map<std::wstring, _CircularCrop> crops;
-        for (int i = 0; i < panorama()->images.size(); ++i) {
-            files.push_back(GetImageFilePath(panorama(), i));
-            crops[files.back()] = panorama()->images[i]->projection.crop;
+        // Without the copy that closes a full circle: the panorama mode closes its rings itself.
+        for (const InputImage* image : panorama()->photographs()) {
+            files.push_back(
+                image->get(panorama()->importedPano() ? tInputSize::work : tInputSize::full)->reader().filename());
+            crops[files.back()] = image->projection.crop;
         }
 
         replaceProject(tPanoramaType::multiRow);

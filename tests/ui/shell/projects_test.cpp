@@ -223,6 +223,25 @@ TEST_F(Projects, ASingleRowBecomesMultiRowWithItsCropsOnTheRightImages)
     EXPECT_EQ(project.panorama()->options.config.mrBarrelMode, 1);
 }
 
+TEST_F(Projects, AFullCircleBecomesMultiRowWithoutTheCopyThatClosedIt)
+{
+    window->setTask(VexloraQT::singleRowTask);
+    window.import();
+    MDIChildWin& project = window.project();
+    auto* row = dynamic_cast<singlerow::PanoramaSingleRow*>(project.panorama());
+    ASSERT_NE(row, nullptr);
+    const std::wstring last = GetImageFilePath(row, 2);
+    // As a full circle stands once stitched or read back from its project.
+    ASSERT_TRUE(row->appendClosingCopy());
+    row->options.config.is360 = true;
+    ASSERT_EQ(row->images.size(), 4);
+
+    project.switchPanoToMultirow();
+    ASSERT_TRUE(project.multiRow());
+    ASSERT_EQ(project.panorama()->images.size(), 3);
+    EXPECT_EQ(GetImageFilePath(project.panorama(), 2), last);
+}
+
 /// Answers every message box of its lifetime, declining questions, and keeps what they said.
 class MessageReader {
 public:
