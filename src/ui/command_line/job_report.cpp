@@ -507,18 +507,13 @@ QString givenFocalLengthBeliedLine(const PanoramaMultiRow& panorama, double give
 
 QString ringGapLine(const PanoramaMultiRow& panorama)
 {
-    const std::vector<RingGap> gaps = ringGaps(panorama.connectedImages);
-    if (gaps.empty())
-        return {};
-    const QStringList places = ringGapPlaces(panorama, gaps);
-    if (gaps.size() == 1)
-        return QObject::tr("Warnung: Die Bilder reichen fast ganz herum, lassen aber eine Lücke von %1, die kein Bild "
-                           "zeigt; wurden sie ganz herum aufgenommen, konnte die Ausrichtung den Ring nicht schließen")
-            .arg(places.front());
-    return QObject::tr("Warnung: Die Bilder reichen fast ganz herum, lassen aber Lücken, die kein Bild zeigt: %1; "
-                       "wurden sie ganz herum aufgenommen, fehlen dort Bilder, oder die Ausrichtung konnte den Ring "
-                       "nicht schließen")
-        .arg(joinedList(places));
+    return toldRingGaps(
+        panorama,
+        QObject::tr("Warnung: Die Bilder reichen fast ganz herum, lassen aber eine Lücke von %1, die kein Bild "
+                    "zeigt; wurden sie ganz herum aufgenommen, konnte die Ausrichtung den Ring nicht schließen"),
+        QObject::tr("Warnung: Die Bilder reichen fast ganz herum, lassen aber Lücken, die kein Bild zeigt: %1; "
+                    "wurden sie ganz herum aufgenommen, fehlen dort Bilder, oder die Ausrichtung konnte den Ring "
+                    "nicht schließen"));
 }
 
 QStringList pairsInDoubtLines(const PanoramaMultiRow& panorama)

@@ -79,16 +79,18 @@ QString imageFileNamesByCheckedFocalLength(const PanoramaBase& panorama, const Q
     return imageFileNamesByFocalLength(panorama, checked.groups, " mm", checked.refiled, fileGives);
 }
 
-QStringList ringGapPlaces(const PanoramaMultiRow& panorama, const std::vector<RingGap>& gaps)
+QString toldRingGaps(const PanoramaMultiRow& panorama, const QString& oneGap, const QString& severalGaps)
 {
     const std::vector<InputImage*>& placed = panorama.connectedImages;
     const auto name = [&](int image) { return imageFileNames(panorama, {panorama.images.indexOf(placed[image])}); };
     QStringList places;
-    for (const RingGap& gap : gaps)
+    for (const RingGap& gap : ringGaps(placed))
         places << QObject::tr("%1° zwischen %2 und %3")
                       .arg(QString::fromStdString(locale_sprintf(gap.degrees < 10 ? "%.1f" : "%.0f", gap.degrees)),
                            name(gap.before), name(gap.after));
-    return places;
+    if (places.isEmpty())
+        return {};
+    return places.size() == 1 ? oneGap.arg(places.front()) : severalGaps.arg(joinedList(places));
 }
 
 std::vector<int> placedImages(const PanoramaMultiRow& panorama)

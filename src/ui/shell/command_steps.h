@@ -31,9 +31,10 @@ QString imageFileNamesByFocalLength(const vlx::PanoramaBase& panorama, const std
 /// images that name none go with the first. Empty where that leaves one length. `fileGives` as above.
 QString imageFileNamesByCheckedFocalLength(const vlx::PanoramaBase& panorama, const QString& fileGives);
 
-/// Where each of the `gaps` that the placed images leave lies (vlx::ringGaps()), as "35° zwischen a.jpg und b.jpg" in
-/// the user's language, to a tenth of a degree below 10 degrees.
-QStringList ringGapPlaces(const vlx::PanoramaMultiRow& panorama, const std::vector<vlx::RingGap>& gaps);
+/// The gaps that the placed images leave round the panorama (vlx::ringGaps()), told by `oneGap` where there is one and
+/// by `severalGaps` where there are more, their %1 replaced by where each lies ("35° zwischen a.jpg und b.jpg" in the
+/// user's language, to a tenth of a degree below 10 degrees). Empty where there is none.
+QString toldRingGaps(const vlx::PanoramaMultiRow& panorama, const QString& oneGap, const QString& severalGaps);
 
 /// The numbers of the images that the alignment placed, in the order of the images.
 std::vector<int> placedImages(const vlx::PanoramaMultiRow& panorama);

@@ -204,18 +204,13 @@ QString lensesFoundText(const PanoramaMultiRow& panorama)
 
 QString ringGapsText(const PanoramaMultiRow& panorama)
 {
-    const std::vector<RingGap> gaps = ringGaps(panorama.connectedImages);
-    if (gaps.empty())
-        return {};
-    const QStringList places = ringGapPlaces(panorama, gaps);
-    if (gaps.size() == 1)
-        return VexloraQT::tr("Die Bilder reichen fast ganz herum, lassen aber eine Lücke von %1, die kein Bild zeigt. "
-                             "Wurden sie ganz herum aufgenommen, konnte die Ausrichtung den Ring nicht schließen.")
-            .arg(places.front());
-    return VexloraQT::tr("Die Bilder reichen fast ganz herum, lassen aber Lücken, die kein Bild zeigt: %1. Wurden sie "
-                         "ganz herum aufgenommen, fehlen dort Bilder, oder die Ausrichtung konnte den Ring nicht "
-                         "schließen.")
-        .arg(joinedList(places));
+    return toldRingGaps(
+        panorama,
+        VexloraQT::tr("Die Bilder reichen fast ganz herum, lassen aber eine Lücke von %1, die kein Bild zeigt. Wurden "
+                      "sie ganz herum aufgenommen, konnte die Ausrichtung den Ring nicht schließen."),
+        VexloraQT::tr("Die Bilder reichen fast ganz herum, lassen aber Lücken, die kein Bild zeigt: %1. Wurden sie "
+                      "ganz herum aufgenommen, fehlen dort Bilder, oder die Ausrichtung konnte den Ring nicht "
+                      "schließen."));
 }
 
 QString tellAlignmentFound(const PanoramaMultiRow& panorama, const QString& toldBefore)
