@@ -52,6 +52,47 @@ std::vector<FocalLengthGroup> namedFocalLengthGroups(const std::vector<double>& 
     return groups;
 }
 
+bool namedLengthsDrift(const std::vector<double>& named)
+{
+    // One setting gives one length, or two where it is written with rounding or two bodies write it unlike, and
+    // those step back and forth; the settings of a zoom that a user picks lie a tenth apart or more.
+    constexpr int fewestSteps = 2;
+    const double widestStep = std::log(1.1);
+
+    int steps = 0;
+    double previous = 0, firstStep = 0;
+    for (const double length : named) {
+        if (!(length > 0))
+            continue;
+        if (previous > 0 && length != previous) {
+            const double step = std::log(length / previous);
+            if (std::abs(step) >= widestStep || step * firstStep < 0)
+                return false;
+            if (steps++ == 0)
+                firstStep = step;
+        }
+        previous = length;
+    }
+    return steps >= fewestSteps;
+}
+
+std::vector<FocalLengthGroup> apartWhereDrifting(std::vector<FocalLengthGroup> groups, const std::vector<double>& named)
+{
+    if (!namedLengthsDrift(named))
+        return groups;
+    // Frames a step of the zoom apart that shared a lens, as tags within a hundredth or whole millimetres put them
+    // together, left it a length that missed the ends of the step by enough to double the seams.
+    groups.assign(1, {});
+    for (size_t i = 0; i < named.size(); ++i) {
+        const bool alone = named[i] > 0 && groups.front().focalLength > 0;
+        FocalLengthGroup& group = alone ? groups.emplace_back() : groups.front();
+        if (named[i] > 0)
+            group.focalLength = named[i];
+        group.images.push_back(int(i));
+    }
+    return groups;
+}
+
 std::vector<FocalLengthGroup> focalLengthGroups(const std::vector<double>& relative, double widest)
 {
     std::vector<int> order(relative.size());

@@ -29,6 +29,17 @@ std::vector<FocalLengthGroup> focalLengthGroups(std::span<InputImage* const> ima
 /// The same for the lengths `named` one by image, as namedFocalLengths() gives them or as they are corrected.
 std::vector<FocalLengthGroup> namedFocalLengthGroups(const std::vector<double>& named);
 
+/// Whether the lengths `named` one by image, 0 where an image names none, show a zoom turned while shooting: read in
+/// the order given, as shot, those of the images that name one step through three lengths or more, every step less
+/// than a tenth and all of them the same way.
+bool namedLengthsDrift(const std::vector<double>& named);
+
+/// `groups` of the images, as namedFocalLengthGroups() gives them for the lengths `named` one by image; where those
+/// lengths drift (namedLengthsDrift()), each image that names one in a group of its own at its own length, those that
+/// name none still with the first image.
+std::vector<FocalLengthGroup> apartWhereDrifting(std::vector<FocalLengthGroup> groups,
+                                                 const std::vector<double>& named);
+
 /// `groups` of `imageCount` images, as focalLengthGroups() gives them, with each image whose control points among
 /// `pairs` clearly contradict the length of its group filed under the length they show instead, as
 /// refileByControlPoints() finds it; those images go to `refiled`. An image that names no length goes with the first

@@ -392,6 +392,14 @@ double PanoramaMultiRow::initImageGroups(std::vector<lensImageGroup>& groups, bo
             debug_message("Image %d is filed under %.1f mm, its control points show %.1f mm", refiling.image,
                           refiling.named, refiling.seen);
     }
+    // Tags that step one way from frame to frame show a zoom turned while shooting, whose frames each need a length of
+    // their own, as the pictures' own lengths do above.
+    if (!found && !isFisheye(lensType())) {
+        std::vector<double> filed = namedFocalLengths(images);
+        for (const VxRegistration::Refiling& refiling : refiledImages)
+            filed[size_t(refiling.image)] = refiling.seen;
+        lengths = apartWhereDrifting(std::move(lengths), filed);
+    }
     // A fisheye's files say less about its length than its image circle does, and a length that the points found for
     // an image alone is theirs, not the files'; an image refiled under the length of others is held as their files
     // hold them. Where the files give none, a length that the user gives stands for theirs.

@@ -65,6 +65,38 @@ TEST(FocalLengthGroups, GroupsTheImagesByTheFocalLengthsOfTheirFiles)
     EXPECT_TRUE(focalLengthGroups(PhotoSet()).empty());
 }
 
+TEST(FocalLengthGroups, GivesEachFrameALensOfItsOwnWhereTheFilesNameAZoomTurnedWhileShooting)
+{
+    const auto eachAlone = [](const std::vector<double>& named) {
+        Grouping grouping;
+        for (size_t i = 0; i < named.size(); ++i) {
+            grouping.images.push_back({int(i)});
+            grouping.lengths.push_back(named[i]);
+        }
+        return grouping;
+    };
+    const std::vector<double> wholeMillimetres{28, 28, 29, 29, 29, 30, 30, 31};
+    const std::vector<double> tenths{28, 28.3, 28.6, 28.8, 29.1, 29.4};
+    const std::vector<double> zoomingOut{43, 41, 40, 38, 37};
+    const Case<std::vector<double>> cases[] = {
+        // Frames that shared a tag, or tags within a hundredth, shared a lens and missed its length by up to 3 %.
+        {"a zoom drifting, in whole millimetres", wholeMillimetres, eachAlone(wholeMillimetres)},
+        {"a zoom drifting, in tenths", tenths, eachAlone(tenths)},
+        {"a zoom drifting the other way", zoomingOut, eachAlone(zoomingOut)},
+        {"a zoom drifting, one frame naming none", {28, 0, 29, 30}, {{{0, 1}, {2}, {3}}, {28, 29, 30}}},
+        {"a zoom drifting, the first naming none", {0, 28, 29, 30}, {{{0, 1}, {2}, {3}}, {28, 29, 30}}},
+        {"one setting", {24, 24, 24}, {{{0, 1, 2}}, {24}}},
+        {"one setting, rounded", {24, 24.2, 24, 24.2}, {{{0, 1, 2, 3}}, {24}}},
+        {"a zoom nudged once", {24, 24, 25, 25}, {{{0, 1}, {2, 3}}, {24, 25}}},
+        {"a zoom in turn", {28, 45, 28, 45}, {{{0, 2}, {1, 3}}, {28, 45}}},
+        {"a zoom stepped", {24, 24, 28, 28, 35, 35}, {{{0, 1}, {2, 3}, {4, 5}}, {24, 28, 35}}},
+        {"a zoom turned there and back", {28, 29, 30, 29, 28}, {{{0, 4}, {1, 3}, {2}}, {28, 29, 30}}},
+    };
+    for (const auto& shot : cases)
+        expectGrouping(apartWhereDrifting(namedFocalLengthGroups(shot.lengths), shot.lengths), shot.grouping,
+                       shot.shooting, 1e-9);
+}
+
 TEST(FocalLengthGroups, GroupsTheImagesByTheFocalLengthsThatThePicturesShow)
 {
     const Case<std::vector<double>> cases[] = {
