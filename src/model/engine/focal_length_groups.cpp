@@ -82,9 +82,11 @@ std::vector<FocalLengthGroup> apartWhereDrifting(std::vector<FocalLengthGroup> g
         return groups;
     // Frames a step of the zoom apart that shared a lens, as tags within a hundredth or whole millimetres put them
     // together, left it a length that missed the ends of the step by enough to double the seams.
+    // A frame that names no length was shot at a length of its own as much as the others: the lens of the first
+    // frame, which the zoom has left by as much as the whole drift, laid it down at the wrong scale.
     groups.assign(1, {});
     for (size_t i = 0; i < named.size(); ++i) {
-        const bool alone = named[i] > 0 && groups.front().focalLength > 0;
+        const bool alone = groups.front().focalLength > 0;
         FocalLengthGroup& group = alone ? groups.emplace_back() : groups.front();
         if (named[i] > 0)
             group.focalLength = named[i];

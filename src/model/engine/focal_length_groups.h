@@ -35,8 +35,8 @@ std::vector<FocalLengthGroup> namedFocalLengthGroups(const std::vector<double>& 
 bool namedLengthsDrift(const std::vector<double>& named);
 
 /// `groups` of the images, as namedFocalLengthGroups() gives them for the lengths `named` one by image; where those
-/// lengths drift (namedLengthsDrift()), each image that names one in a group of its own at its own length, those that
-/// name none still with the first image.
+/// lengths drift (namedLengthsDrift()), each image in a group of its own at its own length, 0 for one that names none;
+/// those that name none before the first that names one share its group.
 std::vector<FocalLengthGroup> apartWhereDrifting(std::vector<FocalLengthGroup> groups,
                                                  const std::vector<double>& named);
 

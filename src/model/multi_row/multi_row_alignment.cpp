@@ -417,9 +417,14 @@ double PanoramaMultiRow::initImageGroups(std::vector<lensImageGroup>& groups, bo
         !refine && !isFisheye(lensType()) && startsFromTags(config) &&
         std::ranges::any_of(lengths, [this](const auto& group) { return namesBuiltInLens(images, group); }) &&
         CropDetection::showDarkenedCorners(images);
+    // A frame of a drifting zoom that names no length starts from that of the frame before it, but is not pulled
+    // toward it: its own length lies a step of the zoom away.
+    double lastNamed = lengths.front().focalLength;
     for (size_t number = 0; number < lengths.size(); ++number) {
-        const double namedRatio =
-            (number == 0 ? 1 : lengths[number].focalLength / lengths.front().focalLength) * firstScale;
+        const bool namesLength = lengths[number].focalLength > 0;
+        if (namesLength)
+            lastNamed = lengths[number].focalLength;
+        const double namedRatio = (number == 0 ? 1 : lastNamed / lengths.front().focalLength) * firstScale;
         const double ratio = refine ? namedRatio / firstScale : namedRatio;
         FocalRange range = found && number > 0 ? FocalRange{focal.start * ratio} : focal.scaledBy(ratio);
         double start = inPixels(range.start);
@@ -475,7 +480,9 @@ double PanoramaMultiRow::initImageGroups(std::vector<lensImageGroup>& groups, bo
         groups.push_back({lensType(), start, inPixels(range.min), inPixels(range.max), pixelsPerMM,
                           detectFocalLengthAndDistortion(int(number)) && !flatOriginal, flatOriginal ? 0 : diagonal,
                           samePixels,
-                          named && !tagsOfAnotherLens ? inPixels(config.presetFocalLength * namedRatio) : 0});
+                          named && !tagsOfAnotherLens && (namesLength || number == 0)
+                              ? inPixels(config.presetFocalLength * namedRatio)
+                              : 0});
         for (const int image : lengths[number].images)
             images[image]->stitchParams.alignGroup = int(number);
     }

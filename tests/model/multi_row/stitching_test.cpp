@@ -236,6 +236,40 @@ TEST(Stitching, AFirstShotTaggedWithTheOtherLengthOfAZoomLeavesTheOtherLensesThe
     }
 }
 
+TEST(Stitching, GivesEachFrameOfAZoomTurnedWhileShootingItsOwnLength)
+{
+    // A ring of 16 whose zoom is turned 1 % further at each shot. Frames that share a tag, as whole millimetres give
+    // them, shared a lens up to 2 % off theirs; a frame whose file names no length was laid down through the lens of
+    // the first frame, a sixth shorter than its own by the end of the ring.
+    const struct {
+        const char* shooting;
+        bool wholeMillimetres;
+        int untaggedEvery; ///< 0 where every file names its length
+    } shootings[] = {{"tags in whole millimetres", true, 0}, {"every third file naming none", false, 3}};
+    for (const auto& [shooting, wholeMillimetres, untaggedEvery] : shootings) {
+        std::vector<Camera> cameras = row({.width = 480, .height = 320, .hfov = 60, .distortion = 0.02}, 16, 22.5);
+        for (size_t i = 0; i < cameras.size(); ++i)
+            cameras[i].hfov = 2 * toDegrees(std::atan(std::tan(toRadians(60) / 2) / std::pow(1.01, double(i))));
+        SceneProject scene(Step::imagesLoaded, cameras);
+        PanoramaMultiRow& engine = scene.engine;
+        tagFocalLengths(engine, cameras);
+        for (int i = 0; i < engine.images.size(); ++i) {
+            const double focal = cameras[size_t(i)].focalLength35();
+            const unsigned tenths = unsigned(std::lround(wholeMillimetres ? 10 * std::round(focal) : 10 * focal));
+            const bool untagged = untaggedEvery > 0 && i % untaggedEvery == untaggedEvery - 1;
+            engine.images[i]->metadata.exif = std::make_unique<ExifInfo>(
+                untagged ? ExifInfo() : cameraTags("Test", "Test", tenths, unsigned(std::lround(focal))));
+        }
+        engine.StitchMultirow({.quiet = true});
+
+        ASSERT_EQ(engine.connectedImages.size(), cameras.size()) << shooting;
+        EXPECT_LT(alignmentError(engine, cameras), 0.2) << shooting;
+        for (int i = 0; i < engine.images.size(); ++i)
+            EXPECT_NEAR(engine.images[i]->projection.orientation.fov / cameras[size_t(i)].hfov, 1, 0.01)
+                << shooting << ", image " << i;
+    }
+}
+
 TEST(Stitching, AlignsEachScanOfAFlatOriginalAtTheScaleThatItShowsItAt)
 {
     // Through one lens, scans a hundredth apart in scale showed their lines of text twice along the seams; narrow
