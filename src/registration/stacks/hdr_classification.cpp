@@ -146,6 +146,32 @@ bool taggedAsBracket(const ImageList& list, const std::vector<int>& members)
     return highest - lowest > smallestSpread;
 }
 
+/// Takes out of a tagged bracket, the group `group` of `groups`, the members that show the view of an image outside
+/// it, each into a group of its own, and tells whether the others still make a bracket by their tags; if not, the
+/// group stays as it was. A frame shot close beside a bracket comes into its group when it is within a view of it,
+/// and the next frame beside it then chains the whole bracket on as if it were a dense row.
+bool separateFramesBeside(const ImageList& list, const MetadataOrGridAlign* grid, std::vector<std::vector<int>>& groups,
+                          size_t group, std::vector<int>& groupOf)
+{
+    std::vector<int> bracket, beside;
+    for (const int member : groups[group]) {
+        bool showsAnotherView = false;
+        for (int other = 0; other < std::ssize(list) && !showsAnotherView; ++other)
+            showsAnotherView =
+                groupOf[other] != groupOf[member] && sameStackConnected(list[member], list[other], grid, member, other);
+        (showsAnotherView ? beside : bracket).push_back(member);
+    }
+    if (beside.empty() || bracket.size() < 2 || !taggedAsBracket(list, bracket))
+        return false;
+
+    groups[group] = std::move(bracket);
+    for (const int frame : beside) {
+        groupOf[frame] = static_cast<int>(groups.size());
+        groups.emplace_back(1, frame);
+    }
+    return true;
+}
+
 /// One of the `members` of a group lies close to an image outside every group of `brackets`. In a dense set, shots a
 /// few degrees apart lie all around, and two that happen to come within a degree or two of each other are neighbours,
 /// not a stack. The next view of a bracketed panorama is a bracket too, however little the camera was turned.
@@ -254,9 +280,16 @@ bool findImageStacksByAlignment(const InputImages& images, const ImageList& list
     // A group apart from the rest is a stack unless a single shot lies close by. Where such groups lie close to one
     // another, only the exposure tags tell brackets from the chance pairs of a dense row. A bracket stays a stack
     // beside single shots too: a frame shot beside it is a layer of its own.
+    std::vector<bool> separated(groups.size());
+    for (size_t group = 0; group < separated.size(); ++group)
+        separated[group] = groups[group].size() > 1 && chainsOn(list, grid, groups[group], groupOf) &&
+                           taggedAsBracket(list, groups[group]) &&
+                           separateFramesBeside(list, grid, groups, group, groupOf);
+    separated.resize(groups.size());
+
     std::vector<bool> apart(groups.size()), brackets(groups.size());
     for (size_t group = 0; group < groups.size(); ++group) {
-        apart[group] = groups[group].size() > 1 && !chainsOn(list, grid, groups[group], groupOf);
+        apart[group] = groups[group].size() > 1 && (separated[group] || !chainsOn(list, grid, groups[group], groupOf));
         brackets[group] = apart[group] && taggedAsBracket(list, groups[group]);
     }
 

@@ -126,6 +126,10 @@ TEST(StacksByAlignment, BracketsStayStacksBesideEachOtherAndBesideSingleShots)
     besideASingleShot.emplace_back(14, 0);
     // One more frame of the middle exposure, turned a little, is a layer beside the bracket and leaves it a stack.
     const Shots oneBracketAndAFrame = {{0, -2}, {0.2, 0}, {359.8, 2}, {5, 0}};
+    // The first frame comes close enough to count as one of the bracket's views, the second close to the first.
+    const Shots oneBracketAndTwoFrames = {{0, -2}, {0.2, 0}, {359.8, 2}, {2, 0}, {4.5, 0}};
+    // Shots of a dense row whose automatic exposure changes from one to the next chain on from both sides.
+    const Shots denseRowOfExposures = {{0, 0}, {2, 0.7}, {4, 0}, {6, 0.7}, {8, 0}};
     Shots chancePairs = {{0, 0}, {0.5, 0.3}, {6, 0}, {6.4, 0.3}, {12, 0}, {12.4, 0.3}};
     Shots chancePairsBesideABracket = chancePairs;
     chancePairsBesideABracket.insert(chancePairsBesideABracket.end(), {{18, -2}, {18.3, 0}, {17.8, 2}});
@@ -135,6 +139,8 @@ TEST(StacksByAlignment, BracketsStayStacksBesideEachOtherAndBesideSingleShots)
         {untagged, {}}, // only the tags tell brackets from chance pairs
         {besideASingleShot, {{0, 1, 2}, {3, 4, 5}}},
         {oneBracketAndAFrame, {{0, 1, 2}}},
+        {oneBracketAndTwoFrames, {{0, 1, 2}}}, // the frames are layers of their own
+        {denseRowOfExposures, {}},
         {chancePairs, {}},
         {chancePairsBesideABracket, {{6, 7, 8}}}, // the pairs still lie among single shots
     };
