@@ -149,7 +149,10 @@ bool taggedAsBracket(const ImageList& list, const std::vector<int>& members)
 /// Takes out of a tagged bracket, the group `group` of `groups`, the members that show the view of an image outside
 /// it, each into a group of its own, and tells whether the others still make a bracket by their tags; if not, the
 /// group stays as it was. A frame shot close beside a bracket comes into its group when it is within a view of it,
-/// and the next frame beside it then chains the whole bracket on as if it were a dense row.
+/// and the next frame beside it then chains the whole bracket on as if it were a dense row. Such a frame is shot at
+/// one of the bracket's exposures, or a third of a stop off it as the automatic exposure sets it. A member further
+/// than half a stop from every other exposure is one of the bracket's own, turned a little further by hand: the
+/// group then stays as it was.
 bool separateFramesBeside(const ImageList& list, const MetadataOrGridAlign* grid, std::vector<std::vector<int>>& groups,
                           size_t group, std::vector<int>& groupOf)
 {
@@ -161,7 +164,13 @@ bool separateFramesBeside(const ImageList& list, const MetadataOrGridAlign* grid
                 groupOf[other] != groupOf[member] && sameStackConnected(list[member], list[other], grid, member, other);
         (showsAnotherView ? beside : bracket).push_back(member);
     }
-    if (beside.empty() || bracket.size() < 2 || !taggedAsBracket(list, bracket))
+    constexpr double halfAStop = 0.5;
+    const auto repeatsAnExposure = [&](int frame) {
+        return std::ranges::any_of(
+            bracket, [&](int member) { return std::abs(exifEV(list[frame]) - exifEV(list[member])) < halfAStop; });
+    };
+    if (beside.empty() || bracket.size() < 2 || !taggedAsBracket(list, bracket) ||
+        !std::ranges::all_of(beside, repeatsAnExposure))
         return false;
 
     groups[group] = std::move(bracket);

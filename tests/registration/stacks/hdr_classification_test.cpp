@@ -130,6 +130,11 @@ TEST(StacksByAlignment, BracketsStayStacksBesideEachOtherAndBesideSingleShots)
     const Shots oneBracketAndTwoFrames = {{0, -2}, {0.2, 0}, {359.8, 2}, {2, 0}, {4.5, 0}};
     // Shots of a dense row whose automatic exposure changes from one to the next chain on from both sides.
     const Shots denseRowOfExposures = {{0, 0}, {2, 0.7}, {4, 0}, {6, 0.7}, {8, 0}};
+    // The frames beside are shot a third of a stop brighter than the bracket's middle exposure.
+    const Shots oneBracketAndTwoBrighterFrames = {{0, -2}, {0.2, 0}, {359.8, 2}, {2, 0.33}, {4.5, 0.33}};
+    // The brightest exposure, turned a little further by hand, lies beside the first of two frames: no part of the
+    // bracket becomes a stack without it.
+    const Shots turnedExposureBesideTwoFrames = {{0, -2}, {0.2, 0}, {1.4, 2}, {3.5, 0}, {5.5, 0}};
     Shots chancePairs = {{0, 0}, {0.5, 0.3}, {6, 0}, {6.4, 0.3}, {12, 0}, {12.4, 0.3}};
     Shots chancePairsBesideABracket = chancePairs;
     chancePairsBesideABracket.insert(chancePairsBesideABracket.end(), {{18, -2}, {18.3, 0}, {17.8, 2}});
@@ -141,6 +146,8 @@ TEST(StacksByAlignment, BracketsStayStacksBesideEachOtherAndBesideSingleShots)
         {oneBracketAndAFrame, {{0, 1, 2}}},
         {oneBracketAndTwoFrames, {{0, 1, 2}}}, // the frames are layers of their own
         {denseRowOfExposures, {}},
+        {oneBracketAndTwoBrighterFrames, {{0, 1, 2}}},
+        {turnedExposureBesideTwoFrames, {}},
         {chancePairs, {}},
         {chancePairsBesideABracket, {{6, 7, 8}}}, // the pairs still lie among single shots
     };
