@@ -347,15 +347,9 @@ bool Job::runOnProject()
             if (!line.isEmpty())
                 consoleLog(stderr, line + '\n');
     }
-    if (const auto* row = dynamic_cast<const singlerow::PanoramaSingleRow*>(window_->panorama());
-        row && row->panoType() == tPanoramaType::singleRow)
-        if (const QString lengths = imageFileNamesByCheckedFocalLength(*row, QObject::tr("die Datei nennt %1 mm"));
-            !lengths.isEmpty())
-            consoleLog(stderr, QObject::tr("Warnung: Die Bilder haben ungleiche Brennweiten (%1), aber eine einzelne "
-                                           "Reihe richtet sie durch ein Objektiv aus; der Panorama-Modus (-mm) gibt "
-                                           "jedem ein eigenes")
-                                       .arg(lengths) +
-                                   '\n');
+    if (const auto* row = dynamic_cast<const singlerow::PanoramaSingleRow*>(window_->panorama()))
+        if (const QString lengths = unequalFocalLengthsLine(*row); !lengths.isEmpty())
+            consoleLog(stderr, lengths + '\n');
     // The other kinds of project are rendered as they load.
     if ((parameters_.align && !align()) || (parameters_.render && window_->multiRow() && !render()))
         return false;

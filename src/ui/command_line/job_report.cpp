@@ -7,6 +7,7 @@
 #include "model/multi_row/panorama_multi_row.h"
 #include "model/multi_row/ring_gap.h"
 #include "model/multi_row/seam_detours.h"
+#include "model/single_row/panorama_single_row.h"
 #include "registration/bundle/links_round.h"
 #include "ui/services/folders.h"
 #include "ui/shell/command_steps.h"
@@ -473,6 +474,19 @@ QString focalLengthNotFoundLine(const PanoramaMultiRow& panorama)
         .arg(millimetres(alignedFocalLength(panorama, placed.front())))
         .arg(doubt.degrees, 0, 'f', 0)
         .arg(imageFileNames(panorama, placed));
+}
+
+QString unequalFocalLengthsLine(const singlerow::PanoramaSingleRow& row)
+{
+    // The user chose to stitch the row as one lens, and the project keeps that answer, as the window asks no more.
+    if (row.panoType() != tPanoramaType::singleRow || row.options.config.focalLengthWarningDone)
+        return {};
+    const QString lengths = imageFileNamesByCheckedFocalLength(row, QObject::tr("die Datei nennt %1 mm"));
+    if (lengths.isEmpty())
+        return {};
+    return QObject::tr("Warnung: Die Bilder haben ungleiche Brennweiten (%1), aber eine einzelne Reihe richtet sie "
+                       "durch ein Objektiv aus; der Panorama-Modus (-mm) gibt jedem ein eigenes")
+        .arg(lengths);
 }
 
 QString givenFocalLengthBeliedLine(const PanoramaMultiRow& panorama, double given)

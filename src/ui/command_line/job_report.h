@@ -13,6 +13,9 @@
 
 namespace vlx {
 class PanoramaMultiRow;
+namespace singlerow {
+class PanoramaSingleRow;
+} // namespace singlerow
 } // namespace vlx
 
 /// Names the placed files of an aligned panorama by the focal lengths of their lenses, each of which was aligned
@@ -46,6 +49,12 @@ QString unheldFocalLengthLine(const vlx::PanoramaMultiRow& panorama);
 /// loosely that the panorama's width may be a degree or more off (PanoramaMultiRow::rowLengthDoubt), with how well
 /// they told it and the length that the alignment found: the length was not found. Empty otherwise.
 QString focalLengthNotFoundLine(const vlx::PanoramaMultiRow& panorama);
+
+/// Names the files of a classic single row by the unequal focal lengths that their files give, which the row aligns
+/// through one lens, and says that the panorama mode gives each its own. Empty where the files give one length or
+/// none, for the other kinds of project, and where the project keeps the user's answer to stitch the lengths as one
+/// row (`focalLengthWarningDone`), as the window then asks no more.
+QString unequalFocalLengthsLine(const vlx::singlerow::PanoramaSingleRow& row);
 
 /// Names the placed files where the user gave their focal length, `given` millimetres (0 where none was given), and
 /// the frames plainly tell another: the alignment found one at an end of the range searched around it, where the

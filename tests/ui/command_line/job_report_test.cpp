@@ -1,6 +1,8 @@
+#include "core/math/angle_units.h"
 #include "core/text/locale_text.h"
 #include "registration/image_angles.h"
 #include "support/camera_tags.h"
+#include "support/row_project.h"
 #include "support/scene_project.h"
 #include "ui/command_line/job_arguments.h"
 #include "ui/command_line/job_options.h"
@@ -424,6 +426,34 @@ TEST_F(JobReport, SaysWhereTheOverlapsOfAnOpenRowCouldNotTellTheFocalLength)
                   line)
             << found.toStdString();
     }
+}
+
+TEST_F(JobReport, LeavesTheUnequalFocalLengthsOfARowUnsaidWhereTheProjectKeepsTheAnswerToStitchThemAsOne)
+{
+    // Frames at 28 and 45 mm in turn, as their files say.
+    std::vector<Camera> cameras;
+    for (int i = 0; i < 3; ++i)
+        cameras.push_back({.width = 480,
+                           .height = 320,
+                           .yaw = 22.0 * i,
+                           .hfov = 2 * toDegrees(std::atan(18.0 / (i % 2 == 0 ? 28 : 45)))});
+    RowProject row(cameras);
+    ASSERT_TRUE(row.load());
+    for (int i = 0; i < row.engine.images.size(); ++i) {
+        const unsigned length = i % 2 == 0 ? 28 : 45;
+        row.engine.images[i]->metadata.exif =
+            std::make_unique<ExifInfo>(cameraTags("Test", "Test", 10 * length, length));
+    }
+    EXPECT_EQ(unequalFocalLengthsLine(row.engine).toStdString(),
+              "Warning: the images have unequal focal lengths (28 mm: photo0.png, photo2.png; 45 mm: photo1.png), but "
+              "a single row aligns them through one lens; the panorama mode (-mm) gives each its own");
+    // The answer that the window saves with the project: the user chose the single row.
+    row.config.focalLengthWarningDone = true;
+    EXPECT_EQ(unequalFocalLengthsLine(row.engine), "");
+    // A document asks nothing about focal lengths.
+    row.config.focalLengthWarningDone = false;
+    row.engine.setPanoType(tPanoramaType::document);
+    EXPECT_EQ(unequalFocalLengthsLine(row.engine), "");
 }
 
 TEST_F(JobReport, SaysHowToGiveTheLensOfFramesThatNoOrdinaryLensBringsIntoLine)
