@@ -4985,6 +4985,14 @@ Please choose a drive with more free space for temporary files, or render the pa
         <source>%1° zwischen %2 und %3</source>
         <translation>%1° between %2 and %3</translation>
     </message>
+    <message>
+        <source>Warnung: Die Brennweite dieser Bilder ließ sich nicht finden: Keine Datei nennt sie, und die Überlappungen entlang ihrer offenen Reihe verraten sie gar nicht; sie wurden mit %1 ausgerichtet, und das Panorama kann weit zu schmal oder zu breit sein, um wie viel, zeigen sie nicht; geben Sie die Brennweite mit -pf an: %2</source>
+        <translation>Warning: the focal length of these images could not be found: no file gives it, and the overlaps along their open row do not tell it at all; they were aligned at %1, and the panorama may come out far too narrow or too wide, by how much they do not show; give the focal length with -pf: %2</translation>
+    </message>
+    <message>
+        <source>Warnung: Die Überlappungen dieser Bilder entlang ihrer offenen Reihe zeigen keine Perspektive einer zwischen ihnen gedrehten Kamera, wie Scans einer flachen Vorlage keine zeigen; sind es Fotos, ließ sich ihre Brennweite nicht finden, da keine Datei sie nennt, und das Panorama kann weit zu schmal oder zu breit sein; geben Sie die Brennweite dann mit -pf an: %1</source>
+        <translation>Warning: the overlaps of these images along their open row show no perspective of a camera turned between them, as scans of a flat original show none; if they are photographs, their focal length could not be found, as no file gives it, and the panorama may come out far too narrow or too wide; then give the focal length with -pf: %1</translation>
+    </message>
 </context>
 <context>
     <name>QTranslator</name>
@@ -6542,6 +6550,14 @@ or whether the focal length or lens correction must be changed under &quot;Param
     <message>
         <source>Die Brennweite der Bilder ließ sich nicht finden: Keine Datei nennt sie, und die Überlappungen entlang ihrer offenen Reihe verraten sie nur ungenau. Sie wurden mit der Brennweite ausgerichtet, die diese am ehesten zeigen, sodass das Panorama um ein Grad oder mehr zu schmal oder zu breit sein kann (%1). Unter „Panorama › Bearbeiten › Vorgaben/Brennweite ändern...“ lässt sich die Brennweite angeben; „OK“ richtet die Bilder dann damit neu aus.</source>
         <translation>The focal length of the images could not be found: no file gives it, and the overlaps along their open row tell it only roughly. They were aligned at the length that these show most nearly, so the panorama may come out a degree or more too narrow or too wide (%1). The focal length can be given under “Panorama › Edit › Change Parameters/Focal Length...”; “OK” then aligns the images at it again.</translation>
+    </message>
+    <message>
+        <source>Die Brennweite der Bilder ließ sich nicht finden: Keine Datei nennt sie, und die Überlappungen entlang ihrer offenen Reihe verraten sie gar nicht, sodass das Panorama weit zu schmal oder zu breit sein kann; um wie viel, zeigen sie nicht (%1). Unter „Panorama › Bearbeiten › Vorgaben/Brennweite ändern...“ lässt sich die Brennweite angeben; „OK“ richtet die Bilder dann damit neu aus.</source>
+        <translation>The focal length of the images could not be found: no file gives it, and the overlaps along their open row do not tell it at all, so the panorama may come out far too narrow or too wide; by how much, they do not show (%1). The focal length can be given under “Panorama › Edit › Change Parameters/Focal Length...”; “OK” then aligns the images at it again.</translation>
+    </message>
+    <message>
+        <source>Die Überlappungen der Bilder entlang ihrer offenen Reihe zeigen keine Perspektive einer zwischen ihnen gedrehten Kamera, wie Scans einer flachen Vorlage keine zeigen. Sind es Fotos, ließ sich ihre Brennweite nicht finden, da keine Datei sie nennt, und das Panorama kann weit zu schmal oder zu breit sein (%1). Unter „Panorama › Bearbeiten › Vorgaben/Brennweite ändern...“ lässt sich die Brennweite dann angeben; „OK“ richtet die Bilder damit neu aus.</source>
+        <translation>The overlaps of the images along their open row show no perspective of a camera turned between them, as scans of a flat original show none. If they are photographs, their focal length could not be found, as no file gives it, and the panorama may come out far too narrow or too wide (%1). The focal length can then be given under “Panorama › Edit › Change Parameters/Focal Length...”; “OK” aligns the images at it again.</translation>
     </message>
 </context>
 <context>

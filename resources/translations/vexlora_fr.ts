@@ -4975,15 +4975,23 @@ Choisissez pour les fichiers temporaires un disque disposant de plus d&apos;espa
     </message>
     <message>
         <source>Warnung: Die Bilder reichen fast ganz herum, lassen aber eine Lücke von %1, die kein Bild zeigt; wurden sie ganz herum aufgenommen, konnte die Ausrichtung den Ring nicht schließen</source>
-        <translation>Avertissement : les images font presque tout le tour mais laissent un vide de %1 qu'aucune image ne montre ; si elles ont été prises sur tout le tour, l'alignement n'a pas pu fermer l'anneau</translation>
+        <translation>Avertissement : les images font presque tout le tour mais laissent un vide de %1 qu&apos;aucune image ne montre ; si elles ont été prises sur tout le tour, l&apos;alignement n&apos;a pas pu fermer l&apos;anneau</translation>
     </message>
     <message>
         <source>Warnung: Die Bilder reichen fast ganz herum, lassen aber Lücken, die kein Bild zeigt: %1; wurden sie ganz herum aufgenommen, fehlen dort Bilder, oder die Ausrichtung konnte den Ring nicht schließen</source>
-        <translation>Avertissement : les images font presque tout le tour mais laissent des vides qu'aucune image ne montre : %1 ; si elles ont été prises sur tout le tour, des images y manquent ou l'alignement n'a pas pu fermer l'anneau</translation>
+        <translation>Avertissement : les images font presque tout le tour mais laissent des vides qu&apos;aucune image ne montre : %1 ; si elles ont été prises sur tout le tour, des images y manquent ou l&apos;alignement n&apos;a pas pu fermer l&apos;anneau</translation>
     </message>
     <message>
         <source>%1° zwischen %2 und %3</source>
         <translation>%1° entre %2 et %3</translation>
+    </message>
+    <message>
+        <source>Warnung: Die Brennweite dieser Bilder ließ sich nicht finden: Keine Datei nennt sie, und die Überlappungen entlang ihrer offenen Reihe verraten sie gar nicht; sie wurden mit %1 ausgerichtet, und das Panorama kann weit zu schmal oder zu breit sein, um wie viel, zeigen sie nicht; geben Sie die Brennweite mit -pf an: %2</source>
+        <translation>Avertissement : la focale de ces images n&apos;a pas pu être trouvée : aucun fichier ne la donne, et les recouvrements le long de leur rangée ouverte ne la révèlent pas du tout ; elles ont été alignées à %1, et le panorama peut être bien trop étroit ou trop large, de combien, ils ne le montrent pas ; indiquez la focale avec -pf : %2</translation>
+    </message>
+    <message>
+        <source>Warnung: Die Überlappungen dieser Bilder entlang ihrer offenen Reihe zeigen keine Perspektive einer zwischen ihnen gedrehten Kamera, wie Scans einer flachen Vorlage keine zeigen; sind es Fotos, ließ sich ihre Brennweite nicht finden, da keine Datei sie nennt, und das Panorama kann weit zu schmal oder zu breit sein; geben Sie die Brennweite dann mit -pf an: %1</source>
+        <translation>Avertissement : les recouvrements de ces images le long de leur rangée ouverte ne montrent aucune perspective d&apos;un appareil tourné entre elles, comme des numérisations d&apos;un original plat n&apos;en montrent aucune ; si ce sont des photographies, leur focale n&apos;a pas pu être trouvée, car aucun fichier ne la donne, et le panorama peut être bien trop étroit ou trop large ; indiquez alors la focale avec -pf : %1</translation>
     </message>
 </context>
 <context>
@@ -6533,15 +6541,23 @@ ou s&apos;il faut modifier la focale ou la correction de l&apos;objectif sous «
     </message>
     <message>
         <source>Die Bilder reichen fast ganz herum, lassen aber eine Lücke von %1, die kein Bild zeigt. Wurden sie ganz herum aufgenommen, konnte die Ausrichtung den Ring nicht schließen.</source>
-        <translation>Les images font presque tout le tour mais laissent un vide de %1 qu'aucune image ne montre. Si elles ont été prises sur tout le tour, l'alignement n'a pas pu fermer l'anneau.</translation>
+        <translation>Les images font presque tout le tour mais laissent un vide de %1 qu&apos;aucune image ne montre. Si elles ont été prises sur tout le tour, l&apos;alignement n&apos;a pas pu fermer l&apos;anneau.</translation>
     </message>
     <message>
         <source>Die Bilder reichen fast ganz herum, lassen aber Lücken, die kein Bild zeigt: %1. Wurden sie ganz herum aufgenommen, fehlen dort Bilder, oder die Ausrichtung konnte den Ring nicht schließen.</source>
-        <translation>Les images font presque tout le tour mais laissent des vides qu'aucune image ne montre : %1. Si elles ont été prises sur tout le tour, des images y manquent ou l'alignement n'a pas pu fermer l'anneau.</translation>
+        <translation>Les images font presque tout le tour mais laissent des vides qu&apos;aucune image ne montre : %1. Si elles ont été prises sur tout le tour, des images y manquent ou l&apos;alignement n&apos;a pas pu fermer l&apos;anneau.</translation>
     </message>
     <message>
         <source>Die Brennweite der Bilder ließ sich nicht finden: Keine Datei nennt sie, und die Überlappungen entlang ihrer offenen Reihe verraten sie nur ungenau. Sie wurden mit der Brennweite ausgerichtet, die diese am ehesten zeigen, sodass das Panorama um ein Grad oder mehr zu schmal oder zu breit sein kann (%1). Unter „Panorama › Bearbeiten › Vorgaben/Brennweite ändern...“ lässt sich die Brennweite angeben; „OK“ richtet die Bilder dann damit neu aus.</source>
         <translation>La focale des images n&apos;a pas pu être trouvée : aucun fichier ne la donne, et les recouvrements le long de leur rangée ouverte ne la révèlent qu&apos;approximativement. Elles ont été alignées à la focale que ceux-ci montrent le mieux, de sorte que le panorama peut être trop étroit ou trop large d&apos;un degré ou plus (%1). La focale peut être indiquée sous « Panorama › Édition › Modifier les paramètres/la focale... » ; « OK » aligne alors de nouveau les images avec elle.</translation>
+    </message>
+    <message>
+        <source>Die Brennweite der Bilder ließ sich nicht finden: Keine Datei nennt sie, und die Überlappungen entlang ihrer offenen Reihe verraten sie gar nicht, sodass das Panorama weit zu schmal oder zu breit sein kann; um wie viel, zeigen sie nicht (%1). Unter „Panorama › Bearbeiten › Vorgaben/Brennweite ändern...“ lässt sich die Brennweite angeben; „OK“ richtet die Bilder dann damit neu aus.</source>
+        <translation>La focale des images n&apos;a pas pu être trouvée : aucun fichier ne la donne, et les recouvrements le long de leur rangée ouverte ne la révèlent pas du tout, de sorte que le panorama peut être bien trop étroit ou trop large ; de combien, ils ne le montrent pas (%1). La focale peut être indiquée sous « Panorama › Édition › Modifier les paramètres/la focale... » ; « OK » aligne alors de nouveau les images avec elle.</translation>
+    </message>
+    <message>
+        <source>Die Überlappungen der Bilder entlang ihrer offenen Reihe zeigen keine Perspektive einer zwischen ihnen gedrehten Kamera, wie Scans einer flachen Vorlage keine zeigen. Sind es Fotos, ließ sich ihre Brennweite nicht finden, da keine Datei sie nennt, und das Panorama kann weit zu schmal oder zu breit sein (%1). Unter „Panorama › Bearbeiten › Vorgaben/Brennweite ändern...“ lässt sich die Brennweite dann angeben; „OK“ richtet die Bilder damit neu aus.</source>
+        <translation>Les recouvrements des images le long de leur rangée ouverte ne montrent aucune perspective d&apos;un appareil tourné entre elles, comme des numérisations d&apos;un original plat n&apos;en montrent aucune. Si ce sont des photographies, leur focale n&apos;a pas pu être trouvée, car aucun fichier ne la donne, et le panorama peut être bien trop étroit ou trop large (%1). La focale peut alors être indiquée sous « Panorama › Édition › Modifier les paramètres/la focale... » ; « OK » aligne de nouveau les images avec elle.</translation>
     </message>
 </context>
 <context>

@@ -757,12 +757,6 @@ std::optional<FlatOriginal> flatOriginalScales(const VxMatching::ImagePairsList&
     constexpr double pointError = 0.25;
     constexpr double pointErrorShare = 1.5;
     constexpr double narrowSpread = 0.5;
-    // In standard errors. Through a long lens, the perspective of a turn misses a flat original's points by no more
-    // than their scatter does, but all of them alike, along the shift: rows of photographs at 135 to 300 mm whose
-    // points come within the miss above show it at 5 to 60 standard errors, once a bend of the lens is fitted with it
-    // (a slight bend bows the points against the perspective, and fitted alone the perspective then came out within
-    // the scatter). Scans show from about -1.6 to 1.6.
-    constexpr double clearTurn = 4;
     // Of the farthest miss of the control points kept: candidates that come so near the fit join them in showing the
     // perspective, which the trimming of that fit sets their strays aside from again.
     constexpr double nearCandidate = 2;
@@ -848,8 +842,11 @@ std::optional<FlatOriginal> flatOriginalScales(const VxMatching::ImagePairsList&
     }
     if (perspectives.empty())
         return std::nullopt;
-    if (const double turn = pooledTurnPerspective(perspectives).significance(); !(turn < clearTurn)) {
-        debug_message("The images show the perspective of a turned camera at %.1f standard errors", turn);
+    // Through a long lens, the perspective of a turn misses a flat original's points by no more than their scatter
+    // does, but all of them alike, along the shift.
+    if (showTurnedCamera(perspectives)) {
+        debug_message("The images show the perspective of a turned camera at %.1f standard errors",
+                      pooledTurnPerspective(perspectives).significance());
         return std::nullopt;
     }
     return FlatOriginal{relativeLengths(neighbours), error};

@@ -4,6 +4,7 @@
 #include "registration/bundle/image_adjustment.h"
 #include "registration/bundle/links_round.h"
 #include "registration/bundle/minimize_pano_features_task.h"
+#include "registration/bundle/turn_perspective.h"
 #include "registration/placement/metadata_or_grid_align.h"
 
 #include <algorithm>
@@ -65,6 +66,20 @@ RowLengthDoubt ImageAdjustment::openRowLengthDoubt(const ImagePairsList& pairs)
 {
     if (!alongOpenRowOfUnknownLengths(pairs))
         return {};
+    // A length shows in the perspective of a camera turned about its lens, which points one way in every pair.
+    // Where it points either way, the images are not photographs of a turning camera but scans of a page that
+    // bulges or was folded, aligned as photographs for the bow of their points: there is no length to tell. Where
+    // the pairs show none, they may be scans of a flat page too, or photographs through a lens so long that the
+    // perspective drowns in the scatter.
+    std::vector<TurnPerspective> perspectives;
+    for (const MatchingImgPair* pair : pairs)
+        perspectives.push_back(turnPerspective(pair->inliers, pair->size1, pair->size2));
+    if (pointEitherWay(perspectives)) {
+        debug_message("Along an open row the overlaps bow either way, as no turn of a camera makes them: no focal "
+                      "length to tell");
+        return {};
+    }
+    const bool turnSeen = showTurnedCamera(perspectives);
     // The points' sum of squares rises with the square of how far the length is off, by the points' own variance
     // where it is one standard error off. A step of this size lies well above the noise of the fit and well within
     // the parabola: the ends of a long row move by some degrees, from which each image is turned on to where the
@@ -101,10 +116,24 @@ RowLengthDoubt ImageAdjustment::openRowLengthDoubt(const ImagePairsList& pairs)
     for (size_t i = 0; i < placed.size(); ++i)
         images[placed[i]]->projection = kept[i];
     const double span = last - first + images[placed.front()]->projection.orientation.fov;
+    // Where the misses rise no faster either way, the points say nothing of the length; where they rise so slowly
+    // that its standard error comes to the length itself, a figure for the width would be made up as well: such a
+    // length may lie twice as far off, and the row come out a fraction of its width, as alternating lenses of 85 and
+    // 135 mm did at twice their lengths.
     const double spread = rise > 0 ? step * std::sqrt(atLength / double(count) / rise) : 1.0;
-    debug_message("Along an open row the points tell the focal length to %.2f %%, the width of %.0f degrees to %.2f",
-                  100 * spread, span, spread * span);
-    return {spread, spread * span};
+    RowLengthDoubt doubt{spread, spread * span};
+    if (!(rise > 0) || spread >= 1) {
+        debug_message("Along an open row of %.0f degrees the points do not tell the focal length at all", span);
+        doubt = RowLengthDoubt::notToldAtAll();
+    } else {
+        debug_message("Along an open row the points tell the focal length to %.2f %%, the width of %.0f degrees to "
+                      "%.2f",
+                      100 * spread, span, spread * span);
+    }
+    if (!turnSeen)
+        debug_message("Along an open row the overlaps show no perspective of a turned camera");
+    doubt.turnSeen = turnSeen;
+    return doubt;
 }
 
 std::vector<double> ImageAdjustment::centreLengths(const std::vector<int>& placed) const

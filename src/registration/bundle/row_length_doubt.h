@@ -1,11 +1,29 @@
 #pragma once
 
+#include <cmath>
+#include <limits>
+
 namespace vlx::VxRegistration {
 
 /// How well the overlaps of an open row tell the focal length where nothing names it.
 struct RowLengthDoubt {
-    double spread = 0;  ///< the length's standard error, as a share of it; 0 where it was not judged
-    double degrees = 0; ///< how far the row's width may be off by that: the spread times the degrees it spans
+    /// The length's standard error, as a share of it; 0 where it was not judged; infinite where the points do not
+    /// tell the length at all (notToldAtAll()).
+    double spread = 0;
+    /// How far the row's width may be off by that: the spread times the degrees it spans; infinite with it.
+    double degrees = 0;
+    /// Whether the overlaps show the perspective of a camera turned between the images, from which a length comes.
+    /// Where they show none, the images may be scans of a flat original, which have no length, as well as
+    /// photographs through a lens so long that the perspective drowns in the scatter of their points.
+    bool turnSeen = true;
+
+    /// The points fit no worse with the length a little shorter or longer, or so little worse that its standard
+    /// error comes to the length itself: no figure says how far the width may be off.
+    static RowLengthDoubt notToldAtAll()
+    {
+        constexpr double unbounded = std::numeric_limits<double>::infinity();
+        return {unbounded, unbounded, true};
+    }
 
     /// Whether the width may be off by so much that the length is taken for not found.
     bool untold() const
@@ -13,6 +31,8 @@ struct RowLengthDoubt {
         constexpr double untoldDegrees = 1;
         return degrees >= untoldDegrees;
     }
+    /// Whether the points tell the length to some spread, however loose; false where notToldAtAll().
+    bool toldAtAll() const { return std::isfinite(spread); }
 };
 
 } // namespace vlx::VxRegistration

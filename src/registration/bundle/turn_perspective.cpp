@@ -139,6 +139,33 @@ private:
 
 } // namespace
 
+bool showTurnedCamera(const std::vector<TurnPerspective>& pairs)
+{
+    // In standard errors. Rows of photographs at 135 to 300 mm whose points come within the miss of a flat original
+    // show it at 5 to 60, once a bend of the lens is fitted with it (a slight bend bows the points against the
+    // perspective, and fitted alone the perspective then came out within the scatter). Scans show from about -1.6 to
+    // 1.6, and bulging or folded pages aligned as photographs within about 3.
+    constexpr double clearTurn = 4;
+    return !(pooledTurnPerspective(pairs).significance() < clearTurn);
+}
+
+bool pointEitherWay(const std::vector<TurnPerspective>& pairs)
+{
+    // In standard errors, as for showTurnedCamera().
+    constexpr double clear = 4;
+    // A pair on a near object or matched to a repeat may point the wrong way alone; a bowed page leaves about as many
+    // one way as the other.
+    constexpr int fewestAgainstATurn = 2;
+    constexpr double shareAgainstATurn = 1.0 / 3;
+    int clearOnes = 0, againstATurn = 0;
+    for (const TurnPerspective& pair : pairs) {
+        const double significance = pair.significance();
+        clearOnes += std::abs(significance) >= clear ? 1 : 0;
+        againstATurn += significance <= -clear ? 1 : 0;
+    }
+    return againstATurn >= fewestAgainstATurn && againstATurn >= shareAgainstATurn * clearOnes;
+}
+
 std::vector<char> leastMissing(const std::vector<double>& misses, double strayShare)
 {
     std::vector<double> sorted = misses;

@@ -42,6 +42,18 @@ TurnPerspective turnPerspective(const VxMatching::ControlPoints& points, tpoint 
 /// The perspective that `pairs` show together, each weighted by its error.
 TurnPerspective pooledTurnPerspective(const std::vector<TurnPerspective>& pairs);
 
+/// Whether the perspective that `pairs` show together (pooledTurnPerspective()) stands clear of their scatter, as that
+/// of photographs taken by a camera turned about its lens does, however long the lens. Scans of one flat original
+/// show none, also where the page bulges or was folded and their points miss a flat original by more than their own
+/// error.
+bool showTurnedCamera(const std::vector<TurnPerspective>& pairs);
+
+/// Whether the perspectives of `pairs` that stand clear of their scatter point with the shift, as no turn of a camera
+/// makes them, in two pairs or more and in a third of those that stand clear: as between scans of a page that bulges
+/// or was folded, whose points bow either way. Through a camera turned about its lens every clear one points against
+/// the shift, also where the frames were taken at unlike focal lengths.
+bool pointEitherWay(const std::vector<TurnPerspective>& pairs);
+
 /// Which of the points with `misses` are kept where the `strayShare` that miss most are set aside.
 std::vector<char> leastMissing(const std::vector<double>& misses, double strayShare);
 

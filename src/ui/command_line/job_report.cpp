@@ -464,16 +464,38 @@ QString focalLengthNotFoundLine(const PanoramaMultiRow& panorama)
 {
     const VxRegistration::RowLengthDoubt& doubt = panorama.rowLengthDoubt;
     const std::vector<int> placed = placedImages(panorama);
-    if (!doubt.untold() || placed.size() < 2)
+    // Scans of a flat original have no focal length to find.
+    if (!doubt.untold() || placed.size() < 2 || panorama.flatOriginal)
         return {};
+    // Each lens of the row, at the length it was aligned at, in the order of its first image.
+    QStringList lengths;
+    for (const int i : placed)
+        if (const QString length = millimetres(alignedFocalLength(panorama, i)); !lengths.contains(length))
+            lengths << length;
+    const QString last = lengths.takeLast();
+    const QString aligned = lengths.isEmpty() ? last : pairOf(lengths.join(", "), last);
+    const QString names = imageFileNames(panorama, placed);
+    if (!doubt.turnSeen)
+        return QObject::tr("Warnung: Die Überlappungen dieser Bilder entlang ihrer offenen Reihe zeigen keine "
+                           "Perspektive einer zwischen ihnen gedrehten Kamera, wie Scans einer flachen Vorlage keine "
+                           "zeigen; sind es Fotos, ließ sich ihre Brennweite nicht finden, da keine Datei sie nennt, "
+                           "und das Panorama kann weit zu schmal oder zu breit sein; geben Sie die Brennweite dann mit "
+                           "-pf an: %1")
+            .arg(names);
+    if (!doubt.toldAtAll())
+        return QObject::tr("Warnung: Die Brennweite dieser Bilder ließ sich nicht finden: Keine Datei nennt sie, und "
+                           "die Überlappungen entlang ihrer offenen Reihe verraten sie gar nicht; sie wurden mit %1 "
+                           "ausgerichtet, und das Panorama kann weit zu schmal oder zu breit sein, um wie viel, zeigen "
+                           "sie nicht; geben Sie die Brennweite mit -pf an: %2")
+            .arg(aligned, names);
     return QObject::tr("Warnung: Die Brennweite dieser Bilder ließ sich nicht finden: Keine Datei nennt sie, und die "
                        "Überlappungen entlang ihrer offenen Reihe verraten sie nur auf etwa ±%1 %; sie wurden mit %2 "
                        "ausgerichtet, und das Panorama kann um etwa %3° zu schmal oder zu breit sein; geben Sie die "
                        "Brennweite mit -pf an: %4")
         .arg(100 * doubt.spread, 0, 'f', 1)
-        .arg(millimetres(alignedFocalLength(panorama, placed.front())))
+        .arg(aligned)
         .arg(doubt.degrees, 0, 'f', 0)
-        .arg(imageFileNames(panorama, placed));
+        .arg(names);
 }
 
 QString unequalFocalLengthsLine(const singlerow::PanoramaSingleRow& row)

@@ -31,6 +31,25 @@ _tpointd scaledScan(_tpointd p)
             scale * (std::sin(turn) * p.x + std::cos(turn) * p.y) + 12};
 }
 
+/// The perspective that a turn of the camera by `turn` radians leaves, shown by a scan of a page that bulges under
+/// the lid by as much: with the turn's sign or against it.
+_tpointd bowed(_tpointd p, double turn)
+{
+    const _tpointd flat = scaledScan(p);
+    const double depth = 1 + p.x * std::tan(turn) / focal;
+    return {flat.x / depth, flat.y / depth};
+}
+
+_tpointd bowedWithATurn(_tpointd p)
+{
+    return bowed(p, 0.15);
+}
+
+_tpointd bowedAgainstATurn(_tpointd p)
+{
+    return bowed(p, -0.15);
+}
+
 /// Where a lens that bends by `bend` of the radius at the frame's half diagonal shows `p`, about the frame's centre.
 _tpointd bent(_tpointd p, double bend)
 {
@@ -89,6 +108,34 @@ TEST(TurnPerspective, TellsALongLensFromAScanWhereBothMissAFlatOriginalByLessTha
                 EXPECT_NEAR(shot.bend / bend, 1, 0.3) << "bend " << bend << ", seed " << seed;
             }
         }
+}
+
+TEST(TurnPerspective, TellsTheBowsOfAFoldedPageFromTheTurnsOfACamera)
+{
+    // Scans of a page that bulges or was folded miss a flat original by more than their own error, and each overlap
+    // shows a perspective of its own, as clearly as a turn does but of either sign. A turn's points the same way in
+    // every pair, through a bent lens too, and one pair at odds, as on a near object, does not overturn that.
+    for (unsigned seed = 1; seed <= 5; ++seed) {
+        SCOPED_TRACE(seed);
+        std::vector<TurnPerspective> folded, flat;
+        for (unsigned pair = 0; pair < 6; ++pair) {
+            folded.push_back(turnPerspective(
+                overlap(pair % 2 == 0 ? bowedWithATurn : bowedAgainstATurn, 10 * seed + pair), frame, frame));
+            flat.push_back(turnPerspective(overlap(scaledScan, 10 * seed + pair), frame, frame));
+        }
+        EXPECT_TRUE(pointEitherWay(folded));
+        EXPECT_FALSE(showTurnedCamera(flat));
+        EXPECT_FALSE(pointEitherWay(flat));
+        for (const double bend : {0.0, 0.003, -0.003, 0.01}) {
+            std::vector<TurnPerspective> photographs;
+            for (unsigned pair = 0; pair < 6; ++pair)
+                photographs.push_back(turnPerspective(overlap(turnedCamera, 10 * seed + pair, bend), frame, frame));
+            EXPECT_TRUE(showTurnedCamera(photographs)) << "bend " << bend;
+            EXPECT_FALSE(pointEitherWay(photographs)) << "bend " << bend;
+            photographs.back() = turnPerspective(overlap(bowedAgainstATurn, 10 * seed + 9), frame, frame);
+            EXPECT_FALSE(pointEitherWay(photographs)) << "bend " << bend << ", one pair at odds";
+        }
+    }
 }
 
 TEST(TurnPerspective, TellsNothingFromTooFewPoints)

@@ -428,6 +428,58 @@ TEST_F(JobReport, SaysWhereTheOverlapsOfAnOpenRowCouldNotTellTheFocalLength)
     }
 }
 
+TEST_F(JobReport, SaysOfAnOpenRowWhoseLengthWasNotFoundOnlyWhatItsOverlapsShow)
+{
+    // A zoom turned between the shots of a row; how well the overlaps told the length is set by hand.
+    const SceneProject zoom(ProcessingStep::exposureCorrected, {{.width = 450, .height = 300, .hfov = 62},
+                                                                {.width = 450, .height = 300, .yaw = 30, .hfov = 38},
+                                                                {.width = 450, .height = 300, .yaw = 60, .hfov = 62}});
+    PanoramaMultiRow& engine = zoom.engine;
+    ASSERT_EQ(engine.connectedImages.size(), 3u);
+    const QString names = "photo0.png, photo1.png, photo2.png";
+    const struct {
+        const char* told;
+        VxRegistration::RowLengthDoubt doubt;
+        QString line;
+    } cases[] = {
+        {"loosely",
+         {.spread = 0.012, .degrees = 2.1},
+         "Warning: the focal length of these images could not be found: no file gives it, and the overlaps along "
+         "their open row tell it only to about ±1.2 %; they were aligned at 30 mm and 52 mm, and the panorama may come "
+         "out some 2° too narrow or too wide; give the focal length with -pf: " +
+             names},
+        // Not the placeholder of a spread as large as the length, which put the width a span off where it was
+        // several times that.
+        {"not at all", VxRegistration::RowLengthDoubt::notToldAtAll(),
+         "Warning: the focal length of these images could not be found: no file gives it, and the overlaps along "
+         "their open row do not tell it at all; they were aligned at 30 mm and 52 mm, and the panorama may come out "
+         "far too narrow or too wide, by how much they do not show; give the focal length with -pf: " +
+             names},
+        // As through a very long lens, or scans of a page that bulges, which have no length.
+        {"without a turn",
+         [] {
+             VxRegistration::RowLengthDoubt none = VxRegistration::RowLengthDoubt::notToldAtAll();
+             none.turnSeen = false;
+             return none;
+         }(),
+         "Warning: the overlaps of these images along their open row show no perspective of a camera turned between "
+         "them, as scans of a flat original show none; if they are photographs, their focal length could not be "
+         "found, as no file gives it, and the panorama may come out far too narrow or too wide; then give the focal "
+         "length with -pf: " +
+             names},
+        {"well enough", {.spread = 0.003, .degrees = 0.5}, ""},
+    };
+    for (const auto& [told, doubt, line] : cases) {
+        SCOPED_TRACE(told);
+        engine.rowLengthDoubt = doubt;
+        EXPECT_EQ(focalLengthNotFoundLine(engine).toStdString(), line.toStdString());
+        // Scans of a flat original have no focal length to find.
+        engine.flatOriginal = true;
+        EXPECT_EQ(focalLengthNotFoundLine(engine), "");
+        engine.flatOriginal = false;
+    }
+}
+
 TEST_F(JobReport, LeavesTheUnequalFocalLengthsOfARowUnsaidWhereTheProjectKeepsTheAnswerToStitchThemAsOne)
 {
     // Frames at 28 and 45 mm in turn, as their files say.

@@ -191,13 +191,29 @@ QString lensesFoundText(const PanoramaMultiRow& panorama)
                      .arg(alignedFocalLength(panorama, placed.front()), 0, 'f', 0)
                      .arg(imageFileNames(panorama, placed));
     // Without figures, which a search repeated for images left out finds a little otherwise: it tells the same.
-    if (const std::vector<int> placed = placedImages(panorama); panorama.rowLengthDoubt.untold() && placed.size() > 1)
-        found << VexloraQT::tr("Die Brennweite der Bilder ließ sich nicht finden: Keine Datei nennt sie, und die "
-                               "Überlappungen entlang ihrer offenen Reihe verraten sie nur ungenau. Sie wurden mit der "
-                               "Brennweite ausgerichtet, die diese am ehesten zeigen, sodass das Panorama um ein Grad "
-                               "oder mehr zu schmal oder zu breit sein kann (%1). Unter „Panorama › Bearbeiten › "
-                               "Vorgaben/Brennweite ändern...“ lässt sich die Brennweite angeben; „OK“ richtet die "
-                               "Bilder dann damit neu aus.")
+    // Scans of a flat original have no focal length to find.
+    const VxRegistration::RowLengthDoubt& doubt = panorama.rowLengthDoubt;
+    if (const std::vector<int> placed = placedImages(panorama);
+        doubt.untold() && placed.size() > 1 && !panorama.flatOriginal)
+        found << (!doubt.turnSeen
+                      ? VexloraQT::tr("Die Überlappungen der Bilder entlang ihrer offenen Reihe zeigen keine "
+                                      "Perspektive einer zwischen ihnen gedrehten Kamera, wie Scans einer flachen "
+                                      "Vorlage keine zeigen. Sind es Fotos, ließ sich ihre Brennweite nicht finden, da "
+                                      "keine Datei sie nennt, und das Panorama kann weit zu schmal oder zu breit sein "
+                                      "(%1). Unter „Panorama › Bearbeiten › Vorgaben/Brennweite ändern...“ lässt sich "
+                                      "die Brennweite dann angeben; „OK“ richtet die Bilder damit neu aus.")
+                  : doubt.toldAtAll()
+                      ? VexloraQT::tr("Die Brennweite der Bilder ließ sich nicht finden: Keine Datei nennt sie, und "
+                                      "die Überlappungen entlang ihrer offenen Reihe verraten sie nur ungenau. Sie "
+                                      "wurden mit der Brennweite ausgerichtet, die diese am ehesten zeigen, sodass das "
+                                      "Panorama um ein Grad oder mehr zu schmal oder zu breit sein kann (%1). Unter "
+                                      "„Panorama › Bearbeiten › Vorgaben/Brennweite ändern...“ lässt sich die "
+                                      "Brennweite angeben; „OK“ richtet die Bilder dann damit neu aus.")
+                      : VexloraQT::tr("Die Brennweite der Bilder ließ sich nicht finden: Keine Datei nennt sie, und "
+                                      "die Überlappungen entlang ihrer offenen Reihe verraten sie gar nicht, sodass "
+                                      "das Panorama weit zu schmal oder zu breit sein kann; um wie viel, zeigen sie "
+                                      "nicht (%1). Unter „Panorama › Bearbeiten › Vorgaben/Brennweite ändern...“ "
+                                      "lässt sich die Brennweite angeben; „OK“ richtet die Bilder dann damit neu aus."))
                      .arg(imageFileNames(panorama, placed));
     return found.join("\n\n");
 }

@@ -90,6 +90,26 @@ TEST(StitchQuestions, AnAlignmentTellsTheLensesThatItDecidedOnAndNamesTheirFiles
                   "die diese am ehesten zeigen, sodass das Panorama um ein Grad oder mehr zu schmal oder zu breit sein "
                   "kann (photo0.png, photo1.png, photo2.png). Unter „Panorama › Bearbeiten › Vorgaben/Brennweite "
                   "ändern...“ lässt sich die Brennweite angeben; „OK“ richtet die Bilder dann damit neu aus.");
+    // Points that do not tell the length at all give no figure for the width either.
+    engine.rowLengthDoubt = VxRegistration::RowLengthDoubt::notToldAtAll();
+    EXPECT_EQ(lensesFoundText(engine).toStdString(),
+              oneFound.toStdString() +
+                  "\n\nDie Brennweite der Bilder ließ sich nicht finden: Keine Datei nennt sie, und die Überlappungen "
+                  "entlang ihrer offenen Reihe verraten sie gar nicht, sodass das Panorama weit zu schmal oder zu "
+                  "breit sein kann; um wie viel, zeigen sie nicht (photo0.png, photo1.png, photo2.png). Unter "
+                  "„Panorama › Bearbeiten › Vorgaben/Brennweite ändern...“ lässt sich die Brennweite angeben; „OK“ "
+                  "richtet die Bilder dann damit neu aus.");
+    // Overlaps without the perspective of a turned camera, as those of scans of a page that bulges.
+    engine.rowLengthDoubt.turnSeen = false;
+    EXPECT_EQ(
+        lensesFoundText(engine).toStdString(),
+        oneFound.toStdString() +
+            "\n\nDie Überlappungen der Bilder entlang ihrer offenen Reihe zeigen keine Perspektive einer "
+            "zwischen ihnen gedrehten Kamera, wie Scans einer flachen Vorlage keine zeigen. Sind es Fotos, ließ "
+            "sich ihre Brennweite nicht finden, da keine Datei sie nennt, und das Panorama kann weit zu schmal "
+            "oder zu breit sein (photo0.png, photo1.png, photo2.png). Unter „Panorama › Bearbeiten › "
+            "Vorgaben/Brennweite ändern...“ lässt sich die Brennweite dann angeben; „OK“ richtet die Bilder damit "
+            "neu aus.");
     // Half a degree is within what a row shows anyway.
     engine.rowLengthDoubt = {.spread = 0.003, .degrees = 0.5};
     EXPECT_EQ(lensesFoundText(engine), oneFound);
