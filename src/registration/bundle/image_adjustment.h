@@ -161,9 +161,9 @@ private:
                            const BundleOptions& options, const std::vector<VxMatching::MatchingImgPair>& links);
     /// Where alongOpenRowOfUnknownLengths(): how much worse the points fit with every length at the centre of the
     /// frames a little shorter and longer, each image turned on along the row as much less or more, and so how well
-    /// they tell the lengths, and whether the overlaps show the perspective of a turned camera at all. Nothing judged
-    /// where that perspective points either way (pointEitherWay()), as between scans of a page that bulges, which
-    /// have no length. Leaves the images as they are.
+    /// they tell the lengths, and whether the overlaps show the perspective of a turned camera at all: not where it
+    /// points either way (pointEitherWay()), as between scans of a page that bulges, which have no length, or
+    /// photographs with near objects in front. Leaves the images as they are.
     RowLengthDoubt openRowLengthDoubt(const VxMatching::ImagePairsList& pairs);
     /// Pixels of each lens: its length at the centre of the frames, from the first of `placed` through it; 0 for a
     /// lens of none of them.

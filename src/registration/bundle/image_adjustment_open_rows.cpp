@@ -67,19 +67,18 @@ RowLengthDoubt ImageAdjustment::openRowLengthDoubt(const ImagePairsList& pairs)
     if (!alongOpenRowOfUnknownLengths(pairs))
         return {};
     // A length shows in the perspective of a camera turned about its lens, which points one way in every pair.
-    // Where it points either way, the images are not photographs of a turning camera but scans of a page that
-    // bulges or was folded, aligned as photographs for the bow of their points: there is no length to tell. Where
-    // the pairs show none, they may be scans of a flat page too, or photographs through a lens so long that the
-    // perspective drowns in the scatter.
+    // Where it points either way, the images may be scans of a page that bulges or was folded, aligned as
+    // photographs for the bow of their points, or photographs whose overlaps near objects before a hand-held camera
+    // bow: these came out at more than twice their length, and the two cannot be told apart here, so neither shows
+    // the turn. Where the pairs show none, they may be scans of a flat page, or photographs through a lens so long
+    // that the perspective drowns in the scatter.
     std::vector<TurnPerspective> perspectives;
     for (const MatchingImgPair* pair : pairs)
         perspectives.push_back(turnPerspective(pair->inliers, pair->size1, pair->size2));
-    if (pointEitherWay(perspectives)) {
-        debug_message("Along an open row the overlaps bow either way, as no turn of a camera makes them: no focal "
-                      "length to tell");
-        return {};
-    }
-    const bool turnSeen = showTurnedCamera(perspectives);
+    const bool eitherWay = pointEitherWay(perspectives);
+    if (eitherWay)
+        debug_message("Along an open row the overlaps bow either way, as no turn of a camera makes them");
+    const bool turnSeen = !eitherWay && showTurnedCamera(perspectives);
     // The points' sum of squares rises with the square of how far the length is off, by the points' own variance
     // where it is one standard error off. A step of this size lies well above the noise of the fit and well within
     // the parabola: the ends of a long row move by some degrees, from which each image is turned on to where the

@@ -7,6 +7,7 @@
 #include "registration/bundle/links_round.h"
 #include "registration/bundle/minimize_pano_features_task.h"
 #include "registration/bundle/same_pixels.h"
+#include "registration/bundle/turn_perspective.h"
 #include "registration/image_angles.h"
 #include "registration/photo_set.h"
 #include "registration/placement/metadata_or_grid_align.h"
@@ -1720,6 +1721,38 @@ TEST(FeaturesTask, ColumnsEqualFullEvaluationsAndNameEveryRowTheyChangeAlsoInPar
             task.evaluate(point, whole);
             EXPECT_EQ(byColumn, whole) << column;
         }
+    }
+}
+
+TEST(BundleAdjustment, AnOpenRowOfALongLensWhoseOverlapsBowEitherWayIsNotTakenForScansThatHaveNoLength)
+{
+    // Frames through a long lens that nothing names, aligned from less than half their length, where three overlaps
+    // are bowed against the perspective of the turn, as near objects before a hand-held camera bow them. Such a row
+    // came out far from its width, and was taken for scans of a bulging page: nothing was said of the length.
+    for (const auto& [hfov, keystone] : {std::pair{8.0, 10.0}, {12.0, 15.0}}) {
+        SCOPED_TRACE(hfov);
+        std::vector<Camera> cameras =
+            test::row({.width = 900, .height = 675, .hfov = hfov, .distortion = 0.02}, 8, 0.7 * hfov);
+        for (size_t i = 0; i < cameras.size(); ++i) {
+            cameras[i].pitch = std::sin(double(i));
+            cameras[i].roll = std::cos(double(i));
+        }
+        Shoot shoot(cameras, 0.47);
+        std::vector<TurnPerspective> perspectives;
+        for (MatchingImgPair* pair : shoot.match.getPairsList()) {
+            if (pair->image1 % 2 == 1)
+                for (auto& point : pair->inliers)
+                    point.y2 += keystone * (point.x2 - 450) / 450 * (point.y2 - 337) / 337;
+            perspectives.push_back(turnPerspective(pair->inliers, pair->size1, pair->size2));
+        }
+        ASSERT_TRUE(pointEitherWay(perspectives));
+        shoot.match.createSets();
+        ImageAdjustment adjustment(&shoot.images, &shoot.lenses, nullptr);
+        adjustment.bundleAdjust(shoot.match.getLargestImgSet(), nullptr, {}, shoot.match, {.checkLinks = true});
+
+        EXPECT_GT(shoot.worstAngleError(), 10);
+        EXPECT_TRUE(adjustment.rowLengthDoubt().untold());
+        EXPECT_FALSE(adjustment.rowLengthDoubt().turnSeen);
     }
 }
 
