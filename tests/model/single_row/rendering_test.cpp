@@ -163,6 +163,25 @@ TEST(SingleRowRender, ARingClosesAndItsSeamOnlyRollsThePicture)
     }
 }
 
+TEST(SingleRowRender, TheSameProjectGivesTheSamePixelsEveryTime)
+{
+    // The blend rounds its weights with noise, which must not depend on the threads or on what ran before.
+    for (const bool ring : {false, true}) {
+        SCOPED_TRACE(ring);
+        const Camera wide{.width = 300, .height = 200, .hfov = 1.4 * 360 / 5};
+        const std::vector<Camera> cameras = ring ? row(wide, 5, 360.0 / 5) : row(normalLens, 3, 26);
+        RowProject first(cameras);
+        ASSERT_TRUE(first.stitch(ring));
+        const QImage picture = first.render();
+        RowProject again(cameras);
+        ASSERT_TRUE(again.stitch(ring));
+        for (const QImage& repeated : {first.render(), again.render()}) {
+            ASSERT_EQ(repeated.size(), picture.size());
+            EXPECT_EQ(meanDifference(repeated, picture), 0);
+        }
+    }
+}
+
 TEST(SingleRowRender, NeighboursNeverShareALayer)
 {
     using singlerow::DiskBlendingSR;

@@ -1,4 +1,5 @@
 #include "render/blend/disk/disk_blending.h"
+#include "render/blend/disk/dither.h"
 #include "support/blend_rig.h"
 #include "support/scratch_folder.h"
 
@@ -46,9 +47,36 @@ TEST_F(DiskBlend, TheMaskChoosesBetweenPanoramaAndLayerAlsoForFaintPixels)
         {999, 0, 0, 0}, {999, 0, 0, 0}, {1000, 0, 0, faint}, {9, 9, 9, -1}, {999, 0, 0, 0}};
     const PixelSigned16 layer[] = {{-20, 0, 0, 0}, {-20, 0, 0, 0}, {490, 0, 0, faint}, {5, 6, 7, 8}, {1, 1, 1, -1}};
     const uint8_t mask[] = {255, 0, 51, 255, 0};
-    DiskBlending::mergeLine(panorama.data(), layer, {0, 0, 5, 1}, mask, false);
+    DiskBlending::mergeLine(panorama.data(), layer, {0, 0, 5, 1}, mask, /*dither=*/nullptr);
     EXPECT_EQ(panorama, (std::vector<PixelSigned16>{
                             {999, 0, 0, 0}, {-20, 0, 0, 0}, {592, 0, 0, faint}, {5, 6, 7, 8}, {999, 0, 0, 0}}));
+}
+
+TEST(DitherNoise, IsUniformAndUnrelatedBetweenNeighboursAndDraws)
+{
+    // Rows seeded by their number alone must not echo each other, or the rounding would draw stripes.
+    constexpr int side = 256;
+    std::vector<std::array<float, 2>> noise;
+    for (int y = 0; y < side; ++y) {
+        const DitherRow row(/*level=*/side, y);
+        for (int x = 0; x < side; ++x)
+            noise.push_back(row.at(x));
+    }
+    const auto mean = [&](const auto& product) {
+        double sum = 0;
+        for (int y = 0; y + 1 < side; ++y)
+            for (int x = 0; x + 1 < side; ++x)
+                sum += product(noise[y * side + x], noise[y * side + x + 1], noise[(y + 1) * side + x]);
+        return sum / ((side - 1) * (side - 1));
+    };
+    using Draws = std::array<float, 2>;
+    EXPECT_NEAR(mean([](const Draws& at, const Draws&, const Draws&) { return at[0] + at[1]; }), 0, 0.01);
+    EXPECT_NEAR(mean([](const Draws& at, const Draws&, const Draws&) { return at[0] * at[0]; }), 1 / 3.0, 0.01);
+    EXPECT_NEAR(mean([](const Draws& at, const Draws&, const Draws&) { return at[0] * at[1]; }), 0, 0.01);
+    EXPECT_NEAR(mean([](const Draws& at, const Draws& right, const Draws&) { return at[0] * right[0]; }), 0, 0.01);
+    EXPECT_NEAR(mean([](const Draws& at, const Draws&, const Draws& below) { return at[0] * below[0]; }), 0, 0.01);
+    EXPECT_EQ(DitherRow(side, 7).at(3), noise[7 * side + 3]);
+    EXPECT_NE(DitherRow(side / 2, 7).at(3), noise[7 * side + 3]);
 }
 
 TEST_F(DiskBlend, ASeamIsHardOnFinerLevelsAndSoftOnCoarserOnes)

@@ -8,6 +8,7 @@
 
 namespace vlx::VxRenderer {
 
+class DitherRow;
 class NFT;
 
 /// The multi-band blender that keeps whole pyramids as stream images and places its own seams. Steps are added one
@@ -39,9 +40,10 @@ public:
     /// signed 16-bit colours are doubled to the full unsigned range.
     static void buildLaplaceLevel_mp(laplaceType operation, StreamImage* finer, StreamImage* coarser, const trect& rect,
                                      bool wrap, const BlenderStatus& status, bool convertLevelZero);
-    /// Merges the columns of `rect` of one row, weighted by mask and opacities. Only signed 16-bit rows are dithered.
+    /// Merges the columns of `rect` of one row, weighted by mask and opacities. Only signed 16-bit rows are dithered,
+    /// and only where `dither` is given.
     template <class P>
-    static void mergeLine(P* panorama, const P* layer, const trect& rect, const uint8_t* mask, bool dither);
+    static void mergeLine(P* panorama, const P* layer, const trect& rect, const uint8_t* mask, const DitherRow* dither);
     static void mergeLevel_mp(StreamImage* panorama, const StreamImage* layer, const StreamImage* mask,
                               const trect& rect, bool dither, const BlenderStatus& status);
     /// Marks all pixels as opaque, or as empty, and leaves their colour. An 8-bit mask becomes 0, or 255.

@@ -12,7 +12,7 @@ namespace vlx::VxRenderer {
 namespace {
 
 template <class P>
-void mergePixel(P& panorama, const P& layer, int mask, bool /*dither*/)
+void mergePixel(P& panorama, const P& layer, int mask, const DitherRow* /*dither*/, int /*x*/)
 {
     const Float4 kept = loadLevelPixel(panorama);
     const Float4 added = loadLevelPixel(layer);
@@ -23,15 +23,16 @@ void mergePixel(P& panorama, const P& layer, int mask, bool /*dither*/)
     panorama = floatingPixel<P>(withFourth(colour, std::max(keptWeight, addedWeight)));
 }
 
-void mergePixel(PixelSigned16& panorama, const PixelSigned16& layer, int mask, bool dither)
+void mergePixel(PixelSigned16& panorama, const PixelSigned16& layer, int mask, const DitherRow* dither, int x)
 {
     const Float4 kept = loadLevelPixel(panorama);
     const Float4 added = loadLevelPixel(layer);
     float keptWeight = static_cast<float>(mask) * kept[3] / (kept[3] + added[3]);
     float addedWeight = static_cast<float>(255 - mask) * added[3] / (kept[3] + added[3]);
     if (dither && mask >= 2 && mask <= 252) {
-        keptWeight = std::trunc(keptWeight + 0.5f + ditherNoise());
-        addedWeight = std::trunc(addedWeight + 0.5f + ditherNoise());
+        const auto [keptNoise, addedNoise] = dither->at(x);
+        keptWeight = std::trunc(keptWeight + 0.5f + keptNoise);
+        addedWeight = std::trunc(addedWeight + 0.5f + addedNoise);
     }
     const float total = keptWeight + addedWeight;
     storeColour(panorama, added + (kept - added) * (total > 0 ? keptWeight / total : 0.5f));
@@ -89,21 +90,22 @@ void DiskBlending::convertToLevelZero(StreamImage& level, const trect& rect)
 
 template <class P>
 [[gnu::flatten]] void DiskBlending::mergeLine(P* panorama, const P* layer, const trect& rect, const uint8_t* mask,
-                                              bool dither)
+                                              const DitherRow* dither)
 {
     for (int x = rect.left; x < rect.right; ++x) {
         if (!holdsData(layer[x]))
             continue;
         if (holdsData(panorama[x]))
-            mergePixel(panorama[x], layer[x], mask[x], dither);
+            mergePixel(panorama[x], layer[x], mask[x], dither, x);
         else
             panorama[x] = layer[x];
     }
 }
 
-template void DiskBlending::mergeLine(PixelSigned16*, const PixelSigned16*, const trect&, const uint8_t*, bool);
-template void DiskBlending::mergeLine(PixelHalf*, const PixelHalf*, const trect&, const uint8_t*, bool);
-template void DiskBlending::mergeLine(PixelFloat*, const PixelFloat*, const trect&, const uint8_t*, bool);
+template void DiskBlending::mergeLine(PixelSigned16*, const PixelSigned16*, const trect&, const uint8_t*,
+                                      const DitherRow*);
+template void DiskBlending::mergeLine(PixelHalf*, const PixelHalf*, const trect&, const uint8_t*, const DitherRow*);
+template void DiskBlending::mergeLine(PixelFloat*, const PixelFloat*, const trect&, const uint8_t*, const DitherRow*);
 
 void DiskBlending::mergeLevel_mp(StreamImage* panorama, const StreamImage* layer, const StreamImage* mask,
                                  const trect& rect, bool dither, const BlenderStatus& status)
@@ -111,8 +113,10 @@ void DiskBlending::mergeLevel_mp(StreamImage* panorama, const StreamImage* layer
     const trect area = rect.intersected(panorama->bounds());
     dispatchLevelPixel(panorama->pixelType(), [&]<class P>(P) {
         const auto mergeRow = [&](int y) {
+            // The width tells the levels of a pyramid apart.
+            const DitherRow noise(static_cast<uint32_t>(panorama->width()), y);
             mergeLine(LockedRow<P>(*panorama, y).data(), LockedRow<const P>(*layer, y).data(), area,
-                      LockedRow<const uint8_t>(*mask, y).data(), dither);
+                      LockedRow<const uint8_t>(*mask, y).data(), dither ? &noise : nullptr);
         };
         parallelFor(area.top, area.bottom, mergeRow, [&](double) { status.progress.report(unknownProgress); });
     });

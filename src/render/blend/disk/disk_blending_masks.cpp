@@ -26,12 +26,11 @@ struct _GAPixel {
         const int total = static_cast<int>(weight);
         return static_cast<uint8_t>(total == 0 ? noData : (static_cast<int>(value) + total / 2) / total);
     }
-    uint8_t ditheredMean() const
+    uint8_t ditheredMean(float noise) const
     {
         if (weight == 0)
             return noData;
-        return static_cast<uint8_t>(
-            std::clamp(static_cast<int>(ditherNoise() + value / weight + 0.5f), 0, largestWeight));
+        return static_cast<uint8_t>(std::clamp(static_cast<int>(noise + value / weight + 0.5f), 0, largestWeight));
     }
 };
 
@@ -129,11 +128,13 @@ void DiskBlending::alpha255GaussUpsampling(StreamImage* finer, const StreamImage
                 return y % 2 == 0 ? gAddMul6(rows[0][i], rows[1][i], rows[2][i]) : gAddMul4(rows[1][i], rows[2][i]);
             };
             const LockedRow<uint8_t> row(*finer, y);
+            // Noise of its own, not that with which the colours of this level are merged.
+            const DitherRow noise(static_cast<uint32_t>(finer->width()) | 1U << 31, y);
             for (int x = tile.left; x < tile.right; ++x) {
                 const int i = x / 2 - first;
                 const _GAPixel sums =
                     x % 2 == 0 ? gAddMul6(column(i - 1), column(i), column(i + 1)) : gAddMul4(column(i), column(i + 1));
-                row[x] = dither ? sums.ditheredMean() : sums.mean();
+                row[x] = dither ? sums.ditheredMean(noise.at(x)[0]) : sums.mean();
             }
         }
     });
