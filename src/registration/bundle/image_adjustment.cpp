@@ -250,6 +250,12 @@ void ImageAdjustment::settlePairsAtOdds(ImagePairsList& pairs)
     std::vector<size_t> heldPoints(nearHolding.size());
     std::ranges::transform(nearHolding, heldPoints.begin(),
                            [](const VxMatching::MatchingImgPair* pair) { return pair->inliers.size(); });
+    // A pair on a near object whose few missing points stand out by no clear step from the others is settled as one at
+    // odds: left to neither, it kept all its points at full weight and bent the ring by the object's extra turn.
+    std::erase_if(missedByFew, [&](const VxMatching::MatchingImgPair* pair) {
+        return std::ranges::find(near, pair) != near.end() &&
+               splitAtLargestGap(pair->inliers, /*fewestAbove=*/2).second.empty();
+    });
     for (VxMatching::MatchingImgPair* pair : near)
         if (std::ranges::find(odd, pair) == odd.end() && std::ranges::find(missedByFew, pair) == missedByFew.end())
             odd.push_back(pair);
@@ -280,6 +286,13 @@ void ImageAdjustment::settlePairsAtOdds(ImagePairsList& pairs)
             groupsOf[i] = splitAtLargestGap(placedByOthers);
             if (groupsOf[i].second.empty())
                 groupsOf[i] = splitWhereGroupsLieApart(placedByOthers);
+            // Where the object fills all but the edges of the overlap, its points are all the pair kept; the far
+            // scene beside it may still be among the matches that the verification left out.
+            if (groupsOf[i].second.empty())
+                if (VxMatching::ControlPoints far =
+                        farBesideNearObject(*odd[i], typicalPairError(pairs) * odd[i]->size1.x * errorUnit);
+                    !far.empty())
+                    groupsOf[i] = {std::move(far), own[i]};
         }
     }
 

@@ -87,6 +87,12 @@ private:
     /// its lens; where neither does, the group that the others agree with, the far scene; all where neither is clearly
     /// so. Sets the `standing` of every pair.
     void settlePairsAtOdds(VxMatching::ImagePairsList& pairs);
+    /// Of the candidate matches of `pair`, a pair on a near object that the others alone now place, those of the far
+    /// scene beside the object: they lie clearly nearer where the others put the images than the object's points do,
+    /// clearly off where those points alone put them, and one turn of the two images fits them as closely as
+    /// `typicalPixels`, the middle error of the pairs in pixels of the pair's first image, says. Empty where fewer than
+    /// enough to fix a turn are found, or where the object's points miss by too little to tell the two apart.
+    VxMatching::ControlPoints farBesideNearObject(const VxMatching::MatchingImgPair& pair, double typicalPixels) const;
     /// The pairs of `pairs` whose points all lie on an object near a camera that turned about a point behind its lens,
     /// as far as they tell: fitted alone, with the distortion kept, they call for a clearly longer focal length than
     /// the other pairs do, and their own points fit it clearly better than that of the alignment of all, or miss the

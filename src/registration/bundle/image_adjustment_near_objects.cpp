@@ -230,4 +230,76 @@ std::vector<MatchingImgPair*> ImageAdjustment::pairsOnNearObjects(const ImagePai
     return near;
 }
 
+VxMatching::ControlPoints ImageAdjustment::farBesideNearObject(const MatchingImgPair& pair, double typicalPixels) const
+{
+    // The fewest points that fix the turn between two images.
+    constexpr size_t fewestPoints = 4;
+    // A match of the far scene misses where the object's points alone put the images by at least this many times
+    // their own middle miss there, and where the others put them by no more than this many times the object's
+    // points do: the open ring drifts at its gap, but not as far as a stray match lands.
+    constexpr double offTheObject = 4;
+    constexpr double nearTheOthers = 1.5;
+    // The points of one turn of the two images miss it by no more than this many times their middle, nor their middle
+    // by more than this many times that of the pairs.
+    constexpr double agreeing = 3;
+    constexpr double asClose = 4;
+    if (pair.inliers.empty() || pair.featurePairs.size() < fewestPoints)
+        return {};
+    const std::vector<int> both{std::min(pair.image1, pair.image2), std::max(pair.image1, pair.image2)};
+    // The lengths of the alignment: the object's own points call for a longer one.
+    std::vector<lensImageGroup> held = lensGroups;
+    for (lensImageGroup& lens : held)
+        lens.detectLens = false;
+    const auto middleOf = [](std::vector<double> values) {
+        const auto middle = values.begin() + std::ssize(values) / 2;
+        std::ranges::nth_element(values, middle);
+        return *middle;
+    };
+    // The misses of the pair's points, followed by those of all its candidates, which weigh nothing, where the images
+    // stand now or, `placing`, where the pair's points alone put them.
+    const auto misses = [&](bool placing) {
+        MatchingImgPair own = pair, candidates = pair;
+        candidates.inliers = candidates.featurePairs;
+        for (VxMatching::_ControlPointPair& point : candidates.inliers)
+            point.weight = 1e-9;
+        ImagePairsList two;
+        two.push_back(&own);
+        two.push_back(&candidates);
+        return placing ? solve(both, two, {.final = true}, held, nullptr)->pixelErrors()
+                       : MinimizePanoFeaturesTask(images, two, both, false, false, lensGroups, nullptr).pixelErrors();
+    };
+    const size_t count = pair.inliers.size();
+    const std::vector<double> byOthers = misses(false), byObject = misses(true);
+    if (byOthers.size() != count + pair.featurePairs.size() || byObject.size() != byOthers.size())
+        return {};
+    const double objectMiss = middleOf({byOthers.begin(), byOthers.begin() + std::ssize(pair.inliers)});
+    const double objectOwn = middleOf({byObject.begin(), byObject.begin() + std::ssize(pair.inliers)});
+    VxMatching::ControlPoints far;
+    for (size_t k = 0; k < pair.featurePairs.size(); ++k)
+        if (byObject[count + k] > offTheObject * objectOwn && byOthers[count + k] < nearTheOthers * objectMiss) {
+            far.push_back(pair.featurePairs[k]);
+            far.back().weight = 1;
+            far.back().secondMotion = false;
+        }
+    // Stray matches among them pull the first fit; those that miss it by far go before the second.
+    constexpr int fits = 2;
+    double middle = 0;
+    for (int round = 0; round < fits && far.size() >= fewestPoints; ++round) {
+        MatchingImgPair alone = pair;
+        alone.inliers = far;
+        ImagePairsList single;
+        single.push_back(&alone);
+        const std::vector<double> fitted = solve(both, single, {.final = true}, held, nullptr)->pixelErrors();
+        if (fitted.size() != far.size())
+            return {};
+        middle = middleOf(fitted);
+        VxMatching::ControlPoints kept;
+        for (size_t k = 0; k < far.size(); ++k)
+            if (fitted[k] <= agreeing * middle)
+                kept.push_back(far[k]);
+        far = std::move(kept);
+    }
+    return far.size() >= fewestPoints && middle <= asClose * typicalPixels ? far : VxMatching::ControlPoints{};
+}
+
 } // namespace vlx::VxRegistration

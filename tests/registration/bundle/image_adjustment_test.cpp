@@ -1097,6 +1097,46 @@ TEST(BundleAdjustment, ANearObjectFillingAWholeOverlapIsOutvotedAlsoWithAFewStra
     }
 }
 
+TEST(BundleAdjustment, TheFarSceneBesideANearObjectFillingAWholeOverlapClosesTheRingFromTheMatchesLeftOut)
+{
+    // All the control points of shots 1 and 2 lie on the board, but some of their matches show the far scene at the
+    // edges of the overlap, among stray ones: those hold the ring closed where the board's pair is outvoted.
+    struct Case {
+        const char* shooting;
+        size_t farMatches;
+        LinkStanding standing;
+    };
+    for (const auto& [shooting, farMatches, standing] :
+         {Case{"8 matches of the far scene", 8, LinkStanding::placing}, Case{"5 of them", 5, LinkStanding::placing},
+          Case{"too few to fix a turn", 3, LinkStanding::outvoted}}) {
+        SCOPED_TRACE(shooting);
+        RingWithBoard ring;
+        MatchingImgPair& pair = ring.pair();
+        MatchingImgPair far(ring.shoot.images, 1, 2);
+        ring.shoot.addPoints(far, ring.cameras[1], ring.cameras[2], farMatches);
+        MatchingImgPair strays(ring.shoot.images, 1, 2);
+        ring.shoot.addPoints(strays, ring.cameras[1], ring.cameras[2], 10);
+        for (VxMatching::_ControlPointPair& point : strays.inliers) {
+            point.x2 += double(ring.shoot.random() % 200) - 100;
+            point.y2 += double(ring.shoot.random() % 200) - 100;
+        }
+        pair.featurePairs = pair.inliers;
+        for (const MatchingImgPair* more : {&far, &strays})
+            pair.featurePairs.insert(pair.featurePairs.end(), more->inliers.begin(), more->inliers.end());
+        ring.shoot.align({.checkLinks = true, .cleanControlPoints = true});
+
+        ASSERT_EQ(pair.standing, standing);
+        if (standing == LinkStanding::placing) {
+            EXPECT_LE(pair.inliers.size(), farMatches);
+            for (const VxMatching::_ControlPointPair& point : pair.inliers)
+                EXPECT_TRUE(std::ranges::any_of(far.inliers, [&](const auto& match) { return match.x1 == point.x1; }))
+                    << "(" << point.x1 << ", " << point.y1 << ") is not of the far scene";
+            // The same ring without the board comes out within 0.05 degrees.
+            EXPECT_LT(ring.shoot.worstAngleError(), 0.05);
+        }
+    }
+}
+
 TEST(BundleAdjustment, ANearObjectInThreeShotsLeavesTheMiddleOneToTheFarSceneBesideIt)
 {
     // A board 1 m away in front of shot 1 fills its overlaps with shots 0 and 2 but for a few points of the far scene
