@@ -280,8 +280,14 @@ void ExposureMatching::overallExposureCorrection(_panoconfig& panorama) const
 
     const std::vector<const InputImage*> setters = exposureSetters();
     const auto evOf = [](const InputImage* image) { return -std::log2(image->projection.exposure->imageExposure()); };
+    // A scanner's gain wanders by a few hundredths from scan to scan. Frames of a flat original that lie further
+    // apart are the exposures of a bracket on a tripod, whose views coincide as closely as a page's scans fit:
+    // exposed at the brightest, its fusion would take that frame's exposure and its sky would come out white.
+    constexpr double scannerSpanEV = 0.5;
+    const auto [least, most] = std::ranges::minmax(setters | std::views::transform(evOf));
+    const bool scans = flatOriginal_ && most - least < scannerSpanEV;
     double overallEV = 0;
-    if (flatOriginal_) {
+    if (scans) {
         // Scans of one page show one paper in one light, so a page spans no more light than a scan. At the mean of
         // their exposures the scans recorded brighter would be darkened, and their paper lies in the near-white that
         // the correction spares as clipped: it would keep its level while the paper of the darker scans went down,
@@ -305,7 +311,7 @@ void ExposureMatching::overallExposureCorrection(_panoconfig& panorama) const
     const int bright = levels.whitePoint();
     panorama.blackLevel = (dark * 5 + 50) / 100;
     panorama.whiteLevel = (bright * 5 + 255 * 95 + 50) / 100;
-    panorama.expCorrFactor = float(std::exp2(overallEV + (images_.size() > 1 && !flatOriginal_ ? headroomEV : 0)));
+    panorama.expCorrFactor = float(std::exp2(overallEV + (images_.size() > 1 && !scans ? headroomEV : 0)));
 }
 
 } // namespace vlx

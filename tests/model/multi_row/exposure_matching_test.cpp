@@ -203,5 +203,28 @@ TEST(ExposureMatching, KeepsTheBrightestScansPaperItsOwnAndBringsTheOtherScansUp
     }
 }
 
+TEST(ExposureMatching, ExposesAnUntaggedBracketAsPhotographsThoughItsFramesFitOneAnotherAsScansDo)
+{
+    // The frames of one view on a tripod fit one another as closely as a page's scans do, and without tags they are
+    // taken for scans. Exposed at the brightest of them, as scans are, the exposures of a bracket two stops apart
+    // were fused at the brightest frame's exposure and its bright parts came out white. Frames of one view at one
+    // exposure stay scans, as a page scanned twice is.
+    const struct {
+        const char* shooting;
+        std::vector<double> exposures;
+        double correctionEV; ///< of the whole panorama, against the middle frame
+    } shootings[] = {{"a bracket two stops apart", {-2, 0, 2}, 0.18}, {"one exposure three times", {0, 0, 0}, 0}};
+    for (const auto& [shooting, exposures, correctionEV] : shootings) {
+        std::vector<Camera> cameras;
+        for (const double exposure : exposures)
+            cameras.push_back({.width = 400, .height = 300, .hfov = 50, .exposure = exposure});
+        const SceneProject scene(ProcessingStep::exposureCorrected, cameras);
+        ASSERT_TRUE(scene.engine.flatOriginal) << shooting;
+        const InputImage& middle = *scene.engine.images[1];
+        const double middleEV = -std::log2(middle.projection.exposure->imageExposure());
+        EXPECT_NEAR(std::log2(scene.engine.options.config.expCorrFactor) - middleEV, correctionEV, 0.05) << shooting;
+    }
+}
+
 } // namespace
 } // namespace vlx::test
