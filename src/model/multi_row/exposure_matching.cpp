@@ -1,9 +1,12 @@
 #include "model/multi_row/exposure_matching.h"
 
+#include "core/math/angle_units.h"
+#include "core/math/vector.h"
 #include "core/pixel/clipping.h"
 #include "core/threads/thread_pool.h"
 #include "geometry/photometric/clipped_light.h"
 #include "geometry/photometric/exposure_correction.h"
+#include "photo/input_image.h"
 #include "photo/options/pano_config.h"
 #include "render/overlap/image_overlap.h"
 
@@ -273,6 +276,21 @@ std::vector<const InputImage*> ExposureMatching::exposureSetters() const
     return setters;
 }
 
+bool ExposureMatching::oneView(const std::vector<const InputImage*>& frames)
+{
+    // Frames of one view coincide to a small part of their field; scans of a page overlap by a margin at most.
+    constexpr double sameViewShare = 0.1;
+    const InputImage& first = *frames.front();
+    tvec4<double> firstCentre;
+    first.projection.getImgCenter(first.fullImage->dimension(), firstCentre);
+    return std::ranges::all_of(frames, [&](const InputImage* frame) {
+        tvec4<double> centre;
+        frame->projection.getImgCenter(frame->fullImage->dimension(), centre);
+        const double field = toRadians(std::min(first.projection.orientation.fov, frame->projection.orientation.fov));
+        return angleBetween(centre.xyz(), firstCentre.xyz()) < sameViewShare * field;
+    });
+}
+
 void ExposureMatching::overallExposureCorrection(_panoconfig& panorama) const
 {
     // A panorama spans more light than any of its images, so it is kept a little darker to spare the highlights.
@@ -280,12 +298,14 @@ void ExposureMatching::overallExposureCorrection(_panoconfig& panorama) const
 
     const std::vector<const InputImage*> setters = exposureSetters();
     const auto evOf = [](const InputImage* image) { return -std::log2(image->projection.exposure->imageExposure()); };
-    // A scanner's gain wanders by a few hundredths from scan to scan. Frames of a flat original that lie further
-    // apart are the exposures of a bracket on a tripod, whose views coincide as closely as a page's scans fit:
-    // exposed at the brightest, its fusion would take that frame's exposure and its sky would come out white.
+    // The exposures of a bracket on a tripod show one view and fit one another as closely as a page's scans do.
+    // Exposed at the brightest of them, as scans are, the bracket would be fused at that frame's exposure and its sky
+    // would come out white. Scans lie side by side on their page, and a scanner's gain wanders a little from scan to
+    // scan or sets itself half a stop or more apart for one of them: those stay scans, and so do frames of one view at
+    // one exposure.
     constexpr double scannerSpanEV = 0.5;
     const auto [least, most] = std::ranges::minmax(setters | std::views::transform(evOf));
-    const bool scans = flatOriginal_ && most - least < scannerSpanEV;
+    const bool scans = flatOriginal_ && (most - least < scannerSpanEV || !oneView(setters));
     double overallEV = 0;
     if (scans) {
         // Scans of one page show one paper in one light, so a page spans no more light than a scan. At the mean of

@@ -43,6 +43,8 @@ private:
     int referenceImage() const;
     /// The images whose exposures set that of the panorama.
     std::vector<const InputImage*> exposureSetters() const;
+    /// Whether the frames all show one view, as the exposures of a bracket on a tripod do.
+    static bool oneView(const std::vector<const InputImage*>& frames);
 
     const std::vector<InputImage*>& images_;
     const _REGISTRATION_CONFIG& config_;

@@ -163,6 +163,10 @@ TEST(ExposureMatching, KeepsTheBrightestScansPaperItsOwnAndBringsTheOtherScansUp
         scan.gain = 1.05;
         return scan;
     };
+    const auto darker = [](Scan scan) {
+        scan.gain = 0.68;
+        return scan;
+    };
     const auto plain = [](Scan scan) {
         scan.gain = 1;
         return scan;
@@ -172,7 +176,8 @@ TEST(ExposureMatching, KeepsTheBrightestScansPaperItsOwnAndBringsTheOtherScansUp
         std::vector<Scan> scans;
     } scannings[] = {{"side by side, the right one brighter", {left, right}},
                      {"side by side, the left one brighter", {brighter(left), plain(right)}},
-                     {"two rows of two", {topLeft, topRight, bottomLeft, bottomRight}}};
+                     {"two rows of two", {topLeft, topRight, bottomLeft, bottomRight}},
+                     {"side by side, the right one set itself more than half a stop darker", {left, darker(right)}}};
     for (const auto& [scanning, scans] : scannings) {
         FormatHost formats;
         const ScratchFolder folder;
