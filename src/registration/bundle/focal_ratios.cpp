@@ -29,7 +29,21 @@ struct Neighbour {
     int image;
     double logRatio; ///< of the neighbour's focal length to this image's
     double weight;
+    /// The points matched before they were thinned, as many as the overlap holds: the frames beside an image share
+    /// more than those further along.
+    double matched = 0;
+    /// Where the points lie in this image, from its centre, in its pixels: towards the side the neighbour lies on.
+    std::complex<double> side{};
 };
+
+/// Where `points` lie in the first or the second of their images, from its centre, whose full size is `size`.
+std::complex<double> sideOfPoints(const VxMatching::ControlPoints& points, bool inImage2, tpoint size)
+{
+    std::complex<double> sum{};
+    for (const auto& point : points)
+        sum += inImage2 ? std::complex<double>{point.x2, point.y2} : std::complex<double>{point.x1, point.y1};
+    return sum / double(points.size()) - std::complex<double>{(size.x - 1) / 2.0, (size.y - 1) / 2.0};
+}
 
 /// The pairs of each image with enough control points, as it sees them.
 std::vector<std::vector<Neighbour>> neighboursBySpread(const VxMatching::ImagePairsList& pairs, size_t imageCount)
@@ -43,8 +57,11 @@ std::vector<std::vector<Neighbour>> neighboursBySpread(const VxMatching::ImagePa
         if (!(first > 0) || !(second > 0))
             continue;
         const double logRatio = std::log(second / first), weight = double(pair->inliers.size());
-        neighbours.at(size_t(pair->image1)).push_back({pair->image2, logRatio, weight});
-        neighbours.at(size_t(pair->image2)).push_back({pair->image1, -logRatio, weight});
+        const double matched = std::max(weight, double(pair->inlierCount));
+        neighbours.at(size_t(pair->image1))
+            .push_back({pair->image2, logRatio, weight, matched, sideOfPoints(pair->inliers, false, pair->size1)});
+        neighbours.at(size_t(pair->image2))
+            .push_back({pair->image1, -logRatio, weight, matched, sideOfPoints(pair->inliers, true, pair->size2)});
     }
     return neighbours;
 }
@@ -375,8 +392,12 @@ std::pair<double, double> neighbourSteps(const std::vector<std::vector<Neighbour
     return {middleOf(steps), middleOf(offMean)};
 }
 
-/// How the lengths of the images change from each to the next in the order they were given, as shot.
+/// How the lengths of the images change from each to the next along a line of them: in the order they were given,
+/// as shot, or one after another along their neighbours.
 struct StepsAlongOrder {
+    /// Fewer steps say too little: 4 of 4 the same way come about by chance one time in eight.
+    static constexpr int fewestSteps = 7;
+
     int count = 0;
     double mean = 0;          ///< of the logarithm
     double standardError = 0; ///< of the mean, from the scatter of the steps
@@ -390,8 +411,6 @@ struct StepsAlongOrder {
     /// forth.
     bool steady() const
     {
-        // Fewer steps say too little: 4 of 4 the same way come about by chance one time in eight.
-        constexpr int fewestSteps = 7;
         constexpr double sameWayShare = 0.8;
         // In standard errors. Sets shot at one setting came to 0 - 1.9; stepped zooms, whose steps also add up, only
         // half to two thirds of them the same way.
@@ -399,6 +418,21 @@ struct StepsAlongOrder {
         return count >= fewestSteps && sameWay >= sameWayShare * count && std::abs(mean) >= clearTrend * standardError;
     }
 };
+
+/// The summary of `steps` of the logarithms of the lengths, one image after another.
+StepsAlongOrder summaryOfSteps(const std::vector<double>& steps)
+{
+    StepsAlongOrder along{.count = int(steps.size())};
+    if (steps.size() < 2)
+        return along;
+    along.mean = std::accumulate(steps.begin(), steps.end(), 0.0) / double(steps.size());
+    double squares = 0;
+    for (const double step : steps)
+        squares += std::pow(step - along.mean, 2);
+    along.standardError = std::sqrt(squares / double(steps.size() - 1) / double(steps.size()));
+    along.sameWay = int(std::ranges::count_if(steps, [&](double step) { return step * along.mean > 0; }));
+    return along;
+}
 
 /// The steps of the logarithms of the lengths `relative` between images one after another, of those that
 /// `neighbours` join to others.
@@ -415,15 +449,109 @@ StepsAlongOrder stepsAlongOrder(const std::vector<std::vector<Neighbour>>& neigh
             steps.push_back(log - *previous);
         previous = log;
     }
-    StepsAlongOrder along{.count = int(steps.size())};
-    if (steps.size() < 2)
-        return along;
-    along.mean = std::accumulate(steps.begin(), steps.end(), 0.0) / double(steps.size());
-    double squares = 0;
-    for (const double step : steps)
-        squares += std::pow(step - along.mean, 2);
-    along.standardError = std::sqrt(squares / double(steps.size() - 1) / double(steps.size()));
-    along.sameWay = int(std::ranges::count_if(steps, [&](double step) { return step * along.mean > 0; }));
+    return summaryOfSteps(steps);
+}
+
+/// Images that lie one beside the next, as the frames of a row or ring do.
+struct NeighbourChain {
+    std::vector<size_t> images; ///< from one end, or round a ring from any of them
+    bool closed = false;        ///< a ring: the last lies beside the first
+};
+
+/// The images as their neighbours chain them: each beside the one with which it shares most points, and on the far
+/// side of its centre from that one, within a sixth of a turn of straight across, beside the one of those with
+/// which it shares most; where it is one of their two as well. The frames of a row or ring, which overlap the frames
+/// beside them most, make one chain, whatever order their files were given in; each row of several makes one of its
+/// own, as the frames above and below lie across from neither.
+std::vector<NeighbourChain> neighbourChains(const std::vector<std::vector<Neighbour>>& neighbours)
+{
+    constexpr size_t sides = 2;
+
+    const auto liesAcross = [](const Neighbour& first, const Neighbour& other) {
+        // The overlaps of frames beside each other lie higher or lower in one than in the other, as a row is
+        // shot by hand; the frames above and below lie a quarter of a turn off.
+        constexpr double withinASixth = 0.5;
+        const std::complex<double> turn = -other.side * std::conj(first.side);
+        return turn.real() > withinASixth * std::abs(turn);
+    };
+    const auto besideOf = [&](size_t image) {
+        std::vector<size_t> chosen;
+        const std::vector<Neighbour>& all = neighbours[image];
+        const auto first = std::ranges::max_element(all, {}, &Neighbour::matched);
+        if (first == all.end())
+            return chosen;
+        chosen.push_back(size_t(first->image));
+        const Neighbour* across = nullptr;
+        for (const Neighbour& other : all)
+            if (other.image != first->image && liesAcross(*first, other) &&
+                (!across || other.matched > across->matched))
+                across = &other;
+        if (across)
+            chosen.push_back(size_t(across->image));
+        return chosen;
+    };
+    std::vector<std::vector<size_t>> chosenBy(neighbours.size());
+    for (size_t image = 0; image < neighbours.size(); ++image)
+        chosenBy[image] = besideOf(image);
+    std::vector<std::vector<size_t>> beside(neighbours.size());
+    for (size_t image = 0; image < neighbours.size(); ++image)
+        for (const size_t other : chosenBy[image])
+            if (std::ranges::find(chosenBy[other], image) != chosenBy[other].end())
+                beside[image].push_back(other);
+
+    std::vector<char> taken(neighbours.size(), 0);
+    std::vector<NeighbourChain> chains;
+    const auto follow = [&](size_t start) {
+        NeighbourChain& chain = chains.emplace_back();
+        for (std::optional<size_t> image = start; image;) {
+            taken[*image] = 1;
+            chain.images.push_back(*image);
+            const auto next = std::ranges::find_if(beside[*image], [&](size_t other) { return !taken[other]; });
+            image = next != beside[*image].end() ? std::optional<size_t>(*next) : std::nullopt;
+        }
+        chain.closed = chain.images.size() > sides &&
+                       std::ranges::find(beside[chain.images.back()], start) != beside[chain.images.back()].end();
+    };
+    // The ends of open chains first, so that each is walked from one end; what is left closes.
+    for (size_t image = 0; image < neighbours.size(); ++image)
+        if (!taken[image] && beside[image].size() == 1)
+            follow(image);
+    for (size_t image = 0; image < neighbours.size(); ++image)
+        if (!taken[image] && !beside[image].empty())
+            follow(image);
+    return chains;
+}
+
+/// How many of the chains of neighbours are long enough to tell a drift, and how many of those step steadily.
+struct StepsAlongNeighbours {
+    int told = 0;
+    int steady = 0;
+
+    bool drifting() const { return told > 0 && steady == told; }
+};
+
+/// The steps of the logarithms of the lengths `relative` along each chain of `neighbours`. Round a ring the pair
+/// that closes a drift spans all of it, also where its chain did not close and that pair lies within it; the largest
+/// step is taken for that pair and left out.
+StepsAlongNeighbours stepsAlongNeighbours(const std::vector<std::vector<Neighbour>>& neighbours,
+                                          const std::vector<double>& relative)
+{
+    StepsAlongNeighbours along;
+    for (const NeighbourChain& chain : neighbourChains(neighbours)) {
+        std::vector<double> steps;
+        for (size_t k = 1; k < chain.images.size(); ++k)
+            steps.push_back(std::log(relative.at(chain.images[k]) / relative.at(chain.images[k - 1])));
+        if (chain.closed)
+            steps.push_back(std::log(relative.at(chain.images.front()) / relative.at(chain.images.back())));
+        if (!steps.empty())
+            steps.erase(std::ranges::max_element(steps, {}, [](double step) { return std::abs(step); }));
+        const StepsAlongOrder summary = summaryOfSteps(steps);
+        if (summary.count < StepsAlongOrder::fewestSteps)
+            continue;
+        ++along.told;
+        if (summary.steady())
+            ++along.steady;
+    }
     return along;
 }
 
@@ -574,23 +702,27 @@ OneSettingWidth widestOfOneSetting(const VxMatching::ImagePairsList& pairs, cons
     const double step = severalSettings ? std::clamp(scatterOfOneSetting * missOfEach, finest, widest) : widest;
     const auto [stepOfNeighbours, offTheirMean] = neighbourSteps(neighbours, relative);
     const StepsAlongOrder along = stepsAlongOrder(neighbours, relative);
+    const StepsAlongNeighbours besideEachOther = stepsAlongNeighbours(neighbours, relative);
     // Each frame of a zoom drifting slowly along a row or ring lies a step from its neighbours and near their mean,
     // which a lens for each frame follows; groups as wide as the pairs' error took in several steps and gave their
     // ends a length that misses theirs. Settings that several frames share differ from most neighbours by nothing,
     // and alternating ones by as much as from their neighbours' mean. Where the lengths found scatter by half a step,
     // or the neighbours of rows above one another lie at unlike lengths, the steps along the order still show it.
     // They tell also where lengths of their own seem to fit the pairs no better than one: round a ring of neighbours
-    // alone they fit all but the pair that closes it, which spans the whole drift.
-    const bool steadyDrift = missOfOne > missOfOneSetting && along.steady();
+    // alone they fit all but the pair that closes it, which spans the whole drift. Files renamed, or merged from two
+    // cards, are not named in the order shot; the frames still lie one beside the next as they were shot, so the
+    // steps along their neighbours show it as well.
+    const bool steadyDrift = missOfOne > missOfOneSetting && (along.steady() || besideEachOther.drifting());
     const bool drifting =
         (severalSettings && stepOfNeighbours > plainDrift * offTheirMean) || steadyDrift || driftSeenBefore;
     debug_message("The ratios of the control points miss one focal length by %.4f and those found for each image by "
                   "%.4f; neighbours' lengths differ by %.4f, each image's lies %.4f off their mean; along their order "
-                  "they step by %.4f, %.1f standard errors, %d of %d steps the same way%s: lengths up to %.3f times "
-                  "apart are taken for one setting",
+                  "they step by %.4f, %.1f standard errors, %d of %d steps the same way; %d of %d chains of "
+                  "neighbours step steadily%s: lengths up to %.3f times apart are taken for one setting",
                   missOfOne, missOfEach, stepOfNeighbours, offTheirMean, along.mean,
                   along.standardError > 0 ? std::abs(along.mean) / along.standardError : 0.0, along.sameWay,
-                  along.count, driftSeenBefore ? " (found drifting before)" : "", drifting ? 1.0 : 1 + step);
+                  along.count, besideEachOther.steady, besideEachOther.told,
+                  driftSeenBefore ? " (found drifting before)" : "", drifting ? 1.0 : 1 + step);
     return {drifting ? 1 : 1 + step, drifting};
 }
 

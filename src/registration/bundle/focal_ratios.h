@@ -31,8 +31,9 @@ struct OneSettingWidth {
 /// loop miss one length by less than a twentieth; else, as for a zoom moved a little between shots, only as far as
 /// the lengths found scatter by the error of the pairs, down to a hundredth. Where, beyond that, the lengths of
 /// neighbours differ by several times as much as each image's misses the mean of its neighbours', or where they
-/// step the same way from nearly every image to the next in the order given, clearly beyond the scatter of those
-/// steps, as for a zoom drifting slowly along a row or ring, 1: every length is a setting of its own. So also where
+/// step the same way from nearly every image to the next, clearly beyond the scatter of those steps, in the order
+/// given or along every row of frames that lie beside each other, as their shared points show them, as for a zoom
+/// drifting slowly along a row or ring, 1: every length is a setting of its own. So also where
 /// `driftSeenBefore`, as where the alignment from scratch found that drift and a refinement's fewer points scatter
 /// more. The decision goes to the debug log.
 OneSettingWidth widestOfOneSetting(const VxMatching::ImagePairsList& pairs, const std::vector<double>& relative,

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <deque>
 #include <numeric>
@@ -301,6 +302,94 @@ TEST(FocalLengthGroups, KeepsALengthForEachFrameOfADriftingZoomWhoseFilesAreName
     nameOutOfOrder(refined);
     expectGrouping(seenFocalLengthGroups(refined.list, count, drift), eachAlone, "refined", 0.2);
     EXPECT_TRUE(drift);
+}
+
+/// Rows of shots round the horizon, one after another, each row turned the same way, at the focal lengths `lengths`
+/// in the order shot, with the file of each shot named as `nameOfShot` gives. The frames beside each other overlap on
+/// the right of one and the left of the next and share most points; those above each other overlap at the top and the
+/// bottom and share fewer. Each pair's ratio keeps only 1 / (1 + 1.5 |log|) of itself, as the points of unlike lenses
+/// spread, and is off by a share of `scatter` at random.
+struct RowsOfShots {
+    RowsOfShots(const std::vector<double>& lengths, int rows, double scatter, const std::vector<int>& nameOfShot)
+    {
+        std::mt19937 random(5);
+        std::normal_distribution<double> off(0, scatter);
+        std::uniform_real_distribution<double> along(0, 180), across(100, 700);
+        const int perRow = int(lengths.size()) / rows;
+        const auto join = [&](int first, int second, bool above, int matched) {
+            const double log = std::log(lengths[size_t(second)] / lengths[size_t(first)]);
+            const double factor = std::exp(log / (1 + 1.5 * std::abs(log)) + off(random));
+            auto& pair = owned.emplace_back(nameOfShot[size_t(first)], nameOfShot[size_t(second)], tpoint{600, 800},
+                                            tpoint{600, 800}, 0, 0);
+            pair.inlierCount = matched;
+            for (int k = 0; k < 30; ++k) {
+                const double a = along(random), b = across(random) - 400;
+                // Right of the first frame and left of the second, or at the top of the first and the bottom of the
+                // second, which lies above it.
+                pair.inliers.push_back(
+                    above ? VxMatching::_ControlPointPair{.x1 = 300 + b * 0.7,
+                                                          .y1 = a,
+                                                          .x2 = 300 + factor * b * 0.7,
+                                                          .y2 = 800 - factor * (180 - a)}
+                          : VxMatching::_ControlPointPair{
+                                .x1 = 600 - a, .y1 = 400 + b, .x2 = factor * (180 - a), .y2 = 400 + factor * b});
+            }
+        };
+        for (int row = 0; row < rows; ++row)
+            for (int column = 0; column < perRow; ++column) {
+                // Frames at unlike lengths share fewer points: the pair that closes a ring of a drifting zoom,
+                // fewer than a frame and the one above it.
+                const int shot = row * perRow + column;
+                join(shot, row * perRow + (column + 1) % perRow, false, column + 1 < perRow ? 600 : 250);
+                if (row + 1 < rows)
+                    join(shot, shot + perRow, true, 300);
+            }
+        for (VxMatching::MatchingImgPair& pair : owned)
+            list.push_back(&pair);
+    }
+
+    std::deque<VxMatching::MatchingImgPair> owned;
+    VxMatching::ImagePairsList list;
+};
+
+TEST(FocalLengthGroups, FindsAZoomDriftingAlongTheFramesBesideEachOtherWhateverTheOrderOfTheirNames)
+{
+    // The lengths found scatter by half a step, as far as they lie off their neighbours' mean for one setting, so
+    // that only the steps from frame to frame tell a drift; along names out of the order shot they step back and
+    // forth, and the frames were grouped two or three to a lens.
+    struct Shooting {
+        const char* shooting;
+        std::vector<double> lengths;
+        int rows;
+        double scatter;
+        bool drifting;
+        size_t groups;
+    };
+    const DriftingZoom ring(14, 30, 40), rows(28, 30, 40);
+    const std::vector<double> stepped{24, 24, 24, 24, 28, 28, 28, 28, 32, 32, 32, 32, 36, 36, 36, 36};
+    const Shooting cases[] = {
+        {"a ring drifting", ring.lengths, 1, 0.008, true, 14},
+        // Each row drifts by half as much, one after the other.
+        {"two rows drifting", rows.lengths, 2, 0.004, true, 28},
+        {"one setting", std::vector<double>(14, 30), 1, 0.008, false, 1},
+        {"one setting in two rows", std::vector<double>(28, 30), 2, 0.008, false, 1},
+        {"a zoom stepped every fourth frame", stepped, 1, 0.008, false, 4},
+    };
+    for (const Shooting& shot : cases) {
+        const auto count = int(shot.lengths.size());
+        std::vector<int> oddFirst, atRandom(static_cast<size_t>(count));
+        for (int shotNumber = 0; shotNumber < count; ++shotNumber)
+            oddFirst.push_back(shotNumber % 2 == 1 ? shotNumber / 2 : count / 2 + shotNumber / 2);
+        std::iota(atRandom.begin(), atRandom.end(), 0);
+        std::shuffle(atRandom.begin(), atRandom.end(), std::mt19937(11));
+        for (const auto& [naming, nameOfShot] : {std::pair{"odd shots first", oddFirst}, {"at random", atRandom}}) {
+            const RowsOfShots pairs(shot.lengths, shot.rows, shot.scatter, nameOfShot);
+            bool drift = false;
+            EXPECT_EQ(seenFocalLengthGroups(pairs.list, count, drift).size(), shot.groups)
+                << shot.shooting << ", named " << naming;
+            EXPECT_EQ(drift, shot.drifting) << shot.shooting << ", named " << naming;
+        }
+    }
 }
 
 } // namespace
