@@ -6,6 +6,7 @@
 #include "model/engine/focal_length_groups.h"
 #include "model/engine/panorama_metadata.h"
 #include "model/multi_row/image_circles.h"
+#include "registration/bundle/flat_original.h"
 #include "registration/bundle/focal_ratios.h"
 #include "registration/bundle/image_adjustment.h"
 #include "registration/bundle/same_pixels.h"

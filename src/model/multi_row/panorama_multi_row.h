@@ -4,6 +4,7 @@
 #include "model/engine/focal_length_groups.h"
 #include "model/engine/panorama_base.h"
 #include "model/engine/preview_callback.h"
+#include "registration/bundle/flat_original.h"
 #include "registration/bundle/focal_ratios.h"
 #include "registration/bundle/row_length_doubt.h"
 #include "registration/matching/image_match.h"

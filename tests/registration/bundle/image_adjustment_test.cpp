@@ -1,6 +1,7 @@
 #include "core/interface/pano_interface.h"
 #include "core/math/angle_units.h"
 #include "core/threads/thread_pool.h"
+#include "registration/bundle/flat_original.h"
 #include "registration/bundle/focal_ratios.h"
 #include "registration/bundle/image_adjustment.h"
 #include "registration/bundle/links_at_odds.h"

@@ -7,7 +7,7 @@
 #include "model/multi_row/exposure_matching.h"
 #include "photo/input_images.h"
 #include "photo/options/global_config.h"
-#include "registration/bundle/focal_ratios.h"
+#include "registration/bundle/flat_original.h"
 #include "registration/bundle/image_adjustment.h"
 #include "registration/detection/feature_extraction.h"
 #include "registration/neighbours/feature_match.h"

@@ -1,4 +1,4 @@
-#include "registration/bundle/focal_ratios.h"
+#include "registration/bundle/flat_original.h"
 
 #include <gtest/gtest.h>
 
