@@ -115,6 +115,43 @@ bool showNeighbouringView(const InputImage& a, const InputImage& b)
            neighbourOverlap;
 }
 
+/// The places in `list` in the order in which they seed the groups of one view. The frames that show one view with a
+/// frame tagged more than half a stop apart, as the exposures of a bracket do, come first, the closest such pairs
+/// first; then the others in the order of `list`. A frame shot beside a bracket that seeded first would take the
+/// bracket's frame next to it into a group of its own, or one of the bracket's frames would leave out the frame
+/// beside that its neighbour takes in, and the other exposures would look as if they chained on through a dense
+/// row: the order in which the files were given would decide whether the bracket is merged.
+std::vector<int> seedOrder(const ImageList& list, const MetadataOrGridAlign* grid)
+{
+    constexpr double halfAStop = 0.5;
+    constexpr double anyYaw = 180;
+    const auto tagged = [](double ev) { return ev > ImgMetadata::invalidEV; };
+    // The overlap with the closest frame of another exposure that shows the same view; below the lowest overlap for
+    // none.
+    const auto closestOtherExposure = [&](int image) {
+        float closest = std::numeric_limits<float>::lowest();
+        const double ev = exifEV(list[image]);
+        for (int other = 0; other < std::ssize(list) && tagged(ev); ++other) {
+            const double otherEV = exifEV(list[other]);
+            if (other == image || !tagged(otherEV) || std::abs(otherEV - ev) <= halfAStop ||
+                !sameStackConnected(list[image], list[other], grid, image, other))
+                continue;
+            const InputImage& a = *list[image];
+            const InputImage& b = *list[other];
+            closest = std::max(closest, approxImageOverlap(a.projection, a.fullImage->dimension(), b.projection,
+                                                           b.fullImage->dimension(), anyYaw));
+        }
+        return closest;
+    };
+    std::vector<float> closeness(list.size());
+    for (int image = 0; image < std::ssize(list); ++image)
+        closeness[image] = closestOtherExposure(image);
+    std::vector<int> order(list.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::ranges::stable_sort(order, std::ranges::greater{}, [&](int image) { return closeness[image]; });
+    return order;
+}
+
 /// One of the `members` of a group, numbered by their place in `list`, shows the view of an image outside it. The
 /// images of an exposure stack show one view and the next view lies well away; shots a few degrees apart, as a
 /// dense row takes them, chain on from one to the next and form no stack.
@@ -147,12 +184,12 @@ bool taggedAsBracket(const ImageList& list, const std::vector<int>& members)
 }
 
 /// Takes out of a tagged bracket, the group `group` of `groups`, the members that show the view of an image outside
-/// it, each into a group of its own, and tells whether the others still make a bracket by their tags; if not, the
-/// group stays as it was. A frame shot close beside a bracket comes into its group when it is within a view of it,
-/// and the next frame beside it then chains the whole bracket on as if it were a dense row. Such a frame is shot at
-/// one of the bracket's exposures, or a third of a stop off it as the automatic exposure sets it. A member further
-/// than half a stop from every other exposure is one of the bracket's own, turned a little further by hand: the
-/// group then stays as it was.
+/// it and were shot at one of the others' exposures, each into a group of its own, and tells whether the others still
+/// make a bracket by their tags; if not, the group stays as it was. A frame shot close beside a bracket comes into its
+/// group when it is within a view of it, and the next frame beside it then chains the whole bracket on as if it were a
+/// dense row. Such a frame is shot at one of the bracket's exposures, or a third of a stop off it as the automatic
+/// exposure sets it. A member further than half a stop from every other exposure is one of the bracket's own, turned a
+/// little further by hand or lying next to a frame shot beside the bracket: it stays in the bracket.
 bool separateFramesBeside(const ImageList& list, const MetadataOrGridAlign* grid, std::vector<std::vector<int>>& groups,
                           size_t group, std::vector<int>& groupOf)
 {
@@ -164,17 +201,21 @@ bool separateFramesBeside(const ImageList& list, const MetadataOrGridAlign* grid
                 groupOf[other] != groupOf[member] && sameStackConnected(list[member], list[other], grid, member, other);
         (showsAnotherView ? beside : bracket).push_back(member);
     }
-    constexpr double halfAStop = 0.5;
-    const auto repeatsAnExposure = [&](int frame) {
-        return std::ranges::any_of(
-            bracket, [&](int member) { return std::abs(exifEV(list[frame]) - exifEV(list[member])) < halfAStop; });
-    };
-    if (beside.empty() || bracket.size() < 2 || !taggedAsBracket(list, bracket) ||
-        !std::ranges::all_of(beside, repeatsAnExposure))
+    if (beside.empty() || bracket.size() < 2 || !taggedAsBracket(list, bracket))
         return false;
 
+    constexpr double halfAStop = 0.5;
+    const std::vector<int> apart = bracket;
+    const auto repeatsAnExposure = [&](int frame) {
+        return std::ranges::any_of(
+            apart, [&](int member) { return std::abs(exifEV(list[frame]) - exifEV(list[member])) < halfAStop; });
+    };
+    std::vector<int> frames;
+    for (const int member : beside)
+        (repeatsAnExposure(member) ? frames : bracket).push_back(member);
+    std::ranges::sort(bracket);
     groups[group] = std::move(bracket);
-    for (const int frame : beside) {
+    for (const int frame : frames) {
         groupOf[frame] = static_cast<int>(groups.size());
         groups.emplace_back(1, frame);
     }
@@ -275,13 +316,15 @@ bool findImageStacksByAlignment(const InputImages& images, const ImageList& list
     dissolve(images);
     std::vector<std::vector<int>> groups;
     std::vector<int> groupOf(list.size(), noStack);
-    for (int seed = 0; seed < std::ssize(list); ++seed) {
+    for (const int seed : seedOrder(list, grid)) {
         if (groupOf[seed] != noStack)
             continue;
         std::vector<int>& members = groups.emplace_back(1, seed);
-        for (int other = seed + 1; other < std::ssize(list); ++other)
-            if (groupOf[other] == noStack && sameStackConnected(list[seed], list[other], grid, seed, other))
+        for (int other = 0; other < std::ssize(list); ++other)
+            if (other != seed && groupOf[other] == noStack &&
+                sameStackConnected(list[seed], list[other], grid, seed, other))
                 members.push_back(other);
+        std::ranges::sort(members);
         for (const int member : members)
             groupOf[member] = static_cast<int>(groups.size()) - 1;
     }
@@ -302,10 +345,14 @@ bool findImageStacksByAlignment(const InputImages& images, const ImageList& list
         brackets[group] = apart[group] && taggedAsBracket(list, groups[group]);
     }
 
+    // Stacks are numbered in the order of their first images in `list`, as their images are.
+    std::vector<size_t> kept;
+    for (size_t group = 0; group < groups.size(); ++group)
+        if (apart[group] && (brackets[group] || !liesAmongSingleShots(list, groups[group], groupOf, brackets)))
+            kept.push_back(group);
+    std::ranges::sort(kept, {}, [&groups](size_t group) { return groups[group].front(); });
     std::vector<ImageList> stacks;
-    for (size_t group = 0; group < groups.size(); ++group) {
-        if (!apart[group] || (!brackets[group] && liesAmongSingleShots(list, groups[group], groupOf, brackets)))
-            continue;
+    for (const size_t group : kept) {
         ImageList& stack = stacks.emplace_back();
         for (const int member : groups[group])
             stack.push_back(list[member]);

@@ -113,7 +113,7 @@ TEST(StacksByAlignment, ShotsThatChainOnThroughADenseRowAreNoStack)
     }
 }
 
-TEST(StacksByAlignment, BracketsStayStacksBesideEachOtherAndBesideSingleShots)
+TEST(StacksByAlignment, BracketsStayStacksBesideEachOtherAndBesideSingleShotsInAnyOrder)
 {
     // Yaw in degrees and exposure value of each shot; NAN for a shot without exposure tags. Views 8 degrees apart lie
     // within 15 % of the diagonal field of view of each other, where a dense set takes its shots.
@@ -132,38 +132,63 @@ TEST(StacksByAlignment, BracketsStayStacksBesideEachOtherAndBesideSingleShots)
     const Shots denseRowOfExposures = {{0, 0}, {2, 0.7}, {4, 0}, {6, 0.7}, {8, 0}};
     // The frames beside are shot a third of a stop brighter than the bracket's middle exposure.
     const Shots oneBracketAndTwoBrighterFrames = {{0, -2}, {0.2, 0}, {359.8, 2}, {2, 0.33}, {4.5, 0.33}};
-    // The brightest exposure, turned a little further by hand, lies beside the first of two frames: no part of the
-    // bracket becomes a stack without it.
+    // The brightest exposure, turned a little further by hand, lies beside the first of two frames: it stays one of
+    // the bracket's.
     const Shots turnedExposureBesideTwoFrames = {{0, -2}, {0.2, 0}, {1.4, 2}, {3.5, 0}, {5.5, 0}};
+    // The first frame lies within a view of the bracket's middle exposure only; the other exposures lie a little the
+    // other way, and the second frame is within a view of the first alone.
+    const Shots twoFramesBesideOneExposure = {{0, 0}, {359.15, 2}, {358.8, -2}, {2.3, 0}, {4.6, 0}};
     Shots chancePairs = {{0, 0}, {0.5, 0.3}, {6, 0}, {6.4, 0.3}, {12, 0}, {12.4, 0.3}};
     Shots chancePairsBesideABracket = chancePairs;
     chancePairsBesideABracket.insert(chancePairsBesideABracket.end(), {{18, -2}, {18.3, 0}, {17.8, 2}});
 
-    const std::pair<Shots, Stacks> cases[] = {
+    const struct {
+        Shots shots;
+        Stacks expected;
+        bool inAnyOrder = true; ///< else only as shot
+    } cases[] = {
         {twoBrackets, {{0, 1, 2}, {3, 4, 5}}},
         {untagged, {}}, // only the tags tell brackets from chance pairs
         {besideASingleShot, {{0, 1, 2}, {3, 4, 5}}},
         {oneBracketAndAFrame, {{0, 1, 2}}},
         {oneBracketAndTwoFrames, {{0, 1, 2}}}, // the frames are layers of their own
-        {denseRowOfExposures, {}},
+        // Seeded from the middle of the row, two neighbours still pass for a bracket with a frame beside it.
+        {denseRowOfExposures, {}, /*inAnyOrder=*/false},
         {oneBracketAndTwoBrighterFrames, {{0, 1, 2}}},
-        {turnedExposureBesideTwoFrames, {}},
+        {turnedExposureBesideTwoFrames, {{0, 1, 2}}},
+        {twoFramesBesideOneExposure, {{0, 1, 2}}},
         {chancePairs, {}},
         {chancePairsBesideABracket, {{6, 7, 8}}}, // the pairs still lie among single shots
     };
-    for (const auto& [shots, expected] : cases) {
-        test::PhotoSet images;
-        for (const auto& [yaw, ev] : shots) {
-            InputImage& image = images.add({.width = 4, .height = 3, .yaw = yaw});
-            if (std::isnan(ev))
-                continue;
-            ImgMetadata& metadata = image.metadata;
-            metadata.init();
-            const unsigned time[6] = {unsigned(500 * std::exp2(-ev)), 1000};
-            metadata.exif->addExifTag(ExifTag::exposureTime, "", "", time);
+    for (const auto& [shots, expected, inAnyOrder] : cases) {
+        // The files may be given in any order: every rotation of the shots, forwards and backwards.
+        for (size_t first = 0; first < (inAnyOrder ? shots.size() : 1); ++first) {
+            for (const bool backwards : {false, inAnyOrder}) {
+                std::vector<int> order(shots.size());
+                for (size_t place = 0; place < order.size(); ++place)
+                    order[place] = int((first + (backwards ? shots.size() - place : place)) % shots.size());
+                test::PhotoSet images;
+                for (const int shot : order) {
+                    const auto [yaw, ev] = shots[size_t(shot)];
+                    InputImage& image = images.add({.width = 4, .height = 3, .yaw = yaw});
+                    if (std::isnan(ev))
+                        continue;
+                    ImgMetadata& metadata = image.metadata;
+                    metadata.init();
+                    const unsigned time[6] = {unsigned(500 * std::exp2(-ev)), 1000};
+                    metadata.exif->addExifTag(ExifTag::exposureTime, "", "", time);
+                }
+                Stacks found = stacksByAlignment(images);
+                for (std::vector<int>& stack : found) {
+                    for (int& place : stack)
+                        place = order[size_t(place)];
+                    std::ranges::sort(stack);
+                }
+                std::ranges::sort(found);
+                EXPECT_EQ(found, expected) << shots.size() << " shots, the second " << shots[1].second
+                                           << " EV, given from shot " << first << (backwards ? " backwards" : "");
+            }
         }
-        EXPECT_EQ(stacksByAlignment(images), expected)
-            << shots.size() << " shots, the second " << shots[1].second << " EV";
     }
 }
 
