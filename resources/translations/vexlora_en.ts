@@ -4848,8 +4848,8 @@ Please choose a drive with more free space for temporary files, or render the pa
         <translation>its symbolic links lead round in a circle</translation>
     </message>
     <message>
-        <source>Warnung: Die Bilder zeigen eine flache Vorlage, die sich nicht um eine Kugel legen lässt; -pE wurde nicht angewandt</source>
-        <translation>Warning: the images show a flat original, which cannot be laid round a sphere; -pE was not applied</translation>
+        <source>Warnung: Die Bilder zeigen eine flache Vorlage, die sich nicht um eine Kugel legen lässt; -pE wurde nicht angewandt; sind es Fotos, etwa die Belichtungen einer Ansicht, so geben Sie ihre Brennweite mit -pf an</source>
+        <translation>Warning: the images show a flat original, which cannot be laid round a sphere; -pE was not applied; if they are photographs, such as the exposures of one view, give their focal length with -pf</translation>
     </message>
     <message>
         <source>Warnung: VEXLORA_MEMORY_LIMIT=&quot;%1&quot; wird nicht beachtet, da es mehr Bytes sind, als das Programm zählen kann (höchstens 2^63 - 1); das Programm darf %2 belegen</source>

@@ -4848,8 +4848,8 @@ Choisissez pour les fichiers temporaires un disque disposant de plus d&apos;espa
         <translation>ses liens symboliques tournent en rond</translation>
     </message>
     <message>
-        <source>Warnung: Die Bilder zeigen eine flache Vorlage, die sich nicht um eine Kugel legen lässt; -pE wurde nicht angewandt</source>
-        <translation>Avertissement : les images montrent un original plat, qui ne se laisse pas poser autour d&apos;une sphère ; -pE n&apos;a pas été appliqué</translation>
+        <source>Warnung: Die Bilder zeigen eine flache Vorlage, die sich nicht um eine Kugel legen lässt; -pE wurde nicht angewandt; sind es Fotos, etwa die Belichtungen einer Ansicht, so geben Sie ihre Brennweite mit -pf an</source>
+        <translation>Avertissement : les images montrent un original plat, qui ne se laisse pas poser autour d&apos;une sphère ; -pE n&apos;a pas été appliqué ; si ce sont des photos, comme les expositions d&apos;une même vue, indiquez leur focale avec -pf</translation>
     </message>
     <message>
         <source>Warnung: VEXLORA_MEMORY_LIMIT=&quot;%1&quot; wird nicht beachtet, da es mehr Bytes sind, als das Programm zählen kann (höchstens 2^63 - 1); das Programm darf %2 belegen</source>

@@ -365,7 +365,10 @@ double PanoramaMultiRow::initImageGroups(std::vector<lensImageGroup>& groups, bo
     std::vector<FocalLengthGroup> lengths = focalLengthGroups(images);
     // A refinement starts from the lenses that the alignment from scratch gave, so it may keep a flat original
     // found there, whose pairs are judged by no tighter a measure than there, but not take photographs for one.
-    const bool mayBeFlat = !refine || flatOriginal;
+    // A focal length that the user gives makes them photographs: the exposures of one view on a tripod fit one
+    // another as closely as scans do, and taken for scans they could not be laid round a sphere even at that length.
+    const bool lengthGiven = config.focalMode == FocalMode::estimated && !config.useExif;
+    const bool mayBeFlat = (!refine || flatOriginal) && !lengthGiven;
     const VxRegistration::ScanPointError earlier = refine ? flatPointError : VxRegistration::ScanPointError{};
     flatOriginal = false;
     flatPointError = {};

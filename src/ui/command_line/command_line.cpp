@@ -527,7 +527,8 @@ bool Job::prepareRender()
     panorama->restoreExposureCorrected();
     if (parameters_.full360 && panorama->flatOriginal)
         consoleLog(stderr, QObject::tr("Warnung: Die Bilder zeigen eine flache Vorlage, die sich nicht um eine Kugel "
-                                       "legen lässt; -pE wurde nicht angewandt") +
+                                       "legen lässt; -pE wurde nicht angewandt; sind es Fotos, etwa die Belichtungen "
+                                       "einer Ansicht, so geben Sie ihre Brennweite mit -pf an") +
                                '\n');
     applyRenderOptions(parameters_, *panorama, window_->project()->saveSettings().ldrFormatID);
     return true;

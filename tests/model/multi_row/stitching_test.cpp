@@ -956,6 +956,32 @@ TEST(Stitching, ALengthTheUserGivesHoldsARowOfThinOverlapsWhoseFilesGiveNone)
     EXPECT_LT(alignmentError(scene.engine, cameras), 0.1);
 }
 
+TEST(Stitching, ALengthTheUserGivesMakesTheExposuresOfOneViewPhotographs)
+{
+    // Without tags, the exposures of a bracket on a tripod fit one another as closely as scans of a page, and are laid
+    // flat as scans. Given their focal length, they are photographs that a whole sphere can be laid round.
+    std::vector<Camera> cameras;
+    for (const double exposure : {-2.0, 0.0, 2.0})
+        cameras.push_back({.width = 400, .height = 300, .hfov = 50, .exposure = exposure});
+    for (const bool given : {false, true}) {
+        const SceneProject scene(Step::imagesLoaded, cameras);
+        _panoconfig& config = scene.engine.options.config;
+        if (given) {
+            config.focalMode = FocalMode::estimated;
+            config.useExif = false;
+            config.presetFocalLength =
+                cameras[0].focalDistance() * std::hypot(36, 24) / std::hypot(cameras[0].width, cameras[0].height);
+            config.focalTolerance = 15;
+        }
+        scene.engine.StitchMultirow({.quiet = true});
+        ASSERT_EQ(scene.engine.connectedImages.size(), cameras.size()) << given;
+        EXPECT_EQ(scene.engine.flatOriginal, !given);
+        if (given) {
+            EXPECT_NEAR(scene.engine.images[0]->projection.orientation.fov, 50, 0.5);
+        }
+    }
+}
+
 TEST(Stitching, TheGridPlacesAnImageThatMatchesNothing)
 {
     const std::vector<Camera> cameras = row(smallRow()[0], 4, 30);
