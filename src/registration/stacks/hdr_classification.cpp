@@ -201,7 +201,7 @@ bool separateFramesBeside(const ImageList& list, const MetadataOrGridAlign* grid
                 groupOf[other] != groupOf[member] && sameStackConnected(list[member], list[other], grid, member, other);
         (showsAnotherView ? beside : bracket).push_back(member);
     }
-    if (beside.empty() || bracket.size() < 2 || !taggedAsBracket(list, bracket))
+    if (beside.empty() || bracket.empty())
         return false;
 
     constexpr double halfAStop = 0.5;
@@ -213,6 +213,20 @@ bool separateFramesBeside(const ImageList& list, const MetadataOrGridAlign* grid
     std::vector<int> frames;
     for (const int member : beside)
         (repeatsAnExposure(member) ? frames : bracket).push_back(member);
+    // The alignment lays the exposures of one view a little apart, so that a frame beside may reach all of them but
+    // one. Kept around that one alone, they must be three or more, each more than half a stop from the others: two
+    // neighbours of a dense row whose automatic exposure differs would pass for a bracket too.
+    const auto exposuresApart = [&] {
+        for (size_t first = 0; first < bracket.size(); ++first)
+            for (size_t second = first + 1; second < bracket.size(); ++second)
+                if (std::abs(exifEV(list[bracket[first]]) - exifEV(list[bracket[second]])) <= halfAStop)
+                    return false;
+        return true;
+    };
+    constexpr size_t fewestAroundOne = 3;
+    if (bracket.size() < 2 || !taggedAsBracket(list, bracket) ||
+        (apart.size() == 1 && (bracket.size() < fewestAroundOne || !exposuresApart())))
+        return false;
     std::ranges::sort(bracket);
     groups[group] = std::move(bracket);
     for (const int frame : frames) {

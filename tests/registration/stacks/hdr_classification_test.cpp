@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 namespace vlx::hdr::hdrClassification {
 namespace {
 
@@ -188,6 +190,38 @@ TEST(StacksByAlignment, BracketsStayStacksBesideEachOtherAndBesideSingleShotsInA
                 EXPECT_EQ(found, expected) << shots.size() << " shots, the second " << shots[1].second
                                            << " EV, given from shot " << first << (backwards ? " backwards" : "");
             }
+        }
+    }
+}
+
+TEST(StacksByAlignment, ABracketKeepsTheExposuresThatTouchAFrameBeside)
+{
+    // Yaw, pitch and exposure value. The alignment lays the darkest and the brightest exposure a little above and
+    // below the middle one; the first frame beside lies within a view, 2.9 degrees, of those two but not of the middle
+    // one, and the second frame beside of the first alone.
+    const std::tuple<double, double, double> shots[] = {
+        {359.6, 0, 0}, {0, 0.8, 2}, {0, -0.8, -2}, {2.6, 0, 0}, {5.2, 0, 0}};
+    const int count = std::ssize(shots);
+    for (int first = 0; first < count; ++first) {
+        for (const bool backwards : {false, true}) {
+            std::vector<int> order(count);
+            for (int place = 0; place < count; ++place)
+                order[place] = (first + (backwards ? count - place : place)) % count;
+            test::PhotoSet images;
+            for (const int shot : order) {
+                const auto [yaw, pitch, ev] = shots[shot];
+                InputImage& image = images.add({.width = 4, .height = 3, .yaw = yaw, .pitch = pitch});
+                image.metadata.init();
+                const unsigned time[6] = {unsigned(500 * std::exp2(-ev)), 1000};
+                image.metadata.exif->addExifTag(ExifTag::exposureTime, "", "", time);
+            }
+            Stacks found = stacksByAlignment(images);
+            for (std::vector<int>& stack : found) {
+                for (int& place : stack)
+                    place = order[place];
+                std::ranges::sort(stack);
+            }
+            EXPECT_EQ(found, (Stacks{{0, 1, 2}})) << "given from shot " << first << (backwards ? " backwards" : "");
         }
     }
 }
