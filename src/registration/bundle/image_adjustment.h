@@ -166,9 +166,10 @@ private:
     void alignOpenRowAgain(VxMatching::ImagePairsList& pairs, VxMatching::ImageMatch& match,
                            const BundleOptions& options, const std::vector<VxMatching::MatchingImgPair>& links);
     /// Where alongOpenRowOfUnknownLengths(): how much worse the points fit with every length at the centre of the
-    /// frames a little shorter and longer, each image turned on along the row as much less or more, and so how well
-    /// they tell the lengths, and whether the overlaps show the perspective of a turned camera at all: not where it
-    /// points either way (pointEitherWay()), as between scans of a page that bulges, which have no length, or
+    /// frames a little shorter and longer, each image turned on along the row as much less or more, and where they fit
+    /// better one way, how far on they fit best, and so how well they tell the lengths (see
+    /// RowLengthDoubt::fromMisses()), and whether the overlaps show the perspective of a turned camera at all: not
+    /// where it points either way (pointEitherWay()), as between scans of a page that bulges, which have no length, or
     /// photographs with near objects in front. Leaves the images as they are.
     RowLengthDoubt openRowLengthDoubt(const VxMatching::ImagePairsList& pairs);
     /// Pixels of each lens: its length at the centre of the frames, from the first of `placed` through it; 0 for a

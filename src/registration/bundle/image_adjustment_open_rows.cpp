@@ -79,11 +79,6 @@ RowLengthDoubt ImageAdjustment::openRowLengthDoubt(const ImagePairsList& pairs)
     if (eitherWay)
         debug_message("Along an open row the overlaps bow either way, as no turn of a camera makes them");
     const bool turnSeen = !eitherWay && showTurnedCamera(perspectives);
-    // The points' sum of squares rises with the square of how far the length is off, by the points' own variance
-    // where it is one standard error off. A step of this size lies well above the noise of the fit and well within
-    // the parabola: the ends of a long row move by some degrees, from which each image is turned on to where the
-    // step puts it.
-    constexpr double step = 0.02;
     const std::vector<int> placed = pairs.imageIndices();
     const std::vector<double> centre = centreLengths(placed);
     const std::vector<double> along = yawsAlong(pairs);
@@ -110,25 +105,20 @@ RowLengthDoubt ImageAdjustment::openRowLengthDoubt(const ImagePairsList& pairs)
                                          [](double sum, double miss) { return sum + miss * miss; }),
                          errors.size());
     };
-    const auto [atLength, count] = squares(1);
-    const double rise = (squares(1 - step).first + squares(1 + step).first) / 2 - atLength;
-    for (size_t i = 0; i < placed.size(); ++i)
-        images[placed[i]]->projection = kept[i];
     const double span = last - first + images[placed.front()]->projection.orientation.fov;
     // Where the misses rise no faster either way, the points say nothing of the length; where they rise so slowly
     // that its standard error comes to the length itself, a figure for the width would be made up as well: such a
     // length may lie twice as far off, and the row come out a fraction of its width, as alternating lenses of 85 and
     // 135 mm did at twice their lengths.
-    const double spread = rise > 0 ? step * std::sqrt(atLength / double(count) / rise) : 1.0;
-    RowLengthDoubt doubt{spread, spread * span};
-    if (!(rise > 0) || spread >= 1) {
+    RowLengthDoubt doubt = RowLengthDoubt::fromMisses(squares, span);
+    for (size_t i = 0; i < placed.size(); ++i)
+        images[placed[i]]->projection = kept[i];
+    if (!doubt.toldAtAll())
         debug_message("Along an open row of %.0f degrees the points do not tell the focal length at all", span);
-        doubt = RowLengthDoubt::notToldAtAll();
-    } else {
+    else
         debug_message("Along an open row the points tell the focal length to %.2f %%, the width of %.0f degrees to "
                       "%.2f",
-                      100 * spread, span, spread * span);
-    }
+                      100 * doubt.spread, span, doubt.degrees);
     if (!turnSeen)
         debug_message("Along an open row the overlaps show no perspective of a turned camera");
     doubt.turnSeen = turnSeen;

@@ -1,7 +1,10 @@
 #pragma once
 
 #include <cmath>
+#include <cstddef>
+#include <functional>
 #include <limits>
+#include <utility>
 
 namespace vlx::VxRegistration {
 
@@ -24,6 +27,14 @@ struct RowLengthDoubt {
         constexpr double unbounded = std::numeric_limits<double>::infinity();
         return {unbounded, unbounded, true};
     }
+
+    /// The doubt of lengths aligned at scale 1 from `squares`, which gives the sum of squares of the points' misses and
+    /// their count with every length scaled by its argument (and refitted around it), over a row of `span` degrees.
+    /// The length's standard error comes from how fast the misses rise about their least; where they are least
+    /// elsewhere than at 1, the spread is that far at least, as the aligned length lies that far from where the points
+    /// put it. notToldAtAll() where they do not rise either way, or are least beyond half or twice the length.
+    static RowLengthDoubt fromMisses(const std::function<std::pair<double, size_t>(double scale)>& squares,
+                                     double span);
 
     /// Whether the width may be off by so much that the length is taken for not found.
     bool untold() const

@@ -1,0 +1,42 @@
+#include "registration/bundle/row_length_doubt.h"
+
+#include <gtest/gtest.h>
+
+namespace vlx::VxRegistration {
+namespace {
+
+TEST(RowLengthDoubt, TellsHowFarTheAlignedLengthMayBeFromWhereThePointsFitBest)
+{
+    // A hundred points, each missing by 1 at the scale where they fit best, and their sum of squares rising as a
+    // parabola about it: the scale's standard error is 1 / sqrt(rise).
+    struct Case {
+        const char* misses;
+        double best, rise;
+        double spread; ///< 0 for not told at all
+    };
+    constexpr double points = 100;
+    for (const auto& [misses, best, rise, spread] :
+         {Case{"least at the aligned length", 1, 1e6, 0.001},
+          // No less at either step about the aligned length: told about it, as the misses there are.
+          Case{"least a little short of it", 0.99, 1e6, 0.00141},
+          // Through the three lengths about the aligned one alone, this was told as 1.5 %.
+          Case{"least well short of it", 0.85, 1e6, 0.15},
+          Case{"least well beyond it, rising slowly", 1.3, 1e3, 0.3017},
+          Case{"ever less towards twice the length", 3, 1e3, 0}, Case{"no rise either way", 1, 0, 0},
+          Case{"so slow a rise that the error comes to the length", 1, 0.5, 0}}) {
+        SCOPED_TRACE(misses);
+        const auto squares = [&](double scale) {
+            return std::pair(points + rise * (scale - best) * (scale - best), size_t(points));
+        };
+        const RowLengthDoubt doubt = RowLengthDoubt::fromMisses(squares, 60);
+        if (spread == 0) {
+            EXPECT_FALSE(doubt.toldAtAll());
+            continue;
+        }
+        EXPECT_NEAR(doubt.spread, spread, 0.0002);
+        EXPECT_NEAR(doubt.degrees, 60 * spread, 0.02);
+    }
+}
+
+} // namespace
+} // namespace vlx::VxRegistration
