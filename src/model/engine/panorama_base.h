@@ -78,7 +78,9 @@ public:
     /// Appends the files in order, up to the first that cannot be read; that one is reported unless `quiet`, and
     /// loadError() says why in any case. True when all were appended. Refused once stitching has started. The first
     /// image of a project settles its working profile and the size of the work images, which for a multi-row project
-    /// comes from the options' `workImagePixels`. `rawOptions` is null or has an entry per path.
+    /// comes from the options' `workImagePixels`. `rawOptions` is null or has an entry per path. Images added to
+    /// those held that bring a focal length none of them names clear the user's answer to stitch unequal lengths as
+    /// one lens (`focalLengthWarningDone`), which was given for other lengths.
     virtual bool loadImages(const Paths& paths, bool exifAutoRotate, const std::vector<_RawLoadOptions>* rawOptions,
                             int singleRowMegapixels, bool quiet);
     /// Why the last loadImages() or reloadOriginals() stopped short, in the words of showImageLoadError(); empty
@@ -307,6 +309,8 @@ private:
     LoadedImages readImages(const Paths& paths, bool exifAutoRotate, const std::vector<_RawLoadOptions>* rawOptions,
                             int singleRowMegapixels, bool quiet, bool startsProject);
     void appendImages(LoadedImages loaded);
+    /// Whether the photographs() after the first `held` bring a focal length that none of those names, or name none.
+    bool bringNewFocalLength(size_t held) const;
     int replaceFromFile(const std::wstring& path, int index, std::vector<int>& changedOverlaps);
     bool isClosedCircle() const;
     double scaleWithin(double megapixels);

@@ -10,6 +10,7 @@
 #include "formats/host/image_formats.h"
 #include "formats/host/io_progress.h"
 #include "model/engine/engine_progress.h"
+#include "model/engine/focal_length_groups.h"
 #include "model/engine/memory_text.h"
 #include "photo/options/panorama_options.h"
 #include "registration/detection/feature_extraction.h"
@@ -134,10 +135,26 @@ bool PanoramaBase::loadImages(const Paths& paths, bool exifAutoRotate, const std
     if (status.processingStep > ProcessingStep::imagesLoaded)
         return false;
 
+    const size_t held = photographs().size();
     LoadedImages loaded = readImages(paths, exifAutoRotate, rawOptions, singleRowMegapixels, quiet, images.empty());
     const bool complete = loaded.size() == paths.size();
     appendImages(std::move(loaded));
+    // The user's answer to stitch unequal focal lengths as one lens was given for the lengths of the images then
+    // held; a length added since was never asked about. A project being opened starts empty and keeps its answer.
+    if (held > 0 && bringNewFocalLength(held))
+        options.config.focalLengthWarningDone = false;
     return complete;
+}
+
+bool PanoramaBase::bringNewFocalLength(size_t held) const
+{
+    const std::vector<double> named = namedFocalLengths(photographs());
+    // The length of an image whose file names none shows only once it is stitched.
+    if (std::any_of(named.begin() + std::ptrdiff_t(std::min(held, named.size())), named.end(),
+                    [](double length) { return !(length > 0); }))
+        return true;
+    return std::ranges::any_of(namedFocalLengthGroups(named),
+                               [&](const FocalLengthGroup& group) { return size_t(group.images.front()) >= held; });
 }
 
 bool PanoramaBase::reloadOriginals(bool exifAutoRotate)

@@ -456,6 +456,60 @@ TEST(Loading, UnderALimitTheWorkImagesAndFeaturesOfAllPhotographsTogetherKeepARo
     EXPECT_EQ(project.panorama()->loadError(), boxes.texts.at(0));
 }
 
+/// A small JPEG file whose EXIF data names a focal length, `millimetres` and as much as a 35 mm equivalent; none for 0.
+std::wstring writeJpegAt(const ScratchFolder& folder, const QString& name, int millimetres)
+{
+    QImage picture(64, 48, QImage::Format_RGB32);
+    picture.fill(qRgb(90, 120, 150));
+    std::wstring path = folder.file(name);
+    EXPECT_TRUE(picture.save(QString::fromStdWString(path), "JPEG"));
+    if (millimetres == 0)
+        return path;
+    constexpr uint16_t exifDirectory = 34665, focalLength = 37386, focalLength35 = 41989;
+    TiffBytes tiff;
+    const int lengths = tiff.addDirectory(
+        {{focalLength, TiffBytes::rationals, {millimetres, 1}}, {focalLength35, TiffBytes::shorts, {millimetres}}});
+    tiff.addDirectory({TiffBytes::textEntry(271, "Test"),
+                       TiffBytes::textEntry(272, "Test"),
+                       {exifDirectory, TiffBytes::longs, {lengths}}});
+    std::vector<uint8_t> jpeg = readFile(path).value();
+    const std::vector<uint8_t> block = tiff.exifBlock();
+    jpeg.insert(jpeg.insert(jpeg.begin() + 2, {0xFF, 0xE1}) + 2, block.begin(), block.end());
+    EXPECT_TRUE(replaceFile(path, jpeg));
+    return path;
+}
+
+TEST(Loading, ImagesAddedAtAFocalLengthNeverAskedAboutClearTheAnswerToStitchUnequalLengthsAsOne)
+{
+    const FormatHost formats;
+    const ScratchFolder folder;
+    struct Case {
+        const char* added;
+        int millimetres; ///< 0 for a file that names none
+        bool answerKept;
+    };
+    for (const auto& [added, millimetres, answerKept] :
+         {Case{"at a length asked about", 45, true}, Case{"at another length", 60, false},
+          Case{"naming no length", 0, false}}) {
+        SCOPED_TRACE(added);
+        PanoramaProject project(L"", 1, tPanoramaType::singleRow);
+        PanoramaBase& row = *project.panorama();
+        int count = 0;
+        const auto add = [&](int length) {
+            return row.loadImages({writeJpegAt(folder, QString("%1.jpg").arg(count++), length)}, true, nullptr, -1,
+                                  /*quiet=*/true);
+        };
+        ASSERT_TRUE(add(28) && add(45));
+        ASSERT_FALSE(row.checkForEqualFocalLengths());
+        // The user chose to stitch 28 and 45 mm as one lens.
+        row.options.config.focalLengthWarningDone = true;
+        ASSERT_TRUE(add(28));
+        EXPECT_TRUE(row.options.config.focalLengthWarningDone);
+        ASSERT_TRUE(add(millimetres));
+        EXPECT_EQ(row.options.config.focalLengthWarningDone, answerKept);
+    }
+}
+
 TEST(Loading, ReloadingOriginalsIsAllOrNothing)
 {
     SceneProject scene(Step::imagesLoaded, eightTiny);
