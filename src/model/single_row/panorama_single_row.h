@@ -111,6 +111,11 @@ public:
     bool hasCrop() const;
     /// The lengths of the crop rectangle's top and left edge.
     _tpointd cropSize() const;
+    /// The lengths of the top and left edge of `crop`.
+    static _tpointd sizeOf(const _tRotatedRect& crop);
+    /// The crop rectangle as a project file keeps it, its corners to a 256th of a pixel. The output size and the
+    /// render follow it, so that a project renders the same before it is saved and once reopened.
+    _tRotatedRect keptCrop() const;
     void calcCrop(bool is360) override;
     /// From the middle of the first image to the middle of its closing copy.
     void calcCrop360();

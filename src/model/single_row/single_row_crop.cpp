@@ -89,11 +89,21 @@ bool PanoramaSingleRow::hasCrop() const
 
 _tpointd PanoramaSingleRow::cropSize() const
 {
-    const auto edgeTo = [this](RectCorner corner) {
-        const _tpointd edge = cropRect.corners[corner] - cropRect.corners[cornerTopLeft];
+    return sizeOf(cropRect);
+}
+
+_tpointd PanoramaSingleRow::sizeOf(const _tRotatedRect& crop)
+{
+    const auto edgeTo = [&crop](RectCorner corner) {
+        const _tpointd edge = crop.corners[corner] - crop.corners[cornerTopLeft];
         return std::hypot(edge.x, edge.y);
     };
     return {edgeTo(cornerTopRight), edgeTo(cornerBottomLeft)};
+}
+
+_tRotatedRect PanoramaSingleRow::keptCrop() const
+{
+    return fcs2cs(cs2fcs(cropRect));
 }
 
 void PanoramaSingleRow::calcCrop(bool is360)

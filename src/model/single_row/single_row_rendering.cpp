@@ -65,11 +65,14 @@ void PanoramaSingleRow::projectedRenderSize(int& width, int& height, _tmapping* 
     const auto outputPixels = [this](double side) {
         return rounded(rounded(rounded(std::max(1.0, side)) * options.config.renderScale) / workScale());
     };
-    width = outputPixels(cropSize().x);
-    height = outputPixels(cropSize().y);
+    // Whole pixels of the output follow from the crop's size, and a fraction of a pixel may turn them: the 0.003
+    // pixels that the file lost of a crop's left edge made it a pixel wider once reopened.
+    const _tRotatedRect crop = keptCrop();
+    width = outputPixels(sizeOf(crop).x);
+    height = outputPixels(sizeOf(crop).y);
 
-    const auto fullSize = [this](RectCorner corner) {
-        return tpoint{int(cropRect.corners[corner].x / workScale()), int(cropRect.corners[corner].y / workScale())};
+    const auto fullSize = [&](RectCorner corner) {
+        return tpoint{int(crop.corners[corner].x / workScale()), int(crop.corners[corner].y / workScale())};
     };
     if (mapping)
         *mapping = {width,

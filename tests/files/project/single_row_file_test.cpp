@@ -113,6 +113,23 @@ TEST(SingleRowFile, EveryLevelOfADocumentReopensAtItsStep)
     EXPECT_EQ(stepAfterReopening(0), Step::rendered);
 }
 
+TEST(SingleRowFile, ACropBetweenTheStepsOfTheFileReopensToTheSameSize)
+{
+    // The file keeps the crop's corners to a 256th of a pixel. A crop 0.499 pixels past a whole width, its left edge
+    // 0.3 pixels in, rendered 300 pixels wide, and 301 once reopened, its left edge kept 0.003 further out.
+    RowProject row;
+    ASSERT_TRUE(row.stitch());
+    constexpr double left = 10.3, right = 310.799, top = 20, bottom = 200;
+    row.engine.cropRect = {{{{left, top}, {right, top}, {right, bottom}, {left, bottom}}}};
+    const QImage picture = row.render();
+    ASSERT_FALSE(picture.isNull());
+
+    const ReopenedRow again(saved(row));
+    ASSERT_EQ(again.result, Result::loaded);
+    ASSERT_EQ(again.picture().size(), picture.size());
+    EXPECT_LT(meanDifference(again.picture(), picture), 0.2);
+}
+
 TEST(SingleRowFile, ACroppedImageAndAnOverlayAreRenderedAtFullSize)
 {
     RowProject row({{.width = 2000, .height = 2000, .hfov = 20}});
