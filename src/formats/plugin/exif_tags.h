@@ -27,6 +27,7 @@ enum : int {
     isoSpeed = 34855,
     dateTimeOriginal = 36867,
     focalLength = 37386,
+    subSecTimeOriginal = 37521,
     focalLength35mm = 41989,
 };
 } // namespace ExifTag

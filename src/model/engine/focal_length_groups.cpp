@@ -1,13 +1,94 @@
 #include "model/engine/focal_length_groups.h"
 
+#include "formats/exif/exif_info.h"
 #include "model/engine/panorama_metadata.h"
 #include "photo/input_images.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
+#include <cstdio>
 #include <numeric>
+#include <optional>
+#include <string>
 
 namespace vlx {
+namespace {
+
+/// When a file says it was taken, in milliseconds on a scale that orders the times alike (not a duration): the time of
+/// shooting to the second, and the sub-seconds where the file gives them.
+std::optional<int64_t> timeShot(const ExifInfo* exif)
+{
+    constexpr int longestText = 64;
+
+    std::string date;
+    if (!exif || !exif->getCreationDate(date))
+        return std::nullopt;
+    int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
+    // A camera whose clock was never set writes blanks or zeros, which tell no order.
+    if (std::sscanf(date.c_str(), "%4d:%2d:%2d %2d:%2d:%2d", &year, &month, &day, &hour, &minute, &second) != 6 ||
+        year <= 0 || month <= 0 || day <= 0)
+        return std::nullopt;
+    int64_t time = ((((int64_t{year} * 12 + month) * 31 + day) * 24 + hour) * 60 + minute) * 60 + second;
+    // Sub-seconds are the digits of a fraction: "5" is half a second, "05" a twentieth.
+    double fraction = 0;
+    char text[longestText] = "";
+    if (exif->getExifTag(ExifTag::subSecTimeOriginal, text, longestText, nullptr))
+        for (double place = 0.1; const char digit : std::string(text)) {
+            if (!std::isdigit(static_cast<unsigned char>(digit)))
+                break;
+            fraction += (digit - '0') * place;
+            place /= 10;
+        }
+    return time * 1000 + int64_t(std::floor(fraction * 1000));
+}
+
+/// How many of the steps of the lengths `named` of the images `order`, read one after another, lead to a length first
+/// taken at a later moment of `moments` than the length before it, where each step is less than a tenth and all go
+/// one way; nullopt where one does not.
+std::optional<int> stepsOneWay(const std::vector<double>& named, const std::vector<size_t>& order,
+                               const std::vector<int>& moments)
+{
+    // One setting gives one length, or two where it is written with rounding or two bodies write it unlike, and
+    // those step back and forth; the settings of a zoom that a user picks lie a tenth apart or more.
+    const double widestStep = std::log(1.1);
+
+    int steps = 0;
+    double firstStep = 0;
+    std::optional<size_t> previous;
+    int momentOfLength = 0;
+    for (const size_t image : order) {
+        if (!previous || named[image] != named[*previous]) {
+            if (previous) {
+                const double step = std::log(named[image] / named[*previous]);
+                if (std::abs(step) >= widestStep || step * firstStep < 0)
+                    return std::nullopt;
+                if (firstStep == 0)
+                    firstStep = step;
+                if (moments[image] != momentOfLength)
+                    ++steps;
+            }
+            momentOfLength = moments[image];
+        }
+        previous = image;
+    }
+    return steps;
+}
+
+/// The images that name a length among `named`, in the order given.
+std::vector<size_t> namingALength(const std::vector<double>& named)
+{
+    std::vector<size_t> naming;
+    for (size_t i = 0; i < named.size(); ++i)
+        if (named[i] > 0)
+            naming.push_back(i);
+    return naming;
+}
+
+/// Three lengths or more make two steps.
+constexpr int fewestDriftSteps = 2;
+
+} // namespace
 
 std::vector<double> namedFocalLengths(std::span<InputImage* const> images)
 {
@@ -52,33 +133,54 @@ std::vector<FocalLengthGroup> namedFocalLengthGroups(const std::vector<double>& 
     return groups;
 }
 
-bool namedLengthsDrift(const std::vector<double>& named)
+std::vector<int> momentsShot(std::span<InputImage* const> images)
 {
-    // One setting gives one length, or two where it is written with rounding or two bodies write it unlike, and
-    // those step back and forth; the settings of a zoom that a user picks lie a tenth apart or more.
-    constexpr int fewestSteps = 2;
-    const double widestStep = std::log(1.1);
-
-    int steps = 0;
-    double previous = 0, firstStep = 0;
-    for (const double length : named) {
-        if (!(length > 0))
-            continue;
-        if (previous > 0 && length != previous) {
-            const double step = std::log(length / previous);
-            if (std::abs(step) >= widestStep || step * firstStep < 0)
-                return false;
-            if (steps++ == 0)
-                firstStep = step;
-        }
-        previous = length;
+    std::vector<int64_t> times;
+    for (const InputImage* image : images) {
+        const std::optional<int64_t> time = timeShot(image->metadata.exif.get());
+        if (!time)
+            return {};
+        times.push_back(*time);
     }
-    return steps >= fewestSteps;
+    std::vector<int64_t> distinct = times;
+    std::ranges::sort(distinct);
+    distinct.erase(std::unique(distinct.begin(), distinct.end()), distinct.end());
+    std::vector<int> moments;
+    moments.reserve(times.size());
+    for (const int64_t time : times)
+        moments.push_back(int(std::ranges::lower_bound(distinct, time) - distinct.begin()));
+    return moments;
 }
 
-std::vector<FocalLengthGroup> apartWhereDrifting(std::vector<FocalLengthGroup> groups, const std::vector<double>& named)
+bool namedLengthsDrift(const std::vector<double>& named)
 {
-    if (!namedLengthsDrift(named))
+    std::vector<int> eachItsOwn(named.size());
+    std::iota(eachItsOwn.begin(), eachItsOwn.end(), 0);
+    return stepsOneWay(named, namingALength(named), eachItsOwn).value_or(0) >= fewestDriftSteps;
+}
+
+bool namedLengthsDriftAsShot(const std::vector<double>& named, const std::vector<int>& moments)
+{
+    if (moments.size() != named.size())
+        return false;
+    // Within a moment the order is unknown: a zoom turned one way took its frames in the order of their lengths.
+    // Only lengths first taken at later moments than the one before tell the drift, as any lengths of one moment
+    // could be read one way.
+    std::vector<size_t> order = namingALength(named);
+    for (const double way : {1.0, -1.0}) {
+        std::ranges::stable_sort(order, {}, [&](size_t image) {
+            return std::pair{moments[image], way * named[image]};
+        });
+        if (stepsOneWay(named, order, moments).value_or(0) >= fewestDriftSteps)
+            return true;
+    }
+    return false;
+}
+
+std::vector<FocalLengthGroup> apartWhereDrifting(std::vector<FocalLengthGroup> groups, const std::vector<double>& named,
+                                                 const std::vector<int>& moments)
+{
+    if (!namedLengthsDrift(named) && !namedLengthsDriftAsShot(named, moments))
         return groups;
     // Frames a step of the zoom apart that shared a lens, as tags within a hundredth or whole millimetres put them
     // together, left it a length that missed the ends of the step by enough to double the seams.
@@ -133,10 +235,11 @@ std::vector<FocalLengthGroup> focalLengthGroups(const std::vector<double>& relat
 }
 
 std::vector<FocalLengthGroup> seenFocalLengthGroups(const VxMatching::ImagePairsList& pairs, int imageCount,
-                                                    bool& drifting)
+                                                    bool& drifting, const std::vector<int>& moments)
 {
     const std::vector<double> relative = VxRegistration::relativeFocalLengths(pairs, imageCount);
-    const VxRegistration::OneSettingWidth width = VxRegistration::widestOfOneSetting(pairs, relative, drifting);
+    const VxRegistration::OneSettingWidth width =
+        VxRegistration::widestOfOneSetting(pairs, relative, drifting, moments);
     drifting = width.drifting;
     return focalLengthGroups(relative, width.widest);
 }

@@ -34,11 +34,23 @@ std::vector<FocalLengthGroup> namedFocalLengthGroups(const std::vector<double>& 
 /// than a tenth and all of them the same way.
 bool namedLengthsDrift(const std::vector<double>& named);
 
+/// When each of the images was taken, as the times of shooting in their files tell it: the rank of its time among the
+/// distinct times of all of them, images of one moment sharing a rank. Sub-seconds count where the files give them;
+/// a camera that writes none gives the frames of one second one moment. Empty where a file gives no usable time.
+std::vector<int> momentsShot(std::span<InputImage* const> images);
+
+/// The same test as namedLengthsDrift(), with the images read in the order they were taken, `moments` one by image
+/// as momentsShot() gives them: files renamed, or merged from two cards, are not named in the order shot. Frames of
+/// one moment may have been taken in either order; at least two of the steps must lead to a length first taken at
+/// a later moment than the length before it. False where `moments` is empty.
+bool namedLengthsDriftAsShot(const std::vector<double>& named, const std::vector<int>& moments);
+
 /// `groups` of the images, as namedFocalLengthGroups() gives them for the lengths `named` one by image; where those
-/// lengths drift (namedLengthsDrift()), each image in a group of its own at its own length, 0 for one that names none;
-/// those that name none before the first that names one share its group.
-std::vector<FocalLengthGroup> apartWhereDrifting(std::vector<FocalLengthGroup> groups,
-                                                 const std::vector<double>& named);
+/// lengths drift in the order given (namedLengthsDrift()) or in the order shot (namedLengthsDriftAsShot() for
+/// `moments`), each image in a group of its own at its own length, 0 for one that names none; those that name none
+/// before the first that names one share its group.
+std::vector<FocalLengthGroup> apartWhereDrifting(std::vector<FocalLengthGroup> groups, const std::vector<double>& named,
+                                                 const std::vector<int>& moments = {});
 
 /// `groups` of `imageCount` images, as focalLengthGroups() gives them, with each image whose control points among
 /// `pairs` clearly contradict the length of its group filed under the length they show instead, as
@@ -59,9 +71,9 @@ std::vector<FocalLengthGroup> focalLengthGroups(const std::vector<double>& relat
 /// finds them, each group as wide as widestOfOneSetting() allows: a zoom moved a little between shots gets lengths of
 /// its own, one setting keeps one length. `drifting` says on the way in whether an earlier alignment of the same
 /// images found their lengths drifting, so that each keeps a length of its own, and on the way out whether these
-/// pairs show that or it was so.
+/// pairs show that or it was so. `moments`, as momentsShot() gives them, tell the order shot where they are known.
 std::vector<FocalLengthGroup> seenFocalLengthGroups(const VxMatching::ImagePairsList& pairs, int imageCount,
-                                                    bool& drifting);
+                                                    bool& drifting, const std::vector<int>& moments = {});
 std::vector<FocalLengthGroup> seenFocalLengthGroups(const VxMatching::ImagePairsList& pairs, int imageCount);
 
 } // namespace vlx

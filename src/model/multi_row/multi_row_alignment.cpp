@@ -384,7 +384,7 @@ double PanoramaMultiRow::initImageGroups(std::vector<lensImageGroup>& groups, bo
             lengths = *std::move(scans);
             found = true;
         } else if (allOfOneSize(images)) {
-            lengths = seenFocalLengthGroups(imageMatch.getPairsList(), images.size(), drifting);
+            lengths = seenFocalLengthGroups(imageMatch.getPairsList(), images.size(), drifting, momentsShot(images));
             lengthsDrifting = drifting;
             found = true;
         }
@@ -402,7 +402,7 @@ double PanoramaMultiRow::initImageGroups(std::vector<lensImageGroup>& groups, bo
         std::vector<double> filed = namedFocalLengths(images);
         for (const VxRegistration::Refiling& refiling : refiledImages)
             filed[size_t(refiling.image)] = refiling.seen;
-        lengths = apartWhereDrifting(std::move(lengths), filed);
+        lengths = apartWhereDrifting(std::move(lengths), filed, momentsShot(images));
     }
     // A fisheye's files say less about its length than its image circle does, and a length that the points found for
     // an image alone is theirs, not the files'; an image refiled under the length of others is held as their files

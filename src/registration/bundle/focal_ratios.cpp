@@ -11,6 +11,7 @@
 #include <complex>
 #include <iterator>
 #include <limits>
+#include <map>
 #include <numeric>
 #include <optional>
 
@@ -279,6 +280,32 @@ StepsAlongOrder stepsAlongOrder(const std::vector<std::vector<Neighbour>>& neigh
     return summaryOfSteps(steps);
 }
 
+/// The same along the moments at which the images were taken, `moments` one by image (empty where unknown), of those
+/// that `neighbours` join to others: from each moment to the next, each at the mean of its images, whose order
+/// within a moment nothing tells.
+StepsAlongOrder stepsAsShot(const std::vector<std::vector<Neighbour>>& neighbours, const std::vector<double>& relative,
+                            const std::vector<int>& moments)
+{
+    if (moments.size() != relative.size())
+        return {};
+    std::map<int, std::pair<double, int>> atMoment; // the sum of the logarithms, and how many
+    for (size_t image = 0; image < neighbours.size(); ++image)
+        if (!neighbours[image].empty()) {
+            auto& [sum, count] = atMoment[moments[image]];
+            sum += std::log(relative.at(image));
+            ++count;
+        }
+    std::vector<double> steps;
+    std::optional<double> previous;
+    for (const auto& [moment, logs] : atMoment) {
+        const double log = logs.first / logs.second;
+        if (previous)
+            steps.push_back(log - *previous);
+        previous = log;
+    }
+    return summaryOfSteps(steps);
+}
+
 /// Images that lie one beside the next, as the frames of a row or ring do.
 struct NeighbourChain {
     std::vector<size_t> images; ///< from one end, or round a ring from any of them
@@ -514,7 +541,7 @@ std::vector<double> relativeFocalLengths(const VxMatching::ImagePairsList& pairs
 }
 
 OneSettingWidth widestOfOneSetting(const VxMatching::ImagePairsList& pairs, const std::vector<double>& relative,
-                                   bool driftSeenBefore)
+                                   bool driftSeenBefore, const std::vector<int>& moments)
 {
     // Of the logarithm. The pairs of a row of photographs taken at one setting show ratios that miss 1 by half a
     // hundredth or so, as perspective and distortion place their points a little unlike; those of a zoom moved by a
@@ -556,6 +583,7 @@ OneSettingWidth widestOfOneSetting(const VxMatching::ImagePairsList& pairs, cons
     const double step = severalSettings ? std::clamp(scatterOfOneSetting * missOfEach, finest, widest) : widest;
     const auto [stepOfNeighbours, offTheirMean] = neighbourSteps(neighbours, relative);
     const StepsAlongOrder along = stepsAlongOrder(neighbours, relative);
+    const StepsAlongOrder asShot = stepsAsShot(neighbours, relative, moments);
     const StepsAlongNeighbours besideEachOther = stepsAlongNeighbours(neighbours, relative);
     // Each frame of a zoom drifting slowly along a row or ring lies a step from its neighbours and near their mean,
     // which a lens for each frame follows; groups as wide as the pairs' error took in several steps and gave their
@@ -565,18 +593,23 @@ OneSettingWidth widestOfOneSetting(const VxMatching::ImagePairsList& pairs, cons
     // They tell also where lengths of their own seem to fit the pairs no better than one: round a ring of neighbours
     // alone they fit all but the pair that closes it, which spans the whole drift. Files renamed, or merged from two
     // cards, are not named in the order shot; the frames still lie one beside the next as they were shot, so the
-    // steps along their neighbours show it as well.
-    const bool steadyDrift = missOfOne > missOfOneSetting && (along.steady() || besideEachOther.drifting());
+    // steps along their neighbours show it as well, and the times of shooting give the order itself: rows above one
+    // another make chains of their own, and each must show it alone.
+    const bool steadyDrift =
+        missOfOne > missOfOneSetting && (along.steady() || asShot.steady() || besideEachOther.drifting());
     const bool drifting =
         (severalSettings && stepOfNeighbours > plainDrift * offTheirMean) || steadyDrift || driftSeenBefore;
-    debug_message("The ratios of the control points miss one focal length by %.4f and those found for each image by "
-                  "%.4f; neighbours' lengths differ by %.4f, each image's lies %.4f off their mean; along their order "
-                  "they step by %.4f, %.1f standard errors, %d of %d steps the same way; %d of %d chains of "
-                  "neighbours step steadily%s: lengths up to %.3f times apart are taken for one setting",
-                  missOfOne, missOfEach, stepOfNeighbours, offTheirMean, along.mean,
-                  along.standardError > 0 ? std::abs(along.mean) / along.standardError : 0.0, along.sameWay,
-                  along.count, besideEachOther.steady, besideEachOther.told,
-                  driftSeenBefore ? " (found drifting before)" : "", drifting ? 1.0 : 1 + step);
+    debug_message(
+        "The ratios of the control points miss one focal length by %.4f and those found for each image by "
+        "%.4f; neighbours' lengths differ by %.4f, each image's lies %.4f off their mean; along their order "
+        "they step by %.4f, %.1f standard errors, %d of %d steps the same way, as shot by %.4f, %.1f standard "
+        "errors, %d of %d; %d of %d chains of neighbours step steadily%s: lengths up to %.3f times apart "
+        "are taken for one setting",
+        missOfOne, missOfEach, stepOfNeighbours, offTheirMean, along.mean,
+        along.standardError > 0 ? std::abs(along.mean) / along.standardError : 0.0, along.sameWay, along.count,
+        asShot.mean, asShot.standardError > 0 ? std::abs(asShot.mean) / asShot.standardError : 0.0, asShot.sameWay,
+        asShot.count, besideEachOther.steady, besideEachOther.told, driftSeenBefore ? " (found drifting before)" : "",
+        drifting ? 1.0 : 1 + step);
     return {drifting ? 1 : 1 + step, drifting};
 }
 

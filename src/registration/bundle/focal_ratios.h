@@ -33,11 +33,12 @@ struct OneSettingWidth {
 /// neighbours differ by several times as much as each image's misses the mean of its neighbours', or where they
 /// step the same way from nearly every image to the next, clearly beyond the scatter of those steps, in the order
 /// given or along every row of frames that lie beside each other, as their shared points show them, as for a zoom
-/// drifting slowly along a row or ring, 1: every length is a setting of its own. So also where
-/// `driftSeenBefore`, as where the alignment from scratch found that drift and a refinement's fewer points scatter
-/// more. The decision goes to the debug log.
+/// drifting slowly along a row or ring, 1: every length is a setting of its own. The order shot is also read from
+/// `moments`, one by image, the rank of the time each was taken among all of theirs, equal for those of one moment
+/// (empty where the times are unknown). So also where `driftSeenBefore`, as where the alignment from scratch found
+/// that drift and a refinement's fewer points scatter more. The decision goes to the debug log.
 OneSettingWidth widestOfOneSetting(const VxMatching::ImagePairsList& pairs, const std::vector<double>& relative,
-                                   bool driftSeenBefore = false);
+                                   bool driftSeenBefore = false, const std::vector<int>& moments = {});
 
 /// An image filed under another focal length than its file gives, as its control points show.
 struct Refiling {

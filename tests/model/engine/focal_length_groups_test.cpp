@@ -99,6 +99,95 @@ TEST(FocalLengthGroups, GivesEachFrameALensOfItsOwnWhereTheFilesNameAZoomTurnedW
                        shot.shooting, 1e-9);
 }
 
+TEST(FocalLengthGroups, ReadsTheMomentsOfShootingFromTheFiles)
+{
+    struct Time {
+        const char* date;
+        const char* subSeconds; ///< null for none
+    };
+    struct Shooting {
+        const char* shooting;
+        std::vector<Time> times;
+        std::vector<int> moments;
+    };
+    const Shooting cases[] = {
+        // "5" is half a second, as "50" is; a camera without sub-seconds gives its second alone.
+        {"sub-seconds",
+         {{"2026:06:14 10:30:05", "78"},
+          {"2026:06:14 10:30:05", "5"},
+          {"2026:06:14 10:29:59", nullptr},
+          {"2026:06:14 10:30:05", "50"},
+          {"2026:06:15 08:00:00", nullptr}},
+         {2, 1, 0, 1, 3}},
+        {"several frames a second", {{"2026:06:14 10:30:05", nullptr}, {"2026:06:14 10:30:05", nullptr}}, {0, 0}},
+        {"one without a time", {{"2026:06:14 10:30:05", nullptr}, {nullptr, nullptr}}, {}},
+        {"a clock never set", {{"2026:06:14 10:30:05", nullptr}, {"0000:00:00 00:00:00", nullptr}}, {}},
+    };
+    const unsigned none[6]{};
+    for (const Shooting& shot : cases) {
+        PhotoSet images;
+        for (const auto [date, subSeconds] : shot.times) {
+            auto exif = std::make_unique<ExifInfo>(cameraTags("Test", "Test", 280, 28));
+            if (date)
+                exif->addExifTag(ExifTag::dateTimeOriginal, "DateTimeOriginal", date, none);
+            if (subSeconds)
+                exif->addExifTag(ExifTag::subSecTimeOriginal, "SubSecTimeOriginal", subSeconds, none);
+            images.add().metadata.exif = std::move(exif);
+        }
+        EXPECT_EQ(momentsShot(images), shot.moments) << shot.shooting;
+    }
+}
+
+TEST(FocalLengthGroups, GivesEachFrameALensOfItsOwnWhereTheTagsDriftInTheOrderShot)
+{
+    // Files renamed or merged from two cards: along their names the tags step back and forth.
+    struct Shooting {
+        const char* shooting;
+        std::vector<double> shot; ///< the tags in the order shot
+        std::vector<int> moments; ///< in the order shot; empty for none
+        bool drifting;
+    };
+    const std::vector<int> eachItsOwn{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11};
+    const std::vector<int> threeASecond{0, 0, 0, 1, 1, 1, 2, 2, 2, 3, 3, 3};
+    const std::vector<double> drift{28, 28, 28, 28, 29, 29, 29, 29, 29, 30, 30, 31};
+    const Shooting cases[] = {
+        {"a zoom drifting", drift, eachItsOwn, true},
+        // Each whole millimetre first shows among frames of one second, in an order nothing tells.
+        {"a zoom drifting, three frames a second",
+         {28, 28, 28, 28, 29, 29, 29, 29, 30, 30, 30, 31},
+         threeASecond,
+         true},
+        {"a zoom drifting, zooming out", {31, 31, 30, 30, 30, 30, 29, 29, 29, 28, 28, 28}, eachItsOwn, true},
+        // Any lengths of one moment read one way.
+        {"a zoom drifting, all at one time", drift, std::vector<int>(12, 0), false},
+        {"lengths of two moments",
+         {28, 28, 29, 29, 29, 29, 30, 30, 30, 30, 31, 31},
+         {0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 1, 1},
+         false},
+        {"without times", drift, {}, false},
+        {"one setting, rounded", {24, 24.3, 24, 24.3, 24.3, 24, 24, 24.3, 24, 24.3, 24, 24}, eachItsOwn, false},
+        {"a zoom in turn", {28, 45, 28, 45, 28, 45, 28, 45, 28, 45, 28, 45}, eachItsOwn, false},
+        {"a zoom stepped", {24, 24, 24, 24, 28, 28, 28, 28, 35, 35, 35, 35}, eachItsOwn, false},
+        {"a zoom turned there and back", {28, 28, 29, 29, 30, 30, 30, 30, 29, 29, 28, 28}, eachItsOwn, false},
+    };
+    std::vector<size_t> nameOfShot(12);
+    std::iota(nameOfShot.begin(), nameOfShot.end(), 0);
+    std::shuffle(nameOfShot.begin(), nameOfShot.end(), std::mt19937(7));
+    for (const Shooting& shot : cases) {
+        std::vector<double> named(shot.shot.size());
+        std::vector<int> moments(shot.moments.empty() ? 0 : shot.shot.size());
+        for (size_t i = 0; i < shot.shot.size(); ++i) {
+            named[nameOfShot[i]] = shot.shot[i];
+            if (!shot.moments.empty())
+                moments[nameOfShot[i]] = shot.moments[i];
+        }
+        ASSERT_FALSE(namedLengthsDrift(named)) << shot.shooting;
+        const std::vector<FocalLengthGroup> groups = namedFocalLengthGroups(named);
+        EXPECT_EQ(apartWhereDrifting(groups, named, moments).size(), shot.drifting ? named.size() : groups.size())
+            << shot.shooting;
+    }
+}
+
 TEST(FocalLengthGroups, GroupsTheImagesByTheFocalLengthsThatThePicturesShow)
 {
     const Case<std::vector<double>> cases[] = {
@@ -389,6 +478,40 @@ TEST(FocalLengthGroups, FindsAZoomDriftingAlongTheFramesBesideEachOtherWhateverT
                 << shot.shooting << ", named " << naming;
             EXPECT_EQ(drift, shot.drifting) << shot.shooting << ", named " << naming;
         }
+    }
+}
+
+TEST(FocalLengthGroups, FindsAZoomDriftingInTheOrderShotWhereTheTimesTellIt)
+{
+    // Three rows drifting, the files merged from two cards, the second card's first: along the names the lengths step
+    // far down once, and the rows' chains of neighbours, each alone, do not all show the drift steadily enough.
+    struct Shooting {
+        const char* shooting;
+        std::vector<double> lengths;
+        bool drifting;
+    };
+    constexpr int count = 36;
+    constexpr double scatter = 0.008;
+    const DriftingZoom zoom(count, 24, 30);
+    std::vector<double> stepped;
+    for (int shot = 0; shot < count; ++shot)
+        stepped.push_back(shot < 12 ? 24 : shot < 24 ? 28 : 32);
+    const Shooting cases[] = {
+        {"three rows drifting", zoom.lengths, true},
+        {"one setting in three rows", std::vector<double>(count, 30), false},
+        {"a zoom stepped every row", stepped, false},
+    };
+    std::vector<int> nameOfShot, moments(count);
+    for (int shot = 0; shot < count; ++shot) {
+        nameOfShot.push_back((shot + count / 2) % count);
+        moments[size_t(nameOfShot.back())] = shot;
+    }
+    for (const Shooting& shot : cases) {
+        const RowsOfShots pairs(shot.lengths, 3, scatter, nameOfShot);
+        bool drift = false;
+        const size_t groups = seenFocalLengthGroups(pairs.list, count, drift, moments).size();
+        EXPECT_EQ(drift, shot.drifting) << shot.shooting;
+        EXPECT_EQ(groups == size_t(count), shot.drifting) << shot.shooting;
     }
 }
 
