@@ -105,6 +105,25 @@ bool linksFixDistortion(const InputImages& images, const ImagePairsList& pairs)
     });
 }
 
+/// The weight of the control points of a pair outvoted by the others, as one on a near object. Where the pair closed
+/// a ring, the ring is open there without it, and only the other pairs' own perspective holds the focal length, so
+/// loosely that a hundredth of the weight still set it after the near object's extra turn and bent every link a
+/// little. This much pulls less than the others' noise does, but still places an image that only such pairs join.
+constexpr double outvotedWeight = 1e-4;
+
+/// The pairs of `pairs` some of whose control points weigh more than those of an outvoted pair; all of them where none
+/// does.
+ImagePairsList placingLinks(const ImagePairsList& pairs)
+{
+    ImagePairsList placing;
+    for (VxMatching::MatchingImgPair* pair : pairs)
+        if (std::ranges::any_of(pair->inliers, [](const VxMatching::_ControlPointPair& point) {
+                return point.weight > outvotedWeight;
+            }))
+            placing.push_back(pair);
+    return placing.empty() ? pairs : placing;
+}
+
 /// The turn from the first image of `pair` to the second.
 tmatrix4x4<double> turnOf(const InputImages& images, const VxMatching::MatchingImgPair& pair)
 {
@@ -180,11 +199,6 @@ void ImageAdjustment::bundleAdjustMain(ImagePairsList& pairs, ImageMatch& match,
 
 void ImageAdjustment::settlePairsAtOdds(ImagePairsList& pairs)
 {
-    // Where the pair closed a ring, the ring is open there without it, and only the other pairs' own perspective
-    // holds the focal length, so loosely that a hundredth of the weight still set it after the near object's extra
-    // turn and bent every link a little. This much pulls less than the others' noise does, but still places an image
-    // that only such pairs join.
-    constexpr double outvotedWeight = 1e-4;
     // Judged before any of them is settled: once the lens may follow, the others take up much of their pull. Each is
     // then outvoted while the others are judged.
     for (VxMatching::MatchingImgPair* pair : pairs)
@@ -506,7 +520,17 @@ double ImageAdjustment::adjust(const std::vector<int>& imageSet, ImagePairsList&
     const bool optimiseLens = options.optimiseLens && linksFixDistortion(images, usedPairs);
     const AdjustOptions fitOptions{optimiseLens, options.optimiseViewpoint, options.final};
     std::vector<lensImageGroup> lenses = lensGroups;
-    const bool held = filesHoldTheScale(images, usedPairs, lenses);
+    // A pair outvoted as on a near object holds nothing of the scale: the others alone place its images. Where such
+    // pairs close the only loops that would let the focal lengths be fitted freely, as where a near object fills the
+    // whole overlap of two shots of a ring, the far scene's links run along an open row, and a length that the files
+    // name holds as along one.
+    const ImagePairsList placing = placingLinks(usedPairs);
+    const bool rowOfAll = linksCloseNoLoop || linksRunAlongOneRow(images, usedPairs);
+    const bool heldByAll = filesHoldTheScale(images, usedPairs, lenses);
+    const bool openedByOutvoted = !heldByAll && !rowOfAll && placing.size() < usedPairs.size() &&
+                                  (filesHoldTheScale(images, placing, lenses) ||
+                                   VxRegistration::linksCloseNoLoop(placing) || linksRunAlongOneRow(images, placing));
+    const bool held = heldByAll || (openedByOutvoted && filesHoldTheScale(images, placing, lenses));
     if (held) {
         for (lensImageGroup& lens : lenses)
             lens.focalHeld = lens.bendShared = lens.detectLens && lens.namedFocalLength > 0;
@@ -517,10 +541,19 @@ double ImageAdjustment::adjust(const std::vector<int>& imageSet, ImagePairsList&
     // along a row of alternating lengths where the wide frames overlap each other: those loops lie within the row.
     // Each lens whose length the files name keeps it at the centre of its frames and fits a bend of its own, unless
     // the points clearly tell another length (see overruledLengths()).
-    const bool openRow = !held && (linksCloseNoLoop || linksRunAlongOneRow(images, usedPairs));
+    const bool openRow = !held && (rowOfAll || openedByOutvoted);
     if (openRow) {
         for (lensImageGroup& lens : lenses)
             lens.focalHeld = lens.detectLens && lens.namedFocalLength > 0;
+    }
+    // Opened only once the object's pairs were outvoted, the ring was fitted closed through them while its images were
+    // added, and the free length that followed the object's extra turn left its mark in every term of the polynomial:
+    // held at the named length with those terms kept, a ring of 28 mm frames came out 0.068 degrees off in the middle,
+    // against 0.093 fitted freely and 0.018 through one plain bend. A held length fits that, from none, as along a row
+    // that was open from the start.
+    if (openedByOutvoted) {
+        for (lensImageGroup& lens : lenses)
+            lens.oneBend = lens.oneBend || lens.focalHeld;
     }
     const auto solved = [&](const std::vector<lensImageGroup>& groups) {
         return solve(imageSet, usedPairs, fitOptions, groups, gridAlign);

@@ -1032,6 +1032,36 @@ TEST(BundleAdjustment, AnOutvotedPairLeavesItsImagesWhereTheOthersAlonePutThem)
                 << a << "-" << b;
 }
 
+TEST(BundleAdjustment, ARingThatANearObjectOpensKeepsTheLengthThatTheFilesNameAsAnOpenRowDoes)
+{
+    // A board fills the whole overlap of shots 1 and 2, so that once its pair is outvoted the far scene's links run
+    // along an open row round the ring, whose overlaps tell the length only by their perspective. Fitted freely, the
+    // length took up the bend that the ring's fits had left while the board still closed it, and each link turned
+    // the images a little too far: the angles between their axes came out up to 0.16 degrees off, held at the files'
+    // length with one plain bend, as along a row open from the start, within 0.08.
+    struct Case {
+        const char* shooting;
+        double distance, lensAhead; ///< metres
+    };
+    for (const auto& [shooting, distance, lensAhead] :
+         {Case{"a board at 1 m, 5 cm behind the lens", 1, 0.05}, Case{"at 0.7 m, 8 cm behind", 0.7, 0.08},
+          Case{"at 1.2 m, 4 cm behind", 1.2, 0.04}}) {
+        SCOPED_TRACE(shooting);
+        const std::vector<Camera> cameras = rings({.distortion = 0.02}, 12, {0});
+        Shoot shoot(cameras);
+        shoot.lenses.front().namedFocalLength = cameras.front().focalDistance();
+        MatchingImgPair& pair = *shoot.match.getMatchingPair(1, 2);
+        pair.inliers.clear();
+        shoot.addPoints(
+            pair, cameras[1], cameras[2], 30,
+            Board{.yaw = std::midpoint(cameras[1].yaw, cameras[2].yaw), .distance = distance, .lensAhead = lensAhead});
+        shoot.align({.checkLinks = true, .cleanControlPoints = true});
+
+        EXPECT_EQ(pair.standing, LinkStanding::outvoted);
+        EXPECT_LT(shoot.worstAngleError(), 0.1);
+    }
+}
+
 TEST(BundleAdjustment, APairPartlyOnANearObjectKeepsItsFarPointsAlsoWhereTheAlignmentLiesBetweenTheGroups)
 {
     // Some of the points of the overlap of shots 1 and 2 lie on a board, the rest on the far scene. The alignment of
