@@ -124,6 +124,22 @@ ImagePairsList placingLinks(const ImagePairsList& pairs)
     return placing.empty() ? pairs : placing;
 }
 
+/// Of `errors`, one for each control point of `pairs` in their order, those of the pairs that placingLinks() keeps: an
+/// outvoted pair misses by its near object's extra turn, which tells nothing of the lens.
+std::vector<double> placingErrors(const ImagePairsList& pairs, const std::vector<double>& errors)
+{
+    const ImagePairsList placing = placingLinks(pairs);
+    std::vector<double> kept;
+    auto error = errors.begin();
+    for (const VxMatching::MatchingImgPair* pair : pairs) {
+        const bool places = std::ranges::find(placing, pair) != placing.end();
+        for (size_t k = 0; k < pair->inliers.size(); ++k, ++error)
+            if (places)
+                kept.push_back(*error);
+    }
+    return kept;
+}
+
 /// The turn from the first image of `pair` to the second.
 tmatrix4x4<double> turnOf(const InputImages& images, const VxMatching::MatchingImgPair& pair)
 {
@@ -624,12 +640,18 @@ std::unique_ptr<MinimizePanoFeaturesTask> ImageAdjustment::overruledLengths(cons
             }
         return solve(imageSet, usedPairs, pulledOptions, lenses, gridAlign);
     };
-    const std::vector<double> heldErrors = holding.pixelErrors();
+    // Weighed by the points that place the images alone. An outvoted pair that closed a ring misses by many pixels
+    // where the ring's gap falls on it: counted, it held a length five percent off as firmly as though every point
+    // missed by that much, and overruled a right one by what the gap did to its own points.
+    const auto squaresOf = [&](MinimizePanoFeaturesTask& fitted) {
+        return sumOfSquares(placingErrors(usedPairs, fitted.pixelErrors()));
+    };
+    const std::vector<double> heldErrors = placingErrors(usedPairs, holding.pixelErrors());
     const double heldSquares = sumOfSquares(heldErrors);
     if (!(heldSquares > 0))
         return nullptr;
     std::unique_ptr<MinimizePanoFeaturesTask> moving = pulledBy(heldSquares, heldErrors.size());
-    const double movingSquares = sumOfSquares(moving->pixelErrors());
+    const double movingSquares = squaresOf(*moving);
     // Each point misses by the length of a miss across and along its image, so the points' variance in one of the two
     // directions, which `namedLengthOverruled` counts in, is half their mean square. Counted in the whole mean square,
     // a length more than one percent off was held along rows of ordinary overlaps.
@@ -644,9 +666,9 @@ std::unique_ptr<MinimizePanoFeaturesTask> ImageAdjustment::overruledLengths(cons
     // held together only where the points accept that too. Where they do not, the tags contradict each other as
     // the points see them, and none of them tells which is off; the lengths keep the pulls of all.
     if (std::ranges::count_if(lenses, [](const lensImageGroup& lens) { return lens.namedSpread > 0; }) > 1) {
-        const double pulledSquares = sumOfSquares(pulled->pixelErrors());
+        const double pulledSquares = squaresOf(*pulled);
         const auto holdingCostsLittle = [&](MinimizePanoFeaturesTask& fitted) {
-            return sumOfSquares(fitted.pixelErrors()) - pulledSquares < namedLengthOverruled * variance;
+            return squaresOf(fitted) - pulledSquares < namedLengthOverruled * variance;
         };
         std::vector<size_t> held;
         std::unique_ptr<MinimizePanoFeaturesTask> holdingOne;

@@ -1062,6 +1062,27 @@ TEST(BundleAdjustment, ARingThatANearObjectOpensKeepsTheLengthThatTheFilesNameAs
     }
 }
 
+TEST(BundleAdjustment, ARingThatANearObjectOpensFollowsThePointsWhereTheFilesNameALengthThatIsOff)
+{
+    // As above, but the files name a length some percent off, as a rounded tag or one that leaves out a converter.
+    // The board's points, outvoted, miss by many pixels where the ring's gap falls on them; counted where the far
+    // points are weighed against the named length, they overruled a right length and held a wrong one.
+    for (const double named : {1.05, 0.95}) {
+        SCOPED_TRACE(named);
+        const std::vector<Camera> cameras = rings({.distortion = 0.02}, 12, {0});
+        Shoot shoot(cameras);
+        shoot.lenses.front().namedFocalLength = cameras.front().focalDistance() * named;
+        MatchingImgPair& pair = *shoot.match.getMatchingPair(1, 2);
+        pair.inliers.clear();
+        shoot.addPoints(pair, cameras[1], cameras[2], 30,
+                        Board{.yaw = std::midpoint(cameras[1].yaw, cameras[2].yaw), .distance = 1, .lensAhead = 0.05});
+        shoot.align({.checkLinks = true, .cleanControlPoints = true});
+
+        EXPECT_EQ(pair.standing, LinkStanding::outvoted);
+        EXPECT_LT(shoot.worstAngleError(), 0.1);
+    }
+}
+
 TEST(BundleAdjustment, APairPartlyOnANearObjectKeepsItsFarPointsAlsoWhereTheAlignmentLiesBetweenTheGroups)
 {
     // Some of the points of the overlap of shots 1 and 2 lie on a board, the rest on the far scene. The alignment of
