@@ -162,9 +162,20 @@ private:
     /// After bundleAdjustMain() from `links`, the pairs as they were: where alongOpenRowOfUnknownLengths(), aligns
     /// them again with one plain bend for each lens, fitted to the first pair and held while the others are added
     /// (see lensImageGroup::oneBend), and keeps that alignment where it places every image with every pair that the
-    /// first kept and fits clearly better; otherwise gives back the first alignment.
+    /// first kept and either misses the points that it kept by a fifth less than the first its own, or fits the same
+    /// points of `links` clearly better (see fitsClearlyBetter()) where they tell its lengths at all and at least as
+    /// closely as the first's (see openRowLengthDoubt()); otherwise gives back the first alignment.
     void alignOpenRowAgain(VxMatching::ImagePairsList& pairs, VxMatching::ImageMatch& match,
                            const BundleOptions& options, const std::vector<VxMatching::MatchingImgPair>& links);
+    /// Pixels, one for each point of `links` that joins two images of `placed` (in increasing order), in their order:
+    /// how far it misses through the present alignment and the lenses that it fitted. Writes nothing.
+    std::vector<double> pointMissesOf(const std::vector<VxMatching::MatchingImgPair>& links,
+                                      const std::vector<int>& placed) const;
+    /// Whether an alignment whose points miss by `second` (see pointMissesOf()) fits them clearly better than one
+    /// whose same points miss by `first`: counting only the points that one of them fits within the noise of the
+    /// better fit, and by more than that noise would let two fits of the set differ. False where the two are not of
+    /// the same points.
+    static bool fitsClearlyBetter(const std::vector<double>& second, const std::vector<double>& first);
     /// Where alongOpenRowOfUnknownLengths(): how much worse the points fit with every length at the centre of the
     /// frames a little shorter and longer, each image turned on along the row as much less or more, and where they fit
     /// better one way, how far on they fit best, and so how well they tell the lengths (see

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <numbers>
 #include <numeric>
 
 namespace vlx::VxRegistration {
@@ -43,8 +44,22 @@ void ImageAdjustment::alignOpenRowAgain(ImagePairsList& pairs, ImageMatch& match
     // plain bend, as a named length is fitted along a row, and held there while the others are added, the length
     // comes out within some hundredths. A lens whose frames need the other terms fits better with them, and where the
     // length did not drift the first alignment fits as well: both keep it.
-    constexpr double clearlyBetter = 0.8;
+    //
+    // The second alignment also stands where it fits the same points clearly better, those of the links before either
+    // alignment dropped, cleaned or outvoted any: each alignment's own error is over the points that it kept, and one
+    // whose length ran off had cleaned away many of those that showed it, as a row of 135 mm frames that settled at
+    // 917 mm and missed its own points by 1.24 times the second's. Only the points that one of them fits well count
+    // (see fitsClearlyBetter()), as those that people, trees and near objects spoil are missed by both. Yet in
+    // photographs a fit of the points is no proof of the length, as a hand-held camera turns about no single point:
+    // the points of nine frames of a ring cut open were fitted better so, by hundreds of their variances, with
+    // lengths 1.5-2 times that of the closed ring, where they told the length two to nine times less closely, and the
+    // panoramas came out 20-30 degrees off. A length that runs off runs along the valley where the points no longer
+    // tell it, so judged by the same points the second alignment stands only where they tell its length at all and at
+    // least as closely.
     const Alignment first = alignmentOf(pairs, match);
+    const std::vector<int> placed = pairs.imageIndices();
+    const std::vector<double> firstMisses = pointMissesOf(links, placed);
+    const RowLengthDoubt firstDoubt = openRowLengthDoubt(pairs);
     for (lensImageGroup& lens : lensGroups)
         lens.oneBend = true;
     restoreLinks(pairs, match, links);
@@ -53,13 +68,70 @@ void ImageAdjustment::alignOpenRowAgain(ImagePairsList& pairs, ImageMatch& match
     bundleAdjustMain(pairs, match, again);
     for (lensImageGroup& lens : lensGroups)
         lens.oneBend = false;
+    constexpr double clearlyBetter = 0.8;
+    const bool ownPointsBetter = pairs.rmsError < clearlyBetter * first.error;
+    const bool samePointsBetter = !ownPointsBetter && std::ranges::includes(pairs.imageIndices(), placed) &&
+                                  fitsClearlyBetter(pointMissesOf(links, placed), firstMisses) &&
+                                  openRowLengthDoubt(pairs).toldAsCloselyAs(firstDoubt);
     const bool better = int(pairs.imageIndices().size()) >= first.placed && pairs.size() >= std::ssize(first.links) &&
-                        pairs.rmsError < clearlyBetter * first.error;
+                        (ownPointsBetter || samePointsBetter);
     debug_message("Along an open row the points miss by %.3f through the lenses fitted as the images were added and "
-                  "by %.3f through a plain bend fitted to the first pair: the %s alignment stands",
-                  first.error, pairs.rmsError, better ? "second" : "first");
+                  "by %.3f through a plain bend fitted to the first pair%s: the %s alignment stands",
+                  first.error, pairs.rmsError, samePointsBetter ? ", which fits the same points clearly better" : "",
+                  better ? "second" : "first");
     if (!better)
         giveBack(first, pairs, match);
+}
+
+std::vector<double> ImageAdjustment::pointMissesOf(const std::vector<MatchingImgPair>& links,
+                                                   const std::vector<int>& placed) const
+{
+    std::vector<MatchingImgPair> between;
+    for (const MatchingImgPair& link : links)
+        if (std::ranges::binary_search(placed, link.image1) && std::ranges::binary_search(placed, link.image2))
+            between.push_back(link);
+    ImagePairsList list;
+    for (MatchingImgPair& link : between)
+        list.push_back(&link);
+    // Each image is drawn through the bend that the alignment fitted to its lens, which nothing fits here.
+    std::vector<lensImageGroup> lenses = lensGroups;
+    for (lensImageGroup& lens : lenses)
+        lens.bendKept = true;
+    return MinimizePanoFeaturesTask(images, list, placed, /*optimiseLens=*/false, /*optimiseViewpoint=*/true, lenses,
+                                    gridAlign)
+        .pixelErrors();
+}
+
+bool ImageAdjustment::fitsClearlyBetter(const std::vector<double>& second, const std::vector<double>& first)
+{
+    if (second.empty() || second.size() != first.size())
+        return false;
+    // A point misses across and along its image; where each scatters by s, half the misses are shorter than
+    // s * sqrt(2 ln 2), whichever alignment is the right one: the better fit's median leaves out the false points.
+    const auto varianceOf = [](std::vector<double> misses) {
+        std::ranges::nth_element(misses, misses.begin() + std::ssize(misses) / 2);
+        const double median = misses[misses.size() / 2];
+        return median * median / (2 * std::numbers::ln2);
+    };
+    const double variance = std::min(varianceOf(first), varianceOf(second));
+    if (!(variance > 0))
+        return false;
+    // Three standard deviations either way hold all but one in a hundred of the points that an alignment fits. A
+    // point that neither alignment fits so well tells nothing of which is right and weighs the same in both.
+    constexpr double fitsWell = 9;
+    const double bound = fitsWell * variance;
+    const auto squares = [&](const std::vector<double>& misses) {
+        return std::accumulate(misses.begin(), misses.end(), 0.0,
+                               [&](double sum, double miss) { return sum + std::min(miss * miss, bound); });
+    };
+    // Three standard errors of a length that the points tell, as where they overrule a named one: two fits of one set
+    // that differ by noise alone part by about one variance for each value in which they differ.
+    constexpr double clearlySaved = 9;
+    const double saved = squares(first) - squares(second);
+    debug_message("Along an open row the points that either alignment fits well miss the second by %.0f variances "
+                  "less than the first",
+                  saved / variance);
+    return saved >= clearlySaved * variance;
 }
 
 RowLengthDoubt ImageAdjustment::openRowLengthDoubt(const ImagePairsList& pairs)

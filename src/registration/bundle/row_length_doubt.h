@@ -44,6 +44,13 @@ struct RowLengthDoubt {
     }
     /// Whether the points tell the length to some spread, however loose; false where notToldAtAll().
     bool toldAtAll() const { return std::isfinite(spread); }
+    /// Whether the points tell the length at all, and at least as closely as they do by `other`; a doubt that was not
+    /// judged tells it not at all.
+    bool toldAsCloselyAs(const RowLengthDoubt& other) const
+    {
+        const auto judged = [](double share) { return share > 0 ? share : std::numeric_limits<double>::infinity(); };
+        return std::isfinite(judged(spread)) && judged(spread) <= judged(other.spread);
+    }
 };
 
 } // namespace vlx::VxRegistration

@@ -90,7 +90,8 @@ private:
 
 /// Unaligned images with noisy control points wherever the true cameras overlap.
 struct Shoot {
-    explicit Shoot(std::vector<Camera> trueCameras, double focalError = 1.3) : cameras(std::move(trueCameras))
+    explicit Shoot(std::vector<Camera> trueCameras, double focalError = 1.3, size_t pointsPerPair = 30)
+        : cameras(std::move(trueCameras))
     {
         for (const Camera& camera : cameras)
             images.add(camera).projection.orientation = {};
@@ -98,7 +99,7 @@ struct Shoot {
         lenses = {{cameras.front().fisheye ? tLens::fullFrameFisheye : tLens::regular, focal}};
         for (int a = 0; a < images.size(); ++a)
             for (int b = a + 1; b < images.size(); ++b)
-                link(a, b, cameras[a], cameras[b]);
+                link(a, b, cameras[a], cameras[b], pointsPerPair);
     }
 
     /// Joins two images as if they had been taken with the given cameras.
@@ -547,6 +548,24 @@ TEST(BundleAdjustment, AnOpenRowOfALongLensThatNothingNamesComesOutAtItsLengthAn
         EXPECT_EQ(shoot.match.getLargestImgSet()->imageIndices().size(), size_t(count));
         EXPECT_LT(shoot.worstAngleError(), worstError);
     }
+}
+
+TEST(BundleAdjustment, AnOpenRowOfALongLensThatNothingNamesKeepsTheAlignmentThatFitsTheSamePointsBetter)
+{
+    // Fourteen portrait frames as through a 135 mm lens with a bend of two hundredths, each overlapping only its
+    // neighbours, the fit starting from 40 mm. The length fitted as the images were added ran off; aligned again with
+    // one plain bend, the row missed the points that it kept by less than a fifth less than the first alignment did
+    // its own, which stood, and an image came out 73 degrees from where it belongs.
+    std::vector<Camera> cameras = test::row({.width = 675, .height = 900, .hfov = 10.2, .distortion = 0.02}, 14, 7);
+    for (size_t i = 0; i < cameras.size(); ++i) {
+        cameras[i].pitch = std::sin(double(i));
+        cameras[i].roll = std::cos(double(i));
+    }
+    Shoot shoot(cameras, 0.3, 200);
+    shoot.align({.checkLinks = true, .cleanControlPoints = true});
+
+    EXPECT_EQ(shoot.match.getLargestImgSet()->imageIndices().size(), cameras.size());
+    EXPECT_LT(shoot.worstAngleError(), 1);
 }
 
 TEST(LinksRound, TellsLinksThatCloseNoLoopFromARingOrAStack)
@@ -1820,7 +1839,7 @@ TEST(BundleAdjustment, AnOpenRowOfALongLensWhoseOverlapsBowEitherWayIsNotTakenFo
 {
     // Frames through a long lens that nothing names, aligned from less than half their length, where three overlaps
     // are bowed against the perspective of the turn, as near objects before a hand-held camera bow them. Such a row
-    // came out far from its width, and was taken for scans of a bulging page: nothing was said of the length.
+    // came out degrees from its width, and was taken for scans of a bulging page: nothing was said of the length.
     for (const auto& [hfov, keystone] : {std::pair{8.0, 10.0}, {12.0, 15.0}}) {
         SCOPED_TRACE(hfov);
         std::vector<Camera> cameras =
@@ -1842,7 +1861,7 @@ TEST(BundleAdjustment, AnOpenRowOfALongLensWhoseOverlapsBowEitherWayIsNotTakenFo
         ImageAdjustment adjustment(&shoot.images, &shoot.lenses, nullptr);
         adjustment.bundleAdjust(shoot.match.getLargestImgSet(), nullptr, {}, shoot.match, {.checkLinks = true});
 
-        EXPECT_GT(shoot.worstAngleError(), 10);
+        EXPECT_GT(shoot.worstAngleError(), 5);
         EXPECT_TRUE(adjustment.rowLengthDoubt().untold());
         EXPECT_FALSE(adjustment.rowLengthDoubt().turnSeen);
     }
