@@ -54,17 +54,27 @@ void ImageAdjustment::refitWhereLengthRanOff(ImagePairsList& pairs, ImageMatch& 
     // fits them better than the true one, and the length ran off as it went; the bend fitted at the end, from there,
     // could not bring it back.
     const Alignment first = alignmentOf(pairs, match);
+    const std::vector<int> placed = pairs.imageIndices();
+    const std::vector<double> firstMisses = pointMissesOf(links, placed);
+    const RowLengthDoubt firstDoubt = openRowLengthDoubt(pairs);
     for (int number = 0; number < images.size(); ++number)
         images[number]->projection = starts[size_t(number)];
     restoreLinks(pairs, match, links);
     BundleOptions kept = options;
     kept.keepBendWhileAdding = true;
     bundleAdjustMain(pairs, match, kept);
-    const bool stands =
-        int(pairs.imageIndices().size()) >= first.placed && pairs.rmsError <= clearlyBetterFit * first.error;
+    // Along an open row whose points did not tell the length that ran off, as through a long lens with a strong
+    // barrel, the second alignment found it within some tenths, told to a hundredth, but missed the points that it
+    // kept by 0.5-0.7 times as much; judged as where a row is aligned again with one plain bend, it stands.
+    const bool ownPointsBetter = pairs.rmsError <= clearlyBetterFit * first.error;
+    const bool samePointsBetter = !ownPointsBetter && std::ranges::includes(pairs.imageIndices(), placed) &&
+                                  fitsClearlyBetter(pointMissesOf(links, placed), firstMisses) &&
+                                  openRowLengthDoubt(pairs).toldAsCloselyAs(firstDoubt);
+    const bool stands = int(pairs.imageIndices().size()) >= first.placed && (ownPointsBetter || samePointsBetter);
     debug_message("The focal length ran off to %.1f times the one the alignment started from; aligned again with the "
-                  "bend kept while the images were added, the points miss by %.3f against %.3f: %s",
+                  "bend kept while the images were added, the points miss by %.3f against %.3f%s: %s",
                   ranOff, pairs.rmsError, first.error,
+                  samePointsBetter ? ", and the same points clearly less along a row that tells the length" : "",
                   stands ? "the second alignment stands" : "the first alignment stands");
     if (!stands)
         giveBack(first, pairs, match);

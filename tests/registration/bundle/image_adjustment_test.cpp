@@ -285,11 +285,15 @@ TEST(BundleAdjustment, AnOpenRowThroughAStronglyBarrelledLensThatNothingNamesKee
 {
     // Five frames 3:2 as through a 35 or 40 mm lens with barrel distortion of 0.2-0.3, turned by half a frame, the fit
     // starting from 40 mm. Fitted without the bend while the images were added, the length ran off to 7-14 times
-    // the true one, and the row came out a few degrees wide.
+    // the true one, and the row came out a few degrees wide. Through a 105 or 160 mm lens with a barrel of 0.35 the
+    // overlaps hardly tell the length that ran off: aligned again with the bend kept, the row found it, but missed
+    // the points that it kept by more than half as much as the first alignment did its own, and the longer row came
+    // out with an image 25 degrees from where it belongs.
     struct Case {
         double hfov, step, distortion;
     };
-    for (const auto& [hfov, step, distortion] : {Case{54.4, 27, 0.3}, Case{48.5, 24, 0.2}}) {
+    for (const auto& [hfov, step, distortion] :
+         {Case{54.4, 27, 0.3}, Case{48.5, 24, 0.2}, Case{19.5, 11, 0.35}, Case{13, 7, 0.35}}) {
         SCOPED_TRACE(hfov);
         const Camera lens{.width = 900, .height = 600, .hfov = hfov, .distortion = distortion};
         const double startFocal = lens.width / 2.0 / std::tan(toRadians(48.5 / 2));
