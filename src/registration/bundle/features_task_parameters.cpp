@@ -67,11 +67,12 @@ MinimizePanoFeaturesTask::MinimizePanoFeaturesTask(const InputImages& images,
     // the others. Its images overlap mostly those others, so nothing holds the shift but the noise of the points, and
     // with it the centre of the polynomial wanders, bending the frames where no overlap holds them: a ring of two
     // alternating zoom settings came out several times less accurate than one shot at a single setting. With one
-    // lens every image turns together with the shift, which the overlaps then tell apart. A fisheye's centre is
-    // held by the border of its view, so it keeps its shift.
+    // lens every image turns together with the shift, which the overlaps then tell apart, but not along one row (see
+    // lensImageGroup::keptCentre). A fisheye's centre is held by the border of its view, so it keeps its shift.
     for (size_t group = 0; group < lensGroups.size(); ++group) {
-        groupParams[group].lens = lensGroups[group];
-        groupParams[group].centreHeld = lensGroups.size() > 1 && !isFisheye(lensGroups[group].lensType);
+        const lensImageGroup& lens = lensGroups[group];
+        groupParams[group].lens = lens;
+        groupParams[group].centreHeld = (lensGroups.size() > 1 || lens.keptCentre) && !isFisheye(lens.lensType);
     }
     initImages(images, imageSet);
     initSamples(usedPairs);
@@ -121,8 +122,12 @@ void MinimizePanoFeaturesTask::initGroup(alignGroupParameters& group, const alig
         return;
     const auto [a, b, c, d] = model->coefficients();
     const bool portrait = image.fullImage->height() > image.fullImage->width();
-    const _tpointd upright = portrait ? model->shiftPortrait() : _tpointd();
-    const _tpointd level = portrait ? _tpointd() : model->shiftLandscape();
+    _tpointd upright = portrait ? model->shiftPortrait() : _tpointd();
+    _tpointd level = portrait ? _tpointd() : model->shiftLandscape();
+    if (const std::optional<std::array<double, 4>>& kept = group.lens.keptCentre; kept && group.centreHeld) {
+        upright = portrait ? _tpointd{(*kept)[0], (*kept)[1]} : _tpointd();
+        level = portrait ? _tpointd() : _tpointd{(*kept)[2], (*kept)[3]};
+    }
     const std::array values{a, b, c, d, upright.x, upright.y, level.x, level.y};
     for (size_t i = 0; i < values.size(); ++i)
         group.distortion[i].stored = group.lens.oneBend && i != barrelCoefficient ? 0 : values[i] * coeffScale;

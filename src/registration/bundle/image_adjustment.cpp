@@ -140,6 +140,19 @@ std::vector<double> placingErrors(const ImagePairsList& pairs, const std::vector
     return kept;
 }
 
+/// Sets a flag for as long as it lives, and back to what it was when it goes.
+class FlagSet {
+public:
+    FlagSet(bool& flag, bool value) : flag(flag), before(std::exchange(flag, value)) {}
+    ~FlagSet() { flag = before; }
+    FlagSet(const FlagSet&) = delete;
+    FlagSet& operator=(const FlagSet&) = delete;
+
+private:
+    bool& flag;
+    bool before;
+};
+
 /// The turn from the first image of `pair` to the second.
 tmatrix4x4<double> turnOf(const InputImages& images, const VxMatching::MatchingImgPair& pair)
 {
@@ -181,6 +194,7 @@ void ImageAdjustment::bundleAdjust(ImagePairsList* pairs, const _tprogress_info*
         return;
     progressInfo = stage ? *stage : _tprogress_info{0, 1, 1};
     progress = callback;
+    startCentres = centresOf(*pairs);
     linksCloseNoLoop = VxRegistration::linksCloseNoLoop(*pairs);
 
     if (options.reAdjustOnly) {
@@ -190,8 +204,10 @@ void ImageAdjustment::bundleAdjust(ImagePairsList* pairs, const _tprogress_info*
     const std::vector<VxMatching::MatchingImgPair> links = linksOf(*pairs);
     const std::vector<tImageProjection> starts =
         std::ranges::all_of(lensGroups, lengthUnbound) ? projectionsOf() : std::vector<tImageProjection>{};
+    const std::vector<tImageProjection> unaligned = projectionsOf();
     bundleAdjustMain(*pairs, match, options);
     closeRingOnce(*pairs, match, options, links);
+    alignPlainRingAgain(*pairs, match, options, links, unaligned);
     // The open row is aligned again from what the first alignment left; a length that ran off from the start it
     // was given, which for a long lens it does by right, then stands only where it fits clearly better than that.
     alignOpenRowAgain(*pairs, match, options, links);
@@ -205,6 +221,7 @@ void ImageAdjustment::bundleAdjust(ImagePairsList* pairs, const _tprogress_info*
 
 void ImageAdjustment::bundleAdjustMain(ImagePairsList& pairs, ImageMatch& match, const BundleOptions& options)
 {
+    const FlagSet kept(centresKept, options.keepCentresAlongOneRow);
     if (!IncrementalRun(*this, pairs, match).run(options))
         return;
     pairs.updateRmsErrors();
@@ -493,6 +510,8 @@ bool ImageAdjustment::bendsAsAFisheye(const ImagePairsList& pairs) const
 
 void ImageAdjustment::bundleReAdjust(ImagePairsList& pairs, ImageMatch& match, const BundleOptions& options)
 {
+    // Freed again, a plain ring's centre takes up a shift from its points as readily as when aligned from scratch.
+    const FlagSet kept(centresKept, alongPlainRing(pairs));
     reportShare(0.33);
     adjust(pairs.imageIndices(), pairs, everything(options.thorough));
     reportShare(0.66);
@@ -571,6 +590,10 @@ double ImageAdjustment::adjust(const std::vector<int>& imageSet, ImagePairsList&
         for (lensImageGroup& lens : lenses)
             lens.oneBend = lens.oneBend || lens.focalHeld;
     }
+    // The lens fitted to the first pair alone only starts the other images off.
+    if (centresKept && imageSet.size() > 2 && linksLieAlongOneRow(images, usedPairs))
+        for (size_t group = 0; group < lenses.size(); ++group)
+            lenses[group].keptCentre = startCentres.at(group);
     const auto solved = [&](const std::vector<lensImageGroup>& groups) {
         return solve(imageSet, usedPairs, fitOptions, groups, gridAlign);
     };

@@ -5,7 +5,9 @@
 #include "registration/bundle/row_length_doubt.h"
 #include "registration/matching/image_match.h"
 
+#include <array>
 #include <memory>
+#include <optional>
 
 namespace vlx {
 class GridAlign;
@@ -36,6 +38,9 @@ struct BundleOptions {
     /// once all are placed: the images are added without the bend of their lens, and along an open row of a long
     /// lens, whose overlaps show its length hardly at all, that leads the length far astray.
     bool holdLensesAfterFirstPair = false;
+    /// Keep each lens's centre shifts as they were when the alignment began wherever more than two images along one
+    /// row are fitted (see ImageAdjustment::alignPlainRingAgain()).
+    bool keepCentresAlongOneRow = false;
 };
 
 /// What one optimisation frees besides rotations and focal lengths, and how it weighs.
@@ -123,6 +128,17 @@ private:
     /// change every lens's length so.
     void closeRingOnce(VxMatching::ImagePairsList& pairs, VxMatching::ImageMatch& match, const BundleOptions& options,
                        const std::vector<VxMatching::MatchingImgPair>& links);
+    /// Whether the images of `pairs` lie along one row (see linksLieAlongOneRow()), their links as bundleAdjust()
+    /// found them close a loop, as those of a ring do, no grid places them and no pair is outvoted.
+    bool alongPlainRing(const VxMatching::ImagePairsList& pairs) const;
+    /// After bundleAdjustMain() from `links` and `starts`, the pairs and the images' projections as they were: where
+    /// alongPlainRing(), aligns them again from there with the lenses' centres kept (see
+    /// BundleOptions::keepCentresAlongOneRow), and keeps that alignment where it places every image with every pair
+    /// that the first kept, none outvoted, goes round as often and fits about as well; otherwise gives back the first
+    /// alignment.
+    void alignPlainRingAgain(VxMatching::ImagePairsList& pairs, VxMatching::ImageMatch& match,
+                             const BundleOptions& options, const std::vector<VxMatching::MatchingImgPair>& links,
+                             const std::vector<tImageProjection>& starts);
     /// After bundleAdjustMain() from `links` and `starts`, the pairs and the images' projections as they were: where
     /// no lens is named, held or bounded above and the fit took an ordinary lens's length to many times the one that it
     /// started from, aligns the images again from there with the bends kept while images are added (see
@@ -156,6 +172,9 @@ private:
     void giveBack(const Alignment& alignment, VxMatching::ImagePairsList& pairs, VxMatching::ImageMatch& match);
     /// Copies of the projections of all images, by number.
     std::vector<tImageProjection> projectionsOf() const;
+    /// By lens group: the centre shifts of the first image of `pairs` through it, portrait x, y and landscape x, y,
+    /// all 0 where it has no lens model; none for a group that they place no image of.
+    std::vector<std::optional<std::array<double, 4>>> centresOf(const VxMatching::ImagePairsList& pairs) const;
     /// Whether the images of `pairs` lie along an open row (see linksCloseNoLoop() and linksRunAlongOneRow()), no grid
     /// places them, and nothing names, holds or bounds the length of any lens, all ordinary.
     bool alongOpenRowOfUnknownLengths(const VxMatching::ImagePairsList& pairs) const;
@@ -208,6 +227,11 @@ private:
     /// Set by bundleAdjust() where the links of the whole set close no loop.
     bool linksCloseNoLoop = false;
     bool fisheyeBendSeen = false;
+    /// centresOf() the pairs as bundleAdjust() found them.
+    std::vector<std::optional<std::array<double, 4>>> startCentres;
+    /// Set while bundleAdjustMain() runs with BundleOptions::keepCentresAlongOneRow, and while bundleReAdjust()
+    /// adjusts images alongPlainRing().
+    bool centresKept = false;
     RowLengthDoubt lengthDoubt;
     _tprogress_info progressInfo;
     ProgressCallback progress;

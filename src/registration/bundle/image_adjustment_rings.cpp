@@ -57,6 +57,22 @@ std::vector<tImageProjection> ImageAdjustment::projectionsOf() const
     return projections;
 }
 
+std::vector<std::optional<std::array<double, 4>>> ImageAdjustment::centresOf(const ImagePairsList& pairs) const
+{
+    std::vector<std::optional<std::array<double, 4>>> centres(lensGroups.size());
+    for (const int number : pairs.imageIndices()) {
+        const auto group = size_t(images[number]->stitchParams.alignGroup);
+        if (group >= centres.size() || centres[group])
+            continue;
+        // An image without a lens model is drawn through a centred lens.
+        const ImageDistortion* lens = images[number]->projection.lens.get();
+        const _tpointd upright = lens ? lens->shiftPortrait() : _tpointd(),
+                       level = lens ? lens->shiftLandscape() : _tpointd();
+        centres[group] = std::array{upright.x, upright.y, level.x, level.y};
+    }
+    return centres;
+}
+
 auto ImageAdjustment::alignmentOf(const ImagePairsList& pairs, const ImageMatch& match) const -> Alignment
 {
     Alignment alignment{linksOf(pairs), {}, projectionsOf(), pairs.rmsError, int(pairs.imageIndices().size()),
@@ -164,6 +180,43 @@ void ImageAdjustment::closeRingOnce(ImagePairsList& pairs, ImageMatch& match, co
                   "round %s",
                   *turn, scale, once ? "once" : "otherwise, and the first alignment stands");
     if (!once)
+        giveBack(first, pairs, match);
+}
+
+bool ImageAdjustment::alongPlainRing(const ImagePairsList& pairs) const
+{
+    return !linksCloseNoLoop && !(gridAlign && gridAlign->gridEnabled()) && linksLieAlongOneRow(images, pairs) &&
+           std::ranges::none_of(
+               pairs, [](const MatchingImgPair* pair) { return pair->standing == VxMatching::LinkStanding::outvoted; });
+}
+
+void ImageAdjustment::alignPlainRingAgain(ImagePairsList& pairs, ImageMatch& match, const BundleOptions& options,
+                                          const std::vector<MatchingImgPair>& links,
+                                          const std::vector<tImageProjection>& starts)
+{
+    if (options.keepCentresAlongOneRow || !alongPlainRing(pairs))
+        return;
+
+    // Along one row, a shift of the lens's centre across the row fits the overlaps nearly as well as the true lens
+    // once the images are laid as a cone, all turned up or down across the row by the shift, and nothing brings them
+    // back once they lie so: plain rings took up such a shift from the noise of their points and came out 3-5 times
+    // less accurate than aligned with the centre kept from the start. Beside a near object the pairs at odds were
+    // settled with the shift fitted, and the first alignment stands.
+    const Alignment first = alignmentOf(pairs, match);
+    const int firstTurns = loopTurns(images, pairs);
+    for (int number = 0; number < images.size(); ++number)
+        images[number]->projection = starts[size_t(number)];
+    restoreLinks(pairs, match, links);
+    BundleOptions kept = options;
+    kept.keepCentresAlongOneRow = true;
+    bundleAdjustMain(pairs, match, kept);
+    constexpr double worseError = 1.5;
+    const bool stands = int(pairs.imageIndices().size()) >= first.placed && pairs.size() >= std::ssize(first.links) &&
+                        alongPlainRing(pairs) && loopTurns(images, pairs) == firstTurns &&
+                        pairs.rmsError <= worseError * first.error;
+    debug_message("Aligned again with the lens's centre kept, the ring misses by %.3f against %.3f: %s", pairs.rmsError,
+                  first.error, stands ? "the second alignment stands" : "the first alignment stands");
+    if (!stands)
         giveBack(first, pairs, match);
 }
 

@@ -6,6 +6,8 @@
 #include "geometry/projection_types.h"
 
 #include <algorithm>
+#include <array>
+#include <optional>
 #include <vector>
 
 namespace vlx {
@@ -44,6 +46,11 @@ struct lensImageGroup {
     /// Fit the focal length with one plain bend, of the square of the radius, and no other distortion term or centre
     /// shift, as a held length is fitted: the other terms start from 0 and stay there.
     bool oneBend = false;
+    /// Where set, the centre shifts that a fit of an ordinary lens's polynomial keeps, in the lens model's units
+    /// (portrait x, y, then landscape x, y), whatever its images hold: along one row, a shift across the row and a
+    /// turn of every image the other way fit the overlaps nearly alike. A fisheye's centre, which the border of its
+    /// view holds, is fitted all the same.
+    std::optional<std::array<double, 4>> keptCentre = std::nullopt;
 
     /// Pixels of image `number`, of `size`, per pixel of the group.
     double pixelScaleOf(int number, const tImageDimension& size) const

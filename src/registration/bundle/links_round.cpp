@@ -77,6 +77,11 @@ bool filesHoldTheScale(const InputImages& images, const VxMatching::ImagePairsLi
 
 bool linksRunAlongOneRow(const InputImages& images, const VxMatching::ImagePairsList& pairs)
 {
+    return !linksGoRound(images, pairs) && linksLieAlongOneRow(images, pairs);
+}
+
+bool linksLieAlongOneRow(const InputImages& images, const VxMatching::ImagePairsList& pairs)
+{
     // The axes of a row lie on one circle of the sphere, whose plane stands square to the axis that the steps from
     // image to image turn about. The row is that of the present alignment, which need not be level yet.
     const auto axisOf = [&](int number) { return viewingDirection(images[number]->projection.orientation); };
@@ -91,7 +96,7 @@ bool linksRunAlongOneRow(const InputImages& images, const VxMatching::ImagePairs
             narrowest = std::min(narrowest, shorterField(*images[number]));
     }
     const double turnLength = turnAxis.length();
-    if (!(turnLength > 0) || linksGoRound(images, pairs))
+    if (!(turnLength > 0))
         return false;
     turnAxis = turnAxis / turnLength;
     double lowest = 1, highest = -1;

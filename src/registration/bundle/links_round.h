@@ -43,6 +43,10 @@ bool linksCloseNoLoop(const VxMatching::ImagePairsList& pairs);
 /// those of the present alignment.
 bool linksRunAlongOneRow(const InputImages& images, const VxMatching::ImagePairsList& pairs);
 
+/// Whether the control points of `pairs` join images whose axes lie along one row, as linksRunAlongOneRow() tells it,
+/// also where their headings go round, as those of a ring do.
+bool linksLieAlongOneRow(const InputImages& images, const VxMatching::ImagePairsList& pairs);
+
 /// Whether the focal lengths that the files name for `lenses` should hold the scale of all lenses while `pairs` are
 /// fitted, as the links cannot tell it.
 ///

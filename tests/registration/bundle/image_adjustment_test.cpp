@@ -162,6 +162,24 @@ struct Shoot {
         return sum / count * cameras.front().focalDistance();
     }
 
+    /// The largest error, in degrees, of the angle between the rays that two images show at their centres, as
+    /// rendering draws them: a ring laid as a cone, its images all turned up or down across it, is off by twice the
+    /// cone's angle between opposite images.
+    double worstCentreAngleError() const
+    {
+        const auto ray = [&](int i) {
+            const tImageDimension& size = images.fullsize(i)->dimension();
+            return images[i]->projection.direction(size, 0, 0).xyz();
+        };
+        const auto centre = [&](int i) { return cameras[i].ray(cameras[i].width / 2.0, cameras[i].height / 2.0); };
+        double worst = 0;
+        for (int a = 0; a < images.size(); ++a)
+            for (int b = 0; b < a; ++b)
+                worst = std::max(worst, std::abs(toDegrees(angleBetween(ray(a), ray(b))) -
+                                                 test::angleBetween(centre(a), centre(b))));
+        return worst;
+    }
+
     std::vector<Camera> cameras;
     test::PhotoSet images;
     std::vector<lensImageGroup> lenses;
@@ -197,6 +215,26 @@ TEST(BundleAdjustment, ClosesARingFromAWrongFocalLength)
         Shoot ideal(rings({}, 10, {0}), focalError);
         ideal.align({.checkLinks = true});
         EXPECT_NEAR(ideal.images.orientation(0).fov, 60, 0.5) << "1 % of the focal length";
+    }
+}
+
+TEST(BundleAdjustment, ARingOfOneRowComesOutFlatAndNotAsACone)
+{
+    // Rings of barrelled frames, portrait and landscape. The lens's centre was fitted as well, and along one row a
+    // shift of it across the row fits about as well as the true centre once the images are laid as a cone: the rings
+    // took up such a shift from the noise of their points, which put opposite images 0.09-0.27 degrees off.
+    struct Case {
+        int width, height, shots;
+        double hfov;
+    };
+    for (const auto& [width, height, shots, hfov] :
+         {Case{480, 640, 12, 45}, Case{480, 640, 16, 30}, Case{640, 480, 12, 45}, Case{640, 480, 10, 55}}) {
+        SCOPED_TRACE(testing::Message() << width << " x " << height << ", " << shots << " shots");
+        Shoot shoot(rings({.width = width, .height = height, .hfov = hfov, .distortion = 0.02}, shots, {0}), 1.1);
+        shoot.align({.checkLinks = true});
+
+        EXPECT_EQ(shoot.match.getLargestImgSet()->imageIndices().size(), size_t(shots));
+        EXPECT_LT(shoot.worstCentreAngleError(), 0.05);
     }
 }
 
