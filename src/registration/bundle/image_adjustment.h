@@ -129,7 +129,8 @@ private:
     void closeRingOnce(VxMatching::ImagePairsList& pairs, VxMatching::ImageMatch& match, const BundleOptions& options,
                        const std::vector<VxMatching::MatchingImgPair>& links);
     /// Whether the images of `pairs` lie along one row (see linksLieAlongOneRow()), their links as bundleAdjust()
-    /// found them close a loop, as those of a ring do, no grid places them and no pair is outvoted.
+    /// found them close a loop and go round (see linksGoRoundTheirRow()), as those of a ring do, no grid places them
+    /// and no pair is outvoted.
     bool alongPlainRing(const VxMatching::ImagePairsList& pairs) const;
     /// After bundleAdjustMain() from `links` and `starts`, the pairs and the images' projections as they were: where
     /// alongPlainRing(), aligns them again from there with the lenses' centres kept (see

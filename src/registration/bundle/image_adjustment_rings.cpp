@@ -185,9 +185,12 @@ void ImageAdjustment::closeRingOnce(ImagePairsList& pairs, ImageMatch& match, co
 
 bool ImageAdjustment::alongPlainRing(const ImagePairsList& pairs) const
 {
-    return !linksCloseNoLoop && !(gridAlign && gridAlign->gridEnabled()) && linksLieAlongOneRow(images, pairs) &&
-           std::ranges::none_of(
-               pairs, [](const MatchingImgPair* pair) { return pair->standing == VxMatching::LinkStanding::outvoted; });
+    // Only a row that goes round comes out as a cone by the shift; an open row, also one whose frames overlap the
+    // next but one, keeps its centre free.
+    return !linksCloseNoLoop && !(gridAlign && gridAlign->gridEnabled()) && linksGoRoundTheirRow(images, pairs) &&
+           linksLieAlongOneRow(images, pairs) && std::ranges::none_of(pairs, [](const MatchingImgPair* pair) {
+               return pair->standing == VxMatching::LinkStanding::outvoted;
+           });
 }
 
 void ImageAdjustment::alignPlainRingAgain(ImagePairsList& pairs, ImageMatch& match, const BundleOptions& options,

@@ -12,11 +12,19 @@
 namespace vlx::VxRegistration {
 namespace {
 
-/// Degrees about the vertical of where image `number` looks.
-double headingOf(const InputImages& images, int number)
+constexpr tvec3<double> vertical{0, 1, 0};
+
+/// Degrees about `up`, a unit vector, of where image `number` looks; about the vertical, 0 looks along z and 90 along
+/// x.
+double headingOf(const InputImages& images, int number, const tvec3<double>& up)
 {
     const tvec3<double> axis = viewingDirection(images[number]->projection.orientation);
-    return toDegrees(std::atan2(axis.x, axis.z));
+    // Two directions square to `up` that are x and z where it is the vertical.
+    const tvec3<double> ahead = std::abs(up.z) < 0.9 ? tvec3<double>{0, 0, 1} : tvec3<double>{1, 0, 0};
+    tvec3<double> front = ahead - up * dot(ahead, up);
+    front = front / front.length();
+    const tvec3<double> side = cross(up, front);
+    return toDegrees(std::atan2(dot(axis, side), dot(axis, front)));
 }
 
 /// `degrees` in -180..180.
@@ -42,16 +50,68 @@ struct Step {
 };
 
 /// By image: the steps of the links of `pairs` from it to each image that a pair with control points joins it to.
-std::vector<std::vector<Step>> stepsOf(const InputImages& images, const VxMatching::ImagePairsList& pairs)
+std::vector<std::vector<Step>> stepsOf(const InputImages& images, const VxMatching::ImagePairsList& pairs,
+                                       const tvec3<double>& up)
 {
     std::vector<std::vector<Step>> steps(size_t(images.size()));
     for (const VxMatching::MatchingImgPair* pair : pairs)
         if (!pair->inliers.empty()) {
-            const double step = wrapped(headingOf(images, pair->image2) - headingOf(images, pair->image1));
+            const double step = wrapped(headingOf(images, pair->image2, up) - headingOf(images, pair->image1, up));
             steps.at(size_t(pair->image1)).push_back({pair->image2, step});
             steps.at(size_t(pair->image2)).push_back({pair->image1, -step});
         }
     return steps;
+}
+
+/// loopTurns() about `up`, a unit vector.
+int turnsAbout(const InputImages& images, const VxMatching::ImagePairsList& pairs, const tvec3<double>& up)
+{
+    const std::vector<std::vector<Step>> steps = stepsOf(images, pairs, up);
+    // The headings counted along a tree of the links, without wrapping. Each link outside the tree closes one loop of
+    // links, and every loop is made up of those: a loop that goes round shows in one of them as a link whose own
+    // step differs from that of the tree by whole turns. The tree takes the fewest links from its root to each
+    // image, so that its ways go no further round than half a ring and the turns of the link closing them show.
+    int turns = 0;
+    std::vector<std::optional<double>> unwrapped(steps.size());
+    for (size_t start = 0; start < steps.size(); ++start) {
+        if (unwrapped[start] || steps[start].empty())
+            continue;
+        unwrapped[start] = 0.0;
+        std::deque<size_t> open{start};
+        while (!open.empty()) {
+            const size_t image = open.front();
+            open.pop_front();
+            for (const Step& step : steps[image]) {
+                const double heading = *unwrapped[image] + step.degrees;
+                std::optional<double>& other = unwrapped[size_t(step.to)];
+                if (!other) {
+                    other = heading;
+                    open.push_back(size_t(step.to));
+                } else {
+                    turns = std::max(turns, int(std::lround(std::abs(*other - heading) / 360)));
+                }
+            }
+        }
+    }
+    return turns;
+}
+
+/// The unit axis that the steps along the control points of `pairs` from image to image turn about, as the present
+/// alignment lays them; none where they show no turn.
+std::optional<tvec3<double>> rowAxisOf(const InputImages& images, const VxMatching::ImagePairsList& pairs)
+{
+    tvec3<double> turnAxis{0, 0, 0};
+    for (const VxMatching::MatchingImgPair* pair : pairs) {
+        if (pair->inliers.empty())
+            continue;
+        const tvec3<double> step = cross(viewingDirection(images[pair->image1]->projection.orientation),
+                                         viewingDirection(images[pair->image2]->projection.orientation));
+        turnAxis += dot(step, turnAxis) < 0 ? -step : step;
+    }
+    const double turnLength = turnAxis.length();
+    if (!(turnLength > 0))
+        return std::nullopt;
+    return turnAxis / turnLength;
 }
 
 } // namespace
@@ -85,25 +145,19 @@ bool linksLieAlongOneRow(const InputImages& images, const VxMatching::ImagePairs
     // The axes of a row lie on one circle of the sphere, whose plane stands square to the axis that the steps from
     // image to image turn about. The row is that of the present alignment, which need not be level yet.
     const auto axisOf = [&](int number) { return viewingDirection(images[number]->projection.orientation); };
-    tvec3<double> turnAxis{0, 0, 0};
-    double narrowest = 180;
-    for (const VxMatching::MatchingImgPair* pair : pairs) {
-        if (pair->inliers.empty())
-            continue;
-        const tvec3<double> step = cross(axisOf(pair->image1), axisOf(pair->image2));
-        turnAxis += dot(step, turnAxis) < 0 ? -step : step;
-        for (const int number : {pair->image1, pair->image2})
-            narrowest = std::min(narrowest, shorterField(*images[number]));
-    }
-    const double turnLength = turnAxis.length();
-    if (!(turnLength > 0))
+    const std::optional<tvec3<double>> turnAxis = rowAxisOf(images, pairs);
+    if (!turnAxis)
         return false;
-    turnAxis = turnAxis / turnLength;
+    double narrowest = 180;
+    for (const VxMatching::MatchingImgPair* pair : pairs)
+        if (!pair->inliers.empty())
+            for (const int number : {pair->image1, pair->image2})
+                narrowest = std::min(narrowest, shorterField(*images[number]));
     double lowest = 1, highest = -1;
     for (const VxMatching::MatchingImgPair* pair : pairs)
         if (!pair->inliers.empty())
             for (const int number : {pair->image1, pair->image2}) {
-                const double height = dot(axisOf(number), turnAxis);
+                const double height = dot(axisOf(number), *turnAxis);
                 lowest = std::min(lowest, height);
                 highest = std::max(highest, height);
             }
@@ -145,34 +199,13 @@ bool linksGoRound(const InputImages& images, const VxMatching::ImagePairsList& p
 
 int loopTurns(const InputImages& images, const VxMatching::ImagePairsList& pairs)
 {
-    const std::vector<std::vector<Step>> steps = stepsOf(images, pairs);
-    // The headings counted along a tree of the links, without wrapping. Each link outside the tree closes one loop of
-    // links, and every loop is made up of those: a loop that goes round shows in one of them as a link whose own
-    // step differs from that of the tree by whole turns. The tree takes the fewest links from its root to each
-    // image, so that its ways go no further round than half a ring and the turns of the link closing them show.
-    int turns = 0;
-    std::vector<std::optional<double>> unwrapped(steps.size());
-    for (size_t start = 0; start < steps.size(); ++start) {
-        if (unwrapped[start] || steps[start].empty())
-            continue;
-        unwrapped[start] = 0.0;
-        std::deque<size_t> open{start};
-        while (!open.empty()) {
-            const size_t image = open.front();
-            open.pop_front();
-            for (const Step& step : steps[image]) {
-                const double heading = *unwrapped[image] + step.degrees;
-                std::optional<double>& other = unwrapped[size_t(step.to)];
-                if (!other) {
-                    other = heading;
-                    open.push_back(size_t(step.to));
-                } else {
-                    turns = std::max(turns, int(std::lround(std::abs(*other - heading) / 360)));
-                }
-            }
-        }
-    }
-    return turns;
+    return turnsAbout(images, pairs, vertical);
+}
+
+bool linksGoRoundTheirRow(const InputImages& images, const VxMatching::ImagePairsList& pairs)
+{
+    const std::optional<tvec3<double>> axis = rowAxisOf(images, pairs);
+    return axis && turnsAbout(images, pairs, *axis) > 0;
 }
 
 std::optional<double> ringTurn(const InputImages& images, const VxMatching::ImagePairsList& pairs,

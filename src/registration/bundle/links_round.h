@@ -43,6 +43,12 @@ bool linksCloseNoLoop(const VxMatching::ImagePairsList& pairs);
 /// those of the present alignment.
 bool linksRunAlongOneRow(const InputImages& images, const VxMatching::ImagePairsList& pairs);
 
+/// Whether the control points of `pairs` join the images by a way that goes once or more round the axis that the steps
+/// from image to image turn about and comes back, as the links of a closed ring do also where the present alignment
+/// has not yet levelled it (see linksGoRound()). Along a chain that stops, also one whose frames overlap the next but
+/// one, none goes round. Pairs without control points join nothing.
+bool linksGoRoundTheirRow(const InputImages& images, const VxMatching::ImagePairsList& pairs);
+
 /// Whether the control points of `pairs` join images whose axes lie along one row, as linksRunAlongOneRow() tells it,
 /// also where their headings go round, as those of a ring do.
 bool linksLieAlongOneRow(const InputImages& images, const VxMatching::ImagePairsList& pairs);

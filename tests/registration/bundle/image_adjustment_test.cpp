@@ -729,6 +729,28 @@ TEST(LinksRound, TellsARowWhoseFramesOverlapTheNextButOneFromRowsAboveOneAnother
     EXPECT_FALSE(rowAlong(test::row(frame, 18, 20))) << "a ring";
 }
 
+TEST(LinksRound, TellsARingAlsoLaidOnItsSideFromARowWhoseFramesOverlapTheNextButOne)
+{
+    const Camera frame{.width = 400, .height = 300, .hfov = 40};
+    const auto goesRound = [&](std::vector<Camera> cameras, bool onItsSide) {
+        Shoot shoot(std::move(cameras));
+        for (int i = 0; i < shoot.images.size(); ++i) {
+            const Camera& camera = shoot.cameras[i];
+            // On its side, as an alignment that has not been levelled may lay it: the row goes over the zenith.
+            shoot.images[i]->projection.orientation = {
+                .yaw = onItsSide ? 90 : camera.yaw, .pitch = onItsSide ? camera.yaw : 0, .fov = camera.hfov};
+        }
+        EXPECT_FALSE(linksCloseNoLoop(shoot.match.getPairsList()));
+        return linksGoRoundTheirRow(shoot.images, shoot.match.getPairsList());
+    };
+    for (const bool onItsSide : {false, true}) {
+        SCOPED_TRACE(onItsSide ? "on its side" : "level");
+        EXPECT_TRUE(goesRound(test::row(frame, 24, 15), onItsSide)) << "a ring";
+        EXPECT_FALSE(goesRound(test::row(frame, 6, 15), onItsSide)) << "an open row";
+        EXPECT_FALSE(goesRound(test::row(frame, 22, 15), onItsSide)) << "a ring with two frames left out";
+    }
+}
+
 TEST(FocalRatios, FindsTheFocalLengthsOfAZoomFromThePicturesAlone)
 {
     // Every other shot at a focal length 1.6 times as long, and one looking up that overlaps none of the others.
