@@ -137,7 +137,17 @@ std::vector<MatchingImgPair*> ImageAdjustment::pairsOnNearObjects(const ImagePai
         ImagePairsList alone;
         alone.push_back(pair);
         const std::vector<int> both{std::min(first, second), std::max(first, second)};
-        const std::unique_ptr<MinimizePanoFeaturesTask> held = solve(both, alone, {.final = true}, heldLenses, nullptr);
+        // A held lens keeps the length that its files name. Where they name none, it keeps the one that the alignment
+        // of all gave it: held at none, the pair's points missed so far that every pair of a ring seemed to tell a
+        // length of its own, and the one whose narrow overlap called for a longer one by chance was outvoted.
+        std::vector<lensImageGroup> holding = heldLenses;
+        for (const int image : both) {
+            lensImageGroup& lens = holding[size_t(images[image]->stitchParams.alignGroup)];
+            if (!(lens.namedFocalLength > 0))
+                lens.namedFocalLength =
+                    focalOf(images, image) / lens.pixelScaleOf(image, images[image]->fullImage->dimension());
+        }
+        const std::unique_ptr<MinimizePanoFeaturesTask> held = solve(both, alone, {.final = true}, holding, nullptr);
         const std::unique_ptr<MinimizePanoFeaturesTask> fitted = solve(both, alone, {.final = true}, lenses, nullptr);
         fits.push_back(fitsOf(fitted->pixelErrors(), held->pixelErrors()));
         lengthsFreed.push_back(images[first]->stitchParams.alignGroup == images[second]->stitchParams.alignGroup ? 1

@@ -262,6 +262,36 @@ TEST(BundleAdjustment, ARingOfALongLensThatNothingNamesGoesRoundOnce)
     }
 }
 
+TEST(BundleAdjustment, AShakenRingOfALongLensThatNothingNamesKeepsEveryPairOfItsFarScene)
+{
+    // 26 frames 24 degrees wide, as through an 85 mm lens held by hand, each turned up to a few degrees off its place,
+    // nothing near. Alone, the narrow overlaps call for lengths some percent apart by chance. Where the files named no
+    // length, each pair was compared with a fit that held the lens at none, so that every one seemed to tell a length
+    // of its own, and the one that called for the longest was taken for a near object: the ring opened there and came
+    // out torn by 141 degrees.
+    for (const unsigned seed : {9u, 19u, 27u}) {
+        SCOPED_TRACE(seed);
+        std::mt19937 shake(seed);
+        std::normal_distribution degrees(0.0, 1.0);
+        std::vector<Camera> cameras =
+            test::row({.width = 900, .height = 600, .hfov = 24, .distortion = 0.03}, 26, 360.0 / 26);
+        for (Camera& camera : cameras) {
+            camera.yaw += degrees(shake);
+            camera.pitch += degrees(shake);
+            camera.roll += degrees(shake);
+        }
+        Shoot shoot(cameras, 0.47);
+        const int links = shoot.match.getPairsList().size();
+        shoot.align({.checkLinks = true, .cleanControlPoints = true});
+
+        EXPECT_EQ(shoot.match.getPairsList().size(), links);
+        for (const MatchingImgPair* pair : shoot.match.getPairsList()) {
+            EXPECT_EQ(pair->standing, LinkStanding::placing) << pair->image1 << "-" << pair->image2;
+        }
+        EXPECT_LT(shoot.worstAngleError(), 0.1);
+    }
+}
+
 TEST(BundleAdjustment, ARingThatTurnsTwiceKeepsItsFirstAlignmentWhereGoingRoundOnceFails)
 {
     // 24 shots 30 degrees apart, round twice, only neighbours linked, as where the scene changed between the turns.
