@@ -132,6 +132,11 @@ private:
     /// found them close a loop and go round (see linksGoRoundTheirRow()), as those of a ring do, no grid places them
     /// and no pair is outvoted.
     bool alongPlainRing(const VxMatching::ImagePairsList& pairs) const;
+    /// Aligns the images once more as bundleAdjustMain() did the first time: each image's projection back at its start
+    /// in `starts`, by image number, and the pairs back to `links`, then fitted with `options`.
+    void alignAgainFromStarts(VxMatching::ImagePairsList& pairs, VxMatching::ImageMatch& match,
+                              const BundleOptions& options, const std::vector<VxMatching::MatchingImgPair>& links,
+                              const std::vector<tImageProjection>& starts);
     /// After bundleAdjustMain() from `links` and `starts`, the pairs and the images' projections as they were: where
     /// alongPlainRing(), aligns them again from there with the lenses' centres kept (see
     /// BundleOptions::keepCentresAlongOneRow), and keeps that alignment where it places every image with every pair

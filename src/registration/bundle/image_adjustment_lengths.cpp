@@ -57,12 +57,9 @@ void ImageAdjustment::refitWhereLengthRanOff(ImagePairsList& pairs, ImageMatch& 
     const std::vector<int> placed = pairs.imageIndices();
     const std::vector<double> firstMisses = pointMissesOf(links, placed);
     const RowLengthDoubt firstDoubt = openRowLengthDoubt(pairs);
-    for (int number = 0; number < images.size(); ++number)
-        images[number]->projection = starts[size_t(number)];
-    restoreLinks(pairs, match, links);
     BundleOptions kept = options;
     kept.keepBendWhileAdding = true;
-    bundleAdjustMain(pairs, match, kept);
+    alignAgainFromStarts(pairs, match, kept, links, starts);
     // Along an open row whose points did not tell the length that ran off, as through a long lens with a strong
     // barrel, the second alignment found it within some tenths, told to a hundredth, but missed the points that it
     // kept by 0.5-0.7 times as much; judged as where a row is aligned again with one plain bend, it stands.

@@ -193,6 +193,16 @@ bool ImageAdjustment::alongPlainRing(const ImagePairsList& pairs) const
            });
 }
 
+void ImageAdjustment::alignAgainFromStarts(ImagePairsList& pairs, ImageMatch& match, const BundleOptions& options,
+                                           const std::vector<MatchingImgPair>& links,
+                                           const std::vector<tImageProjection>& starts)
+{
+    for (int number = 0; number < images.size(); ++number)
+        images[number]->projection = starts[size_t(number)];
+    restoreLinks(pairs, match, links);
+    bundleAdjustMain(pairs, match, options);
+}
+
 void ImageAdjustment::alignPlainRingAgain(ImagePairsList& pairs, ImageMatch& match, const BundleOptions& options,
                                           const std::vector<MatchingImgPair>& links,
                                           const std::vector<tImageProjection>& starts)
@@ -207,12 +217,9 @@ void ImageAdjustment::alignPlainRingAgain(ImagePairsList& pairs, ImageMatch& mat
     // settled with the shift fitted, and the first alignment stands.
     const Alignment first = alignmentOf(pairs, match);
     const int firstTurns = loopTurns(images, pairs);
-    for (int number = 0; number < images.size(); ++number)
-        images[number]->projection = starts[size_t(number)];
-    restoreLinks(pairs, match, links);
     BundleOptions kept = options;
     kept.keepCentresAlongOneRow = true;
-    bundleAdjustMain(pairs, match, kept);
+    alignAgainFromStarts(pairs, match, kept, links, starts);
     constexpr double worseError = 1.5;
     const bool stands = int(pairs.imageIndices().size()) >= first.placed && pairs.size() >= std::ssize(first.links) &&
                         alongPlainRing(pairs) && loopTurns(images, pairs) == firstTurns &&
