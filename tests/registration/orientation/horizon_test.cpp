@@ -141,6 +141,9 @@ TEST(Horizon, ARingOfOneAxisIsLaidOnItsSideOnlyWhereTiltingCannotExplainIt)
         {"square fisheyes all round", {.width = 40, .height = 40, .roll = 90, .hfov = 190}, 4, 90, true, 90},
         {"fisheyes half round", {.width = 40, .height = 30, .roll = -90, .hfov = 190}, 4, 60, true, 90},
         {"fisheyes round a third", {.width = 40, .height = 30, .roll = 90, .hfov = 190}, 3, 60, true, 90},
+        // Read upright, these tilt from the nadir through the horizon to the zenith at one heading.
+        {"three whole circles a quarter apart", {.width = 40, .height = 40, .roll = 90, .hfov = 190}, 3, 90, true, 90},
+        {"three whole circles 80 apart", {.width = 40, .height = 40, .roll = -90, .hfov = 190}, 3, 80, true, 90},
         {"landscape frames all round", {.width = 40, .height = 30, .roll = 90}, 12, 30, false, 90},
         {"landscape frames over half round", {.width = 40, .height = 30, .roll = -90}, 8, 30, false, 90},
         {"level fisheyes all round", {.width = 40, .height = 40, .hfov = 190}, 4, 90, true, 0},
