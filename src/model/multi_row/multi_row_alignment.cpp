@@ -406,9 +406,12 @@ double PanoramaMultiRow::initImageGroups(std::vector<lensImageGroup>& groups, bo
     }
     // A fisheye's files say less about its length than its image circle does, and a length that the points found for
     // an image alone is theirs, not the files'; an image refiled under the length of others is held as their files
-    // hold them. Where the files give none, a length that the user gives stands for theirs.
-    const bool givenAlone = config.focalMode == FocalMode::estimated && found && lengths.size() == 1;
-    const bool named = ((config.useExif && !found && lengths.front().focalLength > 0) || givenAlone) &&
+    // hold them. Where the files give none, a length that the user gives stands for theirs: the first lens's, and
+    // where the pictures show several, each other's at the ratio they show to it, as tags of a zoom would. Left free,
+    // the others ran off along a row whose overlaps hardly tell a length, and the first with them, past its range:
+    // a strong barrel scales the overlaps unlike, so that the pictures of one lens seem to show several.
+    const bool givenForThePictures = config.focalMode == FocalMode::estimated && found;
+    const bool named = ((config.useExif && !found && lengths.front().focalLength > 0) || givenForThePictures) &&
                        std::ranges::all_of(refiledImages, &VxRegistration::Refiling::ofOthers) &&
                        !isFisheye(lensType());
     // The preset is the length that the first image's file gives, or the one fitted to its lens when refining; where

@@ -944,19 +944,34 @@ TEST(Stitching, AFixedFocalLengthHoldsInTheFirstAdjustment)
 
 TEST(Stitching, ALengthTheUserGivesHoldsARowOfThinOverlapsWhoseFilesGiveNone)
 {
-    // Overlaps of 7 degrees, a seventh of the frame, with no focal length in the files.
+    // Overlaps of 7 degrees, a seventh of the frame, with no focal length in the files. Where the pictures show a
+    // second length, as of a zoom moved along the row or of a strong barrel that scales the overlaps unlike, the given
+    // length is the first frame's, and the others keep the ratio that the pictures show to it.
     const Camera frame{.width = 600, .height = 450, .hfov = 50};
-    const std::vector<Camera> cameras = row(frame, 5, 43);
-    const SceneProject scene(Step::imagesLoaded, cameras);
-    _panoconfig& config = scene.engine.options.config;
-    config.focalMode = FocalMode::estimated;
-    // The length that gives the frame's diagonal the view of the 35 mm film's.
-    config.presetFocalLength = frame.focalDistance() * std::hypot(36, 24) / std::hypot(frame.width, frame.height);
-    config.focalTolerance = 15;
-    scene.engine.StitchMultirow();
-    ASSERT_EQ(scene.engine.connectedImages.size(), cameras.size());
-    EXPECT_NEAR(config.focalLength, config.presetFocalLength, 0.002 * config.presetFocalLength);
-    EXPECT_LT(alignmentError(scene.engine, cameras), 0.1);
+    const auto zoomedAlong = [&] {
+        std::vector<Camera> cameras = row(frame, 5, 43);
+        for (size_t i = 3; i < cameras.size(); ++i)
+            cameras[i].hfov = 58;
+        cameras[3].yaw -= 2;
+        cameras[4].yaw -= 4;
+        return cameras;
+    };
+    const struct {
+        const char* shooting;
+        std::vector<Camera> cameras;
+    } shootings[] = {{"one length", row(frame, 5, 43)}, {"a zoom moved along the row", zoomedAlong()}};
+    for (const auto& [shooting, cameras] : shootings) {
+        const SceneProject scene(Step::imagesLoaded, cameras);
+        _panoconfig& config = scene.engine.options.config;
+        config.focalMode = FocalMode::estimated;
+        // The length that gives the frame's diagonal the view of the 35 mm film's.
+        config.presetFocalLength = frame.focalDistance() * std::hypot(36, 24) / std::hypot(frame.width, frame.height);
+        config.focalTolerance = 15;
+        scene.engine.StitchMultirow();
+        ASSERT_EQ(scene.engine.connectedImages.size(), cameras.size()) << shooting;
+        EXPECT_NEAR(config.focalLength, config.presetFocalLength, 0.002 * config.presetFocalLength) << shooting;
+        EXPECT_LT(alignmentError(scene.engine, cameras), 0.1) << shooting;
+    }
 }
 
 TEST(Stitching, ALengthTheUserGivesMakesTheExposuresOfOneViewPhotographs)
