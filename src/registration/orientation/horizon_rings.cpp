@@ -15,36 +15,20 @@ std::optional<HorizonSearch::Ring> HorizonSearch::ringAbout(const tvec3<double>&
     std::vector<double> yaws;
     double farthest = 0;
     int atPoles = 0;
-    bool atZenith = false, atNadir = false;
     for (const InputImage* image : images_) {
-        const double signedPitch = image->projection.orientation.pitch;
-        const double pitch = std::abs(signedPitch);
+        const double pitch = std::abs(image->projection.orientation.pitch);
         if (pitch <= nearHorizon) {
             yaws.push_back(image->projection.orientation.yaw);
             farthest = std::max(farthest, pitch);
-        } else if (pitch >= 90 - nearPole) {
-            ++atPoles;
-            (signedPitch > 0 ? atZenith : atNadir) = true;
+        } else {
+            atPoles += pitch >= 90 - nearPole;
         }
     }
     setOrientations(images_, saved);
     if (yaws.empty() || yaws.size() + size_t(atPoles) < images_.size())
         return std::nullopt;
 
-    return Ring{360 - widestGap(yaws) > turn, farthest, atPoles, atZenith && atNadir};
-}
-
-bool HorizonSearch::fromHorizonToBothPoles(const tvec3<double>& up) const
-{
-    const std::optional<Ring> ring = ringAbout(up, 0);
-    return ring && ring->atBothPoles;
-}
-
-bool HorizonSearch::allAlongHorizon(const tvec3<double>& up) const
-{
-    constexpr double alongHorizon = 15; // a rig's mounting and the alignment's own error
-    const std::optional<Ring> ring = ringAbout(up, 0);
-    return ring && ring->atPoles == 0 && ring->farthest <= alongHorizon;
+    return Ring{360 - widestGap(yaws) > turn, farthest, atPoles};
 }
 
 bool HorizonSearch::viewsCircleHorizon(const tvec3<double>& up, double turn) const
@@ -113,13 +97,7 @@ RingReading HorizonSearch::readRing(UpCandidate& best) const
         !viewsCircleHorizon(best.direction, longestTilt) && viewsCircleHorizon(quarter.direction, longestTilt);
     const bool fisheyesHalfway =
         heldForReach && tiltApartHalfway(best.direction) && viewsCircleHorizon(quarter.direction, 0);
-    // Read upright, three frames a quarter turn apart along a row held on its side look at the nadir, the horizon and
-    // the zenith, all at one heading, and nothing but their order tells them from such a column. A whole circle that
-    // looks along the horizon already sees from pole to pole; tilted to both, the others only see behind it, which a
-    // row sees by turning about the vertical, as such frames are shot.
-    const bool wholeCirclesPoleToPole = images_.size() > 2 && allCircularFisheyes() && !cutAtTopAndBottom() &&
-                                        fromHorizonToBothPoles(best.direction) && allAlongHorizon(quarter.direction);
-    if (pastTilting || fisheyesHalfway || wholeCirclesPoleToPole) {
+    if (pastTilting || fisheyesHalfway) {
         best = quarter;
         return RingReading::onItsSide;
     }

@@ -137,7 +137,6 @@ private:
         bool circles = false;
         double farthest = 0;
         int atPoles = 0;
-        bool atBothPoles = false; ///< some of them look at the zenith and some at the nadir
     };
 
     /// Nothing where a view lies between the horizon and a pole.
@@ -173,19 +172,8 @@ private:
     /// half the time. So only three of them or more are read so, and a pair stays upright, as does a pair of whole
     /// circles, which see as far every way, so that nothing in them tells that the camera was turned. A rig that adds
     /// lenses for the poles to a ring is the same rig whichever way round the ring's cameras were held, as the lenses
-    /// at the poles show no horizon to hold them by: it stays upright, and that is a guess. Three whole circles or more
-    /// that the upright reading tilts from a view along the horizon to both poles, and the turned one lays all along
-    /// the horizon, are a row on its side: the view along the horizon sees both poles already, and one tilted to each
-    /// of them at its heading only looks back over itself, where a row turned about the vertical looks round.
+    /// at the poles show no horizon to hold them by: it stays upright, and that is a guess.
     RingReading readRing(UpCandidate& best) const;
-
-    /// Whether, with `up` made vertical, some of the images look along the horizon and all others at the zenith or
-    /// the nadir, at both of them.
-    bool fromHorizonToBothPoles(const tvec3<double>& up) const;
-
-    /// Whether, with `up` made vertical, every image looks along the horizon, within a rig's mounting and the
-    /// alignment's own error.
-    bool allAlongHorizon(const tvec3<double>& up) const;
 
     // Rows and the roll they share (horizon_rows.cpp).
 

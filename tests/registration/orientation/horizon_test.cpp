@@ -141,9 +141,6 @@ TEST(Horizon, ARingOfOneAxisIsLaidOnItsSideOnlyWhereTiltingCannotExplainIt)
         {"square fisheyes all round", {.width = 40, .height = 40, .roll = 90, .hfov = 190}, 4, 90, true, 90},
         {"fisheyes half round", {.width = 40, .height = 30, .roll = -90, .hfov = 190}, 4, 60, true, 90},
         {"fisheyes round a third", {.width = 40, .height = 30, .roll = 90, .hfov = 190}, 3, 60, true, 90},
-        // Read upright, these tilt from the nadir through the horizon to the zenith at one heading.
-        {"three whole circles a quarter apart", {.width = 40, .height = 40, .roll = 90, .hfov = 190}, 3, 90, true, 90},
-        {"three whole circles 80 apart", {.width = 40, .height = 40, .roll = -90, .hfov = 190}, 3, 80, true, 90},
         {"landscape frames all round", {.width = 40, .height = 30, .roll = 90}, 12, 30, false, 90},
         {"landscape frames over half round", {.width = 40, .height = 30, .roll = -90}, 8, 30, false, 90},
         {"level fisheyes all round", {.width = 40, .height = 40, .hfov = 190}, 4, 90, true, 0},
@@ -160,6 +157,10 @@ TEST(Horizon, ARingOfOneAxisIsLaidOnItsSideOnlyWhereTiltingCannotExplainIt)
         {"three cut circles a sixth apart", fisheyeOnSide, 3, 60, true, 90, 0, /*circle=*/1.3},
         // A whole circle sees as far either way, so the camera had no reason to be on its side.
         {"whole circles a sixth round", fisheyeOnSide, 2, 60, true, 0, 0, /*circle=*/0.95},
+        // From the nadir through the horizon to the zenith at one heading, three whole circles are a column shot
+        // upright as well as a row shot on its side, either way round; they stay the column.
+        {"three whole circles a quarter apart", {.width = 40, .height = 40, .roll = 90, .hfov = 190}, 3, 90, true, 0},
+        {"three whole circles 80 apart", {.width = 40, .height = 40, .roll = -90, .hfov = 190}, 3, 80, true, 0},
         {"column", {.width = 40, .height = 30, .roll = -90}, 3, 30, false, 0, 0.1},
         {"pair above one another", {.width = 40, .height = 30, .roll = -90}, 2, 20, false, 0},
         {"pair not quite above one another", {.width = 40, .height = 30, .roll = -90}, 2, 20, false, 0, 0.3},
