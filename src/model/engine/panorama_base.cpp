@@ -176,18 +176,16 @@ uint32_t PanoramaBase::getPixelCount() const
 
 bool PanoramaBase::checkForEqualFocalLengths() const
 {
-    const std::span<InputImage* const> named = photographs();
-    for (const InputImage* image : named)
-        if (double length = 0; !image->metadata.exif || !image->metadata.exif->getFocalLength(&length))
-            return true;
     // Compared as the images are grouped by them: the millimetres of two bodies with unlike sensors may lie close
-    // where their fields of view do not.
-    const std::vector<double> lengths = namedFocalLengths(named);
+    // where their fields of view do not. A frame whose file names no length tells nothing against the others, which
+    // still show a zoom turned between them.
+    std::vector<double> lengths = namedFocalLengths(photographs());
+    std::erase_if(lengths, [](double length) { return !(length > 0); });
 
     const double sum = std::accumulate(lengths.begin(), lengths.end(), 0.0);
-    if (sum < 0.001)
+    if (lengths.size() < 2 || sum < 0.001)
         return true;
-    const double mean = sum / double(named.size());
+    const double mean = sum / double(lengths.size());
     return std::ranges::all_of(lengths, [mean](double length) { return length / mean >= 0.9 && length / mean <= 1.1; });
 }
 

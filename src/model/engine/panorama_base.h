@@ -121,7 +121,8 @@ public:
     /// Takes the camera of the metadata afresh from the first image, as taken through the lens type of the settings.
     void identifyCamera();
     /// False when the focal length of one of the photographs() is more than a tenth off their mean, in 35 mm
-    /// equivalents where every file gives one (as namedFocalLengths()). True where a file names none.
+    /// equivalents where every file gives one (as namedFocalLengths()). The photographs whose files name none are left
+    /// out of the comparison; true where fewer than two name one.
     bool checkForEqualFocalLengths() const;
     /// Of all work images together.
     uint32_t getPixelCount() const;

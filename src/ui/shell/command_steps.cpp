@@ -73,9 +73,13 @@ QString imageFileNamesByCheckedFocalLength(const PanoramaBase& panorama, const Q
     if (panorama.status.processingStep > ProcessingStep::imagesLoaded)
         return imageFileNamesByFocalLength(panorama, focalLengthGroups(panorama.photographs()), " mm");
     const WaitCursor waitCursor;
-    const singlerow::CheckedFocalLengths checked = singlerow::focalLengthsChecked(panorama.photographs());
+    singlerow::CheckedFocalLengths checked = singlerow::focalLengthsChecked(panorama.photographs());
     if (checked.groups.size() < 2)
         return {};
+    // A file that names no length has none to be contradicted: the pictures only show where it belongs.
+    const std::vector<double> named = namedFocalLengths(panorama.photographs());
+    std::erase_if(checked.refiled,
+                  [&](const VxRegistration::Refiling& refiling) { return !(named[size_t(refiling.image)] > 0); });
     return imageFileNamesByFocalLength(panorama, checked.groups, " mm", checked.refiled, fileGives);
 }
 

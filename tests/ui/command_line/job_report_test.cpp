@@ -499,6 +499,12 @@ TEST_F(JobReport, LeavesTheUnequalFocalLengthsOfARowUnsaidWhereTheProjectKeepsTh
     EXPECT_EQ(unequalFocalLengthsLine(row.engine).toStdString(),
               "Warning: the images have unequal focal lengths (28 mm: photo0.png, photo2.png; 45 mm: photo1.png), but "
               "a single row aligns them through one lens; the panorama mode (-mm) gives each its own");
+    // A file that names no length leaves the others to tell theirs; the frame goes with the first lens.
+    std::unique_ptr<ExifInfo> tagged = std::exchange(row.engine.images[2]->metadata.exif, nullptr);
+    EXPECT_EQ(unequalFocalLengthsLine(row.engine).toStdString(),
+              "Warning: the images have unequal focal lengths (28 mm: photo0.png, photo2.png; 45 mm: photo1.png), but "
+              "a single row aligns them through one lens; the panorama mode (-mm) gives each its own");
+    row.engine.images[2]->metadata.exif = std::move(tagged);
     // The answer that the window saves with the project: the user chose the single row.
     row.config.focalLengthWarningDone = true;
     EXPECT_EQ(unequalFocalLengthsLine(row.engine), "");

@@ -174,6 +174,30 @@ TEST(StitchQuestions, OnlyASingleRowThatAlignsThroughOneLensAsksAboutUnequalFoca
     EXPECT_EQ(answerUnasked(scene.engine), FocalLengthsAnswer::stitch);
 }
 
+TEST(StitchQuestions, ARowAsksAboutTheUnequalLengthsOfItsFilesThoughAFileNamesNone)
+{
+    const WindowServices services;
+    // The last frame, of the long lens, lost its tags on the way; the pictures show where it belongs.
+    RowProject zoom(zoomRow(4, {28, 45}));
+    ASSERT_TRUE(zoom.load());
+    tagFocalLengths(zoom.engine, {28, 45, 28, 45});
+    zoom.engine.images[3]->metadata.exif = std::make_unique<ExifInfo>(cameraTags("Test", "Test", 0, 0));
+    const NextModal<QMessageBox> cancel([](QMessageBox& box) {
+        EXPECT_TRUE(box.text().contains("(28 mm: photo0.png, photo2.png; 45 mm: photo1.png, photo3.png)"))
+            << box.text().toStdString();
+        box.reject();
+    });
+    EXPECT_EQ(EqualFocalLengthCheck(zoom.engine), FocalLengthsAnswer::cancel);
+
+    // One length named, the others none: nothing to compare it with.
+    RowProject row(zoomRow(3, {28}));
+    ASSERT_TRUE(row.load());
+    tagFocalLengths(row.engine, {28, 28, 28});
+    for (const int untagged : {1, 2})
+        row.engine.images[untagged]->metadata.exif = std::make_unique<ExifInfo>(cameraTags("Test", "Test", 0, 0));
+    EXPECT_EQ(answerUnasked(row.engine), FocalLengthsAnswer::stitch);
+}
+
 TEST(StitchQuestions, ARowNamesItsImagesByTheFocalLengthsThatThePicturesShowWhereTheyContradictATag)
 {
     const WindowServices services;
