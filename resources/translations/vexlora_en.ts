@@ -6540,6 +6540,14 @@ or whether the focal length or lens correction must be changed under &quot;Param
         <translation>The images show a dark rim like the image circle of a circular fisheye, but at the focal length that their overlaps show, %1 mm, it spans less than that of any fisheye. They were therefore aligned through an ordinary lens (%2). The circular fisheye can be chosen under “Panorama › Edit › Change Parameters/Focal Length...”; “OK” then aligns the images through it again.</translation>
     </message>
     <message>
+        <source>Die Passpunkte dieser sich überlappenden Bilder stehen im Widerspruch zu allen anderen, wie auf einem Gegenstand nahe der Kamera. Nur die anderen platzieren sie daher, und ihre Naht kann eine Stufe zeigen: %1.</source>
+        <translation>The control points of these overlapping images are at odds with all the others, as on an object near the camera. Only the others therefore place them, and their seam may show a step: %1.</translation>
+    </message>
+    <message>
+        <source>Diese sich überlappenden Bilder haben Punkte auf Dingen in zwei Entfernungen gemeinsam, und die anderen konnten nicht zeigen, welche davon die ferne Szene sind. Ihre Naht kann daher eine Stufe zeigen: %1.</source>
+        <translation>These overlapping images share points on things at two distances, and the others could not tell which of them is the far scene. Their seam may therefore show a step: %1.</translation>
+    </message>
+    <message>
         <source>Die Bilder reichen fast ganz herum, lassen aber eine Lücke von %1, die kein Bild zeigt. Wurden sie ganz herum aufgenommen, konnte die Ausrichtung den Ring nicht schließen.</source>
         <translation>The images go nearly all the way round but leave a gap of %1 that no image shows. If they were shot all the way round, the alignment could not close the ring.</translation>
     </message>

@@ -6540,6 +6540,14 @@ ou s&apos;il faut modifier la focale ou la correction de l&apos;objectif sous «
         <translation>Les images montrent un bord sombre comme le cercle image d&apos;un fisheye circulaire, mais à la focale que montrent leurs recouvrements, %1 mm, il couvre moins que celui de tout fisheye. Elles ont donc été alignées à travers un objectif ordinaire (%2). Le fisheye circulaire peut être choisi sous « Panorama › Édition › Modifier les paramètres/la focale... » ; « OK » aligne alors de nouveau les images avec lui.</translation>
     </message>
     <message>
+        <source>Die Passpunkte dieser sich überlappenden Bilder stehen im Widerspruch zu allen anderen, wie auf einem Gegenstand nahe der Kamera. Nur die anderen platzieren sie daher, und ihre Naht kann eine Stufe zeigen: %1.</source>
+        <translation>Les points de contrôle de ces images qui se chevauchent contredisent tous les autres, comme sur un objet proche de l’appareil. Seuls les autres les placent donc, et leur raccord peut montrer un décalage : %1.</translation>
+    </message>
+    <message>
+        <source>Diese sich überlappenden Bilder haben Punkte auf Dingen in zwei Entfernungen gemeinsam, und die anderen konnten nicht zeigen, welche davon die ferne Szene sind. Ihre Naht kann daher eine Stufe zeigen: %1.</source>
+        <translation>Ces images qui se chevauchent ont en commun des points sur des objets à deux distances, et les autres n’ont pas pu montrer lesquels sont la scène lointaine. Leur raccord peut donc montrer un décalage : %1.</translation>
+    </message>
+    <message>
         <source>Die Bilder reichen fast ganz herum, lassen aber eine Lücke von %1, die kein Bild zeigt. Wurden sie ganz herum aufgenommen, konnte die Ausrichtung den Ring nicht schließen.</source>
         <translation>Les images font presque tout le tour mais laissent un vide de %1 qu&apos;aucune image ne montre. Si elles ont été prises sur tout le tour, l&apos;alignement n&apos;a pas pu fermer l&apos;anneau.</translation>
     </message>

@@ -5,6 +5,7 @@
 #include "model/multi_row/ring_gap.h"
 #include "model/single_row/alignment/focal_estimation.h"
 #include "model/single_row/panorama_single_row.h"
+#include "registration/matching/matching_img_pair.h"
 #include "ui/services/messages.h"
 #include "ui/shell/command_steps.h"
 #include "ui/shell/main_window.h"
@@ -229,10 +230,35 @@ QString ringGapsText(const PanoramaMultiRow& panorama)
                       "schließen."));
 }
 
+QString pairsInDoubtText(const PanoramaMultiRow& panorama)
+{
+    using VxMatching::LinkStanding;
+    const std::pair<LinkStanding, const char*> reasons[] = {
+        {LinkStanding::outvoted,
+         QT_TRANSLATE_NOOP("VexloraQT", "Die Passpunkte dieser sich überlappenden Bilder stehen im Widerspruch zu "
+                                        "allen anderen, wie auf einem Gegenstand nahe der Kamera. Nur die anderen "
+                                        "platzieren sie daher, und ihre Naht kann eine Stufe zeigen: %1.")},
+        {LinkStanding::undecided,
+         QT_TRANSLATE_NOOP("VexloraQT", "Diese sich überlappenden Bilder haben Punkte auf Dingen in zwei "
+                                        "Entfernungen gemeinsam, und die anderen konnten nicht zeigen, welche davon "
+                                        "die ferne Szene sind. Ihre Naht kann daher eine Stufe zeigen: %1.")},
+    };
+    QStringList paragraphs;
+    for (const auto& [standing, text] : reasons) {
+        QStringList pairs;
+        for (const VxMatching::MatchingImgPair* pair : panorama.getPairsList())
+            if (pair->standing == standing)
+                pairs << imageFileNamesTogether(panorama, {pair->image1, pair->image2});
+        if (!pairs.isEmpty())
+            paragraphs << VexloraQT::tr(text).arg(joinedList(pairs));
+    }
+    return paragraphs.join("\n\n");
+}
+
 QString tellAlignmentFound(const PanoramaMultiRow& panorama, const QString& toldBefore)
 {
     QStringList found;
-    for (const QString& paragraph : {lensesFoundText(panorama), ringGapsText(panorama)})
+    for (const QString& paragraph : {lensesFoundText(panorama), ringGapsText(panorama), pairsInDoubtText(panorama)})
         if (!paragraph.isEmpty())
             found << paragraph;
     QString text = found.join("\n\n");

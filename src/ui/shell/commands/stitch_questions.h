@@ -53,8 +53,13 @@ QString lensesFoundText(const vlx::PanoramaMultiRow& panorama);
 /// (vlx::ringGaps()), says so, naming the images beside each gap. Empty where there is none.
 QString ringGapsText(const vlx::PanoramaMultiRow& panorama);
 
-/// Shows lensesFoundText() and ringGapsText() where they are neither empty nor `toldBefore`, what an earlier pass of
-/// the same alignment showed; where nobody is there to read it, it goes to standard error. Returns that text.
+/// Names the overlapping images of `panorama` whose own control points the alignment could not go by, as where they
+/// lie on an object near the camera, one paragraph for each reason. Empty where there are none.
+QString pairsInDoubtText(const vlx::PanoramaMultiRow& panorama);
+
+/// Shows lensesFoundText(), ringGapsText() and pairsInDoubtText() where they are neither empty nor `toldBefore`, what
+/// an earlier pass of the same alignment showed; where nobody is there to read it, it goes to standard error. Returns
+/// that text.
 QString tellAlignmentFound(const vlx::PanoramaMultiRow& panorama, const QString& toldBefore);
 
 /// False when a single image is to be stitched for the first time and the user thinks better of it.

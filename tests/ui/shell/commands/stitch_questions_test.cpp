@@ -115,6 +115,33 @@ TEST(StitchQuestions, AnAlignmentTellsTheLensesThatItDecidedOnAndNamesTheirFiles
     EXPECT_EQ(lensesFoundText(engine), oneFound);
 }
 
+TEST(StitchQuestions, AnAlignmentNamesThePairsWhosePointsItCouldNotGoBy)
+{
+    const SceneProject scene(ProcessingStep::exposureCorrected, row({.width = 400, .height = 300, .hfov = 70}, 8, 45));
+    PanoramaMultiRow& engine = scene.engine;
+    EXPECT_EQ(pairsInDoubtText(engine), "");
+
+    using VxMatching::LinkStanding;
+    engine.imageMatch.getMatchingPair(2, 3)->standing = LinkStanding::undecided;
+    engine.imageMatch.getMatchingPair(5, 6)->standing = LinkStanding::outvoted;
+    engine.imageMatch.getMatchingPair(0, 7)->standing = LinkStanding::undecided;
+    const std::string outvoted = "Die Passpunkte dieser sich überlappenden Bilder stehen im Widerspruch zu allen "
+                                 "anderen, wie auf einem Gegenstand nahe der Kamera. Nur die anderen platzieren sie "
+                                 "daher, und ihre Naht kann eine Stufe zeigen: photo5.png und photo6.png.";
+    const std::string undecided = "Diese sich überlappenden Bilder haben Punkte auf Dingen in zwei Entfernungen "
+                                  "gemeinsam, und die anderen konnten nicht zeigen, welche davon die ferne Szene "
+                                  "sind. Ihre Naht kann daher eine Stufe zeigen: photo0.png und photo7.png; photo2.png "
+                                  "und photo3.png.";
+    EXPECT_EQ(pairsInDoubtText(engine).toStdString(), outvoted + "\n\n" + undecided);
+    // The window's user reads it with what the alignment found of the lenses and gaps.
+    const WindowServices services;
+    const NextModal<QMessageBox> read([&](QMessageBox& box) {
+        EXPECT_EQ(box.text().toStdString(), outvoted + "\n\n" + undecided);
+        box.accept();
+    });
+    tellAlignmentFound(engine, {});
+}
+
 TEST(StitchQuestions, OnlyASingleRowThatAlignsThroughOneLensAsksAboutUnequalFocalLengths)
 {
     const WindowServices services;
