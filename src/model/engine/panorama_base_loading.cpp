@@ -22,6 +22,7 @@
 #include <algorithm>
 #include <cmath>
 #include <latch>
+#include <numeric>
 #include <optional>
 
 namespace vlx {
@@ -422,7 +423,15 @@ void PanoramaBase::assignDateIndex()
 
     const auto dateOf = [](const InputImage* image) { return creationDate(image->metadata.exif.get()); };
     std::vector<InputImage*> sorted(images.begin(), images.end());
-    if (std::ranges::none_of(images, &std::string::empty, dateOf))
+    // Frames of one second, as a burst or a bracket takes them, keep the order of their sub-seconds where every file
+    // gives a time that reads as one.
+    if (const std::vector<int> moments = momentsShot({images.begin(), images.end()}); !moments.empty()) {
+        std::vector<size_t> order(moments.size());
+        std::iota(order.begin(), order.end(), size_t{0});
+        std::ranges::stable_sort(order, {}, [&](size_t i) { return moments[i]; });
+        for (size_t rank = 0; rank < order.size(); ++rank)
+            sorted[rank] = images[int(order[rank])];
+    } else if (std::ranges::none_of(images, &std::string::empty, dateOf))
         std::ranges::stable_sort(sorted, {}, dateOf);
     else
         std::ranges::stable_sort(sorted, {}, [](InputImage* image) { return image->fullImage->reader().filename(); });

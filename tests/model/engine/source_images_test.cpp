@@ -8,6 +8,7 @@
 #include "formats/host/tiff_bytes.h"
 #include "registration/detection/feature_extraction.h"
 #include "render/rows/render_image.h"
+#include "support/camera_tags.h"
 #include "support/huge_png.h"
 #include "support/resident_peak.h"
 #include "support/scene_project.h"
@@ -507,6 +508,48 @@ TEST(Loading, ImagesAddedAtAFocalLengthNeverAskedAboutClearTheAnswerToStitchUneq
         EXPECT_TRUE(row.options.config.focalLengthWarningDone);
         ASSERT_TRUE(add(millimetres));
         EXPECT_EQ(row.options.config.focalLengthWarningDone, answerKept);
+    }
+}
+
+TEST(Loading, NumbersTheImagesInTheOrderShotDownToTheSubSeconds)
+{
+    struct Time {
+        const char* date;       ///< null for none
+        const char* subSeconds; ///< null for none
+    };
+    struct Case {
+        const char* shooting;
+        std::vector<Time> times;
+        std::vector<int> order;
+    };
+    const Case cases[] = {
+        {"a burst within one second",
+         {{"2026:06:14 10:30:05", "9"}, {"2026:06:14 10:30:05", "1"}, {"2026:06:14 10:30:04", nullptr}},
+         {2, 1, 0}},
+        {"a camera without sub-seconds",
+         {{"2026:06:14 10:30:05", nullptr}, {"2026:06:14 10:30:05", nullptr}, {"2026:06:14 10:30:04", nullptr}},
+         {1, 2, 0}},
+        {"one file without a time",
+         {{"2026:06:14 10:30:05", "9"}, {nullptr, nullptr}, {"2026:06:14 10:30:04", nullptr}},
+         {0, 1, 2}},
+    };
+    const unsigned none[6]{};
+    for (const auto& [shooting, times, order] : cases) {
+        SceneProject scene(Step::imagesLoaded, row({.width = 16, .height = 16}, 3, 10));
+        for (int i = 0; i < scene.engine.images.size(); ++i) {
+            auto exif = std::make_unique<ExifInfo>(cameraTags("Test", "Test", 280, 28));
+            if (const auto [date, subSeconds] = times[size_t(i)]; date) {
+                exif->addExifTag(ExifTag::dateTimeOriginal, "DateTimeOriginal", date, none);
+                if (subSeconds)
+                    exif->addExifTag(ExifTag::subSecTimeOriginal, "SubSecTimeOriginal", subSeconds, none);
+            }
+            scene.engine.images[i]->metadata.exif = std::move(exif);
+        }
+        scene.engine.assignDateIndex();
+        std::vector<int> ranks;
+        for (const InputImage* image : scene.engine.images)
+            ranks.push_back(image->dateIndex);
+        EXPECT_EQ(ranks, order) << shooting;
     }
 }
 

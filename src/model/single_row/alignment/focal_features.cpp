@@ -142,7 +142,9 @@ std::vector<FocalLengthGroup> focalLengthsSeen(std::span<InputImage* const> imag
         return focalLengthGroups(std::vector<double>(images.size(), 1));
     showStatus(QObject::tr("Brennweiten vergleichen..."));
     LensFit fit(images, {0, count - 1});
-    return seenFocalLengthGroups(fit.match(), count);
+    // Files renamed or merged from two cards are not named in the order shot, which a zoom's drift follows.
+    bool drifting = false;
+    return seenFocalLengthGroups(fit.match(), count, drifting, momentsShot(images));
 }
 
 CheckedFocalLengths focalLengthsChecked(std::span<InputImage* const> images)
