@@ -291,6 +291,44 @@ TEST_F(RenderPage, TheOutputNamesOfTheBatchLineUpUnderALongCaption)
 
 using RowRenderPage = ToolFixture;
 
+class TypedWidth : public ToolFixture {
+protected:
+    /// Types each width and leaves the box, then renders: the box shows the width that comes out, the typed one or,
+    /// where the project cannot give that, the nearest it can.
+    void expectRenderedAsShown(const std::vector<int>& widths)
+    {
+        for (const int typed : widths) {
+            SCOPED_TRACE(typed);
+            open(Mode::finish);
+            auto& field = get<QSpinBox>("pixelXEdit");
+            enter("pixelXEdit", typed);
+            emit field.editingFinished();
+            const int shown = field.value();
+            EXPECT_NEAR(shown, typed, 2);
+            click("OkButton");
+            ASSERT_TRUE(engine().renderedImage);
+            EXPECT_EQ(int(engine().renderedImage->width()), shown);
+        }
+    }
+};
+
+TEST_F(TypedWidth, OfARowTheBoxShowsTheWidthThatItsScaledWorkImagesGive)
+{
+    // Photographs above the megapixels of a row's work images, which are scaled down.
+    main->setTask(VexloraQT::singleRowTask);
+    main.import(vlx::test::row({.width = 2400, .height = 1800, .hfov = 60}, 3, 40));
+    ASSERT_LT(row().workScale(), 1);
+    config().presetFocalLength = config().focalLength = 31;
+    ASSERT_TRUE(row().Stitch(/*is360=*/false));
+    expectRenderedAsShown({401, 402, 777});
+}
+
+TEST_F(TypedWidth, OfASphereTheBoxKeepsTheWidthTyped)
+{
+    stitchSphere();
+    expectRenderedAsShown({401, 402, 777});
+}
+
 TEST_F(RowRenderPage, TheBackMenuLeadsIntoTheOverlapToolsOfARow)
 {
     stitchRow();

@@ -96,6 +96,10 @@ void ToolboxRender::setUpSize()
            [this](ProjectView* window, int pixels) { setPixels(window, &tSize::width, pixels); });
     onEdit(ui_->pixelYEdit, valueChanged,
            [this](ProjectView* window, int pixels) { setPixels(window, &tSize::height, pixels); });
+    // What is being typed stays as typed; once the box is left, it shows the size that the render will have, which
+    // a row's scaled work images may give only to a pixel or two.
+    for (QSpinBox* field : {ui_->pixelXEdit, ui_->pixelYEdit})
+        onEdit(field, &QSpinBox::editingFinished, [this](ProjectView* /*window*/) { parentFormUpdate(); });
     onEdit(ui_->aspectRatioBox, indexChanged, [this](ProjectView* window, int row) { setAspectRatio(window, row); });
 
     onEdit(ui_->cropProjectionBox, indexChanged, [this](ProjectView* window, int row) {
