@@ -53,8 +53,10 @@ RowLengthDoubt RowLengthDoubt::fromMisses(const std::function<std::pair<double, 
         const double way = shorter < longer ? -1 : 1;
         std::pair<double, double> before{1, atLength}, least = way < 0 ? bracket[0] : bracket[2];
         for (double reach = 2 * step;; reach *= 2) {
-            const double scale = least.first + way * reach;
-            if (scale < shortest || scale > longest)
+            // A step past an end is taken to the end itself, so that a least between the last step and the end is
+            // found; only one at the end, or beyond it, is not.
+            const double scale = std::clamp(least.first + way * reach, shortest, longest);
+            if (scale == least.first)
                 return notToldAtAll();
             const std::pair<double, double> next{scale, squares(scale).first};
             if (next.second >= least.second) {

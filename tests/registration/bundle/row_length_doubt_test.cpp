@@ -22,8 +22,10 @@ TEST(RowLengthDoubt, TellsHowFarTheAlignedLengthMayBeFromWhereThePointsFitBest)
           // Through the three lengths about the aligned one alone, this was told as 1.5 %.
           Case{"least well short of it", 0.85, 1e6, 0.15},
           Case{"least well beyond it, rising slowly", 1.3, 1e3, 0.3017},
-          Case{"ever less towards twice the length", 3, 1e3, 0}, Case{"no rise either way", 1, 0, 0},
-          Case{"so slow a rise that the error comes to the length", 1, 0.5, 0}}) {
+          // Found up to half and twice the length, the ends of the search, and not beyond.
+          Case{"least at two thirds of it", 0.65, 1e6, 0.35}, Case{"least at 1.8 times it", 1.8, 1e6, 0.8},
+          Case{"least short of half of it", 0.4, 1e6, 0}, Case{"ever less towards twice the length", 3, 1e3, 0},
+          Case{"no rise either way", 1, 0, 0}, Case{"so slow a rise that the error comes to the length", 1, 0.5, 0}}) {
         SCOPED_TRACE(misses);
         const auto squares = [&](double scale) {
             return std::pair(points + rise * (scale - best) * (scale - best), size_t(points));
