@@ -69,9 +69,15 @@ QString imageFileNamesByCheckedFocalLength(const PanoramaBase& panorama, const Q
 {
     if (panorama.checkForEqualFocalLengths())
         return {};
-    // The work images of a row that was stitched may have been turned or cropped.
-    if (panorama.status.processingStep > ProcessingStep::imagesLoaded)
-        return imageFileNamesByFocalLength(panorama, focalLengthGroups(panorama.photographs()), " mm");
+    // The work images of a row that was stitched may have been turned or cropped, so only the files tell the lengths:
+    // a frame whose file names none would be listed under the first length, whatever its pictures show.
+    if (panorama.status.processingStep > ProcessingStep::imagesLoaded) {
+        const std::vector<double> named = namedFocalLengths(panorama.photographs());
+        std::vector<FocalLengthGroup> groups = namedFocalLengthGroups(named);
+        for (FocalLengthGroup& group : groups)
+            std::erase_if(group.images, [&](int image) { return !(named[size_t(image)] > 0); });
+        return imageFileNamesByFocalLength(panorama, groups, " mm");
+    }
     const WaitCursor waitCursor;
     singlerow::CheckedFocalLengths checked = singlerow::focalLengthsChecked(panorama.photographs());
     if (checked.groups.size() < 2)

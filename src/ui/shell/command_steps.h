@@ -27,8 +27,9 @@ QString imageFileNamesByFocalLength(const vlx::PanoramaBase& panorama, const std
                                     const QString& fileGives = {});
 
 /// The file names of a row's images by the focal lengths that the panorama mode aligns them at, each length followed
-/// by " mm": those that their files name, unless the pictures of a row not yet stitched clearly contradict a tag; the
-/// images that name none go with the first. Empty where that leaves one length. `fileGives` as above.
+/// by " mm": those that their files name, unless the pictures of a row not yet stitched clearly contradict a tag. The
+/// images that name none go where the pictures of a row not yet stitched show them; those of a stitched row are left
+/// out. Empty where that leaves one length. `fileGives` as above.
 QString imageFileNamesByCheckedFocalLength(const vlx::PanoramaBase& panorama, const QString& fileGives);
 
 /// The gaps that the placed images leave round the panorama (vlx::ringGaps()), told by `oneGap` where there is one and

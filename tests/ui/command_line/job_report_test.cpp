@@ -514,6 +514,30 @@ TEST_F(JobReport, LeavesTheUnequalFocalLengthsOfARowUnsaidWhereTheProjectKeepsTh
     EXPECT_EQ(unequalFocalLengthsLine(row.engine), "");
 }
 
+TEST_F(JobReport, ListsAFrameWithoutALengthUnderNoneOfTheLengthsOfAStitchedRow)
+{
+    // Frames at 28 and 45 mm in turn; the last, a 45 mm one, lost its tags. Once the row is stitched its work images
+    // may have been turned or cropped, and only the files tell the lengths.
+    std::vector<Camera> cameras;
+    for (int i = 0; i < 4; ++i)
+        cameras.push_back({.width = 480,
+                           .height = 320,
+                           .yaw = 18.0 * i,
+                           .hfov = 2 * toDegrees(std::atan(18.0 / (i % 2 == 0 ? 28 : 45)))});
+    RowProject row(cameras);
+    ASSERT_TRUE(row.load());
+    for (int i = 0; i < 3; ++i) {
+        const unsigned length = i % 2 == 0 ? 28 : 45;
+        row.engine.images[i]->metadata.exif =
+            std::make_unique<ExifInfo>(cameraTags("Test", "Test", 10 * length, length));
+    }
+    row.engine.images[3]->metadata.exif = std::make_unique<ExifInfo>(cameraTags("Test", "Test", 0, 0));
+    row.engine.status.processingStep = ProcessingStep::aligned;
+    EXPECT_EQ(unequalFocalLengthsLine(row.engine).toStdString(),
+              "Warning: the images have unequal focal lengths (28 mm: photo0.png, photo2.png; 45 mm: photo1.png), but "
+              "a single row aligns them through one lens; the panorama mode (-mm) gives each its own");
+}
+
 TEST_F(JobReport, SaysHowToGiveTheLensOfFramesThatNoOrdinaryLensBringsIntoLine)
 {
     // Frames that a fisheye of 200 degrees fills, round a ring, without tags and without a circle to show the lens:
