@@ -393,6 +393,39 @@ void ImageAdjustment::settlePairsAtOdds(ImagePairsList& pairs)
         }
     }
 
+    // A pair at odds that keeps none of its points to place its images lies wholly on a near object. Where shots
+    // overlap their second neighbours, the thin overlaps across the object lie where it fills that pair's, and their
+    // points, too few and too close to the frames' edges to tell a length clearly, closed the ring by the object's
+    // extra turn in its place. A pair whose points in one image all lie where those of such a pair do there sees the
+    // object too, as the same pixels show it; it is outvoted where the pairs that still place images join every image
+    // without it. A pair with points beside the object, on the far scene, keeps them. Where two such pairs meet in a
+    // shot, the object may fill it, and the thin pairs of that shot are what is left to place it: they stay.
+    const auto wholeObject = [](const VxMatching::MatchingImgPair* pair) {
+        return pair->standing == VxMatching::LinkStanding::outvoted;
+    };
+    const auto filledShot = [&](int image) {
+        return std::ranges::count_if(odd, [&](const VxMatching::MatchingImgPair* other) {
+                   return wholeObject(other) && other->involves(image);
+               }) > 1;
+    };
+    for (const VxMatching::MatchingImgPair* object : odd) {
+        if (!wholeObject(object))
+            continue;
+        for (VxMatching::MatchingImgPair* pair : pairs) {
+            if (pair->standing != VxMatching::LinkStanding::placing || std::ranges::find(odd, pair) != odd.end() ||
+                filledShot(pair->image1) || filledShot(pair->image2) ||
+                std::ranges::find(missedByFew, pair) != missedByFew.end() ||
+                !(liesAmong(*pair, *object, pair->image1) || liesAmong(*pair, *object, pair->image2)))
+                continue;
+            std::vector<VxMatching::MatchingImgPair*> without{pair};
+            for (VxMatching::MatchingImgPair* other : pairs)
+                if (other->standing != VxMatching::LinkStanding::placing)
+                    without.push_back(other);
+            if (joinedWithout(pairs, without))
+                outvote(*pair);
+        }
+    }
+
     // Where only a few of a pair's points miss, they are stray matches, or the far scene beside a near object that
     // holds the rest and turns the pair's images its own way, and the ring with them. The images follow each group in
     // turn; where the others then fit one clearly better, the pair keeps that group alone. Where they cannot tell, as

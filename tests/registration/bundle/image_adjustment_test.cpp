@@ -1337,13 +1337,15 @@ TEST(BundleAdjustment, ANearObjectFillingAnOverlapIsOutvotedAlsoWhereShotsOverla
 {
     // Sixteen shots overlap their second neighbours as well, so that others join the board's images by a short way.
     // Where the board fills the overlaps on both sides of shot 1, the two pairs on it outweigh the far pairs round
-    // them, and those were taken for the pairs at odds while the board's extra turn bent the ring.
+    // them, and those were taken for the pairs at odds while the board's extra turn bent the ring. A board that fills
+    // the overlap of shots 1 and 2 fills the thin overlaps of each with the other's further neighbour as well, which
+    // lie where it does in shot 2 and in shot 1.
     struct Case {
         const char* shooting;
         std::vector<std::pair<int, int>> onBoard;
     };
-    for (const auto& [shooting, onBoard] :
-         {Case{"a board in one overlap", {{1, 2}}}, Case{"a board in both overlaps of a shot", {{0, 1}, {1, 2}}}}) {
+    for (const auto& [shooting, onBoard] : {Case{"a board in one overlap", {{1, 2}, {0, 2}, {1, 3}}},
+                                            Case{"a board in both overlaps of a shot", {{0, 1}, {1, 2}}}}) {
         SCOPED_TRACE(shooting);
         const std::vector<Camera> cameras = rings({}, 16, {0});
         const Board board{.yaw = cameras[1].yaw, .distance = 0.8};
@@ -1387,6 +1389,37 @@ TEST(BundleAdjustment, ANearObjectFillingAShotAndTheThinOverlapsOnItLeavesTheRin
         shoot->align({.checkLinks = true, .cleanControlPoints = true});
 
     EXPECT_LT(ring.worstAngleError(), 2 * std::max(twin.worstAngleError(), 0.02));
+}
+
+TEST(BundleAdjustment, TheThinOverlapsAcrossANearObjectFillingAWholeOverlapLeaveTheRingToTheFarScene)
+{
+    // Wide landscape shots overlap their second neighbours. A board fills the whole overlap of shots 1 and 2, and so
+    // the thin overlaps of each of them with the other's further neighbour, which lie where it does. Its own pair was
+    // outvoted, but one of those kept closing the ring by the board's extra turn, its points missing too little to
+    // stand out: the angles between the shots' axes came out up to 2.5 degrees off. The points are left as they are,
+    // to show the judgement of the pairs alone.
+    const std::vector<Camera> cameras = rings({.hfov = 65, .distortion = 0.02}, 13, {0});
+    const Board board{.yaw = std::midpoint(cameras[1].yaw, cameras[2].yaw), .distance = 1, .halfWidth = 0.33};
+    Shoot ring(cameras), twin(cameras);
+    const std::vector<MatchingImgPair*> pairs(ring.match.getPairsList().begin(), ring.match.getPairsList().end());
+    for (MatchingImgPair* pair : pairs) {
+        pair->inliers.clear();
+        ring.addPoints(*pair, cameras[pair->image1], cameras[pair->image2], 30, board);
+        if (pair->inliers.size() < 10)
+            ring.match.deletePair(pair);
+    }
+    ASSERT_NE(ring.match.getMatchingPair(0, 2), nullptr);
+    ASSERT_NE(ring.match.getMatchingPair(1, 3), nullptr);
+    for (Shoot* shoot : {&ring, &twin}) {
+        shoot->lenses.front().namedFocalLength = cameras.front().focalDistance();
+        shoot->align({.checkLinks = true});
+    }
+
+    EXPECT_EQ(ring.match.getMatchingPair(1, 2)->standing, LinkStanding::outvoted);
+    EXPECT_LT(ring.worstAngleError(), 2 * std::max(twin.worstAngleError(), 0.02));
+    // The far scene beside the board keeps the pairs of the neighbours on either side.
+    for (const auto& [a, b] : {std::pair{0, 1}, std::pair{2, 3}})
+        EXPECT_EQ(ring.match.getMatchingPair(a, b)->standing, LinkStanding::placing) << a << "-" << b;
 }
 
 TEST(BundleAdjustment, APairBesideANearObjectKeepsTheFarSceneAndNotTheFewPointsOfTheObject)
