@@ -128,6 +128,19 @@ struct Shoot {
         }
     }
 
+    /// Gives every pair its points anew with `board` standing before the far scene (see addPoints()), and drops the
+    /// pairs left with too few to have been matched.
+    void shootPast(const Board& board)
+    {
+        const std::vector<MatchingImgPair*> pairs(match.getPairsList().begin(), match.getPairsList().end());
+        for (MatchingImgPair* pair : pairs) {
+            pair->inliers.clear();
+            addPoints(*pair, cameras[size_t(pair->image1)], cameras[size_t(pair->image2)], 30, board);
+            if (pair->inliers.size() < 10)
+                match.deletePair(pair);
+        }
+    }
+
     void align(const BundleOptions& options, MetadataOrGridAlign* grid = nullptr)
     {
         match.createSets();
@@ -1377,13 +1390,7 @@ TEST(BundleAdjustment, ANearObjectFillingAShotAndTheThinOverlapsOnItLeavesTheRin
     const std::vector<Camera> cameras = rings({.width = 480, .height = 640, .hfov = 55}, 16, {0});
     const Board board{.yaw = 20, .distance = 0.75, .lensAhead = 0.08, .halfWidth = 0.35};
     Shoot ring(cameras), twin(cameras);
-    const std::vector<MatchingImgPair*> pairs(ring.match.getPairsList().begin(), ring.match.getPairsList().end());
-    for (MatchingImgPair* pair : pairs) {
-        pair->inliers.clear();
-        ring.addPoints(*pair, cameras[pair->image1], cameras[pair->image2], 30, board);
-        if (pair->inliers.size() < 10)
-            ring.match.deletePair(pair);
-    }
+    ring.shootPast(board);
     ASSERT_NE(ring.match.getMatchingPair(0, 2), nullptr);
     for (Shoot* shoot : {&ring, &twin})
         shoot->align({.checkLinks = true, .cleanControlPoints = true});
@@ -1401,13 +1408,7 @@ TEST(BundleAdjustment, TheThinOverlapsAcrossANearObjectFillingAWholeOverlapLeave
     const std::vector<Camera> cameras = rings({.hfov = 65, .distortion = 0.02}, 13, {0});
     const Board board{.yaw = std::midpoint(cameras[1].yaw, cameras[2].yaw), .distance = 1, .halfWidth = 0.33};
     Shoot ring(cameras), twin(cameras);
-    const std::vector<MatchingImgPair*> pairs(ring.match.getPairsList().begin(), ring.match.getPairsList().end());
-    for (MatchingImgPair* pair : pairs) {
-        pair->inliers.clear();
-        ring.addPoints(*pair, cameras[pair->image1], cameras[pair->image2], 30, board);
-        if (pair->inliers.size() < 10)
-            ring.match.deletePair(pair);
-    }
+    ring.shootPast(board);
     ASSERT_NE(ring.match.getMatchingPair(0, 2), nullptr);
     ASSERT_NE(ring.match.getMatchingPair(1, 3), nullptr);
     for (Shoot* shoot : {&ring, &twin}) {
