@@ -206,7 +206,7 @@ void ImageAdjustment::bundleAdjust(ImagePairsList* pairs, const _tprogress_info*
         std::ranges::all_of(lensGroups, lengthUnbound) ? projectionsOf() : std::vector<tImageProjection>{};
     const std::vector<tImageProjection> unaligned = projectionsOf();
     bundleAdjustMain(*pairs, match, options);
-    closeRingOnce(*pairs, match, options, links);
+    closeRingOnce(*pairs, match, options, links, unaligned);
     alignPlainRingAgain(*pairs, match, options, links, unaligned);
     // The open row is aligned again from what the first alignment left; a length that ran off from the start it
     // was given, which for a long lens it does by right, then stands only where it fits clearly better than that.

@@ -121,13 +121,15 @@ private:
                                                                std::vector<lensImageGroup> lenses,
                                                                MinimizePanoFeaturesTask& holding) const;
     void cleanAndAdjust(VxMatching::ImagePairsList& pairs, VxMatching::ImageMatch& match, bool final);
-    /// After bundleAdjustMain() from `links`, the pairs as they were: where the images, joined in a ring, do not go
-    /// round it once, as where the ring closed twice or a link closing it was dropped, aligns them again from the
-    /// lengths that take it round once (see ringTurn()), and keeps that alignment where it goes round once with
-    /// every image and link and fits about as well; otherwise gives back the first alignment. Only where the fit may
-    /// change every lens's length so.
+    /// After bundleAdjustMain() from `links` and `starts`, the pairs and the images' projections as they were: where
+    /// the images, joined in a ring, do not go round it once, as where the ring closed twice or a link closing it was
+    /// dropped, aligns them again from `starts` and the lengths that take it round once (see ringTurn()), and keeps
+    /// that alignment where it goes round once with every image and link and fits about as well; otherwise gives back
+    /// the first alignment. Only where the fit may change every lens's length so, and a length that the files name by
+    /// no more than it may be off.
     void closeRingOnce(VxMatching::ImagePairsList& pairs, VxMatching::ImageMatch& match, const BundleOptions& options,
-                       const std::vector<VxMatching::MatchingImgPair>& links);
+                       const std::vector<VxMatching::MatchingImgPair>& links,
+                       const std::vector<tImageProjection>& starts);
     /// Whether the images of `pairs` lie along one row (see linksLieAlongOneRow()), their links as bundleAdjust()
     /// found them close a loop and go round (see linksGoRoundTheirRow()), as those of a ring do, no grid places them
     /// and no pair is outvoted.

@@ -5,6 +5,7 @@
 #include "registration/placement/metadata_or_grid_align.h"
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <set>
 
@@ -23,14 +24,22 @@ double groupScaleOf(const InputImages& images, const lensImageGroup& lens, int n
     return lens.pixelScaleOf(number, images.fullsize(number)->dimension());
 }
 
-/// Whether the fit may take every lens of `lenses` to `scale` times the length that it found: nothing names or holds
-/// any length, and none is bounded short of that.
+/// How far the length that takes a ring round once may lie from the one that the files name, as a share of it, for
+/// the ring to be closed so: about what a tag's rounding and a zoom's nominal settings leave open. Along the narrow
+/// overlaps of a long lens, the link that closes the ring may be dropped as false also where the files name the
+/// right length, as it was for a ring of a 135 mm lens that came out torn by degrees.
+constexpr double closingNearNamedLength = 0.03;
+
+/// Whether the fit may take every lens of `lenses` to `scale` times the length that it found: nothing holds any
+/// length, none that the files name lies further off it than they may be, and none is bounded short of it.
 bool lengthsFree(const std::vector<lensImageGroup>& lenses, const std::vector<double>& found, double scale)
 {
     for (size_t group = 0; group < lenses.size(); ++group) {
         const lensImageGroup& lens = lenses[group];
         const double length = found[group] * scale;
-        if (!lens.detectLens || lens.focalHeld || lens.namedFocalLength > 0 || !(found[group] > 0) ||
+        const bool namedElsewhere =
+            lens.namedFocalLength > 0 && !(std::abs(length / lens.namedFocalLength - 1) <= closingNearNamedLength);
+        if (!lens.detectLens || lens.focalHeld || namedElsewhere || !(found[group] > 0) ||
             (lens.focalMin > 0 && length < lens.focalMin) || (lens.focalMax > 0 && length > lens.focalMax))
             return false;
     }
@@ -138,7 +147,8 @@ void ImageAdjustment::restoreLinks(ImagePairsList& pairs, ImageMatch& match, con
 }
 
 void ImageAdjustment::closeRingOnce(ImagePairsList& pairs, ImageMatch& match, const BundleOptions& options,
-                                    const std::vector<MatchingImgPair>& links)
+                                    const std::vector<MatchingImgPair>& links,
+                                    const std::vector<tImageProjection>& starts)
 {
     if (gridAlign && gridAlign->gridEnabled())
         return;
@@ -161,7 +171,13 @@ void ImageAdjustment::closeRingOnce(ImagePairsList& pairs, ImageMatch& match, co
     // image on top of the one half the ring away, or to a fraction of one, and the link that would have closed it was
     // dropped as false. The images' steps shrink as their lens lengthens, so the length that takes the ring round once
     // is about as many times the one found as the ring turned times a whole turn.
+    // The bend fitted at a length that far off is no lens's: held with it while the images were added, rings of a
+    // 135 mm lens came out torn where the last images met the first, fitting their points 2-30 times worse than the
+    // open chain, though the length started within half a percent. The images start again from their projections as
+    // they were before the first alignment, as the lens does from its length.
     const Alignment first = alignmentOf(pairs, match);
+    for (int number = 0; number < images.size(); ++number)
+        images[number]->projection = starts[size_t(number)];
     for (size_t group = 0; group < lensGroups.size(); ++group)
         lensGroups[group].focalLength = found[group] * scale;
     restoreLinks(pairs, match, links);
@@ -177,8 +193,10 @@ void ImageAdjustment::closeRingOnce(ImagePairsList& pairs, ImageMatch& match, co
     const bool once = loopTurns(images, pairs) == 1 && int(pairs.imageIndices().size()) >= first.placed &&
                       pairs.size() == std::ssize(links) && pairs.rmsError <= worseError * first.error;
     debug_message("The links turn the images %.0f degrees round; from %.2f times the focal length found they go "
-                  "round %s",
-                  *turn, scale, once ? "once" : "otherwise, and the first alignment stands");
+                  "round %s: %d times, placing %d images against %d with %d of %d links, missing by %.3f against %.3f",
+                  *turn, scale, once ? "once" : "otherwise, and the first alignment stands", loopTurns(images, pairs),
+                  int(pairs.imageIndices().size()), first.placed, int(pairs.size()), int(links.size()), pairs.rmsError,
+                  first.error);
     if (!once)
         giveBack(first, pairs, match);
 }

@@ -275,6 +275,41 @@ TEST(BundleAdjustment, ARingOfALongLensThatNothingNamesGoesRoundOnce)
     }
 }
 
+TEST(BundleAdjustment, AShakenRingOfAVeryLongLensClosesFromTheLengthThatTakesItRoundOnce)
+{
+    // 36 landscape frames 15 degrees wide, 10 apart, as through a 135 mm lens held by hand. Where nothing names the
+    // length, the fit starts from less than a third of it: the first alignment ran off to five times the length, the
+    // link that closes the ring dropped, and laid the ring over 70-90 degrees; aligned again from the length that takes
+    // it round once but with the bend fitted at the far-off one, it came out torn where its last images met the first,
+    // and the open ring stood, some degrees short or torn by tens. Where the files name the right length, the link
+    // that closes the ring was dropped as false all the same, and the ring, never closed again, came out torn.
+    for (const unsigned seed : {1u, 2u, 5u}) {
+        SCOPED_TRACE(seed);
+        std::mt19937 shake(seed);
+        std::normal_distribution degrees(0.0, 1.0);
+        std::vector<Camera> cameras =
+            test::row({.width = 1200, .height = 900, .hfov = 15.2, .distortion = 0.02}, 36, 10);
+        for (Camera& camera : cameras) {
+            camera.yaw += degrees(shake);
+            camera.pitch += degrees(shake);
+            camera.roll += degrees(shake);
+        }
+        for (const bool named : {false, true}) {
+            SCOPED_TRACE(named ? "the length named" : "no length named");
+            Shoot shoot(cameras, named ? 1.0 : 0.3);
+            if (named)
+                shoot.lenses.front().namedFocalLength = cameras.front().focalDistance();
+            const int links = shoot.match.getPairsList().size();
+            shoot.align({.checkLinks = true});
+
+            EXPECT_EQ(shoot.match.getPairsList().size(), links);
+            EXPECT_EQ(shoot.match.getLargestImgSet()->imageIndices().size(), 36);
+            EXPECT_EQ(loopTurns(shoot.images, shoot.match.getPairsList()), 1);
+            EXPECT_LT(shoot.worstAngleError(), 0.1);
+        }
+    }
+}
+
 TEST(BundleAdjustment, AShakenRingOfALongLensThatNothingNamesKeepsEveryPairOfItsFarScene)
 {
     // 26 frames 24 degrees wide, as through an 85 mm lens held by hand, each turned up to a few degrees off its place,
