@@ -608,8 +608,11 @@ double ImageAdjustment::adjust(const std::vector<int>& imageSet, ImagePairsList&
     // fitted freely, the length drifted by a tenth and the row came out degrees too short or too long. So it does
     // along a row of alternating lengths where the wide frames overlap each other: those loops lie within the row.
     // Each lens whose length the files name keeps it at the centre of its frames and fits a bend of its own, unless
-    // the points clearly tell another length (see overruledLengths()).
-    const bool openRow = !held && (rowOfAll || openedByOutvoted);
+    // the points clearly tell another length (see overruledLengths()). So it is while the images of a ring are added,
+    // until the link that closes it is used: past half the ring the chain no longer lies along one row, and there the
+    // length of a 100 mm lens that the files named right ran 15 % off while the chain grew, so that the ring closed
+    // some percent short and tore.
+    const bool openRow = !held && (rowOfAll || openedByOutvoted || VxRegistration::linksCloseNoLoop(usedPairs));
     if (openRow) {
         for (lensImageGroup& lens : lenses)
             lens.focalHeld = lens.detectLens && lens.namedFocalLength > 0;

@@ -310,6 +310,37 @@ TEST(BundleAdjustment, AShakenRingOfAVeryLongLensClosesFromTheLengthThatTakesItR
     }
 }
 
+TEST(BundleAdjustment, AShakenRingOfALongLensKeepsTheLengthThatTheFilesNameUntilTheRingCloses)
+{
+    // 30 landscape frames 20 degrees wide, 12 apart, as through a 100 mm lens held by hand, the files naming the
+    // right length. Once the chain of images added went past half the ring, it no longer lay along one row, and the
+    // length, no longer held, ran off while no loop told it: the ring closed short, the pairs where it met were taken
+    // for ones at odds, and it came out torn, some images half the ring away.
+    for (const unsigned seed : {1u, 2u, 6u}) {
+        SCOPED_TRACE(seed);
+        std::mt19937 shake(seed);
+        std::normal_distribution degrees(0.0, 1.0);
+        std::vector<Camera> cameras =
+            test::row({.width = 1200, .height = 900, .hfov = 20.4, .distortion = 0.02}, 30, 12);
+        for (Camera& camera : cameras) {
+            camera.yaw += degrees(shake);
+            camera.pitch += degrees(shake);
+            camera.roll += degrees(shake);
+        }
+        Shoot shoot(cameras, 1.0);
+        shoot.lenses.front().namedFocalLength = cameras.front().focalDistance();
+        const int links = shoot.match.getPairsList().size();
+        shoot.align({.checkLinks = true});
+
+        EXPECT_EQ(shoot.match.getPairsList().size(), links);
+        for (const MatchingImgPair* pair : shoot.match.getPairsList()) {
+            EXPECT_EQ(pair->standing, LinkStanding::placing) << pair->image1 << "-" << pair->image2;
+        }
+        EXPECT_EQ(loopTurns(shoot.images, shoot.match.getPairsList()), 1);
+        EXPECT_LT(shoot.worstAngleError(), 0.1);
+    }
+}
+
 TEST(BundleAdjustment, AShakenRingOfALongLensThatNothingNamesKeepsEveryPairOfItsFarScene)
 {
     // 26 frames 24 degrees wide, as through an 85 mm lens held by hand, each turned up to a few degrees off its place,
