@@ -176,17 +176,14 @@ void ImageAdjustment::closeRingOnce(ImagePairsList& pairs, ImageMatch& match, co
     // open chain, though the length started within half a percent. The images start again from their projections as
     // they were before the first alignment, as the lens does from its length.
     const Alignment first = alignmentOf(pairs, match);
-    for (int number = 0; number < images.size(); ++number)
-        images[number]->projection = starts[size_t(number)];
     for (size_t group = 0; group < lensGroups.size(); ++group)
         lensGroups[group].focalLength = found[group] * scale;
-    restoreLinks(pairs, match, links);
     // From a length this near, the link that closes the ring comes last and misses by what the length is still off,
     // so that it would be taken for a false one again; it stays, and the ring closes as the lenses are fitted.
     BundleOptions held = options;
     held.holdLensesWhileAdding = true;
     held.checkLinks = false;
-    bundleAdjustMain(pairs, match, held);
+    alignAgainFromStarts(pairs, match, held, links, starts);
     // Gone round once, with every image and no pair dropped, and fitting its points at least about as well, the
     // ring stands. Otherwise the first alignment is given back.
     constexpr double worseError = 1.5;
