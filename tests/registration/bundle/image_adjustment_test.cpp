@@ -200,6 +200,21 @@ struct Shoot {
     std::mt19937 random{5};
 };
 
+/// `count` frames like `frame`, `step` degrees apart along the horizon (see test::row()), each turned off its place
+/// about every axis by a shake of a degree, drawn from `seed`.
+std::vector<Camera> shakenRow(const Camera& frame, int count, double step, unsigned seed)
+{
+    std::mt19937 shake(seed);
+    std::normal_distribution degrees(0.0, 1.0);
+    std::vector<Camera> cameras = test::row(frame, count, step);
+    for (Camera& camera : cameras) {
+        camera.yaw += degrees(shake);
+        camera.pitch += degrees(shake);
+        camera.roll += degrees(shake);
+    }
+    return cameras;
+}
+
 std::vector<Camera> rings(const Camera& camera, int perRing, std::initializer_list<double> pitches)
 {
     std::vector<Camera> cameras;
@@ -285,15 +300,8 @@ TEST(BundleAdjustment, AShakenRingOfAVeryLongLensClosesFromTheLengthThatTakesItR
     // that closes the ring was dropped as false all the same, and the ring, never closed again, came out torn.
     for (const unsigned seed : {1u, 2u, 5u}) {
         SCOPED_TRACE(seed);
-        std::mt19937 shake(seed);
-        std::normal_distribution degrees(0.0, 1.0);
-        std::vector<Camera> cameras =
-            test::row({.width = 1200, .height = 900, .hfov = 15.2, .distortion = 0.02}, 36, 10);
-        for (Camera& camera : cameras) {
-            camera.yaw += degrees(shake);
-            camera.pitch += degrees(shake);
-            camera.roll += degrees(shake);
-        }
+        const std::vector<Camera> cameras =
+            shakenRow({.width = 1200, .height = 900, .hfov = 15.2, .distortion = 0.02}, 36, 10, seed);
         for (const bool named : {false, true}) {
             SCOPED_TRACE(named ? "the length named" : "no length named");
             Shoot shoot(cameras, named ? 1.0 : 0.3);
@@ -318,15 +326,8 @@ TEST(BundleAdjustment, AShakenRingOfALongLensKeepsTheLengthThatTheFilesNameUntil
     // for ones at odds, and it came out torn, some images half the ring away.
     for (const unsigned seed : {1u, 2u, 6u}) {
         SCOPED_TRACE(seed);
-        std::mt19937 shake(seed);
-        std::normal_distribution degrees(0.0, 1.0);
-        std::vector<Camera> cameras =
-            test::row({.width = 1200, .height = 900, .hfov = 20.4, .distortion = 0.02}, 30, 12);
-        for (Camera& camera : cameras) {
-            camera.yaw += degrees(shake);
-            camera.pitch += degrees(shake);
-            camera.roll += degrees(shake);
-        }
+        const std::vector<Camera> cameras =
+            shakenRow({.width = 1200, .height = 900, .hfov = 20.4, .distortion = 0.02}, 30, 12, seed);
         Shoot shoot(cameras, 1.0);
         shoot.lenses.front().namedFocalLength = cameras.front().focalDistance();
         const int links = shoot.match.getPairsList().size();
@@ -350,15 +351,8 @@ TEST(BundleAdjustment, AShakenRingOfALongLensThatNothingNamesKeepsEveryPairOfIts
     // out torn by 141 degrees.
     for (const unsigned seed : {9u, 19u, 27u}) {
         SCOPED_TRACE(seed);
-        std::mt19937 shake(seed);
-        std::normal_distribution degrees(0.0, 1.0);
-        std::vector<Camera> cameras =
-            test::row({.width = 900, .height = 600, .hfov = 24, .distortion = 0.03}, 26, 360.0 / 26);
-        for (Camera& camera : cameras) {
-            camera.yaw += degrees(shake);
-            camera.pitch += degrees(shake);
-            camera.roll += degrees(shake);
-        }
+        const std::vector<Camera> cameras =
+            shakenRow({.width = 900, .height = 600, .hfov = 24, .distortion = 0.03}, 26, 360.0 / 26, seed);
         Shoot shoot(cameras, 0.47);
         const int links = shoot.match.getPairsList().size();
         shoot.align({.checkLinks = true, .cleanControlPoints = true});
