@@ -185,11 +185,25 @@ ExposureMatching::~ExposureMatching()
         images_[i]->thumbnailImage = std::move(thumbnails_[i]);
 }
 
-/// The image of the most typical exposure value or, without those, the one closest to middle grey.
-int ExposureMatching::referenceImage() const
+/// The image of the most typical exposure value or, without those, the one closest to middle grey. Where `parameters`
+/// hold tagged brackets, the image is one of their frames.
+int ExposureMatching::referenceImage(std::span<const _ImgExposureParams> parameters) const
 {
-    const auto indexOfLeast = [this](auto distance) {
-        return int(std::ranges::min_element(images_, {}, distance) - images_.begin());
+    // A bracket is placed against a reference outside it by the mean of its frames' fitted places, which an estimated
+    // response bends by a third of a stop on real photographs, and a reference is not fitted again: a frame beside a
+    // bracket, shot at its middle exposure and named before it, came out a fifth of a stop darker than the bracket.
+    // Held at a frame of its own, the bracket keeps the steps of its tags from there, and each frame beside it is
+    // fitted to the bracket's frame of its exposure, whatever the order of the files.
+    std::vector<int> candidates;
+    for (const std::vector<int>& members : VxRegistration::taggedBrackets(parameters))
+        candidates.insert(candidates.end(), members.begin(), members.end());
+    if (candidates.empty()) {
+        candidates.resize(images_.size());
+        std::iota(candidates.begin(), candidates.end(), 0);
+    }
+    std::ranges::sort(candidates);
+    const auto indexOfLeast = [&](auto distance) {
+        return std::ranges::min(candidates, {}, [&](int index) { return distance(images_[size_t(index)]); });
     };
 
     std::vector<double> known;
@@ -242,7 +256,7 @@ void ExposureMatching::exposureMatch(std::span<const int> stacks, const VxRegist
                 parameters[i].vignettingValid = true;
             }
         }
-        parameters[referenceImage()].referenceImage = true;
+        parameters[size_t(referenceImage(parameters))].referenceImage = true;
         VxRegistration::minimizeParameters(samples, parameters, options, nullptr, subProgress(progress, 0.6, 1));
         for (const std::vector<int>& members : VxRegistration::taggedBrackets(parameters))
             bracketed_.insert(bracketed_.end(), members.begin(), members.end());

@@ -40,7 +40,7 @@ public:
     void overallExposureCorrection(_panoconfig& panorama) const;
 
 private:
-    int referenceImage() const;
+    int referenceImage(std::span<const VxRegistration::_ImgExposureParams> parameters) const;
     /// The images whose exposures set that of the panorama.
     std::vector<const InputImage*> exposureSetters() const;
     /// Whether the frames all show one view, as the exposures of a bracket on a tripod do.
