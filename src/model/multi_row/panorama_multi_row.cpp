@@ -11,6 +11,9 @@
 #include <QObject>
 #include <QScopeGuard>
 
+#include <utility>
+#include <vector>
+
 namespace vlx {
 namespace {
 
@@ -167,8 +170,12 @@ void PanoramaMultiRow::matchImages()
     setProgressWindow(0.25, 0.7);
     if (matching) {
         FeatureAndImageMatching();
-        if (imageMatch.getPairsList().empty())
+        if (imageMatch.getPairsList().empty()) {
+            debug_message("No pair matched; detecting the features again at a finer scale");
             matchAtFinerScale();
+        } else {
+            matchLeftOutImagesAtFinerScale();
+        }
     }
 }
 
@@ -183,7 +190,6 @@ void PanoramaMultiRow::matchAtFinerScale()
     constexpr double finerMatchingShare = 0.1;
     if (images.size() < 2 || featureScale >= 1)
         return;
-    debug_message("No pair matched; detecting the features again at a finer scale");
     detectionSizeFactor_ = finerFactor;
     detectionChanged = true;
     // The bar has reached the end of matching already and must not run back; the second look takes the first part
@@ -193,6 +199,47 @@ void PanoramaMultiRow::matchAtFinerScale()
     setProgressWindow(from, from + (to - from) / 2);
     featureExtractionAndDescription(/*useCircularCrop=*/true);
     setProgressWindow(from + (to - from) / 2, to);
+    FeatureAndImageMatching();
+}
+
+int PanoramaMultiRow::imagesInLargestSet() const
+{
+    const ImagePairsList* set = imageMatch.getLargestImgSet();
+    return set ? VxMatching::ImageMatch::numberOfImagesInSet(*set) : 0;
+}
+
+void PanoramaMultiRow::matchLeftOutImagesAtFinerScale()
+{
+    // Through a long lens a frame held by hand turns by a good part of the overlap, so that some neighbours share only
+    // a strip of some 5 to 8 % of the frame, 30 pixels or so at the usual detection size: too few features keep their
+    // surroundings inside it, the pair does not verify and the images beyond it are lost. At the finer scale such a
+    // strip holds some 30 verified matches, against 5 to 7 before. Only images matched to one another are known to
+    // go on with the scene beyond it; an image that matches nothing, as a stranger among the shots, is left out at
+    // once, and a set whose images all match costs nothing more.
+    const ImagePairsList* set = imageMatch.getLargestImgSet();
+    if (featureScale >= 1 || !set || set->size() >= imageMatch.getPairsList().size())
+        return;
+    const int placed = imagesInLargestSet();
+
+    const double firstScale = featureScale;
+    std::vector<VxDetection::FeaturesList> firstFeatures;
+    firstFeatures.reserve(size_t(images.size()));
+    for (InputImage* image : images)
+        firstFeatures.push_back(std::exchange(image->features, {}));
+    debug_message("%d of %d images are left out of the matched set; matching again at a finer scale",
+                  images.size() - placed, images.size());
+    matchAtFinerScale();
+    if (imagesInLargestSet() > placed)
+        return;
+
+    // The finer features place no more images, and the set stays as it was.
+    for (int i = 0; i < images.size(); ++i)
+        images[i]->features = std::move(firstFeatures[size_t(i)]);
+    featureScale = firstScale;
+    detectionSizeFactor_ = 1;
+    detectionChanged = false;
+    // The bar has passed this part already.
+    setProgressWindow(progressWindow_.target, progressWindow_.target);
     FeatureAndImageMatching();
 }
 

@@ -392,6 +392,11 @@ private:
     void matchImages();
     /// Detects and matches the features of all images once more at a finer scale; for a set of which no pair matched.
     void matchAtFinerScale();
+    /// Where some of the matched pairs lie outside the largest set, matches once more at the finer scale and keeps
+    /// that only where its largest set holds more images; otherwise the first features and pairs come back as they
+    /// were.
+    void matchLeftOutImagesAtFinerScale();
+    int imagesInLargestSet() const;
     void alignImages(const StitchOptions& stitch);
     void refineAlignment(const StitchOptions& stitch, bool stacksFound);
     void renewControlPoints();

@@ -868,6 +868,28 @@ TEST(Stitching, ClosesAZoomRingOverAnOverlapTooThinForTheFeaturesOfTheWholeFrame
     EXPECT_LT(typicalAlignmentError(engine, cameras, cameras[0].height), 0.05);
 }
 
+TEST(Stitching, PlacesTheFramesBeyondAStripTooThinForTheFeaturesAtTheUsualScale)
+{
+    // Portrait frames through a long lens, the third and fourth turned on so far that the second and third share a
+    // strip of 6 % of the frame, some 25 pixels at the scale of detection. The pairs on either side match.
+    constexpr double hfov = 15;
+    std::vector<Camera> cameras =
+        row({.width = 900, .height = 1200, .hfov = hfov, .distortion = 0.02, .noise = 1.5}, 4, 0.75 * hfov);
+    for (size_t i = 2; i < cameras.size(); ++i)
+        cameras[i].yaw += 0.19 * hfov;
+    const SceneProject scene(Step::exposureCorrected, cameras);
+
+    const PanoramaMultiRow& engine = scene.engine;
+    EXPECT_EQ(engine.connectedImages.size(), cameras.size());
+    const VxMatching::MatchingImgPair* thin = engine.imageMatch.getMatchingPair(1, 2);
+    ASSERT_TRUE(thin);
+    // Matched in the strip that they share, not forced.
+    for (const auto& point : thin->inliers)
+        EXPECT_LT(angleBetween(cameras[size_t(thin->image1)].ray(point.x1, point.y1),
+                               cameras[size_t(thin->image2)].ray(point.x2, point.y2)),
+                  0.1);
+}
+
 TEST(Stitching, LooksAcrossTheGapOfARingThatDriftedOpenButNotOfARowThatStopsShort)
 {
     const Camera frame{.width = 400, .height = 300, .hfov = 50};
