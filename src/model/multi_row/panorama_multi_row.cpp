@@ -222,6 +222,9 @@ void PanoramaMultiRow::matchLeftOutImagesAtFinerScale()
     const int placed = imagesInLargestSet();
 
     const double firstScale = featureScale;
+    // The first pairs are kept rather than matched again: on a large set with a few strangers the matching is the
+    // greater part of the time.
+    VxMatching::ImageMatch firstMatch = std::exchange(imageMatch, VxMatching::ImageMatch(images));
     std::vector<VxDetection::FeaturesList> firstFeatures;
     firstFeatures.reserve(size_t(images.size()));
     for (InputImage* image : images)
@@ -238,9 +241,7 @@ void PanoramaMultiRow::matchLeftOutImagesAtFinerScale()
     featureScale = firstScale;
     detectionSizeFactor_ = 1;
     detectionChanged = false;
-    // The bar has passed this part already.
-    setProgressWindow(progressWindow_.target, progressWindow_.target);
-    FeatureAndImageMatching();
+    imageMatch = std::move(firstMatch);
 }
 
 void PanoramaMultiRow::alignImages(const StitchOptions& stitch)
