@@ -303,9 +303,15 @@ void ImageAdjustment::settlePairsAtOdds(ImagePairsList& pairs)
         return std::ranges::find(near, pair) != near.end() &&
                splitAtLargestGap(pair->inliers, /*fewestAbove=*/2).second.empty();
     });
+    // A pair that only the length its whole overlap calls for shows to be on a near object misses nowhere by a step
+    // of its own: where it still pulls the others, the errors of its points spread smoothly from the middle of the
+    // overlap to its corners, where the object's perspective parts from any turn, and a cut there halves the object.
+    std::vector<VxMatching::MatchingImgPair*> nearByLength;
     for (VxMatching::MatchingImgPair* pair : near)
-        if (std::ranges::find(odd, pair) == odd.end() && std::ranges::find(missedByFew, pair) == missedByFew.end())
+        if (std::ranges::find(odd, pair) == odd.end() && std::ranges::find(missedByFew, pair) == missedByFew.end()) {
             odd.push_back(pair);
+            nearByLength.push_back(pair);
+        }
     std::vector<VxMatching::ControlPoints> own;
     for (VxMatching::MatchingImgPair* pair : odd) {
         own.push_back(pair->inliers);
@@ -317,10 +323,11 @@ void ImageAdjustment::settlePairsAtOdds(ImagePairsList& pairs)
     // hardly at all, or the other way round. Left whole, such a pair opened the ring, whose far pairs along the open
     // chain hold the focal length too loosely to bring it back from where the object had pulled it.
     std::vector<std::pair<VxMatching::ControlPoints, VxMatching::ControlPoints>> groupsOf;
-    for (const VxMatching::ControlPoints& points : own) {
-        groupsOf.push_back(splitAtLargestGap(points));
+    for (size_t i = 0; i < own.size(); ++i) {
+        const bool byLength = std::ranges::find(nearByLength, odd[i]) != nearByLength.end();
+        groupsOf.push_back(byLength ? std::pair{own[i], VxMatching::ControlPoints{}} : splitAtLargestGap(own[i]));
         if (groupsOf.back().second.empty())
-            groupsOf.back() = splitByMotion(points);
+            groupsOf.back() = splitByMotion(own[i]);
     }
     if (std::ranges::any_of(groupsOf, [](const auto& groups) { return groups.second.empty(); })) {
         adjustAll();
