@@ -555,24 +555,17 @@ QString ringGapLine(const PanoramaMultiRow& panorama)
 QStringList pairsInDoubtLines(const PanoramaMultiRow& panorama)
 {
     using VxMatching::LinkStanding;
-    const std::pair<LinkStanding, const char*> reasons[] = {
-        {LinkStanding::outvoted,
-         QT_TRANSLATE_NOOP("QObject", "Warnung: Die Passpunkte dieser sich überlappenden Bilder stehen im Widerspruch "
-                                      "zu allen anderen, wie auf einem Gegenstand nahe der Kamera, sodass nur die "
-                                      "anderen sie platzieren und ihre Naht eine Stufe zeigen kann: %1")},
-        {LinkStanding::undecided,
-         QT_TRANSLATE_NOOP("QObject", "Warnung: Diese sich überlappenden Bilder haben Punkte auf Dingen in zwei "
-                                      "Entfernungen gemeinsam, und die anderen konnten nicht zeigen, welche davon die "
-                                      "ferne Szene sind, sodass ihre Naht eine Stufe zeigen kann: %1")},
-    };
-    QStringList lines;
-    for (const auto& [standing, text] : reasons) {
-        QStringList pairs;
-        for (const VxMatching::MatchingImgPair* pair : panorama.getPairsList())
-            if (pair->standing == standing)
-                pairs << pairOf(imageFileNames(panorama, {pair->image1}), imageFileNames(panorama, {pair->image2}));
-        if (!pairs.isEmpty())
-            lines << QObject::tr(text).arg(joinedList(pairs));
-    }
-    return lines;
+    return toldPairsByStanding(
+        panorama,
+        {{LinkStanding::outvoted,
+          QObject::tr("Warnung: Die Passpunkte dieser sich überlappenden Bilder stehen im Widerspruch zu allen "
+                      "anderen, wie auf einem Gegenstand nahe der Kamera, sodass nur die anderen sie platzieren und "
+                      "ihre Naht eine Stufe zeigen kann: %1")},
+         {LinkStanding::undecided,
+          QObject::tr("Warnung: Diese sich überlappenden Bilder haben Punkte auf Dingen in zwei Entfernungen "
+                      "gemeinsam, und die anderen konnten nicht zeigen, welche davon die ferne Szene sind, sodass "
+                      "ihre Naht eine Stufe zeigen kann: %1")}},
+        [&](int image1, int image2) {
+            return pairOf(imageFileNames(panorama, {image1}), imageFileNames(panorama, {image2}));
+        });
 }

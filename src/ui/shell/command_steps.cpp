@@ -103,6 +103,22 @@ QString toldRingGaps(const PanoramaMultiRow& panorama, const QString& oneGap, co
     return places.size() == 1 ? oneGap.arg(places.front()) : severalGaps.arg(joinedList(places));
 }
 
+QStringList toldPairsByStanding(const PanoramaMultiRow& panorama,
+                                const std::vector<std::pair<VxMatching::LinkStanding, QString>>& told,
+                                const std::function<QString(int image1, int image2)>& namePair)
+{
+    QStringList texts;
+    for (const auto& [standing, text] : told) {
+        QStringList pairs;
+        for (const VxMatching::MatchingImgPair* pair : panorama.getPairsList())
+            if (pair->standing == standing)
+                pairs << namePair(pair->image1, pair->image2);
+        if (!pairs.isEmpty())
+            texts << text.arg(joinedList(pairs));
+    }
+    return texts;
+}
+
 std::vector<int> placedImages(const PanoramaMultiRow& panorama)
 {
     std::vector<int> placed;

@@ -4,9 +4,12 @@
 
 #include "model/engine/focal_length_groups.h"
 #include "model/multi_row/ring_gap.h"
+#include "registration/matching/matching_img_pair.h"
 #include "ui/services/long_operation.h"
 #include "ui/services/project_view.h"
 #include "ui/shell/project_window.h"
+
+#include <functional>
 
 /// The file names of the images at `positions` in the project, without their folders, separated by commas.
 QString imageFileNames(const vlx::PanoramaBase& panorama, const std::vector<int>& positions);
@@ -36,6 +39,13 @@ QString imageFileNamesByCheckedFocalLength(const vlx::PanoramaBase& panorama, co
 /// by `severalGaps` where there are more, their %1 replaced by where each lies ("35° zwischen a.jpg und b.jpg" in the
 /// user's language, to a tenth of a degree below 10 degrees). Empty where there is none.
 QString toldRingGaps(const vlx::PanoramaMultiRow& panorama, const QString& oneGap, const QString& severalGaps);
+
+/// A text for each standing of `told` that some of the aligned pairs of overlapping images have, its %1 replaced by
+/// those pairs in the order of the project's pairs, each named by `namePair` from its two image numbers and the whole
+/// joined by joinedList(). In the order of `told`; a standing that no pair has gives no text.
+QStringList toldPairsByStanding(const vlx::PanoramaMultiRow& panorama,
+                                const std::vector<std::pair<vlx::VxMatching::LinkStanding, QString>>& told,
+                                const std::function<QString(int image1, int image2)>& namePair);
 
 /// The numbers of the images that the alignment placed, in the order of the images.
 std::vector<int> placedImages(const vlx::PanoramaMultiRow& panorama);

@@ -233,26 +233,20 @@ QString ringGapsText(const PanoramaMultiRow& panorama)
 QString pairsInDoubtText(const PanoramaMultiRow& panorama)
 {
     using VxMatching::LinkStanding;
-    const std::pair<LinkStanding, const char*> reasons[] = {
-        {LinkStanding::outvoted,
-         QT_TRANSLATE_NOOP("VexloraQT", "Die Passpunkte dieser sich überlappenden Bilder stehen im Widerspruch zu "
-                                        "allen anderen, wie auf einem Gegenstand nahe der Kamera. Nur die anderen "
-                                        "platzieren sie daher, und ihre Naht kann eine Stufe zeigen: %1.")},
-        {LinkStanding::undecided,
-         QT_TRANSLATE_NOOP("VexloraQT", "Diese sich überlappenden Bilder haben Punkte auf Dingen in zwei "
-                                        "Entfernungen gemeinsam, und die anderen konnten nicht zeigen, welche davon "
-                                        "die ferne Szene sind. Ihre Naht kann daher eine Stufe zeigen: %1.")},
-    };
-    QStringList paragraphs;
-    for (const auto& [standing, text] : reasons) {
-        QStringList pairs;
-        for (const VxMatching::MatchingImgPair* pair : panorama.getPairsList())
-            if (pair->standing == standing)
-                pairs << imageFileNamesTogether(panorama, {pair->image1, pair->image2});
-        if (!pairs.isEmpty())
-            paragraphs << VexloraQT::tr(text).arg(joinedList(pairs));
-    }
-    return paragraphs.join("\n\n");
+    return toldPairsByStanding(
+               panorama,
+               {{LinkStanding::outvoted,
+                 VexloraQT::tr("Die Passpunkte dieser sich überlappenden Bilder stehen im Widerspruch zu allen "
+                               "anderen, wie auf einem Gegenstand nahe der Kamera. Nur die anderen platzieren sie "
+                               "daher, und ihre Naht kann eine Stufe zeigen: %1.")},
+                {LinkStanding::undecided,
+                 VexloraQT::tr("Diese sich überlappenden Bilder haben Punkte auf Dingen in zwei Entfernungen "
+                               "gemeinsam, und die anderen konnten nicht zeigen, welche davon die ferne Szene sind. "
+                               "Ihre Naht kann daher eine Stufe zeigen: %1.")}},
+               [&](int image1, int image2) {
+                   return imageFileNamesTogether(panorama, {image1, image2});
+               })
+        .join("\n\n");
 }
 
 QString tellAlignmentFound(const PanoramaMultiRow& panorama, const QString& toldBefore)
