@@ -6,6 +6,8 @@
 
 #include <QShowEvent>
 
+#include <algorithm>
+
 IOpenDialog* OpenDialog = nullptr;
 IOpenProjectDialog* OpenProjectDialog = nullptr;
 
@@ -79,7 +81,9 @@ bool IOpenDialog::Execute()
 std::wstring IOpenDialog::GetFileNames(std::vector<std::wstring>& list) const
 {
     QStringList sorted = files_;
-    sorted.sort();
+    // Qt 5's list iterators are not ranges.
+    std::sort(sorted.begin(), sorted.end(),
+              [](const QString& a, const QString& b) { return listedBefore(a.toStdWString(), b.toStdWString()); });
     return appendTo(list, sorted);
 }
 

@@ -153,7 +153,7 @@ void MDIChildWin::DropFiles(const QList<QUrl>& urls)
             paths.push_back(url.toLocalFile().toStdWString());
     if (paths.empty())
         return;
-    std::ranges::sort(paths);
+    std::ranges::sort(paths, listedBefore);
 
     if (ProjectFile::isProject(paths.front())) {
         DavoRado->loadProject(paths.front());
