@@ -147,6 +147,18 @@ struct Shoot {
         ImageAdjustment(&images, &lenses, grid).bundleAdjust(match.getLargestImgSet(), nullptr, {}, match, options);
     }
 
+    /// Aligns the images and checks that every pair of them is kept and places its images, as for a scene without a
+    /// near object.
+    void alignKeepingEveryPair(const BundleOptions& options)
+    {
+        const size_t links = match.getPairsList().size();
+        align(options);
+        EXPECT_EQ(match.getPairsList().size(), links);
+        for (const MatchingImgPair* pair : match.getPairsList()) {
+            EXPECT_EQ(pair->standing, LinkStanding::placing) << pair->image1 << "-" << pair->image2;
+        }
+    }
+
     /// The largest error, in degrees, of the angle between two images' axes.
     double worstAngleError() const
     {
@@ -330,13 +342,8 @@ TEST(BundleAdjustment, AShakenRingOfALongLensKeepsTheLengthThatTheFilesNameUntil
             shakenRow({.width = 1200, .height = 900, .hfov = 20.4, .distortion = 0.02}, 30, 12, seed);
         Shoot shoot(cameras, 1.0);
         shoot.lenses.front().namedFocalLength = cameras.front().focalDistance();
-        const int links = shoot.match.getPairsList().size();
-        shoot.align({.checkLinks = true});
+        shoot.alignKeepingEveryPair({.checkLinks = true});
 
-        EXPECT_EQ(shoot.match.getPairsList().size(), links);
-        for (const MatchingImgPair* pair : shoot.match.getPairsList()) {
-            EXPECT_EQ(pair->standing, LinkStanding::placing) << pair->image1 << "-" << pair->image2;
-        }
         EXPECT_EQ(loopTurns(shoot.images, shoot.match.getPairsList()), 1);
         EXPECT_LT(shoot.worstAngleError(), 0.1);
     }
@@ -354,13 +361,8 @@ TEST(BundleAdjustment, AShakenRingOfALongLensThatNothingNamesKeepsEveryPairOfIts
         const std::vector<Camera> cameras =
             shakenRow({.width = 900, .height = 600, .hfov = 24, .distortion = 0.03}, 26, 360.0 / 26, seed);
         Shoot shoot(cameras, 0.47);
-        const int links = shoot.match.getPairsList().size();
-        shoot.align({.checkLinks = true, .cleanControlPoints = true});
+        shoot.alignKeepingEveryPair({.checkLinks = true, .cleanControlPoints = true});
 
-        EXPECT_EQ(shoot.match.getPairsList().size(), links);
-        for (const MatchingImgPair* pair : shoot.match.getPairsList()) {
-            EXPECT_EQ(pair->standing, LinkStanding::placing) << pair->image1 << "-" << pair->image2;
-        }
         EXPECT_LT(shoot.worstAngleError(), 0.1);
     }
 }
