@@ -571,8 +571,13 @@ void PanoramaMultiRow::adjustLargestSet(const VxRegistration::BundleOptions& adj
         bundle.bundleAdjust(set, &window, showProgress, imageMatch, adjustment);
         progressWindow_.current = window.target;
         overlapsBendAsAFisheye = bundle.bentAsAFisheye();
-        if (!adjustment.reAdjustOnly)
+        if (!adjustment.reAdjustOnly) {
             rowLengthDoubt = bundle.rowLengthDoubt();
+            // A pair dropped is gone from the matches, and a later alignment of the same ones cannot tell of it.
+            for (const std::pair<int, int>& link : bundle.strongLinksDropped())
+                if (std::ranges::find(strongLinksDropped, link) == strongLinksDropped.end())
+                    strongLinksDropped.push_back(link);
+        }
         renewConnectedImages();
         insertMetaDataOrGridImages();
     } else if (!adjustment.reAdjustOnly) {

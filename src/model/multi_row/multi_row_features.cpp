@@ -301,6 +301,7 @@ void PanoramaMultiRow::FeatureAndImageMatching()
     featureMatch.matchImageListFeatures(images, {}, &firstHalf, showProgress);
     imageMatch.matchImages(&gridAlign, controlPointsPerPair(), containsFisheyeImages(), config, &secondHalf,
                            showProgress);
+    strongLinksDropped.clear();
     status.processingStep = ProcessingStep::matched;
 }
 

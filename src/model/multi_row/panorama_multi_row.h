@@ -302,6 +302,10 @@ public:
     /// How well the points of the last alignment from scratch told the focal length, where the images lie along an
     /// open row and nothing names it (VxRegistration::ImageAdjustment::rowLengthDoubt()); nothing judged otherwise.
     VxRegistration::RowLengthDoubt rowLengthDoubt;
+    /// The images of the pairs that the alignments from scratch since the last matching dropped though they matched
+    /// at least half as well as most that they kept (VxRegistration::ImageAdjustment::strongLinksDropped()), as where
+    /// a part of the scene repeats.
+    std::vector<std::pair<int, int>> strongLinksDropped;
     /// The last alignment from scratch found the points bent so (overlapsBendAsAFisheye), took the images for a
     /// full-frame fisheye's and aligned them again through one; the lens type in the options says so from then on.
     bool takenForFisheyeByBend = false;

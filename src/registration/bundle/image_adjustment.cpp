@@ -201,6 +201,16 @@ void ImageAdjustment::bundleAdjust(ImagePairsList* pairs, const _tprogress_info*
         bundleReAdjust(*pairs, match, options);
         return;
     }
+    // A repeated part of the scene, such as two like facades across a square, matches as strongly as one place seen
+    // twice; aligned with those links, a ring folded onto the copy and left half the round out.
+    repeatsLeftOut.clear();
+    dropped.clear();
+    strongDropped.clear();
+    for (VxMatching::MatchingImgPair* repeat : repeatedSceneLinks(*pairs, match)) {
+        repeatsLeftOut.emplace_back(repeat->image1, repeat->image2);
+        std::erase(pairs->pairs, repeat);
+        match.deletePair(repeat);
+    }
     const std::vector<VxMatching::MatchingImgPair> links = linksOf(*pairs);
     const std::vector<tImageProjection> starts =
         std::ranges::all_of(lensGroups, lengthUnbound) ? projectionsOf() : std::vector<tImageProjection>{};
@@ -217,6 +227,28 @@ void ImageAdjustment::bundleAdjust(ImagePairsList* pairs, const _tprogress_info*
     fisheyeBendSeen = options.tryFisheye && bendsAsAFisheye(*pairs);
     if (options.searchFocalRange && deservesFocalSearch(lensGroups.front(), pairs->rmsError))
         searchFocalRange(*pairs, match, options.thorough);
+    noteStrongLinksDropped(*pairs);
+}
+
+void ImageAdjustment::noteStrongLinksDropped(const ImagePairsList& pairs)
+{
+    // False matches are few against those of a true overlap, and each image's strongest links are kept: a pair
+    // matched half as well as most that stand and still dropped contradicts them, as a copy of a part of the scene
+    // does the place where it stands.
+    std::vector<int> kept;
+    for (const VxMatching::MatchingImgPair* pair : pairs)
+        kept.push_back(pair->inlierCount);
+    if (kept.empty())
+        return;
+    std::ranges::nth_element(kept, kept.begin() + std::ssize(kept) / 2);
+    const int middle = kept[kept.size() / 2];
+    for (const auto& [images, count] : dropped)
+        if (2 * count >= middle &&
+            std::ranges::none_of(
+                pairs,
+                [&](const VxMatching::MatchingImgPair* pair) { return pair->joins(images.first, images.second); }) &&
+            std::ranges::find(strongDropped, images) == strongDropped.end())
+            strongDropped.push_back(images);
 }
 
 void ImageAdjustment::bundleAdjustMain(ImagePairsList& pairs, ImageMatch& match, const BundleOptions& options)

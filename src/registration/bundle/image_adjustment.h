@@ -8,6 +8,8 @@
 #include <array>
 #include <memory>
 #include <optional>
+#include <utility>
+#include <vector>
 
 namespace vlx {
 class GridAlign;
@@ -77,6 +79,16 @@ public:
     /// After bundleAdjust() from scratch of images along an open row whose lenses nothing names, holds or bounds,
     /// all ordinary: how well their points tell the length (see openRowLengthDoubt()). Nothing judged otherwise.
     RowLengthDoubt rowLengthDoubt() const { return lengthDoubt; }
+
+    /// After bundleAdjust() from scratch: the images of each pair that it left out as a match of two like parts of
+    /// the scene, as the shooting order told them (see repeatedSceneLinks()).
+    const std::vector<std::pair<int, int>>& repeatedSceneLeftOut() const { return repeatsLeftOut; }
+
+    /// After bundleAdjust() from scratch: the images of each pair that it dropped though its points matched at least
+    /// half as many as those of most pairs that it kept, as where a part of the scene repeats and the order of capture
+    /// did not tell which links are true (see repeatedSceneLinks()). The alignment may then lie folded onto the
+    /// copy.
+    const std::vector<std::pair<int, int>>& strongLinksDropped() const { return strongDropped; }
 
 private:
     class IncrementalRun;
@@ -224,6 +236,18 @@ private:
     /// `pairs` was.
     static void restoreLinks(VxMatching::ImagePairsList& pairs, VxMatching::ImageMatch& match,
                              const std::vector<VxMatching::MatchingImgPair>& links);
+    /// The pairs of `pairs` that join shots at most two apart in the order of capture, the last followed by the first
+    /// again, as round a ring shot in order: empty where the capture order is not known, or where those pairs do not
+    /// join every image of `pairs` and close a loop.
+    VxMatching::ImagePairsList shootingOrderLinks(const VxMatching::ImagePairsList& pairs) const;
+    /// The pairs of `pairs` that match two like parts of the scene rather than one, as two like facades across a
+    /// square: aligned by shootingOrderLinks() alone, their images look too far apart to share any direction. Where
+    /// the order tells no ring, or the lenses are fisheyes or a grid places the images, none. Leaves the images,
+    /// lenses and pairs as they were.
+    std::vector<VxMatching::MatchingImgPair*> repeatedSceneLinks(VxMatching::ImagePairsList& pairs,
+                                                                 VxMatching::ImageMatch& match);
+    /// Fills strongLinksDropped() from the pairs that the runs dropped and `pairs`, the ones that stand.
+    void noteStrongLinksDropped(const VxMatching::ImagePairsList& pairs);
     void searchFocalRange(VxMatching::ImagePairsList& pairs, VxMatching::ImageMatch& match, bool thorough);
     void reportShare(double share) const;
     /// Whether the points of `pairs`, as aligned through the ordinary lenses, fit a fisheye clearly better.
@@ -241,6 +265,10 @@ private:
     /// adjusts images alongPlainRing().
     bool centresKept = false;
     RowLengthDoubt lengthDoubt;
+    std::vector<std::pair<int, int>> repeatsLeftOut;
+    /// Pairs that the incremental runs dropped, with their numbers of points.
+    std::vector<std::pair<std::pair<int, int>, int>> dropped;
+    std::vector<std::pair<int, int>> strongDropped;
     _tprogress_info progressInfo;
     ProgressCallback progress;
 };

@@ -150,6 +150,7 @@ void ImageAdjustment::IncrementalRun::addImageCheckPairs(int image, bool oneStac
 void ImageAdjustment::IncrementalRun::rejectLastPair()
 {
     const Pair* pair = usedPairs.pairs.back();
+    owner.dropped.push_back({{pair->image1, pair->image2}, pair->inlierCount});
     usedPairs.pairs.pop_back();
     std::erase(pairs.pairs, pair);
     match.deletePair(pair);

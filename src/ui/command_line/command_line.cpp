@@ -488,6 +488,8 @@ bool Job::align()
         consoleLog(stderr, gap + '\n');
     for (const QString& doubt : pairsInDoubtLines(*panorama))
         consoleLog(stderr, doubt + '\n');
+    if (const QString dropped = strongLinksDroppedLine(*panorama); !dropped.isEmpty())
+        consoleLog(stderr, dropped + '\n');
     const int count = panorama->images.size();
     const int connected = int(panorama->connectedImages.size());
     const QString circleLens = circleLensLeftOutLine(*panorama, circles, rimMayBeFallOff);

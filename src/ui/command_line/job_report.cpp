@@ -552,6 +552,19 @@ QString ringGapLine(const PanoramaMultiRow& panorama)
                     "nicht schließen"));
 }
 
+QString strongLinksDroppedLine(const PanoramaMultiRow& panorama)
+{
+    QStringList pairs;
+    for (const auto& [a, b] : panorama.strongLinksDropped)
+        pairs << pairOf(imageFileNames(panorama, {a}), imageFileNames(panorama, {b}));
+    if (pairs.isEmpty())
+        return {};
+    return QObject::tr("Warnung: Die Passpunkte dieser Bilder passen gut zueinander, wie die der meisten anderen, "
+                       "widersprechen aber der Ausrichtung, wie wo sich ein Teil der Szene wiederholt; das Panorama "
+                       "kann auf die Kopie gefaltet sein: %1")
+        .arg(joinedList(pairs));
+}
+
 QStringList pairsInDoubtLines(const PanoramaMultiRow& panorama)
 {
     using VxMatching::LinkStanding;

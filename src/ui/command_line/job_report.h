@@ -75,6 +75,12 @@ QString poorAlignmentLine(vlx::PanoramaMultiRow& panorama);
 /// lens is missing. Empty where there is no such gap.
 QString ringGapLine(const vlx::PanoramaMultiRow& panorama);
 
+/// Names the pairs of files whose control points matched at least half as well as those of most pairs that the
+/// alignment kept and that it still dropped (PanoramaMultiRow::strongLinksDropped), as where a part of the scene
+/// repeats, two like facades or the same shelf on both walls, and the order of capture did not tell which match is
+/// true: the panorama may lie folded onto the copy. Empty where there are none.
+QString strongLinksDroppedLine(const vlx::PanoramaMultiRow& panorama);
+
 /// Names the overlapping images whose own control points the alignment could not go by, as where they lie on a near
 /// object, one line for each reason. Empty where there are none.
 QStringList pairsInDoubtLines(const vlx::PanoramaMultiRow& panorama);

@@ -992,6 +992,57 @@ TEST(BundleAdjustment, DeletesAFalseLinkAndNoOther)
     EXPECT_NEAR(shoot.images.orientation(0).fov, 60, 0.5);
 }
 
+/// A ring of 12 shots.
+std::vector<Camera> ringOfTwelve()
+{
+    return shakenRow({.hfov = 70}, 12, 30, 3);
+}
+
+/// Gives `shoot`, a ringOfTwelve(), a part of the scene that shots 0 and 1 see repeated 180 degrees away: shots 6 and 7
+/// see the copy where those see the original, and their pairs hold twice the points of a true overlap. The shots are
+/// numbered in the order of capture where `ordered`, and carry no order otherwise.
+void repeatPartOfRing(Shoot& shoot, bool ordered)
+{
+    for (const int original : {0, 1})
+        for (const int copy : {6, 7}) {
+            Camera onCopy = shoot.cameras[size_t(copy)];
+            onCopy.yaw -= 180;
+            EXPECT_TRUE(shoot.link(original, copy, shoot.cameras[size_t(original)], onCopy, 60));
+        }
+    for (int i = 0; i < shoot.images.size(); ++i)
+        shoot.images[i]->dateIndex = ordered ? i : -1;
+}
+
+TEST(BundleAdjustment, ARingShotInOrderLeavesOutTheLinksOfARepeatedPartOfTheScene)
+{
+    Shoot shoot(ringOfTwelve());
+    repeatPartOfRing(shoot, /*ordered=*/true);
+    shoot.match.createSets();
+    ImageAdjustment adjustment(&shoot.images, &shoot.lenses, nullptr);
+    adjustment.bundleAdjust(shoot.match.getLargestImgSet(), nullptr, {}, shoot.match, {.checkLinks = true});
+
+    for (const int original : {0, 1})
+        for (const int copy : {6, 7})
+            EXPECT_FALSE(shoot.match.getMatchingPair(original, copy)) << original << "-" << copy;
+    EXPECT_EQ(adjustment.repeatedSceneLeftOut().size(), 4);
+    EXPECT_EQ(shoot.match.getLargestImgSet()->imageIndices().size(), 12);
+    EXPECT_LT(shoot.worstAngleError(), 0.15);
+    EXPECT_TRUE(adjustment.strongLinksDropped().empty());
+}
+
+TEST(BundleAdjustment, ARingWithoutAShootingOrderTellsOfTheStrongLinksThatARepeatedPartMadeItDrop)
+{
+    Shoot shoot(ringOfTwelve());
+    repeatPartOfRing(shoot, /*ordered=*/false);
+    shoot.match.createSets();
+    ImageAdjustment adjustment(&shoot.images, &shoot.lenses, nullptr);
+    adjustment.bundleAdjust(shoot.match.getLargestImgSet(), nullptr, {}, shoot.match, {.checkLinks = true});
+
+    EXPECT_TRUE(adjustment.repeatedSceneLeftOut().empty());
+    EXPECT_GT(shoot.worstAngleError(), 90) << "folded onto the copy, as nothing tells which links are true";
+    EXPECT_FALSE(adjustment.strongLinksDropped().empty());
+}
+
 TEST(BundleAdjustment, ANearObjectLeavesThePlacesOfTheImagesToTheFarScene)
 {
     // A board 1 m from a camera that turns about a point 5 cm behind its lens: shots 1 and 2, 30 degrees apart, see it

@@ -233,20 +233,28 @@ QString ringGapsText(const PanoramaMultiRow& panorama)
 QString pairsInDoubtText(const PanoramaMultiRow& panorama)
 {
     using VxMatching::LinkStanding;
-    return toldPairsByStanding(
-               panorama,
-               {{LinkStanding::outvoted,
-                 VexloraQT::tr("Die Passpunkte dieser sich überlappenden Bilder stehen im Widerspruch zu allen "
-                               "anderen, wie auf einem Gegenstand nahe der Kamera. Nur die anderen platzieren sie "
-                               "daher, und ihre Naht kann eine Stufe zeigen: %1.")},
-                {LinkStanding::undecided,
-                 VexloraQT::tr("Diese sich überlappenden Bilder haben Punkte auf Dingen in zwei Entfernungen "
-                               "gemeinsam, und die anderen konnten nicht zeigen, welche davon die ferne Szene sind. "
-                               "Ihre Naht kann daher eine Stufe zeigen: %1.")}},
-               [&](int image1, int image2) {
-                   return imageFileNamesTogether(panorama, {image1, image2});
-               })
-        .join("\n\n");
+    QStringList paragraphs = toldPairsByStanding(
+        panorama,
+        {{LinkStanding::outvoted,
+          VexloraQT::tr("Die Passpunkte dieser sich überlappenden Bilder stehen im Widerspruch zu allen "
+                        "anderen, wie auf einem Gegenstand nahe der Kamera. Nur die anderen platzieren sie "
+                        "daher, und ihre Naht kann eine Stufe zeigen: %1.")},
+         {LinkStanding::undecided,
+          VexloraQT::tr("Diese sich überlappenden Bilder haben Punkte auf Dingen in zwei Entfernungen "
+                        "gemeinsam, und die anderen konnten nicht zeigen, welche davon die ferne Szene sind. "
+                        "Ihre Naht kann daher eine Stufe zeigen: %1.")}},
+        [&](int image1, int image2) {
+            return imageFileNamesTogether(panorama, {image1, image2});
+        });
+    QStringList dropped;
+    for (const auto& [a, b] : panorama.strongLinksDropped)
+        dropped << imageFileNamesTogether(panorama, {a, b});
+    if (!dropped.isEmpty())
+        paragraphs << VexloraQT::tr("Die Passpunkte dieser Bilder passen gut zueinander, wie die der meisten anderen, "
+                                    "widersprechen aber der Ausrichtung, wie wo sich ein Teil der Szene wiederholt. "
+                                    "Das Panorama kann daher auf die Kopie gefaltet sein: %1.")
+                          .arg(joinedList(dropped));
+    return paragraphs.join("\n\n");
 }
 
 QString tellAlignmentFound(const PanoramaMultiRow& panorama, const QString& toldBefore)
