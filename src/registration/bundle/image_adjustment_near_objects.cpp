@@ -183,9 +183,13 @@ std::vector<MatchingImgPair*> ImageAdjustment::pairsOnNearObjects(const ImagePai
         for (const size_t i : alike) {
             alikeScales.push_back(scales[i]);
             alikeShares.push_back(overlapShare(*judged[i]));
-            byChance.push_back(std::ranges::none_of(atOdds, [&](const MatchingImgPair* odd) {
-                return odd->involves(judged[i]->image1) || odd->involves(judged[i]->image2);
-            }));
+            // A scale that the pair's own points fit no better than the alignment's length is not one that they
+            // call for: the fit of its own wandered off along a length they hardly tell, and counted, such a pair
+            // some percent below the middle hid a near object's pair that calls for one clearly longer.
+            const bool calledFor = fits[i].first.squares < fits[i].second.squares;
+            byChance.push_back(calledFor && std::ranges::none_of(atOdds, [&](const MatchingImgPair* odd) {
+                                   return odd->involves(judged[i]->image1) || odd->involves(judged[i]->image2);
+                               }));
         }
         for (const size_t k : clearlyLongerScales(alikeScales, byChance, alikeShares))
             longer.push_back(alike[k]);

@@ -1162,6 +1162,48 @@ TEST(BundleAdjustment, ANearObjectFillingAWholeOverlapOfARingIsOutvoted)
     }
 }
 
+TEST(BundleAdjustment, ANearObjectIsOutvotedAlsoBesideAPairThatStrayMatchesPullToAShorterLength)
+{
+    // A ring of twelve upright frames of about 32 mm, a board 1 m away filling the overlap of shots 3 and 4. Five
+    // stray matches among the points of the far pair 9-10, each showing its point 10 % nearer the middle of the second
+    // frame, pull that pair's own fit to a length some 4 % short, which its other points fit worse than the ring's.
+    // Taken for how far chance spreads the pairs' lengths below the middle, it hid the board's pair, and the board
+    // bent the ring by degrees.
+    struct Case {
+        const char* shooting;
+        bool board;
+        int strays;
+        LinkStanding standing;
+        double worstError;
+    };
+    const Camera frame{.width = 480, .height = 640, .hfov = 41.1};
+    const std::vector<Camera> cameras = rings(frame, 12, {0});
+    for (const auto& [shooting, board, strays, standing, worstError] :
+         {Case{"a board", true, 0, LinkStanding::outvoted, 0.2},
+          Case{"a board and stray matches beside it", true, 5, LinkStanding::outvoted, 0.2},
+          Case{"stray matches alone", false, 5, LinkStanding::placing, 0.05}}) {
+        SCOPED_TRACE(shooting);
+        Shoot shoot(cameras);
+        MatchingImgPair& object = *shoot.match.getMatchingPair(3, 4);
+        if (board) {
+            object.inliers.clear();
+            shoot.addPoints(object, cameras[3], cameras[4], 30,
+                            Board{.yaw = std::midpoint(cameras[3].yaw, cameras[4].yaw), .distance = 1.0});
+        }
+        MatchingImgPair& far = *shoot.match.getMatchingPair(9, 10);
+        const _tpointd middle{frame.width / 2.0, frame.height / 2.0};
+        for (int k = 0; k < strays; ++k) {
+            const auto& point = far.inliers[size_t(k)];
+            far.addInlier(point.x1, point.y1, middle.x + (point.x2 - middle.x) * 0.9,
+                          middle.y + (point.y2 - middle.y) * 0.9);
+        }
+        shoot.align({.checkLinks = true, .cleanControlPoints = true});
+
+        EXPECT_EQ(object.standing, standing);
+        EXPECT_LT(shoot.worstAngleError(), worstError);
+    }
+}
+
 /// 16 shots round a ring, slightly shaken, alternating between a lens of `wideView` degrees and one 1.6 times as long.
 std::vector<Camera> alternatingRing(double wideView)
 {
