@@ -17,6 +17,7 @@
 #include <memory>
 #include <numeric>
 #include <optional>
+#include <ranges>
 #include <utility>
 
 namespace vlx::VxRegistration {
@@ -160,23 +161,48 @@ tmatrix4x4<double> turnOf(const InputImages& images, const VxMatching::MatchingI
            rotationOf(images[pair.image2]->projection.orientation);
 }
 
-/// Which of two groups of a pair's points the pair keeps, where the others fit `first` and `second`, the alignments
-/// that follow them, and its images turn by `firstTurn` and `secondTurn`: the one that turns the images as the far
-/// scene beside a near object does, or else the one that the others fit clearly better; none where neither tells.
-std::optional<bool> keepsFirst(const OthersFit& first, const OthersFit& second, const tmatrix4x4<double>& firstTurn,
-                               const tmatrix4x4<double>& secondTurn)
+/// Which of two groups of a pair's points turns its images as the far scene beside a near object does, where its
+/// images turn by `firstTurn` with the first and by `secondTurn` with the second: true for the first; none where
+/// neither does.
+std::optional<bool> farByTurn(const tmatrix4x4<double>& firstTurn, const tmatrix4x4<double>& secondTurn)
 {
-    // A turn further about the same axis is the near object's own mark. The others' fit is not: the focal length may
-    // have followed the object's group, so that they fit it the better.
     if (turnsAsFarAndNear(firstTurn, secondTurn))
         return true;
     if (turnsAsFarAndNear(secondTurn, firstTurn))
         return false;
+    return std::nullopt;
+}
+
+/// Which of two groups of a pair's points the others fit clearly better, where they fit `first` and `second`, the
+/// alignments that follow them: true for the first; none where neither.
+std::optional<bool> fittedBetter(const OthersFit& first, const OthersFit& second)
+{
     if (clearlyBetter(first, second))
         return true;
     if (clearlyBetter(second, first))
         return false;
     return std::nullopt;
+}
+
+/// Which of two groups of a pair's points the pair keeps, from what farByTurn() and fittedBetter() tell of them
+/// (`byTurn`, `byFit`): the one that turns the images as the far scene beside a near object does, or else the one
+/// that the others fit clearly better; none where neither tells. A turn further about the same axis is the near
+/// object's own mark; the others' fit is not, as the focal length may have followed the object's group, so that they
+/// fit it the better. But an object that moved between the shots, as a passing bus or a drifting cloud, turns the
+/// images less than the far scene where it moves along with the camera, and then the far scene's group looks like
+/// that of a near object. Where the others' fit does not bear out the turn, `byPlace` tells which group lies clearly
+/// nearer where the others alone place the images; where it does not tell either, the turn decides.
+std::optional<bool> keepsFirst(std::optional<bool> byTurn, std::optional<bool> byFit, std::optional<bool> byPlace)
+{
+    if (byTurn && byFit != byTurn && byPlace)
+        return byPlace;
+    return byTurn ? byTurn : byFit;
+}
+
+/// Whether the turn chooses a group of a pair's points and the others' fit does not bear it out.
+bool disagree(std::optional<bool> byTurn, std::optional<bool> byFit)
+{
+    return byTurn && byFit != byTurn;
 }
 
 } // namespace
@@ -420,9 +446,41 @@ void ImageAdjustment::settlePairsAtOdds(ImagePairsList& pairs)
                 }
             }
             const auto best = unsigned(std::ranges::min_element(fits, {}, &OthersFit::squares) - fits.begin());
+            std::vector<std::optional<bool>> byTurn(together), byFit(together), byPlace(together);
             for (size_t k = 0; k < together; ++k) {
                 const unsigned other = best ^ (1u << k);
-                std::optional<bool> first = keepsFirst(fits[best], fits[other], turns[best][k], turns[other][k]);
+                byTurn[k] = farByTurn(turns[best][k], turns[other][k]);
+                byFit[k] = fittedBetter(fits[best], fits[other]);
+            }
+            // Where the fit does not bear out the turn, the others alone place the images, all the judged pairs
+            // outvoted, to tell which group lies where the far scene puts them; the alignment then goes back to where
+            // it was.
+            if (std::ranges::any_of(std::views::iota(size_t(0), together),
+                                    [&](size_t k) { return disagree(byTurn[k], byFit[k]); })) {
+                for (size_t k = 0; k < together; ++k) {
+                    pairAt(k)->inliers = own[split[from + k]];
+                    outvote(*pairAt(k));
+                }
+                // Only where the others alone still hold the scale, as a way round the ring or lengths that the files
+                // name do: along the open ring that the judged pairs leave, a length fitted freely stays where a near
+                // object's points had pulled it, and the others put the images as the object does.
+                if (linksGoRound(images, placingLinks(pairs)) ||
+                    std::ranges::all_of(lensGroups, [](const lensImageGroup& lens) {
+                        return lens.detectLens && lens.namedFocalLength > 0;
+                    })) {
+                    const std::vector<tImageProjection> placed = projectionsOf();
+                    adjustAll();
+                    for (size_t k = 0; k < together; ++k)
+                        if (disagree(byTurn[k], byFit[k]))
+                            byPlace[k] = nearerWhereOthersPlace(pairs, *pairAt(k), groupOf(k, best),
+                                                                groupOf(k, best ^ (1u << k)));
+                    for (int number = 0; number < images.size(); ++number)
+                        images[number]->projection = placed[size_t(number)];
+                }
+            }
+            for (size_t k = 0; k < together; ++k) {
+                const unsigned other = best ^ (1u << k);
+                std::optional<bool> first = keepsFirst(byTurn[k], byFit[k], byPlace[k]);
                 if (const bool fitsBest = (fitting[best] >> k & 1) != 0;
                     !first && fitsBest != ((fitting[other] >> k & 1) != 0))
                     first = fitsBest;

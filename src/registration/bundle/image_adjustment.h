@@ -110,6 +110,13 @@ private:
     /// `typicalPixels`, the middle error of the pairs in pixels of the pair's first image, says. Empty where fewer than
     /// enough to fix a turn are found, or where the object's points miss by too little to tell the two apart.
     VxMatching::ControlPoints farBesideNearObject(const VxMatching::MatchingImgPair& pair, double typicalPixels) const;
+    /// Where the images are as the other pairs of `pairs` alone place them, `pair` among them with too little weight to
+    /// move them: whether the points `first` of `pair` miss clearly less than its points `second` (true), clearly more
+    /// (false), or neither. The group that lies there agrees with the far scene of the rest. Writes nothing.
+    std::optional<bool> nearerWhereOthersPlace(const VxMatching::ImagePairsList& pairs,
+                                               const VxMatching::MatchingImgPair& pair,
+                                               const VxMatching::ControlPoints& first,
+                                               const VxMatching::ControlPoints& second) const;
     /// The pairs of `pairs` whose points all lie on an object near a camera that turned about a point behind its lens,
     /// as far as they tell: fitted alone, with the distortion kept, they call for a clearly longer focal length than
     /// the other pairs do, and their own points fit it clearly better than that of the alignment of all, or miss the

@@ -1595,6 +1595,85 @@ TEST(BundleAdjustment, APairBesideANearObjectKeepsTheFarSceneAndNotTheFewPointsO
     }
 }
 
+/// A far object that moves along the horizon while the shots are taken, as a passing bus, a crowd or a drifting
+/// cloud does: `halfWidth` degrees to either side of `yaw` in shot 0, `step` degrees further on in each shot after it.
+struct MovingObject {
+    double yaw = 0;
+    double halfWidth = 20;
+    double step = 3;
+
+    /// Whether shot `shot` sees the object along `ray`.
+    bool covers(int shot, const Direction& ray) const
+    {
+        const double rayYaw = toDegrees(std::atan2(ray[0], ray[2]));
+        return std::abs(std::remainder(rayYaw - yaw - step * shot, 360.0)) <= halfWidth;
+    }
+
+    /// Where shot `to` sees the point of the object that shot `from` sees along `ray`.
+    Direction moved(const Direction& ray, int from, int to) const
+    {
+        const double angle = toRadians(step * (to - from)), c = std::cos(angle), s = std::sin(angle);
+        return {c * ray[0] + s * ray[2], ray[1], c * ray[2] - s * ray[0]};
+    }
+};
+
+/// Gives the pair of shots `a` and `b` of `shoot` control points anew, `onObject` of them on `object` and the rest of
+/// 30 on the far scene that it does not hide, off by a noise of 0.3 pixels in each direction.
+void shootPastMovingObject(Shoot& shoot, int a, int b, const MovingObject& object, size_t onObject)
+{
+    std::normal_distribution noise(0.0, 0.3);
+    MatchingImgPair& pair = *shoot.match.getMatchingPair(a, b);
+    const Camera &first = shoot.cameras[size_t(a)], &second = shoot.cameras[size_t(b)];
+    pair.inliers.clear();
+    size_t far = 0, moving = 0;
+    for (int attempt = 0; attempt < 20000 && far + moving < 30; ++attempt) {
+        const double x = shoot.random() % first.width, y = shoot.random() % first.height;
+        const Direction ray = first.ray(x, y);
+        const bool onIt = object.covers(a, ray);
+        if ((onIt ? moving >= onObject : far >= 30 - onObject) || (!onIt && object.covers(b, ray)))
+            continue;
+        if (const auto seen = pixelShowing(second, onIt ? object.moved(ray, a, b) : ray)) {
+            pair.addInlier(x, y, seen->x + noise(shoot.random), seen->y + noise(shoot.random));
+            ++(onIt ? moving : far);
+        }
+    }
+}
+
+TEST(BundleAdjustment, AFarObjectThatMovesBetweenTheShotsLeavesTheRingToTheStillScene)
+{
+    // A ring of 12 shots 30 degrees apart, whose overlaps of shots 1 and 2 and of shots 2 and 3 hold an object that
+    // moves on between the shots. Its points agree within each pair, on a turn of their own that the still scene of
+    // the other pairs does not share. Where it moves along with the camera, it turns the images less than the still
+    // scene does, as the far scene beside a near object does; the pairs kept its points, and the ring came out a
+    // degree and more off.
+    struct Case {
+        double step;     ///< degrees that the object moves on from one shot to the next
+        size_t onObject; ///< of the 30 points of each pair
+    };
+    for (const auto& [step, onObject] : {Case{3, 18}, Case{2, 15}, Case{4, 12}, Case{-3, 18}}) {
+        SCOPED_TRACE(testing::Message() << "moving " << step << " degrees a shot, " << onObject
+                                        << " points of 30 on it");
+        const std::vector<Camera> cameras = rings({}, 12, {0});
+        Shoot ring(cameras), twin(cameras);
+        // The files name the length: where the pairs on the object are left out, the others' chain round the ring
+        // no longer holds it.
+        for (Shoot* shoot : {&ring, &twin})
+            shoot->lenses.front().namedFocalLength = cameras.front().focalDistance();
+        const MovingObject object{.yaw = 60 - step * 2, .halfWidth = 20, .step = step};
+        for (const auto& [a, b] : {std::pair{1, 2}, std::pair{2, 3}})
+            shootPastMovingObject(ring, a, b, object, onObject);
+        for (Shoot* shoot : {&ring, &twin})
+            shoot->align({.checkLinks = true, .cleanControlPoints = true});
+
+        EXPECT_LT(ring.worstAngleError(), 2 * std::max(twin.worstAngleError(), 0.02));
+        for (const auto& [a, b] : {std::pair{1, 2}, std::pair{2, 3}}) {
+            const MatchingImgPair& pair = *ring.match.getMatchingPair(a, b);
+            EXPECT_EQ(pair.standing, LinkStanding::placing) << a << "-" << b;
+            EXPECT_LE(pair.inliers.size(), 30 - onObject) << a << "-" << b << " keeps points of the object";
+        }
+    }
+}
+
 TEST(LinksAtOdds, FindsThePairsOfALongAndAShortLensWhosePointsTellAClearlyLongerLens)
 {
     // Pairs of a long lens beside a short one: their scales spread by two percent, their points gain by their own
