@@ -98,6 +98,12 @@ double MinimizePanoFeaturesTask::pullResidual(const alignGroupParameters& group,
     return group.lens.pullUnit * std::copysign(std::sqrt(std::log1p(off * off)), off);
 }
 
+double MinimizePanoFeaturesTask::centreLengthOf(size_t group) const
+{
+    const alignGroupParameters& lens = groupParams.at(group);
+    return lens.firstImage ? centreFocalDistanceAt(lens, parameters) : 0;
+}
+
 void MinimizePanoFeaturesTask::evaluatePulls(std::span<const double> point, samplesRange rows,
                                              std::span<double> residuals) const
 {

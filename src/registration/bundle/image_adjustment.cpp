@@ -814,6 +814,27 @@ std::unique_ptr<MinimizePanoFeaturesTask> ImageAdjustment::overruledLengths(cons
     const double variance = movingSquares / (2 * double(heldErrors.size()));
     if (!(movingSquares > 0) || heldSquares - movingSquares < namedLengthOverruled * variance)
         return nullptr;
+    // Named lengths that all move save the points about a variance for each lens by noise alone, and more where the
+    // points scatter as those of photographs do: along a row of a zoom at 35 and 70 mm whose tags were right, the two
+    // lengths freed saved 12 variances, one scale for both of them 7, and overruled so, the row came out with a
+    // median error of 0.25 degrees, against 0.03 for the same row at one length. Each thing that the points tell
+    // against the tags must save as much as one length does alone: first one scale for all of them, as where a
+    // sensor size was taken for another's, and then lengths each of their own only where the tags' ratio, too, is
+    // clearly not the points'.
+    const auto namedLenses =
+        std::ranges::count_if(lenses, [](const lensImageGroup& lens) { return lens.namedSpread > 0; });
+    if (namedLenses > 1) {
+        std::unique_ptr<MinimizePanoFeaturesTask> atTheirRatio =
+            heldAtOneScale(imageSet, usedPairs, pulledOptions, lenses, *moving);
+        const double ratioSquares = atTheirRatio ? squaresOf(*atTheirRatio) : heldSquares;
+        const bool scaleTold = heldSquares - ratioSquares >= namedLengthOverruled * variance;
+        const bool ratioTold = ratioSquares - movingSquares >= namedLengthOverruled * variance;
+        debug_message("Along an open row, lengths at the ratio that the files name fit the points by %.1f variances "
+                      "better than the named lengths, and lengths of their own by %.1f variances better still",
+                      (heldSquares - ratioSquares) / variance, (ratioSquares - movingSquares) / variance);
+        if (!ratioTold)
+            return scaleTold ? std::move(atTheirRatio) : nullptr;
+    }
     std::unique_ptr<MinimizePanoFeaturesTask> pulled = pulledBy(movingSquares, heldErrors.size());
     // Where one lens's tag is off, a right one beside it would follow the noise once it may move: a lens keeps its
     // named length where holding it costs the points less than they must save to overrule it. Along a row, the points
@@ -852,6 +873,31 @@ std::unique_ptr<MinimizePanoFeaturesTask> ImageAdjustment::overruledLengths(cons
         }
     }
     return pulled;
+}
+
+std::unique_ptr<MinimizePanoFeaturesTask> ImageAdjustment::heldAtOneScale(const std::vector<int>& imageSet,
+                                                                          const ImagePairsList& usedPairs,
+                                                                          const AdjustOptions& options,
+                                                                          std::vector<lensImageGroup> lenses,
+                                                                          const MinimizePanoFeaturesTask& pulled) const
+{
+    // The scale at which the pulled lengths lie together, each lens counting alike.
+    double logSum = 0;
+    int count = 0;
+    for (size_t group = 0; group < lenses.size(); ++group)
+        if (const double found = pulled.centreLengthOf(group); lenses[group].namedSpread > 0 && found > 0) {
+            logSum += std::log(found / lenses[group].namedFocalLength);
+            ++count;
+        }
+    if (count == 0)
+        return nullptr;
+    const double scale = std::exp(logSum / count);
+    for (lensImageGroup& lens : lenses)
+        if (lens.namedSpread > 0) {
+            lens.focalHeld = true;
+            lens.namedFocalLength *= scale;
+        }
+    return solve(imageSet, usedPairs, options, lenses, gridAlign);
 }
 
 std::unique_ptr<MinimizePanoFeaturesTask>

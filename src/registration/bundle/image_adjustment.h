@@ -133,12 +133,22 @@ private:
           const std::vector<lensImageGroup>& lenses, const GridAlign* grid) const;
     /// The fit of the images in `imageSet` to `usedPairs` with the lengths that `holding` holds where the files name
     /// them pulled toward those lengths instead, where its points fit clearly better than those of `holding`; null
-    /// where they do not, as where the overlaps hardly tell the length. Writes nothing.
+    /// where they do not, as where the overlaps hardly tell the length. Where the files name several, the lengths
+    /// keep the ratio that they name, all at one scale, unless the points clearly tell another ratio too. Writes
+    /// nothing.
     std::unique_ptr<MinimizePanoFeaturesTask> overruledLengths(const std::vector<int>& imageSet,
                                                                const VxMatching::ImagePairsList& usedPairs,
                                                                const AdjustOptions& options,
                                                                std::vector<lensImageGroup> lenses,
                                                                MinimizePanoFeaturesTask& holding) const;
+    /// The fit of the images in `imageSet` to `usedPairs` with every length of `lenses` that is pulled toward the one
+    /// the files name held at that length times one scale for all: the scale at which the lengths of `pulled`, fitted
+    /// with those pulls, lie together. Null where `pulled` fits none of them. Writes nothing.
+    std::unique_ptr<MinimizePanoFeaturesTask> heldAtOneScale(const std::vector<int>& imageSet,
+                                                             const VxMatching::ImagePairsList& usedPairs,
+                                                             const AdjustOptions& options,
+                                                             std::vector<lensImageGroup> lenses,
+                                                             const MinimizePanoFeaturesTask& pulled) const;
     void cleanAndAdjust(VxMatching::ImagePairsList& pairs, VxMatching::ImageMatch& match, bool final);
     /// After bundleAdjustMain() from `links` and `starts`, the pairs and the images' projections as they were: where
     /// the images, joined in a ring, do not go round it once, as where the ring closed twice or a link closing it was

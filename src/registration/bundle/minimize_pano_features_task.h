@@ -45,6 +45,9 @@ public:
     std::vector<double> pixelErrors();
     /// Writes `parameters` into the images.
     void setDetectedParameters() const;
+    /// Pixels of lens group `group` at `parameters`: its length at the centre of the frame; 0 for a group that has no
+    /// image in the set.
+    double centreLengthOf(size_t group) const;
 
 private:
     /// A value in parameter units that the solver may or may not be changing.

@@ -236,6 +236,42 @@ TEST(Stitching, AFirstShotTaggedWithTheOtherLengthOfAZoomLeavesTheOtherLensesThe
     }
 }
 
+TEST(Stitching, AnOpenRowOfAZoomWhoseTagsAreAllOffByOneScaleKeepsTheirRatio)
+{
+    // Frames of 35 and 70 mm in turn, shaken by a degree, each file naming its length as the command line takes it.
+    // The frames are 4:3, and the tags give the 35 mm equivalent along the longer side, 4 % longer than the one of
+    // the diagonal: both are off by one scale. Overruled with each length freed on its own, the row came out 2 to 6
+    // degrees off, against 0.1-0.3 for the same frames at one length.
+    for (const uint32_t painting : {1u, 9u}) {
+        SCOPED_TRACE(testing::Message() << "painting " << painting);
+        std::mt19937 shake{painting};
+        std::normal_distribution degrees(0.0, 1.2);
+        constexpr double wide = 54, narrow = 28.8;
+        std::vector<Camera> cameras;
+        for (int i = 0; i < 7; ++i)
+            cameras.push_back({.width = 480,
+                               .height = 360,
+                               .yaw = i * ((wide + narrow) / 2 - 0.45 * narrow) + degrees(shake),
+                               .pitch = degrees(shake),
+                               .roll = degrees(shake),
+                               .hfov = i % 2 ? narrow : wide,
+                               .distortion = 0.02});
+        FormatHost formats;
+        ScratchFolder folder;
+        PanoramaProject project{L"scene", 1, tPanoramaType::multiRow};
+        advance(project, writePhotographs(folder, cameras, Scene(painting)), Step::imagesLoaded);
+        auto& engine = static_cast<PanoramaMultiRow&>(*project.panorama());
+        tagFocalLengths(engine, cameras);
+        engine.options.config.useExif = true;
+        engine.StitchMultirow({.quiet = true});
+
+        ASSERT_EQ(engine.connectedImages.size(), cameras.size());
+        EXPECT_LT(alignmentError(engine, cameras), 0.6);
+        for (int i = 0; i < engine.images.size(); ++i)
+            EXPECT_NEAR(engine.images[i]->projection.orientation.fov / cameras[size_t(i)].hfov, 1, 0.01) << i;
+    }
+}
+
 TEST(Stitching, GivesEachFrameOfAZoomTurnedWhileShootingItsOwnLength)
 {
     // A ring of 16 whose zoom is turned 1 % further at each shot. Frames that share a tag, as whole millimetres give
