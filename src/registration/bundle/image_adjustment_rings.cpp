@@ -46,6 +46,24 @@ bool lengthsFree(const std::vector<lensImageGroup>& lenses, const std::vector<do
     return true;
 }
 
+/// The error of the control points of `pairs` but those of the pair that misses by most, as ImagePairsList::rmsError
+/// counts it; that of all where there is only one pair.
+double errorBesideWorstPair(const ImagePairsList& pairs)
+{
+    if (pairs.empty())
+        return 0;
+    const auto worst = std::ranges::max_element(pairs, {}, &MatchingImgPair::rmsError);
+    double sum = 0;
+    size_t count = 0;
+    for (const MatchingImgPair* pair : pairs)
+        if (pair != *worst || pairs.size() == 1)
+            for (const VxMatching::_ControlPointPair& point : pair->inliers) {
+                sum += point.error * point.error;
+                ++count;
+            }
+    return count > 0 ? std::sqrt(sum / double(count)) : 0;
+}
+
 } // namespace
 
 std::vector<MatchingImgPair> ImageAdjustment::linksOf(const ImagePairsList& pairs)
@@ -178,6 +196,7 @@ void ImageAdjustment::closeRingOnce(ImagePairsList& pairs, ImageMatch& match, co
     const Alignment first = alignmentOf(pairs, match);
     for (size_t group = 0; group < lensGroups.size(); ++group)
         lensGroups[group].focalLength = found[group] * scale;
+    const std::vector<lensImageGroup> closingLenses = lensGroups;
     // From a length this near, the link that closes the ring comes last and misses by what the length is still off,
     // so that it would be taken for a false one again; it stays, and the ring closes as the lenses are fitted.
     BundleOptions held = options;
@@ -185,15 +204,35 @@ void ImageAdjustment::closeRingOnce(ImagePairsList& pairs, ImageMatch& match, co
     held.checkLinks = false;
     alignAgainFromStarts(pairs, match, held, links, starts);
     // Gone round once, with every image and no pair dropped, and fitting its points at least about as well, the
-    // ring stands. Otherwise the first alignment is given back.
+    // ring stands. Otherwise the first alignment is given back. A link whose points hold some that no turn of its
+    // images fits, as one that the first alignment dropped for them, takes the ring's whole misfit where it closes,
+    // while the open chain never had to fit it: rings of a 135 mm lens closed at the right length, every other link
+    // fitting as well as the chain's, missed by twice to four times as much over all links.
     constexpr double worseError = 1.5;
-    const bool once = loopTurns(images, pairs) == 1 && int(pairs.imageIndices().size()) >= first.placed &&
-                      pairs.size() == std::ssize(links) && pairs.rmsError <= worseError * first.error;
+    const auto goesRoundOnce = [&] {
+        return loopTurns(images, pairs) == 1 && int(pairs.imageIndices().size()) >= first.placed &&
+               pairs.size() == std::ssize(links) && errorBesideWorstPair(pairs) <= worseError * first.error;
+    };
+    bool once = goesRoundOnce();
+    // An image added half a frame beside its partner, as each is, may settle turned about its axis where its thin
+    // overlaps fit it about as well, and without the check of the links nothing takes it out and adds it again: a
+    // ring of a 135 mm lens closed at the right length, all but two images in place, those two turned by ten degrees
+    // and their points missing by 15 times those of the open chain. Added with the links checked, the images go where
+    // their overlaps put them; a closing link dropped again leaves the first alignment standing, as before.
+    const bool checkedAgain = !once && options.checkLinks;
+    if (checkedAgain) {
+        lensGroups = closingLenses;
+        held.checkLinks = true;
+        alignAgainFromStarts(pairs, match, held, links, starts);
+        once = goesRoundOnce();
+    }
     debug_message("The links turn the images %.0f degrees round; from %.2f times the focal length found they go "
-                  "round %s: %d times, placing %d images against %d with %d of %d links, missing by %.3f against %.3f",
-                  *turn, scale, once ? "once" : "otherwise, and the first alignment stands", loopTurns(images, pairs),
+                  "round %s%s: %d times, placing %d images against %d with %d of %d links, missing by %.3f (%.3f "
+                  "beside the worst link) against %.3f",
+                  *turn, scale, once ? "once" : "otherwise, and the first alignment stands",
+                  checkedAgain ? ", added again with their links checked" : "", loopTurns(images, pairs),
                   int(pairs.imageIndices().size()), first.placed, int(pairs.size()), int(links.size()), pairs.rmsError,
-                  first.error);
+                  errorBesideWorstPair(pairs), first.error);
     if (!once)
         giveBack(first, pairs, match);
 }
