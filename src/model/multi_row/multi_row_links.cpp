@@ -1,6 +1,7 @@
 #include "model/multi_row/panorama_multi_row.h"
 
 #include "core/threads/thread_pool.h"
+#include "model/engine/focal_length_groups.h"
 #include "model/multi_row/closing_strips.h"
 #include "model/multi_row/nearest_overlaps.h"
 #include "model/multi_row/ring_gap.h"
@@ -8,6 +9,7 @@
 #include "registration/stacks/hdr_classification.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <cstdlib>
 
@@ -78,6 +80,10 @@ std::vector<LinkCandidate> linkCandidates(const InputImages& images, const std::
     constexpr double thinOverlap = 6;
     // A ring that drifted open misses by a few degrees; a wider gap is that of a row that stops short.
     constexpr double widestDriftGap = 0.25;
+    // While no loop of links tells the length, the one that the files name holds, and a tag may be off by as much as
+    // its rounding and a zoom's nominal settings leave: a ring of 36 frames of a 135 mm lens tagged 138 mm stopped
+    // short by 8 degrees, as a row does, though its ends overlap. So far off, a ring held at its named length misses.
+    constexpr double namedLengthSlack = 0.03;
 
     std::vector<LinkCandidate> candidates;
     if (search != LinkSearch::closingDetour && search != LinkSearch::closingGap) {
@@ -96,7 +102,11 @@ std::vector<LinkCandidate> linkCandidates(const InputImages& images, const std::
         const PanoImage& full = *placed[image]->fullImage;
         return std::min(full.width(), full.height()) / pixelsPerDegree(*placed[image]);
     };
-    if (gap->degrees <= widestDriftGap * std::min(narrowSide(gap->before), narrowSide(gap->after))) {
+    const std::vector<double> named = namedFocalLengths(std::array{placed[gap->before], placed[gap->after]});
+    const double namedSlack =
+        std::ranges::all_of(named, [](double length) { return length > 0; }) ? namedLengthSlack * 360 : 0;
+    if (gap->degrees <=
+        std::max(widestDriftGap * std::min(narrowSide(gap->before), narrowSide(gap->after)), namedSlack)) {
         const int before = images.indexOf(placed[gap->before]), after = images.indexOf(placed[gap->after]);
         candidates.push_back({std::min(before, after), std::max(before, after), gap->degrees + thinOverlap});
     }
