@@ -9,6 +9,7 @@
 #include "registration/bundle/flat_original.h"
 #include "registration/bundle/focal_ratios.h"
 #include "registration/bundle/image_adjustment.h"
+#include "registration/bundle/links_round.h"
 #include "registration/bundle/same_pixels.h"
 #include "registration/crop/crop_detection.h"
 #include "registration/stacks/hdr_classification.h"
@@ -577,6 +578,12 @@ void PanoramaMultiRow::adjustLargestSet(const VxRegistration::BundleOptions& adj
             for (const std::pair<int, int>& link : bundle.strongLinksDropped())
                 if (std::ranges::find(strongLinksDropped, link) == strongLinksDropped.end())
                     strongLinksDropped.push_back(link);
+        } else if (VxRegistration::linksGoRoundTheirRow(images, *set)) {
+            // How loosely an open row tells its length no longer holds once a link found later closes it round: the
+            // whole turn tells the length. A ring of 44 portrait frames of a 120 mm lens, whose closing overlap the
+            // first match missed, came out right and was still warned about as a row whose width may be 5 degrees
+            // off.
+            rowLengthDoubt = {};
         }
         renewConnectedImages();
         insertMetaDataOrGridImages();
