@@ -4974,8 +4974,8 @@ Please choose a drive with more free space for temporary files, or render the pa
         <translation>Warning: the images show a dark rim like the image circle of a circular fisheye, but at the focal length that their overlaps show, %1, it spans less than that of any fisheye; they were aligned through an ordinary lens, -pl 2 aligns them as a circular fisheye: %2</translation>
     </message>
     <message>
-        <source>Warnung: Die Passpunkte dieser Bilder passen gut zueinander, wie die der meisten anderen, widersprechen aber der Ausrichtung, wie wo sich ein Teil der Szene wiederholt; das Panorama kann auf die Kopie gefaltet sein: %1</source>
-        <translation>Warning: the control points of these images match well, as those of most others do, but contradict the alignment, as where a part of the scene repeats; the panorama may lie folded onto the copy: %1</translation>
+        <source>Warnung: Die Passpunkte dieser Bilder passen gut zueinander, wie die der meisten anderen auch, widersprechen aber der Ausrichtung, etwa weil sich ein Teil der Szene wiederholt; das Panorama kann auf die Kopie gefaltet sein: %1</source>
+        <translation>Warning: the control points of these images match well, as those of most others do, but contradict the alignment, perhaps because a part of the scene repeats; the panorama may lie folded onto the copy: %1</translation>
     </message>
     <message>
         <source>Warnung: Die Bilder reichen fast ganz herum, lassen aber eine Lücke von %1, die kein Bild zeigt; wurden sie ganz herum aufgenommen, konnte die Ausrichtung den Ring nicht schließen</source>
@@ -6552,8 +6552,8 @@ or whether the focal length or lens correction must be changed under &quot;Param
         <translation>These overlapping images share points on things at two distances, and the others could not tell which of them is the far scene. Their seam may therefore show a step: %1.</translation>
     </message>
     <message>
-        <source>Die Passpunkte dieser Bilder passen gut zueinander, wie die der meisten anderen, widersprechen aber der Ausrichtung, wie wo sich ein Teil der Szene wiederholt. Das Panorama kann daher auf die Kopie gefaltet sein: %1.</source>
-        <translation>The control points of these images match well, as those of most others do, but contradict the alignment, as where a part of the scene repeats. The panorama may therefore lie folded onto the copy: %1.</translation>
+        <source>Die Passpunkte dieser Bilder passen gut zueinander, wie die der meisten anderen auch, widersprechen aber der Ausrichtung, etwa weil sich ein Teil der Szene wiederholt. Das Panorama kann daher auf die Kopie gefaltet sein: %1.</source>
+        <translation>The control points of these images match well, as those of most others do, but contradict the alignment, perhaps because a part of the scene repeats. The panorama may therefore lie folded onto the copy: %1.</translation>
     </message>
     <message>
         <source>Die Bilder reichen fast ganz herum, lassen aber eine Lücke von %1, die kein Bild zeigt. Wurden sie ganz herum aufgenommen, konnte die Ausrichtung den Ring nicht schließen.</source>

@@ -4974,8 +4974,8 @@ Choisissez pour les fichiers temporaires un disque disposant de plus d&apos;espa
         <translation>Avertissement : les images montrent un bord sombre comme le cercle image d&apos;un fisheye circulaire, mais à la focale que montrent leurs recouvrements, %1, il couvre moins que celui de tout fisheye ; elles ont été alignées à travers un objectif ordinaire, -pl 2 les aligne comme fisheye circulaire : %2</translation>
     </message>
     <message>
-        <source>Warnung: Die Passpunkte dieser Bilder passen gut zueinander, wie die der meisten anderen, widersprechen aber der Ausrichtung, wie wo sich ein Teil der Szene wiederholt; das Panorama kann auf die Kopie gefaltet sein: %1</source>
-        <translation>Avertissement : les points de contrôle de ces images concordent bien, comme ceux de la plupart des autres, mais contredisent l&apos;alignement, comme là où une partie de la scène se répète ; le panorama peut être replié sur la copie : %1</translation>
+        <source>Warnung: Die Passpunkte dieser Bilder passen gut zueinander, wie die der meisten anderen auch, widersprechen aber der Ausrichtung, etwa weil sich ein Teil der Szene wiederholt; das Panorama kann auf die Kopie gefaltet sein: %1</source>
+        <translation>Avertissement : les points de contrôle de ces images concordent bien, comme ceux de la plupart des autres, mais contredisent l&apos;alignement, peut-être parce qu&apos;une partie de la scène se répète ; le panorama peut être replié sur la copie : %1</translation>
     </message>
     <message>
         <source>Warnung: Die Bilder reichen fast ganz herum, lassen aber eine Lücke von %1, die kein Bild zeigt; wurden sie ganz herum aufgenommen, konnte die Ausrichtung den Ring nicht schließen</source>
@@ -6552,8 +6552,8 @@ ou s&apos;il faut modifier la focale ou la correction de l&apos;objectif sous «
         <translation>Ces images qui se chevauchent ont en commun des points sur des objets à deux distances, et les autres n’ont pas pu montrer lesquels sont la scène lointaine. Leur raccord peut donc montrer un décalage : %1.</translation>
     </message>
     <message>
-        <source>Die Passpunkte dieser Bilder passen gut zueinander, wie die der meisten anderen, widersprechen aber der Ausrichtung, wie wo sich ein Teil der Szene wiederholt. Das Panorama kann daher auf die Kopie gefaltet sein: %1.</source>
-        <translation>Les points de contrôle de ces images concordent bien, comme ceux de la plupart des autres, mais contredisent l&apos;alignement, comme là où une partie de la scène se répète. Le panorama peut donc être replié sur la copie : %1.</translation>
+        <source>Die Passpunkte dieser Bilder passen gut zueinander, wie die der meisten anderen auch, widersprechen aber der Ausrichtung, etwa weil sich ein Teil der Szene wiederholt. Das Panorama kann daher auf die Kopie gefaltet sein: %1.</source>
+        <translation>Les points de contrôle de ces images concordent bien, comme ceux de la plupart des autres, mais contredisent l&apos;alignement, peut-être parce qu&apos;une partie de la scène se répète. Le panorama peut donc être replié sur la copie : %1.</translation>
     </message>
     <message>
         <source>Die Bilder reichen fast ganz herum, lassen aber eine Lücke von %1, die kein Bild zeigt. Wurden sie ganz herum aufgenommen, konnte die Ausrichtung den Ring nicht schließen.</source>

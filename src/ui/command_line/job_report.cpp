@@ -559,9 +559,9 @@ QString strongLinksDroppedLine(const PanoramaMultiRow& panorama)
         pairs << pairOf(imageFileNames(panorama, {a}), imageFileNames(panorama, {b}));
     if (pairs.isEmpty())
         return {};
-    return QObject::tr("Warnung: Die Passpunkte dieser Bilder passen gut zueinander, wie die der meisten anderen, "
-                       "widersprechen aber der Ausrichtung, wie wo sich ein Teil der Szene wiederholt; das Panorama "
-                       "kann auf die Kopie gefaltet sein: %1")
+    return QObject::tr("Warnung: Die Passpunkte dieser Bilder passen gut zueinander, wie die der meisten anderen "
+                       "auch, widersprechen aber der Ausrichtung, etwa weil sich ein Teil der Szene wiederholt; das "
+                       "Panorama kann auf die Kopie gefaltet sein: %1")
         .arg(joinedList(pairs));
 }
 

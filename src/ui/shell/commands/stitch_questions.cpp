@@ -250,9 +250,9 @@ QString pairsInDoubtText(const PanoramaMultiRow& panorama)
     for (const auto& [a, b] : panorama.strongLinksDropped)
         dropped << imageFileNamesTogether(panorama, {a, b});
     if (!dropped.isEmpty())
-        paragraphs << VexloraQT::tr("Die Passpunkte dieser Bilder passen gut zueinander, wie die der meisten anderen, "
-                                    "widersprechen aber der Ausrichtung, wie wo sich ein Teil der Szene wiederholt. "
-                                    "Das Panorama kann daher auf die Kopie gefaltet sein: %1.")
+        paragraphs << VexloraQT::tr("Die Passpunkte dieser Bilder passen gut zueinander, wie die der meisten anderen "
+                                    "auch, widersprechen aber der Ausrichtung, etwa weil sich ein Teil der Szene "
+                                    "wiederholt. Das Panorama kann daher auf die Kopie gefaltet sein: %1.")
                           .arg(joinedList(dropped));
     return paragraphs.join("\n\n");
 }
