@@ -184,6 +184,14 @@ private:
     void refitWhereLengthRanOff(VxMatching::ImagePairsList& pairs, VxMatching::ImageMatch& match,
                                 const BundleOptions& options, const std::vector<VxMatching::MatchingImgPair>& links,
                                 const std::vector<tImageProjection>& starts);
+    /// After refitWhereLengthRanOff(), where alongOpenRowOfUnknownLengths(): aligns the images again from `starts`
+    /// and `links` with every lens's length held from the start at lengths between the one that the alignment started
+    /// from and the one that it found, in steps, in the ratios that it found, and keeps the alignment that places every
+    /// image and fits the same points of `links` clearly better than the others (see
+    /// fitsClearlyBetter()); otherwise gives back the present one. The lenses stay unnamed.
+    void searchOpenRowLength(VxMatching::ImagePairsList& pairs, VxMatching::ImageMatch& match,
+                             const BundleOptions& options, const std::vector<VxMatching::MatchingImgPair>& links,
+                             const std::vector<tImageProjection>& starts);
     /// Whether the fit may take `lens` to any greater length: an ordinary lens whose length nothing names or holds,
     /// and which no longest length bounds.
     static bool lengthUnbound(const lensImageGroup& lens);

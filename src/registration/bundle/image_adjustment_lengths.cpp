@@ -75,6 +75,60 @@ void ImageAdjustment::refitWhereLengthRanOff(ImagePairsList& pairs, ImageMatch& 
                   stands ? "the second alignment stands" : "the first alignment stands");
     if (!stands)
         giveBack(first, pairs, match);
+    searchOpenRowLength(pairs, match, options, links, starts);
+}
+
+void ImageAdjustment::searchOpenRowLength(ImagePairsList& pairs, ImageMatch& match, const BundleOptions& options,
+                                          const std::vector<MatchingImgPair>& links,
+                                          const std::vector<tImageProjection>& starts)
+{
+    if (!alongOpenRowOfUnknownLengths(pairs))
+        return;
+    // Through a strong barrel the overlaps of a long lens bend about as much as a longer lens's perspective would
+    // bend them, and once the length has run off that way, the bend fitted from there settles in a long valley of
+    // lengths whose points fit about alike: refitted at the true length from that bend, a row of 105 mm frames
+    // with a barrel of 0.35 missed by twice as much as at 3.7 times it, and came out a sliver of its view. Aligned
+    // with its length held from the start, as where the user gives it, the same row found the bend and the length
+    // and fitted the points clearly better. So each lens is held at lengths between the start and the one it ran
+    // off to, keeping the ratios that the fit found between the lenses, and the alignment that fits the same points
+    // clearly better than the others stands.
+    const std::vector<int> placed = pairs.imageIndices();
+    const std::vector<double> centre = centreLengths(placed);
+    double fromStart = 0;
+    for (size_t group = 0; group < lensGroups.size(); ++group)
+        if (centre[group] > 0 && lensGroups[group].focalLength > 0)
+            fromStart = std::max(fromStart, lensGroups[group].focalLength / centre[group]);
+    constexpr double lengthStep = 1.5;
+    if (!(fromStart > 0) || fromStart * lengthStep > 1)
+        return;
+    const std::vector<lensImageGroup> unnamed = lensGroups;
+    const auto lengthNow = [&] {
+        const std::vector<double> lengths = centreLengths(placed);
+        return *std::ranges::max_element(lengths);
+    };
+    const double ranOffTo = lengthNow();
+    Alignment best = alignmentOf(pairs, match);
+    std::vector<double> bestMisses = pointMissesOf(links, placed);
+    for (double scale = fromStart; scale * lengthStep <= 1; scale *= lengthStep) {
+        for (size_t group = 0; group < lensGroups.size(); ++group)
+            if (centre[group] > 0)
+                lensGroups[group].namedFocalLength = lensGroups[group].focalLength = centre[group] * scale;
+        alignAgainFromStarts(pairs, match, options, links, starts);
+        lensGroups = unnamed;
+        // A pair that this alignment dropped is judged by its points all the same.
+        if (!std::ranges::includes(pairs.imageIndices(), placed))
+            continue;
+        std::vector<double> misses = pointMissesOf(links, placed);
+        const bool better = fitsClearlyBetter(misses, bestMisses);
+        debug_message("Along an open row held from %.2f times the length that it ran off to, the points miss by %.3f "
+                      "at %.3f times it against %.3f%s",
+                      scale, pairs.rmsError, lengthNow() / ranOffTo, best.error, better ? ": clearly better" : "");
+        if (better) {
+            best = alignmentOf(pairs, match);
+            bestMisses = std::move(misses);
+        }
+    }
+    giveBack(best, pairs, match);
 }
 
 } // namespace vlx::VxRegistration

@@ -453,6 +453,52 @@ TEST(BundleAdjustment, AnOpenRowThroughAStronglyBarrelledLensThatNothingNamesKee
     }
 }
 
+TEST(BundleAdjustment, ALongOpenRowThroughAStrongBarrelThatNothingNamesComesOutAsWideAsItsViewWithinTheDoubtItTells)
+{
+    // Ten frames as through a 105 mm lens with a barrel of 0.35, shaken, a dozen points a pair, the fit starting from
+    // 40 mm. The length ran off while the images were added, the bend fitted from there held it in a valley of
+    // lengths that fit the points about alike, and the row came out a twentieth to a tenth of its width. The points
+    // tell the length loosely: the width is off by no more than three times the spread that the doubt gives, or the
+    // doubt says that they do not tell it.
+    struct Case {
+        const char* shooting;
+        Camera lens;
+        double step;
+        unsigned seed;
+    };
+    const Camera landscape{.width = 900, .height = 600, .hfov = 19.5, .distortion = 0.35};
+    const Camera portrait{.width = 600, .height = 900, .hfov = 13.1, .distortion = 0.35};
+    for (const auto& [shooting, lens, step, seed] :
+         {Case{"landscape, 10 degrees apart", landscape, 10, 1}, Case{"landscape, 13 degrees apart", landscape, 13, 2},
+          Case{"portrait, 9 degrees apart", portrait, 8.71, 3},
+          // Aligned at lengths held from the start, these dropped a pair that the row's first alignment kept.
+          Case{"portrait, 7 degrees apart", portrait, 6.7, 1},
+          Case{"landscape, 10 degrees apart, again", landscape, 10, 3}}) {
+        SCOPED_TRACE(shooting);
+        const double startFocal = 900 / 2.0 / std::tan(toRadians(48.5 / 2));
+        Shoot shoot(shakenRow(lens, 10, step, seed), startFocal / lens.focalDistance());
+        for (MatchingImgPair* pair : shoot.match.getPairsList()) {
+            pair->inliers.clear();
+            shoot.addPoints(*pair, shoot.cameras[size_t(pair->image1)], shoot.cameras[size_t(pair->image2)], 12,
+                            std::nullopt, /*noisePixels=*/0.6);
+        }
+        shoot.match.createSets();
+        ImageAdjustment adjustment(&shoot.images, &shoot.lenses, nullptr);
+        adjustment.bundleAdjust(shoot.match.getLargestImgSet(), nullptr, {}, shoot.match, {.checkLinks = true});
+
+        ASSERT_EQ(shoot.match.getLargestImgSet()->imageIndices().size(), shoot.cameras.size());
+        const Camera &first = shoot.cameras.front(), &last = shoot.cameras.back();
+        const double width =
+            test::angleBetween(shoot.images.axis(0), shoot.images.axis(9)) /
+            test::angleBetween(test::directionAt(first.yaw, first.pitch), test::directionAt(last.yaw, last.pitch));
+        EXPECT_NEAR(width, 1, 0.15);
+        const RowLengthDoubt doubt = adjustment.rowLengthDoubt();
+        if (doubt.toldAtAll()) {
+            EXPECT_LE(std::abs(width - 1), 3 * doubt.spread);
+        }
+    }
+}
+
 TEST(BundleAdjustment, AReducedCopyOfAFrameKeepsTheViewOfTheLens)
 {
     std::vector<Camera> cameras = rings({}, 10, {0});
@@ -2223,7 +2269,8 @@ TEST(BundleAdjustment, AnOpenRowOfALongLensWhoseOverlapsBowEitherWayIsNotTakenFo
         ImageAdjustment adjustment(&shoot.images, &shoot.lenses, nullptr);
         adjustment.bundleAdjust(shoot.match.getLargestImgSet(), nullptr, {}, shoot.match, {.checkLinks = true});
 
-        EXPECT_GT(shoot.worstAngleError(), 5);
+        // Held from the start at shorter lengths, the row comes nearer its width, but still degrees from it.
+        EXPECT_GT(shoot.worstAngleError(), 1);
         EXPECT_TRUE(adjustment.rowLengthDoubt().untold());
         EXPECT_FALSE(adjustment.rowLengthDoubt().turnSeen);
     }
