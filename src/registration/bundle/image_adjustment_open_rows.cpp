@@ -5,6 +5,7 @@
 #include "registration/bundle/links_round.h"
 #include "registration/bundle/minimize_pano_features_task.h"
 #include "registration/bundle/turn_perspective.h"
+#include "registration/image_angles.h"
 #include "registration/placement/metadata_or_grid_align.h"
 
 #include <algorithm>
@@ -18,6 +19,47 @@ namespace vlx::VxRegistration {
 using VxMatching::ImageMatch;
 using VxMatching::ImagePairsList;
 using VxMatching::MatchingImgPair;
+
+namespace {
+
+/// Degrees: how far round the row the optical axes of the images of `pairs` reach, turning along its links about the
+/// axis that they turn about together, as the present alignment lays them. The row need not lie along the horizon:
+/// until it is levelled, it may run across the headings, and their span fell to a fifth of that of its axes.
+double turnAlong(const InputImages& images, const ImagePairsList& pairs)
+{
+    const auto axisOf = [&](int number) { return viewingDirection(images[number]->projection.orientation); };
+    tvec3<double> up{0, 0, 0};
+    for (const MatchingImgPair* pair : pairs) {
+        const tvec3<double> step = cross(axisOf(pair->image1), axisOf(pair->image2));
+        up += dot(step, up) < 0 ? -step : step;
+    }
+    up = up.normalized();
+    std::vector<double> along(size_t(images.size()), std::numeric_limits<double>::quiet_NaN());
+    along[size_t(pairs.imageIndices().front())] = 0;
+    for (bool grown = true; grown;) {
+        grown = false;
+        for (const MatchingImgPair* pair : pairs) {
+            const bool firstKnown = !std::isnan(along[size_t(pair->image1)]);
+            if (firstKnown == !std::isnan(along[size_t(pair->image2)]))
+                continue;
+            const int from = firstKnown ? pair->image1 : pair->image2;
+            const int to = firstKnown ? pair->image2 : pair->image1;
+            const tvec3<double> step = cross(axisOf(from), axisOf(to));
+            const double turn = std::atan2(dot(step, up), dot(axisOf(from), axisOf(to)));
+            along[size_t(to)] = along[size_t(from)] + toDegrees(turn);
+            grown = true;
+        }
+    }
+    double first = 0, last = 0;
+    for (const double angle : along)
+        if (!std::isnan(angle)) {
+            first = std::min(first, angle);
+            last = std::max(last, angle);
+        }
+    return last - first;
+}
+
+} // namespace
 
 bool ImageAdjustment::lengthsUnknown(const std::vector<lensImageGroup>& lenses)
 {
@@ -156,12 +198,11 @@ RowLengthDoubt ImageAdjustment::openRowLengthDoubt(const ImagePairsList& pairs)
     const std::vector<double> along = yawsAlong(pairs);
     std::vector<double> yaws(placed.size());
     std::ranges::transform(placed, yaws.begin(), [&](int number) { return along[size_t(number)]; });
-    const auto [first, last] = std::ranges::minmax(yaws);
     std::ranges::nth_element(yaws, yaws.begin() + std::ssize(yaws) / 2);
     const double middle = yaws[yaws.size() / 2];
     std::vector<tImageProjection> kept(placed.size());
     std::ranges::transform(placed, kept.begin(), [&](int number) { return images[number]->projection; });
-    // The sum of squares of the points' misses and their count.
+    // The sums of squares of the points' misses, pair by pair.
     const auto squares = [&](double scale) {
         std::vector<lensImageGroup> held = lensGroups;
         for (size_t group = 0; group < held.size(); ++group) {
@@ -173,11 +214,17 @@ RowLengthDoubt ImageAdjustment::openRowLengthDoubt(const ImagePairsList& pairs)
         const std::vector<double> errors =
             solve(placed, pairs, {.optimiseLens = true, .optimiseViewpoint = true, .final = true}, held, gridAlign)
                 ->pixelErrors();
-        return std::pair(std::accumulate(errors.begin(), errors.end(), 0.0,
-                                         [](double sum, double miss) { return sum + miss * miss; }),
-                         errors.size());
+        RowLengthDoubt::Misses misses{{}, errors.size()};
+        auto error = errors.begin();
+        for (const MatchingImgPair* pair : pairs) {
+            const auto end = error + std::min(std::ssize(pair->inliers), errors.end() - error);
+            misses.byPair.push_back(
+                std::accumulate(error, end, 0.0, [](double sum, double miss) { return sum + miss * miss; }));
+            error = end;
+        }
+        return misses;
     };
-    const double span = last - first + images[placed.front()]->projection.orientation.fov;
+    const double span = turnAlong(images, pairs) + images[placed.front()]->projection.orientation.fov;
     // Where the misses rise no faster either way, the points say nothing of the length; where they rise so slowly
     // that its standard error comes to the length itself, a figure for the width would be made up as well: such a
     // length may lie twice as far off, and the row come out a fraction of its width, as alternating lenses of 85 and

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <limits>
+#include <utility>
 
 namespace vlx::VxRegistration {
 namespace {
@@ -26,51 +29,78 @@ struct Parabola {
 
 } // namespace
 
-RowLengthDoubt RowLengthDoubt::fromMisses(const std::function<std::pair<double, size_t>(double scale)>& squares,
-                                          double span)
+RowLengthDoubt RowLengthDoubt::fromMisses(const std::function<Misses(double scale)>& squares, double span)
 {
     // The sum of squares rises with the square of how far the length is off, by the points' own variance where it is
     // one standard error off. A step of this size lies well above the noise of the fit and well within the parabola.
     constexpr double step = 0.02;
     constexpr double shortest = 0.5, longest = 2;
 
-    const auto [atLength, count] = squares(1);
+    const Misses atLength = squares(1);
+    const size_t count = atLength.count;
     if (count == 0)
         return notToldAtAll();
-    const double shorter = squares(1 - step).first, longer = squares(1 + step).first;
-    const auto spreadAbout = [&](const Parabola& parabola, double least) {
-        return parabola.rise > 0 ? std::sqrt(std::max(least, 0.0) / double(count) / parabola.rise) : 1.0;
+    using Sample = std::pair<double, Misses>;
+    // Three samples in the order of their scales, the least in the middle.
+    std::array<Sample, 3> bracket{Sample{1 - step, squares(1 - step)}, Sample{1, atLength},
+                                  Sample{1 + step, squares(1 + step)}};
+    const auto totals = [](const std::array<Sample, 3>& samples) {
+        std::array<std::pair<double, double>, 3> points;
+        std::ranges::transform(samples, points.begin(),
+                               [](const Sample& sample) { return std::pair(sample.first, sample.second.total()); });
+        return points;
     };
-    // Three sums of squares in the order of their scales, the least in the middle.
-    std::array<std::pair<double, double>, 3> bracket{{{1 - step, shorter}, {1, atLength}, {1 + step, longer}}};
-    double spread = 1;
-    if (std::min(shorter, longer) >= atLength) {
-        spread = spreadAbout(Parabola::through(bracket), atLength);
-    } else {
+    const double shorter = bracket[0].second.total(), longer = bracket[2].second.total();
+    const bool leastAtLength = std::min(shorter, longer) >= atLength.total();
+    if (!leastAtLength) {
         // The misses fall one way: the fit that gave the lengths settled off the length where the points fit best,
         // as the centre shifts and higher terms of several lenses may hold it, and the spread about the aligned
         // length told a fraction of how far off it is. The least lies further on, found by ever longer steps.
         const double way = shorter < longer ? -1 : 1;
-        std::pair<double, double> before{1, atLength}, least = way < 0 ? bracket[0] : bracket[2];
+        Sample before{1, atLength};
+        Sample least = way < 0 ? bracket[0] : bracket[2];
         for (double reach = 2 * step;; reach *= 2) {
             // A step past an end is taken to the end itself, so that a least between the last step and the end is
             // found; only one at the end, or beyond it, is not.
             const double scale = std::clamp(least.first + way * reach, shortest, longest);
             if (scale == least.first)
                 return notToldAtAll();
-            const std::pair<double, double> next{scale, squares(scale).first};
-            if (next.second >= least.second) {
-                bracket = {before, least, next};
+            Sample next{scale, squares(scale)};
+            if (next.second.total() >= least.second.total()) {
+                bracket = way < 0 ? std::array{next, least, before} : std::array{before, least, next};
                 break;
             }
-            before = std::exchange(least, next);
+            before = std::exchange(least, std::move(next));
         }
-        const Parabola parabola = Parabola::through(bracket);
-        spread = std::hypot(spreadAbout(parabola, parabola.least), parabola.at - 1);
     }
-    if (spread >= 1)
+    const Parabola parabola = Parabola::through(totals(bracket));
+    if (!(parabola.rise > 0))
         return notToldAtAll();
-    return {spread, spread * span};
+    const double least = leastAtLength ? atLength.total() : parabola.least;
+    const double byPoints = std::sqrt(std::max(least, 0.0) / double(count) / parabola.rise);
+    // Each overlap pulls the length by how its own misses fall across the least of all: as many pulls as overlaps,
+    // which cancel there, and scatter by what the length's error is, whatever the points of each share. Where those
+    // points share what the lens and the turn do to them, as through a strong barrel, the points taken one by one
+    // told the length of a row of 105 mm frames to 23 %, where it was 3.4 times the true one.
+    const auto& [x0, misses0] = bracket[0];
+    const auto& [x1, misses1] = bracket[1];
+    const auto& [x2, misses2] = bracket[2];
+    const double at = parabola.at;
+    double pulls = 0;
+    for (size_t pair = 0; pair < atLength.byPair.size(); ++pair) {
+        const double slope = misses0.byPair[pair] * (2 * at - x1 - x2) / ((x0 - x1) * (x0 - x2)) +
+                             misses1.byPair[pair] * (2 * at - x0 - x2) / ((x1 - x0) * (x1 - x2)) +
+                             misses2.byPair[pair] * (2 * at - x0 - x1) / ((x2 - x0) * (x2 - x1));
+        pulls += slope * slope;
+    }
+    const double byPairs = std::sqrt(pulls) / (2 * parabola.rise);
+    const auto offLeast = [&](double about) { return leastAtLength ? about : std::hypot(about, at - 1); };
+    const double spread = offLeast(std::max(byPoints, byPairs));
+    const double pointsAlone = offLeast(byPoints);
+    constexpr double unbounded = std::numeric_limits<double>::infinity();
+    if (spread >= 1)
+        return {unbounded, unbounded, true, pointsAlone < 1 ? pointsAlone : unbounded};
+    return {spread, spread * span, true, pointsAlone};
 }
 
 } // namespace vlx::VxRegistration

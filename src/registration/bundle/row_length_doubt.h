@@ -4,7 +4,9 @@
 #include <cstddef>
 #include <functional>
 #include <limits>
+#include <numeric>
 #include <utility>
+#include <vector>
 
 namespace vlx::VxRegistration {
 
@@ -19,22 +21,35 @@ struct RowLengthDoubt {
     /// Where they show none, the images may be scans of a flat original, which have no length, as well as
     /// photographs through a lens so long that the perspective drowns in the scatter of their points.
     bool turnSeen = true;
+    /// The length's standard error as the points taken one by one tell it, by which two alignments of the same
+    /// points are compared (see toldAsCloselyAs()); 0 where it was not judged, infinite where they do not tell it.
+    double byPoints = 0;
 
     /// The points fit no worse with the length a little shorter or longer, or so little worse that its standard
     /// error comes to the length itself: no figure says how far the width may be off.
     static RowLengthDoubt notToldAtAll()
     {
         constexpr double unbounded = std::numeric_limits<double>::infinity();
-        return {unbounded, unbounded, true};
+        return {unbounded, unbounded, true, unbounded};
     }
 
-    /// The doubt of lengths aligned at scale 1 from `squares`, which gives the sum of squares of the points' misses and
-    /// their count with every length scaled by its argument (and refitted around it), over a row of `span` degrees.
-    /// The length's standard error comes from how fast the misses rise about their least; where they are least
-    /// elsewhere than at 1, the spread is that far at least, as the aligned length lies that far from where the points
-    /// put it. notToldAtAll() where they do not rise either way, or are least beyond half or twice the length.
-    static RowLengthDoubt fromMisses(const std::function<std::pair<double, size_t>(double scale)>& squares,
-                                     double span);
+    /// The sums of squares of the points' misses in pixels, one for each overlap, and how many points they count.
+    struct Misses {
+        std::vector<double> byPair;
+        size_t count = 0;
+
+        double total() const { return std::accumulate(byPair.begin(), byPair.end(), 0.0); }
+    };
+
+    /// The doubt of lengths aligned at scale 1 from `squares`, which gives the misses of the points with every length
+    /// scaled by its argument (and refitted around it), over a row of `span` degrees. The length's standard error
+    /// comes from how fast the misses rise about their least; where they are least elsewhere than at 1, the spread is
+    /// that far at least, as the aligned length lies that far from where the points put it. notToldAtAll() where they
+    /// do not rise either way, or are least beyond half or twice the length. The points of one overlap may miss alike
+    /// by what the lens and the turn do to all of them, which the scatter of the points does not show: the error is
+    /// also judged from how far the overlaps, each alone, would pull the length from where all put it, and the larger
+    /// of the two stands.
+    static RowLengthDoubt fromMisses(const std::function<Misses(double scale)>& squares, double span);
 
     /// Whether the width may be off by so much that the length is taken for not found.
     bool untold() const
@@ -44,12 +59,13 @@ struct RowLengthDoubt {
     }
     /// Whether the points tell the length to some spread, however loose; false where notToldAtAll().
     bool toldAtAll() const { return std::isfinite(spread); }
-    /// Whether the points tell the length at all, and at least as closely as they do by `other`; a doubt that was not
-    /// judged tells it not at all.
+    /// Whether the points, taken one by one, tell the length at all, and at least as closely as they do by `other`; a
+    /// doubt that was not judged tells it not at all. Two alignments of the same points share what their overlaps
+    /// share, so that the points alone compare them.
     bool toldAsCloselyAs(const RowLengthDoubt& other) const
     {
         const auto judged = [](double share) { return share > 0 ? share : std::numeric_limits<double>::infinity(); };
-        return std::isfinite(judged(spread)) && judged(spread) <= judged(other.spread);
+        return std::isfinite(judged(byPoints)) && judged(byPoints) <= judged(other.byPoints);
     }
 };
 

@@ -28,7 +28,7 @@ TEST(RowLengthDoubt, TellsHowFarTheAlignedLengthMayBeFromWhereThePointsFitBest)
           Case{"no rise either way", 1, 0, 0}, Case{"so slow a rise that the error comes to the length", 1, 0.5, 0}}) {
         SCOPED_TRACE(misses);
         const auto squares = [&](double scale) {
-            return std::pair(points + rise * (scale - best) * (scale - best), size_t(points));
+            return RowLengthDoubt::Misses{{points + rise * (scale - best) * (scale - best)}, size_t(points)};
         };
         const RowLengthDoubt doubt = RowLengthDoubt::fromMisses(squares, 60);
         if (spread == 0) {
@@ -37,6 +37,32 @@ TEST(RowLengthDoubt, TellsHowFarTheAlignedLengthMayBeFromWhereThePointsFitBest)
         }
         EXPECT_NEAR(doubt.spread, spread, 0.0002);
         EXPECT_NEAR(doubt.degrees, 60 * spread, 0.02);
+    }
+}
+
+TEST(RowLengthDoubt, IsAsLooseAsTheOverlapsEachAloneDisagreeOnTheLength)
+{
+    // Four overlaps of 25 points, each missing by 1 where its overlap alone puts the length, 1 + or - `apart`, and
+    // rising as fast about it: all put it at 1, where the sum of squares rises by 10000 for each square of the scale.
+    // Taken one by one, the points tell the length to sqrt(least / 100 / 10000); each overlap pulls it by 5000 times
+    // `apart`, and the four pulls, sqrt(4) * 5000 * `apart` together, move it by that over twice the rise.
+    struct Case {
+        double apart;
+        double spread;
+    };
+    for (const auto& [apart, spread] : {Case{0, 0.01}, Case{0.05, 0.025}, Case{0.1, 0.05}, Case{0.01, 0.01005}}) {
+        SCOPED_TRACE(apart);
+        const auto squares = [&](double scale) {
+            RowLengthDoubt::Misses misses{{}, 100};
+            for (const double way : {1, -1, 1, -1}) {
+                const double off = scale - 1 - way * apart;
+                misses.byPair.push_back(25 + 2500 * off * off);
+            }
+            return misses;
+        };
+        const RowLengthDoubt doubt = RowLengthDoubt::fromMisses(squares, 60);
+        EXPECT_NEAR(doubt.spread, spread, 1e-5);
+        EXPECT_NEAR(doubt.degrees, 60 * spread, 1e-3);
     }
 }
 
