@@ -22,6 +22,27 @@ using VxMatching::MatchingImgPair;
 
 namespace {
 
+/// For each image that the links of `pairs` reach from `first`, which stands at `start`, where it stands when each
+/// image reached stands `step(from, to)` on from the one that it was reached from; NaN for the others.
+std::vector<double> walkedAlong(int imageCount, const ImagePairsList& pairs, int first, double start, const auto& step)
+{
+    std::vector<double> along(size_t(imageCount), std::numeric_limits<double>::quiet_NaN());
+    along[size_t(first)] = start;
+    for (bool grown = true; grown;) {
+        grown = false;
+        for (const MatchingImgPair* pair : pairs) {
+            const bool firstKnown = !std::isnan(along[size_t(pair->image1)]);
+            if (firstKnown == !std::isnan(along[size_t(pair->image2)]))
+                continue;
+            const int from = firstKnown ? pair->image1 : pair->image2;
+            const int to = firstKnown ? pair->image2 : pair->image1;
+            along[size_t(to)] = along[size_t(from)] + step(from, to);
+            grown = true;
+        }
+    }
+    return along;
+}
+
 /// Degrees: how far round the row the optical axes of the images of `pairs` reach, turning along its links about the
 /// axis that they turn about together, as the present alignment lays them. The row need not lie along the horizon:
 /// until it is levelled, it may run across the headings, and their span fell to a fifth of that of its axes.
@@ -34,22 +55,11 @@ double turnAlong(const InputImages& images, const ImagePairsList& pairs)
         up += dot(step, up) < 0 ? -step : step;
     }
     up = up.normalized();
-    std::vector<double> along(size_t(images.size()), std::numeric_limits<double>::quiet_NaN());
-    along[size_t(pairs.imageIndices().front())] = 0;
-    for (bool grown = true; grown;) {
-        grown = false;
-        for (const MatchingImgPair* pair : pairs) {
-            const bool firstKnown = !std::isnan(along[size_t(pair->image1)]);
-            if (firstKnown == !std::isnan(along[size_t(pair->image2)]))
-                continue;
-            const int from = firstKnown ? pair->image1 : pair->image2;
-            const int to = firstKnown ? pair->image2 : pair->image1;
+    const std::vector<double> along =
+        walkedAlong(images.size(), pairs, pairs.imageIndices().front(), 0, [&](int from, int to) {
             const tvec3<double> step = cross(axisOf(from), axisOf(to));
-            const double turn = std::atan2(dot(step, up), dot(axisOf(from), axisOf(to)));
-            along[size_t(to)] = along[size_t(from)] + toDegrees(turn);
-            grown = true;
-        }
-    }
+            return toDegrees(std::atan2(dot(step, up), dot(axisOf(from), axisOf(to))));
+        });
     double first = 0, last = 0;
     for (const double angle : along)
         if (!std::isnan(angle)) {
@@ -264,24 +274,10 @@ std::vector<double> ImageAdjustment::centreLengths(const std::vector<int>& place
 
 std::vector<double> ImageAdjustment::yawsAlong(const ImagePairsList& pairs) const
 {
-    std::vector<double> along(size_t(images.size()), std::numeric_limits<double>::quiet_NaN());
-    const std::vector<int> placed = pairs.imageIndices();
-    along[size_t(placed.front())] = images[placed.front()]->projection.orientation.yaw;
-    for (bool grown = true; grown;) {
-        grown = false;
-        for (const MatchingImgPair* pair : pairs) {
-            const bool firstKnown = !std::isnan(along[size_t(pair->image1)]);
-            if (firstKnown == !std::isnan(along[size_t(pair->image2)]))
-                continue;
-            const int from = firstKnown ? pair->image1 : pair->image2;
-            const int to = firstKnown ? pair->image2 : pair->image1;
-            along[size_t(to)] = along[size_t(from)] + std::remainder(images[to]->projection.orientation.yaw -
-                                                                         images[from]->projection.orientation.yaw,
-                                                                     360.0);
-            grown = true;
-        }
-    }
-    return along;
+    const int first = pairs.imageIndices().front();
+    const auto yawOf = [&](int number) { return images[number]->projection.orientation.yaw; };
+    return walkedAlong(images.size(), pairs, first, yawOf(first),
+                       [&](int from, int to) { return std::remainder(yawOf(to) - yawOf(from), 360.0); });
 }
 
 } // namespace vlx::VxRegistration
