@@ -8,6 +8,7 @@
 #include <cmath>
 #include <limits>
 #include <numeric>
+#include <ranges>
 
 namespace vlx::hdr::hdrClassification {
 
@@ -183,6 +184,36 @@ bool taggedAsBracket(const ImageList& list, const std::vector<int>& members)
     return highest - lowest > smallestSpread;
 }
 
+/// Of `members`, numbered by their place in `list`, those shot in one burst, each within a few seconds of the one
+/// before: the burst of the most frames, and of those the one whose exposures span the most. All of them where any
+/// is undated. A frame shot at a bracket's place at another time, by a row that passed there, lies within a view of
+/// the bracket's exposures but is no exposure of it.
+std::vector<int> longestBurst(const ImageList& list, std::vector<int> members)
+{
+    if (!std::ranges::all_of(members, [&](int member) { return exifDate(list[member]) > 0; }))
+        return members;
+    std::ranges::stable_sort(members, {}, [&](int member) { return exifDate(list[member]); });
+    const auto span = [&](const std::vector<int>& burst) {
+        const auto [darkest, brightest] =
+            std::ranges::minmax(burst | std::views::transform([&](int member) { return exifEV(list[member]); }));
+        return brightest - darkest;
+    };
+    std::vector<int> longest, burst;
+    for (size_t next = 0; next <= members.size(); ++next) {
+        if (next < members.size() &&
+            (burst.empty() || shotInQuickSuccession({list[burst.back()], list[members[next]]}))) {
+            burst.push_back(members[next]);
+            continue;
+        }
+        if (burst.size() > longest.size() || (burst.size() == longest.size() && span(burst) > span(longest)))
+            longest = burst;
+        burst.clear();
+        if (next < members.size())
+            burst.push_back(members[next]);
+    }
+    return longest;
+}
+
 /// Takes out of a tagged bracket, the group `group` of `groups`, the members that show the view of an image outside
 /// it and were shot at one of the others' exposures, each into a group of its own, and tells whether the others still
 /// make a bracket by their tags; if not, the group stays as it was. A frame shot close beside a bracket comes into its
@@ -193,15 +224,17 @@ bool taggedAsBracket(const ImageList& list, const std::vector<int>& members)
 bool separateFramesBeside(const ImageList& list, const MetadataOrGridAlign* grid, std::vector<std::vector<int>>& groups,
                           size_t group, std::vector<int>& groupOf)
 {
-    std::vector<int> bracket, beside;
+    const std::vector<int> burst = longestBurst(list, groups[group]);
+    const auto shotApart = [&](int member) { return std::ranges::find(burst, member) == burst.end(); };
+    std::vector<int> bracket, beside, frames;
     for (const int member : groups[group]) {
         bool showsAnotherView = false;
         for (int other = 0; other < std::ssize(list) && !showsAnotherView; ++other)
             showsAnotherView =
                 groupOf[other] != groupOf[member] && sameStackConnected(list[member], list[other], grid, member, other);
-        (showsAnotherView ? beside : bracket).push_back(member);
+        (shotApart(member) ? frames : showsAnotherView ? beside : bracket).push_back(member);
     }
-    if (beside.empty() || bracket.empty())
+    if ((beside.empty() && frames.empty()) || bracket.empty())
         return false;
 
     constexpr double halfAStop = 0.5;
@@ -210,7 +243,6 @@ bool separateFramesBeside(const ImageList& list, const MetadataOrGridAlign* grid
         return std::ranges::any_of(
             apart, [&](int member) { return std::abs(exifEV(list[frame]) - exifEV(list[member])) < halfAStop; });
     };
-    std::vector<int> frames;
     for (const int member : beside)
         (repeatsAnExposure(member) ? frames : bracket).push_back(member);
     // The alignment lays the exposures of one view a little apart, so that a frame beside may reach all of them but
@@ -249,6 +281,51 @@ bool liesAmongSingleShots(const ImageList& list, const std::vector<int>& members
                 showNeighbouringView(*list[member], *list[other]))
                 return true;
     return false;
+}
+
+/// The `members` of a tagged bracket, numbered by their place in `list`, were shot as the exposures of one view. The
+/// camera fires a bracket in one burst without being turned; a row is shot frame by frame at the photographer's pace,
+/// and where it is dense two neighbours lie within a view of each other and may differ in their automatic exposure as
+/// a bracket's frames do. Where the images are dated, the bracket's frames follow one another more quickly than any
+/// image beside them follows or precedes them; without dates they lie closer to one another than any of them lies to
+/// another image, where neighbours of a row lie as far from the next frame as from each other.
+bool shotAsOneView(const ImageList& list, const std::vector<int>& members)
+{
+    const auto dated = [&](int image) { return exifDate(list[image]) > 0; };
+    const auto isMember = [&](int image) { return std::ranges::find(members, image) != members.end(); };
+    if (std::ranges::all_of(members, dated)) {
+        ImageList byDate;
+        for (const int member : members)
+            byDate.push_back(list[member]);
+        std::ranges::stable_sort(byDate, {}, exifDate);
+        int64_t longestPause = 0;
+        for (size_t next = 1; next < byDate.size(); ++next)
+            longestPause = std::max(longestPause, exifDate(byDate[next]) - exifDate(byDate[next - 1]));
+        for (int other = 0; other < std::ssize(list); ++other)
+            for (const int member : members)
+                if (!isMember(other) && dated(other) && showNeighbouringView(*list[member], *list[other]) &&
+                    std::abs(exifDate(list[other]) - exifDate(list[member])) <= longestPause)
+                    return false;
+        return shotInQuickSuccession(byDate);
+    }
+
+    const auto centre = [&](int image) {
+        tvec4<double> direction;
+        list[image]->projection.getImgCenter(list[image]->fullImage->dimension(), direction);
+        return direction.xyz();
+    };
+    double widest = 0;
+    double nearestOther = std::numeric_limits<double>::max();
+    for (const int member : members) {
+        for (int other = 0; other < std::ssize(list); ++other) {
+            const double angle = angleBetween(centre(member), centre(other));
+            if (isMember(other))
+                widest = std::max(widest, angle);
+            else
+                nearestOther = std::min(nearestOther, angle);
+        }
+    }
+    return widest < nearestOther;
 }
 
 } // namespace
@@ -344,8 +421,9 @@ bool findImageStacksByAlignment(const InputImages& images, const ImageList& list
     }
 
     // A group apart from the rest is a stack unless a single shot lies close by. Where such groups lie close to one
-    // another, only the exposure tags tell brackets from the chance pairs of a dense row. A bracket stays a stack
-    // beside single shots too: a frame shot beside it is a layer of its own.
+    // another, only the exposure tags tell brackets from the chance pairs of a dense row, and the tags tell it only
+    // with the time of the shots: a row's automatic exposure differs from frame to frame too. A bracket stays a stack
+    // beside single shots: a frame shot beside it is a layer of its own.
     std::vector<bool> separated(groups.size());
     for (size_t group = 0; group < separated.size(); ++group)
         separated[group] = groups[group].size() > 1 && chainsOn(list, grid, groups[group], groupOf) &&
@@ -356,7 +434,7 @@ bool findImageStacksByAlignment(const InputImages& images, const ImageList& list
     std::vector<bool> apart(groups.size()), brackets(groups.size());
     for (size_t group = 0; group < groups.size(); ++group) {
         apart[group] = groups[group].size() > 1 && (separated[group] || !chainsOn(list, grid, groups[group], groupOf));
-        brackets[group] = apart[group] && taggedAsBracket(list, groups[group]);
+        brackets[group] = apart[group] && taggedAsBracket(list, groups[group]) && shotAsOneView(list, groups[group]);
     }
 
     // Stacks are numbered in the order of their first images in `list`, as their images are.
