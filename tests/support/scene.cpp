@@ -83,14 +83,17 @@ double srgbCode(double light)
 }
 
 template <class Light>
-QImage develop(QSize size, double noise, uint32_t noiseSeed, const Light& lightAt)
+QImage develop(QSize size, double noise, uint32_t noiseSeed, const Light& lightAt, double sCurve = 0)
 {
     QImage image(size, QImage::Format_RGB32);
     auto* const pixels = reinterpret_cast<QRgb*>(image.bits());
     const auto developRow = [&](int y) {
         Dice dice(mix(noiseSeed, y));
         const auto code = [&](double light) {
-            return std::clamp(int(std::lround(srgbCode(light) + noise * dice.normal())), 0, 255);
+            double code = srgbCode(light);
+            if (sCurve != 0)
+                code -= 255 * sCurve * std::sin(2 * std::numbers::pi * std::clamp(code / 255, 0.0, 1.0));
+            return std::clamp(int(std::lround(code + noise * dice.normal())), 0, 255);
         };
         for (int x = 0; x < size.width(); ++x) {
             const Radiance light = lightAt(x, y);
@@ -187,14 +190,15 @@ QImage Scene::photograph(const Camera& camera) const
 {
     const double gain = std::exp2(camera.exposure);
     const uint32_t noiseSeed = mix(mix(int(camera.yaw * 64), int(camera.pitch * 64)), int(camera.exposure * 64));
-    return develop({camera.width, camera.height}, camera.noise, noiseSeed, [&](int x, int y) {
+    const auto lightAt = [&](int x, int y) {
         Radiance light = radiance(camera.ray(x, y));
         const double kept = 1 - camera.vignetting * squaredRadius(camera, x, y);
         for (double& channel : light)
             channel *=
                 gain * (camera.vignettingPower == 1 ? kept : std::pow(std::max(kept, 0.0), camera.vignettingPower));
         return light;
-    });
+    };
+    return develop({camera.width, camera.height}, camera.noise, noiseSeed, lightAt, camera.sCurve);
 }
 
 QImage Scene::sphere(int width) const

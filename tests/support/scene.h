@@ -35,6 +35,7 @@ struct Camera {
     double vignettingPower = 1; ///< p in the fall-off of the light; below 1 it steepens towards its end
     double exposure = 0;        ///< EV; +1 doubles the light
     double noise = 1;           ///< standard deviation in 8-bit codes
+    double sCurve = 0;          ///< s in c' = c - s sin(2 pi c), c the sRGB code in 0..1: a camera's S-shaped response
 
     /// Distance of the image plane, in pixels.
     double focalDistance() const;

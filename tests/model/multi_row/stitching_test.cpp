@@ -1194,6 +1194,29 @@ TEST(ExposureStacks, ASingleFrameBesideABracketIsBroughtToTheBracketsExposure)
     }
 }
 
+TEST(ExposureStacks, AFrameNamedBeforeABracketComesOutAsTheBracketsFrameOfItsExposure)
+{
+    // A frame beside a bracket, shot at the bracket's middle exposure and given first, through a camera whose response
+    // bends the middle tones more than a fitted response follows. The frame and the bracket's middle are one exposure
+    // and come out alike; held at the frame, the fit placed the bracket a third of a stop away from it.
+    std::vector<Camera> cameras = row({.width = 400, .height = 300, .hfov = 50, .sCurve = 0.1}, 2, 15);
+    std::swap(cameras[0], cameras[1]);
+    for (const double ev : {-2.0, 2.0}) {
+        Camera exposure = cameras[1];
+        exposure.exposure = ev;
+        cameras.push_back(exposure);
+    }
+    const SceneProject scene(Step::imagesLoaded, cameras);
+    tagExposureTimes(scene.engine, cameras);
+    scene.engine.StitchMultirow({.quiet = true});
+    ASSERT_EQ(scene.engine.options.hdrMode, hdr::hdrExposureFusion);
+
+    const auto renderedEV = [&](int i) {
+        return std::log2(scene.engine.images[i]->projection.exposure->totalExposure());
+    };
+    EXPECT_NEAR(renderedEV(0), renderedEV(1), 0.1);
+}
+
 TEST(Fisheye, CircularImagesCoverTheWholeSphere)
 {
     std::vector<Camera> cameras = row({.width = 600, .height = 600, .hfov = 190, .fisheye = true}, 5, 72);
