@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <iterator>
 #include <limits>
 #include <numeric>
 #include <ranges>
@@ -184,10 +186,27 @@ bool taggedAsBracket(const ImageList& list, const std::vector<int>& members)
     return highest - lowest > smallestSpread;
 }
 
-/// Of `members`, numbered by their place in `list`, those shot in one burst, each within a few seconds of the one
-/// before: the burst of the most frames, and of those the one whose exposures span the most. All of them where any
-/// is undated. A frame shot at a bracket's place at another time, by a row that passed there, lies within a view of
-/// the bracket's exposures but is no exposure of it.
+/// The later image was shot within the few seconds that a photographer on a tripod waits between exposures set by
+/// hand, or more quickly. Images without a date are not timed.
+bool shotWithinAWait(const InputImage* earlier, const InputImage* later)
+{
+    constexpr double longestWait = 6;
+    const auto seconds = static_cast<double>(exifDate(later) - exifDate(earlier));
+    return exifDate(earlier) > 0 && seconds - earlier->metadata.exifExposureTime() <= longestWait;
+}
+
+/// Both images are dated and were shot more than a wait apart.
+bool shotAtAnotherTime(const InputImage* a, const InputImage* b)
+{
+    const bool aFirst = exifDate(a) <= exifDate(b);
+    const InputImage* earlier = aFirst ? a : b;
+    return exifDate(earlier) > 0 && !shotWithinAWait(earlier, aFirst ? b : a);
+}
+
+/// Of `members`, numbered by their place in `list`, those shot in one burst, each within a wait of the one before: the
+/// burst of the most frames, and of those the one whose exposures span the most. All of them where any is undated. A
+/// frame shot at a bracket's place at another time, by a row that passed there, lies within a view of the bracket's
+/// exposures but is no exposure of it.
 std::vector<int> longestBurst(const ImageList& list, std::vector<int> members)
 {
     if (!std::ranges::all_of(members, [&](int member) { return exifDate(list[member]) > 0; }))
@@ -200,8 +219,7 @@ std::vector<int> longestBurst(const ImageList& list, std::vector<int> members)
     };
     std::vector<int> longest, burst;
     for (size_t next = 0; next <= members.size(); ++next) {
-        if (next < members.size() &&
-            (burst.empty() || shotInQuickSuccession({list[burst.back()], list[members[next]]}))) {
+        if (next < members.size() && (burst.empty() || shotWithinAWait(list[burst.back()], list[members[next]]))) {
             burst.push_back(members[next]);
             continue;
         }
@@ -212,6 +230,27 @@ std::vector<int> longestBurst(const ImageList& list, std::vector<int> members)
             burst.push_back(members[next]);
     }
     return longest;
+}
+
+/// Takes out of a tagged group apart from the rest, the group `group` of `groups`, the members shot at another time
+/// than its longest burst, each into a group of its own, and tells whether it did: only where the burst still makes a
+/// bracket by its tags. A row that passed the place of a bracket left a frame there that shows the same view; once
+/// taken out, it touches the bracket without chaining it on.
+bool separateFramesShotApart(const ImageList& list, std::vector<std::vector<int>>& groups, size_t group,
+                             std::vector<int>& groupOf)
+{
+    std::vector<int> burst = longestBurst(list, groups[group]);
+    if (burst.size() == groups[group].size() || burst.size() < 2 || !taggedAsBracket(list, burst))
+        return false;
+    std::ranges::sort(burst);
+    std::vector<int> frames;
+    std::ranges::set_difference(groups[group], burst, std::back_inserter(frames));
+    groups[group] = std::move(burst);
+    for (const int frame : frames) {
+        groupOf[frame] = static_cast<int>(groups.size());
+        groups.emplace_back(1, frame);
+    }
+    return true;
 }
 
 /// Takes out of a tagged bracket, the group `group` of `groups`, the members that show the view of an image outside
@@ -226,15 +265,19 @@ bool separateFramesBeside(const ImageList& list, const MetadataOrGridAlign* grid
 {
     const std::vector<int> burst = longestBurst(list, groups[group]);
     const auto shotApart = [&](int member) { return std::ranges::find(burst, member) == burst.end(); };
+    // A frame that a row shot at the bracket's place at another time does not chain the bracket on: the row went on
+    // from it, not from the bracket.
     std::vector<int> bracket, beside, frames;
     for (const int member : groups[group]) {
         bool showsAnotherView = false;
         for (int other = 0; other < std::ssize(list) && !showsAnotherView; ++other)
-            showsAnotherView =
-                groupOf[other] != groupOf[member] && sameStackConnected(list[member], list[other], grid, member, other);
+            showsAnotherView = groupOf[other] != groupOf[member] && !shotAtAnotherTime(list[member], list[other]) &&
+                               sameStackConnected(list[member], list[other], grid, member, other);
         (shotApart(member) ? frames : showsAnotherView ? beside : bracket).push_back(member);
     }
-    if ((beside.empty() && frames.empty()) || bracket.empty())
+    if (beside.empty() && frames.empty())
+        return bracket.size() > 1 && taggedAsBracket(list, bracket);
+    if (bracket.empty())
         return false;
 
     constexpr double halfAStop = 0.5;
@@ -306,7 +349,7 @@ bool shotAsOneView(const ImageList& list, const std::vector<int>& members)
                 if (!isMember(other) && dated(other) && showNeighbouringView(*list[member], *list[other]) &&
                     std::abs(exifDate(list[other]) - exifDate(list[member])) <= longestPause)
                     return false;
-        return shotInQuickSuccession(byDate);
+        return std::ranges::adjacent_find(byDate, std::not_fn(shotWithinAWait)) == byDate.end();
     }
 
     const auto centre = [&](int image) {
@@ -429,6 +472,12 @@ bool findImageStacksByAlignment(const InputImages& images, const ImageList& list
         separated[group] = groups[group].size() > 1 && chainsOn(list, grid, groups[group], groupOf) &&
                            taggedAsBracket(list, groups[group]) &&
                            separateFramesBeside(list, grid, groups, group, groupOf);
+    separated.resize(groups.size());
+
+    for (size_t group = 0; group < separated.size(); ++group)
+        if (!separated[group] && groups[group].size() > 1 && taggedAsBracket(list, groups[group]) &&
+            !chainsOn(list, grid, groups[group], groupOf))
+            separated[group] = separateFramesShotApart(list, groups, group, groupOf);
     separated.resize(groups.size());
 
     std::vector<bool> apart(groups.size()), brackets(groups.size());

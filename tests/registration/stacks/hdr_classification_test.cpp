@@ -243,7 +243,17 @@ TEST(StacksByAlignment, FramesOfARowShotAtItsPaceAreNoBracketWhileOneShotAmongTh
     // a stop from each of its exposures.
     std::vector<Frame> bracketAmongTheRow = {{0, 0, 0}, {2.5, 0.33, 2}, {5, 0.67, 4}, {7.5, 0, 6}, {10, -0.33, 8}};
     bracketAmongTheRow.insert(bracketAmongTheRow.end(), {{5.3, -2, 30}, {5.3, 0, 30}, {5.3, 2, 31}});
-    const std::pair<std::vector<Frame>, Stacks> cases[] = {{rowWithAGap, {}}, {bracketAmongTheRow, {{5, 6, 7}}}};
+    // A row turned further between shots, so that the frame it left at the bracket's place shows the same view as the
+    // bracket and no other: the bracket fired in one burst, and one whose exposures were set by hand on a tripod.
+    const std::vector<Frame> sparseRow = {{0, 0, 0}, {8, 0.33, 2}, {16, 0, 4}, {24, -0.33, 6}, {32, 0, 8}};
+    std::vector<Frame> burstAtARowsFrame = sparseRow;
+    burstAtARowsFrame.insert(burstAtARowsFrame.end(), {{16.3, -2, 30}, {16.3, 0, 30}, {16.3, 2, 31}});
+    std::vector<Frame> waitsAtARowsFrame = sparseRow;
+    waitsAtARowsFrame.insert(waitsAtARowsFrame.end(), {{16.3, -2, 30}, {16.3, 0, 34}, {16.3, 2, 38}});
+    const std::pair<std::vector<Frame>, Stacks> cases[] = {{rowWithAGap, {}},
+                                                           {bracketAmongTheRow, {{5, 6, 7}}},
+                                                           {burstAtARowsFrame, {{5, 6, 7}}},
+                                                           {waitsAtARowsFrame, {{5, 6, 7}}}};
 
     for (const auto& [frames, expected] : cases) {
         for (size_t first = 0; first < frames.size(); ++first) {
