@@ -88,6 +88,16 @@ void tagExposureTimes(PanoramaMultiRow& engine, const std::vector<Camera>& camer
     }
 }
 
+/// Adds to `cameras` the view of `cameras[view]` shot two stops under and two over: with it, a bracket of three.
+void bracketAround(std::vector<Camera>& cameras, size_t view)
+{
+    for (const double ev : {-2.0, 2.0}) {
+        Camera exposure = cameras[view];
+        exposure.exposure = ev;
+        cameras.push_back(exposure);
+    }
+}
+
 /// Takes the focal length of the first image as the estimate, within 15 %, as the command line does.
 void setFocalPreset(PanoramaMultiRow& engine, FocalMode mode)
 {
@@ -1148,11 +1158,7 @@ TEST(ExposureStacks, ABracketAmongManySingleFramesIsMergedWhereItsTagsSaySo)
 {
     // Four single frames in a row and one view bracketed by two stops either way: one stack of two or more in five.
     std::vector<Camera> cameras = row({.width = 400, .height = 300, .hfov = 50}, 5, 30);
-    for (const double ev : {-2.0, 2.0}) {
-        Camera exposure = cameras[2];
-        exposure.exposure = ev;
-        cameras.push_back(exposure);
-    }
+    bracketAround(cameras, 2);
     const struct {
         bool tagged;
         hdr::tHdrMode mode;
@@ -1176,11 +1182,7 @@ TEST(ExposureStacks, ASingleFrameBesideABracketIsBroughtToTheBracketsExposure)
     for (const double single : {-2.0, -1.0, 1.0, 2.0}) {
         std::vector<Camera> cameras = row({.width = 400, .height = 300, .hfov = 50}, 2, 30);
         cameras[1].exposure = single;
-        for (const double ev : {-2.0, 2.0}) {
-            Camera exposure = cameras[0];
-            exposure.exposure = ev;
-            cameras.push_back(exposure);
-        }
+        bracketAround(cameras, 0);
         const SceneProject scene(Step::imagesLoaded, cameras);
         tagExposureTimes(scene.engine, cameras);
         scene.engine.StitchMultirow({.quiet = true});
@@ -1201,11 +1203,7 @@ TEST(ExposureStacks, AFrameNamedBeforeABracketComesOutAsTheBracketsFrameOfItsExp
     // and come out alike; held at the frame, the fit placed the bracket a third of a stop away from it.
     std::vector<Camera> cameras = row({.width = 400, .height = 300, .hfov = 50, .sCurve = 0.1}, 2, 15);
     std::swap(cameras[0], cameras[1]);
-    for (const double ev : {-2.0, 2.0}) {
-        Camera exposure = cameras[1];
-        exposure.exposure = ev;
-        cameras.push_back(exposure);
-    }
+    bracketAround(cameras, 1);
     const SceneProject scene(Step::imagesLoaded, cameras);
     tagExposureTimes(scene.engine, cameras);
     scene.engine.StitchMultirow({.quiet = true});
