@@ -4780,8 +4780,8 @@ Please choose a drive with more free space for temporary files, or render the pa
         <translation>Warning: the images do not fit the focal length given, %1: their control points show %2, at which they were aligned: %3</translation>
     </message>
     <message>
-        <source>Warnung: Die Passpunkte dieser sich überlappenden Bilder stehen im Widerspruch zu allen anderen, wie auf einem Gegenstand nahe der Kamera, sodass nur die anderen sie platzieren und ihre Naht eine Stufe zeigen kann: %1</source>
-        <translation>Warning: the control points of these overlapping images are at odds with all the others, as on an object near the camera, so that only the others place them and their seam may show a step: %1</translation>
+        <source>Warnung: Die Passpunkte dieser sich überlappenden Bilder stehen im Widerspruch zu allen anderen, wie auf einem Gegenstand nahe der Kamera oder einem, der sich zwischen den Aufnahmen bewegt hat, sodass nur die anderen sie platzieren und ihre Naht eine Stufe zeigen kann: %1</source>
+        <translation>Warning: the control points of these overlapping images are at odds with all the others, as on an object near the camera or one that moved between the shots, so that only the others place them and their seam may show a step: %1</translation>
     </message>
     <message>
         <source>Warnung: Diese sich überlappenden Bilder haben Punkte auf Dingen in zwei Entfernungen gemeinsam, und die anderen konnten nicht zeigen, welche davon die ferne Szene sind, sodass ihre Naht eine Stufe zeigen kann: %1</source>
@@ -6544,8 +6544,8 @@ or whether the focal length or lens correction must be changed under &quot;Param
         <translation>The images show a dark rim like the image circle of a circular fisheye, but at the focal length that their overlaps show, %1 mm, it spans less than that of any fisheye. They were therefore aligned through an ordinary lens (%2). The circular fisheye can be chosen under “Panorama › Edit › Change Parameters/Focal Length...”; “OK” then aligns the images through it again.</translation>
     </message>
     <message>
-        <source>Die Passpunkte dieser sich überlappenden Bilder stehen im Widerspruch zu allen anderen, wie auf einem Gegenstand nahe der Kamera. Nur die anderen platzieren sie daher, und ihre Naht kann eine Stufe zeigen: %1.</source>
-        <translation>The control points of these overlapping images are at odds with all the others, as on an object near the camera. Only the others therefore place them, and their seam may show a step: %1.</translation>
+        <source>Die Passpunkte dieser sich überlappenden Bilder stehen im Widerspruch zu allen anderen, wie auf einem Gegenstand nahe der Kamera oder einem, der sich zwischen den Aufnahmen bewegt hat. Nur die anderen platzieren sie daher, und ihre Naht kann eine Stufe zeigen: %1.</source>
+        <translation>The control points of these overlapping images are at odds with all the others, as on an object near the camera or one that moved between the shots. Only the others therefore place them, and their seam may show a step: %1.</translation>
     </message>
     <message>
         <source>Diese sich überlappenden Bilder haben Punkte auf Dingen in zwei Entfernungen gemeinsam, und die anderen konnten nicht zeigen, welche davon die ferne Szene sind. Ihre Naht kann daher eine Stufe zeigen: %1.</source>

@@ -4780,8 +4780,8 @@ Choisissez pour les fichiers temporaires un disque disposant de plus d&apos;espa
         <translation>Avertissement : les images ne correspondent pas à la focale indiquée, %1 : leurs points de contrôle montrent %2, focale avec laquelle elles ont été alignées : %3</translation>
     </message>
     <message>
-        <source>Warnung: Die Passpunkte dieser sich überlappenden Bilder stehen im Widerspruch zu allen anderen, wie auf einem Gegenstand nahe der Kamera, sodass nur die anderen sie platzieren und ihre Naht eine Stufe zeigen kann: %1</source>
-        <translation>Avertissement : les points de contrôle de ces images qui se chevauchent contredisent tous les autres, comme sur un objet proche de l&apos;appareil, de sorte que seules les autres les placent et que leur raccord peut montrer un décalage : %1</translation>
+        <source>Warnung: Die Passpunkte dieser sich überlappenden Bilder stehen im Widerspruch zu allen anderen, wie auf einem Gegenstand nahe der Kamera oder einem, der sich zwischen den Aufnahmen bewegt hat, sodass nur die anderen sie platzieren und ihre Naht eine Stufe zeigen kann: %1</source>
+        <translation>Avertissement : les points de contrôle de ces images qui se chevauchent contredisent tous les autres, comme sur un objet proche de l&apos;appareil ou qui a bougé entre les prises, de sorte que seules les autres les placent et que leur raccord peut montrer un décalage : %1</translation>
     </message>
     <message>
         <source>Warnung: Diese sich überlappenden Bilder haben Punkte auf Dingen in zwei Entfernungen gemeinsam, und die anderen konnten nicht zeigen, welche davon die ferne Szene sind, sodass ihre Naht eine Stufe zeigen kann: %1</source>
@@ -6544,8 +6544,8 @@ ou s&apos;il faut modifier la focale ou la correction de l&apos;objectif sous «
         <translation>Les images montrent un bord sombre comme le cercle image d&apos;un fisheye circulaire, mais à la focale que montrent leurs recouvrements, %1 mm, il couvre moins que celui de tout fisheye. Elles ont donc été alignées à travers un objectif ordinaire (%2). Le fisheye circulaire peut être choisi sous « Panorama › Édition › Modifier les paramètres/la focale... » ; « OK » aligne alors de nouveau les images avec lui.</translation>
     </message>
     <message>
-        <source>Die Passpunkte dieser sich überlappenden Bilder stehen im Widerspruch zu allen anderen, wie auf einem Gegenstand nahe der Kamera. Nur die anderen platzieren sie daher, und ihre Naht kann eine Stufe zeigen: %1.</source>
-        <translation>Les points de contrôle de ces images qui se chevauchent contredisent tous les autres, comme sur un objet proche de l’appareil. Seuls les autres les placent donc, et leur raccord peut montrer un décalage : %1.</translation>
+        <source>Die Passpunkte dieser sich überlappenden Bilder stehen im Widerspruch zu allen anderen, wie auf einem Gegenstand nahe der Kamera oder einem, der sich zwischen den Aufnahmen bewegt hat. Nur die anderen platzieren sie daher, und ihre Naht kann eine Stufe zeigen: %1.</source>
+        <translation>Les points de contrôle de ces images qui se chevauchent contredisent tous les autres, comme sur un objet proche de l’appareil ou qui a bougé entre les prises. Seuls les autres les placent donc, et leur raccord peut montrer un décalage : %1.</translation>
     </message>
     <message>
         <source>Diese sich überlappenden Bilder haben Punkte auf Dingen in zwei Entfernungen gemeinsam, und die anderen konnten nicht zeigen, welche davon die ferne Szene sind. Ihre Naht kann daher eine Stufe zeigen: %1.</source>

@@ -572,8 +572,8 @@ QStringList pairsInDoubtLines(const PanoramaMultiRow& panorama)
         panorama,
         {{LinkStanding::outvoted,
           QObject::tr("Warnung: Die Passpunkte dieser sich überlappenden Bilder stehen im Widerspruch zu allen "
-                      "anderen, wie auf einem Gegenstand nahe der Kamera, sodass nur die anderen sie platzieren und "
-                      "ihre Naht eine Stufe zeigen kann: %1")},
+                      "anderen, wie auf einem Gegenstand nahe der Kamera oder einem, der sich zwischen den Aufnahmen "
+                      "bewegt hat, sodass nur die anderen sie platzieren und ihre Naht eine Stufe zeigen kann: %1")},
          {LinkStanding::undecided,
           QObject::tr("Warnung: Diese sich überlappenden Bilder haben Punkte auf Dingen in zwei Entfernungen "
                       "gemeinsam, und die anderen konnten nicht zeigen, welche davon die ferne Szene sind, sodass "

@@ -82,7 +82,7 @@ QString ringGapLine(const vlx::PanoramaMultiRow& panorama);
 QString strongLinksDroppedLine(const vlx::PanoramaMultiRow& panorama);
 
 /// Names the overlapping images whose own control points the alignment could not go by, as where they lie on a near
-/// object, one line for each reason. Empty where there are none.
+/// object or one that moved between the shots, one line for each reason. Empty where there are none.
 QStringList pairsInDoubtLines(const vlx::PanoramaMultiRow& panorama);
 
 /// Names the files where nothing names their lens and the alignment took them for a full-frame fisheye's, as their

@@ -343,8 +343,8 @@ TEST_F(JobReport, NamesThePairsWhosePointsTheAlignmentCouldNotGoBy)
     // In the order of the links, which names the ring's closing pair first.
     EXPECT_EQ(pairsInDoubtLines(engine).join('\n').toStdString(),
               QStringList({"Warning: the control points of these overlapping images are at odds with all the others, "
-                           "as on an object near the camera, so that only the others place them and their seam may "
-                           "show a step: photo5.png and photo6.png",
+                           "as on an object near the camera or one that moved between the shots, so that only the "
+                           "others place them and their seam may show a step: photo5.png and photo6.png",
                            "Warning: these overlapping images share points on things at two distances, and the others "
                            "could not tell which of them is the far scene, so that their seam may show a step: "
                            "photo0.png and photo7.png; photo2.png and photo3.png"})

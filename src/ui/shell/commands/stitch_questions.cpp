@@ -237,8 +237,9 @@ QString pairsInDoubtText(const PanoramaMultiRow& panorama)
         panorama,
         {{LinkStanding::outvoted,
           VexloraQT::tr("Die Passpunkte dieser sich überlappenden Bilder stehen im Widerspruch zu allen "
-                        "anderen, wie auf einem Gegenstand nahe der Kamera. Nur die anderen platzieren sie "
-                        "daher, und ihre Naht kann eine Stufe zeigen: %1.")},
+                        "anderen, wie auf einem Gegenstand nahe der Kamera oder einem, der sich zwischen den "
+                        "Aufnahmen bewegt hat. Nur die anderen platzieren sie daher, und ihre Naht kann eine Stufe "
+                        "zeigen: %1.")},
          {LinkStanding::undecided,
           VexloraQT::tr("Diese sich überlappenden Bilder haben Punkte auf Dingen in zwei Entfernungen "
                         "gemeinsam, und die anderen konnten nicht zeigen, welche davon die ferne Szene sind. "

@@ -54,9 +54,9 @@ QString lensesFoundText(const vlx::PanoramaMultiRow& panorama);
 QString ringGapsText(const vlx::PanoramaMultiRow& panorama);
 
 /// Names the overlapping images of `panorama` whose own control points the alignment could not go by, as where they
-/// lie on an object near the camera, and the pairs of images that it dropped though they matched well, as where a part
-/// of the scene repeats and the panorama may lie folded onto the copy (PanoramaMultiRow::strongLinksDropped), one
-/// paragraph for each reason. Empty where there are none.
+/// lie on an object near the camera or one that moved, and the pairs of images that it dropped though they matched
+/// well, as where a part of the scene repeats and the panorama may lie folded onto the copy
+/// (PanoramaMultiRow::strongLinksDropped), one paragraph for each reason. Empty where there are none.
 QString pairsInDoubtText(const vlx::PanoramaMultiRow& panorama);
 
 /// Shows lensesFoundText(), ringGapsText() and pairsInDoubtText() where they are neither empty nor `toldBefore`, what

@@ -126,8 +126,9 @@ TEST(StitchQuestions, AnAlignmentNamesThePairsWhosePointsItCouldNotGoBy)
     engine.imageMatch.getMatchingPair(5, 6)->standing = LinkStanding::outvoted;
     engine.imageMatch.getMatchingPair(0, 7)->standing = LinkStanding::undecided;
     const std::string outvoted = "Die Passpunkte dieser sich überlappenden Bilder stehen im Widerspruch zu allen "
-                                 "anderen, wie auf einem Gegenstand nahe der Kamera. Nur die anderen platzieren sie "
-                                 "daher, und ihre Naht kann eine Stufe zeigen: photo5.png und photo6.png.";
+                                 "anderen, wie auf einem Gegenstand nahe der Kamera oder einem, der sich zwischen "
+                                 "den Aufnahmen bewegt hat. Nur die anderen platzieren sie daher, und ihre Naht kann "
+                                 "eine Stufe zeigen: photo5.png und photo6.png.";
     const std::string undecided = "Diese sich überlappenden Bilder haben Punkte auf Dingen in zwei Entfernungen "
                                   "gemeinsam, und die anderen konnten nicht zeigen, welche davon die ferne Szene "
                                   "sind. Ihre Naht kann daher eine Stufe zeigen: photo0.png und photo7.png; photo2.png "
