@@ -20,6 +20,19 @@ namespace vlx::VxRegistration {
 
 class MinimizePanoFeaturesTask;
 
+/// The unit of control-point errors, as a share of the image's width.
+constexpr double errorUnit = 0.015;
+
+/// The weight of the control points of a pair outvoted by the others, as one on a near object. Where the pair closed
+/// a ring, the ring is open there without it, and only the other pairs' own perspective holds the focal length, so
+/// loosely that a hundredth of the weight still set it after the near object's extra turn and bent every link a
+/// little. This much pulls less than the others' noise does, but still places an image that only such pairs join.
+constexpr double outvotedWeight = 1e-4;
+
+/// The pairs of `pairs` some of whose control points weigh more than those of an outvoted pair; all of them where none
+/// does.
+VxMatching::ImagePairsList placingLinks(const VxMatching::ImagePairsList& pairs);
+
 struct BundleOptions {
     bool checkLinks = false;         ///< delete pairs that make the error jump while images are added
     bool thorough = false;           ///< add fewer images at a time; re-adjust longer and robustly
