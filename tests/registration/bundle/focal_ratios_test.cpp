@@ -1,0 +1,136 @@
+#include "registration/bundle/shoot.h"
+
+#include "registration/bundle/focal_ratios.h"
+
+#include <gtest/gtest.h>
+
+#include <numbers>
+
+namespace vlx::VxRegistration {
+namespace {
+
+TEST(FocalRatios, FindsTheFocalLengthsOfAZoomFromThePicturesAlone)
+{
+    // Every other shot at a focal length 1.6 times as long, and one looking up that overlaps none of the others.
+    std::vector<Camera> cameras = rings({.distortion = 0.02}, 10, {0});
+    for (size_t i = 1; i < cameras.size(); i += 2)
+        cameras[i].hfov = 2 * std::atan(std::tan(std::numbers::pi / 6) / 1.6) * 180 / std::numbers::pi;
+    cameras.push_back({.pitch = 85, .hfov = 20});
+    Shoot shoot(cameras);
+    ASSERT_TRUE(shoot.match.getPairsList().size() >= 10);
+
+    const std::vector<double> relative = relativeFocalLengths(shoot.match.getPairsList(), shoot.images.size());
+    ASSERT_EQ(relative.size(), cameras.size());
+    for (size_t i = 0; i < 10; ++i) {
+        // A little nearer to 1 than the truth, and far from it where one length was taken for all.
+        const double truth = cameras[i].focalDistance() / cameras[0].focalDistance();
+        EXPECT_GT(relative[i] / truth, 0.9) << i;
+        EXPECT_LT(relative[i] / truth, 1.02) << i;
+    }
+    EXPECT_EQ(relative.back(), 1) << "without pairs";
+}
+
+TEST(FocalRatios, RefilesOnlyAnImageWhosePointsClearlyShowAnotherLengthThanItsTag)
+{
+    // Rings in which every other shot is taken `ratio` times as long; the tags as a camera writes them, in millimetres,
+    // unless a case changes them.
+    struct Case {
+        const char* what;
+        int shots;
+        double ratio;
+        std::vector<std::pair<size_t, double>> tags;
+        std::vector<std::pair<size_t, double>> trueLengths; ///< of shots that are neither short nor long
+        std::vector<Refiling> refiled;                      ///< by image; `seen` within a tenth where not of others
+        bool open = false; ///< the ring is cut between its last shot and its first, which then have one neighbour each
+    };
+    const Case cases[] = {
+        {"every tag right", 10, 1.6, {}, {}, {}},
+        {"a wide range, every tag right", 14, 2.8, {}, {}, {}},
+        {"tags rounded", 10, 1.6, {{1, 46}, {3, 44}, {0, 29}}, {}, {}},
+        {"a long shot tagged short", 10, 1.6, {{3, 28}}, {}, {{3, 28, 28 * 1.6, true}}},
+        {"a short shot tagged long", 10, 1.6, {{4, 28 * 1.6}}, {}, {{4, 28 * 1.6, 28, true}}},
+        {"the first shot tagged long", 10, 1.6, {{0, 28 * 1.6}}, {}, {{0, 28 * 1.6, 28, true}}},
+        // One step of a zoom's scale, such as 28 and 35 mm, before the alignment has placed anything.
+        {"a short shot tagged a quarter long", 10, 1.6, {{4, 35}}, {}, {{4, 35, 28, true}}},
+        {"a long shot tagged a fifth short",
+         10,
+         1.6,
+         {{5, 28 * 1.6 / 1.25}},
+         {},
+         {{5, 28 * 1.6 / 1.25, 28 * 1.6, true}}},
+        // A step away from the other length: the band of spreads that the other pairs allow would hide it.
+        {"a short shot tagged a quarter short", 10, 1.6, {{4, 28 / 1.25}}, {}, {{4, 28 / 1.25, 28, true}}},
+        {"a long shot tagged a quarter long",
+         10,
+         1.6,
+         {{5, 28 * 1.6 * 1.25}},
+         {},
+         {{5, 28 * 1.6 * 1.25, 28 * 1.6, true}}},
+        // Clearly longer than the short shots, which its long tag takes it to first: it gets a lens of its own.
+        {"a shot between the two lengths tagged long",
+         10,
+         1.6,
+         {{4, 28 * 1.6}},
+         {{4, 28 * 1.2}},
+         {{4, 28 * 1.6, 28 * 1.2, false}}},
+        {"neighbours tagged the wrong way round",
+         10,
+         1.6,
+         {{4, 28 * 1.6}, {5, 28}},
+         {},
+         {{4, 28 * 1.6, 28, true}, {5, 28, 28 * 1.6, true}}},
+        {"a shot at a length of its own", 10, 1.6, {{5, 28 * 1.6}}, {{5, 28 * 2.2}}, {{5, 28 * 1.6, 28 * 2.2, false}}},
+        {"a shot at a length of its own, tagged as the others",
+         10,
+         1.6,
+         {{5, 28}},
+         {{5, 28 * 2.2}},
+         {{5, 28, 28 * 2.2, false}}},
+        {"an open row, every tag right", 10, 1.6, {}, {}, {}, true},
+        {"an open row, the last shot tagged short", 10, 1.6, {{9, 28}}, {}, {{9, 28, 28 * 1.6, true}}, true},
+        {"an open row, the first shot tagged long", 10, 1.6, {{0, 28 * 1.6}}, {}, {{0, 28 * 1.6, 28, true}}, true},
+        // The last shot's one neighbour is the one whose tag is wrong, as the other neighbour of that one shows.
+        {"an open row, the last shot's neighbour tagged long",
+         10,
+         1.6,
+         {{8, 28 * 1.6}},
+         {},
+         {{8, 28 * 1.6, 28, true}},
+         true},
+        {"an open row ending at a length of its own", 10, 1.6, {{9, 28 * 2.2}}, {{9, 28 * 2.2}}, {}, true},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.what);
+        std::vector<Camera> cameras = rings({.distortion = 0.02}, test.shots, {0});
+        std::vector<double> named(cameras.size(), 28);
+        const auto setLength = [&](size_t i, double length) {
+            cameras[i].hfov = 2 * std::atan(std::tan(std::numbers::pi / 6) * 28 / length) * 180 / std::numbers::pi;
+        };
+        for (size_t i = 1; i < cameras.size(); i += 2) {
+            setLength(i, 28 * test.ratio);
+            named[i] = 28 * test.ratio;
+        }
+        for (const auto& [i, length] : test.trueLengths)
+            setLength(i, length);
+        for (const auto& [i, length] : test.tags)
+            named[i] = length;
+        Shoot shoot(cameras);
+        ASSERT_GE(shoot.match.getPairsList().size(), size_t(test.shots));
+        if (test.open)
+            shoot.match.deletePair(shoot.match.getMatchingPair(0, test.shots - 1));
+
+        std::vector<Refiling> refiled = refileByControlPoints(shoot.match.getPairsList(), named);
+        std::ranges::sort(refiled, {}, &Refiling::image);
+        ASSERT_EQ(refiled.size(), test.refiled.size());
+        for (size_t i = 0; i < refiled.size(); ++i) {
+            const Refiling &found = refiled[i], &expected = test.refiled[i];
+            EXPECT_EQ(found.image, expected.image);
+            EXPECT_EQ(found.named, expected.named);
+            EXPECT_EQ(found.ofOthers, expected.ofOthers);
+            EXPECT_NEAR(found.seen, expected.seen, expected.ofOthers ? 1e-9 : expected.seen / 10);
+        }
+    }
+}
+
+} // namespace
+} // namespace vlx::VxRegistration

@@ -1,0 +1,723 @@
+#include "registration/bundle/shoot.h"
+
+#include <gtest/gtest.h>
+
+#include <numeric>
+#include <random>
+
+namespace vlx::VxRegistration {
+namespace {
+
+/// A ring of 12 shots.
+std::vector<Camera> ringOfTwelve()
+{
+    return shakenRow({.hfov = 70}, 12, 30, 3);
+}
+
+/// Gives `shoot`, a ringOfTwelve(), a part of the scene that shots 0 and 1 see repeated 180 degrees away: shots 6 and 7
+/// see the copy where those see the original, and their pairs hold twice the points of a true overlap. The shots are
+/// numbered in the order of capture where `ordered`, and carry no order otherwise.
+void repeatPartOfRing(Shoot& shoot, bool ordered)
+{
+    for (const int original : {0, 1})
+        for (const int copy : {6, 7}) {
+            Camera onCopy = shoot.cameras[size_t(copy)];
+            onCopy.yaw -= 180;
+            EXPECT_TRUE(shoot.link(original, copy, shoot.cameras[size_t(original)], onCopy, 60));
+        }
+    for (int i = 0; i < shoot.images.size(); ++i)
+        shoot.images[i]->dateIndex = ordered ? i : -1;
+}
+
+TEST(BundleAdjustment, ARingShotInOrderLeavesOutTheLinksOfARepeatedPartOfTheScene)
+{
+    Shoot shoot(ringOfTwelve());
+    repeatPartOfRing(shoot, /*ordered=*/true);
+    shoot.match.createSets();
+    ImageAdjustment adjustment(&shoot.images, &shoot.lenses, nullptr);
+    adjustment.bundleAdjust(shoot.match.getLargestImgSet(), nullptr, {}, shoot.match, {.checkLinks = true});
+
+    for (const int original : {0, 1})
+        for (const int copy : {6, 7})
+            EXPECT_FALSE(shoot.match.getMatchingPair(original, copy)) << original << "-" << copy;
+    EXPECT_EQ(adjustment.repeatedSceneLeftOut().size(), 4);
+    EXPECT_EQ(shoot.match.getLargestImgSet()->imageIndices().size(), 12);
+    EXPECT_LT(shoot.worstAngleError(), 0.15);
+    EXPECT_TRUE(adjustment.strongLinksDropped().empty());
+}
+
+TEST(BundleAdjustment, ARingWithoutAShootingOrderTellsOfTheStrongLinksThatARepeatedPartMadeItDrop)
+{
+    Shoot shoot(ringOfTwelve());
+    repeatPartOfRing(shoot, /*ordered=*/false);
+    shoot.match.createSets();
+    ImageAdjustment adjustment(&shoot.images, &shoot.lenses, nullptr);
+    adjustment.bundleAdjust(shoot.match.getLargestImgSet(), nullptr, {}, shoot.match, {.checkLinks = true});
+
+    EXPECT_TRUE(adjustment.repeatedSceneLeftOut().empty());
+    EXPECT_GT(shoot.worstAngleError(), 90) << "folded onto the copy, as nothing tells which links are true";
+    EXPECT_FALSE(adjustment.strongLinksDropped().empty());
+}
+
+TEST(BundleAdjustment, ANearObjectLeavesThePlacesOfTheImagesToTheFarScene)
+{
+    // A board 1 m from a camera that turns about a point 5 cm behind its lens: shots 1 and 2, 30 degrees apart, see it
+    // 1.5 degrees apart. It has most of their control points.
+    struct Case {
+        const char* shooting;
+        std::vector<Camera> cameras;
+        size_t farPoints;
+        double largestError;
+        double boardDistance = 1;
+        bool verifiedApart = false; ///< the verification found the board's points by a motion of their own
+    };
+    const std::vector<Case> cases{
+        {"a closed ring, whose far scene decides", rings({}, 12, {0}), 12, 0.05},
+        // The pair goes by the board, and only the others can tell that its few other points are right.
+        {"a closed ring, the board filling nearly all of the overlap", rings({}, 12, {0}), 3, 0.1},
+        // The focal length takes up the board's smaller turn so nearly that the others tell neither group apart; the
+        // far scene is the one that turns the images less.
+        {"a closed ring, the board farther off", rings({}, 12, {0}), 10, 0.1, 1.5},
+        {"a closed ring, the board farther off filling all but a few points", rings({}, 12, {0}), 4, 0.1, 1.5},
+        {"the same, nearer", rings({}, 12, {0}), 4, 0.1, 1.2},
+        // So many others hold the pair's images that the board's points miss even where they are all the pair has.
+        {"three rings", rings({}, 12, {-25, 0, 25}), 12, 0.05},
+        // The alignment lies between the groups, and their errors show no clear step.
+        {"a closed ring, the board holding half the points", rings({}, 12, {0}), 15, 0.1, 1, true},
+        // Nothing but the pair itself joins its images, so nothing can tell which of its points show the far scene.
+        {"an open row", test::row({}, 4, 30), 12, 1.5},
+    };
+    for (const auto& [shooting, cameras, farPoints, largestError, boardDistance, verifiedApart] : cases) {
+        SCOPED_TRACE(shooting);
+        Shoot shoot(cameras);
+        MatchingImgPair& pair = *shoot.match.getMatchingPair(1, 2);
+        pair.inliers.resize(farPoints);
+        shoot.addPoints(pair, cameras[1], cameras[2], 30,
+                        Board{.yaw = std::midpoint(cameras[1].yaw, cameras[2].yaw), .distance = boardDistance});
+        for (size_t i = farPoints; i < pair.inliers.size(); ++i)
+            pair.inliers[i].secondMotion = verifiedApart;
+        const int links = shoot.match.getPairsList().size();
+        shoot.align({.checkLinks = true, .cleanControlPoints = true});
+
+        EXPECT_EQ(shoot.match.getPairsList().size(), links);
+        EXPECT_LT(shoot.worstAngleError(), largestError);
+        EXPECT_EQ(pair.standing, LinkStanding::placing);
+    }
+}
+
+TEST(BundleAdjustment, AFewPointsOfTheFarSceneDecideAlsoWhereANearObjectHoldsSoManyThatThePairSeemsToFit)
+{
+    // Points a pixel off everywhere, and a board 1 m away with most of the points of shots 1 and 2: the alignment
+    // follows the board, and the few of the far scene miss by far more than any other pair's, but the pair's mean
+    // error, over so many points that fit, stays within what the others' noise allows.
+    struct Case {
+        const char* shooting;
+        size_t farPoints, points;
+        double boardDistance;
+    };
+    for (const auto& [shooting, farPoints, points, boardDistance] :
+         {Case{"4 of 60 points far", 4, 60, 1.0}, Case{"6 of 60, the board at 0.8 m", 6, 60, 0.8},
+          Case{"8 of 40", 8, 40, 1.0}}) {
+        SCOPED_TRACE(shooting);
+        const std::vector<Camera> cameras = rings({}, 12, {0});
+        Shoot shoot(cameras);
+        for (MatchingImgPair* other : shoot.match.getPairsList()) {
+            other->inliers.clear();
+            shoot.addPoints(*other, cameras[other->image1], cameras[other->image2], 30, std::nullopt,
+                            /*noisePixels=*/1);
+        }
+        MatchingImgPair& pair = *shoot.match.getMatchingPair(1, 2);
+        pair.inliers.clear();
+        shoot.addPoints(pair, cameras[1], cameras[2], farPoints, std::nullopt, /*noisePixels=*/1);
+        shoot.addPoints(pair, cameras[1], cameras[2], points,
+                        Board{.yaw = std::midpoint(cameras[1].yaw, cameras[2].yaw), .distance = boardDistance},
+                        /*noisePixels=*/1);
+        shoot.align({.checkLinks = true, .cleanControlPoints = true});
+
+        // The same ring without the board comes out within 0.2 degrees; following the board, 1.4-1.8.
+        EXPECT_LT(shoot.worstAngleError(), 0.3);
+        EXPECT_LE(pair.inliers.size(), farPoints);
+        EXPECT_EQ(pair.standing, LinkStanding::placing);
+    }
+}
+
+TEST(BundleAdjustment, ANearObjectFillingAWholeOverlapOfARingIsOutvoted)
+{
+    // No point of the far scene is left in the overlap of shots 1 and 2: only the perspective of the overlap shows
+    // that the board shifts across them further than their turn does. Round the ring the focal length would take up
+    // the board's extra turn, bending every link a little.
+    struct Case {
+        const char* shooting;
+        std::optional<double> boardDistance;
+        LinkStanding standing;
+    };
+    for (const auto& [shooting, boardDistance, standing] :
+         {Case{"a board at 0.8 m", 0.8, LinkStanding::outvoted}, Case{"a board at 1 m", 1.0, LinkStanding::outvoted},
+          Case{"a board at 1.5 m", 1.5, LinkStanding::outvoted}, Case{"a board at 2 m", 2.0, LinkStanding::outvoted},
+          Case{"no board", std::nullopt, LinkStanding::placing}}) {
+        SCOPED_TRACE(shooting);
+        const std::vector<Camera> cameras = rings({}, 12, {0});
+        Shoot shoot(cameras);
+        MatchingImgPair& pair = *shoot.match.getMatchingPair(1, 2);
+        if (boardDistance) {
+            pair.inliers.clear();
+            shoot.addPoints(pair, cameras[1], cameras[2], 30,
+                            Board{.yaw = std::midpoint(cameras[1].yaw, cameras[2].yaw), .distance = *boardDistance});
+        }
+        shoot.align({.checkLinks = true, .cleanControlPoints = true});
+
+        EXPECT_EQ(pair.standing, standing);
+        for (const MatchingImgPair* other : shoot.match.getPairsList()) {
+            if (other != &pair) {
+                EXPECT_EQ(other->standing, LinkStanding::placing) << other->image1 << "-" << other->image2;
+            }
+        }
+        if (!boardDistance) {
+            EXPECT_LT(shoot.worstAngleError(), 0.05);
+        }
+    }
+}
+
+TEST(BundleAdjustment, ANearObjectIsOutvotedAlsoBesideAPairThatStrayMatchesPullToAShorterLength)
+{
+    // A ring of twelve upright frames of about 32 mm, a board 1 m away filling the overlap of shots 3 and 4. Five
+    // stray matches among the points of the far pair 9-10, each showing its point 10 % nearer the middle of the second
+    // frame, pull that pair's own fit to a length some 4 % short, which its other points fit worse than the ring's.
+    // Taken for how far chance spreads the pairs' lengths below the middle, it hid the board's pair, and the board
+    // bent the ring by degrees.
+    struct Case {
+        const char* shooting;
+        bool board;
+        int strays;
+        LinkStanding standing;
+        double worstError;
+    };
+    const Camera frame{.width = 480, .height = 640, .hfov = 41.1};
+    const std::vector<Camera> cameras = rings(frame, 12, {0});
+    for (const auto& [shooting, board, strays, standing, worstError] :
+         {Case{"a board", true, 0, LinkStanding::outvoted, 0.2},
+          Case{"a board and stray matches beside it", true, 5, LinkStanding::outvoted, 0.2},
+          Case{"stray matches alone", false, 5, LinkStanding::placing, 0.05}}) {
+        SCOPED_TRACE(shooting);
+        Shoot shoot(cameras);
+        MatchingImgPair& object = *shoot.match.getMatchingPair(3, 4);
+        if (board) {
+            object.inliers.clear();
+            shoot.addPoints(object, cameras[3], cameras[4], 30,
+                            Board{.yaw = std::midpoint(cameras[3].yaw, cameras[4].yaw), .distance = 1.0});
+        }
+        MatchingImgPair& far = *shoot.match.getMatchingPair(9, 10);
+        const _tpointd middle{frame.width / 2.0, frame.height / 2.0};
+        for (int k = 0; k < strays; ++k) {
+            const auto& point = far.inliers[size_t(k)];
+            far.addInlier(point.x1, point.y1, middle.x + (point.x2 - middle.x) * 0.9,
+                          middle.y + (point.y2 - middle.y) * 0.9);
+        }
+        shoot.align({.checkLinks = true, .cleanControlPoints = true});
+
+        EXPECT_EQ(object.standing, standing);
+        EXPECT_LT(shoot.worstAngleError(), worstError);
+    }
+}
+
+/// 16 shots round a ring, slightly shaken, alternating between a lens of `wideView` degrees and one 1.6 times as long.
+std::vector<Camera> alternatingRing(double wideView)
+{
+    const double longView = toDegrees(2 * std::atan(std::tan(toRadians(wideView / 2)) / 1.6));
+    std::vector<Camera> cameras;
+    for (int i = 0; i < 16; ++i)
+        cameras.push_back(
+            {.yaw = 22.5 * i, .pitch = std::sin(i), .roll = std::cos(i), .hfov = i % 2 ? longView : wideView});
+    return cameras;
+}
+
+TEST(BundleAdjustment, ANearObjectInARingOfAlternatingLensesIsOutvoted)
+{
+    // 16 shots alternating between a lens and one 1.6 times as long, the short ones overlapping each other too. A
+    // board 1 m away fills the overlap of shots 0 and 1 and half that of shots 0 and 2. The pairs of two short lenses
+    // call for a lens some percent shorter than those of a long one beside a short one, and the pair of shots 0 and
+    // 2, at odds, for one shorter still: taken for chance, both hid how much longer the board's pair calls for.
+    const std::vector<Camera> cameras = alternatingRing(54);
+    Shoot shoot(cameras, 1.0);
+    ASSERT_NE(shoot.match.getMatchingPair(0, 2), nullptr) << "the short lenses overlap";
+    fileUnderTwoLenses(shoot);
+    const Board board{.yaw = std::midpoint(cameras[0].yaw, cameras[1].yaw), .distance = 1};
+    MatchingImgPair& onBoard = *shoot.match.getMatchingPair(0, 1);
+    onBoard.inliers.clear();
+    shoot.addPoints(onBoard, cameras[0], cameras[1], 30, board);
+    MatchingImgPair& halfOnBoard = *shoot.match.getMatchingPair(0, 2);
+    halfOnBoard.inliers.clear();
+    shoot.addPoints(halfOnBoard, cameras[0], cameras[2], 15);
+    shoot.addPoints(halfOnBoard, cameras[0], cameras[2], 30, board);
+    shoot.align({.checkLinks = true, .cleanControlPoints = true});
+
+    EXPECT_EQ(onBoard.standing, LinkStanding::outvoted);
+    for (const MatchingImgPair* other : shoot.match.getPairsList()) {
+        if (other != &onBoard && other != &halfOnBoard) {
+            EXPECT_EQ(other->standing, LinkStanding::placing) << other->image1 << "-" << other->image2;
+        }
+    }
+}
+
+TEST(BundleAdjustment, ARingOfAlternatingLensesBeforeAFarSceneAFewMetresOffHasNoNearObject)
+{
+    // 16 shots alternating between a lens and one 1.6 times as long, the lens 2.4 cm ahead of the point that it turns
+    // about and the whole scene 5 m away: every pair truly calls for a length a little of its own. The pair that
+    // closes the ring called for a lens 2.6 % longer than the middle, beyond twice the farthest shortfall, and its
+    // points fit their own lengths better than the alignment's by more than chance gives at 95 % in one of 16 pairs,
+    // though not better than the middle lengths by what chance gives at 99 %: it was outvoted and the ring came out
+    // open by 7 degrees.
+    const std::vector<Camera> cameras = alternatingRing(44);
+    Shoot shoot(cameras, 1.0);
+    fileUnderTwoLenses(shoot);
+    shoot.random.seed(11);
+    for (MatchingImgPair* pair : shoot.match.getPairsList()) {
+        const size_t points = pair->inliers.size();
+        pair->inliers.clear();
+        const Camera &first = cameras[pair->image1], &second = cameras[pair->image2];
+        // A plane 5 m away facing the middle of the pair stands for the scene there.
+        const double middle = std::midpoint(first.yaw, second.yaw) + (second.yaw - first.yaw > 180 ? 180 : 0);
+        shoot.addPoints(*pair, first, second, points, Board{.yaw = middle, .distance = 5, .lensAhead = 0.024});
+    }
+    shoot.align({.checkLinks = true, .cleanControlPoints = true});
+
+    for (const MatchingImgPair* pair : shoot.match.getPairsList()) {
+        EXPECT_EQ(pair->standing, LinkStanding::placing) << pair->image1 << "-" << pair->image2;
+    }
+    EXPECT_LT(shoot.worstAngleError(), 0.05);
+}
+
+/// A ring of 12 whose shots 1 and 2 see only a board 1 m away in their overlap, and the board's pair.
+struct RingWithBoard {
+    /// `boardPointsBeside` of the points of the overlaps of shots 0 and 1 and of 2 and 3 lie on the board too.
+    explicit RingWithBoard(size_t boardPointsBeside = 0)
+    {
+        MatchingImgPair& pair = *shoot.match.getMatchingPair(1, 2);
+        pair.inliers.clear();
+        shoot.addPoints(pair, cameras[1], cameras[2], 30, board);
+        for (const auto& [a, b] : {std::pair{0, 1}, std::pair{2, 3}}) {
+            MatchingImgPair& beside = *shoot.match.getMatchingPair(a, b);
+            beside.inliers.resize(beside.inliers.size() - boardPointsBeside);
+            shoot.addPoints(beside, cameras[a], cameras[b], beside.inliers.size() + boardPointsBeside, board);
+        }
+    }
+
+    MatchingImgPair& pair() const { return *shoot.match.getMatchingPair(1, 2); }
+
+    std::vector<Camera> cameras = rings({}, 12, {0});
+    Board board{.yaw = std::midpoint(cameras[1].yaw, cameras[2].yaw)};
+    Shoot shoot{cameras};
+};
+
+TEST(BundleAdjustment, AnOutvotedPairLeavesItsImagesWhereTheOthersAlonePutThem)
+{
+    // Once the board's pair is outvoted the ring is open there, and only the far pairs' own perspective holds the
+    // focal length. Any pull of the board's points would set it after the board's extra turn, and bend every link a
+    // little: a hundredth of their weight leaves the ring 0.4 degrees from the open one.
+    RingWithBoard ring;
+    Shoot open(ring.cameras);
+    open.match.deletePair(open.match.getMatchingPair(1, 2));
+    for (Shoot* shoot : {&ring.shoot, &open})
+        shoot->align({.checkLinks = true, .cleanControlPoints = true});
+
+    EXPECT_EQ(ring.pair().standing, LinkStanding::outvoted);
+    EXPECT_NEAR(ring.shoot.images.orientation(0).fov, open.images.orientation(0).fov, 0.01);
+    for (int a = 0; a < open.images.size(); ++a)
+        for (int b = 0; b < a; ++b)
+            EXPECT_NEAR(test::angleBetween(ring.shoot.images.axis(a), ring.shoot.images.axis(b)),
+                        test::angleBetween(open.images.axis(a), open.images.axis(b)), 0.1)
+                << a << "-" << b;
+}
+
+TEST(BundleAdjustment, ARingThatANearObjectOpensKeepsTheLengthThatTheFilesNameAsAnOpenRowDoes)
+{
+    // A board fills the whole overlap of shots 1 and 2, so that once its pair is outvoted the far scene's links run
+    // along an open row round the ring, whose overlaps tell the length only by their perspective. Fitted freely, the
+    // length took up the bend that the ring's fits had left while the board still closed it, and each link turned
+    // the images a little too far: the angles between their axes came out up to 0.16 degrees off, held at the files'
+    // length with one plain bend, as along a row open from the start, within 0.08.
+    struct Case {
+        const char* shooting;
+        double distance, lensAhead; ///< metres
+    };
+    for (const auto& [shooting, distance, lensAhead] :
+         {Case{"a board at 1 m, 5 cm behind the lens", 1, 0.05}, Case{"at 0.7 m, 8 cm behind", 0.7, 0.08},
+          Case{"at 1.2 m, 4 cm behind", 1.2, 0.04}}) {
+        SCOPED_TRACE(shooting);
+        const std::vector<Camera> cameras = rings({.distortion = 0.02}, 12, {0});
+        Shoot shoot(cameras);
+        shoot.lenses.front().namedFocalLength = cameras.front().focalDistance();
+        MatchingImgPair& pair = *shoot.match.getMatchingPair(1, 2);
+        pair.inliers.clear();
+        shoot.addPoints(
+            pair, cameras[1], cameras[2], 30,
+            Board{.yaw = std::midpoint(cameras[1].yaw, cameras[2].yaw), .distance = distance, .lensAhead = lensAhead});
+        shoot.align({.checkLinks = true, .cleanControlPoints = true});
+
+        EXPECT_EQ(pair.standing, LinkStanding::outvoted);
+        EXPECT_LT(shoot.worstAngleError(), 0.1);
+    }
+}
+
+TEST(BundleAdjustment, ARingThatANearObjectOpensFollowsThePointsWhereTheFilesNameALengthThatIsOff)
+{
+    // As above, but the files name a length some percent off, as a rounded tag or one that leaves out a converter.
+    // The board's points, outvoted, miss by many pixels where the ring's gap falls on them; counted where the far
+    // points are weighed against the named length, they overruled a right length and held a wrong one.
+    for (const double named : {1.05, 0.95}) {
+        SCOPED_TRACE(named);
+        const std::vector<Camera> cameras = rings({.distortion = 0.02}, 12, {0});
+        Shoot shoot(cameras);
+        shoot.lenses.front().namedFocalLength = cameras.front().focalDistance() * named;
+        MatchingImgPair& pair = *shoot.match.getMatchingPair(1, 2);
+        pair.inliers.clear();
+        shoot.addPoints(pair, cameras[1], cameras[2], 30,
+                        Board{.yaw = std::midpoint(cameras[1].yaw, cameras[2].yaw), .distance = 1, .lensAhead = 0.05});
+        shoot.align({.checkLinks = true, .cleanControlPoints = true});
+
+        EXPECT_EQ(pair.standing, LinkStanding::outvoted);
+        EXPECT_LT(shoot.worstAngleError(), 0.1);
+    }
+}
+
+TEST(BundleAdjustment, APairPartlyOnANearObjectKeepsItsFarPointsAlsoWhereTheAlignmentLiesBetweenTheGroups)
+{
+    // Some of the points of the overlap of shots 1 and 2 lie on a board, the rest on the far scene. The alignment of
+    // all lies between the two groups, so that their errors show no clear step, and the pair was outvoted whole: the
+    // ring was open there, its focal length stayed where the board had pulled it, and the ends of the open ring came
+    // out 0.25 to 0.6 degrees apart from where they belong.
+    struct Case {
+        double distance; ///< of the board, metres
+        size_t onBoard;  ///< of 30 points
+        double distortion;
+    };
+    for (const auto& [distance, onBoard, distortion] :
+         {Case{2.0, 16, 0}, Case{2.0, 20, 0}, Case{2.5, 12, 0}, Case{1.5, 16, 0.025}, Case{2.5, 20, 0.025}}) {
+        SCOPED_TRACE(testing::Message() << "a board at " << distance << " m holding " << onBoard
+                                        << " points, distortion " << distortion);
+        std::vector<Camera> cameras;
+        for (Camera shot : rings({}, 12, {0})) {
+            shot.distortion = distortion;
+            cameras.push_back(shot);
+        }
+        Shoot ring(cameras), twin(cameras);
+        MatchingImgPair& pair = *ring.match.getMatchingPair(1, 2);
+        pair.inliers.clear();
+        ring.addPoints(pair, cameras[1], cameras[2], onBoard,
+                       Board{.yaw = std::midpoint(cameras[1].yaw, cameras[2].yaw), .distance = distance});
+        ring.addPoints(pair, cameras[1], cameras[2], 30);
+        for (Shoot* shoot : {&ring, &twin})
+            shoot->align({.checkLinks = true, .cleanControlPoints = true});
+
+        EXPECT_EQ(pair.standing, LinkStanding::placing);
+        EXPECT_LE(pair.inliers.size(), 30 - onBoard);
+        EXPECT_LT(ring.worstAngleError(), 2 * std::max(twin.worstAngleError(), 0.02));
+    }
+}
+
+TEST(BundleAdjustment, ANearObjectFillingAWholeOverlapIsOutvotedAlsoWithAFewStrayMatchesAmongItsPoints)
+{
+    // The ring's focal length follows the board so far that only a few stray matches among its points miss by much,
+    // and they miss even where they alone hold the pair. Kept, the board's points bent the ring by 1.4 degrees;
+    // outvoted, the ring is open there and comes out as the far pairs alone put it.
+    RingWithBoard board;
+    Shoot open(board.cameras);
+    open.match.deletePair(open.match.getMatchingPair(1, 2));
+    open.align({.checkLinks = true, .cleanControlPoints = true});
+    for (const size_t strays : {2, 3, 5}) {
+        SCOPED_TRACE(strays);
+        RingWithBoard ring;
+        MatchingImgPair& pair = ring.pair();
+        pair.inliers.resize(pair.inliers.size() - strays);
+        ring.shoot.addPoints(pair, ring.cameras[1], ring.cameras[2], pair.inliers.size() + strays, ring.board);
+        for (size_t i = pair.inliers.size() - strays; i < pair.inliers.size(); ++i) {
+            const double angle = double(ring.shoot.random() % 360);
+            pair.inliers[i].x2 += 30 * std::cos(toRadians(angle));
+            pair.inliers[i].y2 += 30 * std::sin(toRadians(angle));
+        }
+        ring.shoot.align({.checkLinks = true, .cleanControlPoints = true});
+
+        EXPECT_EQ(pair.standing, LinkStanding::outvoted);
+        for (int a = 0; a < open.images.size(); ++a)
+            for (int b = 0; b < a; ++b)
+                EXPECT_NEAR(test::angleBetween(ring.shoot.images.axis(a), ring.shoot.images.axis(b)),
+                            test::angleBetween(open.images.axis(a), open.images.axis(b)), 0.1)
+                    << a << "-" << b;
+    }
+}
+
+TEST(BundleAdjustment, TheFarSceneBesideANearObjectFillingAWholeOverlapClosesTheRingFromTheMatchesLeftOut)
+{
+    // All the control points of shots 1 and 2 lie on the board, but some of their matches show the far scene at the
+    // edges of the overlap, among stray ones: those hold the ring closed where the board's pair is outvoted.
+    struct Case {
+        const char* shooting;
+        size_t farMatches;
+        LinkStanding standing;
+    };
+    for (const auto& [shooting, farMatches, standing] :
+         {Case{"8 matches of the far scene", 8, LinkStanding::placing}, Case{"5 of them", 5, LinkStanding::placing},
+          Case{"too few to fix a turn", 3, LinkStanding::outvoted}}) {
+        SCOPED_TRACE(shooting);
+        RingWithBoard ring;
+        MatchingImgPair& pair = ring.pair();
+        MatchingImgPair far(ring.shoot.images, 1, 2);
+        ring.shoot.addPoints(far, ring.cameras[1], ring.cameras[2], farMatches);
+        MatchingImgPair strays(ring.shoot.images, 1, 2);
+        ring.shoot.addPoints(strays, ring.cameras[1], ring.cameras[2], 10);
+        for (VxMatching::_ControlPointPair& point : strays.inliers) {
+            point.x2 += double(ring.shoot.random() % 200) - 100;
+            point.y2 += double(ring.shoot.random() % 200) - 100;
+        }
+        pair.featurePairs = pair.inliers;
+        for (const MatchingImgPair* more : {&far, &strays})
+            pair.featurePairs.insert(pair.featurePairs.end(), more->inliers.begin(), more->inliers.end());
+        ring.shoot.align({.checkLinks = true, .cleanControlPoints = true});
+
+        ASSERT_EQ(pair.standing, standing);
+        if (standing == LinkStanding::placing) {
+            EXPECT_LE(pair.inliers.size(), farMatches);
+            for (const VxMatching::_ControlPointPair& point : pair.inliers)
+                EXPECT_TRUE(std::ranges::any_of(far.inliers, [&](const auto& match) { return match.x1 == point.x1; }))
+                    << "(" << point.x1 << ", " << point.y1 << ") is not of the far scene";
+            // The same ring without the board comes out within 0.05 degrees.
+            EXPECT_LT(ring.shoot.worstAngleError(), 0.05);
+        }
+    }
+}
+
+TEST(BundleAdjustment, ANearObjectInThreeShotsLeavesTheMiddleOneToTheFarSceneBesideIt)
+{
+    // A board 1 m away in front of shot 1 fills its overlaps with shots 0 and 2 but for a few points of the far scene
+    // in one of them. Both pairs call for the longer lens of a near object, but outvoted both would leave shot 1 to
+    // nothing. Once the few far points hold it, the pair that keeps only the board's points is outvoted, and the ring
+    // comes out as where that pair is missing; kept, its extra turn bent the ring by up to 0.9 degrees more.
+    for (const size_t farPoints : {4, 6}) {
+        SCOPED_TRACE(farPoints);
+        const std::vector<Camera> cameras = rings({}, 12, {0});
+        Shoot ring(cameras), open(cameras);
+        MatchingImgPair &before = *ring.match.getMatchingPair(0, 1), &after = *ring.match.getMatchingPair(1, 2);
+        before.inliers.clear();
+        ring.addPoints(before, cameras[0], cameras[1], 30, Board{.yaw = cameras[1].yaw});
+        after.inliers.resize(farPoints);
+        ring.addPoints(after, cameras[1], cameras[2], 30, Board{.yaw = cameras[1].yaw});
+        open.match.deletePair(open.match.getMatchingPair(0, 1));
+        open.match.getMatchingPair(1, 2)->inliers.resize(farPoints);
+        for (Shoot* shoot : {&ring, &open})
+            shoot->align({.checkLinks = true, .cleanControlPoints = true});
+
+        EXPECT_EQ(before.standing, LinkStanding::outvoted);
+        EXPECT_EQ(after.standing, LinkStanding::placing);
+        EXPECT_LE(after.inliers.size(), farPoints);
+        for (int a = 0; a < open.images.size(); ++a)
+            for (int b = 0; b < a; ++b)
+                EXPECT_NEAR(test::angleBetween(ring.images.axis(a), ring.images.axis(b)),
+                            test::angleBetween(open.images.axis(a), open.images.axis(b)), 0.1)
+                    << a << "-" << b;
+    }
+}
+
+TEST(BundleAdjustment, ANearObjectFillingAnOverlapIsOutvotedAlsoWhereShotsOverlapTheirSecondNeighbours)
+{
+    // Sixteen shots overlap their second neighbours as well, so that others join the board's images by a short way.
+    // Where the board fills the overlaps on both sides of shot 1, the two pairs on it outweigh the far pairs round
+    // them, and those were taken for the pairs at odds while the board's extra turn bent the ring. A board that fills
+    // the overlap of shots 1 and 2 fills the thin overlaps of each with the other's further neighbour as well, which
+    // lie where it does in shot 2 and in shot 1.
+    struct Case {
+        const char* shooting;
+        std::vector<std::pair<int, int>> onBoard;
+    };
+    for (const auto& [shooting, onBoard] : {Case{"a board in one overlap", {{1, 2}, {0, 2}, {1, 3}}},
+                                            Case{"a board in both overlaps of a shot", {{0, 1}, {1, 2}}}}) {
+        SCOPED_TRACE(shooting);
+        const std::vector<Camera> cameras = rings({}, 16, {0});
+        const Board board{.yaw = cameras[1].yaw, .distance = 0.8};
+        Shoot ring(cameras), open(cameras);
+        for (const auto& [a, b] : onBoard) {
+            MatchingImgPair& pair = *ring.match.getMatchingPair(a, b);
+            pair.inliers.clear();
+            ring.addPoints(pair, cameras[a], cameras[b], 30, board);
+            open.match.deletePair(open.match.getMatchingPair(a, b));
+        }
+        ASSERT_NE(ring.match.getMatchingPair(0, 2), nullptr);
+        for (Shoot* shoot : {&ring, &open})
+            shoot->align({.checkLinks = true, .cleanControlPoints = true});
+
+        for (int a = 0; a < open.images.size(); ++a)
+            for (int b = 0; b < a; ++b)
+                EXPECT_NEAR(test::angleBetween(ring.images.axis(a), ring.images.axis(b)),
+                            test::angleBetween(open.images.axis(a), open.images.axis(b)), 0.1)
+                    << a << "-" << b;
+    }
+}
+
+TEST(BundleAdjustment, ANearObjectFillingAShotAndTheThinOverlapsOnItLeavesTheRingToTheFarScene)
+{
+    // Sixteen portrait shots overlap their second neighbours. A board 0.75 m away fills shot 1 but for a strip at one
+    // edge, and so the thin overlaps of its neighbours with each other, in its middle, and with the next but one. The
+    // board's own pairs had short ways over those thin pairs, which agree with them, and went unjudged, while a far
+    // pair beside them was outvoted in their place: the ring came out bent by 4.5 degrees.
+    const std::vector<Camera> cameras = rings({.width = 480, .height = 640, .hfov = 55}, 16, {0});
+    const Board board{.yaw = 20, .distance = 0.75, .lensAhead = 0.08, .halfWidth = 0.35};
+    Shoot ring(cameras), twin(cameras);
+    ring.shootPast(board);
+    ASSERT_NE(ring.match.getMatchingPair(0, 2), nullptr);
+    for (Shoot* shoot : {&ring, &twin})
+        shoot->align({.checkLinks = true, .cleanControlPoints = true});
+
+    EXPECT_LT(ring.worstAngleError(), 2 * std::max(twin.worstAngleError(), 0.02));
+}
+
+TEST(BundleAdjustment, TheThinOverlapsAcrossANearObjectFillingAWholeOverlapLeaveTheRingToTheFarScene)
+{
+    // Wide landscape shots overlap their second neighbours. A board fills the whole overlap of shots 1 and 2, and so
+    // the thin overlaps of each of them with the other's further neighbour, which lie where it does. Its own pair was
+    // outvoted, but one of those kept closing the ring by the board's extra turn, its points missing too little to
+    // stand out: the angles between the shots' axes came out up to 2.5 degrees off. The points are left as they are,
+    // to show the judgement of the pairs alone.
+    const std::vector<Camera> cameras = rings({.hfov = 65, .distortion = 0.02}, 13, {0});
+    const Board board{.yaw = std::midpoint(cameras[1].yaw, cameras[2].yaw), .distance = 1, .halfWidth = 0.33};
+    Shoot ring(cameras), twin(cameras);
+    ring.shootPast(board);
+    ASSERT_NE(ring.match.getMatchingPair(0, 2), nullptr);
+    ASSERT_NE(ring.match.getMatchingPair(1, 3), nullptr);
+    for (Shoot* shoot : {&ring, &twin}) {
+        shoot->lenses.front().namedFocalLength = cameras.front().focalDistance();
+        shoot->align({.checkLinks = true});
+    }
+
+    EXPECT_EQ(ring.match.getMatchingPair(1, 2)->standing, LinkStanding::outvoted);
+    EXPECT_LT(ring.worstAngleError(), 2 * std::max(twin.worstAngleError(), 0.02));
+    // The far scene beside the board keeps the pairs of the neighbours on either side.
+    for (const auto& [a, b] : {std::pair{0, 1}, std::pair{2, 3}})
+        EXPECT_EQ(ring.match.getMatchingPair(a, b)->standing, LinkStanding::placing) << a << "-" << b;
+}
+
+TEST(BundleAdjustment, APairBesideANearObjectKeepsTheFarSceneAndNotTheFewPointsOfTheObject)
+{
+    // Five points of each overlap beside the board's lie on it. The others cannot tell them from the far scene, the
+    // focal length taking up their turn, but they turn the pair's images as a near object does.
+    RingWithBoard ring(/*boardPointsBeside=*/5);
+    ring.shoot.align({.checkLinks = true, .cleanControlPoints = true});
+
+    EXPECT_EQ(ring.pair().standing, LinkStanding::outvoted);
+    for (const auto& [a, b] : {std::pair{0, 1}, std::pair{2, 3}}) {
+        const MatchingImgPair& beside = *ring.shoot.match.getMatchingPair(a, b);
+        EXPECT_EQ(beside.standing, LinkStanding::placing) << a << "-" << b;
+        EXPECT_LE(beside.inliers.size(), 25) << a << "-" << b;
+        for (const VxMatching::_ControlPointPair& point : beside.inliers)
+            EXPECT_LT(point.error, 0.1) << a << "-" << b << " keeps a point of the board";
+    }
+}
+
+/// A far object that moves along the horizon while the shots are taken, as a passing bus, a crowd or a drifting
+/// cloud does: `halfWidth` degrees to either side of `yaw` in shot 0, `step` degrees further on in each shot after it.
+struct MovingObject {
+    double yaw = 0;
+    double halfWidth = 20;
+    double step = 3;
+
+    /// Whether shot `shot` sees the object along `ray`.
+    bool covers(int shot, const Direction& ray) const
+    {
+        const double rayYaw = toDegrees(std::atan2(ray[0], ray[2]));
+        return std::abs(std::remainder(rayYaw - yaw - step * shot, 360.0)) <= halfWidth;
+    }
+
+    /// Where shot `to` sees the point of the object that shot `from` sees along `ray`.
+    Direction moved(const Direction& ray, int from, int to) const
+    {
+        const double angle = toRadians(step * (to - from)), c = std::cos(angle), s = std::sin(angle);
+        return {c * ray[0] + s * ray[2], ray[1], c * ray[2] - s * ray[0]};
+    }
+};
+
+/// Gives the pair of shots `a` and `b` of `shoot` control points anew, `onObject` of them on `object` and the rest of
+/// 30 on the far scene that it does not hide, off by a noise of 0.3 pixels in each direction.
+void shootPastMovingObject(Shoot& shoot, int a, int b, const MovingObject& object, size_t onObject)
+{
+    std::normal_distribution noise(0.0, 0.3);
+    MatchingImgPair& pair = *shoot.match.getMatchingPair(a, b);
+    const Camera &first = shoot.cameras[size_t(a)], &second = shoot.cameras[size_t(b)];
+    pair.inliers.clear();
+    size_t far = 0, moving = 0;
+    for (int attempt = 0; attempt < 20000 && far + moving < 30; ++attempt) {
+        const double x = shoot.random() % first.width, y = shoot.random() % first.height;
+        const Direction ray = first.ray(x, y);
+        const bool onIt = object.covers(a, ray);
+        if ((onIt ? moving >= onObject : far >= 30 - onObject) || (!onIt && object.covers(b, ray)))
+            continue;
+        if (const auto seen = pixelShowing(second, onIt ? object.moved(ray, a, b) : ray)) {
+            pair.addInlier(x, y, seen->x + noise(shoot.random), seen->y + noise(shoot.random));
+            ++(onIt ? moving : far);
+        }
+    }
+}
+
+TEST(BundleAdjustment, AFarObjectThatMovesBetweenTheShotsLeavesTheRingToTheStillScene)
+{
+    // A ring of 12 shots 30 degrees apart, whose overlaps of shots 1 and 2 and of shots 2 and 3 hold an object that
+    // moves on between the shots. Its points agree within each pair, on a turn of their own that the still scene of
+    // the other pairs does not share. Where it moves along with the camera, it turns the images less than the still
+    // scene does, as the far scene beside a near object does; the pairs kept its points, and the ring came out a
+    // degree and more off.
+    struct Case {
+        double step;     ///< degrees that the object moves on from one shot to the next
+        size_t onObject; ///< of the 30 points of each pair
+    };
+    for (const auto& [step, onObject] : {Case{3, 18}, Case{2, 15}, Case{4, 12}, Case{-3, 18}}) {
+        SCOPED_TRACE(testing::Message() << "moving " << step << " degrees a shot, " << onObject
+                                        << " points of 30 on it");
+        const std::vector<Camera> cameras = rings({}, 12, {0});
+        Shoot ring(cameras), twin(cameras);
+        // The files name the length: where the pairs on the object are left out, the others' chain round the ring
+        // no longer holds it.
+        for (Shoot* shoot : {&ring, &twin})
+            shoot->lenses.front().namedFocalLength = cameras.front().focalDistance();
+        const MovingObject object{.yaw = 60 - step * 2, .halfWidth = 20, .step = step};
+        for (const auto& [a, b] : {std::pair{1, 2}, std::pair{2, 3}})
+            shootPastMovingObject(ring, a, b, object, onObject);
+        for (Shoot* shoot : {&ring, &twin})
+            shoot->align({.checkLinks = true, .cleanControlPoints = true});
+
+        EXPECT_LT(ring.worstAngleError(), 2 * std::max(twin.worstAngleError(), 0.02));
+        for (const auto& [a, b] : {std::pair{1, 2}, std::pair{2, 3}}) {
+            const MatchingImgPair& pair = *ring.match.getMatchingPair(a, b);
+            EXPECT_EQ(pair.standing, LinkStanding::placing) << a << "-" << b;
+            EXPECT_LE(pair.inliers.size(), 30 - onObject) << a << "-" << b << " keeps points of the object";
+        }
+    }
+}
+
+TEST(BundleAdjustment, AFewStrayMatchesAreDroppedAndPutNoPairAtOdds)
+{
+    const struct {
+        const char* shooting;
+        std::vector<Camera> cameras;
+    } cases[] = {
+        {"a ring", rings({}, 12, {0})},
+        // So many others hold the pair's images that where it follows the stray matches alone, neither they nor the
+        // others fit better than where it follows the rest.
+        {"three rings", rings({}, 12, {-25, 0, 25})},
+    };
+    for (const auto& [shooting, cameras] : cases) {
+        SCOPED_TRACE(shooting);
+        // Two matches a tenth of the width off, as where they went to the wrong ones of two like things.
+        Shoot shoot(cameras);
+        MatchingImgPair& pair = *shoot.match.getMatchingPair(1, 2);
+        const size_t points = pair.inliers.size();
+        for (size_t i = 0; i < 2; ++i) {
+            const VxMatching::_ControlPointPair point = pair.inliers[i];
+            pair.addInlier(point.x1, point.y1, point.x2 + shoot.cameras[2].width / 10.0, point.y2);
+        }
+        shoot.align({.checkLinks = true});
+
+        EXPECT_EQ(pair.standing, LinkStanding::placing);
+        EXPECT_EQ(pair.inliers.size(), points);
+        EXPECT_LT(shoot.worstAngleError(), 0.05);
+    }
+}
+
+} // namespace
+} // namespace vlx::VxRegistration
