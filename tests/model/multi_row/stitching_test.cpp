@@ -98,12 +98,14 @@ void bracketAround(std::vector<Camera>& cameras, size_t view)
     }
 }
 
-/// Takes the focal length of the first image as the estimate, within 15 %, as the command line does.
+/// Reads the focal lengths from the files, as the command line does where the user gives none: the first image's is
+/// the estimate, within 15 %, and each other file names its own.
 void setFocalPreset(PanoramaMultiRow& engine, FocalMode mode)
 {
     engine.identifyCamera();
     _panoconfig& config = engine.options.config;
     config.focalMode = mode;
+    config.useExif = true;
     config.presetFocalLength = engine.metadata.focalLength35mm;
     config.focalTolerance = 15;
 }
