@@ -16,7 +16,6 @@
 #include <QStringList>
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <iterator>
 #include <map>
@@ -105,19 +104,6 @@ QString degreesOf(const std::vector<double>& angles)
     return degrees(least) == degrees(most) ? degrees(most) : degrees(least) + "-" + degrees(most);
 }
 
-/// Millimetres: the length of the lens of image `i` at the centre of its frame, where its distortion polynomial scales
-/// a radius by its value at 0, as the files name it; alignedFocalLength() is that of the whole frame's field of view.
-double centreLength(const PanoramaMultiRow& panorama, int i)
-{
-    const double length = alignedFocalLength(panorama, i);
-    const auto& lens = panorama.images[i]->projection.lens;
-    if (!lens)
-        return length;
-    const std::array<double, 4>& coefficients = lens->coefficients();
-    const double scale = 1 - std::accumulate(coefficients.begin(), coefficients.end(), 0.0);
-    return scale > 0 ? length / scale : length;
-}
-
 /// In pixels: the length of the lens as which image `i` of a flat original was aligned, in proportion to the scale
 /// at which it shows the original, whatever the size of the scan.
 double scanScale(const PanoramaMultiRow& panorama, int i)
@@ -148,7 +134,7 @@ bool contradictsItsFile(const PanoramaMultiRow& panorama, const std::vector<doub
     const bool refiled = std::ranges::any_of(
         panorama.refiledImages, [image](const VxRegistration::Refiling& refiling) { return refiling.image == image; });
     const double given = named.at(size_t(image));
-    return refiled && (given <= 0 || millimetres(given) != millimetres(alignedFocalLength(panorama, image)));
+    return refiled && (given <= 0 || millimetres(given) != millimetres(toldFocalLength(panorama, image, given)));
 }
 
 } // namespace
@@ -192,7 +178,8 @@ QString focalLengthsLine(const PanoramaMultiRow& panorama)
     std::map<int, double> lensLengths;
     for (const int i : placed)
         lensLengths.try_emplace(images[i]->stitchParams.alignGroup,
-                                panorama.flatOriginal ? scanScale(panorama, i) : alignedFocalLength(panorama, i));
+                                panorama.flatOriginal ? scanScale(panorama, i)
+                                                      : toldFocalLength(panorama, i, named[size_t(i)]));
     if (lensLengths.empty() || (lensLengths.size() < 2 && panorama.flatOriginal))
         return {};
     // A flat original has no focal length to speak of, only the scale that each scan shows it at.
@@ -245,7 +232,7 @@ QString focalLengthsLine(const PanoramaMultiRow& panorama)
         if (all.namedLengths.size() != 1 || !all.unnamed.isEmpty() || std::ranges::any_of(placed, withoutEquivalent))
             return {};
         const QString named = label(all.namedLengths.begin()->first);
-        const QString fitted = label(centreLength(panorama, placed.front()));
+        const QString fitted = label(centreFocalLength(panorama, placed.front()));
         if (named == fitted)
             return {};
         return QObject::tr("Warnung: Die Brennweite, die die Dateien nennen, %1, passt nicht zu den Überlappungen der "
@@ -276,7 +263,7 @@ QString refiledImagesLine(const PanoramaMultiRow& panorama)
         const double given = named.at(size_t(i));
         images << QObject::tr("%1 (die Datei nennt %2; ausgerichtet mit %3)")
                       .arg(imageFileNames(panorama, {i}), given > 0 ? millimetres(given) : QObject::tr("keine"),
-                           millimetres(alignedFocalLength(panorama, i)));
+                           millimetres(toldFocalLength(panorama, i, given)));
     }
     if (images.isEmpty())
         return {};

@@ -14,6 +14,8 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <array>
+#include <numeric>
 
 using namespace vlx;
 using UpdateLevel = MDIChildWin::UpdateLevel;
@@ -135,6 +137,22 @@ double alignedFocalLength(const PanoramaMultiRow& panorama, int image)
     const PanoImage& size = *panorama.images.fullsize(image);
     return tMath::focalLengthFromHFoV(panorama.images[image]->projection.orientation.fov, config.filmWidth,
                                       config.filmHeight, size.width(), size.height(), panorama.lensType());
+}
+
+double centreFocalLength(const PanoramaMultiRow& panorama, int image)
+{
+    const double length = alignedFocalLength(panorama, image);
+    const auto& lens = panorama.images[image]->projection.lens;
+    if (!lens)
+        return length;
+    const std::array<double, 4>& coefficients = lens->coefficients();
+    const double scale = 1 - std::accumulate(coefficients.begin(), coefficients.end(), 0.0);
+    return scale > 0 ? length / scale : length;
+}
+
+double toldFocalLength(const PanoramaMultiRow& panorama, int image, double named)
+{
+    return named > 0 ? centreFocalLength(panorama, image) : alignedFocalLength(panorama, image);
 }
 
 bool isIdle(const MDIChildWin* window)

@@ -54,6 +54,17 @@ std::vector<int> placedImages(const vlx::PanoramaMultiRow& panorama);
 /// field of view across the whole frame.
 double alignedFocalLength(const vlx::PanoramaMultiRow& panorama, int image);
 
+/// Millimetres, on the project's film: the focal length of the lens that the alignment found for `image` at the centre
+/// of its frame, where its distortion polynomial scales a radius by its value at 0. Files and presets name a length
+/// so, and the alignment holds a named length so: where the lens bends, alignedFocalLength() differs from it.
+double centreFocalLength(const vlx::PanoramaMultiRow& panorama, int image);
+
+/// Millimetres: the focal length to tell of `image` beside the length that its file names, `named` (0 for none):
+/// centreFocalLength() where it names one, which compares with it and is what the alignment held; else
+/// alignedFocalLength(), as where nothing holds the length the overlaps tell a field of view more firmly than the
+/// bend that sets the length at the centre apart from it.
+double toldFocalLength(const vlx::PanoramaMultiRow& panorama, int image, double named);
+
 /// No operation is running on the window's project.
 bool isIdle(const MDIChildWin* window);
 

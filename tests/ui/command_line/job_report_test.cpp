@@ -1,5 +1,6 @@
 #include "core/math/angle_units.h"
 #include "core/text/locale_text.h"
+#include "geometry/lens/image_distortion.h"
 #include "registration/image_angles.h"
 #include "support/camera_tags.h"
 #include "support/row_project.h"
@@ -37,6 +38,10 @@ TEST_F(JobReport, NamesThePlacedFilesByTheFocalLengthsOfTheirLenses)
                             {zoomInTurn[0], zoomInTurn[1], zoomInTurn[2], {.width = 450, .height = 300, .yaw = 200}});
     ASSERT_EQ(zoom.engine.connectedImages.size(), 3u);
     InputImages& images = zoom.engine.images;
+    // Lenses without a bend, whose frames span the field of the length at their centre; one bends below.
+    for (int i = 0; i < images.size(); ++i)
+        if (images[i]->projection.lens)
+            images[i]->projection.lens->reset();
 
     // The 35 mm equivalents that the files give, one by image; 0 for none.
     const struct {
@@ -92,6 +97,18 @@ TEST_F(JobReport, NamesThePlacedFilesByTheFocalLengthsOfTheirLenses)
     EXPECT_EQ(focalLengthsLine(zoom.engine), "");
     images[1]->projection.orientation.fov = longer;
     images[2]->stitchParams.alignGroup = images[0]->stitchParams.alignGroup;
+
+    // A lens that bends is told at its length at the centre of the frame, which the files name and at which the
+    // alignment holds a named length: the field across its frames is that of 53 mm, its centre that of 54 mm.
+    for (const auto& [image, equivalent] : {std::pair(0, 30u), {1, 54u}, {2, 30u}})
+        images[image]->metadata.exif =
+            std::make_unique<ExifInfo>(cameraTags("Test", "Test", 10 * equivalent, equivalent));
+    images[1]->projection.lens = std::make_unique<VxRegistration::ImageDistortion>();
+    images[1]->projection.lens->setLensTypeAndDistortion(0, 0, 0.02, 0, {}, {}, tLens::regular, 450, 300);
+    EXPECT_EQ(focalLengthsLine(zoom.engine).toStdString(),
+              "Warning: the images have unequal focal lengths, each aligned through a lens of its own: 30 mm: "
+              "photo0.png, photo2.png; 54 mm: photo1.png");
+    images[1]->projection.lens->reset();
 
     // Scans of a flat original have no focal length to speak of, only the scale that each shows it at.
     zoom.engine.flatOriginal = true;

@@ -1,5 +1,6 @@
 #include "ui/shell/commands/stitch_questions.h"
 
+#include "model/engine/focal_length_groups.h"
 #include "model/hotspots/hotspots.h"
 #include "model/multi_row/panorama_multi_row.h"
 #include "model/multi_row/ring_gap.h"
@@ -131,12 +132,14 @@ QString documentQuestion(const singlerow::PanoramaSingleRow& row)
     return {};
 }
 
-/// The placed images by the focal lengths, in whole millimetres, that the alignment found for them.
+/// The placed images by the focal lengths, in whole millimetres as toldFocalLength() gives them, that the alignment
+/// found for them.
 std::vector<FocalLengthGroup> alignedFocalLengthGroups(const PanoramaMultiRow& panorama)
 {
+    const std::vector<double> named = namedFocalLengths(panorama.images);
     std::vector<FocalLengthGroup> groups;
     for (const int image : placedImages(panorama)) {
-        const double length = std::round(alignedFocalLength(panorama, image));
+        const double length = std::round(toldFocalLength(panorama, image, named[size_t(image)]));
         auto group = std::ranges::find(groups, length, &FocalLengthGroup::focalLength);
         if (group == groups.end())
             group = groups.insert(groups.end(), {.focalLength = length, .images = {}});
