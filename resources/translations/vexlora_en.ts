@@ -6575,6 +6575,26 @@ or whether the focal length or lens correction must be changed under &quot;Param
         <source>Die Überlappungen der Bilder entlang ihrer offenen Reihe zeigen keine Perspektive einer zwischen ihnen gedrehten Kamera, wie Scans einer flachen Vorlage keine zeigen. Sind es Fotos, ließ sich ihre Brennweite nicht finden, da keine Datei sie nennt, und das Panorama kann weit zu schmal oder zu breit sein (%1). Unter „Panorama › Bearbeiten › Vorgaben/Brennweite ändern...“ lässt sich die Brennweite dann angeben; „OK“ richtet die Bilder damit neu aus.</source>
         <translation>The overlaps of the images along their open row show no perspective of a camera turned between them, as scans of a flat original show none. If they are photographs, their focal length could not be found, as no file gives it, and the panorama may come out far too narrow or too wide (%1). The focal length can then be given under “Panorama › Edit › Change Parameters/Focal Length...”; “OK” aligns the images at it again.</translation>
     </message>
+    <message>
+        <source>Die Passpunkte dieser Bilder widersprechen der Brennweite in ihren Dateien, und jedes wurde durch das Objektiv ausgerichtet, das die Punkte zeigen: %1.</source>
+        <translation>The control points of these images contradict the focal length in their files, and each was aligned through the lens that the points show: %1.</translation>
+    </message>
+    <message>
+        <source>Keine Datei nennt die Brennweite der Bilder, und ihre schmalen Überlappungen, die keine Schleife schließen, verraten sie kaum. Sie wurden mit der Brennweite ausgerichtet, die diese nahelegen, und wo das falsch ist, wird das Panorama zu schmal oder zu breit (%1). Unter „Panorama › Bearbeiten › Vorgaben/Brennweite ändern...“ lässt sich die Brennweite angeben; „OK“ richtet die Bilder dann damit neu aus.</source>
+        <translation>No file gives the focal length of the images, and their thin overlaps, which close no loop, hardly tell it. They were aligned at the length that these suggest, and where that is wrong the panorama comes out too narrow or too wide (%1). The focal length can be given under “Panorama › Edit › Change Parameters/Focal Length...”; “OK” then aligns the images at it again.</translation>
+    </message>
+    <message>
+        <source>Wo oben ist, ist geraten: %1 (%2). Unter „Panorama › Bearbeiten › Horizont begradigen...“ lässt sich das Panorama aufrichten.</source>
+        <translation>Which way is up is a guess: %1 (%2). The panorama can be set upright under “Panorama › Edit › Straighten Horizon...”.</translation>
+    </message>
+    <message>
+        <source>Diese Bilder überlappen sich, haben aber keine gemeinsamen Passpunkte. Nur die anderen platzieren sie daher, und ihre Naht kann eine Stufe zeigen: %1.</source>
+        <translation>These images overlap but share no control points. Only the others place them, so their seam may show a step: %1.</translation>
+    </message>
+    <message>
+        <source>Nicht zugeordnet: %1</source>
+        <translation>Not assigned: %1</translation>
+    </message>
 </context>
 <context>
     <name>VexloraQTClass</name>

@@ -6575,6 +6575,26 @@ ou s&apos;il faut modifier la focale ou la correction de l&apos;objectif sous «
         <source>Die Überlappungen der Bilder entlang ihrer offenen Reihe zeigen keine Perspektive einer zwischen ihnen gedrehten Kamera, wie Scans einer flachen Vorlage keine zeigen. Sind es Fotos, ließ sich ihre Brennweite nicht finden, da keine Datei sie nennt, und das Panorama kann weit zu schmal oder zu breit sein (%1). Unter „Panorama › Bearbeiten › Vorgaben/Brennweite ändern...“ lässt sich die Brennweite dann angeben; „OK“ richtet die Bilder damit neu aus.</source>
         <translation>Les recouvrements des images le long de leur rangée ouverte ne montrent aucune perspective d&apos;un appareil tourné entre elles, comme des numérisations d&apos;un original plat n&apos;en montrent aucune. Si ce sont des photographies, leur focale n&apos;a pas pu être trouvée, car aucun fichier ne la donne, et le panorama peut être bien trop étroit ou trop large (%1). La focale peut alors être indiquée sous « Panorama › Édition › Modifier les paramètres/la focale... » ; « OK » aligne de nouveau les images avec elle.</translation>
     </message>
+    <message>
+        <source>Die Passpunkte dieser Bilder widersprechen der Brennweite in ihren Dateien, und jedes wurde durch das Objektiv ausgerichtet, das die Punkte zeigen: %1.</source>
+        <translation>Les points de contrôle de ces images contredisent la focale de leurs fichiers, et chacune a été alignée par l&apos;objectif que montrent les points : %1.</translation>
+    </message>
+    <message>
+        <source>Keine Datei nennt die Brennweite der Bilder, und ihre schmalen Überlappungen, die keine Schleife schließen, verraten sie kaum. Sie wurden mit der Brennweite ausgerichtet, die diese nahelegen, und wo das falsch ist, wird das Panorama zu schmal oder zu breit (%1). Unter „Panorama › Bearbeiten › Vorgaben/Brennweite ändern...“ lässt sich die Brennweite angeben; „OK“ richtet die Bilder dann damit neu aus.</source>
+        <translation>Aucun fichier n&apos;indique la focale des images, et leurs recouvrements étroits, qui ne ferment aucune boucle, la révèlent à peine. Elles ont été alignées à la focale que ceux-ci suggèrent, et si elle est fausse, le panorama sera trop étroit ou trop large (%1). La focale peut être indiquée sous « Panorama › Édition › Modifier les paramètres/la focale... » ; « OK » aligne alors de nouveau les images avec elle.</translation>
+    </message>
+    <message>
+        <source>Wo oben ist, ist geraten: %1 (%2). Unter „Panorama › Bearbeiten › Horizont begradigen...“ lässt sich das Panorama aufrichten.</source>
+        <translation>Le sens du haut est une supposition : %1 (%2). Le panorama peut être redressé sous « Panorama › Édition › Redresser l&apos;horizon... ».</translation>
+    </message>
+    <message>
+        <source>Diese Bilder überlappen sich, haben aber keine gemeinsamen Passpunkte. Nur die anderen platzieren sie daher, und ihre Naht kann eine Stufe zeigen: %1.</source>
+        <translation>Ces images se chevauchent mais n&apos;ont aucun point de contrôle en commun. Seules les autres les placent donc, et leur raccord peut montrer un décalage : %1.</translation>
+    </message>
+    <message>
+        <source>Nicht zugeordnet: %1</source>
+        <translation>Non attribuées : %1</translation>
+    </message>
 </context>
 <context>
     <name>VexloraQTClass</name>

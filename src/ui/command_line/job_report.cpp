@@ -8,9 +8,9 @@
 #include "model/multi_row/ring_gap.h"
 #include "model/multi_row/seam_detours.h"
 #include "model/single_row/panorama_single_row.h"
-#include "registration/bundle/links_round.h"
 #include "ui/services/folders.h"
 #include "ui/shell/command_steps.h"
+#include "ui/shell/commands/alignment_guesses.h"
 #include "ui/shell/commands/stitch_questions.h"
 
 #include <QStringList>
@@ -111,32 +111,6 @@ double scanScale(const PanoramaMultiRow& panorama, int i)
     return panorama.images[i]->projection.planeDistance(panorama.images.fullsize(i)->dimension());
 }
 
-/// Whether the control points of `pair` lie, in each of its images, within a strip along a side that is narrower than
-/// a seventh of the frame across it, as in a thin overlap.
-bool overlapsThinly(const VxMatching::MatchingImgPair& pair)
-{
-    constexpr double widestShare = 0.15;
-    using Point = VxMatching::_ControlPointPair;
-    const auto narrow = [&](double Point::*x, double Point::*y, tpoint size) {
-        const auto [left, right] = std::ranges::minmax(pair.inliers, {}, x);
-        const auto [top, bottom] = std::ranges::minmax(pair.inliers, {}, y);
-        return std::min((right.*x - left.*x) / size.x, (bottom.*y - top.*y) / size.y) < widestShare;
-    };
-    return !pair.inliers.empty() && narrow(&Point::x1, &Point::y1, pair.size1) &&
-           narrow(&Point::x2, &Point::y2, pair.size2);
-}
-
-/// Whether `image` was refiled by its control points and came out at another length than its file gives, of those
-/// that the files `named`. A tie between the lengths of a ring's files may refile the images of the right one, which
-/// the fit then brings back to the length their files give: those files do not contradict what was aligned.
-bool contradictsItsFile(const PanoramaMultiRow& panorama, const std::vector<double>& named, int image)
-{
-    const bool refiled = std::ranges::any_of(
-        panorama.refiledImages, [image](const VxRegistration::Refiling& refiling) { return refiling.image == image; });
-    const double given = named.at(size_t(image));
-    return refiled && (given <= 0 || millimetres(given) != millimetres(toldFocalLength(panorama, image, given)));
-}
-
 } // namespace
 
 QString nothingAlignedLine(const PanoramaMultiRow& panorama)
@@ -202,7 +176,7 @@ QString focalLengthsLine(const PanoramaMultiRow& panorama)
         lens.focalLength = length;
         const QString name = QString::fromStdWString(ExtractFileName(GetImageFilePath(&panorama, i)));
         lens.names << name;
-        if (contradictsItsFile(panorama, named, i))
+        if (refiledAgainstItsFile(panorama, named, i))
             continue;
         if (named[size_t(i)] > 0)
             lens.namedLengths[std::round(named[size_t(i)])] << name;
@@ -255,16 +229,7 @@ QString focalLengthsLine(const PanoramaMultiRow& panorama)
 
 QString refiledImagesLine(const PanoramaMultiRow& panorama)
 {
-    const std::vector<double> named = namedFocalLengths(panorama.images);
-    QStringList images;
-    for (const int i : placedImages(panorama)) {
-        if (!contradictsItsFile(panorama, named, i))
-            continue;
-        const double given = named.at(size_t(i));
-        images << QObject::tr("%1 (die Datei nennt %2; ausgerichtet mit %3)")
-                      .arg(imageFileNames(panorama, {i}), given > 0 ? millimetres(given) : QObject::tr("keine"),
-                           millimetres(toldFocalLength(panorama, i, given)));
-    }
+    const QStringList images = imagesRefiledAgainstTheirFiles(panorama);
     if (images.isEmpty())
         return {};
     return QObject::tr("Warnung: Die Passpunkte dieser Bilder widersprechen der Brennweite in ihren Dateien, und "
@@ -274,51 +239,9 @@ QString refiledImagesLine(const PanoramaMultiRow& panorama)
 
 QString horizonGuessLine(const PanoramaMultiRow& panorama)
 {
-    QString guess;
-    switch (panorama.horizonGuess) {
-    case HorizonGuess::none:
+    const QString guess = horizonGuessed(panorama);
+    if (guess.isEmpty())
         return {};
-    case HorizonGuess::laidOnItsSideUpRight:
-        guess = QObject::tr("Die Bilder wurden für eine Reihe gehalten, die mit der Kamera auf der Seite aufgenommen "
-                            "wurde, nicht für eine Spalte, die auf und ab geneigt wurde, und am Horizont entlang "
-                            "gelegt, mit oben an der rechten Seite jedes Bildes; wurde die Kamera andersherum "
-                            "gedreht, steht das Panorama auf dem Kopf");
-        break;
-    case HorizonGuess::laidOnItsSideUpLeft:
-        guess = QObject::tr("Die Bilder wurden für eine Reihe gehalten, die mit der Kamera auf der Seite aufgenommen "
-                            "wurde, nicht für eine Spalte, die auf und ab geneigt wurde, und am Horizont entlang "
-                            "gelegt, mit oben an der linken Seite jedes Bildes; wurde die Kamera andersherum "
-                            "gedreht, steht das Panorama auf dem Kopf");
-        break;
-    case HorizonGuess::laidOnItsSideSkyUp:
-        guess = QObject::tr("Die Bilder wurden für eine Reihe gehalten, die mit der Kamera auf der Seite aufgenommen "
-                            "wurde, und mit der Seite nach oben gelegt, die sie deutlich heller zeigen, wie der Himmel "
-                            "über dem Boden ist; ist diese Seite nicht der Himmel, steht das Panorama auf dem Kopf");
-        break;
-    case HorizonGuess::columnCentred:
-        guess = QObject::tr("Die Bilder wurden für eine Spalte gehalten, die auf und ab geneigt wurde, nicht für eine "
-                            "Reihe, die mit der Kamera auf der Seite aufgenommen wurde, und da sie nicht zeigen, wie "
-                            "weit sie sich neigt, wurde sie auf dem Horizont zentriert");
-        break;
-    case HorizonGuess::facingApartTiltedAlike:
-        guess = QObject::tr("Die Bilder blicken voneinander weg, wie Rücken an Rücken stehende Objektive, was zeigt, "
-                            "wie weit sie zusammen geneigt sind, aber nicht, wie weit jedes, und sie wurden als gleich "
-                            "geneigt angenommen");
-        break;
-    case HorizonGuess::levelledOnSmallArea:
-        guess = QObject::tr("Das Panorama wurde um eine Achse ausgerichtet, über der es weniger abdeckt, obwohl eine "
-                            "andere die Bilder etwa ebenso gut ausrichtet");
-        break;
-    case HorizonGuess::turnedFromLonePole:
-        guess = QObject::tr("Die Bilder zeigten einen Pol, aber nicht den Horizont davor, und das Panorama wurde "
-                            "gedreht, um ihn zu zeigen");
-        break;
-    case HorizonGuess::ringKeptUpright:
-        guess = QObject::tr("Die Bilder bilden einen Ring mit Blicken auf den Zenit oder den Nadir, was eine auf der "
-                            "Seite gehaltene Kamera ebenso gut erklärt, und wurden als aufrecht aufgenommen "
-                            "angenommen; war die Kamera auf der Seite, liegt das Panorama auf der Seite");
-        break;
-    }
     return QObject::tr("Warnung: Wo oben ist, ist geraten: %1: %2")
         .arg(guess, imageFileNames(panorama, placedImages(panorama)));
 }
@@ -417,19 +340,9 @@ QString seamsHeldByDetoursLine(const PanoramaMultiRow& panorama)
 
 QString unheldFocalLengthLine(const PanoramaMultiRow& panorama)
 {
-    const _panoconfig& config = panorama.options.config;
-    const VxMatching::ImagePairsList& pairs = panorama.getPairsList();
-    // Scans of a flat original have no focal length to tell, only scales.
-    if (config.focalMode != FocalMode::automatic || isFisheye(panorama.lensType()) || panorama.flatOriginal ||
-        !VxRegistration::linksCloseNoLoop(pairs) ||
-        !std::ranges::all_of(pairs, [](const VxMatching::MatchingImgPair* pair) {
-            return pair->inliers.empty() || overlapsThinly(*pair);
-        }))
+    if (!focalLengthHardlyTold(panorama))
         return {};
     const std::vector<int> placed = placedImages(panorama);
-    const std::vector<double> named = namedFocalLengths(panorama.images);
-    if (placed.size() < 2 || std::ranges::any_of(placed, [&](int i) { return named[size_t(i)] > 0; }))
-        return {};
     const auto lensOf = [&](int i) { return panorama.images[i]->stitchParams.alignGroup; };
     const bool oneLens = std::ranges::all_of(placed, [&](int i) { return lensOf(i) == lensOf(placed.front()); });
     const QString names = imageFileNames(panorama, placed);

@@ -246,6 +246,11 @@ TEST_F(JobReport, NamesTheFilesWhoseControlPointsContradictTheirFocalLength)
     EXPECT_EQ(refiledImagesLine(row.engine).toStdString(),
               "Warning: the control points of these images contradict the focal length in their files, and each was "
               "aligned through the lens that the points show: photo1.png (the file gives 30 mm; aligned at 53 mm)");
+    EXPECT_TRUE(lensesFoundText(row.engine)
+                    .contains("The control points of these images contradict the focal length in their files, and "
+                              "each was aligned through the lens that the points show: photo1.png (the file gives 30 "
+                              "mm; aligned at 53 mm)."))
+        << "the window tells it too: " << lensesFoundText(row.engine).toStdString();
     EXPECT_EQ(focalLengthsLine(row.engine).toStdString(),
               "Warning: the images have unequal focal lengths, each aligned through a lens of its own: 30 mm: "
               "photo0.png, photo2.png, photo4.png; 53 mm: photo1.png, photo3.png");
@@ -311,7 +316,20 @@ TEST_F(JobReport, SaysWhereTheWayUpIsAGuess)
         SceneProject scene(ProcessingStep::exposureCorrected, cameras);
         ASSERT_EQ(scene.engine.connectedImages.size(), cameras.size());
         EXPECT_EQ(horizonGuessLine(scene.engine), line);
+        // The window tells the same guess of the same files.
+        const QString told = horizonGuessText(scene.engine);
+        EXPECT_EQ(told.isEmpty(), line.isEmpty()) << told.toStdString();
+        if (!line.isEmpty()) {
+            // "Warning: which way is up is a guess: how: files"
+            EXPECT_TRUE(told.contains(": " + line.section(": ", 2, 2) + " (" + line.section(": ", 3) + ")."))
+                << told.toStdString();
+        }
     }
+    EXPECT_EQ(horizonGuessText(SceneProject(ProcessingStep::exposureCorrected, column).engine).toStdString(),
+              "Which way is up is a guess: the images were taken for one column tilted up and down, not for a row "
+              "shot with the camera on its side, and as they do not show how far it leans, it was centred on the "
+              "horizon (photo0.png, photo1.png, photo2.png). The panorama can be set upright under “Panorama › Edit "
+              "› Straighten Horizon...”.");
     // Where the pictures showed a sky, the line says that its side was taken for up.
     SceneProject laidBySky(ProcessingStep::exposureCorrected);
     laidBySky.engine.horizonGuess = HorizonGuess::laidOnItsSideSkyUp;
@@ -344,6 +362,11 @@ TEST_F(JobReport, NamesOverlappingImagesThatOnlyTheWayRoundPlaces)
         EXPECT_EQ(seamsHeldByDetoursLine(engine), "");
         engine.imageMatch.deletePair(engine.imageMatch.getMatchingPair(unlinked.first, unlinked.second));
         EXPECT_EQ(seamsHeldByDetoursLine(engine), line);
+        EXPECT_EQ(pairsInDoubtText(engine).toStdString(),
+                  line.isEmpty() ? ""
+                                 : "These images overlap but share no control points. Only the others place "
+                                   "them, so their seam may show a step: photo0.png and photo7.png.")
+            << "the window tells it too";
     }
 }
 
@@ -402,6 +425,12 @@ TEST_F(JobReport, SaysWhereNeitherTheFilesNorTheLinksHoldTheFocalLength)
                       found.endsWith("; give the focal length with -pf: " + names),
                   line)
             << found.toStdString();
+        EXPECT_EQ(lensesFoundText(engine).startsWith("No file gives the focal length of the images, and their thin "
+                                                     "overlaps, which close no loop, hardly tell it. They were aligned "
+                                                     "at the length that these suggest") &&
+                      lensesFoundText(engine).contains("(" + names + ")"),
+                  line)
+            << "the window tells it too: " << lensesFoundText(engine).toStdString();
     }
 }
 

@@ -4,11 +4,13 @@
 #include "model/hotspots/hotspots.h"
 #include "model/multi_row/panorama_multi_row.h"
 #include "model/multi_row/ring_gap.h"
+#include "model/multi_row/seam_detours.h"
 #include "model/single_row/alignment/focal_estimation.h"
 #include "model/single_row/panorama_single_row.h"
 #include "registration/matching/matching_img_pair.h"
 #include "ui/services/messages.h"
 #include "ui/shell/command_steps.h"
+#include "ui/shell/commands/alignment_guesses.h"
 #include "ui/shell/main_window.h"
 
 #include <QMap>
@@ -16,6 +18,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <numeric>
 
 using namespace vlx;
@@ -42,6 +45,9 @@ public:
         : box_(QMessageBox::Warning, VexloraQT::tr("Achtung"), text, QMessageBox::NoButton, DavoRado)
     {
     }
+
+    /// Text that the box shows on request, as a list too long to read beside the question.
+    void detail(const QString& text) { box_.setDetailedText(text); }
 
     void offer(const QString& label, QMessageBox::ButtonRole role, AlignmentReview answer)
     {
@@ -175,6 +181,10 @@ QString lensesFoundText(const PanoramaMultiRow& panorama)
     QStringList found;
     if (const QString lengths = focalLengthsFound(panorama); !lengths.isEmpty())
         found << lengths;
+    if (const QStringList refiled = imagesRefiledAgainstTheirFiles(panorama); !refiled.isEmpty())
+        found << VexloraQT::tr("Die Passpunkte dieser Bilder widersprechen der Brennweite in ihren Dateien, und jedes "
+                               "wurde durch das Objektiv ausgerichtet, das die Punkte zeigen: %1.")
+                     .arg(joinedList(refiled));
     if (panorama.takenForFisheyeByBend) {
         std::vector<int> all(size_t(panorama.images.size()));
         std::iota(all.begin(), all.end(), 0);
@@ -195,10 +205,19 @@ QString lensesFoundText(const PanoramaMultiRow& panorama)
                      .arg(alignedFocalLength(panorama, placed.front()), 0, 'f', 0)
                      .arg(imageFileNames(panorama, placed));
     // Without figures, which a search repeated for images left out finds a little otherwise: it tells the same.
-    // Scans of a flat original have no focal length to find.
+    // Scans of a flat original have no focal length to find. Thin overlaps that close no loop are told in place of
+    // how loosely the row tells its length, as on the command line.
     const VxRegistration::RowLengthDoubt& doubt = panorama.rowLengthDoubt;
-    if (const std::vector<int> placed = placedImages(panorama);
-        doubt.untold() && placed.size() > 1 && !panorama.flatOriginal)
+    if (focalLengthHardlyTold(panorama))
+        found << VexloraQT::tr(
+                     "Keine Datei nennt die Brennweite der Bilder, und ihre schmalen Überlappungen, die keine "
+                     "Schleife schließen, verraten sie kaum. Sie wurden mit der Brennweite ausgerichtet, die "
+                     "diese nahelegen, und wo das falsch ist, wird das Panorama zu schmal oder zu breit (%1). "
+                     "Unter „Panorama › Bearbeiten › Vorgaben/Brennweite ändern...“ lässt sich die "
+                     "Brennweite angeben; „OK“ richtet die Bilder dann damit neu aus.")
+                     .arg(imageFileNames(panorama, placedImages(panorama)));
+    else if (const std::vector<int> placed = placedImages(panorama);
+             doubt.untold() && placed.size() > 1 && !panorama.flatOriginal)
         found << (!doubt.turnSeen
                       ? VexloraQT::tr("Die Überlappungen der Bilder entlang ihrer offenen Reihe zeigen keine "
                                       "Perspektive einer zwischen ihnen gedrehten Kamera, wie Scans einer flachen "
@@ -220,6 +239,16 @@ QString lensesFoundText(const PanoramaMultiRow& panorama)
                                       "lässt sich die Brennweite angeben; „OK“ richtet die Bilder dann damit neu aus."))
                      .arg(imageFileNames(panorama, placed));
     return found.join("\n\n");
+}
+
+QString horizonGuessText(const PanoramaMultiRow& panorama)
+{
+    const QString guess = horizonGuessed(panorama);
+    if (guess.isEmpty())
+        return {};
+    return VexloraQT::tr("Wo oben ist, ist geraten: %1 (%2). Unter „Panorama › Bearbeiten › Horizont begradigen...“ "
+                         "lässt sich das Panorama aufrichten.")
+        .arg(guess, imageFileNames(panorama, placedImages(panorama)));
 }
 
 QString ringGapsText(const PanoramaMultiRow& panorama)
@@ -250,6 +279,14 @@ QString pairsInDoubtText(const PanoramaMultiRow& panorama)
         [&](int image1, int image2) {
             return imageFileNamesTogether(panorama, {image1, image2});
         });
+    QStringList detours;
+    for (const auto& [a, b] : seamsHeldByDetours(panorama.images, panorama.connectedImages, panorama.getPairsList(),
+                                                 /*looselyHeldOnly=*/true))
+        detours << imageFileNamesTogether(panorama, {a, b});
+    if (!detours.isEmpty())
+        paragraphs << VexloraQT::tr("Diese Bilder überlappen sich, haben aber keine gemeinsamen Passpunkte. Nur die "
+                                    "anderen platzieren sie daher, und ihre Naht kann eine Stufe zeigen: %1.")
+                          .arg(joinedList(detours));
     QStringList dropped;
     for (const auto& [a, b] : panorama.strongLinksDropped)
         dropped << imageFileNamesTogether(panorama, {a, b});
@@ -264,7 +301,8 @@ QString pairsInDoubtText(const PanoramaMultiRow& panorama)
 QString tellAlignmentFound(const PanoramaMultiRow& panorama, const QString& toldBefore)
 {
     QStringList found;
-    for (const QString& paragraph : {lensesFoundText(panorama), ringGapsText(panorama), pairsInDoubtText(panorama)})
+    for (const QString& paragraph :
+         {lensesFoundText(panorama), horizonGuessText(panorama), ringGapsText(panorama), pairsInDoubtText(panorama)})
         if (!paragraph.isEmpty())
             found << paragraph;
     QString text = found.join("\n\n");
@@ -381,6 +419,11 @@ AlignmentReview reviewAlignment(PanoramaMultiRow& panorama)
     const bool canRepeat = panorama.options.config.detectionQuality < _REGISTRATION_CONFIG::highestQuality;
     const bool hasMetadata = panorama.gridAlign.metaDataAvailable(panorama.images);
     ReviewBox box(unassignedImagesText(unassigned, panorama.images.size(), canRepeat, hasMetadata));
+    std::vector<int> all(size_t(panorama.images.size()));
+    std::iota(all.begin(), all.end(), 0);
+    std::vector<int> unplaced;
+    std::ranges::set_difference(all, placedImages(panorama), std::back_inserter(unplaced));
+    box.detail(VexloraQT::tr("Nicht zugeordnet: %1").arg(imageFileNames(panorama, unplaced)));
     if (hasMetadata)
         box.offer(VexloraQT::tr("Metadaten nutzen"), QMessageBox::ActionRole, AlignmentReview::useMetadata);
     if (canRepeat)

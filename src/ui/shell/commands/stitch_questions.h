@@ -46,22 +46,30 @@ bool askWhetherRimIsAnImageCircle(const vlx::PanoramaBase& panorama);
 /// for a circular fisheye's by their dark rim were aligned through an ordinary lens, at whose length that rim spans
 /// less than any fisheye's circle (PanoramaMultiRow::circlesBeliedByLength); that the focal length of images along an
 /// open row that nothing names could not be found, as their points told it so loosely that the panorama's width may
-/// be a degree or more off (PanoramaMultiRow::rowLengthDoubt). Empty where there is nothing to tell.
+/// be a degree or more off (PanoramaMultiRow::rowLengthDoubt), or that nothing names it and their thin overlaps,
+/// which close no loop, hardly tell it (focalLengthHardlyTold()), which is then told instead. Lengths are those at the
+/// centre of the frames, as files name them; the images that the alignment put under another lens than their files
+/// name (imagesRefiledAgainstTheirFiles()) are named with both. Empty where there is nothing to tell.
 QString lensesFoundText(const vlx::PanoramaMultiRow& panorama);
+
+/// Where the last levelling of `panorama` turned its placed images on a guess (horizonGuessed()), says how and names
+/// them, and where the window turns the panorama upright. Empty where the images left no doubt.
+QString horizonGuessText(const vlx::PanoramaMultiRow& panorama);
 
 /// Where the placed images of `panorama` leave gaps that no image shows in a round that they nearly close
 /// (vlx::ringGaps()), says so, naming the images beside each gap. Empty where there is none.
 QString ringGapsText(const vlx::PanoramaMultiRow& panorama);
 
 /// Names the overlapping images of `panorama` whose own control points the alignment could not go by, as where they
-/// lie on an object near the camera or one that moved, and the pairs of images that it dropped though they matched
-/// well, as where a part of the scene repeats and the panorama may lie folded onto the copy
-/// (PanoramaMultiRow::strongLinksDropped), one paragraph for each reason. Empty where there are none.
+/// lie on an object near the camera or one that moved, the overlapping images that share no control points and that
+/// only a long way round the others places, so that their seam may show a step, and the pairs of images that it
+/// dropped though they matched well, as where a part of the scene repeats and the panorama may lie folded onto the
+/// copy (PanoramaMultiRow::strongLinksDropped), one paragraph for each reason. Empty where there are none.
 QString pairsInDoubtText(const vlx::PanoramaMultiRow& panorama);
 
-/// Shows lensesFoundText(), ringGapsText() and pairsInDoubtText() where they are neither empty nor `toldBefore`, what
-/// an earlier pass of the same alignment showed; where nobody is there to read it, it goes to standard error. Returns
-/// that text.
+/// Shows lensesFoundText(), horizonGuessText(), ringGapsText() and pairsInDoubtText() where they are neither empty nor
+/// `toldBefore`, what an earlier pass of the same alignment showed; where nobody is there to read it, it goes to
+/// standard error. Returns that text.
 QString tellAlignmentFound(const vlx::PanoramaMultiRow& panorama, const QString& toldBefore);
 
 /// False when a single image is to be stitched for the first time and the user thinks better of it.
@@ -72,7 +80,8 @@ QString discardWarningText(const vlx::PanoramaBase& panorama);
 
 enum class AlignmentReview { complete, accepted, changeGrid, repeat, editControlPoints, useMetadata };
 
-/// Asks what is to happen when images were left unconnected; `complete` when there are none.
+/// Asks what is to happen when images were left unconnected, with their names on request; `complete` when there are
+/// none.
 AlignmentReview reviewAlignment(vlx::PanoramaMultiRow& panorama);
 
 /// The control points lie too far apart for a good panorama.

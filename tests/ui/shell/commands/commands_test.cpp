@@ -248,8 +248,10 @@ TEST_F(Commands, ASearchRepeatedForAnImageThatFitsNowhereDoesNotTellTheSameLense
             return;
         if (box->text().contains("unterschiedlichen Brennweiten"))
             ++lensNotes;
-        else if (box->text().contains("Für 1 von 5 Bildern"))
+        else if (box->text().contains("Für 1 von 5 Bildern")) {
             ++reviews;
+            EXPECT_EQ(box->detailedText().toStdString(), "Nicht zugeordnet: photo4.png");
+        }
         const auto buttons = box->buttons();
         const auto repeat = std::ranges::find(buttons, "Wiederholen", &QAbstractButton::text);
         if (repeat != buttons.end())

@@ -1,0 +1,115 @@
+#include "ui/shell/commands/alignment_guesses.h"
+
+#include "model/engine/focal_length_groups.h"
+#include "model/multi_row/panorama_multi_row.h"
+#include "registration/bundle/links_round.h"
+#include "registration/matching/matching_img_pair.h"
+#include "ui/shell/command_steps.h"
+
+#include <algorithm>
+
+using namespace vlx;
+
+namespace {
+
+/// Whether the control points of `pair` lie, in each of its images, within a strip along a side that is narrower than
+/// a seventh of the frame across it, as in a thin overlap.
+bool overlapsThinly(const VxMatching::MatchingImgPair& pair)
+{
+    constexpr double widestShare = 0.15;
+    using Point = VxMatching::_ControlPointPair;
+    const auto narrow = [&](double Point::*x, double Point::*y, tpoint size) {
+        const auto [left, right] = std::ranges::minmax(pair.inliers, {}, x);
+        const auto [top, bottom] = std::ranges::minmax(pair.inliers, {}, y);
+        return std::min((right.*x - left.*x) / size.x, (bottom.*y - top.*y) / size.y) < widestShare;
+    };
+    return !pair.inliers.empty() && narrow(&Point::x1, &Point::y1, pair.size1) &&
+           narrow(&Point::x2, &Point::y2, pair.size2);
+}
+
+/// A length as the lines write it, in whole millimetres.
+QString millimetres(double length)
+{
+    return QObject::tr("%1 mm").arg(length, 0, 'f', 0);
+}
+
+} // namespace
+
+QString horizonGuessed(const PanoramaMultiRow& panorama)
+{
+    switch (panorama.horizonGuess) {
+    case HorizonGuess::none:
+        return {};
+    case HorizonGuess::laidOnItsSideUpRight:
+        return QObject::tr("Die Bilder wurden für eine Reihe gehalten, die mit der Kamera auf der Seite aufgenommen "
+                           "wurde, nicht für eine Spalte, die auf und ab geneigt wurde, und am Horizont entlang "
+                           "gelegt, mit oben an der rechten Seite jedes Bildes; wurde die Kamera andersherum "
+                           "gedreht, steht das Panorama auf dem Kopf");
+    case HorizonGuess::laidOnItsSideUpLeft:
+        return QObject::tr("Die Bilder wurden für eine Reihe gehalten, die mit der Kamera auf der Seite aufgenommen "
+                           "wurde, nicht für eine Spalte, die auf und ab geneigt wurde, und am Horizont entlang "
+                           "gelegt, mit oben an der linken Seite jedes Bildes; wurde die Kamera andersherum "
+                           "gedreht, steht das Panorama auf dem Kopf");
+    case HorizonGuess::laidOnItsSideSkyUp:
+        return QObject::tr("Die Bilder wurden für eine Reihe gehalten, die mit der Kamera auf der Seite aufgenommen "
+                           "wurde, und mit der Seite nach oben gelegt, die sie deutlich heller zeigen, wie der Himmel "
+                           "über dem Boden ist; ist diese Seite nicht der Himmel, steht das Panorama auf dem Kopf");
+    case HorizonGuess::columnCentred:
+        return QObject::tr("Die Bilder wurden für eine Spalte gehalten, die auf und ab geneigt wurde, nicht für eine "
+                           "Reihe, die mit der Kamera auf der Seite aufgenommen wurde, und da sie nicht zeigen, wie "
+                           "weit sie sich neigt, wurde sie auf dem Horizont zentriert");
+    case HorizonGuess::facingApartTiltedAlike:
+        return QObject::tr("Die Bilder blicken voneinander weg, wie Rücken an Rücken stehende Objektive, was zeigt, "
+                           "wie weit sie zusammen geneigt sind, aber nicht, wie weit jedes, und sie wurden als gleich "
+                           "geneigt angenommen");
+    case HorizonGuess::levelledOnSmallArea:
+        return QObject::tr("Das Panorama wurde um eine Achse ausgerichtet, über der es weniger abdeckt, obwohl eine "
+                           "andere die Bilder etwa ebenso gut ausrichtet");
+    case HorizonGuess::turnedFromLonePole:
+        return QObject::tr("Die Bilder zeigten einen Pol, aber nicht den Horizont davor, und das Panorama wurde "
+                           "gedreht, um ihn zu zeigen");
+    case HorizonGuess::ringKeptUpright:
+        return QObject::tr("Die Bilder bilden einen Ring mit Blicken auf den Zenit oder den Nadir, was eine auf der "
+                           "Seite gehaltene Kamera ebenso gut erklärt, und wurden als aufrecht aufgenommen "
+                           "angenommen; war die Kamera auf der Seite, liegt das Panorama auf der Seite");
+    }
+    return {};
+}
+
+bool focalLengthHardlyTold(const PanoramaMultiRow& panorama)
+{
+    const _panoconfig& config = panorama.options.config;
+    const VxMatching::ImagePairsList& pairs = panorama.getPairsList();
+    if (config.focalMode != FocalMode::automatic || isFisheye(panorama.lensType()) || panorama.flatOriginal ||
+        !VxRegistration::linksCloseNoLoop(pairs) ||
+        !std::ranges::all_of(pairs, [](const VxMatching::MatchingImgPair* pair) {
+            return pair->inliers.empty() || overlapsThinly(*pair);
+        }))
+        return false;
+    const std::vector<int> placed = placedImages(panorama);
+    const std::vector<double> named = namedFocalLengths(panorama.images);
+    return placed.size() >= 2 && std::ranges::none_of(placed, [&](int i) { return named[size_t(i)] > 0; });
+}
+
+bool refiledAgainstItsFile(const PanoramaMultiRow& panorama, const std::vector<double>& named, int image)
+{
+    const bool refiled = std::ranges::any_of(
+        panorama.refiledImages, [image](const VxRegistration::Refiling& refiling) { return refiling.image == image; });
+    const double given = named.at(size_t(image));
+    return refiled && (given <= 0 || millimetres(given) != millimetres(toldFocalLength(panorama, image, given)));
+}
+
+QStringList imagesRefiledAgainstTheirFiles(const PanoramaMultiRow& panorama)
+{
+    const std::vector<double> named = namedFocalLengths(panorama.images);
+    QStringList images;
+    for (const int i : placedImages(panorama)) {
+        if (!refiledAgainstItsFile(panorama, named, i))
+            continue;
+        const double given = named.at(size_t(i));
+        images << QObject::tr("%1 (die Datei nennt %2; ausgerichtet mit %3)")
+                      .arg(imageFileNames(panorama, {i}), given > 0 ? millimetres(given) : QObject::tr("keine"),
+                           millimetres(toldFocalLength(panorama, i, given)));
+    }
+    return images;
+}
