@@ -255,6 +255,24 @@ TEST_F(JobReport, NamesTheFilesWhoseControlPointsContradictTheirFocalLength)
               "Warning: the images have unequal focal lengths, each aligned through a lens of its own: 30 mm: "
               "photo0.png, photo2.png, photo4.png; 53 mm: photo1.png, photo3.png");
 
+    // One lens whose third file gives a third more: the window names that file once, not also as a file whose length
+    // differs from the others' while the alignment found one for all.
+    std::vector<Camera> oneLens;
+    for (int i = 0; i < 5; ++i)
+        oneLens.push_back({.width = 450, .height = 300, .yaw = 25.0 * i, .hfov = 62.0});
+    const SceneProject mistagged(ProcessingStep::imagesLoaded, oneLens);
+    for (int image = 0; image < 5; ++image)
+        mistagged.engine.images[image]->metadata.exif =
+            std::make_unique<ExifInfo>(cameraTags("Test", "Test", image == 2 ? 400 : 300, image == 2 ? 40 : 30));
+    mistagged.engine.StitchMultirow({.quiet = true});
+    ASSERT_EQ(mistagged.engine.connectedImages.size(), 5u);
+    EXPECT_EQ(refiledImagesLine(mistagged.engine).toStdString(),
+              "Warning: the control points of these images contradict the focal length in their files, and each was "
+              "aligned through the lens that the points show: photo2.png (the file gives 40 mm; aligned at 30 mm)");
+    EXPECT_EQ(lensesFoundText(mistagged.engine).toStdString(),
+              "The control points of these images contradict the focal length in their files, and each was aligned "
+              "through the lens that the points show: photo2.png (the file gives 40 mm; aligned at 30 mm).");
+
     const SceneProject oneLength(ProcessingStep::exposureCorrected, smallRow());
     EXPECT_EQ(refiledImagesLine(oneLength.engine), "");
 }

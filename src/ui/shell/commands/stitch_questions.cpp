@@ -155,7 +155,9 @@ std::vector<FocalLengthGroup> alignedFocalLengthGroups(const PanoramaMultiRow& p
 }
 
 /// The unequal focal lengths of the placed images, as the alignment found them or as their files name them where it
-/// found one; empty where both agree on one. Scans of a flat original have only scales, which no lens explains.
+/// found one; empty where both agree on one. The files whose lengths the points contradict are told apart with both
+/// lengths (imagesRefiledAgainstTheirFiles()), so their lengths do not count here. Scans of a flat original have only
+/// scales, which no lens explains.
 QString focalLengthsFound(const PanoramaMultiRow& panorama)
 {
     if (panorama.flatOriginal)
@@ -165,7 +167,11 @@ QString focalLengthsFound(const PanoramaMultiRow& panorama)
         return VexloraQT::tr("Die Bilder wurden mit unterschiedlichen Brennweiten aufgenommen; jede Brennweite erhielt "
                              "bei der Ausrichtung ein eigenes Objektiv: %1.")
             .arg(imageFileNamesByFocalLength(panorama, aligned, " mm"));
-    const std::vector<FocalLengthGroup> named = focalLengthGroups(panorama.images);
+    std::vector<FocalLengthGroup> named = focalLengthGroups(panorama.images);
+    const std::vector<double> lengths = namedFocalLengths(panorama.images);
+    for (FocalLengthGroup& group : named)
+        std::erase_if(group.images, [&](int image) { return refiledAgainstItsFile(panorama, lengths, image); });
+    std::erase_if(named, [](const FocalLengthGroup& group) { return group.images.empty(); });
     if (aligned.empty() || named.size() < 2)
         return {};
     return VexloraQT::tr("Die Dateien nennen unterschiedliche Brennweiten (%1), die Ausrichtung fand aber für alle "
