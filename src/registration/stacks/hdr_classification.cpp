@@ -186,6 +186,29 @@ bool taggedAsBracket(const ImageList& list, const std::vector<int>& members)
     return highest - lowest > smallestSpread;
 }
 
+/// Among the exposures of `members`, numbered by their place in `list`, three or more lie each more than half a stop
+/// from the others. Two neighbours of a dense row whose automatic exposure differs look like a bracket of two, and so
+/// do three of which two share an exposure; three shots of a row within a view of one another, each at an exposure of
+/// its own, would take the light to change by more than a stop over a few degrees.
+bool holdsThreeExposures(const ImageList& list, const std::vector<int>& members)
+{
+    constexpr int fewestExposures = 3;
+    constexpr double halfAStop = 0.5;
+    std::vector<double> exposures(members.size());
+    std::ranges::transform(members, exposures.begin(), [&](int member) { return exifEV(list[member]); });
+    std::ranges::sort(exposures);
+    // Taken from the darkest up, each next one more than half a stop above the last taken, they are as many as can be.
+    int apart = 0;
+    double last = std::numeric_limits<double>::lowest();
+    for (const double exposure : exposures) {
+        if (apart == 0 || exposure - last > halfAStop) {
+            ++apart;
+            last = exposure;
+        }
+    }
+    return apart >= fewestExposures;
+}
+
 /// The later image was shot within the few seconds that a photographer on a tripod waits between exposures set by
 /// hand, or more quickly. Images without a date are not timed.
 bool shotWithinAWait(const InputImage* earlier, const InputImage* later)
@@ -331,7 +354,10 @@ bool liesAmongSingleShots(const ImageList& list, const std::vector<int>& members
 /// and where it is dense two neighbours lie within a view of each other and may differ in their automatic exposure as
 /// a bracket's frames do. Where the images are dated, the bracket's frames follow one another more quickly than any
 /// image beside them follows or precedes them; without dates they lie closer to one another than any of them lies to
-/// another image, where neighbours of a row lie as far from the next frame as from each other.
+/// another image, where neighbours of a row lie as far from the next frame as from each other, and hold three exposures
+/// or more. The hand turns the camera by unequal steps, so that two neighbours of a row often lie closer to each other
+/// than to the frames before and after them, and the first or last two of a row have a neighbour on one side only:
+/// without the time of the shots, two exposures tell nothing of a bracket.
 bool shotAsOneView(const ImageList& list, const std::vector<int>& members)
 {
     const auto dated = [&](int image) { return exifDate(list[image]) > 0; };
@@ -368,7 +394,7 @@ bool shotAsOneView(const ImageList& list, const std::vector<int>& members)
                 nearestOther = std::min(nearestOther, angle);
         }
     }
-    return widest < nearestOther;
+    return widest < nearestOther && holdsThreeExposures(list, members);
 }
 
 } // namespace

@@ -229,8 +229,9 @@ TEST(StacksByAlignment, ABracketKeepsTheExposuresThatTouchAFrameBeside)
 
 TEST(StacksByAlignment, FramesOfARowShotAtItsPaceAreNoBracketWhileOneShotAmongThemIs)
 {
-    // Yaw in degrees, exposure value and second of each shot. Views within 2.9 degrees count as one; the row is turned
-    // 2.5 degrees between shots two seconds apart, and its automatic exposure differs from shot to shot.
+    // Yaw in degrees, exposure value and second of each shot, given with the dates and without them. Views within 2.9
+    // degrees count as one; the row is turned 2.5 degrees between shots two seconds apart, and its automatic exposure
+    // differs from shot to shot.
     struct Frame {
         double yaw, ev;
         int second;
@@ -239,6 +240,9 @@ TEST(StacksByAlignment, FramesOfARowShotAtItsPaceAreNoBracketWhileOneShotAmongTh
     // in exposure as a bracket's two frames would.
     const std::vector<Frame> rowWithAGap = {{0, 0, 0},       {2.5, -0.33, 2},  {5, 0, 4},    {8.2, 0, 6},
                                             {10.4, 0.67, 8}, {13.6, 0.33, 10}, {16.1, 0, 12}};
+    // The first two frames of a row lie within a view of each other and of nothing else, and their exposures differ.
+    const std::vector<Frame> rowThatBeganCloser = {
+        {0, 0, 0}, {2.4, 0.67, 2}, {5.4, 0.33, 4}, {8.4, 0, 6}, {11.4, 0.33, 8}};
     // A bracket shot later at the place of one of the row's frames, which lies within a view of it and more than half
     // a stop from each of its exposures.
     std::vector<Frame> bracketAmongTheRow = {{0, 0, 0}, {2.5, 0.33, 2}, {5, 0.67, 4}, {7.5, 0, 6}, {10, -0.33, 8}};
@@ -250,35 +254,45 @@ TEST(StacksByAlignment, FramesOfARowShotAtItsPaceAreNoBracketWhileOneShotAmongTh
     burstAtARowsFrame.insert(burstAtARowsFrame.end(), {{16.3, -2, 30}, {16.3, 0, 30}, {16.3, 2, 31}});
     std::vector<Frame> waitsAtARowsFrame = sparseRow;
     waitsAtARowsFrame.insert(waitsAtARowsFrame.end(), {{16.3, -2, 30}, {16.3, 0, 34}, {16.3, 2, 38}});
-    const std::pair<std::vector<Frame>, Stacks> cases[] = {{rowWithAGap, {}},
-                                                           {bracketAmongTheRow, {{5, 6, 7}}},
-                                                           {burstAtARowsFrame, {{5, 6, 7}}},
-                                                           {waitsAtARowsFrame, {{5, 6, 7}}}};
+    // Without dates, the row's frame at the bracket's place cannot be told from one more exposure of it, and the
+    // bracket merges it.
+    const struct {
+        std::vector<Frame> frames;
+        Stacks dated, undated;
+    } cases[] = {{rowWithAGap, {}, {}},
+                 {rowThatBeganCloser, {}, {}},
+                 {bracketAmongTheRow, {{5, 6, 7}}, {{2, 5, 6, 7}}},
+                 {burstAtARowsFrame, {{5, 6, 7}}, {{2, 5, 6, 7}}},
+                 {waitsAtARowsFrame, {{5, 6, 7}}, {{2, 5, 6, 7}}}};
 
-    for (const auto& [frames, expected] : cases) {
-        for (size_t first = 0; first < frames.size(); ++first) {
-            for (const bool backwards : {false, true}) {
-                std::vector<int> order(frames.size());
-                for (size_t place = 0; place < order.size(); ++place)
-                    order[place] = int((first + (backwards ? frames.size() - place : place)) % frames.size());
-                test::PhotoSet images;
-                for (const int shot : order) {
-                    const Frame& frame = frames[size_t(shot)];
-                    ImgMetadata& metadata = images.add({.width = 4, .height = 3, .yaw = frame.yaw}).metadata;
-                    metadata.init();
-                    const unsigned time[6] = {unsigned(std::lround(500 * std::exp2(-frame.ev))), 1000};
-                    const std::string date = "2020:05:17 12:00:" + std::to_string(10 + frame.second);
-                    metadata.exif->addExifTag(ExifTag::exposureTime, "", "", time);
-                    metadata.exif->addExifTag(ExifTag::dateTimeOriginal, "", date.c_str(), time);
+    for (const auto& [frames, withDates, withoutDates] : cases) {
+        for (const bool dated : {true, false}) {
+            const Stacks& expected = dated ? withDates : withoutDates;
+            for (size_t first = 0; first < frames.size(); ++first) {
+                for (const bool backwards : {false, true}) {
+                    std::vector<int> order(frames.size());
+                    for (size_t place = 0; place < order.size(); ++place)
+                        order[place] = int((first + (backwards ? frames.size() - place : place)) % frames.size());
+                    test::PhotoSet images;
+                    for (const int shot : order) {
+                        const Frame& frame = frames[size_t(shot)];
+                        ImgMetadata& metadata = images.add({.width = 4, .height = 3, .yaw = frame.yaw}).metadata;
+                        metadata.init();
+                        const unsigned time[6] = {unsigned(std::lround(500 * std::exp2(-frame.ev))), 1000};
+                        const std::string date = "2020:05:17 12:00:" + std::to_string(10 + frame.second);
+                        metadata.exif->addExifTag(ExifTag::exposureTime, "", "", time);
+                        if (dated)
+                            metadata.exif->addExifTag(ExifTag::dateTimeOriginal, "", date.c_str(), time);
+                    }
+                    Stacks found = stacksByAlignment(images);
+                    for (std::vector<int>& stack : found) {
+                        for (int& place : stack)
+                            place = order[size_t(place)];
+                        std::ranges::sort(stack);
+                    }
+                    EXPECT_EQ(found, expected) << frames.size() << " shots" << (dated ? "" : " without dates")
+                                               << ", given from shot " << first << (backwards ? " backwards" : "");
                 }
-                Stacks found = stacksByAlignment(images);
-                for (std::vector<int>& stack : found) {
-                    for (int& place : stack)
-                        place = order[size_t(place)];
-                    std::ranges::sort(stack);
-                }
-                EXPECT_EQ(found, expected)
-                    << frames.size() << " shots, given from shot " << first << (backwards ? " backwards" : "");
             }
         }
     }
