@@ -186,22 +186,22 @@ bool taggedAsBracket(const ImageList& list, const std::vector<int>& members)
     return highest - lowest > smallestSpread;
 }
 
-/// Among the exposures of `members`, numbered by their place in `list`, three or more lie each more than half a stop
-/// from the others. Two neighbours of a dense row whose automatic exposure differs look like a bracket of two, and so
-/// do three of which two share an exposure; three shots of a row within a view of one another, each at an exposure of
-/// its own, would take the light to change by more than a stop over a few degrees.
+/// Among the exposures of `members`, numbered by their place in `list`, three or more differ from each other by more
+/// than the tags' rounding, as the levels of a bracket do. Two neighbours of a dense row whose automatic exposure
+/// differs look like a bracket of two, and so do three of which two share an exposure; three shots of a row within a
+/// view of one another, each at an exposure of its own, are rare. A camera brackets in steps of a third or a half of a
+/// stop as well as of whole stops, and the frames of one step must count as exposures of their own.
 bool holdsThreeExposures(const ImageList& list, const std::vector<int>& members)
 {
     constexpr int fewestExposures = 3;
-    constexpr double halfAStop = 0.5;
     std::vector<double> exposures(members.size());
     std::ranges::transform(members, exposures.begin(), [&](int member) { return exifEV(list[member]); });
     std::ranges::sort(exposures);
-    // Taken from the darkest up, each next one more than half a stop above the last taken, they are as many as can be.
+    // Taken from the darkest up, each next one told apart from the last taken, they are as many as can be.
     int apart = 0;
     double last = std::numeric_limits<double>::lowest();
     for (const double exposure : exposures) {
-        if (apart == 0 || exposure - last > halfAStop) {
+        if (apart == 0 || exposure - last > evThreshold) {
             ++apart;
             last = exposure;
         }

@@ -254,6 +254,10 @@ TEST(StacksByAlignment, FramesOfARowShotAtItsPaceAreNoBracketWhileOneShotAmongTh
     burstAtARowsFrame.insert(burstAtARowsFrame.end(), {{16.3, -2, 30}, {16.3, 0, 30}, {16.3, 2, 31}});
     std::vector<Frame> waitsAtARowsFrame = sparseRow;
     waitsAtARowsFrame.insert(waitsAtARowsFrame.end(), {{16.3, -2, 30}, {16.3, 0, 34}, {16.3, 2, 38}});
+    // Brackets in steps of a third and of half a stop, as cameras offer them besides whole stops.
+    std::vector<Frame> thirdsAtARowsFrame = sparseRow, halvesAtARowsFrame = sparseRow;
+    thirdsAtARowsFrame.insert(thirdsAtARowsFrame.end(), {{16.3, -0.33, 30}, {16.3, 0, 30}, {16.3, 0.33, 31}});
+    halvesAtARowsFrame.insert(halvesAtARowsFrame.end(), {{16.3, -0.5, 30}, {16.3, 0, 30}, {16.3, 0.5, 31}});
     // Without dates, the row's frame at the bracket's place cannot be told from one more exposure of it, and the
     // bracket merges it.
     const struct {
@@ -263,7 +267,9 @@ TEST(StacksByAlignment, FramesOfARowShotAtItsPaceAreNoBracketWhileOneShotAmongTh
                  {rowThatBeganCloser, {}, {}},
                  {bracketAmongTheRow, {{5, 6, 7}}, {{2, 5, 6, 7}}},
                  {burstAtARowsFrame, {{5, 6, 7}}, {{2, 5, 6, 7}}},
-                 {waitsAtARowsFrame, {{5, 6, 7}}, {{2, 5, 6, 7}}}};
+                 {waitsAtARowsFrame, {{5, 6, 7}}, {{2, 5, 6, 7}}},
+                 {thirdsAtARowsFrame, {{5, 6, 7}}, {{2, 5, 6, 7}}},
+                 {halvesAtARowsFrame, {{5, 6, 7}}, {{2, 5, 6, 7}}}};
 
     for (const auto& [frames, withDates, withoutDates] : cases) {
         for (const bool dated : {true, false}) {
