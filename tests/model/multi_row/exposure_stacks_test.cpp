@@ -1,0 +1,110 @@
+#include "model/multi_row/stitching.h"
+
+#include <gtest/gtest.h>
+
+namespace vlx::test {
+namespace {
+
+using Step = ProcessingStep;
+
+TEST(ExposureStacks, AreFoundByTheAlignmentAndMergedAsTheUserChooses)
+{
+    std::vector<Camera> cameras;
+    for (Camera camera : smallRow()) {
+        for (const double ev : {-1.0, 0.0, 1.0}) {
+            camera.exposure = ev;
+            cameras.push_back(camera);
+        }
+    }
+    int questions = 0;
+    const InterfaceOverride override;
+    PanoInterface->showHDRSelection = [&] { return ++questions, hdr::hdrMerge; };
+
+    const SceneProject scene(Step::imagesLoaded, cameras);
+    scene.engine.StitchMultirow();
+    EXPECT_EQ(questions, 1);
+    EXPECT_EQ(scene.engine.status.hdrStrategy, HdrStrategy::toneMapping);
+    EXPECT_EQ(scene.engine.hdrProperties.stackCount, 3);
+
+    std::vector<int> bracket;
+    scene.engine.getAllBracketed(4, bracket);
+    EXPECT_EQ(bracket, (std::vector{3, 4, 5}));
+}
+
+TEST(ExposureStacks, BracketsOfOneViewStayInRegisterWithThePresetLens)
+{
+    const std::vector<Camera> cameras{
+        {.hfov = 20, .exposure = -1}, {.yaw = 0.4, .hfov = 20}, {.pitch = 0.3, .hfov = 20, .exposure = 1}};
+    const SceneProject scene(Step::exposureCorrected, cameras);
+    EXPECT_EQ(scene.engine.options.hdrMode, hdr::hdrExposureFusion);
+    EXPECT_EQ(scene.engine.options.config.focalLength, scene.engine.options.config.presetFocalLength);
+
+    const double pixelsPerDegree = scene.engine.getFullWidth() / 360;
+    const auto centreOf = [&](int i) { return alignedRay(*scene.engine.images[i], 320, 240); };
+    EXPECT_NEAR(angleBetween(centreOf(0), centreOf(1)) * pixelsPerDegree, toRadians(0.4) * cameras[0].focalDistance(),
+                1.5);
+}
+
+TEST(ExposureStacks, ABracketAmongManySingleFramesIsMergedWhereItsTagsSaySo)
+{
+    // Four single frames in a row and one view bracketed by two stops either way: one stack of two or more in five.
+    std::vector<Camera> cameras = row({.width = 400, .height = 300, .hfov = 50}, 5, 30);
+    bracketAround(cameras, 2);
+    const struct {
+        bool tagged;
+        hdr::tHdrMode mode;
+    } cases[] = {{.tagged = true, .mode = hdr::hdrExposureFusion}, {.tagged = false, .mode = hdr::hdrOff}};
+    for (const auto& c : cases) {
+        const SceneProject scene(Step::imagesLoaded, cameras);
+        if (c.tagged)
+            tagExposureTimes(scene.engine, cameras);
+        scene.engine.StitchMultirow({.quiet = true});
+        EXPECT_EQ(scene.engine.hdrProperties.stackCount, 1) << c.tagged;
+        EXPECT_EQ(scene.engine.options.hdrMode, c.mode) << c.tagged;
+    }
+}
+
+TEST(ExposureStacks, ASingleFrameBesideABracketIsBroughtToTheBracketsExposure)
+{
+    // A view bracketed by two stops either way and a frame beside it shot at an exposure of its own, all tagged. The
+    // panorama keeps the exposure of the bracket's middle, a little darker for headroom as any panorama, whatever the
+    // frame beside it was shot at, and that frame keeps its distance from the middle.
+    constexpr double headroomEV = 0.18;
+    for (const double single : {-2.0, -1.0, 1.0, 2.0}) {
+        std::vector<Camera> cameras = row({.width = 400, .height = 300, .hfov = 50}, 2, 30);
+        cameras[1].exposure = single;
+        bracketAround(cameras, 0);
+        const SceneProject scene(Step::imagesLoaded, cameras);
+        tagExposureTimes(scene.engine, cameras);
+        scene.engine.StitchMultirow({.quiet = true});
+        ASSERT_EQ(scene.engine.options.hdrMode, hdr::hdrExposureFusion) << single;
+
+        const auto renderedEV = [&](int i) {
+            return std::log2(scene.engine.images[i]->projection.exposure->totalExposure());
+        };
+        EXPECT_NEAR(renderedEV(0), headroomEV, 0.05) << single;
+        EXPECT_NEAR(renderedEV(1) - renderedEV(0), single, 0.15) << single;
+    }
+}
+
+TEST(ExposureStacks, AFrameNamedBeforeABracketComesOutAsTheBracketsFrameOfItsExposure)
+{
+    // A frame beside a bracket, shot at the bracket's middle exposure and given first, through a camera whose response
+    // bends the middle tones more than a fitted response follows. The frame and the bracket's middle are one exposure
+    // and come out alike; held at the frame, the fit placed the bracket a third of a stop away from it.
+    std::vector<Camera> cameras = row({.width = 400, .height = 300, .hfov = 50, .sCurve = 0.1}, 2, 15);
+    std::swap(cameras[0], cameras[1]);
+    bracketAround(cameras, 1);
+    const SceneProject scene(Step::imagesLoaded, cameras);
+    tagExposureTimes(scene.engine, cameras);
+    scene.engine.StitchMultirow({.quiet = true});
+    ASSERT_EQ(scene.engine.options.hdrMode, hdr::hdrExposureFusion);
+
+    const auto renderedEV = [&](int i) {
+        return std::log2(scene.engine.images[i]->projection.exposure->totalExposure());
+    };
+    EXPECT_NEAR(renderedEV(0), renderedEV(1), 0.1);
+}
+
+} // namespace
+} // namespace vlx::test

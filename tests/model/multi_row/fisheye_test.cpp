@@ -1,0 +1,154 @@
+#include "model/multi_row/stitching.h"
+
+#include <gtest/gtest.h>
+
+namespace vlx::test {
+namespace {
+
+using Step = ProcessingStep;
+
+TEST(Fisheye, CircularImagesCoverTheWholeSphere)
+{
+    std::vector<Camera> cameras = row({.width = 600, .height = 600, .hfov = 190, .fisheye = true}, 5, 72);
+    cameras[1].pitch = 8;
+    cameras[3].pitch = -8;
+    SceneProject scene(Step::empty, cameras);
+    blackenOutside(scene.paths, 290);
+    _panoconfig& config = scene.engine.options.config;
+    config.mrBarrelMode = int(tLens::circularFisheye);
+    config.focalMode = FocalMode::estimated;
+    config.presetFocalLength = 9;
+    advance(scene.project, scene.paths, Step::exposureCorrected);
+
+    EXPECT_EQ(scene.engine.connectedImages.size(), cameras.size());
+    EXPECT_LT(alignmentError(scene.engine, cameras), 1);
+    EXPECT_EQ(scene.engine.cropSection, tFOVSection::fullSphere());
+
+    ASSERT_TRUE(scene.engine.restoreStarted());
+    EXPECT_TRUE(scene.engine.images[0]->projection.crop.isActive());
+}
+
+TEST(Fisheye, RigsWithoutAFocalLengthTakeItFromTheirImageCircles)
+{
+    // (cameras, degrees that the circle spans, its radius as a share of the width, pitch): from a focal length taken
+    // by default, rigs like these folded their views onto one another into a narrow picture.
+    struct Rig {
+        int cameras;
+        double circleAngle;
+        double circleShare;
+        double pitch;
+    };
+    const Rig rigs[] = {{4, 190, 0.40, 0}, {3, 200, 0.48, 0}, {4, 220, 0.42, 0}, {6, 190, 0.35, 20}};
+    for (const auto& [count, angle, share, pitch] : rigs) {
+        constexpr int side = 600;
+        const double circle = share * side;
+        std::vector<Camera> cameras =
+            row({.width = side, .height = side, .pitch = pitch, .hfov = angle * side / (2 * circle), .fisheye = true},
+                count, 360.0 / count);
+        for (size_t i = 0; i < cameras.size(); ++i)
+            cameras[i].roll = i % 2 ? 1 : -1;
+        SceneProject scene(Step::empty, cameras);
+        blackenOutside(scene.paths, circle);
+        scene.engine.options.config.mrBarrelMode = int(tLens::circularFisheye);
+        ASSERT_EQ(scene.engine.options.config.focalMode, FocalMode::automatic);
+        advance(scene.project, scene.paths, Step::exposureCorrected);
+
+        const PanoramaMultiRow& engine = scene.engine;
+        ASSERT_EQ(engine.connectedImages.size(), cameras.size()) << count << " cameras of " << angle;
+        EXPECT_LT(alignmentError(engine, cameras), 0.5) << count << " cameras of " << angle;
+        EXPECT_EQ(engine.cropSection.hSpan(), 360) << count << " cameras of " << angle;
+        EXPECT_EQ(engine.hdrProperties.stackCount, 0) << count << " cameras of " << angle;
+    }
+}
+
+TEST(Fisheye, FramesTakenForAFisheyesByTheirCircleAloneAreAlignedThroughAnOrdinaryLensWhereTheLengthFoundBeliesIt)
+{
+    // Untagged frames of a 35 mm lens whose light falls ever more steeply to black corners are taken for circular
+    // fisheyes by the disc alone, as the window and the command line both do. Their overlaps fit a length at which
+    // that disc spans some 40 degrees, and through the fisheye's mapping every frame came out bent. The open row
+    // hardly tells the length to the ordinary lens, which keeps the one found. Frames of a real circular fisheye fit
+    // the field their circle shows and keep their lens.
+    const Camera fisheye{.width = 400, .height = 300, .hfov = 190, .fisheye = true};
+    const Camera steep{.width = 300, .height = 400, .hfov = 37.8, .vignetting = 1.3, .vignettingPower = 0.5};
+    for (const Camera& camera : {steep, fisheye}) {
+        const size_t count = camera.fisheye ? 4 : 8;
+        const std::vector<Camera> cameras = row(camera, int(count), camera.fisheye ? 90 : 26);
+        SceneProject scene(Step::empty, cameras);
+        if (camera.fisheye)
+            blackenOutside(scene.paths, 190);
+        PanoramaMultiRow& engine = scene.engine;
+        advance(scene.project, scene.paths, Step::imagesLoaded);
+        ASSERT_TRUE(engine.showImageCircles()) << camera.hfov;
+        engine.options.config.mrBarrelMode = int(tLens::circularFisheye);
+        ASSERT_EQ(engine.options.config.focalMode, FocalMode::automatic);
+        engine.StitchMultirow({.quiet = true});
+
+        EXPECT_EQ(engine.lensType(), camera.fisheye ? tLens::circularFisheye : tLens::regular) << camera.hfov;
+        EXPECT_EQ(engine.circlesBeliedByLength, !camera.fisheye) << camera.hfov;
+        ASSERT_EQ(engine.connectedImages.size(), count) << camera.hfov;
+        for (const InputImage* image : engine.connectedImages)
+            EXPECT_NEAR(image->projection.orientation.fov, camera.hfov, 0.02 * camera.hfov) << camera.hfov;
+        EXPECT_EQ(engine.images[0]->projection.crop.isActive(), camera.fisheye) << camera.hfov;
+        // Held at the fisheye's plain length, which its bend had shifted, the ends of the row lay 1.04 degrees off;
+        // at that lens's length at the centre of the frames, 0.04.
+        EXPECT_LT(alignmentError(engine, cameras), 0.2) << camera.hfov;
+
+        // Aligned from the start once more, through the lens that stays in the options, they are switched no more.
+        engine.status.processingStep = Step::imagesLoaded;
+        engine.StitchMultirow({.quiet = true});
+        EXPECT_FALSE(engine.circlesBeliedByLength) << camera.hfov;
+    }
+}
+
+TEST(Fisheye, FramesSwitchedToAnOrdinaryLensAreNoLongerSaidToBeOnceAFisheyeIsChosenForThem)
+{
+    // Told that frames taken for a circular fisheye's were aligned through an ordinary lens, the user may choose the
+    // fisheye after all, or another ordinary lens; either aligns them again from their matches. Only the fisheye
+    // undoes what was told: the window told it again over the fisheye's alignment.
+    const Camera steep{.width = 300, .height = 400, .hfov = 37.8, .vignetting = 1.3, .vignettingPower = 0.5};
+    SceneProject scene(Step::empty, row(steep, 8, 26));
+    PanoramaMultiRow& engine = scene.engine;
+    advance(scene.project, scene.paths, Step::imagesLoaded);
+    engine.options.config.mrBarrelMode = int(tLens::circularFisheye);
+    engine.StitchMultirow({.quiet = true});
+    ASSERT_TRUE(engine.circlesBeliedByLength);
+
+    for (const auto& [chosen, told] : {std::pair{tLens::strongDistortion, true}, {tLens::circularFisheye, false}}) {
+        engine.options.config.mrBarrelMode = int(chosen);
+        engine.status.lensTypeChosen = true;
+        engine.status.processingStep = Step::started;
+        engine.StitchMultirow({.quiet = true});
+        EXPECT_EQ(engine.lensType(), chosen) << int(chosen);
+        EXPECT_EQ(engine.circlesBeliedByLength, told) << int(chosen);
+    }
+}
+
+TEST(Fisheye, LargeCircularImagesAlignToAFractionOfTheirPixels)
+{
+    constexpr int side = 1600;
+    constexpr double circle = 0.48 * side;
+    std::vector<Camera> cameras =
+        row({.width = side, .height = side, .hfov = 190, .fisheye = true, .vignetting = 0.25, .noise = 2}, 4, 90);
+    cameras[1].pitch = 1.5;
+    cameras[1].roll = -1;
+    cameras[2].pitch = -1;
+    cameras[2].roll = 0.5;
+    cameras[3].pitch = 0.5;
+    cameras[3].roll = 1;
+    SceneProject scene(Step::empty, cameras);
+    blackenOutside(scene.paths, circle);
+    _panoconfig& config = scene.engine.options.config;
+    config.mrBarrelMode = int(tLens::circularFisheye);
+    config.focalMode = FocalMode::estimated;
+    config.presetFocalLength = 9;
+    config.focalTolerance = 50;
+    advance(scene.project, scene.paths, Step::imagesLoaded);
+    scene.engine.StitchMultirow({.redistributeControlPoints = true, .quiet = true});
+
+    ASSERT_EQ(scene.engine.connectedImages.size(), cameras.size());
+    const double pixel = toDegrees(1 / cameras[0].focalDistance());
+    EXPECT_LT(typicalAlignmentError(scene.engine, cameras, circle * 0.9), 0.05 * pixel);
+}
+
+} // namespace
+} // namespace vlx::test
