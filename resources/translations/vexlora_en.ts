@@ -4997,6 +4997,10 @@ Please choose a drive with more free space for temporary files, or render the pa
         <source>Warnung: Die Überlappungen dieser Bilder entlang ihrer offenen Reihe zeigen keine Perspektive einer zwischen ihnen gedrehten Kamera, wie Scans einer flachen Vorlage keine zeigen; sind es Fotos, ließ sich ihre Brennweite nicht finden, da keine Datei sie nennt, und das Panorama kann weit zu schmal oder zu breit sein; geben Sie die Brennweite dann mit -pf an: %1</source>
         <translation>Warning: the overlaps of these images along their open row show no perspective of a camera turned between them, as scans of a flat original show none; if they are photographs, their focal length could not be found, as no file gives it, and the panorama may come out far too narrow or too wide; then give the focal length with -pf: %1</translation>
     </message>
+    <message>
+        <source>Warnung: Die Bilder reichen fast ganz herum, lassen aber eine Lücke von %1, die kein Bild zeigt; wurden sie ganz herum aufgenommen, konnte die Ausrichtung den Ring nicht schließen: Sie hielt die Brennweite von %2, die die Dateien nennen, und eine um %3 % zu lange lässt eine solche Lücke; geben Sie die richtige mit -pf an oder nehmen Sie dort ein Bild mehr auf</source>
+        <translation>Warning: the images go nearly all the way round but leave a gap of %1 that no image shows; if they were shot all the way round, the alignment could not close the ring: it kept the focal length that the files give, %2, and one %3 % too long leaves such a gap; give the right one with -pf or take one more frame there</translation>
+    </message>
 </context>
 <context>
     <name>QTranslator</name>
@@ -6594,6 +6598,10 @@ or whether the focal length or lens correction must be changed under &quot;Param
     <message>
         <source>Nicht zugeordnet: %1</source>
         <translation>Not assigned: %1</translation>
+    </message>
+    <message>
+        <source>Die Bilder reichen fast ganz herum, lassen aber eine Lücke von %1, die kein Bild zeigt. Wurden sie ganz herum aufgenommen, konnte die Ausrichtung den Ring nicht schließen: Sie hielt die Brennweite von %2, die die Dateien nennen, und eine um %3 % zu lange lässt eine solche Lücke. Unter „Panorama › Bearbeiten › Vorgaben/Brennweite ändern...“ lässt sich die richtige angeben; „OK“ richtet die Bilder dann damit neu aus. Ein Bild mehr an dieser Stelle schließt den Ring auch.</source>
+        <translation>The images go nearly all the way round but leave a gap of %1 that no image shows. If they were shot all the way round, the alignment could not close the ring: it kept the focal length that the files give, %2, and one %3 % too long leaves such a gap. The right one can be given under “Panorama › Edit › Change Parameters/Focal Length...”; “OK” aligns the images at it again. One more frame there closes the ring as well.</translation>
     </message>
 </context>
 <context>

@@ -4997,6 +4997,10 @@ Choisissez pour les fichiers temporaires un disque disposant de plus d&apos;espa
         <source>Warnung: Die Überlappungen dieser Bilder entlang ihrer offenen Reihe zeigen keine Perspektive einer zwischen ihnen gedrehten Kamera, wie Scans einer flachen Vorlage keine zeigen; sind es Fotos, ließ sich ihre Brennweite nicht finden, da keine Datei sie nennt, und das Panorama kann weit zu schmal oder zu breit sein; geben Sie die Brennweite dann mit -pf an: %1</source>
         <translation>Avertissement : les recouvrements de ces images le long de leur rangée ouverte ne montrent aucune perspective d&apos;un appareil tourné entre elles, comme des numérisations d&apos;un original plat n&apos;en montrent aucune ; si ce sont des photographies, leur focale n&apos;a pas pu être trouvée, car aucun fichier ne la donne, et le panorama peut être bien trop étroit ou trop large ; indiquez alors la focale avec -pf : %1</translation>
     </message>
+    <message>
+        <source>Warnung: Die Bilder reichen fast ganz herum, lassen aber eine Lücke von %1, die kein Bild zeigt; wurden sie ganz herum aufgenommen, konnte die Ausrichtung den Ring nicht schließen: Sie hielt die Brennweite von %2, die die Dateien nennen, und eine um %3 % zu lange lässt eine solche Lücke; geben Sie die richtige mit -pf an oder nehmen Sie dort ein Bild mehr auf</source>
+        <translation>Attention : les images font presque tout le tour mais laissent un vide de %1 qu’aucune image ne montre ; si elles ont été prises tout autour, l’alignement n’a pas pu fermer l’anneau : il a gardé la focale que donnent les fichiers, %2, et une focale trop longue de %3 % laisse un tel vide ; indiquez la bonne avec -pf ou prenez là une image de plus</translation>
+    </message>
 </context>
 <context>
     <name>QTranslator</name>
@@ -6594,6 +6598,10 @@ ou s&apos;il faut modifier la focale ou la correction de l&apos;objectif sous «
     <message>
         <source>Nicht zugeordnet: %1</source>
         <translation>Non attribuées : %1</translation>
+    </message>
+    <message>
+        <source>Die Bilder reichen fast ganz herum, lassen aber eine Lücke von %1, die kein Bild zeigt. Wurden sie ganz herum aufgenommen, konnte die Ausrichtung den Ring nicht schließen: Sie hielt die Brennweite von %2, die die Dateien nennen, und eine um %3 % zu lange lässt eine solche Lücke. Unter „Panorama › Bearbeiten › Vorgaben/Brennweite ändern...“ lässt sich die richtige angeben; „OK“ richtet die Bilder dann damit neu aus. Ein Bild mehr an dieser Stelle schließt den Ring auch.</source>
+        <translation>Les images font presque tout le tour mais laissent un vide de %1 qu’aucune image ne montre. Si elles ont été prises tout autour, l’alignement n’a pas pu fermer l’anneau : il a gardé la focale que donnent les fichiers, %2, et une focale trop longue de %3 % laisse un tel vide. La bonne peut être indiquée sous « Panorama › Édition › Modifier les paramètres/la focale... » ; « OK » réaligne alors les images avec elle. Une image de plus à cet endroit ferme aussi l’anneau.</translation>
     </message>
 </context>
 <context>

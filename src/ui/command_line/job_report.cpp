@@ -449,7 +449,11 @@ QString ringGapLine(const PanoramaMultiRow& panorama)
                     "zeigt; wurden sie ganz herum aufgenommen, konnte die Ausrichtung den Ring nicht schließen"),
         QObject::tr("Warnung: Die Bilder reichen fast ganz herum, lassen aber Lücken, die kein Bild zeigt: %1; "
                     "wurden sie ganz herum aufgenommen, fehlen dort Bilder, oder die Ausrichtung konnte den Ring "
-                    "nicht schließen"));
+                    "nicht schließen"),
+        QObject::tr("Warnung: Die Bilder reichen fast ganz herum, lassen aber eine Lücke von %1, die kein Bild "
+                    "zeigt; wurden sie ganz herum aufgenommen, konnte die Ausrichtung den Ring nicht schließen: Sie "
+                    "hielt die Brennweite von %2, die die Dateien nennen, und eine um %3 % zu lange lässt eine solche "
+                    "Lücke; geben Sie die richtige mit -pf an oder nehmen Sie dort ein Bild mehr auf"));
 }
 
 QString strongLinksDroppedLine(const PanoramaMultiRow& panorama)

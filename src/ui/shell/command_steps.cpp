@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <numeric>
 
 using namespace vlx;
@@ -91,7 +92,31 @@ QString imageFileNamesByCheckedFocalLength(const PanoramaBase& panorama, const Q
     return imageFileNamesByFocalLength(panorama, checked.groups, " mm", checked.refiled, fileGives);
 }
 
-QString toldRingGaps(const PanoramaMultiRow& panorama, const QString& oneGap, const QString& severalGaps)
+std::optional<NamedLengthGap> namedLengthGap(const PanoramaMultiRow& panorama)
+{
+    // As far as the search for the link that closes a ring looks across a gap beside images that name their length.
+    constexpr double widestShare = 0.03;
+    // Tags round a long lens's length to well within this; a narrower gap is one that the frames leave.
+    constexpr double narrowestShare = 0.01;
+    // Fitted with the lens's bend, a length that nothing but the files tells still moves by some tenths of a percent.
+    constexpr double keptWithin = 0.01;
+
+    const std::vector<InputImage*>& placed = panorama.connectedImages;
+    const std::optional<RingGap> gap = ringGap(placed);
+    if (!gap || gap->degrees > widestShare * 360 || gap->degrees < narrowestShare * 360)
+        return std::nullopt;
+    const std::vector<double> named = namedFocalLengths(std::array{placed[gap->before], placed[gap->after]});
+    if (!(named[0] > 0) || named[1] != named[0])
+        return std::nullopt;
+    for (const int side : {gap->before, gap->after})
+        if (!(std::abs(alignedFocalLength(panorama, panorama.images.indexOf(placed[side])) / named[0] - 1) <=
+              keptWithin))
+            return std::nullopt;
+    return NamedLengthGap{named[0], 100 * gap->degrees / 360};
+}
+
+QString toldRingGaps(const PanoramaMultiRow& panorama, const QString& oneGap, const QString& severalGaps,
+                     const QString& namedLength)
 {
     const std::vector<InputImage*>& placed = panorama.connectedImages;
     const auto name = [&](int image) { return imageFileNames(panorama, {panorama.images.indexOf(placed[image])}); };
@@ -102,6 +127,9 @@ QString toldRingGaps(const PanoramaMultiRow& panorama, const QString& oneGap, co
                            name(gap.before), name(gap.after));
     if (places.isEmpty())
         return {};
+    if (const std::optional<NamedLengthGap> kept = namedLengthGap(panorama); kept && !namedLength.isEmpty())
+        return namedLength.arg(places.front(), QObject::tr("%1 mm").arg(kept->namedLength, 0, 'f', 0),
+                               QString::fromStdString(locale_sprintf("%.1f", kept->percent)));
     return places.size() == 1 ? oneGap.arg(places.front()) : severalGaps.arg(joinedList(places));
 }
 

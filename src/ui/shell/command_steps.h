@@ -10,6 +10,7 @@
 #include "ui/shell/project_window.h"
 
 #include <functional>
+#include <optional>
 
 /// The file names of the images at `positions` in the project, without their folders, separated by commas.
 QString imageFileNames(const vlx::PanoramaBase& panorama, const std::vector<int>& positions);
@@ -35,10 +36,26 @@ QString imageFileNamesByFocalLength(const vlx::PanoramaBase& panorama, const std
 /// out. Empty where that leaves one length. `fileGives` as above.
 QString imageFileNamesByCheckedFocalLength(const vlx::PanoramaBase& panorama, const QString& fileGives);
 
+/// A gap of a ring that the focal length that the files name may leave: while no loop of links tells the length, the
+/// alignment keeps the named one, and one a few percent long stops a ring of a long lens short by about as much of the
+/// round, though its ends overlap. Where those ends overlap too thinly to be matched, nothing closes it.
+struct NamedLengthGap {
+    double namedLength = 0; ///< millimetres, as namedFocalLengths() gives them
+    double percent = 0;     ///< of the round that the gap takes
+};
+
+/// The gap of the placed images where they leave only one (vlx::ringGap()), both images beside it name one focal
+/// length, the alignment kept it, and the gap takes no more of the round than a tag's rounding and a zoom's nominal
+/// settings leave a length off. None otherwise.
+std::optional<NamedLengthGap> namedLengthGap(const vlx::PanoramaMultiRow& panorama);
+
 /// The gaps that the placed images leave round the panorama (vlx::ringGaps()), told by `oneGap` where there is one and
 /// by `severalGaps` where there are more, their %1 replaced by where each lies ("35° zwischen a.jpg und b.jpg" in the
-/// user's language, to a tenth of a degree below 10 degrees). Empty where there is none.
-QString toldRingGaps(const vlx::PanoramaMultiRow& panorama, const QString& oneGap, const QString& severalGaps);
+/// user's language, to a tenth of a degree below 10 degrees). Where namedLengthGap() finds the one gap and
+/// `namedLength` is given, that tells it, its %2 replaced by the named length and %3 by the share in percent. Empty
+/// where there is none.
+QString toldRingGaps(const vlx::PanoramaMultiRow& panorama, const QString& oneGap, const QString& severalGaps,
+                     const QString& namedLength = {});
 
 /// A text for each standing of `told` that some of the aligned pairs of overlapping images have, its %1 replaced by
 /// those pairs in the order of the project's pairs, each named by `namePair` from its two image numbers and the whole

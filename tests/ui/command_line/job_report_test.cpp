@@ -839,5 +839,59 @@ TEST_F(JobReport, NamesTheGapOfARingThatStopsShort)
     }
 }
 
+TEST_F(JobReport, TellsTheFocalLengthNamedByTheFilesWhereItLeavesARingAFewPercentShort)
+{
+    // Frames of 40 mm, 533.3 pixels from their plane; eight of them go round as far as the gap leaves.
+    const Camera frame{.width = 480, .height = 320, .hfov = toDegrees(2 * std::atan(0.45))};
+    const double named = 40;
+    const QString plain = "Warning: the images go nearly all the way round but leave a gap of 7.2° between photo7.png "
+                          "and photo0.png that no image shows; if they were shot all the way round, the alignment "
+                          "could not close the ring";
+    const struct {
+        const char* shooting;
+        double gap;                ///< degrees
+        std::optional<double> tag; ///< the 35 mm length that the files name; none names one
+        double fitted;             ///< the length at which the images were aligned, as a share of the tag
+        QString line;
+    } cases[] = {
+        {"kept as named, 2 % of the round open", 7.2, named, 1,
+         plain + ": it kept the focal length that the files give, 40 mm, and one 2.0 % too long leaves such a gap; "
+                 "give the right one with -pf or take one more frame there"},
+        {"as fitted with the bend", 7.2, named, 0.995,
+         plain + ": it kept the focal length that the files give, 40 mm, and one 2.0 % too long leaves such a gap; "
+                 "give the right one with -pf or take one more frame there"},
+        {"named by no file", 7.2, std::nullopt, 1, plain},
+        {"moved by the fit, so told by the links", 7.2, named, 0.95, plain},
+        // A tag is rounded to well within a percent; the frames leave such a gap.
+        {"half a degree open", 0.5, named, 1,
+         "Warning: the images go nearly all the way round but leave a gap of 0.5° between photo7.png and photo0.png "
+         "that no image shows; if they were shot all the way round, the alignment could not close the ring"},
+        // Further off than the search for the closing link looks: rather a row that stops short.
+        {"30 degrees open", 30, named, 1,
+         "Warning: the images go nearly all the way round but leave a gap of 30° between photo7.png and photo0.png "
+         "that no image shows; if they were shot all the way round, the alignment could not close the ring"},
+    };
+    for (const auto& [shooting, gap, tag, fitted, line] : cases) {
+        SCOPED_TRACE(shooting);
+        // The field that the length found gives, narrower for a longer one.
+        const double hfov = toDegrees(2 * std::atan(std::tan(toRadians(frame.hfov) / 2) / fitted));
+        const std::vector<Camera> cameras = row(frame, 8, (360 - hfov - gap) / 7);
+        const SceneProject scene(ProcessingStep::imagesLoaded, cameras);
+        PanoramaMultiRow& engine = scene.engine;
+        engine.connectedImages.clear();
+        for (size_t i = 0; i < cameras.size(); ++i) {
+            InputImage* image = engine.images[int(i)];
+            if (tag)
+                image->metadata.exif =
+                    std::make_unique<ExifInfo>(cameraTags("Test", "Test", unsigned(10 * *tag), unsigned(*tag)));
+            image->projection.orientation = {.yaw = cameras[i].yaw, .pitch = cameras[i].pitch, .fov = hfov};
+            engine.connectedImages.push_back(image);
+        }
+        EXPECT_EQ(ringGapLine(engine).toStdString(), line.toStdString());
+        // The window tells the length kept where the command line does.
+        EXPECT_EQ(ringGapsText(engine).contains("40 mm"), line.contains("40 mm"));
+    }
+}
+
 } // namespace
 } // namespace vlx::test

@@ -265,7 +265,13 @@ QString ringGapsText(const PanoramaMultiRow& panorama)
                       "sie ganz herum aufgenommen, konnte die Ausrichtung den Ring nicht schließen."),
         VexloraQT::tr("Die Bilder reichen fast ganz herum, lassen aber Lücken, die kein Bild zeigt: %1. Wurden sie "
                       "ganz herum aufgenommen, fehlen dort Bilder, oder die Ausrichtung konnte den Ring nicht "
-                      "schließen."));
+                      "schließen."),
+        VexloraQT::tr(
+            "Die Bilder reichen fast ganz herum, lassen aber eine Lücke von %1, die kein Bild zeigt. Wurden "
+            "sie ganz herum aufgenommen, konnte die Ausrichtung den Ring nicht schließen: Sie hielt die "
+            "Brennweite von %2, die die Dateien nennen, und eine um %3 % zu lange lässt eine solche Lücke. "
+            "Unter „Panorama › Bearbeiten › Vorgaben/Brennweite ändern...“ lässt sich die richtige angeben; "
+            "„OK“ richtet die Bilder dann damit neu aus. Ein Bild mehr an dieser Stelle schließt den Ring auch."));
 }
 
 QString pairsInDoubtText(const PanoramaMultiRow& panorama)
