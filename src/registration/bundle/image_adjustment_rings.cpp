@@ -208,9 +208,12 @@ void ImageAdjustment::closeRingOnce(ImagePairsList& pairs, ImageMatch& match, co
     // images fits, as one that the first alignment dropped for them, takes the ring's whole misfit where it closes,
     // while the open chain never had to fit it: rings of a 135 mm lens closed at the right length, every other link
     // fitting as well as the chain's, missed by twice to four times as much over all links.
+    // The images start again unlevelled, and a ring may close lying on its side, which the horizon then levels: one
+    // of a 135 mm lens went round its own axis once with every link, fitting its points better than the open chain,
+    // and was given back for not turning about the vertical, to come out as an open strip of 300 degrees.
     constexpr double worseError = 1.5;
     const auto goesRoundOnce = [&] {
-        return loopTurns(images, pairs) == 1 && int(pairs.imageIndices().size()) >= first.placed &&
+        return turnsAboutTheirRow(images, pairs) == 1 && int(pairs.imageIndices().size()) >= first.placed &&
                pairs.size() == std::ssize(links) && errorBesideWorstPair(pairs) <= worseError * first.error;
     };
     bool once = goesRoundOnce();
@@ -230,7 +233,7 @@ void ImageAdjustment::closeRingOnce(ImagePairsList& pairs, ImageMatch& match, co
                   "round %s%s: %d times, placing %d images against %d with %d of %d links, missing by %.3f (%.3f "
                   "beside the worst link) against %.3f",
                   *turn, scale, once ? "once" : "otherwise, and the first alignment stands",
-                  checkedAgain ? ", added again with their links checked" : "", loopTurns(images, pairs),
+                  checkedAgain ? ", added again with their links checked" : "", turnsAboutTheirRow(images, pairs),
                   int(pairs.imageIndices().size()), first.placed, int(pairs.size()), int(links.size()), pairs.rmsError,
                   errorBesideWorstPair(pairs), first.error);
     if (!once)

@@ -204,8 +204,13 @@ int loopTurns(const InputImages& images, const VxMatching::ImagePairsList& pairs
 
 bool linksGoRoundTheirRow(const InputImages& images, const VxMatching::ImagePairsList& pairs)
 {
+    return turnsAboutTheirRow(images, pairs) > 0;
+}
+
+int turnsAboutTheirRow(const InputImages& images, const VxMatching::ImagePairsList& pairs)
+{
     const std::optional<tvec3<double>> axis = rowAxisOf(images, pairs);
-    return axis && turnsAbout(images, pairs, *axis) > 0;
+    return axis ? turnsAbout(images, pairs, *axis) : 0;
 }
 
 std::optional<double> ringTurn(const InputImages& images, const VxMatching::ImagePairsList& pairs,

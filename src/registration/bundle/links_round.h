@@ -49,6 +49,12 @@ bool linksRunAlongOneRow(const InputImages& images, const VxMatching::ImagePairs
 /// one, none goes round. Pairs without control points join nothing.
 bool linksGoRoundTheirRow(const InputImages& images, const VxMatching::ImagePairsList& pairs);
 
+/// How many times the control points of `pairs` go round the axis that the steps from image to image turn about, as
+/// loopTurns() counts them about the vertical (see linksGoRoundTheirRow()). A ring that the present alignment has not
+/// levelled yet may lie at any slant, also on its side, and goes round the vertical then by no turn at all; 0 where the
+/// steps show no turn.
+int turnsAboutTheirRow(const InputImages& images, const VxMatching::ImagePairsList& pairs);
+
 /// Whether the control points of `pairs` join images whose axes lie along one row, as linksRunAlongOneRow() tells it,
 /// also where their headings go round, as those of a ring do.
 bool linksLieAlongOneRow(const InputImages& images, const VxMatching::ImagePairsList& pairs);

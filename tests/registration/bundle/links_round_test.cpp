@@ -115,5 +115,28 @@ TEST(LinksRound, TellsARingAlsoLaidOnItsSideFromARowWhoseFramesOverlapTheNextBut
     }
 }
 
+TEST(LinksRound, CountsTheTurnsOfARingAboutItsOwnAxisAlsoOnItsSide)
+{
+    // Not yet levelled, a ring closed with every link may lie on its side and turn about the vertical by none.
+    const Camera frame{.width = 400, .height = 300, .hfov = 40};
+    for (const bool onItsSide : {false, true}) {
+        SCOPED_TRACE(onItsSide ? "on its side" : "level");
+        const auto turns = [&](std::vector<Camera> cameras, double turnedBy) {
+            Shoot shoot(std::move(cameras));
+            for (int i = 0; i < shoot.images.size(); ++i) {
+                const double heading = shoot.cameras[i].yaw * turnedBy;
+                shoot.images[i]->projection.orientation = {
+                    .yaw = onItsSide ? 90 : heading, .pitch = onItsSide ? heading : 0, .fov = frame.hfov};
+            }
+            const VxMatching::ImagePairsList& pairs = shoot.match.getPairsList();
+            EXPECT_EQ(loopTurns(shoot.images, pairs), onItsSide ? 0 : turnsAboutTheirRow(shoot.images, pairs));
+            return turnsAboutTheirRow(shoot.images, pairs);
+        };
+        EXPECT_EQ(turns(test::row(frame, 24, 15), 1), 1) << "a ring";
+        EXPECT_EQ(turns(test::row(frame, 24, 15), 2), 2) << "a ring laid round twice";
+        EXPECT_EQ(turns(test::row(frame, 6, 15), 1), 0) << "an open row";
+    }
+}
+
 } // namespace
 } // namespace vlx::VxRegistration
