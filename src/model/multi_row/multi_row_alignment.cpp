@@ -411,10 +411,15 @@ double PanoramaMultiRow::initImageGroups(std::vector<lensImageGroup>& groups, bo
     // where the pictures show several, each other's at the ratio they show to it, as tags of a zoom would. Left free,
     // the others ran off along a row whose overlaps hardly tell a length, and the first with them, past its range:
     // a strong barrel scales the overlaps unlike, so that the pictures of one lens seem to show several.
+    // Where the files give one, a length that the user gives holds in their place, and the files' lengths give only
+    // the ratios of the lenses: left free, the ring of a long lens whose files named a length 2.5 % long, and whose
+    // last frame met the first too thinly to be matched, ran off from the right length given to the end of the range
+    // about it, 30 % longer, and came out as a strip of three quarters of the round.
     const bool givenForThePictures = config.focalMode == FocalMode::estimated && found;
-    const bool named = ((config.useExif && !found && lengths.front().focalLength > 0) || givenForThePictures) &&
-                       std::ranges::all_of(refiledImages, &VxRegistration::Refiling::ofOthers) &&
-                       !isFisheye(lensType());
+    const bool givenForTheFiles = lengthGiven && !found && lengths.front().focalLength > 0;
+    const bool named =
+        ((config.useExif && !found && lengths.front().focalLength > 0) || givenForThePictures || givenForTheFiles) &&
+        std::ranges::all_of(refiledImages, &VxRegistration::Refiling::ofOthers) && !isFisheye(lensType());
     // The preset is the length that the first image's file gives, or the one fitted to its lens when refining; where
     // the points refiled that image, its lens is as much longer or shorter than the file says. The lengths that the
     // files name follow the preset of the files also when refining.

@@ -626,6 +626,33 @@ TEST(Stitching, ALengthTheUserGivesHoldsARowOfThinOverlapsWhoseFilesGiveNone)
     }
 }
 
+TEST(Stitching, ALengthTheUserGivesHoldsARowOfThinOverlapsInPlaceOfTheOneTheFilesName)
+{
+    // The row above, its files naming a length some percent off, as a tag's rounding or a zoom's nominal setting
+    // leaves it, and the right one given.
+    const Camera frame{.width = 600, .height = 450, .hfov = 50};
+    const std::vector<Camera> cameras = row(frame, 5, 43);
+    for (const double named : {0.95, 1.05}) {
+        SCOPED_TRACE(named);
+        const SceneProject scene(Step::imagesLoaded, cameras);
+        PanoramaMultiRow& engine = scene.engine;
+        // The length that gives the frame's diagonal the view of the 35 mm film's.
+        const double focal = frame.focalDistance() * std::hypot(36, 24) / std::hypot(frame.width, frame.height);
+        for (int i = 0; i < engine.images.size(); ++i)
+            engine.images[i]->metadata.exif = std::make_unique<ExifInfo>(cameraTags(
+                "Test", "Test", unsigned(std::lround(focal * named * 10)), unsigned(std::lround(focal * named))));
+        _panoconfig& config = engine.options.config;
+        config.focalMode = FocalMode::estimated;
+        config.useExif = false;
+        config.presetFocalLength = focal;
+        config.focalTolerance = 15;
+        engine.StitchMultirow();
+        ASSERT_EQ(engine.connectedImages.size(), cameras.size());
+        EXPECT_NEAR(config.focalLength, focal, 0.002 * focal);
+        EXPECT_LT(alignmentError(engine, cameras), 0.05);
+    }
+}
+
 TEST(Stitching, ALengthTheUserGivesMakesTheExposuresOfOneViewPhotographs)
 {
     // Without tags, the exposures of a bracket on a tripod fit one another as closely as scans of a page, and are laid
