@@ -17,6 +17,7 @@
 #include <array>
 #include <cmath>
 #include <numeric>
+#include <ranges>
 
 using namespace vlx;
 using UpdateLevel = MDIChildWin::UpdateLevel;
@@ -104,6 +105,15 @@ std::optional<NamedLengthGap> namedLengthGap(const PanoramaMultiRow& panorama)
     const std::vector<InputImage*>& placed = panorama.connectedImages;
     const std::optional<RingGap> gap = ringGap(placed);
     if (!gap || gap->degrees > widestShare * 360 || gap->degrees < narrowestShare * 360)
+        return std::nullopt;
+    // A length off stops the round short where it ends, between the last frame and the first; a gap between two
+    // frames within it is where one was left out: a ring of a 135 mm lens, tagged right and one frame short, was told
+    // that a length 1.8 % too long leaves such a gap, and to give another.
+    const auto number = [&](InputImage* image) { return panorama.images.indexOf(image); };
+    const auto [first, last] = std::ranges::minmax(placed | std::views::transform(number));
+    const int before = number(placed[gap->before]);
+    const int after = number(placed[gap->after]);
+    if (std::min(before, after) != first || std::max(before, after) != last)
         return std::nullopt;
     const std::vector<double> named = namedFocalLengths(std::array{placed[gap->before], placed[gap->after]});
     if (!(named[0] > 0) || named[1] != named[0])

@@ -44,9 +44,9 @@ struct NamedLengthGap {
     double percent = 0;     ///< of the round that the gap takes
 };
 
-/// The gap of the placed images where they leave only one (vlx::ringGap()), both images beside it name one focal
-/// length, the alignment kept it, and the gap takes no more of the round than a tag's rounding and a zoom's nominal
-/// settings leave a length off. None otherwise.
+/// The gap of the placed images where they leave only one (vlx::ringGap()), it lies between the first and the last of
+/// them in the project's order, both images beside it name one focal length, the alignment kept it, and the gap takes
+/// no more of the round than a tag's rounding and a zoom's nominal settings leave a length off. None otherwise.
 std::optional<NamedLengthGap> namedLengthGap(const vlx::PanoramaMultiRow& panorama);
 
 /// The gaps that the placed images leave round the panorama (vlx::ringGaps()), told by `oneGap` where there is one and

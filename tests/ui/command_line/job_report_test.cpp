@@ -12,6 +12,7 @@
 #include "ui/widgets/language/translator.h"
 
 #include <QApplication>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace vlx::test {
@@ -853,6 +854,7 @@ TEST_F(JobReport, TellsTheFocalLengthNamedByTheFilesWhereItLeavesARingAFewPercen
         std::optional<double> tag; ///< the 35 mm length that the files name; none names one
         double fitted;             ///< the length at which the images were aligned, as a share of the tag
         QString line;
+        int afterGap = 0; ///< the image that begins where the gap ends
     } cases[] = {
         {"kept as named, 2 % of the round open", 7.2, named, 1,
          plain + ": it kept the focal length that the files give, 40 mm, and one 2.0 % too long leaves such a gap; "
@@ -870,12 +872,18 @@ TEST_F(JobReport, TellsTheFocalLengthNamedByTheFilesWhereItLeavesARingAFewPercen
         {"30 degrees open", 30, named, 1,
          "Warning: the images go nearly all the way round but leave a gap of 30° between photo7.png and photo0.png "
          "that no image shows; if they were shot all the way round, the alignment could not close the ring"},
+        // The round ends between the last frame and the first; within it, a frame was left out.
+        {"between two frames within the round", 7.2, named, 1,
+         "Warning: the images go nearly all the way round but leave a gap of 7.2° between photo3.png and photo4.png "
+         "that no image shows; if they were shot all the way round, the alignment could not close the ring",
+         4},
     };
-    for (const auto& [shooting, gap, tag, fitted, line] : cases) {
+    for (const auto& [shooting, gap, tag, fitted, line, afterGap] : cases) {
         SCOPED_TRACE(shooting);
         // The field that the length found gives, narrower for a longer one.
         const double hfov = toDegrees(2 * std::atan(std::tan(toRadians(frame.hfov) / 2) / fitted));
-        const std::vector<Camera> cameras = row(frame, 8, (360 - hfov - gap) / 7);
+        std::vector<Camera> cameras = row(frame, 8, (360 - hfov - gap) / 7);
+        std::ranges::rotate(cameras, cameras.begin() + (8 - afterGap) % 8);
         const SceneProject scene(ProcessingStep::imagesLoaded, cameras);
         PanoramaMultiRow& engine = scene.engine;
         engine.connectedImages.clear();
