@@ -232,6 +232,17 @@ RowRuns MinimizePanoFeaturesTask::encodeJacobiColumn(int column) const
     return runs;
 }
 
+std::array<double, 8> MinimizePanoFeaturesTask::fittingLimits(const alignGroupParameters& group)
+{
+    std::array<double, 8> fitting = distortionLimits(group.lens.lensType);
+    // Where the settings allow an ordinary lens no such bend at all, none is given to it either.
+    if (group.lens.lensType == tLens::regular && (group.lens.focalHeld || group.pulled()) &&
+        fitting[barrelCoefficient] > 0)
+        fitting[barrelCoefficient] =
+            std::max(fitting[barrelCoefficient], distortionLimits(tLens::strongDistortion)[barrelCoefficient]);
+    return fitting;
+}
+
 void MinimizePanoFeaturesTask::getBounds(ParameterBounds& bounds) const
 {
     for (const alignGroupParameters& group : groupParams) {
@@ -244,7 +255,7 @@ void MinimizePanoFeaturesTask::getBounds(ParameterBounds& bounds) const
             bound.stepRatio = isFisheye(group.lens.lensType) ? 0.95 : 0.85;
         }
         if (group.distortionActive()) {
-            const std::array limits = distortionLimits(group.lens.lensType);
+            const std::array limits = fittingLimits(group);
             for (size_t i = 0; i < group.distortion.size(); ++i)
                 if (group.distortion[i].isFree())
                     bounds[group.distortion[i].index] = Bound::symmetric(limits[i] * coeffScale);
@@ -268,9 +279,17 @@ void MinimizePanoFeaturesTask::resetBoundContraints(const ParameterBounds& bound
                 focal = group.focal.stored;
         }
 
-        // Any distortion worth mentioning may have been making up for the parameter that hit its bound.
+        // Any distortion worth mentioning may have been making up for the parameter that hit its bound. What is worth
+        // mentioning is judged against the lens type's own limits, also where the fit may bend further.
+        const std::array settled = distortionLimits(group.lens.lensType);
+        const std::array fitting = fittingLimits(group);
         const auto isNotable = [&](const Variable& value) {
-            return value.isFree() && bounds[value.index].isHitBy(parameters[value.index] * coeffScale);
+            if (!value.isFree())
+                return false;
+            const size_t i = size_t(&value - group.distortion.data());
+            const Bound& bound = bounds[value.index];
+            const double share = fitting[i] > 0 ? settled[i] / fitting[i] : 1;
+            return Bound{bound.lower * share, bound.upper * share}.isHitBy(parameters[value.index] * coeffScale);
         };
         // A shared value is its first lens's.
         const auto own = [&](const Variable& value) {

@@ -99,6 +99,15 @@ private:
         int pullRow = -1;
     };
 
+    /// The bounds within which a fit moves the distortion values of `group`, in the lens model's units: the
+    /// registration settings' limits for its type, but where an ordinary lens is held at its length or pulled toward
+    /// the one named, its bend of the square of the radius may reach as far as a strongly distorting lens's. A barrel
+    /// that bends the corners of a frame in by a tenth or more is common on zooms and cheap lenses, and such a lens
+    /// fits that bend alone: stopped short of it, the length given to a row of 105 mm frames was overruled for 118 mm
+    /// and the row came out 4.7 degrees off, where with the whole bend it lay within two hundredths. A length fitted
+    /// freely keeps the narrow bound, as along an open row the length and the bend trade for each other.
+    static std::array<double, 8> fittingLimits(const alignGroupParameters& group);
+
     struct alignImageParameters {
         InputImage* image;
         int number; ///< in the list of all images

@@ -465,6 +465,31 @@ TEST(BundleAdjustment, AnOpenRowKeepsTheLengthThatTheFilesNameUnlessItsOverlapsC
     }
 }
 
+TEST(BundleAdjustment, AnOpenRowThroughAStrongBarrelComesOutRightAtTheLengthThatTheFilesName)
+{
+    // Ten frames as through a 105 mm lens with a barrel of 0.3-0.4, shaken, the files naming the true length. Held
+    // there, the fit could bend the frames by no more than a tenth at the shorter side's edge, short of what such a
+    // barrel does: the named length was overruled for one a tenth longer, and the row came out degrees off.
+    struct Case {
+        const char* shooting;
+        Camera lens;
+        double step;
+        unsigned seed;
+    };
+    const Camera landscape{.width = 900, .height = 600, .hfov = 19.5, .distortion = 0.4};
+    const Camera portrait{.width = 600, .height = 900, .hfov = 13.1, .distortion = 0.4};
+    for (const auto& [shooting, lens, step, seed] :
+         {Case{"landscape, 12 degrees apart", landscape, 12, 1}, Case{"portrait, 8 degrees apart", portrait, 8, 2}}) {
+        SCOPED_TRACE(shooting);
+        Shoot shoot(shakenRow(lens, 10, step, seed), 1);
+        shoot.lenses.front().namedFocalLength = shoot.cameras.front().focalDistance();
+        shoot.align({.checkLinks = true});
+
+        ASSERT_EQ(shoot.match.getLargestImgSet()->imageIndices().size(), shoot.cameras.size());
+        EXPECT_LT(shoot.worstAngleError(), 0.1);
+    }
+}
+
 TEST(BundleAdjustment, AnOpenRowOfALongLensThatNothingNamesComesOutAtItsLengthAndTellsHowWellItIsKnown)
 {
     // Frames as through an 85 mm lens with a bend of two hundredths, each overlapping only its neighbours, the fit
