@@ -180,6 +180,7 @@ void ImageAdjustment::bundleAdjust(ImagePairsList* pairs, const _tprogress_info*
     const std::vector<tImageProjection> starts =
         std::ranges::all_of(lensGroups, lengthUnbound) ? projectionsOf() : std::vector<tImageProjection>{};
     const std::vector<tImageProjection> unaligned = projectionsOf();
+    lengthsAlike = 0;
     bundleAdjustMain(*pairs, match, options);
     closeRingOnce(*pairs, match, options, links, unaligned);
     alignPlainRingAgain(*pairs, match, options, links, unaligned);
@@ -188,7 +189,7 @@ void ImageAdjustment::bundleAdjust(ImagePairsList* pairs, const _tprogress_info*
     alignOpenRowAgain(*pairs, match, options, links);
     if (!starts.empty())
         refitWhereLengthRanOff(*pairs, match, options, links, starts);
-    lengthDoubt = openRowLengthDoubt(*pairs);
+    lengthDoubt = openRowLengthDoubt(*pairs).atLeast(lengthsAlike);
     fisheyeBendSeen = options.tryFisheye && bendsAsAFisheye(*pairs);
     if (options.searchFocalRange && deservesFocalSearch(lensGroups.front(), pairs->rmsError))
         searchFocalRange(*pairs, match, options.thorough);

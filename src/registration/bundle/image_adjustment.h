@@ -201,7 +201,7 @@ private:
     /// and `links` with every lens's length held from the start at lengths between the one that the alignment started
     /// from and the one that it found, in steps, in the ratios that it found, and keeps the alignment that places every
     /// image and fits the same points of `links` clearly better than the others (see
-    /// fitsClearlyBetter()); otherwise gives back the present one. The lenses stay unnamed.
+    /// fitsClearlyBetter()); otherwise gives back the present one. The lenses stay unnamed. Sets `lengthsAlike`.
     void searchOpenRowLength(VxMatching::ImagePairsList& pairs, VxMatching::ImageMatch& match,
                              const BundleOptions& options, const std::vector<VxMatching::MatchingImgPair>& links,
                              const std::vector<tImageProjection>& starts);
@@ -303,6 +303,9 @@ private:
     /// adjusts images alongPlainRing().
     bool centresKept = false;
     RowLengthDoubt lengthDoubt;
+    /// Set by searchOpenRowLength(): how far, as a share of the length kept, the lengths of alignments that fit the
+    /// same points not clearly worse lie from it, either way; 0 where none was tried or none fits so.
+    double lengthsAlike = 0;
     std::vector<std::pair<int, int>> repeatsLeftOut;
     /// Pairs that the incremental runs dropped, with their numbers of points.
     std::vector<std::pair<std::pair<int, int>, int>> dropped;

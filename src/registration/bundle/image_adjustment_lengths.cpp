@@ -4,6 +4,8 @@
 #include "registration/placement/metadata_or_grid_align.h"
 
 #include <algorithm>
+#include <cmath>
+#include <utility>
 
 namespace vlx::VxRegistration {
 
@@ -109,6 +111,9 @@ void ImageAdjustment::searchOpenRowLength(ImagePairsList& pairs, ImageMatch& mat
     const double ranOffTo = lengthNow();
     Alignment best = alignmentOf(pairs, match);
     std::vector<double> bestMisses = pointMissesOf(links, placed);
+    // Each alignment that places every image, by its length as a share of the one that the row ran off to.
+    std::vector<std::pair<double, std::vector<double>>> tried{{1, bestMisses}};
+    double bestLength = 1;
     for (double scale = fromStart; scale * lengthStep <= 1; scale *= lengthStep) {
         for (size_t group = 0; group < lensGroups.size(); ++group)
             if (centre[group] > 0)
@@ -120,15 +125,28 @@ void ImageAdjustment::searchOpenRowLength(ImagePairsList& pairs, ImageMatch& mat
             continue;
         std::vector<double> misses = pointMissesOf(links, placed);
         const bool better = fitsClearlyBetter(misses, bestMisses);
+        const double length = lengthNow() / ranOffTo;
         debug_message("Along an open row held from %.2f times the length that it ran off to, the points miss by %.3f "
                       "at %.3f times it against %.3f%s",
-                      scale, pairs.rmsError, lengthNow() / ranOffTo, best.error, better ? ": clearly better" : "");
+                      scale, pairs.rmsError, length, best.error, better ? ": clearly better" : "");
+        tried.emplace_back(length, misses);
         if (better) {
             best = alignmentOf(pairs, match);
             bestMisses = std::move(misses);
+            bestLength = length;
         }
     }
     giveBack(best, pairs, match);
+    // Where lengths far apart fit the same points about alike, the row's width may be off by as much as they differ,
+    // whatever the points say about the length kept: a row of nine 130 mm frames through a barrel of 0.4 came out
+    // 86 degrees wide of 81, where the points about the length kept told its width to 3 degrees, and lengths an
+    // eighth apart fitted them alike.
+    for (const auto& [length, misses] : tried)
+        if (!fitsClearlyBetter(bestMisses, misses))
+            lengthsAlike =
+                std::max({lengthsAlike, std::abs(length / bestLength - 1), std::abs(bestLength / length - 1)});
+    if (lengthsAlike > 0)
+        debug_message("Along an open row lengths up to %.2f off the one kept fit the points about alike", lengthsAlike);
 }
 
 } // namespace vlx::VxRegistration

@@ -51,6 +51,18 @@ struct RowLengthDoubt {
     /// of the two stands.
     static RowLengthDoubt fromMisses(const std::function<Misses(double scale)>& squares, double span);
 
+    /// This doubt with a spread of at least `share`, as where lengths that far off fit the points about as well as
+    /// the one aligned; the degrees grow with the spread. notToldAtAll() where the share comes to the length itself;
+    /// a doubt that was not judged stays so. The points' own spread, by which alignments are compared, stays.
+    RowLengthDoubt atLeast(double share) const
+    {
+        if (!(spread > 0) || !toldAtAll() || !(share > spread))
+            return *this;
+        if (share >= 1)
+            return {notToldAtAll().spread, notToldAtAll().degrees, turnSeen, byPoints};
+        return {share, degrees * share / spread, turnSeen, byPoints};
+    }
+
     /// Whether the width may be off by so much that the length is taken for not found.
     bool untold() const
     {

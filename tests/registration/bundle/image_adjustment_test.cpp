@@ -227,6 +227,28 @@ TEST(BundleAdjustment, AnOpenRowThroughAStronglyBarrelledLensThatNothingNamesKee
     }
 }
 
+/// `count` frames of `lens` shaken along a row `step` degrees apart, a dozen points a pair off by 0.6 pixels, aligned
+/// from 40 mm with their links checked: the row's width against its true one, and the doubt told of its length.
+std::pair<double, RowLengthDoubt> alignedWidthOfRow(const Camera& lens, int count, double step, unsigned seed)
+{
+    const double startFocal = 900 / 2.0 / std::tan(toRadians(48.5 / 2));
+    Shoot shoot(shakenRow(lens, count, step, seed), startFocal / lens.focalDistance());
+    for (MatchingImgPair* pair : shoot.match.getPairsList()) {
+        pair->inliers.clear();
+        shoot.addPoints(*pair, shoot.cameras[size_t(pair->image1)], shoot.cameras[size_t(pair->image2)], 12,
+                        std::nullopt, /*noisePixels=*/0.6);
+    }
+    shoot.match.createSets();
+    ImageAdjustment adjustment(&shoot.images, &shoot.lenses, nullptr);
+    adjustment.bundleAdjust(shoot.match.getLargestImgSet(), nullptr, {}, shoot.match, {.checkLinks = true});
+    EXPECT_EQ(shoot.match.getLargestImgSet()->imageIndices().size(), shoot.cameras.size());
+    const Camera &first = shoot.cameras.front(), &last = shoot.cameras.back();
+    const double width =
+        test::angleBetween(shoot.images.axis(0), shoot.images.axis(count - 1)) /
+        test::angleBetween(test::directionAt(first.yaw, first.pitch), test::directionAt(last.yaw, last.pitch));
+    return {width, adjustment.rowLengthDoubt()};
+}
+
 TEST(BundleAdjustment, ALongOpenRowThroughAStrongBarrelThatNothingNamesComesOutAsWideAsItsViewWithinTheDoubtItTells)
 {
     // Ten frames as through a 105 mm lens with a barrel of 0.35, shaken, a dozen points a pair, the fit starting from
@@ -249,27 +271,29 @@ TEST(BundleAdjustment, ALongOpenRowThroughAStrongBarrelThatNothingNamesComesOutA
           Case{"portrait, 7 degrees apart", portrait, 6.7, 1},
           Case{"landscape, 10 degrees apart, again", landscape, 10, 3}}) {
         SCOPED_TRACE(shooting);
-        const double startFocal = 900 / 2.0 / std::tan(toRadians(48.5 / 2));
-        Shoot shoot(shakenRow(lens, 10, step, seed), startFocal / lens.focalDistance());
-        for (MatchingImgPair* pair : shoot.match.getPairsList()) {
-            pair->inliers.clear();
-            shoot.addPoints(*pair, shoot.cameras[size_t(pair->image1)], shoot.cameras[size_t(pair->image2)], 12,
-                            std::nullopt, /*noisePixels=*/0.6);
-        }
-        shoot.match.createSets();
-        ImageAdjustment adjustment(&shoot.images, &shoot.lenses, nullptr);
-        adjustment.bundleAdjust(shoot.match.getLargestImgSet(), nullptr, {}, shoot.match, {.checkLinks = true});
-
-        ASSERT_EQ(shoot.match.getLargestImgSet()->imageIndices().size(), shoot.cameras.size());
-        const Camera &first = shoot.cameras.front(), &last = shoot.cameras.back();
-        const double width =
-            test::angleBetween(shoot.images.axis(0), shoot.images.axis(9)) /
-            test::angleBetween(test::directionAt(first.yaw, first.pitch), test::directionAt(last.yaw, last.pitch));
+        const auto [width, doubt] = alignedWidthOfRow(lens, 10, step, seed);
         EXPECT_NEAR(width, 1, 0.15);
-        const RowLengthDoubt doubt = adjustment.rowLengthDoubt();
         if (doubt.toldAtAll()) {
             EXPECT_LE(std::abs(width - 1), 3 * doubt.spread);
         }
+    }
+}
+
+TEST(BundleAdjustment, AShortOpenRowThroughAStrongBarrelThatNothingNamesTellsADoubtThatHoldsItsWidth)
+{
+    // Nine portrait frames as through a 130-150 mm lens with a barrel of 0.35-0.4, shaken, a dozen points a pair,
+    // the fit starting from 40 mm. Lengths far apart fit the points about alike, and the doubt that the points
+    // alone told about the length kept left the row's true width outside it.
+    struct Case {
+        double hfov, distortion, step;
+        unsigned seed;
+    };
+    for (const auto& [hfov, distortion, step, seed] :
+         {Case{11.5, 0.35, 6.5, 1}, Case{13.1, 0.4, 7.5, 1}, Case{13.1, 0.35, 7.5, 3}}) {
+        SCOPED_TRACE(testing::Message() << hfov << " degree frames " << step << " apart, barrel " << distortion);
+        const Camera lens{.width = 600, .height = 900, .hfov = hfov, .distortion = distortion};
+        const auto [width, doubt] = alignedWidthOfRow(lens, 9, step, seed);
+        EXPECT_LE(std::abs(width - 1), doubt.spread);
     }
 }
 
