@@ -194,6 +194,7 @@ void ImageAdjustment::closeRingOnce(ImagePairsList& pairs, ImageMatch& match, co
     // open chain, though the length started within half a percent. The images start again from their projections as
     // they were before the first alignment, as the lens does from its length.
     const Alignment first = alignmentOf(pairs, match);
+    const std::vector<double> firstCentres = centreLengths(pairs.imageIndices());
     for (size_t group = 0; group < lensGroups.size(); ++group)
         lensGroups[group].focalLength = found[group] * scale;
     const std::vector<lensImageGroup> closingLenses = lensGroups;
@@ -229,11 +230,30 @@ void ImageAdjustment::closeRingOnce(ImagePairsList& pairs, ImageMatch& match, co
         alignAgainFromStarts(pairs, match, held, links, starts);
         once = goesRoundOnce();
     }
+    // Held without a bend while they were added, the thin overlaps of a long lens with some barrel put each image a
+    // little off beside the last: a ring of 36 frames of a 140 mm lens, its length held within a percent of the true
+    // one, came out torn across six frames where the last met the first, missing by 40 times as much as the open
+    // chain, and added again with its links checked it dropped the link that closes it, so that the open chain stood
+    // at a length 18 % off, torn by 55 degrees. The same frames whose files name their length go round right, fitting
+    // the bend as they are added and pulled to that length: the length that takes the ring round once is named so for
+    // this alignment only.
+    const bool namedAgain = !once;
+    if (namedAgain) {
+        lensGroups = closingLenses;
+        for (size_t group = 0; group < lensGroups.size(); ++group)
+            if (firstCentres[group] > 0)
+                lensGroups[group].namedFocalLength = firstCentres[group] * scale;
+        alignAgainFromStarts(pairs, match, options, links, starts);
+        for (size_t group = 0; group < lensGroups.size(); ++group)
+            lensGroups[group].namedFocalLength = first.lenses[group].namedFocalLength;
+        once = goesRoundOnce();
+    }
     debug_message("The links turn the images %.0f degrees round; from %.2f times the focal length found they go "
-                  "round %s%s: %d times, placing %d images against %d with %d of %d links, missing by %.3f (%.3f "
+                  "round %s%s%s: %d times, placing %d images against %d with %d of %d links, missing by %.3f (%.3f "
                   "beside the worst link) against %.3f",
                   *turn, scale, once ? "once" : "otherwise, and the first alignment stands",
-                  checkedAgain ? ", added again with their links checked" : "", turnsAboutTheirRow(images, pairs),
+                  checkedAgain ? ", added again with their links checked" : "",
+                  namedAgain ? ", and again with that length named" : "", turnsAboutTheirRow(images, pairs),
                   int(pairs.imageIndices().size()), first.placed, int(pairs.size()), int(links.size()), pairs.rmsError,
                   errorBesideWorstPair(pairs), first.error);
     if (!once)

@@ -104,6 +104,33 @@ TEST(BundleAdjustment, AShakenRingOfAVeryLongLensClosesFromTheLengthThatTakesItR
     }
 }
 
+TEST(BundleAdjustment, AShakenRingOfALongLensThatNothingNamesGoesRoundOnceAsWhereTheFilesNameItsLength)
+{
+    // Rings of 140 and 150 mm lenses held by hand, nothing naming the length, the fit starting from about 40 mm. The
+    // first alignment ran off to four times the length and dropped the link that closes the ring; aligned again from
+    // the length that takes it round once, held without a bend while the images were added, it came out torn where
+    // the last images met the first, and the open chain stood at a wrong length, torn by 7-10 degrees. Where the
+    // files name the length, the same frames go round right.
+    struct Case {
+        int width, height, shots;
+        double hfov;
+        unsigned seed;
+    };
+    for (const auto& [width, height, shots, hfov, seed] :
+         {Case{1000, 750, 36, 14.1, 1}, Case{1100, 825, 40, 13.17, 14}}) {
+        SCOPED_TRACE(testing::Message() << shots << " frames " << hfov << " degrees wide, shaken by seed " << seed);
+        const std::vector<Camera> cameras =
+            shakenRow({.width = width, .height = height, .hfov = hfov, .distortion = 0.02}, shots, 360.0 / shots, seed);
+        Shoot shoot(cameras, 0.28);
+        shoot.alignKeepingEveryPair({.checkLinks = true});
+
+        EXPECT_EQ(shoot.match.getLargestImgSet()->imageIndices().size(), size_t(shots));
+        EXPECT_EQ(loopTurns(shoot.images, shoot.match.getPairsList()), 1);
+        EXPECT_LT(shoot.worstAngleError(), 0.1);
+        EXPECT_NEAR(shoot.images.orientation(0).fov, hfov, 0.3);
+    }
+}
+
 TEST(BundleAdjustment, AShakenRingOfALongLensKeepsTheLengthThatTheFilesNameUntilTheRingCloses)
 {
     // 30 landscape frames 20 degrees wide, 12 apart, as through a 100 mm lens held by hand, the files naming the
