@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <deque>
 #include <map>
 #include <numeric>
 
@@ -116,7 +117,47 @@ std::vector<MatchingImgPair*> ImageAdjustment::pairsOnNearObjects(const ImagePai
     }
     const auto mayBeNearCount = size_t(std::ranges::count(mayBeNear, true));
     againstAll = againstAll || (mayBeNearCount > 0 && mayBeNearCount < fewestForMajority);
-    std::vector<MatchingImgPair*> judged;
+    // A pair keeps a few dozen control points, thinned from its matches to cover its overlap. Across a narrow overlap
+    // so few tell its perspective, and so the length that it calls for, about as loosely as chance spreads those of
+    // the far pairs, and a near object that filled it bent the ring unseen. A pair is judged on all its matches that
+    // its own fit to its control points places about as closely as it places them: some ten times as many.
+    constexpr double agreeing = 3; // times the middle miss of the control points
+    std::deque<MatchingImgPair> measured;
+    // A copy of `pair` holding those matches, or its control points where they are fewer; `fitted` is the pair's own
+    // fit to its control points. Leaves the images where they are.
+    const auto measuredOf = [&](const MatchingImgPair& pair, const std::vector<int>& both,
+                                const MinimizePanoFeaturesTask& fitted) {
+        MatchingImgPair own = pair, candidates = pair, agreeingMatches = pair;
+        candidates.inliers = candidates.featurePairs;
+        for (VxMatching::_ControlPointPair& point : candidates.inliers)
+            point.weight = 1e-9;
+        ImagePairsList two;
+        two.push_back(&own);
+        two.push_back(&candidates);
+        const ImagePlacement firstPlaced = images[pair.image1]->projection;
+        const ImagePlacement secondPlaced = images[pair.image2]->projection;
+        fitted.setDetectedParameters();
+        const std::vector<double> misses =
+            MinimizePanoFeaturesTask(images, two, both, false, false, lenses, nullptr).pixelErrors();
+        static_cast<ImagePlacement&>(images[pair.image1]->projection) = firstPlaced;
+        static_cast<ImagePlacement&>(images[pair.image2]->projection) = secondPlaced;
+        const size_t count = pair.inliers.size();
+        if (count == 0 || misses.size() != count + pair.featurePairs.size())
+            return agreeingMatches;
+        std::vector<double> ownMisses(misses.begin(), misses.begin() + std::ssize(pair.inliers));
+        const auto middle = ownMisses.begin() + std::ssize(ownMisses) / 2;
+        std::ranges::nth_element(ownMisses, middle);
+        agreeingMatches.inliers.clear();
+        for (size_t k = 0; k < pair.featurePairs.size(); ++k)
+            if (misses[count + k] <= agreeing * *middle) {
+                agreeingMatches.inliers.push_back(pair.featurePairs[k]);
+                agreeingMatches.inliers.back().weight = 1;
+            }
+        if (agreeingMatches.inliers.size() < count)
+            agreeingMatches.inliers = pair.inliers;
+        return agreeingMatches;
+    };
+    std::vector<MatchingImgPair*> judged, judgedAll; // the pairs, and the copies holding all their agreeing matches
     std::vector<double> scales;
     // Of each pair judged: how its points fit their own lengths and those of the alignment of all, how many lengths
     // their own fit frees, one for each lens of the pair, and whether it may be on a near object at all rather than
@@ -134,9 +175,13 @@ std::vector<MatchingImgPair*> ImageAdjustment::pairsOnNearObjects(const ImagePai
         const int first = pair->image1, second = pair->image2;
         const ImagePlacement firstPlaced = images[first]->projection, secondPlaced = images[second]->projection;
         const double firstFocal = focalOf(images, first), secondFocal = focalOf(images, second);
-        ImagePairsList alone;
-        alone.push_back(pair);
         const std::vector<int> both{std::min(first, second), std::max(first, second)};
+        ImagePairsList thinned;
+        thinned.push_back(pair);
+        MatchingImgPair& all =
+            measured.emplace_back(measuredOf(*pair, both, *solve(both, thinned, {.final = true}, lenses, nullptr)));
+        ImagePairsList alone;
+        alone.push_back(&all);
         // A held lens keeps the length that its files name. Where they name none, it keeps the one that the alignment
         // of all gave it: held at none, the pair's points missed so far that every pair of a ring seemed to tell a
         // length of its own, and the one whose narrow overlap called for a longer one by chance was outvoted.
@@ -155,6 +200,7 @@ std::vector<MatchingImgPair*> ImageAdjustment::pairsOnNearObjects(const ImagePai
         ownErrors.push_back(lengthsFreed.back() == 2 ? fitted->pixelErrors() : std::vector<double>{});
         fitted->setDetectedParameters();
         judged.push_back(pair);
+        judgedAll.push_back(&all);
         scales.push_back(std::sqrt(focalOf(images, first) / firstFocal * focalOf(images, second) / secondFocal));
         static_cast<ImagePlacement&>(images[first]->projection) = firstPlaced;
         static_cast<ImagePlacement&>(images[second]->projection) = secondPlaced;
@@ -182,7 +228,7 @@ std::vector<MatchingImgPair*> ImageAdjustment::pairsOnNearObjects(const ImagePai
         std::vector<bool> byChance;
         for (const size_t i : alike) {
             alikeScales.push_back(scales[i]);
-            alikeShares.push_back(overlapShare(*judged[i]));
+            alikeShares.push_back(overlapShare(*judgedAll[i]));
             // A scale that the pair's own points fit no better than the alignment's length is not one that they
             // call for: the fit of its own wandered off along a length they hardly tell, and counted, such a pair
             // some percent below the middle hid a near object's pair that calls for one clearly longer.
@@ -220,7 +266,7 @@ std::vector<MatchingImgPair*> ImageAdjustment::pairsOnNearObjects(const ImagePai
                                             lens.pixelScaleOf(image, images[image]->fullImage->dimension());
                 }
                 ImagePairsList alone;
-                alone.push_back(judged[i]);
+                alone.push_back(judgedAll[i]);
                 const std::unique_ptr<MinimizePanoFeaturesTask> held =
                     solve(both, alone, {.final = true}, common, nullptr);
                 const auto [own, atMiddle] = fitsOf(ownErrors[i], held->pixelErrors());

@@ -178,6 +178,53 @@ TEST(BundleAdjustment, ANearObjectFillingAWholeOverlapOfARingIsOutvoted)
     }
 }
 
+TEST(BundleAdjustment, ANearObjectFillingANarrowOverlapOfARingIsOutvoted)
+{
+    // Portrait shots of a long normal lens overlap by about a fifth. Each pair keeps 30 control points thinned from
+    // some 300 matches, and so few across so narrow an overlap tell the board's perspective no better than chance
+    // spreads the far pairs'; the focal length took up the board's extra turn and bent the ring, silently.
+    struct Case {
+        const char* shooting;
+        std::optional<double> boardDistance;
+        double lensAhead = 0.05;
+    };
+    for (const auto& [shooting, boardDistance, lensAhead] :
+         {Case{"a board at 0.8 m", 0.8}, Case{"a board at 1 m", 1.0}, Case{"a board at 1.3 m, 4 cm ahead", 1.3, 0.04},
+          Case{"no board", std::nullopt}}) {
+        SCOPED_TRACE(shooting);
+        const std::vector<Camera> cameras = shakenRow({.width = 960, .height = 1280, .hfov = 38}, 12, 30, 4);
+        Shoot shoot(cameras);
+        shoot.lenses.front().namedFocalLength = cameras.front().focalDistance();
+        std::optional<Board> board;
+        if (boardDistance)
+            board = Board{.yaw = std::midpoint(cameras[4].yaw, cameras[5].yaw),
+                          .distance = *boardDistance,
+                          .lensAhead = lensAhead};
+        std::uniform_real_distribution<double> across(0, 960), down(0, 1280);
+        for (MatchingImgPair* pair : shoot.match.getPairsList()) {
+            const bool onBoard = board && pair->joins(4, 5);
+            pair->inliers.clear();
+            for (int round = 0; round < 40 && pair->inliers.size() < 300; ++round)
+                shoot.addPoints(*pair, cameras[size_t(pair->image1)], cameras[size_t(pair->image2)], 300,
+                                onBoard ? board : std::nullopt, 0.6);
+            pair->featurePairs = pair->inliers;
+            for (int stray = 0; stray < 40; ++stray)
+                pair->featurePairs.push_back({.x1 = across(shoot.random),
+                                              .y1 = down(shoot.random),
+                                              .x2 = across(shoot.random),
+                                              .y2 = down(shoot.random)});
+            pair->areaFiltration(30);
+        }
+        shoot.align({.checkLinks = true, .cleanControlPoints = true});
+
+        for (const MatchingImgPair* pair : shoot.match.getPairsList()) {
+            EXPECT_EQ(pair->standing, board && pair->joins(4, 5) ? LinkStanding::outvoted : LinkStanding::placing)
+                << pair->image1 << "-" << pair->image2;
+        }
+        EXPECT_LT(shoot.worstAngleError(), 0.08);
+    }
+}
+
 TEST(BundleAdjustment, ANearObjectIsOutvotedAlsoBesideAPairThatStrayMatchesPullToAShorterLength)
 {
     // A ring of twelve upright frames of about 32 mm, a board 1 m away filling the overlap of shots 3 and 4. Five
