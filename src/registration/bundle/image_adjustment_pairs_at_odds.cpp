@@ -98,11 +98,21 @@ void ImageAdjustment::settlePairsAtOdds(ImagePairsList& pairs)
             onNearObjects.push_back(pair);
     // Outvoted all, they could leave an image that nothing else holds: a near object seen in three shots fills both
     // overlaps of the middle one. Such a pair waits until the others are settled.
+    // Two objects in a ring of neighbours' overlaps leave two rows of far pairs once both are outvoted; each row holds
+    // its own images, and the two objects' pairs, which pull the rows apart by their extra turns, but each the other
+    // way, still place the rows between them. Held, the second bent the ring by its own turn, unsaid.
+    const auto eachImageKeepsAPair = [&](const std::vector<VxMatching::MatchingImgPair*>& without) {
+        return std::ranges::all_of(pairs.imageIndices(), [&](int image) {
+            return std::ranges::any_of(pairs, [&](const VxMatching::MatchingImgPair* other) {
+                return other->involves(image) && std::ranges::find(without, other) == without.end();
+            });
+        });
+    };
     std::vector<VxMatching::MatchingImgPair*> near, nearHolding;
     for (VxMatching::MatchingImgPair* pair : onNearObjects) {
         std::vector<VxMatching::MatchingImgPair*> without = near;
         without.push_back(pair);
-        if (joinedWithout(pairs, without))
+        if (joinedWithout(pairs, without) || eachImageKeepsAPair(without))
             near = std::move(without);
         else
             nearHolding.push_back(pair);

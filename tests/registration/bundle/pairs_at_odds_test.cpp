@@ -181,32 +181,40 @@ TEST(BundleAdjustment, ANearObjectFillingAWholeOverlapOfARingIsOutvoted)
 TEST(BundleAdjustment, ANearObjectFillingANarrowOverlapOfARingIsOutvoted)
 {
     // Portrait shots of a long normal lens overlap by about a fifth. Each pair keeps 30 control points thinned from
-    // some 300 matches, and so few across so narrow an overlap tell the board's perspective no better than chance
-    // spreads the far pairs'; the focal length took up the board's extra turn and bent the ring, silently.
+    // some 300 matches found to 0.6 pixels, and so few across so narrow an overlap tell the board's perspective no
+    // better than chance spreads the far pairs': the focal length took up the board's extra turn and bent the ring,
+    // silently. With a second board across the ring, outvoting both leaves two rows of far pairs; the second was kept
+    // and bent the ring by its own turn.
     struct Case {
         const char* shooting;
-        std::optional<double> boardDistance;
+        std::vector<int> boardsAfter; ///< the first shot of each overlap that a board fills
+        double boardDistance = 1;
         double lensAhead = 0.05;
+        double largestError = 0.08;
     };
-    for (const auto& [shooting, boardDistance, lensAhead] :
-         {Case{"a board at 0.8 m", 0.8}, Case{"a board at 1 m", 1.0}, Case{"a board at 1.3 m, 4 cm ahead", 1.3, 0.04},
-          Case{"no board", std::nullopt}}) {
+    for (const auto& [shooting, boardsAfter, boardDistance, lensAhead, largestError] :
+         {Case{"a board at 0.8 m", {4}, 0.8}, Case{"a board at 1 m", {4}},
+          Case{"a board at 1.3 m, 4 cm ahead", {4}, 1.3, 0.04}, Case{"no board", {}},
+          // The boards' pairs alone place the two rows between them, and their extra turns cancel only in part.
+          Case{"two boards across the ring", {4, 10}, 1, 0.05, 0.2}}) {
         SCOPED_TRACE(shooting);
         const std::vector<Camera> cameras = shakenRow({.width = 960, .height = 1280, .hfov = 38}, 12, 30, 4);
         Shoot shoot(cameras);
         shoot.lenses.front().namedFocalLength = cameras.front().focalDistance();
-        std::optional<Board> board;
-        if (boardDistance)
-            board = Board{.yaw = std::midpoint(cameras[4].yaw, cameras[5].yaw),
-                          .distance = *boardDistance,
-                          .lensAhead = lensAhead};
+        const auto boardOf = [&](const MatchingImgPair& pair) -> std::optional<Board> {
+            for (const int first : boardsAfter)
+                if (pair.joins(first, first + 1))
+                    return Board{.yaw = std::midpoint(cameras[size_t(first)].yaw, cameras[size_t(first) + 1].yaw),
+                                 .distance = boardDistance,
+                                 .lensAhead = lensAhead};
+            return std::nullopt;
+        };
         std::uniform_real_distribution<double> across(0, 960), down(0, 1280);
         for (MatchingImgPair* pair : shoot.match.getPairsList()) {
-            const bool onBoard = board && pair->joins(4, 5);
             pair->inliers.clear();
             for (int round = 0; round < 40 && pair->inliers.size() < 300; ++round)
                 shoot.addPoints(*pair, cameras[size_t(pair->image1)], cameras[size_t(pair->image2)], 300,
-                                onBoard ? board : std::nullopt, 0.6);
+                                boardOf(*pair), 0.6);
             pair->featurePairs = pair->inliers;
             for (int stray = 0; stray < 40; ++stray)
                 pair->featurePairs.push_back({.x1 = across(shoot.random),
@@ -218,10 +226,10 @@ TEST(BundleAdjustment, ANearObjectFillingANarrowOverlapOfARingIsOutvoted)
         shoot.align({.checkLinks = true, .cleanControlPoints = true});
 
         for (const MatchingImgPair* pair : shoot.match.getPairsList()) {
-            EXPECT_EQ(pair->standing, board && pair->joins(4, 5) ? LinkStanding::outvoted : LinkStanding::placing)
+            EXPECT_EQ(pair->standing, boardOf(*pair) ? LinkStanding::outvoted : LinkStanding::placing)
                 << pair->image1 << "-" << pair->image2;
         }
-        EXPECT_LT(shoot.worstAngleError(), 0.08);
+        EXPECT_LT(shoot.worstAngleError(), largestError);
     }
 }
 
