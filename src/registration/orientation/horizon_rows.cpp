@@ -108,6 +108,13 @@ bool HorizonSearch::keepsTo(const Fit& candidate, const Fit& fit, int added)
     return moved <= within * scatter && viewsOff <= viewsExpected * scatter;
 }
 
+bool HorizonSearch::viewsTellMore(const Fit& candidate, const Fit& fit)
+{
+    // The variance of the roll shrinks by more than half once the views count.
+    constexpr double halved = 2;
+    return inverse(fit.normal)(2, 2) > halved * inverse(candidate.normal)(2, 2);
+}
+
 bool HorizonSearch::agrees(const Fit& candidate, const Fit& fit, int added)
 {
     constexpr double clearly = 2; // times the error of the roll that `fit` tells
@@ -189,7 +196,10 @@ tvec3<double> HorizonSearch::withoutCommonRoll(const tvec3<double>& up) const
     // A row whose views keep within a hand's shake of one tilt may still have been shot with an aim that rose or
     // fell along it by a few degrees, which slants its views as a lean does; a level camera's axes show no such
     // lean, nor does a crooked one's as much. So the rows count only where the axes keep to the lean and roll
-    // that they tell together, as a row shot at one tilt does.
+    // that they tell together, as a row shot at one tilt does. Over a short row, though, the axes tell a roll
+    // apart from a lean hardly at all, and a hand's roll that happens to differ between the middle and the ends
+    // of the row reads as a large roll with the opposite lean. Where the views tell the roll more than the axes
+    // do, the axes do not outvote them: both keep to `up` as it stands, which leaves the views at one height.
     if (!rows.empty()) {
         std::vector<Rise> withRows = frames;
         const int added = addRows(withRows, rows);
@@ -198,7 +208,7 @@ tvec3<double> HorizonSearch::withoutCommonRoll(const tvec3<double>& up) const
             frames = std::move(withRows);
             freedoms += added;
             fit = candidate;
-        } else if (count < fewest) {
+        } else if (count < fewest || viewsTellMore(candidate, fit)) {
             return up;
         } else {
             rows.clear();

@@ -217,6 +217,10 @@ private:
     /// counts as that shake.
     static bool keepsTo(const Fit& candidate, const Fit& fit, int added);
 
+    /// Whether the views that `candidate` adds to `fit` tell the shared roll more than the frames' axes alone do,
+    /// shaken alike: the roll's variance, per unit of scatter, is less than half of that of `fit` once they count.
+    static bool viewsTellMore(const Fit& candidate, const Fit& fit);
+
     /// Whether `candidate` keeps to `fit` as keepsTo() asks, and the roll that `fit` tells alone is clearly there
     /// and of the same sign.
     static bool agrees(const Fit& candidate, const Fit& fit, int added);
@@ -236,7 +240,8 @@ private:
     /// where the axes keep to the lean and roll they tell with them. Where no views keep one height, or none that the
     /// axes keep to, the axes alone tell the roll, and it is taken from three times its error. `up` stays there where
     /// the frames do not clearly share a roll, and where they are too few or tilted too much alike to tell it from a
-    /// lean.
+    /// lean, and where the views keep one height about it and tell the roll more than the axes do, as over a short
+    /// row, however far the axes alone would lean it: there the weaker reading does not outvote the stronger.
     /// It stays, too, where the horizontal axes go all the way round `up` so evenly that a shared roll, which raises
     /// them alike on every side, leans the plane they lie in by less than a tenth of itself. Over part of a turn, even
     /// three quarters with no gap wider than a quarter, the roll still lifts them evenly while a lean lifts one side

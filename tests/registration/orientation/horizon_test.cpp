@@ -716,6 +716,59 @@ TEST(Horizon, RowsOverPartOfATurnComeOutLevelWhetherTheCameraWasHeldCrookedOrLev
     }
 }
 
+TEST(Horizon, AShortRowRolledByAHandFrameByFrameIsNotLeanedByItsAxesAgainstItsViews)
+{
+    // Level rows of five or six frames over 60 to 120 degrees, each frame rolled by up to three degrees and its aim
+    // shaken by up to one and a half. Over so short a row the frames' axes hardly tell a roll from a lean, and where
+    // the hand's roll differs between the middle and the ends they read as a roll of 5 to 15 degrees with the
+    // opposite lean, which once tilted the rows by 7 to 22 degrees against views that keep one height. Nothing tells
+    // such a row's lean along it better than a degree or two.
+    struct Case {
+        const char* name;
+        std::vector<_ImageOrientation> shot;
+    };
+    const Case cases[] = {
+        {"five frames over 76 degrees, the middle rolled the other way",
+         {{-38.13, -0.18, 2.03},
+          {-18.35, -0.35, -0.47},
+          {0.05, 0.42, -2.22},
+          {18.71, -0.15, -0.08},
+          {38.19, 0.46, 1.15}}},
+        {"six frames over 64 degrees",
+         {{-32.47, 0.20, -1.25},
+          {-19.08, 0.09, -0.17},
+          {-6.74, -0.15, 1.31},
+          {6.73, -0.30, 1.35},
+          {18.66, -0.01, 0.81},
+          {32.58, -0.36, -0.90}}},
+        {"five frames over 118 degrees",
+         {{-59.62, 0.23, -1.54},
+          {-28.76, -0.31, 2.29},
+          {-0.60, 0.44, 2.09},
+          {28.34, -1.13, 2.11},
+          {58.96, 1.01, -1.02}}},
+        {"five frames over 90 degrees, each rolled by three",
+         {{-45.81, 1.22, -3.00},
+          {-23.69, -0.91, 3.00},
+          {-1.20, 1.29, 3.00},
+          {23.54, -0.32, 3.00},
+          {43.86, 0.99, -3.00}}},
+        {"six frames over 108 degrees",
+         {{-54.37, -0.70, -1.26},
+          {-31.98, 1.44, 2.31},
+          {-11.91, 0.86, 1.63},
+          {10.73, 0.83, 2.05},
+          {31.34, -0.49, 0.11},
+          {53.25, -0.85, -2.35}}},
+    };
+    for (const Case& c : cases) {
+        for (const bool fixedOrientation : {false, true}) {
+            SCOPED_TRACE(testing::Message() << c.name << (fixedOrientation ? ", fixed orientation" : ""));
+            EXPECT_LT(tiltOnceLevelled(c.shot, /*hfov=*/74, fixedOrientation), 2);
+        }
+    }
+}
+
 TEST(Horizon, ARowWhoseAimRisesAndFallsOnceEachWayIsNotReadAsAColumnOnItsSide)
 {
     // Level rows over about 200 degrees, the aim rising and falling along each by five to seven degrees and shaken
