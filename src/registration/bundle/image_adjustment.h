@@ -115,7 +115,10 @@ private:
     /// pair's points fall into two groups that each fit it, it keeps at full weight the group that turns its images
     /// less about the same axis, as the far scene does beside an object near a camera that turned about a point behind
     /// its lens; where neither does, the group that the others agree with, the far scene; all where neither is clearly
-    /// so. Sets the `standing` of every pair.
+    /// so. Where the files name every length, the group that the others fit clearly better with the lengths held there
+    /// is kept against the turn, as the turns round a ring must add up at those lengths. A pair that sees in both its
+    /// images only what the groups left out see there, as the overlap of an object that moved between the shots, is
+    /// outvoted with them where the others still join every image. Sets the `standing` of every pair.
     void settlePairsAtOdds(VxMatching::ImagePairsList& pairs);
     /// Of the candidate matches of `pair`, a pair on a near object that the others alone now place, those of the far
     /// scene beside the object: they lie clearly nearer where the others put the images than the object's points do,

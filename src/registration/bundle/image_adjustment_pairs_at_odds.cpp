@@ -48,17 +48,23 @@ std::optional<bool> fittedBetter(const OthersFit& first, const OthersFit& second
 }
 
 /// Which of two groups of a pair's points the pair keeps, from what farByTurn() and fittedBetter() tell of them
-/// (`byTurn`, `byFit`): the one that turns the images as the far scene beside a near object does, or else the one
-/// that the others fit clearly better; none where neither tells. A turn further about the same axis is the near
-/// object's own mark; the others' fit is not, as the focal length may have followed the object's group, so that they
-/// fit it the better. But an object that moved between the shots, as a passing bus or a drifting cloud, turns the
-/// images less than the far scene where it moves along with the camera, and then the far scene's group looks like
-/// that of a near object. Where the others' fit does not bear out the turn, `byPlace` tells which group lies clearly
-/// nearer where the others alone place the images; where it does not tell either, the turn decides.
-std::optional<bool> keepsFirst(std::optional<bool> byTurn, std::optional<bool> byFit, std::optional<bool> byPlace)
+/// (`byTurn`, `byFit`, and `byNamedLength` where the lengths are held at those that the files name): the one that turns
+/// the images as the far scene beside a near object does, or else the one that the others fit clearly better; none
+/// where neither tells. A turn further about the same axis is the near object's own mark; the others' fit is not, as
+/// the focal length may have followed the object's group, so that they fit it the better. But an object that moved
+/// between the shots, as a passing bus or a drifting cloud, turns the images less than the far scene where it moves
+/// along with the camera, and then the far scene's group looks like that of a near object. Where the others' fit does
+/// not bear out the turn, `byPlace` tells which group lies clearly nearer where the others alone place the images.
+/// Where it does not tell, and the others fit the other group clearly better with the lengths held at those that the
+/// files name, that group is kept: at those lengths the turns round a ring must add up, which a free length lets the
+/// groups of a moved object escape; otherwise the turn decides.
+std::optional<bool> keepsFirst(std::optional<bool> byTurn, std::optional<bool> byFit, std::optional<bool> byPlace,
+                               std::optional<bool> byNamedLength)
 {
     if (byTurn && byFit != byTurn && byPlace)
         return byPlace;
+    if (byTurn && byNamedLength && byNamedLength != byTurn)
+        return byNamedLength;
     return byTurn ? byTurn : byFit;
 }
 
@@ -67,6 +73,35 @@ bool disagree(std::optional<bool> byTurn, std::optional<bool> byFit)
 {
     return byTurn && byFit != byTurn;
 }
+
+/// Outvotes pairs as on an object while it lives, and gives them back their standing and weights when it goes.
+class OutvotedForNow {
+public:
+    explicit OutvotedForNow(std::vector<VxMatching::MatchingImgPair*> pairs) : pairs(std::move(pairs))
+    {
+        for (VxMatching::MatchingImgPair* pair : this->pairs) {
+            standings.push_back(std::exchange(pair->standing, VxMatching::LinkStanding::outvoted));
+            std::vector<double>& weights = this->weights.emplace_back();
+            for (VxMatching::_ControlPointPair& point : pair->inliers)
+                weights.push_back(std::exchange(point.weight, std::min(point.weight, outvotedWeight)));
+        }
+    }
+    ~OutvotedForNow()
+    {
+        for (size_t i = 0; i < pairs.size(); ++i) {
+            pairs[i]->standing = standings[i];
+            for (size_t k = 0; k < pairs[i]->inliers.size(); ++k)
+                pairs[i]->inliers[k].weight = weights[i][k];
+        }
+    }
+    OutvotedForNow(const OutvotedForNow&) = delete;
+    OutvotedForNow& operator=(const OutvotedForNow&) = delete;
+
+private:
+    std::vector<VxMatching::MatchingImgPair*> pairs;
+    std::vector<VxMatching::LinkStanding> standings;
+    std::vector<std::vector<double>> weights;
+};
 
 } // namespace
 
@@ -227,21 +262,62 @@ void ImageAdjustment::settlePairsAtOdds(ImagePairsList& pairs)
             const auto groupOf = [&](size_t k, unsigned choice) -> VxMatching::ControlPoints& {
                 return (choice >> k & 1) ? groups[from + k].second : groups[from + k].first;
             };
+            // A pair that is not judged but sees in both its images what the groups that a choice leaves out see there,
+            // as that of two shots whose overlap holds nothing but an object that moved past them, goes with those
+            // groups: kept, it made the others fit the object's groups the better, and bent the ring by how far the
+            // object had moved. Only groups that the verification found as two motions of their own tell so; those
+            // that the errors alone part, as beside a near object, are left to the thin overlaps' own judgement below.
+            const auto twoMotions = [&](size_t k) {
+                const auto& [first, second] = groups[from + k];
+                const auto secondMotion = [](const VxMatching::_ControlPointPair& point) { return point.secondMotion; };
+                return !first.empty() && !second.empty() &&
+                       (std::ranges::all_of(first, secondMotion)
+                            ? std::ranges::none_of(second, secondMotion)
+                            : std::ranges::none_of(first, secondMotion) && std::ranges::all_of(second, secondMotion));
+            };
+            const auto followersOf = [&](unsigned choice) {
+                std::vector<VxMatching::MatchingImgPair*> following;
+                for (VxMatching::MatchingImgPair* pair : pairs) {
+                    if (pair->standing != VxMatching::LinkStanding::placing ||
+                        std::ranges::find(odd, pair) != odd.end())
+                        continue;
+                    const auto seesLeftOut = [&](int image) {
+                        return std::ranges::any_of(std::views::iota(size_t(0), together), [&](size_t k) {
+                            return twoMotions(k) && liesWithGroup(*pair, image, *pairAt(k),
+                                                                  groupOf(k, choice ^ (1u << k)), groupOf(k, choice));
+                        });
+                    };
+                    if (seesLeftOut(pair->image1) && seesLeftOut(pair->image2))
+                        following.push_back(pair);
+                }
+                return following;
+            };
             std::vector<OthersFit> fits(size_t(1) << together);
+            std::vector<std::vector<VxMatching::MatchingImgPair*>> following(fits.size());
+            // Each choice is judged by the same points: those of the pairs that any choice leaves out are not counted.
+            std::vector<VxMatching::MatchingImgPair*> uncounted = odd;
+            for (unsigned choice = 0; choice < fits.size(); ++choice) {
+                following[choice] = followersOf(choice);
+                for (VxMatching::MatchingImgPair* pair : following[choice])
+                    if (std::ranges::find(uncounted, pair) == uncounted.end())
+                        uncounted.push_back(pair);
+            }
             std::vector<std::vector<tmatrix4x4<double>>> turns(fits.size());
             std::vector<unsigned> fitting(fits.size()); // by choice, a bit for each pair whose points then fit
             for (unsigned choice = unsigned(fits.size()); choice-- > 0;) { // the upper groups first
                 for (size_t k = 0; k < together; ++k)
                     pairAt(k)->inliers = groupOf(k, choice);
+                const OutvotedForNow left(following[choice]);
                 adjustAll();
-                fits[choice] = fitOfOthers(pairs, odd);
+                fits[choice] = fitOfOthers(pairs, uncounted);
                 for (size_t k = 0; k < together; ++k) {
                     turns[choice].push_back(turnOf(images, *pairAt(k)));
                     fitting[choice] |= unsigned(fitsAmongOthers(pairs, *pairAt(k))) << k;
                 }
             }
             const auto best = unsigned(std::ranges::min_element(fits, {}, &OthersFit::squares) - fits.begin());
-            std::vector<std::optional<bool>> byTurn(together), byFit(together), byPlace(together);
+            std::vector<std::optional<bool>> byTurn(together), byFit(together), byPlace(together),
+                byNamedLength(together);
             for (size_t k = 0; k < together; ++k) {
                 const unsigned other = best ^ (1u << k);
                 byTurn[k] = farByTurn(turns[best][k], turns[other][k]);
@@ -256,6 +332,7 @@ void ImageAdjustment::settlePairsAtOdds(ImagePairsList& pairs)
                     pairAt(k)->inliers = own[split[from + k]];
                     outvote(*pairAt(k));
                 }
+                const OutvotedForNow left(following[best]);
                 // Only where the others alone still hold the scale, as a way round the ring or lengths that the files
                 // name do: along the open ring that the judged pairs leave, a length fitted freely stays where a near
                 // object's points had pulled it, and the others put the images as the object does.
@@ -273,14 +350,62 @@ void ImageAdjustment::settlePairsAtOdds(ImagePairsList& pairs)
                         images[number]->projection = placed[size_t(number)];
                 }
             }
+            // Where the turn chooses and the others alone do not tell, as where only the judged pairs hold an image,
+            // lengths that the files name for every lens tell which groups add up to the ring's turns: held there, the
+            // others fit the still scene's, while the groups of an object that moved leave the turns off by its
+            // motion, which a free length took up as though the files named the length wrongly.
+            if (std::ranges::any_of(std::views::iota(size_t(0), together),
+                                    [&](size_t k) { return byTurn[k] && !byPlace[k]; }) &&
+                std::ranges::all_of(lensGroups, [](const lensImageGroup& lens) {
+                    return lens.detectLens && lens.namedFocalLength > 0;
+                })) {
+                const std::vector<tImageProjection> placed = projectionsOf();
+                const std::vector<lensImageGroup> free = lensGroups;
+                for (lensImageGroup& lens : lensGroups)
+                    lens.focalHeld = true;
+                const auto fitHeld = [&](unsigned choice) {
+                    for (size_t k = 0; k < together; ++k)
+                        pairAt(k)->inliers = groupOf(k, choice);
+                    const OutvotedForNow left(following[choice]);
+                    adjustAll();
+                    return fitOfOthers(pairs, uncounted);
+                };
+                const OthersFit bestHeld = fitHeld(best);
+                for (size_t k = 0; k < together; ++k)
+                    if (byTurn[k] && !byPlace[k])
+                        byNamedLength[k] = fittedBetter(bestHeld, fitHeld(best ^ (1u << k)));
+                lensGroups = free;
+                for (int number = 0; number < images.size(); ++number)
+                    images[number]->projection = placed[size_t(number)];
+            }
+            std::vector<std::optional<bool>> keeps(together);
+            unsigned kept = 0;
             for (size_t k = 0; k < together; ++k) {
                 const unsigned other = best ^ (1u << k);
-                std::optional<bool> first = keepsFirst(byTurn[k], byFit[k], byPlace[k]);
+                keeps[k] = keepsFirst(byTurn[k], byFit[k], byPlace[k], byNamedLength[k]);
                 if (const bool fitsBest = (fitting[best] >> k & 1) != 0;
-                    !first && fitsBest != ((fitting[other] >> k & 1) != 0))
-                    first = fitsBest;
+                    !keeps[k] && fitsBest != ((fitting[other] >> k & 1) != 0))
+                    keeps[k] = fitsBest;
+                if (keeps[k])
+                    kept |= (*keeps[k] ? best : other) & (1u << k);
+            }
+            const std::vector<VxMatching::MatchingImgPair*> left =
+                std::ranges::all_of(keeps, [](std::optional<bool> first) { return first.has_value(); })
+                    ? following[kept]
+                    : std::vector<VxMatching::MatchingImgPair*>{};
+            for (size_t k = 0; k < together; ++k) {
+                const unsigned other = best ^ (1u << k);
+                const std::optional<bool> first = keeps[k];
                 pairAt(k)->inliers = first ? std::move(groupOf(k, *first ? best : other)) : own[split[from + k]];
                 pairAt(k)->standing = first ? VxMatching::LinkStanding::placing : VxMatching::LinkStanding::undecided;
+            }
+            for (VxMatching::MatchingImgPair* pair : left) {
+                std::vector<VxMatching::MatchingImgPair*> without{pair};
+                for (VxMatching::MatchingImgPair* other : pairs)
+                    if (other->standing != VxMatching::LinkStanding::placing)
+                        without.push_back(other);
+                if (joinedWithout(pairs, without))
+                    outvote(*pair);
             }
         }
     }

@@ -1,6 +1,7 @@
 #include "core/interface/pano_interface.h"
 #include "photo/input_images.h"
 #include "registration/bundle/incremental_run.h"
+#include "registration/bundle/links_at_odds.h"
 
 #include <QObject>
 
@@ -138,7 +139,13 @@ void ImageAdjustment::IncrementalRun::addImageCheckPairs(int image, bool oneStac
 
         const double error = link.pair->rmsError;
         const bool lastResort = lowDensity && !anyAccepted && &link == &links.back();
-        lastAccepted = lastResort || !errorJumped(error, error, previousAveragePairsError, averagePairsError);
+        // A link whose points hold two motions, as the still scene and an object that moved between the shots,
+        // misses by their difference wherever its images lie. Rejected so, the still scene in it was lost, and a
+        // pair that saw only the object could take its place; which motion is the still scene's is for the pairs
+        // at odds to settle.
+        const bool twoMotions = !splitByMotion(link.pair->inliers).second.empty();
+        lastAccepted =
+            lastResort || twoMotions || !errorJumped(error, error, previousAveragePairsError, averagePairsError);
         anyAccepted = anyAccepted || lastAccepted;
         if (!lastAccepted)
             rejectLastPair();

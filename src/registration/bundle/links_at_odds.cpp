@@ -352,6 +352,28 @@ double overlapShare(const MatchingImgPair& pair)
            2;
 }
 
+bool liesWithGroup(const MatchingImgPair& pair, int image, const MatchingImgPair& judged,
+                   const VxMatching::ControlPoints& leftOut, const VxMatching::ControlPoints& kept)
+{
+    if (pair.inliers.empty() || leftOut.empty() || kept.empty() || !pair.involves(image) || !judged.involves(image))
+        return false;
+    const auto pointIn = [image](const MatchingImgPair& of, const VxMatching::_ControlPointPair& point) {
+        return of.image1 == image ? _tpointd{point.x1, point.y1} : _tpointd{point.x2, point.y2};
+    };
+    const auto nearest = [&](const VxMatching::ControlPoints& group, const _tpointd& at) {
+        double least = std::numeric_limits<double>::max();
+        for (const VxMatching::_ControlPointPair& point : group) {
+            const _tpointd other = pointIn(judged, point);
+            least = std::min(least, std::hypot(other.x - at.x, other.y - at.y));
+        }
+        return least;
+    };
+    return std::ranges::all_of(pair.inliers, [&](const VxMatching::_ControlPointPair& point) {
+        const _tpointd at = pointIn(pair, point);
+        return nearest(leftOut, at) < nearest(kept, at);
+    });
+}
+
 bool liesAmong(const MatchingImgPair& pair, const MatchingImgPair& other, int image)
 {
     if (pair.inliers.empty() || other.inliers.empty() || !pair.involves(image) || !other.involves(image))

@@ -108,6 +108,13 @@ double overlapShare(const VxMatching::MatchingImgPair& pair);
 /// there; false without points, or where `image` is not one of both pairs.
 bool liesAmong(const VxMatching::MatchingImgPair& pair, const VxMatching::MatchingImgPair& other, int image);
 
+/// Whether the control points of `pair` in `image`, one of its images and of `judged`'s, each lie nearer some point of
+/// `leftOut` than any of `kept`, two groups of the points of `judged`, in that image: the two overlaps see what
+/// `leftOut` sees there, as an object that moved between the shots. False without points in any of the three, or where
+/// `image` is not one of both pairs.
+bool liesWithGroup(const VxMatching::MatchingImgPair& pair, int image, const VxMatching::MatchingImgPair& judged,
+                   const VxMatching::ControlPoints& leftOut, const VxMatching::ControlPoints& kept);
+
 /// As clearlyLongerScales() for pairs of a long lens beside a short one, each freeing both lengths, whose `gains` are
 /// the chi-squares by which their points fit their own lengths better than those that most of them call for. The narrow
 /// view of a long lens tells its length only within some percent, so that chance spreads the scales of ordinary pairs

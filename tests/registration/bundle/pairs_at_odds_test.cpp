@@ -689,8 +689,10 @@ struct MovingObject {
 };
 
 /// Gives the pair of shots `a` and `b` of `shoot` control points anew, `onObject` of them on `object` and the rest of
-/// 30 on the far scene that it does not hide, off by a noise of 0.3 pixels in each direction.
-void shootPastMovingObject(Shoot& shoot, int a, int b, const MovingObject& object, size_t onObject)
+/// 30 on the far scene that it does not hide, off by a noise of 0.3 pixels in each direction. Where `foundApart`, the
+/// object's points are marked as those of a second motion, as the verification finds them where they are many.
+void shootPastMovingObject(Shoot& shoot, int a, int b, const MovingObject& object, size_t onObject,
+                           bool foundApart = false)
 {
     std::normal_distribution noise(0.0, 0.3);
     MatchingImgPair& pair = *shoot.match.getMatchingPair(a, b);
@@ -705,6 +707,7 @@ void shootPastMovingObject(Shoot& shoot, int a, int b, const MovingObject& objec
             continue;
         if (const auto seen = pixelShowing(second, onIt ? object.moved(ray, a, b) : ray)) {
             pair.addInlier(x, y, seen->x + noise(shoot.random), seen->y + noise(shoot.random));
+            pair.inliers.back().secondMotion = foundApart && onIt;
             ++(onIt ? moving : far);
         }
     }
@@ -741,6 +744,41 @@ TEST(BundleAdjustment, AFarObjectThatMovesBetweenTheShotsLeavesTheRingToTheStill
             const MatchingImgPair& pair = *ring.match.getMatchingPair(a, b);
             EXPECT_EQ(pair.standing, LinkStanding::placing) << a << "-" << b;
             EXPECT_LE(pair.inliers.size(), 30 - onObject) << a << "-" << b << " keeps points of the object";
+        }
+    }
+}
+
+TEST(BundleAdjustment, AnObjectMovingThroughThreeShotsLeavesTheRingToTheStillSceneAlsoBesideAPairOfItAlone)
+{
+    // A tagged ring of 12 shots 30 degrees apart, each 56 degrees wide, so that shots 1 and 3 see nothing of the still
+    // scene in common. An object moving on with the camera fills much of the overlaps of shots 1 and 2 and of shots 2
+    // and 3, and as it moves, shots 1 and 3 both see a strip of it: their pair holds nothing else. Its points agree
+    // with those of the object in the other two pairs, and kept, they made the others fit the object's groups there
+    // the better; the first link of a shot, its points the still scene's and the object's, was dropped as false where
+    // it was added first. The ring came out bent by how far the object had moved, and its length overruled.
+    for (const double step : {4.0, 5.0}) {
+        SCOPED_TRACE(testing::Message() << "moving " << step << " degrees a shot");
+        const std::vector<Camera> cameras = rings({.hfov = 56}, 12, {0});
+        Shoot ring(cameras), twin(cameras);
+        for (Shoot* shoot : {&ring, &twin})
+            shoot->lenses.front().namedFocalLength = cameras.front().focalDistance();
+        const MovingObject object{.yaw = 60 - step * 2, .halfWidth = 12, .step = step};
+        for (const auto& [a, b] : {std::pair{1, 2}, std::pair{2, 3}})
+            shootPastMovingObject(ring, a, b, object, 14, /*foundApart=*/true);
+        ASSERT_FALSE(ring.match.getMatchingPair(1, 3));
+        ring.match.addMatchingImgPair(std::make_unique<MatchingImgPair>(ring.images, 1, 3));
+        shootPastMovingObject(ring, 1, 3, object, 30);
+        ASSERT_GE(ring.match.getMatchingPair(1, 3)->inliers.size(), 10);
+        for (Shoot* shoot : {&ring, &twin})
+            shoot->align({.checkLinks = true, .cleanControlPoints = true});
+
+        EXPECT_LT(ring.worstAngleError(), 2 * std::max(twin.worstAngleError(), 0.02));
+        const MatchingImgPair* onItAlone = ring.match.getMatchingPair(1, 3);
+        EXPECT_TRUE(!onItAlone || onItAlone->standing == LinkStanding::outvoted);
+        for (const auto& [a, b] : {std::pair{1, 2}, std::pair{2, 3}}) {
+            const MatchingImgPair* pair = ring.match.getMatchingPair(a, b);
+            ASSERT_TRUE(pair) << a << "-" << b << " dropped";
+            EXPECT_LE(pair->inliers.size(), 16) << a << "-" << b << " keeps points of the object";
         }
     }
 }
