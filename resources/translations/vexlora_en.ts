@@ -5001,6 +5001,22 @@ Please choose a drive with more free space for temporary files, or render the pa
         <source>Warnung: Die Bilder reichen fast ganz herum, lassen aber eine Lücke von %1, die kein Bild zeigt; wurden sie ganz herum aufgenommen, konnte die Ausrichtung den Ring nicht schließen: Sie hielt die Brennweite von %2, die die Dateien nennen, und eine um %3 % zu lange lässt eine solche Lücke; geben Sie die richtige mit -pf an oder nehmen Sie dort ein Bild mehr auf</source>
         <translation>Warning: the images go nearly all the way round but leave a gap of %1 that no image shows; if they were shot all the way round, the alignment could not close the ring: it kept the focal length that the files give, %2, and one %3 % too long leaves such a gap; give the right one with -pf or take one more frame there</translation>
     </message>
+    <message>
+        <source>Warnung: Die angegebene Brennweite, %1, passt nicht zu den Überlappungen der Bilder; sie wurden mit %2 ausgerichtet: %3</source>
+        <translation>Warning: the focal length given, %1, does not fit the overlaps of the images; they were aligned at %2: %3</translation>
+    </message>
+    <message>
+        <source>Warnung: Die Überlappungen dieser Bilder entlang ihrer offenen Reihe zeigen keine Perspektive einer zwischen ihnen gedrehten Kamera, wie Scans einer flachen Vorlage keine zeigen; sind es Fotos, ließ sich ihre Brennweite nicht finden, da die Dateien zwar %1 nennen, aber nicht die Größe des Sensors, ohne die sich daraus kein Blickfeld ergibt, und das Panorama kann weit zu schmal oder zu breit sein; geben Sie die Brennweite dann auf Kleinbild umgerechnet mit -pf an: %2</source>
+        <translation>Warning: the overlaps of these images along their open row show no perspective of a camera turned between them, as scans of a flat original show none; if they are photographs, their focal length could not be found, as the files give %1 but not the size of the sensor, without which no field of view follows from it, and the panorama may come out far too narrow or too wide; then give the focal length as a 35 mm equivalent with -pf: %2</translation>
+    </message>
+    <message>
+        <source>Warnung: Die Brennweite dieser Bilder ließ sich nicht finden: Die Dateien nennen %1, aber nicht die Größe des Sensors, ohne die sich daraus kein Blickfeld ergibt, und die Überlappungen entlang ihrer offenen Reihe verraten sie gar nicht; sie wurden mit %2 auf Kleinbild umgerechnet ausgerichtet, und das Panorama kann weit zu schmal oder zu breit sein, um wie viel, zeigen sie nicht; geben Sie die Brennweite auf Kleinbild umgerechnet mit -pf an: %3</source>
+        <translation>Warning: the focal length of these images could not be found: the files give %1 but not the size of the sensor, without which no field of view follows from it, and the overlaps along their open row do not tell it at all; they were aligned at %2 as a 35 mm equivalent, and the panorama may come out far too narrow or too wide, by how much they do not show; give the focal length as a 35 mm equivalent with -pf: %3</translation>
+    </message>
+    <message>
+        <source>Warnung: Die Brennweite dieser Bilder ließ sich nicht finden: Die Dateien nennen %1, aber nicht die Größe des Sensors, ohne die sich daraus kein Blickfeld ergibt, und die Überlappungen entlang ihrer offenen Reihe verraten sie nur auf etwa ±%2 %; sie wurden mit %3 auf Kleinbild umgerechnet ausgerichtet, und das Panorama kann um etwa %4° zu schmal oder zu breit sein; geben Sie die Brennweite auf Kleinbild umgerechnet mit -pf an: %5</source>
+        <translation>Warning: the focal length of these images could not be found: the files give %1 but not the size of the sensor, without which no field of view follows from it, and the overlaps along their open row tell it only to about ±%2 %; they were aligned at %3 as a 35 mm equivalent, and the panorama may come out some %4° too narrow or too wide; give the focal length as a 35 mm equivalent with -pf: %5</translation>
+    </message>
 </context>
 <context>
     <name>QTranslator</name>
@@ -6602,6 +6618,38 @@ or whether the focal length or lens correction must be changed under &quot;Param
     <message>
         <source>Die Bilder reichen fast ganz herum, lassen aber eine Lücke von %1, die kein Bild zeigt. Wurden sie ganz herum aufgenommen, konnte die Ausrichtung den Ring nicht schließen: Sie hielt die Brennweite von %2, die die Dateien nennen, und eine um %3 % zu lange lässt eine solche Lücke. Unter „Panorama › Bearbeiten › Vorgaben/Brennweite ändern...“ lässt sich die richtige angeben; „OK“ richtet die Bilder dann damit neu aus. Ein Bild mehr an dieser Stelle schließt den Ring auch.</source>
         <translation>The images go nearly all the way round but leave a gap of %1 that no image shows. If they were shot all the way round, the alignment could not close the ring: it kept the focal length that the files give, %2, and one %3 % too long leaves such a gap. The right one can be given under “Panorama › Edit › Change Parameters/Focal Length...”; “OK” aligns the images at it again. One more frame there closes the ring as well.</translation>
+    </message>
+    <message>
+        <source>%1 und %2</source>
+        <translation>%1 and %2</translation>
+    </message>
+    <message>
+        <source>Die Überlappungen der Bilder entlang ihrer offenen Reihe zeigen keine Perspektive einer zwischen ihnen gedrehten Kamera, wie Scans einer flachen Vorlage keine zeigen. Sind es Fotos, ließ sich ihre Brennweite nicht finden, da die Dateien zwar %1 nennen, aber nicht die Größe des Sensors, ohne die sich daraus kein Blickfeld ergibt, und das Panorama kann weit zu schmal oder zu breit sein (%2). Unter „Panorama › Bearbeiten › Vorgaben/Brennweite ändern...“ lässt sich dann die Kamera oder die Brennweite auf Kleinbild umgerechnet angeben; „OK“ richtet die Bilder damit neu aus.</source>
+        <translation>The overlaps of the images along their open row show no perspective of a camera turned between them, as scans of a flat original show none. If they are photographs, their focal length could not be found, as the files give %1 but not the size of the sensor, without which no field of view follows from it, and the panorama may come out far too narrow or too wide (%2). The camera, or the focal length as a 35 mm equivalent, can then be given under “Panorama › Edit › Change Parameters/Focal Length...”; “OK” aligns the images again with it.</translation>
+    </message>
+    <message>
+        <source>Die Brennweite der Bilder ließ sich nicht finden: Die Dateien nennen %1, aber nicht die Größe des Sensors, ohne die sich daraus kein Blickfeld ergibt, und die Überlappungen entlang ihrer offenen Reihe verraten sie gar nicht, sodass das Panorama weit zu schmal oder zu breit sein kann; um wie viel, zeigen sie nicht (%2). Unter „Panorama › Bearbeiten › Vorgaben/Brennweite ändern...“ lässt sich die Kamera oder die Brennweite auf Kleinbild umgerechnet angeben; „OK“ richtet die Bilder dann damit neu aus.</source>
+        <translation>The focal length of the images could not be found: the files give %1 but not the size of the sensor, without which no field of view follows from it, and the overlaps along their open row do not tell it at all, so the panorama may come out far too narrow or too wide; by how much, they do not show (%2). The camera, or the focal length as a 35 mm equivalent, can be given under “Panorama › Edit › Change Parameters/Focal Length...”; “OK” then aligns the images again with it.</translation>
+    </message>
+    <message>
+        <source>Die Brennweite der Bilder ließ sich nicht finden: Die Dateien nennen %1, aber nicht die Größe des Sensors, ohne die sich daraus kein Blickfeld ergibt, und die Überlappungen entlang ihrer offenen Reihe verraten sie nur ungenau. Sie wurden mit der Brennweite ausgerichtet, die diese am ehesten zeigen, sodass das Panorama um ein Grad oder mehr zu schmal oder zu breit sein kann (%2). Unter „Panorama › Bearbeiten › Vorgaben/Brennweite ändern...“ lässt sich die Kamera oder die Brennweite auf Kleinbild umgerechnet angeben; „OK“ richtet die Bilder dann damit neu aus.</source>
+        <translation>The focal length of the images could not be found: the files give %1 but not the size of the sensor, without which no field of view follows from it, and the overlaps along their open row tell it only roughly. They were aligned at the length that these show most nearly, so the panorama may come out a degree or more too narrow or too wide (%2). The camera, or the focal length as a 35 mm equivalent, can be given under “Panorama › Edit › Change Parameters/Focal Length...”; “OK” then aligns the images again with it.</translation>
+    </message>
+    <message>
+        <source>Die Bilder passen nicht zur angegebenen Brennweite von %1 mm: Ihre Passpunkte zeigen %2 mm, womit sie ausgerichtet wurden (%3).</source>
+        <translation>The images do not fit the focal length given, %1 mm: their control points show %2 mm, at which they were aligned (%3).</translation>
+    </message>
+    <message>
+        <source>Die Bilder passen nicht zur angegebenen Brennweite von %1 mm: Die Ausrichtung kam nur bis %2 mm, an den Rand des Bereichs darum, und das Panorama kann verbogen oder verdoppelt sein (%3). Unter „Panorama › Bearbeiten › Vorgaben/Brennweite ändern...“ lässt sich die richtige Brennweite angeben oder die Vorgabe aufheben; „OK“ richtet die Bilder dann damit neu aus.</source>
+        <translation>The images do not fit the focal length given, %1 mm: the alignment got only as far as %2 mm, the end of the range searched around it, and the panorama may be bent or doubled (%3). The right focal length can be given, or the preset lifted, under “Panorama › Edit › Change Parameters/Focal Length...”; “OK” then aligns the images again with it.</translation>
+    </message>
+    <message>
+        <source>Die angegebene Brennweite, %1 mm, passt nicht zu den Überlappungen der Bilder; sie wurden mit %2 mm ausgerichtet (%3).</source>
+        <translation>The focal length given, %1 mm, does not fit the overlaps of the images; they were aligned at %2 mm (%3).</translation>
+    </message>
+    <message>
+        <source>Die Brennweite, die die Dateien nennen, %1 mm, passt nicht zu den Überlappungen der Bilder; sie wurden mit %2 mm ausgerichtet (%3).</source>
+        <translation>The focal length that the files give, %1 mm, does not fit the overlaps of the images; they were aligned at %2 mm (%3).</translation>
     </message>
 </context>
 <context>

@@ -5001,6 +5001,22 @@ Choisissez pour les fichiers temporaires un disque disposant de plus d&apos;espa
         <source>Warnung: Die Bilder reichen fast ganz herum, lassen aber eine Lücke von %1, die kein Bild zeigt; wurden sie ganz herum aufgenommen, konnte die Ausrichtung den Ring nicht schließen: Sie hielt die Brennweite von %2, die die Dateien nennen, und eine um %3 % zu lange lässt eine solche Lücke; geben Sie die richtige mit -pf an oder nehmen Sie dort ein Bild mehr auf</source>
         <translation>Attention : les images font presque tout le tour mais laissent un vide de %1 qu’aucune image ne montre ; si elles ont été prises tout autour, l’alignement n’a pas pu fermer l’anneau : il a gardé la focale que donnent les fichiers, %2, et une focale trop longue de %3 % laisse un tel vide ; indiquez la bonne avec -pf ou prenez là une image de plus</translation>
     </message>
+    <message>
+        <source>Warnung: Die angegebene Brennweite, %1, passt nicht zu den Überlappungen der Bilder; sie wurden mit %2 ausgerichtet: %3</source>
+        <translation>Avertissement : la focale indiquée, %1, ne correspond pas aux recouvrements des images ; elles ont été alignées à %2 : %3</translation>
+    </message>
+    <message>
+        <source>Warnung: Die Überlappungen dieser Bilder entlang ihrer offenen Reihe zeigen keine Perspektive einer zwischen ihnen gedrehten Kamera, wie Scans einer flachen Vorlage keine zeigen; sind es Fotos, ließ sich ihre Brennweite nicht finden, da die Dateien zwar %1 nennen, aber nicht die Größe des Sensors, ohne die sich daraus kein Blickfeld ergibt, und das Panorama kann weit zu schmal oder zu breit sein; geben Sie die Brennweite dann auf Kleinbild umgerechnet mit -pf an: %2</source>
+        <translation>Avertissement : les recouvrements de ces images le long de leur rangée ouverte ne montrent aucune perspective d&apos;un appareil tourné entre elles, comme des numérisations d&apos;un original plat n&apos;en montrent aucune ; si ce sont des photographies, leur focale n&apos;a pas pu être trouvée, car les fichiers donnent %1 mais pas la taille du capteur, sans laquelle aucun champ de vision n&apos;en découle, et le panorama peut être bien trop étroit ou trop large ; indiquez alors la focale en équivalent 35 mm avec -pf : %2</translation>
+    </message>
+    <message>
+        <source>Warnung: Die Brennweite dieser Bilder ließ sich nicht finden: Die Dateien nennen %1, aber nicht die Größe des Sensors, ohne die sich daraus kein Blickfeld ergibt, und die Überlappungen entlang ihrer offenen Reihe verraten sie gar nicht; sie wurden mit %2 auf Kleinbild umgerechnet ausgerichtet, und das Panorama kann weit zu schmal oder zu breit sein, um wie viel, zeigen sie nicht; geben Sie die Brennweite auf Kleinbild umgerechnet mit -pf an: %3</source>
+        <translation>Avertissement : la focale de ces images n&apos;a pas pu être trouvée : les fichiers donnent %1 mais pas la taille du capteur, sans laquelle aucun champ de vision n&apos;en découle, et les recouvrements le long de leur rangée ouverte ne la révèlent pas du tout ; elles ont été alignées à %2 en équivalent 35 mm, et le panorama peut être bien trop étroit ou trop large, de combien, ils ne le montrent pas ; indiquez la focale en équivalent 35 mm avec -pf : %3</translation>
+    </message>
+    <message>
+        <source>Warnung: Die Brennweite dieser Bilder ließ sich nicht finden: Die Dateien nennen %1, aber nicht die Größe des Sensors, ohne die sich daraus kein Blickfeld ergibt, und die Überlappungen entlang ihrer offenen Reihe verraten sie nur auf etwa ±%2 %; sie wurden mit %3 auf Kleinbild umgerechnet ausgerichtet, und das Panorama kann um etwa %4° zu schmal oder zu breit sein; geben Sie die Brennweite auf Kleinbild umgerechnet mit -pf an: %5</source>
+        <translation>Avertissement : la focale de ces images n&apos;a pas pu être trouvée : les fichiers donnent %1 mais pas la taille du capteur, sans laquelle aucun champ de vision n&apos;en découle, et les recouvrements le long de leur rangée ouverte ne la révèlent qu&apos;à environ ±%2 % près ; elles ont été alignées à %3 en équivalent 35 mm, et le panorama peut être trop étroit ou trop large d&apos;environ %4° ; indiquez la focale en équivalent 35 mm avec -pf : %5</translation>
+    </message>
 </context>
 <context>
     <name>QTranslator</name>
@@ -6602,6 +6618,38 @@ ou s&apos;il faut modifier la focale ou la correction de l&apos;objectif sous «
     <message>
         <source>Die Bilder reichen fast ganz herum, lassen aber eine Lücke von %1, die kein Bild zeigt. Wurden sie ganz herum aufgenommen, konnte die Ausrichtung den Ring nicht schließen: Sie hielt die Brennweite von %2, die die Dateien nennen, und eine um %3 % zu lange lässt eine solche Lücke. Unter „Panorama › Bearbeiten › Vorgaben/Brennweite ändern...“ lässt sich die richtige angeben; „OK“ richtet die Bilder dann damit neu aus. Ein Bild mehr an dieser Stelle schließt den Ring auch.</source>
         <translation>Les images font presque tout le tour mais laissent un vide de %1 qu’aucune image ne montre. Si elles ont été prises tout autour, l’alignement n’a pas pu fermer l’anneau : il a gardé la focale que donnent les fichiers, %2, et une focale trop longue de %3 % laisse un tel vide. La bonne peut être indiquée sous « Panorama › Édition › Modifier les paramètres/la focale... » ; « OK » réaligne alors les images avec elle. Une image de plus à cet endroit ferme aussi l’anneau.</translation>
+    </message>
+    <message>
+        <source>%1 und %2</source>
+        <translation>%1 et %2</translation>
+    </message>
+    <message>
+        <source>Die Überlappungen der Bilder entlang ihrer offenen Reihe zeigen keine Perspektive einer zwischen ihnen gedrehten Kamera, wie Scans einer flachen Vorlage keine zeigen. Sind es Fotos, ließ sich ihre Brennweite nicht finden, da die Dateien zwar %1 nennen, aber nicht die Größe des Sensors, ohne die sich daraus kein Blickfeld ergibt, und das Panorama kann weit zu schmal oder zu breit sein (%2). Unter „Panorama › Bearbeiten › Vorgaben/Brennweite ändern...“ lässt sich dann die Kamera oder die Brennweite auf Kleinbild umgerechnet angeben; „OK“ richtet die Bilder damit neu aus.</source>
+        <translation>Les recouvrements des images le long de leur rangée ouverte ne montrent aucune perspective d&apos;un appareil tourné entre elles, comme des numérisations d&apos;un original plat n&apos;en montrent aucune. Si ce sont des photographies, leur focale n&apos;a pas pu être trouvée, car les fichiers donnent %1 mais pas la taille du capteur, sans laquelle aucun champ de vision n&apos;en découle, et le panorama peut être bien trop étroit ou trop large (%2). L&apos;appareil, ou la focale en équivalent 35 mm, peut alors être indiqué sous « Panorama › Édition › Modifier les paramètres/la focale... » ; « OK » aligne alors de nouveau les images avec lui.</translation>
+    </message>
+    <message>
+        <source>Die Brennweite der Bilder ließ sich nicht finden: Die Dateien nennen %1, aber nicht die Größe des Sensors, ohne die sich daraus kein Blickfeld ergibt, und die Überlappungen entlang ihrer offenen Reihe verraten sie gar nicht, sodass das Panorama weit zu schmal oder zu breit sein kann; um wie viel, zeigen sie nicht (%2). Unter „Panorama › Bearbeiten › Vorgaben/Brennweite ändern...“ lässt sich die Kamera oder die Brennweite auf Kleinbild umgerechnet angeben; „OK“ richtet die Bilder dann damit neu aus.</source>
+        <translation>La focale des images n&apos;a pas pu être trouvée : les fichiers donnent %1 mais pas la taille du capteur, sans laquelle aucun champ de vision n&apos;en découle, et les recouvrements le long de leur rangée ouverte ne la révèlent pas du tout, de sorte que le panorama peut être bien trop étroit ou trop large ; de combien, ils ne le montrent pas (%2). L&apos;appareil, ou la focale en équivalent 35 mm, peut être indiqué sous « Panorama › Édition › Modifier les paramètres/la focale... » ; « OK » aligne alors de nouveau les images avec lui.</translation>
+    </message>
+    <message>
+        <source>Die Brennweite der Bilder ließ sich nicht finden: Die Dateien nennen %1, aber nicht die Größe des Sensors, ohne die sich daraus kein Blickfeld ergibt, und die Überlappungen entlang ihrer offenen Reihe verraten sie nur ungenau. Sie wurden mit der Brennweite ausgerichtet, die diese am ehesten zeigen, sodass das Panorama um ein Grad oder mehr zu schmal oder zu breit sein kann (%2). Unter „Panorama › Bearbeiten › Vorgaben/Brennweite ändern...“ lässt sich die Kamera oder die Brennweite auf Kleinbild umgerechnet angeben; „OK“ richtet die Bilder dann damit neu aus.</source>
+        <translation>La focale des images n&apos;a pas pu être trouvée : les fichiers donnent %1 mais pas la taille du capteur, sans laquelle aucun champ de vision n&apos;en découle, et les recouvrements le long de leur rangée ouverte ne la révèlent qu&apos;approximativement. Elles ont été alignées à la focale que ceux-ci montrent le mieux, de sorte que le panorama peut être trop étroit ou trop large d&apos;un degré ou plus (%2). L&apos;appareil, ou la focale en équivalent 35 mm, peut être indiqué sous « Panorama › Édition › Modifier les paramètres/la focale... » ; « OK » aligne alors de nouveau les images avec lui.</translation>
+    </message>
+    <message>
+        <source>Die Bilder passen nicht zur angegebenen Brennweite von %1 mm: Ihre Passpunkte zeigen %2 mm, womit sie ausgerichtet wurden (%3).</source>
+        <translation>Les images ne correspondent pas à la focale indiquée, %1 mm : leurs points de contrôle montrent %2 mm, focale à laquelle elles ont été alignées (%3).</translation>
+    </message>
+    <message>
+        <source>Die Bilder passen nicht zur angegebenen Brennweite von %1 mm: Die Ausrichtung kam nur bis %2 mm, an den Rand des Bereichs darum, und das Panorama kann verbogen oder verdoppelt sein (%3). Unter „Panorama › Bearbeiten › Vorgaben/Brennweite ändern...“ lässt sich die richtige Brennweite angeben oder die Vorgabe aufheben; „OK“ richtet die Bilder dann damit neu aus.</source>
+        <translation>Les images ne correspondent pas à la focale indiquée, %1 mm : l&apos;alignement n&apos;est allé que jusqu&apos;à %2 mm, au bord de la plage explorée autour d&apos;elle, et le panorama peut être déformé ou dédoublé (%3). La bonne focale peut être indiquée, ou le préréglage levé, sous « Panorama › Édition › Modifier les paramètres/la focale... » ; « OK » aligne alors de nouveau les images avec elle.</translation>
+    </message>
+    <message>
+        <source>Die angegebene Brennweite, %1 mm, passt nicht zu den Überlappungen der Bilder; sie wurden mit %2 mm ausgerichtet (%3).</source>
+        <translation>La focale indiquée, %1 mm, ne correspond pas aux recouvrements des images ; elles ont été alignées à %2 mm (%3).</translation>
+    </message>
+    <message>
+        <source>Die Brennweite, die die Dateien nennen, %1 mm, passt nicht zu den Überlappungen der Bilder; sie wurden mit %2 mm ausgerichtet (%3).</source>
+        <translation>La focale qu&apos;indiquent les fichiers, %1 mm, ne correspond pas aux recouvrements des images ; elles ont été alignées à %2 mm (%3).</translation>
     </message>
 </context>
 <context>

@@ -44,6 +44,13 @@ QString pairOf(const QString& a, const QString& b)
     return QObject::tr("%1 und %2").arg(a, b);
 }
 
+/// "a", "a und b", "a, b und c", in the user's language.
+QString listed(QStringList items)
+{
+    const QString last = items.takeLast();
+    return items.isEmpty() ? last : pairOf(items.join(", "), last);
+}
+
 /// The length that the alignment found, marked as fitted where the files give another or none. Where the files
 /// disagree among themselves, those that give another length than the fitted one are named by it.
 QString lengthOf(const Lens& lens)
@@ -194,24 +201,19 @@ QString focalLengthsLine(const PanoramaMultiRow& panorama)
             .arg(joinedList(parts));
     }
     if (lensLengths.size() < 2) {
-        // One lens whose files all give one length that the alignment did not keep at the centre of the frames: the
-        // overlaps overruled it.
-        // Only 35 mm equivalents compare with the aligned length; a real length without one says nothing of it.
-        const Lens& all = told.front().second;
-        const auto withoutEquivalent = [&](int i) {
-            double real = 0, equivalent = 0;
-            return !PanoramaMetadata::getExifFocalLength(real, equivalent, images[i]->metadata.exif.get()) ||
-                   !(equivalent > 0);
-        };
-        if (all.namedLengths.size() != 1 || !all.unnamed.isEmpty() || std::ranges::any_of(placed, withoutEquivalent))
+        // One lens preset at a length that the alignment did not keep at the centre of the frames: the overlaps
+        // overruled it.
+        const std::optional<OverruledLength> overruled = presetLengthOverruled(panorama);
+        if (!overruled)
             return {};
-        const QString named = label(all.namedLengths.begin()->first);
-        const QString fitted = label(centreFocalLength(panorama, placed.front()));
-        if (named == fitted)
-            return {};
+        const QString names = told.front().second.names.join(", ");
+        if (overruled->given)
+            return QObject::tr("Warnung: Die angegebene Brennweite, %1, passt nicht zu den Überlappungen der Bilder; "
+                               "sie wurden mit %2 ausgerichtet: %3")
+                .arg(label(overruled->preset), label(overruled->fitted), names);
         return QObject::tr("Warnung: Die Brennweite, die die Dateien nennen, %1, passt nicht zu den Überlappungen der "
                            "Bilder; sie wurden mit %2 ausgerichtet: %3")
-            .arg(named, fitted, all.names.join(", "));
+            .arg(label(overruled->preset), label(overruled->fitted), names);
     }
     if (told.size() < 2) {
         // The files' lengths set the lenses apart; where they agree as well, there is nothing to tell.
@@ -372,9 +374,38 @@ QString focalLengthNotFoundLine(const PanoramaMultiRow& panorama)
     for (const int i : placed)
         if (const QString length = millimetres(alignedFocalLength(panorama, i)); !lengths.contains(length))
             lengths << length;
-    const QString last = lengths.takeLast();
-    const QString aligned = lengths.isEmpty() ? last : pairOf(lengths.join(", "), last);
+    const QString aligned = listed(lengths);
     const QString names = imageFileNames(panorama, placed);
+    // Lengths without a sensor size were not used, so the files did give something: what they give, and the length
+    // that -pf takes, which is a 35 mm equivalent.
+    if (const QStringList filed = lengthsWithoutSensorSize(panorama); !filed.isEmpty()) {
+        if (!doubt.turnSeen)
+            return QObject::tr("Warnung: Die Überlappungen dieser Bilder entlang ihrer offenen Reihe zeigen keine "
+                               "Perspektive einer zwischen ihnen gedrehten Kamera, wie Scans einer flachen Vorlage "
+                               "keine zeigen; sind es Fotos, ließ sich ihre Brennweite nicht finden, da die Dateien "
+                               "zwar %1 nennen, aber nicht die Größe des Sensors, ohne die sich daraus kein Blickfeld "
+                               "ergibt, und das Panorama kann weit zu schmal oder zu breit sein; geben Sie die "
+                               "Brennweite dann auf Kleinbild umgerechnet mit -pf an: %2")
+                .arg(listed(filed), names);
+        if (!doubt.toldAtAll())
+            return QObject::tr("Warnung: Die Brennweite dieser Bilder ließ sich nicht finden: Die Dateien nennen %1, "
+                               "aber nicht die Größe des Sensors, ohne die sich daraus kein Blickfeld ergibt, und die "
+                               "Überlappungen entlang ihrer offenen Reihe verraten sie gar nicht; sie wurden mit %2 "
+                               "auf Kleinbild umgerechnet ausgerichtet, und das Panorama kann weit zu schmal oder zu "
+                               "breit sein, um wie viel, zeigen sie nicht; geben Sie die Brennweite auf Kleinbild "
+                               "umgerechnet mit -pf an: %3")
+                .arg(listed(filed), aligned, names);
+        return QObject::tr("Warnung: Die Brennweite dieser Bilder ließ sich nicht finden: Die Dateien nennen %1, aber "
+                           "nicht die Größe des Sensors, ohne die sich daraus kein Blickfeld ergibt, und die "
+                           "Überlappungen entlang ihrer offenen Reihe verraten sie nur auf etwa ±%2 %; sie wurden mit "
+                           "%3 auf Kleinbild umgerechnet ausgerichtet, und das Panorama kann um etwa %4° zu schmal "
+                           "oder zu breit sein; geben Sie die Brennweite auf Kleinbild umgerechnet mit -pf an: %5")
+            .arg(listed(filed))
+            .arg(100 * doubt.spread, 0, 'f', 1)
+            .arg(aligned)
+            .arg(doubt.degrees, 0, 'f', 0)
+            .arg(names);
+    }
     if (!doubt.turnSeen)
         return QObject::tr("Warnung: Die Überlappungen dieser Bilder entlang ihrer offenen Reihe zeigen keine "
                            "Perspektive einer zwischen ihnen gedrehten Kamera, wie Scans einer flachen Vorlage keine "
@@ -413,32 +444,19 @@ QString unequalFocalLengthsLine(const singlerow::PanoramaSingleRow& row)
 
 QString givenFocalLengthBeliedLine(const PanoramaMultiRow& panorama, double given)
 {
-    // A length that stops this close to an end of its range was held there by the range, not by the points.
-    constexpr double atTheEnd = 0.01;
-    // Millimetres; the alignment searches no shorter or longer lengths.
-    constexpr double shortestLength = 3.7;
-    constexpr double longestLength = 2500;
-    const _panoconfig& config = panorama.options.config;
-    const std::vector<int> placed = placedImages(panorama);
-    if (!(given > 0) || config.focalMode != FocalMode::estimated || panorama.flatOriginal || placed.size() < 2)
+    const GivenLengthBelied belied = givenLengthBelied(panorama, given);
+    if (belied == GivenLengthBelied::no)
         return {};
-    // As the alignment searches about a preset length.
-    const double spread = config.focalTolerance * given / 100;
-    const double shortest = std::max(shortestLength, given - spread);
-    const double longest = std::min(given + spread, longestLength);
-    const double found = config.focalLength;
-    if (found > shortest * (1 + atTheEnd) && found < longest * (1 - atTheEnd))
-        return {};
-    const QString names = imageFileNames(panorama, placed);
-    // Past the range, the refinement, which searches freely, followed the points to their own length.
-    if (found < shortest * (1 - atTheEnd) || found > longest * (1 + atTheEnd))
+    const QString names = imageFileNames(panorama, placedImages(panorama));
+    const QString found = millimetres(panorama.options.config.focalLength);
+    if (belied == GivenLengthBelied::pastTheRange)
         return QObject::tr("Warnung: Die Bilder passen nicht zur angegebenen Brennweite von %1: Ihre Passpunkte zeigen "
                            "%2, womit sie ausgerichtet wurden: %3")
-            .arg(millimetres(given), millimetres(found), names);
+            .arg(millimetres(given), found, names);
     return QObject::tr("Warnung: Die Bilder passen nicht zur angegebenen Brennweite von %1: Die Ausrichtung kam nur "
                        "bis %2, an den Rand des Bereichs darum, und das Panorama kann verbogen oder verdoppelt sein; "
                        "geben Sie die richtige Brennweite mit -pf an oder lassen Sie sie weg: %3")
-        .arg(millimetres(given), millimetres(found), names);
+        .arg(millimetres(given), found, names);
 }
 
 QString ringGapLine(const PanoramaMultiRow& panorama)

@@ -167,6 +167,23 @@ TEST_F(JobReport, NamesTheFilesOfOneLensWhoseFocalLengthTheAlignmentDidNotKeep)
     for (int i = 0; i < images.size(); ++i)
         images[i]->metadata.exif = std::make_unique<ExifInfo>(cameraTags("Test", "Test", 180, 0));
     EXPECT_EQ(focalLengthsLine(shots.engine), "");
+    // A length that the user gives stands in for the files', whatever they give; one that the frames belie past the
+    // range about it is told by givenFocalLengthBeliedLine() instead.
+    _panoconfig& config = shots.engine.options.config;
+    config.focalMode = FocalMode::estimated;
+    config.useExif = false;
+    config.focalTolerance = 30;
+    for (const auto& [given, line] :
+         {std::pair<double, QString>{33, "Warning: the focal length given, 33 mm, does not fit "
+                                         "the overlaps of the images; they were aligned at 30 "
+                                         "mm: photo0.png, photo1.png, photo2.png"},
+          {30, ""},
+          {20, ""}}) {
+        SCOPED_TRACE(given);
+        config.presetFocalLength = given;
+        EXPECT_EQ(focalLengthsLine(shots.engine).toStdString(), line.toStdString());
+        EXPECT_EQ(givenFocalLengthBeliedLine(shots.engine, given).isEmpty(), given != 20);
+    }
 }
 
 TEST_F(JobReport, SaysThatViewsWhichMustOverlapShareNoPoints)
@@ -502,16 +519,26 @@ TEST_F(JobReport, SaysOfAnOpenRowWhoseLengthWasNotFoundOnlyWhatItsOverlapsShow)
     PanoramaMultiRow& engine = zoom.engine;
     ASSERT_EQ(engine.connectedImages.size(), 3u);
     const QString names = "photo0.png, photo1.png, photo2.png";
+    // With files that give a length but no sensor size, the line says what they give and that the length to give is
+    // a 35 mm one.
+    const QString filed = "the files give 25 mm but not the size of the sensor, without which no field of view "
+                          "follows from it";
     const struct {
         const char* told;
         VxRegistration::RowLengthDoubt doubt;
         QString line;
+        QString lineOfFilesWithoutSensor;
     } cases[] = {
         {"loosely",
          {.spread = 0.012, .degrees = 2.1},
          "Warning: the focal length of these images could not be found: no file gives it, and the overlaps along "
          "their open row tell it only to about ±1.2 %; they were aligned at 30 mm and 52 mm, and the panorama may come "
          "out some 2° too narrow or too wide; give the focal length with -pf: " +
+             names,
+         "Warning: the focal length of these images could not be found: " + filed +
+             ", and the overlaps along their open row tell it only to about ±1.2 %; they were aligned at 30 mm and 52 "
+             "mm as a 35 mm equivalent, and the panorama may come out some 2° too narrow or too wide; give the focal "
+             "length as a 35 mm equivalent with -pf: " +
              names},
         // Not the placeholder of a spread as large as the length, which put the width a span off where it was
         // several times that.
@@ -519,6 +546,11 @@ TEST_F(JobReport, SaysOfAnOpenRowWhoseLengthWasNotFoundOnlyWhatItsOverlapsShow)
          "Warning: the focal length of these images could not be found: no file gives it, and the overlaps along "
          "their open row do not tell it at all; they were aligned at 30 mm and 52 mm, and the panorama may come out "
          "far too narrow or too wide, by how much they do not show; give the focal length with -pf: " +
+             names,
+         "Warning: the focal length of these images could not be found: " + filed +
+             ", and the overlaps along their open row do not tell it at all; they were aligned at 30 mm and 52 mm as a "
+             "35 mm equivalent, and the panorama may come out far too narrow or too wide, by how much they do not "
+             "show; give the focal length as a 35 mm equivalent with -pf: " +
              names},
         // As through a very long lens, or scans of a page that bulges, which have no length.
         {"without a turn",
@@ -531,13 +563,25 @@ TEST_F(JobReport, SaysOfAnOpenRowWhoseLengthWasNotFoundOnlyWhatItsOverlapsShow)
          "them, as scans of a flat original show none; if they are photographs, their focal length could not be "
          "found, as no file gives it, and the panorama may come out far too narrow or too wide; then give the focal "
          "length with -pf: " +
+             names,
+         "Warning: the overlaps of these images along their open row show no perspective of a camera turned between "
+         "them, as scans of a flat original show none; if they are photographs, their focal length could not be "
+         "found, as " +
+             filed +
+             ", and the panorama may come out far too narrow or too wide; then give the focal length as a 35 mm "
+             "equivalent with -pf: " +
              names},
-        {"well enough", {.spread = 0.003, .degrees = 0.5}, ""},
+        {"well enough", {.spread = 0.003, .degrees = 0.5}, "", ""},
     };
-    for (const auto& [told, doubt, line] : cases) {
+    for (const auto& [told, doubt, line, lineOfFilesWithoutSensor] : cases) {
         SCOPED_TRACE(told);
         engine.rowLengthDoubt = doubt;
+        for (InputImage* image : engine.images)
+            image->metadata.exif.reset();
         EXPECT_EQ(focalLengthNotFoundLine(engine).toStdString(), line.toStdString());
+        for (InputImage* image : engine.images)
+            image->metadata.exif = std::make_unique<ExifInfo>(cameraTags("Test", "Test", 250, 0));
+        EXPECT_EQ(focalLengthNotFoundLine(engine).toStdString(), lineOfFilesWithoutSensor.toStdString());
         // Scans of a flat original have no focal length to find.
         engine.flatOriginal = true;
         EXPECT_EQ(focalLengthNotFoundLine(engine), "");

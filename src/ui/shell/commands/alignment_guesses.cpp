@@ -1,12 +1,14 @@
 #include "ui/shell/commands/alignment_guesses.h"
 
 #include "model/engine/focal_length_groups.h"
+#include "model/engine/panorama_metadata.h"
 #include "model/multi_row/panorama_multi_row.h"
 #include "registration/bundle/links_round.h"
 #include "registration/matching/matching_img_pair.h"
 #include "ui/shell/command_steps.h"
 
 #include <algorithm>
+#include <cmath>
 
 using namespace vlx;
 
@@ -89,6 +91,84 @@ bool focalLengthHardlyTold(const PanoramaMultiRow& panorama)
     const std::vector<int> placed = placedImages(panorama);
     const std::vector<double> named = namedFocalLengths(panorama.images);
     return placed.size() >= 2 && std::ranges::none_of(placed, [&](int i) { return named[size_t(i)] > 0; });
+}
+
+QStringList lengthsWithoutSensorSize(const PanoramaMultiRow& panorama)
+{
+    QStringList lengths;
+    for (const int i : placedImages(panorama)) {
+        double real = 0, equivalent = 0;
+        if (!PanoramaMetadata::getExifFocalLength(real, equivalent, panorama.images[i]->metadata.exif.get()) ||
+            !(real > 0) || equivalent > 0)
+            continue;
+        if (const QString length = millimetres(real); !lengths.contains(length))
+            lengths << length;
+    }
+    return lengths;
+}
+
+double givenFocalLength(const PanoramaMultiRow& panorama)
+{
+    const _panoconfig& config = panorama.options.config;
+    const bool given = config.focalMode != FocalMode::automatic && !config.useExif && !panorama.circlesBeliedByLength;
+    return given ? config.presetFocalLength : 0;
+}
+
+GivenLengthBelied givenLengthBelied(const PanoramaMultiRow& panorama, double given)
+{
+    // A length that stops this close to an end of its range was held there by the range, not by the points.
+    constexpr double atTheEnd = 0.01;
+    // Millimetres; the alignment searches no shorter or longer lengths.
+    constexpr double shortestLength = 3.7;
+    constexpr double longestLength = 2500;
+    const _panoconfig& config = panorama.options.config;
+    if (!(given > 0) || config.focalMode != FocalMode::estimated || panorama.flatOriginal ||
+        placedImages(panorama).size() < 2)
+        return GivenLengthBelied::no;
+    // As the alignment searches about a preset length.
+    const double spread = config.focalTolerance * given / 100;
+    const double shortest = std::max(shortestLength, given - spread);
+    const double longest = std::min(given + spread, longestLength);
+    const double found = config.focalLength;
+    if (found > shortest * (1 + atTheEnd) && found < longest * (1 - atTheEnd))
+        return GivenLengthBelied::no;
+    if (found < shortest * (1 - atTheEnd) || found > longest * (1 + atTheEnd))
+        return GivenLengthBelied::pastTheRange;
+    return GivenLengthBelied::heldAtTheEnd;
+}
+
+std::optional<OverruledLength> presetLengthOverruled(const PanoramaMultiRow& panorama)
+{
+    const std::vector<int> placed = placedImages(panorama);
+    const auto lensOf = [&](int i) { return panorama.images[i]->stitchParams.alignGroup; };
+    if (panorama.flatOriginal || placed.size() < 2 ||
+        !std::ranges::all_of(placed, [&](int i) { return lensOf(i) == lensOf(placed.front()); }))
+        return std::nullopt;
+    OverruledLength overruled{.fitted = centreFocalLength(panorama, placed.front())};
+    if (const double given = givenFocalLength(panorama); given > 0) {
+        if (givenLengthBelied(panorama, given) != GivenLengthBelied::no)
+            return std::nullopt;
+        overruled.preset = given;
+        overruled.given = true;
+    } else {
+        // Only 35 mm equivalents compare with the aligned length; a real length without one says nothing of it.
+        const std::vector<double> named = namedFocalLengths(panorama.images);
+        std::vector<double> lengths;
+        for (const int i : placed) {
+            double real = 0, equivalent = 0;
+            if (!PanoramaMetadata::getExifFocalLength(real, equivalent, panorama.images[i]->metadata.exif.get()) ||
+                !(equivalent > 0))
+                return std::nullopt;
+            if (!refiledAgainstItsFile(panorama, named, i))
+                lengths.push_back(std::round(named[size_t(i)]));
+        }
+        if (lengths.empty() || !std::ranges::all_of(lengths, [&](double length) { return length == lengths.front(); }))
+            return std::nullopt;
+        overruled.preset = lengths.front();
+    }
+    if (millimetres(overruled.preset) == millimetres(overruled.fitted))
+        return std::nullopt;
+    return overruled;
 }
 
 bool refiledAgainstItsFile(const PanoramaMultiRow& panorama, const std::vector<double>& named, int image)

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
 #include <vector>
 
 namespace vlx {
@@ -21,6 +22,41 @@ QString horizonGuessed(const vlx::PanoramaMultiRow& panorama);
 /// aligned at. False where a file or the presets name one, where a wider overlap or a loop of links holds it, for
 /// fisheyes, and for scans of a flat original, which have only scales.
 bool focalLengthHardlyTold(const vlx::PanoramaMultiRow& panorama);
+
+/// The focal lengths, in whole millimetres and in the order of their first images, that the files of the placed images
+/// of `panorama` give without a 35 mm equivalent: without the size of the sensor behind it, a length gives no field
+/// of view, and the alignment had to find one as where no file gives a length. Empty where each file that gives a
+/// length gives its equivalent too, or where none gives one.
+QStringList lengthsWithoutSensorSize(const vlx::PanoramaMultiRow& panorama);
+
+/// In millimetres, the focal length that the user gave for the images of `panorama`, which the alignment searched
+/// about in place of what their files give; 0 where none was given, as where the files' 35 mm length or nothing
+/// preset it, or where frames taken for a circular fisheye's were aligned through an ordinary lens at the length
+/// that they showed (PanoramaMultiRow::circlesBeliedByLength).
+double givenFocalLength(const vlx::PanoramaMultiRow& panorama);
+
+/// How the frames of `panorama` belie a focal length that the user gave, `given` millimetres: not at all where the
+/// length found lies well within the range that the alignment searched about it, or where fewer than two images are
+/// placed, none was given or it was searched otherwise; `heldAtTheEnd` where it stopped at an end of that range, so
+/// that the range held it and the panorama may be bent; `pastTheRange` where it lies well past it, as where the
+/// refinement, which searches freely, followed the points to their own length.
+enum class GivenLengthBelied { no, heldAtTheEnd, pastTheRange };
+GivenLengthBelied givenLengthBelied(const vlx::PanoramaMultiRow& panorama, double given);
+
+/// A length that the placed images of one lens were preset at and that their overlaps overruled.
+struct OverruledLength {
+    double preset = 0;  ///< millimetres, as the user or the files gave it
+    double fitted = 0;  ///< millimetres, at the centre of the frames, as the files would name it
+    bool given = false; ///< the user gave it (givenFocalLength()); else every file named it as its 35 mm length
+};
+
+/// Where the placed images of `panorama`, two or more through one lens, were preset at a focal length, and their
+/// overlaps put the lens at another in whole millimetres: the length given by the user, where the frames do not
+/// belie it past or at the end of its range (givenLengthBelied(), which is told instead), or else the one 35 mm length
+/// that all their files give, leaving out the images refiled against their files (refiledAgainstItsFile()). Nothing
+/// where the lens kept it, where the files give none, unlike ones or lengths without a sensor size, and for scans of a
+/// flat original.
+std::optional<OverruledLength> presetLengthOverruled(const vlx::PanoramaMultiRow& panorama);
 
 /// Whether placed image `image` was put under another lens than the focal length in its file names, as its control
 /// points showed, and came out at another length, in whole millimetres as toldFocalLength() gives it, than its file

@@ -138,6 +138,43 @@ QString documentQuestion(const singlerow::PanoramaSingleRow& row)
     return {};
 }
 
+/// Where the files give focal lengths, `filed`, but no sensor size, so that the open row had to tell the length
+/// (`doubt`) and told it loosely or not at all: what they give, and that the length to give is a 35 mm one. The
+/// placed files are `names`.
+QString lengthWithoutSensorSizeText(const VxRegistration::RowLengthDoubt& doubt, const QStringList& filed,
+                                    const QString& names)
+{
+    QStringList lengths = filed;
+    const QString last = lengths.takeLast();
+    const QString given = lengths.isEmpty() ? last : VexloraQT::tr("%1 und %2").arg(lengths.join(", "), last);
+    if (!doubt.turnSeen)
+        return VexloraQT::tr("Die Überlappungen der Bilder entlang ihrer offenen Reihe zeigen keine Perspektive einer "
+                             "zwischen ihnen gedrehten Kamera, wie Scans einer flachen Vorlage keine zeigen. Sind es "
+                             "Fotos, ließ sich ihre Brennweite nicht finden, da die Dateien zwar %1 nennen, aber nicht "
+                             "die Größe des Sensors, ohne die sich daraus kein Blickfeld ergibt, und das Panorama kann "
+                             "weit zu schmal oder zu breit sein (%2). Unter „Panorama › Bearbeiten › "
+                             "Vorgaben/Brennweite ändern...“ lässt sich dann die Kamera oder die Brennweite auf "
+                             "Kleinbild umgerechnet angeben; „OK“ richtet die Bilder damit neu aus.")
+            .arg(given, names);
+    if (!doubt.toldAtAll())
+        return VexloraQT::tr("Die Brennweite der Bilder ließ sich nicht finden: Die Dateien nennen %1, aber nicht die "
+                             "Größe des Sensors, ohne die sich daraus kein Blickfeld ergibt, und die Überlappungen "
+                             "entlang ihrer offenen Reihe verraten sie gar nicht, sodass das Panorama weit zu schmal "
+                             "oder zu breit sein kann; um wie viel, zeigen sie nicht (%2). Unter „Panorama › "
+                             "Bearbeiten › Vorgaben/Brennweite ändern...“ lässt sich die Kamera oder die Brennweite "
+                             "auf Kleinbild umgerechnet angeben; „OK“ richtet die Bilder dann damit neu aus.")
+            .arg(given, names);
+    return VexloraQT::tr(
+               "Die Brennweite der Bilder ließ sich nicht finden: Die Dateien nennen %1, aber nicht die Größe "
+               "des Sensors, ohne die sich daraus kein Blickfeld ergibt, und die Überlappungen entlang ihrer "
+               "offenen Reihe verraten sie nur ungenau. Sie wurden mit der Brennweite ausgerichtet, die diese "
+               "am ehesten zeigen, sodass das Panorama um ein Grad oder mehr zu schmal oder zu breit sein "
+               "kann (%2). Unter „Panorama › Bearbeiten › Vorgaben/Brennweite ändern...“ lässt sich die "
+               "Kamera oder die Brennweite auf Kleinbild umgerechnet angeben; „OK“ richtet die Bilder dann "
+               "damit neu aus.")
+        .arg(given, names);
+}
+
 /// The placed images by the focal lengths, in whole millimetres as toldFocalLength() gives them, that the alignment
 /// found for them.
 std::vector<FocalLengthGroup> alignedFocalLengthGroups(const PanoramaMultiRow& panorama)
@@ -180,6 +217,45 @@ QString focalLengthsFound(const PanoramaMultiRow& panorama)
              imageFileNamesByFocalLength(panorama, aligned, " mm"));
 }
 
+/// Where the frames overruled the focal length that the lens was preset at, by the user or by the files, or belie
+/// the one that the user gave: what they did to it, naming the placed files. Empty where they kept it.
+QString presetLengthText(const PanoramaMultiRow& panorama)
+{
+    const QString names = imageFileNames(panorama, placedImages(panorama));
+    const double given = givenFocalLength(panorama);
+    const double found = panorama.options.config.focalLength;
+    switch (givenLengthBelied(panorama, given)) {
+    case GivenLengthBelied::pastTheRange:
+        return VexloraQT::tr("Die Bilder passen nicht zur angegebenen Brennweite von %1 mm: Ihre Passpunkte zeigen "
+                             "%2 mm, womit sie ausgerichtet wurden (%3).")
+            .arg(given, 0, 'f', 0)
+            .arg(found, 0, 'f', 0)
+            .arg(names);
+    case GivenLengthBelied::heldAtTheEnd:
+        return VexloraQT::tr(
+                   "Die Bilder passen nicht zur angegebenen Brennweite von %1 mm: Die Ausrichtung kam nur bis "
+                   "%2 mm, an den Rand des Bereichs darum, und das Panorama kann verbogen oder verdoppelt "
+                   "sein (%3). Unter „Panorama › Bearbeiten › Vorgaben/Brennweite ändern...“ lässt sich die "
+                   "richtige Brennweite angeben oder die Vorgabe aufheben; „OK“ richtet die Bilder dann damit "
+                   "neu aus.")
+            .arg(given, 0, 'f', 0)
+            .arg(found, 0, 'f', 0)
+            .arg(names);
+    case GivenLengthBelied::no:
+        break;
+    }
+    const std::optional<OverruledLength> overruled = presetLengthOverruled(panorama);
+    if (!overruled)
+        return {};
+    return (overruled->given ? VexloraQT::tr("Die angegebene Brennweite, %1 mm, passt nicht zu den Überlappungen der "
+                                             "Bilder; sie wurden mit %2 mm ausgerichtet (%3).")
+                             : VexloraQT::tr("Die Brennweite, die die Dateien nennen, %1 mm, passt nicht zu den "
+                                             "Überlappungen der Bilder; sie wurden mit %2 mm ausgerichtet (%3)."))
+        .arg(overruled->preset, 0, 'f', 0)
+        .arg(overruled->fitted, 0, 'f', 0)
+        .arg(names);
+}
+
 } // namespace
 
 QString lensesFoundText(const PanoramaMultiRow& panorama)
@@ -187,6 +263,8 @@ QString lensesFoundText(const PanoramaMultiRow& panorama)
     QStringList found;
     if (const QString lengths = focalLengthsFound(panorama); !lengths.isEmpty())
         found << lengths;
+    if (const QString preset = presetLengthText(panorama); !preset.isEmpty())
+        found << preset;
     if (const QStringList refiled = imagesRefiledAgainstTheirFiles(panorama); !refiled.isEmpty())
         found << VexloraQT::tr("Die Passpunkte dieser Bilder widersprechen der Brennweite in ihren Dateien, und jedes "
                                "wurde durch das Objektiv ausgerichtet, das die Punkte zeigen: %1.")
@@ -214,6 +292,7 @@ QString lensesFoundText(const PanoramaMultiRow& panorama)
     // Scans of a flat original have no focal length to find. Thin overlaps that close no loop are told in place of
     // how loosely the row tells its length, as on the command line.
     const VxRegistration::RowLengthDoubt& doubt = panorama.rowLengthDoubt;
+    const QStringList filed = lengthsWithoutSensorSize(panorama);
     if (focalLengthHardlyTold(panorama))
         found << VexloraQT::tr(
                      "Keine Datei nennt die Brennweite der Bilder, und ihre schmalen Überlappungen, die keine "
@@ -224,26 +303,31 @@ QString lensesFoundText(const PanoramaMultiRow& panorama)
                      .arg(imageFileNames(panorama, placedImages(panorama)));
     else if (const std::vector<int> placed = placedImages(panorama);
              doubt.untold() && placed.size() > 1 && !panorama.flatOriginal)
-        found << (!doubt.turnSeen
-                      ? VexloraQT::tr("Die Überlappungen der Bilder entlang ihrer offenen Reihe zeigen keine "
-                                      "Perspektive einer zwischen ihnen gedrehten Kamera, wie Scans einer flachen "
-                                      "Vorlage keine zeigen. Sind es Fotos, ließ sich ihre Brennweite nicht finden, da "
-                                      "keine Datei sie nennt, und das Panorama kann weit zu schmal oder zu breit sein "
-                                      "(%1). Unter „Panorama › Bearbeiten › Vorgaben/Brennweite ändern...“ lässt sich "
-                                      "die Brennweite dann angeben; „OK“ richtet die Bilder damit neu aus.")
-                  : doubt.toldAtAll()
-                      ? VexloraQT::tr("Die Brennweite der Bilder ließ sich nicht finden: Keine Datei nennt sie, und "
-                                      "die Überlappungen entlang ihrer offenen Reihe verraten sie nur ungenau. Sie "
-                                      "wurden mit der Brennweite ausgerichtet, die diese am ehesten zeigen, sodass das "
-                                      "Panorama um ein Grad oder mehr zu schmal oder zu breit sein kann (%1). Unter "
-                                      "„Panorama › Bearbeiten › Vorgaben/Brennweite ändern...“ lässt sich die "
-                                      "Brennweite angeben; „OK“ richtet die Bilder dann damit neu aus.")
-                      : VexloraQT::tr("Die Brennweite der Bilder ließ sich nicht finden: Keine Datei nennt sie, und "
-                                      "die Überlappungen entlang ihrer offenen Reihe verraten sie gar nicht, sodass "
-                                      "das Panorama weit zu schmal oder zu breit sein kann; um wie viel, zeigen sie "
-                                      "nicht (%1). Unter „Panorama › Bearbeiten › Vorgaben/Brennweite ändern...“ "
-                                      "lässt sich die Brennweite angeben; „OK“ richtet die Bilder dann damit neu aus."))
-                     .arg(imageFileNames(panorama, placed));
+        found << (!filed.isEmpty()
+                      ? lengthWithoutSensorSizeText(doubt, filed, imageFileNames(panorama, placed))
+                      : (!doubt.turnSeen
+                             ? VexloraQT::tr(
+                                   "Die Überlappungen der Bilder entlang ihrer offenen Reihe zeigen keine "
+                                   "Perspektive einer zwischen ihnen gedrehten Kamera, wie Scans einer flachen "
+                                   "Vorlage keine zeigen. Sind es Fotos, ließ sich ihre Brennweite nicht finden, da "
+                                   "keine Datei sie nennt, und das Panorama kann weit zu schmal oder zu breit sein "
+                                   "(%1). Unter „Panorama › Bearbeiten › Vorgaben/Brennweite ändern...“ lässt sich "
+                                   "die Brennweite dann angeben; „OK“ richtet die Bilder damit neu aus.")
+                         : doubt.toldAtAll()
+                             ? VexloraQT::tr(
+                                   "Die Brennweite der Bilder ließ sich nicht finden: Keine Datei nennt sie, und "
+                                   "die Überlappungen entlang ihrer offenen Reihe verraten sie nur ungenau. Sie "
+                                   "wurden mit der Brennweite ausgerichtet, die diese am ehesten zeigen, sodass das "
+                                   "Panorama um ein Grad oder mehr zu schmal oder zu breit sein kann (%1). Unter "
+                                   "„Panorama › Bearbeiten › Vorgaben/Brennweite ändern...“ lässt sich die "
+                                   "Brennweite angeben; „OK“ richtet die Bilder dann damit neu aus.")
+                             : VexloraQT::tr(
+                                   "Die Brennweite der Bilder ließ sich nicht finden: Keine Datei nennt sie, und "
+                                   "die Überlappungen entlang ihrer offenen Reihe verraten sie gar nicht, sodass "
+                                   "das Panorama weit zu schmal oder zu breit sein kann; um wie viel, zeigen sie "
+                                   "nicht (%1). Unter „Panorama › Bearbeiten › Vorgaben/Brennweite ändern...“ "
+                                   "lässt sich die Brennweite angeben; „OK“ richtet die Bilder dann damit neu aus."))
+                            .arg(imageFileNames(panorama, placed)));
     return found.join("\n\n");
 }
 

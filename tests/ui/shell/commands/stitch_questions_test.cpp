@@ -115,6 +115,65 @@ TEST(StitchQuestions, AnAlignmentTellsTheLensesThatItDecidedOnAndNamesTheirFiles
     EXPECT_EQ(lensesFoundText(engine), oneFound);
 }
 
+TEST(StitchQuestions, AnAlignmentTellsOfThePresetFocalLengthAndOfLengthsWithoutASensorSizeAsTheJobDoes)
+{
+    const SceneProject shots(ProcessingStep::exposureCorrected);
+    PanoramaMultiRow& engine = shots.engine;
+    const QString names = "photo0.png, photo1.png, photo2.png";
+    // Files that give a length but no sensor size do give a length: only no field of view.
+    for (InputImage* image : engine.images)
+        image->metadata.exif = std::make_unique<ExifInfo>(cameraTags("Test", "Test", 250, 0));
+    engine.rowLengthDoubt = {.spread = 0.012, .degrees = 2.1};
+    EXPECT_EQ(lensesFoundText(engine).toStdString(),
+              "Die Brennweite der Bilder ließ sich nicht finden: Die Dateien nennen 25 mm, aber nicht die Größe des "
+              "Sensors, ohne die sich daraus kein Blickfeld ergibt, und die Überlappungen entlang ihrer offenen Reihe "
+              "verraten sie nur ungenau. Sie wurden mit der Brennweite ausgerichtet, die diese am ehesten zeigen, "
+              "sodass das Panorama um ein Grad oder mehr zu schmal oder zu breit sein kann (" +
+                  names.toStdString() +
+                  "). Unter „Panorama › Bearbeiten › Vorgaben/Brennweite ändern...“ lässt sich die Kamera oder die "
+                  "Brennweite auf Kleinbild umgerechnet angeben; „OK“ richtet die Bilder dann damit neu aus.");
+    engine.rowLengthDoubt = {};
+
+    // The frames, aligned at 37 mm, preset at the files' 35 mm length or at one that the user gave.
+    _panoconfig& config = engine.options.config;
+    const double found = config.focalLength;
+    ASSERT_NEAR(found, 37, 0.5);
+    tagFocalLengths(engine, {40, 40, 40});
+    EXPECT_EQ(lensesFoundText(engine).toStdString(),
+              "Die Brennweite, die die Dateien nennen, 40 mm, passt nicht zu den Überlappungen der Bilder; sie wurden "
+              "mit 37 mm ausgerichtet (" +
+                  names.toStdString() + ").");
+    config.focalMode = FocalMode::estimated;
+    config.useExif = false;
+    config.focalTolerance = 30;
+    // At the end of the range searched about it, 30 % longer.
+    const double heldAtTheEnd = found / 1.3;
+    const struct {
+        double given;
+        QString text;
+    } cases[] = {
+        {40, "Die angegebene Brennweite, 40 mm, passt nicht zu den Überlappungen der Bilder; sie wurden mit 37 mm "
+             "ausgerichtet (" +
+                 names + ")."},
+        {25, "Die Bilder passen nicht zur angegebenen Brennweite von 25 mm: Ihre Passpunkte zeigen 37 mm, womit sie "
+             "ausgerichtet wurden (" +
+                 names + ")."},
+        {heldAtTheEnd,
+         QString("Die Bilder passen nicht zur angegebenen Brennweite von %1 mm: Die Ausrichtung kam nur bis 37 mm, an "
+                 "den Rand des Bereichs darum, und das Panorama kann verbogen oder verdoppelt sein (%2). Unter "
+                 "„Panorama › Bearbeiten › Vorgaben/Brennweite ändern...“ lässt sich die richtige Brennweite angeben "
+                 "oder die Vorgabe aufheben; „OK“ richtet die Bilder dann damit neu aus.")
+             .arg(heldAtTheEnd, 0, 'f', 0)
+             .arg(names)},
+        {found, ""},
+    };
+    for (const auto& [given, text] : cases) {
+        SCOPED_TRACE(given);
+        config.presetFocalLength = given;
+        EXPECT_EQ(lensesFoundText(engine).toStdString(), text.toStdString());
+    }
+}
+
 TEST(StitchQuestions, AnAlignmentNamesThePairsWhosePointsItCouldNotGoBy)
 {
     const SceneProject scene(ProcessingStep::exposureCorrected, row({.width = 400, .height = 300, .hfov = 70}, 8, 45));
