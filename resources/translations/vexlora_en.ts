@@ -6651,6 +6651,10 @@ or whether the focal length or lens correction must be changed under &quot;Param
         <source>Die Brennweite, die die Dateien nennen, %1 mm, passt nicht zu den Überlappungen der Bilder; sie wurden mit %2 mm ausgerichtet (%3).</source>
         <translation>The focal length that the files give, %1 mm, does not fit the overlaps of the images; they were aligned at %2 mm (%3).</translation>
     </message>
+    <message>
+        <source>Weder die Dateien noch die Vorgaben nennen eine Brennweite, und die Bilder wurden nach dem Bildkreis, den sie zeigen, für die eines zirkularen Fisheyes gehalten. Auch ein gewöhnliches Objektiv, dessen Licht an den Ecken schwarz wird, zeigt einen solchen, und durch ein gewöhnliches Objektiv lassen sich diese ausgelassenen Bilder vielleicht platzieren (%1). Unter „Panorama › Bearbeiten › Vorgaben/Brennweite ändern...“ lässt sich das gewöhnliche Objektiv wählen; „OK“ richtet die Bilder dann damit neu aus.</source>
+        <translation>Neither the files nor the presets name a focal length, and the images were taken for those of a circular fisheye by the image circle that they show. An ordinary lens whose light falls to black at the corners shows one too, and through an ordinary lens these images left out may be placed (%1). The ordinary lens can be chosen under “Panorama › Edit › Change Parameters/Focal Length...”; “OK” then aligns the images again with it.</translation>
+    </message>
 </context>
 <context>
     <name>VexloraQTClass</name>

@@ -6651,6 +6651,10 @@ ou s&apos;il faut modifier la focale ou la correction de l&apos;objectif sous «
         <source>Die Brennweite, die die Dateien nennen, %1 mm, passt nicht zu den Überlappungen der Bilder; sie wurden mit %2 mm ausgerichtet (%3).</source>
         <translation>La focale qu&apos;indiquent les fichiers, %1 mm, ne correspond pas aux recouvrements des images ; elles ont été alignées à %2 mm (%3).</translation>
     </message>
+    <message>
+        <source>Weder die Dateien noch die Vorgaben nennen eine Brennweite, und die Bilder wurden nach dem Bildkreis, den sie zeigen, für die eines zirkularen Fisheyes gehalten. Auch ein gewöhnliches Objektiv, dessen Licht an den Ecken schwarz wird, zeigt einen solchen, und durch ein gewöhnliches Objektiv lassen sich diese ausgelassenen Bilder vielleicht platzieren (%1). Unter „Panorama › Bearbeiten › Vorgaben/Brennweite ändern...“ lässt sich das gewöhnliche Objektiv wählen; „OK“ richtet die Bilder dann damit neu aus.</source>
+        <translation>Ni les fichiers ni les préréglages n&apos;indiquent de focale, et les images ont été prises pour celles d&apos;un fisheye circulaire d&apos;après le cercle d&apos;image qu&apos;elles montrent. Un objectif ordinaire dont la lumière tombe au noir dans les coins en montre un aussi, et avec un objectif ordinaire ces images laissées de côté pourraient être placées (%1). L&apos;objectif ordinaire peut être choisi sous « Panorama › Édition › Modifier les paramètres/la focale... » ; « OK » aligne alors de nouveau les images avec lui.</translation>
+    </message>
 </context>
 <context>
     <name>VexloraQTClass</name>

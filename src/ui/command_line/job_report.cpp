@@ -306,18 +306,7 @@ QString rimTakenForFallOffLine(const PanoramaMultiRow& panorama)
 QString circleLensLeftOutLine(const PanoramaMultiRow& panorama, CropDetection::CircleFinding finding,
                               bool rimMayBeFallOff)
 {
-    // Where the files name a length, the disc fitted it, else it would have been taken for that lens's fall-off.
-    // Without one the circle alone told the lens, and the light of an ordinary lens that falls to black just at the
-    // corners outlines one too; through a fisheye such frames lose most of their overlaps. A circle whole within the
-    // frame, or one with a clear rim, no such lens leaves: its frames were left out for what they show.
-    if (finding != CropDetection::CircleFinding::imageCircles || !rimMayBeFallOff ||
-        panorama.options.config.focalMode != FocalMode::automatic ||
-        std::ranges::any_of(namedFocalLengths(panorama.images), [](double length) { return length > 0; }))
-        return {};
-    std::vector<int> all(size_t(panorama.images.size()));
-    std::iota(all.begin(), all.end(), 0);
-    std::vector<int> leftOut;
-    std::ranges::set_difference(all, placedImages(panorama), std::back_inserter(leftOut));
+    const std::vector<int> leftOut = leftOutOfACircleLens(panorama, finding, rimMayBeFallOff);
     if (leftOut.empty())
         return {};
     return QObject::tr("Warnung: Keine Datei nennt eine Brennweite, und die Bilder wurden nach dem Bildkreis, den sie "

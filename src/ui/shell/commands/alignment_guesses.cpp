@@ -9,6 +9,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
+#include <numeric>
 
 using namespace vlx;
 
@@ -169,6 +171,24 @@ std::optional<OverruledLength> presetLengthOverruled(const PanoramaMultiRow& pan
     if (millimetres(overruled.preset) == millimetres(overruled.fitted))
         return std::nullopt;
     return overruled;
+}
+
+std::vector<int> leftOutOfACircleLens(const PanoramaMultiRow& panorama, CropDetection::CircleFinding finding,
+                                      bool rimMayBeFallOff)
+{
+    // Where the files name a length, the disc fitted it, else it would have been taken for that lens's fall-off.
+    // Without one the circle alone told the lens, and the light of an ordinary lens that falls to black just at the
+    // corners outlines one too; through a fisheye such frames lose most of their overlaps. A circle whole within the
+    // frame, or one with a clear rim, no such lens leaves: its frames were left out for what they show.
+    if (finding != CropDetection::CircleFinding::imageCircles || !rimMayBeFallOff ||
+        panorama.options.config.focalMode != FocalMode::automatic ||
+        std::ranges::any_of(namedFocalLengths(panorama.images), [](double length) { return length > 0; }))
+        return {};
+    std::vector<int> all(size_t(panorama.images.size()));
+    std::iota(all.begin(), all.end(), 0);
+    std::vector<int> leftOut;
+    std::ranges::set_difference(all, placedImages(panorama), std::back_inserter(leftOut));
+    return leftOut;
 }
 
 bool refiledAgainstItsFile(const PanoramaMultiRow& panorama, const std::vector<double>& named, int image)

@@ -3,6 +3,8 @@
 // What an alignment decided where the images left room for doubt, as the window's notes and the command line's
 // warnings both tell it.
 
+#include "registration/crop/crop_detection.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -57,6 +59,16 @@ struct OverruledLength {
 /// where the lens kept it, where the files give none, unlike ones or lengths without a sensor size, and for scans of a
 /// flat original.
 std::optional<OverruledLength> presetLengthOverruled(const vlx::PanoramaMultiRow& panorama);
+
+/// The images of `panorama` that the alignment left out where, without a focal length in any file or preset, the
+/// images were aligned as circular fisheyes for the image circles that they show (`finding`, as the work images
+/// showed it before the alignment), while an ordinary lens whose light falls to black at the corners shows such a
+/// circle too, where the frame cuts it and its rim fades (`rimMayBeFallOff`, as CropDetection::showSteeplyFadingDisc()
+/// tells it before the alignment): through an ordinary lens they may be placed. Empty where every image is placed,
+/// where the circles were not what took the lens for a fisheye, where a file or the presets give a length, which the
+/// circle then fitted, and where the rim cannot be such a lens's.
+std::vector<int> leftOutOfACircleLens(const vlx::PanoramaMultiRow& panorama, vlx::CropDetection::CircleFinding finding,
+                                      bool rimMayBeFallOff);
 
 /// Whether placed image `image` was put under another lens than the focal length in its file names, as its control
 /// points showed, and came out at another length, in whole millimetres as toldFocalLength() gives it, than its file

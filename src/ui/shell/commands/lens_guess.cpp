@@ -8,7 +8,7 @@
 
 using namespace vlx;
 
-void guessFisheyeLens(PanoramaMultiRow& panorama)
+bool guessFisheyeLens(PanoramaMultiRow& panorama)
 {
     _panoconfig& config = panorama.options.config;
     constexpr double longestFullFrameFisheye = 15.99;
@@ -22,7 +22,7 @@ void guessFisheyeLens(PanoramaMultiRow& panorama)
     // for where the light of the lens that the files name ends is also what a fisheye converter in front of that lens
     // leaves, which only the user can tell.
     if (panorama.lensType() != tLens::regular || panorama.status.lensTypeChosen)
-        return;
+        return false;
     const CropDetection::CircleFinding finding = findImageCircles(panorama);
     if (finding == CropDetection::CircleFinding::imageCircles ||
         (finding == CropDetection::CircleFinding::fallOffOfTheNamedLens && askWhetherRimIsAnImageCircle(panorama))) {
@@ -34,4 +34,6 @@ void guessFisheyeLens(PanoramaMultiRow& panorama)
         if (!hadLength && globalConfig.useExifFocalLength)
             LensSettings(panorama).setUseExif(true);
     }
+    return finding == CropDetection::CircleFinding::imageCircles &&
+           CropDetection::showSteeplyFadingDisc(panorama.images);
 }

@@ -9,5 +9,8 @@ class PanoramaMultiRow;
 /// Sets a fisheye lens type when the focal length is that of a fisheye, or when the lens type is still the regular
 /// one that nobody chose and the loaded work images show an image circle in a dark surround; where that circle is
 /// taken for the fall-off of the lens that the files name, the user is asked (askWhetherRimIsAnImageCircle()).
-/// Leaves every other project as it is.
-void guessFisheyeLens(vlx::PanoramaMultiRow& panorama);
+/// Leaves every other project as it is. True where the lens was taken for a circular fisheye's by those circles alone
+/// and their rim may as well be where an ordinary lens's light falls to black at the corners
+/// (CropDetection::showSteeplyFadingDisc()), which only the loaded work images show: the images that the alignment
+/// then leaves out may fit an ordinary lens (leftOutOfACircleLens()).
+bool guessFisheyeLens(vlx::PanoramaMultiRow& panorama);

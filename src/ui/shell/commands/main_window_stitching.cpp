@@ -224,8 +224,8 @@ void VexloraQT::AlignMultiRowPano(const AlignRequest& request)
     if (!readyToStitch(window, tr("Keine Vorgaben für die Brennweite eingestellt! Jetzt einstellen?"),
                        toolboxAction::stitch))
         return;
-    if (!std::exchange(panorama->options.config.configValid, true))
-        guessFisheyeLens(*panorama);
+    const bool circlesMayBeFallOff =
+        !std::exchange(panorama->options.config.configValid, true) && guessFisheyeLens(*panorama);
 
     // A search repeated for images left out that finds the same lenses and gaps does not tell them again.
     QString foundTold;
@@ -240,7 +240,7 @@ void VexloraQT::AlignMultiRowPano(const AlignRequest& request)
 
         // Told before the images left out, whose review may align them all again.
         if (reviewed && request.firstAlignment)
-            foundTold = tellAlignmentFound(*panorama, foundTold);
+            foundTold = tellAlignmentFound(*panorama, foundTold, circlesMayBeFallOff);
         switch (reviewed ? reviewAlignment(*panorama) : AlignmentReview::complete) {
         case AlignmentReview::repeat:
             panorama->cancelPreview();

@@ -394,11 +394,28 @@ QString pairsInDoubtText(const PanoramaMultiRow& panorama)
     return paragraphs.join("\n\n");
 }
 
-QString tellAlignmentFound(const PanoramaMultiRow& panorama, const QString& toldBefore)
+QString circleLensLeftOutText(const PanoramaMultiRow& panorama, bool circlesMayBeFallOff)
+{
+    if (!circlesMayBeFallOff || panorama.circlesBeliedByLength)
+        return {};
+    const std::vector<int> leftOut =
+        leftOutOfACircleLens(panorama, CropDetection::CircleFinding::imageCircles, /*rimMayBeFallOff=*/true);
+    if (leftOut.empty())
+        return {};
+    return VexloraQT::tr("Weder die Dateien noch die Vorgaben nennen eine Brennweite, und die Bilder wurden nach dem "
+                         "Bildkreis, den sie zeigen, für die eines zirkularen Fisheyes gehalten. Auch ein gewöhnliches "
+                         "Objektiv, dessen Licht an den Ecken schwarz wird, zeigt einen solchen, und durch ein "
+                         "gewöhnliches Objektiv lassen sich diese ausgelassenen Bilder vielleicht platzieren (%1). "
+                         "Unter „Panorama › Bearbeiten › Vorgaben/Brennweite ändern...“ lässt sich das gewöhnliche "
+                         "Objektiv wählen; „OK“ richtet die Bilder dann damit neu aus.")
+        .arg(imageFileNames(panorama, leftOut));
+}
+
+QString tellAlignmentFound(const PanoramaMultiRow& panorama, const QString& toldBefore, bool circlesMayBeFallOff)
 {
     QStringList found;
-    for (const QString& paragraph :
-         {lensesFoundText(panorama), horizonGuessText(panorama), ringGapsText(panorama), pairsInDoubtText(panorama)})
+    for (const QString& paragraph : {lensesFoundText(panorama), circleLensLeftOutText(panorama, circlesMayBeFallOff),
+                                     horizonGuessText(panorama), ringGapsText(panorama), pairsInDoubtText(panorama)})
         if (!paragraph.isEmpty())
             found << paragraph;
     QString text = found.join("\n\n");

@@ -47,9 +47,12 @@ bool askWhetherRimIsAnImageCircle(const vlx::PanoramaBase& panorama);
 /// less than any fisheye's circle (PanoramaMultiRow::circlesBeliedByLength); that the focal length of images along an
 /// open row that nothing names could not be found, as their points told it so loosely that the panorama's width may
 /// be a degree or more off (PanoramaMultiRow::rowLengthDoubt), or that nothing names it and their thin overlaps,
-/// which close no loop, hardly tell it (focalLengthHardlyTold()), which is then told instead. Lengths are those at the
-/// centre of the frames, as files name them; the images that the alignment put under another lens than their files
-/// name (imagesRefiledAgainstTheirFiles()) are named with both. Empty where there is nothing to tell.
+/// which close no loop, hardly tell it (focalLengthHardlyTold()), which is then told instead; where the files give a
+/// length without a sensor size (lengthsWithoutSensorSize()), that is said in place of that no file names one; that a
+/// length that the lens was preset at, by the user or by the files, did not fit the overlaps
+/// (presetLengthOverruled()), or that the frames belie a length that the user gave (givenLengthBelied()). Lengths are
+/// those at the centre of the frames, as files name them; the images that the alignment put under another lens than
+/// their files name (imagesRefiledAgainstTheirFiles()) are named with both. Empty where there is nothing to tell.
 QString lensesFoundText(const vlx::PanoramaMultiRow& panorama);
 
 /// Where the last levelling of `panorama` turned its placed images on a guess (horizonGuessed()), says how and names
@@ -67,10 +70,17 @@ QString ringGapsText(const vlx::PanoramaMultiRow& panorama);
 /// copy (PanoramaMultiRow::strongLinksDropped), one paragraph for each reason. Empty where there are none.
 QString pairsInDoubtText(const vlx::PanoramaMultiRow& panorama);
 
-/// Shows lensesFoundText(), horizonGuessText(), ringGapsText() and pairsInDoubtText() where they are neither empty nor
-/// `toldBefore`, what an earlier pass of the same alignment showed; where nobody is there to read it, it goes to
-/// standard error. Returns that text.
-QString tellAlignmentFound(const vlx::PanoramaMultiRow& panorama, const QString& toldBefore);
+/// Where the images of `panorama` were aligned as circular fisheyes for the image circles that the loaded work images
+/// showed, whose rim may as well be an ordinary lens's fall-off (`circlesMayBeFallOff`, as guessFisheyeLens() tells
+/// it), and the alignment left some out (leftOutOfACircleLens()): names them and says how to choose an ordinary lens
+/// for them. Empty otherwise, and where the frames were aligned through an ordinary lens after all
+/// (PanoramaMultiRow::circlesBeliedByLength).
+QString circleLensLeftOutText(const vlx::PanoramaMultiRow& panorama, bool circlesMayBeFallOff);
+
+/// Shows lensesFoundText(), circleLensLeftOutText(), horizonGuessText(), ringGapsText() and pairsInDoubtText() where
+/// they are neither empty nor `toldBefore`, what an earlier pass of the same alignment showed; where nobody is there
+/// to read it, it goes to standard error. Returns that text.
+QString tellAlignmentFound(const vlx::PanoramaMultiRow& panorama, const QString& toldBefore, bool circlesMayBeFallOff);
 
 /// False when a single image is to be stitched for the first time and the user thinks better of it.
 bool imageCountCheck(const vlx::PanoramaBase& panorama);

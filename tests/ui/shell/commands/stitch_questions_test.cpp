@@ -4,6 +4,7 @@
 #include "support/row_project.h"
 #include "support/scene_project.h"
 #include "support/window_services.h"
+#include "ui/shell/commands/lens_guess.h"
 #include "ui/shell/commands/stitch_questions.h"
 
 #include <QAbstractButton>
@@ -174,6 +175,47 @@ TEST(StitchQuestions, AnAlignmentTellsOfThePresetFocalLengthAndOfLengthsWithoutA
     }
 }
 
+TEST(StitchQuestions, AnAlignmentSaysThatImagesLeftOutThroughAFisheyeGuessedFromCirclesMayFitAnOrdinaryLens)
+{
+    // Untagged frames whose light falls ever more steeply to black at the corners are taken for a circular fisheye's,
+    // as the job takes them; a fisheye's circle whole within the frame is no ordinary lens's.
+    const Camera steep{.width = 300, .height = 400, .hfov = 37.8, .vignetting = 1.3, .vignettingPower = 0.5};
+    const Camera fisheye{.width = 400, .height = 300, .hfov = 190, .fisheye = true};
+    const struct {
+        const char* shooting;
+        Camera camera;
+        double circle; ///< radius in pixels of the black around the fisheye's frames
+        int placed;    ///< the first images, as though the alignment had left out the others
+        std::string text;
+    } cases[] = {
+        {"a fall-off taken for a circle, half of the row left out", steep, 0, 2,
+         "Weder die Dateien noch die Vorgaben nennen eine Brennweite, und die Bilder wurden nach dem Bildkreis, den "
+         "sie zeigen, für die eines zirkularen Fisheyes gehalten. Auch ein gewöhnliches Objektiv, dessen Licht an den "
+         "Ecken schwarz wird, zeigt einen solchen, und durch ein gewöhnliches Objektiv lassen sich diese ausgelassenen "
+         "Bilder vielleicht platzieren (photo2.png, photo3.png). Unter „Panorama › Bearbeiten › Vorgaben/Brennweite "
+         "ändern...“ lässt sich das gewöhnliche Objektiv wählen; „OK“ richtet die Bilder dann damit neu aus."},
+        {"the same with every image placed", steep, 0, 4, ""},
+        {"a fisheye's circle whole within the frame", fisheye, 140, 2, ""},
+    };
+    for (const auto& [shooting, camera, circle, placed, text] : cases) {
+        SCOPED_TRACE(shooting);
+        SceneProject scene(ProcessingStep::empty, row(camera, 4, camera.fisheye ? 90 : 26));
+        if (circle > 0)
+            blackenOutside(scene.paths, circle);
+        PanoramaMultiRow& engine = scene.engine;
+        advance(scene.project, scene.paths, ProcessingStep::imagesLoaded);
+        const bool circlesMayBeFallOff = guessFisheyeLens(engine);
+        EXPECT_EQ(engine.lensType(), tLens::circularFisheye);
+        engine.connectedImages.clear();
+        for (int i = 0; i < placed; ++i)
+            engine.connectedImages.push_back(engine.images[i]);
+        EXPECT_EQ(circleLensLeftOutText(engine, circlesMayBeFallOff).toStdString(), text);
+        // Frames aligned through an ordinary lens after all were not left out for their circle.
+        engine.circlesBeliedByLength = true;
+        EXPECT_EQ(circleLensLeftOutText(engine, circlesMayBeFallOff), "");
+    }
+}
+
 TEST(StitchQuestions, AnAlignmentNamesThePairsWhosePointsItCouldNotGoBy)
 {
     const SceneProject scene(ProcessingStep::exposureCorrected, row({.width = 400, .height = 300, .hfov = 70}, 8, 45));
@@ -199,7 +241,7 @@ TEST(StitchQuestions, AnAlignmentNamesThePairsWhosePointsItCouldNotGoBy)
         EXPECT_EQ(box.text().toStdString(), outvoted + "\n\n" + undecided);
         box.accept();
     });
-    tellAlignmentFound(engine, {});
+    tellAlignmentFound(engine, {}, /*circlesMayBeFallOff=*/false);
 }
 
 TEST(StitchQuestions, OnlyASingleRowThatAlignsThroughOneLensAsksAboutUnequalFocalLengths)
