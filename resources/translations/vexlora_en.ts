@@ -6655,6 +6655,10 @@ or whether the focal length or lens correction must be changed under &quot;Param
         <source>Weder die Dateien noch die Vorgaben nennen eine Brennweite, und die Bilder wurden nach dem Bildkreis, den sie zeigen, für die eines zirkularen Fisheyes gehalten. Auch ein gewöhnliches Objektiv, dessen Licht an den Ecken schwarz wird, zeigt einen solchen, und durch ein gewöhnliches Objektiv lassen sich diese ausgelassenen Bilder vielleicht platzieren (%1). Unter „Panorama › Bearbeiten › Vorgaben/Brennweite ändern...“ lässt sich das gewöhnliche Objektiv wählen; „OK“ richtet die Bilder dann damit neu aus.</source>
         <translation>Neither the files nor the presets name a focal length, and the images were taken for those of a circular fisheye by the image circle that they show. An ordinary lens whose light falls to black at the corners shows one too, and through an ordinary lens these images left out may be placed (%1). The ordinary lens can be chosen under “Panorama › Edit › Change Parameters/Focal Length...”; “OK” then aligns the images again with it.</translation>
     </message>
+    <message>
+        <source>Keine Datei nennt die Brennweite der Bilder, und durch ein gewöhnliches Objektiv lassen sie sich nicht zur Deckung bringen (%1). Wurden sie durch ein Fisheye aufgenommen, lässt sich unter „Panorama › Bearbeiten › Vorgaben/Brennweite ändern...“ dieser Objektivtyp wählen, sonst die Brennweite angeben; „OK“ richtet die Bilder dann damit neu aus.</source>
+        <translation>No file names the focal length of the images, and through an ordinary lens they cannot be brought into line (%1). If they were shot through a fisheye, that lens type can be chosen under “Panorama › Edit › Change Parameters/Focal Length...”, else the focal length given; “OK” then aligns the images again with it.</translation>
+    </message>
 </context>
 <context>
     <name>VexloraQTClass</name>

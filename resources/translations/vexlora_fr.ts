@@ -6655,6 +6655,10 @@ ou s&apos;il faut modifier la focale ou la correction de l&apos;objectif sous «
         <source>Weder die Dateien noch die Vorgaben nennen eine Brennweite, und die Bilder wurden nach dem Bildkreis, den sie zeigen, für die eines zirkularen Fisheyes gehalten. Auch ein gewöhnliches Objektiv, dessen Licht an den Ecken schwarz wird, zeigt einen solchen, und durch ein gewöhnliches Objektiv lassen sich diese ausgelassenen Bilder vielleicht platzieren (%1). Unter „Panorama › Bearbeiten › Vorgaben/Brennweite ändern...“ lässt sich das gewöhnliche Objektiv wählen; „OK“ richtet die Bilder dann damit neu aus.</source>
         <translation>Ni les fichiers ni les préréglages n&apos;indiquent de focale, et les images ont été prises pour celles d&apos;un fisheye circulaire d&apos;après le cercle d&apos;image qu&apos;elles montrent. Un objectif ordinaire dont la lumière tombe au noir dans les coins en montre un aussi, et avec un objectif ordinaire ces images laissées de côté pourraient être placées (%1). L&apos;objectif ordinaire peut être choisi sous « Panorama › Édition › Modifier les paramètres/la focale... » ; « OK » aligne alors de nouveau les images avec lui.</translation>
     </message>
+    <message>
+        <source>Keine Datei nennt die Brennweite der Bilder, und durch ein gewöhnliches Objektiv lassen sie sich nicht zur Deckung bringen (%1). Wurden sie durch ein Fisheye aufgenommen, lässt sich unter „Panorama › Bearbeiten › Vorgaben/Brennweite ändern...“ dieser Objektivtyp wählen, sonst die Brennweite angeben; „OK“ richtet die Bilder dann damit neu aus.</source>
+        <translation>Aucun fichier n&apos;indique la focale des images, et avec un objectif ordinaire elles ne peuvent pas être mises en concordance (%1). Si elles ont été prises avec un fisheye, ce type d&apos;objectif peut être choisi sous « Panorama › Édition › Modifier les paramètres/la focale... », sinon la focale indiquée ; « OK » aligne alors de nouveau les images avec lui.</translation>
+    </message>
 </context>
 <context>
     <name>VexloraQTClass</name>

@@ -252,12 +252,8 @@ QString poorAlignmentLine(PanoramaMultiRow& panorama)
 {
     if (!isPoorlyAligned(panorama))
         return {};
-    const std::vector<int> placed = placedImages(panorama);
-    const QString names = imageFileNames(panorama, placed);
-    const std::vector<double> named = namedFocalLengths(panorama.images);
-    const bool lengthGiven = panorama.options.config.focalMode != FocalMode::automatic ||
-                             std::ranges::any_of(placed, [&](int i) { return named[size_t(i)] > 0; });
-    if (!lengthGiven && panorama.lensType() == tLens::regular && !panorama.flatOriginal)
+    const QString names = imageFileNames(panorama, placedImages(panorama));
+    if (lensToldByNothing(panorama))
         return QObject::tr("Warnung: Die Bilder im Panorama stimmen nur schlecht überein. Keine Datei nennt ihre "
                            "Brennweite, und durch ein gewöhnliches Objektiv lassen sie sich nicht zur Deckung bringen; "
                            "wurden sie durch ein Fisheye aufgenommen, geben Sie diesen Objektivtyp an (-pl 1, zirkular "

@@ -8,6 +8,7 @@
 #include "ui/command_line/job_arguments.h"
 #include "ui/command_line/job_options.h"
 #include "ui/command_line/job_report.h"
+#include "ui/shell/command_steps.h"
 #include "ui/shell/commands/stitch_questions.h"
 #include "ui/widgets/language/translator.h"
 
@@ -693,6 +694,14 @@ TEST_F(JobReport, SaysHowToGiveTheLensOfFramesThatNoOrdinaryLensBringsIntoLine)
                     std::make_unique<ExifInfo>(cameraTags("Test", "Test", 10 * taggedEquivalent, taggedEquivalent));
         scene.engine.StitchMultirow({.quiet = true});
         EXPECT_EQ(poorAlignmentLine(scene.engine), line);
+        // The window says as much where it warns of the poor match, naming the same files.
+        const bool toldInTheWindow =
+            isPoorlyAligned(scene.engine) &&
+            poorAlignmentText(scene.engine)
+                .contains("No file names the focal length of the images, and through an ordinary lens they cannot be "
+                          "brought into line (" +
+                          imageFileNames(scene.engine, placedImages(scene.engine)) + ")");
+        EXPECT_EQ(toldInTheWindow, line.contains("No file names"));
     }
 }
 

@@ -173,6 +173,14 @@ std::optional<OverruledLength> presetLengthOverruled(const PanoramaMultiRow& pan
     return overruled;
 }
 
+bool lensToldByNothing(const PanoramaMultiRow& panorama)
+{
+    const std::vector<double> named = namedFocalLengths(panorama.images);
+    const bool lengthGiven = panorama.options.config.focalMode != FocalMode::automatic ||
+                             std::ranges::any_of(placedImages(panorama), [&](int i) { return named[size_t(i)] > 0; });
+    return !lengthGiven && panorama.lensType() == tLens::regular && !panorama.flatOriginal;
+}
+
 std::vector<int> leftOutOfACircleLens(const PanoramaMultiRow& panorama, CropDetection::CircleFinding finding,
                                       bool rimMayBeFallOff)
 {

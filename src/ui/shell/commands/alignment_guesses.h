@@ -60,6 +60,11 @@ struct OverruledLength {
 /// flat original.
 std::optional<OverruledLength> presetLengthOverruled(const vlx::PanoramaMultiRow& panorama);
 
+/// Whether neither a file nor the presets give the focal length of the placed images of `panorama`, which were
+/// aligned through an ordinary lens and are no scans of a flat original: frames that a fisheye fills without showing
+/// an image circle then cannot be brought into line, and only the lens type or the length tells them.
+bool lensToldByNothing(const vlx::PanoramaMultiRow& panorama);
+
 /// The images of `panorama` that the alignment left out where, without a focal length in any file or preset, the
 /// images were aligned as circular fisheyes for the image circles that they show (`finding`, as the work images
 /// showed it before the alignment), while an ordinary lens whose light falls to black at the corners shows such a

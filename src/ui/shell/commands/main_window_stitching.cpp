@@ -249,7 +249,7 @@ void VexloraQT::AlignMultiRowPano(const AlignRequest& request)
             continue;
         case AlignmentReview::complete:
             if (poor)
-                warnOfPoorAlignment();
+                warnOfPoorAlignment(*panorama);
             break;
         case AlignmentReview::changeGrid:
             ShellEvent::post(ShellEvent::editGridSettings);

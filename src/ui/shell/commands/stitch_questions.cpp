@@ -552,13 +552,25 @@ bool isPoorlyAligned(PanoramaMultiRow& panorama)
     return set && set->rmsError > toleratedError;
 }
 
-void warnOfPoorAlignment()
+QString poorAlignmentText(const PanoramaMultiRow& panorama)
 {
-    Messages::warning(
-        nullptr, VexloraQT::tr("Achtung"),
+    QString text =
         VexloraQT::tr("Die Bilder im Panorama stimmen nur schlecht überein.\nMögliche Ursachen sind eine falsch "
                       "bestimmte Brennweite, sehr große Linsenverzerrung\noder falsche Bildzuordnungen.\n\nSie sollten "
                       "zunächst in der Bildübersicht prüfen, ob es sich nur um einzelne Bildverknüpfungen "
                       "handelt,\ndiese können im Kontrollpunkteditor korrigiert werden,\noder ob unter \"Vorgaben\" "
-                      "die Brennweite oder Linsenkorrektur geändert werden muss."));
+                      "die Brennweite oder Linsenkorrektur geändert werden muss.");
+    if (lensToldByNothing(panorama))
+        text += "\n\n" + VexloraQT::tr("Keine Datei nennt die Brennweite der Bilder, und durch ein gewöhnliches "
+                                       "Objektiv lassen sie sich nicht zur Deckung bringen (%1). Wurden sie durch ein "
+                                       "Fisheye aufgenommen, lässt sich unter „Panorama › Bearbeiten › "
+                                       "Vorgaben/Brennweite ändern...“ dieser Objektivtyp wählen, sonst die Brennweite "
+                                       "angeben; „OK“ richtet die Bilder dann damit neu aus.")
+                             .arg(imageFileNames(panorama, placedImages(panorama)));
+    return text;
+}
+
+void warnOfPoorAlignment(const PanoramaMultiRow& panorama)
+{
+    Messages::warning(nullptr, VexloraQT::tr("Achtung"), poorAlignmentText(panorama));
 }

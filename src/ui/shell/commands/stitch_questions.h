@@ -96,4 +96,8 @@ AlignmentReview reviewAlignment(vlx::PanoramaMultiRow& panorama);
 
 /// The control points lie too far apart for a good panorama.
 bool isPoorlyAligned(vlx::PanoramaMultiRow& panorama);
-void warnOfPoorAlignment();
+/// What the window warns of images of `panorama` whose control points lie too far apart, with the likely causes; where
+/// nothing names their focal length and they were aligned through an ordinary lens (lensToldByNothing()), also how to
+/// give the lens type of a fisheye or the length, as the command line says.
+QString poorAlignmentText(const vlx::PanoramaMultiRow& panorama);
+void warnOfPoorAlignment(const vlx::PanoramaMultiRow& panorama);
