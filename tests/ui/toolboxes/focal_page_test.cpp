@@ -88,7 +88,16 @@ TEST_F(FocalPage, AStitchThatAskedForPresetsResumesWithTheTypedFocalLength)
     }
     ASSERT_TRUE(Toolbox->isCurrent(Page::focal));
     typeFocalLength(30);
-    click("OkButton");
+    {
+        // The frames are of a longer lens, and the note after the alignment speaks of the length typed.
+        QString told;
+        const NextModal<QMessageBox> note([&](QMessageBox& box) {
+            told = box.text();
+            box.accept();
+        });
+        click("OkButton");
+        EXPECT_TRUE(told.contains("Brennweite von 30 mm") || told.contains("Brennweite, 30 mm")) << told.toStdString();
+    }
     EXPECT_GE(window().processingStep(), ProcessingStep::exposureCorrected);
 
     // The refinement goes on from there, so the result cannot tell.
