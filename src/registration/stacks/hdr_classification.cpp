@@ -357,44 +357,58 @@ bool liesAmongSingleShots(const ImageList& list, const std::vector<int>& members
 /// another image, where neighbours of a row lie as far from the next frame as from each other, and hold three exposures
 /// or more. The hand turns the camera by unequal steps, so that two neighbours of a row often lie closer to each other
 /// than to the frames before and after them, and the first or last two of a row have a neighbour on one side only:
-/// without the time of the shots, two exposures tell nothing of a bracket.
+/// without the time of the shots, two exposures tell nothing of a bracket. Nor do they with it: dates count whole
+/// seconds, and in a row shot a second or three between frames, two neighbours one second apart whose next frames came
+/// two or three seconds later follow each other more quickly than the frames beside them, as a bracket of two does.
+/// Dated or not, a bracket among single shots holds three exposures or more. And a bracket fired within one second
+/// boundary's reach of the row's frames beside it looks, by those dates, as slow as the row: where its frames are
+/// dated and followed one another within a wait, lying closer together than to any other frame tells it as well.
 bool shotAsOneView(const ImageList& list, const std::vector<int>& members)
 {
     const auto dated = [&](int image) { return exifDate(list[image]) > 0; };
     const auto isMember = [&](int image) { return std::ranges::find(members, image) != members.end(); };
-    if (std::ranges::all_of(members, dated)) {
-        ImageList byDate;
-        for (const int member : members)
-            byDate.push_back(list[member]);
-        std::ranges::stable_sort(byDate, {}, exifDate);
-        int64_t longestPause = 0;
-        for (size_t next = 1; next < byDate.size(); ++next)
-            longestPause = std::max(longestPause, exifDate(byDate[next]) - exifDate(byDate[next - 1]));
+    const auto closerThanAnyOther = [&] {
+        const auto centre = [&](int image) {
+            tvec4<double> direction;
+            list[image]->projection.getImgCenter(list[image]->fullImage->dimension(), direction);
+            return direction.xyz();
+        };
+        double widest = 0;
+        double nearestOther = std::numeric_limits<double>::max();
+        for (const int member : members) {
+            for (int other = 0; other < std::ssize(list); ++other) {
+                const double angle = angleBetween(centre(member), centre(other));
+                if (isMember(other))
+                    widest = std::max(widest, angle);
+                else
+                    nearestOther = std::min(nearestOther, angle);
+            }
+        }
+        return widest < nearestOther;
+    };
+    if (!holdsThreeExposures(list, members))
+        return false;
+    if (!std::ranges::all_of(members, dated))
+        return closerThanAnyOther();
+
+    ImageList byDate;
+    for (const int member : members)
+        byDate.push_back(list[member]);
+    std::ranges::stable_sort(byDate, {}, exifDate);
+    if (std::ranges::adjacent_find(byDate, std::not_fn(shotWithinAWait)) != byDate.end())
+        return false;
+    int64_t longestPause = 0;
+    for (size_t next = 1; next < byDate.size(); ++next)
+        longestPause = std::max(longestPause, exifDate(byDate[next]) - exifDate(byDate[next - 1]));
+    const auto quickerThanTheFramesBeside = [&] {
         for (int other = 0; other < std::ssize(list); ++other)
             for (const int member : members)
                 if (!isMember(other) && dated(other) && showNeighbouringView(*list[member], *list[other]) &&
                     std::abs(exifDate(list[other]) - exifDate(list[member])) <= longestPause)
                     return false;
-        return std::ranges::adjacent_find(byDate, std::not_fn(shotWithinAWait)) == byDate.end();
-    }
-
-    const auto centre = [&](int image) {
-        tvec4<double> direction;
-        list[image]->projection.getImgCenter(list[image]->fullImage->dimension(), direction);
-        return direction.xyz();
+        return true;
     };
-    double widest = 0;
-    double nearestOther = std::numeric_limits<double>::max();
-    for (const int member : members) {
-        for (int other = 0; other < std::ssize(list); ++other) {
-            const double angle = angleBetween(centre(member), centre(other));
-            if (isMember(other))
-                widest = std::max(widest, angle);
-            else
-                nearestOther = std::min(nearestOther, angle);
-        }
-    }
-    return widest < nearestOther && holdsThreeExposures(list, members);
+    return quickerThanTheFramesBeside() || closerThanAnyOther();
 }
 
 } // namespace

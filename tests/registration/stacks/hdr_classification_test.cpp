@@ -243,6 +243,12 @@ TEST(StacksByAlignment, FramesOfARowShotAtItsPaceAreNoBracketWhileOneShotAmongTh
     // The first two frames of a row lie within a view of each other and of nothing else, and their exposures differ.
     const std::vector<Frame> rowThatBeganCloser = {
         {0, 0, 0}, {2.4, 0.67, 2}, {5.4, 0.33, 4}, {8.4, 0, 6}, {11.4, 0.33, 8}};
+    // Dates count whole seconds: two such frames one second apart, the next ones two and three seconds away, follow
+    // each other more quickly than the frames beside them, as a bracket of two does.
+    const std::vector<Frame> rowWithAQuickPair = {{0, 0, 0},       {2.5, -0.33, 2},  {5, 0, 4},    {8.2, 0, 7},
+                                                  {10.4, 0.67, 8}, {13.6, 0.33, 10}, {16.1, 0, 12}};
+    const std::vector<Frame> rowThatBeganQuickly = {
+        {0, 0, 0}, {2.4, 0.67, 1}, {5.4, 0.33, 3}, {8.4, 0, 6}, {11.4, 0.33, 8}};
     // A bracket shot later at the place of one of the row's frames, which lies within a view of it and more than half
     // a stop from each of its exposures.
     std::vector<Frame> bracketAmongTheRow = {{0, 0, 0}, {2.5, 0.33, 2}, {5, 0.67, 4}, {7.5, 0, 6}, {10, -0.33, 8}};
@@ -265,6 +271,8 @@ TEST(StacksByAlignment, FramesOfARowShotAtItsPaceAreNoBracketWhileOneShotAmongTh
         Stacks dated, undated;
     } cases[] = {{rowWithAGap, {}, {}},
                  {rowThatBeganCloser, {}, {}},
+                 {rowWithAQuickPair, {}, {}},
+                 {rowThatBeganQuickly, {}, {}},
                  {bracketAmongTheRow, {{5, 6, 7}}, {{2, 5, 6, 7}}},
                  {burstAtARowsFrame, {{5, 6, 7}}, {{2, 5, 6, 7}}},
                  {waitsAtARowsFrame, {{5, 6, 7}}, {{2, 5, 6, 7}}},
