@@ -247,6 +247,7 @@ void ExposureMatching::exposureMatch(std::span<const int> stacks, const VxRegist
 
     std::vector<_ImgExposureParams> parameters(images_.size());
     bracketed_.clear();
+    brackets_.clear();
     if (samples.size() > images_.size() + sharedParameters) {
         for (size_t i = 0; i < images_.size(); ++i) {
             parameters[i].metadataEV = exposureValue(*images_[i]);
@@ -258,7 +259,8 @@ void ExposureMatching::exposureMatch(std::span<const int> stacks, const VxRegist
         }
         parameters[size_t(referenceImage(parameters))].referenceImage = true;
         VxRegistration::minimizeParameters(samples, parameters, options, nullptr, subProgress(progress, 0.6, 1));
-        for (const std::vector<int>& members : VxRegistration::taggedBrackets(parameters))
+        brackets_ = VxRegistration::taggedBrackets(parameters);
+        for (const std::vector<int>& members : brackets_)
             bracketed_.insert(bracketed_.end(), members.begin(), members.end());
         std::ranges::sort(bracketed_);
     }
@@ -288,6 +290,39 @@ std::vector<const InputImage*> ExposureMatching::exposureSetters() const
     for (const int index : bracketed_)
         setters.push_back(images_[index]);
     return setters;
+}
+
+std::vector<std::vector<const InputImage*>> ExposureMatching::exposureViews() const
+{
+    // A single frame that shares a part of a bracket's view is a stopgap beside it, as above. The frames of a row or a
+    // ring further from a bracket are the panorama's other views, each shot at the exposure that the camera found for
+    // it: where only the bracket counted, one bracketed view at the dark end of a ring set the whole ring, and every
+    // frame of it came out a stop brighter than it was shot. Each view counts once, a bracket at the mean of its
+    // frames, as a camera brackets around the exposure that it metered for the view.
+    std::vector<std::vector<const InputImage*>> views;
+    std::vector<const InputImage*> bracketFrames;
+    for (const std::vector<int>& members : brackets_) {
+        std::vector<const InputImage*>& view = views.emplace_back();
+        for (const int index : members)
+            view.push_back(images_[size_t(index)]);
+        bracketFrames.insert(bracketFrames.end(), view.begin(), view.end());
+    }
+    for (size_t index = 0; index < images_.size(); ++index) {
+        const InputImage* image = images_[index];
+        if (!std::ranges::binary_search(bracketed_, int(index)) &&
+            std::ranges::none_of(bracketFrames, [&](const InputImage* frame) { return overlap(*image, *frame); }))
+            views.push_back({image});
+    }
+    return views;
+}
+
+bool ExposureMatching::overlap(const InputImage& a, const InputImage& b)
+{
+    tvec4<double> centreA, centreB;
+    a.projection.getImgCenter(a.fullImage->dimension(), centreA);
+    b.projection.getImgCenter(b.fullImage->dimension(), centreB);
+    const double field = toRadians(std::min(a.projection.orientation.fov, b.projection.orientation.fov));
+    return angleBetween(centreA.xyz(), centreB.xyz()) < field;
 }
 
 bool ExposureMatching::oneView(const std::vector<const InputImage*>& frames)
@@ -329,8 +364,13 @@ void ExposureMatching::overallExposureCorrection(_panoconfig& panorama) const
         // it keeps its own white, and the others are brought up to it.
         overallEV = std::ranges::min(setters | std::views::transform(evOf));
     } else {
-        for (const InputImage* image : setters)
-            overallEV += evOf(image) / double(setters.size());
+        const std::vector<std::vector<const InputImage*>> views = exposureViews();
+        for (const std::vector<const InputImage*>& view : views) {
+            double viewEV = 0;
+            for (const InputImage* image : view)
+                viewEV += evOf(image) / double(view.size());
+            overallEV += viewEV / double(views.size());
+        }
     }
     std::array<uint8_t, 256> exposed;
     ExposureCorrection::fill_exposure_lut(exposed.data(), float(std::exp2(overallEV)),

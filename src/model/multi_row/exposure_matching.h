@@ -34,8 +34,9 @@ public:
                        const ProgressCallback& progress);
 
     /// Sets the overall exposure and the black and white levels of `panorama` from the images as corrected. The
-    /// overall exposure is the mean of the images' exposures, or, where the last exposureMatch() held tagged brackets,
-    /// the mean of the brackets' frames alone, a little darker. Of scans it is the exposure of the brightest: no scan
+    /// overall exposure is the mean of the views' exposures, a little darker: each image is a view, and where the last
+    /// exposureMatch() held tagged brackets, each bracket is one at the mean of its frames, while a single frame that
+    /// shares a part of a bracket's view counts for nothing. Of scans it is the exposure of the brightest: no scan
     /// is darkened.
     void overallExposureCorrection(_panoconfig& panorama) const;
 
@@ -43,6 +44,11 @@ private:
     int referenceImage(std::span<const VxRegistration::_ImgExposureParams> parameters) const;
     /// The images whose exposures set that of the panorama.
     std::vector<const InputImage*> exposureSetters() const;
+    /// The views whose exposures set that of the panorama, each the frames of one tagged bracket of the last fit or a
+    /// single frame that shares no part of their views; all images, each a view of its own, without brackets.
+    std::vector<std::vector<const InputImage*>> exposureViews() const;
+    /// Whether the images share a part of their views: their centres lie less than the narrower field apart.
+    static bool overlap(const InputImage& a, const InputImage& b);
     /// Whether the frames all show one view, as the exposures of a bracket on a tripod do.
     static bool oneView(const std::vector<const InputImage*>& frames);
 
@@ -53,6 +59,8 @@ private:
     std::vector<std::unique_ptr<PanoImage>> thumbnails_;
     /// Of the last fit: the images of its tagged brackets, in image order.
     std::vector<int> bracketed_;
+    /// The same, one list for each bracket.
+    std::vector<std::vector<int>> brackets_;
 };
 
 } // namespace vlx

@@ -87,6 +87,35 @@ TEST(ExposureStacks, ASingleFrameBesideABracketIsBroughtToTheBracketsExposure)
     }
 }
 
+TEST(ExposureStacks, ARowWithOneBracketedViewKeepsTheExposureOfAllItsViews)
+{
+    // A row of six views 30 degrees apart, the first bracketed by two stops either way around the exposure that the
+    // camera metered there, the others shot a stop off it. The frame next to the bracket shares a part of its view
+    // and is placed against it; the four further ones are views of their own. Each view counts once, the bracket at
+    // its middle, so that the panorama lies at the mean of the five; set by the bracket alone, the four views that
+    // the bracket does not touch came out a stop off what they were shot at.
+    constexpr double headroomEV = 0.18;
+    for (const double single : {-1.0, 1.0}) {
+        std::vector<Camera> cameras = row({.width = 400, .height = 300, .hfov = 50}, 6, 30);
+        for (size_t i = 1; i < cameras.size(); ++i)
+            cameras[i].exposure = single;
+        bracketAround(cameras, 0);
+        const SceneProject scene(Step::imagesLoaded, cameras);
+        tagExposureTimes(scene.engine, cameras);
+        scene.engine.StitchMultirow({.quiet = true});
+        ASSERT_EQ(scene.engine.options.hdrMode, hdr::hdrExposureFusion) << single;
+        ASSERT_EQ(scene.engine.hdrProperties.stackCount, 1) << single;
+
+        const double panoramaEV = 4 * single / 5;
+        const auto renderedEV = [&](int i) {
+            return std::log2(scene.engine.images[i]->projection.exposure->totalExposure());
+        };
+        for (const int far : {2, 3, 4, 5})
+            EXPECT_NEAR(renderedEV(far), headroomEV + single - panoramaEV, 0.15) << single << ", view " << far;
+        EXPECT_NEAR(renderedEV(0), headroomEV - panoramaEV, 0.15) << single;
+    }
+}
+
 TEST(ExposureStacks, AFrameNamedBeforeABracketComesOutAsTheBracketsFrameOfItsExposure)
 {
     // A frame beside a bracket, shot at the bracket's middle exposure and given first, through a camera whose response
