@@ -197,16 +197,18 @@ std::vector<FocalLengthGroup> apartWhereDrifting(std::vector<FocalLengthGroup> g
     return groups;
 }
 
-std::vector<FocalLengthGroup> focalLengthGroups(const std::vector<double>& relative, double widest)
+std::vector<FocalLengthGroup> focalLengthGroups(const std::vector<double>& relative, double widest,
+                                                const std::vector<double>& toldApartBy)
 {
+    const std::vector<double>& telling = toldApartBy.size() == relative.size() ? toldApartBy : relative;
     std::vector<int> order(relative.size());
     std::iota(order.begin(), order.end(), 0);
-    std::ranges::stable_sort(order, {}, [&](int image) { return relative[size_t(image)]; });
+    std::ranges::stable_sort(order, {}, [&](int image) { return telling[size_t(image)]; });
     // From the shortest up, each cluster taking what lies within a step of its own shortest: a chain of small steps
     // would otherwise join settings far apart.
     std::vector<int> cluster(relative.size());
     for (size_t i = 1, shortest = 0; i < order.size(); ++i) {
-        const bool apart = relative[size_t(order[i])] > widest * relative[size_t(order[shortest])];
+        const bool apart = telling[size_t(order[i])] > widest * telling[size_t(order[shortest])];
         cluster[size_t(order[i])] = cluster[size_t(order[i - 1])] + (apart ? 1 : 0);
         if (apart)
             shortest = i;
@@ -241,7 +243,7 @@ std::vector<FocalLengthGroup> seenFocalLengthGroups(const VxMatching::ImagePairs
     const VxRegistration::OneSettingWidth width =
         VxRegistration::widestOfOneSetting(pairs, relative, drifting, moments);
     drifting = width.drifting;
-    return focalLengthGroups(relative, width.widest);
+    return focalLengthGroups(relative, width.widest, VxRegistration::lengthsToTellSettingsApart(pairs, relative));
 }
 
 std::vector<FocalLengthGroup> seenFocalLengthGroups(const VxMatching::ImagePairsList& pairs, int imageCount)

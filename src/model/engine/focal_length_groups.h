@@ -64,14 +64,18 @@ std::vector<FocalLengthGroup> refiledFocalLengthGroups(const VxMatching::ImagePa
 /// the lengths up to `widest` times its shortest, and the next starts at the first beyond; the default of a tenth
 /// above holds what a set of photographs shot at one setting shows, and tells apart the settings of a zoom that a user
 /// would choose. The first group holds the first image, and its length is 1; the others follow in the order of their
-/// first images, each with its length relative to the first.
-std::vector<FocalLengthGroup> focalLengthGroups(const std::vector<double>& relative, double widest = 1.1);
+/// first images, each with its length relative to the first. Where `toldApartBy` holds other lengths of the images, one
+/// by image, as lengthsToTellSettingsApart() gives them, the groups are formed by those, and each group's length is
+/// still that of `relative`.
+std::vector<FocalLengthGroup> focalLengthGroups(const std::vector<double>& relative, double widest = 1.1,
+                                                const std::vector<double>& toldApartBy = {});
 
 /// The same for the lengths that the control points of `pairs` show for `imageCount` images, as relativeFocalLengths()
-/// finds them, each group as wide as widestOfOneSetting() allows: a zoom moved a little between shots gets lengths of
-/// its own, one setting keeps one length. `drifting` says on the way in whether an earlier alignment of the same
-/// images found their lengths drifting, so that each keeps a length of its own, and on the way out whether these
-/// pairs show that or it was so. `moments`, as momentsShot() gives them, tell the order shot where they are known.
+/// finds them, each group as wide as widestOfOneSetting() allows and told apart through a barrel's bend as
+/// lengthsToTellSettingsApart() does: a zoom moved a little between shots gets lengths of its own, one setting keeps
+/// one length. `drifting` says on the way in whether an earlier alignment of the same images found their lengths
+/// drifting, so that each keeps a length of its own, and on the way out whether these pairs show that or it was so.
+/// `moments`, as momentsShot() gives them, tell the order shot where they are known.
 std::vector<FocalLengthGroup> seenFocalLengthGroups(const VxMatching::ImagePairsList& pairs, int imageCount,
                                                     bool& drifting, const std::vector<int>& moments = {});
 std::vector<FocalLengthGroup> seenFocalLengthGroups(const VxMatching::ImagePairsList& pairs, int imageCount);

@@ -27,6 +27,12 @@ std::complex<double> sideOfPoints(const VxMatching::ControlPoints& points, bool 
     return sum / double(points.size()) - std::complex<double>{(size.x - 1) / 2.0, (size.y - 1) / 2.0};
 }
 
+/// Of a frame of `size` pixels, in its pixels.
+double squaredHalfDiagonal(tpoint size)
+{
+    return (double(size.x) * size.x + double(size.y) * size.y) / 4;
+}
+
 /// The pairs of each image with enough control points, as it sees them.
 std::vector<std::vector<Neighbour>> neighboursBySpread(const VxMatching::ImagePairsList& pairs, size_t imageCount)
 {
@@ -40,10 +46,12 @@ std::vector<std::vector<Neighbour>> neighboursBySpread(const VxMatching::ImagePa
             continue;
         const double logRatio = std::log(second / first), weight = double(pair->inliers.size());
         const double matched = std::max(weight, double(pair->inlierCount));
-        neighbours.at(size_t(pair->image1))
-            .push_back({pair->image2, logRatio, weight, matched, sideOfPoints(pair->inliers, false, pair->size1)});
-        neighbours.at(size_t(pair->image2))
-            .push_back({pair->image1, -logRatio, weight, matched, sideOfPoints(pair->inliers, true, pair->size2)});
+        const std::complex<double> side1 = sideOfPoints(pair->inliers, false, pair->size1);
+        const std::complex<double> side2 = sideOfPoints(pair->inliers, true, pair->size2);
+        const double lever =
+            std::norm(side2) / squaredHalfDiagonal(pair->size2) - std::norm(side1) / squaredHalfDiagonal(pair->size1);
+        neighbours.at(size_t(pair->image1)).push_back({pair->image2, logRatio, weight, matched, side1, lever});
+        neighbours.at(size_t(pair->image2)).push_back({pair->image1, -logRatio, weight, matched, side2, -lever});
     }
     return neighbours;
 }
@@ -436,6 +444,78 @@ std::vector<double> relativeLengths(const std::vector<std::vector<Neighbour>>& n
     for (size_t image = 0; image < logs.size(); ++image)
         relative.push_back(neighbours[image].empty() ? 1 : std::exp(logs[image] - logs.front()));
     return relative;
+}
+
+std::vector<double> lengthsToTellSettingsApart(const VxMatching::ImagePairsList& pairs,
+                                               const std::vector<double>& relative)
+{
+    // Of the logarithm: the settings of a zoom that a user picks lie a tenth apart or more.
+    const double withinOneSetting = std::log(1.1);
+    // Of the logarithm, per squared half diagonal: far beyond the barrel of any lens that is not a fisheye. Where the
+    // points of nearly every pair lie alike in both frames, the levers are too small to tell a bend.
+    constexpr double strongestBend = 0.5;
+    // As many as relativeLengths() takes to settle.
+    constexpr int sweeps = 500;
+    // A bend that scatters the lengths of one setting beyond their noise is most of what their pairs miss: through
+    // barrels of 0.1 to 0.35 it took away three fifths and more. One more unknown fitted to noise takes away about
+    // one pair's share, and along an open row, where every overlap lies on the same side of the earlier frame, it
+    // would tilt the lengths from one end to the other.
+    constexpr double clearShare = 0.5;
+
+    const std::vector<std::vector<Neighbour>> neighbours = neighboursBySpread(pairs, relative.size());
+    const auto ofOneSetting = [&](size_t image, const Neighbour& neighbour) {
+        return std::abs(std::log(relative.at(size_t(neighbour.image)) / relative.at(image))) < withinOneSetting;
+    };
+    // The weighted sum of the squared misses of the pairs of one setting through `bend` about the lengths `logs`.
+    const auto squaredMisses = [&](double bend, const std::vector<double>& logs) {
+        double sum = 0;
+        for (size_t image = 0; image < neighbours.size(); ++image)
+            for (const Neighbour& neighbour : neighbours[image])
+                if (ofOneSetting(image, neighbour))
+                    sum += neighbour.weight * std::pow(neighbour.logRatio - bend * neighbour.bendLever -
+                                                           (logs[size_t(neighbour.image)] - logs[image]),
+                                                       2);
+        return sum;
+    };
+
+    // By Gauss-Seidel sweeps over the images and the bend, which only the pairs of one setting tell: between settings
+    // the levers follow the ratio, as the overlap lies further out in the shorter lens.
+    std::vector<double> logs, straight;
+    for (const double length : relative)
+        logs.push_back(std::log(length));
+    straight = logs;
+    double bend = 0;
+    for (int sweep = 0; sweep < sweeps; ++sweep) {
+        for (size_t image = 0; image < logs.size(); ++image) {
+            double sum = 0, weight = 0;
+            for (const Neighbour& neighbour : neighbours[image]) {
+                sum += neighbour.weight *
+                       (logs[size_t(neighbour.image)] - (neighbour.logRatio - bend * neighbour.bendLever));
+                weight += neighbour.weight;
+            }
+            if (weight > 0)
+                logs[image] = sum / weight;
+        }
+        double sum = 0, squares = 0;
+        for (size_t image = 0; image < neighbours.size(); ++image)
+            for (const Neighbour& neighbour : neighbours[image])
+                if (ofOneSetting(image, neighbour)) {
+                    const double miss = neighbour.logRatio - (logs[size_t(neighbour.image)] - logs[image]);
+                    sum += neighbour.weight * neighbour.bendLever * miss;
+                    squares += neighbour.weight * neighbour.bendLever * neighbour.bendLever;
+                }
+        bend = squares > 0 ? std::clamp(sum / squares, -strongestBend, strongestBend) : 0;
+    }
+    const double missedStraight = squaredMisses(0, straight), missedBent = squaredMisses(bend, logs);
+    debug_message("Through a bend of %.3f the pairs of one setting miss their lengths by %.0f %% of what they miss "
+                  "them by without",
+                  bend, missedStraight > 0 ? 100 * missedBent / missedStraight : 100.0);
+    if (!(missedBent < clearShare * missedStraight))
+        return relative;
+    std::vector<double> lengths;
+    for (size_t image = 0; image < logs.size(); ++image)
+        lengths.push_back(neighbours[image].empty() ? 1 : std::exp(logs[image] - logs.front()));
+    return lengths;
 }
 
 std::vector<Refiling> refileByControlPoints(const VxMatching::ImagePairsList& pairs, const std::vector<double>& named)

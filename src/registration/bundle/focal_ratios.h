@@ -17,6 +17,19 @@ namespace vlx::VxRegistration {
 /// some image of their own set; an image without pairs gets 1.
 std::vector<double> relativeFocalLengths(const VxMatching::ImagePairsList& pairs, int imageCount);
 
+/// The focal lengths `relative` of the images, as relativeFocalLengths() finds them from `pairs`, found again with the
+/// ratios of the pairs freed of what one bend of the lens does to them, to tell the settings of a zoom apart by.
+///
+/// Through a barrel, points lie closer together the further they lie from the centre of a frame, so the ratio of a
+/// pair shifts with where its overlap lies in each frame: the lengths of one setting scatter by a hundredth and
+/// more, several times what the ratios miss them by, and one setting seemed to be several. The bend is the one that
+/// the pairs of images less than a tenth apart show, as those of one setting: between settings the overlap lies
+/// further out in the shorter lens by as much as their ratio, and a bend fitted there would take the ratio's place.
+/// Where the bend does not take away at least half of what those pairs miss, they are the lengths given. Not the
+/// lengths of the lenses: with the bend goes the part of each ratio's shrink toward 1 that the overlap's place causes.
+std::vector<double> lengthsToTellSettingsApart(const VxMatching::ImagePairsList& pairs,
+                                               const std::vector<double>& relative);
+
 /// How far apart the focal lengths of one setting may lie, as widestOfOneSetting() finds it.
 struct OneSettingWidth {
     double widest = 1.1; ///< times the shortest

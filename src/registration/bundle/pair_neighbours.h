@@ -20,6 +20,10 @@ struct Neighbour {
     double matched = 0;
     /// Where the points lie in this image, from its centre, in its pixels: towards the side the neighbour lies on.
     std::complex<double> side{};
+    /// How much further from the centre the points lie in the neighbour than in this image: the square of their
+    /// mean's radius there less that here, each in half diagonals of its image. A bend of the lens scales points by
+    /// about the square of their radius, so this is how much more it scales them there.
+    double bendLever = 0;
 };
 
 /// Each image's length relative to image 0's that the ratios of its `neighbours` show, in the least-squares sense of

@@ -343,6 +343,70 @@ TEST(FocalLengthGroups, GroupsImagesByTheStepsOfAZoomThatTheirPointsShowAndOneSe
     }
 }
 
+/// Pairs of shots at the focal lengths `lengths` through a lens that bends by `bend`, each shot joined to the next two.
+/// Each pair's overlap lies about a place of its own in each frame, as a hand-held row leaves it, and through the
+/// bend its points lie closer together the further out that place is: by the bend times the square of its radius, in
+/// half diagonals.
+struct BentPairs {
+    BentPairs(const std::vector<double>& lengths, double bend)
+    {
+        constexpr double halfWidth = 300, halfHeight = 400, halfDiagonal = 500;
+        std::mt19937 random(11);
+        std::uniform_real_distribution<double> across(-200, 200), within(-60, 60);
+        const auto count = int(lengths.size());
+        for (int first = 0; first < count; ++first)
+            for (int second = first + 1; second <= first + 2 && second < count; ++second) {
+                const double x1 = across(random), y1 = across(random), x2 = across(random), y2 = across(random);
+                const double lever = (x2 * x2 + y2 * y2 - x1 * x1 - y1 * y1) / (halfDiagonal * halfDiagonal);
+                const double factor = lengths[size_t(second)] / lengths[size_t(first)] * std::exp(-bend * lever);
+                auto& pair = owned.emplace_back(first, second, tpoint{600, 800}, tpoint{600, 800}, 0, 0);
+                for (int k = 0; k < 30; ++k) {
+                    const double u = within(random), v = within(random);
+                    pair.inliers.push_back({.x1 = halfWidth + x1 + u,
+                                            .y1 = halfHeight + y1 + v,
+                                            .x2 = halfWidth + x2 + factor * u,
+                                            .y2 = halfHeight + y2 + factor * v});
+                }
+            }
+        for (VxMatching::MatchingImgPair& pair : owned)
+            list.push_back(&pair);
+    }
+
+    std::deque<VxMatching::MatchingImgPair> owned;
+    VxMatching::ImagePairsList list;
+};
+
+TEST(FocalLengthGroups, KeepsOneLensForEachSettingOfAZoomThroughABarrel)
+{
+    const std::vector<int> even{0, 2, 4, 6, 8, 10}, odd{1, 3, 5, 7, 9, 11};
+    std::vector<int> all(12);
+    std::iota(all.begin(), all.end(), 0);
+    const struct {
+        const char* shooting;
+        std::vector<double> lengths;
+        double bend;
+        std::vector<std::vector<int>> images;
+    } cases[] = {
+        {"a zoom in turn through a barrel", {24, 35, 24, 35, 24, 35, 24, 35, 24, 35, 24, 35}, 0.15, {even, odd}},
+        {"a zoom in turn by a twelfth through a barrel",
+         {24, 26, 24, 26, 24, 26, 24, 26, 24, 26, 24, 26},
+         0.15,
+         {even, odd}},
+        {"one setting through a barrel", std::vector<double>(12, 24), 0.15, {all}},
+        {"a zoom in turn through a lens that bends the other way",
+         {28, 45, 28, 45, 28, 45, 28, 45, 28, 45, 28, 45},
+         -0.1,
+         {even, odd}},
+    };
+    for (const auto& shot : cases) {
+        const BentPairs pairs(shot.lengths, shot.bend);
+        const std::vector<FocalLengthGroup> groups = seenFocalLengthGroups(pairs.list, int(shot.lengths.size()));
+        ASSERT_EQ(groups.size(), shot.images.size()) << shot.shooting;
+        for (size_t i = 0; i < groups.size(); ++i)
+            EXPECT_EQ(groups[i].images, shot.images[i]) << shot.shooting;
+    }
+}
+
 TEST(FocalLengthGroups, KeepsALengthForEachFrameWhereTheAlignmentFromScratchFoundAZoomDrifting)
 {
     // The points of a refinement are fewer, and the ratios of its pairs scatter as far as a step of the zoom.
