@@ -186,9 +186,10 @@ void ImageAdjustment::bundleAdjust(ImagePairsList* pairs, const _tprogress_info*
     alignPlainRingAgain(*pairs, match, options, links, unaligned);
     // The open row is aligned again from what the first alignment left; a length that ran off from the start it
     // was given, which for a long lens it does by right, then stands only where it fits clearly better than that.
+    const std::vector<double> firstLengths = fittedLengths(*pairs);
     alignOpenRowAgain(*pairs, match, options, links);
     if (!starts.empty())
-        refitWhereLengthRanOff(*pairs, match, options, links, starts);
+        refitWhereLengthRanOff(*pairs, match, options, links, starts, firstLengths);
     lengthDoubt = openRowLengthDoubt(*pairs).atLeast(lengthsAlike);
     fisheyeBendSeen = options.tryFisheye && bendsAsAFisheye(*pairs);
     if (options.searchFocalRange && deservesFocalSearch(lensGroups.front(), pairs->rmsError))

@@ -194,12 +194,13 @@ private:
                              const std::vector<tImageProjection>& starts);
     /// After bundleAdjustMain() from `links` and `starts`, the pairs and the images' projections as they were: where
     /// no lens is named, held or bounded above and the fit took an ordinary lens's length to many times the one that it
-    /// started from, aligns the images again from there with the bends kept while images are added (see
-    /// BundleOptions::keepBendWhileAdding), and keeps that alignment where it places every image that the first did
-    /// and fits its points clearly better; otherwise gives back the first alignment.
+    /// started from, now or in the first alignment, whose lengths by lens group are `firstLengths` (see
+    /// fittedLengths()), aligns the images again from there with the bends kept while images are added (see
+    /// BundleOptions::keepBendWhileAdding), and keeps that alignment where it places every image that the present one
+    /// does and fits its points clearly better; otherwise gives back the present alignment.
     void refitWhereLengthRanOff(VxMatching::ImagePairsList& pairs, VxMatching::ImageMatch& match,
                                 const BundleOptions& options, const std::vector<VxMatching::MatchingImgPair>& links,
-                                const std::vector<tImageProjection>& starts);
+                                const std::vector<tImageProjection>& starts, const std::vector<double>& firstLengths);
     /// After refitWhereLengthRanOff(), where alongOpenRowOfUnknownLengths(): aligns the images again from `starts`
     /// and `links` with every lens's length held from the start at lengths between the one that the alignment started
     /// from and the one that it found, in steps, in the ratios that it found, and keeps the alignment that places every

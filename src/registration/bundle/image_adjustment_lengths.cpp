@@ -38,16 +38,22 @@ bool ImageAdjustment::lengthUnbound(const lensImageGroup& lens)
 
 void ImageAdjustment::refitWhereLengthRanOff(ImagePairsList& pairs, ImageMatch& match, const BundleOptions& options,
                                              const std::vector<MatchingImgPair>& links,
-                                             const std::vector<tImageProjection>& starts)
+                                             const std::vector<tImageProjection>& starts,
+                                             const std::vector<double>& firstLengths)
 {
     if (options.keepBendWhileAdding || (gridAlign && gridAlign->gridEnabled()) ||
         !std::ranges::all_of(lensGroups, lengthUnbound))
         return;
+    // An open row aligned again with one plain bend may come back from a length that ran off and stand for fitting
+    // the same points better, yet settle short of the true length where one bend does not describe the barrel: a row
+    // of 35 mm frames through a barrel of 0.45 came back to 30 mm, its points missing by 17 times what they miss with
+    // the bend kept from the first pair on.
     const std::vector<double> found = fittedLengths(pairs);
     double ranOff = 0;
     for (size_t group = 0; group < lensGroups.size(); ++group)
         if (lensGroups[group].focalLength > 0)
-            ranOff = std::max(ranOff, found[group] / lensGroups[group].focalLength);
+            ranOff = std::max({ranOff, found[group] / lensGroups[group].focalLength,
+                               firstLengths.at(group) / lensGroups[group].focalLength});
     if (ranOff < ranOffLength)
         return;
 

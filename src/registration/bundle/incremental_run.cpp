@@ -25,14 +25,6 @@ size_t addNumImgsHeuristic(size_t placed, bool thorough)
     return placed > 14 ? 4 + placed / 10 : 1 + 2 * placed / 15;
 }
 
-double meanPairError(const VxMatching::ImagePairsList& list)
-{
-    double sum = 0;
-    for (const VxMatching::MatchingImgPair* pair : list)
-        sum += pair->rmsError;
-    return list.empty() ? 0 : sum / list.size();
-}
-
 /// Holds the roll of the grid's images for its lifetime. That settles where the horizon is, so their pitch must be
 /// free: an anchor held at a wrong pitch could only be met by bending the focal length.
 class GridRollLock {
@@ -171,7 +163,7 @@ bool ImageAdjustment::IncrementalRun::run(const BundleOptions& options)
         owner.adjust(imageSet, usedPairs, {.optimiseLens = true});
     if (options.holdLensesAfterFirstPair && !lensesHeld)
         lensesHeld.emplace(owner.lensGroups, &lensImageGroup::detectLens, false);
-    averagePairsError = previousAveragePairsError = meanPairError(usedPairs);
+    averagePairsError = previousAveragePairsError = meanUsedPairError();
 
     while (true) {
         reportUsedShare();
@@ -186,7 +178,9 @@ bool ImageAdjustment::IncrementalRun::run(const BundleOptions& options)
 
     if (const auto& setStatus = PanoInterface->progressProcs.setStatus)
         setStatus(QObject::tr("Bilder ausrichten - Optimierung...").toStdWString());
-    owner.adjust(imageSet, usedPairs, {.optimiseLens = true, .optimiseViewpoint = true, .final = true});
+    constexpr AdjustOptions finalFit{.optimiseLens = true, .optimiseViewpoint = true, .final = true};
+    owner.adjust(imageSet, usedPairs, finalFit);
+    offerSetAsideAgain(finalFit);
     return true;
 }
 
@@ -327,7 +321,7 @@ void ImageAdjustment::IncrementalRun::optimise(bool& oneStack)
     oneStack = oneStack && (!fisheye || isOneStack());
     previousAveragePairsError = averagePairsError;
     owner.adjust(imageSet, usedPairs, {.optimiseLens = fisheye && !oneStack});
-    averagePairsError = meanPairError(usedPairs);
+    averagePairsError = meanUsedPairError();
 }
 
 bool ImageAdjustment::IncrementalRun::isOneStack() const
@@ -342,6 +336,14 @@ bool ImageAdjustment::IncrementalRun::isOneStack() const
     hdr::hdrClassification::findImageStacksByAlignment(images, placed, owner.gridAlign, stackCount, largestStack,
                                                        /*keepOrder=*/false);
     return std::ssize(imageSet) <= largestStack;
+}
+
+double ImageAdjustment::IncrementalRun::meanUsedPairError() const
+{
+    double sum = 0;
+    for (const Pair* pair : usedPairs)
+        sum += pair->rmsError;
+    return usedPairs.empty() ? 0 : sum / usedPairs.size();
 }
 
 void ImageAdjustment::IncrementalRun::backupOrientation()

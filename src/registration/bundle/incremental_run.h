@@ -51,8 +51,18 @@ private:
     bool rmserOverThreshold(size_t addedPairs) const;
     void applyBadLinkHeuristic(Batch candidates, const std::vector<IndexedImagePair>& added, bool oneStack);
     void addImageCheckPairs(int image, bool oneStack);
+    /// Takes the last used pair out of the alignment and sets it aside for offerSetAsideAgain().
     void rejectLastPair();
+    /// Once the lenses are fitted as the alignment of all images fits them, by `final`, offers each pair set aside
+    /// again, the most trustworthy first, as addImageCheckPairs() offered it, unless the pairs that stand fit as
+    /// poorly as a panorama that the job warns of. A pair that still makes the error jump, or that is not offered, is
+    /// dropped for good; one that does not stays in the alignment.
+    void offerSetAsideAgain(const AdjustOptions& final);
+    /// Deletes `pair` from the pairs and the match, and tells the owner that it was dropped.
+    void dropForGood(const Pair* pair);
 
+    /// The plain mean of the used pairs' errors.
+    double meanUsedPairError() const;
     void backupOrientation();
     void restoreOrientation();
     void reportUsedShare() const;
@@ -66,6 +76,7 @@ private:
 
     std::vector<Pair*> openList;          ///< null where a pair has been taken
     VxMatching::ImagePairsList usedPairs; ///< in the order of use
+    std::vector<Pair*> setAside;          ///< rejected while images were added; still in `pairs` and `match`
     std::vector<int> imageSet;            ///< in the order of addition
     std::vector<bool> inSet;              ///< by image number
     std::vector<ImagePlacement> backup;   ///< by position in the set

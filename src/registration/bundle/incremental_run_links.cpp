@@ -1,3 +1,4 @@
+#include "core/interface/debug_message.h"
 #include "core/interface/pano_interface.h"
 #include "photo/input_images.h"
 #include "registration/bundle/incremental_run.h"
@@ -156,13 +157,70 @@ void ImageAdjustment::IncrementalRun::addImageCheckPairs(int image, bool oneStac
 
 void ImageAdjustment::IncrementalRun::rejectLastPair()
 {
-    const Pair* pair = usedPairs.pairs.back();
-    owner.dropped.push_back({{pair->image1, pair->image2}, pair->inlierCount});
+    setAside.push_back(usedPairs.pairs.back());
     usedPairs.pairs.pop_back();
-    std::erase(pairs.pairs, pair);
-    match.deletePair(pair);
     restoreOrientation();
     averagePairsError = previousAveragePairsError;
+}
+
+void ImageAdjustment::IncrementalRun::offerSetAsideAgain(const AdjustOptions& final)
+{
+    // While images are added, an ordinary lens is fitted without its bend, and its images are drawn as through a lens
+    // without any. Through a strong barrel the points of a true overlap, which lie far out in both frames where shots
+    // overlap widely, then miss by many times what those of the pairs before them do, and such a pair was set aside
+    // for want of the bend alone, however well it matched. Through the bend fitted, it fits as the others do and pulls
+    // the row right; a pair truly at odds with the others, as one that matches a part of the scene with a copy of it,
+    // still makes the error jump, and goes.
+    //
+    // Where the pairs that stand miss by as much as those of a poor panorama, the lens itself is wrong, not only its
+    // bend unknown, and a pair at odds with them tells nothing: through an ordinary lens, frames of a fisheye kept
+    // pairs that missed by half as much again as the others, and the job no longer told that the lens was wrong.
+    constexpr double poorFit = 3;
+    std::ranges::stable_sort(setAside, std::greater(), [](const Pair* pair) { return trustworthiness(*pair); });
+    for (Pair* pair : std::exchange(setAside, {})) {
+        const double before = meanUsedPairError();
+        if (before > poorFit) {
+            dropForGood(pair);
+            continue;
+        }
+        std::vector<tImageProjection> placed;
+        placed.reserve(imageSet.size());
+        for (const int number : imageSet)
+            placed.push_back(images[number]->projection);
+        std::vector<std::vector<double>> errors;
+        for (const Pair* used : usedPairs) {
+            errors.emplace_back();
+            for (const VxMatching::_ControlPointPair& point : used->inliers)
+                errors.back().push_back(point.error);
+        }
+
+        usedPairs.push_back(pair);
+        owner.adjust(imageSet, usedPairs, final);
+        // It must fit without bending the others: fitted robustly, a pair at odds pulls them off by a great deal and
+        // itself misses little.
+        const double error = pair->rmsError, after = meanUsedPairError();
+        const bool fits = !errorJumped(error, error, before, after) && !errorJumped(after, after, before, after);
+        debug_message("Set aside while the images were added, the pair of images %d and %d misses by %.3f through the "
+                      "fitted lenses, where the others missed by %.3f: %s",
+                      pair->image1, pair->image2, error, before, fits ? "it stays" : "it goes");
+        if (fits)
+            continue;
+        usedPairs.pairs.pop_back();
+        for (size_t position = 0; position < imageSet.size(); ++position)
+            images[imageSet[position]]->projection = placed[position];
+        for (size_t i = 0; i < errors.size(); ++i)
+            for (size_t k = 0; k < errors[i].size(); ++k)
+                usedPairs.pairs[i]->inliers[k].error = errors[i][k];
+        usedPairs.updateRmsErrors();
+        dropForGood(pair);
+    }
+}
+
+void ImageAdjustment::IncrementalRun::dropForGood(const Pair* pair)
+{
+    owner.dropped.push_back({{pair->image1, pair->image2}, pair->inlierCount});
+    std::erase(pairs.pairs, pair);
+    match.deletePair(pair);
 }
 
 } // namespace vlx::VxRegistration

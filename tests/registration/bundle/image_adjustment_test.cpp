@@ -541,6 +541,41 @@ TEST(BundleAdjustment, AnOpenRowThroughAStrongBarrelComesOutRightAtTheLengthThat
     }
 }
 
+TEST(BundleAdjustment, AnOpenRowThroughAStrongBarrelWhoseShotsOverlapWidelyKeepsEveryPairAndTellsOfNoneDropped)
+{
+    // Ten portrait frames through a barrel of 0.35-0.45, each turned by a third of a frame, so that every frame
+    // overlaps the next two and the pairs two apart see each other near the frames' edges, where the barrel bends
+    // most. The images are added as through a lens without a bend, and such a pair missed by many times what the
+    // others did: it was dropped for good, and told of as a strong link at odds with the alignment, as though a part
+    // of the scene repeated. Without that pair, the row that nothing named came out 2.5 degrees off; its length is
+    // known less closely than a named one.
+    struct Case {
+        const char* shooting;
+        double hfov, distortion;
+        bool named;
+        unsigned seed;
+        double worstError; ///< degrees
+    };
+    for (const auto& [shooting, hfov, distortion, named, seed, worstError] :
+         {Case{"a 100 mm lens named by the files", 13.1, 0.35, true, 1, 0.1},
+          Case{"a 50 mm lens named by the files", 26, 0.4, true, 2, 0.1},
+          Case{"a 35 mm lens that nothing names", 36, 0.45, false, 3, 1}}) {
+        SCOPED_TRACE(shooting);
+        const Camera lens{.width = 600, .height = 900, .hfov = hfov, .distortion = distortion};
+        Shoot shoot(shakenRow(lens, 10, hfov / 3, seed), named ? 1 : 1.3);
+        if (named)
+            shoot.lenses.front().namedFocalLength = shoot.cameras.front().focalDistance();
+        const size_t links = shoot.match.getPairsList().size();
+        shoot.match.createSets();
+        ImageAdjustment adjustment(&shoot.images, &shoot.lenses, nullptr);
+        adjustment.bundleAdjust(shoot.match.getLargestImgSet(), nullptr, {}, shoot.match, {.checkLinks = true});
+
+        EXPECT_EQ(shoot.match.getPairsList().size(), links);
+        EXPECT_TRUE(adjustment.strongLinksDropped().empty());
+        EXPECT_LT(shoot.worstAngleError(), worstError);
+    }
+}
+
 TEST(BundleAdjustment, AnOpenRowOfALongLensThatNothingNamesComesOutAtItsLengthAndTellsHowWellItIsKnown)
 {
     // Frames as through an 85 mm lens with a bend of two hundredths, each overlapping only its neighbours, the fit
