@@ -121,12 +121,16 @@ void ImageAdjustment::alignOpenRowAgain(ImagePairsList& pairs, ImageMatch& match
     for (lensImageGroup& lens : lensGroups)
         lens.oneBend = false;
     constexpr double clearlyBetter = 0.8;
-    const bool ownPointsBetter = pairs.rmsError < clearlyBetter * first.error;
+    // An error over fewer pairs proves nothing, but the same points still judge an alignment that dropped a pair, the
+    // dropped pair's among them: along a row of a zoom at 24 and 35 mm in turn through a strong barrel, the second
+    // alignment dropped one pair of fifteen and missed the rest seven times less; given back for that, the row was
+    // left through the lenses that drifted while the images were added and came out as a fisheye's.
+    const bool everyPairKept = pairs.size() >= std::ssize(first.links);
+    const bool ownPointsBetter = everyPairKept && pairs.rmsError < clearlyBetter * first.error;
     const bool samePointsBetter = !ownPointsBetter && std::ranges::includes(pairs.imageIndices(), placed) &&
                                   fitsClearlyBetter(pointMissesOf(links, placed), firstMisses) &&
                                   openRowLengthDoubt(pairs).toldAsCloselyAs(firstDoubt);
-    const bool better = int(pairs.imageIndices().size()) >= first.placed && pairs.size() >= std::ssize(first.links) &&
-                        (ownPointsBetter || samePointsBetter);
+    const bool better = int(pairs.imageIndices().size()) >= first.placed && (ownPointsBetter || samePointsBetter);
     debug_message("Along an open row the points miss by %.3f through the lenses fitted as the images were added and "
                   "by %.3f through a plain bend fitted to the first pair%s: the %s alignment stands",
                   first.error, pairs.rmsError, samePointsBetter ? ", which fits the same points clearly better" : "",

@@ -250,6 +250,19 @@ TEST(Stitching, TakesFramesThatAFisheyeFillsForAFisheyesWhereNothingNamesTheLens
             cameras[i].pitch = i % 2 ? 3 : -3;
         return cameras;
     };
+    // As through 24 and 35 mm on a full frame in turn, each setting with a barrel of its own, shaken by a degree.
+    std::vector<Camera> zoomRow = row({.width = 480, .height = 640, .hfov = 57, .distortion = 0.3}, 10, 20);
+    std::mt19937 shake{3};
+    std::normal_distribution degrees(0.0, 1.0);
+    for (size_t i = 0; i < zoomRow.size(); ++i) {
+        zoomRow[i].yaw += degrees(shake);
+        zoomRow[i].pitch = degrees(shake);
+        zoomRow[i].roll = degrees(shake);
+        if (i % 2) {
+            zoomRow[i].hfov = 41;
+            zoomRow[i].distortion = 0.15;
+        }
+    }
     const struct {
         const char* shooting;
         std::vector<Camera> cameras;
@@ -263,6 +276,7 @@ TEST(Stitching, TakesFramesThatAFisheyeFillsForAFisheyesWhereNothingNamesTheLens
         {"a wide lens of strong barrel distortion",
          ring({.width = 480, .height = 320, .hfov = 90, .distortion = 0.12}, 8), false, tLens::regular},
         {"an ordinary lens", ring({.width = 480, .height = 320, .hfov = 50}, 12), false, tLens::regular},
+        {"an open row of a wide zoom at two settings through a strong barrel", zoomRow, false, tLens::regular},
     };
     for (const auto& [shooting, cameras, lensChosen, lens] : shootings) {
         SceneProject scene(Step::imagesLoaded, cameras);
