@@ -362,7 +362,8 @@ bool liesAmongSingleShots(const ImageList& list, const std::vector<int>& members
 /// two or three seconds later follow each other more quickly than the frames beside them, as a bracket of two does.
 /// Dated or not, a bracket among single shots holds three exposures or more. And a bracket fired within one second
 /// boundary's reach of the row's frames beside it looks, by those dates, as slow as the row: where its frames are
-/// dated and followed one another within a wait, lying closer together than to any other frame tells it as well.
+/// dated and each followed the one before within a second, lying closer together than to any other frame tells it as
+/// well.
 bool shotAsOneView(const ImageList& list, const std::vector<int>& members)
 {
     const auto dated = [&](int image) { return exifDate(list[image]) > 0; };
@@ -408,7 +409,17 @@ bool shotAsOneView(const ImageList& list, const std::vector<int>& members)
                     return false;
         return true;
     };
-    return quickerThanTheFramesBeside() || closerThanAnyOther();
+    // Lying close together tells a bracket only of frames fired in one go, each within a second of the one before as
+    // far as whole-second dates tell. A row shot at a pace of seconds lays three neighbours as close by the way the
+    // hand turned, each at an exposure that the camera metered for it.
+    const auto firedInOneGo = [&] {
+        constexpr double longestStep = 1;
+        return std::ranges::adjacent_find(byDate, [](const InputImage* earlier, const InputImage* later) {
+                   const auto seconds = static_cast<double>(exifDate(later) - exifDate(earlier));
+                   return seconds - earlier->metadata.exifExposureTime() > longestStep;
+               }) == byDate.end();
+    };
+    return quickerThanTheFramesBeside() || (firedInOneGo() && closerThanAnyOther());
 }
 
 } // namespace

@@ -249,6 +249,11 @@ TEST(StacksByAlignment, FramesOfARowShotAtItsPaceAreNoBracketWhileOneShotAmongTh
                                                   {10.4, 0.67, 8}, {13.6, 0.33, 10}, {16.1, 0, 12}};
     const std::vector<Frame> rowThatBeganQuickly = {
         {0, 0, 0}, {2.4, 0.67, 1}, {5.4, 0.33, 3}, {8.4, 0, 6}, {11.4, 0.33, 8}};
+    // Three neighbours turned by less than the steps before and after them, a third of a stop apart each, shot at
+    // the row's pace: as close together as a bracket's frames, but two seconds after one another. Without dates they
+    // cannot be told from a bracket.
+    const std::vector<Frame> rowWithACloseThree = {{0, 0, 0},       {4, 0.33, 2}, {5.4, 0, 4},
+                                                   {6.8, -0.33, 6}, {10.8, 0, 8}, {14.8, 0.33, 10}};
     // A bracket shot later at the place of one of the row's frames, which lies within a view of it and more than half
     // a stop from each of its exposures.
     std::vector<Frame> bracketAmongTheRow = {{0, 0, 0}, {2.5, 0.33, 2}, {5, 0.67, 4}, {7.5, 0, 6}, {10, -0.33, 8}};
@@ -273,6 +278,7 @@ TEST(StacksByAlignment, FramesOfARowShotAtItsPaceAreNoBracketWhileOneShotAmongTh
                  {rowThatBeganCloser, {}, {}},
                  {rowWithAQuickPair, {}, {}},
                  {rowThatBeganQuickly, {}, {}},
+                 {rowWithACloseThree, {}, {{1, 2, 3}}},
                  {bracketAmongTheRow, {{5, 6, 7}}, {{2, 5, 6, 7}}},
                  {burstAtARowsFrame, {{5, 6, 7}}, {{2, 5, 6, 7}}},
                  {waitsAtARowsFrame, {{5, 6, 7}}, {{2, 5, 6, 7}}},
