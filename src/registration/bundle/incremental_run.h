@@ -51,6 +51,9 @@ private:
     bool rmserOverThreshold(size_t addedPairs) const;
     void applyBadLinkHeuristic(Batch candidates, const std::vector<IndexedImagePair>& added, bool oneStack);
     void addImageCheckPairs(int image, bool oneStack);
+    /// Whether one of two motions that the points of `pair`, the link last added, hold fits among the images placed so
+    /// far, where the whole link made the error jump. Leaves the alignment as it was with the whole link.
+    bool oneMotionFits(Pair& pair, bool& oneStack);
     /// Takes the last used pair out of the alignment and sets it aside for offerSetAsideAgain().
     void rejectLastPair();
     /// Once the lenses are fitted as the alignment of all images fits them, by `final`, offers each pair set aside

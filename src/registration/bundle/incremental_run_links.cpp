@@ -140,19 +140,43 @@ void ImageAdjustment::IncrementalRun::addImageCheckPairs(int image, bool oneStac
 
         const double error = link.pair->rmsError;
         const bool lastResort = lowDensity && !anyAccepted && &link == &links.back();
-        // A link whose points hold two motions, as the still scene and an object that moved between the shots,
-        // misses by their difference wherever its images lie. Rejected so, the still scene in it was lost, and a
-        // pair that saw only the object could take its place; which motion is the still scene's is for the pairs
-        // at odds to settle.
-        const bool twoMotions = !splitByMotion(link.pair->inliers).second.empty();
-        lastAccepted =
-            lastResort || twoMotions || !errorJumped(error, error, previousAveragePairsError, averagePairsError);
+        lastAccepted = lastResort || !errorJumped(error, error, previousAveragePairsError, averagePairsError) ||
+                       oneMotionFits(*link.pair, oneStack);
         anyAccepted = anyAccepted || lastAccepted;
         if (!lastAccepted)
             rejectLastPair();
     }
     if (!lastAccepted)
         optimise(oneStack);
+}
+
+bool ImageAdjustment::IncrementalRun::oneMotionFits(Pair& pair, bool& oneStack)
+{
+    // A link whose points hold two motions, as the still scene and an object that moved between the shots, misses
+    // by their difference wherever its images lie. Rejected so, the still scene in it was lost, and a pair that saw
+    // only the object could take its place; which motion is the still scene's is for the pairs at odds to settle.
+    // But where neither motion alone fits among the images placed so far, the link is as false as any other that
+    // misses, as one that matched a repeated part of the scene to its copy, and is refused as those are.
+    auto [first, second] = splitByMotion(pair.inliers);
+    if (second.empty())
+        return false;
+    const double before = previousAveragePairsError;
+    VxMatching::ControlPoints all = std::exchange(pair.inliers, {});
+    bool fits = false;
+    for (VxMatching::ControlPoints* group : {&first, &second}) {
+        restoreOrientation();
+        averagePairsError = before;
+        pair.inliers = std::move(*group);
+        optimise(oneStack);
+        fits = !errorJumped(pair.rmsError, pair.rmsError, before, averagePairsError);
+        if (fits)
+            break;
+    }
+    pair.inliers = std::move(all);
+    restoreOrientation();
+    averagePairsError = before;
+    optimise(oneStack);
+    return fits;
 }
 
 void ImageAdjustment::IncrementalRun::rejectLastPair()

@@ -59,6 +59,35 @@ TEST(BundleAdjustment, ARingWithoutAShootingOrderTellsOfTheStrongLinksThatARepea
     EXPECT_FALSE(adjustment.strongLinksDropped().empty());
 }
 
+TEST(BundleAdjustment, ALinkOfTwoCopiesOfARepeatedPartIsLeftOutThoughItsPointsHoldTwoMotions)
+{
+    // Links whose points hold two motions are kept while the images are added, as those of the still scene and an
+    // object that moved; but where neither motion fits, as where shots that share no view matched two copies of a
+    // repeated part, one beside the other, the link is as false as one of a single motion.
+    struct Case {
+        int original, copy;
+        double apart; ///< degrees between the copy and the part that `original` sees
+    };
+    for (const auto& [original, copy, apart] : {Case{2, 8, 180}, Case{1, 5, 120}, Case{3, 10, 210}}) {
+        SCOPED_TRACE(testing::Message() << original << "-" << copy);
+        Shoot shoot(ringOfTwelve());
+        Camera onCopy = shoot.cameras[size_t(copy)];
+        onCopy.yaw -= apart;
+        MatchingImgPair* pair = shoot.link(original, copy, shoot.cameras[size_t(original)], onCopy, 12);
+        ASSERT_TRUE(pair);
+        onCopy.yaw += 12;
+        shoot.addPoints(*pair, shoot.cameras[size_t(original)], onCopy, 24);
+        for (size_t k = 12; k < pair->inliers.size(); ++k)
+            pair->inliers[k].secondMotion = true;
+        ASSERT_EQ(pair->inliers.size(), 24);
+        shoot.align({.checkLinks = true});
+
+        const MatchingImgPair* left = shoot.match.getMatchingPair(original, copy);
+        EXPECT_TRUE(!left || left->standing == LinkStanding::outvoted);
+        EXPECT_LT(shoot.worstAngleError(), 0.15);
+    }
+}
+
 TEST(BundleAdjustment, ANearObjectLeavesThePlacesOfTheImagesToTheFarScene)
 {
     // A board 1 m from a camera that turns about a point 5 cm behind its lens: shots 1 and 2, 30 degrees apart, see it
