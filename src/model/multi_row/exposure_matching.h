@@ -40,6 +40,9 @@ public:
     /// is darkened.
     void overallExposureCorrection(_panoconfig& panorama) const;
 
+    /// Whether the frames, one or more, all show one view, as the exposures of a bracket on a tripod do.
+    static bool oneView(const std::vector<const InputImage*>& frames);
+
 private:
     int referenceImage(std::span<const VxRegistration::_ImgExposureParams> parameters) const;
     /// The images whose exposures set that of the panorama.
@@ -49,8 +52,6 @@ private:
     std::vector<std::vector<const InputImage*>> exposureViews() const;
     /// Whether the images share a part of their views: their centres lie less than the narrower field apart.
     static bool overlap(const InputImage& a, const InputImage& b);
-    /// Whether the frames all show one view, as the exposures of a bracket on a tripod do.
-    static bool oneView(const std::vector<const InputImage*>& frames);
 
     const std::vector<InputImage*>& images_;
     const _REGISTRATION_CONFIG& config_;

@@ -351,8 +351,9 @@ QString focalLengthNotFoundLine(const PanoramaMultiRow& panorama)
 {
     const VxRegistration::RowLengthDoubt& doubt = panorama.rowLengthDoubt;
     const std::vector<int> placed = placedImages(panorama);
-    // Scans of a flat original have no focal length to find.
-    if (!doubt.untold() || placed.size() < 2 || panorama.flatOriginal)
+    // Scans of a flat original have no focal length to find, and the frames of one view make no row whose width it
+    // could put off.
+    if (!doubt.untold() || placed.size() < 2 || panorama.flatOriginal || placedShowOneView(panorama))
         return {};
     // Each lens of the row, at the length it was aligned at, in the order of its first image.
     QStringList lengths;

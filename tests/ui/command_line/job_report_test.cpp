@@ -590,6 +590,29 @@ TEST_F(JobReport, SaysOfAnOpenRowWhoseLengthWasNotFoundOnlyWhatItsOverlapsShow)
     }
 }
 
+TEST_F(JobReport, SaysNothingOfARowWidthForTheExposuresOfOneView)
+{
+    // Three exposures of one view, as on a tripod, against three frames of a row turned between them. The overlaps
+    // show no turn and tell no length; only the row has a width that the length could put off.
+    for (const double step : {0.0, 30.0}) {
+        SCOPED_TRACE(step);
+        std::vector<Camera> cameras;
+        for (int i = 0; i < 3; ++i)
+            cameras.push_back({.width = 450, .height = 300, .yaw = step * i, .hfov = 50, .exposure = i - 1.0});
+        const SceneProject shots(ProcessingStep::exposureCorrected, cameras);
+        PanoramaMultiRow& engine = shots.engine;
+        ASSERT_EQ(engine.connectedImages.size(), 3u);
+        engine.rowLengthDoubt = VxRegistration::RowLengthDoubt::notToldAtAll();
+        engine.rowLengthDoubt.turnSeen = false;
+        // Rendered without shake, the exposures fit one another as closely as scans; those of a hand on the release
+        // do not, and are photographs.
+        engine.flatOriginal = false;
+        const bool row = step > 0;
+        EXPECT_EQ(!focalLengthNotFoundLine(engine).isEmpty(), row);
+        EXPECT_EQ(lensesFoundText(engine).contains("open row"), row) << lensesFoundText(engine).toStdString();
+    }
+}
+
 TEST_F(JobReport, LeavesTheUnequalFocalLengthsOfARowUnsaidWhereTheProjectKeepsTheAnswerToStitchThemAsOne)
 {
     // Frames at 28 and 45 mm in turn, as their files say.

@@ -2,6 +2,7 @@
 
 #include "model/engine/focal_length_groups.h"
 #include "model/engine/panorama_metadata.h"
+#include "model/multi_row/exposure_matching.h"
 #include "model/multi_row/panorama_multi_row.h"
 #include "registration/bundle/links_round.h"
 #include "registration/matching/matching_img_pair.h"
@@ -93,6 +94,14 @@ bool focalLengthHardlyTold(const PanoramaMultiRow& panorama)
     const std::vector<int> placed = placedImages(panorama);
     const std::vector<double> named = namedFocalLengths(panorama.images);
     return placed.size() >= 2 && std::ranges::none_of(placed, [&](int i) { return named[size_t(i)] > 0; });
+}
+
+bool placedShowOneView(const PanoramaMultiRow& panorama)
+{
+    std::vector<const InputImage*> frames;
+    for (const int i : placedImages(panorama))
+        frames.push_back(panorama.images[i]);
+    return frames.size() > 1 && ExposureMatching::oneView(frames);
 }
 
 QStringList lengthsWithoutSensorSize(const PanoramaMultiRow& panorama)

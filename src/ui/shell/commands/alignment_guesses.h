@@ -25,6 +25,10 @@ QString horizonGuessed(const vlx::PanoramaMultiRow& panorama);
 /// fisheyes, and for scans of a flat original, which have only scales.
 bool focalLengthHardlyTold(const vlx::PanoramaMultiRow& panorama);
 
+/// Whether the placed images of `panorama`, two or more, all show one view, as the exposures of a bracket do: they
+/// make no row, whose width an unknown focal length could put off.
+bool placedShowOneView(const vlx::PanoramaMultiRow& panorama);
+
 /// The focal lengths, in whole millimetres and in the order of their first images, that the files of the placed images
 /// of `panorama` give without a 35 mm equivalent: without the size of the sensor behind it, a length gives no field
 /// of view, and the alignment had to find one as where no file gives a length. Empty where each file that gives a

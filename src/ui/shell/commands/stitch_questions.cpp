@@ -289,8 +289,8 @@ QString lensesFoundText(const PanoramaMultiRow& panorama)
                      .arg(alignedFocalLength(panorama, placed.front()), 0, 'f', 0)
                      .arg(imageFileNames(panorama, placed));
     // Without figures, which a search repeated for images left out finds a little otherwise: it tells the same.
-    // Scans of a flat original have no focal length to find. Thin overlaps that close no loop are told in place of
-    // how loosely the row tells its length, as on the command line.
+    // Scans of a flat original have no focal length to find, nor do frames of one view make a row. Thin overlaps that
+    // close no loop are told in place of how loosely the row tells its length, as on the command line.
     const VxRegistration::RowLengthDoubt& doubt = panorama.rowLengthDoubt;
     const QStringList filed = lengthsWithoutSensorSize(panorama);
     if (focalLengthHardlyTold(panorama))
@@ -302,7 +302,7 @@ QString lensesFoundText(const PanoramaMultiRow& panorama)
                      "Brennweite angeben; „OK“ richtet die Bilder dann damit neu aus.")
                      .arg(imageFileNames(panorama, placedImages(panorama)));
     else if (const std::vector<int> placed = placedImages(panorama);
-             doubt.untold() && placed.size() > 1 && !panorama.flatOriginal)
+             doubt.untold() && placed.size() > 1 && !panorama.flatOriginal && !placedShowOneView(panorama))
         found << (!filed.isEmpty()
                       ? lengthWithoutSensorSizeText(doubt, filed, imageFileNames(panorama, placed))
                       : (!doubt.turnSeen
