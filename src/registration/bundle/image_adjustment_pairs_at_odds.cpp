@@ -157,6 +157,18 @@ void ImageAdjustment::settlePairsAtOdds(ImagePairsList& pairs)
         for (VxMatching::_ControlPointPair& point : pair.inliers)
             point.weight = std::min(point.weight, outvotedWeight);
     };
+    // Outvotes `pair` where the pairs that still place images at full weight join every image without it; whether it
+    // did.
+    const auto outvoteWhereOthersJoinAll = [&](VxMatching::MatchingImgPair& pair) {
+        std::vector<VxMatching::MatchingImgPair*> without{&pair};
+        for (VxMatching::MatchingImgPair* other : pairs)
+            if (other->standing != VxMatching::LinkStanding::placing)
+                without.push_back(other);
+        if (!joinedWithout(pairs, without))
+            return false;
+        outvote(pair);
+        return true;
+    };
     const auto adjustAll = [&] {
         adjust(pairs.imageIndices(), pairs,
                AdjustOptions{.optimiseLens = true, .optimiseViewpoint = true, .final = true});
@@ -399,14 +411,8 @@ void ImageAdjustment::settlePairsAtOdds(ImagePairsList& pairs)
                 pairAt(k)->inliers = first ? std::move(groupOf(k, *first ? best : other)) : own[split[from + k]];
                 pairAt(k)->standing = first ? VxMatching::LinkStanding::placing : VxMatching::LinkStanding::undecided;
             }
-            for (VxMatching::MatchingImgPair* pair : left) {
-                std::vector<VxMatching::MatchingImgPair*> without{pair};
-                for (VxMatching::MatchingImgPair* other : pairs)
-                    if (other->standing != VxMatching::LinkStanding::placing)
-                        without.push_back(other);
-                if (joinedWithout(pairs, without))
-                    outvote(*pair);
-            }
+            for (VxMatching::MatchingImgPair* pair : left)
+                outvoteWhereOthersJoinAll(*pair);
         }
     }
 
@@ -434,12 +440,7 @@ void ImageAdjustment::settlePairsAtOdds(ImagePairsList& pairs)
                 std::ranges::find(missedByFew, pair) != missedByFew.end() ||
                 !(liesAmong(*pair, *object, pair->image1) || liesAmong(*pair, *object, pair->image2)))
                 continue;
-            std::vector<VxMatching::MatchingImgPair*> without{pair};
-            for (VxMatching::MatchingImgPair* other : pairs)
-                if (other->standing != VxMatching::LinkStanding::placing)
-                    without.push_back(other);
-            if (joinedWithout(pairs, without))
-                outvote(*pair);
+            outvoteWhereOthersJoinAll(*pair);
         }
     }
 
@@ -500,14 +501,8 @@ void ImageAdjustment::settlePairsAtOdds(ImagePairsList& pairs)
         if (pair.standing != VxMatching::LinkStanding::placing || pair.inliers.size() != heldPoints[i] ||
             std::ranges::find(odd, &pair) != odd.end())
             continue;
-        std::vector<VxMatching::MatchingImgPair*> without{&pair};
-        for (VxMatching::MatchingImgPair* other : pairs)
-            if (other->standing != VxMatching::LinkStanding::placing)
-                without.push_back(other);
-        if (joinedWithout(pairs, without)) {
-            outvote(pair);
+        if (outvoteWhereOthersJoinAll(pair))
             lateOutvoted = true;
-        }
     }
     if (!odd.empty() || !missedByFew.empty() || lateOutvoted)
         adjustAll();
