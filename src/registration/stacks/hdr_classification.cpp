@@ -422,6 +422,120 @@ bool shotAsOneView(const ImageList& list, const std::vector<int>& members)
     return quickerThanTheFramesBeside() || (firedInOneGo() && closerThanAnyOther());
 }
 
+/// The exposures of one view fired in one go: frames of `list` that show one view and lie far closer to one another
+/// than any of them lies to another frame, tagged more than half a stop apart and, where all are dated, each shot
+/// within a second of the one before. The camera is not turned between the exposures of a bracket, so that the
+/// alignment lays them apart by its own error and the shake of the hand only, while the next frame of a row lies a
+/// step of the hand away, however dense the row. Dates count whole seconds and tell a bracket from two neighbours of
+/// a row shot a second apart no better than the geometry does. The hand turns the camera by unequal steps, but seldom
+/// by one a quarter of the next, so that two neighbours of a row that happen to lie closer together than to the
+/// frames beside them do not lie that much closer. Each group is numbered by the places in `list`, rising.
+std::vector<std::vector<int>> closeExposures(const ImageList& list)
+{
+    constexpr double closerByAtLeast = 4;
+    constexpr size_t mostExposures = 9;
+    std::vector<tvec3<double>> centres;
+    for (const InputImage* image : list) {
+        tvec4<double> direction;
+        image->projection.getImgCenter(image->fullImage->dimension(), direction);
+        centres.push_back(direction.xyz());
+    }
+    const auto angle = [&](int a, int b) { return angleBetween(centres[a], centres[b]); };
+    const auto isBracket = [&](const std::vector<int>& members) {
+        const auto isMember = [&](int image) { return std::ranges::find(members, image) != members.end(); };
+        double widest = 0;
+        double nearestOther = std::numeric_limits<double>::max();
+        for (const int member : members) {
+            for (int other = 0; other < std::ssize(list); ++other) {
+                if (other == member)
+                    continue;
+                if (!isMember(other))
+                    nearestOther = std::min(nearestOther, angle(member, other));
+                else if (!showSameView(*list[member], *list[other]))
+                    return false;
+                else
+                    widest = std::max(widest, angle(member, other));
+            }
+        }
+        if (!(widest * closerByAtLeast < nearestOther) || !taggedAsBracket(list, members))
+            return false;
+        if (!std::ranges::all_of(members, [&](int member) { return exifDate(list[member]) > 0; }))
+            return true;
+        ImageList byDate;
+        for (const int member : members)
+            byDate.push_back(list[member]);
+        std::ranges::stable_sort(byDate, {}, exifDate);
+        constexpr double longestStep = 1;
+        return std::ranges::adjacent_find(byDate, [](const InputImage* earlier, const InputImage* later) {
+                   const auto seconds = static_cast<double>(exifDate(later) - exifDate(earlier));
+                   return seconds - earlier->metadata.exifExposureTime() > longestStep;
+               }) == byDate.end();
+    };
+
+    // Around each image, the fewest of its nearest frames that make a bracket. Where two such share a frame, the one
+    // that lies closer together wins: a frame shot a little way off a bracket whose exposures coincide finds them as
+    // its nearest frames, but they lie closer to one another than to it.
+    std::vector<std::pair<double, std::vector<int>>> candidates;
+    for (int image = 0; image < std::ssize(list); ++image) {
+        std::vector<int> nearest;
+        for (int other = 0; other < std::ssize(list); ++other)
+            if (other != image)
+                nearest.push_back(other);
+        std::ranges::sort(nearest, {}, [&](int other) { return angle(image, other); });
+        for (size_t others = 1; others < mostExposures && others <= nearest.size(); ++others) {
+            std::vector<int> members(nearest.begin(), nearest.begin() + std::ptrdiff_t(others));
+            members.push_back(image);
+            std::ranges::sort(members);
+            if (isBracket(members)) {
+                candidates.emplace_back(angle(image, nearest[others - 1]), std::move(members));
+                break;
+            }
+        }
+    }
+    std::ranges::stable_sort(candidates, {}, [](const auto& candidate) { return candidate.first; });
+    std::vector<std::vector<int>> brackets;
+    std::vector<bool> taken(list.size());
+    for (auto& [spread, members] : candidates) {
+        if (std::ranges::any_of(members, [&](int member) { return taken[member]; }))
+            continue;
+        for (const int member : members)
+            taken[member] = true;
+        brackets.push_back(std::move(members));
+    }
+    return brackets;
+}
+
+/// Makes a stack of each of `brackets` (see closeExposures()) whose frames the other tests left outside every group of
+/// `kept`, and takes out of a kept group that holds the whole of one the frames that lie further from it and repeat
+/// one of its exposures within half a stop: a row's frame shot beside the bracket, at the exposure that the camera
+/// metered there. A frame further than half a stop from each of them may be an exposure of the bracket that the
+/// alignment laid a little apart; it stays.
+void keepCloseExposures(const ImageList& list, const std::vector<std::vector<int>>& brackets,
+                        std::vector<std::vector<int>>& groups, std::vector<size_t>& kept)
+{
+    constexpr double halfAStop = 0.5;
+    std::vector<int> keptIn(list.size(), noStack);
+    for (const size_t group : kept)
+        for (const int member : groups[group])
+            keptIn[member] = static_cast<int>(group);
+    for (const std::vector<int>& bracket : brackets) {
+        const int group = keptIn[bracket.front()];
+        if (!std::ranges::all_of(bracket, [&](int member) { return keptIn[member] == group; }))
+            continue;
+        if (group == noStack) {
+            kept.push_back(groups.size());
+            groups.push_back(bracket);
+            continue;
+        }
+        std::erase_if(groups[group], [&](int member) {
+            return std::ranges::find(bracket, member) == bracket.end() &&
+                   std::ranges::any_of(bracket, [&](int exposure) {
+                       return std::abs(exifEV(list[member]) - exifEV(list[exposure])) < halfAStop;
+                   });
+        });
+    }
+}
+
 } // namespace
 
 bool holdsTaggedBracket(const ImageList& list, const std::vector<std::vector<int>>& stacks)
@@ -542,6 +656,7 @@ bool findImageStacksByAlignment(const InputImages& images, const ImageList& list
     for (size_t group = 0; group < groups.size(); ++group)
         if (apart[group] && (brackets[group] || !liesAmongSingleShots(list, groups[group], groupOf, brackets)))
             kept.push_back(group);
+    keepCloseExposures(list, closeExposures(list), groups, kept);
     std::ranges::sort(kept, {}, [&groups](size_t group) { return groups[group].front(); });
     std::vector<ImageList> stacks;
     for (const size_t group : kept) {

@@ -269,8 +269,18 @@ TEST(StacksByAlignment, FramesOfARowShotAtItsPaceAreNoBracketWhileOneShotAmongTh
     std::vector<Frame> thirdsAtARowsFrame = sparseRow, halvesAtARowsFrame = sparseRow;
     thirdsAtARowsFrame.insert(thirdsAtARowsFrame.end(), {{16.3, -0.33, 30}, {16.3, 0, 30}, {16.3, 0.33, 31}});
     halvesAtARowsFrame.insert(halvesAtARowsFrame.end(), {{16.3, -0.5, 30}, {16.3, 0, 30}, {16.3, 0.5, 31}});
-    // Without dates, the row's frame at the bracket's place cannot be told from one more exposure of it, and the
-    // bracket merges it.
+    // A dense row shot a second or two between frames, with a bracket fired at the place of one of them: its
+    // exposures lie far closer to one another than to any frame of the row, which the dates, a second apart as the
+    // row's frames are, cannot tell. A bracket of two, and one of three whose next frame was shot a second later at
+    // an exposure a third of a stop from one of the bracket's.
+    const std::vector<Frame> bracketOfTwoInADenseRow = {{0, 0, 0},   {2.5, 0.33, 2}, {5, 0, 3},   {5.05, 1, 4},
+                                                        {7.5, 0, 6}, {10, 0.33, 7},  {12.5, 0, 9}};
+    const std::vector<Frame> bracketOfThreeInADenseRow = {{0, 0, 0},    {2.5, 0.33, 2}, {5, 0, 4}, {5.03, -2, 5},
+                                                          {5.05, 2, 6}, {7.5, 0.33, 7}, {10, 0, 9}};
+    // Without dates, the row's frame at the bracket's place that lies within a view of it and more than half a stop
+    // from each of its exposures cannot be told from one more exposure of it, and the bracket merges it. One shot at
+    // one of the bracket's exposures, a little way off the view on which the bracket's exposures coincide, is a frame
+    // beside it.
     const struct {
         std::vector<Frame> frames;
         Stacks dated, undated;
@@ -280,10 +290,12 @@ TEST(StacksByAlignment, FramesOfARowShotAtItsPaceAreNoBracketWhileOneShotAmongTh
                  {rowThatBeganQuickly, {}, {}},
                  {rowWithACloseThree, {}, {{1, 2, 3}}},
                  {bracketAmongTheRow, {{5, 6, 7}}, {{2, 5, 6, 7}}},
-                 {burstAtARowsFrame, {{5, 6, 7}}, {{2, 5, 6, 7}}},
-                 {waitsAtARowsFrame, {{5, 6, 7}}, {{2, 5, 6, 7}}},
-                 {thirdsAtARowsFrame, {{5, 6, 7}}, {{2, 5, 6, 7}}},
-                 {halvesAtARowsFrame, {{5, 6, 7}}, {{2, 5, 6, 7}}}};
+                 {burstAtARowsFrame, {{5, 6, 7}}, {{5, 6, 7}}},
+                 {waitsAtARowsFrame, {{5, 6, 7}}, {{5, 6, 7}}},
+                 {thirdsAtARowsFrame, {{5, 6, 7}}, {{5, 6, 7}}},
+                 {halvesAtARowsFrame, {{5, 6, 7}}, {{5, 6, 7}}},
+                 {bracketOfTwoInADenseRow, {{2, 3}}, {{2, 3}}},
+                 {bracketOfThreeInADenseRow, {{2, 3, 4}}, {{2, 3, 4}}}};
 
     for (const auto& [frames, withDates, withoutDates] : cases) {
         for (const bool dated : {true, false}) {
