@@ -4692,6 +4692,14 @@ Please choose a drive with more free space for temporary files, or render the pa
         <translation>%1 (fitted; the files give %2)</translation>
     </message>
     <message>
+        <source>%1 (angegeben)</source>
+        <translation>%1 (given)</translation>
+    </message>
+    <message>
+        <source>%1 (ermittelt; angegeben: %2)</source>
+        <translation>%1 (fitted; %2 given)</translation>
+    </message>
+    <message>
         <source>Fehler beim Ausrichten der Bilder: Keine zwei davon haben gemeinsame Passpunkte, obwohl Blickfelder, die so weit sind wie ihre (%1 Grad rundum), sich überlappen müssen: Ihre Überlappungen zeigen vielleicht zu wenig Struktur oder sind zu schmal, um zueinander zu passen</source>
         <translation>Error aligning images: no two of them share control points, though views as wide as theirs (%1 degrees all round) must overlap: their overlaps may show too little texture, or be too narrow, to match</translation>
     </message>

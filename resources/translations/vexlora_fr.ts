@@ -4692,6 +4692,14 @@ Choisissez pour les fichiers temporaires un disque disposant de plus d&apos;espa
         <translation>%1 (ajustée ; les fichiers indiquent %2)</translation>
     </message>
     <message>
+        <source>%1 (angegeben)</source>
+        <translation>%1 (donnée)</translation>
+    </message>
+    <message>
+        <source>%1 (ermittelt; angegeben: %2)</source>
+        <translation>%1 (ajustée ; %2 donnée)</translation>
+    </message>
+    <message>
         <source>Fehler beim Ausrichten der Bilder: Keine zwei davon haben gemeinsame Passpunkte, obwohl Blickfelder, die so weit sind wie ihre (%1 Grad rundum), sich überlappen müssen: Ihre Überlappungen zeigen vielleicht zu wenig Struktur oder sind zu schmal, um zueinander zu passen</source>
         <translation>Erreur lors de l&apos;alignement des images : aucune paire d&apos;entre elles n&apos;a de points de contrôle en commun, bien que des champs aussi larges que les leurs (%1 degrés tout autour) doivent se chevaucher : leurs recouvrements montrent peut-être trop peu de texture, ou sont trop étroits, pour se correspondre</translation>
     </message>

@@ -407,10 +407,12 @@ double PanoramaMultiRow::initImageGroups(std::vector<lensImageGroup>& groups, bo
     }
     // A fisheye's files say less about its length than its image circle does, and a length that the points found for
     // an image alone is theirs, not the files'; an image refiled under the length of others is held as their files
-    // hold them. Where the files give none, a length that the user gives stands for theirs: the first lens's, and
-    // where the pictures show several, each other's at the ratio they show to it, as tags of a zoom would. Left free,
-    // the others ran off along a row whose overlaps hardly tell a length, and the first with them, past its range:
-    // a strong barrel scales the overlaps unlike, so that the pictures of one lens seem to show several.
+    // hold them. Where the files give none, a length that the user gives stands for theirs, but only for the first
+    // lens, the one it was given for: where the pictures show several, the others start at the ratio they show to it
+    // and are found by the fit from there. That ratio comes out nearer to 1 than the truth, as the overlaps lie further
+    // out in the shorter lens, where a barrel squeezes them: held at it, the longer setting of a zoom row of 24 and
+    // 35 mm stood 2 % short, and the row came out torn by a quarter of a degree, though the lengths were overruled to
+    // the right ones in the end. The first lens, held, keeps the others from running off with it.
     // Where the files give one, a length that the user gives holds in their place, and the files' lengths give only
     // the ratios of the lenses: left free, the ring of a long lens whose files named a length 2.5 % long, and whose
     // last frame met the first too thinly to be matched, ran off from the right length given to the end of the range
@@ -493,7 +495,7 @@ double PanoramaMultiRow::initImageGroups(std::vector<lensImageGroup>& groups, bo
         groups.push_back({lensType(), start, inPixels(range.min), inPixels(range.max), pixelsPerMM,
                           detectFocalLengthAndDistortion(int(number)) && !flatOriginal, flatOriginal ? 0 : diagonal,
                           samePixels,
-                          named && !tagsOfAnotherLens && (namesLength || number == 0)
+                          named && !tagsOfAnotherLens && (number == 0 || (namesLength && !found))
                               ? inPixels(config.presetFocalLength * namedRatio)
                               : 0});
         for (const int image : lengths[number].images)

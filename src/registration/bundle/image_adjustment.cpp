@@ -349,6 +349,15 @@ double ImageAdjustment::adjust(const std::vector<int>& imageSet, ImagePairsList&
     if (openRow) {
         for (lensImageGroup& lens : lenses)
             lens.focalHeld = lens.detectLens && lens.namedFocalLength > 0;
+        // Beside a held lens, the length of a lens that nothing names is told by the ratio of their overlaps, and
+        // along a row the other terms of the polynomials and the centres change that ratio as well: fitted with
+        // them, the long setting of a zoom row whose short one the user gave settled half a percent short, and the
+        // row came out three times as far off as with tags. One plain bend for each lens leaves the ratio to the
+        // length.
+        const auto freeLength = [](const lensImageGroup& lens) { return lens.detectLens && !lens.focalHeld; };
+        if (std::ranges::any_of(lenses, &lensImageGroup::focalHeld) && std::ranges::any_of(lenses, freeLength))
+            for (lensImageGroup& lens : lenses)
+                lens.oneBend = lens.oneBend || lens.detectLens;
     }
     // Opened only once the object's pairs were outvoted, the ring was fitted closed through them while its images were
     // added, and the free length that followed the object's extra turn left its mark in every term of the polynomial:

@@ -31,6 +31,7 @@ struct Lens {
     double focalLength = 0;                     ///< millimetres, as the alignment found it
     std::map<double, QStringList> namedLengths; ///< whole millimetres, as the files give them, with those files
     QStringList unnamed;                        ///< the files that give none
+    double given = 0; ///< millimetres, the length that the user gave for this lens; 0 where none was given for it
 };
 
 QString millimetres(double length)
@@ -56,6 +57,11 @@ QString listed(QStringList items)
 QString lengthOf(const Lens& lens)
 {
     QString fitted = millimetres(lens.focalLength);
+    // The files of a lens that the user gave a length for name none, or it would not have been given for it alone.
+    if (lens.given > 0)
+        return millimetres(lens.given) == fitted
+                   ? QObject::tr("%1 (angegeben)").arg(fitted)
+                   : QObject::tr("%1 (ermittelt; angegeben: %2)").arg(fitted, millimetres(lens.given));
     std::vector<std::pair<QString, QStringList>> others;
     qsizetype files = lens.unnamed.size();
     for (const auto& [length, names] : lens.namedLengths) {
@@ -156,10 +162,17 @@ QString focalLengthsLine(const PanoramaMultiRow& panorama)
     const std::vector<double> named = namedFocalLengths(images);
     // The images left out have no lens that the alignment found; the line of the images not placed names them.
     const std::vector<int> placed = placedImages(panorama);
+    // Where no file names a length, one that the user gave is the first lens's, held at the centre of its frames;
+    // the other lenses were found from it. Told by its field, through a barrel, it would seem to have moved.
+    const double given = std::ranges::none_of(named, [](double length) { return length > 0; }) && !panorama.flatOriginal
+                             ? givenFocalLength(panorama)
+                             : 0;
+    const auto givenFor = [&](int i) { return images[i]->stitchParams.alignGroup == 0 ? given : 0; };
     std::map<int, double> lensLengths;
     for (const int i : placed)
         lensLengths.try_emplace(images[i]->stitchParams.alignGroup,
                                 panorama.flatOriginal ? scanScale(panorama, i)
+                                : givenFor(i) > 0     ? centreFocalLength(panorama, i)
                                                       : toldFocalLength(panorama, i, named[size_t(i)]));
     if (lensLengths.empty() || (lensLengths.size() < 2 && panorama.flatOriginal))
         return {};
@@ -181,6 +194,7 @@ QString focalLengthsLine(const PanoramaMultiRow& panorama)
             same = told.insert(told.end(), {written, Lens{}});
         Lens& lens = same->second;
         lens.focalLength = length;
+        lens.given = std::max(lens.given, givenFor(i));
         const QString name = QString::fromStdWString(ExtractFileName(GetImageFilePath(&panorama, i)));
         lens.names << name;
         if (refiledAgainstItsFile(panorama, named, i))

@@ -612,7 +612,7 @@ TEST(Stitching, ALengthTheUserGivesHoldsARowOfThinOverlapsWhoseFilesGiveNone)
 {
     // Overlaps of 7 degrees, a seventh of the frame, with no focal length in the files. Where the pictures show a
     // second length, as of a zoom moved along the row or of a strong barrel that scales the overlaps unlike, the given
-    // length is the first frame's, and the others keep the ratio that the pictures show to it.
+    // length is the first frame's, and the others are found from it.
     const Camera frame{.width = 600, .height = 450, .hfov = 50};
     const auto zoomedAlong = [&] {
         std::vector<Camera> cameras = row(frame, 5, 43);

@@ -67,6 +67,36 @@ TEST_F(JobReport, NamesThePlacedFilesByTheFocalLengthsOfTheirLenses)
                       .toStdString());
     }
 
+    // Where no file names a length, one that the user gave is the first lens's, held at the centre of its frames:
+    // told as given where the alignment kept it, also through a bend that makes the field across the frames that of a
+    // shorter lens, and with what was given where the points overruled it. The other lenses were fitted.
+    for (int i = 0; i < images.size(); ++i)
+        images[i]->metadata.exif = std::make_unique<ExifInfo>(cameraTags("Test", "Test", 0, 0));
+    _panoconfig& config = zoom.engine.options.config;
+    const _panoconfig before = config;
+    config.focalMode = FocalMode::estimated;
+    config.useExif = false;
+    const int thirdLens = std::exchange(images[2]->stitchParams.alignGroup, 0);
+    ASSERT_EQ(images[0]->stitchParams.alignGroup, 0);
+    for (const int i : {0, 2}) {
+        images[i]->projection.lens = std::make_unique<VxRegistration::ImageDistortion>();
+        images[i]->projection.lens->setLensTypeAndDistortion(0, 0, 0.03, 0, {}, {}, tLens::regular, 450, 300);
+    }
+    const QString centre = QString::number(std::lround(centreFocalLength(zoom.engine, 0)));
+    for (const auto& [given, told] :
+         {std::pair(centre.toDouble(), centre + " mm (given)"), {25.0, centre + " mm (fitted; 25 mm given)"}}) {
+        config.presetFocalLength = given;
+        EXPECT_EQ(focalLengthsLine(zoom.engine).toStdString(),
+                  ("Warning: the images have unequal focal lengths, each aligned through a lens of its own: " + told +
+                   ": photo0.png, photo2.png; 53 mm (fitted; the files give none): photo1.png")
+                      .toStdString());
+    }
+    EXPECT_NE(centre, "30") << "the bend leaves the field of 30 mm across the frames";
+    for (const int i : {0, 2})
+        images[i]->projection.lens->reset();
+    images[2]->stitchParams.alignGroup = thirdLens;
+    config = before;
+
     // Lenses that come out at one length are told as one, with the files that give another: the third image's lens
     // has the first one's field of view.
     images[2]->stitchParams.alignGroup = 2;
