@@ -36,9 +36,9 @@ double HorizonSearch::unslantedHeightRange(std::span<const std::pair<double, tve
                                            const tvec3<double>& up)
 {
     constexpr size_t fewest = 4; // three to fit the height and its slant, one to see how well
-    // Degrees of lean: a camera rolled some 6 degrees, far more than a hand holds, leans the plane of the axes of
-    // a row over a third of a turn about twice as far.
-    constexpr double steepest = 12;
+    // Degrees of lean: a hand holds a camera crooked by up to some 12 degrees without seeing it, and that leans
+    // the plane of the axes of a row over a quarter or a third of a turn by about 1.1 to 1.3 times as far.
+    constexpr double steepest = 16;
     constexpr double tiny = 1e-6; // a determinant where the headings cannot tell a slant
     const double none = std::numeric_limits<double>::infinity();
     if (views.size() < fewest)
@@ -93,19 +93,29 @@ HorizonSearch::Fit HorizonSearch::fitted(const std::vector<Rise>& rises, int fre
     return fit;
 }
 
-bool HorizonSearch::keepsTo(const Fit& candidate, const Fit& fit, int added)
+double HorizonSearch::moved(const Fit& candidate, const Fit& fit)
 {
-    constexpr double within = 4;      // times the scatter, that the rises move off their best fit
-    constexpr double viewsWithin = 3; // times the spread of the added views' squares
-    const double scatter = std::max(fit.scatter, handShake * handShake);
-    double moved = 0; // how much further the rises of `fit` are off with the lean and roll of `candidate`
+    double sum = 0;
     for (size_t i = 0; i < 3; ++i)
         for (size_t j = 0; j < 3; ++j)
-            moved += (candidate.solution[i] - fit.solution[i]) * fit.normal(int(i), int(j)) *
-                     (candidate.solution[j] - fit.solution[j]);
-    const double viewsOff = candidate.residuals - fit.residuals - moved;
+            sum += (candidate.solution[i] - fit.solution[i]) * fit.normal(int(i), int(j)) *
+                   (candidate.solution[j] - fit.solution[j]);
+    return sum;
+}
+
+bool HorizonSearch::addedViewsKeepToRows(const Fit& candidate, const Fit& fit, int added, double scatter)
+{
+    constexpr double viewsWithin = 3; // times the spread of the added views' squares
+    const double viewsOff = candidate.residuals - fit.residuals - moved(candidate, fit);
     const double viewsExpected = double(added) + viewsWithin * std::sqrt(2.0 * double(added));
-    return moved <= within * scatter && viewsOff <= viewsExpected * scatter;
+    return viewsOff <= viewsExpected * scatter;
+}
+
+bool HorizonSearch::keepsTo(const Fit& candidate, const Fit& fit, int added)
+{
+    constexpr double within = 4; // times the scatter, that the rises move off their best fit
+    const double scatter = std::max(fit.scatter, handShake * handShake);
+    return moved(candidate, fit) <= within * scatter && addedViewsKeepToRows(candidate, fit, added, scatter);
 }
 
 bool HorizonSearch::viewsTellMore(const Fit& candidate, const Fit& fit)
@@ -122,6 +132,21 @@ bool HorizonSearch::agrees(const Fit& candidate, const Fit& fit, int added)
     const double roll = fit.solution[2];
     return candidate.solution[2] * roll > 0 &&
            std::abs(roll) >= clearly * std::sqrt(scatter * inverse(fit.normal)(2, 2)) && keepsTo(candidate, fit, added);
+}
+
+bool HorizonSearch::pathTellsCrookedRoll(const Fit& candidate, const Fit& fit, int added, bool scatterShown)
+{
+    constexpr double ownScatter = 9; // times the rises' own scatter: three times their error
+    // The least a steady hand rolls each frame, against the scatter that two or three frames' worth of freedoms
+    // can show by chance.
+    constexpr double steadyHand = toRadians(0.25);
+    const double scatter = std::max(fit.scatter, handShake * handShake);
+    const double own = scatterShown ? std::max(fit.scatter, steadyHand * steadyHand) : scatter;
+    const double shift = moved(candidate, fit);
+    // How much further the rises are off with the camera held level, however the set then leans.
+    const double roll = fit.solution[2];
+    const double level = roll * roll / inverse(fit.normal)(2, 2);
+    return shift <= ownScatter * own && shift <= level && addedViewsKeepToRows(candidate, fit, added, scatter);
 }
 
 tvec3<double> HorizonSearch::withoutCommonRoll(const tvec3<double>& up) const
@@ -189,7 +214,9 @@ tvec3<double> HorizonSearch::withoutCommonRoll(const tvec3<double>& up) const
         return added;
     };
     std::vector<std::vector<tvec3<double>>> rows = viewRows(up, /*slanted=*/false);
-    if (count < fewest && std::ranges::none_of(rows, [&](const auto& row) { return row.size() >= seeingRow; }))
+    const std::vector<std::vector<tvec3<double>>> slanted = viewRows(up, /*slanted=*/true);
+    if (count < fewest && slanted.empty() &&
+        std::ranges::none_of(rows, [&](const auto& row) { return row.size() >= seeingRow; }))
         return up;
     int freedoms = count - 3;
     Fit fit = fitted(frames, freedoms);
@@ -217,16 +244,24 @@ tvec3<double> HorizonSearch::withoutCommonRoll(const tvec3<double>& up) const
     // A row that keeps one tilt only once a lean's slant is taken out is one where the axes agree: a crooked
     // camera that leans the plane of the axes rolls every frame alike, so with that lean and roll the axes fit
     // as well as they do without the row. Where the aim rose or fell along the row instead, the frames show no
-    // such roll, and the lean that would flatten the row leaves the axes clearly off what they tell.
-    if (const std::vector<std::vector<tvec3<double>>> slanted = viewRows(up, /*slanted=*/true);
-        count >= fewest && !slanted.empty()) {
-        const int added = addRows(frames, slanted);
-        const Fit candidate = fitted(frames, freedoms + added);
-        if (agrees(candidate, fit, added)) {
+    // such roll, and the lean that would flatten the row leaves the axes clearly off what they tell. Over a short
+    // row, though, the axes tell a roll apart from a lean hardly at all once the hand rolls each frame by a degree
+    // or two, and there the row's views tell the roll more than they do: they count where the axes fit the lean
+    // and roll they tell at least as well as a camera held level, whose aim would have risen along the row.
+    if (!slanted.empty()) {
+        std::vector<Rise> withRows = frames;
+        const int added = addRows(withRows, slanted);
+        const Fit candidate = fitted(withRows, freedoms + added);
+        if (viewsTellMore(candidate, fit)
+                ? pathTellsCrookedRoll(candidate, fit, added, /*scatterShown=*/count >= fewest)
+                : count >= fewest && agrees(candidate, fit, added)) {
             fit = candidate;
             rows.insert(rows.end(), slanted.begin(), slanted.end());
         }
     }
+    // Too few frames to tell a roll by their axes alone.
+    if (count < fewest && rows.empty())
+        return up;
     tmatrix3x3<double>& normal = fit.normal;
     const std::array<double, 3>& right = fit.right;
     const std::array<double, 3>& solution = fit.solution;

@@ -210,6 +210,13 @@ private:
 
     static Fit fitted(const std::vector<Rise>& rises, int freedoms);
 
+    /// How much further the rises of `fit` are off with the lean and roll of `candidate`, in squared radians.
+    static double moved(const Fit& candidate, const Fit& fit);
+
+    /// Whether the views that `candidate` adds to `fit` keep to their rows as a hand's shake of `scatter` leaves them,
+    /// within three times the spread of their squares.
+    static bool addedViewsKeepToRows(const Fit& candidate, const Fit& fit, int added, double scatter);
+
     /// Whether `candidate`, the fit with views added that `fit` leaves out (`added` freedoms more), tells the same
     /// lean and roll as `fit`: the lean and roll of `candidate` leave `fit`'s rises within a few times their scatter
     /// of where they fit best, and the added views keep to the candidate's rows as a hand's shake leaves them, within
@@ -225,6 +232,14 @@ private:
     /// and of the same sign.
     static bool agrees(const Fit& candidate, const Fit& fit, int added);
 
+    /// Whether the views of rows that keep one tilt once a lean's slant is taken out, added by `candidate`, tell the
+    /// lean of a camera held crooked where the frames' axes cannot tell it themselves: the views keep to their rows
+    /// as keepsTo() asks, the axes keep to the candidate's lean and roll within three times their own scatter, or a
+    /// steady hand's, and they fit that lean and roll at least as well as they fit a camera held level, whose aim
+    /// would then have risen or fallen along the row. Without `scatterShown`, the frames are too few to show their
+    /// own scatter, and a hand's shake is taken for it.
+    static bool pathTellsCrookedRoll(const Fit& candidate, const Fit& fit, int added, bool scatterShown);
+
     /// The up nearest `up` that levels the frames' horizontal axes once the roll that they all share is taken out.
     /// A camera held crooked raises every frame's horizontal axis by that roll times the cosine of the frame's tilt, so
     /// where the frames are tilted apart, as in columns side by side or rows above each other, the roll is told from a
@@ -237,8 +252,11 @@ private:
     /// both ways: with the camera held level, and with a roll weighed against how crooked a hand holds it, so that
     /// the frames take in as much of the roll as they tell. Each reading counts by how well it explains the roll that
     /// the frames show. A row whose tilt drifts along it slants its views as a lean does, so a row's views count only
-    /// where the axes keep to the lean and roll they tell with them. Where no views keep one height, or none that the
-    /// axes keep to, the axes alone tell the roll, and it is taken from three times its error. `up` stays there where
+    /// where the axes keep to the lean and roll they tell with them; over a short row, where the views tell the roll
+    /// more than the axes do, so crooked a camera that it slants the row's views counts where the axes favour it over
+    /// a level one (pathTellsCrookedRoll), four frames as well as more. Where no views keep one height, or none
+    /// that the axes keep to, the axes alone tell the roll, and it is taken from three times its error, of five
+    /// frames or more. `up` stays there where
     /// the frames do not clearly share a roll, and where they are too few or tilted too much alike to tell it from a
     /// lean, and where the views keep one height about it and tell the roll more than the axes do, as over a short
     /// row, however far the axes alone would lean it: there the weaker reading does not outvote the stronger.

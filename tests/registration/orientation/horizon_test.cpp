@@ -769,6 +769,61 @@ TEST(Horizon, AShortRowRolledByAHandFrameByFrameIsNotLeanedByItsAxesAgainstItsVi
     }
 }
 
+TEST(Horizon, ShortRowsHeldSteadilyCrookedComeOutLevelThoughTheHandRollsEveryFrameALittleMore)
+{
+    // Rows over 60 to 90 degrees, the camera held crooked by 6 to 12 degrees either way and each frame rolled by up
+    // to a degree or two more. So crooked a camera slants the row's views, under the up its frames' axes give, by
+    // more than a hand's shake; the axes, rolled apart by the hand, tell the shared roll from a lean hardly at all,
+    // so the row's views, which keep one height once the lean is taken out, have to tell it. Four frames alone once
+    // stayed leant by all of it. A level camera whose aim rises along the row slants the views alike, and only the
+    // axes tell it from a crooked one: it has to stay level about as often. What counts is how many sets stay
+    // plainly leant.
+    struct Case {
+        const char* name;
+        int fewest, most; ///< Frames in the row.
+        double narrowest; ///< Degrees of the row, up to 30 more.
+        bool crooked;     ///< The camera held crooked by 6 to 12 degrees.
+        double handRoll;  ///< Each frame's roll beyond the shared one, to either side.
+        double pitch;     ///< Of the row, up or down.
+        double rise;      ///< Of the aim along the row, up or down.
+        double atMost;    ///< Share of the sets that end up more than three degrees out of level.
+    };
+    // A roll that runs along the row, the ends rolled further than the middle, still reads partly as a lean.
+    const Case cases[] = {
+        {"five to seven frames, rolled by up to two degrees more", 5, 7, 60, true, 2, 0, 0, 0.3},
+        {"five to seven frames looking up or down, rolled by up to two degrees more", 5, 7, 60, true, 2, 18, 0, 0.3},
+        {"five to seven frames, rolled by up to half a degree more", 5, 7, 60, true, 0.5, 0, 0, 0.05},
+        {"four frames, rolled by up to a degree more", 4, 4, 60, true, 1, 0, 0, 0.15},
+        {"five to seven frames held level, the aim rising by twelve", 5, 7, 60, false, 2, 0, 12, 0.4},
+        {"four frames held level, the aim rising by twelve", 4, 4, 60, false, 2, 0, 12, 0.4},
+    };
+    constexpr int sets = 100;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        unsigned state = 3;
+        const auto uniform = [&](double from, double to) {
+            return from + (to - from) * (vlx::rand_r(&state) + 0.5) / 2147483648.0;
+        };
+        const auto eitherWay = [&](double size) { return uniform(0, 1) < 0.5 ? -size : size; };
+        int leant = 0;
+        for (int set = 0; set < sets; ++set) {
+            const int count = int(uniform(c.fewest, c.most + 0.999));
+            const double span = uniform(c.narrowest, c.narrowest + 30);
+            const double crooked = c.crooked ? eitherWay(uniform(6, 12)) : 0;
+            const double pitch = eitherWay(c.pitch);
+            const double rise = eitherWay(c.rise);
+            std::vector<_ImageOrientation> shot;
+            for (int i = 0; i < count; ++i) {
+                const double along = double(i) / (count - 1) - 0.5;
+                shot.push_back({span * along + uniform(-0.6, 0.6), pitch + rise * along + uniform(-0.6, 0.6),
+                                crooked + uniform(-c.handRoll, c.handRoll)});
+            }
+            leant += tiltOnceLevelled(shot, /*hfov=*/74, /*fixedOrientation=*/false) > 3;
+        }
+        EXPECT_LE(leant, c.atMost * sets);
+    }
+}
+
 TEST(Horizon, ARowWhoseAimRisesAndFallsOnceEachWayIsNotReadAsAColumnOnItsSide)
 {
     // Level rows over about 200 degrees, the aim rising and falling along each by five to seven degrees and shaken
