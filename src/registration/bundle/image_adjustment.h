@@ -282,10 +282,19 @@ private:
     /// again, as round a ring shot in order: empty where the capture order is not known, or where those pairs do not
     /// join every image of `pairs` and close a loop.
     VxMatching::ImagePairsList shootingOrderLinks(const VxMatching::ImagePairsList& pairs) const;
+    /// The pairs of `pairs` that join each shot to the next in the order of capture, one for each step: empty where the
+    /// order is not known, or where a step has no such pair.
+    VxMatching::ImagePairsList shootingOrderChain(const VxMatching::ImagePairsList& pairs) const;
+    /// Whether most control points of `pair` miss, through the present alignment, by much of the width of its frames,
+    /// as those of two like parts of the scene do where one row holds both.
+    bool missesFarAlongRow(const VxMatching::MatchingImgPair& pair) const;
     /// The pairs of `pairs` that match two like parts of the scene rather than one, as two like facades across a
     /// square: aligned by shootingOrderLinks() alone, their images look too far apart to share any direction. Where
-    /// the order tells no ring, or the lenses are fisheyes or a grid places the images, none. Leaves the images,
-    /// lenses and pairs as they were.
+    /// the order tells no ring but an open row that turns one way, as along a fence, those whose points miss by much
+    /// of a frame where shootingOrderChain() alone places the images (see missesFarAlongRow()); of the pairs that
+    /// stay, the points of a second motion that misses so are taken out. Where the order tells neither, or the lenses
+    /// are fisheyes or a grid places the images, none. Leaves the images and lenses, and the pairs but for those
+    /// points, as they were.
     std::vector<VxMatching::MatchingImgPair*> repeatedSceneLinks(VxMatching::ImagePairsList& pairs,
                                                                  VxMatching::ImageMatch& match);
     /// Fills strongLinksDropped() from the pairs that the runs dropped and `pairs`, the ones that stand.

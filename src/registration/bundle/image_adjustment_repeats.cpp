@@ -22,6 +22,11 @@ namespace {
 /// The error, in the units of the pairs' errors, below which every link of a ring shot in order fits the others:
 /// 1.5 % of the width, where a link that a repeated part of the scene bends misses by tens of percent.
 constexpr double closeFit = 1;
+/// The error below which every link from one shot to the next fits the others. Such links close no loop, and
+/// through the right lens each fits its points about as closely as their noise lets, 0.03-0.5 along rows of 28-50 mm
+/// shot along a fence, also of two lengths; through one that cannot map the frames, as an ordinary lens those of a
+/// fisheye, they missed by 0.8-0.9.
+constexpr double closeChainFit = 0.6;
 /// Degrees of a whole turn, and by how many times the turns from shot to shot of a ring may add up to more or less:
 /// shots held by hand point a little up and down, and links that leave a ring open fall short of it.
 constexpr double fullTurn = 360;
@@ -59,7 +64,63 @@ double turnRound(const InputImages& images, const std::vector<int>& order)
     return turn;
 }
 
+/// Whether the frames of `order`, one beside the next, reach less than once round: those of a ring reach back to the
+/// first.
+bool reachLessThanOnceRound(const InputImages& images, const std::vector<int>& order)
+{
+    double turn = 0, widest = 0;
+    for (size_t k = 0; k < order.size(); ++k) {
+        if (k + 1 < order.size())
+            turn += toDegrees(angleBetween(axisOf(*images[order[k]]), axisOf(*images[order[k + 1]])));
+        widest = std::max(widest, 2 * halfDiagonalField(*images[order[k]]));
+    }
+    return turn + widest < fullTurn;
+}
+
+/// Whether every step from one image of `order` to the next turns about one axis the same way, as along a row shot in
+/// order: a link that folds the row back onto a copy of its scene turns one step the other way.
+bool turnsOneWay(const InputImages& images, const std::vector<int>& order)
+{
+    std::vector<tvec3<double>> steps;
+    tvec3<double> sum{0, 0, 0};
+    for (size_t k = 0; k + 1 < order.size(); ++k) {
+        steps.push_back(cross(axisOf(*images[order[k]]), axisOf(*images[order[k + 1]])));
+        sum += steps.back();
+    }
+    return std::ranges::all_of(steps, [&](const tvec3<double>& step) { return dot(step, sum) > 0; });
+}
+
 } // namespace
+
+ImagePairsList ImageAdjustment::shootingOrderChain(const ImagePairsList& pairs) const
+{
+    const std::vector<int> order = shootingOrder(images, pairs);
+    if (order.size() < 3)
+        return {};
+    ImagePairsList chain;
+    for (size_t k = 0; k + 1 < order.size(); ++k) {
+        const auto step = std::ranges::find_if(pairs, [&](const MatchingImgPair* pair) {
+            return pair->joins(order[k], order[k + 1]) && !pair->inliers.empty();
+        });
+        if (step == pairs.end())
+            return {};
+        chain.push_back(*step);
+    }
+    return chain;
+}
+
+bool ImageAdjustment::missesFarAlongRow(const MatchingImgPair& pair) const
+{
+    // The far scene beside a near object misses by the object's parallax, some percent of the frame; a copy of a part
+    // of the scene by the distance between the copies, and as they are seen in one frame, by much of its width.
+    constexpr double farMiss = 0.25; ///< of the width of the first image
+    const auto [low, high] = std::minmax(pair.image1, pair.image2);
+    std::vector<double> misses = pointMissesOf({pair}, {low, high});
+    if (misses.empty())
+        return false;
+    std::ranges::nth_element(misses, misses.begin() + std::ssize(misses) / 2);
+    return misses[misses.size() / 2] > farMiss * images[pair.image1]->fullImage->dimension().width;
+}
 
 ImagePairsList ImageAdjustment::shootingOrderLinks(const ImagePairsList& pairs) const
 {
@@ -89,8 +150,8 @@ std::vector<MatchingImgPair*> ImageAdjustment::repeatedSceneLinks(ImagePairsList
     if (std::ranges::any_of(lensGroups, [](const lensImageGroup& lens) { return isFisheye(lens.lensType); }) ||
         (gridAlign && gridAlign->gridEnabled()))
         return {};
-    ImagePairsList ordered = shootingOrderLinks(pairs);
-    if (ordered.empty() || ordered.size() == pairs.size())
+    const std::vector<int> order = shootingOrder(images, pairs);
+    if (order.empty())
         return {};
 
     // The links of the order alone are aligned from scratch and everything put back afterwards: the alignment of all
@@ -99,37 +160,89 @@ std::vector<MatchingImgPair*> ImageAdjustment::repeatedSceneLinks(ImagePairsList
     const std::vector<tImageProjection> starts = projectionsOf();
     const std::vector<lensImageGroup> lenses = lensGroups;
     const double listError = pairs.rmsError;
-    const bool closeNoLoop = std::exchange(linksCloseNoLoop, VxRegistration::linksCloseNoLoop(ordered));
-    // They tell where the images lie only as the links of a ring shot in order do: each fits the others closely, and
-    // shot after shot the axes turn once round and no further. A shuffled order jumps to and fro, and links that
-    // hold a repeated part among them miss where the ring closes.
-    bool ran = IncrementalRun(*this, ordered, match).run({});
-    ordered.updateRmsErrors();
-    const double turn = turnRound(images, shootingOrder(images, pairs));
-    ran = ran && std::ranges::all_of(ordered, [](const MatchingImgPair* pair) { return pair->rmsError < closeFit; }) &&
-          turn > fullTurn / mostTurnSpread && turn < fullTurn * mostTurnSpread;
+    const bool closeNoLoop = linksCloseNoLoop;
+    const auto putBack = [&] {
+        linksCloseNoLoop = closeNoLoop;
+        lensGroups = lenses;
+        for (int number = 0; number < images.size(); ++number)
+            images[number]->projection = starts[size_t(number)];
+        for (size_t k = 0; k < links.size(); ++k) {
+            pairs.pairs[k]->inliers = links[k].inliers;
+            pairs.pairs[k]->rmsError = links[k].rmsError;
+            pairs.pairs[k]->standing = links[k].standing;
+        }
+        pairs.rmsError = listError;
+    };
+    // Only links of the order that fit one another closely tell where the images lie.
+    const auto alignedAlone = [&](ImagePairsList& ordered, double bound) {
+        linksCloseNoLoop = VxRegistration::linksCloseNoLoop(ordered);
+        const bool ran = IncrementalRun(*this, ordered, match).run({});
+        ordered.updateRmsErrors();
+        return ran && std::ranges::all_of(ordered, [&](const MatchingImgPair* pair) { return pair->rmsError < bound; });
+    };
+    const auto others = [&](const ImagePairsList& ordered) {
+        std::vector<MatchingImgPair*> rest;
+        for (MatchingImgPair* pair : pairs)
+            if (std::ranges::find(ordered, pair) == ordered.end())
+                rest.push_back(pair);
+        return rest;
+    };
+
     std::vector<MatchingImgPair*> repeats;
-    for (MatchingImgPair* pair : pairs) {
-        if (!ran || std::ranges::find(ordered, pair) != ordered.end())
-            continue;
-        const InputImage& a = *images[pair->image1];
-        const InputImage& b = *images[pair->image2];
-        // Placed by the shots before and after them, the two images look so far apart that their frames share no
-        // direction, and still their points match: they show two like parts of the scene, not one.
-        if (toDegrees(angleBetween(axisOf(a), axisOf(b))) > halfDiagonalField(a) + halfDiagonalField(b))
-            repeats.push_back(pair);
+    // The links of a ring shot in order tell where its images lie where shot after shot the axes turn once round and
+    // no further. A shuffled order jumps to and fro, and links that hold a repeated part among them miss where the ring
+    // closes; so do those of a row whose copies linked its ends, and the row's own links may still tell.
+    ImagePairsList round = shootingOrderLinks(pairs);
+    if (!round.empty() && round.size() < pairs.size()) {
+        const bool aligned = alignedAlone(round, closeFit);
+        const double turn = turnRound(images, order);
+        const bool closes = aligned && turn > fullTurn / mostTurnSpread && turn < fullTurn * mostTurnSpread;
+        if (closes)
+            for (MatchingImgPair* pair : others(round)) {
+                const InputImage& a = *images[pair->image1];
+                const InputImage& b = *images[pair->image2];
+                // Placed by the shots before and after them, the two images look so far apart that their frames share
+                // no direction, and still their points match: they show two like parts of the scene, not one.
+                if (toDegrees(angleBetween(axisOf(a), axisOf(b))) > halfDiagonalField(a) + halfDiagonalField(b))
+                    repeats.push_back(pair);
+            }
+        putBack();
+        if (closes)
+            return repeats;
     }
 
-    linksCloseNoLoop = closeNoLoop;
-    lensGroups = lenses;
-    for (int number = 0; number < images.size(); ++number)
-        images[number]->projection = starts[size_t(number)];
-    for (size_t k = 0; k < links.size(); ++k) {
-        pairs.pairs[k]->inliers = links[k].inliers;
-        pairs.pairs[k]->rmsError = links[k].rmsError;
-        pairs.pairs[k]->standing = links[k].standing;
+    // Along a row shot in order, each shot overlaps the next, and a link to a copy of a part of the scene between
+    // shots further apart says they turned by the distance between the copies: strong, such links placed an image
+    // before its neighbours and folded the row onto the copy. The links from shot to shot tell where the images lie
+    // where they turn one way all along: such a link can hold the copy too, but most of its points see the place
+    // itself, as only the overlap of the two shots holds all of it, and the verification finds those first. A second
+    // motion among them is left out here, as it would miss what the others fit.
+    ImagePairsList chain = shootingOrderChain(pairs);
+    if (chain.empty() || chain.size() == pairs.size())
+        return {};
+    for (MatchingImgPair* pair : chain)
+        std::erase_if(pair->inliers, [](const VxMatching::_ControlPointPair& point) { return point.secondMotion; });
+    // A pair that stays may hold a second motion of points that match a copy too.
+    std::vector<MatchingImgPair*> copiedMotions;
+    // Round a ring the shots' own links place the last shot only as far from the first as their lengths let the row
+    // drift, and the links that close it miss by that.
+    if (alignedAlone(chain, closeChainFit) && turnsOneWay(images, order) && linksRunAlongOneRow(images, chain) &&
+        reachLessThanOnceRound(images, order) && !linksGoRound(images, pairs)) {
+        for (MatchingImgPair* pair : others(chain))
+            if (missesFarAlongRow(*pair))
+                repeats.push_back(pair);
+        for (size_t k = 0; k < links.size(); ++k) {
+            MatchingImgPair second = links[k];
+            std::erase_if(second.inliers,
+                          [](const VxMatching::_ControlPointPair& point) { return !point.secondMotion; });
+            if (!second.inliers.empty() && std::ranges::find(repeats, pairs.pairs[k]) == repeats.end() &&
+                missesFarAlongRow(second))
+                copiedMotions.push_back(pairs.pairs[k]);
+        }
     }
-    pairs.rmsError = listError;
+    putBack();
+    for (MatchingImgPair* pair : copiedMotions)
+        std::erase_if(pair->inliers, [](const VxMatching::_ControlPointPair& point) { return point.secondMotion; });
     return repeats;
 }
 

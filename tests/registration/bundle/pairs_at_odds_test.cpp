@@ -59,6 +59,52 @@ TEST(BundleAdjustment, ARingWithoutAShootingOrderTellsOfTheStrongLinksThatARepea
     EXPECT_FALSE(adjustment.strongLinksDropped().empty());
 }
 
+/// Gives `shoot`, a row of shots 20 degrees apart whose fields of 36 degrees overlap their neighbours' alone, a part
+/// of the scene that repeats every 30 degrees along its middle, as a fence does: shots two apart among shots 1-6 see
+/// one copy where the other sees the next, and their pairs hold twice the points of a true overlap; the pairs of
+/// neighbours among them hold a second motion of such points beside their own. The shots are numbered in the order of
+/// capture.
+void repeatAlongRow(Shoot& shoot)
+{
+    constexpr double period = 30;
+    for (int a = 1; a < 6; ++a) {
+        Camera onCopy = shoot.cameras[size_t(a + 1)];
+        onCopy.yaw -= period;
+        MatchingImgPair* neighbours = shoot.match.getMatchingPair(a, a + 1);
+        ASSERT_TRUE(neighbours);
+        const size_t own = neighbours->inliers.size();
+        shoot.addPoints(*neighbours, shoot.cameras[size_t(a)], onCopy, own + 12);
+        for (size_t k = own; k < neighbours->inliers.size(); ++k)
+            neighbours->inliers[k].secondMotion = true;
+        if (a + 2 <= 6) {
+            onCopy = shoot.cameras[size_t(a + 2)];
+            onCopy.yaw -= period;
+            EXPECT_TRUE(shoot.link(a, a + 2, shoot.cameras[size_t(a)], onCopy, 60)) << a << "-" << a + 2;
+        }
+    }
+    for (int i = 0; i < shoot.images.size(); ++i)
+        shoot.images[i]->dateIndex = i;
+}
+
+TEST(BundleAdjustment, ARowShotInOrderLeavesOutTheLinksOfARepeatedPartOfTheScene)
+{
+    for (const unsigned seed : {4u, 9u}) {
+        SCOPED_TRACE(seed);
+        Shoot shoot(shakenRow({.hfov = 36}, 8, 20, seed), 1.0);
+        shoot.lenses.front().namedFocalLength = shoot.cameras.front().focalDistance();
+        repeatAlongRow(shoot);
+        shoot.match.createSets();
+        ImageAdjustment adjustment(&shoot.images, &shoot.lenses, nullptr);
+        adjustment.bundleAdjust(shoot.match.getLargestImgSet(), nullptr, {}, shoot.match, {.checkLinks = true});
+
+        EXPECT_EQ(adjustment.repeatedSceneLeftOut().size(), 4);
+        EXPECT_EQ(shoot.match.getLargestImgSet()->imageIndices().size(), 8);
+        EXPECT_LT(shoot.worstAngleError(), 0.15);
+        for (const MatchingImgPair* pair : shoot.match.getPairsList())
+            EXPECT_LT(pair->rmsError, 1) << pair->image1 << "-" << pair->image2;
+    }
+}
+
 TEST(BundleAdjustment, ALinkOfTwoCopiesOfARepeatedPartIsLeftOutThoughItsPointsHoldTwoMotions)
 {
     // Links whose points hold two motions are kept while the images are added, as those of the still scene and an
