@@ -6,6 +6,7 @@
 #include "registration/image_angles.h"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 #include <ranges>
 #include <utility>
@@ -101,6 +102,28 @@ private:
     std::vector<VxMatching::MatchingImgPair*> pairs;
     std::vector<VxMatching::LinkStanding> standings;
     std::vector<std::vector<double>> weights;
+};
+
+/// Names `lengths` for the lenses of `lenses` while it lives, as the files would, and gives them back the lengths that
+/// the files name when it goes.
+class NamedForNow {
+public:
+    NamedForNow(std::vector<lensImageGroup>& lenses, const std::vector<double>& lengths) : lenses(lenses)
+    {
+        for (size_t group = 0; group < lenses.size(); ++group)
+            named.push_back(std::exchange(lenses[group].namedFocalLength, lengths.at(group)));
+    }
+    ~NamedForNow()
+    {
+        for (size_t group = 0; group < lenses.size(); ++group)
+            lenses[group].namedFocalLength = named[group];
+    }
+    NamedForNow(const NamedForNow&) = delete;
+    NamedForNow& operator=(const NamedForNow&) = delete;
+
+private:
+    std::vector<lensImageGroup>& lenses;
+    std::vector<double> named;
 };
 
 } // namespace
@@ -316,12 +339,14 @@ void ImageAdjustment::settlePairsAtOdds(ImagePairsList& pairs)
             }
             std::vector<std::vector<tmatrix4x4<double>>> turns(fits.size());
             std::vector<unsigned> fitting(fits.size()); // by choice, a bit for each pair whose points then fit
+            std::vector<std::vector<double>> lengthsOf(fits.size());       // by choice, the lengths fitted freely
             for (unsigned choice = unsigned(fits.size()); choice-- > 0;) { // the upper groups first
                 for (size_t k = 0; k < together; ++k)
                     pairAt(k)->inliers = groupOf(k, choice);
                 const OutvotedForNow left(following[choice]);
                 adjustAll();
                 fits[choice] = fitOfOthers(pairs, uncounted);
+                lengthsOf[choice] = centreLengths(pairs.imageIndices());
                 for (size_t k = 0; k < together; ++k) {
                     turns[choice].push_back(turnOf(images, *pairAt(k)));
                     fitting[choice] |= unsigned(fitsAmongOthers(pairs, *pairAt(k))) << k;
@@ -335,6 +360,42 @@ void ImageAdjustment::settlePairsAtOdds(ImagePairsList& pairs)
                 byTurn[k] = farByTurn(turns[best][k], turns[other][k]);
                 byFit[k] = fittedBetter(fits[best], fits[other]);
             }
+            // The lengths that the others alone hold the scale by: those that the files name, and where they name
+            // none but the verification found two motions in a judged pair, the one that the others alone tell.
+            // Without the judged pairs and those that go with any of their groups, the ring is a row whose overlaps
+            // still show the lens's perspective, and nothing of the object's motion is left in it. Fitted freely
+            // instead, the length took up the motion of an object that moved round the ring, and the turn that marks
+            // a near object kept the groups of one moving on with the camera, which turn the images less than the
+            // still scene does. Groups that only the errors part, as beside a near object, keep to the turn.
+            std::vector<double> heldLengths(lensGroups.size());
+            std::ranges::transform(lensGroups, heldLengths.begin(),
+                                   [](const lensImageGroup& lens) { return lens.namedFocalLength; });
+            if (std::ranges::any_of(std::views::iota(size_t(0), together),
+                                    [&](size_t k) { return byTurn[k] && twoMotions(k); }) &&
+                std::ranges::any_of(heldLengths, [](double length) { return !(length > 0); }) &&
+                std::ranges::all_of(lensGroups, [](const lensImageGroup& lens) {
+                    return lens.detectLens && lens.lensType == tLens::regular;
+                })) {
+                const std::vector<tImageProjection> placed = projectionsOf();
+                const std::vector<lensImageGroup> free = lensGroups;
+                for (size_t k = 0; k < together; ++k)
+                    pairAt(k)->inliers = own[split[from + k]];
+                {
+                    const OutvotedForNow left(uncounted);
+                    adjustAll();
+                }
+                const std::vector<double> others = centreLengths(pairs.imageIndices());
+                for (size_t group = 0; group < heldLengths.size(); ++group)
+                    if (!(heldLengths[group] > 0))
+                        heldLengths[group] = others[group];
+                lensGroups = free;
+                for (int number = 0; number < images.size(); ++number)
+                    images[number]->projection = placed[size_t(number)];
+            }
+            const bool lengthsHeld =
+                std::ranges::all_of(std::views::iota(size_t(0), lensGroups.size()), [&](size_t group) {
+                    return lensGroups[group].detectLens && heldLengths[group] > 0;
+                });
             // Where the fit does not bear out the turn, the others alone place the images, all the judged pairs
             // outvoted, to tell which group lies where the far scene puts them; the alignment then goes back to where
             // it was.
@@ -345,15 +406,15 @@ void ImageAdjustment::settlePairsAtOdds(ImagePairsList& pairs)
                     outvote(*pairAt(k));
                 }
                 const OutvotedForNow left(following[best]);
-                // Only where the others alone still hold the scale, as a way round the ring or lengths that the files
-                // name do: along the open ring that the judged pairs leave, a length fitted freely stays where a near
+                // Only where the others alone still hold the scale, as a way round the ring or the lengths held do:
+                // along the open ring that the judged pairs leave, a length fitted freely stays where a near
                 // object's points had pulled it, and the others put the images as the object does.
-                if (linksGoRound(images, placingLinks(pairs)) ||
-                    std::ranges::all_of(lensGroups, [](const lensImageGroup& lens) {
-                        return lens.detectLens && lens.namedFocalLength > 0;
-                    })) {
+                if (linksGoRound(images, placingLinks(pairs)) || lengthsHeld) {
                     const std::vector<tImageProjection> placed = projectionsOf();
-                    adjustAll();
+                    {
+                        const NamedForNow held(lensGroups, heldLengths);
+                        adjustAll();
+                    }
                     for (size_t k = 0; k < together; ++k)
                         if (disagree(byTurn[k], byFit[k]))
                             byPlace[k] = nearerWhereOthersPlace(pairs, *pairAt(k), groupOf(k, best),
@@ -363,18 +424,40 @@ void ImageAdjustment::settlePairsAtOdds(ImagePairsList& pairs)
                 }
             }
             // Where the turn chooses and the others alone do not tell, as where only the judged pairs hold an image,
-            // lengths that the files name for every lens tell which groups add up to the ring's turns: held there, the
-            // others fit the still scene's, while the groups of an object that moved leave the turns off by its
-            // motion, which a free length took up as though the files named the length wrongly.
-            if (std::ranges::any_of(std::views::iota(size_t(0), together),
-                                    [&](size_t k) { return byTurn[k] && !byPlace[k]; }) &&
-                std::ranges::all_of(lensGroups, [](const lensImageGroup& lens) {
-                    return lens.detectLens && lens.namedFocalLength > 0;
-                })) {
+            // the lengths held for every lens tell which groups add up to the ring's turns: held there, the others fit
+            // the still scene's, while the groups of an object that moved leave the turns off by its motion, which a
+            // free length took up as though the files named the length wrongly.
+            const bool turnAlone = std::ranges::any_of(std::views::iota(size_t(0), together),
+                                                       [&](size_t k) { return byTurn[k] && !byPlace[k]; });
+            const bool allNamed = std::ranges::all_of(
+                lensGroups, [](const lensImageGroup& lens) { return lens.detectLens && lens.namedFocalLength > 0; });
+            // A length that the others alone tell is not as sure as one that the files name: held there, the
+            // others may fit a near object's extra turn the better for how little it is off. Only a choice whose
+            // free lengths lie clearly farther from it than the other's leaves the turns off by an object's motion.
+            if (turnAlone && lengthsHeld && !allNamed) {
+                // Less than this apart, as a share of the length, the lengths of two choices tell nothing: the
+                // others alone tell a length some tenths of a percent off along their open row, and a near object's
+                // extra turn of a degree or so moves a ring's length by as much. An object that moves a few degrees
+                // a shot past a ring of some twenty shots moves it by more with each pair.
+                constexpr double lengthsApart = 0.005;
+                const auto offBy = [&](unsigned choice) {
+                    double off = 0;
+                    for (size_t group = 0; group < heldLengths.size(); ++group)
+                        off = std::max(off, std::abs(lengthsOf[choice].at(group) / heldLengths[group] - 1));
+                    return off;
+                };
+                for (size_t k = 0; k < together; ++k)
+                    if (const double bestOff = offBy(best), otherOff = offBy(best ^ (1u << k));
+                        byTurn[k] && !byPlace[k] && std::abs(bestOff - otherOff) > lengthsApart)
+                        byNamedLength[k] = bestOff < otherOff;
+            }
+            if (turnAlone && lengthsHeld && allNamed) {
                 const std::vector<tImageProjection> placed = projectionsOf();
                 const std::vector<lensImageGroup> free = lensGroups;
-                for (lensImageGroup& lens : lensGroups)
-                    lens.focalHeld = true;
+                for (size_t group = 0; group < lensGroups.size(); ++group) {
+                    lensGroups[group].focalHeld = true;
+                    lensGroups[group].namedFocalLength = heldLengths[group];
+                }
                 const auto fitHeld = [&](unsigned choice) {
                     for (size_t k = 0; k < together; ++k)
                         pairAt(k)->inliers = groupOf(k, choice);

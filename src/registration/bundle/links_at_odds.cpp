@@ -368,10 +368,13 @@ bool liesWithGroup(const MatchingImgPair& pair, int image, const MatchingImgPair
         }
         return least;
     };
-    return std::ranges::all_of(pair.inliers, [&](const VxMatching::_ControlPointPair& point) {
+    const auto withLeftOut = std::ranges::count_if(pair.inliers, [&](const VxMatching::_ControlPointPair& point) {
         const _tpointd at = pointIn(pair, point);
         return nearest(leftOut, at) < nearest(kept, at);
     });
+    // An object that ends within the frames leaves the still scene beside its ends in the judged pair, and a point
+    // of the object's own there may lie nearer that than any of its points the pair kept.
+    return 4 * withLeftOut >= 3 * std::ssize(pair.inliers);
 }
 
 bool liesAmong(const MatchingImgPair& pair, const MatchingImgPair& other, int image)

@@ -108,10 +108,10 @@ double overlapShare(const VxMatching::MatchingImgPair& pair);
 /// there; false without points, or where `image` is not one of both pairs.
 bool liesAmong(const VxMatching::MatchingImgPair& pair, const VxMatching::MatchingImgPair& other, int image);
 
-/// Whether the control points of `pair` in `image`, one of its images and of `judged`'s, each lie nearer some point of
-/// `leftOut` than any of `kept`, two groups of the points of `judged`, in that image: the two overlaps see what
-/// `leftOut` sees there, as an object that moved between the shots. False without points in any of the three, or where
-/// `image` is not one of both pairs.
+/// Whether at least three in four of the control points of `pair` in `image`, one of its images and of `judged`'s, lie
+/// nearer some point of `leftOut` than any of `kept`, two groups of the points of `judged`, in that image: the two
+/// overlaps see what `leftOut` sees there, as an object that moved between the shots. False without points in any of
+/// the three, or where `image` is not one of both pairs.
 bool liesWithGroup(const VxMatching::MatchingImgPair& pair, int image, const VxMatching::MatchingImgPair& judged,
                    const VxMatching::ControlPoints& leftOut, const VxMatching::ControlPoints& kept);
 

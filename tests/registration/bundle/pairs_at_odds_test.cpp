@@ -742,17 +742,21 @@ TEST(BundleAdjustment, APairBesideANearObjectKeepsTheFarSceneAndNotTheFewPointsO
 }
 
 /// A far object that moves along the horizon while the shots are taken, as a passing bus, a crowd or a drifting
-/// cloud does: `halfWidth` degrees to either side of `yaw` in shot 0, `step` degrees further on in each shot after it.
+/// cloud does: `halfWidth` degrees to either side of `yaw` in shot 0, `step` degrees further on in each shot after it,
+/// and `halfHeight` degrees above and below the horizon.
 struct MovingObject {
     double yaw = 0;
     double halfWidth = 20;
     double step = 3;
+    double halfHeight = 90;
 
     /// Whether shot `shot` sees the object along `ray`.
     bool covers(int shot, const Direction& ray) const
     {
         const double rayYaw = toDegrees(std::atan2(ray[0], ray[2]));
-        return std::abs(std::remainder(rayYaw - yaw - step * shot, 360.0)) <= halfWidth;
+        const double rayPitch = toDegrees(std::atan2(ray[1], std::hypot(ray[0], ray[2])));
+        return std::abs(std::remainder(rayYaw - yaw - step * shot, 360.0)) <= halfWidth &&
+               std::abs(rayPitch) <= halfHeight;
     }
 
     /// Where shot `to` sees the point of the object that shot `from` sees along `ray`.
@@ -825,19 +829,32 @@ TEST(BundleAdjustment, AFarObjectThatMovesBetweenTheShotsLeavesTheRingToTheStill
 
 TEST(BundleAdjustment, AnObjectMovingThroughThreeShotsLeavesTheRingToTheStillSceneAlsoBesideAPairOfItAlone)
 {
-    // A tagged ring of 12 shots 30 degrees apart, each 56 degrees wide, so that shots 1 and 3 see nothing of the still
-    // scene in common. An object moving on with the camera fills much of the overlaps of shots 1 and 2 and of shots 2
-    // and 3, and as it moves, shots 1 and 3 both see a strip of it: their pair holds nothing else. Its points agree
-    // with those of the object in the other two pairs, and kept, they made the others fit the object's groups there
-    // the better; the first link of a shot, its points the still scene's and the object's, was dropped as false where
-    // it was added first. The ring came out bent by how far the object had moved, and its length overruled.
-    for (const double step : {4.0, 5.0}) {
-        SCOPED_TRACE(testing::Message() << "moving " << step << " degrees a shot");
+    // A ring of 12 shots 30 degrees apart, each 56 degrees wide, so that shots 1 and 3 see nothing of the still scene
+    // in common. An object moving on with the camera fills much of the overlaps of shots 1 and 2 and of shots 2 and 3,
+    // and as it moves, shots 1 and 3 both see a strip of it: their pair holds nothing else. Its points agree with those
+    // of the object in the other two pairs, and kept, they made the others fit the object's groups there the better;
+    // the first link of a shot, its points the still scene's and the object's, was dropped as false where it was added
+    // first. The ring came out bent by how far the object had moved, and where the files named the length, that was
+    // overruled.
+    struct Case {
+        double step;       ///< degrees that the object moves on from one shot to the next
+        bool named;        ///< whether the files name the length
+        double halfHeight; ///< of the object, in degrees
+    };
+    // An object lower than the frames leaves the still scene above and below it in the overlaps beside the strip, and
+    // a few of the strip's points at its ends lie nearer those than any of the object's there; so the pair of the
+    // strip alone was taken for one of the still scene. Without a length from the files, the turn that marks a near
+    // object chose the moving object's groups, which turn the images less, as the far scene beside a near object does.
+    for (const auto& [step, named, halfHeight] : {Case{4, true, 90}, Case{5, true, 90}, Case{4, false, 90},
+                                                  Case{5, false, 90}, Case{4, true, 12}, Case{5, false, 12}}) {
+        SCOPED_TRACE(testing::Message() << "moving " << step << " degrees a shot, " << halfHeight << " degrees high, "
+                                        << (named ? "the length named" : "no length named"));
         const std::vector<Camera> cameras = rings({.hfov = 56}, 12, {0});
         Shoot ring(cameras), twin(cameras);
-        for (Shoot* shoot : {&ring, &twin})
-            shoot->lenses.front().namedFocalLength = cameras.front().focalDistance();
-        const MovingObject object{.yaw = 60 - step * 2, .halfWidth = 12, .step = step};
+        if (named)
+            for (Shoot* shoot : {&ring, &twin})
+                shoot->lenses.front().namedFocalLength = cameras.front().focalDistance();
+        const MovingObject object{.yaw = 60 - step * 2, .halfWidth = 12, .step = step, .halfHeight = halfHeight};
         for (const auto& [a, b] : {std::pair{1, 2}, std::pair{2, 3}})
             shootPastMovingObject(ring, a, b, object, 14, /*foundApart=*/true);
         ASSERT_FALSE(ring.match.getMatchingPair(1, 3));
