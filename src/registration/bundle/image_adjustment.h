@@ -105,6 +105,7 @@ public:
 
 private:
     class IncrementalRun;
+    class PairsAtOddsSettling;
 
     void bundleAdjustMain(VxMatching::ImagePairsList& pairs, VxMatching::ImageMatch& match,
                           const BundleOptions& options);

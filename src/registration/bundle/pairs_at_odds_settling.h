@@ -1,0 +1,127 @@
+#pragma once
+
+#include "core/math/matrix.h"
+#include "photo/input_images.h"
+#include "registration/bundle/image_adjustment.h"
+#include "registration/bundle/links_at_odds.h"
+
+#include <optional>
+#include <span>
+#include <utility>
+#include <vector>
+
+namespace vlx::VxRegistration {
+
+/// The settling of the pairs at odds (see settlePairsAtOdds()), one decision after another, each handing on what it
+/// found to those that follow.
+class ImageAdjustment::PairsAtOddsSettling {
+public:
+    PairsAtOddsSettling(ImageAdjustment& owner, VxMatching::ImagePairsList& pairs) : owner(owner), pairs(pairs) {}
+    /// Settles the pairs as settlePairsAtOdds() says, and sets the `standing` of every pair.
+    void run();
+
+private:
+    using Pair = VxMatching::MatchingImgPair;
+    /// A pair's points parted in two; the second group is empty where they do not part.
+    using Groups = std::pair<VxMatching::ControlPoints, VxMatching::ControlPoints>;
+    class JudgedTogether;
+
+    /// The turn from the first image of `pair` to the second.
+    static tmatrix4x4<double> turnOf(const InputImages& images, const Pair& pair);
+
+    /// Finds the pairs on near objects, those that see what such a pair sees, and of them those that wait for the
+    /// others because outvoting them all would leave an image to nothing (`nearHolding`); the others are `near`.
+    void findNearPairs();
+    /// Where the near pairs pulled the pairs at odds onto the few far pairs beside them: the pairs at odds as the far
+    /// scene alone tells them once the near pairs no longer pull.
+    void lookAgainWithoutNearPairs();
+    /// Takes the near pairs among those at odds, each with the points that it had (`own`), and outvotes them all.
+    void takeNearPairsAmongOdd();
+    /// Parts the points of each pair at odds into the groups to choose from (`groupsOf`).
+    void splitIntoGroups();
+    /// Of each pair of `meeting`, pairs at odds that meet in an image, keeps the group that the far scene agrees
+    /// with, judged with the others of `meeting`.
+    void judgeMeeting(const std::vector<size_t>& meeting);
+    /// Outvotes the thin pairs that see only what a pair wholly on a near object sees.
+    void outvoteThinPairsAcrossObjects();
+    /// Of each pair whose few points miss, keeps the group that the others agree with.
+    void settleMissedByFew();
+    /// Outvotes the pairs of `nearHolding` that still keep all their points where the others join every image without
+    /// them; whether any was.
+    bool outvoteHeldNearPairs();
+
+    void outvote(Pair& pair) const;
+    /// Outvotes `pair` where the pairs that still place images at full weight join every image without it; whether it
+    /// did.
+    bool outvoteWhereOthersJoinAll(Pair& pair) const;
+    /// Whether every image keeps a pair of `pairs` that is not among `without`.
+    bool eachImageKeepsAPair(const std::vector<Pair*>& without) const;
+    void adjustAll();
+
+    ImageAdjustment& owner;
+    VxMatching::ImagePairsList& pairs;
+    std::vector<Pair*> odd;                     ///< the pairs at odds, judged one group against the other
+    std::vector<Pair*> missedByFew;             ///< the pairs of which only a few points miss
+    std::vector<Pair*> near;                    ///< pairs on near objects, outvoted with the others at odds
+    std::vector<Pair*> nearHolding;             ///< pairs on near objects that wait until the others are settled
+    std::vector<size_t> heldPoints;             ///< how many points each of `nearHolding` had
+    std::vector<Pair*> nearByLength;            ///< of `near`, those only the length that their overlap calls for shows
+    std::vector<VxMatching::ControlPoints> own; ///< the points that each of `odd` had
+    std::vector<Groups> groupsOf;               ///< the groups of each of `odd`
+};
+
+/// Up to four pairs at odds that meet in an image, judged together (see judgeMeeting()): every choice of one group for
+/// each, and what tells which group each keeps.
+class ImageAdjustment::PairsAtOddsSettling::JudgedTogether {
+public:
+    /// `split` holds the places in the settling's pairs at odds of the pairs judged, `groups` their groups, in the same
+    /// order. Choice bit k picks the second group of the pair at k.
+    JudgedTogether(PairsAtOddsSettling& settling, std::span<const size_t> split, std::span<Groups> groups)
+        : settling(settling), owner(settling.owner), split(split), groups(groups), together(split.size())
+    {
+    }
+    /// Leaves each pair with the group that it keeps, or with all its points, undecided, where nothing tells.
+    void decide();
+
+private:
+    Pair* pairAt(size_t k) const { return settling.odd[split[k]]; }
+    VxMatching::ControlPoints& groupOf(size_t k, unsigned choice) const
+    {
+        return (choice >> k & 1) ? groups[k].second : groups[k].first;
+    }
+    /// Whether the verification found the groups of the pair at `k` as two motions of their own.
+    bool twoMotions(size_t k) const;
+    /// The pairs that go with the groups that `choice` leaves out.
+    std::vector<Pair*> followersOf(unsigned choice) const;
+    /// Aligns the images with each choice in turn, and tells by turn and by fit which group of each pair the best
+    /// choice's fit bears out.
+    void fitEachChoice();
+    /// The lengths that the others alone hold the scale by (`heldLengths`), and whether every lens has one.
+    void holdLengthsOfOthers();
+    /// Where the fit does not bear out the turn: which group lies where the others alone place the images.
+    void placeWhereFitDisagrees();
+    /// Where the turn alone chooses: which groups add up to the ring's turns at the lengths held.
+    void judgeByHeldLengths();
+    /// Gives each pair the group that it keeps, and outvotes the pairs that go with the groups left out.
+    void keepChosenGroups();
+
+    PairsAtOddsSettling& settling;
+    ImageAdjustment& owner;
+    std::span<const size_t> split;
+    std::span<Groups> groups;
+    size_t together;
+    std::vector<OthersFit> fits;                        ///< by choice
+    std::vector<std::vector<Pair*>> following;          ///< by choice, the pairs that go with the groups left out
+    std::vector<Pair*> uncounted;                       ///< the pairs whose points no choice is judged by
+    std::vector<std::vector<tmatrix4x4<double>>> turns; ///< by choice, the turn of each pair's images
+    std::vector<unsigned> fitting;                      ///< by choice, a bit for each pair whose points then fit
+    std::vector<std::vector<double>> lengthsOf;         ///< by choice, the lengths fitted freely
+    unsigned best = 0;                                  ///< the choice that the others fit best
+    /// By pair, what each test tells: true for the group of the best choice, false for the other, none where it does
+    /// not tell.
+    std::vector<std::optional<bool>> byTurn, byFit, byPlace, byNamedLength;
+    std::vector<double> heldLengths; ///< by lens group, 0 where none
+    bool lengthsHeld = false;
+};
+
+} // namespace vlx::VxRegistration
