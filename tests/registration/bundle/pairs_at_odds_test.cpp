@@ -68,7 +68,7 @@ void repeatAlongRow(Shoot& shoot)
 {
     constexpr double period = 30;
     for (int a = 1; a < 6; ++a) {
-        Camera onCopy = shoot.cameras[size_t(a + 1)];
+        Camera onCopy = shoot.cameras[size_t(a) + 1];
         onCopy.yaw -= period;
         MatchingImgPair* neighbours = shoot.match.getMatchingPair(a, a + 1);
         ASSERT_TRUE(neighbours);
@@ -77,7 +77,7 @@ void repeatAlongRow(Shoot& shoot)
         for (size_t k = own; k < neighbours->inliers.size(); ++k)
             neighbours->inliers[k].secondMotion = true;
         if (a + 2 <= 6) {
-            onCopy = shoot.cameras[size_t(a + 2)];
+            onCopy = shoot.cameras[size_t(a) + 2];
             onCopy.yaw -= period;
             EXPECT_TRUE(shoot.link(a, a + 2, shoot.cameras[size_t(a)], onCopy, 60)) << a << "-" << a + 2;
         }
