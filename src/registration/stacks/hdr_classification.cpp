@@ -422,6 +422,21 @@ bool shotAsOneView(const ImageList& list, const std::vector<int>& members)
     return quickerThanTheFramesBeside() || (firedInOneGo() && closerThanAnyOther());
 }
 
+/// How much closer to one another than to any other frame the exposures of one view lie at the least.
+constexpr double exposuresCloserByAtLeast = 4;
+
+/// The direction of the centre of each image of `list`, in the panorama's frame.
+std::vector<tvec3<double>> viewCentres(const ImageList& list)
+{
+    std::vector<tvec3<double>> centres;
+    for (const InputImage* image : list) {
+        tvec4<double> direction;
+        image->projection.getImgCenter(image->fullImage->dimension(), direction);
+        centres.push_back(direction.xyz());
+    }
+    return centres;
+}
+
 /// The exposures of one view fired in one go: frames of `list` that show one view and lie far closer to one another
 /// than any of them lies to another frame, tagged more than half a stop apart and, where all are dated, each shot
 /// within a second of the one before. The camera is not turned between the exposures of a bracket, so that the
@@ -432,14 +447,8 @@ bool shotAsOneView(const ImageList& list, const std::vector<int>& members)
 /// frames beside them do not lie that much closer. Each group is numbered by the places in `list`, rising.
 std::vector<std::vector<int>> closeExposures(const ImageList& list)
 {
-    constexpr double closerByAtLeast = 4;
     constexpr size_t mostExposures = 9;
-    std::vector<tvec3<double>> centres;
-    for (const InputImage* image : list) {
-        tvec4<double> direction;
-        image->projection.getImgCenter(image->fullImage->dimension(), direction);
-        centres.push_back(direction.xyz());
-    }
+    const std::vector<tvec3<double>> centres = viewCentres(list);
     const auto angle = [&](int a, int b) { return angleBetween(centres[a], centres[b]); };
     const auto isBracket = [&](const std::vector<int>& members) {
         const auto isMember = [&](int image) { return std::ranges::find(members, image) != members.end(); };
@@ -457,7 +466,7 @@ std::vector<std::vector<int>> closeExposures(const ImageList& list)
                     widest = std::max(widest, angle(member, other));
             }
         }
-        if (!(widest * closerByAtLeast < nearestOther) || !taggedAsBracket(list, members))
+        if (!(widest * exposuresCloserByAtLeast < nearestOther) || !taggedAsBracket(list, members))
             return false;
         if (!std::ranges::all_of(members, [&](int member) { return exifDate(list[member]) > 0; }))
             return true;
@@ -508,12 +517,23 @@ std::vector<std::vector<int>> closeExposures(const ImageList& list)
 /// Makes a stack of each of `brackets` (see closeExposures()) whose frames the other tests left outside every group of
 /// `kept`, and takes out of a kept group that holds the whole of one the frames that lie further from it and repeat
 /// one of its exposures within half a stop: a row's frame shot beside the bracket, at the exposure that the camera
-/// metered there. A frame further than half a stop from each of them may be an exposure of the bracket that the
-/// alignment laid a little apart; it stays.
+/// metered there, which lies about as far from the bracket as from the next frame of the row. A frame further than
+/// half a stop from each of them may be an exposure of the bracket that the alignment laid a little apart; it stays,
+/// and so does one that lies as much closer to the bracket than to any frame outside the group as the exposures of
+/// one view lie to one another: on a tripod, the alignment's error alone may lay two exposures of a bracket closer
+/// together than a third, or than one shot again at a repeated exposure.
 void keepCloseExposures(const ImageList& list, const std::vector<std::vector<int>>& brackets,
                         std::vector<std::vector<int>>& groups, std::vector<size_t>& kept)
 {
     constexpr double halfAStop = 0.5;
+    const std::vector<tvec3<double>> centres = viewCentres(list);
+    const auto nearest = [&](int image, const auto& among) {
+        double nearestAngle = std::numeric_limits<double>::max();
+        for (int other = 0; other < std::ssize(list); ++other)
+            if (other != image && among(other))
+                nearestAngle = std::min(nearestAngle, angleBetween(centres[image], centres[other]));
+        return nearestAngle;
+    };
     std::vector<int> keptIn(list.size(), noStack);
     for (const size_t group : kept)
         for (const int member : groups[group])
@@ -527,11 +547,12 @@ void keepCloseExposures(const ImageList& list, const std::vector<std::vector<int
             groups.push_back(bracket);
             continue;
         }
+        const auto inBracket = [&](int image) { return std::ranges::find(bracket, image) != bracket.end(); };
+        const auto outsideGroup = [&](int image) { return keptIn[image] != group; };
         std::erase_if(groups[group], [&](int member) {
-            return std::ranges::find(bracket, member) == bracket.end() &&
-                   std::ranges::any_of(bracket, [&](int exposure) {
-                       return std::abs(exifEV(list[member]) - exifEV(list[exposure])) < halfAStop;
-                   });
+            return !inBracket(member) && std::ranges::any_of(bracket, [&](int exposure) {
+                return std::abs(exifEV(list[member]) - exifEV(list[exposure])) < halfAStop;
+            }) && !(nearest(member, inBracket) * exposuresCloserByAtLeast < nearest(member, outsideGroup));
         });
     }
 }

@@ -277,10 +277,14 @@ TEST(StacksByAlignment, FramesOfARowShotAtItsPaceAreNoBracketWhileOneShotAmongTh
                                                         {7.5, 0, 6}, {10, 0.33, 7},  {12.5, 0, 9}};
     const std::vector<Frame> bracketOfThreeInADenseRow = {{0, 0, 0},    {2.5, 0.33, 2}, {5, 0, 4}, {5.03, -2, 5},
                                                           {5.05, 2, 6}, {7.5, 0.33, 7}, {10, 0, 9}};
-    // Without dates, the row's frame at the bracket's place that lies within a view of it and more than half a stop
-    // from each of its exposures cannot be told from one more exposure of it, and the bracket merges it. One shot at
-    // one of the bracket's exposures, a little way off the view on which the bracket's exposures coincide, is a frame
-    // beside it.
+    // On a tripod the alignment's error alone may lay two exposures of a bracket closer together than a third, or
+    // than a repeated one: a bracket of a third of a stop and one of -2, 0, +2 and 0 again, in the same dense row.
+    const std::vector<Frame> thirdsWithTwoCloser = {{0, 0, 0},        {2.5, 0.33, 2}, {5, 0, 4}, {5.03, -0.33, 5},
+                                                    {5.035, 0.33, 5}, {7.5, 0.33, 7}, {10, 0, 9}};
+    const std::vector<Frame> repeatedExposureApart = {{0, 0, 0},    {2.5, 0.33, 2}, {5, -2, 4},     {5.005, 0, 4},
+                                                      {5.03, 2, 5}, {5.035, 0, 5},  {7.5, 0.33, 7}, {10, 0, 9}};
+    // Without dates, the row's frame at the bracket's place cannot be told from one more exposure of it, and the
+    // bracket merges it.
     const struct {
         std::vector<Frame> frames;
         Stacks dated, undated;
@@ -290,12 +294,14 @@ TEST(StacksByAlignment, FramesOfARowShotAtItsPaceAreNoBracketWhileOneShotAmongTh
                  {rowThatBeganQuickly, {}, {}},
                  {rowWithACloseThree, {}, {{1, 2, 3}}},
                  {bracketAmongTheRow, {{5, 6, 7}}, {{2, 5, 6, 7}}},
-                 {burstAtARowsFrame, {{5, 6, 7}}, {{5, 6, 7}}},
-                 {waitsAtARowsFrame, {{5, 6, 7}}, {{5, 6, 7}}},
-                 {thirdsAtARowsFrame, {{5, 6, 7}}, {{5, 6, 7}}},
-                 {halvesAtARowsFrame, {{5, 6, 7}}, {{5, 6, 7}}},
+                 {burstAtARowsFrame, {{5, 6, 7}}, {{2, 5, 6, 7}}},
+                 {waitsAtARowsFrame, {{5, 6, 7}}, {{2, 5, 6, 7}}},
+                 {thirdsAtARowsFrame, {{5, 6, 7}}, {{2, 5, 6, 7}}},
+                 {halvesAtARowsFrame, {{5, 6, 7}}, {{2, 5, 6, 7}}},
                  {bracketOfTwoInADenseRow, {{2, 3}}, {{2, 3}}},
-                 {bracketOfThreeInADenseRow, {{2, 3, 4}}, {{2, 3, 4}}}};
+                 {bracketOfThreeInADenseRow, {{2, 3, 4}}, {{2, 3, 4}}},
+                 {thirdsWithTwoCloser, {{2, 3, 4}}, {{2, 3, 4}}},
+                 {repeatedExposureApart, {{2, 3, 4, 5}}, {{2, 3, 4, 5}}}};
 
     for (const auto& [frames, withDates, withoutDates] : cases) {
         for (const bool dated : {true, false}) {
