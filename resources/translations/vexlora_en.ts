@@ -4740,6 +4740,14 @@ Please choose a drive with more free space for temporary files, or render the pa
         <translation>the images were taken for a row shot with the camera on its side and laid with the side that they show clearly brighter up, as the sky is over the ground; if that side is not the sky, the panorama is upside down</translation>
     </message>
     <message>
+        <source>Die Bilder lagen wie eine aufrecht aufgenommene Reihe, wurden aber für eine Spalte gehalten, die mit der Kamera auf der Seite auf und ab geneigt wurde, und mit der Seite nach oben gelegt, die sie deutlich heller zeigen, wie der Himmel über dem Boden ist; ist diese Seite nicht der Himmel, steht das Panorama auf dem Kopf</source>
+        <translation>the images lay as a row shot upright but were taken for a column tilted up and down with the camera on its side, and laid with the side that they show clearly brighter up, as the sky is over the ground; if that side is not the sky, the panorama is upside down</translation>
+    </message>
+    <message>
+        <source>Die Bilder wurden für eine Reihe gehalten, die mit aufrechter Kamera aufgenommen wurde, nicht für eine Spalte, die mit der Kamera auf der Seite auf und ab geneigt wurde, was sie ebenso gut ausrichtet; war die Kamera auf der Seite, liegt das Panorama auf der Seite</source>
+        <translation>the images were taken for a row shot with the camera upright, not for a column tilted up and down with the camera on its side, which levels them as well; if the camera was on its side, the panorama lies on its side</translation>
+    </message>
+    <message>
         <source>Die Bilder wurden für eine Spalte gehalten, die auf und ab geneigt wurde, nicht für eine Reihe, die mit der Kamera auf der Seite aufgenommen wurde, und da sie nicht zeigen, wie weit sie sich neigt, wurde sie auf dem Horizont zentriert</source>
         <translation>the images were taken for one column tilted up and down, not for a row shot with the camera on its side, and as they do not show how far it leans, it was centred on the horizon</translation>
     </message>

@@ -4740,6 +4740,14 @@ Choisissez pour les fichiers temporaires un disque disposant de plus d&apos;espa
         <translation>les images ont été prises pour une rangée photographiée avec l&apos;appareil sur le côté et posées avec en haut le côté qu&apos;elles montrent nettement plus clair, comme le ciel est au-dessus du sol ; si ce côté n&apos;est pas le ciel, le panorama est à l&apos;envers</translation>
     </message>
     <message>
+        <source>Die Bilder lagen wie eine aufrecht aufgenommene Reihe, wurden aber für eine Spalte gehalten, die mit der Kamera auf der Seite auf und ab geneigt wurde, und mit der Seite nach oben gelegt, die sie deutlich heller zeigen, wie der Himmel über dem Boden ist; ist diese Seite nicht der Himmel, steht das Panorama auf dem Kopf</source>
+        <translation>les images se présentaient comme une rangée photographiée avec l&apos;appareil droit, mais ont été prises pour une colonne inclinée de haut en bas avec l&apos;appareil sur le côté, et posées avec en haut le côté qu&apos;elles montrent nettement plus clair, comme le ciel est au-dessus du sol ; si ce côté n&apos;est pas le ciel, le panorama est à l&apos;envers</translation>
+    </message>
+    <message>
+        <source>Die Bilder wurden für eine Reihe gehalten, die mit aufrechter Kamera aufgenommen wurde, nicht für eine Spalte, die mit der Kamera auf der Seite auf und ab geneigt wurde, was sie ebenso gut ausrichtet; war die Kamera auf der Seite, liegt das Panorama auf der Seite</source>
+        <translation>les images ont été prises pour une rangée photographiée avec l&apos;appareil droit, et non pour une colonne inclinée de haut en bas avec l&apos;appareil sur le côté, qui les redresse aussi bien ; si l&apos;appareil était sur le côté, le panorama est couché sur le côté</translation>
+    </message>
+    <message>
         <source>Die Bilder wurden für eine Spalte gehalten, die auf und ab geneigt wurde, nicht für eine Reihe, die mit der Kamera auf der Seite aufgenommen wurde, und da sie nicht zeigen, wie weit sie sich neigt, wurde sie auf dem Horizont zentriert</source>
         <translation>les images ont été prises pour une colonne inclinée de haut en bas, et non pour une rangée photographiée avec l&apos;appareil sur le côté, et comme elles ne montrent pas de combien elle penche, elle a été centrée sur l&apos;horizon</translation>
     </message>

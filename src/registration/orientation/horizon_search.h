@@ -110,15 +110,18 @@ private:
     struct Seen {
         tvec3<double> direction;
         double brightness = 0;
-        int image = 0; ///< Its index in the images.
+        double texture = 0; ///< How far the brightness changes to the next pixels across and down, on average.
+        int image = 0;      ///< Its index in the images.
     };
 
     /// The images' pixels on a coarse grid, inside their circles; nothing where some image's pixels are not in memory.
     std::vector<Seen> seenDirections() const;
 
     /// How much brighter, in 8-bit steps, the images show what lies clearly above the horizon of `top` than what lies
-    /// clearly below it. Nothing where either side is hardly seen.
-    static std::optional<double> skyOverGround(const std::vector<Seen>& seen, const tvec3<double>& top);
+    /// clearly below it, or by how much more of another `measure` of the samples. Nothing where either side is hardly
+    /// seen.
+    static std::optional<double> skyOverGround(const std::vector<Seen>& seen, const tvec3<double>& top,
+                                               double Seen::*measure = &Seen::brightness);
 
     /// The up of the images read with the camera on its side, where that levels them as well as they lie now.
     std::optional<tvec3<double>> upOnItsSide() const;

@@ -40,19 +40,30 @@ std::vector<HorizonSearch::Seen> HorizonSearch::seenDirections() const
         const VxRenderer::Mapper toWorld{
             /*inverse=*/false, image->projection.getMapping(dimension, /*withLens=*/true), {}};
         dispatchRgba(pixels->pixelType(), [&]<class Pixel>(Pixel) {
+            const auto sRGB = [](const Pixel& pixel) { return InternalCMS::default_sRGB.convertPixel<Pixel8>(pixel); };
             for (int y = step / 2; y < height; y += step) {
                 const Pixel* row = pixels->row<Pixel>(y);
+                const Pixel* nextRow = pixels->row<Pixel>(y + 1 < height ? y + 1 : std::max(0, y - 1));
                 for (int x = step / 2; x < width; x += step) {
                     if (cropped && std::hypot(x - circle.centreX * width, y - circle.centreY * height) > radius)
                         continue;
-                    const Pixel8 pixel = InternalCMS::default_sRGB.convertPixel<Pixel8>(row[x]);
+                    const Pixel8 pixel = sRGB(row[x]);
                     if (pixel.isEmpty())
                         continue;
+                    // Against the next pixels across and down, where the picture goes on there.
+                    double texture = 0;
+                    int neighbours = 0;
+                    for (const Pixel8 next : {sRGB(row[x + 1 < width ? x + 1 : std::max(0, x - 1)]), sRGB(nextRow[x])})
+                        if (!next.isEmpty()) {
+                            texture += std::abs(brightness(next) - brightness(pixel));
+                            ++neighbours;
+                        }
+                    texture /= std::max(1, neighbours);
                     const tvec4<double> ray =
                         tImageProjection::imgPixelToWorldVector(toWorld, x - dimension.centerX, y - dimension.centerY);
                     const tvec3<double> direction{ray.x, ray.y, ray.z};
                     if (const double length = direction.length(); length > 0)
-                        seen.push_back({direction / length, brightness(pixel), index});
+                        seen.push_back({direction / length, brightness(pixel), texture, index});
                 }
             }
         });
@@ -60,7 +71,8 @@ std::vector<HorizonSearch::Seen> HorizonSearch::seenDirections() const
     return seen;
 }
 
-std::optional<double> HorizonSearch::skyOverGround(const std::vector<Seen>& seen, const tvec3<double>& top)
+std::optional<double> HorizonSearch::skyOverGround(const std::vector<Seen>& seen, const tvec3<double>& top,
+                                                   double Seen::*measure)
 {
     // Clear of the horizon, where either side shows both. Each image is compared with itself, so that the exposure
     // of one image against another does not count; an image counts by the side of its samples that it sees less.
@@ -77,10 +89,10 @@ std::optional<double> HorizonSearch::skyOverGround(const std::vector<Seen>& seen
         Sides& side = sides[sample.image];
         const double height = dot(sample.direction, top);
         if (height > clearOfHorizon) {
-            side.above += sample.brightness;
+            side.above += sample.*measure;
             ++side.aboveCount;
         } else if (height < -clearOfHorizon) {
-            side.below += sample.brightness;
+            side.below += sample.*measure;
             ++side.belowCount;
         }
     }
@@ -114,21 +126,29 @@ HorizonGuess HorizonSearch::turnToSky(HorizonGuess guess)
     const bool onItsSide = guess == HorizonGuess::laidOnItsSideUpLeft || guess == HorizonGuess::laidOnItsSideUpRight;
     const bool maybeOnItsSide =
         (guess == HorizonGuess::columnCentred || guess == HorizonGuess::ringKeptUpright) && allCircularFisheyes();
-    if (!onItsSide && !maybeOnItsSide)
+    // Any two frames level as well read a quarter turned, by the plane of their vertical axes as by that of their
+    // horizontal ones. Two circular fisheyes that lie as a row shot upright may as well be a column tilted up and down
+    // with the camera on its side, and the frames alone never tell which.
+    const bool pairAsItLies = guess == HorizonGuess::none && images_.size() == 2 && allCircularFisheyes();
+    if (!onItsSide && !maybeOnItsSide && !pairAsItLies)
         return guess;
     const std::vector<Seen> seen = seenDirections();
     if (seen.empty())
-        return guess;
+        return pairAsItLies && upOnItsSide() ? HorizonGuess::pairKeptAsItLies : guess;
     const double asLevelled = skyOverGround(seen, zenith).value_or(0);
     // The other way the images level alike: upside down, or a quarter turned, either way up.
     std::optional<tvec3<double>> sideUp;
     double otherWay = -asLevelled;
-    if (maybeOnItsSide) {
+    double sideUpSign = 1;
+    if (maybeOnItsSide || pairAsItLies) {
         sideUp = upOnItsSide();
         otherWay = 0;
         if (sideUp)
             for (const double sign : {1.0, -1.0})
-                otherWay = std::max(otherWay, skyOverGround(seen, sign * *sideUp).value_or(0));
+                if (const double brighter = skyOverGround(seen, sign * *sideUp).value_or(0); brighter > otherWay) {
+                    otherWay = brighter;
+                    sideUpSign = sign;
+                }
     }
     debug_message("What lies above the horizon is %.1f steps brighter than what lies below, %.1f the other way",
                   asLevelled, otherWay);
@@ -136,13 +156,21 @@ HorizonGuess HorizonSearch::turnToSky(HorizonGuess guess)
     // whichever half of that is the brighter: a ground brighter than its sky (snow, a lit floor) parts them as well as
     // a sky, and the halves that a quarter turn compares then differ only as far as the light falls from one side.
     const double toBeat = sideUp ? std::abs(asLevelled) : asLevelled;
-    if (otherWay >= clearly && otherWay - toBeat >= clearly) {
+    // A pair that lies as it was shot is turned only to a sky: one that is less textured than the ground, too, as a
+    // lit ground under a night sky is not.
+    const bool skyLike =
+        !pairAsItLies || (sideUp && skyOverGround(seen, sideUpSign * *sideUp, &Seen::texture).value_or(0) < 0);
+    if (otherWay >= clearly && otherWay - toBeat >= clearly && skyLike) {
         if (sideUp)
             PanoramaOrientation::applyUpVector(images_, *sideUp);
         if (skyOverGround(seenDirections(), zenith).value_or(0) < 0)
             orientation_.rotate180_3d();
         centre(/*centre360=*/true);
-        return HorizonGuess::laidOnItsSideSkyUp;
+        return pairAsItLies ? HorizonGuess::columnOnItsSideSkyUp : HorizonGuess::laidOnItsSideSkyUp;
+    }
+    if (pairAsItLies) {
+        const bool skyAsItLies = asLevelled >= clearly && asLevelled - otherWay >= clearly;
+        return sideUp && !skyAsItLies ? HorizonGuess::pairKeptAsItLies : guess;
     }
     return onItsSide && asLevelled >= clearly ? HorizonGuess::laidOnItsSideSkyUp : guess;
 }

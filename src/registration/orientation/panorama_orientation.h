@@ -38,6 +38,13 @@ enum class HorizonGuess {
                             ///< were taken as tilted alike.
     laidOnItsSideSkyUp,     ///< As laidOnItsSideUpRight, with up on the side that the images show clearly brighter,
                             ///< as the sky is over the ground; it is upside down where that is not the sky.
+    columnOnItsSideSkyUp,   ///< A pair that lies as a row shot upright was taken for a column tilted up and down
+                            ///< with the camera on its side, which levels it as well, as that way up the images show
+                            ///< a side clearly brighter, as the sky is over the ground; it is upside down where that
+                            ///< is not the sky.
+    pairKeptAsItLies,       ///< A pair read as a row shot upright, which a column tilted up and down with the camera
+                            ///< on its side levels as well, and which the pictures do not show to be either; it lies
+                            ///< on its side where the camera was.
 };
 
 /// Levels, turns and centres the images of an aligned panorama as a whole. Angles are degrees. The world's vertical

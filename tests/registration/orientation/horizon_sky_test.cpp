@@ -30,6 +30,21 @@ Pixel8 snowInSideLight(double yaw, double pitch)
     return {grey, grey, grey, 0};
 }
 
+/// A plain sky over a ground with fine detail, as outdoors by day.
+Pixel8 skyOverDetailedGround(double yaw, double pitch)
+{
+    if (pitch < 0)
+        return {230, 210, 190, 0};
+    const auto grey = uint8_t(90 + 50 * std::sin(40 * yaw) * std::sin(40 * pitch));
+    return {grey, grey, grey, 0};
+}
+
+/// A lit ground with fine detail under a plain dark sky: the ground is the brighter side, but not the plainer one.
+Pixel8 nightOverLitGround(double yaw, double pitch)
+{
+    return pitch < 0 ? Pixel8{20, 20, 25, 0} : skyOverDetailedGround(yaw, pitch);
+}
+
 /// Paints what `image` sees, where it now lies.
 void paint(InputImage& image, Scenery scenery)
 {
@@ -134,6 +149,38 @@ TEST(HorizonSky, FisheyesHeldUprightStayUprightUnderTheirSky)
             EXPECT_LT(upright.tilt, 0.5);
             EXPECT_EQ(upright.guess, guess);
         }
+}
+
+TEST(HorizonSky, FisheyePairLyingAsARowIsTurnedToAColumnOnlyUnderADaytimeSky)
+{
+    // Two frames always level as well read a quarter turned. A column tilted up and down, shot with the camera on its
+    // side, lies as a row of two level views a quarter apart; only a sky tells that it was a column, and where the
+    // pictures show none, or only a bright ground under a dark sky, it stays as it lies and says that it guessed.
+    const test::Camera square{.width = 60, .height = 60, .hfov = 190};
+    const auto pair = [&](double roll, double pitch, double yawApart) {
+        test::Camera first = square, second = square;
+        first.roll = second.roll = roll;
+        first.pitch = -pitch;
+        second.pitch = pitch;
+        second.yaw = yawApart;
+        return std::vector{first, second};
+    };
+    const std::vector<test::Camera> columnOnItsSide = pair(90, 40, 0);
+    const std::vector<test::Camera> rowUpright = pair(0, 0, 90);
+    constexpr double asItLies = 90;
+    const std::tuple<const char*, std::vector<test::Camera>, Scenery, double, HorizonGuess> cases[] = {
+        {"column on its side by day", columnOnItsSide, skyOverDetailedGround, 0, HorizonGuess::columnOnItsSideSkyUp},
+        {"column on its side at night", columnOnItsSide, nightOverLitGround, asItLies, HorizonGuess::pairKeptAsItLies},
+        {"column on its side, blank", columnOnItsSide, nullptr, asItLies, HorizonGuess::pairKeptAsItLies},
+        {"row upright by day", rowUpright, skyOverDetailedGround, 0, HorizonGuess::none},
+        {"row upright, blank", rowUpright, nullptr, 0, HorizonGuess::pairKeptAsItLies},
+    };
+    for (const auto& [name, cameras, scenery, tilt, guess] : cases) {
+        SCOPED_TRACE(name);
+        const Levelled result = levelled(cameras, scenery);
+        EXPECT_NEAR(result.tilt, tilt, 0.5);
+        EXPECT_EQ(result.guess, guess);
+    }
 }
 
 } // namespace

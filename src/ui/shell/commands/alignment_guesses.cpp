@@ -59,6 +59,16 @@ QString horizonGuessed(const PanoramaMultiRow& panorama)
         return QObject::tr("Die Bilder wurden für eine Reihe gehalten, die mit der Kamera auf der Seite aufgenommen "
                            "wurde, und mit der Seite nach oben gelegt, die sie deutlich heller zeigen, wie der Himmel "
                            "über dem Boden ist; ist diese Seite nicht der Himmel, steht das Panorama auf dem Kopf");
+    case HorizonGuess::columnOnItsSideSkyUp:
+        return QObject::tr(
+            "Die Bilder lagen wie eine aufrecht aufgenommene Reihe, wurden aber für eine Spalte "
+            "gehalten, die mit der Kamera auf der Seite auf und ab geneigt wurde, und mit der Seite nach "
+            "oben gelegt, die sie deutlich heller zeigen, wie der Himmel über dem Boden ist; ist diese "
+            "Seite nicht der Himmel, steht das Panorama auf dem Kopf");
+    case HorizonGuess::pairKeptAsItLies:
+        return QObject::tr("Die Bilder wurden für eine Reihe gehalten, die mit aufrechter Kamera aufgenommen wurde, "
+                           "nicht für eine Spalte, die mit der Kamera auf der Seite auf und ab geneigt wurde, was sie "
+                           "ebenso gut ausrichtet; war die Kamera auf der Seite, liegt das Panorama auf der Seite");
     case HorizonGuess::columnCentred:
         return QObject::tr("Die Bilder wurden für eine Spalte gehalten, die auf und ab geneigt wurde, nicht für eine "
                            "Reihe, die mit der Kamera auf der Seite aufgenommen wurde, und da sie nicht zeigen, wie "
