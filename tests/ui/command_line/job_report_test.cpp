@@ -447,6 +447,31 @@ TEST_F(JobReport, NamesThePairsWhosePointsTheAlignmentCouldNotGoBy)
                   .toStdString());
 }
 
+TEST_F(JobReport, SaysThatTheImagesMatchPoorlyOnlyWherePairsThatPlaceThemMiss)
+{
+    // Shots two apart that see only a bus which moved on between them miss by how far it moved, and the others outvote
+    // them; a right ring was said to match only poorly for them. A pair that places the images and misses as far is
+    // still told, as is one whose two groups the others could not tell apart.
+    using VxMatching::LinkStanding;
+    for (const auto& [standing, told] :
+         {std::pair{LinkStanding::outvoted, false}, std::pair{LinkStanding::undecided, true},
+          std::pair{LinkStanding::placing, true}}) {
+        SCOPED_TRACE(int(standing));
+        const SceneProject scene(ProcessingStep::exposureCorrected,
+                                 row({.width = 400, .height = 300, .hfov = 70}, 8, 45));
+        PanoramaMultiRow& engine = scene.engine;
+        ASSERT_EQ(poorAlignmentLine(engine), "");
+        VxMatching::MatchingImgPair& missing = *engine.imageMatch.getMatchingPair(2, 3);
+        ASSERT_FALSE(missing.inliers.empty());
+        for (VxMatching::_ControlPointPair& point : missing.inliers)
+            point.error = 40;
+        missing.standing = standing;
+        engine.getLargestImgSet()->updateRmsErrors();
+        EXPECT_EQ(poorAlignmentLine(engine).startsWith("Warning: the images in the panorama match only poorly"), told);
+        EXPECT_EQ(isPoorlyAligned(engine), told) << "the window warns alike";
+    }
+}
+
 TEST_F(JobReport, SaysHowToGiveTheLensOfFramesThatNoOrdinaryLensBringsIntoLine)
 {
     // Frames that a fisheye of 200 degrees fills, round a ring, without tags and without a circle to show the lens:
