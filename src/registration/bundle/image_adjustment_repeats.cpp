@@ -39,6 +39,13 @@ double halfDiagonalField(const InputImage& image)
     return toDegrees(std::atan(std::hypot(size.width, size.height) / 2 / image.projection.planeDistance(size)));
 }
 
+/// Degrees: how far from its axis an image sees at the middle of its sides, across its width.
+double halfWidthField(const InputImage& image)
+{
+    const tImageDimension& size = image.fullImage->dimension();
+    return toDegrees(std::atan(size.width / 2.0 / image.projection.planeDistance(size)));
+}
+
 /// The axis of `image` in the world, as its projection places it.
 tvec3<double> axisOf(const InputImage& image)
 {
@@ -228,10 +235,22 @@ std::vector<MatchingImgPair*> ImageAdjustment::repeatedSceneLinks(ImagePairsList
     // drift, and the links that close it miss by that.
     if (alignedAlone(chain, closeChainFit) && turnsOneWay(images, order) && linksRunAlongOneRow(images, chain) &&
         reachLessThanOnceRound(images, order) && !linksGoRound(images, pairs)) {
+        // Where the links from shot to shot place two images so that their frames share more than half of their
+        // width, the points of a pair between them lie where both see one place, whichever copy they show, and they
+        // should fit that place: a pair that misses so far there says those links are false, as where each shot's
+        // link to the next matched the copy beside the overlap. Nothing is left out then.
+        bool contradicted = false;
         for (MatchingImgPair* pair : others(chain))
-            if (missesFarAlongRow(*pair))
+            if (missesFarAlongRow(*pair)) {
+                const InputImage& a = *images[pair->image1];
+                const InputImage& b = *images[pair->image2];
+                contradicted = contradicted || toDegrees(angleBetween(axisOf(a), axisOf(b))) <
+                                                   (halfWidthField(a) + halfWidthField(b)) / 2;
                 repeats.push_back(pair);
-        for (size_t k = 0; k < links.size(); ++k) {
+            }
+        if (contradicted)
+            repeats.clear();
+        for (size_t k = 0; k < links.size() && !contradicted; ++k) {
             MatchingImgPair second = links[k];
             std::erase_if(second.inliers,
                           [](const VxMatching::_ControlPointPair& point) { return !point.secondMotion; });

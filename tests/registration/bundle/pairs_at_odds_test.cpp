@@ -105,6 +105,49 @@ TEST(BundleAdjustment, ARowShotInOrderLeavesOutTheLinksOfARepeatedPartOfTheScene
     }
 }
 
+TEST(BundleAdjustment, ARowWhoseLinksFromShotToShotMatchACopyKeepsTheLinksThatContradictThem)
+{
+    // Shots 20 degrees apart along a wall whose marks repeat every 18: from shot 1 to 6 each shot matches the copy
+    // beside its neighbour's more strongly than the overlap itself, which is left to a second motion. Those links
+    // alone place the shots 2 degrees apart, where the true links of shots two apart miss by most of a frame though
+    // both frames would see one place: they are the copies' links, not those of the shots two apart.
+    constexpr double period = 18;
+    for (const unsigned seed : {4u, 9u}) {
+        SCOPED_TRACE(seed);
+        Shoot shoot(shakenRow({.hfov = 50}, 8, 20, seed), 1.0);
+        shoot.lenses.front().namedFocalLength = shoot.cameras.front().focalDistance();
+        std::vector<std::pair<int, size_t>> trueOverlaps;
+        for (int a = 1; a < 6; ++a) {
+            MatchingImgPair* neighbours = shoot.match.getMatchingPair(a, a + 1);
+            ASSERT_TRUE(neighbours);
+            for (VxMatching::_ControlPointPair& point : neighbours->inliers)
+                point.secondMotion = true;
+            trueOverlaps.emplace_back(a, neighbours->inliers.size());
+            Camera onCopy = shoot.cameras[size_t(a) + 1];
+            onCopy.yaw -= period;
+            shoot.addPoints(*neighbours, shoot.cameras[size_t(a)], onCopy, 2 * neighbours->inliers.size() + 10);
+        }
+        for (int i = 0; i < shoot.images.size(); ++i)
+            shoot.images[i]->dateIndex = i;
+        shoot.match.createSets();
+        ImageAdjustment adjustment(&shoot.images, &shoot.lenses, nullptr);
+        adjustment.bundleAdjust(shoot.match.getLargestImgSet(), nullptr, {}, shoot.match, {.checkLinks = true});
+
+        EXPECT_TRUE(adjustment.repeatedSceneLeftOut().empty());
+        for (int a = 1; a + 2 <= 6; ++a)
+            EXPECT_TRUE(shoot.match.getMatchingPair(a, a + 2)) << a << "-" << a + 2;
+        for (const auto& [a, overlap] : trueOverlaps) {
+            const MatchingImgPair* neighbours = shoot.match.getMatchingPair(a, a + 1);
+            ASSERT_TRUE(neighbours);
+            EXPECT_EQ(
+                std::ranges::count_if(neighbours->inliers,
+                                      [](const VxMatching::_ControlPointPair& point) { return point.secondMotion; }),
+                std::ptrdiff_t(overlap))
+                << a << "-" << a + 1;
+        }
+    }
+}
+
 TEST(BundleAdjustment, ALinkOfTwoCopiesOfARepeatedPartIsLeftOutThoughItsPointsHoldTwoMotions)
 {
     // Links whose points hold two motions are kept while the images are added, as those of the still scene and an
