@@ -4,6 +4,7 @@
 #include "core/interface/debug_message.h"
 #include "geometry/mapping/mapper.h"
 #include "photo/pano_image.h"
+#include "registration/image_angles.h"
 
 #include <algorithm>
 #include <cmath>
@@ -120,6 +121,18 @@ std::optional<tvec3<double>> HorizonSearch::upOnItsSide() const
     return quarter.direction;
 }
 
+namespace {
+
+/// The angle between where two images look, in degrees.
+double viewsApart(const InputImage& first, const InputImage& second)
+{
+    const double cosine =
+        dot(viewingDirection(first.projection.orientation), viewingDirection(second.projection.orientation));
+    return toDegrees(std::acos(std::clamp(cosine, -1.0, 1.0)));
+}
+
+} // namespace
+
 HorizonGuess HorizonSearch::turnToSky(HorizonGuess guess)
 {
     constexpr double clearly = 10; // 8-bit steps; a scene without a sky shows both sides within a few
@@ -129,7 +142,12 @@ HorizonGuess HorizonSearch::turnToSky(HorizonGuess guess)
     // Any two frames level as well read a quarter turned, by the plane of their vertical axes as by that of their
     // horizontal ones. Two circular fisheyes that lie as a row shot upright may as well be a column tilted up and down
     // with the camera on its side, and the frames alone never tell which.
-    const bool pairAsItLies = guess == HorizonGuess::none && images_.size() == 2 && allCircularFisheyes();
+    // Two that look nearly opposite ways, as the two lenses of a camera that sees all round do, would in that column
+    // look at the zenith and the nadir, which is no column tilted up and down: they stay a row, and are not said to
+    // be a column in doubt.
+    constexpr double nearlyOpposite = 150; // degrees between the views
+    const bool pairAsItLies = guess == HorizonGuess::none && images_.size() == 2 && allCircularFisheyes() &&
+                              viewsApart(*images_[0], *images_[1]) < nearlyOpposite;
     if (!onItsSide && !maybeOnItsSide && !pairAsItLies)
         return guess;
     const std::vector<Seen> seen = seenDirections();

@@ -174,6 +174,10 @@ TEST(HorizonSky, FisheyePairLyingAsARowIsTurnedToAColumnOnlyUnderADaytimeSky)
         {"column on its side, blank", columnOnItsSide, nullptr, asItLies, HorizonGuess::pairKeptAsItLies},
         {"row upright by day", rowUpright, skyOverDetailedGround, 0, HorizonGuess::none},
         {"row upright, blank", rowUpright, nullptr, 0, HorizonGuess::pairKeptAsItLies},
+        // The two lenses of a camera that sees all round, held upright: read a quarter turned they would look at the
+        // zenith and the nadir, which is no column tilted up and down, so they are not said to be one.
+        {"back to back, blank", pair(0, 0, 180), nullptr, 0, HorizonGuess::none},
+        {"back to back at night", pair(0, 0, 180), nightOverLitGround, 0, HorizonGuess::none},
     };
     for (const auto& [name, cameras, scenery, tilt, guess] : cases) {
         SCOPED_TRACE(name);
