@@ -4748,6 +4748,10 @@ Please choose a drive with more free space for temporary files, or render the pa
         <translation>the images were taken for a row shot with the camera upright, not for a column tilted up and down with the camera on its side, which levels them as well; if the camera was on its side, the panorama lies on its side</translation>
     </message>
     <message>
+        <source>Die Bilder wurden für die zwei Rücken an Rücken stehenden Objektive einer Kamera gehalten, die rundum sieht, und als aufrecht aufgenommen angenommen, was eine auf der Seite gehaltene Kamera ebenso gut erklärt; war die Kamera auf der Seite, liegt das Panorama auf der Seite</source>
+        <translation>the images were taken for the two back-to-back lenses of a camera that sees all round and taken as shot upright, which the camera held on its side explains as well; if the camera was on its side, the panorama lies on its side</translation>
+    </message>
+    <message>
         <source>Die Bilder wurden für eine Spalte gehalten, die auf und ab geneigt wurde, nicht für eine Reihe, die mit der Kamera auf der Seite aufgenommen wurde, und da sie nicht zeigen, wie weit sie sich neigt, wurde sie auf dem Horizont zentriert</source>
         <translation>the images were taken for one column tilted up and down, not for a row shot with the camera on its side, and as they do not show how far it leans, it was centred on the horizon</translation>
     </message>

@@ -4748,6 +4748,10 @@ Choisissez pour les fichiers temporaires un disque disposant de plus d&apos;espa
         <translation>les images ont été prises pour une rangée photographiée avec l&apos;appareil droit, et non pour une colonne inclinée de haut en bas avec l&apos;appareil sur le côté, qui les redresse aussi bien ; si l&apos;appareil était sur le côté, le panorama est couché sur le côté</translation>
     </message>
     <message>
+        <source>Die Bilder wurden für die zwei Rücken an Rücken stehenden Objektive einer Kamera gehalten, die rundum sieht, und als aufrecht aufgenommen angenommen, was eine auf der Seite gehaltene Kamera ebenso gut erklärt; war die Kamera auf der Seite, liegt das Panorama auf der Seite</source>
+        <translation>les images ont été prises pour les deux objectifs dos à dos d&apos;un appareil qui voit tout autour et supposées photographiées avec l&apos;appareil droit, ce qu&apos;un appareil tenu sur le côté explique aussi bien ; si l&apos;appareil était sur le côté, le panorama est couché sur le côté</translation>
+    </message>
+    <message>
         <source>Die Bilder wurden für eine Spalte gehalten, die auf und ab geneigt wurde, nicht für eine Reihe, die mit der Kamera auf der Seite aufgenommen wurde, und da sie nicht zeigen, wie weit sie sich neigt, wurde sie auf dem Horizont zentriert</source>
         <translation>les images ont été prises pour une colonne inclinée de haut en bas, et non pour une rangée photographiée avec l&apos;appareil sur le côté, et comme elles ne montrent pas de combien elle penche, elle a été centrée sur l&apos;horizon</translation>
     </message>

@@ -131,6 +131,11 @@ private:
     /// the guess that is left.
     HorizonGuess turnToSky(HorizonGuess guess);
 
+    /// For the two circular fisheyes of a camera that sees all round, back to back and levelled as held upright: lays
+    /// them on their side instead where that way up shows a sky over the ground, as turnToSky() does for a pair that
+    /// lies as it was shot. Returns the guess that is left: none where the pictures show the horizon as they lie.
+    HorizonGuess turnBackToBackToSky();
+
     // Rings (horizon_rings.cpp).
 
     /// How the views lie with some up made vertical: whether those within 45 degrees of the horizon go round it more

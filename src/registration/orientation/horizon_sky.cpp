@@ -146,8 +146,10 @@ HorizonGuess HorizonSearch::turnToSky(HorizonGuess guess)
     // look at the zenith and the nadir, which is no column tilted up and down: they stay a row, and are not said to
     // be a column in doubt.
     constexpr double nearlyOpposite = 150; // degrees between the views
-    const bool pairAsItLies = guess == HorizonGuess::none && images_.size() == 2 && allCircularFisheyes() &&
-                              viewsApart(*images_[0], *images_[1]) < nearlyOpposite;
+    const bool pair = guess == HorizonGuess::none && images_.size() == 2 && allCircularFisheyes();
+    const bool pairAsItLies = pair && viewsApart(*images_[0], *images_[1]) < nearlyOpposite;
+    if (pair && !pairAsItLies)
+        return turnBackToBackToSky();
     if (!onItsSide && !maybeOnItsSide && !pairAsItLies)
         return guess;
     const std::vector<Seen> seen = seenDirections();
@@ -191,6 +193,48 @@ HorizonGuess HorizonSearch::turnToSky(HorizonGuess guess)
         return sideUp && !skyAsItLies ? HorizonGuess::pairKeptAsItLies : guess;
     }
     return onItsSide && asLevelled >= clearly ? HorizonGuess::laidOnItsSideSkyUp : guess;
+}
+
+HorizonGuess HorizonSearch::turnBackToBackToSky()
+{
+    constexpr double clearly = 10; // 8-bit steps, as for the other readings
+    // The lenses' horizontal axes lie along one line, pointing opposite ways as on one body. Read so that they are
+    // level, the lenses look along the horizon; read with that line for the up, they look along it too, with the
+    // camera on its side. Nothing in the alignment tells the two apart.
+    const auto horizontal = [&](const InputImage& image) {
+        return (rotationRead(image, /*extraRoll=*/0) * tvec4<double>{1, 0, 0, 0}).xyz();
+    };
+    const tvec3<double> first = horizontal(*images_[0]);
+    const tvec3<double> second = horizontal(*images_[1]);
+    const tvec3<double> line = first + (dot(first, second) < 0 ? -second : second);
+    if (line.length() < 1e-6)
+        return HorizonGuess::none;
+    const tvec3<double> sideUp = line.normalized();
+    const std::vector<Seen> seen = seenDirections();
+    if (seen.empty())
+        return HorizonGuess::backToBackKeptUpright;
+    const double asLevelled = skyOverGround(seen, zenith).value_or(0);
+    double onItsSide = 0, sign = 1;
+    for (const double side : {1.0, -1.0})
+        if (const double brighter = skyOverGround(seen, side * sideUp).value_or(0); brighter > onItsSide) {
+            onItsSide = brighter;
+            sign = side;
+        }
+    debug_message("What lies above the horizon is %.1f steps brighter than what lies below, %.1f on its side",
+                  asLevelled, onItsSide);
+    // As a pair that lies as it was shot, turned only to a sky that is plainer than the ground below it; a bright
+    // ground under a dark sky parts the halves as well, whichever way is up, and then the way they lie stays.
+    const bool skyOnItsSide = onItsSide >= clearly && onItsSide - std::abs(asLevelled) >= clearly &&
+                              skyOverGround(seen, sign * sideUp, &Seen::texture).value_or(0) < 0;
+    if (skyOnItsSide) {
+        PanoramaOrientation::applyUpVector(images_, sideUp);
+        if (skyOverGround(seenDirections(), zenith).value_or(0) < 0)
+            orientation_.rotate180_3d();
+        centre(/*centre360=*/true);
+        return HorizonGuess::laidOnItsSideSkyUp;
+    }
+    const bool horizonAsItLies = std::abs(asLevelled) >= clearly && std::abs(asLevelled) - onItsSide >= clearly;
+    return horizonAsItLies ? HorizonGuess::none : HorizonGuess::backToBackKeptUpright;
 }
 
 } // namespace vlx::horizon

@@ -45,6 +45,9 @@ enum class HorizonGuess {
     pairKeptAsItLies,       ///< A pair read as a row shot upright, which a column tilted up and down with the camera
                             ///< on its side levels as well, and which the pictures do not show to be either; it lies
                             ///< on its side where the camera was.
+    backToBackKeptUpright,  ///< The two lenses of a camera that sees all round were taken as held upright, which the
+                            ///< camera on its side explains as well, and the pictures show neither; it lies on its
+                            ///< side where the camera was.
 };
 
 /// Levels, turns and centres the images of an aligned panorama as a whole. Angles are degrees. The world's vertical

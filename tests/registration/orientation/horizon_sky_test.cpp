@@ -175,9 +175,40 @@ TEST(HorizonSky, FisheyePairLyingAsARowIsTurnedToAColumnOnlyUnderADaytimeSky)
         {"row upright by day", rowUpright, skyOverDetailedGround, 0, HorizonGuess::none},
         {"row upright, blank", rowUpright, nullptr, 0, HorizonGuess::pairKeptAsItLies},
         // The two lenses of a camera that sees all round, held upright: read a quarter turned they would look at the
-        // zenith and the nadir, which is no column tilted up and down, so they are not said to be one.
-        {"back to back, blank", pair(0, 0, 180), nullptr, 0, HorizonGuess::none},
+        // zenith and the nadir, which is no column tilted up and down, so they are not said to be one. Held on its
+        // side, though, the camera lays them out alike, so blank pictures leave that a guess.
+        {"back to back, blank", pair(0, 0, 180), nullptr, 0, HorizonGuess::backToBackKeptUpright},
         {"back to back at night", pair(0, 0, 180), nightOverLitGround, 0, HorizonGuess::none},
+    };
+    for (const auto& [name, cameras, scenery, tilt, guess] : cases) {
+        SCOPED_TRACE(name);
+        const Levelled result = levelled(cameras, scenery);
+        EXPECT_NEAR(result.tilt, tilt, 0.5);
+        EXPECT_EQ(result.guess, guess);
+    }
+}
+
+TEST(HorizonSky, TheTwoLensesOfAnAllRoundCameraOnItsSideComeOutWithTheSkyUpOrSayThatTheyMayLieOnTheirSide)
+{
+    // One body rolled a quarter turns its back lens the other way round from its front one. Their frames then lie as
+    // those of the camera held upright, turned a quarter about the lenses' line: only the pictures tell which.
+    const test::Camera square{.width = 60, .height = 60, .hfov = 200};
+    const auto rig = [&](double bodyRoll, double yaw) {
+        test::Camera front = square, back = square;
+        front.yaw = yaw;
+        back.yaw = yaw + 180;
+        front.roll = bodyRoll;
+        back.roll = -bodyRoll;
+        return std::vector{front, back};
+    };
+    constexpr double asItLies = 90;
+    const std::tuple<const char*, std::vector<test::Camera>, Scenery, double, HorizonGuess> cases[] = {
+        {"on its side by day", rig(90, 0), skyOverDetailedGround, 0, HorizonGuess::laidOnItsSideSkyUp},
+        {"on its side the other way by day", rig(-90, 40), skyOverDetailedGround, 0, HorizonGuess::laidOnItsSideSkyUp},
+        {"on its side, blank", rig(90, 0), nullptr, asItLies, HorizonGuess::backToBackKeptUpright},
+        {"on its side at night", rig(-90, 0), nightOverLitGround, asItLies, HorizonGuess::backToBackKeptUpright},
+        {"upright by day", rig(0, 0), skyOverDetailedGround, 0, HorizonGuess::none},
+        {"upright over snow", rig(0, 70), snowInSideLight, 0, HorizonGuess::none},
     };
     for (const auto& [name, cameras, scenery, tilt, guess] : cases) {
         SCOPED_TRACE(name);

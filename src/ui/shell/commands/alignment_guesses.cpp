@@ -69,6 +69,11 @@ QString horizonGuessed(const PanoramaMultiRow& panorama)
         return QObject::tr("Die Bilder wurden für eine Reihe gehalten, die mit aufrechter Kamera aufgenommen wurde, "
                            "nicht für eine Spalte, die mit der Kamera auf der Seite auf und ab geneigt wurde, was sie "
                            "ebenso gut ausrichtet; war die Kamera auf der Seite, liegt das Panorama auf der Seite");
+    case HorizonGuess::backToBackKeptUpright:
+        return QObject::tr(
+            "Die Bilder wurden für die zwei Rücken an Rücken stehenden Objektive einer Kamera gehalten, die "
+            "rundum sieht, und als aufrecht aufgenommen angenommen, was eine auf der Seite gehaltene Kamera ebenso gut "
+            "erklärt; war die Kamera auf der Seite, liegt das Panorama auf der Seite");
     case HorizonGuess::columnCentred:
         return QObject::tr("Die Bilder wurden für eine Spalte gehalten, die auf und ab geneigt wurde, nicht für eine "
                            "Reihe, die mit der Kamera auf der Seite aufgenommen wurde, und da sie nicht zeigen, wie "
