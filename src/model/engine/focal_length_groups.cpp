@@ -11,6 +11,7 @@
 #include <numeric>
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace vlx {
 namespace {
@@ -195,6 +196,55 @@ std::vector<FocalLengthGroup> apartWhereDrifting(std::vector<FocalLengthGroup> g
         group.images.push_back(int(i));
     }
     return groups;
+}
+
+std::vector<VxRegistration::Refiling> refiledBySeenSettings(const std::vector<FocalLengthGroup>& groups,
+                                                            const std::vector<bool>& named,
+                                                            const std::vector<FocalLengthGroup>& seen)
+{
+    std::vector<int> settingOf(named.size(), -1);
+    for (size_t setting = 0; setting < seen.size(); ++setting)
+        for (const int image : seen[setting].images)
+            if (image < 0 || size_t(image) >= named.size() ||
+                std::exchange(settingOf[size_t(image)], int(setting)) >= 0)
+                return {};
+    if (std::ranges::find(settingOf, -1) != settingOf.end())
+        return {};
+    const auto settingOfImage = [&](int image) { return size_t(settingOf[size_t(image)]); };
+    const auto naming = [&](int image) { return size_t(image) < named.size() && named[size_t(image)]; };
+    // Each setting takes the length of the first image there that names one.
+    std::vector<double> lengthAt(seen.size(), 0);
+    for (const FocalLengthGroup& group : groups)
+        for (const int image : group.images)
+            if (double& length = lengthAt[settingOfImage(image)]; naming(image) && length <= 0)
+                length = group.focalLength;
+    // A frame that names no length went with the first group: a zoom's other setting, shot in blocks with the tags
+    // of only one of them, was laid down at the wrong scale and every object there doubled, as each frame's
+    // neighbours, filed alike, hid what its own points show. Where no image of a group names its length, nothing
+    // tells that the group's length is wrong for its images.
+    std::vector<VxRegistration::Refiling> refiled;
+    for (const FocalLengthGroup& group : groups) {
+        const auto anchor = std::ranges::find_if(group.images, naming);
+        if (anchor == group.images.end())
+            continue;
+        const size_t anchorSetting = settingOfImage(*anchor);
+        for (const int image : group.images) {
+            const size_t setting = settingOfImage(image);
+            if (naming(image) || setting == anchorSetting)
+                continue;
+            // The pictures show the ratio of the settings a little nearer to 1 than the truth, so a length of other
+            // files at the same setting serves better.
+            const bool ofOthers = lengthAt[setting] > 0;
+            refiled.push_back(
+                {.image = image,
+                 .named = group.focalLength,
+                 .seen = ofOthers ? lengthAt[setting]
+                                  : group.focalLength * seen[setting].focalLength / seen[anchorSetting].focalLength,
+                 .ofOthers = ofOthers});
+        }
+    }
+    std::ranges::sort(refiled, {}, &VxRegistration::Refiling::image);
+    return refiled;
 }
 
 std::vector<FocalLengthGroup> focalLengthGroups(const std::vector<double>& relative, double widest,

@@ -60,6 +60,16 @@ std::vector<FocalLengthGroup> refiledFocalLengthGroups(const VxMatching::ImagePa
                                                        const std::vector<FocalLengthGroup>& groups, size_t imageCount,
                                                        std::vector<VxRegistration::Refiling>& refiled);
 
+/// The images of `groups` whose files name no focal length, `named` false one by image, and whose pictures show them
+/// at another setting than the first image of their group that names one (its file, or refileByControlPoints()),
+/// each with the length to file it under: that of the first image that names one at its setting, `seen` as
+/// seenFocalLengthGroups() gives the settings, or else the length that the pictures show beside that first image of
+/// its group (`ofOthers` false). In the order of the images; none where `seen` does not hold every image once. A
+/// group in which no image names a length keeps its images.
+std::vector<VxRegistration::Refiling> refiledBySeenSettings(const std::vector<FocalLengthGroup>& groups,
+                                                            const std::vector<bool>& named,
+                                                            const std::vector<FocalLengthGroup>& seen);
+
 /// The images by their focal lengths `relative` to each other, as the pictures show them, one by image. A group holds
 /// the lengths up to `widest` times its shortest, and the next starts at the first beyond; the default of a tenth
 /// above holds what a set of photographs shot at one setting shows, and tells apart the settings of a zoom that a user

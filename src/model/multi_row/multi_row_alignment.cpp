@@ -391,8 +391,37 @@ double PanoramaMultiRow::initImageGroups(std::vector<lensImageGroup>& groups, bo
         }
     }
     refiledImages.clear();
+    // Images that name no length, filed under the one that the pictures show for their setting, which no file names.
+    std::vector<bool> seenOnly(size_t(images.size()), false);
     if (!found && mayRefile(lengths, images, lensType())) {
         lengths = refiledFocalLengthGroups(imageMatch.getPairsList(), lengths, size_t(images.size()), refiledImages);
+        // Where only some files name a length, the pictures tell the settings of the others. Tags that drift give
+        // each frame a lens of its own below, also to those that name none.
+        std::vector<double> filed = namedFocalLengths(images);
+        for (const VxRegistration::Refiling& refiling : refiledImages)
+            filed[size_t(refiling.image)] = refiling.seen;
+        std::vector<bool> named;
+        named.reserve(filed.size());
+        for (const double length : filed)
+            named.push_back(length > 0);
+        if (std::ranges::find(named, false) != named.end() && !namedLengthsDrift(filed) &&
+            !namedLengthsDriftAsShot(filed, momentsShot(images))) {
+            bool seenDrifting = false;
+            const std::vector<VxRegistration::Refiling> unnamed = refiledBySeenSettings(
+                lengths, named,
+                seenFocalLengthGroups(imageMatch.getPairsList(), images.size(), seenDrifting, momentsShot(images)));
+            for (const FocalLengthGroup& group : lengths)
+                for (const int image : group.images)
+                    if (!named[size_t(image)])
+                        filed[size_t(image)] = group.focalLength;
+            for (const VxRegistration::Refiling& refiling : unnamed) {
+                filed[size_t(refiling.image)] = refiling.seen;
+                seenOnly[size_t(refiling.image)] = !refiling.ofOthers;
+                refiledImages.push_back(refiling);
+            }
+            if (!unnamed.empty())
+                lengths = namedFocalLengthGroups(filed);
+        }
         for (const VxRegistration::Refiling& refiling : refiledImages)
             debug_message("Image %d is filed under %.1f mm, its control points show %.1f mm", refiling.image,
                           refiling.named, refiling.seen);
@@ -419,9 +448,15 @@ double PanoramaMultiRow::initImageGroups(std::vector<lensImageGroup>& groups, bo
     // about it, 30 % longer, and came out as a strip of three quarters of the round.
     const bool givenForThePictures = config.focalMode == FocalMode::estimated && found;
     const bool givenForTheFiles = lengthGiven && !found && lengths.front().focalLength > 0;
+    // Frames that name no length, at a setting of their own, leave the lengths that the other files name held as
+    // they are. Where the first frame is among them, its file presets no length, and nothing is held.
     const bool named =
         ((config.useExif && !found && lengths.front().focalLength > 0) || givenForThePictures || givenForTheFiles) &&
-        std::ranges::all_of(refiledImages, &VxRegistration::Refiling::ofOthers) && !isFisheye(lensType());
+        std::ranges::all_of(refiledImages,
+                            [&](const VxRegistration::Refiling& refiling) {
+                                return refiling.ofOthers || seenOnly[size_t(refiling.image)];
+                            }) &&
+        !seenOnly.front() && !isFisheye(lensType());
     // The preset is the length that the first image's file gives, or the one fitted to its lens when refining; where
     // the points refiled that image, its lens is as much longer or shorter than the file says. The lengths that the
     // files name follow the preset of the files also when refining.
@@ -441,7 +476,11 @@ double PanoramaMultiRow::initImageGroups(std::vector<lensImageGroup>& groups, bo
             lastNamed = lengths[number].focalLength;
         const double namedRatio = (number == 0 ? 1 : lastNamed / lengths.front().focalLength) * firstScale;
         const double ratio = refine ? namedRatio / firstScale : namedRatio;
-        FocalRange range = found && number > 0 ? FocalRange{focal.start * ratio} : focal.scaledBy(ratio);
+        // A length that the pictures show beside those that the files name only starts the fit, as where no file
+        // names any: their ratio lies nearer to 1 than the truth.
+        const bool seen =
+            std::ranges::all_of(lengths[number].images, [&](int image) { return seenOnly[size_t(image)]; });
+        FocalRange range = (found || seen) && number > 0 ? FocalRange{focal.start * ratio} : focal.scaledBy(ratio);
         double start = inPixels(range.start);
         // A phone's tags below a wide lens clipped on: the range around them would keep the fit from the length
         // that the pictures show.
@@ -495,7 +534,7 @@ double PanoramaMultiRow::initImageGroups(std::vector<lensImageGroup>& groups, bo
         groups.push_back({lensType(), start, inPixels(range.min), inPixels(range.max), pixelsPerMM,
                           detectFocalLengthAndDistortion(int(number)) && !flatOriginal, flatOriginal ? 0 : diagonal,
                           samePixels,
-                          named && !tagsOfAnotherLens && (number == 0 || (namesLength && !found))
+                          named && !tagsOfAnotherLens && (number == 0 || (namesLength && !found && !seen))
                               ? inPixels(config.presetFocalLength * namedRatio)
                               : 0});
         for (const int image : lengths[number].images)

@@ -580,4 +580,55 @@ TEST(FocalLengthGroups, FindsAZoomDriftingInTheOrderShotWhereTheTimesTellIt)
 }
 
 } // namespace
+TEST(FocalLengthGroups, FilesImagesThatNameNoLengthUnderTheSettingThatTheirPicturesShow)
+{
+    // Lengths as the files name them, 0 for none, and the settings that the pictures show, with their lengths relative
+    // to the first image's.
+    struct Shooting {
+        const char* shooting;
+        std::vector<double> named;
+        Grouping seen;
+        std::vector<VxRegistration::Refiling> refiled;
+    };
+    const Shooting shootings[] = {
+        {"blocks, one setting tagged",
+         {28, 28, 0, 0, 28, 28, 0, 0},
+         {{{0, 1, 4, 5}, {2, 3, 6, 7}}, {1, 1.6}},
+         {{2, 28, 44.8, false}, {3, 28, 44.8, false}, {6, 28, 44.8, false}, {7, 28, 44.8, false}}},
+        {"the first frame untagged, at the setting that the tags do not name",
+         {0, 0, 45, 45},
+         {{{0, 1}, {2, 3}}, {1, 1.6}},
+         {{0, 45, 28.125, false}, {1, 45, 28.125, false}}},
+        {"an untagged frame at a setting that others name",
+         {28, 45, 0, 28},
+         {{{0, 3}, {1, 2}}, {1, 1.6}},
+         {{2, 28, 45, true}}},
+        {"one setting, one frame untagged", {28, 0, 28, 28}, {{{0, 1, 2, 3}}, {1}}, {}},
+        {"every frame tagged", {28, 45, 28, 45}, {{{0, 2}, {1, 3}}, {1, 1.6}}, {}},
+        {"no frame tagged", {0, 0, 0, 0}, {{{0, 2}, {1, 3}}, {1, 1.6}}, {}},
+        {"settings that leave out a frame", {28, 0, 0, 28}, {{{0, 3}, {1}}, {1, 1.6}}, {}},
+    };
+    for (const Shooting& shot : shootings) {
+        std::vector<FocalLengthGroup> seen;
+        for (size_t i = 0; i < shot.seen.images.size(); ++i)
+            seen.push_back({shot.seen.lengths[i], shot.seen.images[i]});
+        std::vector<bool> named;
+        for (const double length : shot.named)
+            named.push_back(length > 0);
+        const std::vector<VxRegistration::Refiling> refiled =
+            refiledBySeenSettings(namedFocalLengthGroups(shot.named), named, seen);
+        ASSERT_EQ(refiled.size(), shot.refiled.size()) << shot.shooting;
+        for (size_t i = 0; i < refiled.size(); ++i) {
+            EXPECT_EQ(refiled[i].image, shot.refiled[i].image) << shot.shooting;
+            EXPECT_DOUBLE_EQ(refiled[i].named, shot.refiled[i].named) << shot.shooting;
+            EXPECT_NEAR(refiled[i].seen, shot.refiled[i].seen, 1e-9) << shot.shooting;
+            EXPECT_EQ(refiled[i].ofOthers, shot.refiled[i].ofOthers) << shot.shooting;
+        }
+    }
+    // Where the points refiled every tagged frame, no image of the group that the untagged ones share names its length,
+    // and nothing tells it wrong for them.
+    const std::vector<FocalLengthGroup> afterPoints = {{45, {0, 2}}, {69.7, {1, 3}}};
+    EXPECT_TRUE(refiledBySeenSettings(afterPoints, {false, true, false, true}, {{1, {0, 2}}, {1.55, {1, 3}}}).empty());
+}
+
 } // namespace vlx::test

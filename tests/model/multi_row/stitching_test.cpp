@@ -133,6 +133,36 @@ TEST(Stitching, AFirstShotTaggedWithTheOtherLengthOfAZoomLeavesTheOtherLensesThe
     }
 }
 
+TEST(Stitching, FramesWhoseFilesNameNoLengthBesideTaggedOnesGetTheLensOfTheSettingTheyShow)
+{
+    // A ring of a zoom at two settings in blocks of three, where only the frames of one setting carry a focal length.
+    // Filed with the tagged ones, each block of the other setting was laid down at the wrong scale, as its frames'
+    // neighbours, filed alike, hid what their own points show: the ring came out tens of degrees off.
+    for (const bool wideTagged : {true, false}) {
+        SCOPED_TRACE(wideTagged ? "the wide frames tagged" : "the long frames tagged, the first frame untagged");
+        std::vector<Camera> cameras = row({.width = 480, .height = 320, .hfov = 60, .distortion = 0.02}, 12, 30);
+        for (size_t i = 0; i < cameras.size(); ++i)
+            if (i / 3 % 2 == 1)
+                cameras[i].hfov = 40, cameras[i].distortion = 0.01;
+        SceneProject scene(Step::imagesLoaded, cameras);
+        PanoramaMultiRow& engine = scene.engine;
+        tagFocalLengths(engine, cameras);
+        for (size_t i = 0; i < cameras.size(); ++i)
+            if ((cameras[i].hfov == 60) != wideTagged)
+                engine.images[int(i)]->metadata.exif = std::make_unique<ExifInfo>(cameraTags("Test", "Test", 0, 0));
+        // As the command line presets it: from the first file, or the default where that names no length.
+        setFocalPreset(engine, wideTagged ? FocalMode::estimated : FocalMode::automatic);
+        if (!wideTagged)
+            engine.options.config.presetFocalLength = _CONFIG::defaultFocalLength;
+        engine.StitchMultirow({.quiet = true});
+
+        ASSERT_EQ(engine.connectedImages.size(), cameras.size());
+        EXPECT_LT(alignmentError(engine, cameras), 0.4);
+        for (int i = 0; i < engine.images.size(); ++i)
+            EXPECT_NEAR(engine.images[i]->projection.orientation.fov / cameras[size_t(i)].hfov, 1, 0.01) << i;
+    }
+}
+
 TEST(Stitching, AnOpenRowOfAZoomWhoseTagsAreAllOffByOneScaleKeepsTheirRatio)
 {
     // Frames of 35 and 70 mm in turn, shaken by a degree, each file naming its length as the command line takes it.
