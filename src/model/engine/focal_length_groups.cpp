@@ -220,27 +220,39 @@ std::vector<VxRegistration::Refiling> refiledBySeenSettings(const std::vector<Fo
                 length = group.focalLength;
     // A frame that names no length went with the first group: a zoom's other setting, shot in blocks with the tags
     // of only one of them, was laid down at the wrong scale and every object there doubled, as each frame's
-    // neighbours, filed alike, hid what its own points show. Where no image of a group names its length, nothing
-    // tells that the group's length is wrong for its images.
+    // neighbours, filed alike, hid what its own points show. Where no image of a group names its length and its
+    // pictures show one setting, nothing tells that the group's length is wrong for its images. Such a group is also
+    // what is left where the points moved the tagged frames of the first length a little, pulled by the neighbours
+    // filed with them at the wrong scale; where its pictures show several settings, each frame takes the length that
+    // it shows beside the first image that names one.
+    const auto firstNaming = std::ranges::find_if(
+        groups, [&](const FocalLengthGroup& group) { return std::ranges::any_of(group.images, naming); });
     std::vector<VxRegistration::Refiling> refiled;
     for (const FocalLengthGroup& group : groups) {
-        const auto anchor = std::ranges::find_if(group.images, naming);
-        if (anchor == group.images.end())
-            continue;
+        auto anchor = std::ranges::find_if(group.images, naming);
+        const bool unnamed = anchor == group.images.end();
+        if (unnamed) {
+            const size_t first = settingOfImage(group.images.front());
+            if (firstNaming == groups.end() ||
+                std::ranges::all_of(group.images, [&](int image) { return settingOfImage(image) == first; }))
+                continue;
+            anchor = std::ranges::find_if(firstNaming->images, naming);
+        }
+        const double anchorLength = unnamed ? firstNaming->focalLength : group.focalLength;
         const size_t anchorSetting = settingOfImage(*anchor);
         for (const int image : group.images) {
             const size_t setting = settingOfImage(image);
-            if (naming(image) || setting == anchorSetting)
+            if (naming(image) || (setting == anchorSetting && !unnamed))
                 continue;
             // The pictures show the ratio of the settings a little nearer to 1 than the truth, so a length of other
             // files at the same setting serves better.
             const bool ofOthers = lengthAt[setting] > 0;
-            refiled.push_back(
-                {.image = image,
-                 .named = group.focalLength,
-                 .seen = ofOthers ? lengthAt[setting]
-                                  : group.focalLength * seen[setting].focalLength / seen[anchorSetting].focalLength,
-                 .ofOthers = ofOthers});
+            refiled.push_back({.image = image,
+                               .named = group.focalLength,
+                               .seen = ofOthers
+                                           ? lengthAt[setting]
+                                           : anchorLength * seen[setting].focalLength / seen[anchorSetting].focalLength,
+                               .ofOthers = ofOthers});
         }
     }
     std::ranges::sort(refiled, {}, &VxRegistration::Refiling::image);

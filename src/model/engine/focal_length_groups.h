@@ -65,7 +65,8 @@ std::vector<FocalLengthGroup> refiledFocalLengthGroups(const VxMatching::ImagePa
 /// each with the length to file it under: that of the first image that names one at its setting, `seen` as
 /// seenFocalLengthGroups() gives the settings, or else the length that the pictures show beside that first image of
 /// its group (`ofOthers` false). In the order of the images; none where `seen` does not hold every image once. A
-/// group in which no image names a length keeps its images.
+/// group in which no image names a length keeps its images where they show one setting, and else files them beside
+/// the first image that names one.
 std::vector<VxRegistration::Refiling> refiledBySeenSettings(const std::vector<FocalLengthGroup>& groups,
                                                             const std::vector<bool>& named,
                                                             const std::vector<FocalLengthGroup>& seen);

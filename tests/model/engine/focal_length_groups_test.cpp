@@ -629,6 +629,19 @@ TEST(FocalLengthGroups, FilesImagesThatNameNoLengthUnderTheSettingThatTheirPictu
     // and nothing tells it wrong for them.
     const std::vector<FocalLengthGroup> afterPoints = {{45, {0, 2}}, {69.7, {1, 3}}};
     EXPECT_TRUE(refiledBySeenSettings(afterPoints, {false, true, false, true}, {{1, {0, 2}}, {1.55, {1, 3}}}).empty());
+    // Where the points moved the tagged frames a little, the untagged ones of two settings were left in a group of
+    // their own at the first length: each takes the length that it shows beside the first tagged frame.
+    const std::vector<FocalLengthGroup> pulled = {{25, {0, 3}}, {24, {1, 2, 4, 5}}};
+    const std::vector<VxRegistration::Refiling> refiled = refiledBySeenSettings(
+        pulled, {true, false, false, true, false, false}, {{1, {0, 3}}, {1.4, {1, 4}}, {2, {2, 5}}});
+    const std::vector<int> images = {1, 2, 4, 5};
+    ASSERT_EQ(refiled.size(), images.size());
+    for (size_t i = 0; i < refiled.size(); ++i) {
+        EXPECT_EQ(refiled[i].image, images[i]);
+        EXPECT_DOUBLE_EQ(refiled[i].named, 24);
+        EXPECT_NEAR(refiled[i].seen, i % 2 == 0 ? 35 : 50, 1e-9) << refiled[i].image;
+        EXPECT_FALSE(refiled[i].ofOthers);
+    }
 }
 
 } // namespace vlx::test
