@@ -395,6 +395,21 @@ double PanoramaMultiRow::initImageGroups(std::vector<lensImageGroup>& groups, bo
     std::vector<bool> seenOnly(size_t(images.size()), false);
     if (!found && mayRefile(lengths, images, lensType())) {
         lengths = refiledFocalLengthGroups(imageMatch.getPairsList(), lengths, size_t(images.size()), refiledImages);
+        // Frames that name no length are filed under the first length, and where many of them lie beside the tagged
+        // ones at other settings, they outvote the tags: a ring of a zoom at 24, 35 and 50 mm with only the 24 mm
+        // frames tagged had those refiled to 16 mm, started a third short and came out torn by two degrees. Where
+        // the points move a frame whose file names its length, they judge again by the tags alone, and the frames
+        // that name none take the settings that their pictures show below.
+        if (std::vector<double> own = namedFocalLengths(images);
+            std::ranges::find(own, 0.0) != own.end() &&
+            std::ranges::any_of(refiledImages, [&](const VxRegistration::Refiling& refiling) {
+                return own[size_t(refiling.image)] > 0;
+            })) {
+            refiledImages = VxRegistration::refileByControlPoints(imageMatch.getPairsList(), own);
+            for (const VxRegistration::Refiling& refiling : refiledImages)
+                own[size_t(refiling.image)] = refiling.seen;
+            lengths = namedFocalLengthGroups(own);
+        }
         // Where only some files name a length, the pictures tell the settings of the others. Tags that drift give
         // each frame a lens of its own below, also to those that name none.
         std::vector<double> filed = namedFocalLengths(images);

@@ -163,6 +163,30 @@ TEST(Stitching, FramesWhoseFilesNameNoLengthBesideTaggedOnesGetTheLensOfTheSetti
     }
 }
 
+TEST(Stitching, UntaggedFramesOfTwoOtherSettingsDoNotOutvoteTheTagsBesideThem)
+{
+    // A ring of a zoom at three settings in blocks of two, where only the frames of the widest carry a focal length:
+    // filed with them, the untagged frames beside each tagged block made the tags look wrong, and the ring, started a
+    // third short, came out torn by degrees. The strong barrel of the small frames leaves the fields a hundredth off.
+    std::vector<Camera> cameras = row({.width = 320, .height = 426, .hfov = 53, .distortion = 0.03}, 24, 15);
+    const double settings[] = {53, 38, 27};
+    for (size_t i = 0; i < cameras.size(); ++i)
+        cameras[i].hfov = settings[i / 2 % 3];
+    SceneProject scene(Step::imagesLoaded, cameras);
+    PanoramaMultiRow& engine = scene.engine;
+    tagFocalLengths(engine, cameras);
+    for (size_t i = 0; i < cameras.size(); ++i)
+        if (cameras[i].hfov != 53)
+            engine.images[int(i)]->metadata.exif = std::make_unique<ExifInfo>(cameraTags("Test", "Test", 0, 0));
+    setFocalPreset(engine, FocalMode::estimated);
+    engine.StitchMultirow({.quiet = true});
+
+    ASSERT_EQ(engine.connectedImages.size(), cameras.size());
+    EXPECT_LT(alignmentError(engine, cameras), 0.4);
+    for (int i = 0; i < engine.images.size(); ++i)
+        EXPECT_NEAR(engine.images[i]->projection.orientation.fov / cameras[size_t(i)].hfov, 1, 0.015) << i;
+}
+
 TEST(Stitching, AnOpenRowOfAZoomWhoseTagsAreAllOffByOneScaleKeepsTheirRatio)
 {
     // Frames of 35 and 70 mm in turn, shaken by a degree, each file naming its length as the command line takes it.
