@@ -103,6 +103,17 @@ TEST(ScanTurn, ADocumentNamesTheMiddleScanFedAQuarterTurnedAndNoneOutOfOrder)
                         {1}, {});
 }
 
+// Six scans of a page on its side, each holding half of it: every scan lies right of the three before it as well as of
+// its left neighbour, as a row laid down in order does.
+TEST(ScanTurn, ADocumentOfScansThatOverlapFarNamesNoneOutOfOrder)
+{
+    const QImage page = printedPage().transformed(QTransform().rotate(90));
+    std::vector<QImage> scans;
+    for (int i = 0; i < 6; ++i)
+        scans.push_back(scanOf(page, {i * 140, (i % 3) * 4, 700, 990}, 0));
+    expectDocumentNames(scans, {}, {});
+}
+
 /// `scan` seen through a fence of dark upright bars, spaced as lines of print are.
 QImage behindBars(QImage scan)
 {

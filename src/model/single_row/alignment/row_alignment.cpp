@@ -87,6 +87,7 @@ std::vector<int> imagesOutOfRow(const InputImages& images, const PairSearchLimit
     // A neighbour in the row that fits only a little worse than another place is still taken for one. The fits are
     // correlations: a true overlap of scans comes to 0.5 and more, a wrong one mostly to 0.1 to 0.3.
     constexpr double clearlyBetter = 0.15;
+    constexpr double trueOverlap = 0.5;
     // Every ordered pair of images, one beside or above the other: each fit is an exhaustive search of its own, so all
     // are searched at once rather than image by image, where the last images would wait on their many earlier ones.
     const int count = images.size();
@@ -115,7 +116,11 @@ std::vector<int> imagesOutOfRow(const InputImages& images, const PairSearchLimit
             // Scans of a sheet in several rows, and scans taken from right to left or in no order.
             double elsewhere =
                 std::max({fit(j, i, /*below=*/true), fit(i, j, /*below=*/true), fit(i, j, /*below=*/false)});
-            if (j != i - 1)
+            // Where scans overlap far, an image lies right of earlier ones as well as of its neighbour, and the
+            // fits of a page of print swing from pair to pair with where the pixels fall: lying right of an image
+            // that its neighbour lies right of too is what the row itself does.
+            const bool inRowWith = beside >= trueOverlap && fit(j, i - 1, /*below=*/false) >= trueOverlap;
+            if (j != i - 1 && !inRowWith)
                 elsewhere = std::max(elsewhere, fit(j, i, /*below=*/false));
             if (elsewhere > beside + clearlyBetter)
                 partners[i].push_back(j);
