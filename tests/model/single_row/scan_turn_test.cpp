@@ -103,15 +103,58 @@ TEST(ScanTurn, ADocumentNamesTheMiddleScanFedAQuarterTurnedAndNoneOutOfOrder)
                         {1}, {});
 }
 
-// Six scans of a page on its side, each holding half of it: every scan lies right of the three before it as well as of
-// its left neighbour, as a row laid down in order does.
-TEST(ScanTurn, ADocumentOfScansThatOverlapFarNamesNoneOutOfOrder)
+/// A letter of 1000 x 1400 pixels: short lines of words down the left of the sheet, the rest of it blank paper.
+QImage letterPage(int seed)
 {
-    const QImage page = printedPage().transformed(QTransform().rotate(90));
-    std::vector<QImage> scans;
-    for (int i = 0; i < 6; ++i)
-        scans.push_back(scanOf(page, {i * 140, (i % 3) * 4, 700, 990}, 0));
-    expectDocumentNames(scans, {}, {});
+    constexpr int lineEnd = 480;
+    QImage page(1000, 1400, QImage::Format_RGB32);
+    page.fill(QColor(240, 238, 232));
+    QPainter painter(&page);
+    QRandomGenerator random(seed);
+    for (int y = 100; y < 1340; y += random.bounded(10) == 0 ? 44 : 20)
+        for (int x = 60; x < lineEnd;) {
+            const int word = 20 + int(random.bounded(50));
+            painter.fillRect(x, y, word, 8, QColor(40, 40, 40));
+            x += word + 9;
+        }
+    return page;
+}
+
+// Where scans overlap far, each lies right of several before it as well as of its neighbour; the row is laid right
+// where the fits agree, and a shift to a neighbour found at a wrong place may fit as well as the true one on a page of
+// much blank paper. Then the row comes out longer than the page and shows lines twice: the document asks rather than
+// lay it down, and a row laid right asks nothing.
+TEST(ScanTurn, ADocumentOfScansThatOverlapFarAsksExactlyWhereItsRowComesOutLongerThanThePage)
+{
+    struct Case {
+        const char* page;
+        QImage sheet;
+        int scans;
+        int scanWidth; ///< half of the page's 1400 pixels or less: neighbours share 78 to 80 % of a scan
+    };
+    const auto onItsSide = [](const QImage& page) { return page.transformed(QTransform().rotate(90)); };
+    const QImage printed = onItsSide(printedPage()), letter1 = onItsSide(letterPage(1)),
+                 letter6 = onItsSide(letterPage(6));
+    const Case cases[] = {
+        {"print", printed, 6, 700},    {"letter 1", letter1, 5, 744}, {"letter 1", letter1, 6, 666},
+        {"letter 6", letter6, 5, 744}, {"letter 6", letter6, 6, 666},
+    };
+    for (const auto& [name, sheet, scans, scanWidth] : cases) {
+        SCOPED_TRACE(testing::Message() << name << ", " << scans << " scans");
+        const int step = (sheet.width() - scanWidth) / (scans - 1);
+        RowProject row(std::vector<Camera>{});
+        for (int i = 0; i < scans; ++i)
+            row.add(scanOf(sheet, {i * step, (i * 7) % 11, scanWidth, 980}, 0));
+        row.engine.setPanoType(tPanoramaType::document);
+        ASSERT_TRUE(row.stitch());
+        int laidLength = 0;
+        for (int i = 0; i < scans; ++i) {
+            const PanoImage& scan = *row.engine.images.workImg(i);
+            laidLength += scan.width() - (i > 0 ? scan.info.overlapWidth : 0);
+        }
+        const bool laidRight = std::abs(laidLength - sheet.width()) < 10;
+        EXPECT_EQ(row.engine.imagesOutOfRow().empty(), laidRight) << laidLength;
+    }
 }
 
 /// `scan` seen through a fence of dark upright bars, spaced as lines of print are.

@@ -106,6 +106,17 @@ std::vector<int> imagesOutOfRow(const InputImages& images, const PairSearchLimit
         tLoopStrategy::perItem);
     const auto fit = [&](int first, int second, bool below) { return fits[fitIndex(first, second, below)]; };
 
+    // Where the row lays each image's left edge, from the shifts found between neighbours.
+    std::vector<int> leftEdge(size_t(count), 0);
+    for (int i = 1; i < count; ++i)
+        leftEdge[size_t(i)] =
+            leftEdge[size_t(i - 1)] + images.workImg(i - 1)->width() - images.workImg(i)->info.overlapWidth;
+    const auto rowLaysOver = [&](int earlier, int later) {
+        const int shorter = std::min(images.workImg(earlier)->width(), images.workImg(later)->width());
+        const int shared = leftEdge[size_t(earlier)] + images.workImg(earlier)->width() - leftEdge[size_t(later)];
+        return shared >= shorter * limits.minOverlap / 100;
+    };
+
     // For each image the earlier ones that it lies above, below or beside rather than right of its left neighbour.
     // All of them: an image that overlaps none before it, laid down right of one it does not touch, is found only as
     // the place of a later one.
@@ -118,8 +129,11 @@ std::vector<int> imagesOutOfRow(const InputImages& images, const PairSearchLimit
                 std::max({fit(j, i, /*below=*/true), fit(i, j, /*below=*/true), fit(i, j, /*below=*/false)});
             // Where scans overlap far, an image lies right of earlier ones as well as of its neighbour, and the
             // fits of a page of print swing from pair to pair with where the pixels fall: lying right of an image
-            // that its neighbour lies right of too is what the row itself does.
-            const bool inRowWith = beside >= trueOverlap && fit(j, i - 1, /*below=*/false) >= trueOverlap;
+            // that its neighbour lies right of too is what the row itself does, as long as the row lays it over that
+            // image. Laid past it, the shift to its neighbour was found at a wrong place, which on a page with much
+            // blank paper may fit as well as a true overlap.
+            const bool inRowWith =
+                beside >= trueOverlap && fit(j, i - 1, /*below=*/false) >= trueOverlap && rowLaysOver(j, i);
             if (j != i - 1 && !inRowWith)
                 elsewhere = std::max(elsewhere, fit(j, i, /*below=*/false));
             if (elsewhere > beside + clearlyBetter)
