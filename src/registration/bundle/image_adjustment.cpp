@@ -146,6 +146,11 @@ ImagePairsList placingLinks(const ImagePairsList& pairs)
     return placing.empty() ? pairs : placing;
 }
 
+double placingError(const ImagePairsList& pairs)
+{
+    return placingLinks(pairs).pointsError();
+}
+
 ImageAdjustment::ImageAdjustment(InputImages* images, const std::vector<lensImageGroup>* lensGroups,
                                  MetadataOrGridAlign* gridAlign)
     : images(*images), lensGroups(*lensGroups), gridAlign(gridAlign)

@@ -33,6 +33,11 @@ constexpr double outvotedWeight = 1e-4;
 /// does.
 VxMatching::ImagePairsList placingLinks(const VxMatching::ImagePairsList& pairs);
 
+/// The root mean square error of the control points of the pairs that placingLinks() keeps, in the units of the pairs'
+/// errors: a pair outvoted as on an object that moved between the shots misses by how far it moved, which says
+/// nothing of how well the images match. Changes nothing.
+double placingError(const VxMatching::ImagePairsList& pairs);
+
 struct BundleOptions {
     bool checkLinks = false;         ///< delete pairs that make the error jump while images are added
     bool thorough = false;           ///< add fewer images at a time; re-adjust longer and robustly

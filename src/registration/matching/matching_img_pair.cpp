@@ -24,6 +24,14 @@ double rootMean(double sum, size_t count)
     return count == 0 ? 0 : std::sqrt(sum / double(count));
 }
 
+double squaredErrors(const MatchingImgPair& pair)
+{
+    double sum = 0;
+    for (const _ControlPointPair& point : pair.inliers)
+        sum += point.error * point.error;
+    return sum;
+}
+
 } // namespace
 
 MatchingImgPair::MatchingImgPair(int index1, int index2, tpoint fullSize1, tpoint fullSize2, double focalDistance1,
@@ -109,19 +117,22 @@ std::vector<int> ImagePairsList::imageIndices() const
     return {indices.begin(), indices.end()};
 }
 
-void ImagePairsList::updateRmsErrors()
+double ImagePairsList::pointsError() const
 {
     double total = 0;
     size_t pointCount = 0;
-    for (MatchingImgPair* pair : pairs) {
-        double sum = 0;
-        for (const _ControlPointPair& point : pair->inliers)
-            sum += point.error * point.error;
-        pair->rmsError = rootMean(sum, pair->inliers.size());
-        total += sum;
+    for (const MatchingImgPair* pair : pairs) {
+        total += squaredErrors(*pair);
         pointCount += pair->inliers.size();
     }
-    rmsError = rootMean(total, pointCount);
+    return rootMean(total, pointCount);
+}
+
+void ImagePairsList::updateRmsErrors()
+{
+    for (MatchingImgPair* pair : pairs)
+        pair->rmsError = rootMean(squaredErrors(*pair), pair->inliers.size());
+    rmsError = pointsError();
 }
 
 } // namespace vlx::VxMatching

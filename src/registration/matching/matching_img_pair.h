@@ -124,6 +124,9 @@ struct ImagePairsList {
     bool containsImage(int image) const;
     /// The images that the pairs name, each once, in increasing order.
     std::vector<int> imageIndices() const;
+    /// The root mean square of the errors of the control points of all pairs (0 without any), as updateRmsErrors()
+    /// sets `rmsError`; changes nothing.
+    double pointsError() const;
     /// Computes `rmsError` of every pair and of the list from the errors of the control points (0 without any).
     void updateRmsErrors();
 };

@@ -4,6 +4,7 @@
 #include "core/text/locale_text.h"
 #include "model/project/editor_helper.h"
 #include "model/project/panorama_project.h"
+#include "registration/bundle/image_adjustment.h"
 #include "ui/preview/overview/overview_metrics.h"
 #include "ui/preview/raster/thumbnails.h"
 #include "ui/preview/renderer_3d.h"
@@ -233,9 +234,10 @@ uint32_t ThumbnailRenderer::getRMSERColor(double error)
 
 QString ThumbnailRenderer::getHeadline_2(const VxMatching::ImagePairsList* set)
 {
-    const std::wstring verdict = set ? verdictOn(set->rmsError).toStdWString() : L"-";
-    return formatted(QObject::tr("Mittlere Abweichung %.2f %% / Qualität der Übereinstimmung: %ls"),
-                     set ? set->rmsError : 0.0, verdict.c_str());
+    const double error = set ? VxRegistration::placingError(*set) : 0.0;
+    const std::wstring verdict = set ? verdictOn(error).toStdWString() : L"-";
+    return formatted(QObject::tr("Mittlere Abweichung %.2f %% / Qualität der Übereinstimmung: %ls"), error,
+                     verdict.c_str());
 }
 
 void ThumbnailRenderer::drawCloudCaptions(const Paint& paint) const
@@ -250,7 +252,7 @@ void ThumbnailRenderer::drawCloudCaptions(const Paint& paint) const
     const trect box = paint.captionBox(headline, countWidth + 5 * margin, y);
     paint.drawer.drawFilledRoundRect(
         {box.left - margin, box.top - margin / 2, box.right + margin, box.bottom + margin / 2},
-        getRMSERColor(set ? set->rmsError : 0), /*radius=*/1);
+        getRMSERColor(set ? VxRegistration::placingError(*set) : 0), /*radius=*/1);
     paint.write(headline, box, EditorColors::thumb_text_color_ind);
 
     if (!unconnectedImages_.empty()) {

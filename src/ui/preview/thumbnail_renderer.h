@@ -39,7 +39,8 @@ public:
 
     /// From green for a small alignment error (percent) to red for a large one.
     static uint32_t getRMSERColor(double error);
-    /// The mean error of a set, which may be null, with a verdict.
+    /// The mean error of a set, which may be null, with a verdict: that of the pairs that place the images
+    /// (VxRegistration::placingError()), as the warning of a poor match judges it.
     static QString getHeadline_2(const VxMatching::ImagePairsList* set);
 
     /// The side of the square that a thumbnail fits into, in all windows.

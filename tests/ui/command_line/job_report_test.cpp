@@ -1,6 +1,7 @@
 #include "core/math/angle_units.h"
 #include "core/text/locale_text.h"
 #include "geometry/lens/image_distortion.h"
+#include "registration/bundle/image_adjustment.h"
 #include "registration/image_angles.h"
 #include "support/camera_tags.h"
 #include "support/row_project.h"
@@ -9,6 +10,7 @@
 #include "ui/command_line/job_arguments.h"
 #include "ui/command_line/job_options.h"
 #include "ui/command_line/job_report.h"
+#include "ui/preview/thumbnail_renderer.h"
 #include "ui/shell/command_steps.h"
 #include "ui/shell/commands/stitch_questions.h"
 
@@ -466,9 +468,16 @@ TEST_F(JobReport, SaysThatTheImagesMatchPoorlyOnlyWherePairsThatPlaceThemMiss)
         for (VxMatching::_ControlPointPair& point : missing.inliers)
             point.error = 40;
         missing.standing = standing;
+        // As the alignment outvotes a pair, which a project keeps.
+        if (standing == LinkStanding::outvoted)
+            for (VxMatching::_ControlPointPair& point : missing.inliers)
+                point.weight = VxRegistration::outvotedWeight;
         engine.getLargestImgSet()->updateRmsErrors();
         EXPECT_EQ(poorAlignmentLine(engine).startsWith("Warning: the images in the panorama match only poorly"), told);
         EXPECT_EQ(isPoorlyAligned(engine), told) << "the window warns alike";
+        EXPECT_EQ(ThumbnailRenderer::getHeadline_2(engine.getLargestImgSet()).endsWith("Bad"), told)
+            << "the overview's header judges alike: "
+            << ThumbnailRenderer::getHeadline_2(engine.getLargestImgSet()).toStdString();
     }
 }
 

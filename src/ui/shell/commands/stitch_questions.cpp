@@ -7,6 +7,7 @@
 #include "model/multi_row/seam_detours.h"
 #include "model/single_row/alignment/focal_estimation.h"
 #include "model/single_row/panorama_single_row.h"
+#include "registration/bundle/image_adjustment.h"
 #include "registration/matching/matching_img_pair.h"
 #include "ui/services/messages.h"
 #include "ui/shell/command_steps.h"
@@ -545,35 +546,11 @@ AlignmentReview reviewAlignment(PanoramaMultiRow& panorama)
     return box.ask();
 }
 
-namespace {
-
-/// The root mean square error of the control points of `set` whose pairs place the images. A pair that the others
-/// outvoted, as one on an object that moved between the shots, misses by how far the object moved, which says nothing
-/// of how well the images match; where every pair was outvoted, all of them count.
-double placingError(const VxMatching::ImagePairsList& set)
-{
-    double sum = 0;
-    size_t count = 0;
-    for (const bool outvotedToo : {false, true}) {
-        for (const VxMatching::MatchingImgPair* pair : set)
-            if (outvotedToo || pair->standing != VxMatching::LinkStanding::outvoted)
-                for (const VxMatching::_ControlPointPair& point : pair->inliers) {
-                    sum += point.error * point.error;
-                    ++count;
-                }
-        if (count > 0)
-            break;
-    }
-    return count > 0 ? std::sqrt(sum / double(count)) : 0;
-}
-
-} // namespace
-
 bool isPoorlyAligned(PanoramaMultiRow& panorama)
 {
     constexpr double toleratedError = 3.0;
     const auto* set = panorama.getLargestImgSet();
-    return set && placingError(*set) > toleratedError;
+    return set && VxRegistration::placingError(*set) > toleratedError;
 }
 
 QString poorAlignmentText(const PanoramaMultiRow& panorama)
