@@ -59,9 +59,7 @@ QString lengthOf(const Lens& lens)
     QString fitted = millimetres(lens.focalLength);
     // The files of a lens that the user gave a length for name none, or it would not have been given for it alone.
     if (lens.given > 0)
-        return millimetres(lens.given) == fitted
-                   ? QObject::tr("%1 (angegeben)").arg(fitted)
-                   : QObject::tr("%1 (ermittelt; angegeben: %2)").arg(fitted, millimetres(lens.given));
+        return givenLengthTold(lens.focalLength, lens.given);
     std::vector<std::pair<QString, QStringList>> others;
     qsizetype files = lens.unnamed.size();
     for (const auto& [length, names] : lens.namedLengths) {
@@ -164,10 +162,7 @@ QString focalLengthsLine(const PanoramaMultiRow& panorama)
     const std::vector<int> placed = placedImages(panorama);
     // Where no file names a length, one that the user gave is the first lens's, held at the centre of its frames;
     // the other lenses were found from it. Told by its field, through a barrel, it would seem to have moved.
-    const double given = std::ranges::none_of(named, [](double length) { return length > 0; }) && !panorama.flatOriginal
-                             ? givenFocalLength(panorama)
-                             : 0;
-    const auto givenFor = [&](int i) { return images[i]->stitchParams.alignGroup == 0 ? given : 0; };
+    const auto givenFor = [&](int i) { return givenLengthOfLens(panorama, i); };
     std::map<int, double> lensLengths;
     for (const int i : placed)
         lensLengths.try_emplace(images[i]->stitchParams.alignGroup,
@@ -447,7 +442,7 @@ QString givenFocalLengthBeliedLine(const PanoramaMultiRow& panorama, double give
     const GivenLengthBelied belied = givenLengthBelied(panorama, given);
     if (belied == GivenLengthBelied::no)
         return {};
-    const QString names = imageFileNames(panorama, placedImages(panorama));
+    const QString names = imageFileNames(panorama, imagesOfGivenLength(panorama));
     const QString found = millimetres(panorama.options.config.focalLength);
     if (belied == GivenLengthBelied::pastTheRange)
         return QObject::tr("Warnung: Die Bilder passen nicht zur angegebenen Brennweite von %1: Ihre Passpunkte zeigen "

@@ -92,6 +92,12 @@ TEST_F(JobReport, NamesThePlacedFilesByTheFocalLengthsOfTheirLenses)
                   ("Warning: the images have unequal focal lengths, each aligned through a lens of its own: " + told +
                    ": photo0.png, photo2.png; 53 mm (fitted; the files give none): photo1.png")
                       .toStdString());
+        EXPECT_EQ(lensesFoundText(zoom.engine).split("\n\n").front().toStdString(),
+                  ("The images were taken at different focal lengths; each focal length was given a lens of its own "
+                   "in the alignment: " +
+                   told + ": photo0.png, photo2.png; 53 mm: photo1.png.")
+                      .toStdString())
+            << "the window tells the given length alike";
     }
     EXPECT_NE(centre, "30") << "the bend leaves the field of 30 mm across the frames";
     for (const int i : {0, 2})
@@ -205,6 +211,47 @@ TEST_F(JobReport, NamesTheFilesOfOneLensWhoseFocalLengthTheAlignmentDidNotKeep)
         EXPECT_EQ(focalLengthsLine(shots.engine).toStdString(), line.toStdString());
         EXPECT_EQ(givenFocalLengthBeliedLine(shots.engine, given).isEmpty(), given != 20);
     }
+}
+
+TEST_F(JobReport, NamesOnlyTheFilesOfTheLensThatTheFramesBelieTheGivenFocalLengthOf)
+{
+    // Untagged frames of a zoom at two settings, the third image with a lens of its own at the first one's length: a
+    // length given stands for the first lens only, and the frames at the other setting were found from it. All the
+    // placed files were named as not fitting it.
+    std::vector<Camera> zoomInTurn = {{.width = 450, .height = 300, .hfov = 62},
+                                      {.width = 450, .height = 300, .yaw = 30, .hfov = 38},
+                                      {.width = 450, .height = 300, .yaw = 60, .hfov = 62}};
+    const SceneProject zoom(ProcessingStep::exposureCorrected, zoomInTurn);
+    InputImages& images = zoom.engine.images;
+    ASSERT_EQ(zoom.engine.connectedImages.size(), 3u);
+    ASSERT_EQ(images[0]->stitchParams.alignGroup, 0);
+    ASSERT_NE(images[1]->stitchParams.alignGroup, 0);
+    images[2]->stitchParams.alignGroup = images.size();
+    for (int i = 0; i < images.size(); ++i) {
+        images[i]->metadata.exif = std::make_unique<ExifInfo>(cameraTags("Test", "Test", 0, 0));
+        if (images[i]->projection.lens)
+            images[i]->projection.lens->reset();
+    }
+    _panoconfig& config = zoom.engine.options.config;
+    config.focalMode = FocalMode::estimated;
+    config.useExif = false;
+    config.focalTolerance = 30;
+    config.presetFocalLength = 20;
+    config.focalLength = centreFocalLength(zoom.engine, 0);
+    const QString found = QString::number(std::lround(config.focalLength));
+    EXPECT_EQ(givenFocalLengthBeliedLine(zoom.engine, 20).toStdString(),
+              ("Warning: the images do not fit the focal length given, 20 mm: their control points show " + found +
+               " mm, at which they were aligned: photo0.png, photo2.png")
+                  .toStdString());
+    EXPECT_TRUE(lensesFoundText(zoom.engine)
+                    .contains("The images do not fit the focal length given, 20 mm: their control points show " +
+                              found + " mm, at which they were aligned (photo0.png, photo2.png)."))
+        << "the window names them alike: " << lensesFoundText(zoom.engine).toStdString();
+    // A length given in place of those that the files name replaces them all.
+    for (int i = 0; i < images.size(); ++i)
+        images[i]->metadata.exif = std::make_unique<ExifInfo>(cameraTags("Test", "Test", 300, 30));
+    EXPECT_TRUE(givenFocalLengthBeliedLine(zoom.engine, 20).endsWith(": photo0.png, photo1.png, photo2.png"))
+        << givenFocalLengthBeliedLine(zoom.engine, 20).toStdString();
 }
 
 TEST_F(JobReport, SaysThatViewsWhichMustOverlapShareNoPoints)

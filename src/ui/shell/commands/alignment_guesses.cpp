@@ -140,6 +140,40 @@ double givenFocalLength(const PanoramaMultiRow& panorama)
     return given ? config.presetFocalLength : 0;
 }
 
+double givenLengthOfLens(const PanoramaMultiRow& panorama, int image)
+{
+    const std::vector<double> named = namedFocalLengths(panorama.images);
+    const bool nameNone = std::ranges::none_of(named, [](double length) { return length > 0; });
+    return nameNone && !panorama.flatOriginal && panorama.images[image]->stitchParams.alignGroup == 0
+               ? givenFocalLength(panorama)
+               : 0;
+}
+
+QString givenLengthTold(double fitted, double given)
+{
+    const QString found = millimetres(fitted);
+    return millimetres(given) == found ? QObject::tr("%1 (angegeben)").arg(found)
+                                       : QObject::tr("%1 (ermittelt; angegeben: %2)").arg(found, millimetres(given));
+}
+
+std::vector<int> imagesOfGivenLength(const PanoramaMultiRow& panorama)
+{
+    const std::vector<int> placed = placedImages(panorama);
+    const auto first = std::ranges::find_if(placed, [&](int i) { return givenLengthOfLens(panorama, i) > 0; });
+    const bool filesNameOne =
+        std::ranges::any_of(namedFocalLengths(panorama.images), [](double length) { return length > 0; });
+    if (filesNameOne || first == placed.end())
+        return placed;
+    // The pictures may show one setting of a zoom as two lenses; one that came out at the length of the lens given
+    // for is told as one with it, and belies what was given alike.
+    const QString length = millimetres(centreFocalLength(panorama, *first));
+    std::vector<int> alike;
+    std::ranges::copy_if(placed, std::back_inserter(alike), [&](int i) {
+        return givenLengthOfLens(panorama, i) > 0 || millimetres(toldFocalLength(panorama, i, 0)) == length;
+    });
+    return alike;
+}
+
 GivenLengthBelied givenLengthBelied(const PanoramaMultiRow& panorama, double given)
 {
     // A length that stops this close to an end of its range was held there by the range, not by the points.

@@ -41,6 +41,22 @@ QStringList lengthsWithoutSensorSize(const vlx::PanoramaMultiRow& panorama);
 /// that they showed (PanoramaMultiRow::circlesBeliedByLength).
 double givenFocalLength(const vlx::PanoramaMultiRow& panorama);
 
+/// In millimetres, the focal length that the user gave for the lens of image `image` of `panorama`: where no file names
+/// a length, givenFocalLength() for the first lens, the one it was given for, held at the centre of its frames; 0 for
+/// the other lenses, which the fit found from it, where a file names a length, and for scans of a flat original.
+double givenLengthOfLens(const vlx::PanoramaMultiRow& panorama, int image);
+
+/// A lens that the user gave a length for, `given` millimetres, as the lines tell it at the length that the alignment
+/// found at the centre of its frames, `fitted` millimetres: as given where it kept it in whole millimetres, else as
+/// fitted beside what was given.
+QString givenLengthTold(double fitted, double given);
+
+/// The placed images of `panorama` whose lens a length that the user gave stands for: where no file names a length,
+/// those of the first lens (givenLengthOfLens()) and of the lenses that came out at its length in whole millimetres
+/// at the centre of its frames, as toldFocalLength() tells theirs; else all of them, as the given length replaces the
+/// files'. All placed images where none of the first lens is placed.
+std::vector<int> imagesOfGivenLength(const vlx::PanoramaMultiRow& panorama);
+
 /// How the frames of `panorama` belie a focal length that the user gave, `given` millimetres: not at all where the
 /// length found lies well within the range that the alignment searched about it, or where fewer than two images are
 /// placed, none was given or it was searched otherwise; `heldAtTheEnd` where it stopped at an end of that range, so

@@ -176,14 +176,17 @@ QString lengthWithoutSensorSizeText(const VxRegistration::RowLengthDoubt& doubt,
         .arg(given, names);
 }
 
-/// The placed images by the focal lengths, in whole millimetres as toldFocalLength() gives them, that the alignment
-/// found for them.
+/// The placed images by the focal lengths, in whole millimetres, that the alignment found for them: as
+/// toldFocalLength() gives them, and for the lens that the user gave a length for (givenLengthOfLens()) at the centre
+/// of its frames, where it was held.
 std::vector<FocalLengthGroup> alignedFocalLengthGroups(const PanoramaMultiRow& panorama)
 {
     const std::vector<double> named = namedFocalLengths(panorama.images);
     std::vector<FocalLengthGroup> groups;
     for (const int image : placedImages(panorama)) {
-        const double length = std::round(toldFocalLength(panorama, image, named[size_t(image)]));
+        const double length =
+            std::round(givenLengthOfLens(panorama, image) > 0 ? centreFocalLength(panorama, image)
+                                                              : toldFocalLength(panorama, image, named[size_t(image)]));
         auto group = std::ranges::find(groups, length, &FocalLengthGroup::focalLength);
         if (group == groups.end())
             group = groups.insert(groups.end(), {.focalLength = length, .images = {}});
@@ -201,10 +204,21 @@ QString focalLengthsFound(const PanoramaMultiRow& panorama)
     if (panorama.flatOriginal)
         return {};
     const std::vector<FocalLengthGroup> aligned = alignedFocalLengthGroups(panorama);
-    if (aligned.size() > 1)
+    if (aligned.size() > 1) {
+        // A length that the user gave is told as the command line tells it: as given, or as fitted beside it.
+        QStringList lenses;
+        for (const FocalLengthGroup& group : aligned) {
+            double given = 0;
+            for (const int image : group.images)
+                given = std::max(given, givenLengthOfLens(panorama, image));
+            const QString length = given > 0 ? givenLengthTold(group.focalLength, given)
+                                             : QObject::tr("%1 mm").arg(group.focalLength, 0, 'f', 0);
+            lenses << labelledList(length, imageFileNames(panorama, group.images));
+        }
         return VexloraQT::tr("Die Bilder wurden mit unterschiedlichen Brennweiten aufgenommen; jede Brennweite erhielt "
                              "bei der Ausrichtung ein eigenes Objektiv: %1.")
-            .arg(imageFileNamesByFocalLength(panorama, aligned, " mm"));
+            .arg(joinedList(lenses));
+    }
     std::vector<FocalLengthGroup> named = focalLengthGroups(panorama.images);
     const std::vector<double> lengths = namedFocalLengths(panorama.images);
     for (FocalLengthGroup& group : named)
@@ -222,9 +236,9 @@ QString focalLengthsFound(const PanoramaMultiRow& panorama)
 /// the one that the user gave: what they did to it, naming the placed files. Empty where they kept it.
 QString presetLengthText(const PanoramaMultiRow& panorama)
 {
-    const QString names = imageFileNames(panorama, placedImages(panorama));
     const double given = givenFocalLength(panorama);
     const double found = panorama.options.config.focalLength;
+    const QString names = imageFileNames(panorama, imagesOfGivenLength(panorama));
     switch (givenLengthBelied(panorama, given)) {
     case GivenLengthBelied::pastTheRange:
         return VexloraQT::tr("Die Bilder passen nicht zur angegebenen Brennweite von %1 mm: Ihre Passpunkte zeigen "
