@@ -5037,6 +5037,10 @@ Please choose a drive with more free space for temporary files, or render the pa
         <source>Warnung: Die Brennweite dieser Bilder ließ sich nicht finden: Die Dateien nennen %1, aber nicht die Größe des Sensors, ohne die sich daraus kein Blickfeld ergibt, und die Überlappungen entlang ihrer offenen Reihe verraten sie nur auf etwa ±%2 %; sie wurden mit %3 auf Kleinbild umgerechnet ausgerichtet, und das Panorama kann um etwa %4° zu schmal oder zu breit sein; geben Sie die Brennweite auf Kleinbild umgerechnet mit -pf an: %5</source>
         <translation>Warning: the focal length of these images could not be found: the files give %1 but not the size of the sensor, without which no field of view follows from it, and the overlaps along their open row tell it only to about ±%2 %; they were aligned at %3 as a 35 mm equivalent, and the panorama may come out some %4° too narrow or too wide; give the focal length as a 35 mm equivalent with -pf: %5</translation>
     </message>
+    <message>
+        <source>Warnung: Nach der Reihenfolge der Aufnahmen verbinden die Passpunkte dieser Bilder zwei gleiche Teile der Szene an verschiedenen Stellen, wie entlang eines Zauns oder einer Fassade, nicht eine Stelle, und wurden ausgelassen, sodass nur die anderen sie platzieren: %1</source>
+        <translation>Warning: by the order in which they were shot, the control points of these images match two like parts of the scene in different places, as along a fence or a facade, not one place, and were left out, so that only the others place them: %1</translation>
+    </message>
 </context>
 <context>
     <name>QTranslator</name>
@@ -6678,6 +6682,10 @@ or whether the focal length or lens correction must be changed under &quot;Param
     <message>
         <source>Keine Datei nennt die Brennweite der Bilder, und durch ein gewöhnliches Objektiv lassen sie sich nicht zur Deckung bringen (%1). Wurden sie durch ein Fisheye aufgenommen, lässt sich unter „Panorama › Bearbeiten › Vorgaben/Brennweite ändern...“ dieser Objektivtyp wählen, sonst die Brennweite angeben; „OK“ richtet die Bilder dann damit neu aus.</source>
         <translation>No file names the focal length of the images, and through an ordinary lens they cannot be brought into line (%1). If they were shot through a fisheye, that lens type can be chosen under “Panorama › Edit › Change Parameters/Focal Length...”, else the focal length given; “OK” then aligns the images again with it.</translation>
+    </message>
+    <message>
+        <source>Nach der Reihenfolge der Aufnahmen verbinden die Passpunkte dieser Bilder zwei gleiche Teile der Szene an verschiedenen Stellen, wie entlang eines Zauns oder einer Fassade, nicht eine Stelle. Sie wurden daher ausgelassen, und nur die anderen platzieren diese Bilder: %1.</source>
+        <translation>By the order in which they were shot, the control points of these images match two like parts of the scene in different places, as along a fence or a facade, not one place. They were therefore left out, and only the others place these images: %1.</translation>
     </message>
 </context>
 <context>

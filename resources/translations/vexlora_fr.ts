@@ -5037,6 +5037,10 @@ Choisissez pour les fichiers temporaires un disque disposant de plus d&apos;espa
         <source>Warnung: Die Brennweite dieser Bilder ließ sich nicht finden: Die Dateien nennen %1, aber nicht die Größe des Sensors, ohne die sich daraus kein Blickfeld ergibt, und die Überlappungen entlang ihrer offenen Reihe verraten sie nur auf etwa ±%2 %; sie wurden mit %3 auf Kleinbild umgerechnet ausgerichtet, und das Panorama kann um etwa %4° zu schmal oder zu breit sein; geben Sie die Brennweite auf Kleinbild umgerechnet mit -pf an: %5</source>
         <translation>Avertissement : la focale de ces images n&apos;a pas pu être trouvée : les fichiers donnent %1 mais pas la taille du capteur, sans laquelle aucun champ de vision n&apos;en découle, et les recouvrements le long de leur rangée ouverte ne la révèlent qu&apos;à environ ±%2 % près ; elles ont été alignées à %3 en équivalent 35 mm, et le panorama peut être trop étroit ou trop large d&apos;environ %4° ; indiquez la focale en équivalent 35 mm avec -pf : %5</translation>
     </message>
+    <message>
+        <source>Warnung: Nach der Reihenfolge der Aufnahmen verbinden die Passpunkte dieser Bilder zwei gleiche Teile der Szene an verschiedenen Stellen, wie entlang eines Zauns oder einer Fassade, nicht eine Stelle, und wurden ausgelassen, sodass nur die anderen sie platzieren: %1</source>
+        <translation>Avertissement : d&apos;après l&apos;ordre des prises de vue, les points de contrôle de ces images relient deux parties semblables de la scène à des endroits différents, comme le long d&apos;une clôture ou d&apos;une façade, et non un même endroit ; ils ont été écartés, de sorte que seules les autres les placent : %1</translation>
+    </message>
 </context>
 <context>
     <name>QTranslator</name>
@@ -6678,6 +6682,10 @@ ou s&apos;il faut modifier la focale ou la correction de l&apos;objectif sous «
     <message>
         <source>Keine Datei nennt die Brennweite der Bilder, und durch ein gewöhnliches Objektiv lassen sie sich nicht zur Deckung bringen (%1). Wurden sie durch ein Fisheye aufgenommen, lässt sich unter „Panorama › Bearbeiten › Vorgaben/Brennweite ändern...“ dieser Objektivtyp wählen, sonst die Brennweite angeben; „OK“ richtet die Bilder dann damit neu aus.</source>
         <translation>Aucun fichier n&apos;indique la focale des images, et avec un objectif ordinaire elles ne peuvent pas être mises en concordance (%1). Si elles ont été prises avec un fisheye, ce type d&apos;objectif peut être choisi sous « Panorama › Édition › Modifier les paramètres/la focale... », sinon la focale indiquée ; « OK » aligne alors de nouveau les images avec lui.</translation>
+    </message>
+    <message>
+        <source>Nach der Reihenfolge der Aufnahmen verbinden die Passpunkte dieser Bilder zwei gleiche Teile der Szene an verschiedenen Stellen, wie entlang eines Zauns oder einer Fassade, nicht eine Stelle. Sie wurden daher ausgelassen, und nur die anderen platzieren diese Bilder: %1.</source>
+        <translation>D&apos;après l&apos;ordre des prises de vue, les points de contrôle de ces images relient deux parties semblables de la scène à des endroits différents, comme le long d&apos;une clôture ou d&apos;une façade, et non un même endroit. Ils ont donc été écartés, et seules les autres placent ces images : %1.</translation>
     </message>
 </context>
 <context>

@@ -635,10 +635,16 @@ void PanoramaMultiRow::adjustLargestSet(const VxRegistration::BundleOptions& adj
         overlapsBendAsAFisheye = bundle.bentAsAFisheye();
         if (!adjustment.reAdjustOnly) {
             rowLengthDoubt = bundle.rowLengthDoubt();
-            // A pair dropped is gone from the matches, and a later alignment of the same ones cannot tell of it.
-            for (const std::pair<int, int>& link : bundle.strongLinksDropped())
-                if (std::ranges::find(strongLinksDropped, link) == strongLinksDropped.end())
-                    strongLinksDropped.push_back(link);
+            // A pair dropped or left out is gone from the matches, and a later alignment of the same ones cannot
+            // tell of it.
+            const auto keepTold = [](std::vector<std::pair<int, int>>& told,
+                                     const std::vector<std::pair<int, int>>& links) {
+                for (const std::pair<int, int>& link : links)
+                    if (std::ranges::find(told, link) == told.end())
+                        told.push_back(link);
+            };
+            keepTold(strongLinksDropped, bundle.strongLinksDropped());
+            keepTold(repeatedSceneLeftOut, bundle.repeatedSceneLeftOut());
         } else if (VxRegistration::linksGoRoundTheirRow(images, *set)) {
             // How loosely an open row tells its length no longer holds once a link found later closes it round: the
             // whole turn tells the length. A ring of 44 portrait frames of a 120 mm lens, whose closing overlap the

@@ -302,6 +302,7 @@ void PanoramaMultiRow::FeatureAndImageMatching()
     imageMatch.matchImages(&gridAlign, controlPointsPerPair(), containsFisheyeImages(), config, &secondHalf,
                            showProgress);
     strongLinksDropped.clear();
+    repeatedSceneLeftOut.clear();
     status.processingStep = ProcessingStep::matched;
 }
 

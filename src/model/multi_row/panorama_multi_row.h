@@ -306,6 +306,10 @@ public:
     /// at least half as well as most that they kept (VxRegistration::ImageAdjustment::strongLinksDropped()), as where
     /// a part of the scene repeats.
     std::vector<std::pair<int, int>> strongLinksDropped;
+    /// The images of the pairs that the alignments from scratch since the last matching left out as matches of two
+    /// like parts of the scene, as the order of capture told them (VxRegistration::ImageAdjustment::
+    /// repeatedSceneLeftOut()), as along a fence or a facade.
+    std::vector<std::pair<int, int>> repeatedSceneLeftOut;
     /// The last alignment from scratch found the points bent so (overlapsBendAsAFisheye), took the images for a
     /// full-frame fisheye's and aligned them again through one; the lens type in the options says so from then on.
     bool takenForFisheyeByBend = false;

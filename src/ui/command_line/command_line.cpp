@@ -488,6 +488,8 @@ bool Job::align()
         consoleLog(stderr, gap + '\n');
     for (const QString& doubt : pairsInDoubtLines(*panorama))
         consoleLog(stderr, doubt + '\n');
+    if (const QString repeats = repeatedSceneLeftOutLine(*panorama); !repeats.isEmpty())
+        consoleLog(stderr, repeats + '\n');
     if (const QString dropped = strongLinksDroppedLine(*panorama); !dropped.isEmpty())
         consoleLog(stderr, dropped + '\n');
     const int count = panorama->images.size();

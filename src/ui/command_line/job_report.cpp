@@ -84,6 +84,16 @@ QString lengthOf(const Lens& lens)
     return QObject::tr("%1 (ermittelt; die Dateien nennen %2)").arg(fitted, named);
 }
 
+/// `line` with the pairs of images `links` by their file names, "a und b; c und d", for its %1; empty where there
+/// are none.
+QString pairsLine(const PanoramaMultiRow& panorama, const std::vector<std::pair<int, int>>& links, const QString& line)
+{
+    QStringList pairs;
+    for (const auto& [a, b] : links)
+        pairs << pairOf(imageFileNames(panorama, {a}), imageFileNames(panorama, {b}));
+    return pairs.isEmpty() ? QString() : line.arg(joinedList(pairs));
+}
+
 /// In radians from the axis: how far the picture of `image` reaches all round it, through the lens that it holds.
 double fieldRadius(const InputImage& image)
 {
@@ -323,15 +333,11 @@ QString circleLensLeftOutLine(const PanoramaMultiRow& panorama, CropDetection::C
 
 QString seamsHeldByDetoursLine(const PanoramaMultiRow& panorama)
 {
-    QStringList seams;
-    for (const auto& [a, b] : seamsHeldByDetours(panorama.images, panorama.connectedImages, panorama.getPairsList(),
-                                                 /*looselyHeldOnly=*/true))
-        seams << pairOf(imageFileNames(panorama, {a}), imageFileNames(panorama, {b}));
-    if (seams.isEmpty())
-        return {};
-    return QObject::tr("Warnung: Diese Bilder überlappen sich, haben aber keine gemeinsamen Passpunkte, sodass nur "
-                       "die anderen sie platzieren und ihre Naht eine Stufe zeigen kann: %1")
-        .arg(joinedList(seams));
+    return pairsLine(panorama,
+                     seamsHeldByDetours(panorama.images, panorama.connectedImages, panorama.getPairsList(),
+                                        /*looselyHeldOnly=*/true),
+                     QObject::tr("Warnung: Diese Bilder überlappen sich, haben aber keine gemeinsamen Passpunkte, "
+                                 "sodass nur die anderen sie platzieren und ihre Naht eine Stufe zeigen kann: %1"));
 }
 
 QString unheldFocalLengthLine(const PanoramaMultiRow& panorama)
@@ -471,15 +477,19 @@ QString ringGapLine(const PanoramaMultiRow& panorama)
 
 QString strongLinksDroppedLine(const PanoramaMultiRow& panorama)
 {
-    QStringList pairs;
-    for (const auto& [a, b] : panorama.strongLinksDropped)
-        pairs << pairOf(imageFileNames(panorama, {a}), imageFileNames(panorama, {b}));
-    if (pairs.isEmpty())
-        return {};
-    return QObject::tr("Warnung: Die Passpunkte dieser Bilder passen gut zueinander, wie die der meisten anderen "
-                       "auch, widersprechen aber der Ausrichtung, etwa weil sich ein Teil der Szene wiederholt; das "
-                       "Panorama kann auf die Kopie gefaltet sein: %1")
-        .arg(joinedList(pairs));
+    return pairsLine(panorama, panorama.strongLinksDropped,
+                     QObject::tr("Warnung: Die Passpunkte dieser Bilder passen gut zueinander, wie die der meisten "
+                                 "anderen auch, widersprechen aber der Ausrichtung, etwa weil sich ein Teil der Szene "
+                                 "wiederholt; das Panorama kann auf die Kopie gefaltet sein: %1"));
+}
+
+QString repeatedSceneLeftOutLine(const PanoramaMultiRow& panorama)
+{
+    return pairsLine(panorama, panorama.repeatedSceneLeftOut,
+                     QObject::tr("Warnung: Nach der Reihenfolge der Aufnahmen verbinden die Passpunkte dieser Bilder "
+                                 "zwei gleiche Teile der Szene an verschiedenen Stellen, wie entlang eines Zauns oder "
+                                 "einer Fassade, nicht eine Stelle, und wurden ausgelassen, sodass nur die anderen sie "
+                                 "platzieren: %1"));
 }
 
 QStringList pairsInDoubtLines(const PanoramaMultiRow& panorama)

@@ -83,6 +83,11 @@ QString ringGapLine(const vlx::PanoramaMultiRow& panorama);
 /// true: the panorama may lie folded onto the copy. Empty where there are none.
 QString strongLinksDroppedLine(const vlx::PanoramaMultiRow& panorama);
 
+/// Names the pairs of files whose control points the alignment left out as matches of two like parts of the scene
+/// rather than one place (PanoramaMultiRow::repeatedSceneLeftOut), as the order of capture told them along a fence, a
+/// facade or two like buildings, so that only the others place them. Empty where there are none.
+QString repeatedSceneLeftOutLine(const vlx::PanoramaMultiRow& panorama);
+
 /// Names the overlapping images whose own control points the alignment could not go by, as where they lie on a near
 /// object or one that moved between the shots, one line for each reason. Empty where there are none.
 QStringList pairsInDoubtLines(const vlx::PanoramaMultiRow& panorama);

@@ -254,6 +254,27 @@ TEST_F(JobReport, NamesOnlyTheFilesOfTheLensThatTheFramesBelieTheGivenFocalLengt
         << givenFocalLengthBeliedLine(zoom.engine, 20).toStdString();
 }
 
+TEST_F(JobReport, NamesThePairsLeftOutAsMatchesOfLikePartsOfTheScene)
+{
+    const SceneProject scene(ProcessingStep::exposureCorrected, row({.width = 400, .height = 300, .hfov = 70}, 8, 45));
+    PanoramaMultiRow& engine = scene.engine;
+    EXPECT_EQ(repeatedSceneLeftOutLine(engine), "");
+    EXPECT_EQ(pairsInDoubtText(engine), "");
+    engine.repeatedSceneLeftOut = {{1, 3}, {0, 4}};
+    EXPECT_EQ(repeatedSceneLeftOutLine(engine).toStdString(),
+              "Warning: by the order in which they were shot, the control points of these images match two like "
+              "parts of the scene in different places, as along a fence or a facade, not one place, and were left "
+              "out, so that only the others place them: photo1.png and photo3.png; photo0.png and photo4.png");
+    EXPECT_EQ(pairsInDoubtText(engine).toStdString(),
+              "By the order in which they were shot, the control points of these images match two like parts of the "
+              "scene in different places, as along a fence or a facade, not one place. They were therefore left out, "
+              "and only the others place these images: photo1.png and photo3.png; photo0.png and photo4.png.")
+        << "the window tells it too";
+    // A new matching finds the pairs again, to be judged anew.
+    engine.FeatureAndImageMatching();
+    EXPECT_EQ(repeatedSceneLeftOutLine(engine), "");
+}
+
 TEST_F(JobReport, SaysThatViewsWhichMustOverlapShareNoPoints)
 {
     // Photographs of unrelated scenes, the first two back to back: no point matches, whatever the lens.

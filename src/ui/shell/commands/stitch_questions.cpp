@@ -390,22 +390,26 @@ QString pairsInDoubtText(const PanoramaMultiRow& panorama)
         [&](int image1, int image2) {
             return imageFileNamesTogether(panorama, {image1, image2});
         });
-    QStringList detours;
-    for (const auto& [a, b] : seamsHeldByDetours(panorama.images, panorama.connectedImages, panorama.getPairsList(),
-                                                 /*looselyHeldOnly=*/true))
-        detours << imageFileNamesTogether(panorama, {a, b});
-    if (!detours.isEmpty())
-        paragraphs << VexloraQT::tr("Diese Bilder überlappen sich, haben aber keine gemeinsamen Passpunkte. Nur die "
-                                    "anderen platzieren sie daher, und ihre Naht kann eine Stufe zeigen: %1.")
-                          .arg(joinedList(detours));
-    QStringList dropped;
-    for (const auto& [a, b] : panorama.strongLinksDropped)
-        dropped << imageFileNamesTogether(panorama, {a, b});
-    if (!dropped.isEmpty())
-        paragraphs << VexloraQT::tr("Die Passpunkte dieser Bilder passen gut zueinander, wie die der meisten anderen "
-                                    "auch, widersprechen aber der Ausrichtung, etwa weil sich ein Teil der Szene "
-                                    "wiederholt. Das Panorama kann daher auf die Kopie gefaltet sein: %1.")
-                          .arg(joinedList(dropped));
+    // Each reason that names pairs of images is one paragraph, where there are any.
+    const auto tell = [&](const std::vector<std::pair<int, int>>& links, const QString& text) {
+        QStringList named;
+        for (const auto& [a, b] : links)
+            named << imageFileNamesTogether(panorama, {a, b});
+        if (!named.isEmpty())
+            paragraphs << text.arg(joinedList(named));
+    };
+    tell(seamsHeldByDetours(panorama.images, panorama.connectedImages, panorama.getPairsList(),
+                            /*looselyHeldOnly=*/true),
+         VexloraQT::tr("Diese Bilder überlappen sich, haben aber keine gemeinsamen Passpunkte. Nur die anderen "
+                       "platzieren sie daher, und ihre Naht kann eine Stufe zeigen: %1."));
+    tell(panorama.repeatedSceneLeftOut,
+         VexloraQT::tr("Nach der Reihenfolge der Aufnahmen verbinden die Passpunkte dieser Bilder zwei gleiche Teile "
+                       "der Szene an verschiedenen Stellen, wie entlang eines Zauns oder einer Fassade, nicht eine "
+                       "Stelle. Sie wurden daher ausgelassen, und nur die anderen platzieren diese Bilder: %1."));
+    tell(panorama.strongLinksDropped,
+         VexloraQT::tr("Die Passpunkte dieser Bilder passen gut zueinander, wie die der meisten anderen auch, "
+                       "widersprechen aber der Ausrichtung, etwa weil sich ein Teil der Szene wiederholt. Das "
+                       "Panorama kann daher auf die Kopie gefaltet sein: %1."));
     return paragraphs.join("\n\n");
 }
 
