@@ -252,6 +252,13 @@ TEST_F(JobReport, NamesOnlyTheFilesOfTheLensThatTheFramesBelieTheGivenFocalLengt
         images[i]->metadata.exif = std::make_unique<ExifInfo>(cameraTags("Test", "Test", 300, 30));
     EXPECT_TRUE(givenFocalLengthBeliedLine(zoom.engine, 20).endsWith(": photo0.png, photo1.png, photo2.png"))
         << givenFocalLengthBeliedLine(zoom.engine, 20).toStdString();
+    // Files of a zoom that name both settings keep a lens for each: the frames at the other one were not aligned at
+    // the length found.
+    images[1]->metadata.exif = std::make_unique<ExifInfo>(cameraTags("Test", "Test", 500, 50));
+    EXPECT_TRUE(givenFocalLengthBeliedLine(zoom.engine, 20).endsWith(": photo0.png, photo2.png"))
+        << givenFocalLengthBeliedLine(zoom.engine, 20).toStdString();
+    EXPECT_TRUE(lensesFoundText(zoom.engine).contains("(photo0.png, photo2.png)."))
+        << lensesFoundText(zoom.engine).toStdString();
 }
 
 TEST_F(JobReport, NamesThePairsLeftOutAsMatchesOfLikePartsOfTheScene)

@@ -160,9 +160,25 @@ std::vector<int> imagesOfGivenLength(const PanoramaMultiRow& panorama)
 {
     const std::vector<int> placed = placedImages(panorama);
     const auto first = std::ranges::find_if(placed, [&](int i) { return givenLengthOfLens(panorama, i) > 0; });
-    const bool filesNameOne =
-        std::ranges::any_of(namedFocalLengths(panorama.images), [](double length) { return length > 0; });
-    if (filesNameOne || first == placed.end())
+    const std::vector<double> named = namedFocalLengths(panorama.images);
+    if (!placed.empty() && std::ranges::any_of(named, [](double length) { return length > 0; })) {
+        // A length given replaces the one length that the files name, but files that name several keep a lens for
+        // each, aligned at its own: only the images that came out at the length found belie what was given, not
+        // those of a zoom's other settings.
+        QStringList lengths;
+        for (const int i : placed)
+            if (const QString length = millimetres(named[size_t(i)]); named[size_t(i)] > 0 && !lengths.contains(length))
+                lengths << length;
+        if (lengths.size() < 2)
+            return placed;
+        const QString found = millimetres(panorama.options.config.focalLength);
+        std::vector<int> atFound;
+        std::ranges::copy_if(placed, std::back_inserter(atFound), [&](int i) {
+            return millimetres(toldFocalLength(panorama, i, named[size_t(i)])) == found;
+        });
+        return atFound.empty() ? placed : atFound;
+    }
+    if (first == placed.end())
         return placed;
     // The pictures may show one setting of a zoom as two lenses; one that came out at the length of the lens given
     // for is told as one with it, and belies what was given alike.

@@ -53,8 +53,10 @@ QString givenLengthTold(double fitted, double given);
 
 /// The placed images of `panorama` whose lens a length that the user gave stands for: where no file names a length,
 /// those of the first lens (givenLengthOfLens()) and of the lenses that came out at its length in whole millimetres
-/// at the centre of its frames, as toldFocalLength() tells theirs; else all of them, as the given length replaces the
-/// files'. All placed images where none of the first lens is placed.
+/// at the centre of its frames, as toldFocalLength() tells theirs. Where the files name one length: all of them, as the
+/// given length replaces it; where they name several: those that came out at the length found, in whole millimetres
+/// as toldFocalLength() tells them, as each lens kept its own. All placed images where none of the first
+/// lens, or none at the length found, is placed.
 std::vector<int> imagesOfGivenLength(const vlx::PanoramaMultiRow& panorama);
 
 /// How the frames of `panorama` belie a focal length that the user gave, `given` millimetres: not at all where the
