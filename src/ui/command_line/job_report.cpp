@@ -171,14 +171,14 @@ QString focalLengthsLine(const PanoramaMultiRow& panorama)
     // The images left out have no lens that the alignment found; the line of the images not placed names them.
     const std::vector<int> placed = placedImages(panorama);
     // Where no file names a length, one that the user gave is the first lens's, held at the centre of its frames;
-    // the other lenses were found from it. Told by its field, through a barrel, it would seem to have moved.
+    // the other lenses were found from it. Every lens is told at the centre of its frames, where files and the user
+    // name a length and where -pf holds one: told by its field, a 24 mm zoom setting through a strong barrel was
+    // named "23 mm".
     const auto givenFor = [&](int i) { return givenLengthOfLens(panorama, i); };
     std::map<int, double> lensLengths;
     for (const int i : placed)
         lensLengths.try_emplace(images[i]->stitchParams.alignGroup,
-                                panorama.flatOriginal ? scanScale(panorama, i)
-                                : givenFor(i) > 0     ? centreFocalLength(panorama, i)
-                                                      : toldFocalLength(panorama, i, named[size_t(i)]));
+                                panorama.flatOriginal ? scanScale(panorama, i) : centreFocalLength(panorama, i));
     if (lensLengths.empty() || (lensLengths.size() < 2 && panorama.flatOriginal))
         return {};
     // A flat original has no focal length to speak of, only the scale that each scan shows it at.

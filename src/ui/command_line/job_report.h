@@ -19,13 +19,13 @@ class PanoramaSingleRow;
 } // namespace vlx
 
 /// Names the placed files of an aligned panorama by the focal lengths of their lenses, each of which was aligned
-/// through a lens of its own, as the alignment found them and as toldFocalLength() tells them beside the files'. A
-/// length that differs from the files' value in whole millimetres, or that the files do not give, is marked as
-/// fitted; the lengths of the files that refiledImagesLine() names do not count. Where no file names a length, one
-/// that the user gave belongs to the first lens: it is told at the centre of its frames, as given where the alignment
-/// kept it in whole millimetres, else as fitted beside what was given. The images not placed belong to no lens here.
-/// Empty where the placed images share one lens. Of scans of a flat original, names them by their scales instead, in
-/// per cent of the first lens's.
+/// through a lens of its own, as the alignment found them and at the centre of their frames (see centreFocalLength())
+/// beside the files'. A length that differs from the files' value in whole millimetres, or that the files do not give,
+/// is marked as fitted; the lengths of the files that refiledImagesLine() names do not count. Where no file names a
+/// length, one that the user gave belongs to the first lens: it is told at the centre of its frames, as given where the
+/// alignment kept it in whole millimetres, else as fitted beside what was given. The images not placed belong to no
+/// lens here. Empty where the placed images share one lens. Of scans of a flat original, names them by their scales
+/// instead, in per cent of the first lens's.
 QString focalLengthsLine(const vlx::PanoramaMultiRow& panorama);
 
 /// Names the placed files that the alignment put under another lens than the focal length in their files, as their

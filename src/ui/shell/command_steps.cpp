@@ -188,11 +188,6 @@ double centreFocalLength(const PanoramaMultiRow& panorama, int image)
     return scale > 0 ? length / scale : length;
 }
 
-double toldFocalLength(const PanoramaMultiRow& panorama, int image, double named)
-{
-    return named > 0 ? centreFocalLength(panorama, image) : alignedFocalLength(panorama, image);
-}
-
 bool isIdle(const MDIChildWin* window)
 {
     return !window->operationRunning && !Progress::isVisible();

@@ -73,14 +73,9 @@ double alignedFocalLength(const vlx::PanoramaMultiRow& panorama, int image);
 
 /// Millimetres, on the project's film: the focal length of the lens that the alignment found for `image` at the centre
 /// of its frame, where its distortion polynomial scales a radius by its value at 0. Files and presets name a length
-/// so, and the alignment holds a named length so: where the lens bends, alignedFocalLength() differs from it.
+/// so, and the alignment holds a named length so: where the lens bends, alignedFocalLength() differs from it. Lines
+/// and notes that name the lengths of lenses tell this one, also where no file names a length.
 double centreFocalLength(const vlx::PanoramaMultiRow& panorama, int image);
-
-/// Millimetres: the focal length to tell of `image` beside the length that its file names, `named` (0 for none):
-/// centreFocalLength() where it names one, which compares with it and is what the alignment held; else
-/// alignedFocalLength(), as where nothing holds the length the overlaps tell a field of view more firmly than the
-/// bend that sets the length at the centre apart from it.
-double toldFocalLength(const vlx::PanoramaMultiRow& panorama, int image, double named);
 
 /// No operation is running on the window's project.
 bool isIdle(const MDIChildWin* window);

@@ -100,6 +100,13 @@ TEST_F(JobReport, NamesThePlacedFilesByTheFocalLengthsOfTheirLenses)
             << "the window tells the given length alike";
     }
     EXPECT_NE(centre, "30") << "the bend leaves the field of 30 mm across the frames";
+    // Where nothing was given either, the bent lens is told at its centre as well, the length that -pf would hold.
+    config = before;
+    EXPECT_EQ(focalLengthsLine(zoom.engine).toStdString(),
+              ("Warning: the images have unequal focal lengths, each aligned through a lens of its own: " + centre +
+               " mm (fitted; the files give none): photo0.png, photo2.png; 53 mm (fitted; the files give none): "
+               "photo1.png")
+                  .toStdString());
     for (const int i : {0, 2})
         images[i]->projection.lens->reset();
     images[2]->stitchParams.alignGroup = thirdLens;

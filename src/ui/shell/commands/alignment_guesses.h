@@ -98,7 +98,7 @@ std::vector<int> leftOutOfACircleLens(const vlx::PanoramaMultiRow& panorama, vlx
                                       bool rimMayBeFallOff);
 
 /// Whether placed image `image` was put under another lens than the focal length in its file names, as its control
-/// points showed, and came out at another length, in whole millimetres as toldFocalLength() gives it, than its file
+/// points showed, and came out at another length, in whole millimetres as centreFocalLength() gives it, than its file
 /// gives: `named` holds the lengths that the files give, one by image, as namedFocalLengths() reads them. A tie
 /// between the lengths of a ring's files may refile the images of the right one, which the fit then brings back to
 /// the length their files give: those files do not contradict what was aligned.

@@ -176,17 +176,13 @@ QString lengthWithoutSensorSizeText(const VxRegistration::RowLengthDoubt& doubt,
         .arg(given, names);
 }
 
-/// The placed images by the focal lengths, in whole millimetres, that the alignment found for them: as
-/// toldFocalLength() gives them, and for the lens that the user gave a length for (givenLengthOfLens()) at the centre
-/// of its frames, where it was held.
+/// The placed images by the focal lengths, in whole millimetres as centreFocalLength() gives them, that the alignment
+/// found for them; a length that the user gave for a lens (givenLengthOfLens()) was held there too.
 std::vector<FocalLengthGroup> alignedFocalLengthGroups(const PanoramaMultiRow& panorama)
 {
-    const std::vector<double> named = namedFocalLengths(panorama.images);
     std::vector<FocalLengthGroup> groups;
     for (const int image : placedImages(panorama)) {
-        const double length =
-            std::round(givenLengthOfLens(panorama, image) > 0 ? centreFocalLength(panorama, image)
-                                                              : toldFocalLength(panorama, image, named[size_t(image)]));
+        const double length = std::round(centreFocalLength(panorama, image));
         auto group = std::ranges::find(groups, length, &FocalLengthGroup::focalLength);
         if (group == groups.end())
             group = groups.insert(groups.end(), {.focalLength = length, .images = {}});
