@@ -353,7 +353,7 @@ QString unheldFocalLengthLine(const PanoramaMultiRow& panorama)
                            "die keine Schleife schließen, verraten sie kaum: Sie wurden mit %1 ausgerichtet, der "
                            "Brennweite, die ihre Überlappungen nahelegen, und wo das falsch ist, wird das Panorama zu "
                            "schmal oder zu breit; geben Sie die Brennweite mit -pf an: %2")
-            .arg(millimetres(alignedFocalLength(panorama, placed.front())), names);
+            .arg(millimetres(centreFocalLength(panorama, placed.front())), names);
     return QObject::tr(
                "Warnung: Keine Datei nennt die Brennweite dieser Bilder, und ihre schmalen Überlappungen, die "
                "keine Schleife schließen, verraten sie kaum: Sie wurden mit den Brennweiten ausgerichtet, die "
@@ -370,10 +370,10 @@ QString focalLengthNotFoundLine(const PanoramaMultiRow& panorama)
     // could put off.
     if (!doubt.untold() || placed.size() < 2 || panorama.flatOriginal || placedShowOneView(panorama))
         return {};
-    // Each lens of the row, at the length it was aligned at, in the order of its first image.
+    // Each lens of the row, at the length it was aligned at the centre of its frames, in the order of its first image.
     QStringList lengths;
     for (const int i : placed)
-        if (const QString length = millimetres(alignedFocalLength(panorama, i)); !lengths.contains(length))
+        if (const QString length = millimetres(centreFocalLength(panorama, i)); !lengths.contains(length))
             lengths << length;
     const QString aligned = listed(lengths);
     const QString names = imageFileNames(panorama, placed);

@@ -43,15 +43,17 @@ QString horizonGuessLine(const vlx::PanoramaMultiRow& panorama);
 QString seamsHeldByDetoursLine(const vlx::PanoramaMultiRow& panorama);
 
 /// Names the placed files where none of them gives a focal length and their overlaps are thin and close no loop, as
-/// along a row of thin overlaps, with the length that the alignment found: such overlaps hardly tell it. Empty where
-/// the files or a preset give it, where the links hold it or an overlap is wider, and for fisheyes.
+/// along a row of thin overlaps, with the length that the alignment found at the centre of the frames (see
+/// centreFocalLength()), the one that -pf would hold: such overlaps hardly tell it. Empty where the files or a preset
+/// give it, where the links hold it or an overlap is wider, and for fisheyes.
 QString unheldFocalLengthLine(const vlx::PanoramaMultiRow& panorama);
 
 /// Names the placed files where nothing names their focal length and the points of their open row told it so
 /// loosely that the panorama's width may be a degree or more off (PanoramaMultiRow::rowLengthDoubt), with how well
-/// they told it, or that they did not tell it at all, and the length of each lens as the alignment found it: the
-/// length was not found. Where the overlaps show no perspective of a turned camera, says so instead, as scans of a
-/// flat original show none, and what holds if they are photographs. Empty otherwise, and for scans of a flat original.
+/// they told it, or that they did not tell it at all, and the length of each lens as the alignment found it at the
+/// centre of its frames: the length was not found. Where the overlaps show no perspective of a turned camera, says so
+/// instead, as scans of a flat original show none, and what holds if they are photographs. Empty otherwise, and for
+/// scans of a flat original.
 QString focalLengthNotFoundLine(const vlx::PanoramaMultiRow& panorama);
 
 /// Names the files of a classic single row by the unequal focal lengths that their files give, which the row aligns

@@ -177,6 +177,20 @@ TEST_F(JobReport, SaysOfAnOpenRowWhoseLengthWasNotFoundOnlyWhatItsOverlapsShow)
         EXPECT_EQ(focalLengthNotFoundLine(engine), "");
         engine.flatOriginal = false;
     }
+
+    // Through a bend that makes the field across the frames that of a shorter lens, the length is told at the centre,
+    // where -pf holds the one given and where the line of unequal lengths tells it.
+    engine.rowLengthDoubt = cases[0].doubt;
+    for (InputImage* image : engine.images)
+        image->metadata.exif.reset();
+    for (const int i : {0, 2}) {
+        engine.images[i]->projection.lens = std::make_unique<VxRegistration::ImageDistortion>();
+        engine.images[i]->projection.lens->setLensTypeAndDistortion(0, 0, 0.06, 0, {}, {}, tLens::regular, 450, 300);
+    }
+    const QString centre = QString::number(std::lround(centreFocalLength(engine, 0)));
+    ASSERT_NE(centre, "30");
+    EXPECT_TRUE(focalLengthNotFoundLine(engine).contains("they were aligned at " + centre + " mm and 52 mm"))
+        << focalLengthNotFoundLine(engine).toStdString();
 }
 
 TEST_F(JobReport, SaysNothingOfARowWidthForTheExposuresOfOneView)
