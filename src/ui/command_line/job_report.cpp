@@ -171,14 +171,16 @@ QString focalLengthsLine(const PanoramaMultiRow& panorama)
     // The images left out have no lens that the alignment found; the line of the images not placed names them.
     const std::vector<int> placed = placedImages(panorama);
     // Where no file names a length, one that the user gave is the first lens's, held at the centre of its frames;
-    // the other lenses were found from it. Every lens is told at the centre of its frames, where files and the user
-    // name a length and where -pf holds one: told by its field, a 24 mm zoom setting through a strong barrel was
-    // named "23 mm".
+    // the other lenses were found from it. A lens is told at the centre of its frames, where files and the user name
+    // a length and where -pf holds one: told by its field, a 24 mm zoom setting through a strong barrel was named
+    // "23 mm". Only a lens of one frame that nothing names is told by its field (toldFocalLength()).
     const auto givenFor = [&](int i) { return givenLengthOfLens(panorama, i); };
     std::map<int, double> lensLengths;
     for (const int i : placed)
         lensLengths.try_emplace(images[i]->stitchParams.alignGroup,
-                                panorama.flatOriginal ? scanScale(panorama, i) : centreFocalLength(panorama, i));
+                                panorama.flatOriginal
+                                    ? scanScale(panorama, i)
+                                    : toldFocalLength(panorama, i, std::max(givenFor(i), named[size_t(i)])));
     if (lensLengths.empty() || (lensLengths.size() < 2 && panorama.flatOriginal))
         return {};
     // A flat original has no focal length to speak of, only the scale that each scan shows it at.
@@ -353,7 +355,7 @@ QString unheldFocalLengthLine(const PanoramaMultiRow& panorama)
                            "die keine Schleife schließen, verraten sie kaum: Sie wurden mit %1 ausgerichtet, der "
                            "Brennweite, die ihre Überlappungen nahelegen, und wo das falsch ist, wird das Panorama zu "
                            "schmal oder zu breit; geben Sie die Brennweite mit -pf an: %2")
-            .arg(millimetres(centreFocalLength(panorama, placed.front())), names);
+            .arg(millimetres(toldFocalLength(panorama, placed.front(), 0)), names);
     return QObject::tr(
                "Warnung: Keine Datei nennt die Brennweite dieser Bilder, und ihre schmalen Überlappungen, die "
                "keine Schleife schließen, verraten sie kaum: Sie wurden mit den Brennweiten ausgerichtet, die "
@@ -370,10 +372,11 @@ QString focalLengthNotFoundLine(const PanoramaMultiRow& panorama)
     // could put off.
     if (!doubt.untold() || placed.size() < 2 || panorama.flatOriginal || placedShowOneView(panorama))
         return {};
-    // Each lens of the row, at the length it was aligned at the centre of its frames, in the order of its first image.
+    // Each lens of the row, at the length it was aligned at as toldFocalLength() tells it, in the order of its first
+    // image.
     QStringList lengths;
     for (const int i : placed)
-        if (const QString length = millimetres(centreFocalLength(panorama, i)); !lengths.contains(length))
+        if (const QString length = millimetres(toldFocalLength(panorama, i, 0)); !lengths.contains(length))
             lengths << length;
     const QString aligned = listed(lengths);
     const QString names = imageFileNames(panorama, placed);

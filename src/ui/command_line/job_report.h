@@ -19,13 +19,13 @@ class PanoramaSingleRow;
 } // namespace vlx
 
 /// Names the placed files of an aligned panorama by the focal lengths of their lenses, each of which was aligned
-/// through a lens of its own, as the alignment found them and at the centre of their frames (see centreFocalLength())
-/// beside the files'. A length that differs from the files' value in whole millimetres, or that the files do not give,
-/// is marked as fitted; the lengths of the files that refiledImagesLine() names do not count. Where no file names a
-/// length, one that the user gave belongs to the first lens: it is told at the centre of its frames, as given where the
-/// alignment kept it in whole millimetres, else as fitted beside what was given. The images not placed belong to no
-/// lens here. Empty where the placed images share one lens. Of scans of a flat original, names them by their scales
-/// instead, in per cent of the first lens's.
+/// through a lens of its own, as the alignment found them and as toldFocalLength() tells them beside the files'. A
+/// length that differs from the files' value in whole millimetres, or that the files do not give, is marked as fitted;
+/// the lengths of the files that refiledImagesLine() names do not count. Where no file names a length, one that the
+/// user gave belongs to the first lens: it is told at the centre of its frames, as given where the alignment kept it in
+/// whole millimetres, else as fitted beside what was given. The images not placed belong to no lens here. Empty where
+/// the placed images share one lens. Of scans of a flat original, names them by their scales instead, in per cent of
+/// the first lens's.
 QString focalLengthsLine(const vlx::PanoramaMultiRow& panorama);
 
 /// Names the placed files that the alignment put under another lens than the focal length in their files, as their
@@ -43,17 +43,17 @@ QString horizonGuessLine(const vlx::PanoramaMultiRow& panorama);
 QString seamsHeldByDetoursLine(const vlx::PanoramaMultiRow& panorama);
 
 /// Names the placed files where none of them gives a focal length and their overlaps are thin and close no loop, as
-/// along a row of thin overlaps, with the length that the alignment found at the centre of the frames (see
-/// centreFocalLength()), the one that -pf would hold: such overlaps hardly tell it. Empty where the files or a preset
+/// along a row of thin overlaps, with the length that the alignment found as toldFocalLength() tells it, at the
+/// centre of the frames where -pf would hold it: such overlaps hardly tell it. Empty where the files or a preset
 /// give it, where the links hold it or an overlap is wider, and for fisheyes.
 QString unheldFocalLengthLine(const vlx::PanoramaMultiRow& panorama);
 
 /// Names the placed files where nothing names their focal length and the points of their open row told it so
 /// loosely that the panorama's width may be a degree or more off (PanoramaMultiRow::rowLengthDoubt), with how well
-/// they told it, or that they did not tell it at all, and the length of each lens as the alignment found it at the
-/// centre of its frames: the length was not found. Where the overlaps show no perspective of a turned camera, says so
-/// instead, as scans of a flat original show none, and what holds if they are photographs. Empty otherwise, and for
-/// scans of a flat original.
+/// they told it, or that they did not tell it at all, and the length of each lens as the alignment found it, as
+/// toldFocalLength() tells it: the length was not found. Where the overlaps show no perspective of a turned camera,
+/// says so instead, as scans of a flat original show none, and what holds if they are photographs. Empty otherwise, and
+/// for scans of a flat original.
 QString focalLengthNotFoundLine(const vlx::PanoramaMultiRow& panorama);
 
 /// Names the files of a classic single row by the unequal focal lengths that their files give, which the row aligns

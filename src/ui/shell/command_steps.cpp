@@ -188,6 +188,15 @@ double centreFocalLength(const PanoramaMultiRow& panorama, int image)
     return scale > 0 ? length / scale : length;
 }
 
+double toldFocalLength(const PanoramaMultiRow& panorama, int image, double named)
+{
+    const int lens = panorama.images[image]->stitchParams.alignGroup;
+    const std::vector<int> placed = placedImages(panorama);
+    const bool framesOfItsOwn =
+        std::ranges::count_if(placed, [&](int i) { return panorama.images[i]->stitchParams.alignGroup == lens; }) > 1;
+    return named > 0 || framesOfItsOwn ? centreFocalLength(panorama, image) : alignedFocalLength(panorama, image);
+}
+
 bool isIdle(const MDIChildWin* window)
 {
     return !window->operationRunning && !Progress::isVisible();

@@ -74,8 +74,15 @@ double alignedFocalLength(const vlx::PanoramaMultiRow& panorama, int image);
 /// Millimetres, on the project's film: the focal length of the lens that the alignment found for `image` at the centre
 /// of its frame, where its distortion polynomial scales a radius by its value at 0. Files and presets name a length
 /// so, and the alignment holds a named length so: where the lens bends, alignedFocalLength() differs from it. Lines
-/// and notes that name the lengths of lenses tell this one, also where no file names a length.
+/// and notes that name the lengths of lenses tell it through toldFocalLength().
 double centreFocalLength(const vlx::PanoramaMultiRow& panorama, int image);
+
+/// Millimetres: the focal length to tell of `image` beside the length that its file or the user names, `named` (0 for
+/// none): centreFocalLength(), which compares with what was named and with what -pf would hold, also where nothing
+/// names one; but alignedFocalLength() for a lens that nothing names and that holds no other placed frame. The
+/// overlaps of one frame tell the field that it spans more firmly than the bend of its lens, which they hardly hold:
+/// told at its centre, a lone detail shot at 50 mm came out as "51 mm".
+double toldFocalLength(const vlx::PanoramaMultiRow& panorama, int image, double named);
 
 /// No operation is running on the window's project.
 bool isIdle(const MDIChildWin* window);

@@ -107,6 +107,22 @@ TEST_F(JobReport, NamesThePlacedFilesByTheFocalLengthsOfTheirLenses)
                " mm (fitted; the files give none): photo0.png, photo2.png; 53 mm (fitted; the files give none): "
                "photo1.png")
                   .toStdString());
+    // A lens of one frame that nothing names is told by its field, on the command line and in the window alike: the
+    // overlaps of one frame hardly hold the bend, and told at its centre a lone detail shot seemed a longer lens.
+    images[1]->projection.lens = std::make_unique<VxRegistration::ImageDistortion>();
+    images[1]->projection.lens->setLensTypeAndDistortion(0, 0, 0.03, 0, {}, {}, tLens::regular, 450, 300);
+    ASSERT_NE(std::lround(centreFocalLength(zoom.engine, 1)), 53);
+    EXPECT_EQ(focalLengthsLine(zoom.engine).toStdString(),
+              ("Warning: the images have unequal focal lengths, each aligned through a lens of its own: " + centre +
+               " mm (fitted; the files give none): photo0.png, photo2.png; 53 mm (fitted; the files give none): "
+               "photo1.png")
+                  .toStdString());
+    EXPECT_EQ(lensesFoundText(zoom.engine).split("\n\n").front().toStdString(),
+              ("The images were taken at different focal lengths; each focal length was given a lens of its own in "
+               "the alignment: " +
+               centre + " mm: photo0.png, photo2.png; 53 mm: photo1.png.")
+                  .toStdString());
+    images[1]->projection.lens.reset();
     for (const int i : {0, 2})
         images[i]->projection.lens->reset();
     images[2]->stitchParams.alignGroup = thirdLens;

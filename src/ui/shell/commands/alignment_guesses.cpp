@@ -158,7 +158,7 @@ QString givenLengthTold(double fitted, double given)
 
 std::vector<int> imagesOfGivenLength(const PanoramaMultiRow& panorama)
 {
-    const std::vector<int> placed = placedImages(panorama);
+    std::vector<int> placed = placedImages(panorama);
     const auto first = std::ranges::find_if(placed, [&](int i) { return givenLengthOfLens(panorama, i) > 0; });
     const std::vector<double> named = namedFocalLengths(panorama.images);
     if (!placed.empty() && std::ranges::any_of(named, [](double length) { return length > 0; })) {
@@ -185,7 +185,7 @@ std::vector<int> imagesOfGivenLength(const PanoramaMultiRow& panorama)
     const QString length = millimetres(centreFocalLength(panorama, *first));
     std::vector<int> alike;
     std::ranges::copy_if(placed, std::back_inserter(alike), [&](int i) {
-        return givenLengthOfLens(panorama, i) > 0 || millimetres(centreFocalLength(panorama, i)) == length;
+        return givenLengthOfLens(panorama, i) > 0 || millimetres(toldFocalLength(panorama, i, 0)) == length;
     });
     return alike;
 }
@@ -278,7 +278,7 @@ bool refiledAgainstItsFile(const PanoramaMultiRow& panorama, const std::vector<d
     const bool refiled = std::ranges::any_of(
         panorama.refiledImages, [image](const VxRegistration::Refiling& refiling) { return refiling.image == image; });
     const double given = named.at(size_t(image));
-    return refiled && (given <= 0 || millimetres(given) != millimetres(centreFocalLength(panorama, image)));
+    return refiled && (given <= 0 || millimetres(given) != millimetres(toldFocalLength(panorama, image, given)));
 }
 
 QStringList imagesRefiledAgainstTheirFiles(const PanoramaMultiRow& panorama)
@@ -291,7 +291,7 @@ QStringList imagesRefiledAgainstTheirFiles(const PanoramaMultiRow& panorama)
         const double given = named.at(size_t(i));
         images << QObject::tr("%1 (die Datei nennt %2; ausgerichtet mit %3)")
                       .arg(imageFileNames(panorama, {i}), given > 0 ? millimetres(given) : QObject::tr("keine"),
-                           millimetres(centreFocalLength(panorama, i)));
+                           millimetres(toldFocalLength(panorama, i, given)));
     }
     return images;
 }

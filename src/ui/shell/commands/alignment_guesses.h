@@ -53,10 +53,10 @@ QString givenLengthTold(double fitted, double given);
 
 /// The placed images of `panorama` whose lens a length that the user gave stands for: where no file names a length,
 /// those of the first lens (givenLengthOfLens()) and of the lenses that came out at its length in whole millimetres
-/// at the centre of its frames, as toldFocalLength() tells theirs. Where the files name one length: all of them, as the
-/// given length replaces it; where they name several: those that came out at the length found, in whole millimetres
-/// as toldFocalLength() tells them, as each lens kept its own. All placed images where none of the first
-/// lens, or none at the length found, is placed.
+/// as toldFocalLength() tells theirs. Where the files name one length: all of them, as the given length replaces it;
+/// where they name several: those that came out at the length found, in whole millimetres as toldFocalLength() tells
+/// them, as each lens kept its own. All placed images where none of the first lens, or none at the length found, is
+/// placed.
 std::vector<int> imagesOfGivenLength(const vlx::PanoramaMultiRow& panorama);
 
 /// How the frames of `panorama` belie a focal length that the user gave, `given` millimetres: not at all where the
@@ -98,7 +98,7 @@ std::vector<int> leftOutOfACircleLens(const vlx::PanoramaMultiRow& panorama, vlx
                                       bool rimMayBeFallOff);
 
 /// Whether placed image `image` was put under another lens than the focal length in its file names, as its control
-/// points showed, and came out at another length, in whole millimetres as centreFocalLength() gives it, than its file
+/// points showed, and came out at another length, in whole millimetres as toldFocalLength() gives it, than its file
 /// gives: `named` holds the lengths that the files give, one by image, as namedFocalLengths() reads them. A tie
 /// between the lengths of a ring's files may refile the images of the right one, which the fit then brings back to
 /// the length their files give: those files do not contradict what was aligned.

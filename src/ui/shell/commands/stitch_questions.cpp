@@ -176,13 +176,15 @@ QString lengthWithoutSensorSizeText(const VxRegistration::RowLengthDoubt& doubt,
         .arg(given, names);
 }
 
-/// The placed images by the focal lengths, in whole millimetres as centreFocalLength() gives them, that the alignment
-/// found for them; a length that the user gave for a lens (givenLengthOfLens()) was held there too.
+/// The placed images by the focal lengths, in whole millimetres as toldFocalLength() gives them beside what their files
+/// or the user (givenLengthOfLens()) name, that the alignment found for them.
 std::vector<FocalLengthGroup> alignedFocalLengthGroups(const PanoramaMultiRow& panorama)
 {
+    const std::vector<double> named = namedFocalLengths(panorama.images);
     std::vector<FocalLengthGroup> groups;
     for (const int image : placedImages(panorama)) {
-        const double length = std::round(centreFocalLength(panorama, image));
+        const double length = std::round(
+            toldFocalLength(panorama, image, std::max(givenLengthOfLens(panorama, image), named[size_t(image)])));
         auto group = std::ranges::find(groups, length, &FocalLengthGroup::focalLength);
         if (group == groups.end())
             group = groups.insert(groups.end(), {.focalLength = length, .images = {}});
