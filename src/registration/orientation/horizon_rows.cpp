@@ -149,6 +149,84 @@ bool HorizonSearch::pathTellsCrookedRoll(const Fit& candidate, const Fit& fit, i
     return shift <= ownScatter * own && shift <= level && addedViewsKeepToRows(candidate, fit, added, scatter);
 }
 
+HorizonSearch::RowReadings HorizonSearch::readRows(const std::vector<std::vector<tvec3<double>>>& rows,
+                                                   const tvec3<double>& up, const tvec3<double>& across,
+                                                   const tvec3<double>& along)
+{
+    RowReadings read;
+    for (const std::vector<tvec3<double>>& row : rows) {
+        tvec3<double> mean{0, 0, 0};
+        for (const tvec3<double>& view : row)
+            mean = mean + view / double(row.size());
+        const tvec3<double> facing = (mean - up * dot(mean, up)).normalized();
+        const tvec3<double> side = cross(up, facing);
+        std::vector<double> headings;
+        headings.reserve(row.size());
+        for (const tvec3<double>& view : row)
+            headings.push_back(std::atan2(dot(view, side), dot(view, facing)));
+        const double meanHeading = std::accumulate(headings.begin(), headings.end(), 0.0) / double(row.size());
+        const size_t first = read.level.size();
+        for (size_t i = 0; i < row.size(); ++i) {
+            const tvec3<double> off = row[i] - mean;
+            read.level.push_back({{dot(off, across), dot(off, along), 0}, dot(off, up), 1});
+            read.rising.push_back(read.level.back());
+            read.rising.back().terms[2] = headings[i] - meanHeading;
+        }
+        // The steady rise that fits each of the rises and terms best, along the row.
+        const std::span<const Rise> rising(read.rising.begin() + std::ptrdiff_t(first), row.size());
+        double alongSquared = 0, riseAlong = 0, acrossAlong = 0, alongAlong = 0;
+        for (const Rise& view : rising) {
+            const double heading = view.terms[2];
+            alongSquared += heading * heading;
+            riseAlong += heading * view.rise;
+            acrossAlong += heading * view.terms[0];
+            alongAlong += heading * view.terms[1];
+        }
+        for (const Rise& view : rising) {
+            const double heading = view.terms[2] / alongSquared;
+            read.unrisen.push_back({{view.terms[0] - heading * acrossAlong, view.terms[1] - heading * alongAlong, 0},
+                                    view.rise - heading * riseAlong,
+                                    view.weight});
+        }
+    }
+    return read;
+}
+
+double HorizonSearch::missed(const std::vector<Rise>& from, const Fit& fit, std::vector<Rise> into)
+{
+    for (size_t i = 0; i < into.size(); ++i)
+        into[i].rise = -std::inner_product(from[i].terms.begin(), from[i].terms.end(), fit.solution.begin(), 0.0);
+    return fitted(into, 1).residuals;
+}
+
+std::optional<std::pair<double, double>> HorizonSearch::risingAimLean(const std::vector<Rise>& axes,
+                                                                      const RowReadings& rows, double scatter)
+{
+    constexpr double clearlyBetter = 2; // times the scatter: odds of e to one
+    constexpr double apart = 3;         // times the scatter, that the rising reading misses the level one
+    const auto withAxes = [&](const std::vector<Rise>& views, bool rolled) {
+        std::vector<Rise> rises = axes;
+        if (!rolled)
+            for (Rise& frame : rises)
+                frame.terms[2] = 0;
+        rises.insert(rises.end(), views.begin(), views.end());
+        return rises;
+    };
+    const std::vector<Rise> level = withAxes(rows.level, /*rolled=*/true);
+    const std::vector<Rise> rising = withAxes(rows.rising, /*rolled=*/false);
+    const Fit levelFit = fitted(level, 1);
+    const Fit risingFit = fitted(rising, 1);
+    if (!(levelFit.residuals - risingFit.residuals >= clearlyBetter * scatter) ||
+        !(missed(level, levelFit, rising) >= apart * scatter))
+        return std::nullopt;
+    std::vector<Rise> unrisen = withAxes(rows.unrisen, /*rolled=*/true);
+    unrisen.push_back({{0, 0, 1}, 0, scatter / (crookedHand * crookedHand)});
+    const Fit lean = fitted(unrisen, 1);
+    if (!std::isfinite(lean.solution[0]) || !std::isfinite(lean.solution[1]))
+        return std::nullopt;
+    return std::pair{lean.solution[0], lean.solution[1]};
+}
+
 tvec3<double> HorizonSearch::withoutCommonRoll(const tvec3<double>& up) const
 {
     constexpr int fewest = 5;           // three to fit, two to see how well
@@ -200,18 +278,9 @@ tvec3<double> HorizonSearch::withoutCommonRoll(const tvec3<double>& up) const
         return up;
     // Each view off the mean of its row rises toward the up sought by a * view.across + b * view.along.
     const auto addRows = [&](std::vector<Rise>& to, const std::vector<std::vector<tvec3<double>>>& rows) {
-        int added = 0;
-        for (const std::vector<tvec3<double>>& row : rows) {
-            tvec3<double> mean{0, 0, 0};
-            for (const tvec3<double>& view : row)
-                mean = mean + view / double(row.size());
-            for (const tvec3<double>& view : row) {
-                const tvec3<double> off = view - mean;
-                to.push_back({{dot(off, across), dot(off, along), 0}, dot(off, up), 1});
-            }
-            added += int(row.size()) - 1;
-        }
-        return added;
+        const std::vector<Rise> views = readRows(rows, up, across, along).level;
+        to.insert(to.end(), views.begin(), views.end());
+        return int(views.size() - rows.size());
     };
     std::vector<std::vector<tvec3<double>>> rows = viewRows(up, /*slanted=*/false);
     const std::vector<std::vector<tvec3<double>>> slanted = viewRows(up, /*slanted=*/true);
@@ -220,6 +289,8 @@ tvec3<double> HorizonSearch::withoutCommonRoll(const tvec3<double>& up) const
         return up;
     int freedoms = count - 3;
     Fit fit = fitted(frames, freedoms);
+    const std::vector<Rise> axes = frames;
+    const double axesScatter = std::max(fit.scatter, handShake * handShake);
     // A row whose views keep within a hand's shake of one tilt may still have been shot with an aim that rose or
     // fell along it by a few degrees, which slants its views as a lean does; a level camera's axes show no such
     // lean, nor does a crooked one's as much. So the rows count only where the axes keep to the lean and roll
@@ -273,6 +344,10 @@ tvec3<double> HorizonSearch::withoutCommonRoll(const tvec3<double>& up) const
             return (up + across * solution[0] + along * solution[1]).normalized();
         return up;
     }
+    // A single row of every frame whose aim rose or fell steadily along it, the camera held level.
+    if (rows.size() == 1 && std::ssize(rows.front()) == count)
+        if (const auto lean = risingAimLean(axes, readRows(rows, up, across, along), axesScatter))
+            return (up + across * lean->first + along * lean->second).normalized();
     // The lean with the camera held level, which the rows' views tell with the axes.
     const double determinant = normal(0, 0) * normal(1, 1) - normal(0, 1) * normal(1, 0);
     const double levelA = (right[0] * normal(1, 1) - right[1] * normal(0, 1)) / determinant;

@@ -248,6 +248,38 @@ private:
     /// own scatter, and a hand's shake is taken for it.
     static bool pathTellsCrookedRoll(const Fit& candidate, const Fit& fit, int added, bool scatterShown);
 
+    /// The rises of rows' views read three ways, each view's rise paired across them: `level` as a row shot at one
+    /// tilt, the lean alone raising its views off their mean; `rising` as one whose aim rose or fell steadily along
+    /// it, with a third term for that rise: the view's heading off the row's mean, in radians about `up`; and
+    /// `unrisen` as `level` with each row's steady rise fitted and taken out of its rises and terms.
+    struct RowReadings {
+        std::vector<Rise> level;
+        std::vector<Rise> rising;
+        std::vector<Rise> unrisen;
+    };
+
+    /// The views of `rows` read the three ways about `up`, with the lean's terms along `across` and `along`.
+    static RowReadings readRows(const std::vector<std::vector<tvec3<double>>>& rows, const tvec3<double>& up,
+                                const tvec3<double>& across, const tvec3<double>& along);
+
+    /// How far, in squared radians, the rises `into` fit best where they are those that `fit` of `from` predicts;
+    /// `from` and `into` pair their rises one by one.
+    static double missed(const std::vector<Rise>& from, const Fit& fit, std::vector<Rise> into);
+
+    /// The lean of a single row that holds every frame where its aim rose or fell steadily along it, the camera
+    /// held level. Such an aim slants the row's views as a crooked camera's lean does, and over part of a turn the
+    /// views and the frames' axes tell the two apart only by how the frames' rolls and the views' heights follow
+    /// the row's curve: a crooked camera rolls every frame alike, which a lean gives the frames in the middle of
+    /// the row but not at its ends. So the row is read both ways, `axes` (the frames' rises, with the roll as
+    /// their third term) with its views at one height and a shared roll, and with its views rising steadily and
+    /// no roll, and the rising reading is taken where it fits clearly better, by two of the frames' `scatter` at
+    /// least, and where the two readings lie far enough apart that chance does not make the one look like the
+    /// other: the rising reading misses what the level one predicts by three of that scatter at least. Its lean is
+    /// then fitted with the line along the row taken out of the views and a roll weighed against how crooked a
+    /// hand holds the camera, as the frames may still be rolled a little. Nothing where the row reads as level.
+    static std::optional<std::pair<double, double>> risingAimLean(const std::vector<Rise>& axes,
+                                                                  const RowReadings& rows, double scatter);
+
     /// The up nearest `up` that levels the frames' horizontal axes once the roll that they all share is taken out.
     /// A camera held crooked raises every frame's horizontal axis by that roll times the cosine of the frame's tilt, so
     /// where the frames are tilted apart, as in columns side by side or rows above each other, the roll is told from a
@@ -262,7 +294,9 @@ private:
     /// the frames show. A row whose tilt drifts along it slants its views as a lean does, so a row's views count only
     /// where the axes keep to the lean and roll they tell with them; over a short row, where the views tell the roll
     /// more than the axes do, so crooked a camera that it slants the row's views counts where the axes favour it over
-    /// a level one (pathTellsCrookedRoll), four frames as well as more. Where no views keep one height, or none
+    /// a level one (pathTellsCrookedRoll), four frames as well as more. A single row of every frame whose views and
+    /// axes a level camera with a steadily rising aim explains clearly better is levelled so (risingAimLean).
+    /// Where no views keep one height, or none
     /// that the axes keep to, the axes alone tell the roll, and it is taken from three times its error, of five
     /// frames or more. `up` stays there where
     /// the frames do not clearly share a roll, and where they are too few or tilted too much alike to tell it from a

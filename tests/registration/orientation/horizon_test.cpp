@@ -824,6 +824,78 @@ TEST(Horizon, ShortRowsHeldSteadilyCrookedComeOutLevelThoughTheHandRollsEveryFra
     }
 }
 
+TEST(Horizon, ASingleRowWhoseAimRisesSteadilyIsLevelledAsShotLevelAndTheSameRowHeldCrookedStaysLevelToo)
+{
+    // Six or seven frames over 110 to 145 degrees, shaken by a hand, the aim rising or falling by seven or eight
+    // degrees from the first frame to the last with the camera held level, as along a hillside; and the same rows
+    // shot at one tilt with the camera held crooked by three or four degrees. Both slant the row's views alike, and
+    // the rising aim was once read as a crooked camera and leant by three to four and a half degrees. Only how the
+    // frames' rolls and the views' heights follow the row's curve tells the two apart.
+    struct Case {
+        const char* name;
+        double hfov;
+        std::vector<_ImageOrientation> shot;
+    };
+    const Case cases[] = {
+        {"seven frames over 110 degrees, the aim rising by seven",
+         29.4,
+         {{1.24, 2.98, 0.63},
+          {19.83, 4.72, 0.03},
+          {37.22, 5.78, 1.67},
+          {57.86, 7.66, -0.80},
+          {74.71, 8.67, 0.24},
+          {93.38, 10.55, 0.13},
+          {111.43, 11.09, 0.38}}},
+        {"six frames over 140 degrees, the aim falling by seven",
+         43.5,
+         {{1.23, -5.76, 1.30},
+          {28.76, -3.92, -0.88},
+          {53.86, -7.78, 0.31},
+          {83.03, -9.05, 0.82},
+          {112.01, -10.05, -1.47},
+          {140.59, -12.35, -0.46}}},
+        {"six frames over 143 degrees, the aim falling by eight",
+         48.1,
+         {{0.87, -0.73, -0.01},
+          {27.17, -4.23, 0.76},
+          {55.80, -1.61, -0.55},
+          {85.84, -5.41, 1.19},
+          {115.13, -7.33, 0.87},
+          {143.94, -9.34, 0.13}}},
+        {"seven frames over 110 degrees, held crooked by three and a half",
+         29.4,
+         {{1.24, 6.53, 3.98},
+          {19.83, 7.08, 3.38},
+          {37.22, 6.97, 5.02},
+          {57.86, 7.66, 2.55},
+          {74.71, 7.49, 3.60},
+          {93.38, 8.19, 3.48},
+          {111.43, 7.55, 3.73}}},
+        {"six frames over 140 degrees, held crooked by four",
+         43.5,
+         {{1.23, -9.38, -2.86},
+          {28.76, -6.09, -5.03},
+          {53.86, -8.50, -3.84},
+          {83.03, -8.33, -3.34},
+          {112.01, -7.88, -5.63},
+          {140.59, -8.74, -4.62}}},
+        {"six frames over 143 degrees, held crooked by four",
+         48.1,
+         {{0.87, -4.65, 3.78},
+          {27.17, -6.58, 4.55},
+          {55.80, -2.40, 3.24},
+          {85.84, -4.62, 4.98},
+          {115.13, -4.97, 4.66},
+          {143.94, -5.41, 3.92}}},
+    };
+    for (const Case& c : cases) {
+        for (const bool fixedOrientation : {false, true}) {
+            SCOPED_TRACE(testing::Message() << c.name << (fixedOrientation ? ", fixed orientation" : ""));
+            EXPECT_LT(tiltOnceLevelled(c.shot, c.hfov, fixedOrientation), 1.5);
+        }
+    }
+}
+
 TEST(Horizon, ARowWhoseAimRisesAndFallsOnceEachWayIsNotReadAsAColumnOnItsSide)
 {
     // Level rows over about 200 degrees, the aim rising and falling along each by five to seven degrees and shaken
