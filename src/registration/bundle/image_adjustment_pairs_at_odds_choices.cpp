@@ -172,18 +172,32 @@ ImageAdjustment::PairsAtOddsSettling::JudgedTogether::followersOf(unsigned choic
     // it made the others fit the object's groups the better, and bent the ring by how far the object had moved. Only
     // groups that the verification found as two motions of their own tell so; those that the errors alone part, as
     // beside a near object, are left to the thin overlaps' own judgement (see outvoteThinPairsAcrossObjects()).
+    // An object that moves on with the camera shows in shots two apart, whose frames share nothing of the still scene,
+    // and such a pair's points in one of them may lie beyond all that the judged pair there matched of the object. Its
+    // points match the same things in both images, so where they lie with a left-out group in one image, and within
+    // that group's span, the pair sees the object as well, unless its points in the other lie with a group kept.
+    // Nearer a left-out group alone tells nothing here: the points of the next shot's overlap lie at the frame's far
+    // edge, where whichever group reaches furthest is the nearer.
+    const auto liesWith = [&](const Pair& pair, int image, bool leftOut, bool within) {
+        return std::ranges::any_of(std::views::iota(size_t(0), together), [&](size_t k) {
+            const unsigned with = leftOut ? choice ^ (1u << k) : choice;
+            return twoMotions(k) &&
+                   liesWithGroup(pair, image, *pairAt(k), groupOf(k, with), groupOf(k, with ^ (1u << k))) &&
+                   (!within || liesAmong(pair, *pairAt(k), groupOf(k, with), image));
+        });
+    };
     std::vector<Pair*> following;
     for (Pair* pair : settling.pairs) {
         if (pair->standing != VxMatching::LinkStanding::placing ||
             std::ranges::find(settling.odd, pair) != settling.odd.end())
             continue;
-        const auto seesLeftOut = [&](int image) {
-            return std::ranges::any_of(std::views::iota(size_t(0), together), [&](size_t k) {
-                return twoMotions(k) &&
-                       liesWithGroup(*pair, image, *pairAt(k), groupOf(k, choice ^ (1u << k)), groupOf(k, choice));
-            });
+        const auto seenFrom = [&](int image, int other) {
+            return liesWith(*pair, image, /*leftOut=*/true, /*within=*/true) &&
+                   !liesWith(*pair, other, /*leftOut=*/false, /*within=*/false);
         };
-        if (seesLeftOut(pair->image1) && seesLeftOut(pair->image2))
+        if ((liesWith(*pair, pair->image1, /*leftOut=*/true, /*within=*/false) &&
+             liesWith(*pair, pair->image2, /*leftOut=*/true, /*within=*/false)) ||
+            seenFrom(pair->image1, pair->image2) || seenFrom(pair->image2, pair->image1))
             following.push_back(pair);
     }
     return following;

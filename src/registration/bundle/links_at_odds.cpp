@@ -379,14 +379,20 @@ bool liesWithGroup(const MatchingImgPair& pair, int image, const MatchingImgPair
 
 bool liesAmong(const MatchingImgPair& pair, const MatchingImgPair& other, int image)
 {
-    if (pair.inliers.empty() || other.inliers.empty() || !pair.involves(image) || !other.involves(image))
+    return liesAmong(pair, other, other.inliers, image);
+}
+
+bool liesAmong(const MatchingImgPair& pair, const MatchingImgPair& other, const VxMatching::ControlPoints& points,
+               int image)
+{
+    if (pair.inliers.empty() || points.empty() || !pair.involves(image) || !other.involves(image))
         return false;
     const auto pointIn = [image](const MatchingImgPair& of, const VxMatching::_ControlPointPair& point) {
         return of.image1 == image ? _tpointd{point.x1, point.y1} : _tpointd{point.x2, point.y2};
     };
     double left = std::numeric_limits<double>::max(), top = left;
     double right = std::numeric_limits<double>::lowest(), bottom = right;
-    for (const VxMatching::_ControlPointPair& point : other.inliers) {
+    for (const VxMatching::_ControlPointPair& point : points) {
         const _tpointd at = pointIn(other, point);
         left = std::min(left, at.x);
         right = std::max(right, at.x);
@@ -394,7 +400,7 @@ bool liesAmong(const MatchingImgPair& pair, const MatchingImgPair& other, int im
         bottom = std::max(bottom, at.y);
     }
     // Points spread over a rectangle lie about its side over the root of their count apart along each side.
-    const double apart = 1 / std::sqrt(double(other.inliers.size()));
+    const double apart = 1 / std::sqrt(double(points.size()));
     const double widenX = (right - left) * apart, widenY = (bottom - top) * apart;
     return std::ranges::all_of(pair.inliers, [&](const VxMatching::_ControlPointPair& point) {
         const _tpointd at = pointIn(pair, point);

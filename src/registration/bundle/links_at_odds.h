@@ -107,6 +107,9 @@ double overlapShare(const VxMatching::MatchingImgPair& pair);
 /// sample of points stops short of the edges of the overlap that it covers. The two overlaps then see the same things
 /// there; false without points, or where `image` is not one of both pairs.
 bool liesAmong(const VxMatching::MatchingImgPair& pair, const VxMatching::MatchingImgPair& other, int image);
+/// As liesAmong(), against `points`, a group of the control points of `other`, in place of all of them.
+bool liesAmong(const VxMatching::MatchingImgPair& pair, const VxMatching::MatchingImgPair& other,
+               const VxMatching::ControlPoints& points, int image);
 
 /// Whether at least three in four of the control points of `pair` in `image`, one of its images and of `judged`'s, lie
 /// nearer some point of `leftOut` than any of `kept`, two groups of the points of `judged`, in that image: the two

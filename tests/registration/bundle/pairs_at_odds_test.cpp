@@ -918,6 +918,45 @@ TEST(BundleAdjustment, AnObjectMovingThroughThreeShotsLeavesTheRingToTheStillSce
     }
 }
 
+TEST(BundleAdjustment, AnObjectMovingOnWithTheCameraLeavesTheRingToTheStillSceneAlsoWhereItsStripLiesAtAFramesEdge)
+{
+    // Narrow portrait shots that do not overlap their second neighbours, the files naming the length, and an object
+    // lower than the frames that moves on with the camera by some tenths of a step, so that shots two apart both see
+    // a strip of it. In the first of them the strip lies at the leading edge, beyond most of what the pair with the
+    // next shot matched of the object there, and nearer that pair's still scene above and below it. The strip's pair
+    // was counted among the others and held the object's groups together: the ring came out degrees off.
+    struct Case {
+        int shots;
+        double hfov, step;
+        size_t onObject; ///< of the 30 points of each pair through the object
+        std::vector<std::pair<int, int>> throughObject, strips;
+    };
+    const Case cases[] = {
+        {12, 40, 12, 15, {{0, 1}, {1, 2}}, {{0, 2}}},
+    };
+    for (const auto& [shots, hfov, step, onObject, throughObject, strips] : cases) {
+        SCOPED_TRACE(testing::Message() << shots << " shots " << hfov << " degrees wide, moving " << step
+                                        << " degrees a shot");
+        const std::vector<Camera> cameras = rings({.width = 480, .height = 640, .hfov = hfov}, shots, {0});
+        Shoot ring(cameras), twin(cameras);
+        for (Shoot* shoot : {&ring, &twin})
+            shoot->lenses.front().namedFocalLength = cameras.front().focalDistance();
+        const MovingObject object{.yaw = 20, .halfWidth = 20, .step = step, .halfHeight = 9};
+        for (const auto& [a, b] : throughObject)
+            shootPastMovingObject(ring, a, b, object, onObject, /*foundApart=*/true);
+        for (const auto& [a, b] : strips) {
+            ASSERT_FALSE(ring.match.getMatchingPair(a, b));
+            ring.match.addMatchingImgPair(std::make_unique<MatchingImgPair>(ring.images, a, b));
+            shootPastMovingObject(ring, a, b, object, 30);
+            ASSERT_GE(ring.match.getMatchingPair(a, b)->inliers.size(), 10);
+        }
+        for (Shoot* shoot : {&ring, &twin})
+            shoot->align({.checkLinks = true, .cleanControlPoints = true});
+
+        EXPECT_LT(ring.worstAngleError(), 2 * std::max(twin.worstAngleError(), 0.02));
+    }
+}
+
 TEST(BundleAdjustment, AFewStrayMatchesAreDroppedAndPutNoPairAtOdds)
 {
     const struct {
