@@ -219,12 +219,25 @@ void ImageAdjustment::PairsAtOddsSettling::JudgedTogether::fitEachChoice()
             if (std::ranges::find(uncounted, pair) == uncounted.end())
                 uncounted.push_back(pair);
     }
+    // Each choice starts from where the one before left the images. From a ring that an object's groups had bent by
+    // some degrees, with the length some percent short, the solver stopped on its way back, though started again it
+    // went on: the still scene's groups still missed by degrees, and the others fitted the bent ring the better. A
+    // choice is aligned again while the others' fit changes clearly, which on the way back may first grow.
+    constexpr int mostAlignments = 10;
     for (unsigned choice = unsigned(choices); choice-- > 0;) { // the upper groups first
         for (size_t k = 0; k < together; ++k)
             pairAt(k)->inliers = groupOf(k, choice);
         const OutvotedForNow left(following[choice]);
-        settling.adjustAll();
-        fits[choice] = fitOfOthers(settling.pairs, uncounted);
+        const auto aligned = [&] {
+            settling.adjustAll();
+            return fitOfOthers(settling.pairs, uncounted);
+        };
+        fits[choice] = aligned();
+        for (int alignment = 1; alignment < mostAlignments; ++alignment) {
+            const OthersFit before = std::exchange(fits[choice], aligned());
+            if (!clearlyBetter(fits[choice], before) && !clearlyBetter(before, fits[choice]))
+                break;
+        }
         lengthsOf[choice] = owner.centreLengths(settling.pairs.imageIndices());
         for (size_t k = 0; k < together; ++k) {
             turns[choice].push_back(turnOf(owner.images, *pairAt(k)));

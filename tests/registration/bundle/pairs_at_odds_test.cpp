@@ -924,7 +924,9 @@ TEST(BundleAdjustment, AnObjectMovingOnWithTheCameraLeavesTheRingToTheStillScene
     // lower than the frames that moves on with the camera by some tenths of a step, so that shots two apart both see
     // a strip of it. In the first of them the strip lies at the leading edge, beyond most of what the pair with the
     // next shot matched of the object there, and nearer that pair's still scene above and below it. The strip's pair
-    // was counted among the others and held the object's groups together: the ring came out degrees off.
+    // was counted among the others and held the object's groups together: the ring came out degrees off. Where three
+    // pairs hold the object, the still scene's groups were judged from a ring that the object's had bent, and the
+    // solver stopped on the way back, with the length some percent short.
     struct Case {
         int shots;
         double hfov, step;
@@ -933,6 +935,7 @@ TEST(BundleAdjustment, AnObjectMovingOnWithTheCameraLeavesTheRingToTheStillScene
     };
     const Case cases[] = {
         {12, 40, 12, 15, {{0, 1}, {1, 2}}, {{0, 2}}},
+        {16, 36, 9, 19, {{0, 1}, {1, 2}, {2, 3}}, {{0, 2}, {1, 3}}},
     };
     for (const auto& [shots, hfov, step, onObject, throughObject, strips] : cases) {
         SCOPED_TRACE(testing::Message() << shots << " shots " << hfov << " degrees wide, moving " << step
