@@ -4998,6 +4998,10 @@ Please choose a drive with more free space for temporary files, or render the pa
         <translation>Warning: the control points of these images match well, as those of most others do, but contradict the alignment, perhaps because a part of the scene repeats; the panorama may lie folded onto the copy: %1</translation>
     </message>
     <message>
+        <source>Warnung: Die Ausrichtung legt Bilder aufeinander, zwischen denen ein anderes aufgenommen wurde, als wäre die Kamera hin und her geschwenkt worden; wiederholt sich ein Teil der Szene, etwa ein Zaun oder eine Fassade, kann das Panorama auf die Kopien gefaltet sein: %1</source>
+        <translation>Warning: the alignment lays images on top of each other that had another shot taken between them, as though the camera had swung to and fro; where a part of the scene repeats, as a fence or a facade does, the panorama may lie folded onto the copies: %1</translation>
+    </message>
+    <message>
         <source>Warnung: Die Bilder reichen fast ganz herum, lassen aber eine Lücke von %1, die kein Bild zeigt; wurden sie ganz herum aufgenommen, konnte die Ausrichtung den Ring nicht schließen</source>
         <translation>Warning: the images go nearly all the way round but leave a gap of %1 that no image shows; if they were shot all the way round, the alignment could not close the ring</translation>
     </message>

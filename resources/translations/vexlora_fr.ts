@@ -4998,6 +4998,10 @@ Choisissez pour les fichiers temporaires un disque disposant de plus d&apos;espa
         <translation>Avertissement : les points de contrôle de ces images concordent bien, comme ceux de la plupart des autres, mais contredisent l&apos;alignement, peut-être parce qu&apos;une partie de la scène se répète ; le panorama peut être replié sur la copie : %1</translation>
     </message>
     <message>
+        <source>Warnung: Die Ausrichtung legt Bilder aufeinander, zwischen denen ein anderes aufgenommen wurde, als wäre die Kamera hin und her geschwenkt worden; wiederholt sich ein Teil der Szene, etwa ein Zaun oder eine Fassade, kann das Panorama auf die Kopien gefaltet sein: %1</source>
+        <translation>Avertissement : l&apos;alignement superpose des images entre lesquelles une autre a été prise, comme si l&apos;appareil avait pivoté d&apos;avant en arrière ; si une partie de la scène se répète, comme une clôture ou une façade, le panorama peut être replié sur les copies : %1</translation>
+    </message>
+    <message>
         <source>Warnung: Die Bilder reichen fast ganz herum, lassen aber eine Lücke von %1, die kein Bild zeigt; wurden sie ganz herum aufgenommen, konnte die Ausrichtung den Ring nicht schließen</source>
         <translation>Avertissement : les images font presque tout le tour mais laissent un vide de %1 qu&apos;aucune image ne montre ; si elles ont été prises sur tout le tour, l&apos;alignement n&apos;a pas pu fermer l&apos;anneau</translation>
     </message>

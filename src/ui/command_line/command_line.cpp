@@ -492,6 +492,8 @@ bool Job::align()
         consoleLog(stderr, repeats + '\n');
     if (const QString dropped = strongLinksDroppedLine(*panorama); !dropped.isEmpty())
         consoleLog(stderr, dropped + '\n');
+    if (const QString folded = foldedRowLine(*panorama); !folded.isEmpty())
+        consoleLog(stderr, folded + '\n');
     const int count = panorama->images.size();
     const int connected = int(panorama->connectedImages.size());
     const QString circleLens = circleLensLeftOutLine(*panorama, circles, rimMayBeFallOff);

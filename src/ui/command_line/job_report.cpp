@@ -8,6 +8,7 @@
 #include "model/multi_row/ring_gap.h"
 #include "model/multi_row/seam_detours.h"
 #include "model/single_row/panorama_single_row.h"
+#include "registration/bundle/folded_row.h"
 #include "ui/services/folders.h"
 #include "ui/shell/command_steps.h"
 #include "ui/shell/commands/alignment_guesses.h"
@@ -493,6 +494,17 @@ QString repeatedSceneLeftOutLine(const PanoramaMultiRow& panorama)
                                  "zwei gleiche Teile der Szene an verschiedenen Stellen, wie entlang eines Zauns oder "
                                  "einer Fassade, nicht eine Stelle, und wurden ausgelassen, sodass nur die anderen sie "
                                  "platzieren: %1"));
+}
+
+QString foldedRowLine(const PanoramaMultiRow& panorama)
+{
+    const std::vector<int> folded = VxRegistration::foldedRowImages(panorama.images, placedImages(panorama));
+    if (folded.empty())
+        return {};
+    return QObject::tr("Warnung: Die Ausrichtung legt Bilder aufeinander, zwischen denen ein anderes aufgenommen "
+                       "wurde, als wäre die Kamera hin und her geschwenkt worden; wiederholt sich ein Teil der Szene, "
+                       "etwa ein Zaun oder eine Fassade, kann das Panorama auf die Kopien gefaltet sein: %1")
+        .arg(imageFileNames(panorama, folded));
 }
 
 QStringList pairsInDoubtLines(const PanoramaMultiRow& panorama)

@@ -90,6 +90,12 @@ QString strongLinksDroppedLine(const vlx::PanoramaMultiRow& panorama);
 /// facade or two like buildings, so that only the others place them. Empty where there are none.
 QString repeatedSceneLeftOutLine(const vlx::PanoramaMultiRow& panorama);
 
+/// Names the placed files that the alignment lays to and fro in the order of capture, a shot apart from the shots
+/// before and after it and those two on one another (VxRegistration::foldedRowImages()), as a row along a fence whose
+/// parts repeat every two steps of the camera folds onto the copies with every link fitting well. Empty where the
+/// placed images lie in the order they were taken in, or where that order is not known.
+QString foldedRowLine(const vlx::PanoramaMultiRow& panorama);
+
 /// Names the overlapping images whose own control points the alignment could not go by, as where they lie on a near
 /// object or one that moved between the shots, one line for each reason. Empty where there are none.
 QStringList pairsInDoubtLines(const vlx::PanoramaMultiRow& panorama);

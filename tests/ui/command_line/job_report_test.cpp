@@ -579,6 +579,23 @@ TEST_F(JobReport, SaysThatTheImagesMatchPoorlyOnlyWherePairsThatPlaceThemMiss)
     }
 }
 
+TEST_F(JobReport, NamesTheFilesThatTheAlignmentLaysToAndFro)
+{
+    const SceneProject scene(ProcessingStep::exposureCorrected, row({.width = 400, .height = 300, .hfov = 40}, 6, 25));
+    PanoramaMultiRow& engine = scene.engine;
+    for (int i = 0; i < engine.images.size(); ++i)
+        engine.images[i]->dateIndex = i;
+    EXPECT_EQ(foldedRowLine(engine), "") << "the row as it was shot";
+    // Folded onto a fence whose parts repeat every two steps, each shot lies on the one two before it.
+    for (int i = 0; i < engine.images.size(); ++i)
+        engine.images[i]->projection.orientation.yaw = i % 2 * 25;
+    EXPECT_EQ(foldedRowLine(engine),
+              "Warning: the alignment lays images on top of each other that had another shot taken between them, as "
+              "though the camera had swung to and fro; where a part of the scene repeats, as a fence or a facade "
+              "does, the panorama may lie folded onto the copies: photo0.png, photo1.png, photo2.png, photo3.png, "
+              "photo4.png, photo5.png");
+}
+
 TEST_F(JobReport, SaysHowToGiveTheLensOfFramesThatNoOrdinaryLensBringsIntoLine)
 {
     // Frames that a fisheye of 200 degrees fills, round a ring, without tags and without a circle to show the lens:

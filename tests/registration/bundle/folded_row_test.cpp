@@ -1,0 +1,54 @@
+#include "registration/bundle/folded_row.h"
+
+#include "registration/photo_set.h"
+
+#include <gtest/gtest.h>
+
+#include <numeric>
+
+namespace vlx::VxRegistration {
+namespace {
+
+/// Frames 41 degrees wide laid at `yaws` and `pitches` (level where none is given), taken in the order of the list
+/// unless `ordered` is false.
+std::vector<int> foldedAt(const std::vector<double>& yaws, bool ordered = true, const std::vector<double>& pitches = {})
+{
+    test::PhotoSet images;
+    for (size_t k = 0; k < yaws.size(); ++k)
+        images.add({.yaw = yaws[k], .pitch = pitches.empty() ? 0 : pitches[k], .hfov = 41}).dateIndex =
+            ordered ? int32_t(k) : -1;
+    std::vector<int> placed(yaws.size());
+    std::iota(placed.begin(), placed.end(), 0);
+    return foldedRowImages(images, placed);
+}
+
+TEST(FoldedRow, NamesTheShotsOfARowLaidToAndFroOnly)
+{
+    const std::vector<int> all{0, 1, 2, 3, 4, 5, 6};
+    // Shot along a fence every 25 degrees, laid on the copies two steps along.
+    EXPECT_EQ(foldedAt({0, 25, 0, 25, 0, 25, 0}), all);
+    EXPECT_EQ(foldedAt({0, 25, 0, 25, 0, 50, 75}), (std::vector<int>{0, 1, 2, 3, 4}))
+        << "the shots that lie to and fro, where they are most of the row";
+
+    struct Case {
+        const char* what;
+        std::vector<double> yaws;
+        std::vector<double> pitches; ///< level where empty
+        bool ordered;
+    };
+    const std::vector<double> level;
+    for (const Case& laid : {
+             Case{"a row laid out", {0, 25, 50, 75, 100, 125, 150}, level, true},
+             Case{"one shot taken again", {0, 25, 0, 50, 75, 100}, level, true},
+             Case{"brackets of three", {0, 0.5, 0, 25, 25.5, 25, 50, 50.5, 50}, level, true},
+             Case{"order of capture unknown", {0, 25, 0, 25, 0, 25, 0}, level, false},
+             Case{"two rows shot up and down in turn, a column every 15 degrees",
+                  {0, 0, 15, 15, 30, 30, 45},
+                  {-20, 20, -20, 20, -20, 20, -20},
+                  true},
+         })
+        EXPECT_TRUE(foldedAt(laid.yaws, laid.ordered, laid.pitches).empty()) << laid.what;
+}
+
+} // namespace
+} // namespace vlx::VxRegistration
