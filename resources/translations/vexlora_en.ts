@@ -6604,6 +6604,10 @@ or whether the focal length or lens correction must be changed under &quot;Param
         <translation>The control points of these images match well, as those of most others do, but contradict the alignment, perhaps because a part of the scene repeats. The panorama may therefore lie folded onto the copy: %1.</translation>
     </message>
     <message>
+        <source>Die Ausrichtung legt Bilder aufeinander, zwischen denen ein anderes aufgenommen wurde, als wäre die Kamera hin und her geschwenkt worden. Wiederholt sich ein Teil der Szene, etwa ein Zaun oder eine Fassade, kann das Panorama auf die Kopien gefaltet sein: %1.</source>
+        <translation>The alignment lays images on top of each other that had another shot taken between them, as though the camera had swung to and fro. Where a part of the scene repeats, as a fence or a facade does, the panorama may lie folded onto the copies: %1.</translation>
+    </message>
+    <message>
         <source>Die Bilder reichen fast ganz herum, lassen aber eine Lücke von %1, die kein Bild zeigt. Wurden sie ganz herum aufgenommen, konnte die Ausrichtung den Ring nicht schließen.</source>
         <translation>The images go nearly all the way round but leave a gap of %1 that no image shows. If they were shot all the way round, the alignment could not close the ring.</translation>
     </message>

@@ -6604,6 +6604,10 @@ ou s&apos;il faut modifier la focale ou la correction de l&apos;objectif sous «
         <translation>Les points de contrôle de ces images concordent bien, comme ceux de la plupart des autres, mais contredisent l&apos;alignement, peut-être parce qu&apos;une partie de la scène se répète. Le panorama peut donc être replié sur la copie : %1.</translation>
     </message>
     <message>
+        <source>Die Ausrichtung legt Bilder aufeinander, zwischen denen ein anderes aufgenommen wurde, als wäre die Kamera hin und her geschwenkt worden. Wiederholt sich ein Teil der Szene, etwa ein Zaun oder eine Fassade, kann das Panorama auf die Kopien gefaltet sein: %1.</source>
+        <translation>L&apos;alignement superpose des images entre lesquelles une autre a été prise, comme si l&apos;appareil avait pivoté d&apos;avant en arrière. Si une partie de la scène se répète, comme une clôture ou une façade, le panorama peut être replié sur les copies : %1.</translation>
+    </message>
+    <message>
         <source>Die Bilder reichen fast ganz herum, lassen aber eine Lücke von %1, die kein Bild zeigt. Wurden sie ganz herum aufgenommen, konnte die Ausrichtung den Ring nicht schließen.</source>
         <translation>Les images font presque tout le tour mais laissent un vide de %1 qu&apos;aucune image ne montre. Si elles ont été prises sur tout le tour, l&apos;alignement n&apos;a pas pu fermer l&apos;anneau.</translation>
     </message>

@@ -7,6 +7,7 @@
 #include "model/multi_row/seam_detours.h"
 #include "model/single_row/alignment/focal_estimation.h"
 #include "model/single_row/panorama_single_row.h"
+#include "registration/bundle/folded_row.h"
 #include "registration/bundle/image_adjustment.h"
 #include "registration/matching/matching_img_pair.h"
 #include "ui/services/messages.h"
@@ -408,6 +409,13 @@ QString pairsInDoubtText(const PanoramaMultiRow& panorama)
          VexloraQT::tr("Die Passpunkte dieser Bilder passen gut zueinander, wie die der meisten anderen auch, "
                        "widersprechen aber der Ausrichtung, etwa weil sich ein Teil der Szene wiederholt. Das "
                        "Panorama kann daher auf die Kopie gefaltet sein: %1."));
+    if (const std::vector<int> folded = VxRegistration::foldedRowImages(panorama.images, placedImages(panorama));
+        !folded.empty())
+        paragraphs << VexloraQT::tr("Die Ausrichtung legt Bilder aufeinander, zwischen denen ein anderes aufgenommen "
+                                    "wurde, als wäre die Kamera hin und her geschwenkt worden. Wiederholt sich ein "
+                                    "Teil der Szene, etwa ein Zaun oder eine Fassade, kann das Panorama auf die Kopien "
+                                    "gefaltet sein: %1.")
+                          .arg(imageFileNames(panorama, folded));
     return paragraphs.join("\n\n");
 }
 

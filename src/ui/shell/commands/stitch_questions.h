@@ -67,9 +67,10 @@ QString ringGapsText(const vlx::PanoramaMultiRow& panorama);
 /// lie on an object near the camera or one that moved, the overlapping images that share no control points and that
 /// only a long way round the others places, so that their seam may show a step, the pairs of images whose points it
 /// left out as matches of two like parts of the scene, as the order of capture told them
-/// (PanoramaMultiRow::repeatedSceneLeftOut), and the pairs of images that it dropped though they matched well, as where
+/// (PanoramaMultiRow::repeatedSceneLeftOut), the pairs of images that it dropped though they matched well, as where
 /// a part of the scene repeats and the panorama may lie folded onto the copy (PanoramaMultiRow::strongLinksDropped),
-/// one paragraph for each reason. Empty where there are none.
+/// and the images that it lays to and fro in the order of capture, as a row along a fence folds onto the copies
+/// (VxRegistration::foldedRowImages()), one paragraph for each reason. Empty where there are none.
 QString pairsInDoubtText(const vlx::PanoramaMultiRow& panorama);
 
 /// Where the images of `panorama` were aligned as circular fisheyes for the image circles that the loaded work images

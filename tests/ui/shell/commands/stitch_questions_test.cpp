@@ -244,6 +244,32 @@ TEST(StitchQuestions, AnAlignmentNamesThePairsWhosePointsItCouldNotGoBy)
     tellAlignmentFound(engine, {}, /*circlesMayBeFallOff=*/false);
 }
 
+TEST(StitchQuestions, AnAlignmentNamesTheFilesThatItLaysToAndFro)
+{
+    const SceneProject scene(ProcessingStep::exposureCorrected, row({.width = 400, .height = 300, .hfov = 40}, 6, 25));
+    PanoramaMultiRow& engine = scene.engine;
+    for (int i = 0; i < engine.images.size(); ++i)
+        engine.images[i]->dateIndex = i;
+    EXPECT_EQ(pairsInDoubtText(engine), "") << "the row as it was shot";
+    // Folded onto a fence whose parts repeat every two steps, each shot lies on the one two before it.
+    for (int i = 0; i < engine.images.size(); ++i)
+        engine.images[i]->projection.orientation.yaw = i % 2 * 25;
+    const std::string folded = "Die Ausrichtung legt Bilder aufeinander, zwischen denen ein anderes aufgenommen wurde, "
+                               "als wäre die Kamera hin und her geschwenkt worden. Wiederholt sich ein Teil der Szene, "
+                               "etwa ein Zaun oder eine Fassade, kann das Panorama auf die Kopien gefaltet sein: "
+                               "photo0.png, photo1.png, photo2.png, photo3.png, photo4.png, photo5.png.";
+    // Laid so, the frames also overlap where they share no points, which has a paragraph of its own.
+    const QString text = pairsInDoubtText(engine);
+    EXPECT_TRUE(text.split("\n\n").contains(QString::fromStdString(folded))) << text.toStdString();
+    // The window's user reads it after the alignment, as the command line's does.
+    const WindowServices services;
+    const NextModal<QMessageBox> read([&](QMessageBox& box) {
+        EXPECT_EQ(box.text(), text);
+        box.accept();
+    });
+    tellAlignmentFound(engine, {}, /*circlesMayBeFallOff=*/false);
+}
+
 TEST(StitchQuestions, OnlyASingleRowThatAlignsThroughOneLensAsksAboutUnequalFocalLengths)
 {
     const WindowServices services;
