@@ -4998,6 +4998,10 @@ Please choose a drive with more free space for temporary files, or render the pa
         <translation>Warning: the control points of these images match well, as those of most others do, but contradict the alignment, perhaps because a part of the scene repeats; the panorama may lie folded onto the copy: %1</translation>
     </message>
     <message>
+        <source>Fehler beim Ausrichten der Bilder: Die Überlappungen ergaben eine Brennweite von %1, die kein gewöhnliches Objektiv hat, sodass jedes Bild fast eine halbe Kugel deckte und das Panorama nur wenige Pixel groß würde; wiederholt sich ein Teil der Szene, etwa ein Zaun oder eine Fassade, passen die Bilder vielleicht zu den Kopien statt zueinander: %2</source>
+        <translation>Error aligning images: the overlaps gave a focal length of %1, which no ordinary lens has, so that each image would cover nearly half the sphere and the panorama would be only a few pixels in size; where a part of the scene repeats, as a fence or a facade does, the images may match the copies instead of each other: %2</translation>
+    </message>
+    <message>
         <source>Warnung: Die Ausrichtung legt Bilder aufeinander, zwischen denen ein anderes aufgenommen wurde, als wäre die Kamera hin und her geschwenkt worden; wiederholt sich ein Teil der Szene, etwa ein Zaun oder eine Fassade, kann das Panorama auf die Kopien gefaltet sein: %1</source>
         <translation>Warning: the alignment lays images on top of each other that had another shot taken between them, as though the camera had swung to and fro; where a part of the scene repeats, as a fence or a facade does, the panorama may lie folded onto the copies: %1</translation>
     </message>

@@ -4998,6 +4998,10 @@ Choisissez pour les fichiers temporaires un disque disposant de plus d&apos;espa
         <translation>Avertissement : les points de contrôle de ces images concordent bien, comme ceux de la plupart des autres, mais contredisent l&apos;alignement, peut-être parce qu&apos;une partie de la scène se répète ; le panorama peut être replié sur la copie : %1</translation>
     </message>
     <message>
+        <source>Fehler beim Ausrichten der Bilder: Die Überlappungen ergaben eine Brennweite von %1, die kein gewöhnliches Objektiv hat, sodass jedes Bild fast eine halbe Kugel deckte und das Panorama nur wenige Pixel groß würde; wiederholt sich ein Teil der Szene, etwa ein Zaun oder eine Fassade, passen die Bilder vielleicht zu den Kopien statt zueinander: %2</source>
+        <translation>Erreur lors de l&apos;alignement des images : les chevauchements ont donné une focale de %1, qu&apos;aucun objectif ordinaire n&apos;a, de sorte que chaque image couvrirait presque une demi-sphère et que le panorama ne ferait que quelques pixels ; si une partie de la scène se répète, comme une clôture ou une façade, les images correspondent peut-être aux copies plutôt qu&apos;entre elles : %2</translation>
+    </message>
+    <message>
         <source>Warnung: Die Ausrichtung legt Bilder aufeinander, zwischen denen ein anderes aufgenommen wurde, als wäre die Kamera hin und her geschwenkt worden; wiederholt sich ein Teil der Szene, etwa ein Zaun oder eine Fassade, kann das Panorama auf die Kopien gefaltet sein: %1</source>
         <translation>Avertissement : l&apos;alignement superpose des images entre lesquelles une autre a été prise, comme si l&apos;appareil avait pivoté d&apos;avant en arrière ; si une partie de la scène se répète, comme une clôture ou une façade, le panorama peut être replié sur les copies : %1</translation>
     </message>

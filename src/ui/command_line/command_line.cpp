@@ -502,6 +502,8 @@ bool Job::align()
             consoleLog(stderr, circleLens + '\n');
         return refuse(nothingAlignedLine(*panorama));
     }
+    if (const QString collapsed = collapsedFocalLengthLine(*panorama); !collapsed.isEmpty())
+        return refuse(collapsed);
     if (connected < count) {
         QStringList lines{
             QObject::tr("Warnung: %n von %1 Bildern konnten nicht platziert werden", nullptr, count - connected)

@@ -135,6 +135,29 @@ double scanScale(const PanoramaMultiRow& panorama, int i)
 
 } // namespace
 
+QString collapsedFocalLengthLine(const PanoramaMultiRow& panorama)
+{
+    // The widest ordinary lenses come to several millimetres on the 35 mm scale; a fit far below that has let the
+    // scale of the frames go, as where a repeating part of the scene matches shots that do not overlap.
+    constexpr double shortestLength = 1;
+    if (panorama.lensType() != tLens::regular || panorama.flatOriginal)
+        return {};
+    std::vector<int> collapsed;
+    double shortest = shortestLength;
+    for (const int i : placedImages(panorama))
+        if (const double length = alignedFocalLength(panorama, i); length < shortestLength) {
+            collapsed.push_back(i);
+            shortest = std::min(shortest, length);
+        }
+    if (collapsed.empty())
+        return {};
+    return QObject::tr("Fehler beim Ausrichten der Bilder: Die Überlappungen ergaben eine Brennweite von %1, die kein "
+                       "gewöhnliches Objektiv hat, sodass jedes Bild fast eine halbe Kugel deckte und das Panorama nur "
+                       "wenige Pixel groß würde; wiederholt sich ein Teil der Szene, etwa ein Zaun oder eine Fassade, "
+                       "passen die Bilder vielleicht zu den Kopien statt zueinander: %2")
+        .arg(QObject::tr("%1 mm").arg(std::max(shortest, 0.0), 0, 'g', 2), imageFileNames(panorama, collapsed));
+}
+
 QString nothingAlignedLine(const PanoramaMultiRow& panorama)
 {
     std::vector<double> around;

@@ -125,6 +125,12 @@ QString rimTakenForFallOffLine(const vlx::PanoramaMultiRow& panorama);
 QString circleLensLeftOutLine(const vlx::PanoramaMultiRow& panorama, vlx::CropDetection::CircleFinding finding,
                               bool rimMayBeFallOff);
 
+/// The error that fails an alignment through an ordinary lens that ended at a 35 mm focal length shorter than any such
+/// lens has, under a millimetre: each frame would then span nearly half the sphere and the panorama render a few pixels
+/// wide. Names the placed files aligned so. Empty where every placed image kept a length that a lens has, and for
+/// fisheyes and flat originals.
+QString collapsedFocalLengthLine(const vlx::PanoramaMultiRow& panorama);
+
 /// Why the alignment placed no two of the images, by the lenses that it started from. Where their views are so wide
 /// that two of them must overlap, as a pair of circular fisheyes does, or that any two would wherever they were shot
 /// round one ring, it says that they share no control points; else that no two overlap.

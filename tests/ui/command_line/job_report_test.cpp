@@ -366,6 +366,26 @@ TEST_F(JobReport, SaysThatViewsWhichMustOverlapShareNoPoints)
     }
 }
 
+TEST_F(JobReport, FailsAnAlignmentWhoseFocalLengthNoOrdinaryLensHas)
+{
+    const SceneProject scene(ProcessingStep::exposureCorrected, row({.width = 400, .height = 300, .hfov = 40}, 6, 25));
+    PanoramaMultiRow& engine = scene.engine;
+    const auto alignedAt = [&](double hfov) {
+        for (InputImage* image : engine.images)
+            image->projection.orientation.fov = hfov;
+        return collapsedFocalLengthLine(engine).toStdString();
+    };
+    EXPECT_EQ(alignedAt(40), "");
+    EXPECT_EQ(alignedAt(150), "") << "a length of about 5 mm, as the widest ordinary lenses have";
+    // Folded onto the copies of a fence, the fit let the frames grow to nearly half the sphere each.
+    EXPECT_EQ(
+        alignedAt(179.7),
+        "Error aligning images: the overlaps gave a focal length of 0.045 mm, which no ordinary lens has, so that "
+        "each image would cover nearly half the sphere and the panorama would be only a few pixels in size; "
+        "where a part of the scene repeats, as a fence or a facade does, the images may match the copies "
+        "instead of each other: photo0.png, photo1.png, photo2.png, photo3.png, photo4.png, photo5.png");
+}
+
 TEST_F(JobReport, NamesTheFilesWhoseControlPointsContradictTheirFocalLength)
 {
     // A zoom row in which every other shot is longer; the second one's tag gives the short length.
