@@ -22,15 +22,13 @@ void ImageAdjustment::PairsAtOddsSettling::run()
     missedByFew = pairsMissedByFew(pairs);
     findNearPairs();
     lookAgainWithoutNearPairs();
-    heldPoints.resize(nearHolding.size());
-    std::ranges::transform(nearHolding, heldPoints.begin(), [](const Pair* pair) { return pair->inliers.size(); });
     takeNearPairsAmongOdd();
     splitIntoGroups();
     for (const std::vector<size_t>& meeting : meetingGroups(odd))
         judgeMeeting(meeting);
     outvoteThinPairsAcrossObjects();
     settleMissedByFew();
-    if (const bool lateOutvoted = outvoteHeldNearPairs(); !odd.empty() || !missedByFew.empty() || lateOutvoted)
+    if (!odd.empty() || !missedByFew.empty())
         adjustAll();
 }
 
@@ -54,19 +52,13 @@ void ImageAdjustment::PairsAtOddsSettling::findNearPairs()
                 return liesAmong(*pair, *object, pair->image1) || liesAmong(*pair, *object, pair->image2);
             }))
             onNearObjects.push_back(pair);
-    // Outvoted all, they could leave an image that nothing else holds: a near object seen in three shots fills both
-    // overlaps of the middle one. Such a pair waits until the others are settled.
-    // Two objects in a ring of neighbours' overlaps leave two rows of far pairs once both are outvoted; each row holds
-    // its own images, and the two objects' pairs, which pull the rows apart by their extra turns, but each the other
-    // way, still place the rows between them. Held, the second bent the ring by its own turn, unsaid.
-    for (Pair* pair : onNearObjects) {
-        std::vector<Pair*> without = near;
-        without.push_back(pair);
-        if (joinedWithout(pairs, without) || eachImageKeepsAPair(without))
-            near = std::move(without);
-        else
-            nearHolding.push_back(pair);
-    }
+    // Each is judged with the pairs at odds, also where outvoted all they would leave an image to nothing, as where a
+    // near object seen in three shots fills both overlaps of the middle one: each then keeps the far scene beside the
+    // object where its matches show any. Held back at full weight instead until another pair's far points placed that
+    // shot, such a pair was never searched for its own; outvoted whole in the end, it left the ring open there, and
+    // a length fitted freely drifted by a twentieth of a degree to a tenth all round. Where neither keeps any, their
+    // outvoted points still place the shot, which nothing else pulls, and only the far scene places the others.
+    near = std::move(onNearObjects);
 }
 
 void ImageAdjustment::PairsAtOddsSettling::lookAgainWithoutNearPairs()
@@ -231,23 +223,6 @@ void ImageAdjustment::PairsAtOddsSettling::settleMissedByFew()
     }
 }
 
-bool ImageAdjustment::PairsAtOddsSettling::outvoteHeldNearPairs()
-{
-    // Once the far scene of another pair holds the image, a pair that kept all the points of a near object would bend
-    // the ring by the object's extra turn: it is outvoted as well where the pairs that still place images at full
-    // weight join every image without it.
-    bool outvoted = false;
-    for (size_t i = 0; i < nearHolding.size(); ++i) {
-        Pair& pair = *nearHolding[i];
-        if (pair.standing != VxMatching::LinkStanding::placing || pair.inliers.size() != heldPoints[i] ||
-            std::ranges::find(odd, &pair) != odd.end())
-            continue;
-        if (outvoteWhereOthersJoinAll(pair))
-            outvoted = true;
-    }
-    return outvoted;
-}
-
 void ImageAdjustment::PairsAtOddsSettling::outvote(Pair& pair) const
 {
     pair.standing = VxMatching::LinkStanding::outvoted;
@@ -265,15 +240,6 @@ bool ImageAdjustment::PairsAtOddsSettling::outvoteWhereOthersJoinAll(Pair& pair)
         return false;
     outvote(pair);
     return true;
-}
-
-bool ImageAdjustment::PairsAtOddsSettling::eachImageKeepsAPair(const std::vector<Pair*>& without) const
-{
-    return std::ranges::all_of(pairs.imageIndices(), [&](int image) {
-        return std::ranges::any_of(pairs, [&](const Pair* other) {
-            return other->involves(image) && std::ranges::find(without, other) == without.end();
-        });
-    });
 }
 
 void ImageAdjustment::PairsAtOddsSettling::adjustAll()

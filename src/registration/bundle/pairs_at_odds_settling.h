@@ -29,8 +29,7 @@ private:
     /// The turn from the first image of `pair` to the second.
     static tmatrix4x4<double> turnOf(const InputImages& images, const Pair& pair);
 
-    /// Finds the pairs on near objects, those that see what such a pair sees, and of them those that wait for the
-    /// others because outvoting them all would leave an image to nothing (`nearHolding`); the others are `near`.
+    /// Finds the pairs on near objects and those that see what such a pair sees (`near`).
     void findNearPairs();
     /// Where the near pairs pulled the pairs at odds onto the few far pairs beside them: the pairs at odds as the far
     /// scene alone tells them once the near pairs no longer pull.
@@ -46,16 +45,11 @@ private:
     void outvoteThinPairsAcrossObjects();
     /// Of each pair whose few points miss, keeps the group that the others agree with.
     void settleMissedByFew();
-    /// Outvotes the pairs of `nearHolding` that still keep all their points where the others join every image without
-    /// them; whether any was.
-    bool outvoteHeldNearPairs();
 
     void outvote(Pair& pair) const;
     /// Outvotes `pair` where the pairs that still place images at full weight join every image without it; whether it
     /// did.
     bool outvoteWhereOthersJoinAll(Pair& pair) const;
-    /// Whether every image keeps a pair of `pairs` that is not among `without`.
-    bool eachImageKeepsAPair(const std::vector<Pair*>& without) const;
     void adjustAll();
 
     ImageAdjustment& owner;
@@ -63,8 +57,6 @@ private:
     std::vector<Pair*> odd;                     ///< the pairs at odds, judged one group against the other
     std::vector<Pair*> missedByFew;             ///< the pairs of which only a few points miss
     std::vector<Pair*> near;                    ///< pairs on near objects, outvoted with the others at odds
-    std::vector<Pair*> nearHolding;             ///< pairs on near objects that wait until the others are settled
-    std::vector<size_t> heldPoints;             ///< how many points each of `nearHolding` had
     std::vector<Pair*> nearByLength;            ///< of `near`, those only the length that their overlap calls for shows
     std::vector<VxMatching::ControlPoints> own; ///< the points that each of `odd` had
     std::vector<Groups> groupsOf;               ///< the groups of each of `odd`

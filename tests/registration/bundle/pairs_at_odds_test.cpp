@@ -690,6 +690,38 @@ TEST(BundleAdjustment, ANearObjectInThreeShotsLeavesTheMiddleOneToTheFarSceneBes
     }
 }
 
+TEST(BundleAdjustment, ANearObjectFillingAShotLeavesBothItsPairsToTheFarSceneBesideIt)
+{
+    // A board in front of shot 1 fills both its overlaps: every control point of pairs 0-1 and 1-2 lies on it, and
+    // only some matches left out show the far scene above and below it. Each pair keeps those alone, also the one
+    // whose outvoting would have left shot 1 to nothing while the other was still judged; held back and outvoted
+    // whole afterwards, that one opened the ring, and the length fitted freely bent it all round.
+    const std::vector<Camera> cameras = rings({}, 12, {0});
+    Shoot ring(cameras);
+    std::vector<MatchingImgPair> far;
+    for (const int first : {0, 1}) {
+        MatchingImgPair& pair = *ring.match.getMatchingPair(first, first + 1);
+        pair.inliers.clear();
+        ring.addPoints(pair, cameras[size_t(first)], cameras[size_t(first) + 1], 30, Board{.yaw = cameras[1].yaw});
+        ring.addPoints(far.emplace_back(ring.images, first, first + 1), cameras[size_t(first)],
+                       cameras[size_t(first) + 1], 8);
+        pair.featurePairs = pair.inliers;
+        pair.featurePairs.insert(pair.featurePairs.end(), far.back().inliers.begin(), far.back().inliers.end());
+    }
+    ring.align({.checkLinks = true, .cleanControlPoints = true});
+
+    for (const int first : {0, 1}) {
+        SCOPED_TRACE(first);
+        const MatchingImgPair& pair = *ring.match.getMatchingPair(first, first + 1);
+        ASSERT_EQ(pair.standing, LinkStanding::placing);
+        for (const VxMatching::_ControlPointPair& point : pair.inliers)
+            EXPECT_TRUE(std::ranges::any_of(far[size_t(first)].inliers,
+                                            [&](const auto& match) { return match.x1 == point.x1; }))
+                << "(" << point.x1 << ", " << point.y1 << ") is not of the far scene";
+    }
+    EXPECT_LT(ring.worstAngleError(), 0.05);
+}
+
 TEST(BundleAdjustment, ANearObjectFillingAnOverlapIsOutvotedAlsoWhereShotsOverlapTheirSecondNeighbours)
 {
     // Sixteen shots overlap their second neighbours as well, so that others join the board's images by a short way.
