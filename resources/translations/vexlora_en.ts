@@ -4804,6 +4804,10 @@ Please choose a drive with more free space for temporary files, or render the pa
         <translation>Warning: the control points of these overlapping images are at odds with all the others, as on an object near the camera or one that moved between the shots, so that only the others place them and their seam may show a step: %1</translation>
     </message>
     <message>
+        <source>Warnung: Diese sich überlappenden Bilder zeigen einen Gegenstand nahe der Kamera, dessen Passpunkte die Ausrichtung ausließ, sodass nur die ferne Szene daneben sie platziert und der Gegenstand an ihrer Naht eine Stufe zeigen kann: %1</source>
+        <translation>Warning: these overlapping images show an object near the camera whose control points the alignment left out, so that only the far scene beside it places them and the object may show a step at their seam: %1</translation>
+    </message>
+    <message>
         <source>Warnung: Diese sich überlappenden Bilder haben Punkte auf Dingen in zwei Entfernungen gemeinsam, und die anderen konnten nicht zeigen, welche davon die ferne Szene sind, sodass ihre Naht eine Stufe zeigen kann: %1</source>
         <translation>Warning: these overlapping images share points on things at two distances, and the others could not tell which of them is the far scene, so that their seam may show a step: %1</translation>
     </message>
@@ -6598,6 +6602,10 @@ or whether the focal length or lens correction must be changed under &quot;Param
     <message>
         <source>Die Passpunkte dieser sich überlappenden Bilder stehen im Widerspruch zu allen anderen, wie auf einem Gegenstand nahe der Kamera oder einem, der sich zwischen den Aufnahmen bewegt hat. Nur die anderen platzieren sie daher, und ihre Naht kann eine Stufe zeigen: %1.</source>
         <translation>The control points of these overlapping images are at odds with all the others, as on an object near the camera or one that moved between the shots. Only the others therefore place them, and their seam may show a step: %1.</translation>
+    </message>
+    <message>
+        <source>Diese sich überlappenden Bilder zeigen einen Gegenstand nahe der Kamera, dessen Passpunkte die Ausrichtung ausließ. Nur die ferne Szene daneben platziert sie daher, und der Gegenstand kann an ihrer Naht eine Stufe zeigen: %1.</source>
+        <translation>These overlapping images show an object near the camera whose control points the alignment left out. Only the far scene beside it therefore places them, and the object may show a step at their seam: %1.</translation>
     </message>
     <message>
         <source>Diese sich überlappenden Bilder haben Punkte auf Dingen in zwei Entfernungen gemeinsam, und die anderen konnten nicht zeigen, welche davon die ferne Szene sind. Ihre Naht kann daher eine Stufe zeigen: %1.</source>

@@ -4804,6 +4804,10 @@ Choisissez pour les fichiers temporaires un disque disposant de plus d&apos;espa
         <translation>Avertissement : les points de contrôle de ces images qui se chevauchent contredisent tous les autres, comme sur un objet proche de l&apos;appareil ou qui a bougé entre les prises, de sorte que seules les autres les placent et que leur raccord peut montrer un décalage : %1</translation>
     </message>
     <message>
+        <source>Warnung: Diese sich überlappenden Bilder zeigen einen Gegenstand nahe der Kamera, dessen Passpunkte die Ausrichtung ausließ, sodass nur die ferne Szene daneben sie platziert und der Gegenstand an ihrer Naht eine Stufe zeigen kann: %1</source>
+        <translation>Avertissement : ces images qui se chevauchent montrent un objet proche de l&apos;appareil dont l&apos;alignement a écarté les points de contrôle, de sorte que seule la scène lointaine à côté les place et que l&apos;objet peut montrer un décalage à leur raccord : %1</translation>
+    </message>
+    <message>
         <source>Warnung: Diese sich überlappenden Bilder haben Punkte auf Dingen in zwei Entfernungen gemeinsam, und die anderen konnten nicht zeigen, welche davon die ferne Szene sind, sodass ihre Naht eine Stufe zeigen kann: %1</source>
         <translation>Avertissement : ces images qui se chevauchent ont en commun des points sur des choses à deux distances, et les autres n&apos;ont pas pu dire lesquelles sont la scène lointaine, de sorte que leur raccord peut montrer un décalage : %1</translation>
     </message>
@@ -6598,6 +6602,10 @@ ou s&apos;il faut modifier la focale ou la correction de l&apos;objectif sous «
     <message>
         <source>Die Passpunkte dieser sich überlappenden Bilder stehen im Widerspruch zu allen anderen, wie auf einem Gegenstand nahe der Kamera oder einem, der sich zwischen den Aufnahmen bewegt hat. Nur die anderen platzieren sie daher, und ihre Naht kann eine Stufe zeigen: %1.</source>
         <translation>Les points de contrôle de ces images qui se chevauchent contredisent tous les autres, comme sur un objet proche de l’appareil ou qui a bougé entre les prises. Seuls les autres les placent donc, et leur raccord peut montrer un décalage : %1.</translation>
+    </message>
+    <message>
+        <source>Diese sich überlappenden Bilder zeigen einen Gegenstand nahe der Kamera, dessen Passpunkte die Ausrichtung ausließ. Nur die ferne Szene daneben platziert sie daher, und der Gegenstand kann an ihrer Naht eine Stufe zeigen: %1.</source>
+        <translation>Ces images qui se chevauchent montrent un objet proche de l’appareil dont l’alignement a écarté les points de contrôle. Seule la scène lointaine à côté les place donc, et l’objet peut montrer un décalage à leur raccord : %1.</translation>
     </message>
     <message>
         <source>Diese sich überlappenden Bilder haben Punkte auf Dingen in zwei Entfernungen gemeinsam, und die anderen konnten nicht zeigen, welche davon die ferne Szene sind. Ihre Naht kann daher eine Stufe zeigen: %1.</source>

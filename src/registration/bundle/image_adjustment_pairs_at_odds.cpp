@@ -16,11 +16,15 @@ void ImageAdjustment::PairsAtOddsSettling::run()
 {
     // Judged before any of them is settled: once the lens may follow, the others take up much of their pull. Each is
     // then outvoted while the others are judged.
-    for (Pair* pair : pairs)
+    for (Pair* pair : pairs) {
         pair->standing = VxMatching::LinkStanding::placing;
+        pair->nearObjectLeftOut = false;
+    }
     odd = pairsAtOdds(pairs);
     missedByFew = pairsMissedByFew(pairs);
     findNearPairs();
+    std::vector<VxMatching::ControlPoints> nearPoints(near.size());
+    std::ranges::transform(near, nearPoints.begin(), &Pair::inliers);
     lookAgainWithoutNearPairs();
     takeNearPairsAmongOdd();
     splitIntoGroups();
@@ -30,6 +34,13 @@ void ImageAdjustment::PairsAtOddsSettling::run()
     settleMissedByFew();
     if (!odd.empty() || !missedByFew.empty())
         adjustAll();
+    // A pair on a near object that places its images by other points than it had keeps the far scene beside it.
+    const auto samePlace = [](const VxMatching::_ControlPointPair& a, const VxMatching::_ControlPointPair& b) {
+        return a.x1 == b.x1 && a.y1 == b.y1 && a.x2 == b.x2 && a.y2 == b.y2;
+    };
+    for (size_t i = 0; i < near.size(); ++i)
+        near[i]->nearObjectLeftOut = near[i]->standing == VxMatching::LinkStanding::placing &&
+                                     !std::ranges::equal(near[i]->inliers, nearPoints[i], samePlace);
 }
 
 void ImageAdjustment::PairsAtOddsSettling::findNearPairs()

@@ -106,7 +106,10 @@ public:
     bool stacked = false; ///< Both images belong to one exposure stack.
     bool gridNeighbours = false;
     LinkStanding standing = LinkStanding::placing; ///< not stored with the project
-    std::shared_ptr<const Lens> lens1;             ///< Snapshots of the lens models; both set or both null.
+    /// Placing, the pair keeps only the far scene beside a near object whose points the alignment left out, so that
+    /// the object may show a step at the seam; not stored with the project.
+    bool nearObjectLeftOut = false;
+    std::shared_ptr<const Lens> lens1; ///< Snapshots of the lens models; both set or both null.
     std::shared_ptr<const Lens> lens2;
 };
 

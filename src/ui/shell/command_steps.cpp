@@ -159,6 +159,15 @@ QStringList toldPairsByStanding(const PanoramaMultiRow& panorama,
     return texts;
 }
 
+std::vector<std::pair<int, int>> pairsBesideNearObjects(const PanoramaMultiRow& panorama)
+{
+    std::vector<std::pair<int, int>> pairs;
+    for (const VxMatching::MatchingImgPair* pair : panorama.getPairsList())
+        if (pair->nearObjectLeftOut && pair->standing == VxMatching::LinkStanding::placing)
+            pairs.emplace_back(pair->image1, pair->image2);
+    return pairs;
+}
+
 std::vector<int> placedImages(const PanoramaMultiRow& panorama)
 {
     std::vector<int> placed;

@@ -64,6 +64,11 @@ QStringList toldPairsByStanding(const vlx::PanoramaMultiRow& panorama,
                                 const std::vector<std::pair<vlx::VxMatching::LinkStanding, QString>>& told,
                                 const std::function<QString(int image1, int image2)>& namePair);
 
+/// The image numbers of the aligned pairs of overlapping images that keep only the far scene beside an object near the
+/// camera whose points the alignment left out (MatchingImgPair::nearObjectLeftOut), in the order of the project's
+/// pairs.
+std::vector<std::pair<int, int>> pairsBesideNearObjects(const vlx::PanoramaMultiRow& panorama);
+
 /// The numbers of the images that the alignment placed, in the order of the images.
 std::vector<int> placedImages(const vlx::PanoramaMultiRow& panorama);
 

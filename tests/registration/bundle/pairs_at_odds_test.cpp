@@ -456,6 +456,7 @@ TEST(BundleAdjustment, ARingOfAlternatingLensesBeforeAFarSceneAFewMetresOffHasNo
 
     for (const MatchingImgPair* pair : shoot.match.getPairsList()) {
         EXPECT_EQ(pair->standing, LinkStanding::placing) << pair->image1 << "-" << pair->image2;
+        EXPECT_FALSE(pair->nearObjectLeftOut) << pair->image1 << "-" << pair->image2;
     }
     EXPECT_LT(shoot.worstAngleError(), 0.05);
 }
@@ -714,11 +715,13 @@ TEST(BundleAdjustment, ANearObjectFillingAShotLeavesBothItsPairsToTheFarSceneBes
         SCOPED_TRACE(first);
         const MatchingImgPair& pair = *ring.match.getMatchingPair(first, first + 1);
         ASSERT_EQ(pair.standing, LinkStanding::placing);
+        EXPECT_TRUE(pair.nearObjectLeftOut) << "the board may show a step at the seam, which is told";
         for (const VxMatching::_ControlPointPair& point : pair.inliers)
             EXPECT_TRUE(std::ranges::any_of(far[size_t(first)].inliers,
                                             [&](const auto& match) { return match.x1 == point.x1; }))
                 << "(" << point.x1 << ", " << point.y1 << ") is not of the far scene";
     }
+    EXPECT_FALSE(ring.match.getMatchingPair(5, 6)->nearObjectLeftOut);
     EXPECT_LT(ring.worstAngleError(), 0.05);
 }
 

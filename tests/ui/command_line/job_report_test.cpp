@@ -555,6 +555,9 @@ TEST_F(JobReport, NamesThePairsWhosePointsTheAlignmentCouldNotGoBy)
     engine.imageMatch.getMatchingPair(2, 3)->standing = LinkStanding::undecided;
     engine.imageMatch.getMatchingPair(5, 6)->standing = LinkStanding::outvoted;
     engine.imageMatch.getMatchingPair(0, 7)->standing = LinkStanding::undecided;
+    // A pair that kept only the far scene beside a near object is told as long as it places its images.
+    engine.imageMatch.getMatchingPair(3, 4)->nearObjectLeftOut = true;
+    engine.imageMatch.getMatchingPair(5, 6)->nearObjectLeftOut = true;
     // In the order of the links, which names the ring's closing pair first.
     EXPECT_EQ(pairsInDoubtLines(engine).join('\n').toStdString(),
               QStringList({"Warning: the control points of these overlapping images are at odds with all the others, "
@@ -562,9 +565,18 @@ TEST_F(JobReport, NamesThePairsWhosePointsTheAlignmentCouldNotGoBy)
                            "others place them and their seam may show a step: photo5.png and photo6.png",
                            "Warning: these overlapping images share points on things at two distances, and the others "
                            "could not tell which of them is the far scene, so that their seam may show a step: "
-                           "photo0.png and photo7.png; photo2.png and photo3.png"})
+                           "photo0.png and photo7.png; photo2.png and photo3.png",
+                           "Warning: these overlapping images show an object near the camera whose control points the "
+                           "alignment left out, so that only the far scene beside it places them and the object may "
+                           "show a step at their seam: photo3.png and photo4.png"})
                   .join('\n')
                   .toStdString());
+    EXPECT_NE(pairsInDoubtText(engine).toStdString().find(
+                  "These overlapping images show an object near the camera whose control points the alignment left "
+                  "out. Only the far scene beside it therefore places them, and the object may show a step at their "
+                  "seam: photo3.png and photo4.png."),
+              std::string::npos)
+        << "the window tells it too";
 }
 
 TEST_F(JobReport, SaysThatTheImagesMatchPoorlyOnlyWherePairsThatPlaceThemMiss)

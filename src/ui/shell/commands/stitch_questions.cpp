@@ -397,6 +397,10 @@ QString pairsInDoubtText(const PanoramaMultiRow& panorama)
         if (!named.isEmpty())
             paragraphs << text.arg(joinedList(named));
     };
+    tell(pairsBesideNearObjects(panorama),
+         VexloraQT::tr("Diese sich überlappenden Bilder zeigen einen Gegenstand nahe der Kamera, dessen Passpunkte die "
+                       "Ausrichtung ausließ. Nur die ferne Szene daneben platziert sie daher, und der Gegenstand kann "
+                       "an ihrer Naht eine Stufe zeigen: %1."));
     tell(seamsHeldByDetours(panorama.images, panorama.connectedImages, panorama.getPairsList(),
                             /*looselyHeldOnly=*/true),
          VexloraQT::tr("Diese Bilder überlappen sich, haben aber keine gemeinsamen Passpunkte. Nur die anderen "
