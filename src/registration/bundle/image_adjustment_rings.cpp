@@ -47,8 +47,8 @@ bool lengthsFree(const std::vector<lensImageGroup>& lenses, const std::vector<do
 }
 
 /// The error of the control points of `pairs` but those of the pair that misses by most, as ImagePairsList::rmsError
-/// counts it; that of all where there is only one pair.
-double errorBesideWorstPair(const ImagePairsList& pairs)
+/// counts it; that of all where there is only one pair. Without the outvoted pairs where `withoutOutvoted`.
+double errorBesideWorstPair(const ImagePairsList& pairs, bool withoutOutvoted)
 {
     if (pairs.empty())
         return 0;
@@ -56,7 +56,8 @@ double errorBesideWorstPair(const ImagePairsList& pairs)
     double sum = 0;
     size_t count = 0;
     for (const MatchingImgPair* pair : pairs)
-        if (pair != *worst || pairs.size() == 1)
+        if ((pair != *worst || pairs.size() == 1) &&
+            !(withoutOutvoted && pair->standing == VxMatching::LinkStanding::outvoted))
             for (const VxMatching::_ControlPointPair& point : pair->inliers) {
                 sum += point.error * point.error;
                 ++count;
@@ -212,10 +213,22 @@ void ImageAdjustment::closeRingOnce(ImagePairsList& pairs, ImageMatch& match, co
     // The images start again unlevelled, and a ring may close lying on its side, which the horizon then levels: one
     // of a 135 mm lens went round its own axis once with every link, fitting its points better than the open chain,
     // and was given back for not turning about the vertical, to come out as an open strip of 300 degrees.
+    // A pair outvoted as on a near object places nothing, and its points miss by what the others leave it: where a
+    // near object fills a shot and both its overlaps, both are outvoted, only their points place the shot, and round
+    // a closed ring they share the object's extra turn. Counted, they missed by many times the open chain, whose one
+    // outvoted pair fitted its shot alone beside a dropped link, and the chain stood, gone round by 365 degrees at a
+    // length that had drifted, the ring bent by 1.7 degrees. They are left out where the second alignment leaves out
+    // no more pairs than the first did, dropped or outvoted.
     constexpr double worseError = 1.5;
+    const auto outvoted = [](const auto& range) {
+        return std::ranges::count(range, VxMatching::LinkStanding::outvoted, &MatchingImgPair::standing);
+    };
+    const std::ptrdiff_t leftOutFirst = outvoted(first.links) + std::ssize(links) - std::ssize(first.links);
     const auto goesRoundOnce = [&] {
+        const bool withoutOutvoted = outvoted(pairs) <= leftOutFirst;
         return turnsAboutTheirRow(images, pairs) == 1 && int(pairs.imageIndices().size()) >= first.placed &&
-               pairs.size() == std::ssize(links) && errorBesideWorstPair(pairs) <= worseError * first.error;
+               pairs.size() == std::ssize(links) &&
+               errorBesideWorstPair(pairs, withoutOutvoted) <= worseError * first.error;
     };
     bool once = goesRoundOnce();
     // An image added half a frame beside its partner, as each is, may settle turned about its axis where its thin
@@ -255,7 +268,7 @@ void ImageAdjustment::closeRingOnce(ImagePairsList& pairs, ImageMatch& match, co
                   checkedAgain ? ", added again with their links checked" : "",
                   namedAgain ? ", and again with that length named" : "", turnsAboutTheirRow(images, pairs),
                   int(pairs.imageIndices().size()), first.placed, int(pairs.size()), int(links.size()), pairs.rmsError,
-                  errorBesideWorstPair(pairs), first.error);
+                  errorBesideWorstPair(pairs, outvoted(pairs) <= leftOutFirst), first.error);
     if (!once)
         giveBack(first, pairs, match);
 }
