@@ -5,6 +5,7 @@
 #include "support/test_images.h"
 
 #include <QPainter>
+#include <QRandomGenerator>
 
 namespace vlx::test {
 namespace {
@@ -271,6 +272,70 @@ TEST(SingleRowStitch, ADocumentTellsWhenItsScansLieAboveOneAnotherOrOutOfOrder)
         row.engine.setPanoType(tPanoramaType::document);
         ASSERT_TRUE(row.stitch()) << layout;
         EXPECT_EQ(row.engine.imagesOutOfRow(), outOfRow) << layout;
+    }
+}
+
+TEST(SingleRowStitch, ADocumentWhosePrintRepeatsFindsTheTrueShifts)
+{
+    // A table turned on its side: a column of figures every 45 pixels, which the search's reduced copies show as a
+    // pattern that fits as well a column or two off. The figures differ, so only one place is right.
+    QImage page(1700, 640, QImage::Format_RGB32);
+    page.fill(QColor(245, 245, 245));
+    QPainter painter(&page);
+    painter.setPen(QColor(90, 90, 90));
+    for (int x = 20; x < 1680; x += 45)
+        painter.drawLine(x, 20, x, 620);
+    for (int y = 20; y < 630; y += 120)
+        painter.drawLine(20, y, 1680, y);
+    // Four lines of five figures to a cell, each figure drawn with some of the strokes of a 5 x 7 box: alike at a
+    // glance, different up close.
+    QRandomGenerator random(3);
+    const QRect strokes[] = {{0, 0, 5, 1}, {0, 3, 5, 1}, {0, 6, 5, 1}, {0, 0, 1, 7}, {4, 0, 1, 7}};
+    for (int x = 20; x < 1640; x += 45)
+        for (int y = 20; y < 600; y += 120)
+            for (int line = 0; line < 4; ++line)
+                for (int figure = 0; figure < 5; ++figure)
+                    for (const QRect& stroke : strokes)
+                        if (random.bounded(2))
+                            painter.fillRect(stroke.translated(x + 6 + 7 * figure, y + 16 + 26 * line),
+                                             QColor(30, 30, 30));
+    painter.end();
+
+    struct Case {
+        int scanWidth;
+        std::vector<QPoint> corners;
+    };
+    const std::vector<Case> cases{
+        {700, {{0, 0}, {250, 6}, {500, 2}, {750, 9}, {1000, 4}}}, // 64 % overlap
+        {700, {{0, 3}, {160, 0}, {330, 8}, {490, 1}}},            // 77 %
+        {600, {{0, 0}, {390, 5}, {770, 0}, {1100, 7}}},           // 35 to 45 %
+    };
+    // Each scan a little brighter or darker than the others, and grainy.
+    const auto scanOf = [&page, &random](const QRect& area) {
+        QImage scan = page.copy(area);
+        const double gain = 0.93 + 0.12 * random.generateDouble(), lift = -6 + 12 * random.generateDouble();
+        for (int y = 0; y < scan.height(); ++y) {
+            auto* line = reinterpret_cast<QRgb*>(scan.scanLine(y));
+            for (int x = 0; x < scan.width(); ++x) {
+                const auto value = [&](int channel) {
+                    return std::clamp(int(channel * gain + lift + random.bounded(-4, 5)), 0, 255);
+                };
+                line[x] = qRgb(value(qRed(line[x])), value(qGreen(line[x])), value(qBlue(line[x])));
+            }
+        }
+        return scan;
+    };
+    for (const auto& [scanWidth, corners] : cases) {
+        RowProject row(std::vector<Camera>{});
+        for (const QPoint corner : corners)
+            row.add(scanOf(QRect(corner, QSize(scanWidth, 600))));
+        row.engine.setPanoType(tPanoramaType::document);
+        ASSERT_TRUE(row.stitch()) << scanWidth;
+        for (size_t i = 1; i < corners.size(); ++i) {
+            const QPoint shift = corners[i] - corners[i - 1];
+            EXPECT_NEAR(fullOverlap(row, int(i)), scanWidth - shift.x(), 1) << scanWidth << " " << i;
+            EXPECT_NEAR(row.info(int(i)).offsetY, shift.y(), 1) << scanWidth << " " << i;
+        }
     }
 }
 

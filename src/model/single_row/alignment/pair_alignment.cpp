@@ -4,6 +4,12 @@
 #include "photo/options/global_config.h"
 #include "photo/pano_image.h"
 
+#include <algorithm>
+#include <map>
+#include <tuple>
+#include <utility>
+#include <vector>
+
 namespace vlx::singlerow {
 namespace {
 
@@ -45,15 +51,46 @@ void forEachPlacement(const PanoImage& first, const PanoImage& second, bool belo
             visit(place(along(first) - overlap - 1, offset));
 }
 
-/// Tries every allowed position of the second image's corner in the first, to its right or, with `below`, beneath it.
-BestShift exhaustiveSearch(const PanoImage& first, const PanoImage& second, bool below, const PairSearchLimits& limits)
+/// The places of the second image's corner in the first, to its right, that fit nearly as well as the best one: the
+/// best first, then the lowest scores among the others that are lower than all their neighbours, at most `most`. A
+/// page whose print repeats every few pixels of the reduced copies, as a table's rows do, fits about as well one period
+/// off; only a finer look tells them apart.
+std::vector<BestShift> nearlyBestPlaces(const PanoImage& left, const PanoImage& right, const PairSearchLimits& limits,
+                                        size_t most)
 {
-    const int corner = (below ? first.height() : first.width()) - 2;
-    BestShift best{aboveAnyScore, below ? tpoint{0, corner} : tpoint{corner, 0}};
-    forEachPlacement(first, second, below, limits, limits.maxOverlap, [&](tpoint position) {
-        best.consider(ImageCompare::std_compare(first, second, position, /*withSpread=*/false), position);
+    // The reduced copies sample a period of a few pixels at another phase at every place, so the true place may score
+    // up to about three times the best one.
+    constexpr double nearlyAsGood = 2;
+
+    std::map<std::pair<int, int>, double> scores;
+    BestShift best{aboveAnyScore, tpoint{left.width() - 2, 0}};
+    forEachPlacement(left, right, /*below=*/false, limits, limits.maxOverlap, [&](tpoint position) {
+        const double score = ImageCompare::std_compare(left, right, position, /*withSpread=*/false);
+        if (most > 1)
+            scores[{position.x, position.y}] = score;
+        best.consider(score, position);
     });
-    return best;
+    std::vector<BestShift> places{best};
+    if (best.score >= aboveAnyScore)
+        return places;
+    std::vector<BestShift> others;
+    for (const auto& [at, score] : scores) {
+        if (score > best.score * (1 + nearlyAsGood) || tpoint{at.first, at.second} == best.shift)
+            continue;
+        bool lowest = true;
+        for (int dy = -1; dy <= 1 && lowest; ++dy)
+            for (int dx = -1; dx <= 1 && lowest; ++dx) {
+                const auto neighbour = scores.find({at.first + dx, at.second + dy});
+                lowest = (dx == 0 && dy == 0) || neighbour == scores.end() || neighbour->second > score;
+            }
+        if (lowest)
+            others.push_back({score, {at.first, at.second}});
+    }
+    std::ranges::sort(others, {}, &BestShift::score);
+    for (const BestShift& other : others)
+        if (places.size() < most)
+            places.push_back(other);
+    return places;
 }
 
 /// The best of `position` and its eight neighbours `step` pixels away.
@@ -84,14 +121,36 @@ ReducedPair::ReducedPair(const PanoImage& leftImage, const PanoImage& rightImage
     right->emboss();
 }
 
-void alignImage(const PanoImage& left, PanoImage& right, const PairSearchLimits& limits)
+void alignImage(const PanoImage& left, PanoImage& right, const PairSearchLimits& limits, bool amongLookalikes)
 {
     constexpr double highContrast = 300;
 
     const ReducedPair pair(left, right, _CONFIG::pairSearchImageSize);
-    tpoint position = exhaustiveSearch(*pair.left, *pair.right, /*below=*/false, limits).shift * pair.reduction;
-    for (int step = pair.reduction / 2; step >= 1; step /= 2)
-        position = refined(left, right, position, step, pair.contrast > highContrast);
+    const bool withSpread = pair.contrast > highContrast;
+    const auto refinedPlace = [&](tpoint coarse) {
+        tpoint position = coarse * pair.reduction;
+        for (int step = pair.reduction / 2; step >= 1; step /= 2)
+            position = refined(left, right, position, step, withSpread);
+        return position;
+    };
+    // Enough for a period of 5 pixels of the reduced copies over the widest overlap that the limits allow.
+    constexpr size_t mostLookalikes = 32;
+
+    const std::vector<BestShift> places =
+        nearlyBestPlaces(*pair.left, *pair.right, limits, amongLookalikes ? mostLookalikes : 1);
+    tpoint position = refinedPlace(places.front().shift);
+    if (amongLookalikes) {
+        // At full size the print of the true place agrees nearly everywhere, that of a place a period off only where
+        // the pattern repeats: it leaves clearly more of the differences unexplained. A place that is only a little
+        // better is the same place seen otherwise, and the reduced copies keep their choice.
+        double unexplained = 1 - ImageCompare::correlation(left, right, position);
+        for (size_t i = 1; i < places.size(); ++i) {
+            const tpoint candidate = refinedPlace(places[i].shift);
+            const double candidateUnexplained = 1 - ImageCompare::correlation(left, right, candidate);
+            if (candidateUnexplained < unexplained / 2)
+                std::tie(position, unexplained) = std::pair(candidate, candidateUnexplained);
+        }
+    }
 
     right.info.overlapWidth = left.width() - position.x;
     right.info.offsetY = position.y;

@@ -21,8 +21,10 @@ struct ReducedPair {
 };
 
 /// Finds the shift between two neighbours within `limits`, and stores it as `overlapWidth` and `offsetY` of the right
-/// one. Different pairs may be aligned at the same time.
-void alignImage(const PanoImage& left, PanoImage& right, const PairSearchLimits& limits);
+/// one. `amongLookalikes` judges the places that fit reduced copies about as well at full size, as print that repeats
+/// with a short period needs; it costs a full-size search about each of up to a few dozen places. Different pairs may
+/// be aligned at the same time.
+void alignImage(const PanoImage& left, PanoImage& right, const PairSearchLimits& limits, bool amongLookalikes = false);
 
 /// How well `second` fits at its best place to the right of `first` as a row within `limits` can hold it or, with
 /// `below`, beneath it with up to nearly all of the sides that meet in common: the correlation of reduced copies, up to

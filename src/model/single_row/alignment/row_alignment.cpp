@@ -76,7 +76,8 @@ bool alignRow(const InputImages& images, _panoconfig& config, const AlignOptions
     const auto alignToLeftNeighbour = [&](int i) {
         images.workImg(i)->info.overlapCheckPending = true;
         if (!options.keepOffsets)
-            alignImage(*images.workImg(i - 1), *images.workImg(i), options.limits);
+            alignImage(*images.workImg(i - 1), *images.workImg(i), options.limits,
+                       /*amongLookalikes=*/config.docMode);
     };
     ThreadPool::pool.loop(1, images.size(), alignToLeftNeighbour, tLoopStrategy::perItem, showProgress);
     return !userCancelled();
