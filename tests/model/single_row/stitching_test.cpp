@@ -260,6 +260,9 @@ TEST(SingleRowStitch, ADocumentTellsWhenItsScansLieAboveOneAnotherOrOutOfOrder)
         {"one row from right to left", {{420, 17}, {210, 0}, {0, 10}}, {0, 1, 2}},
         // The second scan overlaps neither the first nor the row that the first begins, but the third.
         {"one row in no order", {{0, 10}, {420, 17}, {210, 0}}, {0, 1, 2}},
+        // Each scan fits right of its left neighbour no worse than beside an earlier one, but the first two do not
+        // overlap.
+        {"one row with the last scan first", {{630, 4}, {0, 10}, {210, 0}, {420, 17}}, {0, 1, 2, 3}},
         {"two rows that nearly coincide, round a sheet",
          {{0, 0}, {200, 0}, {200, 28}, {0, 28}},
          {0, 1, 2, 3},

@@ -13,6 +13,7 @@
 #include <QObject>
 
 #include <algorithm>
+#include <functional>
 
 namespace vlx::singlerow {
 namespace {
@@ -51,6 +52,37 @@ void warpAll(const InputImages& images, const _panoconfig& config, bool oldModel
         focal_correction(*images.workImg(i), PlaneSettings::of(config, images[i]->projection, oldModel));
     }
     PanoInterface->progressProcs.clear();
+}
+
+/// The weakest link of the order of all `count` images in which it is strongest, where `fit(a, b)` is how well image b
+/// fits right of image a: the order of the scans on the page, where each overlaps the next. Searches every order
+/// through the subsets of images, so only for a few; none (a fit of 0) for more.
+double strongestOrderWeakestLink(int count, const std::function<double(int, int)>& fit)
+{
+    constexpr int mostImages = 16;
+    if (count > mostImages || count < 2)
+        return 0;
+    // weakest[subset * count + last]: the strongest weakest link of an order of the subset that ends with `last`.
+    const size_t subsets = size_t(1) << count;
+    std::vector<double> weakest(subsets * size_t(count), -1);
+    for (int i = 0; i < count; ++i)
+        weakest[(size_t(1) << i) * size_t(count) + size_t(i)] = 2; // stronger than any fit
+    for (size_t subset = 1; subset < subsets; ++subset)
+        for (int last = 0; last < count; ++last) {
+            const double sofar = weakest[subset * size_t(count) + size_t(last)];
+            if (sofar < 0)
+                continue;
+            for (int next = 0; next < count; ++next) {
+                if (subset & (size_t(1) << next))
+                    continue;
+                double& extended = weakest[(subset | (size_t(1) << next)) * size_t(count) + size_t(next)];
+                extended = std::max(extended, std::min(sofar, fit(last, next)));
+            }
+        }
+    double best = 0;
+    for (int last = 0; last < count; ++last)
+        best = std::max(best, weakest[(subsets - 1) * size_t(count) + size_t(last)]);
+    return best;
 }
 
 } // namespace
@@ -152,6 +184,21 @@ std::vector<int> imagesOutOfRow(const InputImages& images, const PairSearchLimit
                            earlier + 1, i);
             involved[earlier] = 1;
         }
+    // Scans fed in another order than the page's, such as the last one first, may each fit right of their left
+    // neighbour no worse than anywhere before them; but then one lies right of a scan that it does not overlap, and
+    // the weakest link of the row is clearly weaker than that of the page's order.
+    if (firstElsewhere == partners.end() && count > 1) {
+        const auto beside = [&](int first, int second) { return fit(first, second, /*below=*/false); };
+        int weakLink = 1;
+        for (int i = 2; i < count; ++i)
+            if (beside(i - 1, i) < beside(weakLink - 1, weakLink))
+                weakLink = i;
+        if (strongestOrderWeakestLink(count, beside) > beside(weakLink - 1, weakLink) + clearlyBetter) {
+            debug_message2("Image %d does not lie right of image %d: the images are in another order than the page's",
+                           weakLink + 1, weakLink);
+            std::fill(involved.begin() + weakLink - 1, involved.end(), 1);
+        }
+    }
     std::vector<int> found;
     for (int i = 0; i < images.size(); ++i)
         if (involved[i])

@@ -26,7 +26,9 @@ bool alignRow(const InputImages& images, _panoconfig& config, const AlignOptions
 /// The work images that fit above, below or beside an earlier one better than right of their left neighbour, as the
 /// scans of a sheet in several rows do and those of a row taken from right to left or in no order, together with those
 /// earlier ones and every image after the first such one, which the row lays down by way of it: their positions in
-/// the row, in order, and empty for a row in its order. A place beside a neighbour is one within `limits`. Call after
+/// the row, in order, and empty for a row in its order. Where no image fits elsewhere but another order links every
+/// image to the next clearly better, as with the last scan fed first, the two of the weakest link and every image
+/// after them. A place beside a neighbour is one within `limits`. Call after
 /// alignRow(): where scans overlap far, the shifts it found between neighbours tell which earlier scans an image lies
 /// over. Compares every image with all before it, so it suits documents of a few images.
 std::vector<int> imagesOutOfRow(const InputImages& images, const PairSearchLimits& limits);
