@@ -546,13 +546,12 @@ QStringList pairsInDoubtLines(const PanoramaMultiRow& panorama)
         [&](int image1, int image2) {
             return pairOf(imageFileNames(panorama, {image1}), imageFileNames(panorama, {image2}));
         });
-    QStringList besideObjects;
-    for (const auto& [a, b] : pairsBesideNearObjects(panorama))
-        besideObjects << pairOf(imageFileNames(panorama, {a}), imageFileNames(panorama, {b}));
-    if (!besideObjects.isEmpty())
-        lines << QObject::tr("Warnung: Diese sich überlappenden Bilder zeigen einen Gegenstand nahe der Kamera, dessen "
-                             "Passpunkte die Ausrichtung ausließ, sodass nur die ferne Szene daneben sie platziert und "
-                             "der Gegenstand an ihrer Naht eine Stufe zeigen kann: %1")
-                     .arg(joinedList(besideObjects));
+    if (const QString beside = pairsLine(
+            panorama, pairsBesideNearObjects(panorama),
+            QObject::tr("Warnung: Diese sich überlappenden Bilder zeigen einen Gegenstand nahe der Kamera, dessen "
+                        "Passpunkte die Ausrichtung ausließ, sodass nur die ferne Szene daneben sie platziert und "
+                        "der Gegenstand an ihrer Naht eine Stufe zeigen kann: %1"));
+        !beside.isEmpty())
+        lines << beside;
     return lines;
 }
