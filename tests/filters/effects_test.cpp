@@ -1,6 +1,7 @@
 #include "core/io/binary_writer.h"
 #include "core/stream/stream_image.h"
 #include "photo/history/img_history.h"
+#include "support/file_browser.h"
 #include "support/modal.h"
 #include "support/mouse.h"
 #include "support/scratch_folder.h"
@@ -252,10 +253,8 @@ TEST_F(Effects, ACurveFileBringsBackItsCurvesAndADamagedOneIsRefused)
     const QString path = folder.qfile("Kurve 1.pcv");
     const tbaseImageData image = greyRow({1, 2, 3});
     const auto pickFile = [&](QDialog& dialog, const char* button, const QString& name = {}) {
-        const NextModal<QFileDialog> picker([&](QFileDialog& files) {
-            files.selectFile(name.isEmpty() ? path : name);
-            static_cast<QDialog&>(files).accept();
-        });
+        const NextModal<QFileDialog> picker(
+            [&](QFileDialog& files) { test::chooseFiles(files, {name.isEmpty() ? path : name}); });
         control<QPushButton>(dialog, button).click();
     };
 

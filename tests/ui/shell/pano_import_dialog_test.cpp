@@ -1,6 +1,7 @@
 #include "ui/shell/pano_import_dialog.h"
 
 #include "model/engine/panorama_base.h"
+#include "support/file_browser.h"
 #include "support/main_window.h"
 #include "support/modal.h"
 
@@ -20,12 +21,7 @@ TEST(PanoImportDialog, GuessesTheExtentAndLeadsOnToTheChosenTool)
         picture.fill(Qt::darkGreen);
         const QString path = window.folder.qfile("pano.png");
         ASSERT_TRUE(picture.save(path));
-        const NextModal<QFileDialog> chooser([&](QFileDialog& dialog) {
-            if (QWidget* focused = dialog.focusWidget())
-                focused->clearFocus();
-            dialog.selectFile(path);
-            static_cast<QDialog&>(dialog).accept();
-        });
+        const NextModal<QFileDialog> chooser([&](QFileDialog& dialog) { chooseFiles(dialog, {path}); });
         window.trigger("actionImportPanoImage");
 
         PanoImportDialog* dialog = PanoImportDialog::current();
