@@ -86,6 +86,9 @@ std::vector<size_t> namingALength(const std::vector<double>& named)
     return naming;
 }
 
+/// Lengths written for one setting of a zoom lie no further apart, as a share of either.
+constexpr double sameLength = 0.01;
+
 /// Three lengths or more make two steps.
 constexpr int fewestDriftSteps = 2;
 
@@ -111,8 +114,6 @@ std::vector<FocalLengthGroup> focalLengthGroups(std::span<InputImage* const> ima
 
 std::vector<FocalLengthGroup> namedFocalLengthGroups(const std::vector<double>& named)
 {
-    constexpr double sameLength = 0.01;
-
     std::vector<FocalLengthGroup> groups;
     if (named.empty())
         return groups;
@@ -257,6 +258,26 @@ std::vector<VxRegistration::Refiling> refiledBySeenSettings(const std::vector<Fo
     }
     std::ranges::sort(refiled, {}, &VxRegistration::Refiling::image);
     return refiled;
+}
+
+double lengthNamedAtSameSetting(const std::vector<FocalLengthGroup>& seen, const std::vector<double>& filed, int image)
+{
+    const auto setting = std::ranges::find_if(seen, [image](const FocalLengthGroup& group) {
+        return std::ranges::find(group.images, image) != group.images.end();
+    });
+    if (setting == seen.end())
+        return 0;
+    double length = 0;
+    for (const int other : setting->images) {
+        const double named = other != image && other >= 0 && size_t(other) < filed.size() ? filed[size_t(other)] : 0;
+        if (named <= 0)
+            continue;
+        if (length > 0 && std::abs(named / length - 1) > sameLength)
+            return 0;
+        if (length <= 0)
+            length = named;
+    }
+    return length;
 }
 
 std::vector<FocalLengthGroup> focalLengthGroups(const std::vector<double>& relative, double widest,

@@ -71,6 +71,12 @@ std::vector<VxRegistration::Refiling> refiledBySeenSettings(const std::vector<Fo
                                                             const std::vector<bool>& named,
                                                             const std::vector<FocalLengthGroup>& seen);
 
+/// The length that the files name for the other images that the pictures show at the setting of image `image`,
+/// `filed` one length by image (0 where a file names none), `seen` as seenFocalLengthGroups() gives the settings; 0
+/// where none of them names one, where they name lengths more than a hundredth apart, or where no setting holds
+/// `image`.
+double lengthNamedAtSameSetting(const std::vector<FocalLengthGroup>& seen, const std::vector<double>& filed, int image);
+
 /// The images by their focal lengths `relative` to each other, as the pictures show them, one by image. A group holds
 /// the lengths up to `widest` times its shortest, and the next starts at the first beyond; the default of a tenth
 /// above holds what a set of photographs shot at one setting shows, and tells apart the settings of a zoom that a user

@@ -1,6 +1,7 @@
 #include "model/engine/panorama_base.h"
 
 #include "color/icc/color_management.h"
+#include "core/interface/debug_message.h"
 #include "core/interface/pano_interface.h"
 #include "core/stream/stream_image.h"
 #include "formats/exif/exif_info.h"
@@ -159,10 +160,61 @@ void PanoramaBase::removeImage(int index)
     images.removeImage(index);
 }
 
+namespace {
+
+/// How far apart two readings of one camera's crop factor, the ratio of its 35 mm length to the lens's own, may lie:
+/// the 35 mm tag holds whole millimetres.
+constexpr double sameCropFactor = 0.05;
+
+/// Where the file of the first of `photographs`, read as `first`, names a focal length that gives no 35 mm one, the
+/// first of the other photographs of its make and model whose tags give one at the crop factor that most of them
+/// agree on, at least two; else 0.
+int imageDescribingCamera(std::span<InputImage* const> photographs, const PanoramaMetadata& first, tLens lens)
+{
+    if (first.focalLength <= 0 || first.focalLength35mm != 0)
+        return 0;
+    struct Reading {
+        int image;
+        double cropFactor;
+    };
+    std::vector<Reading> readings;
+    for (size_t i = 1; i < photographs.size(); ++i) {
+        PanoramaMetadata camera;
+        camera.checkDigicam(photographs[i]->metadata.exif.get(), lens);
+        if (camera.exifMake == first.exifMake && camera.exifModel == first.exifModel && camera.focalLength > 0 &&
+            camera.focalLength35mm > 0)
+            readings.push_back({int(i), camera.focalLength35mm / camera.focalLength});
+    }
+    int describing = 0;
+    ptrdiff_t most = 1;
+    for (const Reading& reading : readings) {
+        const ptrdiff_t agreeing = std::ranges::count_if(readings, [&reading](const Reading& other) {
+            return std::abs(other.cropFactor / reading.cropFactor - 1) <= sameCropFactor;
+        });
+        if (agreeing > most) {
+            describing = reading.image;
+            most = agreeing;
+        }
+    }
+    return describing;
+}
+
+} // namespace
+
 void PanoramaBase::identifyCamera()
 {
-    metadata.checkDigicam(images.empty() ? nullptr : images[0]->metadata.exif.get(),
-                          static_cast<tLens>(options.config.mrBarrelMode));
+    // A phone writes the length of its own lens without a 35 mm one where another is clipped in front of it, or a
+    // file's tags were rewritten: the first file alone then left the default in place of the camera's length, and
+    // the ratio that the points showed for the first frame scaled it for all, a ring of 28 mm laid down at 267 mm.
+    // The other files of that camera tell its sensor, and the first frame is judged by its pictures as any other.
+    const auto lens = static_cast<tLens>(options.config.mrBarrelMode);
+    metadata.checkDigicam(images.empty() ? nullptr : images[0]->metadata.exif.get(), lens);
+    metadata.describedImage = imageDescribingCamera(photographs(), metadata, lens);
+    if (metadata.describedImage > 0) {
+        debug_message("The first file gives %.1f mm and no 35 mm length; the camera is read from image %d",
+                      metadata.focalLength, metadata.describedImage);
+        metadata.checkDigicam(images[metadata.describedImage]->metadata.exif.get(), lens);
+    }
 }
 
 uint32_t PanoramaBase::getPixelCount() const

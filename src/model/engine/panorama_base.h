@@ -119,6 +119,8 @@ public:
     /// Sets `dateIndex` of every image: by capture time when all have one, else by path.
     void assignDateIndex();
     /// Takes the camera of the metadata afresh from the first image, as taken through the lens type of the settings.
+    /// Where the first file names a focal length that gives no 35 mm one, and at least two photographs of its make and
+    /// model agree on the sensor, the camera is read from the first of those (PanoramaMetadata::describedImage).
     void identifyCamera();
     /// False when the focal length of one of the photographs() is more than a tenth off their mean, in 35 mm
     /// equivalents where every file gives one (as namedFocalLengths()). The photographs whose files name none are left

@@ -14,7 +14,7 @@ class ExifInfo;
 /// rectilinear lenses, but not fisheyes.
 bool plausibleEquivalent(double focal, double equivalent, tLens lens);
 
-/// Where and with which camera a panorama was taken. The camera fields describe the first source image.
+/// Where and with which camera a panorama was taken. The camera fields describe the source image `describedImage`.
 class PanoramaMetadata {
 public:
     /// Keeps a valid location, otherwise takes the GPS data of `exif` (may be null). Tells whether there is one now.
@@ -42,6 +42,9 @@ public:
     double focalLength = 0;     ///< millimetres, 0 when unknown
     double focalLength35mm = 0; ///< millimetres, 0 when unknown
     double resolution = 300;    ///< of the output, dots per inch
+    /// The number of the source image whose file the camera fields come from: the first, unless its file names a
+    /// focal length that gives no 35 mm one where other files of the camera give theirs.
+    int describedImage = 0;
 };
 
 } // namespace vlx

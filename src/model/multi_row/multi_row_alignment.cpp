@@ -347,6 +347,8 @@ double PanoramaMultiRow::initImageGroups(std::vector<lensImageGroup>& groups, bo
     // In diagonals of the largest image: an original of a few scans then spans a fraction of a degree, where the
     // angular mapping of the panorama differs from a flat one by about a millionth.
     constexpr double flatOriginalLength = 200;
+    // The settings of a zoom that a user would choose lie a tenth apart or more.
+    constexpr double unlikeSettings = 1.1;
 
     applyCameraType();
     const _panoconfig& config = options.config;
@@ -422,9 +424,20 @@ double PanoramaMultiRow::initImageGroups(std::vector<lensImageGroup>& groups, bo
         if (std::ranges::find(named, false) != named.end() && !namedLengthsDrift(filed) &&
             !namedLengthsDriftAsShot(filed, momentsShot(images))) {
             bool seenDrifting = false;
-            const std::vector<VxRegistration::Refiling> unnamed = refiledBySeenSettings(
-                lengths, named,
-                seenFocalLengthGroups(imageMatch.getPairsList(), images.size(), seenDrifting, momentsShot(images)));
+            const std::vector<FocalLengthGroup> settings =
+                seenFocalLengthGroups(imageMatch.getPairsList(), images.size(), seenDrifting, momentsShot(images));
+            // A first file unlike the others of its camera, which name the sensor, is judged by the setting that its
+            // pictures show where the files of that setting agree: beside frames that name no length its points
+            // had too few tagged neighbours to refile it, and the frames that name none took their lengths from it.
+            if (const double ofSetting = lengthNamedAtSameSetting(settings, filed, 0);
+                metadata.describedImage > 0 && ofSetting > 0 &&
+                std::ranges::find(refiledImages, 0, &VxRegistration::Refiling::image) == refiledImages.end() &&
+                std::abs(std::log(ofSetting / filed.front())) > std::log(unlikeSettings)) {
+                refiledImages.push_back({.image = 0, .named = filed.front(), .seen = ofSetting});
+                filed.front() = ofSetting;
+                lengths = namedFocalLengthGroups(filed);
+            }
+            const std::vector<VxRegistration::Refiling> unnamed = refiledBySeenSettings(lengths, named, settings);
             for (const FocalLengthGroup& group : lengths)
                 for (const int image : group.images)
                     if (!named[size_t(image)])
@@ -474,9 +487,19 @@ double PanoramaMultiRow::initImageGroups(std::vector<lensImageGroup>& groups, bo
         !seenOnly.front() && !isFisheye(lensType());
     // The preset is the length that the first image's file gives, or the one fitted to its lens when refining; where
     // the points refiled that image, its lens is as much longer or shorter than the file says. The lengths that the
-    // files name follow the preset of the files also when refining.
+    // files name follow the preset of the files also when refining. The default that stands where the files preset
+    // nothing belongs to no file, and the tag of a first frame that the points belie does not scale it.
+    const std::vector<double> ownLengths = namedFocalLengths(images);
     const auto firstRefiled = std::ranges::find(refiledImages, 0, &VxRegistration::Refiling::image);
-    const double firstScale = firstRefiled != refiledImages.end() ? firstRefiled->seen / firstRefiled->named : 1;
+    const bool presetOfNoFile = config.focalMode == FocalMode::automatic && ownLengths.front() > 0;
+    const double firstScale =
+        firstRefiled != refiledImages.end() && !presetOfNoFile ? firstRefiled->seen / firstRefiled->named : 1;
+    // Where the camera is read from another file than the first, the preset is that file's length, and every lens
+    // keeps its ratio to it; when refining, the first lens holds the fitted length, and the others keep their ratio
+    // to that.
+    const int describing = metadata.describedImage;
+    const double describedLength =
+        describing > 0 && describing < images.size() && !found ? ownLengths[size_t(describing)] : 0;
     // Only tags that name a phone's lens are judged by the corners, which takes a look at every image.
     const bool darkenedCorners =
         !refine && !isFisheye(lensType()) && startsFromTags(config) &&
@@ -489,8 +512,12 @@ double PanoramaMultiRow::initImageGroups(std::vector<lensImageGroup>& groups, bo
         const bool namesLength = lengths[number].focalLength > 0;
         if (namesLength)
             lastNamed = lengths[number].focalLength;
-        const double namedRatio = (number == 0 ? 1 : lastNamed / lengths.front().focalLength) * firstScale;
-        const double ratio = refine ? namedRatio / firstScale : namedRatio;
+        const double namedRatio = describedLength > 0
+                                      ? lastNamed / describedLength
+                                      : (number == 0 ? 1 : lastNamed / lengths.front().focalLength) * firstScale;
+        const double ratio = !refine               ? namedRatio
+                             : describedLength > 0 ? lastNamed / lengths.front().focalLength
+                                                   : namedRatio / firstScale;
         // A length that the pictures show beside those that the files name only starts the fit, as where no file
         // names any: their ratio lies nearer to 1 than the truth.
         const bool seen =

@@ -644,4 +644,24 @@ TEST(FocalLengthGroups, FilesImagesThatNameNoLengthUnderTheSettingThatTheirPictu
     }
 }
 
+TEST(FocalLengthGroups, TellsTheLengthThatTheOtherFilesNameAtTheSettingThatAnImageShows)
+{
+    // The settings that the pictures show: the first frame at that of frames 1 and 3, frames 2 and 4 at another.
+    const std::vector<FocalLengthGroup> seen = {{1, {0, 1, 3}}, {1.6, {2, 4}}};
+    const struct {
+        const char* shooting;
+        std::vector<double> filed;
+        int image;
+        double expected;
+    } shootings[] = {
+        {"a first file unlike the others at its setting", {4.2, 28, 0, 28, 0}, 0, 28},
+        {"the others at its setting name one length rounded apart", {4.2, 28, 0, 28.1, 0}, 0, 28},
+        {"the others at its setting name unlike lengths", {4.2, 28, 0, 35, 0}, 0, 0},
+        {"no other file at its setting names a length", {4.2, 0, 28, 0, 28}, 0, 0},
+        {"an image that no setting holds", {4.2, 28, 0, 28, 0, 28}, 5, 0},
+    };
+    for (const auto& [shooting, filed, image, expected] : shootings)
+        EXPECT_DOUBLE_EQ(lengthNamedAtSameSetting(seen, filed, image), expected) << shooting;
+}
+
 } // namespace vlx::test

@@ -1,3 +1,5 @@
+#include "model/multi_row/stitching.h"
+#include "registration/bundle/lens_image_group.h"
 #include "registration/crop/crop_detection.h"
 #include "support/camera_tags.h"
 #include "support/scene_project.h"
@@ -248,6 +250,66 @@ TEST(JobOptions, AFullFrameFisheyeKeepsItsTagsUnlessTheyWidenItsFrameBeyondAnyFi
         ASSERT_EQ(engine.connectedImages.size(), cameras.size()) << focalTenths;
         for (const InputImage* image : engine.connectedImages)
             EXPECT_NEAR(image->projection.orientation.fov, expectedHfov, 0.02 * expectedHfov) << focalTenths;
+    }
+}
+
+TEST(JobOptions, AFirstFileThatNamesALengthWithoutItsSensorIsJudgedByItsPicturesAsAnyOther)
+{
+    // The first file names 4.2 mm and no 35 mm length, as a phone writes the length of its own lens where another is
+    // clipped in front of it; the frames were all taken at the others' lengths. Read from that file alone, the camera
+    // left the default in place of the preset, and the ratio that the points showed for the first frame scaled it for
+    // every lens: the ring came out as a sliver of the sphere at seven times its length. Where the longer frames of a
+    // zoom name no length, the first frame had too few tagged neighbours to be refiled, and they were laid down at
+    // the scale of its tag. A first file of another camera is read as that camera's.
+    const struct {
+        const char* shooting;
+        bool equivalents; ///< the other files give 35 mm lengths
+        bool zoom;        ///< every other block of three at a longer setting, whose files name no length
+        const char* firstModel;
+        int describedImage;
+    } shootings[] = {
+        {"one length", true, false, "Test", 1},
+        {"one length, no file giving a 35 mm length", false, false, "Test", 0},
+        {"a zoom whose longer frames are untagged", true, true, "Test", 1},
+        {"the first file of another camera", true, false, "Other", 0},
+    };
+    for (const auto& [shooting, equivalents, zoom, firstModel, describedImage] : shootings) {
+        SCOPED_TRACE(shooting);
+        std::vector<Camera> cameras = row({.width = 480, .height = 320, .hfov = 60, .distortion = 0.02}, 12, 30);
+        for (size_t i = 0; zoom && i < cameras.size(); ++i)
+            if (i / 3 % 2 == 1)
+                cameras[i].hfov = 40, cameras[i].distortion = 0.01;
+        SceneProject scene(ProcessingStep::imagesLoaded, cameras);
+        PanoramaMultiRow& engine = scene.engine;
+        for (size_t i = 0; i < cameras.size(); ++i) {
+            const double focal = cameras[i].focalLength35();
+            const bool untagged = cameras[i].hfov != cameras[0].hfov;
+            engine.images[int(i)]->metadata.exif =
+                std::make_unique<ExifInfo>(i == 0     ? cameraTags("Test", firstModel, 42, 0)
+                                           : untagged ? cameraTags("Test", "Test", 0, 0)
+                                                      : cameraTags("Test", "Test", unsigned(std::lround(focal * 10)),
+                                                                   equivalents ? unsigned(std::lround(focal)) : 0));
+        }
+        prepareAlignment({}, engine);
+        EXPECT_EQ(engine.metadata.describedImage, describedImage);
+        EXPECT_NEAR(engine.options.config.presetFocalLength,
+                    describedImage > 0 ? cameras[0].focalLength35() : _CONFIG::defaultFocalLength, 0.5);
+        engine.StitchMultirow({.quiet = true});
+
+        ASSERT_EQ(engine.connectedImages.size(), cameras.size());
+        EXPECT_LT(alignmentError(engine, cameras), 0.4);
+        for (int i = 0; i < engine.images.size(); ++i)
+            EXPECT_NEAR(engine.images[i]->projection.orientation.fov / cameras[size_t(i)].hfov, 1, 0.01) << i;
+        // The fit of these small frames finds its way from far off; that of larger photographs did not. Each lens
+        // starts at its frames' length, or at the default where no file gives the sensor.
+        std::vector<lensImageGroup> lenses;
+        const double pixelsPerMM = engine.initImageGroups(lenses, /*refine=*/false);
+        for (int i = 0; i < engine.images.size(); ++i) {
+            const double start = lenses.at(size_t(engine.images[i]->stitchParams.alignGroup)).focalLength / pixelsPerMM;
+            EXPECT_NEAR(start / (describedImage > 0 ? cameras[size_t(i)].focalLength35() : _CONFIG::defaultFocalLength),
+                        1, 0.2)
+                << i;
+        }
     }
 }
 
