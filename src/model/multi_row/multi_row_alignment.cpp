@@ -496,10 +496,13 @@ double PanoramaMultiRow::initImageGroups(std::vector<lensImageGroup>& groups, bo
         firstRefiled != refiledImages.end() && !presetOfNoFile ? firstRefiled->seen / firstRefiled->named : 1;
     // Where the camera is read from another file than the first, the preset is that file's length, and every lens
     // keeps its ratio to it; when refining, the first lens holds the fitted length, and the others keep their ratio
-    // to that.
+    // to that. A length that the user gives is the first frame's, as where the camera is the first file's: taken for
+    // the other file's, a zoom whose first block stood at 18 mm and the next at 35 mm started every lens at half its
+    // length.
     const int describing = metadata.describedImage;
-    const double describedLength =
-        describing > 0 && describing < images.size() && !found ? ownLengths[size_t(describing)] : 0;
+    const double describedLength = describing <= 0 || describing >= images.size() || found ? 0
+                                   : config.useExif ? ownLengths[size_t(describing)]
+                                                    : lengths.front().focalLength;
     // Only tags that name a phone's lens are judged by the corners, which takes a look at every image.
     const bool darkenedCorners =
         !refine && !isFisheye(lensType()) && startsFromTags(config) &&

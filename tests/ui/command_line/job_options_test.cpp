@@ -313,5 +313,33 @@ TEST(JobOptions, AFirstFileThatNamesALengthWithoutItsSensorIsJudgedByItsPictures
     }
 }
 
+TEST(JobOptions, ALengthGivenBelongsToTheFirstFrameWhereTheCameraIsReadFromAnotherFile)
+{
+    // A zoom in blocks of three, at a wide and a long setting in turn. The files of the first block name only the
+    // lens's own length, the others also the 35 mm one, so the camera is read from the fourth file. The length given
+    // is that of the first frame; taken for the fourth file's, it started every lens at two thirds of its length.
+    constexpr double cropFactor = 1.5;
+    std::vector<Camera> cameras = row({.width = 480, .height = 320, .hfov = 60, .distortion = 0.02}, 12, 30);
+    for (size_t i = 0; i < cameras.size(); ++i)
+        if (i / 3 % 2 == 1)
+            cameras[i].hfov = 40, cameras[i].distortion = 0.01;
+    SceneProject scene(ProcessingStep::imagesLoaded, cameras);
+    PanoramaMultiRow& engine = scene.engine;
+    for (size_t i = 0; i < cameras.size(); ++i) {
+        const double focal = cameras[i].focalLength35();
+        engine.images[int(i)]->metadata.exif = std::make_unique<ExifInfo>(cameraTags(
+            "Test", "Test", unsigned(std::lround(focal / cropFactor * 10)), i < 3 ? 0 : unsigned(std::lround(focal))));
+    }
+    prepareAlignment({.focal = cameras[0].focalLength35()}, engine);
+    ASSERT_EQ(engine.metadata.describedImage, 3);
+
+    std::vector<lensImageGroup> lenses;
+    const double pixelsPerMM = engine.initImageGroups(lenses, /*refine=*/false);
+    for (int i = 0; i < engine.images.size(); ++i) {
+        const double start = lenses.at(size_t(engine.images[i]->stitchParams.alignGroup)).focalLength / pixelsPerMM;
+        EXPECT_NEAR(start / cameras[size_t(i)].focalLength35(), 1, 0.05) << i;
+    }
+}
+
 } // namespace
 } // namespace vlx::test
