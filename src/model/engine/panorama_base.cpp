@@ -209,11 +209,12 @@ void PanoramaBase::identifyCamera()
     // The other files of that camera tell its sensor, and the first frame is judged by its pictures as any other.
     const auto lens = static_cast<tLens>(options.config.mrBarrelMode);
     metadata.checkDigicam(images.empty() ? nullptr : images[0]->metadata.exif.get(), lens);
-    metadata.describedImage = imageDescribingCamera(photographs(), metadata, lens);
+    const std::span<InputImage* const> photos = photographs();
+    metadata.describedImage = imageDescribingCamera(photos, metadata, lens);
     if (metadata.describedImage > 0) {
         debug_message("The first file gives %.1f mm and no 35 mm length; the camera is read from image %d",
                       metadata.focalLength, metadata.describedImage);
-        metadata.checkDigicam(images[metadata.describedImage]->metadata.exif.get(), lens);
+        metadata.checkDigicam(photos[size_t(metadata.describedImage)]->metadata.exif.get(), lens);
     }
 }
 
