@@ -26,15 +26,6 @@ using namespace vlx;
 
 namespace {
 
-/// The placed images of one lens.
-struct Lens {
-    QStringList names;
-    double focalLength = 0;                     ///< millimetres, as the alignment found it
-    std::map<double, QStringList> namedLengths; ///< whole millimetres, as the files give them, with those files
-    QStringList unnamed;                        ///< the files that give none
-    double given = 0; ///< millimetres, the length that the user gave for this lens; 0 where none was given for it
-};
-
 QString millimetres(double length)
 {
     return QObject::tr("%1 mm").arg(length, 0, 'f', 0);
@@ -51,38 +42,6 @@ QString listed(QStringList items)
 {
     const QString last = items.takeLast();
     return items.isEmpty() ? last : pairOf(items.join(", "), last);
-}
-
-/// The length that the alignment found, marked as fitted where the files give another or none. Where the files
-/// disagree among themselves, those that give another length than the fitted one are named by it.
-QString lengthOf(const Lens& lens)
-{
-    QString fitted = millimetres(lens.focalLength);
-    // The files of a lens that the user gave a length for name none, or it would not have been given for it alone.
-    if (lens.given > 0)
-        return givenLengthTold(lens.focalLength, lens.given);
-    std::vector<std::pair<QString, QStringList>> others;
-    qsizetype files = lens.unnamed.size();
-    for (const auto& [length, names] : lens.namedLengths) {
-        files += names.size();
-        if (millimetres(length) != fitted)
-            others.emplace_back(millimetres(length), names);
-    }
-    if (!lens.unnamed.isEmpty())
-        others.emplace_back(QObject::tr("keine"), lens.unnamed);
-    // Only images whose files the line of the refiled images names.
-    if (files == 0)
-        return QObject::tr("%1 (ermittelt)").arg(fitted);
-    if (others.empty())
-        return fitted;
-    if (others.size() == 1 && others.front().second.size() == files)
-        return QObject::tr("%1 (ermittelt; die Dateien nennen %2)").arg(fitted, others.front().first);
-    QString named;
-    for (const auto& [length, names] : others) {
-        const QString these = QObject::tr("%1 für %2").arg(length, names.join(", "));
-        named = named.isEmpty() ? these : pairOf(named, these);
-    }
-    return QObject::tr("%1 (ermittelt; die Dateien nennen %2)").arg(fitted, named);
 }
 
 /// `line` with the pairs of images `links` by their file names, "a und b; c und d", for its %1; empty where there
@@ -124,13 +83,6 @@ QString degreesOf(const std::vector<double>& angles)
     const auto [least, most] = std::ranges::minmax(angles);
     const auto degrees = [](double angle) { return QString::number(std::lround(toDegrees(angle))); };
     return degrees(least) == degrees(most) ? degrees(most) : degrees(least) + "-" + degrees(most);
-}
-
-/// In pixels: the length of the lens as which image `i` of a flat original was aligned, in proportion to the scale
-/// at which it shows the original, whatever the size of the scan.
-double scanScale(const PanoramaMultiRow& panorama, int i)
-{
-    return panorama.images[i]->projection.planeDistance(panorama.images.fullsize(i)->dimension());
 }
 
 } // namespace
@@ -190,54 +142,12 @@ QString nothingAlignedLine(const PanoramaMultiRow& panorama)
 
 QString focalLengthsLine(const PanoramaMultiRow& panorama)
 {
-    const InputImages& images = panorama.images;
-    const std::vector<double> named = namedFocalLengths(images);
-    // The images left out have no lens that the alignment found; the line of the images not placed names them.
-    const std::vector<int> placed = placedImages(panorama);
-    // Where no file names a length, one that the user gave is the first lens's, held at the centre of its frames;
-    // the other lenses were found from it. A lens is told at the centre of its frames, where files and the user name
-    // a length and where -pf holds one: told by its field, a 24 mm zoom setting through a strong barrel was named
-    // "23 mm". Only a lens of one frame that nothing names is told by its field (toldFocalLength()).
-    const auto givenFor = [&](int i) { return givenLengthOfLens(panorama, i); };
-    std::map<int, double> lensLengths;
-    for (const int i : placed)
-        lensLengths.try_emplace(images[i]->stitchParams.alignGroup,
-                                panorama.flatOriginal
-                                    ? scanScale(panorama, i)
-                                    : toldFocalLength(panorama, i, std::max(givenFor(i), named[size_t(i)])));
-    if (lensLengths.empty() || (lensLengths.size() < 2 && panorama.flatOriginal))
+    const auto [lensCount, told] = toldLenses(panorama);
+    if (told.empty() || (lensCount < 2 && panorama.flatOriginal))
         return {};
-    // A flat original has no focal length to speak of, only the scale that each scan shows it at.
-    const auto label = [&](double length) {
-        if (!panorama.flatOriginal)
-            return millimetres(length);
-        const double percent = 100 * length / lensLengths.begin()->second;
-        return QObject::tr("%1 %").arg(QString::fromStdString(locale_sprintf("%.1f", percent)));
-    };
-    // Lenses that come out at the same length as written are told as one, with all that their files give: else the
-    // line would name one length twice, as if the images at it had been aligned otherwise.
-    std::vector<std::pair<QString, Lens>> told;
-    for (const int i : placed) {
-        const double length = lensLengths[images[i]->stitchParams.alignGroup];
-        const QString written = label(length);
-        auto same = std::ranges::find(told, written, &std::pair<QString, Lens>::first);
-        if (same == told.end())
-            same = told.insert(told.end(), {written, Lens{}});
-        Lens& lens = same->second;
-        lens.focalLength = length;
-        lens.given = std::max(lens.given, givenFor(i));
-        const QString name = QString::fromStdWString(ExtractFileName(GetImageFilePath(&panorama, i)));
-        lens.names << name;
-        if (refiledAgainstItsFile(panorama, named, i))
-            continue;
-        if (named[size_t(i)] > 0)
-            lens.namedLengths[std::round(named[size_t(i)])] << name;
-        else
-            lens.unnamed << name;
-    }
     QStringList parts;
-    for (const auto& [written, lens] : told)
-        parts << labelledList(panorama.flatOriginal ? written : lengthOf(lens), lens.names.join(", "));
+    for (const ToldLens& lens : told)
+        parts << labelledList(panorama.flatOriginal ? lens.written : toldLensLength(lens), lens.names.join(", "));
     if (panorama.flatOriginal) {
         if (told.size() < 2)
             return {};
@@ -245,24 +155,24 @@ QString focalLengthsLine(const PanoramaMultiRow& panorama)
                            "einem eigenen Maßstab ausgerichtet: %1")
             .arg(joinedList(parts));
     }
-    if (lensLengths.size() < 2) {
+    if (lensCount < 2) {
         // One lens preset at a length that the alignment did not keep at the centre of the frames: the overlaps
         // overruled it.
         const std::optional<OverruledLength> overruled = presetLengthOverruled(panorama);
         if (!overruled)
             return {};
-        const QString names = told.front().second.names.join(", ");
+        const QString names = told.front().names.join(", ");
         if (overruled->given)
             return QObject::tr("Warnung: Die angegebene Brennweite, %1, passt nicht zu den Überlappungen der Bilder; "
                                "sie wurden mit %2 ausgerichtet: %3")
-                .arg(label(overruled->preset), label(overruled->fitted), names);
+                .arg(millimetres(overruled->preset), millimetres(overruled->fitted), names);
         return QObject::tr("Warnung: Die Brennweite, die die Dateien nennen, %1, passt nicht zu den Überlappungen der "
                            "Bilder; sie wurden mit %2 ausgerichtet: %3")
-            .arg(label(overruled->preset), label(overruled->fitted), names);
+            .arg(millimetres(overruled->preset), millimetres(overruled->fitted), names);
     }
     if (told.size() < 2) {
         // The files' lengths set the lenses apart; where they agree as well, there is nothing to tell.
-        const Lens& all = told.front().second;
+        const ToldLens& all = told.front();
         if (all.namedLengths.size() + (all.unnamed.isEmpty() ? 0 : 1) < 2)
             return {};
         return QObject::tr("Warnung: Die Dateien nennen ungleiche Brennweiten, aber die Ausrichtung fand für alle "

@@ -88,16 +88,16 @@ TEST_F(JobReport, NamesThePlacedFilesByTheFocalLengthsOfTheirLenses)
     for (const auto& [given, told] :
          {std::pair(centre.toDouble(), centre + " mm (given)"), {25.0, centre + " mm (fitted; 25 mm given)"}}) {
         config.presetFocalLength = given;
+        const QString lenses = told + ": photo0.png, photo2.png; 53 mm (fitted; the files give none): photo1.png";
         EXPECT_EQ(focalLengthsLine(zoom.engine).toStdString(),
-                  ("Warning: the images have unequal focal lengths, each aligned through a lens of its own: " + told +
-                   ": photo0.png, photo2.png; 53 mm (fitted; the files give none): photo1.png")
+                  ("Warning: the images have unequal focal lengths, each aligned through a lens of its own: " + lenses)
                       .toStdString());
         EXPECT_EQ(lensesFoundText(zoom.engine).split("\n\n").front().toStdString(),
                   ("The images were taken at different focal lengths; each focal length was given a lens of its own "
                    "in the alignment: " +
-                   told + ": photo0.png, photo2.png; 53 mm: photo1.png.")
+                   lenses + ".")
                       .toStdString())
-            << "the window tells the given length alike";
+            << "the window tells the given and the fitted lengths alike";
     }
     EXPECT_NE(centre, "30") << "the bend leaves the field of 30 mm across the frames";
     // Where nothing was given either, the bent lens is told at its centre as well, the length that -pf would hold.
@@ -112,15 +112,15 @@ TEST_F(JobReport, NamesThePlacedFilesByTheFocalLengthsOfTheirLenses)
     images[1]->projection.lens = std::make_unique<VxRegistration::ImageDistortion>();
     images[1]->projection.lens->setLensTypeAndDistortion(0, 0, 0.03, 0, {}, {}, tLens::regular, 450, 300);
     ASSERT_NE(std::lround(centreFocalLength(zoom.engine, 1)), 53);
+    const QString fitted = centre + " mm (fitted; the files give none): photo0.png, photo2.png; 53 mm (fitted; the "
+                                    "files give none): photo1.png";
     EXPECT_EQ(focalLengthsLine(zoom.engine).toStdString(),
-              ("Warning: the images have unequal focal lengths, each aligned through a lens of its own: " + centre +
-               " mm (fitted; the files give none): photo0.png, photo2.png; 53 mm (fitted; the files give none): "
-               "photo1.png")
+              ("Warning: the images have unequal focal lengths, each aligned through a lens of its own: " + fitted)
                   .toStdString());
     EXPECT_EQ(lensesFoundText(zoom.engine).split("\n\n").front().toStdString(),
               ("The images were taken at different focal lengths; each focal length was given a lens of its own in "
                "the alignment: " +
-               centre + " mm: photo0.png, photo2.png; 53 mm: photo1.png.")
+               fitted + ".")
                   .toStdString());
     images[1]->projection.lens.reset();
     for (const int i : {0, 2})
@@ -432,6 +432,35 @@ TEST_F(JobReport, NamesTheFilesWhoseControlPointsContradictTheirFocalLength)
 
     const SceneProject oneLength(ProcessingStep::exposureCorrected, smallRow());
     EXPECT_EQ(refiledImagesLine(oneLength.engine), "");
+}
+
+TEST_F(JobReport, TellsTheLengthsOfFramesWhoseFilesNameNoneAsFitted)
+{
+    // A zoom row in which only the shorter shots are tagged: the points file the others under the longer lens, which
+    // no file contradicts. The window and the command line tell the lenses alike.
+    std::vector<Camera> zoomInTurn;
+    for (int i = 0; i < 5; ++i)
+        zoomInTurn.push_back({.width = 450, .height = 300, .yaw = 25.0 * i, .hfov = i % 2 == 0 ? 62.0 : 38.0});
+    const SceneProject row(ProcessingStep::imagesLoaded, zoomInTurn);
+    for (int image = 0; image < 5; ++image) {
+        const unsigned equivalent = image % 2 == 0 ? 30 : 0;
+        row.engine.images[image]->metadata.exif =
+            std::make_unique<ExifInfo>(cameraTags("Test", "Test", 10 * equivalent, equivalent));
+    }
+    row.engine.StitchMultirow({.quiet = true});
+    ASSERT_EQ(row.engine.connectedImages.size(), 5u);
+    ASSERT_TRUE(
+        std::ranges::any_of(row.engine.refiledImages, [](const auto& refiling) { return refiling.image == 1; }));
+
+    const std::string lenses = "30 mm: photo0.png, photo2.png, photo4.png; 53 mm (fitted; the files give none): "
+                               "photo1.png, photo3.png";
+    EXPECT_EQ(refiledImagesLine(row.engine), "");
+    EXPECT_EQ(focalLengthsLine(row.engine).toStdString(),
+              "Warning: the images have unequal focal lengths, each aligned through a lens of its own: " + lenses);
+    EXPECT_EQ(lensesFoundText(row.engine).toStdString(),
+              "The images were taken at different focal lengths; each focal length was given a lens of its own in the "
+              "alignment: " +
+                  lenses + ".");
 }
 
 TEST_F(JobReport, NamesNoFileWhoseLengthTheAlignmentCameBackTo)

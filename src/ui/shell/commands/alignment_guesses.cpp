@@ -1,5 +1,6 @@
 #include "ui/shell/commands/alignment_guesses.h"
 
+#include "core/text/locale_text.h"
 #include "model/engine/focal_length_groups.h"
 #include "model/engine/panorama_metadata.h"
 #include "model/multi_row/exposure_matching.h"
@@ -278,7 +279,7 @@ bool refiledAgainstItsFile(const PanoramaMultiRow& panorama, const std::vector<d
     const bool refiled = std::ranges::any_of(
         panorama.refiledImages, [image](const VxRegistration::Refiling& refiling) { return refiling.image == image; });
     const double given = named.at(size_t(image));
-    return refiled && (given <= 0 || millimetres(given) != millimetres(toldFocalLength(panorama, image, given)));
+    return refiled && given > 0 && millimetres(given) != millimetres(toldFocalLength(panorama, image, given));
 }
 
 QStringList imagesRefiledAgainstTheirFiles(const PanoramaMultiRow& panorama)
@@ -290,8 +291,88 @@ QStringList imagesRefiledAgainstTheirFiles(const PanoramaMultiRow& panorama)
             continue;
         const double given = named.at(size_t(i));
         images << QObject::tr("%1 (die Datei nennt %2; ausgerichtet mit %3)")
-                      .arg(imageFileNames(panorama, {i}), given > 0 ? millimetres(given) : QObject::tr("keine"),
+                      .arg(imageFileNames(panorama, {i}), millimetres(given),
                            millimetres(toldFocalLength(panorama, i, given)));
     }
     return images;
+}
+
+ToldLenses toldLenses(const PanoramaMultiRow& panorama)
+{
+    const InputImages& images = panorama.images;
+    const std::vector<double> named = namedFocalLengths(images);
+    // The images left out have no lens that the alignment found; the line of the images not placed names them.
+    const std::vector<int> placed = placedImages(panorama);
+    // Where no file names a length, one that the user gave is the first lens's, held at the centre of its frames;
+    // the other lenses were found from it. A lens is told at the centre of its frames, where files and the user name
+    // a length and where -pf holds one: told by its field, a 24 mm zoom setting through a strong barrel was named
+    // "23 mm". Only a lens of one frame that nothing names is told by its field (toldFocalLength()). A scan of a flat
+    // original has no focal length to speak of, only the scale at which it shows the original, whatever its size.
+    const auto givenFor = [&](int i) { return givenLengthOfLens(panorama, i); };
+    std::map<int, double> lensLengths;
+    for (const int i : placed)
+        lensLengths.try_emplace(images[i]->stitchParams.alignGroup,
+                                panorama.flatOriginal
+                                    ? images[i]->projection.planeDistance(images.fullsize(i)->dimension())
+                                    : toldFocalLength(panorama, i, std::max(givenFor(i), named[size_t(i)])));
+    const auto label = [&](double length) {
+        if (!panorama.flatOriginal)
+            return millimetres(length);
+        const double percent = 100 * length / lensLengths.begin()->second;
+        return QObject::tr("%1 %").arg(QString::fromStdString(locale_sprintf("%.1f", percent)));
+    };
+    // Lenses that come out at the same length as written are told as one, with all that their files give: else a
+    // line would name one length twice, as if the images at it had been aligned otherwise.
+    ToldLenses lenses;
+    lenses.lensCount = lensLengths.size();
+    for (const int i : placed) {
+        const double length = lensLengths[images[i]->stitchParams.alignGroup];
+        const QString written = label(length);
+        auto lens = std::ranges::find(lenses.told, written, &ToldLens::written);
+        if (lens == lenses.told.end()) {
+            lens = lenses.told.insert(lenses.told.end(), ToldLens{});
+            lens->written = written;
+        }
+        lens->focalLength = length;
+        lens->given = std::max(lens->given, givenFor(i));
+        const QString name = imageFileNames(panorama, {i});
+        lens->names << name;
+        if (refiledAgainstItsFile(panorama, named, i))
+            continue;
+        if (named[size_t(i)] > 0)
+            lens->namedLengths[std::round(named[size_t(i)])] << name;
+        else
+            lens->unnamed << name;
+    }
+    return lenses;
+}
+
+QString toldLensLength(const ToldLens& lens)
+{
+    QString fitted = millimetres(lens.focalLength);
+    // The files of a lens that the user gave a length for name none, or it would not have been given for it alone.
+    if (lens.given > 0)
+        return givenLengthTold(lens.focalLength, lens.given);
+    std::vector<std::pair<QString, QStringList>> others;
+    qsizetype files = lens.unnamed.size();
+    for (const auto& [length, names] : lens.namedLengths) {
+        files += names.size();
+        if (millimetres(length) != fitted)
+            others.emplace_back(millimetres(length), names);
+    }
+    if (!lens.unnamed.isEmpty())
+        others.emplace_back(QObject::tr("keine"), lens.unnamed);
+    // Only images whose files the line of the refiled images names.
+    if (files == 0)
+        return QObject::tr("%1 (ermittelt)").arg(fitted);
+    if (others.empty())
+        return fitted;
+    if (others.size() == 1 && others.front().second.size() == files)
+        return QObject::tr("%1 (ermittelt; die Dateien nennen %2)").arg(fitted, others.front().first);
+    QString named;
+    for (const auto& [length, names] : others) {
+        const QString these = QObject::tr("%1 für %2").arg(length, names.join(", "));
+        named = named.isEmpty() ? these : QObject::tr("%1 und %2").arg(named, these);
+    }
+    return QObject::tr("%1 (ermittelt; die Dateien nennen %2)").arg(fitted, named);
 }

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -101,9 +102,35 @@ std::vector<int> leftOutOfACircleLens(const vlx::PanoramaMultiRow& panorama, vlx
 /// points showed, and came out at another length, in whole millimetres as toldFocalLength() gives it, than its file
 /// gives: `named` holds the lengths that the files give, one by image, as namedFocalLengths() reads them. A tie
 /// between the lengths of a ring's files may refile the images of the right one, which the fit then brings back to
-/// the length their files give: those files do not contradict what was aligned.
+/// the length their files give: those files do not contradict what was aligned. Nor does a file that names no
+/// length: false for its image, which the lens lines tell as fitted.
 bool refiledAgainstItsFile(const vlx::PanoramaMultiRow& panorama, const std::vector<double>& named, int image);
 
 /// Each placed image for which refiledAgainstItsFile() holds, named with the length that its file gives and the one
 /// it was aligned at, in the user's language. Empty where there is none.
 QStringList imagesRefiledAgainstTheirFiles(const vlx::PanoramaMultiRow& panorama);
+
+/// The placed images of one lens, as the lens lines of the window and the command line tell it.
+struct ToldLens {
+    QString written;        ///< its length as the lines write it; for scans of a flat original, the scale of the first
+    QStringList names;      ///< the file names of its images
+    double focalLength = 0; ///< millimetres, as the alignment found it; for a flat original, the scale in pixels
+    std::map<double, QStringList> namedLengths; ///< whole millimetres, as the files give them, with those files
+    QStringList unnamed;                        ///< the files that give none
+    double given = 0; ///< millimetres, the length that the user gave for this lens; 0 where none was given for it
+};
+
+/// The lenses through which the placed images of `panorama` were aligned.
+struct ToldLenses {
+    size_t lensCount = 0;       ///< as the alignment kept them apart
+    std::vector<ToldLens> told; ///< in the order of their first images, those of one length as written told as one
+};
+
+/// The lenses of the placed images of `panorama`, as toldFocalLength() tells each at the centre of its frames. The
+/// images refiled against their files (refiledAgainstItsFile()) are named by their lenses, but what their files give
+/// is left to the line that names them with both lengths.
+ToldLenses toldLenses(const vlx::PanoramaMultiRow& panorama);
+
+/// The length of `lens` in the user's language, marked as fitted where its files give another length or none, with
+/// those files where they disagree among themselves, and as givenLengthTold() tells one that the user gave.
+QString toldLensLength(const ToldLens& lens);

@@ -202,22 +202,16 @@ QString focalLengthsFound(const PanoramaMultiRow& panorama)
 {
     if (panorama.flatOriginal)
         return {};
-    const std::vector<FocalLengthGroup> aligned = alignedFocalLengthGroups(panorama);
-    if (aligned.size() > 1) {
-        // A length that the user gave is told as the command line tells it: as given, or as fitted beside it.
+    // Told as the command line tells them: as the files give them, as fitted, or as given by the user.
+    if (const std::vector<ToldLens> told = toldLenses(panorama).told; told.size() > 1) {
         QStringList lenses;
-        for (const FocalLengthGroup& group : aligned) {
-            double given = 0;
-            for (const int image : group.images)
-                given = std::max(given, givenLengthOfLens(panorama, image));
-            const QString length = given > 0 ? givenLengthTold(group.focalLength, given)
-                                             : QObject::tr("%1 mm").arg(group.focalLength, 0, 'f', 0);
-            lenses << labelledList(length, imageFileNames(panorama, group.images));
-        }
+        for (const ToldLens& lens : told)
+            lenses << labelledList(toldLensLength(lens), lens.names.join(", "));
         return VexloraQT::tr("Die Bilder wurden mit unterschiedlichen Brennweiten aufgenommen; jede Brennweite erhielt "
                              "bei der Ausrichtung ein eigenes Objektiv: %1.")
             .arg(joinedList(lenses));
     }
+    const std::vector<FocalLengthGroup> aligned = alignedFocalLengthGroups(panorama);
     std::vector<FocalLengthGroup> named = focalLengthGroups(panorama.images);
     const std::vector<double> lengths = namedFocalLengths(panorama.images);
     for (FocalLengthGroup& group : named)

@@ -172,7 +172,8 @@ TEST_F(Commands, TheFirstAlignmentTellsTheLensesThatItFoundWhereNothingNamedThem
           {.width = 450, .height = 300, .yaw = 30, .hfov = 38},
           {.width = 450, .height = 300, .yaw = 60, .hfov = 62}},
          "Die Bilder wurden mit unterschiedlichen Brennweiten aufgenommen; jede Brennweite erhielt bei der Ausrichtung "
-         "ein eigenes Objektiv: 30 mm: photo0.png, photo2.png; 52 mm: photo1.png."},
+         "ein eigenes Objektiv: 30 mm (ermittelt; die Dateien nennen keine): photo0.png, photo2.png; 52 mm "
+         "(ermittelt; die Dateien nennen keine): photo1.png."},
         {"frames that a fisheye fills", fisheyes,
          "als Vollformat-Fisheye ausgerichtet (photo0.png, photo1.png, photo2.png, photo3.png, photo4.png, "
          "photo5.png)"},
