@@ -155,10 +155,12 @@ bool mayFindFocalLengths(const std::vector<FocalLengthGroup>& named, const _pano
 }
 
 /// Where the files name focal lengths, whether the pictures can tell an image filed under the wrong one. A fisheye
-/// stretches an overlap by where it lies; the control points of an image of another size spread by its pixels.
-bool mayRefile(const std::vector<FocalLengthGroup>& named, const InputImages& images, tLens lens)
+/// stretches an overlap by where it lies. Images of other sizes compare by the diagonals of their frames, as their
+/// files' lengths do: one cropped or of another camera among a zoom's frames left all of them under the first length,
+/// and a ring of 24 and 40 mm, the longer frames untagged, came out folded and three degrees off.
+bool mayRefile(const std::vector<FocalLengthGroup>& named, tLens lens)
 {
-    return named.front().focalLength > 0 && !isFisheye(lens) && allOfOneSize(images);
+    return named.front().focalLength > 0 && !isFisheye(lens);
 }
 
 /// The lens type and the field at which an alignment from scratch starts image `number` of `lens`.
@@ -395,7 +397,7 @@ double PanoramaMultiRow::initImageGroups(std::vector<lensImageGroup>& groups, bo
     refiledImages.clear();
     // Images that name no length, filed under the one that the pictures show for their setting, which no file names.
     std::vector<bool> seenOnly(size_t(images.size()), false);
-    if (!found && mayRefile(lengths, images, lensType())) {
+    if (!found && mayRefile(lengths, lensType())) {
         lengths = refiledFocalLengthGroups(imageMatch.getPairsList(), lengths, size_t(images.size()), refiledImages);
         // Frames that name no length are filed under the first length, and where many of them lie beside the tagged
         // ones at other settings, they outvote the tags: a ring of a zoom at 24, 35 and 50 mm with only the 24 mm

@@ -44,7 +44,13 @@ std::vector<std::vector<Neighbour>> neighboursBySpread(const VxMatching::ImagePa
         const double second = controlPointSpread(pair->inliers, /*inImage2=*/true);
         if (!(first > 0) || !(second > 0))
             continue;
-        const double logRatio = std::log(second / first), weight = double(pair->inliers.size());
+        // A focal length compares with the frame's diagonal, as a 35 mm length does: a frame of another size shows
+        // the same field in more or fewer pixels, and a crop of a frame shows less of it in as many.
+        double logRatio = std::log(second / first);
+        if (const double across1 = squaredHalfDiagonal(pair->size1), across2 = squaredHalfDiagonal(pair->size2);
+            across1 != across2)
+            logRatio -= std::log(across2 / across1) / 2;
+        const double weight = double(pair->inliers.size());
         const double matched = std::max(weight, double(pair->inlierCount));
         const std::complex<double> side1 = sideOfPoints(pair->inliers, false, pair->size1);
         const std::complex<double> side2 = sideOfPoints(pair->inliers, true, pair->size2);

@@ -137,13 +137,24 @@ TEST(Stitching, FramesWhoseFilesNameNoLengthBesideTaggedOnesGetTheLensOfTheSetti
 {
     // A ring of a zoom at two settings in blocks of three, where only the frames of one setting carry a focal length.
     // Filed with the tagged ones, each block of the other setting was laid down at the wrong scale, as its frames'
-    // neighbours, filed alike, hid what their own points show: the ring came out tens of degrees off.
-    for (const bool wideTagged : {true, false}) {
-        SCOPED_TRACE(wideTagged ? "the wide frames tagged" : "the long frames tagged, the first frame untagged");
+    // neighbours, filed alike, hid what their own points show: the ring came out tens of degrees off. A wide frame
+    // of another size, as from a second camera, shows the same field in fewer pixels, and the others still tell
+    // their settings.
+    const struct {
+        const char* what;
+        bool wideTagged;
+        bool otherSize;
+    } cases[] = {{"the wide frames tagged", true, false},
+                 {"the long frames tagged, the first frame untagged", false, false},
+                 {"the wide frames tagged, one of them smaller", true, true}};
+    for (const auto& [what, wideTagged, otherSize] : cases) {
+        SCOPED_TRACE(what);
         std::vector<Camera> cameras = row({.width = 480, .height = 320, .hfov = 60, .distortion = 0.02}, 12, 30);
         for (size_t i = 0; i < cameras.size(); ++i)
             if (i / 3 % 2 == 1)
                 cameras[i].hfov = 40, cameras[i].distortion = 0.01;
+        if (otherSize)
+            cameras[1].width = 360, cameras[1].height = 240;
         SceneProject scene(Step::imagesLoaded, cameras);
         PanoramaMultiRow& engine = scene.engine;
         tagFocalLengths(engine, cameras);

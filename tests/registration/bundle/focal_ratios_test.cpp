@@ -132,5 +132,44 @@ TEST(FocalRatios, RefilesOnlyAnImageWhosePointsClearlyShowAnotherLengthThanItsTa
     }
 }
 
+TEST(FocalRatios, ComparesFramesOfAnotherSizeAsTheirFilesLengthsDo)
+{
+    // A ring in which every other shot is 1.6 times as long, tagged right, and one short shot of another size: the
+    // same field in fewer pixels, as from another camera, or a crop that kept its file's tag and shows the field of
+    // the long shots.
+    const double longer = 28 * 1.6;
+    const struct {
+        const char* what;
+        double share;  ///< of the pixels across the other frames
+        double length; ///< the 35 mm length of its field
+    } cases[] = {{"the same field in fewer pixels", 0.8, 28}, {"a crop", 28 / longer, longer}};
+    for (const auto& [what, share, length] : cases) {
+        SCOPED_TRACE(what);
+        std::vector<Camera> cameras = rings({.distortion = 0.02}, 10, {0});
+        std::vector<double> named(cameras.size(), 28);
+        for (size_t i = 1; i < cameras.size(); i += 2) {
+            cameras[i].hfov = 2 * std::atan(std::tan(std::numbers::pi / 6) / 1.6) * 180 / std::numbers::pi;
+            named[i] = longer;
+        }
+        Camera& odd = cameras[4];
+        odd.width = int(std::lround(odd.width * share));
+        odd.height = int(std::lround(odd.height * share));
+        odd.hfov = 2 * std::atan(std::tan(std::numbers::pi / 6) * 28 / length) * 180 / std::numbers::pi;
+        Shoot shoot(cameras);
+        ASSERT_GE(shoot.match.getPairsList().size(), 10u);
+
+        const std::vector<double> relative = relativeFocalLengths(shoot.match.getPairsList(), shoot.images.size());
+        EXPECT_NEAR(relative[4] / relative[2], length / 28, 0.1 * length / 28);
+        const std::vector<Refiling> refiled = refileByControlPoints(shoot.match.getPairsList(), named);
+        if (length == 28) {
+            EXPECT_TRUE(refiled.empty());
+        } else {
+            ASSERT_EQ(refiled.size(), 1u);
+            EXPECT_EQ(refiled[0].image, 4);
+            EXPECT_NEAR(refiled[0].seen, longer, 1e-9);
+        }
+    }
+}
+
 } // namespace
 } // namespace vlx::VxRegistration
