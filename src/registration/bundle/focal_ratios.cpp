@@ -36,6 +36,17 @@ double squaredHalfDiagonal(tpoint size)
 /// The pairs of each image with enough control points, as it sees them.
 std::vector<std::vector<Neighbour>> neighboursBySpread(const VxMatching::ImagePairsList& pairs, size_t imageCount)
 {
+    // A cut-out keeps the pixels of the frame it was cut from, and its file's length is that frame's: it compares in
+    // that frame's diagonal, as the lens is given to it. Taken in its own, a centre crop of a ring at one length was
+    // filed under a longer one, laid down at the wrong scale and reported as lying on a near object.
+    double largest = 0;
+    for (const VxMatching::MatchingImgPair* pair : pairs)
+        largest = std::max({largest, squaredHalfDiagonal(pair->size1), squaredHalfDiagonal(pair->size2)});
+    const std::vector<int> cutOuts = imagesWithSamePixels(pairs, 2 * std::sqrt(largest));
+    const auto across = [&](int image, tpoint size) {
+        return std::ranges::binary_search(cutOuts, image) ? largest : squaredHalfDiagonal(size);
+    };
+
     std::vector<std::vector<Neighbour>> neighbours(imageCount);
     for (const VxMatching::MatchingImgPair* pair : pairs) {
         if (pair->inliers.size() < fewestPoints)
@@ -45,9 +56,9 @@ std::vector<std::vector<Neighbour>> neighboursBySpread(const VxMatching::ImagePa
         if (!(first > 0) || !(second > 0))
             continue;
         // A focal length compares with the frame's diagonal, as a 35 mm length does: a frame of another size shows
-        // the same field in more or fewer pixels, and a crop of a frame shows less of it in as many.
+        // the same field in more or fewer pixels.
         double logRatio = std::log(second / first);
-        if (const double across1 = squaredHalfDiagonal(pair->size1), across2 = squaredHalfDiagonal(pair->size2);
+        if (const double across1 = across(pair->image1, pair->size1), across2 = across(pair->image2, pair->size2);
             across1 != across2)
             logRatio -= std::log(across2 / across1) / 2;
         const double weight = double(pair->inliers.size());

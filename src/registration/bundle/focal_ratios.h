@@ -9,7 +9,8 @@
 namespace vlx::VxRegistration {
 
 /// The focal length of every image of `imageCount` relative to that of image 0, from the pictures alone, each in
-/// proportion to the diagonal of its frame, as 35 mm lengths compare.
+/// proportion to the diagonal of its frame, as 35 mm lengths compare; a cut-out that imagesWithSamePixels() finds
+/// counts in the diagonal of the largest frame, whose pixels it has.
 ///
 /// An image taken at a longer focal length shows the control points that it shares with another one further apart,
 /// nearly in the ratio of the two focal lengths; the ratios of all pairs together give each image's length. They come
@@ -75,8 +76,9 @@ struct Refiling {
 /// after it; then, where it still misses, or where the length its neighbours show fits clearly better than the one
 /// of others (a shot between two lengths of a zoom), to that length, which the next image may share. Where
 /// the lengths as named agree with the points, nothing changes. The spreads count in the diagonal of each frame, so
-/// that frames of other sizes compare as 35 mm lengths do: the same field in more pixels shows the same length, a
-/// crop that keeps its file's tag a longer one.
+/// that frames of other sizes compare as 35 mm lengths do: the same field in more pixels shows the same length. A
+/// cut-out that imagesWithSamePixels() finds counts in the diagonal of the largest frame, as its lens is given to
+/// it: a crop that kept its file's tag shows that tag's length.
 std::vector<Refiling> refileByControlPoints(const VxMatching::ImagePairsList& pairs, const std::vector<double>& named);
 
 } // namespace vlx::VxRegistration

@@ -171,5 +171,23 @@ TEST(FocalRatios, ComparesFramesOfAnotherSizeAsTheirFilesLengthsDo)
     }
 }
 
+TEST(FocalRatios, TakesACropInThePixelsOfTheFrameItWasCutFrom)
+{
+    // A ring at one length, one shot of it a centre crop that kept its file's length: its points spread as those of
+    // the whole frames, and in its own smaller diagonal it looked 40 % longer than its tag.
+    std::vector<Camera> cameras = rings({.distortion = 0.02}, 10, {0});
+    Camera& crop = cameras[4];
+    const double share = 0.7;
+    crop.hfov = 2 * std::atan(std::tan(crop.hfov * std::numbers::pi / 360) * share) * 180 / std::numbers::pi;
+    crop.width = int(std::lround(crop.width * share));
+    crop.height = int(std::lround(crop.height * share));
+    Shoot shoot(cameras);
+    ASSERT_GE(shoot.match.getPairsList().size(), 10u);
+
+    const std::vector<double> relative = relativeFocalLengths(shoot.match.getPairsList(), shoot.images.size());
+    EXPECT_NEAR(relative[4] / relative[2], 1, 0.1);
+    EXPECT_TRUE(refileByControlPoints(shoot.match.getPairsList(), std::vector<double>(cameras.size(), 28)).empty());
+}
+
 } // namespace
 } // namespace vlx::VxRegistration
