@@ -15,6 +15,7 @@
 #include "ui/shell/commands/stitch_questions.h"
 
 #include <algorithm>
+#include <cmath>
 #include <gtest/gtest.h>
 
 namespace vlx::test {
@@ -461,6 +462,30 @@ TEST_F(JobReport, TellsTheLengthsOfFramesWhoseFilesNameNoneAsFitted)
               "The images were taken at different focal lengths; each focal length was given a lens of its own in the "
               "alignment: " +
                   lenses + ".");
+}
+
+TEST_F(JobReport, TellsALensByItsLargestFrameBesideACutOut)
+{
+    // A zoom row tagged right, whose first longer shot is a centre crop that kept its file's tags: it shows the
+    // longer lens in the pixels of its whole frame, and the lens is told by a whole frame, not by the crop's field.
+    std::vector<Camera> zoomInTurn;
+    for (int i = 0; i < 5; ++i)
+        zoomInTurn.push_back({.width = 450, .height = 300, .yaw = 25.0 * i, .hfov = i % 2 == 0 ? 62.0 : 38.0});
+    Camera& crop = zoomInTurn[1];
+    crop.width = 336, crop.height = 224;
+    crop.hfov = toDegrees(2 * std::atan(std::tan(toRadians(19.0)) * 336 / 450));
+    const SceneProject row(ProcessingStep::imagesLoaded, zoomInTurn);
+    for (int image = 0; image < 5; ++image) {
+        const unsigned equivalent = image % 2 == 0 ? 30 : 53;
+        row.engine.images[image]->metadata.exif =
+            std::make_unique<ExifInfo>(cameraTags("Test", "Test", 10 * equivalent, equivalent));
+    }
+    row.engine.StitchMultirow({.quiet = true});
+    ASSERT_EQ(row.engine.connectedImages.size(), 5u);
+
+    EXPECT_EQ(focalLengthsLine(row.engine).toStdString(),
+              "Warning: the images have unequal focal lengths, each aligned through a lens of its own: 30 mm: "
+              "photo0.png, photo2.png, photo4.png; 53 mm: photo1.png, photo3.png");
 }
 
 TEST_F(JobReport, NamesNoFileWhoseLengthTheAlignmentCameBackTo)

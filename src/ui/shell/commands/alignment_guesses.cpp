@@ -308,13 +308,20 @@ ToldLenses toldLenses(const PanoramaMultiRow& panorama)
     // a length and where -pf holds one: told by its field, a 24 mm zoom setting through a strong barrel was named
     // "23 mm". Only a lens of one frame that nothing names is told by its field (toldFocalLength()). A scan of a flat
     // original has no focal length to speak of, only the scale at which it shows the original, whatever its size.
+    // A lens is told by its largest frame: a cut-out keeps that frame's pixels, and told by its own smaller frame, the
+    // lens of a zoom's longer setting came out as the longer length of a crop among its frames.
     const auto givenFor = [&](int i) { return givenLengthOfLens(panorama, i); };
-    std::map<int, double> lensLengths;
+    std::map<int, int> tellingFrames;
     for (const int i : placed)
-        lensLengths.try_emplace(images[i]->stitchParams.alignGroup,
-                                panorama.flatOriginal
-                                    ? images[i]->projection.planeDistance(images.fullsize(i)->dimension())
-                                    : toldFocalLength(panorama, i, std::max(givenFor(i), named[size_t(i)])));
+        if (const auto [frame, first] = tellingFrames.try_emplace(images[i]->stitchParams.alignGroup, i);
+            !first && !panorama.flatOriginal &&
+            images.fullsize(i)->diagonal() > images.fullsize(frame->second)->diagonal())
+            frame->second = i;
+    std::map<int, double> lensLengths;
+    for (const auto& [lens, i] : tellingFrames)
+        lensLengths[lens] = panorama.flatOriginal
+                                ? images[i]->projection.planeDistance(images.fullsize(i)->dimension())
+                                : toldFocalLength(panorama, i, std::max(givenFor(i), named[size_t(i)]));
     const auto label = [&](double length) {
         if (!panorama.flatOriginal)
             return millimetres(length);
