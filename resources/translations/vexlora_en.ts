@@ -4752,6 +4752,10 @@ Please choose a drive with more free space for temporary files, or render the pa
         <translation>the images were taken for the two back-to-back lenses of a camera that sees all round and taken as shot upright, which the camera held on its side explains as well; if the camera was on its side, the panorama lies on its side</translation>
     </message>
     <message>
+        <source>Die Bilder von Fischaugen, die rundum sehen, richten sich gleich gut aus, wie weit ihr Halter auch geneigt war, und wurden nach der Seite ausgerichtet, die sie deutlich heller und ruhiger zeigen, wie der Himmel über dem Boden ist; ist diese Seite nicht der Himmel, steht der Horizont schief</source>
+        <translation>the images of fisheyes that see all round level alike however far their rig leant, and they were levelled by the side that they show clearly brighter and plainer, as the sky is over the ground; if that side is not the sky, the horizon is tilted</translation>
+    </message>
+    <message>
         <source>Die Bilder wurden für eine Spalte gehalten, die auf und ab geneigt wurde, nicht für eine Reihe, die mit der Kamera auf der Seite aufgenommen wurde, und da sie nicht zeigen, wie weit sie sich neigt, wurde sie auf dem Horizont zentriert</source>
         <translation>the images were taken for one column tilted up and down, not for a row shot with the camera on its side, and as they do not show how far it leans, it was centred on the horizon</translation>
     </message>

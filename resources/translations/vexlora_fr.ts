@@ -4752,6 +4752,10 @@ Choisissez pour les fichiers temporaires un disque disposant de plus d&apos;espa
         <translation>les images ont été prises pour les deux objectifs dos à dos d&apos;un appareil qui voit tout autour et supposées photographiées avec l&apos;appareil droit, ce qu&apos;un appareil tenu sur le côté explique aussi bien ; si l&apos;appareil était sur le côté, le panorama est couché sur le côté</translation>
     </message>
     <message>
+        <source>Die Bilder von Fischaugen, die rundum sehen, richten sich gleich gut aus, wie weit ihr Halter auch geneigt war, und wurden nach der Seite ausgerichtet, die sie deutlich heller und ruhiger zeigen, wie der Himmel über dem Boden ist; ist diese Seite nicht der Himmel, steht der Horizont schief</source>
+        <translation>les images de fisheyes qui voient tout autour se redressent aussi bien quelle que soit l&apos;inclinaison de leur support, et elles ont été redressées d&apos;après le côté qu&apos;elles montrent nettement plus clair et plus uni, comme le ciel au-dessus du sol ; si ce côté n&apos;est pas le ciel, l&apos;horizon penche</translation>
+    </message>
+    <message>
         <source>Die Bilder wurden für eine Spalte gehalten, die auf und ab geneigt wurde, nicht für eine Reihe, die mit der Kamera auf der Seite aufgenommen wurde, und da sie nicht zeigen, wie weit sie sich neigt, wurde sie auf dem Horizont zentriert</source>
         <translation>les images ont été prises pour une colonne inclinée de haut en bas, et non pour une rangée photographiée avec l&apos;appareil sur le côté, et comme elles ne montrent pas de combien elle penche, elle a été centrée sur l&apos;horizon</translation>
     </message>

@@ -136,6 +136,23 @@ private:
     /// lies as it was shot. Returns the guess that is left: none where the pictures show the horizon as they lie.
     HorizonGuess turnBackToBackToSky();
 
+    /// For circular fisheyes that see all round, which show a sky `asLevelled` steps brighter than the ground as they
+    /// lie: the up within 45 degrees of the zenith that parts `seen` into a sky over the ground by 10 steps more than
+    /// the zenith does, and above which the pictures are plainer than below, as where their rig was held tilted.
+    /// Nothing where no up parts them so much better, where some image does not show both sides, or where the ground
+    /// is the brighter side. Two lenses back to back level alike however far the body was tilted about their line,
+    /// and rolled, it rolls their frames opposite ways, which the frames' axes take for a lean; a ring of lenses on
+    /// one rig lies in the plane the rig leant to. Only the pictures tell.
+    static std::optional<tvec3<double>> tiltedToSky(const std::vector<Seen>& seen, double asLevelled);
+
+    /// Whether the images look out all round the vertical, no two neighbouring headings more than 150 degrees apart.
+    bool viewsAllRound() const;
+
+    /// Levels the images to the up that tiltedToSky() finds, where it finds one; returns the guess that is left,
+    /// `kept` where it finds none.
+    HorizonGuess tiltToSky(HorizonGuess kept);
+    HorizonGuess tiltToSky(HorizonGuess kept, const std::vector<Seen>& seen, double asLevelled);
+
     // Rings (horizon_rings.cpp).
 
     /// How the views lie with some up made vertical: whether those within 45 degrees of the horizon go round it more

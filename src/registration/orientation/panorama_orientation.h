@@ -48,6 +48,9 @@ enum class HorizonGuess {
     backToBackKeptUpright,  ///< The two lenses of a camera that sees all round were taken as held upright, which the
                             ///< camera on its side explains as well, and the pictures show neither; it lies on its
                             ///< side where the camera was.
+    fisheyesTiltedToSky,    ///< Circular fisheyes that see all round, which level alike however their rig leant,
+                            ///< were levelled by the side that their pictures show clearly brighter and plainer, as
+                            ///< the sky is over the ground; the horizon is tilted where that is not the sky.
 };
 
 /// Levels, turns and centres the images of an aligned panorama as a whole. Angles are degrees. The world's vertical

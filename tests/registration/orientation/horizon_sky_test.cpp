@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <string>
 
@@ -39,6 +40,12 @@ Pixel8 skyOverDetailedGround(double yaw, double pitch)
     return {grey, grey, grey, 0};
 }
 
+/// A sky over a detailed ground whose skyline climbs a hillside to one side, 40 degrees at its highest.
+Pixel8 hillsideToOneSide(double yaw, double pitch)
+{
+    return pitch < -0.7 * std::max(0.0, std::sin(yaw)) ? Pixel8{230, 210, 190, 0} : skyOverDetailedGround(yaw, 0.5);
+}
+
 /// A lit ground with fine detail under a plain dark sky: the ground is the brighter side, but not the plainer one.
 Pixel8 nightOverLitGround(double yaw, double pitch)
 {
@@ -66,19 +73,20 @@ struct Levelled {
     HorizonGuess guess = HorizonGuess::none;
 };
 
-/// Levels circular fisheyes shot as `cameras`, their pictures of `scenery` or, without one, all white.
-Levelled levelled(const std::vector<test::Camera>& cameras, Scenery scenery)
+/// Levels circular fisheyes shot as `cameras`, their pictures of `scenery` or, without one, all white. A `body` turn
+/// (yaw, pitch, roll) turns them all together, as a rig shooting at once is held, before they take their pictures.
+Levelled levelled(const std::vector<test::Camera>& cameras, Scenery scenery, std::array<double, 3> body = {})
 {
     test::PhotoSet photos;
-    for (const test::Camera& camera : cameras) {
-        InputImage& image = photos.add(camera);
-        image.setLens(0, 0, 0, 0, {}, {}, tLens::circularFisheye, /*oldModel=*/false);
-        if (scenery)
-            paint(image, scenery);
-    }
-    const _ImageOrientation shot = photos.orientation(0);
+    for (const test::Camera& camera : cameras)
+        photos.add(camera).setLens(0, 0, 0, 0, {}, {}, tLens::circularFisheye, /*oldModel=*/false);
     const std::vector<InputImage*> selected = photos.all();
     PanoramaOrientation orientation(selected, photos);
+    orientation.transformArbitrary3D(body[0], body[1], body[2]);
+    if (scenery)
+        for (InputImage* image : selected)
+            paint(*image, scenery);
+    const _ImageOrientation shot = photos.orientation(0);
     orientation.transformArbitrary3D(30, 10, -20);
     GridAlign grid;
     const HorizonGuess guess = orientation.horizonHeuristic3D(grid, {});
@@ -188,17 +196,54 @@ TEST(HorizonSky, FisheyePairLyingAsARowIsTurnedToAColumnOnlyUnderADaytimeSky)
     }
 }
 
+TEST(HorizonSky, FisheyeRigsHeldTiltedAreLevelledByTheirSky)
+{
+    // A rig's frames, shot at once, level alike however the whole rig leant: its lenses' line, or the plane of a
+    // ring of them, is taken for level. Only a sky tells how far the rig leant, and a small lean, which a sky
+    // hardly tells from an uneven skyline, stays as it is; so do views over part of a turn.
+    const test::Camera square{.width = 60, .height = 60, .hfov = 200};
+    const std::vector<test::Camera> three = test::row(square, 3, 120);
+    const std::vector<test::Camera> backToBack = test::row(square, 2, 180);
+    constexpr HorizonGuess tilted = HorizonGuess::fisheyesTiltedToSky;
+    const std::tuple<const char*, std::vector<test::Camera>, std::array<double, 3>, Scenery, double, HorizonGuess>
+        cases[] = {
+            {"three round, rolled by day", three, {0, 0, 20}, skyOverDetailedGround, 0, tilted},
+            {"three round, pitched and rolled by day", three, {40, 15, -25}, skyOverDetailedGround, 0, tilted},
+            {"three round, level by day", three, {}, skyOverDetailedGround, 0, HorizonGuess::none},
+            {"three round, leaning a little by day", three, {0, 0, 4}, skyOverDetailedGround, 4, HorizonGuess::none},
+            {"three round, rolled, blank", three, {0, 0, 20}, nullptr, 20, HorizonGuess::none},
+            {"three round, rolled over snow", three, {0, 0, 20}, snowInSideLight, 20, HorizonGuess::none},
+            {"back to back, rolled by day", backToBack, {0, 0, 20}, skyOverDetailedGround, 0, tilted},
+            // Views over part of a turn see a skyline slope where they look, which reads as a tilt.
+            {"three round, level before a hillside", three, {}, hillsideToOneSide, 0, HorizonGuess::none},
+            {"three over a third of a turn, level before a hillside",
+             test::row(square, 3, 60),
+             {},
+             hillsideToOneSide,
+             0,
+             HorizonGuess::none},
+        };
+    for (const auto& [name, cameras, body, scenery, tilt, guess] : cases) {
+        SCOPED_TRACE(name);
+        const Levelled result = levelled(cameras, scenery, body);
+        EXPECT_NEAR(result.tilt, tilt, 0.5);
+        EXPECT_EQ(result.guess, guess);
+    }
+}
+
 TEST(HorizonSky, TheTwoLensesOfAnAllRoundCameraOnItsSideComeOutWithTheSkyUpOrSayThatTheyMayLieOnTheirSide)
 {
     // One body rolled a quarter turns its back lens the other way round from its front one. Their frames then lie as
     // those of the camera held upright, turned a quarter about the lenses' line: only the pictures tell which.
     const test::Camera square{.width = 60, .height = 60, .hfov = 200};
-    const auto rig = [&](double bodyRoll, double yaw) {
+    const auto rig = [&](double bodyRoll, double yaw, double bodyPitch = 0) {
         test::Camera front = square, back = square;
         front.yaw = yaw;
         back.yaw = yaw + 180;
         front.roll = bodyRoll;
         back.roll = -bodyRoll;
+        front.pitch = bodyPitch;
+        back.pitch = -bodyPitch;
         return std::vector{front, back};
     };
     constexpr double asItLies = 90;
@@ -209,6 +254,14 @@ TEST(HorizonSky, TheTwoLensesOfAnAllRoundCameraOnItsSideComeOutWithTheSkyUpOrSay
         {"on its side at night", rig(-90, 0), nightOverLitGround, asItLies, HorizonGuess::backToBackKeptUpright},
         {"upright by day", rig(0, 0), skyOverDetailedGround, 0, HorizonGuess::none},
         {"upright over snow", rig(0, 70), snowInSideLight, 0, HorizonGuess::none},
+        // Tilted about the lenses' line, or rolled a little, the body still lays its lenses' frames level: only the
+        // sky tells how far it leant.
+        {"tilted forward by day", rig(0, 0, 30), skyOverDetailedGround, 0, HorizonGuess::fisheyesTiltedToSky},
+        {"tilted back and rolled by day", rig(15, 50, -20), skyOverDetailedGround, 0,
+         HorizonGuess::fisheyesTiltedToSky},
+        {"tilted, blank", rig(0, 0, 30), nullptr, 30, HorizonGuess::backToBackKeptUpright},
+        {"tilted at night", rig(0, 0, 30), nightOverLitGround, 30, HorizonGuess::none},
+        {"tilted over snow", rig(0, 70, 30), snowInSideLight, 30, HorizonGuess::none},
     };
     for (const auto& [name, cameras, scenery, tilt, guess] : cases) {
         SCOPED_TRACE(name);

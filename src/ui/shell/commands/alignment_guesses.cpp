@@ -75,6 +75,11 @@ QString horizonGuessed(const PanoramaMultiRow& panorama)
             "Die Bilder wurden für die zwei Rücken an Rücken stehenden Objektive einer Kamera gehalten, die "
             "rundum sieht, und als aufrecht aufgenommen angenommen, was eine auf der Seite gehaltene Kamera ebenso gut "
             "erklärt; war die Kamera auf der Seite, liegt das Panorama auf der Seite");
+    case HorizonGuess::fisheyesTiltedToSky:
+        return QObject::tr("Die Bilder von Fischaugen, die rundum sehen, richten sich gleich gut aus, wie weit ihr "
+                           "Halter auch geneigt war, und wurden nach der Seite ausgerichtet, die sie deutlich heller "
+                           "und ruhiger zeigen, wie der Himmel über dem Boden ist; ist diese Seite nicht der Himmel, "
+                           "steht der Horizont schief");
     case HorizonGuess::columnCentred:
         return QObject::tr("Die Bilder wurden für eine Spalte gehalten, die auf und ab geneigt wurde, nicht für eine "
                            "Reihe, die mit der Kamera auf der Seite aufgenommen wurde, und da sie nicht zeigen, wie "
