@@ -4756,6 +4756,10 @@ Please choose a drive with more free space for temporary files, or render the pa
         <translation>the images of fisheyes that see all round level alike however far their rig leant, and they were levelled by the side that they show clearly brighter and plainer, as the sky is over the ground; if that side is not the sky, the horizon is tilted</translation>
     </message>
     <message>
+        <source>Die Bilder wurden als mit der Kamera auf dem Kopf aufgenommen angesehen und umgedreht, da sie unter dem Horizont eine deutlich hellere und blauere Seite zeigen, wie es der Himmel ist; ist diese Seite nicht der Himmel, steht das Panorama auf dem Kopf</source>
+        <translation>the images were taken as shot with the camera upside down and turned over, as they show below the horizon a side clearly brighter and bluer, as the sky is; if that side is not the sky, the panorama is upside down</translation>
+    </message>
+    <message>
         <source>Die Bilder wurden für eine Spalte gehalten, die auf und ab geneigt wurde, nicht für eine Reihe, die mit der Kamera auf der Seite aufgenommen wurde, und da sie nicht zeigen, wie weit sie sich neigt, wurde sie auf dem Horizont zentriert</source>
         <translation>the images were taken for one column tilted up and down, not for a row shot with the camera on its side, and as they do not show how far it leans, it was centred on the horizon</translation>
     </message>

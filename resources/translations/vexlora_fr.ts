@@ -4756,6 +4756,10 @@ Choisissez pour les fichiers temporaires un disque disposant de plus d&apos;espa
         <translation>les images de fisheyes qui voient tout autour se redressent aussi bien quelle que soit l&apos;inclinaison de leur support, et elles ont été redressées d&apos;après le côté qu&apos;elles montrent nettement plus clair et plus uni, comme le ciel au-dessus du sol ; si ce côté n&apos;est pas le ciel, l&apos;horizon penche</translation>
     </message>
     <message>
+        <source>Die Bilder wurden als mit der Kamera auf dem Kopf aufgenommen angesehen und umgedreht, da sie unter dem Horizont eine deutlich hellere und blauere Seite zeigen, wie es der Himmel ist; ist diese Seite nicht der Himmel, steht das Panorama auf dem Kopf</source>
+        <translation>les images ont été prises pour des vues faites avec l&apos;appareil à l&apos;envers et retournées, car elles montrent sous l&apos;horizon un côté nettement plus clair et plus bleu, comme l&apos;est le ciel ; si ce côté n&apos;est pas le ciel, le panorama est à l&apos;envers</translation>
+    </message>
+    <message>
         <source>Die Bilder wurden für eine Spalte gehalten, die auf und ab geneigt wurde, nicht für eine Reihe, die mit der Kamera auf der Seite aufgenommen wurde, und da sie nicht zeigen, wie weit sie sich neigt, wurde sie auf dem Horizont zentriert</source>
         <translation>les images ont été prises pour une colonne inclinée de haut en bas, et non pour une rangée photographiée avec l&apos;appareil sur le côté, et comme elles ne montrent pas de combien elle penche, elle a été centrée sur l&apos;horizon</translation>
     </message>

@@ -110,8 +110,9 @@ private:
     struct Seen {
         tvec3<double> direction;
         double brightness = 0;
-        double texture = 0; ///< How far the brightness changes to the next pixels across and down, on average.
-        int image = 0;      ///< Its index in the images.
+        double texture = 0;  ///< How far the brightness changes to the next pixels across and down, on average.
+        double blueness = 0; ///< How much of the blue there the red lacks: 0 for grey, below for warm colours.
+        int image = 0;       ///< Its index in the images.
     };
 
     /// The images' pixels on a coarse grid, inside their circles; nothing where some image's pixels are not in memory.
@@ -123,13 +124,28 @@ private:
     static std::optional<double> skyOverGround(const std::vector<Seen>& seen, const tvec3<double>& top,
                                                double Seen::*measure = &Seen::brightness);
 
+    /// What skyOverGround() compares: the difference, and the mean of `measure` on the side of `top`, weighted alike.
+    struct SidesSeen {
+        double difference = 0;
+        double above = 0;
+    };
+
+    static std::optional<SidesSeen> sidesSeen(const std::vector<Seen>& seen, const tvec3<double>& top,
+                                              double Seen::*measure);
+
     /// The up of the images read with the camera on its side, where that levels them as well as they lie now.
     std::optional<tvec3<double>> upOnItsSide() const;
 
     /// Where `guess` leaves open whether the images are upside down, or for circular fisheyes whether the camera was
-    /// on its side, the images are turned the way that shows a sky over the ground, where one way clearly does. Returns
-    /// the guess that is left.
+    /// on its side, the images are turned the way that shows a sky over the ground, where one way clearly does; where
+    /// it takes them for upright, turnOverToSky() has the last word. Returns the guess that is left.
     HorizonGuess turnToSky(HorizonGuess guess);
+
+    /// Where the images lie levelled as shot upright, turns them over where what lies below the horizon is clearly
+    /// brighter and bluer than what lies above it, and plainly blue, as a clear sky over the ground is; a bright ground
+    /// (snow, sand, a lit floor) is darker than a clear sky or less blue, and a grey sky is no sign either way. Returns
+    /// `guess`, or turnedOverToSky where it turned them.
+    HorizonGuess turnOverToSky(HorizonGuess guess);
 
     /// For the two circular fisheyes of a camera that sees all round, back to back and levelled as held upright: lays
     /// them on their side instead where that way up shows a sky over the ground, as turnToSky() does for a pair that

@@ -14,11 +14,19 @@ namespace {
 
 constexpr int samplesAlong = 64;          // across the longer side of each image
 constexpr tvec3<double> zenith{0, -1, 0}; // pitch grows downwards
+constexpr double clearly = 10;            // 8-bit steps; a scene without a sky shows both sides within a few
 
 /// Luma of an 8-bit sRGB pixel, in 8-bit steps.
 double brightness(const Pixel8& pixel)
 {
     return 0.2126 * pixel.c[channel::red] + 0.7152 * pixel.c[channel::green] + 0.0722 * pixel.c[channel::blue];
+}
+
+/// How much of its blue an 8-bit sRGB pixel lacks in red: 0 for grey, below for warm colours.
+double blueness(const Pixel8& pixel)
+{
+    const double blue = pixel.c[channel::blue];
+    return (blue - pixel.c[channel::red]) / std::max(blue, 1.0);
 }
 
 } // namespace
@@ -64,7 +72,7 @@ std::vector<HorizonSearch::Seen> HorizonSearch::seenDirections() const
                         tImageProjection::imgPixelToWorldVector(toWorld, x - dimension.centerX, y - dimension.centerY);
                     const tvec3<double> direction{ray.x, ray.y, ray.z};
                     if (const double length = direction.length(); length > 0)
-                        seen.push_back({direction / length, brightness(pixel), texture, index});
+                        seen.push_back({direction / length, brightness(pixel), texture, blueness(pixel), index});
                 }
             }
         });
@@ -74,6 +82,13 @@ std::vector<HorizonSearch::Seen> HorizonSearch::seenDirections() const
 
 std::optional<double> HorizonSearch::skyOverGround(const std::vector<Seen>& seen, const tvec3<double>& top,
                                                    double Seen::*measure)
+{
+    const std::optional<SidesSeen> sides = sidesSeen(seen, top, measure);
+    return sides ? std::optional(sides->difference) : std::nullopt;
+}
+
+std::optional<HorizonSearch::SidesSeen> HorizonSearch::sidesSeen(const std::vector<Seen>& seen,
+                                                                 const tvec3<double>& top, double Seen::*measure)
 {
     // Clear of the horizon, where either side shows both. Each image is compared with itself, so that the exposure
     // of one image against another does not count; an image counts by the side of its samples that it sees less.
@@ -97,17 +112,18 @@ std::optional<double> HorizonSearch::skyOverGround(const std::vector<Seen>& seen
             ++side.belowCount;
         }
     }
-    double difference = 0, weight = 0;
+    double difference = 0, above = 0, weight = 0;
     for (const Sides& side : sides) {
         const int count = std::min(side.aboveCount, side.belowCount);
         if (count == 0)
             continue;
         difference += count * (side.above / side.aboveCount - side.below / side.belowCount);
+        above += count * side.above / side.aboveCount;
         weight += count;
     }
     if (weight < fewest * double(seen.size()))
         return std::nullopt;
-    return difference / weight;
+    return SidesSeen{difference / weight, above / weight};
 }
 
 std::optional<tvec3<double>> HorizonSearch::upOnItsSide() const
@@ -135,7 +151,6 @@ double viewsApart(const InputImage& first, const InputImage& second)
 
 HorizonGuess HorizonSearch::turnToSky(HorizonGuess guess)
 {
-    constexpr double clearly = 10; // 8-bit steps; a scene without a sky shows both sides within a few
     const bool onItsSide = guess == HorizonGuess::laidOnItsSideUpLeft || guess == HorizonGuess::laidOnItsSideUpRight;
     const bool maybeOnItsSide =
         (guess == HorizonGuess::columnCentred || guess == HorizonGuess::ringKeptUpright) && allCircularFisheyes();
@@ -153,10 +168,13 @@ HorizonGuess HorizonSearch::turnToSky(HorizonGuess guess)
     // Three fisheyes or more round a rig level alike however the rig leant, as a pair back to back does: the plane
     // of their views is taken for level, which a camera turned by hand about the vertical makes it, but a rig
     // shooting at once need not be. Only views all round tell a tilt from a skyline that slopes where they look.
-    if (!onItsSide && !maybeOnItsSide && !pairAsItLies)
-        return guess == HorizonGuess::none && images_.size() > 2 && allCircularFisheyes() && viewsAllRound()
-                   ? tiltToSky(guess)
-                   : guess;
+    if (!onItsSide && !maybeOnItsSide && !pairAsItLies) {
+        // A rig that the sky does not tilt may still have been held upside down.
+        if (guess == HorizonGuess::none && images_.size() > 2 && allCircularFisheyes() && viewsAllRound())
+            if (const HorizonGuess tilted = tiltToSky(guess); tilted != guess)
+                return tilted;
+        return turnOverToSky(guess);
+    }
     const std::vector<Seen> seen = seenDirections();
     if (seen.empty())
         return pairAsItLies && upOnItsSide() ? HorizonGuess::pairKeptAsItLies : guess;
@@ -200,9 +218,38 @@ HorizonGuess HorizonSearch::turnToSky(HorizonGuess guess)
     return onItsSide && asLevelled >= clearly ? HorizonGuess::laidOnItsSideSkyUp : guess;
 }
 
+HorizonGuess HorizonSearch::turnOverToSky(HorizonGuess guess)
+{
+    std::vector<Seen> seen = seenDirections();
+    if (seen.empty())
+        return guess;
+    // Where no image shows both sides clearly, as in rows shot above and below the horizon, one image's sky is
+    // compared with another's ground. A camera that sets its exposure by each view evens them out, which keeps the
+    // images as they lie.
+    if (!skyOverGround(seen, zenith))
+        for (Seen& sample : seen)
+            sample.image = 0;
+    // Read with the nadir for the top, so that `above` is what lies below the horizon.
+    const auto below = [&](double Seen::*measure) { return sidesSeen(seen, -zenith, measure).value_or(SidesSeen{}); };
+    const SidesSeen light = below(&Seen::brightness);
+    const SidesSeen blue = below(&Seen::blueness);
+    debug_message("What lies below the horizon is %.1f steps brighter than what lies above, %.2f bluer, and %.2f blue",
+                  light.difference, blue.difference, blue.above);
+    // A camera is held upright far more often than upside down: only a clear sky by day, clearly brighter than the
+    // ground, bluer than it and plainly blue itself, turns it. A white ground (snow, sand, a floor) casts back the
+    // light of the sky above it, or of lamps: it is darker than a clear sky, or less blue. A grey sky is no clear
+    // sign, as that ground can be as grey, and nor is texture: the ground is often plainer than the trees and
+    // buildings that stand against the sky.
+    constexpr double clearSky = 0.15; // of the blue that the red lacks; a pale sky by the horizon lacks a fifth
+    if (light.difference < clearly || blue.difference <= 0 || blue.above < clearSky)
+        return guess;
+    orientation_.rotate180_3d();
+    centre(/*centre360=*/true);
+    return HorizonGuess::turnedOverToSky;
+}
+
 HorizonGuess HorizonSearch::turnBackToBackToSky()
 {
-    constexpr double clearly = 10; // 8-bit steps, as for the other readings
     // The lenses' horizontal axes lie along one line, pointing opposite ways as on one body. Read so that they are
     // level, the lenses look along the horizon; read with that line for the up, they look along it too, with the
     // camera on its side. Nothing in the alignment tells the two apart.

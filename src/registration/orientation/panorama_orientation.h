@@ -51,6 +51,9 @@ enum class HorizonGuess {
     fisheyesTiltedToSky,    ///< Circular fisheyes that see all round, which level alike however their rig leant,
                             ///< were levelled by the side that their pictures show clearly brighter and plainer, as
                             ///< the sky is over the ground; the horizon is tilted where that is not the sky.
+    turnedOverToSky,        ///< Levelled as shot upright, the images showed below the horizon a side clearly brighter
+                            ///< and bluer than above it, as a sky, and were turned over, as a camera held upside down
+                            ///< shoots them; it is upside down where that is not the sky.
 };
 
 /// Levels, turns and centres the images of an aligned panorama as a whole. Angles are degrees. The world's vertical

@@ -52,6 +52,35 @@ Pixel8 nightOverLitGround(double yaw, double pitch)
     return pitch < 0 ? Pixel8{20, 20, 25, 0} : skyOverDetailedGround(yaw, pitch);
 }
 
+/// A clear blue sky over a ground with fine detail.
+Pixel8 blueSkyOverDetailedGround(double yaw, double pitch)
+{
+    return pitch < 0 ? Pixel8{235, 190, 150, 0} : skyOverDetailedGround(yaw, pitch);
+}
+
+/// Fresh snow, plain and brighter than the clear sky above it, but not as blue.
+Pixel8 snowUnderBlueSky(double yaw, double pitch)
+{
+    return pitch < 0 ? blueSkyOverDetailedGround(yaw, pitch) : Pixel8{242, 245, 245, 0};
+}
+
+/// Snow in the shade under an overcast sky: brighter than the grey sky and bluer, but only faintly blue.
+Pixel8 snowUnderOvercast(double yaw, double pitch)
+{
+    const double detail = 4 * std::sin(40 * yaw) * std::sin(40 * pitch);
+    return pitch < 0 ? Pixel8{uint8_t(178 + detail), uint8_t(176 + detail), uint8_t(175 + detail), 0}
+                     : Pixel8{uint8_t(242 + detail), uint8_t(230 + detail), uint8_t(216 + detail), 0};
+}
+
+/// A plain floor in warm light under a darker ceiling with fine detail.
+Pixel8 litFloor(double yaw, double pitch)
+{
+    if (pitch >= 0)
+        return {150, 190, 220, 0};
+    const auto grey = uint8_t(70 + 40 * std::sin(40 * yaw) * std::sin(40 * pitch));
+    return {grey, grey, grey, 0};
+}
+
 /// Paints what `image` sees, where it now lies.
 void paint(InputImage& image, Scenery scenery)
 {
@@ -73,13 +102,18 @@ struct Levelled {
     HorizonGuess guess = HorizonGuess::none;
 };
 
-/// Levels circular fisheyes shot as `cameras`, their pictures of `scenery` or, without one, all white. A `body` turn
-/// (yaw, pitch, roll) turns them all together, as a rig shooting at once is held, before they take their pictures.
-Levelled levelled(const std::vector<test::Camera>& cameras, Scenery scenery, std::array<double, 3> body = {})
+/// Levels images shot as `cameras`, their pictures of `scenery` or, without one, all white; through circular fisheyes
+/// unless `lens` says otherwise. A `body` turn (yaw, pitch, roll) turns them all together, as a rig shooting at once
+/// is held, before they take their pictures.
+Levelled levelled(const std::vector<test::Camera>& cameras, Scenery scenery, std::array<double, 3> body = {},
+                  tLens lens = tLens::circularFisheye)
 {
     test::PhotoSet photos;
-    for (const test::Camera& camera : cameras)
-        photos.add(camera).setLens(0, 0, 0, 0, {}, {}, tLens::circularFisheye, /*oldModel=*/false);
+    for (const test::Camera& camera : cameras) {
+        InputImage& image = photos.add(camera);
+        if (lens != tLens::regular)
+            image.setLens(0, 0, 0, 0, {}, {}, lens, /*oldModel=*/false);
+    }
     const std::vector<InputImage*> selected = photos.all();
     PanoramaOrientation orientation(selected, photos);
     orientation.transformArbitrary3D(body[0], body[1], body[2]);
@@ -267,6 +301,50 @@ TEST(HorizonSky, TheTwoLensesOfAnAllRoundCameraOnItsSideComeOutWithTheSkyUpOrSay
         SCOPED_TRACE(name);
         const Levelled result = levelled(cameras, scenery);
         EXPECT_NEAR(result.tilt, tilt, 0.5);
+        EXPECT_EQ(result.guess, guess);
+    }
+}
+
+TEST(HorizonSky, ACameraHeldUpsideDownComesOutUprightOnlyUnderAClearSky)
+{
+    // Levelled, a ring or a row shot with the camera upside down lies as one shot upright, with the sky at the bottom:
+    // only the pictures tell. A bright ground that is not bluer than its sky, a lit ground under a night sky and a
+    // blank picture tell nothing, and the images stay as they were levelled.
+    const test::Camera portrait{.width = 45, .height = 60, .roll = 180, .hfov = 45};
+    const test::Camera landscape{.width = 60, .height = 45, .roll = 178, .hfov = 60};
+    const std::vector<test::Camera> ring = test::row(portrait, 12, 30);
+    const std::vector<test::Camera> row = test::row(landscape, 5, 40);
+    const auto held = [](std::vector<test::Camera> cameras, double roll) {
+        for (test::Camera& camera : cameras)
+            camera.roll = roll;
+        return cameras;
+    };
+    // Two rows, neither of whose frames reaches clearly across the horizon: one row shows the sky, the other the
+    // ground.
+    std::vector<test::Camera> twoRows;
+    for (const double pitch : {-35, 35})
+        for (test::Camera camera : ring) {
+            camera.pitch = pitch;
+            twoRows.push_back(camera);
+        }
+    constexpr double asLevelled = 180;
+    const std::tuple<const char*, std::vector<test::Camera>, Scenery, double, HorizonGuess> cases[] = {
+        {"ring under a clear sky", ring, blueSkyOverDetailedGround, 0, HorizonGuess::turnedOverToSky},
+        {"row under a clear sky", row, blueSkyOverDetailedGround, 0, HorizonGuess::turnedOverToSky},
+        {"two rows under a clear sky", twoRows, blueSkyOverDetailedGround, 0, HorizonGuess::turnedOverToSky},
+        {"ring in the snow", ring, snowUnderBlueSky, asLevelled, HorizonGuess::none},
+        {"ring over a lit floor", ring, litFloor, asLevelled, HorizonGuess::none},
+        {"ring at night", ring, nightOverLitGround, asLevelled, HorizonGuess::none},
+        {"ring, blank", ring, nullptr, asLevelled, HorizonGuess::none},
+        {"ring held upright under a clear sky", held(ring, 0), blueSkyOverDetailedGround, 0, HorizonGuess::none},
+        {"row held upright in the snow", held(row, 2), snowUnderBlueSky, 0, HorizonGuess::none},
+        {"ring held upright over a lit floor", held(ring, 0), litFloor, 0, HorizonGuess::none},
+        {"ring held upright in the snow under clouds", held(ring, 0), snowUnderOvercast, 0, HorizonGuess::none},
+    };
+    for (const auto& [name, cameras, scenery, tilt, guess] : cases) {
+        SCOPED_TRACE(name);
+        const Levelled result = levelled(cameras, scenery, {}, tLens::regular);
+        EXPECT_NEAR(result.tilt, tilt, 1);
         EXPECT_EQ(result.guess, guess);
     }
 }

@@ -17,6 +17,8 @@
 #include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
+#include <string>
+#include <utility>
 
 namespace vlx::test {
 namespace {
@@ -560,12 +562,21 @@ TEST_F(JobReport, SaysWhereTheWayUpIsAGuess)
               "horizon (photo0.png, photo1.png, photo2.png). The panorama can be set upright under “Panorama › Edit "
               "› Straighten Horizon...”.");
     // Where the pictures showed a sky, the line says that its side was taken for up.
-    SceneProject laidBySky(ProcessingStep::exposureCorrected);
-    laidBySky.engine.horizonGuess = HorizonGuess::laidOnItsSideSkyUp;
-    EXPECT_EQ(horizonGuessLine(laidBySky.engine).toStdString(),
-              "Warning: which way is up is a guess: the images were taken for a row shot with the camera on its side "
-              "and laid with the side that they show clearly brighter up, as the sky is over the ground; if that side "
-              "is not the sky, the panorama is upside down: photo0.png, photo1.png, photo2.png");
+    const std::pair<HorizonGuess, std::string> bySky[] = {
+        {HorizonGuess::laidOnItsSideSkyUp,
+         "Warning: which way is up is a guess: the images were taken for a row shot with the camera on its side and "
+         "laid with the side that they show clearly brighter up, as the sky is over the ground; if that side is not "
+         "the sky, the panorama is upside down: photo0.png, photo1.png, photo2.png"},
+        {HorizonGuess::turnedOverToSky,
+         "Warning: which way is up is a guess: the images were taken as shot with the camera upside down and turned "
+         "over, as they show below the horizon a side clearly brighter and bluer, as the sky is; if that "
+         "side is not the sky, the panorama is upside down: photo0.png, photo1.png, photo2.png"},
+    };
+    for (const auto& [guess, line] : bySky) {
+        SceneProject bySkyScene(ProcessingStep::exposureCorrected);
+        bySkyScene.engine.horizonGuess = guess;
+        EXPECT_EQ(horizonGuessLine(bySkyScene.engine).toStdString(), line);
+    }
 }
 
 TEST_F(JobReport, NamesOverlappingImagesThatOnlyTheWayRoundPlaces)

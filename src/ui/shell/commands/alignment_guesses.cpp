@@ -80,6 +80,10 @@ QString horizonGuessed(const PanoramaMultiRow& panorama)
                            "Halter auch geneigt war, und wurden nach der Seite ausgerichtet, die sie deutlich heller "
                            "und ruhiger zeigen, wie der Himmel über dem Boden ist; ist diese Seite nicht der Himmel, "
                            "steht der Horizont schief");
+    case HorizonGuess::turnedOverToSky:
+        return QObject::tr("Die Bilder wurden als mit der Kamera auf dem Kopf aufgenommen angesehen und umgedreht, da "
+                           "sie unter dem Horizont eine deutlich hellere und blauere Seite zeigen, wie es der "
+                           "Himmel ist; ist diese Seite nicht der Himmel, steht das Panorama auf dem Kopf");
     case HorizonGuess::columnCentred:
         return QObject::tr("Die Bilder wurden für eine Spalte gehalten, die auf und ab geneigt wurde, nicht für eine "
                            "Reihe, die mit der Kamera auf der Seite aufgenommen wurde, und da sie nicht zeigen, wie "
