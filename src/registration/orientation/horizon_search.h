@@ -133,6 +133,10 @@ private:
     static std::optional<SidesSeen> sidesSeen(const std::vector<Seen>& seen, const tvec3<double>& top,
                                               double Seen::*measure);
 
+    /// How much bluer (by Seen::blueness) the samples on the side of `top`, clear of the horizon, are farther from it
+    /// than nearer it, each image against itself; nothing where no image shows that side both near and far.
+    static std::optional<double> deepening(const std::vector<Seen>& seen, const tvec3<double>& top);
+
     /// The up of the images read with the camera on its side, where that levels them as well as they lie now.
     std::optional<tvec3<double>> upOnItsSide() const;
 
@@ -143,8 +147,9 @@ private:
 
     /// Where the images lie levelled as shot upright, turns them over where what lies below the horizon is clearly
     /// brighter and bluer than what lies above it, and plainly blue, as a clear sky over the ground is; a bright ground
-    /// (snow, sand, a lit floor) is darker than a clear sky or less blue, and a grey sky is no sign either way. Returns
-    /// `guess`, or turnedOverToSky where it turned them.
+    /// (snow, sand, a lit floor) is darker than a clear sky or less blue, a blue floor or a lit pool does not deepen in
+    /// colour away from the horizon as a sky does, and a grey sky is no sign either way. Returns `guess`, or
+    /// turnedOverToSky where it turned them.
     HorizonGuess turnOverToSky(HorizonGuess guess);
 
     /// For the two circular fisheyes of a camera that sees all round, back to back and levelled as held upright: lays

@@ -15,6 +15,7 @@ namespace {
 constexpr int samplesAlong = 64;          // across the longer side of each image
 constexpr tvec3<double> zenith{0, -1, 0}; // pitch grows downwards
 constexpr double clearly = 10;            // 8-bit steps; a scene without a sky shows both sides within a few
+const double clearOfHorizon = std::sin(toRadians(10.0)); // where a sample shows one side, not both
 
 /// Luma of an 8-bit sRGB pixel, in 8-bit steps.
 double brightness(const Pixel8& pixel)
@@ -92,7 +93,6 @@ std::optional<HorizonSearch::SidesSeen> HorizonSearch::sidesSeen(const std::vect
 {
     // Clear of the horizon, where either side shows both. Each image is compared with itself, so that the exposure
     // of one image against another does not count; an image counts by the side of its samples that it sees less.
-    const double clearOfHorizon = std::sin(toRadians(10.0));
     constexpr double fewest = 0.1; // of the samples, on the side that the images see less
     struct Sides {
         double above = 0, below = 0;
@@ -124,6 +124,47 @@ std::optional<HorizonSearch::SidesSeen> HorizonSearch::sidesSeen(const std::vect
     if (weight < fewest * double(seen.size()))
         return std::nullopt;
     return SidesSeen{difference / weight, above / weight};
+}
+
+std::optional<double> HorizonSearch::deepening(const std::vector<Seen>& seen, const tvec3<double>& top)
+{
+    // Each image is parted at the mean height of its samples on that side and compared with itself, so that its white
+    // balance does not count.
+    struct Side {
+        double height = 0, nearer = 0, farther = 0;
+        int count = 0, nearerCount = 0, fartherCount = 0;
+    };
+    std::vector<Side> sides;
+    for (const Seen& sample : seen) {
+        if (size_t(sample.image) >= sides.size())
+            sides.resize(sample.image + 1);
+        if (const double height = dot(sample.direction, top); height > clearOfHorizon) {
+            sides[sample.image].height += height;
+            ++sides[sample.image].count;
+        }
+    }
+    for (const Seen& sample : seen) {
+        Side& side = sides[sample.image];
+        const double height = dot(sample.direction, top);
+        if (height <= clearOfHorizon)
+            continue;
+        if (height > side.height / side.count) {
+            side.farther += sample.blueness;
+            ++side.fartherCount;
+        } else {
+            side.nearer += sample.blueness;
+            ++side.nearerCount;
+        }
+    }
+    double difference = 0, weight = 0;
+    for (const Side& side : sides) {
+        const int count = std::min(side.nearerCount, side.fartherCount);
+        if (count == 0)
+            continue;
+        difference += count * (side.farther / side.fartherCount - side.nearer / side.nearerCount);
+        weight += count;
+    }
+    return weight > 0 ? std::optional(difference / weight) : std::nullopt;
 }
 
 std::optional<tvec3<double>> HorizonSearch::upOnItsSide() const
@@ -233,15 +274,21 @@ HorizonGuess HorizonSearch::turnOverToSky(HorizonGuess guess)
     const auto below = [&](double Seen::*measure) { return sidesSeen(seen, -zenith, measure).value_or(SidesSeen{}); };
     const SidesSeen light = below(&Seen::brightness);
     const SidesSeen blue = below(&Seen::blueness);
-    debug_message("What lies below the horizon is %.1f steps brighter than what lies above, %.2f bluer, and %.2f blue",
-                  light.difference, blue.difference, blue.above);
+    const double deeper = deepening(seen, -zenith).value_or(0);
+    debug_message("What lies below the horizon is %.1f steps brighter than what lies above, %.2f bluer, %.2f blue, "
+                  "and %.3f bluer away from the horizon",
+                  light.difference, blue.difference, blue.above, deeper);
     // A camera is held upright far more often than upside down: only a clear sky by day, clearly brighter than the
     // ground, bluer than it and plainly blue itself, turns it. A white ground (snow, sand, a floor) casts back the
     // light of the sky above it, or of lamps: it is darker than a clear sky, or less blue. A grey sky is no clear
     // sign, as that ground can be as grey, and nor is texture: the ground is often plainer than the trees and
     // buildings that stand against the sky.
+    // A clear sky is also paler by the horizon, where its light crosses more air, and deepens towards the zenith; a
+    // blue floor, a lit pool or a tarp under a dark ceiling or a night sky is as bright and as blue, but keeps its
+    // colour whichever way one looks down.
     constexpr double clearSky = 0.15; // of the blue that the red lacks; a pale sky by the horizon lacks a fifth
-    if (light.difference < clearly || blue.difference <= 0 || blue.above < clearSky)
+    constexpr double deepens = 0.01;  // of the same, between the nearer and the farther half of the side
+    if (light.difference < clearly || blue.difference <= 0 || blue.above < clearSky || deeper < deepens)
         return guess;
     orientation_.rotate180_3d();
     centre(/*centre360=*/true);

@@ -52,10 +52,12 @@ Pixel8 nightOverLitGround(double yaw, double pitch)
     return pitch < 0 ? Pixel8{20, 20, 25, 0} : skyOverDetailedGround(yaw, pitch);
 }
 
-/// A clear blue sky over a ground with fine detail.
+/// A clear blue sky, paler by the horizon and deeper towards the zenith, over a ground with fine detail.
 Pixel8 blueSkyOverDetailedGround(double yaw, double pitch)
 {
-    return pitch < 0 ? Pixel8{235, 190, 150, 0} : skyOverDetailedGround(yaw, pitch);
+    const double height = std::sin(-pitch);
+    return pitch < 0 ? Pixel8{235, uint8_t(200 - 30 * height), uint8_t(170 - 60 * height), 0}
+                     : skyOverDetailedGround(yaw, pitch);
 }
 
 /// Fresh snow, plain and brighter than the clear sky above it, but not as blue.
@@ -78,6 +80,16 @@ Pixel8 litFloor(double yaw, double pitch)
     if (pitch >= 0)
         return {150, 190, 220, 0};
     const auto grey = uint8_t(70 + 40 * std::sin(40 * yaw) * std::sin(40 * pitch));
+    return {grey, grey, grey, 0};
+}
+
+/// A blue floor lit under a dark ceiling with fine detail: brighter than the ceiling and bluer, as a sky, but of one
+/// colour whichever way one looks down.
+Pixel8 blueFloorUnderDarkCeiling(double yaw, double pitch)
+{
+    if (pitch >= 0)
+        return {200, 125, 70, 0};
+    const auto grey = uint8_t(55 + 30 * std::sin(40 * yaw) * std::sin(40 * pitch));
     return {grey, grey, grey, 0};
 }
 
@@ -340,6 +352,8 @@ TEST(HorizonSky, ACameraHeldUpsideDownComesOutUprightOnlyUnderAClearSky)
         {"row held upright in the snow", held(row, 2), snowUnderBlueSky, 0, HorizonGuess::none},
         {"ring held upright over a lit floor", held(ring, 0), litFloor, 0, HorizonGuess::none},
         {"ring held upright in the snow under clouds", held(ring, 0), snowUnderOvercast, 0, HorizonGuess::none},
+        {"ring held upright over a blue floor", held(ring, 0), blueFloorUnderDarkCeiling, 0, HorizonGuess::none},
+        {"two rows held upright over a blue floor", held(twoRows, 0), blueFloorUnderDarkCeiling, 0, HorizonGuess::none},
     };
     for (const auto& [name, cameras, scenery, tilt, guess] : cases) {
         SCOPED_TRACE(name);
