@@ -1,5 +1,6 @@
 #include "photo/input_images.h"
 #include "registration/bundle/links_at_odds.h"
+#include "registration/bundle/links_round.h"
 #include "registration/bundle/pairs_at_odds_settling.h"
 #include "registration/image_angles.h"
 
@@ -214,9 +215,16 @@ void ImageAdjustment::PairsAtOddsSettling::settleMissedByFew()
         const tmatrix4x4<double> withinTurn = turnOf(owner.images, *pair);
         const bool missingNear = turnsAsFarAndNear(withinTurn, missingTurn);
         const bool wholeNear = std::ranges::find(near, pair) != near.end();
-        const bool withinNear =
-            wholeNear || (missing.size() >= fewestFarPoints && turnsAsFarAndNear(missingTurn, withinTurn) &&
-                          !clearlyBetter(byWithin, byMissing));
+        // But a thing that moved between the shots along with the camera, as a person walking the way the ring
+        // turns, turns them less than the far scene too, so that the many far points look like a near object's; a
+        // focal length that follows takes up its step round the ring, and the others' fit tells nothing. Where the
+        // others alone place the images, the far scene lies where they put them, and the pair keeps it alone.
+        const bool turnedAsNear = missing.size() >= fewestFarPoints && turnsAsFarAndNear(missingTurn, withinTurn) &&
+                                  !clearlyBetter(byWithin, byMissing);
+        const bool movedAlong = !wholeNear && turnedAsNear && liesWhereOthersPlace(*pair, within, missing);
+        const bool withinNear = wholeNear || (turnedAsNear && !movedAlong);
+        if (movedAlong)
+            continue;
         if (withinNear) {
             if (missingFits && !missingNear) {
                 pair->inliers = std::move(missing);
@@ -232,6 +240,29 @@ void ImageAdjustment::PairsAtOddsSettling::settleMissedByFew()
             pair->standing = VxMatching::LinkStanding::undecided;
         }
     }
+}
+
+bool ImageAdjustment::PairsAtOddsSettling::liesWhereOthersPlace(Pair& pair, const VxMatching::ControlPoints& kept,
+                                                                const VxMatching::ControlPoints& other)
+{
+    const VxMatching::ControlPoints held = std::exchange(pair.inliers, kept);
+    pair.inliers.insert(pair.inliers.end(), other.begin(), other.end());
+    bool nearer = false;
+    {
+        const OutvotedForNow left({&pair});
+        // Along the open ring that the pair leaves, a length fitted freely stays where the group that placed the pair
+        // had pulled it, and the others put the images as that group does; one that the files name is held there.
+        const auto named = [](const lensImageGroup& lens) { return lens.detectLens && lens.namedFocalLength > 0; };
+        if (linksGoRound(owner.images, placingLinks(pairs)) || std::ranges::all_of(owner.lensGroups, named)) {
+            const std::vector<tImageProjection> placed = owner.projectionsOf();
+            adjustAll();
+            nearer = owner.nearerWhereOthersPlace(pairs, pair, kept, other) == true;
+            for (int number = 0; number < owner.images.size(); ++number)
+                owner.images[number]->projection = placed[size_t(number)];
+        }
+    }
+    pair.inliers = held;
+    return nearer;
 }
 
 void ImageAdjustment::PairsAtOddsSettling::outvote(Pair& pair) const

@@ -66,35 +66,6 @@ bool disagree(std::optional<bool> byTurn, std::optional<bool> byFit)
     return byTurn && byFit != byTurn;
 }
 
-/// Outvotes pairs as on an object while it lives, and gives them back their standing and weights when it goes.
-class OutvotedForNow {
-public:
-    explicit OutvotedForNow(std::vector<VxMatching::MatchingImgPair*> pairs) : pairs(std::move(pairs))
-    {
-        for (VxMatching::MatchingImgPair* pair : this->pairs) {
-            standings.push_back(std::exchange(pair->standing, VxMatching::LinkStanding::outvoted));
-            std::vector<double>& weights = this->weights.emplace_back();
-            for (VxMatching::_ControlPointPair& point : pair->inliers)
-                weights.push_back(std::exchange(point.weight, std::min(point.weight, outvotedWeight)));
-        }
-    }
-    ~OutvotedForNow()
-    {
-        for (size_t i = 0; i < pairs.size(); ++i) {
-            pairs[i]->standing = standings[i];
-            for (size_t k = 0; k < pairs[i]->inliers.size(); ++k)
-                pairs[i]->inliers[k].weight = weights[i][k];
-        }
-    }
-    OutvotedForNow(const OutvotedForNow&) = delete;
-    OutvotedForNow& operator=(const OutvotedForNow&) = delete;
-
-private:
-    std::vector<VxMatching::MatchingImgPair*> pairs;
-    std::vector<VxMatching::LinkStanding> standings;
-    std::vector<std::vector<double>> weights;
-};
-
 /// Names `lengths` for the lenses of `lenses` while it lives, as the files would, and gives them back the lengths that
 /// the files name when it goes.
 class NamedForNow {
@@ -118,6 +89,25 @@ private:
 };
 
 } // namespace
+
+OutvotedForNow::OutvotedForNow(std::vector<VxMatching::MatchingImgPair*> pairs) : pairs(std::move(pairs))
+{
+    for (VxMatching::MatchingImgPair* pair : this->pairs) {
+        standings.push_back(std::exchange(pair->standing, VxMatching::LinkStanding::outvoted));
+        std::vector<double>& weights = this->weights.emplace_back();
+        for (VxMatching::_ControlPointPair& point : pair->inliers)
+            weights.push_back(std::exchange(point.weight, std::min(point.weight, outvotedWeight)));
+    }
+}
+
+OutvotedForNow::~OutvotedForNow()
+{
+    for (size_t i = 0; i < pairs.size(); ++i) {
+        pairs[i]->standing = standings[i];
+        for (size_t k = 0; k < pairs[i]->inliers.size(); ++k)
+            pairs[i]->inliers[k].weight = weights[i][k];
+    }
+}
 
 void ImageAdjustment::PairsAtOddsSettling::judgeMeeting(const std::vector<size_t>& meeting)
 {

@@ -12,6 +12,20 @@
 
 namespace vlx::VxRegistration {
 
+/// Outvotes pairs as on an object while it lives, and gives them back their standing and weights when it goes.
+class OutvotedForNow {
+public:
+    explicit OutvotedForNow(std::vector<VxMatching::MatchingImgPair*> pairs);
+    ~OutvotedForNow();
+    OutvotedForNow(const OutvotedForNow&) = delete;
+    OutvotedForNow& operator=(const OutvotedForNow&) = delete;
+
+private:
+    std::vector<VxMatching::MatchingImgPair*> pairs;
+    std::vector<VxMatching::LinkStanding> standings;
+    std::vector<std::vector<double>> weights;
+};
+
 /// The settling of the pairs at odds (see settlePairsAtOdds()), one decision after another, each handing on what it
 /// found to those that follow.
 class ImageAdjustment::PairsAtOddsSettling {
@@ -45,6 +59,12 @@ private:
     void outvoteThinPairsAcrossObjects();
     /// Of each pair whose few points miss, keeps the group that the others agree with.
     void settleMissedByFew();
+    /// Whether `kept`, a group of the points of `pair`, lies clearly nearer than `other`, the rest of them, where the
+    /// others alone place the pair's images, as the far scene does; false where the others alone do not hold the scale
+    /// by a way round the ring or by the lengths that the files name. Leaves the points of `pair` and the images as
+    /// they were.
+    bool liesWhereOthersPlace(Pair& pair, const VxMatching::ControlPoints& kept,
+                              const VxMatching::ControlPoints& other);
 
     void outvote(Pair& pair) const;
     /// Outvotes `pair` where the pairs that still place images at full weight join every image without it; whether it

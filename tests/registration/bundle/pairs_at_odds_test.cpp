@@ -881,7 +881,9 @@ TEST(BundleAdjustment, AFarObjectThatMovesBetweenTheShotsLeavesTheRingToTheStill
         double step;     ///< degrees that the object moves on from one shot to the next
         size_t onObject; ///< of the 30 points of each pair
     };
-    for (const auto& [step, onObject] : {Case{3, 18}, Case{2, 15}, Case{4, 12}, Case{-3, 18}}) {
+    // Where it holds only a few of a pair's points, as a person walking through the overlap, the many of the still
+    // scene turned the images further than those few, about the same axis, and were taken for a near object's.
+    for (const auto& [step, onObject] : {Case{3, 18}, Case{2, 15}, Case{4, 12}, Case{-3, 18}, Case{3, 5}, Case{4, 4}}) {
         SCOPED_TRACE(testing::Message() << "moving " << step << " degrees a shot, " << onObject
                                         << " points of 30 on it");
         const std::vector<Camera> cameras = rings({}, 12, {0});
