@@ -5,6 +5,7 @@
 #include "photo/pano_image.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <map>
 #include <tuple>
 #include <utility>
@@ -121,7 +122,7 @@ ReducedPair::ReducedPair(const PanoImage& leftImage, const PanoImage& rightImage
     right->emboss();
 }
 
-void alignImage(const PanoImage& left, PanoImage& right, const PairSearchLimits& limits, bool amongLookalikes)
+PairPlace findPlace(const PanoImage& left, const PanoImage& right, const PairSearchLimits& limits, bool amongLookalikes)
 {
     constexpr double highContrast = 300;
 
@@ -136,22 +137,46 @@ void alignImage(const PanoImage& left, PanoImage& right, const PairSearchLimits&
     // Enough for a period of 5 pixels of the reduced copies over the widest overlap that the limits allow.
     constexpr size_t mostLookalikes = 32;
 
-    const std::vector<BestShift> places =
+    std::vector<BestShift> places =
         nearlyBestPlaces(*pair.left, *pair.right, limits, amongLookalikes ? mostLookalikes : 1);
-    tpoint position = refinedPlace(places.front().shift);
-    if (amongLookalikes) {
-        // At full size the print of the true place agrees nearly everywhere, that of a place a period off only where
-        // the pattern repeats: it leaves clearly more of the differences unexplained. A place that is only a little
-        // better is the same place seen otherwise, and the reduced copies keep their choice.
-        double unexplained = 1 - ImageCompare::correlation(left, right, position);
-        for (size_t i = 1; i < places.size(); ++i) {
-            const tpoint candidate = refinedPlace(places[i].shift);
-            const double candidateUnexplained = 1 - ImageCompare::correlation(left, right, candidate);
-            if (candidateUnexplained < unexplained / 2)
-                std::tie(position, unexplained) = std::pair(candidate, candidateUnexplained);
-        }
+    if (const PairSearchLimits beyond{limits.maxOverlap, alongScans(limits).maxOverlap, limits.maxOffset};
+        amongLookalikes && beyond.maxOverlap > limits.maxOverlap) {
+        // Beyond the most overlap of the limits, places compete only at full size: where the scans overlap that far,
+        // the places within the limits are all wrong, and the true one agrees clearly better.
+        for (const BestShift& place : nearlyBestPlaces(*pair.left, *pair.right, beyond, mostLookalikes))
+            if (place.score < aboveAnyScore &&
+                std::ranges::find(places, place.shift, &BestShift::shift) == places.end())
+                places.push_back(place);
     }
+    PairPlace found{refinedPlace(places.front().shift), true};
+    if (!amongLookalikes || places.size() == 1)
+        return found;
 
+    // At full size the print of the true place agrees nearly everywhere, that of a place a period off only where the
+    // pattern repeats: it leaves clearly more of the differences unexplained. A place that is only a little better is
+    // the same place seen otherwise, and the reduced copies keep their choice.
+    std::vector<std::pair<tpoint, double>> judged;
+    for (const BestShift& place : places) {
+        const tpoint candidate = judged.empty() ? found.position : refinedPlace(place.shift);
+        judged.emplace_back(candidate, 1 - ImageCompare::correlation(left, right, candidate));
+    }
+    double unexplained = judged.front().second;
+    for (const auto& [candidate, candidateUnexplained] : judged)
+        if (candidateUnexplained < unexplained / 2)
+            std::tie(found.position, unexplained) = std::pair(candidate, candidateUnexplained);
+    // Candidates that end up within a few pixels of the place taken are that place.
+    constexpr int samePlace = 2;
+    for (const auto& [candidate, candidateUnexplained] : judged) {
+        const tpoint apart = candidate - found.position;
+        if (std::max(std::abs(apart.x), std::abs(apart.y)) > samePlace && !(unexplained < candidateUnexplained / 2))
+            found.standsOut = false;
+    }
+    return found;
+}
+
+void alignImage(const PanoImage& left, PanoImage& right, const PairSearchLimits& limits, bool amongLookalikes)
+{
+    const tpoint position = findPlace(left, right, limits, amongLookalikes).position;
     right.info.overlapWidth = left.width() - position.x;
     right.info.offsetY = position.y;
     right.info.overlapCheckPending = true;

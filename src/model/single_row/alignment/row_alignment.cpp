@@ -44,6 +44,10 @@ bool RefineFocalLength(const InputImages& images, _panoconfig& config, const Ali
     return estimateFocalLengthByTrial(images, middle, config, options.oldModel, options.limits);
 }
 
+// Fits are correlations of reduced copies: a true overlap of scans comes to 0.5 and more, a wrong one mostly to 0.1 to
+// 0.3.
+constexpr double trueOverlap = 0.5;
+
 void warpAll(const InputImages& images, const _panoconfig& config, bool oldModel)
 {
     showStatus(QObject::tr("Bilder verformen..."));
@@ -85,6 +89,49 @@ double strongestOrderWeakestLink(int count, const std::function<double(int, int)
     return best;
 }
 
+/// Whether most images fit beside a copy of themselves, a period of their print off, as well as a true overlap of
+/// scans: the print of a table, a form or a calendar, whose reduced copies fit about as well wherever two scans meet.
+bool printRepeats(const InputImages& images, const PairSearchLimits& limits)
+{
+    // Shifted by less than this share of its width, any print fits a copy of itself.
+    constexpr int mostSelfOverlap = 85;
+    const PairSearchLimits shifted{limits.minOverlap, std::min(limits.maxOverlap, mostSelfOverlap), limits.maxOffset};
+    std::vector<double> selfFits(size_t(images.size()));
+    ThreadPool::pool.loop(
+        0, images.size(),
+        [&](int i) {
+            selfFits[size_t(i)] = arrangementFit(*images.workImg(i), *images.workImg(i), /*below=*/false, shifted);
+        },
+        tLoopStrategy::perItem);
+    const auto middle = selfFits.begin() + ptrdiff_t(selfFits.size() / 2);
+    std::ranges::nth_element(selfFits, middle);
+    return *middle >= trueOverlap;
+}
+
+/// For print that repeats: the two images of the first link of the row whose place does not stand out at full size,
+/// and every image after them, which the row lays down by way of it; empty where every place stands out.
+std::vector<int> imagesFromALookalikeLink(const InputImages& images, const PairSearchLimits& limits)
+{
+    const int count = images.size();
+    std::vector<char> standsOut(size_t(count), 1);
+    ThreadPool::pool.loop(
+        1, count,
+        [&](int i) {
+            standsOut[size_t(i)] =
+                findPlace(*images.workImg(i - 1), *images.workImg(i), limits, /*amongLookalikes=*/true).standsOut;
+        },
+        tLoopStrategy::perItem);
+    const int lookalike = int(std::ranges::find(standsOut, 0) - standsOut.begin());
+    if (lookalike == count)
+        return {};
+    debug_message2("Image %d lies right of image %d only where print that repeats fits as well elsewhere",
+                   lookalike + 1, lookalike);
+    std::vector<int> found;
+    for (int i = lookalike - 1; i < count; ++i)
+        found.push_back(i);
+    return found;
+}
+
 } // namespace
 
 bool alignRow(const InputImages& images, _panoconfig& config, const AlignOptions& options)
@@ -117,10 +164,17 @@ bool alignRow(const InputImages& images, _panoconfig& config, const AlignOptions
 
 std::vector<int> imagesOutOfRow(const InputImages& images, const PairSearchLimits& limits)
 {
-    // A neighbour in the row that fits only a little worse than another place is still taken for one. The fits are
-    // correlations: a true overlap of scans comes to 0.5 and more, a wrong one mostly to 0.1 to 0.3.
+    // A neighbour in the row that fits only a little worse than another place is still taken for one.
     constexpr double clearlyBetter = 0.15;
-    constexpr double trueOverlap = 0.5;
+    // Where print repeats, a row whose every link stands out at full size is right whatever the reduced copies fit.
+    std::vector<int> fromALookalike;
+    if (printRepeats(images, limits)) {
+        fromALookalike = imagesFromALookalikeLink(images, limits);
+        if (fromALookalike.empty())
+            return {};
+    }
+    // The row lays scans side by side as far as they overlap, also beyond the limits.
+    const PairSearchLimits alongRow = alongScans(limits);
     // Every ordered pair of images, one beside or above the other: each fit is an exhaustive search of its own, so all
     // are searched at once rather than image by image, where the last images would wait on their many earlier ones.
     const int count = images.size();
@@ -134,7 +188,7 @@ std::vector<int> imagesOutOfRow(const InputImages& images, const PairSearchLimit
             const int first = f / 2 / count, second = f / 2 % count;
             const bool below = f % 2;
             if (first != second)
-                fits[size_t(f)] = arrangementFit(*images.workImg(first), *images.workImg(second), below, limits);
+                fits[size_t(f)] = arrangementFit(*images.workImg(first), *images.workImg(second), below, alongRow);
         },
         tLoopStrategy::perItem);
     const auto fit = [&](int first, int second, bool below) { return fits[fitIndex(first, second, below)]; };
@@ -199,6 +253,8 @@ std::vector<int> imagesOutOfRow(const InputImages& images, const PairSearchLimit
             std::fill(involved.begin() + weakLink - 1, involved.end(), 1);
         }
     }
+    for (const int i : fromALookalike)
+        involved[size_t(i)] = 1;
     std::vector<int> found;
     for (int i = 0; i < images.size(); ++i)
         if (involved[i])
