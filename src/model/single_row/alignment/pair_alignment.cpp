@@ -155,23 +155,41 @@ PairPlace findPlace(const PanoImage& left, const PanoImage& right, const PairSea
     // At full size the print of the true place agrees nearly everywhere, that of a place a period off only where the
     // pattern repeats: it leaves clearly more of the differences unexplained. A place that is only a little better is
     // the same place seen otherwise, and the reduced copies keep their choice.
+    std::vector<tpoint> starts;
     std::vector<std::pair<tpoint, double>> judged;
-    for (const BestShift& place : places) {
-        const tpoint candidate = judged.empty() ? found.position : refinedPlace(place.shift);
+    const auto judge = [&](tpoint coarse) {
+        if (std::ranges::find(starts, coarse) != starts.end())
+            return;
+        const tpoint candidate = judged.empty() ? found.position : refinedPlace(coarse);
+        starts.push_back(coarse);
         judged.emplace_back(candidate, 1 - ImageCompare::correlation(left, right, candidate));
-    }
-    double unexplained = judged.front().second;
-    for (const auto& [candidate, candidateUnexplained] : judged)
-        if (candidateUnexplained < unexplained / 2)
-            std::tie(found.position, unexplained) = std::pair(candidate, candidateUnexplained);
-    // Candidates that end up within a few pixels of the place taken are that place.
-    constexpr int samePlace = 2;
-    for (const auto& [candidate, candidateUnexplained] : judged) {
-        const tpoint apart = candidate - found.position;
-        if (std::max(std::abs(apart.x), std::abs(apart.y)) > samePlace && !(unexplained < candidateUnexplained / 2))
-            found.standsOut = false;
-    }
-    return found;
+    };
+    const auto choose = [&judged] {
+        // Candidates that end up within a few pixels of the place taken are that place.
+        constexpr int samePlace = 2;
+        PairPlace chosen{judged.front().first, true};
+        double unexplained = judged.front().second;
+        for (const auto& [candidate, candidateUnexplained] : judged)
+            if (candidateUnexplained < unexplained / 2)
+                std::tie(chosen.position, unexplained) = std::pair(candidate, candidateUnexplained);
+        for (const auto& [candidate, candidateUnexplained] : judged) {
+            const tpoint apart = candidate - chosen.position;
+            if (std::max(std::abs(apart.x), std::abs(apart.y)) > samePlace && !(unexplained < candidateUnexplained / 2))
+                chosen.standsOut = false;
+        }
+        return chosen;
+    };
+    for (const BestShift& place : places)
+        judge(place.shift);
+    if (found = choose(); found.standsOut)
+        return found;
+    // Print finer than the reduced copies show may leave the true place a reduced pixel beside a place where they fit
+    // best, beyond the reach of its refinement: where no place stands out, the places beside each along the row are
+    // judged as well.
+    for (const BestShift& place : places)
+        for (const int along : {-1, 1})
+            judge(place.shift + tpoint{along, 0});
+    return choose();
 }
 
 void alignImage(const PanoImage& left, PanoImage& right, const PairSearchLimits& limits, bool amongLookalikes)
