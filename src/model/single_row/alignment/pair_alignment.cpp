@@ -164,17 +164,20 @@ PairPlace findPlace(const PanoImage& left, const PanoImage& right, const PairSea
         starts.push_back(coarse);
         judged.emplace_back(candidate, 1 - ImageCompare::correlation(left, right, candidate));
     };
-    const auto choose = [&judged] {
-        // Candidates that end up within a few pixels of the place taken are that place.
-        constexpr int samePlace = 2;
+    const auto choose = [&judged, samePlace = std::max(2, pair.reduction / 2), width = left.width()] {
+        // Candidates that end up within half a pixel of the reduced copies of the place taken are that place, its
+        // strokes not quite met.
         PairPlace chosen{judged.front().first, true};
         double unexplained = judged.front().second;
         for (const auto& [candidate, candidateUnexplained] : judged)
             if (candidateUnexplained < unexplained / 2)
                 std::tie(chosen.position, unexplained) = std::pair(candidate, candidateUnexplained);
+        // A place that shares less than half as much, such as a strip of empty boxes of a form, is weaker evidence
+        // however well it agrees.
         for (const auto& [candidate, candidateUnexplained] : judged) {
             const tpoint apart = candidate - chosen.position;
-            if (std::max(std::abs(apart.x), std::abs(apart.y)) > samePlace && !(unexplained < candidateUnexplained / 2))
+            if (std::max(std::abs(apart.x), std::abs(apart.y)) > samePlace &&
+                2 * apart.x <= width - chosen.position.x && !(unexplained < candidateUnexplained / 2))
                 chosen.standsOut = false;
         }
         return chosen;
