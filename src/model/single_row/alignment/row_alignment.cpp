@@ -5,6 +5,7 @@
 #include "model/engine/engine_progress.h"
 #include "model/single_row/alignment/focal_correction.h"
 #include "model/single_row/alignment/focal_estimation.h"
+#include "model/single_row/alignment/image_compare.h"
 #include "model/single_row/alignment/pair_alignment.h"
 #include "photo/input_images.h"
 #include "photo/options/pano_config.h"
@@ -108,19 +109,33 @@ bool printRepeats(const InputImages& images, const PairSearchLimits& limits)
     return *middle >= trueOverlap;
 }
 
-/// For print that repeats: the two images of the first link of the row whose place does not stand out at full size,
-/// and every image after them, which the row lays down by way of it; empty where every place stands out.
+/// For print that repeats: the two images of the first link of the row whose place does not stand out at full size, or
+/// agrees there far worse than the best link of the row, and every image after them, which the row lays down by way
+/// of it; empty where every place stands out and agrees about as well as the others.
 std::vector<int> imagesFromALookalikeLink(const InputImages& images, const PairSearchLimits& limits)
 {
     const int count = images.size();
     std::vector<char> standsOut(size_t(count), 1);
+    std::vector<double> unexplained(size_t(count), 0);
     ThreadPool::pool.loop(
         1, count,
         [&](int i) {
-            standsOut[size_t(i)] =
-                findPlace(*images.workImg(i - 1), *images.workImg(i), limits, /*amongLookalikes=*/true).standsOut;
+            const PanoImage &left = *images.workImg(i - 1), &right = *images.workImg(i);
+            const PairPlace place = findPlace(left, right, limits, /*amongLookalikes=*/true);
+            standsOut[size_t(i)] = place.standsOut ? 1 : 0;
+            unexplained[size_t(i)] = 1 - ImageCompare::correlation(left, right, place.position);
         },
         tLoopStrategy::perItem);
+    // Scans laid at their true shifts differ only by grain and compression, so that the links of a row agree about
+    // alike. A place where different diagrams of one layout meet may stand out among its own lookalikes and still
+    // leave a good part of the print unexplained.
+    constexpr double muchWorse = 10, plainlyUnexplained = 0.05;
+    if (count > 2) {
+        const double best = *std::min_element(unexplained.begin() + 1, unexplained.end());
+        for (int i = 1; i < count; ++i)
+            if (unexplained[size_t(i)] > std::max(muchWorse * best, plainlyUnexplained))
+                standsOut[size_t(i)] = 0;
+    }
     const int lookalike = int(std::ranges::find(standsOut, 0) - standsOut.begin());
     if (lookalike == count)
         return {};
