@@ -7,6 +7,7 @@
 #include "model/single_row/alignment/focal_estimation.h"
 #include "model/single_row/alignment/image_compare.h"
 #include "model/single_row/alignment/pair_alignment.h"
+#include "model/single_row/alignment/scan_turn.h"
 #include "photo/input_images.h"
 #include "photo/options/pano_config.h"
 #include "photo/pano_image.h"
@@ -182,8 +183,10 @@ std::vector<int> imagesOutOfRow(const InputImages& images, const PairSearchLimit
     // A neighbour in the row that fits only a little worse than another place is still taken for one.
     constexpr double clearlyBetter = 0.15;
     // Where print repeats, a row whose every link stands out at full size is right whatever the reduced copies fit.
+    // Scans turned against each other meet worse at their true places than their print does, so that only the turn
+    // tells what is wrong with them.
     std::vector<int> fromALookalike;
-    if (printRepeats(images, limits)) {
+    if (printRepeats(images, limits) && scansTurnedApart(images).empty()) {
         fromALookalike = imagesFromALookalikeLink(images, limits);
         if (fromALookalike.empty())
             return {};
