@@ -1,6 +1,7 @@
 #include "photo/input_images.h"
 #include "registration/bundle/links_at_odds.h"
 #include "registration/bundle/links_round.h"
+#include "registration/bundle/minimize_pano_features_task.h"
 #include "registration/bundle/pairs_at_odds_settling.h"
 #include "registration/image_angles.h"
 
@@ -132,6 +133,12 @@ void ImageAdjustment::PairsAtOddsSettling::splitIntoGroups()
         groupsOf.push_back(byLength ? std::pair{own[i], VxMatching::ControlPoints{}} : splitAtLargestGap(own[i]));
         if (groupsOf.back().second.empty())
             groupsOf.back() = splitByMotion(own[i]);
+        // The verification parts a pair's matches by homographies within a loose bound, and the step between errors
+        // runs where it may: the group of a board in the middle of an overlap took in the far scene above it, and
+        // that of the far scene the board's lower half, so that neither group turned the images as the far scene
+        // does, and the pair kept the board's points and bent the ring by its extra turn.
+        if (!groupsOf.back().second.empty())
+            groupsOf.back() = partedByTurns(*odd[i], std::move(groupsOf.back()));
     }
     if (std::ranges::none_of(groupsOf, [](const Groups& groups) { return groups.second.empty(); }))
         return;
@@ -153,6 +160,112 @@ void ImageAdjustment::PairsAtOddsSettling::splitIntoGroups()
                 !far.empty())
                 groupsOf[i] = {std::move(far), own[i]};
     }
+}
+
+ImageAdjustment::PairsAtOddsSettling::Groups ImageAdjustment::PairsAtOddsSettling::partedByTurns(const Pair& pair,
+                                                                                                 Groups groups) const
+{
+    // The fewest points that fix the turn between two images, and so a seed of one.
+    constexpr size_t fewestPoints = 4;
+    // A point lies with a turn where it misses it by no more than this many times the pairs' middle error: a near
+    // object's extra turn moves its points by tens of pixels, the noise of the far scene by less than one.
+    constexpr double agreeing = 4;
+    // Two turns explain at least this share of the points, or the points do not part as the far scene and one near
+    // object do: stray matches, or an overlap that the object fills, leave many that neither fits.
+    constexpr double explained = 0.75;
+    // The set that one turn fits grows as its own turn, fitted to it, reaches further; a few rounds settle it.
+    constexpr int mostRounds = 4;
+    VxMatching::ControlPoints all = groups.first;
+    all.insert(all.end(), groups.second.begin(), groups.second.end());
+    if (groups.first.size() < fewestPoints || groups.second.size() < fewestPoints)
+        return groups;
+    const double bound = agreeing * typicalPairError(pairs) * pair.size1.x * errorUnit;
+    const std::vector<int> both{std::min(pair.image1, pair.image2), std::max(pair.image1, pair.image2)};
+    // The lenses as they stand, bent as the images hold them: without the bend, the far scene at the top of a frame
+    // and at its bottom call for turns some tens of pixels apart.
+    std::vector<lensImageGroup> held = owner.lensGroups;
+    for (lensImageGroup& lens : held)
+        lens.bendKept = true;
+    // The misses of all the points where the images turn as the points of `seed`, positions in `all`, alone turn them.
+    const auto missesOf = [&](const std::vector<size_t>& seed) {
+        Pair own = pair, candidates = pair;
+        own.inliers.clear();
+        for (const size_t k : seed)
+            own.inliers.push_back(all[k]);
+        candidates.inliers = all;
+        for (VxMatching::_ControlPointPair& point : candidates.inliers)
+            point.weight = 1e-9;
+        ImagePairsList two;
+        two.push_back(&own);
+        two.push_back(&candidates);
+        std::vector<double> misses = owner.solve(both, two, {.final = true}, held, nullptr)->pixelErrors();
+        if (misses.size() != seed.size() + all.size())
+            return std::vector<double>{};
+        misses.erase(misses.begin(), misses.begin() + std::ssize(seed));
+        return misses;
+    };
+    const auto agreeingWith = [&](const std::vector<double>& misses, const std::vector<bool>& taken) {
+        std::vector<size_t> members;
+        for (size_t k = 0; k < misses.size(); ++k)
+            if (!taken[k] && misses[k] <= bound)
+                members.push_back(k);
+        return members;
+    };
+    // The largest set of the points not yet `taken` that one turn fits, from seeds of each point and its nearest
+    // neighbours in the first image, which mostly lie on one thing; the set's own turn then gathers it again.
+    const auto largestAgreeing = [&](const std::vector<bool>& taken) {
+        std::vector<size_t> best;
+        for (size_t k = 0; k < all.size(); ++k) {
+            if (taken[k])
+                continue;
+            std::vector<size_t> nearest;
+            for (size_t j = 0; j < all.size(); ++j)
+                if (!taken[j])
+                    nearest.push_back(j);
+            if (nearest.size() < fewestPoints)
+                return best;
+            const auto distance = [&](size_t j) { return std::hypot(all[j].x1 - all[k].x1, all[j].y1 - all[k].y1); };
+            std::ranges::partial_sort(nearest, nearest.begin() + fewestPoints, {}, distance);
+            nearest.resize(fewestPoints);
+            const std::vector<double> misses = missesOf(nearest);
+            if (misses.empty())
+                continue;
+            if (std::vector<size_t> members = agreeingWith(misses, taken); members.size() > best.size())
+                best = std::move(members);
+        }
+        for (int round = 0; round < mostRounds && best.size() >= fewestPoints; ++round) {
+            const std::vector<double> misses = missesOf(best);
+            std::vector<size_t> members = misses.empty() ? best : agreeingWith(misses, taken);
+            if (members.size() < best.size() || members == best)
+                break;
+            best = std::move(members);
+        }
+        return best;
+    };
+    std::vector<bool> taken(all.size());
+    const std::vector<size_t> first = largestAgreeing(taken);
+    if (first.size() < fewestPoints)
+        return groups;
+    for (const size_t k : first)
+        taken[k] = true;
+    const std::vector<size_t> second = largestAgreeing(taken);
+    if (second.size() < fewestPoints || double(first.size() + second.size()) < explained * double(all.size()))
+        return groups;
+    // The points that neither turn fits closely go with the one that they miss less.
+    const std::vector<double> byFirst = missesOf(first), bySecond = missesOf(second);
+    if (byFirst.empty() || bySecond.empty())
+        return groups;
+    const bool twoMotions = std::ranges::none_of(groups.first, &VxMatching::_ControlPointPair::secondMotion) &&
+                            std::ranges::all_of(groups.second, &VxMatching::_ControlPointPair::secondMotion);
+    Groups parted;
+    for (size_t k = 0; k < all.size(); ++k) {
+        const bool withFirst = std::ranges::find(first, k) != first.end() ||
+                               (std::ranges::find(second, k) == second.end() && byFirst[k] <= bySecond[k]);
+        VxMatching::_ControlPointPair& point = (withFirst ? parted.first : parted.second).emplace_back(all[k]);
+        if (twoMotions)
+            point.secondMotion = !withFirst;
+    }
+    return parted;
 }
 
 void ImageAdjustment::PairsAtOddsSettling::outvoteThinPairsAcrossObjects()

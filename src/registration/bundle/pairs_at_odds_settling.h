@@ -52,6 +52,13 @@ private:
     void takeNearPairsAmongOdd();
     /// Parts the points of each pair at odds into the groups to choose from (`groupsOf`).
     void splitIntoGroups();
+    /// `groups`, two groups of all the points of `pair`, parted again by the turns of its images that they fit, at the
+    /// lenses as the alignment holds them: the first group the largest set that one turn fits within a few times the
+    /// pairs' middle error, the second the largest of the rest, and each point that neither fits so closely with the
+    /// one that it misses less. Points of a verified second motion keep that mark for the second group. `groups` as
+    /// they stand where two turns do not fit three in four of the points, as stray matches leave them, or where
+    /// either group would hold too few to fix a turn.
+    Groups partedByTurns(const Pair& pair, Groups groups) const;
     /// Of each pair of `meeting`, pairs at odds that meet in an image, keeps the group that the far scene agrees
     /// with, judged with the others of `meeting`.
     void judgeMeeting(const std::vector<size_t>& meeting);

@@ -4,6 +4,7 @@
 
 #include <numeric>
 #include <random>
+#include <tuple>
 
 namespace vlx::VxRegistration {
 namespace {
@@ -688,6 +689,49 @@ TEST(BundleAdjustment, ANearObjectInThreeShotsLeavesTheMiddleOneToTheFarSceneBes
                 EXPECT_NEAR(test::angleBetween(ring.images.axis(a), ring.images.axis(b)),
                             test::angleBetween(open.images.axis(a), open.images.axis(b)), 0.1)
                     << a << "-" << b;
+    }
+}
+
+TEST(BundleAdjustment, APairPartlyOnANearObjectKeepsTheFarSceneAlsoWhereTheVerificationMixedItsMotions)
+{
+    // A board 1 m away in front of shot 1 holds 18 of the 30 points of its overlaps with shots 0 and 2, the far scene
+    // the rest. The verification's two motions each took in part of both: in one pair the board and the far scene
+    // above the middle of the frame against the far scene below it, in the other the far scene below and the board's
+    // upper half against the rest. Kept so, no group turned the images as the far scene does, the pair beside the
+    // one that the turn told kept a group of mostly the board, and the ring came out bent by 0.4 degrees.
+    constexpr size_t farPoints = 12;
+    for (const double distortion : {0.0, 0.03}) {
+        SCOPED_TRACE(testing::Message() << "distortion " << distortion);
+        std::vector<Camera> cameras;
+        for (Camera shot : rings({}, 12, {0})) {
+            shot.distortion = distortion;
+            cameras.push_back(shot);
+        }
+        Shoot ring(cameras), twin(cameras);
+        const double middle = cameras[1].height / 2.0;
+        for (const auto& [a, b, boardLowerHalfApart] : {std::tuple{0, 1, false}, std::tuple{1, 2, true}}) {
+            MatchingImgPair& pair = *ring.match.getMatchingPair(a, b);
+            pair.inliers.clear();
+            ring.addPoints(pair, cameras[size_t(a)], cameras[size_t(b)], 30 - farPoints, Board{.yaw = cameras[1].yaw});
+            for (VxMatching::_ControlPointPair& point : pair.inliers)
+                point.secondMotion = boardLowerHalfApart && point.y1 > middle;
+            const size_t onBoard = pair.inliers.size();
+            ring.addPoints(pair, cameras[size_t(a)], cameras[size_t(b)], 30);
+            for (size_t i = onBoard; i < pair.inliers.size(); ++i)
+                pair.inliers[i].secondMotion =
+                    boardLowerHalfApart ? pair.inliers[i].y1 < middle : pair.inliers[i].y1 > middle;
+        }
+        for (Shoot* shoot : {&ring, &twin})
+            shoot->align({.checkLinks = true, .cleanControlPoints = true});
+
+        for (const auto& [a, b] : {std::pair{0, 1}, std::pair{1, 2}}) {
+            const MatchingImgPair& pair = *ring.match.getMatchingPair(a, b);
+            EXPECT_EQ(pair.standing, LinkStanding::placing) << a << "-" << b;
+            EXPECT_LE(pair.inliers.size(), farPoints) << a << "-" << b;
+            for (const VxMatching::_ControlPointPair& point : pair.inliers)
+                EXPECT_LT(point.error, 0.1) << a << "-" << b << " keeps a point of the board";
+        }
+        EXPECT_LT(ring.worstAngleError(), 2 * std::max(twin.worstAngleError(), 0.02));
     }
 }
 
