@@ -338,6 +338,13 @@ void ImageAdjustment::PairsAtOddsSettling::JudgedTogether::judgeByHeldLengths()
         // or so moves a ring's length by as much. An object that moves a few degrees a shot past a ring of some
         // twenty shots moves it by more with each pair.
         constexpr double lengthsApart = 0.005;
+        // A pair whose own overlap calls for the longer lens of a near object is not one of an object that moved: its
+        // turn tells its groups apart. Along the open row that three such pairs of a board leave, the others tell the
+        // length so loosely that the board's group of one of them seemed to leave the lengths nearer, and the ring
+        // came out bent by 0.3 degrees.
+        const auto onNearObject = [&](size_t k) {
+            return std::ranges::find(settling.near, pairAt(k)) != settling.near.end();
+        };
         const auto offBy = [&](unsigned choice) {
             double off = 0;
             for (size_t group = 0; group < heldLengths.size(); ++group)
@@ -346,7 +353,7 @@ void ImageAdjustment::PairsAtOddsSettling::JudgedTogether::judgeByHeldLengths()
         };
         for (size_t k = 0; k < together; ++k)
             if (const double bestOff = offBy(best), otherOff = offBy(best ^ (1u << k));
-                byTurn[k] && !byPlace[k] && std::abs(bestOff - otherOff) > lengthsApart)
+                byTurn[k] && !byPlace[k] && std::abs(bestOff - otherOff) > lengthsApart && !onNearObject(k))
                 byNamedLength[k] = bestOff < otherOff;
         return;
     }
