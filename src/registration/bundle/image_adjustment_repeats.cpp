@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <utility>
 #include <vector>
 
@@ -22,6 +23,9 @@ namespace {
 /// The error, in the units of the pairs' errors, below which every link of a ring shot in order fits the others:
 /// 1.5 % of the width, where a link that a repeated part of the scene bends misses by tens of percent.
 constexpr double closeFit = 1;
+/// The error below which a link of such a ring that sees an object near the camera still helps to place its images:
+/// the object's parallax, where the camera did not turn about its lens, makes it miss by some percent of the width.
+constexpr double nearObjectFit = 5;
 /// The error below which every link from one shot to the next fits the others. Such links close no loop, and
 /// through the right lens each fits its points about as closely as their noise lets, 0.03-0.5 along rows of 28-50 mm
 /// shot along a fence, also of two lengths; through one that cannot map the frames, as an ordinary lens those of a
@@ -201,7 +205,19 @@ std::vector<MatchingImgPair*> ImageAdjustment::repeatedSceneLinks(ImagePairsList
     // closes; so do those of a row whose copies linked its ends, and the row's own links may still tell.
     ImagePairsList round = shootingOrderLinks(pairs);
     if (!round.empty() && round.size() < pairs.size()) {
-        const bool aligned = alignedAlone(round, closeFit);
+        // Most of those links fit closely where they tell where the images lie. An object near a camera that did not
+        // turn about its lens makes only the links of the overlaps that see it miss, by its parallax; one that a like
+        // object elsewhere took may miss by far more, and the others still place the images where they join every one
+        // without it. A ring that false links turned too far or not far enough misses in all of them.
+        const bool ran = alignedAlone(round, std::numeric_limits<double>::infinity());
+        std::vector<MatchingImgPair*> missing;
+        for (MatchingImgPair* pair : round)
+            if (pair->rmsError >= nearObjectFit)
+                missing.push_back(pair);
+        const bool aligned =
+            ran && joinedWithout(round, missing) &&
+            2 * std::ranges::count_if(round, [](const MatchingImgPair* pair) { return pair->rmsError < closeFit; }) >=
+                std::ssize(round.pairs);
         const double turn = turnRound(images, order);
         const bool closes = aligned && turn > fullTurn / mostTurnSpread && turn < fullTurn * mostTurnSpread;
         if (closes)

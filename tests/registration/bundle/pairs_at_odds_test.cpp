@@ -47,6 +47,41 @@ TEST(BundleAdjustment, ARingShotInOrderLeavesOutTheLinksOfARepeatedPartOfTheScen
     EXPECT_TRUE(adjustment.strongLinksDropped().empty());
 }
 
+TEST(BundleAdjustment, ARingShotInOrderLeavesOutTheLinksOfTwoLikeNearObjectsAcrossIt)
+{
+    // Two like boards stand half a round apart before a camera that turns behind its lens, one where shots 0 and 1
+    // overlap, the other where shots 6 and 7 do: each board's shots match the other board's. The links of the
+    // boards' own overlaps miss the rest of the ring by the boards' parallax, and still the ring tells which links
+    // are false: it comes out as where the boards were not alike.
+    for (const double distance : {1.0, 0.7}) {
+        SCOPED_TRACE(distance);
+        Shoot alike(ringOfTwelve()), unlike(ringOfTwelve());
+        for (Shoot* shoot : {&alike, &unlike}) {
+            for (const size_t first : {0u, 6u}) {
+                const Board board{.yaw = std::midpoint(shoot->cameras[first].yaw, shoot->cameras[first + 1].yaw),
+                                  .distance = distance};
+                MatchingImgPair& pair = *shoot->match.getMatchingPair(int(first), int(first) + 1);
+                pair.inliers.clear();
+                shoot->addPoints(pair, shoot->cameras[first], shoot->cameras[first + 1], 30, board);
+            }
+            for (int i = 0; i < shoot->images.size(); ++i)
+                shoot->images[i]->dateIndex = i;
+        }
+        repeatPartOfRing(alike, /*ordered=*/true);
+        alike.match.createSets();
+        ImageAdjustment adjustment(&alike.images, &alike.lenses, nullptr);
+        adjustment.bundleAdjust(alike.match.getLargestImgSet(), nullptr, {}, alike.match, {.checkLinks = true});
+        unlike.align({.checkLinks = true});
+
+        for (const int original : {0, 1})
+            for (const int copy : {6, 7})
+                EXPECT_FALSE(alike.match.getMatchingPair(original, copy)) << original << "-" << copy;
+        EXPECT_EQ(adjustment.repeatedSceneLeftOut().size(), 4);
+        EXPECT_EQ(alike.match.getLargestImgSet()->imageIndices().size(), 12);
+        EXPECT_NEAR(alike.worstAngleError(), unlike.worstAngleError(), 0.05);
+    }
+}
+
 TEST(BundleAdjustment, ARingWithoutAShootingOrderTellsOfTheStrongLinksThatARepeatedPartMadeItDrop)
 {
     Shoot shoot(ringOfTwelve());
