@@ -199,14 +199,32 @@ void ImageAdjustment::bundleAdjust(ImagePairsList* pairs, const _tprogress_info*
     fisheyeBendSeen = options.tryFisheye && bendsAsAFisheye(*pairs);
     if (options.searchFocalRange && deservesFocalSearch(lensGroups.front(), pairs->rmsError))
         searchFocalRange(*pairs, match, options.thorough);
-    noteStrongLinksDropped(*pairs);
+    noteStrongLinksDropped(*pairs, links);
 }
 
-void ImageAdjustment::noteStrongLinksDropped(const ImagePairsList& pairs)
+void ImageAdjustment::noteStrongLinksDropped(const ImagePairsList& pairs,
+                                             const std::vector<VxMatching::MatchingImgPair>& links)
 {
     // False matches are few against those of a true overlap, and each image's strongest links are kept: a pair
     // matched half as well as most that stand and still dropped contradicts them, as a copy of a part of the scene
-    // does the place where it stands.
+    // does the place where it stands. A pair of two shots between which an object moved, as the first and the last of
+    // a ring that someone walked round against the turn, misses by the object's motion and is dropped all the same,
+    // though most of its points lie on the still scene and fit the alignment: it bears the alignment out.
+    const auto contradicted = [&](const std::pair<int, int>& images) {
+        const auto link = std::ranges::find_if(links, [&](const VxMatching::MatchingImgPair& candidate) {
+            return candidate.joins(images.first, images.second);
+        });
+        if (link == links.end())
+            return true;
+        VxMatching::MatchingImgPair placed = *link;
+        const std::vector<double> misses =
+            pointMissesOf({placed}, {std::min(images.first, images.second), std::max(images.first, images.second)});
+        if (misses.size() != placed.inliers.size())
+            return true;
+        for (size_t k = 0; k < misses.size(); ++k)
+            placed.inliers[k].error = misses[k] / (placed.size1.x * errorUnit);
+        return !mostlyFitsAmongOthers(pairs, placed.inliers);
+    };
     std::vector<int> kept;
     for (const VxMatching::MatchingImgPair* pair : pairs)
         kept.push_back(pair->inlierCount);
@@ -219,7 +237,7 @@ void ImageAdjustment::noteStrongLinksDropped(const ImagePairsList& pairs)
             std::ranges::none_of(
                 pairs,
                 [&](const VxMatching::MatchingImgPair* pair) { return pair->joins(images.first, images.second); }) &&
-            std::ranges::find(strongDropped, images) == strongDropped.end())
+            std::ranges::find(strongDropped, images) == strongDropped.end() && contradicted(images))
             strongDropped.push_back(images);
 }
 

@@ -303,8 +303,10 @@ private:
     /// points, as they were.
     std::vector<VxMatching::MatchingImgPair*> repeatedSceneLinks(VxMatching::ImagePairsList& pairs,
                                                                  VxMatching::ImageMatch& match);
-    /// Fills strongLinksDropped() from the pairs that the runs dropped and `pairs`, the ones that stand.
-    void noteStrongLinksDropped(const VxMatching::ImagePairsList& pairs);
+    /// Fills strongLinksDropped() from the pairs that the runs dropped, `pairs`, the ones that stand, and `links`, the
+    /// pairs as they were before the alignment: only those that the alignment misses at most of their points.
+    void noteStrongLinksDropped(const VxMatching::ImagePairsList& pairs,
+                                const std::vector<VxMatching::MatchingImgPair>& links);
     void searchFocalRange(VxMatching::ImagePairsList& pairs, VxMatching::ImageMatch& match, bool thorough);
     void reportShare(double share) const;
     /// Whether the points of `pairs`, as aligned through the ordinary lenses, fit a fisheye clearly better.

@@ -225,6 +225,14 @@ bool fitsAmongOthers(const ImagePairsList& pairs, const MatchingImgPair& pair)
     return pair.rmsError <= oddBound(pairs);
 }
 
+bool mostlyFitsAmongOthers(const ImagePairsList& pairs, const VxMatching::ControlPoints& points)
+{
+    const double bound = oddBound(pairs);
+    const auto fitting =
+        std::ranges::count_if(points, [&](const VxMatching::_ControlPointPair& point) { return point.error <= bound; });
+    return !points.empty() && 2 * size_t(fitting) >= points.size();
+}
+
 OthersFit fitOfOthers(const ImagePairsList& pairs, const std::vector<MatchingImgPair*>& excluded)
 {
     OthersFit fit;
