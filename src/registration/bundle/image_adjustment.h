@@ -304,7 +304,8 @@ private:
     std::vector<VxMatching::MatchingImgPair*> repeatedSceneLinks(VxMatching::ImagePairsList& pairs,
                                                                  VxMatching::ImageMatch& match);
     /// Fills strongLinksDropped() from the pairs that the runs dropped, `pairs`, the ones that stand, and `links`, the
-    /// pairs as they were before the alignment: only those that the alignment misses at most of their points.
+    /// pairs as they were before the alignment: only those that the alignment misses at more than a quarter of their
+    /// points.
     void noteStrongLinksDropped(const VxMatching::ImagePairsList& pairs,
                                 const std::vector<VxMatching::MatchingImgPair>& links);
     void searchFocalRange(VxMatching::ImagePairsList& pairs, VxMatching::ImageMatch& match, bool thorough);

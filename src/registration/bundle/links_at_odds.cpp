@@ -227,10 +227,13 @@ bool fitsAmongOthers(const ImagePairsList& pairs, const MatchingImgPair& pair)
 
 bool mostlyFitsAmongOthers(const ImagePairsList& pairs, const VxMatching::ControlPoints& points)
 {
+    // Something that moved between the shots holds a small share of their points; a pair that misses at more than
+    // a quarter of its points, as at a seam torn where the ring closes wrongly, contradicts the alignment.
+    constexpr size_t fitShareNumerator = 3, fitShareDenominator = 4;
     const double bound = oddBound(pairs);
     const auto fitting =
         std::ranges::count_if(points, [&](const VxMatching::_ControlPointPair& point) { return point.error <= bound; });
-    return !points.empty() && 2 * size_t(fitting) >= points.size();
+    return !points.empty() && fitShareDenominator * size_t(fitting) >= fitShareNumerator * points.size();
 }
 
 OthersFit fitOfOthers(const ImagePairsList& pairs, const std::vector<MatchingImgPair*>& excluded)

@@ -44,10 +44,11 @@ double typicalPairError(const VxMatching::ImagePairsList& pairs);
 /// pair may be at odds. A group of a pair's points that misses even where it is all that the pair holds does not place
 /// the pair's images: the others hold them, and those points are stray matches.
 bool fitsAmongOthers(const VxMatching::ImagePairsList& pairs, const VxMatching::MatchingImgPair& pair);
-/// Whether at least half of `points` miss by no more than the error above which a pair of `pairs` may be at odds,
-/// their errors as they hold them. A pair of two shots between which an object moved misses by the object's motion as
-/// a whole, but most of its points lie on the still scene and fit as the others do; those of a copy of a part of the
-/// scene miss by how far the copies lie apart.
+/// Whether at least three quarters of `points` miss by no more than the error above which a pair of `pairs` may be at
+/// odds, their errors as they hold them. A pair of two shots between which an object moved misses by the object's
+/// motion as a whole, but nearly all of its points lie on the still scene and fit as the others do; those of a copy of
+/// a part of the scene miss by how far the copies lie apart, and those of a seam that the alignment tore miss at a
+/// large share of them.
 bool mostlyFitsAmongOthers(const VxMatching::ImagePairsList& pairs, const VxMatching::ControlPoints& points);
 
 /// How well the control points of all pairs but some fit an alignment, in the units of the points' `error`.

@@ -5,6 +5,7 @@
 #include "registration/image_angles.h"
 
 #include <gtest/gtest.h>
+#include <tuple>
 
 namespace vlx::VxRegistration {
 namespace {
@@ -273,6 +274,35 @@ TEST(LinksAtOdds, NeedsManyFeaturesOfAPairToMissNotAFewStrayMatches)
 
         EXPECT_EQ(pairsAtOdds(pairs), atOdds ? std::vector{&ring[2]} : std::vector<MatchingImgPair*>{});
     }
+}
+
+TEST(LinksAtOdds, ALinkFitsTheAlignmentOnlyWhereNearlyAllOfItsPointsDo)
+{
+    // Pairs whose points miss by about 0.03, beside a link of thirty points of which some miss by 2: a walker's few
+    // points, or a seam torn at nearly half of them.
+    std::vector<MatchingImgPair> ring;
+    for (int image = 0; image < 6; ++image) {
+        MatchingImgPair& pair = ring.emplace_back(image, (image + 1) % 6, tpoint{640, 480}, tpoint{640, 480}, 550, 550);
+        pair.inliers.resize(30);
+        for (size_t i = 0; i < pair.inliers.size(); ++i)
+            pair.inliers[i] = {
+                .x1 = 400 + 2.0 * double(i), .y1 = 10.0 * double(i), .error = 0.02 + 0.002 * double(i % 10)};
+    }
+    VxMatching::ImagePairsList pairs;
+    for (MatchingImgPair& pair : ring)
+        pairs.push_back(&pair);
+    pairs.updateRmsErrors();
+    for (const auto& [link, missing, fits] :
+         {std::tuple("all points fit", 0, true), std::tuple("a walker's few points", 4, true),
+          std::tuple("a quarter of them", 7, true), std::tuple("a torn seam", 13, false),
+          std::tuple("a copy of the scene", 30, false)}) {
+        SCOPED_TRACE(link);
+        VxMatching::ControlPoints points(30);
+        for (int i = 0; i < 30; ++i)
+            points[size_t(i)].error = i < missing ? 2.0 : 0.03;
+        EXPECT_EQ(mostlyFitsAmongOthers(pairs, points), fits);
+    }
+    EXPECT_FALSE(mostlyFitsAmongOthers(pairs, {}));
 }
 
 TEST(LinksAtOdds, TakesTheGroupThatTurnsTheImagesLessForTheFarScene)
