@@ -183,7 +183,12 @@ Radiance Scene::solidTexture(const Direction& point) const
 Radiance Scene::radiance(const Direction& direction) const
 {
     const double norm = length(direction);
-    return solidTexture({direction[0] / norm, direction[1] / norm, direction[2] / norm});
+    const Direction unit{direction[0] / norm, direction[1] / norm, direction[2] / norm};
+    const double pitch = -std::asin(unit[1]) / degree;
+    if (!fence_ || pitch < fence_->lowestPitch || pitch > fence_->highestPitch)
+        return solidTexture(unit);
+    const double yaw = std::atan2(unit[0], unit[2]) / degree;
+    return solidTexture(directionAt(yaw - fence_->period * std::floor(yaw / fence_->period), pitch));
 }
 
 QImage Scene::photograph(const Camera& camera) const

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 /// Photographs of a known world. Nothing here uses the engine's arithmetic, so results can be judged against it.
@@ -50,10 +51,19 @@ struct Camera {
 /// `count` copies of `first`, each `step` degrees further to the right.
 std::vector<Camera> row(Camera first, int count, double step);
 
+/// A band along the horizon whose view repeats every `period` degrees of yaw, as a fence or a facade does. Degrees.
+struct Fence {
+    double period = 30;
+    double lowestPitch = -15;
+    double highestPitch = 15;
+};
+
 /// A world of overlapping coloured patches, with corners and blobs at every scale.
 class Scene {
 public:
     explicit Scene(uint32_t seed = 1) : seed_(seed) {}
+    /// The world of `seed` with the view inside `fence` repeated from its first period, yaw 0 to `fence.period`.
+    Scene(uint32_t seed, const Fence& fence) : seed_(seed), fence_(fence) {}
 
     Radiance radiance(const Direction& direction) const;
 
@@ -70,6 +80,7 @@ private:
     Radiance solidTexture(const Direction& point) const;
 
     uint32_t seed_;
+    std::optional<Fence> fence_;
 };
 
 /// The mean absolute difference per colour channel of two images of one size, in 8-bit codes.

@@ -1,3 +1,4 @@
+#include "core/interface/debug_message.h"
 #include "photo/input_images.h"
 #include "registration/bundle/image_adjustment.h"
 #include "registration/bundle/incremental_run.h"
@@ -203,8 +204,7 @@ std::vector<MatchingImgPair*> ImageAdjustment::repeatedSceneLinks(ImagePairsList
     // The links of a ring shot in order tell where its images lie where shot after shot the axes turn once round and
     // no further. A shuffled order jumps to and fro, and links that hold a repeated part among them miss where the ring
     // closes; so do those of a row whose copies linked its ends, and the row's own links may still tell.
-    ImagePairsList round = shootingOrderLinks(pairs);
-    if (!round.empty() && round.size() < pairs.size()) {
+    const auto closesRound = [&](ImagePairsList round) {
         // Most of those links fit closely where they tell where the images lie. An object near a camera that did not
         // turn about its lens makes only the links of the overlaps that see it miss, by its parallax; one that a like
         // object elsewhere took may miss by far more, and the others still place the images where they join every one
@@ -229,6 +229,10 @@ std::vector<MatchingImgPair*> ImageAdjustment::repeatedSceneLinks(ImagePairsList
                 if (toDegrees(angleBetween(axisOf(a), axisOf(b))) > halfDiagonalField(a) + halfDiagonalField(b))
                     repeats.push_back(pair);
             }
+        return closes;
+    };
+    if (ImagePairsList round = shootingOrderLinks(pairs); !round.empty() && round.size() < pairs.size()) {
+        const bool closes = closesRound(round);
         putBack();
         if (closes)
             return repeats;
@@ -240,17 +244,16 @@ std::vector<MatchingImgPair*> ImageAdjustment::repeatedSceneLinks(ImagePairsList
     // where they turn one way all along: such a link can hold the copy too, but most of its points see the place
     // itself, as only the overlap of the two shots holds all of it, and the verification finds those first. A second
     // motion among them is left out here, as it would miss what the others fit.
-    ImagePairsList chain = shootingOrderChain(pairs);
-    if (chain.empty() || chain.size() == pairs.size())
-        return {};
-    for (MatchingImgPair* pair : chain)
-        std::erase_if(pair->inliers, [](const VxMatching::_ControlPointPair& point) { return point.secondMotion; });
     // A pair that stays may hold a second motion of points that match a copy too.
     std::vector<MatchingImgPair*> copiedMotions;
-    // Round a ring the shots' own links place the last shot only as far from the first as their lengths let the row
-    // drift, and the links that close it miss by that.
-    if (alignedAlone(chain, closeChainFit) && turnsOneWay(images, order) && linksRunAlongOneRow(images, chain) &&
-        reachLessThanOnceRound(images, order) && !linksGoRound(images, pairs)) {
+    const auto alongChain = [&](ImagePairsList chain) {
+        for (MatchingImgPair* pair : chain)
+            std::erase_if(pair->inliers, [](const VxMatching::_ControlPointPair& point) { return point.secondMotion; });
+        // Round a ring the shots' own links place the last shot only as far from the first as their lengths let the
+        // row drift, and the links that close it miss by that.
+        if (!alignedAlone(chain, closeChainFit) || !turnsOneWay(images, order) || !linksRunAlongOneRow(images, chain) ||
+            !reachLessThanOnceRound(images, order) || linksGoRound(images, pairs))
+            return false;
         // Where the links from shot to shot place two images so that their frames share more than half of their
         // width, the points of a pair between them lie where both see one place, whichever copy they show, and they
         // should fit that place: a pair that misses so far there says those links are false, as where each shot's
@@ -264,9 +267,11 @@ std::vector<MatchingImgPair*> ImageAdjustment::repeatedSceneLinks(ImagePairsList
                                                    (halfWidthField(a) + halfWidthField(b)) / 2;
                 repeats.push_back(pair);
             }
-        if (contradicted)
+        if (contradicted) {
             repeats.clear();
-        for (size_t k = 0; k < links.size() && !contradicted; ++k) {
+            return false;
+        }
+        for (size_t k = 0; k < links.size(); ++k) {
             MatchingImgPair second = links[k];
             std::erase_if(second.inliers,
                           [](const VxMatching::_ControlPointPair& point) { return !point.secondMotion; });
@@ -274,7 +279,60 @@ std::vector<MatchingImgPair*> ImageAdjustment::repeatedSceneLinks(ImagePairsList
                 missesFarAlongRow(second))
                 copiedMotions.push_back(pairs.pairs[k]);
         }
+        return true;
+    };
+
+    // Where the period of the repeated part is not a whole number of steps, the matching may find no link from a shot
+    // to the next, or only one to the copy beside the overlap, and the links from shot to shot never tell. The row
+    // laid in the order of capture, each shot a like step beside the one before, finds the links of the overlaps
+    // themselves; they stand in place of those found before only where they tell a row that turns one way.
+    if (const std::vector<MatchingImgPair> along = neighbourLinksAlongRow(order, pairs); !along.empty()) {
+        const size_t firstAdded = pairs.pairs.size();
+        ImagePairsList laid;
+        const auto install = [&] {
+            laid = {};
+            for (const MatchingImgPair& link : along) {
+                const auto pair = std::ranges::find_if(
+                    pairs, [&](const MatchingImgPair* pair) { return pair->joins(link.image1, link.image2); });
+                if (pair == pairs.end()) {
+                    pairs.push_back(match.addMatchingImgPair(std::make_unique<MatchingImgPair>(link)));
+                    laid.push_back(pairs.pairs.back());
+                    continue;
+                }
+                (*pair)->inliers = link.inliers;
+                (*pair)->inlierCount = link.inlierCount;
+                (*pair)->overlapPairCount = link.overlapPairCount;
+                (*pair)->rmsError = MatchingImgPair::unknownError;
+                laid.push_back(*pair);
+            }
+        };
+        install();
+        // Round a ring the last shot links back to the first.
+        const bool ring = along.size() == order.size();
+        if ((ring ? closesRound(laid) : alongChain(laid)) && !repeats.empty()) {
+            debug_message("Laid in the order of capture, the %s links every shot to the next; %d links to copies of "
+                          "a repeated part of the scene are left out",
+                          ring ? "ring" : "row", int(repeats.size()));
+            putBack();
+            install();
+            for (MatchingImgPair* pair : copiedMotions)
+                std::erase_if(pair->inliers,
+                              [](const VxMatching::_ControlPointPair& point) { return point.secondMotion; });
+            return repeats;
+        }
+        putBack();
+        while (pairs.pairs.size() > firstAdded) {
+            match.deletePair(pairs.pairs.back());
+            pairs.pairs.pop_back();
+        }
+        repeats.clear();
+        copiedMotions.clear();
     }
+
+    ImagePairsList chain = shootingOrderChain(pairs);
+    if (chain.empty() || chain.size() == pairs.size())
+        return {};
+    alongChain(chain);
     putBack();
     for (MatchingImgPair* pair : copiedMotions)
         std::erase_if(pair->inliers, [](const VxMatching::_ControlPointPair& point) { return point.secondMotion; });

@@ -1,0 +1,121 @@
+#include "photo/input_images.h"
+#include "photo/options/registration_config.h"
+#include "registration/bundle/image_adjustment.h"
+#include "registration/neighbours/feature_match.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <utility>
+#include <vector>
+
+namespace vlx::VxRegistration {
+
+using VxMatching::ImagePairsList;
+using VxMatching::MatchingImgPair;
+
+std::vector<MatchingImgPair> ImageAdjustment::neighbourLinksAlongRow(const std::vector<int>& order,
+                                                                     const ImagePairsList& pairs) const
+{
+    // Of the diagonal: how far from where the laid row puts it a feature is looked for, wide enough for the shake of a
+    // hand-held camera, a degree or two up, down or round. The steps tried lie so much of it apart that one of them
+    // comes near enough the true step for most of the overlap to match.
+    constexpr double radius = 0.06, stepShare = 0.4;
+    // Shares of the field across a frame: the shortest and longest steps tried, each way. Shorter steps are those of
+    // the frames of one view; longer ones leave too thin an overlap to match.
+    constexpr double shortestStep = 0.1, longestStep = 0.9;
+    // A step links too thinly with fewer points than this; a pair's usual share is about thirty.
+    constexpr size_t fewestPoints = 12;
+
+    if (order.size() < 3)
+        return {};
+    const auto fieldOf = [&](int number) {
+        const lensImageGroup& lens = lensGroups.at(size_t(images[number]->stitchParams.alignGroup));
+        return lens.startFov(number, images[number]->fullImage->dimension());
+    };
+    double field = 0;
+    for (const int number : order)
+        field = std::max(field, fieldOf(number));
+    const tImageDimension& size = images[order.front()]->fullImage->dimension();
+    const double planeDistance = size.width / 2.0 / std::tan(toRadians(field / 2));
+    const double stepOfScan = stepShare * toDegrees(2 * std::atan(radius * size.diagonal() / 2 / planeDistance));
+    const std::vector<tImageProjection> starts = projectionsOf();
+    const auto trialOf = [&](int a, int b) {
+        const auto pair = std::ranges::find_if(pairs, [&](const MatchingImgPair* pair) { return pair->joins(a, b); });
+        return pair == pairs.end() ? MatchingImgPair(images, a, b)
+                                   : MatchingImgPair(images, (*pair)->image1, (*pair)->image2);
+    };
+
+    // Bands across the height of a frame: a copy of the place beside it shares with the frame only the rows where the
+    // scene repeats, the place itself every row of the overlap.
+    constexpr int bands = 12;
+    const auto bandsHeld = [&](const MatchingImgPair& link) {
+        std::array<bool, bands> held{};
+        for (const VxMatching::_ControlPointPair& point : link.inliers)
+            held[size_t(std::clamp(int(point.y1 * bands / link.size1.y), 0, bands - 1))] = true;
+        return int(std::ranges::count(held, true));
+    };
+    std::pair<int, double> widest{0, 0};
+    std::vector<MatchingImgPair> best;
+    for (double step = -longestStep * field; step <= longestStep * field; step += stepOfScan) {
+        if (std::abs(step) < shortestStep * field)
+            continue;
+        for (size_t k = 0; k < order.size(); ++k) {
+            tImageProjection& projection = images[order[k]]->projection;
+            projection.orientation = {.yaw = step * double(k), .pitch = 0, .roll = 0, .fov = fieldOf(order[k])};
+        }
+        std::vector<MatchingImgPair> found;
+        size_t points = 0;
+        int held = 0;
+        const auto link = [&](int a, int b) {
+            MatchingImgPair trial = trialOf(a, b);
+            trial.setCandidates(VxMatching::FeatureMatch::findMostSimilarFeatureListProjection(
+                *images[trial.image1], *images[trial.image2], nullptr, nullptr, radius, GlobalRegConfig));
+            trial.ransacFiltration(GlobalRegConfig);
+            if (trial.inliers.size() < fewestPoints)
+                return false;
+            points += trial.inliers.size();
+            held += bandsHeld(trial);
+            found.push_back(std::move(trial));
+            return true;
+        };
+        bool linked = true;
+        for (size_t k = 0; k + 1 < order.size() && linked; ++k)
+            linked = link(order[k], order[k + 1]);
+        if (!linked)
+            continue;
+        // Round a ring the last shot comes back beside the first.
+        link(order.back(), order.front());
+        // A copy of the place beside it shares only its repeated part with the frame, the place itself all of its
+        // overlap: the true step holds points in the most bands, and per degree of overlap matches the most.
+        const double density = double(points) / (field - std::abs(step));
+        if (std::pair(held, density) > widest) {
+            widest = {held, density};
+            best = std::move(found);
+        }
+    }
+    for (int number = 0; number < images.size(); ++number)
+        images[number]->projection = starts[size_t(number)];
+    // A link found before that shows the same motion as the one found here, within a tenth of the frame, is the same
+    // link; copies lie a period apart.
+    constexpr double sameMotion = 0.1;
+    const auto linkedAlready = [&](const MatchingImgPair& link) {
+        return std::ranges::any_of(pairs, [&](const MatchingImgPair* pair) {
+            return pair->image1 == link.image1 && pair->image2 == link.image2 && !pair->inliers.empty() &&
+                   std::hypot(pair->averageInlierOffset().x - link.averageInlierOffset().x,
+                              pair->averageInlierOffset().y - link.averageInlierOffset().y) < sameMotion * link.size1.x;
+        });
+    };
+    if (std::ranges::all_of(best, linkedAlready))
+        return {};
+    const size_t usual = std::ranges::max(pairs.pairs, {}, [](const MatchingImgPair* pair) {
+                             return pair->inliers.size();
+                         })->inliers.size();
+    for (MatchingImgPair& link : best) {
+        link.inlierCount = int(link.inliers.size());
+        link.areaFiltration(int(usual));
+    }
+    return best;
+}
+
+} // namespace vlx::VxRegistration

@@ -1,0 +1,72 @@
+#include "registration/bundle/shoot.h"
+#include "registration/neighbours/feature_match.h"
+
+#include <gtest/gtest.h>
+
+namespace vlx::VxRegistration {
+namespace {
+
+/// A row shot in order along `scene`, `step` degrees from shot to shot, matched by its features as the program
+/// matches photographs, and aligned from scratch through the lens that the files name.
+struct MatchedRow {
+    MatchedRow(const test::Scene& scene, double step, int count, unsigned seed)
+        : cameras(shakenRow({.width = 300, .height = 400, .hfov = 40}, count, step, seed))
+    {
+        for (size_t i = 0; i < cameras.size(); ++i) {
+            photos.addFeaturesOf(scene, cameras[i]);
+            photos[int(i)]->projection.orientation = {};
+            photos[int(i)]->dateIndex = int(i);
+        }
+        lenses = {{tLens::regular, cameras.front().focalDistance()}};
+        lenses.front().namedFocalLength = cameras.front().focalDistance();
+        VxMatching::FeatureMatch(GlobalRegConfig).matchImageListFeatures(photos);
+        match.matchImages(nullptr, 30, /*fisheye=*/false, GlobalRegConfig);
+        match.createSets();
+        ImageAdjustment adjustment(&photos, &lenses, nullptr);
+        adjustment.bundleAdjust(match.getLargestImgSet(), nullptr, {}, match, {.checkLinks = true});
+        leftOut = adjustment.repeatedSceneLeftOut();
+    }
+
+    /// Degrees: how far the turn between two neighbours lies from the true one, at most.
+    double worstStepError() const
+    {
+        double worst = 0;
+        for (int a = 0; a + 1 < photos.size(); ++a)
+            worst = std::max(worst, std::abs(test::angleBetween(photos.axis(a), photos.axis(a + 1)) -
+                                             test::angleBetween(cameras[size_t(a)].ray(150, 200),
+                                                                cameras[size_t(a) + 1].ray(150, 200))));
+        return worst;
+    }
+
+    std::vector<Camera> cameras;
+    test::PhotoSet photos;
+    VxMatching::ImageMatch match{photos};
+    std::vector<lensImageGroup> lenses;
+    std::vector<std::pair<int, int>> leftOut; ///< as links of copies of a part of the scene
+};
+
+TEST(RowAlongAFence, EachShotLiesOneStepBesideTheOneBeforeWhereThePeriodIsNoWholeNumberOfSteps)
+{
+    // The fence fills the middle of every frame and repeats one and a half or two and a half steps on: the copy beside
+    // each overlap shares more of the fence with the next shot than the overlap itself does.
+    struct Case {
+        double step;
+        double period;
+        unsigned seed;
+    };
+    for (const Case& row : {Case{20, 30, 3}, Case{16, 40, 8}}) {
+        SCOPED_TRACE(row.period);
+        const MatchedRow fence(test::Scene(1, {.period = row.period, .lowestPitch = -16, .highestPitch = 16}), row.step,
+                               6, row.seed);
+        EXPECT_EQ(fence.match.getLargestImgSet()->imageIndices().size(), 6);
+        EXPECT_LT(fence.worstStepError(), 0.3);
+        EXPECT_FALSE(fence.leftOut.empty());
+
+        const MatchedRow twin(test::Scene(1), row.step, 6, row.seed);
+        EXPECT_LT(twin.worstStepError(), 0.3);
+        EXPECT_TRUE(twin.leftOut.empty());
+    }
+}
+
+} // namespace
+} // namespace vlx::VxRegistration
