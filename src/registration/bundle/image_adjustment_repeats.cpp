@@ -204,7 +204,9 @@ std::vector<MatchingImgPair*> ImageAdjustment::repeatedSceneLinks(ImagePairsList
     // The links of a ring shot in order tell where its images lie where shot after shot the axes turn once round and
     // no further. A shuffled order jumps to and fro, and links that hold a repeated part among them miss where the ring
     // closes; so do those of a row whose copies linked its ends, and the row's own links may still tell.
-    const auto closesRound = [&](ImagePairsList round) {
+    // Where `alongRow`, also a pair whose points miss by much of a frame where the ring places its images, as one of
+    // shots two apart that the copies place a period off.
+    const auto closesRound = [&](ImagePairsList round, bool alongRow) {
         // Most of those links fit closely where they tell where the images lie. An object near a camera that did not
         // turn about its lens makes only the links of the overlaps that see it miss, by its parallax; one that a like
         // object elsewhere took may miss by far more, and the others still place the images where they join every one
@@ -226,13 +228,14 @@ std::vector<MatchingImgPair*> ImageAdjustment::repeatedSceneLinks(ImagePairsList
                 const InputImage& b = *images[pair->image2];
                 // Placed by the shots before and after them, the two images look so far apart that their frames share
                 // no direction, and still their points match: they show two like parts of the scene, not one.
-                if (toDegrees(angleBetween(axisOf(a), axisOf(b))) > halfDiagonalField(a) + halfDiagonalField(b))
+                if (toDegrees(angleBetween(axisOf(a), axisOf(b))) > halfDiagonalField(a) + halfDiagonalField(b) ||
+                    (alongRow && missesFarAlongRow(*pair)))
                     repeats.push_back(pair);
             }
         return closes;
     };
     if (ImagePairsList round = shootingOrderLinks(pairs); !round.empty() && round.size() < pairs.size()) {
-        const bool closes = closesRound(round);
+        const bool closes = closesRound(round, /*alongRow=*/false);
         putBack();
         if (closes)
             return repeats;
@@ -285,8 +288,15 @@ std::vector<MatchingImgPair*> ImageAdjustment::repeatedSceneLinks(ImagePairsList
     // Where the period of the repeated part is not a whole number of steps, the matching may find no link from a shot
     // to the next, or only one to the copy beside the overlap, and the links from shot to shot never tell. The row
     // laid in the order of capture, each shot a like step beside the one before, finds the links of the overlaps
-    // themselves; they stand in place of those found before only where they tell a row that turns one way.
-    if (const std::vector<MatchingImgPair> along = neighbourLinksAlongRow(order, pairs); !along.empty()) {
+    // themselves; they stand in place of those found before only where they tell a row that turns one way, or a ring
+    // that goes once round, and leave links to copies out.
+    const std::vector<MatchingImgPair> laidLinks = neighbourLinksAlongRow(order, pairs);
+    // Round a ring the last shot links back to the first too: the row is tried first, then the ring.
+    const bool closing = laidLinks.size() == order.size();
+    for (const bool ring : {false, true}) {
+        if (laidLinks.empty() || (ring && !closing))
+            break;
+        const std::vector<MatchingImgPair> along(laidLinks.begin(), laidLinks.end() - (closing && !ring ? 1 : 0));
         const size_t firstAdded = pairs.pairs.size();
         ImagePairsList laid;
         const auto install = [&] {
@@ -307,9 +317,7 @@ std::vector<MatchingImgPair*> ImageAdjustment::repeatedSceneLinks(ImagePairsList
             }
         };
         install();
-        // Round a ring the last shot links back to the first.
-        const bool ring = along.size() == order.size();
-        if ((ring ? closesRound(laid) : alongChain(laid)) && !repeats.empty()) {
+        if ((ring ? closesRound(laid, /*alongRow=*/true) : alongChain(laid)) && !repeats.empty()) {
             debug_message("Laid in the order of capture, the %s links every shot to the next; %d links to copies of "
                           "a repeated part of the scene are left out",
                           ring ? "ring" : "row", int(repeats.size()));

@@ -55,18 +55,20 @@ std::vector<MatchingImgPair> ImageAdjustment::neighbourLinksAlongRow(const std::
             held[size_t(std::clamp(int(point.y1 * bands / link.size1.y), 0, bands - 1))] = true;
         return int(std::ranges::count(held, true));
     };
-    std::pair<int, double> widest{0, 0};
-    std::vector<MatchingImgPair> best;
-    for (double step = -longestStep * field; step <= longestStep * field; step += stepOfScan) {
-        if (std::abs(step) < shortestStep * field)
-            continue;
+    struct Laid {
+        std::vector<MatchingImgPair> links;
+        int held = 0;       ///< bands, summed over the links
+        double density = 0; ///< points per degree of overlap
+    };
+    // The links of neighbours with the shots laid `step` apart, and round a ring the last shot's link to the first
+    // where `closing`; none where some neighbours link too few points.
+    const auto laidAt = [&](double step, bool closing) {
         for (size_t k = 0; k < order.size(); ++k) {
             tImageProjection& projection = images[order[k]]->projection;
             projection.orientation = {.yaw = step * double(k), .pitch = 0, .roll = 0, .fov = fieldOf(order[k])};
         }
-        std::vector<MatchingImgPair> found;
+        Laid laid;
         size_t points = 0;
-        int held = 0;
         const auto link = [&](int a, int b) {
             MatchingImgPair trial = trialOf(a, b);
             trial.setCandidates(VxMatching::FeatureMatch::findMostSimilarFeatureListProjection(
@@ -75,25 +77,32 @@ std::vector<MatchingImgPair> ImageAdjustment::neighbourLinksAlongRow(const std::
             if (trial.inliers.size() < fewestPoints)
                 return false;
             points += trial.inliers.size();
-            held += bandsHeld(trial);
-            found.push_back(std::move(trial));
+            laid.held += bandsHeld(trial);
+            laid.links.push_back(std::move(trial));
             return true;
         };
-        bool linked = true;
-        for (size_t k = 0; k + 1 < order.size() && linked; ++k)
-            linked = link(order[k], order[k + 1]);
-        if (!linked)
-            continue;
-        // Round a ring the last shot comes back beside the first.
-        link(order.back(), order.front());
-        // A copy of the place beside it shares only its repeated part with the frame, the place itself all of its
-        // overlap: the true step holds points in the most bands, and per degree of overlap matches the most.
-        const double density = double(points) / (field - std::abs(step));
-        if (std::pair(held, density) > widest) {
-            widest = {held, density};
-            best = std::move(found);
-        }
-    }
+        for (size_t k = 0; k + 1 < order.size(); ++k)
+            if (!link(order[k], order[k + 1]))
+                return Laid{};
+        laid.density = double(points) / (field - std::abs(step));
+        // Round a ring the last shot comes back beside the first, a step before it.
+        images[order.back()]->projection.orientation.yaw = -step;
+        if (closing)
+            link(order.back(), order.front());
+        return laid;
+    };
+    // A copy of the place beside it shares only its repeated part with the frame, the place itself all of its
+    // overlap: the true step holds points in the most bands, and per degree of overlap matches the most.
+    std::vector<std::pair<double, Laid>> linked;
+    for (double step = -longestStep * field; step <= longestStep * field; step += stepOfScan)
+        if (std::abs(step) >= shortestStep * field)
+            if (Laid laid = laidAt(step, /*closing=*/false); !laid.links.empty())
+                linked.emplace_back(step, std::move(laid));
+    const auto widest = std::ranges::max_element(
+        linked, {}, [](const auto& laid) { return std::pair(laid.second.held, laid.second.density); });
+    std::vector<MatchingImgPair> best;
+    if (widest != linked.end())
+        best = laidAt(widest->first, /*closing=*/true).links;
     for (int number = 0; number < images.size(); ++number)
         images[number]->projection = starts[size_t(number)];
     // A link found before that shows the same motion as the one found here, within a tenth of the frame, is the same

@@ -9,8 +9,8 @@ namespace {
 /// A row shot in order along `scene`, `step` degrees from shot to shot, matched by its features as the program
 /// matches photographs, and aligned from scratch through the lens that the files name.
 struct MatchedRow {
-    MatchedRow(const test::Scene& scene, double step, int count, unsigned seed)
-        : cameras(shakenRow({.width = 300, .height = 400, .hfov = 40}, count, step, seed))
+    MatchedRow(const test::Scene& scene, double hfov, double step, int count, unsigned seed)
+        : cameras(shakenRow({.width = 300, .height = 400, .hfov = hfov}, count, step, seed))
     {
         for (size_t i = 0; i < cameras.size(); ++i) {
             photos.addFeaturesOf(scene, cameras[i]);
@@ -48,21 +48,24 @@ struct MatchedRow {
 TEST(RowAlongAFence, EachShotLiesOneStepBesideTheOneBeforeWhereThePeriodIsNoWholeNumberOfSteps)
 {
     // The fence fills the middle of every frame and repeats one and a half or two and a half steps on: the copy beside
-    // each overlap shares more of the fence with the next shot than the overlap itself does.
+    // each overlap shares more of the fence with the next shot than the overlap itself does. The last row goes once
+    // round.
     struct Case {
+        double hfov;
         double step;
         double period;
+        int count;
         unsigned seed;
     };
-    for (const Case& row : {Case{20, 30, 3}, Case{16, 40, 8}}) {
+    for (const Case& row : {Case{40, 20, 30, 6, 3}, Case{40, 16, 40, 6, 8}, Case{60, 40, 60, 9, 5}}) {
         SCOPED_TRACE(row.period);
-        const MatchedRow fence(test::Scene(1, {.period = row.period, .lowestPitch = -16, .highestPitch = 16}), row.step,
-                               6, row.seed);
-        EXPECT_EQ(fence.match.getLargestImgSet()->imageIndices().size(), 6);
+        const MatchedRow fence(test::Scene(1, {.period = row.period, .lowestPitch = -16, .highestPitch = 16}), row.hfov,
+                               row.step, row.count, row.seed);
+        EXPECT_EQ(fence.match.getLargestImgSet()->imageIndices().size(), size_t(row.count));
         EXPECT_LT(fence.worstStepError(), 0.3);
         EXPECT_FALSE(fence.leftOut.empty());
 
-        const MatchedRow twin(test::Scene(1), row.step, 6, row.seed);
+        const MatchedRow twin(test::Scene(1), row.hfov, row.step, row.count, row.seed);
         EXPECT_LT(twin.worstStepError(), 0.3);
         EXPECT_TRUE(twin.leftOut.empty());
     }
