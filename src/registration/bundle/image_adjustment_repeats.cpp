@@ -4,6 +4,7 @@
 #include "registration/bundle/incremental_run.h"
 #include "registration/bundle/links_at_odds.h"
 #include "registration/bundle/links_round.h"
+#include "registration/bundle/shooting_order_doubt.h"
 #include "registration/image_angles.h"
 #include "registration/placement/metadata_or_grid_align.h"
 
@@ -290,7 +291,10 @@ std::vector<MatchingImgPair*> ImageAdjustment::repeatedSceneLinks(ImagePairsList
     // laid in the order of capture, each shot a like step beside the one before, finds the links of the overlaps
     // themselves; they stand in place of those found before only where they tell a row that turns one way, or a ring
     // that goes once round, and leave links to copies out.
-    const std::vector<MatchingImgPair> laidLinks = neighbourLinksAlongRow(order, pairs);
+    // Where the matching gives no reason to doubt them, the row laid in order finds the links that it found.
+    const std::vector<MatchingImgPair> laidLinks = shootingOrderInDoubt(images, order, pairs)
+                                                       ? neighbourLinksAlongRow(order, pairs)
+                                                       : std::vector<MatchingImgPair>{};
     // Round a ring the last shot links back to the first too: the row is tried first, then the ring.
     const bool closing = laidLinks.size() == order.size();
     for (const bool ring : {false, true}) {

@@ -1,7 +1,10 @@
 #include "registration/bundle/shoot.h"
+#include "registration/bundle/shooting_order_doubt.h"
 #include "registration/neighbours/feature_match.h"
 
 #include <gtest/gtest.h>
+
+#include <numeric>
 
 namespace vlx::VxRegistration {
 namespace {
@@ -22,6 +25,9 @@ struct MatchedRow {
         VxMatching::FeatureMatch(GlobalRegConfig).matchImageListFeatures(photos);
         match.matchImages(nullptr, 30, /*fisheye=*/false, GlobalRegConfig);
         match.createSets();
+        std::vector<int> order(cameras.size());
+        std::iota(order.begin(), order.end(), 0);
+        doubted = shootingOrderInDoubt(photos, order, *match.getLargestImgSet());
         ImageAdjustment adjustment(&photos, &lenses, nullptr);
         adjustment.bundleAdjust(match.getLargestImgSet(), nullptr, {}, match, {.checkLinks = true});
         leftOut = adjustment.repeatedSceneLeftOut();
@@ -43,6 +49,7 @@ struct MatchedRow {
     VxMatching::ImageMatch match{photos};
     std::vector<lensImageGroup> lenses;
     std::vector<std::pair<int, int>> leftOut; ///< as links of copies of a part of the scene
+    bool doubted = false;                     ///< whether the matched links gave a reason to search along the row
 };
 
 TEST(RowAlongAFence, EachShotLiesOneStepBesideTheOneBeforeWhereThePeriodIsNoWholeNumberOfSteps)
@@ -64,10 +71,12 @@ TEST(RowAlongAFence, EachShotLiesOneStepBesideTheOneBeforeWhereThePeriodIsNoWhol
         EXPECT_EQ(fence.match.getLargestImgSet()->imageIndices().size(), size_t(row.count));
         EXPECT_LT(fence.worstStepError(), 0.3);
         EXPECT_FALSE(fence.leftOut.empty());
+        EXPECT_TRUE(fence.doubted);
 
         const MatchedRow twin(test::Scene(1), row.hfov, row.step, row.count, row.seed);
         EXPECT_LT(twin.worstStepError(), 0.3);
         EXPECT_TRUE(twin.leftOut.empty());
+        EXPECT_FALSE(twin.doubted);
     }
 }
 

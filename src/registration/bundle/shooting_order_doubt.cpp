@@ -1,0 +1,118 @@
+#include "registration/bundle/shooting_order_doubt.h"
+
+#include "core/interface/debug_message.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <ranges>
+
+namespace vlx::VxRegistration {
+
+using VxMatching::ImagePairsList;
+using VxMatching::MatchingImgPair;
+
+bool shootingOrderInDoubt(const InputImages& images, const std::vector<int>& order, const ImagePairsList& pairs)
+{
+    // Of the width of a frame: how far a step may stray from the others, as hand-held shots do, before it doubts.
+    constexpr double strayStep = 0.25;
+    const size_t count = order.size();
+    if (count < 3)
+        return false;
+    std::vector<size_t> rank(size_t(images.size()));
+    for (size_t k = 0; k < count; ++k)
+        rank[size_t(order[k])] = k;
+    const auto linkOf = [&](size_t k, size_t l) -> const MatchingImgPair* {
+        const auto pair = std::ranges::find_if(pairs, [&](const MatchingImgPair* pair) {
+            return pair->joins(order[k], order[l]) && !pair->inliers.empty();
+        });
+        return pair == pairs.end() ? nullptr : *pair;
+    };
+    std::vector<const MatchingImgPair*> steps(count - 1);
+    for (size_t k = 0; k + 1 < count; ++k)
+        steps[k] = linkOf(k, k + 1);
+    // The motion of each step, from the shot to the next, in pixels of the first, and the usual one, where three or
+    // more steps show it.
+    std::vector<std::optional<_tpointd>> motions(count - 1);
+    std::vector<double> xs, ys;
+    for (size_t k = 0; k + 1 < count; ++k)
+        if (steps[k]) {
+            const _tpointd offset = steps[k]->averageInlierOffset();
+            motions[k] = steps[k]->image1 == order[k] ? offset : offset * -1;
+            xs.push_back(motions[k]->x);
+            ys.push_back(motions[k]->y);
+        }
+    std::ranges::nth_element(xs, xs.begin() + std::ssize(xs) / 2);
+    std::ranges::nth_element(ys, ys.begin() + std::ssize(ys) / 2);
+    const bool stepKnown = xs.size() >= 3;
+    const _tpointd usual = stepKnown ? _tpointd{xs[xs.size() / 2], ys[ys.size() / 2]} : _tpointd{0, 0};
+    const double usualLength = std::hypot(usual.x, usual.y);
+    const auto widthOf = [&](int number) { return double(images[number]->fullImage->dimension().width); };
+    // Across the row: a step up to the next row strays that way, a copy of the scene lies along the row.
+    const auto alongRow = [&](const _tpointd& motion, int number) {
+        return usualLength > 0 &&
+               std::abs(motion.x * usual.y - motion.y * usual.x) / usualLength <= strayStep * widthOf(number);
+    };
+
+    for (size_t k = 0; k + 1 < count; ++k)
+        for (const MatchingImgPair* across :
+             {k > 0 ? linkOf(k - 1, k + 1) : nullptr, k + 2 < count ? linkOf(k, k + 2) : nullptr})
+            if (!steps[k] && across && (!stepKnown || alongRow(across->averageInlierOffset(), across->image1))) {
+                debug_message("Shots %d and %d, taken one after the other, are not linked, those beside them are",
+                              order[k], order[k + 1]);
+                return true;
+            }
+    // Shots taken apart whose points lie much less than a step apart show one place twice, or two like parts of it,
+    // unless every shot between them shows it too, as a stack of exposures does.
+    const auto close = [&](const MatchingImgPair& pair) {
+        const _tpointd offset = pair.averageInlierOffset();
+        const double length = std::hypot(offset.x, offset.y);
+        return length < strayStep * widthOf(pair.image1) && (!stepKnown || length < usualLength / 2);
+    };
+    for (const MatchingImgPair* pair : pairs) {
+        const auto [first, last] = std::minmax(rank[size_t(pair->image1)], rank[size_t(pair->image2)]);
+        const size_t apart = last - first;
+        if (apart >= 2 && apart + 1 < count && !pair->inliers.empty() && close(*pair) &&
+            !std::ranges::all_of(std::views::iota(first, last),
+                                 [&](size_t k) { return steps[k] && close(*steps[k]); })) {
+            debug_message("Shots %d and %d, taken %d apart, link points that lie close together", pair->image1,
+                          pair->image2, int(apart));
+            return true;
+        }
+    }
+    if (!stepKnown)
+        return false;
+    const auto strayOf = [&](size_t k) { return std::hypot(motions[k]->x - usual.x, motions[k]->y - usual.y); };
+    const auto keeps = [&](size_t k) { return motions[k] && strayOf(k) <= strayStep * widthOf(order[k]); };
+    // A row shot back and forth turns many steps the other way at once; a copy takes one step aside.
+    for (size_t k = 0; k + 1 < count; ++k)
+        if (motions[k] && !keeps(k) && alongRow(*motions[k], order[k]) && (k == 0 || keeps(k - 1)) &&
+            (k + 2 == count || keeps(k + 1))) {
+            debug_message("Shots %d and %d, taken one after the other, link a step %.0f pixels off the others",
+                          order[k], order[k + 1], strayOf(k));
+            return true;
+        }
+    // Along a stretch of like steps that reaches less than a frame, shots further apart lie further apart than one
+    // step: a link that shows less, or the other way, holds a copy. Round a ring a stretch reaching past a frame
+    // meets its start again.
+    for (const MatchingImgPair* pair : pairs) {
+        const auto [first, last] = std::minmax(rank[size_t(pair->image1)], rank[size_t(pair->image2)]);
+        if (last - first < 2 || pair->inliers.empty() ||
+            !std::ranges::all_of(std::views::iota(first, last), [&](size_t k) { return keeps(k); }))
+            continue;
+        _tpointd added{0, 0};
+        for (size_t k = first; k < last; ++k)
+            added = added + *motions[k];
+        const _tpointd offset = pair->averageInlierOffset();
+        const _tpointd motion = pair->image1 == order[first] ? offset : offset * -1;
+        if (std::hypot(added.x, added.y) < images[order[first]]->fullImage->dimension().width &&
+            (motion.x * usual.x + motion.y * usual.y) / usualLength < usualLength) {
+            debug_message("Shots %d and %d, taken %d apart, link less than a step apart", pair->image1, pair->image2,
+                          int(last - first));
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace vlx::VxRegistration

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "photo/input_images.h"
+#include "registration/matching/matching_img_pair.h"
+
+#include <vector>
+
+namespace vlx::VxRegistration {
+
+/// Whether the links that matching found give a reason to doubt those between the shots of `order`, taken one after
+/// the other along a row or round a ring, as the links to copies of a repeated part of the scene do: neighbours left
+/// unlinked while a shot beside them links across them; shots two or more apart, and not only those of a stack of
+/// exposures, whose points lie close together; a neighbours' link whose motion, alone among those beside it, lies
+/// along the row but much of a frame off the step that the others show; or shots further apart along a stretch of
+/// such steps that link less than one step apart. Rows, rings and rows above rows whose neighbours link the overlaps
+/// themselves give none of these, and the search along the row would find the links that the matching found.
+/// Motions are read from the pairs' control points in pixels, before any alignment; pairs without control points
+/// link nothing.
+bool shootingOrderInDoubt(const InputImages& images, const std::vector<int>& order,
+                          const VxMatching::ImagePairsList& pairs);
+
+} // namespace vlx::VxRegistration
