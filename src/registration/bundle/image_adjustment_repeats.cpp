@@ -333,9 +333,12 @@ std::vector<MatchingImgPair*> ImageAdjustment::repeatedSceneLinks(ImagePairsList
             return repeats;
         }
         putBack();
+        // The match may hold `pairs` as its largest set, from which deleting a pair also takes it out: each link laid
+        // here leaves the list before it is deleted, or a link found before would go in its place.
         while (pairs.pairs.size() > firstAdded) {
-            match.deletePair(pairs.pairs.back());
+            MatchingImgPair* added = pairs.pairs.back();
             pairs.pairs.pop_back();
+            match.deletePair(added);
         }
         repeats.clear();
         copiedMotions.clear();

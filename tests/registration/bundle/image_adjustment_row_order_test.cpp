@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <numeric>
 
 namespace vlx::VxRegistration {
@@ -31,6 +33,14 @@ struct MatchedRow {
         ImageAdjustment adjustment(&photos, &lenses, nullptr);
         adjustment.bundleAdjust(match.getLargestImgSet(), nullptr, {}, match, {.checkLinks = true});
         leftOut = adjustment.repeatedSceneLeftOut();
+    }
+
+    /// Aligns the largest set of the matches again from where the alignment left it, as a refinement does.
+    void alignAgain()
+    {
+        match.createSets();
+        ImageAdjustment adjustment(&photos, &lenses, nullptr);
+        adjustment.bundleAdjust(match.getLargestImgSet(), nullptr, {}, match, {.reAdjustOnly = true});
     }
 
     /// Degrees: how far the turn between two neighbours lies from the true one, at most.
@@ -77,6 +87,28 @@ TEST(RowAlongAFence, EachShotLiesOneStepBesideTheOneBeforeWhereThePeriodIsNoWhol
         EXPECT_LT(twin.worstStepError(), 0.3);
         EXPECT_TRUE(twin.leftOut.empty());
         EXPECT_FALSE(twin.doubted);
+    }
+}
+
+TEST(RowAlongAFence, ARingWhoseViewRepeatsHalfARoundAwayKeepsItsLinksToTheCopiesOutWhenAlignedAgain)
+{
+    // Along the horizon the view repeats half a round on, as where two like boards stand across the ring: each shot
+    // matches the one six further on. Where the row laid in the order of capture is tried first and gives way to the
+    // ring, the links it laid go again, and every link to a copy stays out of the matches, also for the alignment
+    // that refines this one.
+    for (const unsigned seed : {1u, 4u}) {
+        SCOPED_TRACE(seed);
+        MatchedRow ring(test::Scene(1, {.period = 180, .lowestPitch = -8, .highestPitch = 8}), 60, 30, 12, seed);
+        EXPECT_TRUE(ring.doubted);
+        EXPECT_EQ(ring.match.getLargestImgSet()->imageIndices().size(), 12);
+        const VxMatching::ImagePairsList& set = *ring.match.getLargestImgSet();
+        for (const VxMatching::MatchingImgPair* pair : ring.match.getPairsList()) {
+            const int apart = std::abs(pair->image1 - pair->image2);
+            EXPECT_EQ(std::min(apart, 12 - apart), 1) << pair->image1 << "-" << pair->image2;
+            EXPECT_TRUE(std::ranges::find(set, pair) != set.end()) << pair->image1 << "-" << pair->image2;
+        }
+        ring.alignAgain();
+        EXPECT_LT(ring.worstStepError(), 0.3);
     }
 }
 
