@@ -1,6 +1,5 @@
 #include "photo/input_images.h"
 #include "registration/bundle/links_at_odds.h"
-#include "registration/bundle/links_round.h"
 #include "registration/bundle/minimize_pano_features_task.h"
 #include "registration/bundle/pairs_at_odds_settling.h"
 #include "registration/image_angles.h"
@@ -363,16 +362,15 @@ bool ImageAdjustment::PairsAtOddsSettling::liesWhereOthersPlace(Pair& pair, cons
     bool nearer = false;
     {
         const OutvotedForNow left({&pair});
-        // Along the open ring that the pair leaves, a length fitted freely stays where the group that placed the pair
-        // had pulled it, and the others put the images as that group does; one that the files name is held there.
-        const auto named = [](const lensImageGroup& lens) { return lens.detectLens && lens.namedFocalLength > 0; };
-        if (linksGoRound(owner.images, placingLinks(pairs)) || std::ranges::all_of(owner.lensGroups, named)) {
-            const std::vector<tImageProjection> placed = owner.projectionsOf();
-            adjustAll();
-            nearer = owner.nearerWhereOthersPlace(pairs, pair, kept, other) == true;
-            for (int number = 0; number < owner.images.size(); ++number)
-                owner.images[number]->projection = placed[size_t(number)];
-        }
+        // Also along the open ring that the pair leaves, with a length that no file names: the others' overlaps still
+        // show the lens's perspective and tell the length from it, while one that the pair had kept followed the
+        // mover's step round the ring. Held back here, a ring shot without lens data kept the mover's few points and
+        // came out bent by its step.
+        const std::vector<tImageProjection> placed = owner.projectionsOf();
+        adjustAll();
+        nearer = owner.nearerWhereOthersPlace(pairs, pair, kept, other) == true;
+        for (int number = 0; number < owner.images.size(); ++number)
+            owner.images[number]->projection = placed[size_t(number)];
     }
     pair.inliers = held;
     return nearer;

@@ -67,9 +67,8 @@ private:
     /// Of each pair whose few points miss, keeps the group that the others agree with.
     void settleMissedByFew();
     /// Whether `kept`, a group of the points of `pair`, lies clearly nearer than `other`, the rest of them, where the
-    /// others alone place the pair's images, as the far scene does; false where the others alone do not hold the scale
-    /// by a way round the ring or by the lengths that the files name. Leaves the points of `pair` and the images as
-    /// they were.
+    /// others alone place the pair's images, as the far scene does; false where that does not show clearly. Leaves the
+    /// points of `pair` and the images as they were.
     bool liesWhereOthersPlace(Pair& pair, const VxMatching::ControlPoints& kept,
                               const VxMatching::ControlPoints& other);
 

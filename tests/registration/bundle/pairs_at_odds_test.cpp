@@ -959,18 +959,22 @@ TEST(BundleAdjustment, AFarObjectThatMovesBetweenTheShotsLeavesTheRingToTheStill
     struct Case {
         double step;     ///< degrees that the object moves on from one shot to the next
         size_t onObject; ///< of the 30 points of each pair
+        bool named = true;
     };
     // Where it holds only a few of a pair's points, as a person walking through the overlap, the many of the still
-    // scene turned the images further than those few, about the same axis, and were taken for a near object's.
-    for (const auto& [step, onObject] : {Case{3, 18}, Case{2, 15}, Case{4, 12}, Case{-3, 18}, Case{3, 5}, Case{4, 4}}) {
-        SCOPED_TRACE(testing::Message() << "moving " << step << " degrees a shot, " << onObject
-                                        << " points of 30 on it");
+    // scene turned the images further than those few, about the same axis, and were taken for a near object's. Where
+    // no file names the length, the others' chain without the pair was not asked where the images lie, and the pair
+    // kept the few.
+    for (const auto& [step, onObject, named] : {Case{3, 18}, Case{2, 15}, Case{4, 12}, Case{-3, 18}, Case{3, 5},
+                                                Case{4, 4}, Case{3, 5, false}, Case{4, 4, false}, Case{2, 5, false}}) {
+        SCOPED_TRACE(testing::Message() << "moving " << step << " degrees a shot, " << onObject << " points of 30 on it"
+                                        << (named ? "" : ", no length named"));
         const std::vector<Camera> cameras = rings({}, 12, {0});
         Shoot ring(cameras), twin(cameras);
-        // The files name the length: where the pairs on the object are left out, the others' chain round the ring
-        // no longer holds it.
+        // Where the files name the length and the pairs on the many points of the object are left out, the others'
+        // chain round the ring no longer holds it.
         for (Shoot* shoot : {&ring, &twin})
-            shoot->lenses.front().namedFocalLength = cameras.front().focalDistance();
+            shoot->lenses.front().namedFocalLength = named ? cameras.front().focalDistance() : 0;
         const MovingObject object{.yaw = 60 - step * 2, .halfWidth = 20, .step = step};
         for (const auto& [a, b] : {std::pair{1, 2}, std::pair{2, 3}})
             shootPastMovingObject(ring, a, b, object, onObject);
