@@ -274,10 +274,11 @@ HorizonGuess HorizonSearch::turnOverToSky(HorizonGuess guess)
     const auto below = [&](double Seen::*measure) { return sidesSeen(seen, -zenith, measure).value_or(SidesSeen{}); };
     const SidesSeen light = below(&Seen::brightness);
     const SidesSeen blue = below(&Seen::blueness);
+    const SidesSeen texture = below(&Seen::texture);
     const double deeper = deepening(seen, -zenith).value_or(0);
     debug_message("What lies below the horizon is %.1f steps brighter than what lies above, %.2f bluer, %.2f blue, "
-                  "and %.3f bluer away from the horizon",
-                  light.difference, blue.difference, blue.above, deeper);
+                  "%.3f bluer away from the horizon and %.2f steps more textured",
+                  light.difference, blue.difference, blue.above, deeper, texture.difference);
     // A camera is held upright far more often than upside down: only a clear sky by day, clearly brighter than the
     // ground, bluer than it and plainly blue itself, turns it. A white ground (snow, sand, a floor) casts back the
     // light of the sky above it, or of lamps: it is darker than a clear sky, or less blue. A grey sky is no clear
@@ -288,8 +289,17 @@ HorizonGuess HorizonSearch::turnOverToSky(HorizonGuess guess)
     // colour whichever way one looks down.
     constexpr double clearSky = 0.15; // of the blue that the red lacks; a pale sky by the horizon lacks a fifth
     constexpr double deepens = 0.01;  // of the same, between the nearer and the farther half of the side
-    if (light.difference < clearly || blue.difference <= 0 || blue.above < clearSky || deeper < deepens)
-        return guess;
+    if (light.difference < clearly || blue.difference <= 0 || blue.above < clearSky || deeper < deepens) {
+        // A grey sky, or one at sunset, over the ground of a camera held upside down looks as a white ground or a
+        // lit floor does under walls and trees: the images stay as they lie, but where what lies below is clearly
+        // plainer, and clearly brighter or deepening away from the horizon as a sunset does, that is a guess. Still
+        // water mirrors a sky's deepening too, but darker than the sky and rippled.
+        constexpr double plainer = 1;           // 8-bit steps of texture; a sky shows hardly any, a ground several
+        constexpr double deepensClearly = 0.15; // of the blue that the red lacks, as from orange by the horizon
+        const bool sunsetLike = deeper >= deepensClearly && light.difference > -clearly;
+        const bool skyLikeBelow = texture.difference <= -plainer && (light.difference >= clearly || sunsetLike);
+        return guess == HorizonGuess::none && skyLikeBelow ? HorizonGuess::keptUprightSkyBelow : guess;
+    }
     orientation_.rotate180_3d();
     centre(/*centre360=*/true);
     return HorizonGuess::turnedOverToSky;

@@ -54,6 +54,9 @@ enum class HorizonGuess {
     turnedOverToSky,        ///< Levelled as shot upright, the images showed below the horizon a side clearly brighter
                             ///< and bluer than above it, as a sky, and were turned over, as a camera held upside down
                             ///< shoots them; it is upside down where that is not the sky.
+    keptUprightSkyBelow,    ///< Levelled as shot upright, the images showed below the horizon a side plainer than
+                            ///< above it and clearly brighter, or bluer away from the horizon, as a grey sky or one at
+                            ///< sunset is; it was kept as it lies, which is upside down where that is the sky.
 };
 
 /// Levels, turns and centres the images of an aligned panorama as a whole. Angles are degrees. The world's vertical

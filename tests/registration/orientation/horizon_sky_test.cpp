@@ -60,6 +60,32 @@ Pixel8 blueSkyOverDetailedGround(double yaw, double pitch)
                      : skyOverDetailedGround(yaw, pitch);
 }
 
+/// A grey overcast sky, plain and brighter than the ground with fine detail under it, and brighter towards the zenith.
+Pixel8 overcastOverDetailedGround(double yaw, double pitch)
+{
+    const auto grey = uint8_t(200 + 30 * std::sin(-pitch));
+    return pitch < 0 ? Pixel8{grey, grey, grey, 0} : skyOverDetailedGround(yaw, pitch);
+}
+
+/// A sky at sunset, orange by the horizon and deepening to a dusky blue towards the zenith, over a ground with fine
+/// detail.
+Pixel8 sunsetOverDetailedGround(double yaw, double pitch)
+{
+    const double height = std::sin(-pitch);
+    return pitch < 0 ? Pixel8{uint8_t(60 + 150 * height), uint8_t(150 - 60 * height), uint8_t(240 - 150 * height), 0}
+                     : skyOverDetailedGround(yaw, pitch);
+}
+
+/// A clear sky mirrored darker in still water: below the horizon, too, the blue deepens away from it, and the water
+/// is as plain as the sky, or plainer by the little that its darker gradient lacks.
+Pixel8 blueSkyOverStillWater(double yaw, double pitch)
+{
+    if (pitch < 0)
+        return blueSkyOverDetailedGround(yaw, pitch);
+    const Pixel8 mirrored = blueSkyOverDetailedGround(yaw, -pitch);
+    return {uint8_t(mirrored.c[0] * 0.55), uint8_t(mirrored.c[1] * 0.55), uint8_t(mirrored.c[2] * 0.55), 0};
+}
+
 /// Fresh snow, plain and brighter than the clear sky above it, but not as blue.
 Pixel8 snowUnderBlueSky(double yaw, double pitch)
 {
@@ -321,7 +347,8 @@ TEST(HorizonSky, ACameraHeldUpsideDownComesOutUprightOnlyUnderAClearSky)
 {
     // Levelled, a ring or a row shot with the camera upside down lies as one shot upright, with the sky at the bottom:
     // only the pictures tell. A bright ground that is not bluer than its sky, a lit ground under a night sky and a
-    // blank picture tell nothing, and the images stay as they were levelled.
+    // blank picture tell nothing, and the images stay as they were levelled. A grey sky or one at sunset below, plainer
+    // than what lies above, looks as a white ground or a lit floor under walls does: the images stay, and say so.
     const test::Camera portrait{.width = 45, .height = 60, .roll = 180, .hfov = 45};
     const test::Camera landscape{.width = 60, .height = 45, .roll = 178, .hfov = 60};
     const std::vector<test::Camera> ring = test::row(portrait, 12, 30);
@@ -340,6 +367,7 @@ TEST(HorizonSky, ACameraHeldUpsideDownComesOutUprightOnlyUnderAClearSky)
             twoRows.push_back(camera);
         }
     constexpr double asLevelled = 180;
+    constexpr HorizonGuess skyLikeBelow = HorizonGuess::keptUprightSkyBelow;
     const std::tuple<const char*, std::vector<test::Camera>, Scenery, double, HorizonGuess> cases[] = {
         {"ring under a clear sky", ring, blueSkyOverDetailedGround, 0, HorizonGuess::turnedOverToSky},
         {"row under a clear sky", row, blueSkyOverDetailedGround, 0, HorizonGuess::turnedOverToSky},
@@ -348,12 +376,18 @@ TEST(HorizonSky, ACameraHeldUpsideDownComesOutUprightOnlyUnderAClearSky)
         {"ring over a lit floor", ring, litFloor, asLevelled, HorizonGuess::none},
         {"ring at night", ring, nightOverLitGround, asLevelled, HorizonGuess::none},
         {"ring, blank", ring, nullptr, asLevelled, HorizonGuess::none},
+        {"ring under clouds", ring, overcastOverDetailedGround, asLevelled, skyLikeBelow},
+        {"ring at sunset", ring, sunsetOverDetailedGround, asLevelled, skyLikeBelow},
+        {"row at sunset", row, sunsetOverDetailedGround, asLevelled, skyLikeBelow},
+        {"ring held upright under clouds", held(ring, 0), overcastOverDetailedGround, 0, HorizonGuess::none},
+        {"ring held upright at sunset", held(ring, 0), sunsetOverDetailedGround, 0, HorizonGuess::none},
         {"ring held upright under a clear sky", held(ring, 0), blueSkyOverDetailedGround, 0, HorizonGuess::none},
         {"row held upright in the snow", held(row, 2), snowUnderBlueSky, 0, HorizonGuess::none},
-        {"ring held upright over a lit floor", held(ring, 0), litFloor, 0, HorizonGuess::none},
+        {"ring held upright over a lit floor", held(ring, 0), litFloor, 0, skyLikeBelow},
         {"ring held upright in the snow under clouds", held(ring, 0), snowUnderOvercast, 0, HorizonGuess::none},
-        {"ring held upright over a blue floor", held(ring, 0), blueFloorUnderDarkCeiling, 0, HorizonGuess::none},
-        {"two rows held upright over a blue floor", held(twoRows, 0), blueFloorUnderDarkCeiling, 0, HorizonGuess::none},
+        {"ring held upright over still water", held(ring, 0), blueSkyOverStillWater, 0, HorizonGuess::none},
+        {"ring held upright over a blue floor", held(ring, 0), blueFloorUnderDarkCeiling, 0, skyLikeBelow},
+        {"two rows held upright over a blue floor", held(twoRows, 0), blueFloorUnderDarkCeiling, 0, skyLikeBelow},
     };
     for (const auto& [name, cameras, scenery, tilt, guess] : cases) {
         SCOPED_TRACE(name);

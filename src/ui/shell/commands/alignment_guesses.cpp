@@ -84,6 +84,11 @@ QString horizonGuessed(const PanoramaMultiRow& panorama)
         return QObject::tr("Die Bilder wurden als mit der Kamera auf dem Kopf aufgenommen angesehen und umgedreht, da "
                            "sie unter dem Horizont eine deutlich hellere und blauere Seite zeigen, wie es der "
                            "Himmel ist; ist diese Seite nicht der Himmel, steht das Panorama auf dem Kopf");
+    case HorizonGuess::keptUprightSkyBelow:
+        return QObject::tr("Die Bilder wurden als mit aufrechter Kamera aufgenommen angesehen, obwohl sie unter dem "
+                           "Horizont eine ruhigere Seite zeigen, die deutlich heller oder zum Rand hin blauer ist, wie "
+                           "es ein grauer Himmel oder einer bei Sonnenuntergang ist; war die Kamera auf dem Kopf, "
+                           "steht das Panorama auf dem Kopf");
     case HorizonGuess::columnCentred:
         return QObject::tr("Die Bilder wurden für eine Spalte gehalten, die auf und ab geneigt wurde, nicht für eine "
                            "Reihe, die mit der Kamera auf der Seite aufgenommen wurde, und da sie nicht zeigen, wie "
