@@ -4760,7 +4760,7 @@ Please choose a drive with more free space for temporary files, or render the pa
         <translation>the images were taken as shot with the camera upside down and turned over, as they show below the horizon a side clearly brighter and bluer, as the sky is; if that side is not the sky, the panorama is upside down</translation>
     </message>
     <message>
-        <source>Die Bilder wurden als mit aufrechter Kamera aufgenommen angesehen, obwohl sie unter dem Horizont eine ruhigere Seite zeigen, die deutlich heller oder zum Rand hin blauer ist, wie es ein grauer Himmel oder einer bei Sonnenuntergang ist; war die Kamera auf dem Kopf, steht das Panorama auf dem Kopf</source>
+        <source>Die Bilder wurden als mit aufrechter Kamera aufgenommen angesehen, obwohl sie unter dem Horizont eine ruhigere Seite zeigen, die deutlich heller oder vom Horizont weg blauer ist, wie es ein grauer Himmel oder einer bei Sonnenuntergang ist; war die Kamera auf dem Kopf, steht das Panorama auf dem Kopf</source>
         <translation>the images were taken as shot with the camera upright, though they show below the horizon a plainer side that is clearly brighter, or bluer away from the horizon, as a grey sky or one at sunset is; if the camera was upside down, the panorama is upside down</translation>
     </message>
     <message>

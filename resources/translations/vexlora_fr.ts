@@ -4760,7 +4760,7 @@ Choisissez pour les fichiers temporaires un disque disposant de plus d&apos;espa
         <translation>les images ont été prises pour des vues faites avec l&apos;appareil à l&apos;envers et retournées, car elles montrent sous l&apos;horizon un côté nettement plus clair et plus bleu, comme l&apos;est le ciel ; si ce côté n&apos;est pas le ciel, le panorama est à l&apos;envers</translation>
     </message>
     <message>
-        <source>Die Bilder wurden als mit aufrechter Kamera aufgenommen angesehen, obwohl sie unter dem Horizont eine ruhigere Seite zeigen, die deutlich heller oder zum Rand hin blauer ist, wie es ein grauer Himmel oder einer bei Sonnenuntergang ist; war die Kamera auf dem Kopf, steht das Panorama auf dem Kopf</source>
+        <source>Die Bilder wurden als mit aufrechter Kamera aufgenommen angesehen, obwohl sie unter dem Horizont eine ruhigere Seite zeigen, die deutlich heller oder vom Horizont weg blauer ist, wie es ein grauer Himmel oder einer bei Sonnenuntergang ist; war die Kamera auf dem Kopf, steht das Panorama auf dem Kopf</source>
         <translation>les images ont été prises pour des vues faites avec l&apos;appareil droit, bien qu&apos;elles montrent sous l&apos;horizon un côté plus uni, nettement plus clair ou plus bleu loin de l&apos;horizon, comme l&apos;est un ciel gris ou de coucher de soleil ; si l&apos;appareil était à l&apos;envers, le panorama est à l&apos;envers</translation>
     </message>
     <message>

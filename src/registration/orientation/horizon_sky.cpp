@@ -293,11 +293,14 @@ HorizonGuess HorizonSearch::turnOverToSky(HorizonGuess guess)
         // A grey sky, or one at sunset, over the ground of a camera held upside down looks as a white ground or a
         // lit floor does under walls and trees: the images stay as they lie, but where what lies below is clearly
         // plainer, and clearly brighter or deepening away from the horizon as a sunset does, that is a guess. Still
-        // water mirrors a sky's deepening too, but darker than the sky and rippled.
+        // water mirrors a sky's deepening too, but darker than the sky and rippled. A grey sky is grey: a floor in
+        // lamplight, of wood or of warm stone, that is brighter than the walls is warm, and is no sign.
         constexpr double plainer = 1;           // 8-bit steps of texture; a sky shows hardly any, a ground several
         constexpr double deepensClearly = 0.15; // of the blue that the red lacks, as from orange by the horizon
+        constexpr double warm = -0.1;           // of the same; a beige floor lacks a tenth of its red in blue
         const bool sunsetLike = deeper >= deepensClearly && light.difference > -clearly;
-        const bool skyLikeBelow = texture.difference <= -plainer && (light.difference >= clearly || sunsetLike);
+        const bool greyLike = light.difference >= clearly && blue.above > warm;
+        const bool skyLikeBelow = texture.difference <= -plainer && (greyLike || sunsetLike);
         return guess == HorizonGuess::none && skyLikeBelow ? HorizonGuess::keptUprightSkyBelow : guess;
     }
     orientation_.rotate180_3d();

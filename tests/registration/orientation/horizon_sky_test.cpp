@@ -383,7 +383,7 @@ TEST(HorizonSky, ACameraHeldUpsideDownComesOutUprightOnlyUnderAClearSky)
         {"ring held upright at sunset", held(ring, 0), sunsetOverDetailedGround, 0, HorizonGuess::none},
         {"ring held upright under a clear sky", held(ring, 0), blueSkyOverDetailedGround, 0, HorizonGuess::none},
         {"row held upright in the snow", held(row, 2), snowUnderBlueSky, 0, HorizonGuess::none},
-        {"ring held upright over a lit floor", held(ring, 0), litFloor, 0, skyLikeBelow},
+        {"ring held upright over a lit floor", held(ring, 0), litFloor, 0, HorizonGuess::none},
         {"ring held upright in the snow under clouds", held(ring, 0), snowUnderOvercast, 0, HorizonGuess::none},
         {"ring held upright over still water", held(ring, 0), blueSkyOverStillWater, 0, HorizonGuess::none},
         {"ring held upright over a blue floor", held(ring, 0), blueFloorUnderDarkCeiling, 0, skyLikeBelow},

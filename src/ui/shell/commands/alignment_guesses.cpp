@@ -86,8 +86,8 @@ QString horizonGuessed(const PanoramaMultiRow& panorama)
                            "Himmel ist; ist diese Seite nicht der Himmel, steht das Panorama auf dem Kopf");
     case HorizonGuess::keptUprightSkyBelow:
         return QObject::tr("Die Bilder wurden als mit aufrechter Kamera aufgenommen angesehen, obwohl sie unter dem "
-                           "Horizont eine ruhigere Seite zeigen, die deutlich heller oder zum Rand hin blauer ist, wie "
-                           "es ein grauer Himmel oder einer bei Sonnenuntergang ist; war die Kamera auf dem Kopf, "
+                           "Horizont eine ruhigere Seite zeigen, die deutlich heller oder vom Horizont weg blauer ist, "
+                           "wie es ein grauer Himmel oder einer bei Sonnenuntergang ist; war die Kamera auf dem Kopf, "
                            "steht das Panorama auf dem Kopf");
     case HorizonGuess::columnCentred:
         return QObject::tr("Die Bilder wurden für eine Spalte gehalten, die auf und ab geneigt wurde, nicht für eine "
