@@ -16,6 +16,8 @@ bool shootingOrderInDoubt(const InputImages& images, const std::vector<int>& ord
 {
     // Of the width of a frame: how far a step may stray from the others, as hand-held shots do, before it doubts.
     constexpr double strayStep = 0.25;
+    // Of the width of a frame: how far most points of two frames of one view, as of a stack of exposures, lie apart.
+    constexpr double oneViewStep = 0.1;
     const size_t count = order.size();
     if (count < 3)
         return false;
@@ -28,35 +30,50 @@ bool shootingOrderInDoubt(const InputImages& images, const std::vector<int>& ord
         });
         return pair == pairs.end() ? nullptr : *pair;
     };
+    const auto widthOf = [&](int number) { return double(images[number]->fullImage->dimension().width); };
     std::vector<const MatchingImgPair*> steps(count - 1);
     for (size_t k = 0; k + 1 < count; ++k)
         steps[k] = linkOf(k, k + 1);
+    // Point by point, as the mean of a link that holds both a place and its copy may come out small too.
+    const auto oneView = [&](size_t k) {
+        if (!steps[k])
+            return false;
+        std::vector<double> lengths;
+        for (const VxMatching::_ControlPointPair& point : steps[k]->inliers)
+            lengths.push_back(std::hypot(point.x1 - point.x2, point.y1 - point.y2));
+        std::ranges::nth_element(lengths, lengths.begin() + std::ssize(lengths) / 2);
+        return lengths[lengths.size() / 2] < oneViewStep * widthOf(steps[k]->image1);
+    };
     // The motion of each step, from the shot to the next, in pixels of the first, and the usual one, where three or
-    // more steps show it.
+    // more steps show it. Frames of one view take no step along the row: where most shots are stacks of exposures the
+    // usual step would be none.
     std::vector<std::optional<_tpointd>> motions(count - 1);
     std::vector<double> xs, ys;
     for (size_t k = 0; k + 1 < count; ++k)
         if (steps[k]) {
             const _tpointd offset = steps[k]->averageInlierOffset();
             motions[k] = steps[k]->image1 == order[k] ? offset : offset * -1;
-            xs.push_back(motions[k]->x);
-            ys.push_back(motions[k]->y);
+            if (!oneView(k)) {
+                xs.push_back(motions[k]->x);
+                ys.push_back(motions[k]->y);
+            }
         }
     std::ranges::nth_element(xs, xs.begin() + std::ssize(xs) / 2);
     std::ranges::nth_element(ys, ys.begin() + std::ssize(ys) / 2);
     const bool stepKnown = xs.size() >= 3;
     const _tpointd usual = stepKnown ? _tpointd{xs[xs.size() / 2], ys[ys.size() / 2]} : _tpointd{0, 0};
     const double usualLength = std::hypot(usual.x, usual.y);
-    const auto widthOf = [&](int number) { return double(images[number]->fullImage->dimension().width); };
     // Across the row: a step up to the next row strays that way, a copy of the scene lies along the row.
     const auto alongRow = [&](const _tpointd& motion, int number) {
         return usualLength > 0 &&
                std::abs(motion.x * usual.y - motion.y * usual.x) / usualLength <= strayStep * widthOf(number);
     };
 
+    // A link across to a frame of one view with the shot passed over, as to the next frame of its stack, links that
+    // shot too: the darkest frame of a stack and the brightest of the next may link nothing for their exposures alone.
     for (size_t k = 0; k + 1 < count; ++k)
-        for (const MatchingImgPair* across :
-             {k > 0 ? linkOf(k - 1, k + 1) : nullptr, k + 2 < count ? linkOf(k, k + 2) : nullptr})
+        for (const MatchingImgPair* across : {k > 0 && !oneView(k - 1) ? linkOf(k - 1, k + 1) : nullptr,
+                                              k + 2 < count && !oneView(k + 1) ? linkOf(k, k + 2) : nullptr})
             if (!steps[k] && across && (!stepKnown || alongRow(across->averageInlierOffset(), across->image1))) {
                 debug_message("Shots %d and %d, taken one after the other, are not linked, those beside them are",
                               order[k], order[k + 1]);
@@ -84,9 +101,10 @@ bool shootingOrderInDoubt(const InputImages& images, const std::vector<int>& ord
         return false;
     const auto strayOf = [&](size_t k) { return std::hypot(motions[k]->x - usual.x, motions[k]->y - usual.y); };
     const auto keeps = [&](size_t k) { return motions[k] && strayOf(k) <= strayStep * widthOf(order[k]); };
-    // A row shot back and forth turns many steps the other way at once; a copy takes one step aside.
+    // A row shot back and forth turns many steps the other way at once; a copy takes one step aside. The frames of a
+    // stack take none.
     for (size_t k = 0; k + 1 < count; ++k)
-        if (motions[k] && !keeps(k) && alongRow(*motions[k], order[k]) && (k == 0 || keeps(k - 1)) &&
+        if (motions[k] && !keeps(k) && !oneView(k) && alongRow(*motions[k], order[k]) && (k == 0 || keeps(k - 1)) &&
             (k + 2 == count || keeps(k + 1))) {
             debug_message("Shots %d and %d, taken one after the other, link a step %.0f pixels off the others",
                           order[k], order[k + 1], strayOf(k));

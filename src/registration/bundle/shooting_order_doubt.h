@@ -13,7 +13,9 @@ namespace vlx::VxRegistration {
 /// exposures, whose points lie close together; a neighbours' link whose motion, alone among those beside it, lies
 /// along the row but much of a frame off the step that the others show; or shots further apart along a stretch of
 /// such steps that link less than one step apart. Rows, rings and rows above rows whose neighbours link the overlaps
-/// themselves give none of these, and the search along the row would find the links that the matching found.
+/// themselves give none of these, and the search along the row would find the links that the matching found. Frames
+/// of one view, as those of stacks of exposures shot in turn, are no steps along the row: neighbours of two stacks
+/// that link nothing while the frames beside them link are no sign.
 /// Motions are read from the pairs' control points in pixels, before any alignment; pairs without control points
 /// link nothing.
 bool shootingOrderInDoubt(const InputImages& images, const std::vector<int>& order,
