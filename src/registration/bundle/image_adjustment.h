@@ -23,6 +23,11 @@ class MinimizePanoFeaturesTask;
 /// The unit of control-point errors, as a share of the image's width.
 constexpr double errorUnit = 0.015;
 
+/// Degrees of a whole turn, and by how many times the turns from shot to shot of a ring shot in order may add up to
+/// more or less: shots held by hand point a little up and down, and links that leave a ring open fall short of it.
+constexpr double fullTurn = 360;
+constexpr double mostTurnSpread = 1.25;
+
 /// The weight of the control points of a pair outvoted by the others, as one on a near object. Where the pair closed
 /// a ring, the ring is open there without it, and only the other pairs' own perspective holds the focal length, so
 /// loosely that a hundredth of the weight still set it after the near object's extra turn and bent every link a

@@ -33,10 +33,6 @@ constexpr double nearObjectFit = 5;
 /// shot along a fence, also of two lengths; through one that cannot map the frames, as an ordinary lens those of a
 /// fisheye, they missed by 0.8-0.9.
 constexpr double closeChainFit = 0.6;
-/// Degrees of a whole turn, and by how many times the turns from shot to shot of a ring may add up to more or less:
-/// shots held by hand point a little up and down, and links that leave a ring open fall short of it.
-constexpr double fullTurn = 360;
-constexpr double mostTurnSpread = 1.25;
 
 /// Degrees: how far from its axis an image sees at its corners, through the lens that its projection holds.
 double halfDiagonalField(const InputImage& image)

@@ -94,8 +94,11 @@ std::vector<MatchingImgPair> ImageAdjustment::neighbourLinksAlongRow(const std::
     // A copy of the place beside it shares only its repeated part with the frame, the place itself all of its
     // overlap: the true step holds points in the most bands, and per degree of overlap matches the most.
     std::vector<std::pair<double, Laid>> linked;
+    // A step that takes the shots further round than a ring goes lays neither a row that reaches less than once round
+    // nor a ring that closes, as rows above rows shot one after the other would.
+    const double farthestStep = fullTurn * mostTurnSpread / double(order.size());
     for (double step = -longestStep * field; step <= longestStep * field; step += stepOfScan)
-        if (std::abs(step) >= shortestStep * field)
+        if (std::abs(step) >= shortestStep * field && std::abs(step) <= farthestStep)
             if (Laid laid = laidAt(step, /*closing=*/false); !laid.links.empty())
                 linked.emplace_back(step, std::move(laid));
     const auto widest = std::ranges::max_element(
