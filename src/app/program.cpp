@@ -36,10 +36,7 @@ Program::EngineThreads::~EngineThreads()
     vlx::exitMultiThreading();
 }
 
-Program::Program(int& argc, char** argv)
-    : application_(argc, argv), preload_(QFile::encodeName(QCoreApplication::applicationDirPath() + "/").toStdString())
-{
-}
+Program::Program(int& argc, char** argv) : application_(argc, argv) {}
 
 Program::~Program()
 {
@@ -52,6 +49,9 @@ int Program::run()
     // The first widget asks for a font.
     fonts_.wait();
     declineOpenGl();
+    // Only now: the set-up of the codec libraries that the preload opens reads the environment, and reading it while
+    // declineOpenGl() changes it may read freed memory and end the program without a word.
+    preload_.emplace(QFile::encodeName(QCoreApplication::applicationDirPath() + "/").toStdString());
     window_ = std::make_unique<VexloraQT>();
     VexloraQT& window = *window_;
     makeMainWindow(&window);

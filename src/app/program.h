@@ -5,6 +5,7 @@
 #include "ui/shell/application.h"
 
 #include <memory>
+#include <optional>
 
 class VexloraQT;
 
@@ -40,7 +41,8 @@ private:
 
     StartUpFonts fonts_;
     PanoApplication application_;
-    StartUpPreload preload_;
+    /// Started by run() once the environment is settled.
+    std::optional<StartUpPreload> preload_;
     EngineThreads threads_;
     ProgramServices services_;
     std::unique_ptr<VexloraQT> window_;

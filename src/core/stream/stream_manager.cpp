@@ -179,7 +179,7 @@ int64_t DiskStreamImgManager::limitBelow(int64_t limit)
             limit = other;
     };
     lower(userLimit);
-    // Nothing in the program changes its environment, so reading it is safe on any thread.
+    // The program changes its environment only as it starts, before any work, so reading it is safe on any thread.
     if (const char* variable = std::getenv(limitVariable)) // NOLINT(concurrency-mt-unsafe)
         lower(parsedLimit(variable));
     return limit;
