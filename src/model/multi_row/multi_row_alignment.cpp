@@ -135,19 +135,12 @@ double filesOwnLength(const InputImages& images, const FocalLengthGroup& group)
     return 0;
 }
 
-bool allOfOneSize(const InputImages& images)
-{
-    for (int i = 1; i < images.size(); ++i)
-        if (images.fullsize(i)->diagonal() != images.fullsize(0)->diagonal())
-            return false;
-    return true;
-}
-
 /// Where the files name no focal length, the pictures tell whether the images were taken at more than one, or are
 /// scans of one flat original. A fixed preset says they were not; a fisheye stretches an overlap by where it lies
-/// more than by its focal length. A smaller copy of an image shows its points closer together at any focal length,
-/// so only images of one size tell their lengths by the spread of their points; scans tell their scales at any size.
-/// A frame turned on its side keeps its scale.
+/// more than by its focal length. Images of other sizes compare by the diagonals of their frames, as 35 mm lengths do:
+/// a frame exported smaller shows its points closer together at the same length, and one such frame kept a zoom's
+/// frames under one lens, a ring of 28 and 45 mm folded and two and a half degrees off. A frame turned on its side
+/// keeps its scale.
 bool mayFindFocalLengths(const std::vector<FocalLengthGroup>& named, const _panoconfig& config, tLens lens)
 {
     return named.size() == 1 && named.front().focalLength <= 0 && config.focalMode != FocalMode::fixed &&
@@ -388,7 +381,7 @@ double PanoramaMultiRow::initImageGroups(std::vector<lensImageGroup>& groups, bo
                 mayBeFlat ? flatOriginalGroups(earlier) : std::nullopt) {
             lengths = *std::move(scans);
             found = true;
-        } else if (allOfOneSize(images)) {
+        } else {
             lengths = seenFocalLengthGroups(imageMatch.getPairsList(), images.size(), drifting, momentsShot(images));
             lengthsDrifting = drifting;
             found = true;

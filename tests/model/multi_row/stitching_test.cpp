@@ -65,6 +65,13 @@ TEST(Stitching, GivesEachFocalLengthItsOwnLens)
             cameras[i].hfov = 40, cameras[i].distortion = 0.01;
         return cameras;
     };
+    // One long frame exported at 75 % of its size shows the same field in fewer pixels: the pictures still tell the
+    // settings apart, where all frames were left under one lens and the ring came out folded.
+    const auto zoomInTurnOneSmaller = [&zoomInTurn] {
+        std::vector<Camera> cameras = zoomInTurn();
+        cameras[3].width = 360, cameras[3].height = 240;
+        return cameras;
+    };
     const auto longLensDetails = [] {
         std::vector<Camera> cameras = row({.width = 480, .height = 320, .hfov = 65}, 8, 45);
         cameras.push_back({.width = 480, .height = 320, .yaw = 60, .pitch = 4, .hfov = 35});
@@ -83,6 +90,7 @@ TEST(Stitching, GivesEachFocalLengthItsOwnLens)
     } shootings[] = {{"a zoom in turn", zoomInTurn(), true},
                      {"long-lens details", longLensDetails(), true},
                      {"a zoom in turn, untagged", zoomInTurn(), false},
+                     {"a zoom in turn, untagged, one frame smaller", zoomInTurnOneSmaller(), false},
                      {"long-lens details, untagged", longLensDetails(), false},
                      {"a telephoto detail", telephotoDetail(), true},
                      {"a telephoto detail, untagged", telephotoDetail(), false}};
