@@ -382,7 +382,12 @@ double PanoramaMultiRow::initImageGroups(std::vector<lensImageGroup>& groups, bo
             lengths = *std::move(scans);
             found = true;
         } else {
-            lengths = seenFocalLengthGroups(imageMatch.getPairsList(), images.size(), drifting, momentsShot(images));
+            // Where the files name no length, the lenses from scratch are those that the pictures showed.
+            const bool settingsSeenBefore = refine && std::ranges::any_of(images, [](const InputImage* image) {
+                                                return image->stitchParams.alignGroup > 0;
+                                            });
+            lengths = seenFocalLengthGroups(imageMatch.getPairsList(), images.size(), drifting, momentsShot(images),
+                                            settingsSeenBefore);
             lengthsDrifting = drifting;
             found = true;
         }

@@ -638,7 +638,7 @@ std::vector<double> relativeFocalLengths(const VxMatching::ImagePairsList& pairs
 }
 
 OneSettingWidth widestOfOneSetting(const VxMatching::ImagePairsList& pairs, const std::vector<double>& relative,
-                                   bool driftSeenBefore, const std::vector<int>& moments)
+                                   bool driftSeenBefore, const std::vector<int>& moments, bool settingsSeenBefore)
 {
     // Of the logarithm. The pairs of a row of photographs taken at one setting show ratios that miss 1 by half a
     // hundredth or so, as perspective and distortion place their points a little unlike; those of a zoom moved by a
@@ -677,7 +677,11 @@ OneSettingWidth widestOfOneSetting(const VxMatching::ImagePairsList& pairs, cons
         std::sqrt(double(pairCount(neighbours)) / std::max(pairsBeyond, 1));
     const bool severalSettings = pairsBeyond > 0 ? missOfOne > missOfOneSetting && missOfOne > clearlyOwn * missOfEach
                                                  : missOfOne > missOfOneSettingAlongAChain;
-    const double step = severalSettings ? std::clamp(scatterOfOneSetting * missOfEach, finest, widest) : widest;
+    // A refinement's fewer points scatter more about lengths of their own: a phone's frame 7 % shorter among a
+    // camera's, told apart from scratch, seemed to fit the camera's length as well, went back under its lens and laid
+    // the ring down half a degree off, without a word.
+    const double step =
+        severalSettings || settingsSeenBefore ? std::clamp(scatterOfOneSetting * missOfEach, finest, widest) : widest;
     const auto [stepOfNeighbours, offTheirMean] = neighbourSteps(neighbours, relative);
     const StepsAlongOrder along = stepsAlongOrder(neighbours, relative);
     const StepsAlongOrder asShot = stepsAsShot(neighbours, relative, moments);

@@ -51,9 +51,12 @@ struct OneSettingWidth {
 /// drifting slowly along a row or ring, 1: every length is a setting of its own. The order shot is also read from
 /// `moments`, one by image, the rank of the time each was taken among all of theirs, equal for those of one moment
 /// (empty where the times are unknown). So also where `driftSeenBefore`, as where the alignment from scratch found
-/// that drift and a refinement's fewer points scatter more. The decision goes to the debug log.
+/// that drift and a refinement's fewer points scatter more. Where `settingsSeenBefore`, as where the alignment from
+/// scratch told several settings apart, they stay apart by the scatter of these pairs, however well one length seems
+/// to fit them. The decision goes to the debug log.
 OneSettingWidth widestOfOneSetting(const VxMatching::ImagePairsList& pairs, const std::vector<double>& relative,
-                                   bool driftSeenBefore = false, const std::vector<int>& moments = {});
+                                   bool driftSeenBefore = false, const std::vector<int>& moments = {},
+                                   bool settingsSeenBefore = false);
 
 /// An image filed under another focal length than its file gives, as its control points show.
 struct Refiling {

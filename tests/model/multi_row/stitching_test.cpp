@@ -72,6 +72,13 @@ TEST(Stitching, GivesEachFocalLengthItsOwnLens)
         cameras[3].width = 360, cameras[3].height = 240;
         return cameras;
     };
+    // A phone's frame among a camera's: smaller, 4:3, at a length 7 % shorter and more bent. Told apart from scratch,
+    // it went back under the camera's lens when refined, and the ring came out one and a half degrees off.
+    const auto phoneFrameAmongCameras = [] {
+        std::vector<Camera> cameras = row({.width = 480, .height = 320, .hfov = 65.5, .distortion = 0.015}, 12, 30);
+        cameras[5].width = 360, cameras[5].height = 270, cameras[5].hfov = 67.3, cameras[5].distortion = 0.03;
+        return cameras;
+    };
     const auto longLensDetails = [] {
         std::vector<Camera> cameras = row({.width = 480, .height = 320, .hfov = 65}, 8, 45);
         cameras.push_back({.width = 480, .height = 320, .yaw = 60, .pitch = 4, .hfov = 35});
@@ -91,6 +98,7 @@ TEST(Stitching, GivesEachFocalLengthItsOwnLens)
                      {"long-lens details", longLensDetails(), true},
                      {"a zoom in turn, untagged", zoomInTurn(), false},
                      {"a zoom in turn, untagged, one frame smaller", zoomInTurnOneSmaller(), false},
+                     {"a phone's frame among a camera's, untagged", phoneFrameAmongCameras(), false},
                      {"long-lens details, untagged", longLensDetails(), false},
                      {"a telephoto detail", telephotoDetail(), true},
                      {"a telephoto detail, untagged", telephotoDetail(), false}};
