@@ -5,6 +5,7 @@
 #include "core/threads/thread_pool.h"
 #include "model/engine/engine_progress.h"
 #include "model/multi_row/busy.h"
+#include "registration/crop/crop_detection.h"
 #include "registration/detection/dhip_detector.h"
 #include "registration/detection/feature_extraction.h"
 
@@ -95,6 +96,26 @@ double PanoramaMultiRow::featureScaleFor(const InputImage& image) const
     return detectionSize / detectionReferenceSide(image.fullImage->width(), image.fullImage->height());
 }
 
+double PanoramaMultiRow::detectionScaleOf(const InputImage& image) const
+{
+    // A frame exported smaller than the others shows its image circle smaller, and the scene coarser by as much.
+    // Reduced by the same factor as the others, a frame of half their size showed a detail at half the size it had
+    // in theirs; too few of its features found their counterparts, and the frame was left out as sharing nothing.
+    // The circle tells how large a frame shows the scene, so such a frame is detected at the scale that makes its
+    // circle as large as the largest one. Frames whose circles are of one size, and those that show none, keep the
+    // common scale.
+    const auto circleLength = [](const InputImage& other) {
+        return other.fullImage ? CropDetection::focalDistanceFromCircle(other) : std::nullopt;
+    };
+    const std::optional<double> own = circleLength(image);
+    if (!own || featureScale >= 1)
+        return featureScale;
+    double largest = *own;
+    for (const InputImage* other : images)
+        largest = std::max(largest, circleLength(*other).value_or(0));
+    return std::min(1.0, featureScale * largest / *own);
+}
+
 void PanoramaMultiRow::lowerFeatureScaleFor(const InputImage& image)
 {
     if (image.fullImage)
@@ -143,8 +164,9 @@ std::optional<VxDetection::FeaturesList> PanoramaMultiRow::takeEarlyFeatures(Inp
     const _CircularCrop* crop = useCircularCrop ? &image.projection.crop : nullptr;
     const bool sameCircle = crop ? *crop == early->crop : !early->crop.isActive();
     const bool masked = options.noMaskedControlPoints && image.mask.get();
-    if (!sameCircle || masked || early->scale != featureScale || !(early->config == options.config.registration) ||
-        copy.source.size < 0 || copy.source != fileVersion(image.fullImage->reader().filename()))
+    if (!sameCircle || masked || early->scale != detectionScaleOf(image) ||
+        !(early->config == options.config.registration) || copy.source.size < 0 ||
+        copy.source != fileVersion(image.fullImage->reader().filename()))
         return std::nullopt;
     return std::move(early->list);
 }
@@ -198,7 +220,8 @@ void PanoramaMultiRow::featureExtractionAndDescription(bool useCircularCrop)
     int64_t bytesPerImage = 0;
     for (const InputImage* image : images) {
         if (image->fullImage && needsDetection(image))
-            bytesPerImage = std::max(bytesPerImage, detectionBytes(*image, featureScale, options.config.registration));
+            bytesPerImage =
+                std::max(bytesPerImage, detectionBytes(*image, detectionScaleOf(*image), options.config.registration));
     }
 
     const auto detect = [&](int i) {
@@ -239,23 +262,24 @@ bool PanoramaMultiRow::featureExtractionAndDescription(InputImage* image, bool u
         if (!wasInMemory)
             full.freeMemory();
     });
-    const auto scaled = [this](int side) { return scaledSide(side, featureScale); };
+    const double scale = detectionScaleOf(*image);
+    const auto scaled = [scale](int side) { return scaledSide(side, scale); };
     std::unique_ptr<PanoImage> reduced;
-    if (featureScale < 1)
+    if (scale < 1)
         reduced = takeDetectionCopy(*image, scaled(full.width()), scaled(full.height()));
     // A large source is read in bands to the size that detection needs, so that it never sits in memory whole.
-    if (!reduced && featureScale < 1 && !full.hasMemory() && full.reader().needsBands())
+    if (!reduced && scale < 1 && !full.hasMemory() && full.reader().needsBands())
         reduced = full.readReduced(scaled(full.width()), scaled(full.height()), full.pixelType(), colorManagement.get(),
                                    internalCMS());
     if (!reduced) {
         if (!bringIntoMemory(full))
             return false;
-        if (featureScale < 1)
+        if (scale < 1)
             reduced =
                 full.scale(scaled(full.width()), scaled(full.height()), /*reportProgress=*/false, {}, internalCMS());
     }
 
-    list = detectOn(reduced ? *reduced : full, featureScale, useCircularCrop ? &image->projection.crop : nullptr,
+    list = detectOn(reduced ? *reduced : full, scale, useCircularCrop ? &image->projection.crop : nullptr,
                     options.noMaskedControlPoints ? image->mask.get() : nullptr, showProgress);
     return true;
 }

@@ -359,6 +359,9 @@ private:
     void lowerFeatureScaleFor(const InputImage& image);
     /// From the full size of `image` to the size that detection needs for it alone.
     double featureScaleFor(const InputImage& image) const;
+    /// From the full size of `image` to the size that its features are detected at: `featureScale`, or more for an
+    /// image circle smaller than the largest of the images, up to the size that brings it as large as that one.
+    double detectionScaleOf(const InputImage& image) const;
     /// Keeps the reduced copy that detection will want of a full image that is in memory and converted.
     void keepDetectionCopy(InputImage& image);
     /// Detects the features of the kept copy with the settings of the moment, while other images are still loading,

@@ -61,6 +61,33 @@ TEST(Fisheye, RigsWithoutAFocalLengthTakeItFromTheirImageCircles)
     }
 }
 
+TEST(Fisheye, AFrameExportedSmallerThanTheOthersIsPlacedLikeThem)
+{
+    // A rig's frames larger than the detection size, one of them saved at half or two fifths of the others' size.
+    // Detected at the others' scale, its detail lay at twice their size or more, too few of its features found their
+    // counterparts, and the frame was left out as sharing nothing.
+    constexpr int side = 800;
+    constexpr double circleShare = 0.48;
+    for (const double share : {0.5, 0.4}) {
+        std::vector<Camera> cameras = row({.width = side, .height = side, .hfov = 190, .fisheye = true}, 4, 90);
+        for (size_t i = 0; i < cameras.size(); ++i)
+            cameras[i].roll = i % 2 ? 1 : -1;
+        Camera& smaller = cameras[2];
+        smaller.width = smaller.height = int(side * share);
+        SceneProject scene(Step::empty, cameras);
+        for (size_t i = 0; i < cameras.size(); ++i)
+            blackenOutside({scene.paths[i]}, circleShare * cameras[i].width);
+        PanoramaMultiRow& engine = scene.engine;
+        engine.options.config.mrBarrelMode = int(tLens::circularFisheye);
+        // Frames of a few megapixels each are reduced for detection as these are.
+        engine.options.config.registration.dhipDetectionSize = side / 6;
+        advance(scene.project, scene.paths, Step::exposureCorrected);
+
+        ASSERT_EQ(engine.connectedImages.size(), cameras.size()) << share;
+        EXPECT_LT(alignmentError(engine, cameras), 0.5) << share;
+    }
+}
+
 TEST(Fisheye, FramesTakenForAFisheyesByTheirCircleAloneAreAlignedThroughAnOrdinaryLensWhereTheLengthFoundBeliesIt)
 {
     // Untagged frames of a 35 mm lens whose light falls ever more steeply to black corners are taken for circular
