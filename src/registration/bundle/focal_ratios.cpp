@@ -84,6 +84,56 @@ struct Shrink {
     double high = 1;
 };
 
+/// How far the logarithm of the ratio of the spreads of `points`, in the second image to the first, would come out
+/// otherwise had other points of the same overlap been kept: its jackknife standard error. 0 for fewer than three.
+double spreadRatioError(const VxMatching::ControlPoints& points)
+{
+    const size_t count = points.size();
+    if (count < 3)
+        return 0;
+    // Sums of the coordinates and of their squares in each image, from which each spread without one point follows.
+    std::complex<double> sum1{}, sum2{};
+    double squares1 = 0, squares2 = 0;
+    for (const auto& point : points) {
+        sum1 += std::complex<double>{point.x1, point.y1};
+        sum2 += std::complex<double>{point.x2, point.y2};
+        squares1 += point.x1 * point.x1 + point.y1 * point.y1;
+        squares2 += point.x2 * point.x2 + point.y2 * point.y2;
+    }
+    const double left = double(count - 1);
+    std::vector<double> logs;
+    logs.reserve(count);
+    for (const auto& point : points) {
+        const std::complex<double> first{point.x1, point.y1}, second{point.x2, point.y2};
+        const double variance1 = (squares1 - std::norm(first)) / left - std::norm((sum1 - first) / left);
+        const double variance2 = (squares2 - std::norm(second)) / left - std::norm((sum2 - second) / left);
+        if (!(variance1 > 0) || !(variance2 > 0))
+            return 0;
+        logs.push_back(std::log(variance2 / variance1) / 2);
+    }
+    const double mean = std::accumulate(logs.begin(), logs.end(), 0.0) / double(count);
+    double squares = 0;
+    for (const double log : logs)
+        squares += (log - mean) * (log - mean);
+    return std::sqrt(squares * left / double(count));
+}
+
+/// The root mean square of spreadRatioError() over the pairs that neighboursBySpread() keeps, weighted as it weights
+/// them.
+double spreadRatioErrorOfPairs(const VxMatching::ImagePairsList& pairs)
+{
+    double sum = 0, weight = 0;
+    for (const VxMatching::MatchingImgPair* pair : pairs) {
+        if (pair->inliers.size() < fewestPoints || !(controlPointSpread(pair->inliers, /*inImage2=*/false) > 0) ||
+            !(controlPointSpread(pair->inliers, /*inImage2=*/true) > 0))
+            continue;
+        const double points = double(pair->inliers.size());
+        sum += points * std::pow(spreadRatioError(pair->inliers), 2);
+        weight += points;
+    }
+    return weight > 0 ? std::sqrt(sum / weight) : 0.0;
+}
+
 /// The shrink that the pairs of images other than `image` show where their lengths as filed clearly differ, within
 /// the usual one. A set's pairs of the same lenses shrink alike, so a tag that moves an image away from its
 /// neighbours' length widens no band that hides it. Where too few pairs tell, the usual band. `logs` as for
@@ -657,6 +707,11 @@ OneSettingWidth widestOfOneSetting(const VxMatching::ImagePairsList& pairs, cons
     constexpr double widest = 0.1;
     // Times the middle miss of each image's length from the mean of its neighbours'.
     constexpr double plainDrift = 2.5;
+    // Times the error that the pairs' own points give their ratios. The root mean square of a dozen pairs of one
+    // setting comes out up to a third above their error by chance, and parallax and the lens add to what they miss;
+    // rings of a zoom stepped by a thirtieth missed by 1.8 times that error and more, those of one setting by about as
+    // much at most.
+    constexpr double beyondThePoints = 1.5;
 
     const std::vector<std::vector<Neighbour>> neighbours = neighboursBySpread(pairs, relative.size());
     const auto rootMeanSquareMiss = [&neighbours](const auto& logOf) {
@@ -675,8 +730,15 @@ OneSettingWidth widestOfOneSetting(const VxMatching::ImagePairsList& pairs, cons
     const double missOfEach =
         rootMeanSquareMiss([&relative](auto image) { return std::log(relative.at(size_t(image))); }) *
         std::sqrt(double(pairCount(neighbours)) / std::max(pairsBeyond, 1));
-    const bool severalSettings = pairsBeyond > 0 ? missOfOne > missOfOneSetting && missOfOne > clearlyOwn * missOfEach
-                                                 : missOfOne > missOfOneSettingAlongAChain;
+    // Across a wide overlap a turn stretches one side more than the other, so the few dozen points that a pair keeps
+    // show a ratio a hundredth or two off the one that others of the same overlap would show. Where the pairs close
+    // only a loop or two, their lengths of their own hide that error, and a ring at one setting whose ratios missed
+    // one length by no more than it, with a near object in two of its shots, was taken for two settings and came out
+    // wavy: a miss within what the points themselves allow tells no setting.
+    const double missOfThePoints = spreadRatioErrorOfPairs(pairs);
+    const bool severalSettings = missOfOne > beyondThePoints * missOfThePoints &&
+                                 (pairsBeyond > 0 ? missOfOne > missOfOneSetting && missOfOne > clearlyOwn * missOfEach
+                                                  : missOfOne > missOfOneSettingAlongAChain);
     // A refinement's fewer points scatter more about lengths of their own: a phone's frame 7 % shorter among a
     // camera's, told apart from scratch, seemed to fit the camera's length as well, went back under its lens and laid
     // the ring down half a degree off, without a word.
@@ -702,11 +764,12 @@ OneSettingWidth widestOfOneSetting(const VxMatching::ImagePairsList& pairs, cons
         (severalSettings && stepOfNeighbours > plainDrift * offTheirMean) || steadyDrift || driftSeenBefore;
     debug_message(
         "The ratios of the control points miss one focal length by %.4f and those found for each image by "
-        "%.4f; neighbours' lengths differ by %.4f, each image's lies %.4f off their mean; along their order "
+        "%.4f, their points let them scatter by %.4f; neighbours' lengths differ by %.4f, each image's lies %.4f off "
+        "their mean; along their order "
         "they step by %.4f, %.1f standard errors, %d of %d steps the same way, as shot by %.4f, %.1f standard "
         "errors, %d of %d; %d of %d chains of neighbours step steadily%s: lengths up to %.3f times apart "
         "are taken for one setting",
-        missOfOne, missOfEach, stepOfNeighbours, offTheirMean, along.mean,
+        missOfOne, missOfEach, missOfThePoints, stepOfNeighbours, offTheirMean, along.mean,
         along.standardError > 0 ? std::abs(along.mean) / along.standardError : 0.0, along.sameWay, along.count,
         asShot.mean, asShot.standardError > 0 ? std::abs(asShot.mean) / asShot.standardError : 0.0, asShot.sameWay,
         asShot.count, besideEachOther.steady, besideEachOther.told, driftSeenBefore ? " (found drifting before)" : "",

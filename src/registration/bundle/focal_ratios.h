@@ -43,7 +43,9 @@ struct OneSettingWidth {
 /// How many times its shortest the focal lengths `relative` of one setting may span, as relativeFocalLengths() finds
 /// them from `pairs`: a tenth above where the ratios that the pairs show fit one length about as well as their own,
 /// as for photographs taken at one setting, whose lengths scatter by a few hundredths, or where pairs that close no
-/// loop miss one length by less than a twentieth; else, as for a zoom moved a little between shots, only as far as
+/// loop miss one length by less than a twentieth, or where they miss it by no more than half again the error that each
+/// pair's own points give its ratio, as the points it kept happen to lie in the overlap; else, as for a zoom moved a
+/// little between shots, only as far as
 /// the lengths found scatter by the error of the pairs, down to a hundredth. Where, beyond that, the lengths of
 /// neighbours differ by several times as much as each image's misses the mean of its neighbours', or where they
 /// step the same way from nearly every image to the next, clearly beyond the scatter of those steps, in the order

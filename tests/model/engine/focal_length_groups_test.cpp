@@ -205,9 +205,12 @@ TEST(FocalLengthGroups, GroupsTheImagesByTheFocalLengthsThatThePicturesShow)
 /// first where `ring` is set. Each pair's points lie in a square of its first image and `lengths` times as far
 /// apart in the second, that ratio off by a share of `scatter` at random, as perspective and distortion move it.
 /// Where `nearerOne` is set, the logarithm of the ratio keeps only 1 / (1 + nearerOne |log|) of itself, as the points
-/// of an overlap lie further from the centre of the shorter lens, where it stretches them.
+/// of an overlap lie further from the centre of the shorter lens, where it stretches them. Where `stretch` is set,
+/// each point lies off that ratio by a share of it at random, as a turn stretches one side of a wide overlap more
+/// than the other: the ratio of a pair then scatters by which points it keeps, as its points show.
 struct Pairs {
-    Pairs(const std::vector<double>& lengths, double scatter, bool ring, int reach, double nearerOne = 0)
+    Pairs(const std::vector<double>& lengths, double scatter, bool ring, int reach, double nearerOne = 0,
+          double stretch = 0)
     {
         std::mt19937 random(3);
         std::normal_distribution<double> off(0, scatter);
@@ -222,8 +225,17 @@ struct Pairs {
                 const double factor = std::exp(log / (1 + nearerOne * std::abs(log)) + off(random));
                 auto& pair = owned.emplace_back(first, second, tpoint{600, 800}, tpoint{600, 800}, 0, 0);
                 for (int k = 0; k < 30; ++k) {
-                    const double x = across(random), y = across(random);
-                    pair.inliers.push_back({.x1 = x, .y1 = y, .x2 = factor * x + 60, .y2 = factor * y + 40});
+                    double x = across(random), y = across(random), x2 = factor * x + 60, y2 = factor * y + 40;
+                    if (stretch > 0) {
+                        // About the middle of the square, half in each image, so that the ratio keeps its mean.
+                        const double middle = 250, half = 150, log = stretch * (x - middle) / half;
+                        const double x0 = x, y0 = y;
+                        x = middle + std::exp(-log / 2) * (x0 - middle);
+                        y = middle + std::exp(-log / 2) * (y0 - middle);
+                        x2 = factor * (middle + std::exp(log / 2) * (x0 - middle)) + 60;
+                        y2 = factor * (middle + std::exp(log / 2) * (y0 - middle)) + 40;
+                    }
+                    pair.inliers.push_back({.x1 = x, .y1 = y, .x2 = x2, .y2 = y2});
                 }
             }
         for (VxMatching::MatchingImgPair& pair : owned)
@@ -262,6 +274,7 @@ TEST(FocalLengthGroups, GroupsImagesByTheStepsOfAZoomThatTheirPointsShowAndOneSe
         /// The lengths found come out nearer to 1 than the truth by as much as the pairs do, which the alignment
         /// mends; the groups are what tells.
         double tolerance = 0.01;
+        double stretch = 0;
     };
     const std::vector<double> inTurn{28, 30, 28, 30, 28, 30, 28, 30, 28, 30, 28, 30};
     const std::vector<double> byAThirtieth{28, 29, 28, 29, 28, 29, 28, 29, 28, 29, 28, 29};
@@ -297,6 +310,26 @@ TEST(FocalLengthGroups, GroupsImagesByTheStepsOfAZoomThatTheirPointsShowAndOneSe
          true,
          1,
          {{all(12)}, {1}}},
+        // The ratios scatter by which points each pair keeps, which lengths of their own follow round a ring that
+        // closes one loop: groups of them came out a hundredth apart.
+        {"one setting, a ring of neighbours alone whose points scatter the ratios",
+         std::vector<double>(12, 28),
+         0,
+         true,
+         1,
+         {{all(12)}, {1}},
+         0,
+         0.01,
+         0.2},
+        {"a zoom in turn by a fifteenth whose points scatter the ratios",
+         inTurn,
+         0,
+         true,
+         2,
+         {{even, odd}, {1, 30.0 / 28}},
+         0,
+         0.01,
+         0.15},
         {"one setting, a noisy open row of neighbours alone",
          std::vector<double>(8, 28),
          0.02,
@@ -337,7 +370,7 @@ TEST(FocalLengthGroups, GroupsImagesByTheStepsOfAZoomThatTheirPointsShowAndOneSe
          0.2},
     };
     for (const Shooting& shot : cases) {
-        const Pairs pairs(shot.lengths, shot.scatter, shot.ring, shot.reach, shot.nearerOne);
+        const Pairs pairs(shot.lengths, shot.scatter, shot.ring, shot.reach, shot.nearerOne, shot.stretch);
         expectGrouping(seenFocalLengthGroups(pairs.list, int(shot.lengths.size())), shot.grouping, shot.shooting,
                        shot.tolerance);
     }
