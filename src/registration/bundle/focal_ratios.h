@@ -41,21 +41,20 @@ struct OneSettingWidth {
 };
 
 /// How many times its shortest the focal lengths `relative` of one setting may span, as relativeFocalLengths() finds
-/// them from `pairs`: a tenth above where the ratios that the pairs show fit one length about as well as their own,
-/// as for photographs taken at one setting, whose lengths scatter by a few hundredths, or where pairs that close no
-/// loop miss one length by less than a twentieth, or where they miss it by no more than half again the error that each
+/// them from `pairs`: a tenth above where the ratios that the pairs show fit one length about as well as their own, as
+/// for photographs taken at one setting, whose lengths scatter by a few hundredths, or where pairs that close no loop
+/// miss one length by less than a twentieth, or where they miss it by no more than half again the error that each
 /// pair's own points give its ratio, as the points it kept happen to lie in the overlap; else, as for a zoom moved a
-/// little between shots, only as far as
-/// the lengths found scatter by the error of the pairs, down to a hundredth. Where, beyond that, the lengths of
-/// neighbours differ by several times as much as each image's misses the mean of its neighbours', or where they
-/// step the same way from nearly every image to the next, clearly beyond the scatter of those steps, in the order
-/// given or along every row of frames that lie beside each other, as their shared points show them, as for a zoom
-/// drifting slowly along a row or ring, 1: every length is a setting of its own. The order shot is also read from
-/// `moments`, one by image, the rank of the time each was taken among all of theirs, equal for those of one moment
-/// (empty where the times are unknown). So also where `driftSeenBefore`, as where the alignment from scratch found
-/// that drift and a refinement's fewer points scatter more. Where `settingsSeenBefore`, as where the alignment from
-/// scratch told several settings apart, they stay apart by the scatter of these pairs, however well one length seems
-/// to fit them. The decision goes to the debug log.
+/// little between shots, only as far as the lengths found scatter by the error of the pairs, down to a hundredth.
+/// Where, beyond that, the lengths of neighbours differ by several times as much as each image's misses the mean of its
+/// neighbours', or where they step the same way from nearly every image to the next, clearly beyond the scatter of
+/// those steps, in the order given or along every row of frames that lie beside each other, as their shared points show
+/// them, as for a zoom drifting slowly along a row or ring, 1: every length is a setting of its own. The order shot is
+/// also read from `moments`, one by image, the rank of the time each was taken among all of theirs, equal for those of
+/// one moment (empty where the times are unknown). So also where `driftSeenBefore`, as where the alignment from scratch
+/// found that drift and a refinement's fewer points scatter more. Where `settingsSeenBefore`, as where the alignment
+/// from scratch told several settings apart, they stay apart by the scatter of these pairs, however well one length
+/// seems to fit them. The decision goes to the debug log.
 OneSettingWidth widestOfOneSetting(const VxMatching::ImagePairsList& pairs, const std::vector<double>& relative,
                                    bool driftSeenBefore = false, const std::vector<int>& moments = {},
                                    bool settingsSeenBefore = false);
