@@ -19,6 +19,23 @@ int fullOverlap(const RowProject& row, int image)
     return row.info(image).overlapWidth + row.info(image - 1).cropRight + row.info(image).cropLeft;
 }
 
+/// The part of `page` at `area`, a little brighter or darker than the page, and grainy.
+QImage grainyScan(const QImage& page, const QRect& area, QRandomGenerator& random)
+{
+    QImage scan = page.copy(area);
+    const double gain = 0.93 + 0.12 * random.generateDouble(), lift = -6 + 12 * random.generateDouble();
+    for (int y = 0; y < scan.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(scan.scanLine(y));
+        for (int x = 0; x < scan.width(); ++x) {
+            const auto value = [&](int channel) {
+                return std::clamp(int(channel * gain + lift + random.bounded(-4, 5)), 0, 255);
+            };
+            line[x] = qRgb(value(qRed(line[x])), value(qGreen(line[x])), value(qBlue(line[x])));
+        }
+    }
+    return scan;
+}
+
 std::vector<int> geometryOf(const RowProject& row)
 {
     std::vector<int> numbers;
@@ -312,32 +329,69 @@ TEST(SingleRowStitch, ADocumentWhosePrintRepeatsFindsTheTrueShifts)
         {700, {{0, 0}, {250, 6}, {500, 2}, {750, 9}, {1000, 4}}}, // 64 % overlap
         {700, {{0, 3}, {160, 0}, {330, 8}, {490, 1}}},            // 77 %
         {600, {{0, 0}, {390, 5}, {770, 0}, {1100, 7}}},           // 35 to 45 %
-    };
-    // Each scan a little brighter or darker than the others, and grainy.
-    const auto scanOf = [&page, &random](const QRect& area) {
-        QImage scan = page.copy(area);
-        const double gain = 0.93 + 0.12 * random.generateDouble(), lift = -6 + 12 * random.generateDouble();
-        for (int y = 0; y < scan.height(); ++y) {
-            auto* line = reinterpret_cast<QRgb*>(scan.scanLine(y));
-            for (int x = 0; x < scan.width(); ++x) {
-                const auto value = [&](int channel) {
-                    return std::clamp(int(channel * gain + lift + random.bounded(-4, 5)), 0, 255);
-                };
-                line[x] = qRgb(value(qRed(line[x])), value(qGreen(line[x])), value(qBlue(line[x])));
-            }
-        }
-        return scan;
+        {900, {{0, 0}, {90, 6}, {180, 2}, {270, 9}, {360, 4}}},   // 90 %, beyond the search's limits
     };
     for (const auto& [scanWidth, corners] : cases) {
         RowProject row(std::vector<Camera>{});
         for (const QPoint corner : corners)
-            row.add(scanOf(QRect(corner, QSize(scanWidth, 600))));
+            row.add(grainyScan(page, QRect(corner, QSize(scanWidth, 600)), random));
         row.engine.setPanoType(tPanoramaType::document);
         ASSERT_TRUE(row.stitch()) << scanWidth;
         for (size_t i = 1; i < corners.size(); ++i) {
             const QPoint shift = corners[i] - corners[i - 1];
             EXPECT_NEAR(fullOverlap(row, int(i)), scanWidth - shift.x(), 1) << scanWidth << " " << i;
             EXPECT_NEAR(row.info(int(i)).offsetY, shift.y(), 1) << scanWidth << " " << i;
+        }
+        EXPECT_EQ(row.engine.imagesOutOfRow(), std::vector<int>{}) << scanWidth;
+    }
+}
+
+TEST(SingleRowStitch, ADocumentOfFinePrintThatRepeatsAsksWhereItsScansCameInAnotherOrder)
+{
+    // A spreadsheet turned on its side: a column every 22 pixels, finer than the search's reduced copies show, so
+    // that two scans fit them about as well wherever they meet. Four figures of some of the strokes of a 5 x 7 box
+    // to a cell.
+    QImage page(1000, 460, QImage::Format_RGB32);
+    page.fill(QColor(250, 250, 250));
+    QPainter painter(&page);
+    QRandomGenerator random(7);
+    const QRect strokes[] = {{0, 0, 5, 1}, {0, 3, 5, 1}, {0, 6, 5, 1}, {0, 0, 1, 7}, {4, 0, 1, 7}};
+    for (int x = 10; x < 968; x += 22) {
+        painter.fillRect(x, 10, 22, 440, (x / 22) % 2 ? QColor(236, 244, 236) : QColor(250, 250, 250));
+        painter.fillRect(x, 10, 1, 440, QColor(170, 170, 170));
+        for (int y = 10; y < 380; y += 70)
+            for (int figure = 0; figure < 4; ++figure)
+                for (const QRect& stroke : strokes)
+                    if (random.bounded(2))
+                        painter.fillRect(stroke.translated(x + 8, y + 8 + 14 * figure), QColor(20, 20, 20));
+    }
+    for (int y = 10; y < 450; y += 70)
+        painter.fillRect(10, y, 980, 1, QColor(170, 170, 170));
+    painter.end();
+
+    struct Case {
+        const char* layout;
+        int scanWidth;
+        std::vector<QPoint> corners;
+        std::vector<int> outOfRow;
+    };
+    const std::vector<Case> cases{
+        {"in order", 400, {{0, 0}, {180, 6}, {360, 2}, {540, 9}}, {}},
+        {"overlapping by 90 %", 500, {{0, 0}, {50, 6}, {100, 2}, {150, 9}, {200, 1}}, {}},
+        {"the last scan first", 400, {{540, 9}, {0, 0}, {180, 6}, {360, 2}}, {0, 1, 2, 3}},
+        {"the last scan first, five scans", 360, {{600, 3}, {0, 0}, {150, 6}, {300, 2}, {450, 9}}, {0, 1, 2, 3, 4}},
+    };
+    for (const auto& [layout, scanWidth, corners, outOfRow] : cases) {
+        RowProject row(std::vector<Camera>{});
+        for (const QPoint corner : corners)
+            row.add(grainyScan(page, QRect(corner, QSize(scanWidth, 440)), random));
+        row.engine.setPanoType(tPanoramaType::document);
+        ASSERT_TRUE(row.stitch()) << layout;
+        EXPECT_EQ(row.engine.imagesOutOfRow(), outOfRow) << layout;
+        for (size_t i = 1; i < corners.size() && outOfRow.empty(); ++i) {
+            const QPoint shift = corners[i] - corners[i - 1];
+            EXPECT_NEAR(fullOverlap(row, int(i)), scanWidth - shift.x(), 1) << layout << " " << i;
+            EXPECT_NEAR(row.info(int(i)).offsetY, shift.y(), 1) << layout << " " << i;
         }
     }
 }

@@ -5,6 +5,7 @@
 #include "photo/pano_image.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <map>
 #include <tuple>
 #include <utility>
@@ -121,7 +122,7 @@ ReducedPair::ReducedPair(const PanoImage& leftImage, const PanoImage& rightImage
     right->emboss();
 }
 
-void alignImage(const PanoImage& left, PanoImage& right, const PairSearchLimits& limits, bool amongLookalikes)
+PairPlace findPlace(const PanoImage& left, const PanoImage& right, const PairSearchLimits& limits, bool amongLookalikes)
 {
     constexpr double highContrast = 300;
 
@@ -136,22 +137,67 @@ void alignImage(const PanoImage& left, PanoImage& right, const PairSearchLimits&
     // Enough for a period of 5 pixels of the reduced copies over the widest overlap that the limits allow.
     constexpr size_t mostLookalikes = 32;
 
-    const std::vector<BestShift> places =
+    std::vector<BestShift> places =
         nearlyBestPlaces(*pair.left, *pair.right, limits, amongLookalikes ? mostLookalikes : 1);
-    tpoint position = refinedPlace(places.front().shift);
-    if (amongLookalikes) {
-        // At full size the print of the true place agrees nearly everywhere, that of a place a period off only where
-        // the pattern repeats: it leaves clearly more of the differences unexplained. A place that is only a little
-        // better is the same place seen otherwise, and the reduced copies keep their choice.
-        double unexplained = 1 - ImageCompare::correlation(left, right, position);
-        for (size_t i = 1; i < places.size(); ++i) {
-            const tpoint candidate = refinedPlace(places[i].shift);
-            const double candidateUnexplained = 1 - ImageCompare::correlation(left, right, candidate);
-            if (candidateUnexplained < unexplained / 2)
-                std::tie(position, unexplained) = std::pair(candidate, candidateUnexplained);
-        }
+    if (const PairSearchLimits beyond{limits.maxOverlap, alongScans(limits).maxOverlap, limits.maxOffset};
+        amongLookalikes && beyond.maxOverlap > limits.maxOverlap) {
+        // Beyond the most overlap of the limits, places compete only at full size: where the scans overlap that far,
+        // the places within the limits are all wrong, and the true one agrees clearly better.
+        for (const BestShift& place : nearlyBestPlaces(*pair.left, *pair.right, beyond, mostLookalikes))
+            if (place.score < aboveAnyScore &&
+                std::ranges::find(places, place.shift, &BestShift::shift) == places.end())
+                places.push_back(place);
     }
+    PairPlace found{refinedPlace(places.front().shift), true};
+    if (!amongLookalikes || places.size() == 1)
+        return found;
 
+    // At full size the print of the true place agrees nearly everywhere, that of a place a period off only where the
+    // pattern repeats: it leaves clearly more of the differences unexplained. A place that is only a little better is
+    // the same place seen otherwise, and the reduced copies keep their choice.
+    std::vector<tpoint> starts;
+    std::vector<std::pair<tpoint, double>> judged;
+    const auto judge = [&](tpoint coarse) {
+        if (std::ranges::find(starts, coarse) != starts.end())
+            return;
+        const tpoint candidate = judged.empty() ? found.position : refinedPlace(coarse);
+        starts.push_back(coarse);
+        judged.emplace_back(candidate, 1 - ImageCompare::correlation(left, right, candidate));
+    };
+    const auto choose = [&judged, samePlace = std::max(2, pair.reduction / 2), width = left.width()] {
+        // Candidates that end up within half a pixel of the reduced copies of the place taken are that place, its
+        // strokes not quite met.
+        PairPlace chosen{judged.front().first, true};
+        double unexplained = judged.front().second;
+        for (const auto& [candidate, candidateUnexplained] : judged)
+            if (candidateUnexplained < unexplained / 2)
+                std::tie(chosen.position, unexplained) = std::pair(candidate, candidateUnexplained);
+        // A place that shares less than half as much, such as a strip of empty boxes of a form, is weaker evidence
+        // however well it agrees.
+        for (const auto& [candidate, candidateUnexplained] : judged) {
+            const tpoint apart = candidate - chosen.position;
+            if (std::max(std::abs(apart.x), std::abs(apart.y)) > samePlace &&
+                2 * apart.x <= width - chosen.position.x && !(unexplained < candidateUnexplained / 2))
+                chosen.standsOut = false;
+        }
+        return chosen;
+    };
+    for (const BestShift& place : places)
+        judge(place.shift);
+    if (found = choose(); found.standsOut)
+        return found;
+    // Print finer than the reduced copies show may leave the true place a reduced pixel beside a place where they fit
+    // best, beyond the reach of its refinement: where no place stands out, the places beside each along the row are
+    // judged as well.
+    for (const BestShift& place : places)
+        for (const int along : {-1, 1})
+            judge(place.shift + tpoint{along, 0});
+    return choose();
+}
+
+void alignImage(const PanoImage& left, PanoImage& right, const PairSearchLimits& limits, bool amongLookalikes)
+{
+    const tpoint position = findPlace(left, right, limits, amongLookalikes).position;
     right.info.overlapWidth = left.width() - position.x;
     right.info.offsetY = position.y;
     right.info.overlapCheckPending = true;

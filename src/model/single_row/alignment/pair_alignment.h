@@ -1,10 +1,13 @@
 #pragma once
 
+#include "core/math/rect.h"
+#include "photo/options/pair_search.h"
+
+#include <algorithm>
 #include <memory>
 
 namespace vlx {
 class PanoImage;
-struct PairSearchLimits;
 } // namespace vlx
 
 namespace vlx::singlerow {
@@ -20,10 +23,35 @@ struct ReducedPair {
     double contrast; ///< the deviations of all six colour channels before embossing, added up
 };
 
-/// Finds the shift between two neighbours within `limits`, and stores it as `overlapWidth` and `offsetY` of the right
-/// one. `amongLookalikes` judges the places that fit reduced copies about as well at full size, as print that repeats
-/// with a short period needs; it costs a full-size search about each of up to a few dozen places. Different pairs may
-/// be aligned at the same time.
+/// Strips of a page fed through a scanner one after another may share up to this percentage of their width.
+constexpr int mostScanOverlap = 95;
+
+/// How far the scans of a document are searched beside one another: as `limits` allow and, unless their most overlap
+/// was narrowed below the factory's, up to `mostScanOverlap`.
+inline PairSearchLimits alongScans(const PairSearchLimits& limits)
+{
+    if (limits.maxOverlap < PairSearchLimits{}.maxOverlap)
+        return limits;
+    return {limits.minOverlap, std::max(limits.maxOverlap, mostScanOverlap), limits.maxOffset};
+}
+
+/// Where the right one of two neighbours lies, as found by findPlace().
+struct PairPlace {
+    tpoint position; ///< of the right image's top-left corner in the left one, in full-size pixels
+    /// The place agrees at full size clearly better than every other place that fits the reduced copies about as
+    /// well, or no other does. False where print repeats and the neighbours show no common part, so that the place
+    /// taken is only one lookalike among others.
+    bool standsOut;
+};
+
+/// Finds the shift between two neighbours within `limits`. `amongLookalikes` judges the places that fit reduced copies
+/// about as well at full size, as print that repeats with a short period needs, also places beyond the limits as far as
+/// alongScans() reaches, as strips of a scanner may share; it costs a full-size search about each of up to a few dozen
+/// places. Different pairs may be searched at the same time.
+PairPlace findPlace(const PanoImage& left, const PanoImage& right, const PairSearchLimits& limits,
+                    bool amongLookalikes);
+
+/// Stores the place that findPlace() finds as `overlapWidth` and `offsetY` of the right image.
 void alignImage(const PanoImage& left, PanoImage& right, const PairSearchLimits& limits, bool amongLookalikes = false);
 
 /// How well `second` fits at its best place to the right of `first` as a row within `limits` can hold it or, with

@@ -5,7 +5,9 @@
 #include "model/engine/engine_progress.h"
 #include "model/single_row/alignment/focal_correction.h"
 #include "model/single_row/alignment/focal_estimation.h"
+#include "model/single_row/alignment/image_compare.h"
 #include "model/single_row/alignment/pair_alignment.h"
+#include "model/single_row/alignment/scan_turn.h"
 #include "photo/input_images.h"
 #include "photo/options/pano_config.h"
 #include "photo/pano_image.h"
@@ -43,6 +45,10 @@ bool RefineFocalLength(const InputImages& images, _panoconfig& config, const Ali
     }
     return estimateFocalLengthByTrial(images, middle, config, options.oldModel, options.limits);
 }
+
+// Fits are correlations of reduced copies: a true overlap of scans comes to 0.5 and more, a wrong one mostly to 0.1 to
+// 0.3.
+constexpr double trueOverlap = 0.5;
 
 void warpAll(const InputImages& images, const _panoconfig& config, bool oldModel)
 {
@@ -85,6 +91,63 @@ double strongestOrderWeakestLink(int count, const std::function<double(int, int)
     return best;
 }
 
+/// Whether most images fit beside a copy of themselves, a period of their print off, as well as a true overlap of
+/// scans: the print of a table, a form or a calendar, whose reduced copies fit about as well wherever two scans meet.
+bool printRepeats(const InputImages& images, const PairSearchLimits& limits)
+{
+    // Shifted by less than this share of its width, any print fits a copy of itself.
+    constexpr int mostSelfOverlap = 85;
+    const PairSearchLimits shifted{limits.minOverlap, std::min(limits.maxOverlap, mostSelfOverlap), limits.maxOffset};
+    std::vector<double> selfFits(size_t(images.size()));
+    ThreadPool::pool.loop(
+        0, images.size(),
+        [&](int i) {
+            selfFits[size_t(i)] = arrangementFit(*images.workImg(i), *images.workImg(i), /*below=*/false, shifted);
+        },
+        tLoopStrategy::perItem);
+    const auto middle = selfFits.begin() + ptrdiff_t(selfFits.size() / 2);
+    std::ranges::nth_element(selfFits, middle);
+    return *middle >= trueOverlap;
+}
+
+/// For print that repeats: the two images of the first link of the row whose place does not stand out at full size, or
+/// agrees there far worse than the best link of the row, and every image after them, which the row lays down by way
+/// of it; empty where every place stands out and agrees about as well as the others.
+std::vector<int> imagesFromALookalikeLink(const InputImages& images, const PairSearchLimits& limits)
+{
+    const int count = images.size();
+    std::vector<char> standsOut(size_t(count), 1);
+    std::vector<double> unexplained(size_t(count), 0);
+    ThreadPool::pool.loop(
+        1, count,
+        [&](int i) {
+            const PanoImage &left = *images.workImg(i - 1), &right = *images.workImg(i);
+            const PairPlace place = findPlace(left, right, limits, /*amongLookalikes=*/true);
+            standsOut[size_t(i)] = place.standsOut ? 1 : 0;
+            unexplained[size_t(i)] = 1 - ImageCompare::correlation(left, right, place.position);
+        },
+        tLoopStrategy::perItem);
+    // Scans laid at their true shifts differ only by grain and compression, so that the links of a row agree about
+    // alike. A place where different diagrams of one layout meet may stand out among its own lookalikes and still
+    // leave a good part of the print unexplained.
+    constexpr double muchWorse = 10, plainlyUnexplained = 0.05;
+    if (count > 2) {
+        const double best = *std::min_element(unexplained.begin() + 1, unexplained.end());
+        for (int i = 1; i < count; ++i)
+            if (unexplained[size_t(i)] > std::max(muchWorse * best, plainlyUnexplained))
+                standsOut[size_t(i)] = 0;
+    }
+    const int lookalike = int(std::ranges::find(standsOut, 0) - standsOut.begin());
+    if (lookalike == count)
+        return {};
+    debug_message2("Image %d lies right of image %d only where print that repeats fits as well elsewhere",
+                   lookalike + 1, lookalike);
+    std::vector<int> found;
+    for (int i = lookalike - 1; i < count; ++i)
+        found.push_back(i);
+    return found;
+}
+
 } // namespace
 
 bool alignRow(const InputImages& images, _panoconfig& config, const AlignOptions& options)
@@ -117,10 +180,19 @@ bool alignRow(const InputImages& images, _panoconfig& config, const AlignOptions
 
 std::vector<int> imagesOutOfRow(const InputImages& images, const PairSearchLimits& limits)
 {
-    // A neighbour in the row that fits only a little worse than another place is still taken for one. The fits are
-    // correlations: a true overlap of scans comes to 0.5 and more, a wrong one mostly to 0.1 to 0.3.
+    // A neighbour in the row that fits only a little worse than another place is still taken for one.
     constexpr double clearlyBetter = 0.15;
-    constexpr double trueOverlap = 0.5;
+    // Where print repeats, a row whose every link stands out at full size is right whatever the reduced copies fit.
+    // Scans turned against each other meet worse at their true places than their print does, so that only the turn
+    // tells what is wrong with them.
+    std::vector<int> fromALookalike;
+    if (printRepeats(images, limits) && scansTurnedApart(images).empty()) {
+        fromALookalike = imagesFromALookalikeLink(images, limits);
+        if (fromALookalike.empty())
+            return {};
+    }
+    // The row lays scans side by side as far as they overlap, also beyond the limits.
+    const PairSearchLimits alongRow = alongScans(limits);
     // Every ordered pair of images, one beside or above the other: each fit is an exhaustive search of its own, so all
     // are searched at once rather than image by image, where the last images would wait on their many earlier ones.
     const int count = images.size();
@@ -134,7 +206,7 @@ std::vector<int> imagesOutOfRow(const InputImages& images, const PairSearchLimit
             const int first = f / 2 / count, second = f / 2 % count;
             const bool below = f % 2;
             if (first != second)
-                fits[size_t(f)] = arrangementFit(*images.workImg(first), *images.workImg(second), below, limits);
+                fits[size_t(f)] = arrangementFit(*images.workImg(first), *images.workImg(second), below, alongRow);
         },
         tLoopStrategy::perItem);
     const auto fit = [&](int first, int second, bool below) { return fits[fitIndex(first, second, below)]; };
@@ -199,6 +271,8 @@ std::vector<int> imagesOutOfRow(const InputImages& images, const PairSearchLimit
             std::fill(involved.begin() + weakLink - 1, involved.end(), 1);
         }
     }
+    for (const int i : fromALookalike)
+        involved[size_t(i)] = 1;
     std::vector<int> found;
     for (int i = 0; i < images.size(); ++i)
         if (involved[i])

@@ -28,9 +28,12 @@ bool alignRow(const InputImages& images, _panoconfig& config, const AlignOptions
 /// earlier ones and every image after the first such one, which the row lays down by way of it: their positions in
 /// the row, in order, and empty for a row in its order. Where no image fits elsewhere but another order links every
 /// image to the next clearly better, as with the last scan fed first, the two of the weakest link and every image
-/// after them. A place beside a neighbour is one within `limits`. Call after
-/// alignRow(): where scans overlap far, the shifts it found between neighbours tell which earlier scans an image lies
-/// over. Compares every image with all before it, so it suits documents of a few images.
+/// after them. Where most images fit a copy of themselves a period of their print off, as a table's do, the fits of
+/// reduced copies tell little, and the row's own links are judged at full size as well: where each place stands out
+/// among its lookalikes, and agrees about as well as the others, none is named, else also the images from the first
+/// link that does not on. A place beside a neighbour is one within `limits`, or overlapping up to `mostScanOverlap`
+/// percent. Call after alignRow(): where scans overlap far, the shifts it found between neighbours tell which earlier
+/// scans an image lies over. Compares every image with all before it, so it suits documents of a few images.
 std::vector<int> imagesOutOfRow(const InputImages& images, const PairSearchLimits& limits);
 
 } // namespace vlx::singlerow
