@@ -2,6 +2,7 @@
 
 #include "core/math/matrix.h"
 #include "model/engine/panorama_base.h"
+#include "model/single_row/alignment/row_alignment.h"
 #include "model/single_row/overlap/overlap.h"
 #include "photo/resample/image_scale.h"
 
@@ -194,8 +195,9 @@ private:
     void convertWorkImages();
     bool runStages(bool fromProject, const std::vector<StoredOverlap>* stored);
     bool alignGlobally(bool fromProject);
-    /// Of a document: the scans out of the row's order, turned against the others or at other scales.
-    void findScansOffTheRow();
+    /// Of a document: the scans out of the row's order, turned against the others or at other scales. `links` are the
+    /// places between neighbours that the alignment found, if it kept them.
+    void findScansOffTheRow(const singlerow::RowLinks& links);
     /// Copies the work images to the temporary folder, and says so when it is full.
     bool backUpOrComplain(const wchar_t* kind, bool backup);
     bool DetailsNBlend(const std::vector<StoredOverlap>* stored);

@@ -109,14 +109,15 @@ bool PanoramaSingleRow::alignGlobally(bool fromProject)
         status.processingStep = Step::matched;
         status.alignmentChanged = true;
         status.lastRenderValid = false;
-        if (!alignRow(images, options.config, alignment))
+        singlerow::RowLinks links;
+        if (!alignRow(images, options.config, alignment, &links))
             return false;
         imagesOutOfRow_.clear();
         scansTurnedApart_.clear();
         scansTurnedOrInstead_.clear();
         scansScaledApart_.clear();
         if (options.config.docMode && images.size() > 1)
-            findScansOffTheRow();
+            findScansOffTheRow(links);
     }
 
     status.processingStep = Step::aligned;
@@ -128,7 +129,7 @@ bool PanoramaSingleRow::alignGlobally(bool fromProject)
     return backUpOrComplain(L"_wp_", /*backup=*/true);
 }
 
-void PanoramaSingleRow::findScansOffTheRow()
+void PanoramaSingleRow::findScansOffTheRow(const singlerow::RowLinks& links)
 {
     // Where a scan was fed a quarter turned, where the others lie tells nothing of where it fits; where scans show the
     // page at other scales, their true overlaps fit less well than places where a part of them meets by chance.
@@ -136,7 +137,7 @@ void PanoramaSingleRow::findScansOffTheRow()
     if (onTheirSide.turned.empty())
         scansScaledApart_ = singlerow::scansScaledApart(images);
     if (onTheirSide.turned.empty() && scansScaledApart_.empty())
-        imagesOutOfRow_ = singlerow::imagesOutOfRow(images, options.pairSearch);
+        imagesOutOfRow_ = singlerow::imagesOutOfRow(images, options.pairSearch, links);
     // Where either of two ways of scans lies a quarter turned, each alternative names its way whole: a scan turned by a
     // little, joined to one of them, would be named on both sides or taken for one fed a quarter turned. The quarter
     // turn alone already asks for the panorama mode, which aligns the small turns as well.

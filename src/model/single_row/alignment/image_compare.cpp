@@ -64,16 +64,19 @@ Differences differencesOf(const PanoImage& a, const PanoImage& b, const trect& a
     return result;
 }
 
+/// Sums of whole grey values, exact in integers: each term is below 2^20 and its product fits an int, so that the sums
+/// keep within 64 bits for any image that fits in memory.
 struct Moments {
     int64_t count = 0;
-    double a = 0, b = 0, aa = 0, bb = 0, ab = 0;
+    int64_t sumA = 0, sumB = 0, sumAA = 0, sumBB = 0, sumAB = 0;
 
     double correlation() const
     {
         // Below this spread of grey values (in 8-bit codes, times three channels) the area is taken for blank.
         constexpr double blankSpread = 3.0;
 
-        const double n = double(count);
+        const double n = double(count), a = double(sumA), b = double(sumB), aa = double(sumAA), bb = double(sumBB),
+                     ab = double(sumAB);
         const double varianceA = aa / n - (a / n) * (a / n);
         const double varianceB = bb / n - (b / n) * (b / n);
         if (varianceA < blankSpread * blankSpread || varianceB < blankSpread * blankSpread)
@@ -87,14 +90,14 @@ Moments momentsOf(const PanoImage& a, const PanoImage& b, const trect& area, tpo
 {
     Moments result;
     forEachPair<A, B>(a, b, area, shift, [&](const A& first, const B& second) {
-        const double greyA = highByte(first, 0) + highByte(first, 1) + highByte(first, 2);
-        const double greyB = highByte(second, 0) + highByte(second, 1) + highByte(second, 2);
+        const int greyA = highByte(first, 0) + highByte(first, 1) + highByte(first, 2);
+        const int greyB = highByte(second, 0) + highByte(second, 1) + highByte(second, 2);
         ++result.count;
-        result.a += greyA;
-        result.b += greyB;
-        result.aa += greyA * greyA;
-        result.bb += greyB * greyB;
-        result.ab += greyA * greyB;
+        result.sumA += greyA;
+        result.sumB += greyB;
+        result.sumAA += int64_t{greyA} * greyA;
+        result.sumBB += int64_t{greyB} * greyB;
+        result.sumAB += int64_t{greyA} * greyB;
     });
     return result;
 }
@@ -144,7 +147,13 @@ double ImageCompare::compare(const PanoImage& a, const PanoImage& b, tpoint posi
 
 double ImageCompare::std_compare(const PanoImage& a, const PanoImage& b, tpoint position, bool withSpread)
 {
-    const Differences found = differences(a, b, a.bounds(), position * -1);
+    return std_compare(a, b, position, withSpread, a.bounds());
+}
+
+double ImageCompare::std_compare(const PanoImage& a, const PanoImage& b, tpoint position, bool withSpread,
+                                 const trect& within)
+{
+    const Differences found = differences(a, b, within, position * -1);
     const double mean = found.count >= 2 && coversEnough(found, sharedArea(a, b, position)) ? found.mean() : worstScore;
     if (!withSpread)
         return mean;

@@ -27,6 +27,10 @@ public:
     static double compare(const PanoImage& a, const PanoImage& b, tpoint position);
     /// The same. `withSpread` judges mainly by how much the differences vary, which forgives another exposure.
     static double std_compare(const PanoImage& a, const PanoImage& b, tpoint position, bool withSpread);
+    /// The same over the pixels of `a` inside `within` only; the share of them that must have pixels to compare is
+    /// still taken of all that the images share.
+    static double std_compare(const PanoImage& a, const PanoImage& b, tpoint position, bool withSpread,
+                              const trect& within);
 
     /// How alike the overlap of `a` and `b` is, with the top-left corner of `b` at `position` in `a`: the correlation
     /// of their grey values, from -1 to 1, higher is better. Unlike a difference it does not favour a place where both

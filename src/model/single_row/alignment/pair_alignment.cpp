@@ -15,6 +15,9 @@ namespace vlx::singlerow {
 namespace {
 
 constexpr double aboveAnyScore = ImageCompare::worstScore + 3;
+// The reduced copies sample a period of a few pixels at another phase at every place, so the true place may score up to
+// about three times the best one.
+constexpr double nearlyAsGood = 2;
 
 double contrastOf(PanoImage& image)
 {
@@ -59,10 +62,6 @@ void forEachPlacement(const PanoImage& first, const PanoImage& second, bool belo
 std::vector<BestShift> nearlyBestPlaces(const PanoImage& left, const PanoImage& right, const PairSearchLimits& limits,
                                         size_t most)
 {
-    // The reduced copies sample a period of a few pixels at another phase at every place, so the true place may score
-    // up to about three times the best one.
-    constexpr double nearlyAsGood = 2;
-
     std::map<std::pair<int, int>, double> scores;
     BestShift best{aboveAnyScore, tpoint{left.width() - 2, 0}};
     forEachPlacement(left, right, /*below=*/false, limits, limits.maxOverlap, [&](tpoint position) {
@@ -94,18 +93,37 @@ std::vector<BestShift> nearlyBestPlaces(const PanoImage& left, const PanoImage& 
     return places;
 }
 
-/// The best of `position` and its eight neighbours `step` pixels away.
-tpoint refined(const PanoImage& left, const PanoImage& right, tpoint position, int step, bool withSpread)
+/// Block averages of two neighbours at one step of a refinement, each with an empty block before and after: of the
+/// left one from column `from` on, of the right one up to column `to`. `from` is a multiple of `step`.
+struct BlockCopies {
+    BlockCopies(const PanoImage& leftImage, const PanoImage& rightImage, int step, int from, int to)
+        : step(step), from(from), leftWidth(leftImage.width()),
+          left(leftImage.scale2tile({from - step, 0, leftImage.width() + step, leftImage.height()}, step, 0)),
+          right(rightImage.scale2tile({-step, 0, to + step, rightImage.height()}, step, 0))
+    {
+    }
+
+    int step, from, leftWidth;
+    std::unique_ptr<PanoImage> left, right;
+};
+
+/// The best of `position` and its eight neighbours `copies.step` pixels away, where `position.x` is a multiple of the
+/// step at or beyond `copies.from`.
+tpoint refined(const BlockCopies& copies, tpoint position, bool withSpread)
 {
-    const int overlap = left.width() - position.x;
-    const auto leftStrip = left.scale2tile({position.x - step, 0, left.width() + step, left.height()}, step, 0);
-    const auto rightStrip = right.scale2tile({-step, 0, overlap + step, right.height()}, step, 0);
+    const int step = copies.step;
+    const int column = (position.x - copies.from) / step;
+    // The right image is compared as far as the overlap reaches and a block beyond, wherever the copies reach further.
+    const int rightBlocks = (copies.leftWidth - position.x + 2 * step) / step;
 
     const int row = position.y / step;
     BestShift best{aboveAnyScore, {0, row}};
     for (int y = row - 1; y <= row + 1; ++y)
-        for (int x = -1; x <= 1; ++x)
-            best.consider(ImageCompare::std_compare(*leftStrip, *rightStrip, {x, y}, withSpread), {x, y});
+        for (int x = -1; x <= 1; ++x) {
+            const trect within{0, 0, column + x + rightBlocks, copies.left->height()};
+            best.consider(ImageCompare::std_compare(*copies.left, *copies.right, {column + x, y}, withSpread, within),
+                          {x, y});
+        }
     return tpoint{position.x / step + best.shift.x, best.shift.y} * step;
 }
 
@@ -122,17 +140,36 @@ ReducedPair::ReducedPair(const PanoImage& leftImage, const PanoImage& rightImage
     right->emboss();
 }
 
-PairPlace findPlace(const PanoImage& left, const PanoImage& right, const PairSearchLimits& limits, bool amongLookalikes)
+PairPlace findPlace(const PanoImage& left, const PanoImage& right, const PairSearchLimits& limits,
+                    Lookalikes lookalikes)
 {
+    const bool amongLookalikes = lookalikes != Lookalikes::ignored;
     constexpr double highContrast = 300;
 
     const ReducedPair pair(left, right, _CONFIG::pairSearchImageSize);
     const bool withSpread = pair.contrast > highContrast;
+    // Where several places are refined, the block averages of both whole images at each step serve all of them, and
+    // refinements that meet at one place and step go on alike from there.
+    std::vector<BlockCopies> wholeCopies;
+    std::map<std::tuple<int, int, int>, tpoint> refinedBefore;
     const auto refinedPlace = [&](tpoint coarse) {
         tpoint position = coarse * pair.reduction;
-        for (int step = pair.reduction / 2; step >= 1; step /= 2)
-            position = refined(left, right, position, step, withSpread);
+        for (int step = pair.reduction / 2, level = 0; step >= 1; step /= 2, ++level) {
+            if (wholeCopies.empty()) {
+                const BlockCopies strips(left, right, step, position.x, left.width() - position.x);
+                position = refined(strips, position, withSpread);
+                continue;
+            }
+            const auto [known, isNew] = refinedBefore.try_emplace({step, position.x, position.y});
+            if (isNew)
+                known->second = refined(wholeCopies[size_t(level)], position, withSpread);
+            position = known->second;
+        }
         return position;
+    };
+    const auto copyWhole = [&] {
+        for (int step = pair.reduction / 2; step >= 1; step /= 2)
+            wholeCopies.emplace_back(left, right, step, 0, right.width());
     };
     // Enough for a period of 5 pixels of the reduced copies over the widest overlap that the limits allow.
     constexpr size_t mostLookalikes = 32;
@@ -143,8 +180,11 @@ PairPlace findPlace(const PanoImage& left, const PanoImage& right, const PairSea
         amongLookalikes && beyond.maxOverlap > limits.maxOverlap) {
         // Beyond the most overlap of the limits, places compete only at full size: where the scans overlap that far,
         // the places within the limits are all wrong, and the true one agrees clearly better.
-        for (const BestShift& place : nearlyBestPlaces(*pair.left, *pair.right, beyond, mostLookalikes))
-            if (place.score < aboveAnyScore &&
+        // Only those that fit the reduced copies about as well as the best place on either side of the limit.
+        const std::vector<BestShift> farther = nearlyBestPlaces(*pair.left, *pair.right, beyond, mostLookalikes);
+        const double bar = std::min(places.front().score, farther.front().score) * (1 + nearlyAsGood);
+        for (const BestShift& place : farther)
+            if (place.score < aboveAnyScore && place.score <= bar &&
                 std::ranges::find(places, place.shift, &BestShift::shift) == places.end())
                 places.push_back(place);
     }
@@ -155,6 +195,7 @@ PairPlace findPlace(const PanoImage& left, const PanoImage& right, const PairSea
     // At full size the print of the true place agrees nearly everywhere, that of a place a period off only where the
     // pattern repeats: it leaves clearly more of the differences unexplained. A place that is only a little better is
     // the same place seen otherwise, and the reduced copies keep their choice.
+    copyWhole();
     std::vector<tpoint> starts;
     std::vector<std::pair<tpoint, double>> judged;
     const auto judge = [&](tpoint coarse) {
@@ -162,7 +203,9 @@ PairPlace findPlace(const PanoImage& left, const PanoImage& right, const PairSea
             return;
         const tpoint candidate = judged.empty() ? found.position : refinedPlace(coarse);
         starts.push_back(coarse);
-        judged.emplace_back(candidate, 1 - ImageCompare::correlation(left, right, candidate));
+        const auto same = std::ranges::find(judged, candidate, &std::pair<tpoint, double>::first);
+        judged.emplace_back(candidate, same != judged.end() ? same->second
+                                                            : 1 - ImageCompare::correlation(left, right, candidate));
     };
     const auto choose = [&judged, samePlace = std::max(2, pair.reduction / 2), width = left.width()] {
         // Candidates that end up within half a pixel of the reduced copies of the place taken are that place, its
@@ -184,7 +227,7 @@ PairPlace findPlace(const PanoImage& left, const PanoImage& right, const PairSea
     };
     for (const BestShift& place : places)
         judge(place.shift);
-    if (found = choose(); found.standsOut)
+    if (found = choose(); found.standsOut || lookalikes != Lookalikes::judgedWithNeighbours)
         return found;
     // Print finer than the reduced copies show may leave the true place a reduced pixel beside a place where they fit
     // best, beyond the reach of its refinement: where no place stands out, the places beside each along the row are
@@ -195,12 +238,16 @@ PairPlace findPlace(const PanoImage& left, const PanoImage& right, const PairSea
     return choose();
 }
 
-void alignImage(const PanoImage& left, PanoImage& right, const PairSearchLimits& limits, bool amongLookalikes)
+void placeRightImage(const PanoImage& left, PanoImage& right, const PairPlace& place)
 {
-    const tpoint position = findPlace(left, right, limits, amongLookalikes).position;
-    right.info.overlapWidth = left.width() - position.x;
-    right.info.offsetY = position.y;
+    right.info.overlapWidth = left.width() - place.position.x;
+    right.info.offsetY = place.position.y;
     right.info.overlapCheckPending = true;
+}
+
+void alignImage(const PanoImage& left, PanoImage& right, const PairSearchLimits& limits)
+{
+    placeRightImage(left, right, findPlace(left, right, limits, Lookalikes::ignored));
 }
 
 double arrangementFit(const PanoImage& first, const PanoImage& second, bool below, const PairSearchLimits& limits)

@@ -44,15 +44,28 @@ struct PairPlace {
     bool standsOut;
 };
 
-/// Finds the shift between two neighbours within `limits`. `amongLookalikes` judges the places that fit reduced copies
-/// about as well at full size, as print that repeats with a short period needs, also places beyond the limits as far as
-/// alongScans() reaches, as strips of a scanner may share; it costs a full-size search about each of up to a few dozen
-/// places. Different pairs may be searched at the same time.
-PairPlace findPlace(const PanoImage& left, const PanoImage& right, const PairSearchLimits& limits,
-                    bool amongLookalikes);
+/// How findPlace() treats the places that fit the reduced copies of two neighbours about as well as the best one.
+enum class Lookalikes {
+    ignored, ///< the best place of the reduced copies is taken
+    /// Each is judged at full size, as print that repeats with a short period needs, and so are places beyond the
+    /// limits as far as alongScans() reaches, as strips of a scanner may share, where they fit the reduced copies about
+    /// as well. Costs a full-size search about each of up to a few dozen places.
+    judged,
+    /// As `judged` and, where no place stands out, the places a reduced pixel beside each along the row as well, which
+    /// print finer than the reduced copies needs; up to three times the cost.
+    judgedWithNeighbours,
+};
 
-/// Stores the place that findPlace() finds as `overlapWidth` and `offsetY` of the right image.
-void alignImage(const PanoImage& left, PanoImage& right, const PairSearchLimits& limits, bool amongLookalikes = false);
+/// Finds the shift between two neighbours within `limits`, treating lookalike places as `lookalikes` says. Different
+/// pairs may be searched at the same time.
+PairPlace findPlace(const PanoImage& left, const PanoImage& right, const PairSearchLimits& limits,
+                    Lookalikes lookalikes);
+
+/// Stores `place` as `overlapWidth` and `offsetY` of the right image of the pair.
+void placeRightImage(const PanoImage& left, PanoImage& right, const PairPlace& place);
+
+/// Stores the place that findPlace() finds, ignoring lookalikes, as `overlapWidth` and `offsetY` of the right image.
+void alignImage(const PanoImage& left, PanoImage& right, const PairSearchLimits& limits);
 
 /// How well `second` fits at its best place to the right of `first` as a row within `limits` can hold it or, with
 /// `below`, beneath it with up to nearly all of the sides that meet in common: the correlation of reduced copies, up to

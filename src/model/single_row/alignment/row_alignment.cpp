@@ -113,7 +113,8 @@ bool printRepeats(const InputImages& images, const PairSearchLimits& limits)
 /// For print that repeats: the two images of the first link of the row whose place does not stand out at full size, or
 /// agrees there far worse than the best link of the row, and every image after them, which the row lays down by way
 /// of it; empty where every place stands out and agrees about as well as the others.
-std::vector<int> imagesFromALookalikeLink(const InputImages& images, const PairSearchLimits& limits)
+std::vector<int> imagesFromALookalikeLink(const InputImages& images, const PairSearchLimits& limits,
+                                          const std::vector<PairPlace>& places)
 {
     const int count = images.size();
     std::vector<char> standsOut(size_t(count), 1);
@@ -122,7 +123,8 @@ std::vector<int> imagesFromALookalikeLink(const InputImages& images, const PairS
         1, count,
         [&](int i) {
             const PanoImage &left = *images.workImg(i - 1), &right = *images.workImg(i);
-            const PairPlace place = findPlace(left, right, limits, /*amongLookalikes=*/true);
+            const PairPlace place =
+                places.empty() ? findPlace(left, right, limits, Lookalikes::judgedWithNeighbours) : places[size_t(i)];
             standsOut[size_t(i)] = place.standsOut ? 1 : 0;
             unexplained[size_t(i)] = 1 - ImageCompare::correlation(left, right, place.position);
         },
@@ -150,8 +152,10 @@ std::vector<int> imagesFromALookalikeLink(const InputImages& images, const PairS
 
 } // namespace
 
-bool alignRow(const InputImages& images, _panoconfig& config, const AlignOptions& options)
+bool alignRow(const InputImages& images, _panoconfig& config, const AlignOptions& options, RowLinks* links)
 {
+    if (links)
+        *links = {};
     if (const std::string reason = options.limits.check(); !reason.empty()) {
         debug_message2("Alignment refused: %s", reason.c_str());
         return false;
@@ -168,17 +172,32 @@ bool alignRow(const InputImages& images, _panoconfig& config, const AlignOptions
         return false;
 
     showStatus(QObject::tr("Bildüberlappungen ermitteln..."));
+    // Only the print of a document may repeat so finely that the best place of the reduced copies is one lookalike
+    // among others; only where it repeats do the places beside them need a look.
+    const bool searchedDocument = config.docMode && !options.keepOffsets && images.size() > 1;
+    const bool repeats = searchedDocument && printRepeats(images, options.limits);
+    Lookalikes lookalikes = Lookalikes::ignored;
+    if (searchedDocument)
+        lookalikes = repeats ? Lookalikes::judgedWithNeighbours : Lookalikes::judged;
+    std::vector<PairPlace> found(size_t(images.size()));
     const auto alignToLeftNeighbour = [&](int i) {
         images.workImg(i)->info.overlapCheckPending = true;
-        if (!options.keepOffsets)
-            alignImage(*images.workImg(i - 1), *images.workImg(i), options.limits,
-                       /*amongLookalikes=*/config.docMode);
+        if (options.keepOffsets)
+            return;
+        const PanoImage& left = *images.workImg(i - 1);
+        found[size_t(i)] = findPlace(left, *images.workImg(i), options.limits, lookalikes);
+        placeRightImage(left, *images.workImg(i), found[size_t(i)]);
     };
     ThreadPool::pool.loop(1, images.size(), alignToLeftNeighbour, tLoopStrategy::perItem, showProgress);
-    return !userCancelled();
+    if (userCancelled())
+        return false;
+    if (links && searchedDocument)
+        *links = {
+            .searched = true, .printRepeats = repeats, .places = repeats ? std::move(found) : std::vector<PairPlace>{}};
+    return true;
 }
 
-std::vector<int> imagesOutOfRow(const InputImages& images, const PairSearchLimits& limits)
+std::vector<int> imagesOutOfRow(const InputImages& images, const PairSearchLimits& limits, const RowLinks& links)
 {
     // A neighbour in the row that fits only a little worse than another place is still taken for one.
     constexpr double clearlyBetter = 0.15;
@@ -186,8 +205,8 @@ std::vector<int> imagesOutOfRow(const InputImages& images, const PairSearchLimit
     // Scans turned against each other meet worse at their true places than their print does, so that only the turn
     // tells what is wrong with them.
     std::vector<int> fromALookalike;
-    if (printRepeats(images, limits) && scansTurnedApart(images).empty()) {
-        fromALookalike = imagesFromALookalikeLink(images, limits);
+    if ((links.searched ? links.printRepeats : printRepeats(images, limits)) && scansTurnedApart(images).empty()) {
+        fromALookalike = imagesFromALookalikeLink(images, limits, links.places);
         if (fromALookalike.empty())
             return {};
     }

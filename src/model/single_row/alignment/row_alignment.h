@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/single_row/alignment/pair_alignment.h"
 #include "photo/options/pair_search.h"
 
 #include <vector>
@@ -18,10 +19,19 @@ struct AlignOptions {
     PairSearchLimits limits;  ///< for the shifts between neighbours, also while the focal length is tried
 };
 
+/// What alignRow() found between the neighbours of a document that imagesOutOfRow() would otherwise search again.
+struct RowLinks {
+    bool searched = false;     ///< the rest holds: the shifts were searched in document mode
+    bool printRepeats = false; ///< most images fit a copy of themselves a period of their print off
+    /// For each image the place found right of its left neighbour (none for the first) where print repeats.
+    std::vector<PairPlace> places;
+};
+
 /// The global alignment of a row: settles the focal length, warps the work images with it, unless they are a document
 /// or alone, and finds the shift between all neighbours. False when cancelled, and before anything is touched when the
-/// limits fail their check(), whose reason goes to the developer console.
-bool alignRow(const InputImages& images, _panoconfig& config, const AlignOptions& options);
+/// limits fail their check(), whose reason goes to the developer console. `links`, where given, receives what
+/// imagesOutOfRow() may take from the search rather than search again.
+bool alignRow(const InputImages& images, _panoconfig& config, const AlignOptions& options, RowLinks* links = nullptr);
 
 /// The work images that fit above, below or beside an earlier one better than right of their left neighbour, as the
 /// scans of a sheet in several rows do and those of a row taken from right to left or in no order, together with those
@@ -31,9 +41,10 @@ bool alignRow(const InputImages& images, _panoconfig& config, const AlignOptions
 /// after them. Where most images fit a copy of themselves a period of their print off, as a table's do, the fits of
 /// reduced copies tell little, and the row's own links are judged at full size as well: where each place stands out
 /// among its lookalikes, and agrees about as well as the others, none is named, else also the images from the first
-/// link that does not on. A place beside a neighbour is one within `limits`, or overlapping up to `mostScanOverlap`
-/// percent. Call after alignRow(): where scans overlap far, the shifts it found between neighbours tell which earlier
-/// scans an image lies over. Compares every image with all before it, so it suits documents of a few images.
-std::vector<int> imagesOutOfRow(const InputImages& images, const PairSearchLimits& limits);
+/// link that does not on; `links` are what alignRow() found, where it searched the shifts of this document. A
+/// place beside a neighbour is one within `limits`, or overlapping up to `mostScanOverlap` percent. Call after
+/// alignRow(): where scans overlap far, the shifts it found between neighbours tell which earlier scans an image lies
+/// over. Compares every image with all before it, so it suits documents of a few images.
+std::vector<int> imagesOutOfRow(const InputImages& images, const PairSearchLimits& limits, const RowLinks& links = {});
 
 } // namespace vlx::singlerow
