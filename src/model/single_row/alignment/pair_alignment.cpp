@@ -177,7 +177,7 @@ PairPlace findPlace(const PanoImage& left, const PanoImage& right, const PairSea
     std::vector<BestShift> places =
         nearlyBestPlaces(*pair.left, *pair.right, limits, amongLookalikes ? mostLookalikes : 1);
     if (const PairSearchLimits beyond{limits.maxOverlap, alongScans(limits).maxOverlap, limits.maxOffset};
-        amongLookalikes && beyond.maxOverlap > limits.maxOverlap) {
+        amongLookalikes && lookalikes != Lookalikes::judgedWithinLimits && beyond.maxOverlap > limits.maxOverlap) {
         // Beyond the most overlap of the limits, places compete only at full size: where the scans overlap that far,
         // the places within the limits are all wrong, and the true one agrees clearly better.
         // Only those that fit the reduced copies about as well as the best place on either side of the limit.

@@ -47,6 +47,9 @@ struct PairPlace {
 /// How findPlace() treats the places that fit the reduced copies of two neighbours about as well as the best one.
 enum class Lookalikes {
     ignored, ///< the best place of the reduced copies is taken
+    /// Each is judged at full size within the limits, which is all that scans turned against one another need: no place
+    /// stands out between them, and their document is offered the panorama mode whatever places it takes.
+    judgedWithinLimits,
     /// Each is judged at full size, as print that repeats with a short period needs, and so are places beyond the
     /// limits as far as alongScans() reaches, as strips of a scanner may share, where they fit the reduced copies about
     /// as well. Costs a full-size search about each of up to a few dozen places.

@@ -177,7 +177,9 @@ bool alignRow(const InputImages& images, _panoconfig& config, const AlignOptions
     const bool searchedDocument = config.docMode && !options.keepOffsets && images.size() > 1;
     const bool repeats = searchedDocument && printRepeats(images, options.limits);
     Lookalikes lookalikes = Lookalikes::ignored;
-    if (searchedDocument)
+    if (searchedDocument && !scansTurnedApart(images).empty())
+        lookalikes = Lookalikes::judgedWithinLimits;
+    else if (searchedDocument)
         lookalikes = repeats ? Lookalikes::judgedWithNeighbours : Lookalikes::judged;
     std::vector<PairPlace> found(size_t(images.size()));
     const auto alignToLeftNeighbour = [&](int i) {
