@@ -298,10 +298,16 @@ void ImageAdjustment::PairsAtOddsSettling::JudgedTogether::placeWhereFitDisagree
         settling.outvote(*pairAt(k));
     }
     const OutvotedForNow left(following[best]);
-    // Only where the others alone still hold the scale, as a way round the ring or the lengths held do: along the open
-    // ring that the judged pairs leave, a length fitted freely stays where a near object's points had pulled it, and
-    // the others put the images as the object does.
-    if (!linksGoRound(owner.images, placingLinks(settling.pairs)) && !lengthsHeld)
+    // Where the others alone still hold the scale, as a way round the ring or the lengths held do, they tell of every
+    // pair. Along the open ring that the judged pairs leave, they hold a free length only by the perspective of their
+    // overlaps, which is what their fit with each group measures. Where that fit tells the groups apart no better than
+    // noise, as beside a board whose extra turn moves the length by a few tenths of a percent, a placement by the
+    // others rests on a length as unsure, and it put the images as the board does, half a degree off. Where it
+    // clearly prefers the group that the turn does not choose, as for a person walking the way the ring turns, the
+    // placement tells; not asked there, the pair kept the walker's points and the ring came out bent by its step.
+    const bool othersHoldScale = linksGoRound(owner.images, placingLinks(settling.pairs)) || lengthsHeld;
+    const auto tells = [&](size_t k) { return disagree(byTurn[k], byFit[k]) && (othersHoldScale || byFit[k]); };
+    if (std::ranges::none_of(std::views::iota(size_t(0), together), tells))
         return;
     const std::vector<tImageProjection> placed = owner.projectionsOf();
     {
@@ -309,7 +315,7 @@ void ImageAdjustment::PairsAtOddsSettling::JudgedTogether::placeWhereFitDisagree
         settling.adjustAll();
     }
     for (size_t k = 0; k < together; ++k)
-        if (disagree(byTurn[k], byFit[k]))
+        if (tells(k))
             byPlace[k] = owner.nearerWhereOthersPlace(settling.pairs, *pairAt(k), groupOf(k, best),
                                                       groupOf(k, best ^ (1u << k)));
     for (int number = 0; number < owner.images.size(); ++number)

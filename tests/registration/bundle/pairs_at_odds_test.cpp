@@ -965,8 +965,11 @@ TEST(BundleAdjustment, AFarObjectThatMovesBetweenTheShotsLeavesTheRingToTheStill
     // scene turned the images further than those few, about the same axis, and were taken for a near object's. Where
     // no file names the length, the others' chain without the pair was not asked where the images lie, and the pair
     // kept the few.
-    for (const auto& [step, onObject, named] : {Case{3, 18}, Case{2, 15}, Case{4, 12}, Case{-3, 18}, Case{3, 5},
-                                                Case{4, 4}, Case{3, 5, false}, Case{4, 4, false}, Case{2, 5, false}}) {
+    // Where it holds most of them and no file names the length, the others' chain without the pairs was not asked
+    // where the images lie either, and the free length let the object's turn pass for the far scene's.
+    for (const auto& [step, onObject, named] :
+         {Case{3, 18}, Case{2, 15}, Case{4, 12}, Case{-3, 18}, Case{3, 5}, Case{4, 4}, Case{3, 5, false},
+          Case{4, 4, false}, Case{2, 5, false}, Case{3, 18, false}, Case{2, 15, false}, Case{4, 12, false}}) {
         SCOPED_TRACE(testing::Message() << "moving " << step << " degrees a shot, " << onObject << " points of 30 on it"
                                         << (named ? "" : ", no length named"));
         const std::vector<Camera> cameras = rings({}, 12, {0});
