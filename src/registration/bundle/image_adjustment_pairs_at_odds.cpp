@@ -5,6 +5,7 @@
 #include "registration/image_angles.h"
 
 #include <algorithm>
+#include <numeric>
 #include <ranges>
 #include <utility>
 #include <vector>
@@ -29,7 +30,14 @@ void ImageAdjustment::PairsAtOddsSettling::run()
     lookAgainWithoutNearPairs();
     takeNearPairsAmongOdd();
     splitIntoGroups();
-    for (const std::vector<size_t>& meeting : meetingGroups(odd))
+    // Where the pairs at odds cut the others in two, each of them judged alone has the other's outvoted points to
+    // close the ring whichever group it keeps, and only judged together do the groups show which add up to its turns.
+    std::vector<std::vector<size_t>> meetings = meetingGroups(odd);
+    if (!joinedWithout(pairs, odd)) {
+        meetings = {std::vector<size_t>(odd.size())};
+        std::iota(meetings.front().begin(), meetings.front().end(), size_t(0));
+    }
+    for (const std::vector<size_t>& meeting : meetings)
         judgeMeeting(meeting);
     outvoteThinPairsAcrossObjects();
     settleMissedByFew();
@@ -159,10 +167,20 @@ void ImageAdjustment::PairsAtOddsSettling::splitIntoGroups()
                 !far.empty())
                 groupsOf[i] = {std::move(far), own[i]};
     }
+    // Where the pairs at odds cut the others in two, as two near objects on opposite sides of a ring do, nothing but
+    // their own points joins the parts, and wherever the others place the images the far scene beside an object
+    // misses as much as the object does, so that the errors show no step. The few far points that the verification
+    // kept beside the object still fit one turn of the two images, and the object's another: left whole, such a pair
+    // joined the halves by the object's extra turn, and the ring came out with a step at each object.
+    if (joinedWithout(pairs, odd))
+        return;
+    for (size_t i = 0; i < odd.size(); ++i)
+        if (groupsOf[i].second.empty())
+            groupsOf[i] = partedByTurns(*odd[i], {own[i], {}}, /*fewBeside=*/true);
 }
 
-ImageAdjustment::PairsAtOddsSettling::Groups ImageAdjustment::PairsAtOddsSettling::partedByTurns(const Pair& pair,
-                                                                                                 Groups groups) const
+ImageAdjustment::PairsAtOddsSettling::Groups
+ImageAdjustment::PairsAtOddsSettling::partedByTurns(const Pair& pair, Groups groups, bool fewBeside) const
 {
     // The fewest points that fix the turn between two images, and so a seed of one.
     constexpr size_t fewestPoints = 4;
@@ -176,7 +194,8 @@ ImageAdjustment::PairsAtOddsSettling::Groups ImageAdjustment::PairsAtOddsSettlin
     constexpr int mostRounds = 4;
     VxMatching::ControlPoints all = groups.first;
     all.insert(all.end(), groups.second.begin(), groups.second.end());
-    if (groups.first.size() < fewestPoints || groups.second.size() < fewestPoints)
+    if (fewBeside ? all.size() < 2 * fewestPoints
+                  : groups.first.size() < fewestPoints || groups.second.size() < fewestPoints)
         return groups;
     const double bound = agreeing * typicalPairError(pairs) * pair.size1.x * errorUnit;
     const std::vector<int> both{std::min(pair.image1, pair.image2), std::max(pair.image1, pair.image2)};
@@ -248,7 +267,8 @@ ImageAdjustment::PairsAtOddsSettling::Groups ImageAdjustment::PairsAtOddsSettlin
     for (const size_t k : first)
         taken[k] = true;
     const std::vector<size_t> second = largestAgreeing(taken);
-    if (second.size() < fewestPoints || double(first.size() + second.size()) < explained * double(all.size()))
+    if (second.size() < fewestPoints ||
+        (!fewBeside && double(first.size() + second.size()) < explained * double(all.size())))
         return groups;
     // The points that neither turn fits closely go with the one that they miss less.
     const std::vector<double> byFirst = missesOf(first), bySecond = missesOf(second);

@@ -57,8 +57,10 @@ private:
     /// pairs' middle error, the second the largest of the rest, and each point that neither fits so closely with the
     /// one that it misses less. Points of a verified second motion keep that mark for the second group. `groups` as
     /// they stand where two turns do not fit three in four of the points, as stray matches leave them, or where
-    /// either group would hold too few to fix a turn.
-    Groups partedByTurns(const Pair& pair, Groups groups) const;
+    /// either group would hold too few to fix a turn. With `fewBeside`, `groups` may hold all the points in one
+    /// group, and the two turns need not fit three in four of them, as where a near object fills most of an overlap
+    /// and leaves only a few points of the far scene beside it.
+    Groups partedByTurns(const Pair& pair, Groups groups, bool fewBeside = false) const;
     /// Of each pair of `meeting`, pairs at odds that meet in an image, keeps the group that the far scene agrees
     /// with, judged with the others of `meeting`.
     void judgeMeeting(const std::vector<size_t>& meeting);

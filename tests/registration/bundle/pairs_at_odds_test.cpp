@@ -625,6 +625,40 @@ TEST(BundleAdjustment, APairPartlyOnANearObjectKeepsItsFarPointsAlsoWhereTheAlig
     }
 }
 
+TEST(BundleAdjustment, TwoNearObjectsAcrossARingLeaveItToTheFewFarPointsBesideEach)
+{
+    // Boards stand in the overlaps of shots 1 and 2 and of shots 7 and 8, across the ring from each other, and each
+    // pair keeps a few points of the far scene beside its board. With both pairs at odds nothing else joins the two
+    // halves of the ring, so that wherever the others place the images the far points miss as much as the board's:
+    // neither pair was parted, and the halves met at the boards' extra turns, a step of half a degree at each.
+    struct Case {
+        double distance; ///< of the boards, metres
+        size_t onBoard;  ///< of each pair's 30 points
+    };
+    for (const auto& [distance, onBoard] : {Case{0.8, 15}, Case{0.8, 25}, Case{1.0, 22}, Case{1.2, 15}}) {
+        SCOPED_TRACE(testing::Message() << "boards at " << distance << " m holding " << onBoard << " points");
+        const std::vector<Camera> cameras = rings({}, 12, {0});
+        Shoot ring(cameras), twin(cameras);
+        for (const int a : {1, 7}) {
+            MatchingImgPair& pair = *ring.match.getMatchingPair(a, a + 1);
+            pair.inliers.clear();
+            const Board board{.yaw = std::midpoint(cameras[size_t(a)].yaw, cameras[size_t(a) + 1].yaw),
+                              .distance = distance};
+            ring.addPoints(pair, cameras[size_t(a)], cameras[size_t(a) + 1], onBoard, board);
+            ring.addPoints(pair, cameras[size_t(a)], cameras[size_t(a) + 1], 30);
+        }
+        for (Shoot* shoot : {&ring, &twin})
+            shoot->align({.checkLinks = true, .cleanControlPoints = true});
+
+        for (const int a : {1, 7}) {
+            const MatchingImgPair& pair = *ring.match.getMatchingPair(a, a + 1);
+            EXPECT_EQ(pair.standing, LinkStanding::placing) << a << "-" << a + 1;
+            EXPECT_LE(pair.inliers.size(), 30 - onBoard) << a << "-" << a + 1;
+        }
+        EXPECT_LT(ring.worstAngleError(), 2 * std::max(twin.worstAngleError(), 0.02));
+    }
+}
+
 TEST(BundleAdjustment, ANearObjectFillingAWholeOverlapIsOutvotedAlsoWithAFewStrayMatchesAmongItsPoints)
 {
     // The ring's focal length follows the board so far that only a few stray matches among its points miss by much,
