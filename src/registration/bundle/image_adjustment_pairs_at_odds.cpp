@@ -357,6 +357,10 @@ void ImageAdjustment::PairsAtOddsSettling::settleMissedByFew()
         const bool withinNear = wholeNear || (turnedAsNear && !movedAlong);
         if (movedAlong)
             continue;
+        // The few alone are kept only where they fit even alone. Two stray matches hold the pair's images so loosely
+        // that the others, left to close the ring without it, fit better by their noise and the lens's small misfits
+        // alone: kept for that, they opened a still ring of 18 shots at that pair, which came out wavy and a third of
+        // a degree off where it closed.
         if (withinNear) {
             if (missingFits && !missingNear) {
                 pair->inliers = std::move(missing);
@@ -364,8 +368,8 @@ void ImageAdjustment::PairsAtOddsSettling::settleMissedByFew()
                 pair->inliers = all;
                 outvote(*pair);
             }
-        } else if (!missingNear && (clearlyBetter(byMissing, byWithin) ||
-                                    (!clearlyBetter(byWithin, byMissing) && missingFits && !withinFits))) {
+        } else if (!missingNear && missingFits &&
+                   (clearlyBetter(byMissing, byWithin) || (!clearlyBetter(byWithin, byMissing) && !withinFits))) {
             pair->inliers = std::move(missing);
         } else if (!missingNear && !clearlyBetter(byWithin, byMissing) && missingFits == withinFits) {
             pair->inliers = all;
