@@ -26,10 +26,22 @@ std::vector<int> foldedRowImages(const InputImages& images, const std::vector<in
                                       viewingDirection(images[b]->projection.orientation)));
     };
 
-    std::vector<bool> folded(order.size());
+    // The frames of one view shot in turn, as a stack of exposures, make one place of the row: the camera swings
+    // from place to place, and the first frame of each stands for it.
+    std::vector<std::vector<int>> places;
+    for (const int number : order) {
+        const double least = leastStep * images[number]->projection.orientation.fov;
+        if (places.empty() || apart(places.back().back(), number) > least)
+            places.emplace_back();
+        places.back().push_back(number);
+    }
+    if (places.size() < 4)
+        return {};
+
+    std::vector<bool> folded(places.size());
     int folds = 0;
-    for (size_t k = 1; k + 1 < order.size(); ++k) {
-        const int before = order[k - 1], shot = order[k], after = order[k + 1];
+    for (size_t k = 1; k + 1 < places.size(); ++k) {
+        const int before = places[k - 1].front(), shot = places[k].front(), after = places[k + 1].front();
         const double least =
             leastStep * std::min(images[before]->projection.orientation.fov, images[after]->projection.orientation.fov);
         const double there = apart(before, shot), back = apart(shot, after);
@@ -39,13 +51,13 @@ std::vector<int> foldedRowImages(const InputImages& images, const std::vector<in
             ++folds;
         }
     }
-    const int middles = int(order.size()) - 2;
+    const int middles = int(places.size()) - 2;
     if (folds < 2 || 2 * folds < middles)
         return {};
     std::vector<int> shots;
-    for (size_t k = 0; k < order.size(); ++k)
+    for (size_t k = 0; k < places.size(); ++k)
         if (folded[k])
-            shots.push_back(order[k]);
+            shots.insert(shots.end(), places[k].begin(), places[k].end());
     return shots;
 }
 

@@ -29,6 +29,13 @@ TEST(FoldedRow, NamesTheShotsOfARowLaidToAndFroOnly)
     EXPECT_EQ(foldedAt({0, 25, 0, 25, 0, 25, 0}), all);
     EXPECT_EQ(foldedAt({0, 25, 0, 25, 0, 50, 75}), (std::vector<int>{0, 1, 2, 3, 4}))
         << "the shots that lie to and fro, where they are most of the row";
+    // Stacks of three exposures along the fence, each laid on the stack two places along.
+    std::vector<double> stacks;
+    for (const double place : {0, 25, 0, 25, 0, 25})
+        stacks.insert(stacks.end(), {place, place + 0.5, place});
+    std::vector<int> everyFrame(stacks.size());
+    std::iota(everyFrame.begin(), everyFrame.end(), 0);
+    EXPECT_EQ(foldedAt(stacks), everyFrame) << "each stack is one place of the row";
 
     struct Case {
         const char* what;
