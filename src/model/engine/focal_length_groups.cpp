@@ -321,11 +321,11 @@ std::vector<FocalLengthGroup> focalLengthGroups(const std::vector<double>& relat
 
 std::vector<FocalLengthGroup> seenFocalLengthGroups(const VxMatching::ImagePairsList& pairs, int imageCount,
                                                     bool& drifting, const std::vector<int>& moments,
-                                                    bool settingsSeenBefore)
+                                                    bool settingsSeenBefore, bool oneSettingSeenBefore)
 {
     const std::vector<double> relative = VxRegistration::relativeFocalLengths(pairs, imageCount);
-    const VxRegistration::OneSettingWidth width =
-        VxRegistration::widestOfOneSetting(pairs, relative, drifting, moments, settingsSeenBefore);
+    const VxRegistration::OneSettingWidth width = VxRegistration::widestOfOneSetting(
+        pairs, relative, drifting, moments, settingsSeenBefore, oneSettingSeenBefore);
     drifting = width.drifting;
     return focalLengthGroups(relative, width.widest, VxRegistration::lengthsToTellSettingsApart(pairs, relative));
 }

@@ -93,10 +93,11 @@ std::vector<FocalLengthGroup> focalLengthGroups(const std::vector<double>& relat
 /// one length. `drifting` says on the way in whether an earlier alignment of the same images found their lengths
 /// drifting, so that each keeps a length of its own, and on the way out whether these pairs show that or it was so.
 /// `moments`, as momentsShot() gives them, tell the order shot where they are known. `settingsSeenBefore` says that an
-/// earlier alignment of the same images told several settings apart, as widestOfOneSetting() takes it.
+/// earlier alignment of the same images told several settings apart, `oneSettingSeenBefore` that it found one, as
+/// widestOfOneSetting() takes them.
 std::vector<FocalLengthGroup> seenFocalLengthGroups(const VxMatching::ImagePairsList& pairs, int imageCount,
                                                     bool& drifting, const std::vector<int>& moments = {},
-                                                    bool settingsSeenBefore = false);
+                                                    bool settingsSeenBefore = false, bool oneSettingSeenBefore = false);
 std::vector<FocalLengthGroup> seenFocalLengthGroups(const VxMatching::ImagePairsList& pairs, int imageCount);
 
 } // namespace vlx

@@ -387,7 +387,7 @@ double PanoramaMultiRow::initImageGroups(std::vector<lensImageGroup>& groups, bo
                                                 return image->stitchParams.alignGroup > 0;
                                             });
             lengths = seenFocalLengthGroups(imageMatch.getPairsList(), images.size(), drifting, momentsShot(images),
-                                            settingsSeenBefore);
+                                            settingsSeenBefore, /*oneSettingSeenBefore=*/refine && !settingsSeenBefore);
             lengthsDrifting = drifting;
             found = true;
         }

@@ -688,7 +688,8 @@ std::vector<double> relativeFocalLengths(const VxMatching::ImagePairsList& pairs
 }
 
 OneSettingWidth widestOfOneSetting(const VxMatching::ImagePairsList& pairs, const std::vector<double>& relative,
-                                   bool driftSeenBefore, const std::vector<int>& moments, bool settingsSeenBefore)
+                                   bool driftSeenBefore, const std::vector<int>& moments, bool settingsSeenBefore,
+                                   bool oneSettingSeenBefore)
 {
     // Of the logarithm. The pairs of a row of photographs taken at one setting show ratios that miss 1 by half a
     // hundredth or so, as perspective and distortion place their points a little unlike; those of a zoom moved by a
@@ -742,8 +743,13 @@ OneSettingWidth widestOfOneSetting(const VxMatching::ImagePairsList& pairs, cons
     // A refinement's fewer points scatter more about lengths of their own: a phone's frame 7 % shorter among a
     // camera's, told apart from scratch, seemed to fit the camera's length as well, went back under its lens and laid
     // the ring down half a degree off, without a word.
-    const double step =
-        severalSettings || settingsSeenBefore ? std::clamp(scatterOfOneSetting * missOfEach, finest, widest) : widest;
+    // Nor do they tell a setting of its own where the alignment from scratch found one and these pairs still fit one
+    // length: round a ring of one lens their lengths wandered a tenth and more from end to end, and the frame at the
+    // far end was reported as shot at another focal length.
+    const double step = severalSettings || settingsSeenBefore
+                            ? std::clamp(scatterOfOneSetting * missOfEach, finest, widest)
+                        : oneSettingSeenBefore ? std::numeric_limits<double>::infinity()
+                                               : widest;
     const auto [stepOfNeighbours, offTheirMean] = neighbourSteps(neighbours, relative);
     const StepsAlongOrder along = stepsAlongOrder(neighbours, relative);
     const StepsAlongOrder asShot = stepsAsShot(neighbours, relative, moments);

@@ -34,7 +34,7 @@ std::vector<double> lengthsToTellSettingsApart(const VxMatching::ImagePairsList&
 
 /// How far apart the focal lengths of one setting may lie, as widestOfOneSetting() finds it.
 struct OneSettingWidth {
-    double widest = 1.1; ///< times the shortest
+    double widest = 1.1; ///< times the shortest, infinite where all are one setting
     /// The lengths drift from image to image, as a zoom turned while shooting leaves them, as their neighbours or their
     /// order show, or an earlier look at the same images found them so; `widest` is then 1.
     bool drifting = false;
@@ -54,10 +54,12 @@ struct OneSettingWidth {
 /// one moment (empty where the times are unknown). So also where `driftSeenBefore`, as where the alignment from scratch
 /// found that drift and a refinement's fewer points scatter more. Where `settingsSeenBefore`, as where the alignment
 /// from scratch told several settings apart, they stay apart by the scatter of these pairs, however well one length
-/// seems to fit them. The decision goes to the debug log.
+/// seems to fit them. Where `oneSettingSeenBefore`, as where the alignment from scratch found one setting, and these
+/// pairs fit one length about as well as their own, the lengths are one setting however far they scatter. The decision
+/// goes to the debug log.
 OneSettingWidth widestOfOneSetting(const VxMatching::ImagePairsList& pairs, const std::vector<double>& relative,
                                    bool driftSeenBefore = false, const std::vector<int>& moments = {},
-                                   bool settingsSeenBefore = false);
+                                   bool settingsSeenBefore = false, bool oneSettingSeenBefore = false);
 
 /// An image filed under another focal length than its file gives, as its control points show.
 struct Refiling {

@@ -1,4 +1,5 @@
 #include "model/engine/focal_length_groups.h"
+#include "registration/bundle/focal_ratios.h"
 #include "registration/photo_set.h"
 #include "support/camera_tags.h"
 
@@ -452,6 +453,38 @@ TEST(FocalLengthGroups, KeepsALengthForEachFrameWhereTheAlignmentFromScratchFoun
     drift = true;
     expectGrouping(seenFocalLengthGroups(pairs.list, 14, drift), zoom.eachAlone, "drifting before", 0.2);
     EXPECT_TRUE(drift);
+}
+
+TEST(FocalLengthGroups, KeepsOneLensInARefinementWhereTheAlignmentFromScratchFoundOne)
+{
+    // A refinement's fewer points scatter more: round a ring of one setting the lengths found wander more than a
+    // tenth from one end to the other, and the frame at the far end was taken for another setting. A zoom whose
+    // settings these pairs still show stays apart.
+    const std::vector<double> inTurn{28, 30, 28, 30, 28, 30, 28, 30, 28, 30, 28, 30};
+    const struct {
+        const char* shooting;
+        std::vector<double> lengths;
+        double scatter;
+        int reach;
+        size_t groups;
+    } cases[] = {
+        {"one setting, a noisy ring of neighbours alone", std::vector<double>(13, 28), 0.03, 1, 1},
+        {"a zoom in turn by a fifteenth", inTurn, 0.003, 2, 2},
+    };
+    for (const auto& shot : cases) {
+        const Pairs pairs(shot.lengths, shot.scatter, /*ring=*/true, shot.reach);
+        const auto count = int(shot.lengths.size());
+        bool drift = false;
+        EXPECT_EQ(seenFocalLengthGroups(pairs.list, count, drift, {}, /*settingsSeenBefore=*/false,
+                                        /*oneSettingSeenBefore=*/true)
+                      .size(),
+                  shot.groups)
+            << shot.shooting;
+        EXPECT_FALSE(drift) << shot.shooting;
+    }
+    const Pairs ring(cases[0].lengths, cases[0].scatter, /*ring=*/true, cases[0].reach);
+    const std::vector<double> wandering = VxRegistration::relativeFocalLengths(ring.list, 13);
+    EXPECT_GT(std::ranges::max(wandering) / std::ranges::min(wandering), 1.1);
 }
 
 TEST(FocalLengthGroups, KeepsALengthForEachFrameOfADriftingZoomWhoseFilesAreNamedOutOfTheOrderShot)
