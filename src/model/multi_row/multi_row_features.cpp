@@ -63,6 +63,12 @@ bool keepsCopyAt(const InputImage& image, int width, int height)
            copy->height() == height;
 }
 
+/// The focal length in pixels that the image circle of `image` tells, where it shows one.
+std::optional<double> circleLength(const InputImage& image)
+{
+    return image.fullImage ? CropDetection::focalDistanceFromCircle(image) : std::nullopt;
+}
+
 /// The memory that detection needs for `image` beside what is resident already: the decoded source unless it is in
 /// memory or loading kept the copy that detection wants, with what developing it holds, that copy, the grey image
 /// made from it and what the detector holds while it works on that.
@@ -104,16 +110,19 @@ double PanoramaMultiRow::detectionScaleOf(const InputImage& image) const
     // The circle tells how large a frame shows the scene, so such a frame is detected at the scale that makes its
     // circle as large as the largest one. Frames whose circles are of one size, and those that show none, keep the
     // common scale.
-    const auto circleLength = [](const InputImage& other) {
-        return other.fullImage ? CropDetection::focalDistanceFromCircle(other) : std::nullopt;
-    };
     const std::optional<double> own = circleLength(image);
     if (!own || featureScale >= 1)
         return featureScale;
-    double largest = *own;
-    for (const InputImage* other : images)
-        largest = std::max(largest, circleLength(*other).value_or(0));
-    return std::min(1.0, featureScale * largest / *own);
+    const double largest = largestCircleWhileDetecting ? *largestCircleWhileDetecting : largestCircleLength();
+    return std::min(1.0, featureScale * std::max(largest, *own) / *own);
+}
+
+double PanoramaMultiRow::largestCircleLength() const
+{
+    double largest = 0;
+    for (const InputImage* image : images)
+        largest = std::max(largest, circleLength(*image).value_or(0));
+    return largest;
 }
 
 void PanoramaMultiRow::lowerFeatureScaleFor(const InputImage& image)
@@ -217,6 +226,10 @@ void PanoramaMultiRow::featureExtractionAndDescription(bool useCircularCrop)
     const auto needsDetection = [&](const InputImage* image) {
         return detectionChanged || lensChanged || image->features.empty();
     };
+    // Detecting an image brings it into memory, so the circles of the others are read before they are detected on
+    // several threads at once.
+    largestCircleWhileDetecting = largestCircleLength();
+    const auto forget = qScopeGuard([this] { largestCircleWhileDetecting.reset(); });
     int64_t bytesPerImage = 0;
     for (const InputImage* image : images) {
         if (image->fullImage && needsDetection(image))

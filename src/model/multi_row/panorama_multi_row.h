@@ -326,8 +326,10 @@ public:
     std::atomic<bool> stitching = false; ///< a stage or a render is running, and the live preview holds back
     bool detectionChanged = false;       ///< the features were detected with other settings than the present ones
     double featureScale = 1;             ///< from the full-size images to those that features are detected on
-    std::optional<tLens> featuresLens;   ///< the lens type at the last detection of all features
-    bool exifAutoRotate = false;         ///< the images were turned upright when they were loaded
+    /// `largestCircleLength()` as it was when the features of all images began to be detected together.
+    std::optional<double> largestCircleWhileDetecting;
+    std::optional<tLens> featuresLens; ///< the lens type at the last detection of all features
+    bool exifAutoRotate = false;       ///< the images were turned upright when they were loaded
     /// A render to disk reads back the work images that it gave up, for the preview; a job that ends the program
     /// once the files are written clears this, and leaves them on disk.
     bool recoversPreview = true;
@@ -362,6 +364,8 @@ private:
     /// From the full size of `image` to the size that its features are detected at: `featureScale`, or more for an
     /// image circle smaller than the largest of the images, up to the size that brings it as large as that one.
     double detectionScaleOf(const InputImage& image) const;
+    /// The focal length in pixels that the largest image circle among the images tells, 0 where none shows one.
+    double largestCircleLength() const;
     /// Keeps the reduced copy that detection will want of a full image that is in memory and converted.
     void keepDetectionCopy(InputImage& image);
     /// Detects the features of the kept copy with the settings of the moment, while other images are still loading,
