@@ -1,29 +1,44 @@
 #include "registration/bundle/folded_row.h"
 
+#include "core/math/vector.h"
 #include "photo/input_image.h"
 #include "registration/image_angles.h"
 
 #include <algorithm>
+#include <cmath>
+#include <utility>
 
 namespace vlx::VxRegistration {
 
 std::vector<int> foldedRowImages(const InputImages& images, const std::vector<int>& placed)
 {
     // Of the field across a frame: a step shorter than this is the jitter of frames of one view, as of a bracket, and
-    // the shots before and after a fold lie on one another within it. Columns of two rows shot up and down in turn
-    // lie further apart, as the frames of a column overlap those of the next by less than four fifths.
+    // the shots before and after a fold lie on one another within it.
     constexpr double leastStep = 0.2;
     // The shots before and after a fold also lie closer to each other than this share of their steps to the shot
     // between.
     constexpr double returnShare = 0.5;
+    // Of the field across a frame: a return across the swing shorter than this is the drift of a hand-held camera
+    // between the shots before and after a fold.
+    constexpr double drift = 0.05;
 
     std::vector<int> order = placed;
     if (order.size() < 4 || std::ranges::any_of(order, [&](int number) { return images[number]->dateIndex < 0; }))
         return {};
     std::ranges::sort(order, {}, [&](int number) { return images[number]->dateIndex; });
-    const auto apart = [&](int a, int b) {
-        return toDegrees(angleBetween(viewingDirection(images[a]->projection.orientation),
-                                      viewingDirection(images[b]->projection.orientation)));
+    const auto direction = [&](int number) { return viewingDirection(images[number]->projection.orientation); };
+    const auto apart = [&](int a, int b) { return toDegrees(angleBetween(direction(a), direction(b))); };
+    // In degrees: how far the shot `after` lies from `before` across the swing from `before` to `shot`, and how far
+    // along it. Two rows of columns shot up and down in turn swing up and down and move on sideways to the next column;
+    // a fold swings along the row and comes back along it.
+    const auto returnAcross = [&](int before, int shot, int after) {
+        const tvec3<double> from = direction(before).normalized();
+        const tvec3<double> to = direction(after).normalized() - from;
+        tvec3<double> swing = direction(shot).normalized();
+        swing = (swing - from * dot(swing, from)).normalized();
+        const double along = dot(to, swing);
+        const double across = (to - swing * along - from * dot(to, from)).length();
+        return std::pair{toDegrees(across), toDegrees(std::abs(along))};
     };
 
     // The frames of one view shot in turn, as a stack of exposures, make one place of the row: the camera swings
@@ -46,7 +61,10 @@ std::vector<int> foldedRowImages(const InputImages& images, const std::vector<in
             leastStep * std::min(images[before]->projection.orientation.fov, images[after]->projection.orientation.fov);
         const double there = apart(before, shot), back = apart(shot, after);
         const double returned = apart(before, after);
-        if (there > least && back > least && returned < least && returned < returnShare * std::min(there, back)) {
+        const auto [across, along] = returnAcross(before, shot, after);
+        const bool movedOn = across > along && across > drift * images[before]->projection.orientation.fov;
+        if (there > least && back > least && returned < least && returned < returnShare * std::min(there, back) &&
+            !movedOn) {
             folded[k - 1] = folded[k] = folded[k + 1] = true;
             ++folds;
         }

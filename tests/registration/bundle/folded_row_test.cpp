@@ -36,6 +36,9 @@ TEST(FoldedRow, NamesTheShotsOfARowLaidToAndFroOnly)
     std::vector<int> everyFrame(stacks.size());
     std::iota(everyFrame.begin(), everyFrame.end(), 0);
     EXPECT_EQ(foldedAt(stacks), everyFrame) << "each stack is one place of the row";
+    EXPECT_EQ(foldedAt({0, 25, 0, 25, 0, 25, 0}, true, {0, 0, 1.5, 0, 0, 0, -1.5}), all)
+        << "the hand drifting a little between the shots laid on one another";
+    EXPECT_EQ(foldedAt({0, 25, 3, 28, 6, 31, 9}), all) << "copies a little shorter than two steps of the camera";
 
     struct Case {
         const char* what;
@@ -52,6 +55,14 @@ TEST(FoldedRow, NamesTheShotsOfARowLaidToAndFroOnly)
              Case{"two rows shot up and down in turn, a column every 15 degrees",
                   {0, 0, 15, 15, 30, 30, 45},
                   {-20, 20, -20, 20, -20, 20, -20},
+                  true},
+             Case{"two rows shot densely up and down in turn, a column every 6 degrees",
+                  {0, 0, 6, 6, 12, 12, 18, 18},
+                  {-20, 20, -20, 20, -20, 20, -20, 20},
+                  true},
+             Case{"the same rows shot as brackets of three",
+                  {0, 0.3, 0, 0, 0.3, 0, 6, 6.3, 6, 6, 6.3, 6, 12, 12.3, 12, 12, 12.3, 12},
+                  {-20, -20, -20, 20, 20, 20, -20, -20, -20, 20, 20, 20, -20, -20, -20, 20, 20, 20},
                   true},
          })
         EXPECT_TRUE(foldedAt(laid.yaws, laid.ordered, laid.pitches).empty()) << laid.what;
