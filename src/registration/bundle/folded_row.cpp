@@ -40,6 +40,18 @@ std::vector<int> foldedRowImages(const InputImages& images, const std::vector<in
         const double across = (to - swing * along - from * dot(to, from)).length();
         return std::pair{toDegrees(across), toDegrees(std::abs(along))};
     };
+    // Whether the swing from `before` to `shot` climbs or falls more than it turns, as along a column. A row swings
+    // sideways, and where the camera rises or sinks along it the shot after a fold lies above or below the one before
+    // it, across the swing as well, without having moved on to another column.
+    const auto swingsUpOrDown = [&](int before, int shot) {
+        constexpr tvec3<double> vertical{0, 1, 0};
+        const tvec3<double> from = direction(before).normalized();
+        tvec3<double> swing = direction(shot).normalized();
+        swing = (swing - from * dot(swing, from)).normalized();
+        // Upward from `before`, as long as the cosine of its height: at the zenith every swing is a fall.
+        const tvec3<double> up = vertical - from * dot(vertical, from);
+        return std::abs(dot(swing, up)) >= std::sqrt(0.5) * up.length();
+    };
 
     // The frames of one view shot in turn, as a stack of exposures, make one place of the row: the camera swings
     // from place to place, and the first frame of each stands for it.
@@ -62,7 +74,8 @@ std::vector<int> foldedRowImages(const InputImages& images, const std::vector<in
         const double there = apart(before, shot), back = apart(shot, after);
         const double returned = apart(before, after);
         const auto [across, along] = returnAcross(before, shot, after);
-        const bool movedOn = across > along && across > drift * images[before]->projection.orientation.fov;
+        const bool movedOn = swingsUpOrDown(before, shot) && across > along &&
+                             across > drift * images[before]->projection.orientation.fov;
         if (there > least && back > least && returned < least && returned < returnShare * std::min(there, back) &&
             !movedOn) {
             folded[k - 1] = folded[k] = folded[k + 1] = true;

@@ -39,6 +39,10 @@ TEST(FoldedRow, NamesTheShotsOfARowLaidToAndFroOnly)
     EXPECT_EQ(foldedAt({0, 25, 0, 25, 0, 25, 0}, true, {0, 0, 1.5, 0, 0, 0, -1.5}), all)
         << "the hand drifting a little between the shots laid on one another";
     EXPECT_EQ(foldedAt({0, 25, 3, 28, 6, 31, 9}), all) << "copies a little shorter than two steps of the camera";
+    // The camera rising or sinking along the row lays the shots on one another a little above or below each other.
+    for (const std::vector<double>& pitches :
+         {std::vector<double>{0, 1.5, 3, 4.5, 6, 7.5, 9}, std::vector<double>{10, 8, 6, 4, 2, 0, -2}})
+        EXPECT_EQ(foldedAt({0, 25, 0, 25, 0, 25, 0}, true, pitches), all) << "climbing " << pitches[1] - pitches[0];
 
     struct Case {
         const char* what;
