@@ -196,8 +196,8 @@ private:
     bool runStages(bool fromProject, const std::vector<StoredOverlap>* stored);
     bool alignGlobally(bool fromProject);
     /// Of a document: the scans out of the row's order, turned against the others or at other scales. `links` are the
-    /// places between neighbours that the alignment found, if it kept them.
-    void findScansOffTheRow(const singlerow::RowLinks& links);
+    /// places between neighbours and the turns of the scans that the alignment found, if it kept them.
+    void findScansOffTheRow(singlerow::RowLinks links);
     /// Copies the work images to the temporary folder, and says so when it is full.
     bool backUpOrComplain(const wchar_t* kind, bool backup);
     bool DetailsNBlend(const std::vector<StoredOverlap>* stored);

@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <utility>
 
 namespace vlx::singlerow {
 
@@ -117,7 +118,7 @@ bool PanoramaSingleRow::alignGlobally(bool fromProject)
         scansTurnedOrInstead_.clear();
         scansScaledApart_.clear();
         if (options.config.docMode && images.size() > 1)
-            findScansOffTheRow(links);
+            findScansOffTheRow(std::move(links));
     }
 
     status.processingStep = Step::aligned;
@@ -129,15 +130,23 @@ bool PanoramaSingleRow::alignGlobally(bool fromProject)
     return backUpOrComplain(L"_wp_", /*backup=*/true);
 }
 
-void PanoramaSingleRow::findScansOffTheRow(const singlerow::RowLinks& links)
+void PanoramaSingleRow::findScansOffTheRow(singlerow::RowLinks links)
 {
     // Where a scan was fed a quarter turned, where the others lie tells nothing of where it fits; where scans show the
     // page at other scales, their true overlaps fit less well than places where a part of them meets by chance.
     const singlerow::QuarterTurns onTheirSide = scansTurnedAQuarter(images, options.pairSearch);
     if (onTheirSide.turned.empty())
         scansScaledApart_ = singlerow::scansScaledApart(images);
-    if (onTheirSide.turned.empty() && scansScaledApart_.empty())
+    // The scans lie as they were loaded until the alignment ends, so their turns are worked out once.
+    const auto turnedApart = [&]() -> const std::vector<int>& {
+        if (!links.turnedApart)
+            links.turnedApart = singlerow::scansTurnedApart(images);
+        return *links.turnedApart;
+    };
+    if (onTheirSide.turned.empty() && scansScaledApart_.empty()) {
+        turnedApart();
         imagesOutOfRow_ = singlerow::imagesOutOfRow(images, options.pairSearch, links);
+    }
     // Where either of two ways of scans lies a quarter turned, each alternative names its way whole: a scan turned by a
     // little, joined to one of them, would be named on both sides or taken for one fed a quarter turned. The quarter
     // turn alone already asks for the panorama mode, which aligns the small turns as well.
@@ -145,8 +154,7 @@ void PanoramaSingleRow::findScansOffTheRow(const singlerow::RowLinks& links)
     if (!scansTurnedOrInstead_.empty())
         scansTurnedApart_ = onTheirSide.turned;
     else
-        std::ranges::set_union(singlerow::scansTurnedApart(images), onTheirSide.turned,
-                               std::back_inserter(scansTurnedApart_));
+        std::ranges::set_union(turnedApart(), onTheirSide.turned, std::back_inserter(scansTurnedApart_));
 }
 
 bool PanoramaSingleRow::DetailsNBlend(const std::vector<StoredOverlap>* stored)

@@ -176,8 +176,11 @@ bool alignRow(const InputImages& images, _panoconfig& config, const AlignOptions
     // among others; only where it repeats do the places beside them need a look.
     const bool searchedDocument = config.docMode && !options.keepOffsets && images.size() > 1;
     const bool repeats = searchedDocument && printRepeats(images, options.limits);
+    std::optional<std::vector<int>> turnedApart;
+    if (searchedDocument)
+        turnedApart = scansTurnedApart(images);
     Lookalikes lookalikes = Lookalikes::ignored;
-    if (searchedDocument && !scansTurnedApart(images).empty())
+    if (turnedApart && !turnedApart->empty())
         lookalikes = Lookalikes::judgedWithinLimits;
     else if (searchedDocument)
         lookalikes = repeats ? Lookalikes::judgedWithNeighbours : Lookalikes::judged;
@@ -194,8 +197,10 @@ bool alignRow(const InputImages& images, _panoconfig& config, const AlignOptions
     if (userCancelled())
         return false;
     if (links && searchedDocument)
-        *links = {
-            .searched = true, .printRepeats = repeats, .places = repeats ? std::move(found) : std::vector<PairPlace>{}};
+        *links = {.searched = true,
+                  .printRepeats = repeats,
+                  .places = repeats ? std::move(found) : std::vector<PairPlace>{},
+                  .turnedApart = std::move(turnedApart)};
     return true;
 }
 
@@ -207,7 +212,8 @@ std::vector<int> imagesOutOfRow(const InputImages& images, const PairSearchLimit
     // Scans turned against each other meet worse at their true places than their print does, so that only the turn
     // tells what is wrong with them.
     std::vector<int> fromALookalike;
-    if ((links.searched ? links.printRepeats : printRepeats(images, limits)) && scansTurnedApart(images).empty()) {
+    if ((links.searched ? links.printRepeats : printRepeats(images, limits)) &&
+        (links.turnedApart ? *links.turnedApart : scansTurnedApart(images)).empty()) {
         fromALookalike = imagesFromALookalikeLink(images, limits, links.places);
         if (fromALookalike.empty())
             return {};

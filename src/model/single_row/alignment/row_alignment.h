@@ -3,6 +3,7 @@
 #include "model/single_row/alignment/pair_alignment.h"
 #include "photo/options/pair_search.h"
 
+#include <optional>
 #include <vector>
 
 namespace vlx {
@@ -25,6 +26,8 @@ struct RowLinks {
     bool printRepeats = false; ///< most images fit a copy of themselves a period of their print off
     /// For each image the place found right of its left neighbour (none for the first) where print repeats.
     std::vector<PairPlace> places;
+    /// What scansTurnedApart() gives for the scans, where the search needed it: the scans do not change after it.
+    std::optional<std::vector<int>> turnedApart;
 };
 
 /// The global alignment of a row: settles the focal length, warps the work images with it, unless they are a document
