@@ -4812,6 +4812,10 @@ Please choose a drive with more free space for temporary files, or render the pa
         <translation>Warning: the images do not fit the focal length given, %1: their control points show %2, at which they were aligned: %3</translation>
     </message>
     <message>
+        <source>Warnung: Nur Passpunkte, die im Widerspruch zu allen anderen stehen, wie auf einem Gegenstand nahe der Kamera oder einem, der sich zwischen den Aufnahmen bewegt hat, platzieren diese Bilder neben den anderen, sodass sie um die Verschiebung des Gegenstands verdreht liegen können: %1</source>
+        <translation>Warning: only control points at odds with all the others, as on an object near the camera or one that moved between the shots, place these images beside the others, so that they may lie turned by as far as that object shifted: %1</translation>
+    </message>
+    <message>
         <source>Warnung: Die Passpunkte dieser sich überlappenden Bilder stehen im Widerspruch zu allen anderen, wie auf einem Gegenstand nahe der Kamera oder einem, der sich zwischen den Aufnahmen bewegt hat, sodass nur die anderen sie platzieren und ihre Naht eine Stufe zeigen kann: %1</source>
         <translation>Warning: the control points of these overlapping images are at odds with all the others, as on an object near the camera or one that moved between the shots, so that only the others place them and their seam may show a step: %1</translation>
     </message>
@@ -6610,6 +6614,10 @@ or whether the focal length or lens correction must be changed under &quot;Param
     <message>
         <source>Die Bilder zeigen einen dunklen Rand wie den Bildkreis eines zirkularen Fisheyes, doch bei der Brennweite, die ihre Überlappungen zeigen, %1 mm, umfasst er weniger als der jedes Fisheyes. Sie wurden daher durch ein gewöhnliches Objektiv ausgerichtet (%2). Unter „Panorama › Bearbeiten › Vorgaben/Brennweite ändern...“ lässt sich das zirkulare Fisheye wählen; „OK“ richtet die Bilder dann damit neu aus.</source>
         <translation>The images show a dark rim like the image circle of a circular fisheye, but at the focal length that their overlaps show, %1 mm, it spans less than that of any fisheye. They were therefore aligned through an ordinary lens (%2). The circular fisheye can be chosen under “Panorama › Edit › Change Parameters/Focal Length...”; “OK” then aligns the images through it again.</translation>
+    </message>
+    <message>
+        <source>Nur Passpunkte, die im Widerspruch zu allen anderen stehen, wie auf einem Gegenstand nahe der Kamera oder einem, der sich zwischen den Aufnahmen bewegt hat, platzieren diese Bilder neben den anderen. Sie können daher um die Verschiebung des Gegenstands verdreht liegen: %1.</source>
+        <translation>Only control points at odds with all the others, as on an object near the camera or one that moved between the shots, place these images beside the others. They may therefore lie turned by as far as that object shifted: %1.</translation>
     </message>
     <message>
         <source>Die Passpunkte dieser sich überlappenden Bilder stehen im Widerspruch zu allen anderen, wie auf einem Gegenstand nahe der Kamera oder einem, der sich zwischen den Aufnahmen bewegt hat. Nur die anderen platzieren sie daher, und ihre Naht kann eine Stufe zeigen: %1.</source>

@@ -4812,6 +4812,10 @@ Choisissez pour les fichiers temporaires un disque disposant de plus d&apos;espa
         <translation>Avertissement : les images ne correspondent pas à la focale indiquée, %1 : leurs points de contrôle montrent %2, focale avec laquelle elles ont été alignées : %3</translation>
     </message>
     <message>
+        <source>Warnung: Nur Passpunkte, die im Widerspruch zu allen anderen stehen, wie auf einem Gegenstand nahe der Kamera oder einem, der sich zwischen den Aufnahmen bewegt hat, platzieren diese Bilder neben den anderen, sodass sie um die Verschiebung des Gegenstands verdreht liegen können: %1</source>
+        <translation>Attention : seuls des points de contrôle qui contredisent tous les autres, comme sur un objet proche de l’appareil ou qui a bougé entre les prises, placent ces images à côté des autres, de sorte qu’elles peuvent être tournées d’autant que cet objet s’est décalé : %1</translation>
+    </message>
+    <message>
         <source>Warnung: Die Passpunkte dieser sich überlappenden Bilder stehen im Widerspruch zu allen anderen, wie auf einem Gegenstand nahe der Kamera oder einem, der sich zwischen den Aufnahmen bewegt hat, sodass nur die anderen sie platzieren und ihre Naht eine Stufe zeigen kann: %1</source>
         <translation>Avertissement : les points de contrôle de ces images qui se chevauchent contredisent tous les autres, comme sur un objet proche de l&apos;appareil ou qui a bougé entre les prises, de sorte que seules les autres les placent et que leur raccord peut montrer un décalage : %1</translation>
     </message>
@@ -6610,6 +6614,10 @@ ou s&apos;il faut modifier la focale ou la correction de l&apos;objectif sous «
     <message>
         <source>Die Bilder zeigen einen dunklen Rand wie den Bildkreis eines zirkularen Fisheyes, doch bei der Brennweite, die ihre Überlappungen zeigen, %1 mm, umfasst er weniger als der jedes Fisheyes. Sie wurden daher durch ein gewöhnliches Objektiv ausgerichtet (%2). Unter „Panorama › Bearbeiten › Vorgaben/Brennweite ändern...“ lässt sich das zirkulare Fisheye wählen; „OK“ richtet die Bilder dann damit neu aus.</source>
         <translation>Les images montrent un bord sombre comme le cercle image d&apos;un fisheye circulaire, mais à la focale que montrent leurs recouvrements, %1 mm, il couvre moins que celui de tout fisheye. Elles ont donc été alignées à travers un objectif ordinaire (%2). Le fisheye circulaire peut être choisi sous « Panorama › Édition › Modifier les paramètres/la focale... » ; « OK » aligne alors de nouveau les images avec lui.</translation>
+    </message>
+    <message>
+        <source>Nur Passpunkte, die im Widerspruch zu allen anderen stehen, wie auf einem Gegenstand nahe der Kamera oder einem, der sich zwischen den Aufnahmen bewegt hat, platzieren diese Bilder neben den anderen. Sie können daher um die Verschiebung des Gegenstands verdreht liegen: %1.</source>
+        <translation>Seuls des points de contrôle qui contredisent tous les autres, comme sur un objet proche de l’appareil ou qui a bougé entre les prises, placent ces images à côté des autres. Elles peuvent donc être tournées d’autant que cet objet s’est décalé : %1.</translation>
     </message>
     <message>
         <source>Die Passpunkte dieser sich überlappenden Bilder stehen im Widerspruch zu allen anderen, wie auf einem Gegenstand nahe der Kamera oder einem, der sich zwischen den Aufnahmen bewegt hat. Nur die anderen platzieren sie daher, und ihre Naht kann eine Stufe zeigen: %1.</source>

@@ -443,7 +443,17 @@ QString foldedRowLine(const PanoramaMultiRow& panorama)
 QStringList pairsInDoubtLines(const PanoramaMultiRow& panorama)
 {
     using VxMatching::LinkStanding;
-    QStringList lines = toldPairsByStanding(
+    // Where nothing else places an image beside the others, its pairs at odds are not left to the others: they place
+    // it.
+    const std::vector<int> apart = imagesPlacedOnlyAtOdds(panorama);
+    QStringList lines;
+    if (!apart.empty())
+        lines << QObject::tr("Warnung: Nur Passpunkte, die im Widerspruch zu allen anderen stehen, wie auf einem "
+                             "Gegenstand nahe der Kamera oder einem, der sich zwischen den Aufnahmen bewegt hat, "
+                             "platzieren diese Bilder neben den anderen, sodass sie um die Verschiebung des "
+                             "Gegenstands verdreht liegen können: %1")
+                     .arg(imageFileNames(panorama, apart));
+    lines << toldPairsByStanding(
         panorama,
         {{LinkStanding::outvoted,
           QObject::tr("Warnung: Die Passpunkte dieser sich überlappenden Bilder stehen im Widerspruch zu allen "
@@ -455,7 +465,8 @@ QStringList pairsInDoubtLines(const PanoramaMultiRow& panorama)
                       "ihre Naht eine Stufe zeigen kann: %1")}},
         [&](int image1, int image2) {
             return pairOf(imageFileNames(panorama, {image1}), imageFileNames(panorama, {image2}));
-        });
+        },
+        apart);
     if (const QString beside = pairsLine(
             panorama, pairsBesideNearObjects(panorama),
             QObject::tr("Warnung: Diese sich überlappenden Bilder zeigen einen Gegenstand nahe der Kamera, dessen "

@@ -145,18 +145,52 @@ QString toldRingGaps(const PanoramaMultiRow& panorama, const QString& oneGap, co
 
 QStringList toldPairsByStanding(const PanoramaMultiRow& panorama,
                                 const std::vector<std::pair<VxMatching::LinkStanding, QString>>& told,
-                                const std::function<QString(int image1, int image2)>& namePair)
+                                const std::function<QString(int image1, int image2)>& namePair,
+                                const std::vector<int>& toldApart)
 {
     QStringList texts;
     for (const auto& [standing, text] : told) {
         QStringList pairs;
         for (const VxMatching::MatchingImgPair* pair : panorama.getPairsList())
-            if (pair->standing == standing)
+            if (pair->standing == standing && std::ranges::find(toldApart, pair->image1) == toldApart.end() &&
+                std::ranges::find(toldApart, pair->image2) == toldApart.end())
                 pairs << namePair(pair->image1, pair->image2);
         if (!pairs.isEmpty())
             texts << text.arg(joinedList(pairs));
     }
     return texts;
+}
+
+std::vector<int> imagesPlacedOnlyAtOdds(const PanoramaMultiRow& panorama)
+{
+    const std::vector<int> placed = placedImages(panorama);
+    // The part that each placed image lies in, by the position in `placed` of its first image.
+    std::vector<size_t> part(placed.size());
+    std::iota(part.begin(), part.end(), size_t(0));
+    const auto partOf = [&](size_t at) {
+        while (part[at] != at)
+            at = part[at] = part[part[at]];
+        return at;
+    };
+    const auto positionOf = [&](int image) { return size_t(std::ranges::lower_bound(placed, image) - placed.begin()); };
+    for (const VxMatching::MatchingImgPair* pair : panorama.getPairsList()) {
+        const size_t first = positionOf(pair->image1), second = positionOf(pair->image2);
+        if (pair->standing == VxMatching::LinkStanding::outvoted || pair->inliers.empty() || first == placed.size() ||
+            placed[first] != pair->image1 || second == placed.size() || placed[second] != pair->image2)
+            continue;
+        const size_t one = partOf(first), other = partOf(second);
+        part[std::max(one, other)] = std::min(one, other);
+    }
+    std::vector<size_t> sizes(placed.size());
+    for (size_t at = 0; at < placed.size(); ++at)
+        ++sizes[partOf(at)];
+    // The first of the largest parts, which holds the lowest image of them.
+    const auto most = size_t(std::ranges::max_element(sizes) - sizes.begin());
+    std::vector<int> apart;
+    for (size_t at = 0; at < placed.size(); ++at)
+        if (partOf(at) != most)
+            apart.push_back(placed[at]);
+    return apart;
 }
 
 std::vector<std::pair<int, int>> pairsBesideNearObjects(const PanoramaMultiRow& panorama)

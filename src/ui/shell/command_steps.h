@@ -59,10 +59,19 @@ QString toldRingGaps(const vlx::PanoramaMultiRow& panorama, const QString& oneGa
 
 /// A text for each standing of `told` that some of the aligned pairs of overlapping images have, its %1 replaced by
 /// those pairs in the order of the project's pairs, each named by `namePair` from its two image numbers and the whole
-/// joined by joinedList(). In the order of `told`; a standing that no pair has gives no text.
+/// joined by joinedList(). A pair that holds one of the images `toldApart` is named in none. In the order of `told`;
+/// a standing that no pair has gives no text.
 QStringList toldPairsByStanding(const vlx::PanoramaMultiRow& panorama,
                                 const std::vector<std::pair<vlx::VxMatching::LinkStanding, QString>>& told,
-                                const std::function<QString(int image1, int image2)>& namePair);
+                                const std::function<QString(int image1, int image2)>& namePair,
+                                const std::vector<int>& toldApart = {});
+
+/// The numbers of the placed images that the pairs which place their images (all but those outvoted) do not join to
+/// most of the placed images, so that only the points of pairs at odds with all the others place them there, as
+/// those of a shot whose overlaps a near object fills, or of the part of an open row beyond the one overlap that it
+/// fills. Of parts of equal size, the one holding the first image counts as most. In the order of the images; empty
+/// where those pairs join all placed images.
+std::vector<int> imagesPlacedOnlyAtOdds(const vlx::PanoramaMultiRow& panorama);
 
 /// The image numbers of the aligned pairs of overlapping images that keep only the far scene beside an object near the
 /// camera whose points the alignment left out (MatchingImgPair::nearObjectLeftOut), in the order of the project's

@@ -615,6 +615,57 @@ TEST_F(JobReport, NamesOverlappingImagesThatOnlyTheWayRoundPlaces)
     }
 }
 
+TEST_F(JobReport, NamesTheImagesThatOnlyPairsAtOddsPlace)
+{
+    // A ring of eight that overlap only their neighbours; 0 and 7 close it.
+    struct Case {
+        const char* shooting;
+        std::vector<std::pair<int, int>> outvoted, unlinked;
+        std::string apart, atOdds;
+    };
+    const std::string onlyAtOdds = "Warning: only control points at odds with all the others, as on an object near "
+                                   "the camera or one that moved between the shots, place these images beside the "
+                                   "others, so that they may lie turned by as far as that object shifted: ";
+    const std::string leftToOthers = "Warning: the control points of these overlapping images are at odds with all "
+                                     "the others, as on an object near the camera or one that moved between the "
+                                     "shots, so that only the others place them and their seam may show a step: ";
+    const std::vector<Case> cases = {
+        {"one overlap of a ring", {{5, 6}}, {}, "", "photo5.png and photo6.png"},
+        {"both overlaps of one shot", {{5, 6}, {6, 7}}, {}, "photo6.png", ""},
+        {"the only link of an open row", {{3, 4}}, {{0, 7}}, "photo4.png, photo5.png, photo6.png, photo7.png", ""},
+        {"a shot and both ends of an open row",
+         {{1, 2}, {2, 3}, {6, 7}},
+         {{0, 7}},
+         "photo0.png, photo1.png, photo2.png, photo7.png",
+         ""},
+    };
+    for (const auto& [shooting, outvoted, unlinked, apart, atOdds] : cases) {
+        SCOPED_TRACE(shooting);
+        const SceneProject scene(ProcessingStep::exposureCorrected,
+                                 row({.width = 400, .height = 300, .hfov = 70}, 8, 45));
+        PanoramaMultiRow& engine = scene.engine;
+        for (const auto& [a, b] : unlinked)
+            engine.imageMatch.deletePair(engine.imageMatch.getMatchingPair(a, b));
+        EXPECT_TRUE(imagesPlacedOnlyAtOdds(engine).empty());
+        for (const auto& [a, b] : outvoted)
+            engine.imageMatch.getMatchingPair(a, b)->standing = VxMatching::LinkStanding::outvoted;
+        QStringList lines;
+        if (!apart.empty())
+            lines << QString::fromStdString(onlyAtOdds + apart);
+        if (!atOdds.empty())
+            lines << QString::fromStdString(leftToOthers + atOdds);
+        EXPECT_EQ(pairsInDoubtLines(engine).join('\n').toStdString(), lines.join('\n').toStdString());
+        if (!apart.empty()) {
+            EXPECT_NE(pairsInDoubtText(engine).toStdString().find(
+                          "place these images beside the others. They may therefore lie turned by as far as that "
+                          "object shifted: " +
+                          apart + "."),
+                      std::string::npos)
+                << "the window tells it too";
+        }
+    }
+}
+
 TEST_F(JobReport, NamesThePairsWhosePointsTheAlignmentCouldNotGoBy)
 {
     const SceneProject scene(ProcessingStep::exposureCorrected, row({.width = 400, .height = 300, .hfov = 70}, 8, 45));

@@ -369,7 +369,15 @@ QString ringGapsText(const PanoramaMultiRow& panorama)
 QString pairsInDoubtText(const PanoramaMultiRow& panorama)
 {
     using VxMatching::LinkStanding;
-    QStringList paragraphs = toldPairsByStanding(
+    const std::vector<int> apart = imagesPlacedOnlyAtOdds(panorama);
+    QStringList paragraphs;
+    if (!apart.empty())
+        paragraphs << VexloraQT::tr("Nur Passpunkte, die im Widerspruch zu allen anderen stehen, wie auf einem "
+                                    "Gegenstand nahe der Kamera oder einem, der sich zwischen den Aufnahmen bewegt "
+                                    "hat, platzieren diese Bilder neben den anderen. Sie können daher um die "
+                                    "Verschiebung des Gegenstands verdreht liegen: %1.")
+                          .arg(imageFileNames(panorama, apart));
+    paragraphs << toldPairsByStanding(
         panorama,
         {{LinkStanding::outvoted,
           VexloraQT::tr("Die Passpunkte dieser sich überlappenden Bilder stehen im Widerspruch zu allen "
@@ -382,7 +390,8 @@ QString pairsInDoubtText(const PanoramaMultiRow& panorama)
                         "Ihre Naht kann daher eine Stufe zeigen: %1.")}},
         [&](int image1, int image2) {
             return imageFileNamesTogether(panorama, {image1, image2});
-        });
+        },
+        apart);
     // Each reason that names pairs of images is one paragraph, where there are any.
     const auto tell = [&](const std::vector<std::pair<int, int>>& links, const QString& text) {
         QStringList named;
