@@ -150,7 +150,8 @@ private:
     /// alignment of all by far more than the others' do, where its length has followed them. The lens moves
     /// along the turn, so such an object shifts further across the two images than the far scene does, while the
     /// frames' perspective, which shows the true turn, stays that of the far scene. The longest called for first, also
-    /// where the others would not join every image without them. Leaves the images as they are.
+    /// where the others would not join every image without them, and along links that close no loop, where each of
+    /// them is all that joins its images. Leaves the images as they are.
     std::vector<VxMatching::MatchingImgPair*>
     pairsOnNearObjects(const VxMatching::ImagePairsList& pairs,
                        const std::vector<VxMatching::MatchingImgPair*>& atOdds);

@@ -59,10 +59,8 @@ std::vector<MatchingImgPair*> ImageAdjustment::pairsOnNearObjects(const ImagePai
     // nothing: where shots overlap their second neighbours, a near object that fills an overlap pulls the few far
     // pairs beside it so far that they, and not its own pair, miss.
     constexpr size_t longestShortWay = 4;
-    // Without a loop nothing is bent round, and each pair is all that joins its images. A fisheye's overlaps lie far
-    // from its centre, where its curve rather than its length shapes them.
-    if (linksCloseNoLoop ||
-        std::ranges::any_of(lensGroups, [](const lensImageGroup& lens) { return isFisheye(lens.lensType); }))
+    // A fisheye's overlaps lie far from its centre, where its curve rather than its length shapes them.
+    if (std::ranges::any_of(lensGroups, [](const lensImageGroup& lens) { return isFisheye(lens.lensType); }))
         return {};
 
     std::vector<lensImageGroup> lenses = lensGroups;

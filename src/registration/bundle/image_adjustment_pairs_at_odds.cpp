@@ -20,10 +20,11 @@ void ImageAdjustment::PairsAtOddsSettling::run()
     // then outvoted while the others are judged.
     for (Pair* pair : pairs) {
         pair->standing = VxMatching::LinkStanding::placing;
-        pair->nearObjectLeftOut = false;
+        pair->nearObjectLeftOut = pair->nearObjectAlone = false;
     }
     odd = pairsAtOdds(pairs);
     missedByFew = pairsMissedByFew(pairs);
+    markNearPairsAlone();
     findNearPairs();
     std::vector<VxMatching::ControlPoints> nearPoints(near.size());
     std::ranges::transform(near, nearPoints.begin(), &Pair::inliers);
@@ -52,11 +53,22 @@ void ImageAdjustment::PairsAtOddsSettling::run()
                                      !std::ranges::equal(near[i]->inliers, nearPoints[i], samePlace);
 }
 
+void ImageAdjustment::PairsAtOddsSettling::markNearPairsAlone()
+{
+    // Along links that close no loop, each pair is all that joins its images, and one on a near object places them
+    // by the object's extra turn, which nothing else can take back; it is only told. The images stay where they are.
+    if (owner.linksCloseNoLoop)
+        for (Pair* pair : owner.pairsOnNearObjects(pairs, odd))
+            pair->nearObjectAlone = true;
+}
+
 void ImageAdjustment::PairsAtOddsSettling::findNearPairs()
 {
     // A near object that fills a whole overlap leaves nothing at odds within its pair, and round a ring the focal
     // length takes up its extra turn almost for free: only the perspective of its own overlap tells.
-    std::vector<Pair*> onNearObjects = owner.pairsOnNearObjects(pairs, odd);
+    // Without a loop nothing is bent round, and each pair is all that joins its images.
+    std::vector<Pair*> onNearObjects =
+        owner.linksCloseNoLoop ? std::vector<Pair*>{} : owner.pairsOnNearObjects(pairs, odd);
     // Where shots overlap their second neighbours, an object that fills the overlap of two of them fills the thin
     // overlaps beside it too, as that of the third shot that sees it with the first, which lies where the first two
     // overlap. Such a pair's few points tell no length, but kept, they bend the ring by the object's extra turn all

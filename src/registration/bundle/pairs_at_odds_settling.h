@@ -44,6 +44,8 @@ private:
     static tmatrix4x4<double> turnOf(const InputImages& images, const Pair& pair);
 
     /// Finds the pairs on near objects and those that see what such a pair sees (`near`).
+    /// Marks the pairs on near objects along links that close no loop (MatchingImgPair::nearObjectAlone).
+    void markNearPairsAlone();
     void findNearPairs();
     /// Where the near pairs pulled the pairs at odds onto the few far pairs beside them: the pairs at odds as the far
     /// scene alone tells them once the near pairs no longer pull.

@@ -175,8 +175,9 @@ std::vector<int> imagesPlacedOnlyAtOdds(const PanoramaMultiRow& panorama)
     const auto positionOf = [&](int image) { return size_t(std::ranges::lower_bound(placed, image) - placed.begin()); };
     for (const VxMatching::MatchingImgPair* pair : panorama.getPairsList()) {
         const size_t first = positionOf(pair->image1), second = positionOf(pair->image2);
-        if (pair->standing == VxMatching::LinkStanding::outvoted || pair->inliers.empty() || first == placed.size() ||
-            placed[first] != pair->image1 || second == placed.size() || placed[second] != pair->image2)
+        if (pair->standing == VxMatching::LinkStanding::outvoted || pair->nearObjectAlone || pair->inliers.empty() ||
+            first == placed.size() || placed[first] != pair->image1 || second == placed.size() ||
+            placed[second] != pair->image2)
             continue;
         const size_t one = partOf(first), other = partOf(second);
         part[std::max(one, other)] = std::min(one, other);

@@ -66,11 +66,11 @@ QStringList toldPairsByStanding(const vlx::PanoramaMultiRow& panorama,
                                 const std::function<QString(int image1, int image2)>& namePair,
                                 const std::vector<int>& toldApart = {});
 
-/// The numbers of the placed images that the pairs which place their images (all but those outvoted) do not join to
-/// most of the placed images, so that only the points of pairs at odds with all the others place them there, as
-/// those of a shot whose overlaps a near object fills, or of the part of an open row beyond the one overlap that it
-/// fills. Of parts of equal size, the one holding the first image counts as most. In the order of the images; empty
-/// where those pairs join all placed images.
+/// The numbers of the placed images that the pairs which place their images by the far scene (all but those
+/// outvoted or MatchingImgPair::nearObjectAlone) do not join to most of the placed images, so that only the points of
+/// pairs at odds with all the others place them there, as those of a shot whose overlaps a near object fills, or of
+/// the part of an open row beyond the one overlap that it fills. Of parts of equal size, the one holding the first
+/// image counts as most. In the order of the images; empty where those pairs join all placed images.
 std::vector<int> imagesPlacedOnlyAtOdds(const vlx::PanoramaMultiRow& panorama);
 
 /// The image numbers of the aligned pairs of overlapping images that keep only the far scene beside an object near the

@@ -332,6 +332,38 @@ TEST(BundleAdjustment, ANearObjectFillingAWholeOverlapOfARingIsOutvoted)
     }
 }
 
+TEST(BundleAdjustment, ANearObjectThatAloneJoinsTwoPartsOfAnOpenRowIsTold)
+{
+    // Shots 5 and 6 of an open row share only points on the board. Nothing else joins the two parts of the row, so
+    // the board's link places them as it is, and is marked for the report; the far scene's links are not.
+    struct Case {
+        const char* shooting;
+        std::optional<double> boardDistance;
+    };
+    for (const auto& [shooting, boardDistance] :
+         {Case{"a board at 0.8 m", 0.8}, Case{"a board at 1 m", 1.0}, Case{"no board", std::nullopt}}) {
+        SCOPED_TRACE(shooting);
+        const std::vector<Camera> cameras = rings({}, 12, {0});
+        Shoot shoot(cameras);
+        const std::vector<MatchingImgPair*> links(shoot.match.getPairsList().begin(), shoot.match.getPairsList().end());
+        for (MatchingImgPair* link : links)
+            if (link->image2 - link->image1 != 1)
+                shoot.match.deletePair(link);
+        MatchingImgPair& pair = *shoot.match.getMatchingPair(5, 6);
+        if (boardDistance) {
+            pair.inliers.clear();
+            shoot.addPoints(pair, cameras[5], cameras[6], 30,
+                            Board{.yaw = std::midpoint(cameras[5].yaw, cameras[6].yaw), .distance = *boardDistance});
+        }
+        shoot.align({.checkLinks = true, .cleanControlPoints = true});
+
+        for (const MatchingImgPair* link : shoot.match.getPairsList()) {
+            EXPECT_EQ(link->standing, LinkStanding::placing) << link->image1 << "-" << link->image2;
+            EXPECT_EQ(link->nearObjectAlone, boardDistance && link == &pair) << link->image1 << "-" << link->image2;
+        }
+    }
+}
+
 TEST(BundleAdjustment, ANearObjectFillingANarrowOverlapOfARingIsOutvoted)
 {
     // Portrait shots of a long normal lens overlap by about a fifth. Each pair keeps 30 control points thinned from

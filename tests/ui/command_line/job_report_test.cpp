@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -622,6 +623,7 @@ TEST_F(JobReport, NamesTheImagesThatOnlyPairsAtOddsPlace)
         const char* shooting;
         std::vector<std::pair<int, int>> outvoted, unlinked;
         std::string apart, atOdds;
+        std::optional<std::pair<int, int>> nearAlone = std::nullopt; ///< placing, only on a near object
     };
     const std::string onlyAtOdds = "Warning: only control points at odds with all the others, as on an object near "
                                    "the camera or one that moved between the shots, place these images beside the "
@@ -638,8 +640,14 @@ TEST_F(JobReport, NamesTheImagesThatOnlyPairsAtOddsPlace)
          {{0, 7}},
          "photo0.png, photo1.png, photo2.png, photo7.png",
          ""},
+        {"an open row's only link on a near object",
+         {},
+         {{0, 7}},
+         "photo4.png, photo5.png, photo6.png, photo7.png",
+         "",
+         std::pair{3, 4}},
     };
-    for (const auto& [shooting, outvoted, unlinked, apart, atOdds] : cases) {
+    for (const auto& [shooting, outvoted, unlinked, apart, atOdds, nearAlone] : cases) {
         SCOPED_TRACE(shooting);
         const SceneProject scene(ProcessingStep::exposureCorrected,
                                  row({.width = 400, .height = 300, .hfov = 70}, 8, 45));
@@ -649,6 +657,8 @@ TEST_F(JobReport, NamesTheImagesThatOnlyPairsAtOddsPlace)
         EXPECT_TRUE(imagesPlacedOnlyAtOdds(engine).empty());
         for (const auto& [a, b] : outvoted)
             engine.imageMatch.getMatchingPair(a, b)->standing = VxMatching::LinkStanding::outvoted;
+        if (nearAlone)
+            engine.imageMatch.getMatchingPair(nearAlone->first, nearAlone->second)->nearObjectAlone = true;
         QStringList lines;
         if (!apart.empty())
             lines << QString::fromStdString(onlyAtOdds + apart);
