@@ -1,5 +1,5 @@
 #include "registration/photo_set.h"
-#include "support/resident_peak.h"
+#include "support/heap_peak.h"
 
 #include "core/threads/thread_pool.h"
 #include "registration/detection/dhip_detector.h"
@@ -100,6 +100,10 @@ TEST(Extraction, HoldsAtMostWhatItIsSaidToNeed)
 {
     // Smooth noise is busier than most photographs: before thinning, the Hessian detector's candidates came to as
     // much as its pyramid. The FAST detector's corners follow the content more, so it takes only the scene.
+    // Counted on the heap: the resident memory of a busy machine falls and rises as the system drops the program's
+    // own code and reads it back, by more than the margins here.
+    if (!test::HeapPeak::measures())
+        GTEST_SKIP() << "this build does not count its heap";
     for (const tpoint size : {tpoint{600, 400}, {1280, 853}}) {
         byteImage noise(size.x / 4, size.y / 4);
         std::ranges::generate(noise.data, std::minstd_rand(1));
@@ -112,9 +116,7 @@ TEST(Extraction, HoldsAtMostWhatItIsSaidToNeed)
         for (const auto& [what, extract, fastDetector, image] : cases) {
             SCOPED_TRACE(testing::Message() << what << ", " << size.x << " x " << size.y);
             const int64_t estimate = extractionBytes(size.x, size.y, {}, fastDetector);
-            const test::ResidentPeak peak;
-            if (!peak.measures())
-                GTEST_SKIP() << "the system does not tell the resident peak here";
+            const test::HeapPeak peak;
             EXPECT_GT(extract(image).size(), 1000u);
             EXPECT_LE(peak.growth(), estimate);
             EXPECT_GE(peak.growth() * 4 / 3, estimate);
