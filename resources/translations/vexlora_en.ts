@@ -5069,6 +5069,12 @@ Please choose a drive with more free space for temporary files, or render the pa
         <source>Warnung: Nach der Reihenfolge der Aufnahmen verbinden die Passpunkte dieser Bilder zwei gleiche Teile der Szene an verschiedenen Stellen, wie entlang eines Zauns oder einer Fassade, nicht eine Stelle, und wurden ausgelassen, sodass nur die anderen sie platzieren: %1</source>
         <translation>Warning: by the order in which they were shot, the control points of these images match two like parts of the scene in different places, as along a fence or a facade, not one place, and were left out, so that only the others place them: %1</translation>
     </message>
+    <message>
+        <source>Das Panorama von %1 × %2 Pixeln lässt sich mit dem Speicher, den das Programm belegen darf (%3), nicht rendern.
+Bitte rendern Sie das Panorama kleiner, oder geben Sie dem Programm mehr Speicher.</source>
+        <translation>The panorama of %1 × %2 pixels cannot be rendered in the memory that the program may use (%3).
+Please render the panorama at a smaller size, or give the program more memory.</translation>
+    </message>
 </context>
 <context>
     <name>QTranslator</name>

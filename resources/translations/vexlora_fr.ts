@@ -5069,6 +5069,12 @@ Choisissez pour les fichiers temporaires un disque disposant de plus d&apos;espa
         <source>Warnung: Nach der Reihenfolge der Aufnahmen verbinden die Passpunkte dieser Bilder zwei gleiche Teile der Szene an verschiedenen Stellen, wie entlang eines Zauns oder einer Fassade, nicht eine Stelle, und wurden ausgelassen, sodass nur die anderen sie platzieren: %1</source>
         <translation>Avertissement : d&apos;après l&apos;ordre des prises de vue, les points de contrôle de ces images relient deux parties semblables de la scène à des endroits différents, comme le long d&apos;une clôture ou d&apos;une façade, et non un même endroit ; ils ont été écartés, de sorte que seules les autres les placent : %1</translation>
     </message>
+    <message>
+        <source>Das Panorama von %1 × %2 Pixeln lässt sich mit dem Speicher, den das Programm belegen darf (%3), nicht rendern.
+Bitte rendern Sie das Panorama kleiner, oder geben Sie dem Programm mehr Speicher.</source>
+        <translation>Le panorama de %1 × %2 pixels ne peut pas être rendu dans la mémoire que le programme peut utiliser (%3).
+Rendez le panorama à une taille plus petite, ou donnez plus de mémoire au programme.</translation>
+    </message>
 </context>
 <context>
     <name>QTranslator</name>

@@ -202,8 +202,9 @@ public:
     static void showRenderFailure(RenderResult result, const TempSpaceShortfall* shortfall = nullptr);
     /// A photograph that the last render could not read, which then failed for that reason; empty if none.
     virtual std::wstring unreadableSource() const = 0;
-    /// As showRenderFailure(), but names such a photograph instead of blaming the memory, and gives the figures of a
-    /// render that was refused for want of temporary disk space.
+    /// As showRenderFailure(), but names such a photograph instead of blaming the memory, gives the figures of a
+    /// render that was refused for want of temporary disk space, and the size of one that ran out of memory with the
+    /// memory that the program may use.
     void reportRenderFailure(RenderResult result) const;
     /// Why the source at `path` cannot be read now: it is gone, it changed since it was loaded, or it failed.
     tImageIOResult sourceFailure(const std::wstring& path) const;
@@ -300,6 +301,8 @@ protected:
 
     /// Of the last render, where its own estimate refused it; empty otherwise.
     std::optional<TempSpaceShortfall> tempSpaceShortfall_;
+    /// Of the last render, the size of a panorama that ran out of memory on the way; empty otherwise.
+    std::optional<tSize> outOfMemorySize_;
 
 private:
     using LoadedImages = std::vector<std::unique_ptr<InputImage>>;

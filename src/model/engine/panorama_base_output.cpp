@@ -1,6 +1,7 @@
 #include "model/engine/panorama_base.h"
 
 #include "core/stream/stream_image.h"
+#include "core/stream/stream_manager.h"
 #include "formats/exif/exif_info.h"
 #include "formats/host/image_formats.h"
 #include "model/engine/engine_progress.h"
@@ -114,6 +115,18 @@ void PanoramaBase::showRenderFailure(RenderResult result, const TempSpaceShortfa
 void PanoramaBase::reportRenderFailure(RenderResult result) const
 {
     const std::wstring lost = result == RenderResult::failed ? unreadableSource() : std::wstring();
+    if (lost.empty() && result == RenderResult::failed && outOfMemorySize_) {
+        // Smaller photographs would not help: the size comes from the alignment and the render scale.
+        const QString text =
+            QObject::tr("Das Panorama von %1 × %2 Pixeln lässt sich mit dem Speicher, den das Programm belegen darf "
+                        "(%3), nicht rendern.\nBitte rendern Sie das Panorama kleiner, oder geben Sie dem Programm "
+                        "mehr Speicher.")
+                .arg(QString::number(outOfMemorySize_->width), QString::number(outOfMemorySize_->height),
+                     memoryText(VxRenderer::DiskStreamImgManager::memoryLimit()));
+        PanoInterface->progressProcs.show(/*cancelAllowed=*/false);
+        PanoInterface->progressProcs.progMsgBoxError(text.toStdWString(), QObject::tr("Fehler").toStdWString());
+        return;
+    }
     if (lost.empty())
         return showRenderFailure(result, tempSpaceShortfall_ ? &*tempSpaceShortfall_ : nullptr);
     PanoInterface->progressProcs.show(/*cancelAllowed=*/false);

@@ -237,6 +237,7 @@ RenderResult PanoramaMultiRow::render(std::shared_ptr<StreamImage>& out, double 
 
     unreadableSource_.clear();
     tempSpaceShortfall_.reset();
+    outOfMemorySize_.reset();
     try {
         std::unique_ptr<StreamImage> blended;
         // An early saver lets go of the result before that is freed, also when an exception ends the render.
@@ -254,6 +255,7 @@ RenderResult PanoramaMultiRow::render(std::shared_ptr<StreamImage>& out, double 
             tempSpaceShortfall_ = run.shortfall();
         return result;
     } catch (const std::bad_alloc&) {
+        outOfMemorySize_ = size;
         return RenderResult::failed;
     }
 }

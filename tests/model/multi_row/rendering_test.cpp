@@ -5,6 +5,7 @@
 #include "formats/host/image_formats.h"
 #include "geometry/photometric/exposure_correction.h"
 #include "model/engine/export_layers.h"
+#include "model/engine/memory_text.h"
 #include "model/layers/layer_images.h"
 #include "render/live_preview/preview_buffer.h"
 #include "support/full_disk.h"
@@ -195,6 +196,42 @@ TEST(Rendering, AnyFailureLeavesNoImageAndAWorkingPreview)
         EXPECT_TRUE(scene.engine.images.workImg(2)->hasMemory());
         EXPECT_FALSE(scene.engine.stitching);
     }
+}
+
+TEST(Rendering, ARenderThatRunsOutOfMemoryNamesItsSizeAndTheMemoryThatTheProgramMayUse)
+{
+    // Smaller photographs, which the general message suggests, would not help: the size comes from the alignment.
+    SceneProject scene(Step::rendered);
+    tSize size;
+    scene.engine.projectedRenderSize(size.width, size.height);
+    std::wstring shown;
+    const InterfaceOverride override;
+    PanoInterface->progressProcs.progMsgBoxError = [&](const std::wstring& text, const std::wstring&) {
+        shown = text;
+        return buttonOk;
+    };
+    // As an allocation of the blend would.
+    PanoInterface->progressProcs.setStatus = [](const std::wstring& text) {
+        if (text.starts_with(L"Überblenden"))
+            throw std::bad_alloc();
+    };
+
+    EXPECT_FALSE(scene.engine.render());
+    const std::wstring expected = QString("Das Panorama von %1 × %2 Pixeln lässt sich mit dem Speicher, den das "
+                                          "Programm belegen darf (%3), nicht rendern.")
+                                      .arg(size.width)
+                                      .arg(size.height)
+                                      .arg(memoryText(VxRenderer::DiskStreamImgManager::memoryLimit()))
+                                      .toStdWString();
+    EXPECT_TRUE(shown.starts_with(expected)) << shown;
+    EXPECT_FALSE(scene.engine.renderedImage);
+    EXPECT_EQ(scene.engine.status.processingStep, Step::renderSetUp);
+
+    // Another failure afterwards does not carry the size over.
+    PanoInterface->progressProcs.setStatus = [](const std::wstring&) {};
+    PanoInterface->panoTempPath = [] { return std::wstring(L"/no/such/folder/"); };
+    EXPECT_FALSE(scene.engine.render());
+    EXPECT_EQ(shown.find(L"Pixeln lässt sich"), shown.npos) << shown;
 }
 
 TEST(Rendering, ASourceThatWasOnlyTouchedSinceItWasAlignedIsRendered)
