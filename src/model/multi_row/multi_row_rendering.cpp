@@ -230,14 +230,15 @@ RenderResult PanoramaMultiRow::render(std::shared_ptr<StreamImage>& out, double 
     for (InputImage* image : images)
         image->features.clear();
 
+    // A render that cannot even start is not reported with the cause that ended the one before it.
+    unreadableSource_.clear();
+    tempSpaceShortfall_.reset();
+    outOfMemorySize_.reset();
     tSize size;
     if (connectedImages.empty() || !calcPanoramaSize(size.width, size.height, section, scale, type))
         return RenderResult::failed;
     layerImages->adjustCroppedLayerImages(section, type);
 
-    unreadableSource_.clear();
-    tempSpaceShortfall_.reset();
-    outOfMemorySize_.reset();
     try {
         std::unique_ptr<StreamImage> blended;
         // An early saver lets go of the result before that is freed, also when an exception ends the render.

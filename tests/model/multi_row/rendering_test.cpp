@@ -210,28 +210,38 @@ TEST(Rendering, ARenderThatRunsOutOfMemoryNamesItsSizeAndTheMemoryThatTheProgram
         shown = text;
         return buttonOk;
     };
-    // As an allocation of the blend would.
-    PanoInterface->progressProcs.setStatus = [](const std::wstring& text) {
-        if (text.starts_with(L"Überblenden"))
-            throw std::bad_alloc();
-    };
-
-    EXPECT_FALSE(scene.engine.render());
     const std::wstring expected = QString("Das Panorama von %1 × %2 Pixeln lässt sich mit dem Speicher, den das "
                                           "Programm belegen darf (%3), nicht rendern.")
                                       .arg(size.width)
                                       .arg(size.height)
                                       .arg(memoryText(VxRenderer::DiskStreamImgManager::memoryLimit()))
                                       .toStdWString();
-    EXPECT_TRUE(shown.starts_with(expected)) << shown;
-    EXPECT_FALSE(scene.engine.renderedImage);
-    EXPECT_EQ(scene.engine.status.processingStep, Step::renderSetUp);
+    const double scale = scene.engine.options.config.renderScale;
+    const auto runOutOfMemory = [&] {
+        scene.engine.options.config.renderScale = scale;
+        // As an allocation of the blend would.
+        PanoInterface->progressProcs.setStatus = [](const std::wstring& text) {
+            if (text.starts_with(L"Überblenden"))
+                throw std::bad_alloc();
+        };
+        EXPECT_FALSE(scene.engine.render());
+        EXPECT_TRUE(shown.starts_with(expected)) << shown;
+        EXPECT_FALSE(scene.engine.renderedImage);
+        EXPECT_EQ(scene.engine.status.processingStep, Step::renderSetUp);
+        PanoInterface->progressProcs.setStatus = [](const std::wstring&) {};
+    };
 
-    // Another failure afterwards does not carry the size over.
-    PanoInterface->progressProcs.setStatus = [](const std::wstring&) {};
-    PanoInterface->panoTempPath = [] { return std::wstring(L"/no/such/folder/"); };
-    EXPECT_FALSE(scene.engine.render());
-    EXPECT_EQ(shown.find(L"Pixeln lässt sich"), shown.npos) << shown;
+    // Another failure afterwards does not carry the size over: neither one during the render nor one of a size that
+    // cannot be rendered at all, which ends the render before it starts.
+    const std::function<void()> otherFailures[] = {
+        [&] { scene.engine.options.config.renderScale = 1e12; },
+        [] { PanoInterface->panoTempPath = [] { return std::wstring(L"/no/such/folder/"); }; }};
+    for (const auto& fail : otherFailures) {
+        runOutOfMemory();
+        fail();
+        EXPECT_FALSE(scene.engine.render());
+        EXPECT_EQ(shown.find(L"Pixeln lässt sich"), shown.npos) << shown;
+    }
 }
 
 TEST(Rendering, ASourceThatWasOnlyTouchedSinceItWasAlignedIsRendered)
