@@ -136,17 +136,26 @@ double angleBetween(const Direction& a, const Direction& b)
 
 double Camera::focalDistance() const
 {
+    if (frameWidth > 0)
+        return Camera{.width = frameWidth, .height = frameHeight, .hfov = hfov, .fisheye = fisheye}.focalDistance();
     const double halfAngle = hfov * degree / 2;
     return width / 2.0 / (fisheye ? halfAngle : std::tan(halfAngle));
 }
 
 double Camera::focalLength35() const
 {
-    return focalDistance() * 36 / std::max(width, height);
+    return focalDistance() * 36 / (frameWidth > 0 ? std::max(frameWidth, frameHeight) : std::max(width, height));
 }
 
 Direction Camera::ray(double x, double y) const
 {
+    if (frameWidth > 0) {
+        Camera frame = *this;
+        frame.width = frameWidth;
+        frame.height = frameHeight;
+        frame.frameWidth = frame.frameHeight = 0;
+        return frame.ray(x + cutX, y + cutY);
+    }
     const double stretch = 1 + distortion * squaredRadius(*this, x, y);
     Direction d{(x - (width - 1) / 2.0) * stretch, (y - (height - 1) / 2.0) * stretch, focalDistance()};
     if (const double radius = std::hypot(d[0], d[1]); fisheye && radius > 0)

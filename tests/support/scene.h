@@ -37,6 +37,12 @@ struct Camera {
     double exposure = 0;        ///< EV; +1 doubles the light
     double noise = 1;           ///< standard deviation in 8-bit codes
     double sCurve = 0;          ///< s in c' = c - s sin(2 pi c), c the sRGB code in 0..1: a camera's S-shaped response
+    /// Of a cut-out: the size of the frame it was cut from, whose field `hfov`, bend and pose are, and where the
+    /// cut-out's first pixel lies in that frame. 0 by 0 for a whole frame.
+    int frameWidth = 0;
+    int frameHeight = 0;
+    double cutX = 0;
+    double cutY = 0;
 
     /// Distance of the image plane, in pixels.
     double focalDistance() const;

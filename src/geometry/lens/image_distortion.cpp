@@ -5,6 +5,7 @@
 #include "geometry/solver/trust_region_lm.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace vlx::VxRegistration {
 
@@ -54,7 +55,7 @@ private:
         if (fisheye_ && !applyInverseFisheyeEquidistant(x, y, radius, image_.focal))
             return invalidCoord;
         const double ideal = radius * image_.invHalfDiagonal;
-        if (!(ideal >= 0 && ideal <= 2))
+        if (!(ideal >= 0 && ideal <= lens_.reach_))
             return invalidCoord;
 
         const double recorded = table_ ? lookUp(ideal) : ideal;
@@ -131,6 +132,11 @@ void ImageDistortion::getLensTypeAndDistortion(double* a, double* b, double* c, 
 
 void ImageDistortion::rebuild(int width, int height)
 {
+    // Ordinary lenses, whose centre lies near the frame's, keep twice the half diagonal.
+    constexpr double ordinaryReach = 2;
+    constexpr double cornerStretch = 1.5;
+    const _tpointd shift = width > height ? shiftLandscape() : shiftPortrait();
+    reach_ = std::max(ordinaryReach, cornerStretch * (1 + std::hypot(shift.x, shift.y) * innerRadius(width, height)));
     if (oldModel_)
         calculateInverseDistortionOld(type_, width, height);
     else
@@ -144,8 +150,7 @@ void ImageDistortion::calculateInverseDistortionLUT(int width, int height)
     if (coeffs_ == std::array<double, 4>{})
         return;
 
-    auto table = std::make_shared<InverseTable>();
-    table->fill(unreached);
+    auto table = std::make_shared<InverseTable>(size_t(std::ceil(reach_ * tableUnitsPerHalfDiagonal)) + 1, unreached);
     table->front() = 0;
 
     // Walk outwards and note, between two samples, where the ideal radius first passes each whole number.
@@ -153,7 +158,7 @@ void ImageDistortion::calculateInverseDistortionLUT(int width, int height)
     const double unit = tableUnitsPerHalfDiagonal * innerRadius(width, height);
     size_t next = 1;
     double previous = 0;
-    for (int sample = 1; sample < 2 * tableUnitsPerHalfDiagonal * samplesPerUnit; ++sample) {
+    for (int sample = 1; sample < int(table->size() - 1) * samplesPerUnit; ++sample) {
         const double recorded = double(sample) / samplesPerUnit;
         const double ideal = recorded * radialFactor(coeffs_.data(), recorded / unit);
         for (; next < table->size() && double(next) <= ideal; ++next)

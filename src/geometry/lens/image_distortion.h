@@ -5,6 +5,7 @@
 
 #include <array>
 #include <memory>
+#include <vector>
 
 namespace vlx::VxRenderer {
 struct mappingTransform;
@@ -94,7 +95,7 @@ public:
 private:
     class Inverse;
     static constexpr int tableUnitsPerHalfDiagonal = 1024;
-    using InverseTable = std::array<double, 2 * tableUnitsPerHalfDiagonal + 1>;
+    using InverseTable = std::vector<double>;
 
     void rebuild(int width, int height);
     void calculateInverseDistortionLUT(int width, int height);
@@ -106,6 +107,9 @@ private:
     std::array<double, 4> coeffs_{};
     std::array<double, 4> shifts_{};
     std::shared_ptr<const InverseTable> inverseLut_; ///< Recorded radius by ideal radius; none without distortion.
+    /// In half diagonals, the largest ideal radius that the inverse mapping serves. A cut-out's centre lies far from
+    /// the lens's, as its shift says, and its far corner far out.
+    double reach_ = 2;
     double peakRadius_ = -1;
     tLens type_ = tLens::regular;
     bool oldModel_;

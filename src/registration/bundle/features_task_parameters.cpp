@@ -99,15 +99,74 @@ void MinimizePanoFeaturesTask::initImages(const InputImages& images, const std::
                                    group,
                                    {image->fullImage->width(), image->fullImage->height()},
                                    groupParams.at(group).lens.pixelScaleOf(number, image->fullImage->dimension()),
+                                   {},
+                                   {},
                                    {}};
         const ImagePose pose = poseOf(image->projection);
         for (size_t i = 0; i < pose.size(); ++i)
             entry.pose[i].stored = pose[i] * poseScales[i];
         imageParams.push_back(entry);
-
-        if (alignGroupParameters& lens = groupParams.at(group); !lens.firstImage)
-            initGroup(lens, entry);
     }
+    initCutOuts(images);
+    // A group's length and lens are read from a whole frame where the set holds one: a cut-out's are its own.
+    for (const bool cutOuts : {false, true})
+        for (const alignImageParameters& entry : imageParams)
+            if (alignGroupParameters& lens = groupParams.at(entry.group);
+                !lens.firstImage && entry.isCutOut() == cutOuts)
+                initGroup(lens, entry);
+    for (alignImageParameters& entry : imageParams) {
+        const ImageDistortion* model = entry.image->projection.lens.get();
+        if (!entry.isCutOut() || !model)
+            continue;
+        const alignGroupParameters& group = groupParams[entry.group];
+        const bool frameLandscape = entry.frame.x > entry.frame.y;
+        const _tpointd own = entry.size.x > entry.size.y ? model->shiftLandscape() : model->shiftPortrait();
+        const _tpointd frame{group.distortion[frameLandscape ? 6 : 4].stored / coeffScale,
+                             group.distortion[frameLandscape ? 7 : 5].stored / coeffScale};
+        const double ownRadius = std::min(entry.size.x, entry.size.y) / 2.0;
+        const double frameRadius = std::min(entry.frame.x, entry.frame.y) / 2.0;
+        entry.offset[0].stored = (own.x * ownRadius / frameRadius - frame.x) * offsetScale;
+        entry.offset[1].stored = (own.y * ownRadius / frameRadius - frame.y) * offsetScale;
+    }
+}
+
+void MinimizePanoFeaturesTask::initCutOuts(const InputImages& images)
+{
+    for (alignImageParameters& entry : imageParams) {
+        if (!groupParams[entry.group].lens.isCutOut(entry.number, entry.image->fullImage->dimension()))
+            continue;
+        tpoint frame{};
+        for (int number = 0; number < images.size(); ++number)
+            if (const tImageDimension& size = images[number]->fullImage->dimension();
+                images[number]->stitchParams.alignGroup == entry.group &&
+                double(size.width) * size.height > double(frame.x) * frame.y)
+                frame = {size.width, size.height};
+        if (entry.size.x < frame.x || entry.size.y < frame.y)
+            entry.frame = frame;
+    }
+}
+
+auto MinimizePanoFeaturesTask::cutOutLens(const alignImageParameters& image, const std::array<double, 8>& frame,
+                                          _tpointd offset) -> std::pair<std::array<double, 8>, double>
+{
+    // The frame's polynomial of its own radius r, 1 + P(r) - P(1), is at the cut-out's radius r / k the polynomial
+    // scale * (1 + Q(r) - Q(1)) with Q(r) = P(k r) / scale and scale = 1 + P(k) - P(1).
+    const double ownRadius = std::min(image.size.x, image.size.y) / 2.0;
+    const double frameRadius = std::min(image.frame.x, image.frame.y) / 2.0;
+    const double k = ownRadius / frameRadius;
+    const auto polynomial = [&frame](double r) {
+        return (((frame[0] * r + frame[1]) * r + frame[2]) * r + frame[3]) * r * r;
+    };
+    const double scale = 1 + polynomial(k) - polynomial(1);
+    std::array<double, 8> own{};
+    for (size_t i = 0; i < radialCoefficientCount; ++i)
+        own[i] = frame[i] * std::pow(k, double(radialCoefficientCount + 1 - i)) / scale;
+    const bool frameLandscape = image.frame.x > image.frame.y;
+    const double shiftX = (frame[frameLandscape ? 6 : 4] * frameRadius + offset.x) / ownRadius;
+    const double shiftY = (frame[frameLandscape ? 7 : 5] * frameRadius + offset.y) / ownRadius;
+    own[4] = own[6] = shiftX;
+    own[5] = own[7] = shiftY;
+    return {own, scale};
 }
 
 void MinimizePanoFeaturesTask::initGroup(alignGroupParameters& group, const alignImageParameters& first)
@@ -166,7 +225,9 @@ int MinimizePanoFeaturesTask::countParameters(bool optimiseLens, bool optimiseVi
                     count += group.fitsDistortion(i) ? 1 : 0;
         }
     for (const alignImageParameters& entry : imageParams)
-        count += entry.image->stitchParams.alignParameterCount(optimiseViewpoint);
+        count +=
+            entry.image->stitchParams.alignParameterCount(optimiseViewpoint) +
+            (entry.isCutOut() && (entry.image->stitchParams.alignFlags() & alignYaw) ? int(entry.offset.size()) : 0);
     return count;
 }
 
@@ -205,6 +266,11 @@ void MinimizePanoFeaturesTask::initParameters(bool optimiseLens, bool optimiseVi
             for (size_t i = 0; i < entry.pose.size(); ++i)
                 if (entry.group == index && (entry.image->stitchParams.alignFlags() & allowed & poseFlags[i]))
                     makeFree(entry.pose[i], {index, position});
+            // Where a cut-out lies in its frame turns its points much as the frame's pose does, but bends and leans
+            // them unlike: its centre is not the lens's.
+            if (entry.group == index && entry.isCutOut() && (entry.image->stitchParams.alignFlags() & alignYaw))
+                for (Variable& offset : entry.offset)
+                    makeFree(offset, {index, position, /*shared=*/false, /*bendsRays=*/true});
         }
     }
 }
@@ -261,10 +327,18 @@ void MinimizePanoFeaturesTask::getBounds(ParameterBounds& bounds) const
                     bounds[group.distortion[i].index] = Bound::symmetric(limits[i] * coeffScale);
         }
     }
-    for (const alignImageParameters& entry : imageParams)
+    for (const alignImageParameters& entry : imageParams) {
         for (const size_t tilt : {poseViewpointYaw, poseViewpointPitch})
             if (entry.pose[tilt].isFree())
                 bounds[entry.pose[tilt].index] = Bound::symmetric(180 * poseScales[tilt]);
+        // A cut-out lies within its frame.
+        const double frameRadius = std::min(entry.frame.x, entry.frame.y) / 2.0;
+        for (size_t i = 0; i < entry.offset.size(); ++i)
+            if (entry.offset[i].isFree())
+                bounds[entry.offset[i].index] =
+                    Bound::symmetric((i == 0 ? entry.frame.x - entry.size.x : entry.frame.y - entry.size.y) / 2.0 /
+                                     frameRadius * offsetScale);
+    }
 }
 
 void MinimizePanoFeaturesTask::resetBoundContraints(const ParameterBounds& bounds)
@@ -317,12 +391,29 @@ void MinimizePanoFeaturesTask::setDetectedParameters() const
         const tLens lens = group.lens.lensType;
         InputImage& image = *entry.image;
         setPose(image.projection, poseAt(entry, parameters));
-        image.projection.orientation.fov = toDegrees(tImageProjection::hfovFromWidthAndDistance(
-            image.fullImage->dimension(), focalDistanceAt(group, parameters) * entry.pixelScale, lens));
-
         const auto value = [&](size_t i) {
             return group.distortionActive() ? group.distortion[i].at(parameters) / coeffScale : 0;
         };
+        if (entry.isCutOut()) {
+            // Its own lens, in its own units, bends and centres its pixels as the frame's lens does.
+            const ImageDistortion* model = image.projection.lens.get();
+            std::array<double, 8> frame{};
+            for (size_t i = 0; i < frame.size(); ++i)
+                frame[i] = group.bends() ? group.distortion[i].at(parameters) / coeffScale : 0;
+            const double frameRadius = std::min(entry.frame.x, entry.frame.y) / 2.0;
+            const _tpointd offset{entry.offset[0].at(parameters) / offsetScale * frameRadius,
+                                  entry.offset[1].at(parameters) / offsetScale * frameRadius};
+            auto [own, scale] = cutOutLens(entry, frame, offset);
+            if (!group.bends() && model)
+                std::ranges::copy(model->coefficients(), own.begin());
+            image.projection.orientation.fov = toDegrees(tImageProjection::hfovFromWidthAndDistance(
+                image.fullImage->dimension(), focalDistanceAt(group, parameters) * entry.pixelScale / scale, lens));
+            image.setLens(own[0], own[1], own[2], own[3], {own[4], own[5]}, {own[6], own[7]}, lens,
+                          /*oldModel=*/false);
+            continue;
+        }
+        image.projection.orientation.fov = toDegrees(tImageProjection::hfovFromWidthAndDistance(
+            image.fullImage->dimension(), focalDistanceAt(group, parameters) * entry.pixelScale, lens));
         if (group.distortionActive() || (isFisheye(lens) && group.focal.isFree()))
             image.setLens(value(0), value(1), value(2), value(3), {value(4), value(5)}, {value(6), value(7)}, lens,
                           /*oldModel=*/false);

@@ -60,6 +60,11 @@ auto MinimizePanoFeaturesTask::precompute(int position, std::span<const double> 
     data.pixelsPerRadian = halfWidth / std::atan(halfWidth / data.focalDistance);
     std::ranges::transform(group.distortion, data.distortion.begin(),
                            [&](const Variable& value) { return value.at(point); });
+    if (image.isCutOut()) {
+        const double frameRadius = std::min(image.frame.x, image.frame.y) / 2.0;
+        data.offset = {image.offset[0].at(point) / offsetScale * frameRadius,
+                       image.offset[1].at(point) / offsetScale * frameRadius};
+    }
     data.gridPose = gridPoseOf(image, data.focalDistance, pose);
     return data;
 }
@@ -158,9 +163,13 @@ tvec3<double> MinimizePanoFeaturesTask::cameraRay(_tpointd point, int position, 
     const alignImageParameters& image = imageParams[position];
     const alignGroupParameters& group = groupParams[image.group];
     const bool fisheye = isFisheye(group.lens.lensType);
+    // A cut-out's points are those of its frame, about the frame's centre.
+    const tpoint frame = image.isCutOut() ? image.frame : image.size;
+    point.x += data.offset.x;
+    point.y += data.offset.y;
     ImageDistortion::applyDistortionAndLensType_innerRadius(
-        point.x, point.y, &data.distortion[0], &data.distortion[4], std::min(image.size.x, image.size.y) / 2.0,
-        /*landscape=*/image.size.x > image.size.y, 1 / coeffScale, data.focalDistance,
+        point.x, point.y, &data.distortion[0], &data.distortion[4], std::min(frame.x, frame.y) / 2.0,
+        /*landscape=*/frame.x > frame.y, 1 / coeffScale, data.focalDistance,
         fisheye ? tLens::regular : group.lens.lensType, /*lensTypeOnly=*/!group.bends());
     if (fisheye) {
         const double radius = std::hypot(point.x, point.y);
@@ -218,7 +227,7 @@ void MinimizePanoFeaturesTask::evaluateColumn(std::span<const double> point, std
                                               int changedParameter, std::span<const samplesRange> rows) const
 {
     const Owner owner = owners[changedParameter];
-    const bool lensChanged = owner.position < 0;
+    const bool lensChanged = owner.position < 0 || owner.bendsRays;
     std::vector<PrecomputedImgData> changed;
     for (int position = 0; position < std::ssize(imageParams); ++position)
         if (lensChanged || position == owner.position)

@@ -8,6 +8,7 @@
 #include <deque>
 #include <map>
 #include <numeric>
+#include <optional>
 
 namespace vlx::VxRegistration {
 
@@ -15,6 +16,32 @@ using VxMatching::ImagePairsList;
 using VxMatching::MatchingImgPair;
 
 namespace {
+
+/// Where an image lies, kept while a fit of it with one other image moves it, and put back by restore(). A cut-out's
+/// place within its frame is held in its lens, which such a fit sets as well.
+class PlacementKept {
+public:
+    PlacementKept(const InputImages& images, int number, const std::vector<lensImageGroup>& lenses)
+        : image_(*images[number]), placed_(image_.projection),
+          cutOut_(lenses.at(size_t(image_.stitchParams.alignGroup)).isCutOut(number, image_.fullImage->dimension()))
+    {
+        if (cutOut_ && image_.projection.lens)
+            lens_ = *image_.projection.lens;
+    }
+
+    void restore() const
+    {
+        static_cast<ImagePlacement&>(image_.projection) = placed_;
+        if (cutOut_)
+            image_.projection.lens = lens_ ? std::make_unique<ImageDistortion>(*lens_) : nullptr;
+    }
+
+private:
+    InputImage& image_;
+    ImagePlacement placed_;
+    bool cutOut_;
+    std::optional<ImageDistortion> lens_;
+};
 
 /// The focal length of image `number` in its pixels.
 double focalOf(const InputImages& images, int number)
@@ -132,13 +159,12 @@ std::vector<MatchingImgPair*> ImageAdjustment::pairsOnNearObjects(const ImagePai
         ImagePairsList two;
         two.push_back(&own);
         two.push_back(&candidates);
-        const ImagePlacement firstPlaced = images[pair.image1]->projection;
-        const ImagePlacement secondPlaced = images[pair.image2]->projection;
+        const PlacementKept firstPlaced(images, pair.image1, lenses), secondPlaced(images, pair.image2, lenses);
         fitted.setDetectedParameters();
         const std::vector<double> misses =
             MinimizePanoFeaturesTask(images, two, both, false, false, lenses, nullptr).pixelErrors();
-        static_cast<ImagePlacement&>(images[pair.image1]->projection) = firstPlaced;
-        static_cast<ImagePlacement&>(images[pair.image2]->projection) = secondPlaced;
+        firstPlaced.restore();
+        secondPlaced.restore();
         const size_t count = pair.inliers.size();
         if (count == 0 || misses.size() != count + pair.featurePairs.size())
             return agreeingMatches;
@@ -171,7 +197,7 @@ std::vector<MatchingImgPair*> ImageAdjustment::pairsOnNearObjects(const ImagePai
             continue;
         judgedMayBeNear.push_back(candidate);
         const int first = pair->image1, second = pair->image2;
-        const ImagePlacement firstPlaced = images[first]->projection, secondPlaced = images[second]->projection;
+        const PlacementKept firstPlaced(images, first, lenses), secondPlaced(images, second, lenses);
         const double firstFocal = focalOf(images, first), secondFocal = focalOf(images, second);
         const std::vector<int> both{std::min(first, second), std::max(first, second)};
         ImagePairsList thinned;
@@ -200,8 +226,8 @@ std::vector<MatchingImgPair*> ImageAdjustment::pairsOnNearObjects(const ImagePai
         judged.push_back(pair);
         judgedAll.push_back(&all);
         scales.push_back(std::sqrt(focalOf(images, first) / firstFocal * focalOf(images, second) / secondFocal));
-        static_cast<ImagePlacement&>(images[first]->projection) = firstPlaced;
-        static_cast<ImagePlacement&>(images[second]->projection) = secondPlaced;
+        firstPlaced.restore();
+        secondPlaced.restore();
     }
 
     // A thin overlap, or one of noisy points, may call for a length some percent off by chance alone; its points

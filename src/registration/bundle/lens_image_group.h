@@ -52,6 +52,15 @@ struct lensImageGroup {
     /// view holds, is fitted all the same.
     std::optional<std::array<double, 4>> keptCentre = std::nullopt;
 
+    /// Whether image `number`, of `size`, shows part of a larger frame of the group in that frame's pixels.
+    bool isCutOut(int number, const tImageDimension& size) const
+    {
+        // Sizes within this share of the frame's are the frame itself, as a copy a few pixels smaller is.
+        constexpr double wholeFrame = 0.98;
+        return lensType == tLens::regular && diagonal > 0 && size.diagonal() < wholeFrame * diagonal &&
+               std::ranges::find(samePixels, number) != samePixels.end();
+    }
+
     /// Pixels of image `number`, of `size`, per pixel of the group.
     double pixelScaleOf(int number, const tImageDimension& size) const
     {

@@ -60,6 +60,9 @@ private:
     };
 
     static constexpr double coeffScale = 1000;
+    /// Parameter units per half shorter side of a cut-out's offset: one moves its rays by about as much as a degree
+    /// of its pose does in a frame of a usual field.
+    static constexpr double offsetScale = 30;
     /// a, b, c, d lead the distortion values; the centre shifts follow.
     static constexpr size_t radialCoefficientCount = 4;
     /// d, of the square of the radius.
@@ -115,13 +118,23 @@ private:
         tpoint size;
         double pixelScale;            ///< its pixels per pixel of its group
         std::array<Variable, 8> pose; ///< yaw, pitch, roll; the viewpoint's yaw, pitch, x, y, z
+        /// Of a cut-out of one of its group's frames, which keeps that frame's pixels: the frame's size. The lens bends
+        /// the cut-out's points as it bends the frame's, about the frame's centre and in the frame's units, and the
+        /// pose is the frame's. 0 by 0 for an image that shows its whole frame.
+        tpoint frame{};
+        /// Of a cut-out: where its centre lies from the frame's, x and y, in the frame's half shorter sides times
+        /// offsetScale. Nothing but the pictures tells it.
+        std::array<Variable, 2> offset;
+
+        bool isCutOut() const { return frame.x > 0; }
     };
 
     /// What a parameter belongs to; `position` is -1 for one of the whole group.
     struct Owner {
         int group;
         int position;
-        bool shared = false; ///< a distortion value of every lens that holds its focal length
+        bool shared = false;    ///< a distortion value of every lens that holds its focal length
+        bool bendsRays = false; ///< an image's value that moves its rays in its own frame, as a cut-out's offset
     };
 
     /// The control points of one image pair.
@@ -149,10 +162,19 @@ private:
         double focalDistance;
         double pixelsPerRadian;
         std::array<double, 8> distortion;
+        _tpointd offset; ///< of a cut-out, pixels from the centre of its frame
         std::optional<GridPose> gridPose;
     };
 
     void initGroup(alignGroupParameters& group, const alignImageParameters& first);
+    /// Finds which images of the set are cut-outs of a larger frame of their group and starts their offsets from the
+    /// centre shifts that they hold. `images` are all images, among which the frames are looked for.
+    void initCutOuts(const InputImages& images);
+    /// The values of the lens of cut-out `image` in its own units, from `frame`'s (a, b, c, d, shifts) at `offset`
+    /// (pixels), and the factor by which its focal distance is shorter than the frame's: the polynomial is 1 at half
+    /// the shorter side, which lies further in on a cut-out.
+    static std::pair<std::array<double, 8>, double> cutOutLens(const alignImageParameters& image,
+                                                               const std::array<double, 8>& frame, _tpointd offset);
     void initImages(const InputImages& images, const std::vector<int>& imageSet);
     int countParameters(bool optimiseLens, bool optimiseViewpoint) const;
     void initParameters(bool optimiseLens, bool optimiseViewpoint);

@@ -369,6 +369,41 @@ TEST(BundleAdjustment, ACutOutOfAFrameKeepsItsPixelsAndAReducedCopyItsView)
     }
 }
 
+TEST(BundleAdjustment, ACutOutOfABarrelledFrameIsBentAsItsFrameAboutTheFramesCentre)
+{
+    struct Case {
+        double side; ///< of the frame
+        double x, y; ///< where the cut-out lies in it, from 0 (left, top) to 1 (right, bottom)
+    };
+    const Camera lens{.width = 600, .height = 800, .hfov = 55, .distortion = 0.08};
+    // The mean miss of the control points as the images are rendered, in pixels.
+    const auto aligned = [&](std::optional<Case> cut) {
+        std::vector<Camera> cameras = rings(lens, 12, {0});
+        if (cut) {
+            Camera& changed = cameras[4];
+            changed.frameWidth = lens.width;
+            changed.frameHeight = lens.height;
+            changed.width = int(lens.width * cut->side);
+            changed.height = int(lens.height * cut->side);
+            changed.cutX = (lens.width - changed.width) * cut->x;
+            changed.cutY = (lens.height - changed.height) * cut->y;
+        }
+        Shoot shoot(cameras, /*focalError=*/1);
+        lensImageGroup& group = shoot.lenses.front();
+        group.diagonal = std::hypot(lens.width, lens.height);
+        group.samePixels = imagesWithSamePixels(shoot.match.getPairsList(), group.diagonal);
+        shoot.align({.checkLinks = true});
+        EXPECT_EQ(group.samePixels, cut ? std::vector{4} : std::vector<int>{});
+        return shoot.meanProjectedMiss();
+    };
+    const double uncut = aligned(std::nullopt);
+    // Bent about its own middle in its own units, a cut-out missed its neighbours by 1.1 to 5 times as much.
+    for (const Case& cut : {Case{0.5, 0.5, 0.5}, Case{0.4, 0, 0}, Case{0.6, 1, 0.5}, Case{1 / 3.0, 0.5, 1}}) {
+        SCOPED_TRACE(testing::Message() << "cut to " << cut.side << " at " << cut.x << ", " << cut.y);
+        EXPECT_LT(aligned(cut), 1.5 * uncut);
+    }
+}
+
 /// Every other shot at 2.5 times the focal length, overlapping its neighbours by 10 degrees: no overlap joins two
 /// images of one lens, and the chain stops. `bends` of the short lens and the long one.
 /// Frames of `wideView` degrees and of a lens `longer` times as long in turn, neighbours overlapping by `overlap`
