@@ -132,11 +132,14 @@ void ImageDistortion::getLensTypeAndDistortion(double* a, double* b, double* c, 
 
 void ImageDistortion::rebuild(int width, int height)
 {
-    // Ordinary lenses, whose centre lies near the frame's, keep twice the half diagonal.
+    // Ordinary lenses, whose centre lies near the frame's, keep twice the half diagonal. A shift read from a project
+    // may be any number: beyond the corner of a cut-out of a thirtieth of its frame the table grows no further.
     constexpr double ordinaryReach = 2;
+    constexpr double farthestReach = 64;
     constexpr double cornerStretch = 1.5;
     const _tpointd shift = width > height ? shiftLandscape() : shiftPortrait();
-    reach_ = std::max(ordinaryReach, cornerStretch * (1 + std::hypot(shift.x, shift.y) * innerRadius(width, height)));
+    reach_ = std::min(farthestReach, std::max(ordinaryReach, cornerStretch * (1 + std::hypot(shift.x, shift.y) *
+                                                                                      innerRadius(width, height))));
     if (oldModel_)
         calculateInverseDistortionOld(type_, width, height);
     else

@@ -62,6 +62,30 @@ TEST(ImageDistortion, ShiftFollowsTheOrientationOfTheFrame)
     EXPECT_NEAR(inverse(lens, {}, frame(3000, 2000)).x, -50, 1e-9);
 }
 
+TEST(ImageDistortion, InverseReachesAsFarAsTheShiftAndNoFurther)
+{
+    // A cut-out from the corner of a frame about five times its size: its far corner lies some 4 half diagonals from
+    // the lens's centre, and is shown. A shift of a billion, as a damaged project may hold, must not ask for a table
+    // that reaches as far.
+    for (const double shift : {-4.0, 1e9}) {
+        SCOPED_TRACE(shift);
+        ImageDistortion lens;
+        lens.setLensTypeAndDistortion(0, 0, 0, 0.003, {}, {shift, shift}, tLens::regular, 600, 400);
+        const auto image = frame(600, 400);
+        const _tpointd corner{-299, -199};
+        _t2DR p{corner.x, corner.y, 0};
+        lens.applyDistortionAndLensType(p.x, p.y, image, /*centred=*/true);
+        p = inverse(lens, p, image);
+        if (shift < 0) {
+            // Within the half pixel by which the centre of the forward mapping differs, per half side of shift.
+            EXPECT_NEAR(p.x, corner.x, 2.5);
+            EXPECT_NEAR(p.y, corner.y, 2.5);
+        } else {
+            EXPECT_EQ(p, invalidCoord);
+        }
+    }
+}
+
 TEST(ImageDistortion, InverseRefusesWhatTheLensCannotShow)
 {
     ImageDistortion lens;
