@@ -309,17 +309,24 @@ private:
     /// points, as they were.
     std::vector<VxMatching::MatchingImgPair*> repeatedSceneLinks(VxMatching::ImagePairsList& pairs,
                                                                  VxMatching::ImageMatch& match);
-    /// The links from each shot of `order`, the order of capture, to the next, and from the last back to the first
-    /// where the two come beside each other, as round a ring: each shot laid turned about the vertical by one like
-    /// step from the one before, through its lens as the alignment starts it, the features of neighbours looked for
-    /// where that puts them, and the step kept whose verified points lie in the most bands across the frames' height,
-    /// and of those the densest across the overlaps, as only the true overlap of two shots matches all of its height
-    /// where a part of the scene repeats. Each link thinned to the most points that a pair of `pairs` holds. Empty
-    /// where at every step tried some neighbours link too few points, as where the shots lie in no row, where `order`
-    /// holds fewer than three, or where `pairs` already hold every link with the same motion. Leaves the images as they
-    /// are.
-    std::vector<VxMatching::MatchingImgPair> neighbourLinksAlongRow(const std::vector<int>& order,
-                                                                    const VxMatching::ImagePairsList& pairs) const;
+    /// The links that laying a row by its views finds (see neighbourLinksAlongRow()).
+    struct LinksAlongRow {
+        std::vector<VxMatching::MatchingImgPair> steps; ///< From each view to the next, round a ring back to the first
+        /// Between the frames of a view that lie one after the other in it, where they match laid on one another.
+        std::vector<VxMatching::MatchingImgPair> withinViews;
+    };
+    /// The links from each view of `views`, in the order of capture, to the next, and from the last back to the first
+    /// where the two come beside each other, as round a ring: each view laid turned about the vertical by one like
+    /// step from the one before, every frame of a view, as the exposures of a stack, at one place, through its lens as
+    /// the alignment starts it, the features of the middle frames of neighbours looked for where that puts them, and
+    /// the step kept whose verified points lie in the most bands across the frames' height, and of those the densest
+    /// across the overlaps, as only the true overlap of two shots matches all of its height where a part of the scene
+    /// repeats. Each link thinned to the most points that a pair of `pairs` holds. Empty where at every step tried
+    /// some neighbours link too few points, as where the shots lie in no row, where `views` holds fewer than three, or
+    /// where `pairs` already hold every link with the same motion. Also the links between the frames of each view
+    /// found where they lie on one another. Leaves the images as they are.
+    LinksAlongRow neighbourLinksAlongRow(const std::vector<std::vector<int>>& views,
+                                         const VxMatching::ImagePairsList& pairs) const;
     /// Fills strongLinksDropped() from the pairs that the runs dropped, `pairs`, the ones that stand, and `links`, the
     /// pairs as they were before the alignment: only those that the alignment misses at more than a quarter of their
     /// points.

@@ -246,13 +246,16 @@ std::vector<MatchingImgPair*> ImageAdjustment::repeatedSceneLinks(ImagePairsList
     // motion among them is left out here, as it would miss what the others fit.
     // A pair that stays may hold a second motion of points that match a copy too.
     std::vector<MatchingImgPair*> copiedMotions;
+    // The images whose steps turn one way along the row: one of each view where the row is laid by its views.
+    std::vector<int> turning = order;
     const auto alongChain = [&](ImagePairsList chain) {
         for (MatchingImgPair* pair : chain)
             std::erase_if(pair->inliers, [](const VxMatching::_ControlPointPair& point) { return point.secondMotion; });
         // Round a ring the shots' own links place the last shot only as far from the first as their lengths let the
         // row drift, and the links that close it miss by that.
-        if (!alignedAlone(chain, closeChainFit) || !turnsOneWay(images, order) || !linksRunAlongOneRow(images, chain) ||
-            !reachLessThanOnceRound(images, order) || linksGoRound(images, pairs))
+        if (!alignedAlone(chain, closeChainFit) || !turnsOneWay(images, turning) ||
+            !linksRunAlongOneRow(images, chain) || !reachLessThanOnceRound(images, order) ||
+            linksGoRound(images, pairs))
             return false;
         // Where the links from shot to shot place two images so that their frames share more than half of their
         // width, the points of a pair between them lie where both see one place, whichever copy they show, and they
@@ -288,15 +291,22 @@ std::vector<MatchingImgPair*> ImageAdjustment::repeatedSceneLinks(ImagePairsList
     // themselves; they stand in place of those found before only where they tell a row that turns one way, or a ring
     // that goes once round, and leave links to copies out.
     // Where the matching gives no reason to doubt them, the row laid in order finds the links that it found.
-    const std::vector<MatchingImgPair> laidLinks = shootingOrderInDoubt(images, order, pairs)
-                                                       ? neighbourLinksAlongRow(order, pairs)
-                                                       : std::vector<MatchingImgPair>{};
-    // Round a ring the last shot links back to the first too: the row is tried first, then the ring.
-    const bool closing = laidLinks.size() == order.size();
+    // The frames of one view, as the exposures of a stack, lie at one place of the row and link where they lie on one
+    // another, or as the matching linked them where they do not match there.
+    const bool inDoubt = shootingOrderInDoubt(images, order, pairs);
+    const std::vector<std::vector<int>> views =
+        inDoubt ? viewsAlongOrder(images, order, pairs) : std::vector<std::vector<int>>{};
+    const LinksAlongRow laidLinks = inDoubt ? neighbourLinksAlongRow(views, pairs) : LinksAlongRow{};
+    // Round a ring the last view links back to the first too: the row is tried first, then the ring.
+    const bool closing = laidLinks.steps.size() == views.size();
+    turning.clear();
+    for (const std::vector<int>& view : views)
+        turning.push_back(view.front());
     for (const bool ring : {false, true}) {
-        if (laidLinks.empty() || (ring && !closing))
+        if (laidLinks.steps.empty() || (ring && !closing))
             break;
-        const std::vector<MatchingImgPair> along(laidLinks.begin(), laidLinks.end() - (closing && !ring ? 1 : 0));
+        std::vector<MatchingImgPair> along(laidLinks.steps.begin(), laidLinks.steps.end() - (closing && !ring ? 1 : 0));
+        along.insert(along.end(), laidLinks.withinViews.begin(), laidLinks.withinViews.end());
         const size_t firstAdded = pairs.pairs.size();
         ImagePairsList laid;
         const auto install = [&] {
@@ -315,6 +325,12 @@ std::vector<MatchingImgPair*> ImageAdjustment::repeatedSceneLinks(ImagePairsList
                 (*pair)->rmsError = MatchingImgPair::unknownError;
                 laid.push_back(*pair);
             }
+            for (const std::vector<int>& view : views)
+                for (size_t k = 0; k + 1 < view.size(); ++k) {
+                    const auto joins = [&](const MatchingImgPair* pair) { return pair->joins(view[k], view[k + 1]); };
+                    if (std::ranges::none_of(laid, joins))
+                        laid.push_back(*std::ranges::find_if(pairs, joins));
+                }
         };
         install();
         if ((ring ? closesRound(laid, /*alongRow=*/true) : alongChain(laid)) && !repeats.empty()) {
@@ -340,6 +356,7 @@ std::vector<MatchingImgPair*> ImageAdjustment::repeatedSceneLinks(ImagePairsList
         copiedMotions.clear();
     }
 
+    turning = order;
     ImagePairsList chain = shootingOrderChain(pairs);
     if (chain.empty() || chain.size() == pairs.size())
         return {};

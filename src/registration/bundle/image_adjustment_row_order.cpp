@@ -14,8 +14,8 @@ namespace vlx::VxRegistration {
 using VxMatching::ImagePairsList;
 using VxMatching::MatchingImgPair;
 
-std::vector<MatchingImgPair> ImageAdjustment::neighbourLinksAlongRow(const std::vector<int>& order,
-                                                                     const ImagePairsList& pairs) const
+ImageAdjustment::LinksAlongRow ImageAdjustment::neighbourLinksAlongRow(const std::vector<std::vector<int>>& views,
+                                                                       const ImagePairsList& pairs) const
 {
     // Of the diagonal: how far from where the laid row puts it a feature is looked for, wide enough for the shake of a
     // hand-held camera, a degree or two up, down or round. The steps tried lie so much of it apart that one of them
@@ -27,15 +27,21 @@ std::vector<MatchingImgPair> ImageAdjustment::neighbourLinksAlongRow(const std::
     // A step links too thinly with fewer points than this; a pair's usual share is about thirty.
     constexpr size_t fewestPoints = 12;
 
-    if (order.size() < 3)
+    if (views.size() < 3)
         return {};
+    // Each view links to the next through its middle frame, of the middle exposure where the frames are a bracket.
+    std::vector<int> order;
+    order.reserve(views.size());
+    for (const std::vector<int>& view : views)
+        order.push_back(view[view.size() / 2]);
     const auto fieldOf = [&](int number) {
         const lensImageGroup& lens = lensGroups.at(size_t(images[number]->stitchParams.alignGroup));
         return lens.startFov(number, images[number]->fullImage->dimension());
     };
     double field = 0;
-    for (const int number : order)
-        field = std::max(field, fieldOf(number));
+    for (const std::vector<int>& view : views)
+        for (const int number : view)
+            field = std::max(field, fieldOf(number));
     const tImageDimension& size = images[order.front()]->fullImage->dimension();
     const double planeDistance = size.width / 2.0 / std::tan(toRadians(field / 2));
     const double stepOfScan = stepShare * toDegrees(2 * std::atan(radius * size.diagonal() / 2 / planeDistance));
@@ -44,6 +50,15 @@ std::vector<MatchingImgPair> ImageAdjustment::neighbourLinksAlongRow(const std::
         const auto pair = std::ranges::find_if(pairs, [&](const MatchingImgPair* pair) { return pair->joins(a, b); });
         return pair == pairs.end() ? MatchingImgPair(images, a, b)
                                    : MatchingImgPair(images, (*pair)->image1, (*pair)->image2);
+    };
+
+    // The verified points of two images whose features are looked for where their projections put them.
+    const auto matchedWhereLaid = [&](int a, int b) {
+        MatchingImgPair trial = trialOf(a, b);
+        trial.setCandidates(VxMatching::FeatureMatch::findMostSimilarFeatureListProjection(
+            *images[trial.image1], *images[trial.image2], nullptr, nullptr, radius, GlobalRegConfig));
+        trial.ransacFiltration(GlobalRegConfig);
+        return trial;
     };
 
     // Bands across the height of a frame: a copy of the place beside it shares with the frame only the rows where the
@@ -60,20 +75,19 @@ std::vector<MatchingImgPair> ImageAdjustment::neighbourLinksAlongRow(const std::
         int held = 0;       ///< bands, summed over the links
         double density = 0; ///< points per degree of overlap
     };
-    // The links of neighbours with the shots laid `step` apart, and round a ring the last shot's link to the first
-    // where `closing`; none where some neighbours link too few points.
+    // The links of neighbours with the views laid `step` apart, every frame of one view at one place, and round a
+    // ring the last view's link to the first where `closing`; none where some neighbours link too few points.
+    const auto layView = [&](size_t k, double yaw) {
+        for (const int number : views[k])
+            images[number]->projection.orientation = {.yaw = yaw, .pitch = 0, .roll = 0, .fov = fieldOf(number)};
+    };
     const auto laidAt = [&](double step, bool closing) {
-        for (size_t k = 0; k < order.size(); ++k) {
-            tImageProjection& projection = images[order[k]]->projection;
-            projection.orientation = {.yaw = step * double(k), .pitch = 0, .roll = 0, .fov = fieldOf(order[k])};
-        }
+        for (size_t k = 0; k < views.size(); ++k)
+            layView(k, step * double(k));
         Laid laid;
         size_t points = 0;
         const auto link = [&](int a, int b) {
-            MatchingImgPair trial = trialOf(a, b);
-            trial.setCandidates(VxMatching::FeatureMatch::findMostSimilarFeatureListProjection(
-                *images[trial.image1], *images[trial.image2], nullptr, nullptr, radius, GlobalRegConfig));
-            trial.ransacFiltration(GlobalRegConfig);
+            MatchingImgPair trial = matchedWhereLaid(a, b);
             if (trial.inliers.size() < fewestPoints)
                 return false;
             points += trial.inliers.size();
@@ -85,8 +99,8 @@ std::vector<MatchingImgPair> ImageAdjustment::neighbourLinksAlongRow(const std::
             if (!link(order[k], order[k + 1]))
                 return Laid{};
         laid.density = double(points) / (field - std::abs(step));
-        // Round a ring the last shot comes back beside the first, a step before it.
-        images[order.back()]->projection.orientation.yaw = -step;
+        // Round a ring the last view comes back beside the first, a step before it.
+        layView(views.size() - 1, -step);
         if (closing)
             link(order.back(), order.front());
         return laid;
@@ -103,9 +117,18 @@ std::vector<MatchingImgPair> ImageAdjustment::neighbourLinksAlongRow(const std::
                 linked.emplace_back(step, std::move(laid));
     const auto widest = std::ranges::max_element(
         linked, {}, [](const auto& laid) { return std::pair(laid.second.held, laid.second.density); });
-    std::vector<MatchingImgPair> best;
-    if (widest != linked.end())
+    std::vector<MatchingImgPair> best, withinViews;
+    if (widest != linked.end()) {
         best = laidAt(widest->first, /*closing=*/true).links;
+        // Frames of one view laid on one another match where they lie, as the exposures of a stack do, and not where
+        // a copy of a part of the scene in one frame lies near another in the other.
+        for (const std::vector<int>& view : views)
+            for (size_t k = 0; k + 1 < view.size(); ++k) {
+                if (MatchingImgPair trial = matchedWhereLaid(view[k], view[k + 1]);
+                    trial.inliers.size() >= fewestPoints)
+                    withinViews.push_back(std::move(trial));
+            }
+    }
     for (int number = 0; number < images.size(); ++number)
         images[number]->projection = starts[size_t(number)];
     // A link found before that shows the same motion as the one found here, within a tenth of the frame, is the same
@@ -123,11 +146,12 @@ std::vector<MatchingImgPair> ImageAdjustment::neighbourLinksAlongRow(const std::
     const size_t usual = std::ranges::max(pairs.pairs, {}, [](const MatchingImgPair* pair) {
                              return pair->inliers.size();
                          })->inliers.size();
-    for (MatchingImgPair& link : best) {
-        link.inlierCount = int(link.inliers.size());
-        link.areaFiltration(int(usual));
-    }
-    return best;
+    for (std::vector<MatchingImgPair>* links : {&best, &withinViews})
+        for (MatchingImgPair& link : *links) {
+            link.inlierCount = int(link.inliers.size());
+            link.areaFiltration(int(usual));
+        }
+    return {.steps = std::move(best), .withinViews = std::move(withinViews)};
 }
 
 } // namespace vlx::VxRegistration

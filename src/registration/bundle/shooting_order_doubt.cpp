@@ -12,12 +12,39 @@ namespace vlx::VxRegistration {
 using VxMatching::ImagePairsList;
 using VxMatching::MatchingImgPair;
 
+bool showsOneView(const InputImages& images, const MatchingImgPair& pair)
+{
+    // Of the width of a frame: how far most points of two frames of one view, as of a stack of exposures, lie apart.
+    constexpr double oneViewStep = 0.1;
+    if (pair.inliers.empty())
+        return false;
+    // Point by point, as the mean of a link that holds both a place and its copy may come out small too.
+    std::vector<double> lengths;
+    for (const VxMatching::_ControlPointPair& point : pair.inliers)
+        lengths.push_back(std::hypot(point.x1 - point.x2, point.y1 - point.y2));
+    std::ranges::nth_element(lengths, lengths.begin() + std::ssize(lengths) / 2);
+    return lengths[lengths.size() / 2] < oneViewStep * double(images[pair.image1]->fullImage->dimension().width);
+}
+
+std::vector<std::vector<int>> viewsAlongOrder(const InputImages& images, const std::vector<int>& order,
+                                              const ImagePairsList& pairs)
+{
+    std::vector<std::vector<int>> views;
+    for (const int number : order) {
+        const auto link = views.empty() ? pairs.end() : std::ranges::find_if(pairs, [&](const MatchingImgPair* pair) {
+            return pair->joins(views.back().back(), number) && !pair->inliers.empty();
+        });
+        if (link == pairs.end() || !showsOneView(images, **link))
+            views.emplace_back();
+        views.back().push_back(number);
+    }
+    return views;
+}
+
 bool shootingOrderInDoubt(const InputImages& images, const std::vector<int>& order, const ImagePairsList& pairs)
 {
     // Of the width of a frame: how far a step may stray from the others, as hand-held shots do, before it doubts.
     constexpr double strayStep = 0.25;
-    // Of the width of a frame: how far most points of two frames of one view, as of a stack of exposures, lie apart.
-    constexpr double oneViewStep = 0.1;
     const size_t count = order.size();
     if (count < 3)
         return false;
@@ -34,16 +61,7 @@ bool shootingOrderInDoubt(const InputImages& images, const std::vector<int>& ord
     std::vector<const MatchingImgPair*> steps(count - 1);
     for (size_t k = 0; k + 1 < count; ++k)
         steps[k] = linkOf(k, k + 1);
-    // Point by point, as the mean of a link that holds both a place and its copy may come out small too.
-    const auto oneView = [&](size_t k) {
-        if (!steps[k])
-            return false;
-        std::vector<double> lengths;
-        for (const VxMatching::_ControlPointPair& point : steps[k]->inliers)
-            lengths.push_back(std::hypot(point.x1 - point.x2, point.y1 - point.y2));
-        std::ranges::nth_element(lengths, lengths.begin() + std::ssize(lengths) / 2);
-        return lengths[lengths.size() / 2] < oneViewStep * widthOf(steps[k]->image1);
-    };
+    const auto oneView = [&](size_t k) { return steps[k] && showsOneView(images, *steps[k]); };
     // The motion of each step, from the shot to the next, in pixels of the first, and the usual one, where three or
     // more steps show it. Frames of one view take no step along the row: where most shots are stacks of exposures the
     // usual step would be none.

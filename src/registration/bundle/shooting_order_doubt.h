@@ -21,4 +21,14 @@ namespace vlx::VxRegistration {
 bool shootingOrderInDoubt(const InputImages& images, const std::vector<int>& order,
                           const VxMatching::ImagePairsList& pairs);
 
+/// Whether most control points of `pair` lie within a tenth of the first image's width of where they lie in the
+/// other, as between frames of one view, the exposures of a stack shot in turn; false without control points.
+bool showsOneView(const InputImages& images, const VxMatching::MatchingImgPair& pair);
+
+/// The images of `order`, the order of capture, grouped by view: each image joins the view of the one before it where
+/// the two link with most points in one place (see showsOneView()). Every image of a row shot without stacks is a
+/// view of its own. Image numbers, in the order of `order`.
+std::vector<std::vector<int>> viewsAlongOrder(const InputImages& images, const std::vector<int>& order,
+                                              const VxMatching::ImagePairsList& pairs);
+
 } // namespace vlx::VxRegistration

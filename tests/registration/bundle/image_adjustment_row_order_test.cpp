@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cstdlib>
 #include <numeric>
+#include <random>
+#include <utility>
 
 namespace vlx::VxRegistration {
 namespace {
@@ -15,7 +17,12 @@ namespace {
 /// matches photographs, and aligned from scratch through the lens that the files name.
 struct MatchedRow {
     MatchedRow(const test::Scene& scene, double hfov, double step, int count, unsigned seed)
-        : cameras(shakenRow({.width = 300, .height = 400, .hfov = hfov}, count, step, seed))
+        : MatchedRow(scene, shakenRow({.width = 300, .height = 400, .hfov = hfov}, count, step, seed))
+    {
+    }
+
+    /// The same, shot by `shots` in turn.
+    MatchedRow(const test::Scene& scene, std::vector<Camera> shots) : cameras(std::move(shots))
     {
         for (size_t i = 0; i < cameras.size(); ++i) {
             photos.addFeaturesOf(scene, cameras[i]);
@@ -87,6 +94,48 @@ TEST(RowAlongAFence, EachShotLiesOneStepBesideTheOneBeforeWhereThePeriodIsNoWhol
         EXPECT_LT(twin.worstStepError(), 0.3);
         EXPECT_TRUE(twin.leftOut.empty());
         EXPECT_FALSE(twin.doubted);
+    }
+}
+
+/// Each camera of `places` `frames` times in turn, as for a stack of exposures, held by hand: a tenth of a degree of
+/// shake about every axis between the frames.
+std::vector<Camera> stacksAt(const std::vector<Camera>& places, int frames, unsigned seed)
+{
+    std::mt19937 shake(seed);
+    std::normal_distribution degrees(0.0, 0.1);
+    std::vector<Camera> cameras;
+    for (const Camera& place : places)
+        for (int frame = 0; frame < frames; ++frame) {
+            cameras.push_back(place);
+            cameras.back().yaw += degrees(shake);
+            cameras.back().pitch += degrees(shake);
+            cameras.back().roll += degrees(shake);
+        }
+    return cameras;
+}
+
+TEST(RowAlongAFence, StacksOfExposuresLieEachAtOnePlaceAndOneStepBesideTheStackBefore)
+{
+    // The fence repeats every two steps, so that each shot matches the one two places on as strongly as its
+    // neighbour. The frames of a stack share their place; the row is laid by its places, not frame by frame.
+    struct Case {
+        double hfov;
+        double step;
+        int places;
+        int frames;
+        unsigned seed;
+    };
+    for (const Case& row : {Case{40, 20, 6, 2, 3}, Case{60, 30, 5, 3, 5}}) {
+        SCOPED_TRACE(row.frames);
+        const std::vector<Camera> cameras =
+            stacksAt(shakenRow({.width = 300, .height = 400, .hfov = row.hfov}, row.places, row.step, row.seed),
+                     row.frames, row.seed);
+        const MatchedRow fence(test::Scene(1, {.period = 2 * row.step, .lowestPitch = -16, .highestPitch = 16}),
+                               cameras);
+        EXPECT_TRUE(fence.doubted);
+        EXPECT_EQ(fence.match.getLargestImgSet()->imageIndices().size(), cameras.size());
+        EXPECT_LT(fence.worstStepError(), 0.3);
+        EXPECT_FALSE(fence.leftOut.empty());
     }
 }
 
