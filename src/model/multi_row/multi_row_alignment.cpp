@@ -631,10 +631,13 @@ bool PanoramaMultiRow::lensMayBeAFisheye() const
     return lensType() == tLens::regular && !status.lensTypeChosen && options.config.focalMode == FocalMode::automatic;
 }
 
-void PanoramaMultiRow::optimizeBundleAdjust(bool cleanBadControlPoints)
+void PanoramaMultiRow::optimizeBundleAdjust(bool cleanBadControlPoints, bool settleNewLinks)
 {
     transferOrientationAndFlagsToFullsize(/*keepUserFlags=*/true);
-    adjustLargestSet({.thorough = true, .cleanControlPoints = cleanBadControlPoints, .reAdjustOnly = true},
+    adjustLargestSet({.thorough = true,
+                      .cleanControlPoints = cleanBadControlPoints,
+                      .reAdjustOnly = true,
+                      .settleNewLinks = settleNewLinks},
                      /*refineFocalLength=*/true);
 }
 

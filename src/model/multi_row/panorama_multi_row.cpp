@@ -290,7 +290,7 @@ void PanoramaMultiRow::refineAlignment(const StitchOptions& stitch, bool stacksF
         // A ring closed by a link of its facing strips has drifted a little. Aligned again from scratch, that link
         // meets the chain's whole error at once, where the check for bad links may drop a thin neighbour's instead.
         if (matchedByLikeness > 0)
-            optimizeBundleAdjust(stitch.cleanBadControlPoints);
+            optimizeBundleAdjust(stitch.cleanBadControlPoints, /*settleNewLinks=*/true);
         else
             BundleAdjustment(stitch.initialAlignment, stitch.cleanBadControlPoints, stitch.keepOrientation);
     }
@@ -304,7 +304,7 @@ void PanoramaMultiRow::refineAlignment(const StitchOptions& stitch, bool stacksF
     // Where the lens was far off at first, only its refinement brings the ends of a ring near enough to tell that
     // they were shot to meet.
     if (search == LinkSearch::closingDetour && addMissingLinks(showActivity, LinkSearch::closingGap) > 0)
-        optimizeBundleAdjust(/*cleanBadControlPoints=*/false);
+        optimizeBundleAdjust(/*cleanBadControlPoints=*/false, /*settleNewLinks=*/true);
 }
 
 void PanoramaMultiRow::correctExposure()

@@ -186,7 +186,7 @@ public:
     /// Neither the user nor the files name the lens or its length, and it is taken for an ordinary one.
     bool lensMayBeAFisheye() const;
     /// Re-adjusts with the focal length free.
-    void optimizeBundleAdjust(bool cleanBadControlPoints);
+    void optimizeBundleAdjust(bool cleanBadControlPoints, bool settleNewLinks = false);
     /// Appends a lens group for each focal length that the files name or, where they name none, that the pictures
     /// show, and puts each image into its group. The first group's lens is that of the first image, from the presets
     /// or with `refine` from the present focal length; the others' keep their ratio to it. Returns the pixels per

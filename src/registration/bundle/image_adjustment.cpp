@@ -303,6 +303,8 @@ void ImageAdjustment::bundleReAdjust(ImagePairsList& pairs, ImageMatch& match, c
     const FlagSet kept(centresKept, alongPlainRing(pairs));
     reportShare(0.33);
     adjust(pairs.imageIndices(), pairs, everything(options.thorough));
+    if (options.settleNewLinks)
+        settlePairsAtOdds(pairs);
     reportShare(0.66);
     if (options.cleanControlPoints)
         cleanAndAdjust(pairs, match, options.thorough);

@@ -49,6 +49,9 @@ struct BundleOptions {
     bool cleanControlPoints = false; ///< remove the outliers at the end and optimise again
     bool searchFocalRange = false;   ///< retry a poor fit of a short, strongly distorting lens across its focal range
     bool reAdjustOnly = false;       ///< start from the present alignment, with all images at once
+    /// Re-adjusting, judge the pairs at odds with the others as an alignment from scratch does: links found since the
+    /// images were placed, as the one that closes a ring, were never judged.
+    bool settleNewLinks = false;
     /// Where ordinary lenses that nothing names were fitted, one or one for each length that the pictures show: tell
     /// whether their points bend as only a fisheye's do (see ImageAdjustment::bentAsAFisheye()).
     bool tryFisheye = false;

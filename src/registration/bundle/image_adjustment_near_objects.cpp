@@ -311,6 +311,16 @@ std::vector<MatchingImgPair*> ImageAdjustment::pairsOnNearObjects(const ImagePai
             ((tellsLength[i] && !toldByOwnPoints[i]) || judged[i]->rmsError > missingFactor * typicalError ||
              std::ranges::find(toldLonger, i) != toldLonger.end()))
             near.push_back(judged[i]);
+    // Across an overlap so thin that its own points tell no length, a near object's pair shows only by the far pairs,
+    // which call for a shorter length than the one that followed it round the ring. Of one lens only: beside a long
+    // lens, chance spreads the scales as far.
+    std::vector<double> errors(judged.size());
+    std::ranges::transform(judged, errors.begin(), &MatchingImgPair::rmsError);
+    if (const std::optional<size_t> bending = pairBendingTheLength(scales, errors, typicalError);
+        bending && judgedMayBeNear[*bending] &&
+        std::ranges::all_of(lengthsFreed, [](int freed) { return freed == 1; }) &&
+        std::ranges::find(near, judged[*bending]) == near.end())
+        near.push_back(judged[*bending]);
     return near;
 }
 

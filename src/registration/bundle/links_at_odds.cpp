@@ -337,6 +337,31 @@ std::vector<size_t> clearlyLongerScales(const std::vector<double>& scales, const
     return longer;
 }
 
+std::optional<size_t> pairBendingTheLength(const std::vector<double>& scales, const std::vector<double>& errors,
+                                           double typical)
+{
+    // As clearlyLongerScales() asks: fewer pairs have no majority to say what length the lens has, and ordinary
+    // pairs call for lengths up to this share apart.
+    constexpr size_t fewestPairs = 5;
+    constexpr double smallestExcess = 0.01;
+    // A pair misses by far where its error exceeds the typical one this many times, as its points do where the
+    // length has already followed its turn round the ring.
+    constexpr double missingFactor = 4;
+    if (scales.size() < fewestPairs || errors.size() != scales.size() || !(typical > 0))
+        return std::nullopt;
+    std::vector<size_t> missing;
+    for (size_t i = 0; i < errors.size(); ++i)
+        if (errors[i] > missingFactor * typical)
+            missing.push_back(i);
+    if (missing.size() != 1)
+        return std::nullopt;
+    const size_t bending = missing.front();
+    const bool othersShorter = std::ranges::all_of(std::views::iota(size_t(0), scales.size()), [&](size_t i) {
+        return i == bending || scales[i] < 1 - smallestExcess;
+    });
+    return othersShorter ? std::optional(bending) : std::nullopt;
+}
+
 double overlapShare(const MatchingImgPair& pair)
 {
     if (pair.inliers.empty())

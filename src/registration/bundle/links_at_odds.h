@@ -3,6 +3,7 @@
 #include "core/math/matrix.h"
 #include "registration/control_point.h"
 
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -103,6 +104,17 @@ std::pair<VxMatching::ControlPoints, VxMatching::ControlPoints> splitByMotion(co
 /// percent off.
 std::vector<size_t> clearlyLongerScales(const std::vector<double>& scales, const std::vector<bool>& byChance = {},
                                         const std::vector<double>& shares = {});
+
+/// Of pairs round a ring, the position of the one whose turn bends the length of the alignment of all, or none.
+/// `scales` are the focal lengths that the pairs call for on their own as shares of the alignment's, as for
+/// clearlyLongerScales(), and `errors` how far each pair's points miss the alignment of all, `typical` the middle of
+/// those. A near object that fills the whole of a thin overlap turns its pair further than the far scene, and round a
+/// ring whose images overlap only their neighbours the length of all grows until the turns add up to the full round:
+/// the far pairs then all call for a length clearly shorter, and that pair alone still misses by far. Its own
+/// scale tells nothing there: its few points across a thin overlap hardly show the perspective. At least five pairs,
+/// only one of which misses by far, and all the others calling for a shorter length.
+std::optional<size_t> pairBendingTheLength(const std::vector<double>& scales, const std::vector<double>& errors,
+                                           double typical);
 
 /// How much of its two frames the overlap of `pair` covers, from how its control points spread across and along
 /// each: the mean of the two shares of a rectangle over which as many points spread alike. 0 without points.

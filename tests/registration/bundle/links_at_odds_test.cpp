@@ -5,6 +5,7 @@
 #include "registration/image_angles.h"
 
 #include <gtest/gtest.h>
+#include <optional>
 #include <tuple>
 
 namespace vlx::VxRegistration {
@@ -107,6 +108,41 @@ TEST(LinksAtOdds, FindsThePairsThatCallForAClearlyLongerLens)
                {0.5, 0.52, 0.49, 0.5, 0.51, 0.48, 0.5, 0.5, 0.53, 0.5, 0.49, 0.09, 0.1}}}) {
         SCOPED_TRACE(pairs);
         EXPECT_EQ(clearlyLongerScales(scales, byChance, shares), longer);
+    }
+}
+
+TEST(LinksAtOdds, FindsThePairWhoseTurnBendsTheLengthOfASparseRing)
+{
+    // Six shots round a ring, each overlapping only its neighbours; a person near the camera fills the thin overlap of
+    // the fourth pair. The scales and errors are those that such a ring gives.
+    const std::vector<double> farScales{0.9769, 0.9748, 0.9788, 0.9788, 0.9747};
+    const std::vector<double> farErrors{0.033, 0.029, 0.032, 0.031, 0.027};
+    constexpr double typical = 0.032;
+    const auto with = [](std::vector<double> values, double extra) {
+        values.insert(values.begin() + 3, extra);
+        return values;
+    };
+    struct Case {
+        const char* ring;
+        std::vector<double> scales, errors;
+        std::optional<size_t> bending;
+    };
+    for (const auto& [ring, scales, errors, bending] :
+         {Case{"a person filling a thin overlap", with(farScales, 0.9113), with(farErrors, 0.261), 3},
+          Case{"its own points calling for a longer lens", with(farScales, 1.04), with(farErrors, 0.261), 3},
+          Case{"the far pairs calling for the length of all", with({0.998, 1.002, 0.999, 1.001, 1.0}, 0.97),
+               with(farErrors, 0.261), std::nullopt},
+          Case{"one far pair calling for the length of all", with({0.9769, 0.9748, 0.9988, 0.9788, 0.9747}, 0.9113),
+               with(farErrors, 0.261), std::nullopt},
+          Case{"no pair missing by far", with(farScales, 0.9113), with(farErrors, 0.11), std::nullopt},
+          Case{"two pairs missing by far", with(farScales, 0.9113), with({0.033, 0.029, 0.032, 0.031, 0.2}, 0.261),
+               std::nullopt},
+          Case{"too few pairs to tell the lens",
+               {0.9769, 0.9748, 0.9113, 0.9788},
+               {0.033, 0.029, 0.261, 0.031},
+               std::nullopt}}) {
+        SCOPED_TRACE(ring);
+        EXPECT_EQ(pairBendingTheLength(scales, errors, typical), bending);
     }
 }
 
