@@ -85,7 +85,10 @@ std::vector<MatchingImgPair*> ImageAdjustment::pairsOnNearObjects(const ImagePai
     // images overlap only their neighbours. A short way over pairs already at odds with the others shows
     // nothing: where shots overlap their second neighbours, a near object that fills an overlap pulls the few far
     // pairs beside it so far that they, and not its own pair, miss.
-    constexpr size_t longestShortWay = 4;
+    // A way through every image but the pair's two goes round the whole set, as round a ring of five shots, and is no
+    // short way however few its links.
+    const size_t imageCount = pairs.imageIndices().size();
+    const size_t longestShortWay = std::min<size_t>(4, imageCount > 2 ? imageCount - 2 : 0);
     // A fisheye's overlaps lie far from its centre, where its curve rather than its length shapes them.
     if (std::ranges::any_of(lensGroups, [](const lensImageGroup& lens) { return isFisheye(lens.lensType); }))
         return {};

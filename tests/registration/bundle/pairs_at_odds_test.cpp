@@ -299,18 +299,23 @@ TEST(BundleAdjustment, ANearObjectFillingAWholeOverlapOfARingIsOutvoted)
 {
     // No point of the far scene is left in the overlap of shots 1 and 2: only the perspective of the overlap shows
     // that the board shifts across them further than their turn does. Round the ring the focal length would take up
-    // the board's extra turn, bending every link a little.
+    // the board's extra turn, bending every link a little. Round a ring of five the way from one image of the pair
+    // to the other runs through all the other images, and shows nothing of where the pair's turn is wrong.
     struct Case {
         const char* shooting;
         std::optional<double> boardDistance;
         LinkStanding standing;
+        int shots = 12;
+        double hfov = 60;
     };
-    for (const auto& [shooting, boardDistance, standing] :
+    for (const auto& [shooting, boardDistance, standing, shots, hfov] :
          {Case{"a board at 0.8 m", 0.8, LinkStanding::outvoted}, Case{"a board at 1 m", 1.0, LinkStanding::outvoted},
           Case{"a board at 1.5 m", 1.5, LinkStanding::outvoted}, Case{"a board at 2 m", 2.0, LinkStanding::outvoted},
-          Case{"no board", std::nullopt, LinkStanding::placing}}) {
+          Case{"no board", std::nullopt, LinkStanding::placing},
+          Case{"a ring of five, a board at 0.8 m", 0.8, LinkStanding::outvoted, 5, 90},
+          Case{"a ring of five, no board", std::nullopt, LinkStanding::placing, 5, 90}}) {
         SCOPED_TRACE(shooting);
-        const std::vector<Camera> cameras = rings({}, 12, {0});
+        const std::vector<Camera> cameras = rings({.hfov = hfov}, shots, {0});
         Shoot shoot(cameras);
         MatchingImgPair& pair = *shoot.match.getMatchingPair(1, 2);
         if (boardDistance) {
