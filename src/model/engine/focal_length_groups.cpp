@@ -3,6 +3,8 @@
 #include "formats/exif/exif_info.h"
 #include "model/engine/panorama_metadata.h"
 #include "photo/input_images.h"
+#include "registration/bundle/pair_neighbours.h"
+#include "registration/matching/matching_img_pair.h"
 
 #include <algorithm>
 #include <cctype>
@@ -10,6 +12,7 @@
 #include <cstdio>
 #include <numeric>
 #include <optional>
+#include <set>
 #include <string>
 #include <utility>
 
@@ -334,6 +337,38 @@ std::vector<FocalLengthGroup> seenFocalLengthGroups(const VxMatching::ImagePairs
 {
     bool drifting = false;
     return seenFocalLengthGroups(pairs, imageCount, drifting);
+}
+
+std::vector<VxMatching::MatchingImgPair> copiesToJudgeSettingsBy(const VxMatching::ImagePairsList& pairs)
+{
+    std::vector<VxMatching::MatchingImgPair> copies;
+    copies.reserve(pairs.pairs.size());
+    for (const VxMatching::MatchingImgPair* pair : pairs) {
+        VxMatching::MatchingImgPair& copy =
+            copies.emplace_back(pair->image1, pair->image2, pair->size1, pair->size2, pair->focal1, pair->focal2);
+        copy.inlierCount = pair->inlierCount;
+        copy.inliers = pair->inliers;
+    }
+    return copies;
+}
+
+bool settingsShownByLinksThatRemain(const VxMatching::ImagePairsList& fromScratch,
+                                    const VxMatching::ImagePairsList& remaining, int imageCount,
+                                    const std::vector<int>& moments)
+{
+    std::set<std::pair<int, int>> linked;
+    for (const VxMatching::MatchingImgPair* pair : remaining)
+        if (pair->inliers.size() >= VxRegistration::fewestPoints)
+            linked.insert(std::minmax(pair->image1, pair->image2));
+    VxMatching::ImagePairsList kept;
+    for (VxMatching::MatchingImgPair* pair : fromScratch)
+        if (pair->inliers.size() < VxRegistration::fewestPoints ||
+            linked.contains(std::minmax(pair->image1, pair->image2)))
+            kept.push_back(pair);
+    if (kept.size() == fromScratch.size())
+        return true;
+    bool drifting = false;
+    return seenFocalLengthGroups(kept, imageCount, drifting, moments).size() > 1 || drifting;
 }
 
 std::vector<FocalLengthGroup> refiledFocalLengthGroups(const VxMatching::ImagePairsList& pairs,

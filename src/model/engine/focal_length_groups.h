@@ -100,4 +100,16 @@ std::vector<FocalLengthGroup> seenFocalLengthGroups(const VxMatching::ImagePairs
                                                     bool settingsSeenBefore = false, bool oneSettingSeenBefore = false);
 std::vector<FocalLengthGroup> seenFocalLengthGroups(const VxMatching::ImagePairsList& pairs, int imageCount);
 
+/// Copies of `pairs` that keep what seenFocalLengthGroups() judges by: the images, their sizes and focal distances,
+/// and the control points with their count before thinning; not the candidates.
+std::vector<VxMatching::MatchingImgPair> copiesToJudgeSettingsBy(const VxMatching::ImagePairsList& pairs);
+
+/// Whether the pairs `fromScratch` by which an alignment from scratch told the settings of `imageCount` images apart
+/// still show several, once the links that `remaining` no longer holds with enough points are out: more than one
+/// group, or lengths drifting, as seenFocalLengthGroups() judges from scratch, `moments` as it takes them. True where
+/// every link remains, as nothing then changes that judgement.
+bool settingsShownByLinksThatRemain(const VxMatching::ImagePairsList& fromScratch,
+                                    const VxMatching::ImagePairsList& remaining, int imageCount,
+                                    const std::vector<int>& moments = {});
+
 } // namespace vlx

@@ -332,6 +332,21 @@ CropDetection::CircleFinding findImageCircles(const PanoramaMultiRow& panorama, 
     return CropDetection::findImageCircles(images, lengths && !ofBuiltInLens(*lengths) ? lengths->second : 0);
 }
 
+bool PanoramaMultiRow::settingsStillShown()
+{
+    auto& [told, pairs] = settingsToldFromScratch;
+    if (pairs.empty() || !std::ranges::equal(told, images))
+        return true;
+    VxMatching::ImagePairsList fromScratch;
+    for (VxMatching::MatchingImgPair& pair : pairs)
+        fromScratch.push_back(&pair);
+    const bool shown =
+        settingsShownByLinksThatRemain(fromScratch, imageMatch.getPairsList(), images.size(), momentsShot(images));
+    debug_message("Judged again without the links set aside, the pairs from scratch show %s",
+                  shown ? "several focal settings, or none was set aside" : "the images at one focal setting");
+    return shown;
+}
+
 bool PanoramaMultiRow::showImageCircles() const
 {
     return findImageCircles(*this) == CropDetection::CircleFinding::imageCircles;
@@ -375,6 +390,8 @@ double PanoramaMultiRow::initImageGroups(std::vector<lensImageGroup>& groups, bo
     // lengths stepping back and forth, and the frames were grouped again.
     bool drifting = refine && lengthsDrifting;
     lengthsDrifting = false;
+    if (!refine)
+        settingsToldFromScratch = {};
     bool found = false;
     if (mayFindFocalLengths(lengths, config, lensType())) {
         if (std::optional<std::vector<FocalLengthGroup>> scans =
@@ -382,12 +399,22 @@ double PanoramaMultiRow::initImageGroups(std::vector<lensImageGroup>& groups, bo
             lengths = *std::move(scans);
             found = true;
         } else {
-            // Where the files name no length, the lenses from scratch are those that the pictures showed.
-            const bool settingsSeenBefore = refine && std::ranges::any_of(images, [](const InputImage* image) {
-                                                return image->stitchParams.alignGroup > 0;
-                                            });
+            // Where the files name no length, the lenses from scratch are those that the pictures showed. A link that
+            // the alignment set aside, as one matched to a like part of the scene, may have pulled the lengths from
+            // scratch apart: round a ring of one lens they wandered by a tenth and split it in two, and the
+            // refinement, taking two settings as seen, kept one frame under a lens of its own and reported it as shot
+            // at another focal length. Settings that the pairs from scratch no longer show without such links were
+            // not seen.
+            const bool settingsSeenBefore =
+                refine &&
+                std::ranges::any_of(images,
+                                    [](const InputImage* image) { return image->stitchParams.alignGroup > 0; }) &&
+                settingsStillShown();
             lengths = seenFocalLengthGroups(imageMatch.getPairsList(), images.size(), drifting, momentsShot(images),
                                             settingsSeenBefore, /*oneSettingSeenBefore=*/refine && !settingsSeenBefore);
+            if (!refine && lengths.size() > 1 && !drifting)
+                settingsToldFromScratch = {.images = {images.begin(), images.end()},
+                                           .pairs = copiesToJudgeSettingsBy(imageMatch.getPairsList())};
             lengthsDrifting = drifting;
             found = true;
         }

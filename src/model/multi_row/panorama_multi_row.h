@@ -192,6 +192,9 @@ public:
     /// or with `refine` from the present focal length; the others' keep their ratio to it. Returns the pixels per
     /// millimetre that all groups share.
     double initImageGroups(std::vector<lensImageGroup>& groups, bool refine);
+    /// Whether the pairs by which the last alignment from scratch told several focal settings apart still show them
+    /// without the links that are gone since (settingsToldFromScratch); true where nothing is known of them.
+    bool settingsStillShown();
     /// The images, which name no focal length, grouped by the scales at which their control points show them as
     /// scans of one flat original, of whatever sizes; none where they show photographs. `earlier` is what an earlier
     /// alignment that took them for scans found of how far their points lie off. Sets `flatOriginal` and
@@ -322,6 +325,13 @@ public:
     /// The last alignment found the focal lengths, which the files do not name, drifting from image to image, as a
     /// zoom turned while shooting leaves them, and gave each image a lens of its own; a refinement keeps them.
     bool lengthsDrifting = false;
+    /// The images, and copies of their pairs (copiesToJudgeSettingsBy()), by which the last alignment from scratch told
+    /// several focal settings apart where no file names a length; empty where it did not. A refinement judges by them
+    /// whether those settings still show once the links that the alignment set aside are out.
+    struct {
+        std::vector<InputImage*> images;
+        std::vector<VxMatching::MatchingImgPair> pairs;
+    } settingsToldFromScratch;
 
     std::atomic<bool> stitching = false; ///< a stage or a render is running, and the live preview holds back
     bool detectionChanged = false;       ///< the features were detected with other settings than the present ones

@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <cmath>
 #include <deque>
+#include <iterator>
+#include <memory>
 #include <numeric>
 #include <random>
 
@@ -485,6 +487,48 @@ TEST(FocalLengthGroups, KeepsOneLensInARefinementWhereTheAlignmentFromScratchFou
     const Pairs ring(cases[0].lengths, cases[0].scatter, /*ring=*/true, cases[0].reach);
     const std::vector<double> wandering = VxRegistration::relativeFocalLengths(ring.list, 13);
     EXPECT_GT(std::ranges::max(wandering) / std::ranges::min(wandering), 1.1);
+}
+
+TEST(FocalLengthGroups, TellsSettingsApartAgainWithoutTheLinksThatTheAlignmentSetAside)
+{
+    // A link matched to a like part of the scene, two frames apart round a ring of one lens, pulls the lengths from
+    // scratch apart by more than a tenth, and they split the ring in two. Once the alignment has set that link aside,
+    // the other pairs show one setting; a frame of a longer setting still stands apart.
+    const auto withLinkToALikePart = [](const std::vector<double>& lengths) {
+        auto pairs = std::make_unique<Pairs>(lengths, 0.005, /*ring=*/true, /*reach=*/2);
+        const auto misled = std::ranges::find_if(
+            pairs->owned, [](const VxMatching::MatchingImgPair& pair) { return pair.joins(9, 11); });
+        for (auto& point : misled->inliers) {
+            point.x2 = 60 + (point.x2 - 60) * std::exp(-0.4);
+            point.y2 = 40 + (point.y2 - 40) * std::exp(-0.4);
+        }
+        misled->inliers.resize(12);
+        return pairs;
+    };
+    const auto without = [](const VxMatching::ImagePairsList& all, int first, int second) {
+        VxMatching::ImagePairsList kept;
+        std::ranges::copy_if(all, std::back_inserter(kept.pairs),
+                             [&](const VxMatching::MatchingImgPair* pair) { return !pair->joins(first, second); });
+        return kept;
+    };
+    std::vector<double> longer(13, 28);
+    longer[8] = 34;
+    const struct {
+        const char* shooting;
+        std::vector<double> lengths;
+        bool shown;
+    } cases[] = {
+        {"one setting", std::vector<double>(13, 28), false},
+        {"one frame at a longer setting", longer, true},
+    };
+    for (const auto& shot : cases) {
+        const auto pairs = withLinkToALikePart(shot.lengths);
+        EXPECT_GT(seenFocalLengthGroups(pairs->list, 13).size(), 1u) << shot.shooting;
+        EXPECT_EQ(settingsShownByLinksThatRemain(pairs->list, without(pairs->list, 9, 11), 13), shot.shown)
+            << shot.shooting;
+        // Where every link remains, nothing tells against the settings from scratch.
+        EXPECT_TRUE(settingsShownByLinksThatRemain(pairs->list, pairs->list, 13)) << shot.shooting;
+    }
 }
 
 TEST(FocalLengthGroups, KeepsALengthForEachFrameOfADriftingZoomWhoseFilesAreNamedOutOfTheOrderShot)
