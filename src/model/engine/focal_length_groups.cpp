@@ -352,6 +352,35 @@ std::vector<VxMatching::MatchingImgPair> copiesToJudgeSettingsBy(const VxMatchin
     return copies;
 }
 
+namespace {
+
+/// Whether the pairs with enough points to link their images close a loop, whose error shows how far the ratios of
+/// one setting scatter; along a chain only a miss that no setting comes near tells one.
+bool closeALoop(const VxMatching::ImagePairsList& pairs, int imageCount)
+{
+    std::vector<int> joined(static_cast<size_t>(imageCount));
+    std::iota(joined.begin(), joined.end(), 0);
+    const auto root = [&joined](int image) {
+        while (joined[size_t(image)] != image)
+            image = joined[size_t(image)];
+        return image;
+    };
+    std::set<std::pair<int, int>> seen;
+    for (const VxMatching::MatchingImgPair* pair : pairs) {
+        if (pair->inliers.size() < VxRegistration::fewestPoints || pair->image1 == pair->image2 ||
+            std::max(pair->image1, pair->image2) >= imageCount || std::min(pair->image1, pair->image2) < 0 ||
+            !seen.insert(std::minmax(pair->image1, pair->image2)).second)
+            continue;
+        const int first = root(pair->image1), second = root(pair->image2);
+        if (first == second)
+            return true;
+        joined[size_t(first)] = second;
+    }
+    return false;
+}
+
+} // namespace
+
 bool settingsShownByLinksThatRemain(const VxMatching::ImagePairsList& fromScratch,
                                     const VxMatching::ImagePairsList& remaining, int imageCount,
                                     const std::vector<int>& moments)
@@ -366,6 +395,11 @@ bool settingsShownByLinksThatRemain(const VxMatching::ImagePairsList& fromScratc
             linked.contains(std::minmax(pair->image1, pair->image2)))
             kept.push_back(pair);
     if (kept.size() == fromScratch.size())
+        return true;
+    // Where the links set aside broke the only loops, as one to a like part of the scene beside one left out on a
+    // near object opened a ring, the pairs that remain show no error to tell a setting by, and a frame a tenth longer
+    // seemed to fit the others' length: they show no setting, and the settings from scratch stand.
+    if (closeALoop(fromScratch, imageCount) && !closeALoop(kept, imageCount))
         return true;
     bool drifting = false;
     return seenFocalLengthGroups(kept, imageCount, drifting, moments).size() > 1 || drifting;

@@ -531,6 +531,22 @@ TEST(FocalLengthGroups, TellsSettingsApartAgainWithoutTheLinksThatTheAlignmentSe
     }
 }
 
+TEST(FocalLengthGroups, KeepsTheSettingsFromScratchWhereTheLinksSetAsideOpenedTheRing)
+{
+    // Round a ring of neighbours one frame is a thirteenth longer. The loop tells that from the error of the points;
+    // with the link on a near object beside it set aside the ring is a chain, along which so small a step shows no
+    // setting, and that is no sign of one.
+    std::vector<double> lengths(12, 28);
+    lengths[9] = 30.5;
+    const Pairs pairs(lengths, 0.003, /*ring=*/true, /*reach=*/1);
+    VxMatching::ImagePairsList remaining;
+    std::ranges::copy_if(pairs.list, std::back_inserter(remaining.pairs),
+                         [](const VxMatching::MatchingImgPair* pair) { return !pair->joins(9, 10); });
+    ASSERT_GT(seenFocalLengthGroups(pairs.list, 12).size(), 1u);
+    ASSERT_EQ(seenFocalLengthGroups(remaining, 12).size(), 1u);
+    EXPECT_TRUE(settingsShownByLinksThatRemain(pairs.list, remaining, 12));
+}
+
 TEST(FocalLengthGroups, KeepsALengthForEachFrameOfADriftingZoomWhoseFilesAreNamedOutOfTheOrderShot)
 {
     // The odd shots are named first: along the names the lengths step up and once far down, and only the neighbours
