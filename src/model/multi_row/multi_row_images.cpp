@@ -78,6 +78,8 @@ void PanoramaMultiRow::removeImage(int index)
     previewBuffer->invalidateMasks();
     invalidateBlendLayers();
     std::erase(connectedImages, images[index]);
+    // The pairs kept from the last alignment from scratch name this image; another may come to lie at its address.
+    settingsToldFromScratch = {};
     PanoramaBase::removeImage(index);
 }
 
@@ -91,6 +93,7 @@ int PanoramaMultiRow::replaceImage(InputImage* newImage, int index, bool convert
         return replaceSizeDiffers;
 
     previewBuffer->invalidateMasks();
+    settingsToldFromScratch = {}; // its pairs from scratch were matched on the pictures that this one replaces
     image.fullImage = std::move(newImage->fullImage);
     image.projection.responseType = newImage->projection.responseType;
     image.metadata.swap(newImage->metadata);
