@@ -65,8 +65,15 @@ std::vector<std::vector<Neighbour>> neighboursBySpread(const VxMatching::ImagePa
         const double matched = std::max(weight, double(pair->inlierCount));
         const std::complex<double> side1 = sideOfPoints(pair->inliers, false, pair->size1);
         const std::complex<double> side2 = sideOfPoints(pair->inliers, true, pair->size2);
-        const double lever =
-            std::norm(side2) / squaredHalfDiagonal(pair->size2) - std::norm(side1) / squaredHalfDiagonal(pair->size1);
+        // Where a cut-out lies in its frame is found only by the alignment, so how far from the lens's centre its
+        // points lie is not known here: its pairs tell no bend. Measured from its own middle instead, the bend fitted
+        // to the frames moved the lengths of a crop at the top of a frame and one at a corner a seventh away from the
+        // others, which filed them under another setting.
+        const bool placeKnown =
+            !std::ranges::binary_search(cutOuts, pair->image1) && !std::ranges::binary_search(cutOuts, pair->image2);
+        const double lever = placeKnown ? std::norm(side2) / squaredHalfDiagonal(pair->size2) -
+                                              std::norm(side1) / squaredHalfDiagonal(pair->size1)
+                                        : 0;
         neighbours.at(size_t(pair->image1)).push_back({pair->image2, logRatio, weight, matched, side1, lever});
         neighbours.at(size_t(pair->image2)).push_back({pair->image1, -logRatio, weight, matched, side2, -lever});
     }

@@ -22,7 +22,8 @@ struct Neighbour {
     std::complex<double> side{};
     /// How much further from the centre the points lie in the neighbour than in this image: the square of their
     /// mean's radius there less that here, each in half diagonals of its image. A bend of the lens scales points by
-    /// about the square of their radius, so this is how much more it scales them there.
+    /// about the square of their radius, so this is how much more it scales them there. 0 where either image is a
+    /// cut-out, whose place in its frame is not known.
     double bendLever = 0;
 };
 

@@ -189,5 +189,40 @@ TEST(FocalRatios, TakesACropInThePixelsOfTheFrameItWasCutFrom)
     EXPECT_TRUE(refileByControlPoints(shoot.match.getPairsList(), std::vector<double>(cameras.size(), 28)).empty());
 }
 
+TEST(FocalRatios, TellsNoOtherSettingForCutOutsOfFramesThroughABarrel)
+{
+    // A barrelled ring of portrait frames at one length, two of them cut down to a part, whose files name no length.
+    // Measured about the middle of a cut-out, the bend fitted to the frames put a crop of half a frame at its top edge
+    // and one of two fifths at a corner a tenth and more from the frames, as a zoom's next setting lies.
+    struct Cut {
+        int shot;
+        double side; ///< of the frame
+        double x, y; ///< where the cut-out lies in it, from 0 (left, top) to 1 (right, bottom)
+    };
+    const Camera lens{.width = 600, .height = 900, .hfov = 53, .distortion = 0.1};
+    const std::vector<Cut> cuts[] = {
+        {}, {{4, 0.5, 0.5, 0}, {9, 0.4, 0, 1}}, {{4, 0.5, 0.5, 0}}, {{6, 0.5, 0.5, 1}}, {{5, 0.6, 0.5, 0.5}}};
+    for (const std::vector<Cut>& cutOuts : cuts) {
+        std::vector<Camera> cameras = rings(lens, 14, {0});
+        for (const Cut& cut : cutOuts) {
+            Camera& changed = cameras[size_t(cut.shot)];
+            changed.frameWidth = lens.width;
+            changed.frameHeight = lens.height;
+            changed.width = int(lens.width * cut.side);
+            changed.height = int(lens.height * cut.side);
+            changed.cutX = (lens.width - changed.width) * cut.x;
+            changed.cutY = (lens.height - changed.height) * cut.y;
+        }
+        Shoot shoot(cameras);
+        const VxMatching::ImagePairsList& pairs = shoot.match.getPairsList();
+        ASSERT_GE(pairs.size(), 12u);
+        const std::vector<double> lengths =
+            lengthsToTellSettingsApart(pairs, relativeFocalLengths(pairs, shoot.images.size()));
+        const auto [shortest, longest] = std::ranges::minmax(lengths);
+        EXPECT_LT(longest / shortest, 1.1)
+            << cutOuts.size() << " cut-outs, the first of shot " << (cutOuts.empty() ? -1 : cutOuts.front().shot);
+    }
+}
+
 } // namespace
 } // namespace vlx::VxRegistration
