@@ -2790,6 +2790,14 @@ Do you want to render them again?</translation>
         <translation>One or more source images were not found!</translation>
     </message>
     <message>
+        <source>Nicht genug Arbeitsspeicher!</source>
+        <translation>Not enough memory!</translation>
+    </message>
+    <message>
+        <source>Nicht genug temporärer Speicherplatz auf der Festplatte!</source>
+        <translation>Not enough temporary disk space!</translation>
+    </message>
+    <message>
         <source>unbestimmter Fehler!</source>
         <translation>unspecified error!</translation>
     </message>

@@ -2790,6 +2790,14 @@ Voulez-vous les recalculer ?</translation>
         <translation>Une ou plusieurs images sources sont introuvables !</translation>
     </message>
     <message>
+        <source>Nicht genug Arbeitsspeicher!</source>
+        <translation>Mémoire insuffisante !</translation>
+    </message>
+    <message>
+        <source>Nicht genug temporärer Speicherplatz auf der Festplatte!</source>
+        <translation>Espace disque temporaire insuffisant !</translation>
+    </message>
+    <message>
         <source>unbestimmter Fehler!</source>
         <translation>erreur indéterminée !</translation>
     </message>

@@ -103,6 +103,10 @@ QString errorCodeToDescriptiveString(tRenderError code)
     switch (code) {
     case tRenderError::noError:
         return QObject::tr("kein Fehler aufgetreten");
+    case tRenderError::notEnoughMemory:
+        return QObject::tr("Nicht genug Arbeitsspeicher!");
+    case tRenderError::notEnoughTempSpace:
+        return QObject::tr("Nicht genug temporärer Speicherplatz auf der Festplatte!");
     case tRenderError::userAbort:
         return QObject::tr("Abbruch durch Nutzer!");
     case tRenderError::noValidPanorama:

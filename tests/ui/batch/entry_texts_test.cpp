@@ -25,5 +25,16 @@ TEST(EntryTexts, AFailedSaveGivesTheReasonThatTheSystemGave)
     EXPECT_FALSE(toInfoText(entry, "#000000", unchanged).contains("No space left"));
 }
 
+TEST(EntryTexts, ARenderThatRanOutOfMemoryOrTemporaryDiskSpaceSaysWhich)
+{
+    const std::pair<tRenderError, QString> cases[] = {
+        {tRenderError::notEnoughMemory, "Nicht genug Arbeitsspeicher!"},
+        {tRenderError::notEnoughTempSpace, "Nicht genug temporärer Speicherplatz auf der Festplatte!"},
+        {tRenderError::unspecifiedError, "unbestimmter Fehler!"},
+    };
+    for (const auto& [code, text] : cases)
+        EXPECT_EQ(errorCodeToDescriptiveString(code), text) << int(code);
+}
+
 } // namespace
 } // namespace batch
