@@ -5083,6 +5083,10 @@ Bitte rendern Sie das Panorama kleiner, oder geben Sie dem Programm mehr Speiche
         <translation>The panorama of %1 × %2 pixels cannot be rendered in the memory that the program may use (%3).
 Please render the panorama at a smaller size, or give the program more memory.</translation>
     </message>
+    <message>
+        <source>Für das Ausrichten der Bilder reichte der Arbeitsspeicher nicht; das Programm darf höchstens %1 belegen.</source>
+        <translation>There was not enough memory to align the images; the program may use at most %1.</translation>
+    </message>
 </context>
 <context>
     <name>QTranslator</name>

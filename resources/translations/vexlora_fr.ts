@@ -5083,6 +5083,10 @@ Bitte rendern Sie das Panorama kleiner, oder geben Sie dem Programm mehr Speiche
         <translation>Le panorama de %1 × %2 pixels ne peut pas être rendu dans la mémoire que le programme peut utiliser (%3).
 Rendez le panorama à une taille plus petite, ou donnez plus de mémoire au programme.</translation>
     </message>
+    <message>
+        <source>Für das Ausrichten der Bilder reichte der Arbeitsspeicher nicht; das Programm darf höchstens %1 belegen.</source>
+        <translation>La mémoire n&apos;a pas suffi pour aligner les images ; le programme peut occuper au plus %1.</translation>
+    </message>
 </context>
 <context>
     <name>QTranslator</name>

@@ -4,7 +4,9 @@
 
 #include <atomic>
 #include <cstdlib>
+#include <limits>
 #include <new>
+#include <thread>
 
 // GCC names the sanitizers with macros, Clang only through __has_feature.
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
@@ -27,6 +29,28 @@ namespace {
 
 std::atomic<int64_t> heldBytes = 0;
 std::atomic<int64_t> mostBytes = 0;
+constexpr int64_t noCeiling = std::numeric_limits<int64_t>::max();
+std::atomic<int64_t> ceilingBytes = noCeiling;
+std::atomic<int> refusedElsewhere = 0;
+std::thread::id ceilingThread;
+
+#if VEXLORA_COUNTED_HEAP
+/// Takes `block` into the count, or gives it back and throws where the ceiling refuses it.
+void countOrRefuse(void* block)
+{
+    const auto size = int64_t(malloc_usable_size(block));
+    const auto held = heldBytes += size;
+    if (held > ceilingBytes) {
+        heldBytes -= size;
+        std::free(block);
+        if (std::this_thread::get_id() != ceilingThread)
+            ++refusedElsewhere;
+        throw std::bad_alloc();
+    }
+    for (int64_t most = mostBytes; held > most && !mostBytes.compare_exchange_weak(most, held);) {
+    }
+}
+#endif
 
 } // namespace
 
@@ -45,6 +69,23 @@ int64_t HeapPeak::growth() const
     return mostBytes - start_;
 }
 
+HeapCeiling::HeapCeiling(int64_t bytes)
+{
+    refusedElsewhere = 0;
+    ceilingThread = std::this_thread::get_id();
+    ceilingBytes = heldBytes + bytes;
+}
+
+HeapCeiling::~HeapCeiling()
+{
+    ceilingBytes = noCeiling;
+}
+
+int HeapCeiling::refusedOnOtherThreads() const
+{
+    return refusedElsewhere;
+}
+
 } // namespace vlx::test
 
 #if VEXLORA_COUNTED_HEAP
@@ -57,9 +98,7 @@ void* operator new(std::size_t size)
     void* block = std::malloc(size == 0 ? 1 : size);
     if (!block)
         throw std::bad_alloc();
-    const auto held = heldBytes += int64_t(malloc_usable_size(block));
-    for (int64_t most = mostBytes; held > most && !mostBytes.compare_exchange_weak(most, held);) {
-    }
+    countOrRefuse(block);
     return block;
 }
 

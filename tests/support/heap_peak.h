@@ -23,4 +23,18 @@ private:
     int64_t start_ = 0;
 };
 
+/// While it lives, operator new refuses with std::bad_alloc, on every thread, what would take the heap more than
+/// `bytes` above what was held when the object was made, as the system refuses memory beyond an address-space limit.
+/// Only one at a time, and only where HeapPeak::measures().
+class HeapCeiling {
+public:
+    explicit HeapCeiling(int64_t bytes);
+    ~HeapCeiling();
+    HeapCeiling(const HeapCeiling&) = delete;
+    HeapCeiling& operator=(const HeapCeiling&) = delete;
+
+    /// How many allocations were refused on threads other than the one that made the object.
+    int refusedOnOtherThreads() const;
+};
+
 } // namespace vlx::test

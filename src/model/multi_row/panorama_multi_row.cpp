@@ -1,8 +1,10 @@
 #include "model/multi_row/panorama_multi_row.h"
 
 #include "core/interface/debug_message.h"
+#include "core/stream/stream_manager.h"
 #include "model/engine/engine_progress.h"
 #include "model/engine/export_canvas.h"
+#include "model/engine/memory_text.h"
 #include "model/multi_row/busy.h"
 #include "registration/crop/crop_detection.h"
 #include "render/blend/blend_layers.h"
@@ -107,18 +109,42 @@ void PanoramaMultiRow::prepareToStitch()
     }
 }
 
-void PanoramaMultiRow::StitchMultirow(const StitchOptions& stitch)
+bool PanoramaMultiRow::alignWithinMemory(const std::function<void()>& align)
 {
-    // Told while the work images are those in which the circles were found.
-    const bool fromScratch = status.processingStep < ProcessingStep::started;
-    const bool circlesMayBeBelied = fromScratch && lensTakenForCirclesThatMayBeFallOff();
-    // An alignment that starts further on goes on through the lens that such a switch left, which is still told,
-    // unless a fisheye has been chosen since: then the frames are no longer aligned through an ordinary lens.
-    if (fromScratch || isFisheye(lensType()))
-        circlesBeliedByLength = false;
-    stitchOnce(stitch);
-    if (circlesMayBeBelied)
-        circlesBeliedByLength = alignThroughOrdinaryLensWhereCirclesAreBelied(stitch);
+    const ProcessingStep before = status.processingStep;
+    try {
+        align();
+        return true;
+    } catch (const std::bad_alloc&) {
+        // The fit marks the images aligned as it begins, and a second look at the scale or the lens takes the
+        // features and pairs away while it looks; what this call matched or fitted is no result.
+        const ProcessingStep resumeAt = before >= ProcessingStep::matched ? ProcessingStep::matched : before;
+        status.processingStep = std::min(status.processingStep, resumeAt);
+        return false;
+    }
+}
+
+QString PanoramaMultiRow::alignmentOutOfMemoryText()
+{
+    return QObject::tr("Für das Ausrichten der Bilder reichte der Arbeitsspeicher nicht; das Programm darf höchstens "
+                       "%1 belegen.")
+        .arg(memoryText(VxRenderer::DiskStreamImgManager::memoryLimit()));
+}
+
+bool PanoramaMultiRow::StitchMultirow(const StitchOptions& stitch)
+{
+    return alignWithinMemory([&] {
+        // Told while the work images are those in which the circles were found.
+        const bool fromScratch = status.processingStep < ProcessingStep::started;
+        const bool circlesMayBeBelied = fromScratch && lensTakenForCirclesThatMayBeFallOff();
+        // An alignment that starts further on goes on through the lens that such a switch left, which is still told,
+        // unless a fisheye has been chosen since: then the frames are no longer aligned through an ordinary lens.
+        if (fromScratch || isFisheye(lensType()))
+            circlesBeliedByLength = false;
+        stitchOnce(stitch);
+        if (circlesMayBeBelied)
+            circlesBeliedByLength = alignThroughOrdinaryLensWhereCirclesAreBelied(stitch);
+    });
 }
 
 void PanoramaMultiRow::stitchOnce(const StitchOptions& stitch)
@@ -313,7 +339,7 @@ void PanoramaMultiRow::correctExposure()
         ExposureCorrection(/*fitVignetting=*/options.config.mrFalloffMode == 1, options.config.wbMatch);
 }
 
-void PanoramaMultiRow::OptimizeStitch(tOptimizeAlignMode mode, bool quiet)
+bool PanoramaMultiRow::OptimizeStitch(tOptimizeAlignMode mode, bool quiet)
 {
     if (mode == tOptimizeAlignMode::realign) {
         status.processingStep = std::min(status.processingStep, ProcessingStep::started);
@@ -321,28 +347,30 @@ void PanoramaMultiRow::OptimizeStitch(tOptimizeAlignMode mode, bool quiet)
         return StitchMultirow({.redistributeControlPoints = true, .quiet = quiet});
     }
 
-    {
-        const Busy busy(*this);
-        prepareToStitch();
-        if (status.processingStep < ProcessingStep::aligned) {
-            setProgressWindow(0, 0.66);
-            showStatus(QObject::tr("Ausrichtung optimieren..."));
-            status.stacksChecked = false;
-            if (mode == tOptimizeAlignMode::redistribute)
-                renewControlPoints();
-            optimizeBundleAdjust(/*cleanBadControlPoints=*/mode == tOptimizeAlignMode::redistribute);
-            orientationHelper.centerFirstImg3D();
-            horizonHeuristic3D(options.horizonOption);
-            status.markAlignmentChanged();
-            invalidateBlendLayers();
+    return alignWithinMemory([&] {
+        {
+            const Busy busy(*this);
+            prepareToStitch();
+            if (status.processingStep < ProcessingStep::aligned) {
+                setProgressWindow(0, 0.66);
+                showStatus(QObject::tr("Ausrichtung optimieren..."));
+                status.stacksChecked = false;
+                if (mode == tOptimizeAlignMode::redistribute)
+                    renewControlPoints();
+                optimizeBundleAdjust(/*cleanBadControlPoints=*/mode == tOptimizeAlignMode::redistribute);
+                orientationHelper.centerFirstImg3D();
+                horizonHeuristic3D(options.horizonOption);
+                status.markAlignmentChanged();
+                invalidateBlendLayers();
+            }
+            setProgressWindow(0.66, 1);
+            correctExposure();
+            hdrCheckByAlignment(quiet);
+            checkForSingleStack();
         }
-        setProgressWindow(0.66, 1);
-        correctExposure();
-        hdrCheckByAlignment(quiet);
-        checkForSingleStack();
-    }
-    SizeUpdate();
-    PanoInterface->messageProcs.updateThumbnail();
+        SizeUpdate();
+        PanoInterface->messageProcs.updateThumbnail();
+    });
 }
 
 void PanoramaMultiRow::renewControlPoints()

@@ -122,8 +122,10 @@ public:
     // The pipeline
 
     bool startStitch() override;
-    /// Runs the stages that the processing step has not reached. It cannot be cancelled and does not fail: judge the
-    /// outcome by `connectedImages` and getLargestImgSet().
+    /// Runs the stages that the processing step has not reached. It cannot be cancelled; judge the outcome by
+    /// `connectedImages` and getLargestImgSet(). It fails only where the memory runs out on the way, on any thread:
+    /// it then returns false, and the processing step is set back so that the next alignment does again what was left
+    /// half done (the matching where this call matched, else the fit). alignmentOutOfMemoryText() tells the user.
     ///
     /// From the start, frames taken for a circular fisheye's by image circles alone, where nothing named the lens or
     /// a length, whose rims may as well be where the light of an ordinary lens ends, are aligned again through an
@@ -131,9 +133,12 @@ public:
     /// fisheye's. That alignment is kept, and lensType() is then regular, unless it places fewer images, or as many
     /// at several times the error of their control points; else the fisheye's alignment is made again as before.
     /// `circlesBeliedByLength` tells which.
-    void StitchMultirow(const StitchOptions& stitch = {});
+    bool StitchMultirow(const StitchOptions& stitch = {});
     /// Aligns again after edits. Apart from `realign`, the alignment is touched only below ProcessingStep::aligned.
-    void OptimizeStitch(tOptimizeAlignMode mode, bool quiet);
+    /// Fails as StitchMultirow() does.
+    bool OptimizeStitch(tOptimizeAlignMode mode, bool quiet);
+    /// Why an alignment failed: the memory ran out, with the memory that the program may use.
+    static QString alignmentOutOfMemoryText();
 
     void setDetectionQuality(int quality);
     void enhanceDetectionQuality();
@@ -403,6 +408,9 @@ private:
     VxDetection::FeaturesList detectInStrip(InputImage& image, const trect& strip, double scale) const;
     void verify(MatchingImgPair& pair) const;
 
+    /// Runs `align` and returns true. Where it runs out of memory, sets the processing step back as StitchMultirow()
+    /// tells and returns false.
+    bool alignWithinMemory(const std::function<void()>& align);
     /// StitchMultirow() without a second look at the lens.
     void stitchOnce(const StitchOptions& stitch);
     /// The lens is a circular fisheye that neither the user nor a length chose, taken for image circles that the

@@ -433,10 +433,15 @@ bool Job::align()
     // Told while the work images are those in which the circles were found.
     bool rimMayBeFallOff =
         circles == CropDetection::CircleFinding::imageCircles && CropDetection::showSteeplyFadingDisc(panorama->images);
+    bool aligned = false;
     {
         const LongOperation operation(window_);
-        panorama->StitchMultirow({.redistributeControlPoints = panorama->containsFisheyeImages(), .quiet = true});
+        aligned =
+            panorama->StitchMultirow({.redistributeControlPoints = panorama->containsFisheyeImages(), .quiet = true});
     }
+    if (!aligned)
+        return refuse(QObject::tr("Fehler beim Ausrichten der Bilder") + '\n' +
+                      PanoramaMultiRow::alignmentOutOfMemoryText());
     // Frames aligned through an ordinary lens in the end were not left out for their circle.
     if (panorama->circlesBeliedByLength) {
         circles = CropDetection::CircleFinding::none;

@@ -4,6 +4,7 @@
 #include "model/multi_row/panorama_multi_row.h"
 #include "registration/matching/bad_cp_cleaner.h"
 #include "ui/control_points/keypoint_editor_mgr.h"
+#include "ui/services/messages.h"
 
 namespace vlx {
 namespace {
@@ -101,11 +102,20 @@ void addKeypointsInArea(PanoramaMultiRow& panorama, KeypointEditorMgr& model, co
     model.modified = true;
 }
 
+/// Aligns and tells the user where the memory ran out; false then.
+bool alignOrTell(PanoramaMultiRow& panorama, const StitchOptions& stitch)
+{
+    if (panorama.StitchMultirow(stitch))
+        return true;
+    Messages::error(PanoramaMultiRow::alignmentOutOfMemoryText());
+    return false;
+}
+
 void realignPano(PanoramaMultiRow& panorama, KeypointEditorMgr& model, const StitchOptions& stitch)
 {
     handOverLinks(panorama, model);
     panorama.options.config.focalMode = panorama.options.config.previousFocalMode;
-    panorama.StitchMultirow(stitch);
+    alignOrTell(panorama, stitch);
     model.reload();
 }
 
@@ -114,12 +124,13 @@ void removeBadControlPoints(PanoramaMultiRow& panorama, KeypointEditorMgr& model
     StitchOptions stitch{
         .initialAlignment = false, .cleanBadControlPoints = false, .skipRefinement = true, .relaxGridOverlaps = true};
     handOverLinks(panorama, model);
-    panorama.StitchMultirow(stitch);
-
-    BadCPCleaner::cleanCPs(panorama.getLargestImgSet(), panorama.imageMatch, hasCircularImages(panorama));
-    panorama.status.processingStep = ProcessingStep::matched;
-    stitch.keepOrientation = true;
-    panorama.StitchMultirow(stitch);
+    // The links are judged by a whole fit, not by one that stopped half way.
+    if (alignOrTell(panorama, stitch)) {
+        BadCPCleaner::cleanCPs(panorama.getLargestImgSet(), panorama.imageMatch, hasCircularImages(panorama));
+        panorama.status.processingStep = ProcessingStep::matched;
+        stitch.keepOrientation = true;
+        alignOrTell(panorama, stitch);
+    }
     model.reload();
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/io/file_operations.h"
 #include "core/stream/stream_image.h"
+#include "support/heap_peak.h"
 
 #include <QFile>
 #include <gtest/gtest.h>
@@ -434,6 +435,50 @@ TEST(Stitching, GetsThroughProjectsWithNothingToAlign)
         EXPECT_EQ(scene.engine.status.processingStep, Step::exposureCorrected);
         EXPECT_EQ(std::ssize(scene.engine.connectedImages), std::min(count, 1));
         EXPECT_EQ(scene.engine.render(), count > 0);
+    }
+}
+
+TEST(Stitching, AnAlignmentThatRunsOutOfMemoryFailsAndLeavesTheNextOneToDoAgainWhatItLeftHalfDone)
+{
+    // The memory runs out at a later step of the alignment the higher the ceiling, also on the pool's workers, which
+    // carry the failure to the alignment's caller.
+    if (!HeapPeak::measures())
+        GTEST_SKIP() << "this build does not count its heap";
+    const std::vector<Camera> cameras = smallRow();
+    SceneProject scene(Step::imagesLoaded, cameras);
+    PanoramaMultiRow& engine = scene.engine;
+    // (where the alignment starts, the error that it reaches there without a ceiling): a fit again from the matched
+    // pairs begins at the last orientation, and lands a little further off on these small frames.
+    const std::pair<Step, double> starts[] = {{Step::imagesLoaded, 0.2}, {Step::matched, 0.5}};
+    for (const auto& [from, reached] : starts) {
+        bool refusedOnAWorker = false;
+        int failures = 0;
+        for (int64_t ceiling = 64 << 10;; ceiling *= 2) {
+            SCOPED_TRACE(testing::Message() << "from step " << int(from) << ", " << (ceiling >> 10) << " KB");
+            engine.status.processingStep = from;
+            bool aligned = false;
+            {
+                const HeapCeiling limit(ceiling);
+                aligned = engine.StitchMultirow({.quiet = true});
+                refusedOnAWorker |= !aligned && limit.refusedOnOtherThreads() > 0;
+            }
+            if (!aligned) {
+                ++failures;
+                EXPECT_EQ(engine.status.processingStep, from);
+                engine.status.processingStep = from;
+                ASSERT_TRUE(engine.StitchMultirow({.quiet = true}));
+            }
+            EXPECT_EQ(engine.status.processingStep, Step::exposureCorrected);
+            ASSERT_EQ(engine.connectedImages.size(), cameras.size());
+            EXPECT_LT(alignmentError(engine, cameras), reached);
+            if (aligned)
+                break;
+            ASSERT_LT(ceiling, int64_t(1) << 30);
+        }
+        EXPECT_GT(failures, 2);
+        if (from == Step::imagesLoaded) {
+            EXPECT_TRUE(refusedOnAWorker);
+        }
     }
 }
 

@@ -60,24 +60,27 @@ bool readyToStitch(MDIChildWin* window, const QString& presetsQuestion, toolboxA
     return false;
 }
 
-void runAlignment(MDIChildWin* window, const VexloraQT::AlignRequest& request)
+/// False where the memory ran out, which the engine does not tell.
+bool runAlignment(MDIChildWin* window, const VexloraQT::AlignRequest& request)
 {
     PanoramaMultiRow& panorama = *window->multiRow();
     const _panoconfig& config = panorama.options.config;
     const LongOperation operation(window);
+    bool aligned = false;
     if (request.optimizeOnly) {
-        panorama.OptimizeStitch(*request.optimizeOnly, /*quiet=*/false);
+        aligned = panorama.OptimizeStitch(*request.optimizeOnly, /*quiet=*/false);
     } else {
         const bool optimize = request.firstAlignment && config.autoOptimize;
         // The modes are small numbers, kept in signed chars by the stored settings.
         // NOLINTNEXTLINE(bugprone-signed-char-misuse)
         const int optimizeMode = panorama.containsFisheyeImages() ? config.optimizeModeF : config.optimizeModeR;
-        panorama.StitchMultirow({.initialAlignment = request.firstAlignment,
-                                 .cleanBadControlPoints = optimize,
-                                 .redistributeControlPoints = optimize && optimizeMode == 1,
-                                 .redistributeThroughOrdinaryLens = optimize && config.optimizeModeR == 1});
+        aligned = panorama.StitchMultirow({.initialAlignment = request.firstAlignment,
+                                           .cleanBadControlPoints = optimize,
+                                           .redistributeControlPoints = optimize && optimizeMode == 1,
+                                           .redistributeThroughOrdinaryLens = optimize && config.optimizeModeR == 1});
     }
     panorama.status.modified = true;
+    return aligned;
 }
 
 void showTabAfterAlignment(MDIChildWin* window, tDisplayMode tab)
@@ -230,7 +233,13 @@ void VexloraQT::AlignMultiRowPano(const AlignRequest& request)
     // A search repeated for images left out that finds the same lenses and gaps does not tell them again.
     QString foundTold;
     for (;;) {
-        runAlignment(window, request);
+        if (!runAlignment(window, request)) {
+            // The thumbnails show the images as loaded; the half-made alignment is not shown.
+            showTabAfterAlignment(window, tDisplayMode::thumbnails);
+            UpdateControls();
+            Messages::error(PanoramaMultiRow::alignmentOutOfMemoryText(), this);
+            return;
+        }
         showAlignment(window);
         const bool poor = !request.quiet && isPoorlyAligned(*panorama);
         if (request.restoreTab || poor)

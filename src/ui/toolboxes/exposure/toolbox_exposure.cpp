@@ -7,6 +7,7 @@
 #include "model/project/editor_helper.h"
 #include "model/project/panorama_project.h"
 #include "model/single_row/exposure/exposure_correction.h"
+#include "ui/services/messages.h"
 #include "ui/services/progress.h"
 #include "ui/services/project_view.h"
 #include "ui/widgets/language/formatted.h"
@@ -65,7 +66,8 @@ void fitWhiteBalance(PanoramaMultiRow& engine)
 {
     const ProgressScope progress;
     engine.restoreGAligned();
-    engine.StitchMultirow({.initialAlignment = false, .cleanBadControlPoints = false, .skipRefinement = true});
+    if (!engine.StitchMultirow({.initialAlignment = false, .cleanBadControlPoints = false, .skipRefinement = true}))
+        Messages::error(PanoramaMultiRow::alignmentOutOfMemoryText());
 }
 
 } // namespace
