@@ -117,8 +117,10 @@ bool PanoramaMultiRow::alignWithinMemory(const std::function<void()>& align)
         return true;
     } catch (const std::bad_alloc&) {
         // The fit marks the images aligned as it begins, and a second look at the scale or the lens takes the
-        // features and pairs away while it looks; what this call matched or fitted is no result.
-        const ProcessingStep resumeAt = before >= ProcessingStep::matched ? ProcessingStep::matched : before;
+        // features and pairs away while it looks; what this call matched or fitted is no result. A call that starts
+        // aligned fits nothing: its alignment, perhaps edited by hand, is kept.
+        const ProcessingStep resumeAt =
+            before >= ProcessingStep::aligned || before < ProcessingStep::matched ? before : ProcessingStep::matched;
         status.processingStep = std::min(status.processingStep, resumeAt);
         return false;
     }

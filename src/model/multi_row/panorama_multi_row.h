@@ -125,7 +125,8 @@ public:
     /// Runs the stages that the processing step has not reached. It cannot be cancelled; judge the outcome by
     /// `connectedImages` and getLargestImgSet(). It fails only where the memory runs out on the way, on any thread:
     /// it then returns false, and the processing step is set back so that the next alignment does again what was left
-    /// half done (the matching where this call matched, else the fit). alignmentOutOfMemoryText() tells the user.
+    /// half done (the matching where this call matched, else the fit; an alignment that it began with is kept).
+    /// alignmentOutOfMemoryText() tells the user.
     ///
     /// From the start, frames taken for a circular fisheye's by image circles alone, where nothing named the lens or
     /// a length, whose rims may as well be where the light of an ordinary lens ends, are aligned again through an

@@ -448,14 +448,16 @@ TEST(Stitching, AnAlignmentThatRunsOutOfMemoryFailsAndLeavesTheNextOneToDoAgainW
     SceneProject scene(Step::imagesLoaded, cameras);
     PanoramaMultiRow& engine = scene.engine;
     // (where the alignment starts, the error that it reaches there without a ceiling): a fit again from the matched
-    // pairs begins at the last orientation, and lands a little further off on these small frames.
-    const std::pair<Step, double> starts[] = {{Step::imagesLoaded, 0.2}, {Step::matched, 0.5}};
+    // pairs begins at the last orientation, and lands a little further off on these small frames. From an alignment,
+    // as the white balance starts, only the exposure is fitted: a failure there put the whole fit back to do.
+    const std::pair<Step, double> starts[] = {{Step::imagesLoaded, 0.2}, {Step::matched, 0.5}, {Step::aligned, 0.5}};
     for (const auto& [from, reached] : starts) {
         bool refusedOnAWorker = false;
         int failures = 0;
         for (int64_t ceiling = 64 << 10;; ceiling *= 2) {
             SCOPED_TRACE(testing::Message() << "from step " << int(from) << ", " << (ceiling >> 10) << " KB");
             engine.status.processingStep = from;
+            const _ImageOrientation began = engine.images[1]->projection.orientation;
             bool aligned = false;
             {
                 const HeapCeiling limit(ceiling);
@@ -465,6 +467,9 @@ TEST(Stitching, AnAlignmentThatRunsOutOfMemoryFailsAndLeavesTheNextOneToDoAgainW
             if (!aligned) {
                 ++failures;
                 EXPECT_EQ(engine.status.processingStep, from);
+                if (from >= Step::aligned) {
+                    EXPECT_EQ(engine.images[1]->projection.orientation, began);
+                }
                 engine.status.processingStep = from;
                 ASSERT_TRUE(engine.StitchMultirow({.quiet = true}));
             }
