@@ -110,9 +110,10 @@ private:
     struct Seen {
         tvec3<double> direction;
         double brightness = 0;
-        double texture = 0;  ///< How far the brightness changes to the next pixels across and down, on average.
-        double blueness = 0; ///< How much of the blue there the red lacks: 0 for grey, below for warm colours.
-        int image = 0;       ///< Its index in the images.
+        double texture = 0;     ///< How far the brightness changes to the next pixels across and down, on average.
+        double blueness = 0;    ///< How much of the blue there the red lacks: 0 for grey, below for warm colours.
+        double blueOverRed = 0; ///< The same in 8-bit steps, which a dark colour cannot make large.
+        int image = 0;          ///< Its index in the images.
     };
 
     /// The images' pixels on a coarse grid, inside their circles; nothing where some image's pixels are not in memory.
@@ -144,6 +145,17 @@ private:
     /// on its side, the images are turned the way that shows a sky over the ground, where one way clearly does; where
     /// it takes them for upright, turnOverToSky() has the last word. Returns the guess that is left.
     HorizonGuess turnToSky(HorizonGuess guess);
+
+    /// How clearly the samples clear of the horizon on the side of `top` are the darker where they are the more
+    /// textured, as a skyline is against a sky: the correlation of their brightness with their texture, negated, each
+    /// image against itself. Nothing where no image shows that side.
+    static std::optional<double> darkerWhereTextured(const std::vector<Seen>& seen, const tvec3<double>& top);
+
+    /// For images laid on their side that show the side now up `asLevelled` steps clearly brighter than the other:
+    /// laidOnItsSideSkyUp where that side shows a sky, by its skyline, by being the plainer or the bluer. Turns them
+    /// over where only the darker side stands behind a skyline, and returns the guess that names the side of the images
+    /// now up. `guess`, with the images as they lie, where neither side shows a sky.
+    HorizonGuess skyOnItsSide(const std::vector<Seen>& seen, double asLevelled, HorizonGuess guess);
 
     /// Where the images lie levelled as shot upright, turns them over where what lies below the horizon is clearly
     /// brighter and bluer than what lies above it, and plainly blue, as a clear sky over the ground is; a bright ground

@@ -73,7 +73,8 @@ std::vector<HorizonSearch::Seen> HorizonSearch::seenDirections() const
                         tImageProjection::imgPixelToWorldVector(toWorld, x - dimension.centerX, y - dimension.centerY);
                     const tvec3<double> direction{ray.x, ray.y, ray.z};
                     if (const double length = direction.length(); length > 0)
-                        seen.push_back({direction / length, brightness(pixel), texture, blueness(pixel), index});
+                        seen.push_back({direction / length, brightness(pixel), texture, blueness(pixel),
+                                        double(pixel.c[channel::blue]) - pixel.c[channel::red], index});
                 }
             }
         });
@@ -250,13 +251,90 @@ HorizonGuess HorizonSearch::turnToSky(HorizonGuess guess)
         if (skyOverGround(seenDirections(), zenith).value_or(0) < 0)
             orientation_.rotate180_3d();
         centre(/*centre360=*/true);
+        if (onItsSide) {
+            const std::vector<Seen> turned = seenDirections();
+            return skyOnItsSide(turned, skyOverGround(turned, zenith).value_or(0),
+                                levellingGuess(RingReading::onItsSide, {}));
+        }
         return pairAsItLies ? HorizonGuess::columnOnItsSideSkyUp : HorizonGuess::laidOnItsSideSkyUp;
     }
     if (pairAsItLies) {
         const bool skyAsItLies = asLevelled >= clearly && asLevelled - otherWay >= clearly;
         return sideUp && !skyAsItLies ? HorizonGuess::pairKeptAsItLies : guess;
     }
-    return onItsSide && asLevelled >= clearly ? HorizonGuess::laidOnItsSideSkyUp : guess;
+    if (onItsSide && asLevelled >= clearly)
+        return skyOnItsSide(seen, asLevelled, levellingGuess(RingReading::onItsSide, {}));
+    return guess;
+}
+
+std::optional<double> HorizonSearch::darkerWhereTextured(const std::vector<Seen>& seen, const tvec3<double>& top)
+{
+    // Each image against itself, as its exposure sets its brightness and its size how far neighbours differ; the
+    // correlation, negated, counts by the image's samples on that side.
+    constexpr int fewest = 10;
+    struct Sums {
+        double count = 0, light = 0, texture = 0, lightSquared = 0, textureSquared = 0, product = 0;
+    };
+    std::vector<Sums> sums;
+    for (const Seen& sample : seen) {
+        if (size_t(sample.image) >= sums.size())
+            sums.resize(sample.image + 1);
+        if (dot(sample.direction, top) <= clearOfHorizon)
+            continue;
+        Sums& sum = sums[sample.image];
+        sum.count += 1;
+        sum.light += sample.brightness;
+        sum.texture += sample.texture;
+        sum.lightSquared += sample.brightness * sample.brightness;
+        sum.textureSquared += sample.texture * sample.texture;
+        sum.product += sample.brightness * sample.texture;
+    }
+    double darker = 0, weight = 0;
+    for (const Sums& sum : sums) {
+        if (sum.count < fewest)
+            continue;
+        const double light = sum.light / sum.count, texture = sum.texture / sum.count;
+        const double lightSpread = sum.lightSquared / sum.count - light * light;
+        const double textureSpread = sum.textureSquared / sum.count - texture * texture;
+        if (lightSpread <= 0 || textureSpread <= 0)
+            continue;
+        darker -= sum.count * (sum.product / sum.count - light * texture) / std::sqrt(lightSpread * textureSpread);
+        weight += sum.count;
+    }
+    return weight > 0 ? std::optional(darker / weight) : std::nullopt;
+}
+
+HorizonGuess HorizonSearch::skyOnItsSide(const std::vector<Seen>& seen, double asLevelled, HorizonGuess guess)
+{
+    constexpr double silhouettes = 0.1; // of the correlation; a skyline gives a sky 0.14 to 0.36, a ground 0.07 at most
+    constexpr double plainer = 1;       // 8-bit steps of texture, as for a sky below an upright camera
+    const tvec3<double> brighter = asLevelled > 0 ? zenith : -zenith;
+    const double brighterSide = darkerWhereTextured(seen, brighter).value_or(0);
+    const double darkerSide = darkerWhereTextured(seen, -brighter).value_or(0);
+    const double busier = skyOverGround(seen, brighter, &Seen::texture).value_or(0);
+    const double blue = skyOverGround(seen, brighter, &Seen::blueOverRed).value_or(0);
+    debug_message(
+        "Where the pictures are textured they are darker by %.2f of the brightness on the brighter side of "
+        "the horizon and %.2f on the other; the brighter side is %.2f steps more textured and %.1f steps bluer",
+        brighterSide, darkerSide, busier, blue);
+    // Trees and buildings stand dark against a sky, so where a sky shows a skyline its textured samples are its
+    // darker ones, whichever side is the brighter, as a grey sky with trees against it over snow is the darker one.
+    // A ground shows no such sign: its detail is as often bright as dark, and sunlight or lamps make it brighter.
+    const auto shows = [&](double side, double other) { return side >= silhouettes && side - other >= silhouettes; };
+    if (shows(darkerSide, brighterSide)) {
+        orientation_.rotate180_3d();
+        centre(/*centre360=*/true);
+        // The line names the side of the images now up: the sky is taken from its skyline, not its light.
+        return levellingGuess(RingReading::onItsSide, {});
+    }
+    // By day the sky is the brighter side, and plainer or bluer than the ground, or standing behind a skyline. A
+    // brighter side that is the busier one and shows none of these may as well be a lit ground under a night sky or
+    // a dim ceiling, or snow under a grey sky: the images lie as the light has them, and the line names the side
+    // taken for up instead of a sky that the pictures do not show. The blue is counted in steps, not as a share of
+    // the colour, so that the tint of a dark sky does not make the lit ground look the bluer.
+    if (shows(brighterSide, darkerSide) || busier < plainer || blue >= clearly)
+        return HorizonGuess::laidOnItsSideSkyUp;
+    return guess;
 }
 
 HorizonGuess HorizonSearch::turnOverToSky(HorizonGuess guess)

@@ -52,6 +52,40 @@ Pixel8 nightOverLitGround(double yaw, double pitch)
     return pitch < 0 ? Pixel8{20, 20, 25, 0} : skyOverDetailedGround(yaw, pitch);
 }
 
+/// Trodden snow with fine detail under a plain grey sky: the snow is the brighter side and the busier one, and no
+/// bluer.
+Pixel8 snowUnderGreySky(double yaw, double pitch)
+{
+    const auto grey = uint8_t(pitch < 0 ? 150 : 205 + 25 * std::sin(40 * yaw) * std::sin(40 * pitch));
+    return {grey, grey, grey, 0};
+}
+
+/// Dark trees with fine detail, their tops 10 to 17 degrees above the horizon, against a sky or in its mirror.
+bool tree(double yaw, double height)
+{
+    return height > 0 && height < 0.3 * (0.6 + 0.4 * std::sin(7 * yaw));
+}
+
+uint8_t treeGrey(double yaw, double pitch)
+{
+    return uint8_t(70 + 40 * std::sin(40 * yaw) * std::sin(40 * pitch));
+}
+
+/// A plain white sky with a row of dark trees against it, over the still grey water of a lake: the sky is the brighter
+/// side and, for the trees, the busier one, and no bluer.
+Pixel8 treesOverALake(double yaw, double pitch)
+{
+    const auto grey = uint8_t(pitch >= 0 ? 140 : tree(yaw, -pitch) ? treeGrey(yaw, pitch) : 215);
+    return {grey, grey, grey, 0};
+}
+
+/// Plain snow under a grey sky with dark trees against it: the snow is the brighter side and the plainer one.
+Pixel8 treesOverSnow(double yaw, double pitch)
+{
+    const auto grey = uint8_t(pitch >= 0 ? 225 : tree(yaw, -pitch) ? treeGrey(yaw, pitch) : 160);
+    return {grey, grey, grey, 0};
+}
+
 /// A clear blue sky, paler by the horizon and deeper towards the zenith, over a ground with fine detail.
 Pixel8 blueSkyOverDetailedGround(double yaw, double pitch)
 {
@@ -200,6 +234,45 @@ TEST(HorizonSky, FisheyesOnTheirSideComeOutWithTheSkyUpWhereTheyShowOne)
         const Levelled blank = levelled(cameras, nullptr);
         EXPECT_NE(blank.guess, HorizonGuess::laidOnItsSideSkyUp);
         EXPECT_NE(blank.guess, HorizonGuess::none);
+    }
+}
+
+TEST(HorizonSky, ARingShotOnItsSideComesOutWithTheSkyUpOrSaysWhichSideItTookForUp)
+{
+    // Levelled, a ring shot with the camera on its side may lie either way up. Trees and buildings stand dark against
+    // a sky, whichever side is the brighter; by day a sky is also plainer or bluer than the ground. A lit ground under
+    // a night sky, or snow under a grey one, is brighter and busier and shows none of that: the line then names the
+    // side that it took for up, not a sky.
+    const test::Camera sideways{.width = 60, .height = 45, .roll = 90, .hfov = 45};
+    const test::Camera otherWay{.width = 60, .height = 45, .roll = -90, .hfov = 45};
+    constexpr HorizonGuess skyUp = HorizonGuess::laidOnItsSideSkyUp;
+    constexpr HorizonGuess sideNamed = HorizonGuess::laidOnItsSideUpLeft;
+    const std::tuple<const char*, test::Camera, Scenery, HorizonGuess> cases[] = {
+        {"under a clear sky", sideways, blueSkyOverDetailedGround, skyUp},
+        {"under a clear sky, turned the other way", otherWay, blueSkyOverDetailedGround, skyUp},
+        {"under clouds", otherWay, overcastOverDetailedGround, skyUp},
+        {"under a white sky with trees against it, over a lake", sideways, treesOverALake, skyUp},
+        {"under a white sky with trees against it, over a lake, turned the other way", otherWay, treesOverALake, skyUp},
+        {"on snow under a grey sky with trees against it", sideways, treesOverSnow, sideNamed},
+        {"on snow under a grey sky with trees against it, turned the other way", otherWay, treesOverSnow, sideNamed},
+        {"at night", sideways, nightOverLitGround, sideNamed},
+        {"at night, turned the other way", otherWay, nightOverLitGround, sideNamed},
+        {"in the snow under a grey sky", sideways, snowUnderGreySky, sideNamed},
+        {"in the snow under a grey sky, turned the other way", otherWay, snowUnderGreySky, sideNamed},
+    };
+    const auto named = [](HorizonGuess guess) {
+        return guess == HorizonGuess::laidOnItsSideUpLeft || guess == HorizonGuess::laidOnItsSideUpRight ? sideNamed
+                                                                                                         : guess;
+    };
+    for (const auto& [name, camera, scenery, guess] : cases) {
+        SCOPED_TRACE(name);
+        const Levelled result = levelled(test::row(camera, 12, 30), scenery, {}, tLens::regular);
+        EXPECT_EQ(named(result.guess), guess);
+        // A skyline tells the sky from the ground; where nothing does, the images lie level, one way up or the other.
+        if (guess == skyUp || scenery == treesOverSnow)
+            EXPECT_LT(result.tilt, 1);
+        else
+            EXPECT_LT(std::min(result.tilt, 180 - result.tilt), 1);
     }
 }
 
