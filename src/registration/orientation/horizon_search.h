@@ -153,8 +153,9 @@ private:
 
     /// For images laid on their side that show the side now up `asLevelled` steps clearly brighter than the other:
     /// laidOnItsSideSkyUp where that side shows a sky, by its skyline, by being the plainer or the bluer. Turns them
-    /// over where only the darker side stands behind a skyline, and returns the guess that names the side of the images
-    /// now up. `guess`, with the images as they lie, where neither side shows a sky.
+    /// over where only the darker side stands behind a skyline and the brighter is not clearly the bluer, and returns
+    /// the guess that names the side of the images now up. `guess`, with the images as they lie, where neither side
+    /// shows a sky.
     HorizonGuess skyOnItsSide(const std::vector<Seen>& seen, double asLevelled, HorizonGuess guess);
 
     /// Where the images lie levelled as shot upright, turns them over where what lies below the horizon is clearly

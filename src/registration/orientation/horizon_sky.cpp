@@ -319,9 +319,12 @@ HorizonGuess HorizonSearch::skyOnItsSide(const std::vector<Seen>& seen, double a
         brighterSide, darkerSide, busier, blue);
     // Trees and buildings stand dark against a sky, so where a sky shows a skyline its textured samples are its
     // darker ones, whichever side is the brighter, as a grey sky with trees against it over snow is the darker one.
-    // A ground shows no such sign: its detail is as often bright as dark, and sunlight or lamps make it brighter.
+    // A bare ground shows no such sign: its detail is as often bright as dark, and sunlight or lamps make it brighter.
+    // Figures on a ground, a crowd on a beach or skiers on snow, stand as dark against it as trees against a sky,
+    // though: a brighter side that is clearly the bluer is a sky by its colour, and what stands on the other side is
+    // no skyline.
     const auto shows = [&](double side, double other) { return side >= silhouettes && side - other >= silhouettes; };
-    if (shows(darkerSide, brighterSide)) {
+    if (shows(darkerSide, brighterSide) && blue < clearly) {
         orientation_.rotate180_3d();
         centre(/*centre360=*/true);
         // The line names the side of the images now up: the sky is taken from its skyline, not its light.

@@ -86,6 +86,19 @@ Pixel8 treesOverSnow(double yaw, double pitch)
     return {grey, grey, grey, 0};
 }
 
+/// A plain white sky over warm sand with a crowd standing on it: the sky is the brighter side and the bluer, and the
+/// figures make the sand dark where it is busy, as trees make a sky.
+Pixel8 crowdOnABeach(double yaw, double pitch)
+{
+    if (pitch < 0)
+        return {238, 236, 232, 0};
+    if (tree(yaw, pitch)) {
+        const uint8_t grey = treeGrey(yaw, pitch);
+        return {grey, grey, grey, 0};
+    }
+    return {170, 192, 205, 0};
+}
+
 /// A clear blue sky, paler by the horizon and deeper towards the zenith, over a ground with fine detail.
 Pixel8 blueSkyOverDetailedGround(double yaw, double pitch)
 {
@@ -253,6 +266,8 @@ TEST(HorizonSky, ARingShotOnItsSideComesOutWithTheSkyUpOrSaysWhichSideItTookForU
         {"under clouds", otherWay, overcastOverDetailedGround, skyUp},
         {"under a white sky with trees against it, over a lake", sideways, treesOverALake, skyUp},
         {"under a white sky with trees against it, over a lake, turned the other way", otherWay, treesOverALake, skyUp},
+        {"on a beach with a crowd under a white sky", sideways, crowdOnABeach, skyUp},
+        {"on a beach with a crowd under a white sky, turned the other way", otherWay, crowdOnABeach, skyUp},
         {"on snow under a grey sky with trees against it", sideways, treesOverSnow, sideNamed},
         {"on snow under a grey sky with trees against it, turned the other way", otherWay, treesOverSnow, sideNamed},
         {"at night", sideways, nightOverLitGround, sideNamed},
