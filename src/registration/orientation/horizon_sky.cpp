@@ -320,16 +320,13 @@ HorizonGuess HorizonSearch::skyOnItsSide(const std::vector<Seen>& seen, double a
     // Trees and buildings stand dark against a sky, so where a sky shows a skyline its textured samples are its
     // darker ones, whichever side is the brighter, as a grey sky with trees against it over snow is the darker one.
     // A bare ground shows no such sign: its detail is as often bright as dark, and sunlight or lamps make it brighter.
-    // Figures on a ground, a crowd on a beach or skiers on snow, stand as dark against it as trees against a sky,
-    // though: a brighter side that is clearly the bluer is a sky by its colour, and what stands on the other side is
-    // no skyline.
+    // Figures on a ground, a crowd on a beach or on grey paving, skiers on snow, stand as dark against it as trees
+    // against a sky, though: a brighter side that is clearly the bluer is a sky by its colour; without that colour,
+    // a skyline on the darker side tells only that the brighter may not be the sky. The images then lie as the light
+    // has them, and the line names the side taken for up instead of a sky.
     const auto shows = [&](double side, double other) { return side >= silhouettes && side - other >= silhouettes; };
-    if (shows(darkerSide, brighterSide) && blue < clearly) {
-        orientation_.rotate180_3d();
-        centre(/*centre360=*/true);
-        // The line names the side of the images now up: the sky is taken from its skyline, not its light.
-        return levellingGuess(RingReading::onItsSide, {});
-    }
+    if (shows(darkerSide, brighterSide) && blue < clearly)
+        return guess;
     // By day the sky is the brighter side, and plainer or bluer than the ground, or standing behind a skyline. A
     // brighter side that is the busier one and shows none of these may as well be a lit ground under a night sky or
     // a dim ceiling, or snow under a grey sky: the images lie as the light has them, and the line names the side

@@ -254,8 +254,9 @@ TEST(HorizonSky, ARingShotOnItsSideComesOutWithTheSkyUpOrSaysWhichSideItTookForU
 {
     // Levelled, a ring shot with the camera on its side may lie either way up. Trees and buildings stand dark against
     // a sky, whichever side is the brighter; by day a sky is also plainer or bluer than the ground. A lit ground under
-    // a night sky, or snow under a grey one, is brighter and busier and shows none of that: the line then names the
-    // side that it took for up, not a sky.
+    // a night sky, or snow under a grey one, is brighter and busier and shows none of that, and a grey sky behind
+    // trees over brighter snow looks as grey figures on paving do: the images lie as the light has them, and the line
+    // names the side that it took for up, not a sky.
     const test::Camera sideways{.width = 60, .height = 45, .roll = 90, .hfov = 45};
     const test::Camera otherWay{.width = 60, .height = 45, .roll = -90, .hfov = 45};
     constexpr HorizonGuess skyUp = HorizonGuess::laidOnItsSideSkyUp;
@@ -283,8 +284,8 @@ TEST(HorizonSky, ARingShotOnItsSideComesOutWithTheSkyUpOrSaysWhichSideItTookForU
         SCOPED_TRACE(name);
         const Levelled result = levelled(test::row(camera, 12, 30), scenery, {}, tLens::regular);
         EXPECT_EQ(named(result.guess), guess);
-        // A skyline tells the sky from the ground; where nothing does, the images lie level, one way up or the other.
-        if (guess == skyUp || scenery == treesOverSnow)
+        // Where the sky is told, it is up; elsewhere the images lie level, one way up or the other.
+        if (guess == skyUp)
             EXPECT_LT(result.tilt, 1);
         else
             EXPECT_LT(std::min(result.tilt, 180 - result.tilt), 1);
