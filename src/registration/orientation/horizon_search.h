@@ -152,9 +152,10 @@ private:
     static std::optional<double> darkerWhereTextured(const std::vector<Seen>& seen, const tvec3<double>& top);
 
     /// For images laid on their side that show the side now up `asLevelled` steps clearly brighter than the other:
-    /// laidOnItsSideSkyUp where that side shows a sky, by its skyline, by being the plainer or the bluer, and `guess`,
-    /// which names the side of the images taken for up, where the darker side stands behind a skyline while the
-    /// brighter is not clearly the bluer, or where neither side shows a sky. The images lie as they are.
+    /// laidOnItsSideSkyUp where that side shows a sky, by a skyline where it is not far the warmer, by being the
+    /// plainer or the bluer, and `guess`, which names the side of the images taken for up, where the darker side
+    /// stands behind a skyline while the brighter is not clearly the bluer, or where neither side shows a sky. The
+    /// images lie as they are.
     static HorizonGuess skyOnItsSide(const std::vector<Seen>& seen, double asLevelled, HorizonGuess guess);
 
     /// Where the images lie levelled as shot upright, turns them over where what lies below the horizon is clearly

@@ -331,8 +331,13 @@ HorizonGuess HorizonSearch::skyOnItsSide(const std::vector<Seen>& seen, double a
     // brighter side that is the busier one and shows none of these may as well be a lit ground under a night sky or
     // a dim ceiling, or snow under a grey sky: the images lie as the light has them, and the line names the side
     // taken for up instead of a sky that the pictures do not show. The blue is counted in steps, not as a share of
-    // the colour, so that the tint of a dark sky does not make the lit ground look the bluer.
-    if (shows(brighterSide, darkerSide) || busier < plainer || blue >= clearly)
+    // the colour, so that the tint of a dark sky does not make the lit ground look the bluer. Chairs on a floor under
+    // lamps, or a crowd on sunlit sand, stand as dark on a brighter side as trees against a sky, but on a side that is
+    // far the warmer, as lamplight and sunlit sand are: that skyline tells a sky only where the brighter side is not
+    // far the warmer. A hazy sky over a lake may be somewhat warmer than the water that mirrors it.
+    constexpr double farWarmer = 3 * clearly;
+    const bool skyline = shows(brighterSide, darkerSide) && blue > -farWarmer;
+    if (skyline || busier < plainer || blue >= clearly)
         return HorizonGuess::laidOnItsSideSkyUp;
     return guess;
 }

@@ -99,6 +99,41 @@ Pixel8 crowdOnABeach(double yaw, double pitch)
     return {170, 192, 205, 0};
 }
 
+/// A dim ceiling over a floor under warm lamps with dark chairs on it: the floor is the brighter side, the busier and
+/// the warmer, and dark where it is busy, as a sky behind a skyline is.
+Pixel8 chairsOnALitFloor(double yaw, double pitch)
+{
+    if (pitch < 0)
+        return {50, 48, 46, 0};
+    if (std::sin(30 * yaw) * std::sin(30 * pitch) > 0.5)
+        return {35, 40, 45, 0};
+    return {130, 175, 215, 0};
+}
+
+/// Sunlit sand with a dark crowd on it under a pale blue haze: the sand is the brighter side and the warmer.
+Pixel8 crowdOnSunlitSand(double yaw, double pitch)
+{
+    if (pitch < 0)
+        return {200, 185, 170, 0};
+    if (tree(yaw, pitch)) {
+        const uint8_t grey = treeGrey(yaw, pitch);
+        return {grey, grey, grey, 0};
+    }
+    return {195, 225, 245, 0};
+}
+
+/// A warm haze with dark trees against it over the darker, somewhat bluer water of a lake that mirrors it.
+Pixel8 treesInAWarmHazeOverALake(double yaw, double pitch)
+{
+    if (pitch >= 0)
+        return {130, 125, 126, 0};
+    if (tree(yaw, -pitch)) {
+        const uint8_t grey = treeGrey(yaw, pitch);
+        return {grey, grey, grey, 0};
+    }
+    return {200, 208, 216, 0};
+}
+
 /// A clear blue sky, paler by the horizon and deeper towards the zenith, over a ground with fine detail.
 Pixel8 blueSkyOverDetailedGround(double yaw, double pitch)
 {
@@ -275,6 +310,10 @@ TEST(HorizonSky, ARingShotOnItsSideComesOutWithTheSkyUpOrSaysWhichSideItTookForU
         {"at night, turned the other way", otherWay, nightOverLitGround, sideNamed},
         {"in the snow under a grey sky", sideways, snowUnderGreySky, sideNamed},
         {"in the snow under a grey sky, turned the other way", otherWay, snowUnderGreySky, sideNamed},
+        {"under a warm haze with trees against it, over a lake", otherWay, treesInAWarmHazeOverALake, skyUp},
+        {"in a hall with chairs on a floor under lamps", sideways, chairsOnALitFloor, sideNamed},
+        {"in a hall with chairs on a floor under lamps, turned the other way", otherWay, chairsOnALitFloor, sideNamed},
+        {"on sunlit sand with a crowd under a pale haze", sideways, crowdOnSunlitSand, sideNamed},
     };
     const auto named = [](HorizonGuess guess) {
         return guess == HorizonGuess::laidOnItsSideUpLeft || guess == HorizonGuess::laidOnItsSideUpRight ? sideNamed
