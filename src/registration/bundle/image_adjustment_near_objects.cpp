@@ -333,7 +333,10 @@ VxMatching::ControlPoints ImageAdjustment::farBesideNearObject(const MatchingImg
     constexpr size_t fewestPoints = 4;
     // A match of the far scene misses where the object's points alone put the images by at least this many times
     // their own middle miss there, and where the others put them by no more than this many times the object's
-    // points do: the open ring drifts at its gap, but not as far as a stray match lands.
+    // points do: the open ring drifts at its gap, but not as far as a stray match lands. It lies nearer where the
+    // others put the images than where the object's points do, as it turns them as the far scene does: a match on
+    // the object's edge or its depth, which its one turn fits a few pixels off, misses where the others put them by
+    // the object's whole extra turn, and kept as the far scene it bent the ring by that turn.
     constexpr double offTheObject = 4;
     constexpr double nearTheOthers = 1.5;
     // The points of one turn of the two images miss it by no more than this many times their middle, nor their middle
@@ -373,7 +376,8 @@ VxMatching::ControlPoints ImageAdjustment::farBesideNearObject(const MatchingImg
     const double objectOwn = middleOf({byObject.begin(), byObject.begin() + std::ssize(pair.inliers)});
     VxMatching::ControlPoints far;
     for (size_t k = 0; k < pair.featurePairs.size(); ++k)
-        if (byObject[count + k] > offTheObject * objectOwn && byOthers[count + k] < nearTheOthers * objectMiss) {
+        if (byObject[count + k] > offTheObject * objectOwn && byOthers[count + k] < nearTheOthers * objectMiss &&
+            byOthers[count + k] < byObject[count + k]) {
             far.push_back(pair.featurePairs[k]);
             far.back().weight = 1;
             far.back().secondMotion = false;

@@ -286,6 +286,20 @@ ImageAdjustment::PairsAtOddsSettling::partedByTurns(const Pair& pair, Groups gro
     const std::vector<double> byFirst = missesOf(first), bySecond = missesOf(second);
     if (byFirst.empty() || bySecond.empty())
         return groups;
+    // Where nothing asks that two turns explain most of the points, their turns also lie as far apart as a near
+    // object's extra turn moves its points: one thing of some depth, or one whose perspective its single turn fits
+    // loosely, fills an overlap with points that two turns a few pixels apart fit, and the group kept as the far
+    // scene then turned the images as the object does and bent the ring by its extra turn.
+    if (fewBeside) {
+        std::vector<double> secondByFirst;
+        secondByFirst.reserve(second.size());
+        for (const size_t k : second)
+            secondByFirst.push_back(byFirst[k]);
+        const auto middle = secondByFirst.begin() + std::ssize(secondByFirst) / 2;
+        std::ranges::nth_element(secondByFirst, middle);
+        if (*middle < agreeing * bound)
+            return groups;
+    }
     const bool twoMotions = std::ranges::none_of(groups.first, &VxMatching::_ControlPointPair::secondMotion) &&
                             std::ranges::all_of(groups.second, &VxMatching::_ControlPointPair::secondMotion);
     Groups parted;

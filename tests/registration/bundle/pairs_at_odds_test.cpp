@@ -767,6 +767,31 @@ TEST(BundleAdjustment, TheFarSceneBesideANearObjectFillingAWholeOverlapClosesThe
     }
 }
 
+TEST(BundleAdjustment, MatchesOnAnotherDepthOfANearObjectFillingAWholeOverlapDoNotPassForTheFarScene)
+{
+    // All the control points of shots 1 and 2 lie on the board, and the matches left out show no far scene but a
+    // part of the object nearer the camera, as the round face of a post: the board's one turn fits them some pixels
+    // off, while they miss where the others place the images by the object's whole extra turn. Kept as the far
+    // scene, they bent the ring by that turn, 1.4 degrees; the pair is outvoted and the ring comes out as where it is
+    // missing.
+    RingWithBoard ring;
+    Shoot open(ring.cameras);
+    open.match.deletePair(open.match.getMatchingPair(1, 2));
+    open.align({.checkLinks = true, .cleanControlPoints = true});
+    MatchingImgPair& pair = ring.pair();
+    MatchingImgPair nearer(ring.shoot.images, 1, 2);
+    Board face = ring.board;
+    face.distance = 0.8;
+    ring.shoot.addPoints(nearer, ring.cameras[1], ring.cameras[2], 8, face);
+    pair.featurePairs = pair.inliers;
+    pair.featurePairs.insert(pair.featurePairs.end(), nearer.inliers.begin(), nearer.inliers.end());
+    ring.shoot.align({.checkLinks = true, .cleanControlPoints = true});
+
+    EXPECT_EQ(pair.standing, LinkStanding::outvoted);
+    EXPECT_FALSE(pair.nearObjectLeftOut) << "no far scene beside the board places the pair";
+    EXPECT_LT(ring.shoot.worstAngleError(), open.worstAngleError() + 0.1);
+}
+
 TEST(BundleAdjustment, ANearObjectInThreeShotsLeavesTheMiddleOneToTheFarSceneBesideIt)
 {
     // A board 1 m away in front of shot 1 fills its overlaps with shots 0 and 2 but for a few points of the far scene
