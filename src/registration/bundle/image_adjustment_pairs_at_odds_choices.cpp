@@ -144,6 +144,11 @@ void ImageAdjustment::PairsAtOddsSettling::JudgedTogether::decide()
     keepChosenGroups();
 }
 
+bool ImageAdjustment::PairsAtOddsSettling::JudgedTogether::onNearObject(size_t k) const
+{
+    return std::ranges::find(settling.near, pairAt(k)) != settling.near.end();
+}
+
 bool ImageAdjustment::PairsAtOddsSettling::JudgedTogether::twoMotions(size_t k) const
 {
     const auto& [first, second] = groups[k];
@@ -348,9 +353,6 @@ void ImageAdjustment::PairsAtOddsSettling::JudgedTogether::judgeByHeldLengths()
         // turn tells its groups apart. Along the open row that three such pairs of a board leave, the others tell the
         // length so loosely that the board's group of one of them seemed to leave the lengths nearer, and the ring
         // came out bent by 0.3 degrees.
-        const auto onNearObject = [&](size_t k) {
-            return std::ranges::find(settling.near, pairAt(k)) != settling.near.end();
-        };
         const auto offBy = [&](unsigned choice) {
             double off = 0;
             for (size_t group = 0; group < heldLengths.size(); ++group)
@@ -389,11 +391,29 @@ void ImageAdjustment::PairsAtOddsSettling::JudgedTogether::keepChosenGroups()
 {
     std::vector<std::optional<bool>> keeps(together);
     unsigned kept = 0;
+    // A pair whose own overlap calls for the longer lens of a near object, and that meets no other pair at odds, keeps
+    // a group only where the turn tells that it is the far scene beside the object and it fits where it is all that
+    // the pair holds: the others' fit, their place for the images and the lengths that they hold follow the object's
+    // extra turn as far as the lens lets them, and a group that misses even alone is stray, which tells nothing where
+    // it is weighed against the object. Where the object fills the whole overlap and the rest are stray matches, the
+    // pair kept the object's points by those tests, bent the ring by its extra turn, and the line said that the far
+    // scene placed it. Such a pair is outvoted where the others join every image without it; otherwise, and where it
+    // meets another pair at odds in a shot that the object may fill, the tests decide as for any pair.
+    const auto alone = [&](size_t k) {
+        return std::ranges::none_of(settling.odd, [&](const Pair* other) {
+            return other != pairAt(k) && (other->involves(pairAt(k)->image1) || other->involves(pairAt(k)->image2));
+        });
+    };
+    std::vector<size_t> unshown;
     for (size_t k = 0; k < together; ++k) {
         const unsigned other = best ^ (1u << k);
-        keeps[k] = keepsFirst(byTurn[k], byFit[k], byPlace[k], byNamedLength[k]);
-        if (const bool fitsBest = (fitting[best] >> k & 1) != 0;
-            !keeps[k] && fitsBest != ((fitting[other] >> k & 1) != 0))
+        const bool fitsBest = (fitting[best] >> k & 1) != 0, fitsOther = (fitting[other] >> k & 1) != 0;
+        const bool byTurnAlone = onNearObject(k) && alone(k);
+        const bool farByTurn = byTurn[k] && (*byTurn[k] ? fitsBest : fitsOther);
+        if (byTurnAlone && !farByTurn)
+            unshown.push_back(k);
+        keeps[k] = byTurnAlone && farByTurn ? byTurn[k] : keepsFirst(byTurn[k], byFit[k], byPlace[k], byNamedLength[k]);
+        if (!keeps[k] && fitsBest != fitsOther)
             keeps[k] = fitsBest;
         if (keeps[k])
             kept |= (*keeps[k] ? best : other) & (1u << k);
@@ -406,6 +426,11 @@ void ImageAdjustment::PairsAtOddsSettling::JudgedTogether::keepChosenGroups()
         const std::optional<bool> first = keeps[k];
         pairAt(k)->inliers = first ? std::move(groupOf(k, *first ? best : other)) : settling.own[split[k]];
         pairAt(k)->standing = first ? VxMatching::LinkStanding::placing : VxMatching::LinkStanding::undecided;
+    }
+    for (const size_t k : unshown) {
+        VxMatching::ControlPoints chosen = std::exchange(pairAt(k)->inliers, settling.own[split[k]]);
+        if (!settling.outvoteWhereOthersJoinAll(*pairAt(k)))
+            pairAt(k)->inliers = std::move(chosen);
     }
     for (Pair* pair : left)
         settling.outvoteWhereOthersJoinAll(*pair);

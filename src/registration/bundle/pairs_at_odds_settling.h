@@ -111,6 +111,8 @@ private:
     {
         return (choice >> k & 1) ? groups[k].second : groups[k].first;
     }
+    /// Whether the pair at `k` is one whose own overlap calls for the longer lens of a near object (`near`).
+    bool onNearObject(size_t k) const;
     /// Whether the verification found the groups of the pair at `k` as two motions of their own.
     bool twoMotions(size_t k) const;
     /// The pairs that go with the groups that `choice` leaves out.

@@ -727,6 +727,43 @@ TEST(BundleAdjustment, ANearObjectFillingAWholeOverlapIsOutvotedAlsoWithAFewStra
     }
 }
 
+TEST(BundleAdjustment, ANearObjectFillingAWholeOverlapIsOutvotedAlsoWhereSomeOfItsPointsFitATurnOfTheirOwn)
+{
+    // The board's print repeats, so that some matches pair one copy of it with the next, all off by the same step: a
+    // second group of points that one turn fits, but not one that turns the images as the far scene beside the board
+    // does. The others fit the board's own group the better, as the ring's focal length follows it. Kept by that fit,
+    // the board's points bent the ring by its extra turn, and the line said that the far scene placed the pair.
+    RingWithBoard board;
+    Shoot open(board.cameras);
+    open.match.deletePair(open.match.getMatchingPair(1, 2));
+    open.align({.checkLinks = true, .cleanControlPoints = true});
+    struct Case {
+        const char* matches;
+        size_t across;
+        double stepX, stepY;
+    };
+    for (const auto& [matches, across, stepX, stepY] :
+         {Case{"4 matches one print apart upwards", 4, 0, 40}, Case{"6 of them", 6, 0, 40},
+          Case{"8 of them sideways", 8, 35, 0}}) {
+        SCOPED_TRACE(matches);
+        RingWithBoard ring;
+        MatchingImgPair& pair = ring.pair();
+        for (size_t i = pair.inliers.size() - across; i < pair.inliers.size(); ++i) {
+            pair.inliers[i].x2 += stepX;
+            pair.inliers[i].y2 += stepY;
+        }
+        ring.shoot.align({.checkLinks = true, .cleanControlPoints = true});
+
+        EXPECT_EQ(pair.standing, LinkStanding::outvoted);
+        EXPECT_FALSE(pair.nearObjectLeftOut) << "no far scene beside the board places the pair";
+        for (int a = 0; a < open.images.size(); ++a)
+            for (int b = 0; b < a; ++b)
+                EXPECT_NEAR(test::angleBetween(ring.shoot.images.axis(a), ring.shoot.images.axis(b)),
+                            test::angleBetween(open.images.axis(a), open.images.axis(b)), 0.1)
+                    << a << "-" << b;
+    }
+}
+
 TEST(BundleAdjustment, TheFarSceneBesideANearObjectFillingAWholeOverlapClosesTheRingFromTheMatchesLeftOut)
 {
     // All the control points of shots 1 and 2 lie on the board, but some of their matches show the far scene at the
