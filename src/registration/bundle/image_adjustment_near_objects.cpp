@@ -9,6 +9,7 @@
 #include <map>
 #include <numeric>
 #include <optional>
+#include <ranges>
 
 namespace vlx::VxRegistration {
 
@@ -308,11 +309,23 @@ std::vector<MatchingImgPair*> ImageAdjustment::pairsOnNearObjects(const ImagePai
         }
     }
     std::ranges::stable_sort(longer, std::greater(), [&](size_t i) { return scales[i]; });
+    // Where the lengths cannot follow such a pair round the ring either, as where the files hold those of a long lens
+    // beside a short one, a far pair beside it, sharing one of its images, misses by the object's extra turn in its
+    // place, while its own points fit about as well as the others'. The points of a post 1 m away that filled the
+    // overlap of a 28 mm and a 45 mm shot gained no more by lengths of their own than those of ordinary pairs did by
+    // chance, and taken for the far scene, the post turned every shot of the ring by a quarter of a degree.
+    const auto missedBeside = [&](size_t i) {
+        return std::ranges::any_of(std::views::iota(size_t(0), judged.size()), [&](size_t j) {
+            return j != i && std::ranges::find(longer, j) == longer.end() &&
+                   judged[j]->rmsError > missingFactor * typicalError &&
+                   (judged[j]->involves(judged[i]->image1) || judged[j]->involves(judged[i]->image2));
+        });
+    };
     std::vector<MatchingImgPair*> near;
     for (const size_t i : longer)
         if (judgedMayBeNear[i] &&
             ((tellsLength[i] && !toldByOwnPoints[i]) || judged[i]->rmsError > missingFactor * typicalError ||
-             std::ranges::find(toldLonger, i) != toldLonger.end()))
+             std::ranges::find(toldLonger, i) != toldLonger.end() || (toldByOwnPoints[i] && missedBeside(i))))
             near.push_back(judged[i]);
     // Across an overlap so thin that its own points tell no length, a near object's pair shows only by the far pairs,
     // which call for a shorter length than the one that followed it round the ring. Of one lens only: beside a long
