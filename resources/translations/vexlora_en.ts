@@ -5034,6 +5034,10 @@ Please choose a drive with more free space for temporary files, or render the pa
         <translation>Warning: the alignment lays images on top of each other that had another shot taken between them, as though the camera had swung to and fro; where a part of the scene repeats, as a fence or a facade does, the panorama may lie folded onto the copies: %1</translation>
     </message>
     <message>
+        <source>Warnung: Nach der Reihenfolge der Aufnahmen können die Passpunkte dieser Bilder zwei gleiche Teile der Szene an verschiedenen Stellen verbinden, wie entlang eines Zauns oder einer Fassade, und nichts zeigte, welche eine Stelle verbinden; das Panorama kann auf die Kopien gefaltet sein, und die Brennweite, mit der es ausgerichtet wurde, folgt dann den Kopien: %1</source>
+        <translation>Warning: by the order of capture, the control points of these images may join two like parts of the scene at different places, as along a fence or a facade, and nothing showed which join one place; the panorama may lie folded onto the copies, and the focal length it was aligned at then follows the copies: %1</translation>
+    </message>
+    <message>
         <source>Warnung: Die Bilder reichen fast ganz herum, lassen aber eine Lücke von %1, die kein Bild zeigt; wurden sie ganz herum aufgenommen, konnte die Ausrichtung den Ring nicht schließen</source>
         <translation>Warning: the images go nearly all the way round but leave a gap of %1 that no image shows; if they were shot all the way round, the alignment could not close the ring</translation>
     </message>

@@ -5034,6 +5034,10 @@ Choisissez pour les fichiers temporaires un disque disposant de plus d&apos;espa
         <translation>Avertissement : l&apos;alignement superpose des images entre lesquelles une autre a été prise, comme si l&apos;appareil avait pivoté d&apos;avant en arrière ; si une partie de la scène se répète, comme une clôture ou une façade, le panorama peut être replié sur les copies : %1</translation>
     </message>
     <message>
+        <source>Warnung: Nach der Reihenfolge der Aufnahmen können die Passpunkte dieser Bilder zwei gleiche Teile der Szene an verschiedenen Stellen verbinden, wie entlang eines Zauns oder einer Fassade, und nichts zeigte, welche eine Stelle verbinden; das Panorama kann auf die Kopien gefaltet sein, und die Brennweite, mit der es ausgerichtet wurde, folgt dann den Kopien: %1</source>
+        <translation>Avertissement : d&apos;après l&apos;ordre des prises de vue, les points de contrôle de ces images peuvent relier deux parties semblables de la scène à des endroits différents, comme le long d&apos;une clôture ou d&apos;une façade, et rien n&apos;a montré lesquels relient un même endroit ; le panorama peut être replié sur les copies, et la focale avec laquelle il a été aligné suit alors les copies : %1</translation>
+    </message>
+    <message>
         <source>Warnung: Die Bilder reichen fast ganz herum, lassen aber eine Lücke von %1, die kein Bild zeigt; wurden sie ganz herum aufgenommen, konnte die Ausrichtung den Ring nicht schließen</source>
         <translation>Avertissement : les images font presque tout le tour mais laissent un vide de %1 qu&apos;aucune image ne montre ; si elles ont été prises sur tout le tour, l&apos;alignement n&apos;a pas pu fermer l&apos;anneau</translation>
     </message>

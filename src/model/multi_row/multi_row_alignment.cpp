@@ -705,6 +705,9 @@ void PanoramaMultiRow::adjustLargestSet(const VxRegistration::BundleOptions& adj
             };
             keepTold(strongLinksDropped, bundle.strongLinksDropped());
             keepTold(repeatedSceneLeftOut, bundle.repeatedSceneLeftOut());
+            for (const int number : bundle.repeatedSceneUntold())
+                if (std::ranges::find(repeatedSceneUntold, number) == repeatedSceneUntold.end())
+                    repeatedSceneUntold.push_back(number);
         } else if (VxRegistration::linksGoRoundTheirRow(images, *set)) {
             // How loosely an open row tells its length no longer holds once a link found later closes it round: the
             // whole turn tells the length. A ring of 44 portrait frames of a 120 mm lens, whose closing overlap the

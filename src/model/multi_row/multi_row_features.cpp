@@ -340,6 +340,7 @@ void PanoramaMultiRow::FeatureAndImageMatching()
                            showProgress);
     strongLinksDropped.clear();
     repeatedSceneLeftOut.clear();
+    repeatedSceneUntold.clear();
     status.processingStep = ProcessingStep::matched;
 }
 

@@ -319,6 +319,10 @@ public:
     /// like parts of the scene, as the order of capture told them (VxRegistration::ImageAdjustment::
     /// repeatedSceneLeftOut()), as along a fence or a facade.
     std::vector<std::pair<int, int>> repeatedSceneLeftOut;
+    /// The images whose links the alignments from scratch since the last matching doubted, as links to copies of a
+    /// repeated part of the scene, without telling which are true (VxRegistration::ImageAdjustment::
+    /// repeatedSceneUntold()): the panorama may lie folded onto the copies.
+    std::vector<int> repeatedSceneUntold;
     /// The last alignment from scratch found the points bent so (overlapsBendAsAFisheye), took the images for a
     /// full-frame fisheye's and aligned them again through one; the lens type in the options says so from then on.
     bool takenForFisheyeByBend = false;

@@ -174,6 +174,7 @@ void ImageAdjustment::bundleAdjust(ImagePairsList* pairs, const _tprogress_info*
     // A repeated part of the scene, such as two like facades across a square, matches as strongly as one place seen
     // twice; aligned with those links, a ring folded onto the copy and left half the round out.
     repeatsLeftOut.clear();
+    repeatsUntold.clear();
     dropped.clear();
     strongDropped.clear();
     for (VxMatching::MatchingImgPair* repeat : repeatedSceneLinks(*pairs, match)) {

@@ -116,6 +116,13 @@ public:
     /// copy.
     const std::vector<std::pair<int, int>>& strongLinksDropped() const { return strongDropped; }
 
+    /// After bundleAdjust() from scratch: the images, in the order of capture, whose links the matching gave reason to
+    /// doubt, as links to copies of a repeated part of the scene do (see shootingOrderInDoubt()), where neither the
+    /// links from shot to shot nor the row laid in that order told which are true, as for two rows of a facade shot
+    /// column by column. Their links were kept as the matching found them, and the alignment may lie folded onto the
+    /// copies. Empty otherwise.
+    const std::vector<int>& repeatedSceneUntold() const { return repeatsUntold; }
+
 private:
     class IncrementalRun;
     class PairsAtOddsSettling;
@@ -309,7 +316,7 @@ private:
     /// of a frame where shootingOrderChain() alone places the images (see missesFarAlongRow()); of the pairs that
     /// stay, the points of a second motion that misses so are taken out. Where the order tells neither, or the lenses
     /// are fisheyes or a grid places the images, none. Leaves the images and lenses, and the pairs but for those
-    /// points, as they were.
+    /// points, as they were. Fills repeatedSceneUntold() where the links were in doubt and none were told.
     std::vector<VxMatching::MatchingImgPair*> repeatedSceneLinks(VxMatching::ImagePairsList& pairs,
                                                                  VxMatching::ImageMatch& match);
     /// The links that laying a row by its views finds (see neighbourLinksAlongRow()).
@@ -356,6 +363,7 @@ private:
     /// same points not clearly worse lie from it, either way; 0 where none was tried or none fits so.
     double lengthsAlike = 0;
     std::vector<std::pair<int, int>> repeatsLeftOut;
+    std::vector<int> repeatsUntold;
     /// Pairs that the incremental runs dropped, with their numbers of points.
     std::vector<std::pair<std::pair<int, int>, int>> dropped;
     std::vector<std::pair<int, int>> strongDropped;

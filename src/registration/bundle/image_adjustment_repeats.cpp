@@ -356,14 +356,23 @@ std::vector<MatchingImgPair*> ImageAdjustment::repeatedSceneLinks(ImagePairsList
         copiedMotions.clear();
     }
 
+    // Where the matching's links were in doubt and nothing here told the true ones, they stay as found, and the
+    // alignment may fold onto the copies: that is said, not a focal length that folded overlaps fit.
+    const auto untold = [&] {
+        if (inDoubt && repeats.empty())
+            repeatsUntold = order;
+    };
     turning = order;
     ImagePairsList chain = shootingOrderChain(pairs);
-    if (chain.empty() || chain.size() == pairs.size())
+    if (chain.empty() || chain.size() == pairs.size()) {
+        untold();
         return {};
+    }
     alongChain(chain);
     putBack();
     for (MatchingImgPair* pair : copiedMotions)
         std::erase_if(pair->inliers, [](const VxMatching::_ControlPointPair& point) { return point.secondMotion; });
+    untold();
     return repeats;
 }
 

@@ -473,7 +473,11 @@ bool Job::align()
         consoleLog(stderr, circleBeliedLine(*panorama) + '\n');
     if (const QString fisheye = fisheyeByBendLine(*panorama); !fisheye.isEmpty())
         consoleLog(stderr, fisheye + '\n');
-    if (const QString lenses = focalLengthsLine(*panorama); !lenses.isEmpty())
+    // Overlaps that may be folded onto copies of a repeated part of the scene fit a focal length of their own; the
+    // fold is told, not that length.
+    const QString untoldRepeats = repeatedSceneUntoldLine(*panorama);
+    if (const QString lenses = focalLengthsLine(*panorama, /*tellOverruledLength=*/untoldRepeats.isEmpty());
+        !lenses.isEmpty())
         consoleLog(stderr, lenses + '\n');
     if (const QString refiled = refiledImagesLine(*panorama); !refiled.isEmpty())
         consoleLog(stderr, refiled + '\n');
@@ -499,6 +503,8 @@ bool Job::align()
         consoleLog(stderr, dropped + '\n');
     if (const QString folded = foldedRowLine(*panorama); !folded.isEmpty())
         consoleLog(stderr, folded + '\n');
+    else if (!untoldRepeats.isEmpty())
+        consoleLog(stderr, untoldRepeats + '\n');
     const int count = panorama->images.size();
     const int connected = int(panorama->connectedImages.size());
     const QString circleLens = circleLensLeftOutLine(*panorama, circles, rimMayBeFallOff);

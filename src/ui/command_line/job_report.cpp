@@ -140,7 +140,7 @@ QString nothingAlignedLine(const PanoramaMultiRow& panorama)
     return QObject::tr("Fehler beim Ausrichten der Bilder: Keine zwei davon überlappen sich");
 }
 
-QString focalLengthsLine(const PanoramaMultiRow& panorama)
+QString focalLengthsLine(const PanoramaMultiRow& panorama, bool tellOverruledLength)
 {
     const auto [lensCount, told] = toldLenses(panorama);
     if (told.empty() || (lensCount < 2 && panorama.flatOriginal))
@@ -159,7 +159,7 @@ QString focalLengthsLine(const PanoramaMultiRow& panorama)
         // One lens preset at a length that the alignment did not keep at the centre of the frames: the overlaps
         // overruled it.
         const std::optional<OverruledLength> overruled = presetLengthOverruled(panorama);
-        if (!overruled)
+        if (!overruled || !tellOverruledLength)
             return {};
         const QString names = told.front().names.join(", ");
         if (overruled->given)
@@ -438,6 +438,17 @@ QString foldedRowLine(const PanoramaMultiRow& panorama)
                        "wurde, als wäre die Kamera hin und her geschwenkt worden; wiederholt sich ein Teil der Szene, "
                        "etwa ein Zaun oder eine Fassade, kann das Panorama auf die Kopien gefaltet sein: %1")
         .arg(imageFileNames(panorama, folded));
+}
+
+QString repeatedSceneUntoldLine(PanoramaMultiRow& panorama)
+{
+    if (panorama.repeatedSceneUntold.empty() || !isPoorlyAligned(panorama))
+        return {};
+    return QObject::tr("Warnung: Nach der Reihenfolge der Aufnahmen können die Passpunkte dieser Bilder zwei gleiche "
+                       "Teile der Szene an verschiedenen Stellen verbinden, wie entlang eines Zauns oder einer "
+                       "Fassade, und nichts zeigte, welche eine Stelle verbinden; das Panorama kann auf die Kopien "
+                       "gefaltet sein, und die Brennweite, mit der es ausgerichtet wurde, folgt dann den Kopien: %1")
+        .arg(imageFileNames(panorama, panorama.repeatedSceneUntold));
 }
 
 QStringList pairsInDoubtLines(const PanoramaMultiRow& panorama)

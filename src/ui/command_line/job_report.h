@@ -25,8 +25,9 @@ class PanoramaSingleRow;
 /// user gave belongs to the first lens: it is told at the centre of its frames, as given where the alignment kept it in
 /// whole millimetres, else as fitted beside what was given. The images not placed belong to no lens here. Empty where
 /// the placed images share one lens. Of scans of a flat original, names them by their scales instead, in per cent of
-/// the first lens's.
-QString focalLengthsLine(const vlx::PanoramaMultiRow& panorama);
+/// the first lens's. Where one lens was preset at a length that the overlaps overruled, tells both lengths, unless
+/// not `tellOverruledLength`, as where the overlaps may be folded onto copies of a repeated part of the scene.
+QString focalLengthsLine(const vlx::PanoramaMultiRow& panorama, bool tellOverruledLength = true);
 
 /// Names the placed files that the alignment put under another lens than the focal length in their files, as their
 /// control points showed and that came out at another length than their files give, each with the length its file
@@ -95,6 +96,12 @@ QString repeatedSceneLeftOutLine(const vlx::PanoramaMultiRow& panorama);
 /// parts repeat every two steps of the camera folds onto the copies with every link fitting well. Empty where the
 /// placed images lie in the order they were taken in, or where that order is not known.
 QString foldedRowLine(const vlx::PanoramaMultiRow& panorama);
+
+/// Names the files whose links the alignment doubted, as links to copies of a repeated part of the scene, without
+/// finding which are true (PanoramaMultiRow::repeatedSceneUntold), where their control points also lie too far apart
+/// for a good panorama (isPoorlyAligned()): as two rows along a facade shot column by column, the panorama may lie
+/// folded onto the copies. Empty otherwise.
+QString repeatedSceneUntoldLine(vlx::PanoramaMultiRow& panorama);
 
 /// Names the overlapping images whose own control points the alignment could not go by, as where they lie on a near
 /// object or one that moved between the shots, one line for each reason. Empty where there are none.

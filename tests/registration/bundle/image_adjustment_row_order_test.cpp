@@ -40,6 +40,7 @@ struct MatchedRow {
         ImageAdjustment adjustment(&photos, &lenses, nullptr);
         adjustment.bundleAdjust(match.getLargestImgSet(), nullptr, {}, match, {.checkLinks = true});
         leftOut = adjustment.repeatedSceneLeftOut();
+        untold = adjustment.repeatedSceneUntold();
     }
 
     /// Aligns the largest set of the matches again from where the alignment left it, as a refinement does.
@@ -67,6 +68,7 @@ struct MatchedRow {
     std::vector<lensImageGroup> lenses;
     std::vector<std::pair<int, int>> leftOut; ///< as links of copies of a part of the scene
     bool doubted = false;                     ///< whether the matched links gave a reason to search along the row
+    std::vector<int> untold;                  ///< images whose links were in doubt and nothing told the true ones
 };
 
 TEST(RowAlongAFence, EachShotLiesOneStepBesideTheOneBeforeWhereThePeriodIsNoWholeNumberOfSteps)
@@ -89,6 +91,7 @@ TEST(RowAlongAFence, EachShotLiesOneStepBesideTheOneBeforeWhereThePeriodIsNoWhol
         EXPECT_LT(fence.worstStepError(), 0.3);
         EXPECT_FALSE(fence.leftOut.empty());
         EXPECT_TRUE(fence.doubted);
+        EXPECT_TRUE(fence.untold.empty()) << "the row laid in order told the links";
 
         const MatchedRow twin(test::Scene(1), row.hfov, row.step, row.count, row.seed);
         EXPECT_LT(twin.worstStepError(), 0.3);
@@ -158,6 +161,34 @@ TEST(RowAlongAFence, ARingWhoseViewRepeatsHalfARoundAwayKeepsItsLinksToTheCopies
         }
         ring.alignAgain();
         EXPECT_LT(ring.worstStepError(), 0.3);
+    }
+}
+
+TEST(TwoRowsAlongAFacade, ShotColumnByColumnTheirImagesAreNamedWhereNothingTellsTheTrueLinks)
+{
+    // Two rows along a facade that repeats one and a half steps on, shot column by column, up and down in turn or
+    // up, down, down, up: the order of capture alternates the rows, so that no step along one row lays shot after
+    // shot, and the links that the matching found, some to the copies, stay. The alignment says so for every image.
+    // The same shooting of a view that does not repeat leaves nothing untold.
+    for (const bool snake : {false, true}) {
+        SCOPED_TRACE(snake);
+        std::vector<Camera> cameras;
+        const std::vector<Camera> columns = shakenRow({.width = 300, .height = 400, .hfov = 40}, 6, 20, 3);
+        for (size_t column = 0; column < columns.size(); ++column)
+            for (const double pitch : {-15.0, 15.0}) {
+                cameras.push_back(columns[column]);
+                cameras.back().pitch += snake && column % 2 ? -pitch : pitch;
+            }
+        const MatchedRow facade(test::Scene(1, {.period = 30, .lowestPitch = -45, .highestPitch = 45}), cameras);
+        EXPECT_TRUE(facade.doubted);
+        EXPECT_TRUE(facade.leftOut.empty());
+        std::vector<int> all(cameras.size());
+        std::iota(all.begin(), all.end(), 0);
+        EXPECT_EQ(facade.untold, all);
+
+        const MatchedRow twin(test::Scene(1), cameras);
+        EXPECT_LT(twin.worstStepError(), 0.3);
+        EXPECT_TRUE(twin.untold.empty());
     }
 }
 

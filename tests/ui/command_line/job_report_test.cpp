@@ -215,6 +215,8 @@ TEST_F(JobReport, NamesTheFilesOfOneLensWhoseFocalLengthTheAlignmentDidNotKeep)
             images[i]->metadata.exif = std::make_unique<ExifInfo>(
                 cameraTags("Test", "Test", 10 * equivalents[size_t(i)], equivalents[size_t(i)]));
         EXPECT_EQ(focalLengthsLine(shots.engine).toStdString(), line.toStdString());
+        EXPECT_EQ(focalLengthsLine(shots.engine, /*tellOverruledLength=*/false), "")
+            << "overlaps folded onto copies tell no length";
     }
     // A real length without a 35 mm equivalent, as of a smaller sensor that the camera database does not know, says
     // nothing of the aligned one.
@@ -307,6 +309,30 @@ TEST_F(JobReport, NamesThePairsLeftOutAsMatchesOfLikePartsOfTheScene)
     // A new matching finds the pairs again, to be judged anew.
     engine.FeatureAndImageMatching();
     EXPECT_EQ(repeatedSceneLeftOutLine(engine), "");
+}
+
+TEST_F(JobReport, NamesTheFilesWhoseDoubtedLinksStayWhereTheyMatchPoorly)
+{
+    // The order of capture doubted the links, as where they may join copies of a repeated part of the scene, and
+    // nothing told the true ones. A right panorama, as a row whose steps merely stray, is not said to be folded; one
+    // whose points miss is.
+    const SceneProject scene(ProcessingStep::exposureCorrected, row({.width = 400, .height = 300, .hfov = 70}, 8, 45));
+    PanoramaMultiRow& engine = scene.engine;
+    engine.repeatedSceneUntold = {0, 1, 2, 3, 4, 5, 6, 7};
+    EXPECT_EQ(repeatedSceneUntoldLine(engine), "");
+    for (VxMatching::_ControlPointPair& point : engine.imageMatch.getMatchingPair(2, 3)->inliers)
+        point.error = 40;
+    engine.getLargestImgSet()->updateRmsErrors();
+    ASSERT_TRUE(isPoorlyAligned(engine));
+    EXPECT_EQ(repeatedSceneUntoldLine(engine).toStdString(),
+              "Warning: by the order of capture, the control points of these images may join two like parts of the "
+              "scene at different places, as along a fence or a facade, and nothing showed which join one place; the "
+              "panorama may lie folded onto the copies, and the focal length it was aligned at then follows the "
+              "copies: photo0.png, photo1.png, photo2.png, photo3.png, photo4.png, photo5.png, photo6.png, "
+              "photo7.png");
+    // A new matching finds the links again, to be judged anew.
+    engine.FeatureAndImageMatching();
+    EXPECT_TRUE(engine.repeatedSceneUntold.empty());
 }
 
 TEST_F(JobReport, SaysThatViewsWhichMustOverlapShareNoPoints)
