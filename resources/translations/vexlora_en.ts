@@ -6746,6 +6746,10 @@ or whether the focal length or lens correction must be changed under &quot;Param
         <translation>No file names the focal length of the images, and through an ordinary lens they cannot be brought into line (%1). If they were shot through a fisheye, that lens type can be chosen under “Panorama › Edit › Change Parameters/Focal Length...”, else the focal length given; “OK” then aligns the images again with it.</translation>
     </message>
     <message>
+        <source>Nach der Reihenfolge der Aufnahmen können die Passpunkte dieser Bilder zwei gleiche Teile der Szene an verschiedenen Stellen verbinden, wie entlang eines Zauns oder einer Fassade, und nichts zeigte, welche eine Stelle verbinden. Das Panorama kann daher auf die Kopien gefaltet sein, und die Brennweite, mit der es ausgerichtet wurde, folgt dann den Kopien: %1.</source>
+        <translation>By the order of capture, the control points of these images may join two like parts of the scene at different places, as along a fence or a facade, and nothing showed which join one place. The panorama may therefore lie folded onto the copies, and the focal length it was aligned at then follows the copies: %1.</translation>
+    </message>
+    <message>
         <source>Nach der Reihenfolge der Aufnahmen verbinden die Passpunkte dieser Bilder zwei gleiche Teile der Szene an verschiedenen Stellen, wie entlang eines Zauns oder einer Fassade, nicht eine Stelle. Sie wurden daher ausgelassen, und nur die anderen platzieren diese Bilder: %1.</source>
         <translation>By the order in which they were shot, the control points of these images match two like parts of the scene in different places, as along a fence or a facade, not one place. They were therefore left out, and only the others place these images: %1.</translation>
     </message>

@@ -6746,6 +6746,10 @@ ou s&apos;il faut modifier la focale ou la correction de l&apos;objectif sous «
         <translation>Aucun fichier n&apos;indique la focale des images, et avec un objectif ordinaire elles ne peuvent pas être mises en concordance (%1). Si elles ont été prises avec un fisheye, ce type d&apos;objectif peut être choisi sous « Panorama › Édition › Modifier les paramètres/la focale... », sinon la focale indiquée ; « OK » aligne alors de nouveau les images avec lui.</translation>
     </message>
     <message>
+        <source>Nach der Reihenfolge der Aufnahmen können die Passpunkte dieser Bilder zwei gleiche Teile der Szene an verschiedenen Stellen verbinden, wie entlang eines Zauns oder einer Fassade, und nichts zeigte, welche eine Stelle verbinden. Das Panorama kann daher auf die Kopien gefaltet sein, und die Brennweite, mit der es ausgerichtet wurde, folgt dann den Kopien: %1.</source>
+        <translation>D&apos;après l&apos;ordre des prises de vue, les points de contrôle de ces images peuvent relier deux parties semblables de la scène à des endroits différents, comme le long d&apos;une clôture ou d&apos;une façade, et rien n&apos;a montré lesquels relient un même endroit. Le panorama peut donc être replié sur les copies, et la focale avec laquelle il a été aligné suit alors les copies : %1.</translation>
+    </message>
+    <message>
         <source>Nach der Reihenfolge der Aufnahmen verbinden die Passpunkte dieser Bilder zwei gleiche Teile der Szene an verschiedenen Stellen, wie entlang eines Zauns oder einer Fassade, nicht eine Stelle. Sie wurden daher ausgelassen, und nur die anderen platzieren diese Bilder: %1.</source>
         <translation>D&apos;après l&apos;ordre des prises de vue, les points de contrôle de ces images relient deux parties semblables de la scène à des endroits différents, comme le long d&apos;une clôture ou d&apos;une façade, et non un même endroit. Ils ont donc été écartés, et seules les autres placent ces images : %1.</translation>
     </message>

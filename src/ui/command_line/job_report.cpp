@@ -440,9 +440,9 @@ QString foldedRowLine(const PanoramaMultiRow& panorama)
         .arg(imageFileNames(panorama, folded));
 }
 
-QString repeatedSceneUntoldLine(PanoramaMultiRow& panorama)
+QString repeatedSceneUntoldLine(const PanoramaMultiRow& panorama)
 {
-    if (panorama.repeatedSceneUntold.empty() || !isPoorlyAligned(panorama))
+    if (!mayBeFoldedOntoUntoldCopies(panorama))
         return {};
     return QObject::tr("Warnung: Nach der Reihenfolge der Aufnahmen können die Passpunkte dieser Bilder zwei gleiche "
                        "Teile der Szene an verschiedenen Stellen verbinden, wie entlang eines Zauns oder einer "

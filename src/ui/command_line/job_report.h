@@ -98,10 +98,10 @@ QString repeatedSceneLeftOutLine(const vlx::PanoramaMultiRow& panorama);
 QString foldedRowLine(const vlx::PanoramaMultiRow& panorama);
 
 /// Names the files whose links the alignment doubted, as links to copies of a repeated part of the scene, without
-/// finding which are true (PanoramaMultiRow::repeatedSceneUntold), where their control points also lie too far apart
-/// for a good panorama (isPoorlyAligned()): as two rows along a facade shot column by column, the panorama may lie
-/// folded onto the copies. Empty otherwise.
-QString repeatedSceneUntoldLine(vlx::PanoramaMultiRow& panorama);
+/// finding which are true, where their control points also lie too far apart for a good panorama
+/// (mayBeFoldedOntoUntoldCopies()): as two rows along a facade shot column by column, the panorama may lie folded onto
+/// the copies. Empty otherwise.
+QString repeatedSceneUntoldLine(const vlx::PanoramaMultiRow& panorama);
 
 /// Names the overlapping images whose own control points the alignment could not go by, as where they lie on a near
 /// object or one that moved between the shots, one line for each reason. Empty where there are none.

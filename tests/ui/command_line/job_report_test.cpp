@@ -330,6 +330,12 @@ TEST_F(JobReport, NamesTheFilesWhoseDoubtedLinksStayWhereTheyMatchPoorly)
               "panorama may lie folded onto the copies, and the focal length it was aligned at then follows the "
               "copies: photo0.png, photo1.png, photo2.png, photo3.png, photo4.png, photo5.png, photo6.png, "
               "photo7.png");
+    EXPECT_TRUE(poorAlignmentText(engine).endsWith(
+        "By the order of capture, the control points of these images may join two like parts of the scene at "
+        "different places, as along a fence or a facade, and nothing showed which join one place. The panorama may "
+        "therefore lie folded onto the copies, and the focal length it was aligned at then follows the copies: "
+        "photo0.png, photo1.png, photo2.png, photo3.png, photo4.png, photo5.png, photo6.png, photo7.png."))
+        << "the window tells it too: " << poorAlignmentText(engine).toStdString();
     // A new matching finds the links again, to be judged anew.
     engine.FeatureAndImageMatching();
     EXPECT_TRUE(engine.repeatedSceneUntold.empty());

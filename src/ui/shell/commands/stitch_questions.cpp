@@ -252,8 +252,10 @@ QString presetLengthText(const PanoramaMultiRow& panorama)
     case GivenLengthBelied::no:
         break;
     }
+    // Overlaps that may be folded onto copies of a repeated part of the scene fit a length of their own; the poor
+    // alignment's warning tells the fold instead.
     const std::optional<OverruledLength> overruled = presetLengthOverruled(panorama);
-    if (!overruled)
+    if (!overruled || mayBeFoldedOntoUntoldCopies(panorama))
         return {};
     return (overruled->given ? VexloraQT::tr("Die angegebene Brennweite, %1 mm, passt nicht zu den Überlappungen der "
                                              "Bilder; sie wurden mit %2 mm ausgerichtet (%3).")
@@ -577,11 +579,16 @@ AlignmentReview reviewAlignment(PanoramaMultiRow& panorama)
     return box.ask();
 }
 
-bool isPoorlyAligned(PanoramaMultiRow& panorama)
+bool isPoorlyAligned(const PanoramaMultiRow& panorama)
 {
     constexpr double toleratedError = 3.0;
-    const auto* set = panorama.getLargestImgSet();
+    const auto* set = panorama.imageMatch.getLargestImgSet();
     return set && VxRegistration::placingError(*set) > toleratedError;
+}
+
+bool mayBeFoldedOntoUntoldCopies(const PanoramaMultiRow& panorama)
+{
+    return !panorama.repeatedSceneUntold.empty() && isPoorlyAligned(panorama);
 }
 
 QString poorAlignmentText(const PanoramaMultiRow& panorama)
@@ -599,6 +606,13 @@ QString poorAlignmentText(const PanoramaMultiRow& panorama)
                                        "Vorgaben/Brennweite ändern...“ dieser Objektivtyp wählen, sonst die Brennweite "
                                        "angeben; „OK“ richtet die Bilder dann damit neu aus.")
                              .arg(imageFileNames(panorama, placedImages(panorama)));
+    if (mayBeFoldedOntoUntoldCopies(panorama))
+        text += "\n\n" + VexloraQT::tr("Nach der Reihenfolge der Aufnahmen können die Passpunkte dieser Bilder zwei "
+                                       "gleiche Teile der Szene an verschiedenen Stellen verbinden, wie entlang eines "
+                                       "Zauns oder einer Fassade, und nichts zeigte, welche eine Stelle verbinden. "
+                                       "Das Panorama kann daher auf die Kopien gefaltet sein, und die Brennweite, mit "
+                                       "der es ausgerichtet wurde, folgt dann den Kopien: %1.")
+                             .arg(imageFileNames(panorama, panorama.repeatedSceneUntold));
     return text;
 }
 

@@ -98,7 +98,13 @@ enum class AlignmentReview { complete, accepted, changeGrid, repeat, editControl
 AlignmentReview reviewAlignment(vlx::PanoramaMultiRow& panorama);
 
 /// The control points lie too far apart for a good panorama.
-bool isPoorlyAligned(vlx::PanoramaMultiRow& panorama);
+bool isPoorlyAligned(const vlx::PanoramaMultiRow& panorama);
+
+/// The alignment doubted the links of some images as links to copies of a repeated part of the scene without telling
+/// which are true (PanoramaMultiRow::repeatedSceneUntold), and the control points lie too far apart
+/// (isPoorlyAligned()): the panorama may lie folded onto the copies, and the focal length it was aligned at follows
+/// them.
+bool mayBeFoldedOntoUntoldCopies(const vlx::PanoramaMultiRow& panorama);
 /// What the window warns of images of `panorama` whose control points lie too far apart, with the likely causes; where
 /// nothing names their focal length and they were aligned through an ordinary lens (lensToldByNothing()), also how to
 /// give the lens type of a fisheye or the length, as the command line says.
