@@ -176,6 +176,8 @@ TEST_F(ImageLoading, ARawFileDevelopsWithinWhatItIsSaidToNeed)
     tbaseImageData target(width, height, reader.imagePixelType());
     target.fill(tDefaultPixel::opaqueWhite);
 
+    // The resident peak, not the heap: the RAW library reserves far more than it writes to, and only the pages written
+    // take memory, as the estimate and the limits that it is held against count them.
     const test::ResidentPeak peak;
     if (!peak.measures())
         GTEST_SKIP() << "the system does not tell the resident peak here";

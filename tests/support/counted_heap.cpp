@@ -1,8 +1,10 @@
-// Puts counting allocation functions in place of the standard ones for the test program that links this file.
+// Puts counting allocation functions in place of the standard ones for the test program that links this file: the
+// C++ ones and the C library's malloc family, which the pixel buffers and the libraries that decode files use.
 
 #include "support/heap_peak.h"
 
 #include <atomic>
+#include <cerrno>
 #include <cstdlib>
 #include <limits>
 #include <new>
@@ -20,6 +22,17 @@
 #if defined(__GLIBC__) && !defined(VEXLORA_SANITIZED_HEAP)
 #include <malloc.h>
 #define VEXLORA_COUNTED_HEAP 1
+
+// The C library's own allocator underneath, which glibc exports for allocators that wrap it.
+extern "C" {
+void* __libc_malloc(std::size_t size);
+void __libc_free(void* block);
+void* __libc_calloc(std::size_t count, std::size_t size);
+void* __libc_realloc(void* block, std::size_t size);
+void* __libc_memalign(std::size_t alignment, std::size_t size);
+void* __libc_valloc(std::size_t size);
+void* __libc_pvalloc(std::size_t size);
+}
 #else
 #define VEXLORA_COUNTED_HEAP 0
 #endif
@@ -35,6 +48,27 @@ std::atomic<int> refusedElsewhere = 0;
 std::thread::id ceilingThread;
 
 #if VEXLORA_COUNTED_HEAP
+/// Keeps `held`, what is held now, as the most where it is more.
+void reach(int64_t held)
+{
+    for (int64_t most = mostBytes; held > most && !mostBytes.compare_exchange_weak(most, held);) {
+    }
+}
+
+/// Adds `bytes`, which may be negative, to what is held.
+void hold(int64_t bytes)
+{
+    reach(heldBytes += bytes);
+}
+
+/// Takes `block`, which may be null, into the count and returns it.
+void* counted(void* block)
+{
+    if (block)
+        hold(int64_t(malloc_usable_size(block)));
+    return block;
+}
+
 /// Takes `block` into the count, or gives it back and throws where the ceiling refuses it.
 void countOrRefuse(void* block)
 {
@@ -42,13 +76,12 @@ void countOrRefuse(void* block)
     const auto held = heldBytes += size;
     if (held > ceilingBytes) {
         heldBytes -= size;
-        std::free(block);
+        __libc_free(block);
         if (std::this_thread::get_id() != ceilingThread)
             ++refusedElsewhere;
         throw std::bad_alloc();
     }
-    for (int64_t most = mostBytes; held > most && !mostBytes.compare_exchange_weak(most, held);) {
-    }
+    reach(held);
 }
 #endif
 
@@ -90,12 +123,86 @@ int HeapCeiling::refusedOnOtherThreads() const
 
 #if VEXLORA_COUNTED_HEAP
 
-// The nothrow and array forms of the standard library call these. Aligned allocations keep the standard pair and go
-// uncounted.
+// Every block from these is counted at its usable size and given back in free(), whichever of them made it. The
+// ceiling refuses only operator new, since C code seldom survives a null pointer.
+extern "C" {
+
+void* malloc(std::size_t size) noexcept
+{
+    return vlx::test::counted(__libc_malloc(size));
+}
+
+void free(void* block) noexcept
+{
+    if (!block)
+        return;
+    vlx::test::heldBytes -= int64_t(malloc_usable_size(block));
+    __libc_free(block);
+}
+
+void* calloc(std::size_t count, std::size_t size) noexcept
+{
+    return vlx::test::counted(__libc_calloc(count, size));
+}
+
+void* realloc(void* block, std::size_t size) noexcept
+{
+    const auto before = int64_t(malloc_usable_size(block));
+    void* moved = __libc_realloc(block, size);
+    // Null with a size keeps the block as it was; with none, the block is freed.
+    if (moved || size == 0)
+        vlx::test::hold(int64_t(malloc_usable_size(moved)) - before);
+    return moved;
+}
+
+void* reallocarray(void* block, std::size_t count, std::size_t size) noexcept
+{
+    std::size_t bytes = 0;
+    if (__builtin_mul_overflow(count, size, &bytes)) {
+        errno = ENOMEM;
+        return nullptr;
+    }
+    return realloc(block, bytes);
+}
+
+void* memalign(std::size_t alignment, std::size_t size) noexcept
+{
+    return vlx::test::counted(__libc_memalign(alignment, size));
+}
+
+void* aligned_alloc(std::size_t alignment, std::size_t size) noexcept
+{
+    return memalign(alignment, size);
+}
+
+int posix_memalign(void** block, std::size_t alignment, std::size_t size) noexcept
+{
+    if (alignment % sizeof(void*) != 0 || (alignment & (alignment - 1)) != 0 || alignment == 0)
+        return EINVAL;
+    void* made = memalign(alignment, size);
+    if (!made)
+        return ENOMEM;
+    *block = made;
+    return 0;
+}
+
+void* valloc(std::size_t size) noexcept
+{
+    return vlx::test::counted(__libc_valloc(size));
+}
+
+void* pvalloc(std::size_t size) noexcept
+{
+    return vlx::test::counted(__libc_pvalloc(size));
+}
+
+} // extern "C"
+
+// The nothrow and array forms of the standard library call these; the aligned forms call aligned_alloc() and free().
 void* operator new(std::size_t size)
 {
     using namespace vlx::test;
-    void* block = std::malloc(size == 0 ? 1 : size);
+    void* block = __libc_malloc(size == 0 ? 1 : size);
     if (!block)
         throw std::bad_alloc();
     countOrRefuse(block);
@@ -104,9 +211,6 @@ void* operator new(std::size_t size)
 
 void operator delete(void* block) noexcept
 {
-    if (!block)
-        return;
-    vlx::test::heldBytes -= int64_t(malloc_usable_size(block));
     std::free(block);
 }
 

@@ -4,10 +4,11 @@
 
 namespace vlx::test {
 
-/// The most that this process holds on the heap (through operator new) from the creation of this object on, in bytes,
-/// as the allocation functions of counted_heap.cpp count it. Unlike the resident memory that the system tells, it does
-/// not move when the system drops pages of the program's files or reads them back, as it does all the time when
-/// memory is short, so that a bound on it holds on a busy machine as on an idle one. Only a test program that links
+/// The most that this process holds on the heap (through operator new and the malloc family, on every thread and in
+/// every library) from the creation of this object on, in bytes, as the allocation functions of counted_heap.cpp count
+/// it. Unlike the resident memory that the system tells, it does not move when the system drops pages of the program's
+/// files or reads them back, as it does all the time when memory is short, nor with what the allocator keeps of freed
+/// blocks, so that a bound on it holds on a busy machine as on an idle one. Only a test program that links
 /// counted_heap.cpp counts; sanitized builds keep the sanitizer's allocator and measure nothing.
 class HeapPeak {
 public:
@@ -25,7 +26,7 @@ private:
 
 /// While it lives, operator new refuses with std::bad_alloc, on every thread, what would take the heap more than
 /// `bytes` above what was held when the object was made, as the system refuses memory beyond an address-space limit.
-/// Only one at a time, and only where HeapPeak::measures().
+/// The malloc family is counted but never refused. Only one at a time, and only where HeapPeak::measures().
 class HeapCeiling {
 public:
     explicit HeapCeiling(int64_t bytes);

@@ -1,5 +1,6 @@
 #include "core/io/file_operations.h"
-#include "support/resident_peak.h"
+#include "core/platform/memory_limits.h"
+#include "support/heap_peak.h"
 #include "support/scene_project.h"
 
 #include <QFile>
@@ -158,20 +159,20 @@ TEST(MultiRowFeatures, ASourceChangedSinceLoadingIsReadAgainAndMarked)
 
 TEST(MultiRowFeatures, UnderATightLimitDetectionKeepsWithinItAndFindsTheSameFeatures)
 {
-    if (sanitized)
-        GTEST_SKIP() << "sanitizers keep freed memory resident";
+    // Counted on the heap: the resident memory of a busy machine falls and rises as the system drops the program's own
+    // files and reads them back, by more than the room here.
+    if (!HeapPeak::measures())
+        GTEST_SKIP() << "this build does not count its heap";
     const SceneProject scene(Step::imagesLoaded, row({.width = 1280, .height = 853, .hfov = 50}, 8, 20));
     PanoramaMultiRow& engine = scene.engine;
     const auto restore = qScopeGuard([] { qunsetenv("VEXLORA_MEMORY_LIMIT"); });
     // Room for one detection at a time, not for all that the processor could run.
     constexpr int64_t room = 20'000'000;
-    const test::ResidentPeak peak;
-    const int64_t limit = peak.start() + room;
+    const int64_t limit = memoryUse().resident + room;
     qputenv("VEXLORA_MEMORY_LIMIT", QByteArray::number(qint64(limit)));
+    const HeapPeak peak;
     engine.featureExtractionAndDescription(/*useCircularCrop=*/false);
-    if (!peak.measures())
-        GTEST_SKIP() << "the system does not tell the resident peak here";
-    EXPECT_LE(peak.peak(), limit);
+    EXPECT_LE(peak.growth(), room);
     const auto limited = featuresOf(engine);
 
     qunsetenv("VEXLORA_MEMORY_LIMIT");

@@ -1,7 +1,7 @@
 #include "core/stream/stream_manager.h"
 #include "model/engine/focal_length_groups.h"
 #include "support/camera_tags.h"
-#include "support/resident_peak.h"
+#include "support/heap_peak.h"
 #include "support/row_project.h"
 #include "support/test_images.h"
 
@@ -79,13 +79,15 @@ TEST(SingleRowImages, TheClosingCopyOfARingReadsALargeFirstSourceInBandsAsLoadin
     const InputImages& images = project.engine.images;
     const int64_t decodedBytes = images[0]->fullImage->reader().decodedBytes();
 
-    const ResidentPeak peak;
+    // Counted on the heap, which the pages of the program's own files that a busy machine drops and reads back do not
+    // move.
+    const HeapPeak peak;
     ASSERT_TRUE(project.engine.appendClosingCopy());
     ASSERT_EQ(images.size(), 2);
     EXPECT_FALSE(images[1]->fullImage->hasMemory());
     EXPECT_TRUE(samePixels(*images.workImg(1), *images.workImg(0)));
     EXPECT_TRUE(samePixels(*images[1]->thumbnailImage, *images[0]->thumbnailImage));
-    if (peak.measures()) {
+    if (HeapPeak::measures()) {
         EXPECT_LT(peak.growth(), decodedBytes / 2);
     }
 }
