@@ -177,6 +177,8 @@ std::vector<MatchingImgPair*> ImageAdjustment::repeatedSceneLinks(ImagePairsList
             images[number]->projection = starts[size_t(number)];
         for (size_t k = 0; k < links.size(); ++k) {
             pairs.pairs[k]->inliers = links[k].inliers;
+            pairs.pairs[k]->inlierCount = links[k].inlierCount;
+            pairs.pairs[k]->overlapPairCount = links[k].overlapPairCount;
             pairs.pairs[k]->rmsError = links[k].rmsError;
             pairs.pairs[k]->standing = links[k].standing;
         }

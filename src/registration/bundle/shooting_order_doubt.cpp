@@ -12,29 +12,57 @@ namespace vlx::VxRegistration {
 using VxMatching::ImagePairsList;
 using VxMatching::MatchingImgPair;
 
-bool showsOneView(const InputImages& images, const MatchingImgPair& pair)
+namespace {
+
+/// How far most control points of `pair`, which holds some, lie from where they lie in the other image, as a share of
+/// the first image's width. Point by point, as the mean of a link that holds both a place and its copy may come out
+/// small too.
+double usualShift(const InputImages& images, const MatchingImgPair& pair)
 {
-    // Of the width of a frame: how far most points of two frames of one view, as of a stack of exposures, lie apart.
-    constexpr double oneViewStep = 0.1;
-    if (pair.inliers.empty())
-        return false;
-    // Point by point, as the mean of a link that holds both a place and its copy may come out small too.
     std::vector<double> lengths;
     for (const VxMatching::_ControlPointPair& point : pair.inliers)
         lengths.push_back(std::hypot(point.x1 - point.x2, point.y1 - point.y2));
     std::ranges::nth_element(lengths, lengths.begin() + std::ssize(lengths) / 2);
-    return lengths[lengths.size() / 2] < oneViewStep * double(images[pair.image1]->fullImage->dimension().width);
+    return lengths[lengths.size() / 2] / double(images[pair.image1]->fullImage->dimension().width);
+}
+
+/// Whether the files of both images tell one exposure: the frames of a stack, shot in turn, differ in it.
+bool sameExposure(const InputImage& a, const InputImage& b)
+{
+    // In exposure steps: well below the third of a step that brackets differ by at least.
+    constexpr double sameWithin = 1.0 / 6;
+    double evA = ImgMetadata::invalidEV, evB = ImgMetadata::invalidEV;
+    a.metadata.EVfromExif(evA);
+    b.metadata.EVfromExif(evB);
+    return evA != ImgMetadata::invalidEV && evB != ImgMetadata::invalidEV && std::abs(evA - evB) < sameWithin;
+}
+
+} // namespace
+
+bool showsOneView(const InputImages& images, const MatchingImgPair& pair)
+{
+    // Of the width of a frame: how far most points of two frames of one view, as of a stack of exposures, lie apart.
+    constexpr double oneViewStep = 0.1;
+    return !pair.inliers.empty() && usualShift(images, pair) < oneViewStep;
 }
 
 std::vector<std::vector<int>> viewsAlongOrder(const InputImages& images, const std::vector<int>& order,
                                               const ImagePairsList& pairs)
 {
+    // Of the width of a frame: how far frames shot by hand at one place, a degree or so apart, lie apart at most.
+    constexpr double onePlace = 0.025;
     std::vector<std::vector<int>> views;
     for (const int number : order) {
         const auto link = views.empty() ? pairs.end() : std::ranges::find_if(pairs, [&](const MatchingImgPair* pair) {
             return pair->joins(views.back().back(), number) && !pair->inliers.empty();
         });
-        if (link == pairs.end() || !showsOneView(images, **link))
+        // A slow pan steps so little from shot to shot that its points lie within a tenth of a frame too, but each
+        // shot of it is a view of its own: laid at one place, its neighbours match nowhere. The frames of a stack
+        // differ in exposure, and frames shot again at one exposure lie on one another.
+        const bool oneView =
+            link != pairs.end() && showsOneView(images, **link) &&
+            (!sameExposure(*images[views.back().back()], *images[number]) || usualShift(images, **link) < onePlace);
+        if (!oneView)
             views.emplace_back();
         views.back().push_back(number);
     }

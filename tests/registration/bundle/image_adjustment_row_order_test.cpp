@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <numeric>
 #include <random>
@@ -37,6 +38,8 @@ struct MatchedRow {
         std::vector<int> order(cameras.size());
         std::iota(order.begin(), order.end(), 0);
         doubted = shootingOrderInDoubt(photos, order, *match.getLargestImgSet());
+        for (const MatchingImgPair* pair : *match.getLargestImgSet())
+            matchedCounts.push_back({pair->image1, pair->image2, pair->inlierCount, pair->overlapPairCount});
         ImageAdjustment adjustment(&photos, &lenses, nullptr);
         adjustment.bundleAdjust(match.getLargestImgSet(), nullptr, {}, match, {.checkLinks = true});
         leftOut = adjustment.repeatedSceneLeftOut();
@@ -62,6 +65,18 @@ struct MatchedRow {
         return worst;
     }
 
+    /// The pairs, of the links that the alignment kept, whose counts of points differ from those that the matching
+    /// gave.
+    std::vector<std::pair<int, int>> countsChanged() const
+    {
+        std::vector<std::pair<int, int>> changed;
+        for (const MatchingImgPair* pair : *match.getLargestImgSet())
+            for (const auto& [a, b, inliers, overlap] : matchedCounts)
+                if (pair->joins(a, b) && (pair->inlierCount != inliers || pair->overlapPairCount != overlap))
+                    changed.emplace_back(a, b);
+        return changed;
+    }
+
     std::vector<Camera> cameras;
     test::PhotoSet photos;
     VxMatching::ImageMatch match{photos};
@@ -69,7 +84,22 @@ struct MatchedRow {
     std::vector<std::pair<int, int>> leftOut; ///< as links of copies of a part of the scene
     bool doubted = false;                     ///< whether the matched links gave a reason to search along the row
     std::vector<int> untold;                  ///< images whose links were in doubt and nothing told the true ones
+    /// Of each pair as the matching found it: its images, inlierCount and overlapPairCount.
+    std::vector<std::array<int, 4>> matchedCounts;
 };
+
+TEST(RowAlongAFence, ASearchAlongTheRowThatFindsNothingLeavesTheLinksAsTheMatchingFoundThem)
+{
+    // Four degrees from shot to shot through a 46-degree lens, and no exposures in the files to tell the shots from the
+    // frames of stacks: the matching gives reason to doubt the order, and the search along the row, which lays the
+    // links it finds in place of those matched, finds none that stand. The alignment goes on from the links as the
+    // matching found them.
+    const MatchedRow row(test::Scene(1), 46, 4, 14, 3);
+    ASSERT_TRUE(row.doubted);
+    EXPECT_TRUE(row.leftOut.empty());
+    EXPECT_EQ(row.countsChanged(), (std::vector<std::pair<int, int>>{}));
+    EXPECT_LT(row.worstStepError(), 0.3);
+}
 
 TEST(RowAlongAFence, EachShotLiesOneStepBesideTheOneBeforeWhereThePeriodIsNoWholeNumberOfSteps)
 {

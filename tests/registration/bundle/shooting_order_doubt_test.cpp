@@ -1,8 +1,11 @@
 #include "registration/bundle/shoot.h"
 #include "registration/bundle/shooting_order_doubt.h"
 
+#include "formats/exif/exif_info.h"
+
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <numeric>
 
 namespace vlx::VxRegistration {
@@ -43,6 +46,40 @@ TEST(ShootingOrderDoubt, NeighboursLeftUnlinkedDoubtARowOfStepsButNotOneOfStacks
         const VxMatching::ImagePairsList& pairs = *shoot.match.getLargestImgSet();
         ASSERT_EQ(pairs.imageIndices().size(), cameras.size());
         EXPECT_EQ(shootingOrderInDoubt(shoot.images, order, pairs), doubted);
+    }
+}
+
+TEST(ViewsAlongOrder, TheFramesOfAStackShareAViewAndEachShotOfASlowPanIsOneOfItsOwn)
+{
+    // Four degrees from shot to shot through a 50-degree lens, the points of neighbours lie within a tenth of a frame,
+    // as those of the frames of a stack do; the exposures that the files tell keep them apart, and frames shot twice
+    // at one exposure lie on one another.
+    struct Case {
+        const char* shot;
+        double step;
+        std::vector<double> evs; ///< of the frames shot at each position, in turn
+        size_t views;
+    };
+    for (const auto& [shot, step, evs, views] : {Case{"stacks of three exposures", 20, {0, -2, 2}, 6},
+                                                 Case{"two frames at each place at one exposure", 20, {0, 0}, 6},
+                                                 Case{"a slow pan at one exposure", 4, {0}, 6}}) {
+        SCOPED_TRACE(shot);
+        std::vector<Camera> cameras;
+        for (const Camera& position : test::row({.width = 300, .height = 400, .hfov = 50}, 6, step))
+            cameras.insert(cameras.end(), evs.size(), position);
+        Shoot shoot(cameras);
+        for (int i = 0; i < shoot.images.size(); ++i) {
+            ImgMetadata& metadata = shoot.images[i]->metadata;
+            metadata.init();
+            const unsigned time[6] = {unsigned(std::lround(5 * std::exp2(evs[size_t(i) % evs.size()]))), 1000};
+            metadata.exif->addExifTag(ExifTag::exposureTime, "", "", time);
+        }
+        std::vector<int> order(cameras.size());
+        std::iota(order.begin(), order.end(), 0);
+        shoot.match.createSets();
+        const VxMatching::ImagePairsList& pairs = *shoot.match.getLargestImgSet();
+        ASSERT_EQ(pairs.imageIndices().size(), cameras.size());
+        EXPECT_EQ(viewsAlongOrder(shoot.images, order, pairs).size(), views);
     }
 }
 
