@@ -206,6 +206,8 @@ public:
     /// render that was refused for want of temporary disk space, and the size of one that ran out of memory with the
     /// memory that the program may use.
     void reportRenderFailure(RenderResult result) const;
+    /// Why an alignment failed: the memory ran out, with the memory that the program may use.
+    static QString alignmentOutOfMemoryText();
     /// Why the source at `path` cannot be read now: it is gone, it changed since it was loaded, or it failed.
     tImageIOResult sourceFailure(const std::wstring& path) const;
     /// Renders as renderAsStreamImage() does, completes `record`, lets the saver `entry` pull the rows, and then runs

@@ -112,6 +112,13 @@ void PanoramaBase::showRenderFailure(RenderResult result, const TempSpaceShortfa
     PanoInterface->progressProcs.progMsgBoxError(text.toStdWString(), QObject::tr("Fehler").toStdWString());
 }
 
+QString PanoramaBase::alignmentOutOfMemoryText()
+{
+    return QObject::tr("Für das Ausrichten der Bilder reichte der Arbeitsspeicher nicht; das Programm darf höchstens "
+                       "%1 belegen.")
+        .arg(memoryText(VxRenderer::DiskStreamImgManager::memoryLimit()));
+}
+
 void PanoramaBase::reportRenderFailure(RenderResult result) const
 {
     const std::wstring lost = result == RenderResult::failed ? unreadableSource() : std::wstring();

@@ -1,10 +1,8 @@
 #include "model/multi_row/panorama_multi_row.h"
 
 #include "core/interface/debug_message.h"
-#include "core/stream/stream_manager.h"
 #include "model/engine/engine_progress.h"
 #include "model/engine/export_canvas.h"
-#include "model/engine/memory_text.h"
 #include "model/multi_row/busy.h"
 #include "registration/crop/crop_detection.h"
 #include "render/blend/blend_layers.h"
@@ -124,13 +122,6 @@ bool PanoramaMultiRow::alignWithinMemory(const std::function<void()>& align)
         status.processingStep = std::min(status.processingStep, resumeAt);
         return false;
     }
-}
-
-QString PanoramaMultiRow::alignmentOutOfMemoryText()
-{
-    return QObject::tr("Für das Ausrichten der Bilder reichte der Arbeitsspeicher nicht; das Programm darf höchstens "
-                       "%1 belegen.")
-        .arg(memoryText(VxRenderer::DiskStreamImgManager::memoryLimit()));
 }
 
 bool PanoramaMultiRow::StitchMultirow(const StitchOptions& stitch)

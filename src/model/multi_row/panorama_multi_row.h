@@ -138,8 +138,6 @@ public:
     /// Aligns again after edits. Apart from `realign`, the alignment is touched only below ProcessingStep::aligned.
     /// Fails as StitchMultirow() does.
     bool OptimizeStitch(tOptimizeAlignMode mode, bool quiet);
-    /// Why an alignment failed: the memory ran out, with the memory that the program may use.
-    static QString alignmentOutOfMemoryText();
 
     void setDetectionQuality(int quality);
     void enhanceDetectionQuality();

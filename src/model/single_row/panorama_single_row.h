@@ -52,7 +52,8 @@ public:
 
     /// Runs the stages that the processing step shows as missing. `is360` counts for freshly loaded images only.
     /// A project being loaded passes `fromProject`, which keeps the images' offsets, and its `stored` overlaps.
-    /// After a cancel or a failure the engine is reset() and the answer is false.
+    /// After a cancel or a failure the engine is reset() and the answer is false. Where the memory runs out on the way,
+    /// on any thread, the user is told so with alignmentOutOfMemoryText(), as for the other failures that it tells.
     bool Stitch(bool is360, bool fromProject = false, const std::vector<StoredOverlap>* stored = nullptr,
                 bool useNewAlignment = true);
 

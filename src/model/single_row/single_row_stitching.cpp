@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <new>
 #include <utility>
 
 namespace vlx::singlerow {
@@ -45,7 +46,15 @@ bool PanoramaSingleRow::Stitch(bool is360, bool fromProject, const std::vector<S
     if (fresh)
         config.is360 = is360;
 
-    if (!runStages(fromProject, stored) || userCancelled()) {
+    bool stitched = false;
+    try {
+        stitched = runStages(fromProject, stored);
+    } catch (const std::bad_alloc&) {
+        // What the stages made is no result: the row is stitched again from its images.
+        PanoInterface->progressProcs.progMsgBoxError(alignmentOutOfMemoryText().toStdWString(),
+                                                     QObject::tr("Fehler").toStdWString());
+    }
+    if (!stitched || userCancelled()) {
         PanoInterface->progressProcs.resetCanceled();
         reset();
         return false;

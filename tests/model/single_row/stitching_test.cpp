@@ -1,6 +1,7 @@
 #include "geometry/photometric/exposure_correction.h"
 #include "model/project/editor_helper.h"
 #include "model/single_row/work_image_edges.h"
+#include "support/heap_peak.h"
 #include "support/row_project.h"
 #include "support/test_images.h"
 
@@ -462,6 +463,57 @@ TEST(SingleRowStitch, ACancelOrAFullDiskLeavesTheImagesAsLoaded)
         EXPECT_EQ(row.engine.status.processingStep, Step::imagesLoaded);
         ASSERT_EQ(row.engine.images.size(), 3);
         EXPECT_TRUE(samePixels(*row.engine.images.workImg(1), loaded));
+    }
+}
+
+TEST(SingleRowStitch, RunningOutOfMemoryStopsWithAMessageAndLeavesTheImagesToStitchAgain)
+{
+    // The memory runs out at a later stage the higher the ceiling. It ended the program before.
+    if (!HeapPeak::measures())
+        GTEST_SKIP() << "this build does not count its heap";
+    for (const tPanoramaType type : {tPanoramaType::singleRow, tPanoramaType::document}) {
+        SCOPED_TRACE(testing::Message() << "type " << int(type));
+        const auto loaded = [type] {
+            auto row = std::make_unique<RowProject>(test::row(normalLens, 4, 26));
+            row->engine.setPanoType(type);
+            EXPECT_TRUE(row->load());
+            return row;
+        };
+        const std::unique_ptr<RowProject> clean = loaded();
+        ASSERT_TRUE(clean->engine.Stitch(/*is360=*/false));
+
+        const std::unique_ptr<RowProject> row = loaded();
+        const _panoconfig settings = row->config;
+        const PanoImage asLoaded(row->engine.images.workImg(1));
+        int failures = 0;
+        for (int64_t ceiling = 64 << 10;; ceiling = ceiling * 3 / 2) {
+            SCOPED_TRACE(testing::Message() << (ceiling >> 10) << " KB");
+            const InterfaceOverride restore;
+            std::wstring message;
+            PanoInterface->progressProcs.progMsgBoxError = [&](const std::wstring& text, const std::wstring&) {
+                message = text;
+                return buttonOk;
+            };
+            bool stitched = false;
+            {
+                const HeapCeiling limit(ceiling);
+                stitched = row->engine.Stitch(/*is360=*/false);
+            }
+            if (stitched)
+                break;
+            ++failures;
+            EXPECT_EQ(message, PanoramaBase::alignmentOutOfMemoryText().toStdWString());
+            EXPECT_EQ(row->engine.status.processingStep, Step::imagesLoaded);
+            EXPECT_TRUE(samePixels(*row->engine.images.workImg(1), asLoaded));
+            // As after a cancel, the settings go back to the defaults.
+            row->config = settings;
+            ASSERT_TRUE(row->engine.Stitch(/*is360=*/false));
+            EXPECT_EQ(geometryOf(*row), geometryOf(*clean));
+            row->engine.reset();
+            row->config = settings;
+            ASSERT_LT(ceiling, int64_t(1) << 30);
+        }
+        EXPECT_GT(failures, 2);
     }
 }
 
