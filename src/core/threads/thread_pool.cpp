@@ -8,6 +8,7 @@
 #include <condition_variable>
 #include <deque>
 #include <exception>
+#include <new>
 #include <thread>
 #include <vector>
 
@@ -405,7 +406,14 @@ void ThreadPool::shareWithIdleWorkers(int begin, int end, const std::function<vo
         const int maxTasks = split.threads > 0 ? std::min(split.threads, poolThreads_()) : poolThreads_();
         const int helpers = std::min({state.idleWorkers.load(), loop->shares.count - 1, maxTasks - 1, maxHelpers});
         for (int helper = 0; helper < helpers && state.running; ++helper) {
-            state.queue.push_front({[loop] { loop->takeShares(); }});
+            // The helpers queued so far are waited for below, where they may still be calling `body`; one that
+            // cannot be queued for want of memory is left out, where its failure would leave them to call it once
+            // this frame and `body` are gone.
+            try {
+                state.queue.push_front({[loop] { loop->takeShares(); }});
+            } catch (const std::bad_alloc&) {
+                break;
+            }
             ++state.remaining;
             state.taskQueued.notify_one();
         }
