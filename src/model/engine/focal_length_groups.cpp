@@ -1,15 +1,18 @@
 #include "model/engine/focal_length_groups.h"
 
+#include "core/interface/debug_message.h"
 #include "formats/exif/exif_info.h"
 #include "model/engine/panorama_metadata.h"
 #include "photo/input_images.h"
 #include "registration/bundle/pair_neighbours.h"
+#include "registration/bundle/same_pixels.h"
 #include "registration/matching/matching_img_pair.h"
 
 #include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <cstdio>
+#include <iterator>
 #include <numeric>
 #include <optional>
 #include <set>
@@ -322,6 +325,79 @@ std::vector<FocalLengthGroup> focalLengthGroups(const std::vector<double>& relat
     return groups;
 }
 
+namespace {
+
+/// focalLengthGroups() of the images `numbers` (in increasing order) alone, numbered as in the list of all images, each
+/// group's length the geometric mean of `relative` over its images, not relative to the first group's.
+std::vector<FocalLengthGroup> groupsOf(const std::vector<int>& numbers, const std::vector<double>& relative,
+                                       double widest, const std::vector<double>& telling)
+{
+    std::vector<double> ownRelative, ownTelling;
+    for (const int image : numbers) {
+        ownRelative.push_back(relative[size_t(image)]);
+        ownTelling.push_back(telling[size_t(image)]);
+    }
+    std::vector<FocalLengthGroup> groups = focalLengthGroups(ownRelative, widest, ownTelling);
+    for (FocalLengthGroup& group : groups) {
+        double sum = 0;
+        for (int& image : group.images) {
+            image = numbers[size_t(image)];
+            sum += std::log(relative[size_t(image)]);
+        }
+        group.focalLength = std::exp(sum / double(group.images.size()));
+    }
+    return groups;
+}
+
+/// focalLengthGroups() of the images by `relative`, `widest` and `telling` as it takes them, where the whole frames,
+/// grouped among themselves, show one setting: each of `cutOuts` (in increasing order) then joins them, at their
+/// length, unless it lies further from it than a frame's bend moves a cut-out's; those beyond are grouped among
+/// themselves.
+std::vector<FocalLengthGroup> groupsWithCutOutsBesideTheirFrames(const std::vector<double>& relative, double widest,
+                                                                 const std::vector<double>& telling,
+                                                                 const std::vector<int>& cutOuts)
+{
+    // A cut-out's points lie in a part of its frame and those it shares with a frame's neighbours in the middle of
+    // the lens, where a barrel squeezes the view less than at the edges of the frames beside it; its ratios came out
+    // 7 to 9 % off its frames' length, beside frames that scatter by a hundredth, and as the shortest length of the
+    // set it moved where the groups of the frames began. A crop of a frame at another setting, a fifth or more away,
+    // stays apart.
+    const double squeezeOfABarrel = std::log(1.2);
+
+    const std::vector<double>& told = telling.size() == relative.size() ? telling : relative;
+    std::vector<int> frames, cut;
+    for (int image = 0; image < int(relative.size()); ++image)
+        (std::ranges::binary_search(cutOuts, image) ? cut : frames).push_back(image);
+    if (cut.empty() || frames.empty())
+        return focalLengthGroups(relative, widest, telling);
+    std::vector<FocalLengthGroup> groups = groupsOf(frames, relative, widest, told);
+    // Among frames of several settings, an image of fewer pixels whose pixels match one setting's may as well be a
+    // reduced copy of a frame at another: a 24 mm frame's pixels are those of a 35 mm frame at seven tenths of its
+    // size, and taken for a cut-out of the shorter frames, such a copy was bent through their lens and came out
+    // twice as far off. The pictures do not tell them apart, and each keeps its own group as before.
+    if (groups.size() > 1)
+        return focalLengthGroups(relative, widest, telling);
+    FocalLengthGroup& ofFrames = groups.front();
+    std::vector<int> apart;
+    for (const int image : cut) {
+        const double ratio = relative[size_t(image)] / ofFrames.focalLength;
+        if (std::abs(std::log(ratio)) <= squeezeOfABarrel) {
+            debug_message("Cut-out %d is filed with the frames, at %.3f times their length", image, ratio);
+            ofFrames.images.insert(std::ranges::upper_bound(ofFrames.images, image), image);
+        } else {
+            apart.push_back(image);
+        }
+    }
+    if (!apart.empty())
+        std::ranges::move(groupsOf(apart, relative, widest, told), std::back_inserter(groups));
+    std::ranges::sort(groups, {}, [](const FocalLengthGroup& group) { return group.images.front(); });
+    for (size_t i = groups.size(); i-- > 0;)
+        groups[i].focalLength /= groups.front().focalLength;
+    return groups;
+}
+
+} // namespace
+
 std::vector<FocalLengthGroup> seenFocalLengthGroups(const VxMatching::ImagePairsList& pairs, int imageCount,
                                                     bool& drifting, const std::vector<int>& moments,
                                                     bool settingsSeenBefore, bool oneSettingSeenBefore)
@@ -330,7 +406,12 @@ std::vector<FocalLengthGroup> seenFocalLengthGroups(const VxMatching::ImagePairs
     const VxRegistration::OneSettingWidth width = VxRegistration::widestOfOneSetting(
         pairs, relative, drifting, moments, settingsSeenBefore, oneSettingSeenBefore);
     drifting = width.drifting;
-    return focalLengthGroups(relative, width.widest, VxRegistration::lengthsToTellSettingsApart(pairs, relative));
+    const std::vector<double> telling = VxRegistration::lengthsToTellSettingsApart(pairs, relative);
+    // A cut-out shows part of a frame at the frame's setting, whose lens it shares; a zoom turned while shooting gives
+    // every frame a length of its own all the same.
+    return drifting ? focalLengthGroups(relative, width.widest, telling)
+                    : groupsWithCutOutsBesideTheirFrames(relative, width.widest, telling,
+                                                         VxRegistration::cutOutsOfLargestFrames(pairs));
 }
 
 std::vector<FocalLengthGroup> seenFocalLengthGroups(const VxMatching::ImagePairsList& pairs, int imageCount)

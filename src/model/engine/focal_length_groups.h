@@ -94,7 +94,9 @@ std::vector<FocalLengthGroup> focalLengthGroups(const std::vector<double>& relat
 /// drifting, so that each keeps a length of its own, and on the way out whether these pairs show that or it was so.
 /// `moments`, as momentsShot() gives them, tell the order shot where they are known. `settingsSeenBefore` says that an
 /// earlier alignment of the same images told several settings apart, `oneSettingSeenBefore` that it found one, as
-/// widestOfOneSetting() takes them.
+/// widestOfOneSetting() takes them. Where the whole frames show one setting, grouped among themselves, a
+/// cut-out of one, as imagesWithSamePixels() finds it among the largest frames, joins them at their length, unless it
+/// lies further off than a barrel moves a cut-out's ratio, or the lengths drift.
 std::vector<FocalLengthGroup> seenFocalLengthGroups(const VxMatching::ImagePairsList& pairs, int imageCount,
                                                     bool& drifting, const std::vector<int>& moments = {},
                                                     bool settingsSeenBefore = false, bool oneSettingSeenBefore = false);

@@ -370,7 +370,8 @@ double PanoramaMultiRow::initImageGroups(std::vector<lensImageGroup>& groups, bo
         diagonal = std::max(diagonal, images.fullsize(i)->diagonal());
     const double pixelsPerMM = diagonal / std::hypot(config.filmWidth, config.filmHeight);
     const auto inPixels = [pixelsPerMM](double length) { return length > 0 ? length * pixelsPerMM : length; };
-    const std::vector<int> samePixels = VxRegistration::imagesWithSamePixels(imageMatch.getPairsList(), diagonal);
+    const std::vector<int> samePixels =
+        VxRegistration::imagesWithSamePixels(imageMatch.getPairsList(), diagonal, namedFocalLengths(images));
 
     // A zoom lens in a day's shots is common. Each focal length needs a lens of its own, or the images of all but one
     // would be laid down at the wrong scale. The preset belongs to the first image; the other lengths keep their

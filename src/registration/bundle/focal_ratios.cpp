@@ -33,8 +33,9 @@ double squaredHalfDiagonal(tpoint size)
     return (double(size.x) * size.x + double(size.y) * size.y) / 4;
 }
 
-/// The pairs of each image with enough control points, as it sees them.
-std::vector<std::vector<Neighbour>> neighboursBySpread(const VxMatching::ImagePairsList& pairs, size_t imageCount)
+/// The pairs of each image with enough control points, as it sees them; `named` as imagesWithSamePixels() takes it.
+std::vector<std::vector<Neighbour>> neighboursBySpread(const VxMatching::ImagePairsList& pairs, size_t imageCount,
+                                                       const std::vector<double>& named = {})
 {
     // A cut-out keeps the pixels of the frame it was cut from, and its file's length is that frame's: it compares in
     // that frame's diagonal, as the lens is given to it. Taken in its own, a centre crop of a ring at one length was
@@ -42,7 +43,7 @@ std::vector<std::vector<Neighbour>> neighboursBySpread(const VxMatching::ImagePa
     double largest = 0;
     for (const VxMatching::MatchingImgPair* pair : pairs)
         largest = std::max({largest, squaredHalfDiagonal(pair->size1), squaredHalfDiagonal(pair->size2)});
-    const std::vector<int> cutOuts = imagesWithSamePixels(pairs, 2 * std::sqrt(largest));
+    const std::vector<int> cutOuts = cutOutsOfLargestFrames(pairs, named);
     const auto across = [&](int image, tpoint size) {
         return std::ranges::binary_search(cutOuts, image) ? largest : squaredHalfDiagonal(size);
     };
@@ -610,7 +611,7 @@ std::vector<Refiling> refileByControlPoints(const VxMatching::ImagePairsList& pa
     // one body to another, so a length of others that comes this near to what the points show serves.
     constexpr double tagPrecision = 0.05;
 
-    const std::vector<std::vector<Neighbour>> neighbours = neighboursBySpread(pairs, named.size());
+    const std::vector<std::vector<Neighbour>> neighbours = neighboursBySpread(pairs, named.size(), named);
     std::vector<double> logs(named.size(), std::numeric_limits<double>::quiet_NaN());
     for (size_t i = 0; i < named.size(); ++i)
         if (named[i] > 0)
@@ -694,9 +695,12 @@ std::vector<double> relativeFocalLengths(const VxMatching::ImagePairsList& pairs
     return relativeLengths(neighboursBySpread(pairs, size_t(imageCount)));
 }
 
-OneSettingWidth widestOfOneSetting(const VxMatching::ImagePairsList& pairs, const std::vector<double>& relative,
-                                   bool driftSeenBefore, const std::vector<int>& moments, bool settingsSeenBefore,
-                                   bool oneSettingSeenBefore)
+namespace {
+
+/// widestOfOneSetting() as `pairs` alone show it.
+OneSettingWidth widestShownBy(const VxMatching::ImagePairsList& pairs, const std::vector<double>& relative,
+                              bool driftSeenBefore, const std::vector<int>& moments, bool settingsSeenBefore,
+                              bool oneSettingSeenBefore)
 {
     // Of the logarithm. The pairs of a row of photographs taken at one setting show ratios that miss 1 by half a
     // hundredth or so, as perspective and distortion place their points a little unlike; those of a zoom moved by a
@@ -788,6 +792,31 @@ OneSettingWidth widestOfOneSetting(const VxMatching::ImagePairsList& pairs, cons
         asShot.count, besideEachOther.steady, besideEachOther.told, driftSeenBefore ? " (found drifting before)" : "",
         drifting ? 1.0 : 1 + step);
     return {drifting ? 1 : 1 + step, drifting};
+}
+
+} // namespace
+
+OneSettingWidth widestOfOneSetting(const VxMatching::ImagePairsList& pairs, const std::vector<double>& relative,
+                                   bool driftSeenBefore, const std::vector<int>& moments, bool settingsSeenBefore,
+                                   bool oneSettingSeenBefore)
+{
+    const OneSettingWidth shown =
+        widestShownBy(pairs, relative, driftSeenBefore, moments, settingsSeenBefore, oneSettingSeenBefore);
+    const std::vector<int> cutOuts = cutOutsOfLargestFrames(pairs);
+    if (cutOuts.empty() || (!shown.drifting && shown.widest >= OneSettingWidth{}.widest))
+        return shown;
+    // A cut-out's points lie in a part of its frame, where the lens bends them otherwise than across the whole, and
+    // where it lies is not known here: through a barrel its pairs missed its frames' length by several hundredths.
+    // Counted, they took a ring of one setting for several, and its frames were split between lenses at nearly one
+    // length, whose fit pulled them apart. Where the whole frames show several settings, the cut-outs' pairs count
+    // as before.
+    VxMatching::ImagePairsList ofFrames;
+    for (VxMatching::MatchingImgPair* pair : pairs)
+        if (!std::ranges::binary_search(cutOuts, pair->image1) && !std::ranges::binary_search(cutOuts, pair->image2))
+            ofFrames.push_back(pair);
+    const OneSettingWidth byFrames =
+        widestShownBy(ofFrames, relative, driftSeenBefore, moments, settingsSeenBefore, oneSettingSeenBefore);
+    return !byFrames.drifting && byFrames.widest >= OneSettingWidth{}.widest ? byFrames : shown;
 }
 
 } // namespace vlx::VxRegistration

@@ -55,8 +55,10 @@ struct OneSettingWidth {
 /// found that drift and a refinement's fewer points scatter more. Where `settingsSeenBefore`, as where the alignment
 /// from scratch told several settings apart, they stay apart by the scatter of these pairs, however well one length
 /// seems to fit them. Where `oneSettingSeenBefore`, as where the alignment from scratch found one setting, and these
-/// pairs fit one length about as well as their own, the lengths are one setting however far they scatter. The decision
-/// goes to the debug log.
+/// pairs fit one length about as well as their own, the lengths are one setting however far they scatter. Where the
+/// pairs of the whole frames alone show one setting, the pairs of a cut-out that imagesWithSamePixels() finds among the
+/// largest frames show no other: where it lies in its frame, and so how the lens bends its points, is not known yet.
+/// The decision goes to the debug log.
 OneSettingWidth widestOfOneSetting(const VxMatching::ImagePairsList& pairs, const std::vector<double>& relative,
                                    bool driftSeenBefore = false, const std::vector<int>& moments = {},
                                    bool settingsSeenBefore = false, bool oneSettingSeenBefore = false);

@@ -15,7 +15,17 @@ namespace vlx::VxRegistration {
 /// those of a cut-out as far apart. The images of `diagonal` are judged first, as having its pixels; every other image
 /// is then judged against one already judged, through the pair with the most control points. An image that no pair
 /// joins to a judged one counts as a reduced copy.
-std::vector<int> imagesWithSamePixels(const VxMatching::ImagePairsList& pairs, double diagonal);
+///
+/// `named` holds the focal lengths that the files name, one by image in one unit, 0 or missing where a file names
+/// none: where both images of a pair name one, their points spread in the ratio of those lengths as well, and that
+/// reading judges where it fits the pair clearly better than the pictures alone do; lengths of two cameras in units
+/// that do not compare fit worse.
+std::vector<int> imagesWithSamePixels(const VxMatching::ImagePairsList& pairs, double diagonal,
+                                      const std::vector<double>& named = {});
+
+/// The images of `pairs` that imagesWithSamePixels() finds with the pixels of the largest frames among them, which
+/// they were cut from; `named` as it takes it.
+std::vector<int> cutOutsOfLargestFrames(const VxMatching::ImagePairsList& pairs, const std::vector<double>& named = {});
 
 /// The root mean square distance of the points from their centre, in pixels of the pair's first or second image.
 double controlPointSpread(const VxMatching::ControlPoints& points, bool inImage2);

@@ -1,5 +1,6 @@
 #include "model/engine/focal_length_groups.h"
 #include "registration/bundle/focal_ratios.h"
+#include "registration/bundle/shoot.h"
 #include "registration/photo_set.h"
 #include "support/camera_tags.h"
 
@@ -440,6 +441,68 @@ TEST(FocalLengthGroups, KeepsOneLensForEachSettingOfAZoomThroughABarrel)
         ASSERT_EQ(groups.size(), shot.images.size()) << shot.shooting;
         for (size_t i = 0; i < groups.size(); ++i)
             EXPECT_EQ(groups[i].images, shot.images[i]) << shot.shooting;
+    }
+}
+
+TEST(FocalLengthGroups, FilesACutOutUnderTheLensOfItsFramesThroughABarrel)
+{
+    // Barrelled frames at one length, whose files name none, one of them cut down to a part of its frame. Counted
+    // with the frames, the cut-out's pairs missed one length by several hundredths, as its points lie where the lens
+    // bends them otherwise than across the whole: the frames were split between lenses, each frame at a length of its
+    // own or in two groups, and the cut-out was filed under a length of its own, 7 to 9 % off theirs, and reported so.
+    struct Shooting {
+        const char* what;
+        VxRegistration::Camera lens;
+        std::initializer_list<double> rows;
+        int perRow;
+        int shot;
+        double side; ///< of the frame
+        double x, y; ///< where the cut-out lies in it, from 0 (left, top) to 1 (right, bottom)
+    };
+    const Shooting shootings[] = {
+        {"a third of a landscape frame, centred",
+         {.width = 900, .height = 600, .hfov = 65, .distortion = 0.1},
+         {0},
+         14,
+         5,
+         0.35,
+         0.5,
+         0.5},
+        {"a third of a portrait frame, at a corner",
+         {.width = 600, .height = 900, .hfov = 50, .distortion = 0.1},
+         {0},
+         16,
+         9,
+         0.33,
+         1,
+         0},
+        {"half a frame, centred, in two rows",
+         {.width = 900, .height = 600, .hfov = 65, .distortion = 0.12},
+         {-20, 20},
+         12,
+         6,
+         0.5,
+         0.5,
+         0.5},
+    };
+    for (const Shooting& shooting : shootings) {
+        SCOPED_TRACE(shooting.what);
+        std::vector<VxRegistration::Camera> cameras =
+            VxRegistration::rings(shooting.lens, shooting.perRow, shooting.rows);
+        VxRegistration::Camera& cut = cameras[size_t(shooting.shot)];
+        cut.frameWidth = shooting.lens.width;
+        cut.frameHeight = shooting.lens.height;
+        cut.width = int(shooting.lens.width * shooting.side);
+        cut.height = int(shooting.lens.height * shooting.side);
+        cut.cutX = (shooting.lens.width - cut.width) * shooting.x;
+        cut.cutY = (shooting.lens.height - cut.height) * shooting.y;
+        // As many points as photographs give a pair, so that what one setting scatters by shows.
+        VxRegistration::Shoot shoot(cameras, /*focalError=*/1.3, /*pointsPerPair=*/100);
+        const std::vector<FocalLengthGroup> groups =
+            seenFocalLengthGroups(shoot.match.getPairsList(), shoot.images.size());
+        ASSERT_FALSE(groups.empty());
+        EXPECT_EQ(groups.size(), 1u);
+        EXPECT_EQ(groups.front().images.size(), cameras.size());
     }
 }
 

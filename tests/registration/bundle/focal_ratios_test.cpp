@@ -1,6 +1,7 @@
 #include "registration/bundle/shoot.h"
 
 #include "registration/bundle/focal_ratios.h"
+#include "registration/bundle/same_pixels.h"
 
 #include <gtest/gtest.h>
 
@@ -187,6 +188,44 @@ TEST(FocalRatios, TakesACropInThePixelsOfTheFrameItWasCutFrom)
     const std::vector<double> relative = relativeFocalLengths(shoot.match.getPairsList(), shoot.images.size());
     EXPECT_NEAR(relative[4] / relative[2], 1, 0.1);
     EXPECT_TRUE(refileByControlPoints(shoot.match.getPairsList(), std::vector<double>(cameras.size(), 28)).empty());
+}
+
+TEST(FocalRatios, KnowsACutOutBesideFramesOfAnotherSettingByTheLengthsOfTheirFiles)
+{
+    // A tagged ring in which every other shot is 1.6 times as long, and shot 4, at the shorter length, either cut down
+    // to half of its frame at the top, keeping its tag, or reduced to half its size. Judged as if beside frames of its
+    // own length, the cut-out's points spread as a reduced copy's do, and it was refiled at twice its length.
+    const double longer = 28 * 1.6;
+    const Camera lens{.width = 600, .height = 900, .hfov = 50, .distortion = 0.05};
+    for (const bool cut : {true, false}) {
+        SCOPED_TRACE(cut ? "a cut-out" : "a reduced copy");
+        std::vector<Camera> cameras = rings(lens, 16, {0});
+        std::vector<double> named(cameras.size(), 28);
+        for (size_t i = 1; i < cameras.size(); i += 2) {
+            cameras[i].hfov =
+                2 * std::atan(std::tan(lens.hfov * std::numbers::pi / 360) / 1.6) * 180 / std::numbers::pi;
+            named[i] = longer;
+        }
+        Camera& odd = cameras[4];
+        odd.width = lens.width / 2;
+        odd.height = lens.height / 2;
+        if (cut) {
+            odd.frameWidth = lens.width;
+            odd.frameHeight = lens.height;
+            odd.cutX = lens.width / 4.0;
+        }
+        Shoot shoot(cameras);
+        const VxMatching::ImagePairsList& pairs = shoot.match.getPairsList();
+        ASSERT_GE(pairs.size(), 14u);
+
+        const double diagonal = std::hypot(lens.width, lens.height);
+        EXPECT_EQ(imagesWithSamePixels(pairs, diagonal, named), cut ? std::vector<int>{4} : std::vector<int>{});
+        EXPECT_TRUE(refileByControlPoints(pairs, named).empty());
+        // Real lengths of two cameras, which do not compare, leave the judgement to the pictures.
+        std::vector<double> unlike = named;
+        unlike[3] = unlike[5] = 4.2;
+        EXPECT_EQ(imagesWithSamePixels(pairs, diagonal, unlike), imagesWithSamePixels(pairs, diagonal));
+    }
 }
 
 TEST(FocalRatios, TellsNoOtherSettingForCutOutsOfFramesThroughABarrel)
