@@ -221,6 +221,14 @@ void PanoramaMultiRow::featureExtractionAndDescription(bool useCircularCrop)
         lowerFeatureScaleFor(*image);
     // Features found for another lens type lie at another scale.
     const bool lensChanged = featuresLens && *featuresLens != lensType();
+    // The features held from now on are all of this lens: where the detection stops half way, as where the memory
+    // runs out, the images that it did not reach are left with none and are detected at the next alignment, through
+    // whichever lens it takes.
+    if (lensChanged) {
+        for (InputImage* image : images)
+            image->features.clear();
+    }
+    featuresLens = lensType();
 
     const auto needsDetection = [&](const InputImage* image) {
         return detectionChanged || lensChanged || image->features.empty();
@@ -252,10 +260,6 @@ void PanoramaMultiRow::featureExtractionAndDescription(bool useCircularCrop)
                                 progress);
     for (InputImage* image : images)
         image->detectionCopy = {};
-    // Only a detection that went through every image makes the features those of this lens and quality. One that
-    // stopped half way, as where the memory ran out, leaves the features kept from before to be detected again:
-    // else the next alignment matched them, found for another lens, with those found now.
-    featuresLens = lensType();
     detectionChanged = false;
 }
 

@@ -491,65 +491,76 @@ TEST(Stitching, AnAlignmentThatRunsOutOfMemoryFailsAndLeavesTheNextOneToDoAgainW
 
 TEST(Stitching, AnAlignmentAfterOneThatRanOutOfMemoryComesOutAsWithEnoughMemoryFromTheStart)
 {
-    // Frames whose light falls to black at the corners, aligned through an ordinary lens, then again from scratch
-    // through a circular fisheye, which finds its features only inside the circles, with the memory running out on
-    // the way. Where the detection had stopped after some of the frames, the next alignment kept the features of the
-    // others, found over the whole frame, as if they were the fisheye's, and placed the frames elsewhere.
+    // Frames whose light falls to black at the corners, aligned through a circular fisheye, which finds its features
+    // only inside the circles, after an alignment from scratch with the memory running out on the way: through the
+    // fisheye after a full one through an ordinary lens, or through an ordinary lens as the first. Where the
+    // detection had stopped after some of the frames, the next alignment kept the features of the others, found over
+    // the whole frame, as if they were the fisheye's, and placed the frames elsewhere.
     if (!HeapPeak::measures())
         GTEST_SKIP() << "this build does not count its heap";
     const Camera steep{.width = 300, .height = 400, .hfov = 37.8, .vignetting = 1.3, .vignettingPower = 0.5};
     const std::vector<Camera> cameras = row(steep, 6, 26);
-    const auto alignedThroughOrdinaryLens = [&] {
-        auto scene = std::make_unique<SceneProject>(Step::empty, cameras);
-        advance(scene->project, scene->paths, Step::exposureCorrected);
-        return scene;
-    };
-    const auto throughFisheye = [](PanoramaMultiRow& engine) {
+    const auto alignThrough = [](PanoramaMultiRow& engine, tLens lens) {
         _panoconfig& config = engine.options.config;
-        config.mrBarrelMode = int(tLens::circularFisheye);
+        config.mrBarrelMode = int(lens);
         config.focalMode = FocalMode::estimated;
         config.presetFocalLength = 40;
         engine.status.processingStep = Step::imagesLoaded;
         return engine.StitchMultirow({.quiet = true});
     };
-    const std::unique_ptr<SceneProject> clean = alignedThroughOrdinaryLens();
-    ASSERT_TRUE(throughFisheye(clean->engine));
+    struct Case {
+        Step before; ///< where the images are when the alignment that runs out of memory begins
+        bool throughFisheye;
+    };
+    for (const auto& [before, throughFisheye] :
+         {Case{Step::exposureCorrected, true}, Case{Step::imagesLoaded, false}}) {
+        SCOPED_TRACE(testing::Message() << "from step " << int(before));
+        const auto loaded = [&] {
+            auto scene = std::make_unique<SceneProject>(Step::empty, cameras);
+            advance(scene->project, scene->paths, before);
+            return scene;
+        };
+        const std::unique_ptr<SceneProject> clean = loaded();
+        const tLens ordinary = clean->engine.lensType();
+        ASSERT_NE(ordinary, tLens::circularFisheye);
+        ASSERT_TRUE(alignThrough(clean->engine, tLens::circularFisheye));
 
-    int failedWhileDetecting = 0;
-    for (int64_t ceiling = 1 << 20;; ceiling = ceiling * 5 / 4) {
-        SCOPED_TRACE(testing::Message() << (ceiling >> 10) << " KB");
-        const std::unique_ptr<SceneProject> scene = alignedThroughOrdinaryLens();
-        PanoramaMultiRow& engine = scene->engine;
-        bool aligned = false;
-        {
-            // Under a small limit of the settings the frames are detected one after the other, so that the memory
-            // runs out at the same frame whatever the threads do.
-            VxRenderer::DiskStreamImgManager::setMemoryLimit(1 << 20);
-            const auto unlimited = qScopeGuard([] { VxRenderer::DiskStreamImgManager::setMemoryLimit(0); });
-            const HeapCeiling limit(ceiling);
-            aligned = throughFisheye(engine);
-        }
-        if (aligned)
-            break;
-        const auto holdsFeatures = [](const InputImage* image) { return !image->features.empty(); };
-        failedWhileDetecting +=
-            std::ranges::any_of(engine.images, holdsFeatures) && !std::ranges::all_of(engine.images, holdsFeatures);
+        int failedWhileDetecting = 0;
+        for (int64_t ceiling = 1 << 20;; ceiling = ceiling * 5 / 4) {
+            SCOPED_TRACE(testing::Message() << (ceiling >> 10) << " KB");
+            const std::unique_ptr<SceneProject> scene = loaded();
+            PanoramaMultiRow& engine = scene->engine;
+            bool aligned = false;
+            {
+                // Under a small limit of the settings the frames are detected one after the other, so that the
+                // memory runs out at the same frame whatever the threads do.
+                VxRenderer::DiskStreamImgManager::setMemoryLimit(1 << 20);
+                const auto unlimited = qScopeGuard([] { VxRenderer::DiskStreamImgManager::setMemoryLimit(0); });
+                const HeapCeiling limit(ceiling);
+                aligned = alignThrough(engine, throughFisheye ? tLens::circularFisheye : ordinary);
+            }
+            if (aligned)
+                break;
+            const auto holdsFeatures = [](const InputImage* image) { return !image->features.empty(); };
+            failedWhileDetecting +=
+                std::ranges::any_of(engine.images, holdsFeatures) && !std::ranges::all_of(engine.images, holdsFeatures);
 
-        ASSERT_TRUE(engine.StitchMultirow({.quiet = true}));
-        for (int i = 0; i < engine.images.size(); ++i) {
-            EXPECT_EQ(engine.images[i]->features.features.size(), clean->engine.images[i]->features.features.size())
-                << "image " << i;
-            const _ImageOrientation& found = engine.images[i]->projection.orientation;
-            const _ImageOrientation& expected = clean->engine.images[i]->projection.orientation;
-            for (const auto& [value, cleanValue] : {std::pair{found.yaw, expected.yaw},
-                                                    {found.pitch, expected.pitch},
-                                                    {found.roll, expected.roll},
-                                                    {found.fov, expected.fov}})
-                EXPECT_NEAR(std::remainder(value - cleanValue, 360), 0, 1e-6) << "image " << i;
+            ASSERT_TRUE(alignThrough(engine, tLens::circularFisheye));
+            for (int i = 0; i < engine.images.size(); ++i) {
+                EXPECT_EQ(engine.images[i]->features.features.size(), clean->engine.images[i]->features.features.size())
+                    << "image " << i;
+                const _ImageOrientation& found = engine.images[i]->projection.orientation;
+                const _ImageOrientation& expected = clean->engine.images[i]->projection.orientation;
+                for (const auto& [value, cleanValue] : {std::pair{found.yaw, expected.yaw},
+                                                        {found.pitch, expected.pitch},
+                                                        {found.roll, expected.roll},
+                                                        {found.fov, expected.fov}})
+                    EXPECT_NEAR(std::remainder(value - cleanValue, 360), 0, 1e-6) << "image " << i;
+            }
+            ASSERT_LT(ceiling, int64_t(1) << 30);
         }
-        ASSERT_LT(ceiling, int64_t(1) << 30);
+        EXPECT_GT(failedWhileDetecting, 0);
     }
-    EXPECT_GT(failedWhileDetecting, 0);
 }
 
 TEST(Stitching, AnImageGivenAloneShowsTheWholeFieldOfItsLens)
