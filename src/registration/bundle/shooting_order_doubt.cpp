@@ -62,7 +62,11 @@ std::vector<std::vector<int>> viewsAlongOrder(const InputImages& images, const s
         const bool oneView =
             link != pairs.end() && showsOneView(images, **link) &&
             (!sameExposure(*images[views.back().back()], *images[number]) || usualShift(images, **link) < onePlace);
-        if (!oneView)
+        // The exposures of a stack found in the files lie at one place also where the matching left the link between
+        // two of them without points: a stack split in two views laid the row one view too long, and folded it.
+        const bool sameStack = !views.empty() && images[number]->stackIndex >= 0 &&
+                               images[number]->stackIndex == images[views.back().back()]->stackIndex;
+        if (!sameStack && !oneView)
             views.emplace_back();
         views.back().push_back(number);
     }

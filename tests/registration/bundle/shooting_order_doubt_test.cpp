@@ -83,5 +83,33 @@ TEST(ViewsAlongOrder, TheFramesOfAStackShareAViewAndEachShotOfASlowPanIsOneOfIts
     }
 }
 
+TEST(ShootingOrderDoubt, TheExposuresOfAStackFormOneViewAlsoWhereTheMatchingLeftALinkBetweenThemOut)
+{
+    // Five positions, each a stack of three exposures; in every other stack the middle and the bright frame stay
+    // unlinked, as where the dark parts of a fence leave them too little to match. The stacks found from the files
+    // still hold each position's frames together; without them each unlinked frame starts a view of its own.
+    for (const bool tagged : {true, false}) {
+        SCOPED_TRACE(tagged ? "stacks found" : "no stacks found");
+        std::vector<Camera> cameras;
+        for (const Camera& position : test::row({.width = 300, .height = 400, .hfov = 50}, 5, 20))
+            cameras.insert(cameras.end(), 3, position);
+        Shoot shoot(cameras);
+        for (int number = 0; number < shoot.images.size(); ++number)
+            shoot.images[number]->stackIndex = tagged ? number / 3 : -1;
+        const std::vector<MatchingImgPair*> pairs(shoot.match.getPairsList().begin(), shoot.match.getPairsList().end());
+        for (MatchingImgPair* pair : pairs)
+            if (pair->image2 == pair->image1 + 1 && pair->image2 % 3 == 2 && pair->image2 / 3 % 2 == 0)
+                shoot.match.deletePair(pair);
+        shoot.match.createSets();
+        std::vector<int> order(cameras.size());
+        std::iota(order.begin(), order.end(), 0);
+        const std::vector<std::vector<int>> views =
+            viewsAlongOrder(shoot.images, order, *shoot.match.getLargestImgSet());
+        EXPECT_EQ(views.size(), tagged ? 5u : 8u);
+        for (size_t k = 0; tagged && k < views.size(); ++k)
+            EXPECT_EQ(views[k], (std::vector<int>{int(3 * k), int(3 * k + 1), int(3 * k + 2)}));
+    }
+}
+
 } // namespace
 } // namespace vlx::VxRegistration
