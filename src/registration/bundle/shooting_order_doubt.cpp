@@ -51,17 +51,34 @@ std::vector<std::vector<int>> viewsAlongOrder(const InputImages& images, const s
 {
     // Of the width of a frame: how far frames shot by hand at one place, a degree or so apart, lie apart at most.
     constexpr double onePlace = 0.025;
+    // Of the step beside them: how far apart frames shot again at one place lie at most, where the hand moves them
+    // further than onePlace. The shots of a slow pan take like steps.
+    constexpr double againAtOnePlace = 0.3;
+    const auto shiftBetween = [&](int a, int b) -> std::optional<double> {
+        const auto link = std::ranges::find_if(
+            pairs, [&](const MatchingImgPair* pair) { return pair->joins(a, b) && !pair->inliers.empty(); });
+        return link == pairs.end() ? std::nullopt : std::optional(usualShift(images, **link));
+    };
     std::vector<std::vector<int>> views;
-    for (const int number : order) {
+    for (size_t k = 0; k < order.size(); ++k) {
+        const int number = order[k];
         const auto link = views.empty() ? pairs.end() : std::ranges::find_if(pairs, [&](const MatchingImgPair* pair) {
             return pair->joins(views.back().back(), number) && !pair->inliers.empty();
         });
         // A slow pan steps so little from shot to shot that its points lie within a tenth of a frame too, but each
         // shot of it is a view of its own: laid at one place, its neighbours match nowhere. The frames of a stack
-        // differ in exposure, and frames shot again at one exposure lie on one another.
-        const bool oneView =
-            link != pairs.end() && showsOneView(images, **link) &&
-            (!sameExposure(*images[views.back().back()], *images[number]) || usualShift(images, **link) < onePlace);
+        // differ in exposure, and frames shot again at one exposure lie on one another, or much closer together than
+        // either lies to the shot beside them.
+        const auto onOneAnother = [&] {
+            const double shift = usualShift(images, **link);
+            if (shift < onePlace)
+                return true;
+            const auto stepBeside = std::max(k >= 2 ? shiftBetween(order[k - 2], order[k - 1]) : std::nullopt,
+                                             k + 1 < order.size() ? shiftBetween(number, order[k + 1]) : std::nullopt);
+            return stepBeside && shift < againAtOnePlace * *stepBeside;
+        };
+        const bool oneView = link != pairs.end() && showsOneView(images, **link) &&
+                             (!sameExposure(*images[views.back().back()], *images[number]) || onOneAnother());
         // The exposures of a stack found in the files lie at one place also where the matching left the link between
         // two of them without points: a stack split in two views laid the row one view too long, and folded it.
         const bool sameStack = !views.empty() && images[number]->stackIndex >= 0 &&

@@ -27,9 +27,10 @@ bool showsOneView(const InputImages& images, const VxMatching::MatchingImgPair& 
 
 /// The images of `order`, the order of capture, grouped by view: each image joins the view of the one before it where
 /// the two link with most points in one place (see showsOneView()), unless their files tell the same exposure and their
-/// points lie further apart than those of frames shot by hand at one place, as those of a slow pan do; and where both
-/// belong to one exposure stack (`stackIndex`). Every image of a row shot without stacks is a view of its own. Image
-/// numbers, in the order of `order`.
+/// points lie further apart than those of frames shot by hand at one place, and not much closer together than the step
+/// from the shot before or to the shot after, as those of a slow pan do; and where both belong to one exposure stack
+/// (`stackIndex`). Every image of a row shot without stacks is a view of its own. Image numbers, in the order of
+/// `order`.
 std::vector<std::vector<int>> viewsAlongOrder(const InputImages& images, const std::vector<int>& order,
                                               const VxMatching::ImagePairsList& pairs);
 

@@ -53,20 +53,24 @@ TEST(ViewsAlongOrder, TheFramesOfAStackShareAViewAndEachShotOfASlowPanIsOneOfIts
 {
     // Four degrees from shot to shot through a 50-degree lens, the points of neighbours lie within a tenth of a frame,
     // as those of the frames of a stack do; the exposures that the files tell keep them apart, and frames shot twice
-    // at one exposure lie on one another.
+    // at one exposure lie on one another, or, moved by the hand, much closer together than the steps beside them.
     struct Case {
         const char* shot;
         double step;
         std::vector<double> evs; ///< of the frames shot at each position, in turn
+        double moved;            ///< degrees to the side and half as many up, from one frame at a position to the next
         size_t views;
     };
-    for (const auto& [shot, step, evs, views] : {Case{"stacks of three exposures", 20, {0, -2, 2}, 6},
-                                                 Case{"two frames at each place at one exposure", 20, {0, 0}, 6},
-                                                 Case{"a slow pan at one exposure", 4, {0}, 6}}) {
+    for (const auto& [shot, step, evs, moved, views] :
+         {Case{"stacks of three exposures", 20, {0, -2, 2}, 0, 6},
+          Case{"two frames at each place at one exposure", 20, {0, 0}, 0, 6},
+          Case{"two frames at each place at one exposure, moved by hand", 20, {0, 0}, 1.5, 6},
+          Case{"a slow pan at one exposure", 4, {0}, 0, 6}, Case{"a slower pan at one exposure", 2, {0}, 0, 6}}) {
         SCOPED_TRACE(shot);
         std::vector<Camera> cameras;
-        for (const Camera& position : test::row({.width = 300, .height = 400, .hfov = 50}, 6, step))
-            cameras.insert(cameras.end(), evs.size(), position);
+        for (Camera position : test::row({.width = 300, .height = 400, .hfov = 50}, 6, step))
+            for (size_t frame = 0; frame < evs.size(); ++frame, position.yaw += moved, position.pitch += moved / 2)
+                cameras.push_back(position);
         Shoot shoot(cameras);
         for (int i = 0; i < shoot.images.size(); ++i) {
             ImgMetadata& metadata = shoot.images[i]->metadata;
