@@ -266,6 +266,29 @@ std::vector<VxRegistration::Refiling> refiledBySeenSettings(const std::vector<Fo
     return refiled;
 }
 
+std::vector<VxRegistration::Refiling> refiledBesideOneTag(const std::vector<double>& filed,
+                                                          const std::vector<FocalLengthGroup>& seen)
+{
+    const std::vector<FocalLengthGroup> groups = namedFocalLengthGroups(filed);
+    if (seen.size() < 2 || groups.size() != 1 || groups.front().focalLength <= 0 ||
+        std::ranges::find(filed, 0.0) != filed.end())
+        return {};
+    // Each row of a zoom's rows, or each block of its columns, agrees with its own neighbours under the one tag, so
+    // that only the frames where two settings meet miss it, and those are outvoted by their neighbours at their own
+    // setting: a second row at 36 mm stayed under a first row's 24 mm, and the panorama came out ten degrees off
+    // without a word. The tag then names the first image only, and the others take the ratios that the pictures show.
+    // The settings of a zoom that a user would choose lie a tenth apart or more. A board near the camera in a few
+    // frames of one lens moved their spreads by less, and the pictures showed them at a second setting 8 % longer.
+    constexpr double unlikeSettings = 1.1;
+    std::vector<bool> named(filed.size(), false);
+    named.front() = true;
+    std::vector<VxRegistration::Refiling> refiled = refiledBySeenSettings(groups, named, seen);
+    std::erase_if(refiled, [](const VxRegistration::Refiling& refiling) {
+        return std::abs(std::log(refiling.seen / refiling.named)) < std::log(unlikeSettings);
+    });
+    return refiled;
+}
+
 double lengthNamedAtSameSetting(const std::vector<FocalLengthGroup>& seen, const std::vector<double>& filed, int image)
 {
     const auto setting = std::ranges::find_if(seen, [image](const FocalLengthGroup& group) {

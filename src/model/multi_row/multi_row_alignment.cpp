@@ -423,7 +423,28 @@ double PanoramaMultiRow::initImageGroups(std::vector<lensImageGroup>& groups, bo
     refiledImages.clear();
     // Images that name no length, filed under the one that the pictures show for their setting, which no file names.
     std::vector<bool> seenOnly(size_t(images.size()), false);
-    if (!found && mayRefile(lengths, lensType())) {
+    // One tag on every file says nothing of the settings where the pictures show several.
+    std::vector<VxRegistration::Refiling> besideOneTag;
+    if (!found && mayRefile(lengths, lensType()) && lengths.size() == 1) {
+        bool seenDrifting = false;
+        const std::vector<FocalLengthGroup> settings =
+            seenFocalLengthGroups(imageMatch.getPairsList(), images.size(), seenDrifting, momentsShot(images));
+        if (!seenDrifting)
+            besideOneTag = refiledBesideOneTag(namedFocalLengths(images), settings);
+    }
+    if (!besideOneTag.empty()) {
+        std::vector<double> filed = namedFocalLengths(images);
+        for (const VxRegistration::Refiling& refiling : besideOneTag) {
+            filed[size_t(refiling.image)] = refiling.seen;
+            seenOnly[size_t(refiling.image)] = true;
+        }
+        refiledImages = std::move(besideOneTag);
+        lengths = namedFocalLengthGroups(filed);
+        for (const VxRegistration::Refiling& refiling : refiledImages)
+            debug_message("Image %d is filed under %.1f mm, the setting that its pictures show beside the first "
+                          "image is %.1f mm",
+                          refiling.image, refiling.named, refiling.seen);
+    } else if (!found && mayRefile(lengths, lensType())) {
         lengths = refiledFocalLengthGroups(imageMatch.getPairsList(), lengths, size_t(images.size()), refiledImages);
         // Frames that name no length are filed under the first length, and where many of them lie beside the tagged
         // ones at other settings, they outvote the tags: a ring of a zoom at 24, 35 and 50 mm with only the 24 mm

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <deque>
+#include <functional>
 #include <iterator>
 #include <memory>
 #include <numeric>
@@ -765,6 +766,57 @@ TEST(FocalLengthGroups, FindsAZoomDriftingInTheOrderShotWhereTheTimesTellIt)
         const size_t groups = seenFocalLengthGroups(pairs.list, count, drift, moments).size();
         EXPECT_EQ(drift, shot.drifting) << shot.shooting;
         EXPECT_EQ(groups == size_t(count), shot.drifting) << shot.shooting;
+    }
+}
+
+TEST(FocalLengthGroups, FilesTheSettingsOfAZoomUnderOneTagAsThePicturesShowThem)
+{
+    // Two rows of twelve, every file naming 24 mm. Each frame's neighbours at its own setting agree with the tag, so
+    // that the points alone left a second row at 36 mm under the first row's length.
+    struct Shooting {
+        const char* shooting;
+        std::function<double(int row, int column)> length;
+        std::function<double(int row, int column)> tag;
+        bool refiles = true; ///< the frames at another setting than the first are refiled
+    };
+    const auto first = [](int, int) { return 24.0; };
+    const Shooting cases[] = {
+        {"a row at each setting", [](int row, int) { return row == 0 ? 24.0 : 36.0; }, first},
+        {"settings by turns", [](int row, int column) { return (row + column) % 2 == 0 ? 24.0 : 36.0; }, first},
+        {"blocks of four columns", [](int, int column) { return column / 4 % 2 == 0 ? 24.0 : 38.0; }, first},
+        {"one setting", first, first},
+        // A near object in a block of frames moves their spreads by a few hundredths, as a tenth of a zoom would.
+        {"a block a twelfth longer", [](int, int column) { return column / 4 == 1 ? 26.0 : 24.0; }, first, false},
+        {"tags that follow the zoom", [](int row, int) { return row == 0 ? 24.0 : 36.0; },
+         [](int row, int) { return row == 0 ? 24.0 : 36.0; }},
+        {"a file naming none", [](int row, int) { return row == 0 ? 24.0 : 36.0; },
+         [](int row, int column) { return row == 1 && column == 5 ? 0.0 : 24.0; }},
+    };
+    std::vector<int> nameOfShot(24);
+    std::iota(nameOfShot.begin(), nameOfShot.end(), 0);
+    for (const Shooting& shot : cases) {
+        std::vector<double> lengths, named;
+        for (int image = 0; image < 24; ++image) {
+            lengths.push_back(shot.length(image / 12, image % 12));
+            named.push_back(shot.tag(image / 12, image % 12));
+        }
+        const RowsOfShots pairs(lengths, 2, 0.004, nameOfShot);
+        const std::vector<VxRegistration::Refiling> refiled =
+            refiledBesideOneTag(named, seenFocalLengthGroups(pairs.list, 24));
+        std::vector<int> expected;
+        for (int image = 0; image < 24; ++image)
+            if (shot.refiles && named == std::vector<double>(24, 24.0) && lengths[size_t(image)] != lengths.front())
+                expected.push_back(image);
+        std::vector<int> images;
+        for (const VxRegistration::Refiling& refiling : refiled) {
+            images.push_back(refiling.image);
+            EXPECT_DOUBLE_EQ(refiling.named, 24) << shot.shooting;
+            // The pictures show the ratio nearer to 1 than the truth; the fit takes it from there.
+            EXPECT_GT(refiling.seen, 24 * 1.2) << shot.shooting << ", image " << refiling.image;
+            EXPECT_LE(refiling.seen, lengths[size_t(refiling.image)] * 1.01) << shot.shooting;
+            EXPECT_FALSE(refiling.ofOthers) << shot.shooting;
+        }
+        EXPECT_EQ(images, expected) << shot.shooting;
     }
 }
 
