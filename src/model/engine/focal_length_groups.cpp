@@ -276,12 +276,18 @@ std::vector<VxRegistration::Refiling> refiledBesideOneTag(const std::vector<doub
     // Each row of a zoom's rows, or each block of its columns, agrees with its own neighbours under the one tag, so
     // that only the frames where two settings meet miss it, and those are outvoted by their neighbours at their own
     // setting: a second row at 36 mm stayed under a first row's 24 mm, and the panorama came out ten degrees off
-    // without a word. The tag then names the first image only, and the others take the ratios that the pictures show.
+    // without a word. The tag then names one image of the setting that holds the most images, the first where two
+    // hold as many, and the others take the ratios that the pictures show: a detail shot first at a longer setting
+    // than the row after it set every frame of the row at a shorter length than the tag, and was itself left out.
     // The settings of a zoom that a user would choose lie a tenth apart or more. A board near the camera in a few
     // frames of one lens moved their spreads by less, and the pictures showed them at a second setting 8 % longer.
     constexpr double unlikeSettings = 1.1;
+    const auto most = std::ranges::max_element(
+        seen, [](const FocalLengthGroup& a, const FocalLengthGroup& b) { return a.images.size() < b.images.size(); });
     std::vector<bool> named(filed.size(), false);
-    named.front() = true;
+    if (most->images.empty() || most->images.front() < 0 || size_t(most->images.front()) >= named.size())
+        return {};
+    named[size_t(most->images.front())] = true;
     std::vector<VxRegistration::Refiling> refiled = refiledBySeenSettings(groups, named, seen);
     std::erase_if(refiled, [](const VxRegistration::Refiling& refiling) {
         return std::abs(std::log(refiling.seen / refiling.named)) < std::log(unlikeSettings);

@@ -72,11 +72,12 @@ std::vector<VxRegistration::Refiling> refiledBySeenSettings(const std::vector<Fo
                                                             const std::vector<FocalLengthGroup>& seen);
 
 /// Where every file of `filed` (one length by image) names one and the same length and the pictures show several
-/// settings, `seen` as seenFocalLengthGroups() gives them: the images at another setting than the first image, each
-/// with the length to file it under, the tag times the ratio of its setting to the first image's (`ofOthers` false).
+/// settings, `seen` as seenFocalLengthGroups() gives them: the images at another setting than the one that holds the
+/// most images (the first image's where two hold as many), each with the length to file it under, the tag times the
+/// ratio of its setting to that one's (`ofOthers` false).
 /// A zoom whose body writes one length at every setting, or files whose tags were copied from one frame, name that
 /// length for all. None where the files name unlike lengths, or where the pictures show one setting; none for a
-/// setting less than a tenth from the first image's, which a near object may show as well as a zoom.
+/// setting less than a tenth from that one's, which a near object may show as well as a zoom.
 std::vector<VxRegistration::Refiling> refiledBesideOneTag(const std::vector<double>& filed,
                                                           const std::vector<FocalLengthGroup>& seen);
 

@@ -441,8 +441,8 @@ double PanoramaMultiRow::initImageGroups(std::vector<lensImageGroup>& groups, bo
         refiledImages = std::move(besideOneTag);
         lengths = namedFocalLengthGroups(filed);
         for (const VxRegistration::Refiling& refiling : refiledImages)
-            debug_message("Image %d is filed under %.1f mm, the setting that its pictures show beside the first "
-                          "image is %.1f mm",
+            debug_message("Image %d is filed under %.1f mm, the setting that its pictures show beside those of "
+                          "the most images is %.1f mm",
                           refiling.image, refiling.named, refiling.seen);
     } else if (!found && mayRefile(lengths, lensType())) {
         lengths = refiledFocalLengthGroups(imageMatch.getPairsList(), lengths, size_t(images.size()), refiledImages);

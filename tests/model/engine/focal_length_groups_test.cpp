@@ -785,6 +785,9 @@ TEST(FocalLengthGroups, FilesTheSettingsOfAZoomUnderOneTagAsThePicturesShowThem)
         {"settings by turns", [](int row, int column) { return (row + column) % 2 == 0 ? 24.0 : 36.0; }, first},
         {"blocks of four columns", [](int, int column) { return column / 4 % 2 == 0 ? 24.0 : 38.0; }, first},
         {"one setting", first, first},
+        // The tag goes with the setting of the most frames, not with a detail shot first.
+        {"a detail shot first", [](int row, int column) { return row == 0 && column == 0 ? 36.0 : 24.0; }, first},
+        {"a shorter row shot first", [](int row, int column) { return row == 0 && column < 10 ? 16.0 : 24.0; }, first},
         // A near object in a block of frames moves their spreads by a few hundredths, as a tenth of a zoom would.
         {"a block a twelfth longer", [](int, int column) { return column / 4 == 1 ? 26.0 : 24.0; }, first, false},
         {"tags that follow the zoom", [](int row, int) { return row == 0 ? 24.0 : 36.0; },
@@ -803,17 +806,24 @@ TEST(FocalLengthGroups, FilesTheSettingsOfAZoomUnderOneTagAsThePicturesShowThem)
         const RowsOfShots pairs(lengths, 2, 0.004, nameOfShot);
         const std::vector<VxRegistration::Refiling> refiled =
             refiledBesideOneTag(named, seenFocalLengthGroups(pairs.list, 24));
+        // Here the tag is right for the setting of the most frames, or for the first where two hold as many.
+        const auto frames = [&](double length) { return std::ranges::count(lengths, length); };
+        double tagged = lengths.front();
+        for (const double length : lengths)
+            if (frames(length) > frames(tagged))
+                tagged = length;
         std::vector<int> expected;
         for (int image = 0; image < 24; ++image)
-            if (shot.refiles && named == std::vector<double>(24, 24.0) && lengths[size_t(image)] != lengths.front())
+            if (shot.refiles && named == std::vector<double>(24, 24.0) && lengths[size_t(image)] != tagged)
                 expected.push_back(image);
         std::vector<int> images;
         for (const VxRegistration::Refiling& refiling : refiled) {
             images.push_back(refiling.image);
             EXPECT_DOUBLE_EQ(refiling.named, 24) << shot.shooting;
             // The pictures show the ratio nearer to 1 than the truth; the fit takes it from there.
-            EXPECT_GT(refiling.seen, 24 * 1.2) << shot.shooting << ", image " << refiling.image;
-            EXPECT_LE(refiling.seen, lengths[size_t(refiling.image)] * 1.01) << shot.shooting;
+            const double shown = std::log(refiling.seen / 24), truth = std::log(lengths[size_t(refiling.image)] / 24);
+            EXPECT_GT(shown / truth, 0.4) << shot.shooting << ", image " << refiling.image;
+            EXPECT_LE(std::abs(shown), std::abs(truth) + 0.01) << shot.shooting;
             EXPECT_FALSE(refiling.ofOthers) << shot.shooting;
         }
         EXPECT_EQ(images, expected) << shot.shooting;
