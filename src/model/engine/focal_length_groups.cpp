@@ -13,6 +13,7 @@
 #include <cmath>
 #include <cstdio>
 #include <iterator>
+#include <map>
 #include <numeric>
 #include <optional>
 #include <set>
@@ -447,6 +448,49 @@ std::vector<FocalLengthGroup> seenFocalLengthGroups(const VxMatching::ImagePairs
 {
     bool drifting = false;
     return seenFocalLengthGroups(pairs, imageCount, drifting);
+}
+
+std::vector<FocalLengthGroup> joinedAsBefore(const std::vector<FocalLengthGroup>& groups,
+                                             const std::vector<int>& before)
+{
+    const size_t imageCount =
+        std::accumulate(groups.begin(), groups.end(), size_t(0),
+                        [](size_t count, const FocalLengthGroup& group) { return count + group.images.size(); });
+    if (groups.empty() || before.size() != imageCount)
+        return groups;
+    const auto lensBefore = [&](const FocalLengthGroup& group) -> std::optional<int> {
+        const int first = before.at(size_t(group.images.front()));
+        if (std::ranges::all_of(group.images, [&](int image) { return before.at(size_t(image)) == first; }))
+            return first;
+        return std::nullopt;
+    };
+    std::vector<FocalLengthGroup> joined;
+    std::vector<double> logSums;
+    std::map<int, size_t> joinedOfLens;
+    for (const FocalLengthGroup& group : groups) {
+        const std::optional<int> lens = lensBefore(group);
+        const auto earlier = lens ? joinedOfLens.find(*lens) : joinedOfLens.end();
+        const double logSum = std::log(group.focalLength) * double(group.images.size());
+        if (earlier == joinedOfLens.end()) {
+            if (lens)
+                joinedOfLens.emplace(*lens, joined.size());
+            joined.push_back(group);
+            logSums.push_back(logSum);
+            continue;
+        }
+        FocalLengthGroup& into = joined[earlier->second];
+        into.images.insert(into.images.end(), group.images.begin(), group.images.end());
+        std::ranges::sort(into.images);
+        logSums[earlier->second] += logSum;
+    }
+    if (joined.size() == groups.size())
+        return groups;
+    // The geometric mean, as the ratios are, relative to the first group's as every length of the groups is.
+    for (size_t i = 0; i < joined.size(); ++i)
+        joined[i].focalLength = std::exp(logSums[i] / double(joined[i].images.size()));
+    for (size_t i = joined.size(); i-- > 0;)
+        joined[i].focalLength /= joined.front().focalLength;
+    return joined;
 }
 
 std::vector<VxMatching::MatchingImgPair> copiesToJudgeSettingsBy(const VxMatching::ImagePairsList& pairs)

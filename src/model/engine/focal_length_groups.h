@@ -112,6 +112,14 @@ std::vector<FocalLengthGroup> seenFocalLengthGroups(const VxMatching::ImagePairs
                                                     bool settingsSeenBefore = false, bool oneSettingSeenBefore = false);
 std::vector<FocalLengthGroup> seenFocalLengthGroups(const VxMatching::ImagePairsList& pairs, int imageCount);
 
+/// `groups` of the images, as seenFocalLengthGroups() gives them when refining, with the groups whose images all
+/// shared one lens before, `before` one lens number by image, joined into one: the first of them, which takes the
+/// images of the others in order and their geometric mean length, relative to the first group as before. A group that
+/// holds images of several lenses before stays as it is; `groups` as they are where `before` does not hold a number
+/// for every image.
+std::vector<FocalLengthGroup> joinedAsBefore(const std::vector<FocalLengthGroup>& groups,
+                                             const std::vector<int>& before);
+
 /// Copies of `pairs` that keep what seenFocalLengthGroups() judges by: the images, their sizes and focal distances,
 /// and the control points with their count before thinning; not the candidates.
 std::vector<VxMatching::MatchingImgPair> copiesToJudgeSettingsBy(const VxMatching::ImagePairsList& pairs);

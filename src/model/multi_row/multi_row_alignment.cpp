@@ -413,6 +413,16 @@ double PanoramaMultiRow::initImageGroups(std::vector<lensImageGroup>& groups, bo
                 settingsStillShown();
             lengths = seenFocalLengthGroups(imageMatch.getPairsList(), images.size(), drifting, momentsShot(images),
                                             settingsSeenBefore, /*oneSettingSeenBefore=*/refine && !settingsSeenBefore);
+            // The settings seen before stay apart by the scatter of the refinement's pairs, which is narrower than
+            // the scatter of the lengths of one setting round a ring: beside a frame shot at 33 mm in a ring at
+            // 28 mm, another one came out 3 % long and was reported at 29 mm. Frames that shared a lens from scratch
+            // keep sharing one, as where one setting was seen.
+            if (settingsSeenBefore && !drifting && std::ranges::equal(settingsToldFromScratch.images, images)) {
+                std::vector<int> before;
+                for (const InputImage* image : images)
+                    before.push_back(image->stitchParams.alignGroup);
+                lengths = joinedAsBefore(lengths, before);
+            }
             if (!refine && lengths.size() > 1 && !drifting)
                 settingsToldFromScratch = {.images = {images.begin(), images.end()},
                                            .pairs = copiesToJudgeSettingsBy(imageMatch.getPairsList())};

@@ -92,6 +92,33 @@ struct Shrink {
     double high = 1;
 };
 
+/// The lengths `relative`, one by image, each replaced by the geometric mean of its setting, where a setting holds
+/// the lengths up to `widest` times its shortest and the next starts at the first beyond, from the shortest up. Empty
+/// where there is one setting, or where one holds two lengths next to each other more than `widestStep` times apart,
+/// as two settings a little less than `widest` apart give.
+std::vector<double> lengthsOfSettings(const std::vector<double>& relative, double widest, double widestStep)
+{
+    std::vector<size_t> order(relative.size());
+    std::iota(order.begin(), order.end(), size_t(0));
+    std::ranges::stable_sort(order, {}, [&](size_t image) { return relative[image]; });
+    std::vector<double> lengths(relative.size());
+    for (size_t first = 0; first < order.size();) {
+        size_t end = first;
+        double logSum = 0;
+        for (; end < order.size() && relative[order[end]] <= widest * relative[order[first]]; ++end) {
+            if (end > first && relative[order[end]] > widestStep * relative[order[end - 1]])
+                return {};
+            logSum += std::log(relative[order[end]]);
+        }
+        if (first == 0 && end == order.size())
+            return {};
+        for (size_t i = first; i < end; ++i)
+            lengths[order[i]] = std::exp(logSum / double(end - first));
+        first = end;
+    }
+    return lengths;
+}
+
 /// How far the logarithm of the ratio of the spreads of `points`, in the second image to the first, would come out
 /// otherwise had other points of the same overlap been kept: its jackknife standard error. 0 for fewer than three.
 double spreadRatioError(const VxMatching::ControlPoints& points)
@@ -748,19 +775,33 @@ OneSettingWidth widestShownBy(const VxMatching::ImagePairsList& pairs, const std
     // one length by no more than it, with a near object in two of its shots, was taken for two settings and came out
     // wavy: a miss within what the points themselves allow tells no setting.
     const double missOfThePoints = spreadRatioErrorOfPairs(pairs);
-    const bool severalSettings = missOfOne > beyondThePoints * missOfThePoints &&
-                                 (pairsBeyond > 0 ? missOfOne > missOfOneSetting && missOfOne > clearlyOwn * missOfEach
-                                                  : missOfOne > missOfOneSettingAlongAChain);
+    const auto showSettings = [&](double miss) {
+        return miss > beyondThePoints * missOfThePoints &&
+               (pairsBeyond > 0 ? miss > missOfOneSetting && miss > clearlyOwn * missOfEach
+                                : miss > missOfOneSettingAlongAChain);
+    };
+    const bool severalSettings = showSettings(missOfOne);
+    // A frame a tenth or more longer than the others misses one length by as much as a zoom moved a little between
+    // every shot, but it is a setting of its own at any width: the others are told apart more finely only where the
+    // pairs still show it with each such setting at a length of its own. Beside a frame shot at 34 mm in a ring at
+    // 28 mm, the frames of the ring, whose lengths scatter by a few hundredths, went to lenses a hundredth apart and
+    // four of them were reported at 29 mm. Where such a setting holds a step of half a tenth, the steps of a zoom
+    // may lie a little less than a tenth apart, and these pairs show too little to tell.
+    const std::vector<double> ofSettings = lengthsOfSettings(relative, 1 + widest, 1 + widest / 2);
+    const double missOfSettings = ofSettings.empty() ? missOfOne : rootMeanSquareMiss([&ofSettings](auto image) {
+        return std::log(ofSettings.at(size_t(image)));
+    });
+    const bool settingsWithin = severalSettings && (ofSettings.empty() || showSettings(missOfSettings));
     // A refinement's fewer points scatter more about lengths of their own: a phone's frame 7 % shorter among a
     // camera's, told apart from scratch, seemed to fit the camera's length as well, went back under its lens and laid
     // the ring down half a degree off, without a word.
     // Nor do they tell a setting of its own where the alignment from scratch found one and these pairs still fit one
     // length: round a ring of one lens their lengths wandered a tenth and more from end to end, and the frame at the
     // far end was reported as shot at another focal length.
-    const double step = severalSettings || settingsSeenBefore
+    const double step = settingsWithin || settingsSeenBefore
                             ? std::clamp(scatterOfOneSetting * missOfEach, finest, widest)
-                        : oneSettingSeenBefore ? std::numeric_limits<double>::infinity()
-                                               : widest;
+                        : oneSettingSeenBefore && !severalSettings ? std::numeric_limits<double>::infinity()
+                                                                   : widest;
     const auto [stepOfNeighbours, offTheirMean] = neighbourSteps(neighbours, relative);
     const StepsAlongOrder along = stepsAlongOrder(neighbours, relative);
     const StepsAlongOrder asShot = stepsAsShot(neighbours, relative, moments);
@@ -780,13 +821,14 @@ OneSettingWidth widestShownBy(const VxMatching::ImagePairsList& pairs, const std
     const bool drifting =
         (severalSettings && stepOfNeighbours > plainDrift * offTheirMean) || steadyDrift || driftSeenBefore;
     debug_message(
-        "The ratios of the control points miss one focal length by %.4f and those found for each image by "
-        "%.4f, their points let them scatter by %.4f; neighbours' lengths differ by %.4f, each image's lies %.4f off "
+        "The ratios of the control points miss one focal length by %.4f, one for each setting a tenth apart by "
+        "%.4f and those found for each image by %.4f, their points let them scatter by %.4f; neighbours' lengths "
+        "differ by %.4f, each image's lies %.4f off "
         "their mean; along their order "
         "they step by %.4f, %.1f standard errors, %d of %d steps the same way, as shot by %.4f, %.1f standard "
         "errors, %d of %d; %d of %d chains of neighbours step steadily%s: lengths up to %.3f times apart "
         "are taken for one setting",
-        missOfOne, missOfEach, missOfThePoints, stepOfNeighbours, offTheirMean, along.mean,
+        missOfOne, missOfSettings, missOfEach, missOfThePoints, stepOfNeighbours, offTheirMean, along.mean,
         along.standardError > 0 ? std::abs(along.mean) / along.standardError : 0.0, along.sameWay, along.count,
         asShot.mean, asShot.standardError > 0 ? std::abs(asShot.mean) / asShot.standardError : 0.0, asShot.sameWay,
         asShot.count, besideEachOther.steady, besideEachOther.told, driftSeenBefore ? " (found drifting before)" : "",

@@ -293,6 +293,11 @@ TEST(FocalLengthGroups, GroupsImagesByTheStepsOfAZoomThatTheirPointsShowAndOneSe
     }
     const std::vector<double> stepped{24, 24, 24, 24, 28, 28, 28, 28, 32, 32, 32, 32, 36, 36, 36, 36};
     const DriftingZoom scattering(14, 28, 34);
+    std::vector<double> besideAFifthLonger(13, 28);
+    besideAFifthLonger[11] = 34;
+    std::vector<int> allBut11(13);
+    std::iota(allBut11.begin(), allBut11.end(), 0);
+    allBut11.erase(allBut11.begin() + 11);
     const auto all = [](int count) {
         std::vector<int> images(static_cast<size_t>(count));
         std::iota(images.begin(), images.end(), 0);
@@ -335,6 +340,14 @@ TEST(FocalLengthGroups, GroupsImagesByTheStepsOfAZoomThatTheirPointsShowAndOneSe
          0,
          0.01,
          0.15},
+        // The longer frame misses one length by more than a zoom moved a little; taken for such a zoom, the others
+        // were told apart by a hundredth and two of them went to a lens of their own.
+        {"one setting beside a frame a fifth longer, a noisy ring of neighbours alone",
+         besideAFifthLonger,
+         0.015,
+         true,
+         1,
+         {{allBut11, {11}}, {1, 34.0 / 28}}},
         {"one setting, a noisy open row of neighbours alone",
          std::vector<double>(8, 28),
          0.02,
@@ -913,6 +926,48 @@ TEST(FocalLengthGroups, TellsTheLengthThatTheOtherFilesNameAtTheSettingThatAnIma
     };
     for (const auto& [shooting, filed, image, expected] : shootings)
         EXPECT_DOUBLE_EQ(lengthNamedAtSameSetting(seen, filed, image), expected) << shooting;
+}
+
+} // namespace vlx::test
+
+namespace vlx::test {
+
+TEST(FocalLengthGroups, KeepsTheFramesOfOneLensTogetherInARefinementBesideASecondSetting)
+{
+    // Beside a frame at a second setting the refinement tells settings apart by the scatter of its pairs, narrower
+    // than the lengths of one setting scatter round a ring: a frame shot at 28 mm like the others came out 3 % long
+    // and went to a lens of its own.
+    std::vector<double> lengths(13, 28);
+    lengths[9] = 33;
+    std::vector<int> before(13, 0);
+    before[9] = 1;
+    const Pairs ring(lengths, /*scatter=*/0.02, /*ring=*/true, /*reach=*/1);
+    bool drift = false;
+    const std::vector<FocalLengthGroup> seen =
+        seenFocalLengthGroups(ring.list, 13, drift, {}, /*settingsSeenBefore=*/true);
+    ASSERT_EQ(seen.size(), 3u);
+    const std::vector<FocalLengthGroup> joined = joinedAsBefore(seen, before);
+    ASSERT_EQ(joined.size(), 2u);
+    EXPECT_EQ(joined[0].images, (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 10, 11, 12}));
+    EXPECT_EQ(joined[1].images, std::vector<int>{9});
+    EXPECT_NEAR(joined[1].focalLength, seen[2].focalLength / std::pow(seen[1].focalLength, 1.0 / 12), 1e-9);
+
+    // Groups that hold frames of several lenses before, and lenses that stay apart, are left as they are.
+    const std::vector<FocalLengthGroup> settings{{1, {0, 2}}, {1.2, {1}}, {1.03, {3}}, {1.5, {4}}};
+    const struct {
+        const char* shooting;
+        std::vector<int> before;
+        Grouping grouping;
+    } cases[] = {
+        {"each group a lens of its own before", {0, 1, 0, 2, 3}, {{{0, 2}, {1}, {3}, {4}}, {1, 1.2, 1.03, 1.5}}},
+        {"one lens split in two",
+         {0, 1, 0, 0, 2},
+         {{{0, 2, 3}, {1}, {4}}, {1, 1.2 / std::cbrt(1.03), 1.5 / std::cbrt(1.03)}}},
+        {"a group of two lenses before", {0, 1, 1, 0, 2}, {{{0, 2}, {1}, {3}, {4}}, {1, 1.2, 1.03, 1.5}}},
+        {"a lens for too few images", {0, 1, 0}, {{{0, 2}, {1}, {3}, {4}}, {1, 1.2, 1.03, 1.5}}},
+    };
+    for (const auto& shot : cases)
+        expectGrouping(joinedAsBefore(settings, shot.before), shot.grouping, shot.shooting, 1e-9);
 }
 
 } // namespace vlx::test
