@@ -231,7 +231,7 @@ void VexloraQT::AlignMultiRowPano(const AlignRequest& request)
         !std::exchange(panorama->options.config.configValid, true) && guessFisheyeLens(*panorama);
 
     // A search repeated for images left out that finds the same lenses and gaps does not tell them again.
-    QString foundTold;
+    AlignmentTold foundTold;
     for (;;) {
         if (!runAlignment(window, request)) {
             // The thumbnails show the images as loaded; the half-made alignment is not shown.

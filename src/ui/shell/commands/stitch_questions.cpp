@@ -22,6 +22,7 @@
 #include <cmath>
 #include <iterator>
 #include <numeric>
+#include <optional>
 
 using namespace vlx;
 
@@ -197,13 +198,13 @@ std::vector<FocalLengthGroup> alignedFocalLengthGroups(const PanoramaMultiRow& p
 /// The unequal focal lengths of the placed images, as the alignment found them or as their files name them where it
 /// found one; empty where both agree on one. The files whose lengths the points contradict are told apart with both
 /// lengths (imagesRefiledAgainstTheirFiles()), so their lengths do not count here. Scans of a flat original have only
-/// scales, which no lens explains.
-QString focalLengthsFound(const PanoramaMultiRow& panorama)
+/// scales, which no lens explains. `told` are the lenses as toldLenses() gives them.
+QString focalLengthsFound(const PanoramaMultiRow& panorama, const std::vector<ToldLens>& told)
 {
     if (panorama.flatOriginal)
         return {};
     // Told as the command line tells them: as the files give them, as fitted, or as given by the user.
-    if (const std::vector<ToldLens> told = toldLenses(panorama).told; told.size() > 1) {
+    if (told.size() > 1) {
         QStringList lenses;
         for (const ToldLens& lens : told)
             lenses << labelledList(toldLensLength(lens), lens.names.join(", "));
@@ -266,12 +267,11 @@ QString presetLengthText(const PanoramaMultiRow& panorama)
         .arg(names);
 }
 
-} // namespace
-
-QString lensesFoundText(const PanoramaMultiRow& panorama)
+/// lensesFoundText() with the lenses `told`, as toldLenses() gives them.
+QString lensesFoundTextWith(const PanoramaMultiRow& panorama, const std::vector<ToldLens>& told)
 {
     QStringList found;
-    if (const QString lengths = focalLengthsFound(panorama); !lengths.isEmpty())
+    if (const QString lengths = focalLengthsFound(panorama, told); !lengths.isEmpty())
         found << lengths;
     if (const QString preset = presetLengthText(panorama); !preset.isEmpty())
         found << preset;
@@ -339,6 +339,32 @@ QString lensesFoundText(const PanoramaMultiRow& panorama)
                                    "lässt sich die Brennweite angeben; „OK“ richtet die Bilder dann damit neu aus."))
                             .arg(imageFileNames(panorama, placed)));
     return found.join("\n\n");
+}
+
+/// The lenses of `now` with the lengths of those of `before`, where both hold the same lenses for the same images and
+/// each length lies within what the points of either pass tell (AlignmentTold::lengthSpread); none otherwise.
+std::optional<std::vector<ToldLens>> lensesAsToldBefore(const AlignmentTold& now, const AlignmentTold& before)
+{
+    const double spread = std::max(now.lengthSpread, before.lengthSpread);
+    const auto sameLens = [spread](const ToldLens& lens, const ToldLens& earlier) {
+        return lens.names == earlier.names && lens.focalLength > 0 && earlier.focalLength > 0 &&
+               std::abs(std::log(lens.focalLength / earlier.focalLength)) <= spread;
+    };
+    if (!std::ranges::equal(now.lenses, before.lenses, sameLens))
+        return std::nullopt;
+    std::vector<ToldLens> lenses = now.lenses;
+    for (size_t i = 0; i < lenses.size(); ++i) {
+        lenses[i].written = before.lenses[i].written;
+        lenses[i].focalLength = before.lenses[i].focalLength;
+    }
+    return lenses;
+}
+
+} // namespace
+
+QString lensesFoundText(const PanoramaMultiRow& panorama)
+{
+    return lensesFoundTextWith(panorama, toldLenses(panorama).told);
 }
 
 QString horizonGuessText(const PanoramaMultiRow& panorama)
@@ -445,17 +471,30 @@ QString circleLensLeftOutText(const PanoramaMultiRow& panorama, bool circlesMayB
         .arg(imageFileNames(panorama, leftOut));
 }
 
-QString tellAlignmentFound(const PanoramaMultiRow& panorama, const QString& toldBefore, bool circlesMayBeFallOff)
+AlignmentTold tellAlignmentFound(const PanoramaMultiRow& panorama, const AlignmentTold& toldBefore,
+                                 bool circlesMayBeFallOff)
 {
-    QStringList found;
-    for (const QString& paragraph : {lensesFoundText(panorama), circleLensLeftOutText(panorama, circlesMayBeFallOff),
-                                     horizonGuessText(panorama), ringGapsText(panorama), pairsInDoubtText(panorama)})
-        if (!paragraph.isEmpty())
-            found << paragraph;
-    QString text = found.join("\n\n");
-    if (!text.isEmpty() && text != toldBefore)
-        Messages::information(nullptr, VexloraQT::tr("Hinweis"), text);
-    return text;
+    const QStringList others = {circleLensLeftOutText(panorama, circlesMayBeFallOff), horizonGuessText(panorama),
+                                ringGapsText(panorama), pairsInDoubtText(panorama)};
+    const auto noteWith = [&](const std::vector<ToldLens>& lenses) {
+        QStringList found = {lensesFoundTextWith(panorama, lenses)};
+        found << others;
+        found.removeAll(QString());
+        return found.join("\n\n");
+    };
+    AlignmentTold told = {
+        .text = {}, .lenses = toldLenses(panorama).told, .lengthSpread = panorama.rowLengthDoubt.spread};
+    told.text = noteWith(told.lenses);
+    if (told.text.isEmpty() || told.text == toldBefore.text)
+        return told;
+    // Along an open row the points tell the lengths loosely, and the repeated search with more of them finds them a
+    // little otherwise: a zoom's 52 mm came out at 53 mm, well within the 1 % that the points told, and the same
+    // lenses were told again.
+    if (const std::optional<std::vector<ToldLens>> asBefore = lensesAsToldBefore(told, toldBefore);
+        asBefore && noteWith(*asBefore) == toldBefore.text)
+        return toldBefore;
+    Messages::information(nullptr, VexloraQT::tr("Hinweis"), told.text);
+    return told;
 }
 
 FocalLengthsAnswer EqualFocalLengthCheck(PanoramaBase& panorama)

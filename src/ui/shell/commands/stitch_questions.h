@@ -2,7 +2,11 @@
 
 // What the user is asked before and after the images of a project are aligned.
 
+#include "ui/shell/commands/alignment_guesses.h"
+
 #include <QString>
+
+#include <vector>
 
 namespace vlx {
 class PanoramaBase;
@@ -80,10 +84,20 @@ QString pairsInDoubtText(const vlx::PanoramaMultiRow& panorama);
 /// (PanoramaMultiRow::circlesBeliedByLength).
 QString circleLensLeftOutText(const vlx::PanoramaMultiRow& panorama, bool circlesMayBeFallOff);
 
+/// What tellAlignmentFound() told of one pass of an alignment, to which a later pass of the same alignment compares.
+struct AlignmentTold {
+    QString text;                 ///< the note as composed; empty where there was nothing to tell
+    std::vector<ToldLens> lenses; ///< as toldLenses() gave them
+    double lengthSpread = 0;      ///< the row's length as closely as its points told it (RowLengthDoubt::spread)
+};
+
 /// Shows lensesFoundText(), circleLensLeftOutText(), horizonGuessText(), ringGapsText() and pairsInDoubtText() where
-/// they are neither empty nor `toldBefore`, what an earlier pass of the same alignment showed; where nobody is there
-/// to read it, it goes to standard error. Returns that text.
-QString tellAlignmentFound(const vlx::PanoramaMultiRow& panorama, const QString& toldBefore, bool circlesMayBeFallOff);
+/// they are neither empty nor what `toldBefore`, an earlier pass of the same alignment, showed; where nobody is there
+/// to read it, it goes to standard error. Nor is the note shown where it differs from the earlier one only in the
+/// lengths of the same lenses for the same images, each within what the points of either pass tell of it
+/// (RowLengthDoubt::spread, a share). Returns what stands as told: `toldBefore` where that is the note again.
+AlignmentTold tellAlignmentFound(const vlx::PanoramaMultiRow& panorama, const AlignmentTold& toldBefore,
+                                 bool circlesMayBeFallOff);
 
 /// False when a single image is to be stitched for the first time and the user thinks better of it.
 bool imageCountCheck(const vlx::PanoramaBase& panorama);

@@ -1,4 +1,5 @@
 #include "core/math/angle_units.h"
+#include "geometry/lens/image_distortion.h"
 #include "support/camera_tags.h"
 #include "support/modal.h"
 #include "support/row_project.h"
@@ -10,6 +11,8 @@
 #include <QAbstractButton>
 #include <QMessageBox>
 #include <QTimer>
+
+#include <functional>
 
 namespace vlx::test {
 namespace {
@@ -268,6 +271,56 @@ TEST(StitchQuestions, AnAlignmentNamesTheFilesThatItLaysToAndFro)
         box.accept();
     });
     tellAlignmentFound(engine, {}, /*circlesMayBeFallOff=*/false);
+}
+
+TEST(StitchQuestions, ARepeatedPassTellsTheSameLensesAgainOnlyWhereALengthMovedBeyondWhatThePointsTell)
+{
+    const SceneProject zoom(ProcessingStep::exposureCorrected, zoomRow(3, {30, 53}));
+    PanoramaMultiRow& engine = zoom.engine;
+    const WindowServices services;
+    const auto notesOf = [](const std::function<AlignmentTold()>& pass) {
+        int notes = 0;
+        QTimer user;
+        QObject::connect(&user, &QTimer::timeout, [&] {
+            if (auto* box = dynamic_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                ++notes;
+                box->accept();
+            }
+        });
+        user.start(5);
+        pass();
+        return notes;
+    };
+    // The repeated pass bends the lens of the first and the last frame, which is told at their centre, 3 % longer.
+    const struct {
+        const char* row;
+        VxRegistration::RowLengthDoubt doubt;
+        int notes;
+    } cases[] = {
+        {"told to 5 %", {.spread = 0.05, .degrees = 0.5}, 0},
+        {"told to 1 %", {.spread = 0.01, .degrees = 0.5}, 1},
+        {"a ring, whose length was not judged", {}, 1},
+        {"not told at all", VxRegistration::RowLengthDoubt::notToldAtAll(), 0},
+    };
+    for (const auto& [row, doubt, notes] : cases) {
+        SCOPED_TRACE(row);
+        engine.rowLengthDoubt = doubt;
+        for (const int i : {0, 2})
+            engine.images[i]->projection.lens.reset();
+        AlignmentTold first;
+        ASSERT_EQ(notesOf([&] { return first = tellAlignmentFound(engine, {}, /*circlesMayBeFallOff=*/false); }), 1);
+        for (const int i : {0, 2}) {
+            engine.images[i]->projection.lens = std::make_unique<VxRegistration::ImageDistortion>();
+            engine.images[i]->projection.lens->setLensTypeAndDistortion(0, 0, 0.03, 0, {}, {}, tLens::regular, 480,
+                                                                        320);
+        }
+        const QString bent = lensesFoundText(engine);
+        ASSERT_NE(bent, first.text) << "the bend moves the length as written";
+        AlignmentTold again;
+        EXPECT_EQ(notesOf([&] { return again = tellAlignmentFound(engine, first, false); }), notes);
+        EXPECT_EQ(again.text.toStdString(), (notes ? bent : first.text).toStdString());
+        EXPECT_EQ(notesOf([&] { return tellAlignmentFound(engine, again, false); }), 0) << "told as it stands";
+    }
 }
 
 TEST(StitchQuestions, OnlyASingleRowThatAlignsThroughOneLensAsksAboutUnequalFocalLengths)
