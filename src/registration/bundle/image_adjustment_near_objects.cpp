@@ -146,6 +146,21 @@ std::vector<MatchingImgPair*> ImageAdjustment::pairsOnNearObjects(const ImagePai
     }
     const auto mayBeNearCount = size_t(std::ranges::count(mayBeNear, true));
     againstAll = againstAll || (mayBeNearCount > 0 && mayBeNearCount < fewestForMajority);
+    // Nor are they where they hold other lenses than one another: the pairs of a frame at a second length beside
+    // the others call for lengths apart from theirs, and those few filled up a majority of five for the pairs of the
+    // first lens that it was not. Round a ring with one frame 15 % longer, three pairs of the ring's lens and the
+    // two of that frame might be near, and the one whose narrow overlap called for a length some percent longer by
+    // chance was outvoted: the lengths followed round the ring that it opened, 7 % too long, and left a gap.
+    std::map<std::pair<int, int>, size_t> mayBeNearByLenses;
+    for (size_t i = 0; i < mayBeNear.size(); ++i)
+        if (mayBeNear[i]) {
+            const int first = images[pairs.pairs[i]->image1]->stitchParams.alignGroup;
+            const int second = images[pairs.pairs[i]->image2]->stitchParams.alignGroup;
+            ++mayBeNearByLenses[{std::min(first, second), std::max(first, second)}];
+        }
+    againstAll = againstAll || std::ranges::any_of(mayBeNearByLenses, [](const auto& lensesAndCount) {
+                     return lensesAndCount.second < fewestForMajority;
+                 });
     // A pair keeps a few dozen control points, thinned from its matches to cover its overlap. Across a narrow overlap
     // so few tell its perspective, and so the length that it calls for, about as loosely as chance spreads those of
     // the far pairs, and a near object that filled it bent the ring unseen. A pair is judged on all its matches that
