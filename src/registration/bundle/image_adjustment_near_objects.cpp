@@ -1,4 +1,5 @@
 #include "photo/input_images.h"
+#include "registration/bundle/focal_ratios.h"
 #include "registration/bundle/image_adjustment.h"
 #include "registration/bundle/links_at_odds.h"
 #include "registration/bundle/minimize_pano_features_task.h"
@@ -131,6 +132,21 @@ std::vector<MatchingImgPair*> ImageAdjustment::pairsOnNearObjects(const ImagePai
     constexpr size_t fewestForMajority = 5; // as clearlyLongerScales() asks
     std::vector<bool> mayBeNear;
     bool againstAll = false;
+    // A near object shows about as large in both shots of its overlap, and a pair of one lens spreads its points
+    // alike in both images by a hundredth or two. A frame shot at a second length but filed under the lens of the
+    // others spreads them in the ratio of the lengths, somewhat nearer to 1: both its pairs then call for a length
+    // far longer than the ring's, and one of them, outvoted as if on a near object, opened the ring, whose length
+    // ran off by a tenth and left a gap of 17 degrees. Such a pair is no near object's; the settings are told apart
+    // once the ring is closed. Frames of one size only: a cut-out spreads them by the size of its frame.
+    constexpr double spreadOfOtherSetting = 1.05;
+    const std::vector<double> spreadLengths = relativeFocalLengths(pairs, images.size());
+    const auto atOtherSettings = [&](const MatchingImgPair& pair) {
+        const int first = pair.image1, second = pair.image2;
+        return images[first]->stitchParams.alignGroup == images[second]->stitchParams.alignGroup &&
+               images[first]->fullImage->diagonal() == images[second]->fullImage->diagonal() &&
+               std::abs(std::log(spreadLengths[size_t(second)] / spreadLengths[size_t(first)])) >
+                   std::log(spreadOfOtherSetting);
+    };
     for (const MatchingImgPair* pair : pairs) {
         // Nor does a short way spare a pair that meets one at odds: a near object that fills the overlap of two shots
         // and is seen in a third pulls their images so far that the thin far pair beside it misses instead, and the
@@ -140,7 +156,7 @@ std::vector<MatchingImgPair*> ImageAdjustment::pairsOnNearObjects(const ImagePai
                               std::ranges::any_of(atOdds, [&](const MatchingImgPair* odd) {
                                   return odd->involves(pair->image1) || odd->involves(pair->image2);
                               });
-        mayBeNear.push_back(pair->inliers.size() >= fewestPoints &&
+        mayBeNear.push_back(pair->inliers.size() >= fewestPoints && !atOtherSettings(*pair) &&
                             (meetsOdd || !joinedWithin(pairs, *pair, longestShortWay, atOdds)));
         againstAll = againstAll || (mayBeNear.back() && joinedWithin(pairs, *pair, longestShortWay));
     }
