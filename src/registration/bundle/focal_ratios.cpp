@@ -717,6 +717,26 @@ std::vector<Refiling> refileByControlPoints(const VxMatching::ImagePairsList& pa
     return refiled;
 }
 
+bool spreadsAsOwnSetting(const VxMatching::ImagePairsList& pairs, const std::vector<double>& lengths,
+                         const std::vector<std::pair<int, double>>& kinds, int image, int other)
+{
+    constexpr double otherSetting = 1.05;
+    const auto longerBy = [&](int beside) {
+        return kinds.at(size_t(image)) == kinds.at(size_t(beside))
+                   ? std::log(lengths.at(size_t(image)) / lengths.at(size_t(beside)))
+                   : 0.0;
+    };
+    const double step = longerBy(other);
+    return std::abs(step) > std::log(otherSetting) &&
+           std::ranges::any_of(pairs, [&](const VxMatching::MatchingImgPair* pair) {
+               if (!pair->involves(image) || pair->involves(other))
+                   return false;
+               const double besideStep = longerBy(pair->image1 == image ? pair->image2 : pair->image1);
+               return besideStep * step > 0 &&
+                      std::abs(besideStep) > std::max(std::log(otherSetting), std::abs(step) / 2);
+           });
+}
+
 std::vector<double> relativeFocalLengths(const VxMatching::ImagePairsList& pairs, int imageCount)
 {
     return relativeLengths(neighboursBySpread(pairs, size_t(imageCount)));

@@ -19,6 +19,14 @@ namespace vlx::VxRegistration {
 /// some image of their own set; an image without pairs gets 1.
 std::vector<double> relativeFocalLengths(const VxMatching::ImagePairsList& pairs, int imageCount);
 
+/// Whether the pair of `image` and `other` spreads its points apart as where `image` was shot at a setting of its own:
+/// their `lengths`, as relativeFocalLengths() finds them from `pairs`, lie more than 1.05 times apart, and those of
+/// `image` and of another image that it shares a pair with lie so too, the same way and at least half as far. Only
+/// images of one `kinds`, their lens and the diagonal of their frame, compare. A near object seen from one shot
+/// nearer or more squarely than from the other spreads them apart in its own pair alone.
+bool spreadsAsOwnSetting(const VxMatching::ImagePairsList& pairs, const std::vector<double>& lengths,
+                         const std::vector<std::pair<int, double>>& kinds, int image, int other);
+
 /// The focal lengths `relative` of the images, as relativeFocalLengths() finds them from `pairs`, found again with the
 /// ratios of the pairs freed of what one bend of the lens does to them, to tell the settings of a zoom apart by.
 ///

@@ -138,14 +138,18 @@ std::vector<MatchingImgPair*> ImageAdjustment::pairsOnNearObjects(const ImagePai
     // far longer than the ring's, and one of them, outvoted as if on a near object, opened the ring, whose length
     // ran off by a tenth and left a gap of 17 degrees. Such a pair is no near object's; the settings are told apart
     // once the ring is closed. Frames of one size only: a cut-out spreads them by the size of its frame.
-    constexpr double spreadOfOtherSetting = 1.05;
+    // Such a frame spreads them about so against each of its neighbours. A board a metre away, seen from one shot
+    // nearer or more squarely than from the other, spreads them apart in that pair alone: its lengths, found from all
+    // pairs, lie a fifth apart there but a few hundredths round the rest of the ring, and that pair is still a near
+    // object's. Left out as another setting's, it pulled the ring half a degree.
     const std::vector<double> spreadLengths = relativeFocalLengths(pairs, images.size());
+    std::vector<std::pair<int, double>> kinds;
+    kinds.reserve(size_t(images.size()));
+    for (int image = 0; image < images.size(); ++image)
+        kinds.emplace_back(images[image]->stitchParams.alignGroup, images[image]->fullImage->diagonal());
     const auto atOtherSettings = [&](const MatchingImgPair& pair) {
-        const int first = pair.image1, second = pair.image2;
-        return images[first]->stitchParams.alignGroup == images[second]->stitchParams.alignGroup &&
-               images[first]->fullImage->diagonal() == images[second]->fullImage->diagonal() &&
-               std::abs(std::log(spreadLengths[size_t(second)] / spreadLengths[size_t(first)])) >
-                   std::log(spreadOfOtherSetting);
+        return spreadsAsOwnSetting(pairs, spreadLengths, kinds, pair.image1, pair.image2) ||
+               spreadsAsOwnSetting(pairs, spreadLengths, kinds, pair.image2, pair.image1);
     };
     for (const MatchingImgPair* pair : pairs) {
         // Nor does a short way spare a pair that meets one at odds: a near object that fills the overlap of two shots

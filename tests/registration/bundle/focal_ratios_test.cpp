@@ -31,6 +31,41 @@ TEST(FocalRatios, FindsTheFocalLengthsOfAZoomFromThePicturesAlone)
     EXPECT_EQ(relative.back(), 1) << "without pairs";
 }
 
+TEST(FocalRatios, TellsAFrameAtASettingOfItsOwnFromANearObjectInOnePair)
+{
+    // Rings of eight frames of one lens, with the lengths that their pairs spread the points by.
+    struct Case {
+        const char* what;
+        std::vector<double> lengths;
+        int image, other;
+        bool ownSetting;
+    };
+    const Case cases[] = {
+        {"one frame 15 % longer", {1, 1, 1, 1.15, 1, 1, 1, 1}, 3, 2, true},
+        {"from its other neighbour", {1, 1, 1, 1.15, 1, 1, 1, 1}, 3, 4, true},
+        {"as seen from the neighbour", {1, 1, 1, 1.15, 1, 1, 1, 1}, 2, 3, false},
+        {"all of one setting", {1, 1.01, 0.99, 1, 1.02, 1, 0.99, 1}, 3, 2, false},
+        // A board in the overlap of 0 and 1, nearer or squarer in 1: their lengths a fifth apart, the rest of the
+        // ring taking up the difference a few hundredths at a time.
+        {"a near object", {1, 0.8, 0.83, 0.86, 0.89, 0.92, 0.95, 0.97}, 0, 1, false},
+        {"a near object, from its other frame", {1, 0.8, 0.83, 0.86, 0.89, 0.92, 0.95, 0.97}, 1, 0, false},
+        {"a near object beside a long closing step", {1, 0.69, 0.74, 0.79, 0.83, 0.87, 0.9, 0.93}, 0, 1, false},
+    };
+    for (const Case& c : cases) {
+        std::vector<VxMatching::MatchingImgPair> ring;
+        for (int image = 0; image < 8; ++image)
+            ring.emplace_back(image, (image + 1) % 8, tpoint{640, 960}, tpoint{640, 960}, 800, 800);
+        VxMatching::ImagePairsList pairs;
+        for (VxMatching::MatchingImgPair& pair : ring)
+            pairs.push_back(&pair);
+        const std::vector<std::pair<int, double>> oneLens(8, {0, 1154});
+        EXPECT_EQ(spreadsAsOwnSetting(pairs, c.lengths, oneLens, c.image, c.other), c.ownSetting) << c.what;
+        std::vector<std::pair<int, double>> ownLens = oneLens;
+        ownLens[size_t(c.image)].first = 1;
+        EXPECT_FALSE(spreadsAsOwnSetting(pairs, c.lengths, ownLens, c.image, c.other)) << c.what << ", own lens";
+    }
+}
+
 TEST(FocalRatios, RefilesOnlyAnImageWhosePointsClearlyShowAnotherLengthThanItsTag)
 {
     // Rings in which every other shot is taken `ratio` times as long; the tags as a camera writes them, in millimetres,
