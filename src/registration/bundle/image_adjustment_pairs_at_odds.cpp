@@ -318,15 +318,22 @@ void ImageAdjustment::PairsAtOddsSettling::outvoteThinPairsAcrossObjects()
     // A pair at odds that keeps none of its points to place its images lies wholly on a near object. Where shots
     // overlap their second neighbours, the thin overlaps across the object lie where it fills that pair's, and their
     // points, too few and too close to the frames' edges to tell a length clearly, closed the ring by the object's
-    // extra turn in its place. A pair whose points in one image all lie where those of such a pair do there sees the
-    // object too, as the same pixels show it; it is outvoted where the pairs that still place images join every image
-    // without it. A pair with points beside the object, on the far scene, keeps them. Where two such pairs meet in a
-    // shot, the object may fill it, and the thin pairs of that shot are what is left to place it: they stay.
+    // extra turn in its place. A pair whose points in one image lie, but for a few, where those of such a pair do
+    // there sees the object too, as the same pixels show it; it is outvoted where the pairs that still place images
+    // join every image without it. A pair with points beside the object, on the far scene, keeps them. Where two such
+    // pairs meet in a shot, the object may fill it, and the thin pairs of that shot are what is left to place it: they
+    // stay.
     const auto wholeObject = [](const Pair* pair) { return pair->standing == VxMatching::LinkStanding::outvoted; };
     const auto filledShot = [&](int image) {
         return std::ranges::count_if(
                    odd, [&](const Pair* other) { return wholeObject(other) && other->involves(image); }) > 1;
     };
+    // The object's own points are those that one turn fits, which a near object's perspective allows only about the
+    // middle of its overlap: where it runs past the frames, as a post does at their top and bottom, they stop short
+    // of its ends, while the thin overlaps' points reach along the object to the frames' edges. A few past the object's
+    // points still see it; held to all of them, the thin pairs across a post kept its points at full weight, and a
+    // ring of 28 and 45 mm shots came out bent by most of a degree though the post's own pair was outvoted.
+    constexpr double pastObjectsPoints = 0.25;
     for (const Pair* object : odd) {
         if (!wholeObject(object))
             continue;
@@ -334,7 +341,8 @@ void ImageAdjustment::PairsAtOddsSettling::outvoteThinPairsAcrossObjects()
             if (pair->standing != VxMatching::LinkStanding::placing || std::ranges::find(odd, pair) != odd.end() ||
                 filledShot(pair->image1) || filledShot(pair->image2) ||
                 std::ranges::find(missedByFew, pair) != missedByFew.end() ||
-                !(liesAmong(*pair, *object, pair->image1) || liesAmong(*pair, *object, pair->image2)))
+                !(liesAmong(*pair, *object, pair->image1, pastObjectsPoints) ||
+                  liesAmong(*pair, *object, pair->image2, pastObjectsPoints)))
                 continue;
             outvoteWhereOthersJoinAll(*pair);
         }

@@ -413,13 +413,13 @@ bool liesWithGroup(const MatchingImgPair& pair, int image, const MatchingImgPair
     return 4 * withLeftOut >= 3 * std::ssize(pair.inliers);
 }
 
-bool liesAmong(const MatchingImgPair& pair, const MatchingImgPair& other, int image)
+bool liesAmong(const MatchingImgPair& pair, const MatchingImgPair& other, int image, double strays)
 {
-    return liesAmong(pair, other, other.inliers, image);
+    return liesAmong(pair, other, other.inliers, image, strays);
 }
 
 bool liesAmong(const MatchingImgPair& pair, const MatchingImgPair& other, const VxMatching::ControlPoints& points,
-               int image)
+               int image, double strays)
 {
     if (pair.inliers.empty() || points.empty() || !pair.involves(image) || !other.involves(image))
         return false;
@@ -438,10 +438,11 @@ bool liesAmong(const MatchingImgPair& pair, const MatchingImgPair& other, const 
     // Points spread over a rectangle lie about its side over the root of their count apart along each side.
     const double apart = 1 / std::sqrt(double(points.size()));
     const double widenX = (right - left) * apart, widenY = (bottom - top) * apart;
-    return std::ranges::all_of(pair.inliers, [&](const VxMatching::_ControlPointPair& point) {
+    const auto outside = std::ranges::count_if(pair.inliers, [&](const VxMatching::_ControlPointPair& point) {
         const _tpointd at = pointIn(pair, point);
-        return at.x >= left - widenX && at.x <= right + widenX && at.y >= top - widenY && at.y <= bottom + widenY;
+        return !(at.x >= left - widenX && at.x <= right + widenX && at.y >= top - widenY && at.y <= bottom + widenY);
     });
+    return double(outside) <= strays * double(pair.inliers.size());
 }
 
 std::vector<size_t> clearlyToldLongerScales(const std::vector<double>& scales, const std::vector<double>& gains,

@@ -122,12 +122,14 @@ double overlapShare(const VxMatching::MatchingImgPair& pair);
 
 /// Whether the control points of `pair` in `image`, one of its images and of `other`'s, all lie where those of `other`
 /// do in that image: within the rectangle that those span, widened on each side by how far apart they lie, as a
-/// sample of points stops short of the edges of the overlap that it covers. The two overlaps then see the same things
-/// there; false without points, or where `image` is not one of both pairs.
-bool liesAmong(const VxMatching::MatchingImgPair& pair, const VxMatching::MatchingImgPair& other, int image);
+/// sample of points stops short of the edges of the overlap that it covers. With `strays`, that share of the points of
+/// `pair` may lie elsewhere. The two overlaps then see the same things there; false without points, or where `image` is
+/// not one of both pairs.
+bool liesAmong(const VxMatching::MatchingImgPair& pair, const VxMatching::MatchingImgPair& other, int image,
+               double strays = 0);
 /// As liesAmong(), against `points`, a group of the control points of `other`, in place of all of them.
 bool liesAmong(const VxMatching::MatchingImgPair& pair, const VxMatching::MatchingImgPair& other,
-               const VxMatching::ControlPoints& points, int image);
+               const VxMatching::ControlPoints& points, int image, double strays = 0);
 
 /// Whether at least three in four of the control points of `pair` in `image`, one of its images and of `judged`'s, lie
 /// nearer some point of `leftOut` than any of `kept`, two groups of the points of `judged`, in that image: the two

@@ -206,6 +206,18 @@ TEST(LinksAtOdds, TellsAnOverlapThatLiesWhereAnotherDoesInTheImageThatTheyShare)
                                        : VxMatching::_ControlPointPair{.x1 = 0, .y1 = 0, .x2 = at.x, .y2 = at.y});
         EXPECT_EQ(liesAmong(pair, object, 1), among);
     }
+    // A strip down shot 1 inside the columns, eight points from 40 to 440 down, against the middle rows of the pair's
+    // points: two of them lie past the rows, above and below, as far as a quarter of the strip may.
+    MatchingImgPair middle(0, 1, tpoint{640, 480}, tpoint{640, 480}, 550, 550);
+    for (const VxMatching::_ControlPointPair& point : object.inliers)
+        if (point.y2 >= 140 && point.y2 <= 340)
+            middle.inliers.push_back(point);
+    MatchingImgPair strip(1, 2, tpoint{640, 480}, tpoint{640, 480}, 550, 550);
+    for (int row = 0; row < 8; ++row)
+        strip.inliers.push_back({.x1 = 160, .y1 = 40 + 400 / 7.0 * row, .x2 = 0, .y2 = 0});
+    EXPECT_FALSE(liesAmong(strip, middle, 1));
+    EXPECT_TRUE(liesAmong(strip, middle, 1, /*strays=*/0.25));
+    EXPECT_FALSE(liesAmong(strip, middle, 1, /*strays=*/0.2));
 }
 
 TEST(LinksAtOdds, AFitMustBeClearlyBetterByMoreWhereItFreesMoreOrIsOneOfManyComparisons)

@@ -995,23 +995,34 @@ TEST(BundleAdjustment, TheThinOverlapsAcrossANearObjectFillingAWholeOverlapLeave
     // the thin overlaps of each of them with the other's further neighbour, which lie where it does. Its own pair was
     // outvoted, but one of those kept closing the ring by the board's extra turn, its points missing too little to
     // stand out: the angles between the shots' axes came out up to 2.5 degrees off. The points are left as they are,
-    // to show the judgement of the pairs alone.
+    // to show the judgement of the pairs alone. The board runs past the frames at their top and bottom, as a post
+    // does; where the board's own pair holds points only about the middle rows, as where one turn fits its
+    // perspective there alone, the thin overlaps still reach along it to the frames' edges: held to lie wholly among
+    // the board's points, they kept theirs and bent the ring by as much.
     const std::vector<Camera> cameras = rings({.hfov = 65, .distortion = 0.02}, 13, {0});
     const Board board{.yaw = std::midpoint(cameras[1].yaw, cameras[2].yaw), .distance = 1, .halfWidth = 0.33};
-    Shoot ring(cameras), twin(cameras);
-    ring.shootPast(board);
-    ASSERT_NE(ring.match.getMatchingPair(0, 2), nullptr);
-    ASSERT_NE(ring.match.getMatchingPair(1, 3), nullptr);
-    for (Shoot* shoot : {&ring, &twin}) {
-        shoot->lenses.front().namedFocalLength = cameras.front().focalDistance();
-        shoot->align({.checkLinks = true});
-    }
+    for (const auto& [where, middleRows] :
+         {std::pair{"over the whole overlap", 1.0}, std::pair{"about the middle rows", 0.6}}) {
+        SCOPED_TRACE(where);
+        Shoot ring(cameras), twin(cameras);
+        ring.shootPast(board);
+        ASSERT_NE(ring.match.getMatchingPair(0, 2), nullptr);
+        ASSERT_NE(ring.match.getMatchingPair(1, 3), nullptr);
+        const double height = cameras[1].height;
+        std::erase_if(ring.match.getMatchingPair(1, 2)->inliers, [&](const VxMatching::_ControlPointPair& point) {
+            return std::abs(point.y1 - height / 2) > middleRows * height / 2;
+        });
+        for (Shoot* shoot : {&ring, &twin}) {
+            shoot->lenses.front().namedFocalLength = cameras.front().focalDistance();
+            shoot->align({.checkLinks = true});
+        }
 
-    EXPECT_EQ(ring.match.getMatchingPair(1, 2)->standing, LinkStanding::outvoted);
-    EXPECT_LT(ring.worstAngleError(), 2 * std::max(twin.worstAngleError(), 0.02));
-    // The far scene beside the board keeps the pairs of the neighbours on either side.
-    for (const auto& [a, b] : {std::pair{0, 1}, std::pair{2, 3}})
-        EXPECT_EQ(ring.match.getMatchingPair(a, b)->standing, LinkStanding::placing) << a << "-" << b;
+        EXPECT_EQ(ring.match.getMatchingPair(1, 2)->standing, LinkStanding::outvoted);
+        EXPECT_LT(ring.worstAngleError(), 2 * std::max(twin.worstAngleError(), 0.02));
+        // The far scene beside the board keeps the pairs of the neighbours on either side.
+        for (const auto& [a, b] : {std::pair{0, 1}, std::pair{2, 3}})
+            EXPECT_EQ(ring.match.getMatchingPair(a, b)->standing, LinkStanding::placing) << a << "-" << b;
+    }
 }
 
 TEST(BundleAdjustment, APairBesideANearObjectKeepsTheFarSceneAndNotTheFewPointsOfTheObject)
