@@ -145,8 +145,12 @@ private:
     /// scene beside the object: they lie clearly nearer where the others put the images than the object's points do,
     /// clearly off where those points alone put them, and one turn of the two images fits them as closely as
     /// `typicalPixels`, the middle error of the pairs in pixels of the pair's first image, says. Empty where fewer than
-    /// enough to fix a turn are found, or where the object's points miss by too little to tell the two apart.
-    VxMatching::ControlPoints farBesideNearObject(const VxMatching::MatchingImgPair& pair, double typicalPixels) const;
+    /// enough to fix a turn are found, or where the object's points miss by too little to tell the two apart. With
+    /// `placedByObject`, where nothing but the pair places its images, as along links that close no loop, the others
+    /// tell nothing, and all the candidates that the object's points alone miss clearly are returned, stray matches
+    /// among them.
+    VxMatching::ControlPoints farBesideNearObject(const VxMatching::MatchingImgPair& pair, double typicalPixels,
+                                                  bool placedByObject = false) const;
     /// Where the images are as the other pairs of `pairs` alone place them, `pair` among them with too little weight to
     /// move them: whether the points `first` of `pair` miss clearly less than its points `second` (true), clearly more
     /// (false), or neither. The group that lies there agrees with the far scene of the rest. Writes nothing.

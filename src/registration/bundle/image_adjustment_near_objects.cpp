@@ -375,7 +375,8 @@ std::vector<MatchingImgPair*> ImageAdjustment::pairsOnNearObjects(const ImagePai
     return near;
 }
 
-VxMatching::ControlPoints ImageAdjustment::farBesideNearObject(const MatchingImgPair& pair, double typicalPixels) const
+VxMatching::ControlPoints ImageAdjustment::farBesideNearObject(const MatchingImgPair& pair, double typicalPixels,
+                                                               bool placedByObject) const
 {
     // The fewest points that fix the turn between two images.
     constexpr size_t fewestPoints = 4;
@@ -424,12 +425,15 @@ VxMatching::ControlPoints ImageAdjustment::farBesideNearObject(const MatchingImg
     const double objectOwn = middleOf({byObject.begin(), byObject.begin() + std::ssize(pair.inliers)});
     VxMatching::ControlPoints far;
     for (size_t k = 0; k < pair.featurePairs.size(); ++k)
-        if (byObject[count + k] > offTheObject * objectOwn && byOthers[count + k] < nearTheOthers * objectMiss &&
-            byOthers[count + k] < byObject[count + k]) {
+        if (byObject[count + k] > offTheObject * objectOwn &&
+            (placedByObject ||
+             (byOthers[count + k] < nearTheOthers * objectMiss && byOthers[count + k] < byObject[count + k]))) {
             far.push_back(pair.featurePairs[k]);
             far.back().weight = 1;
             far.back().secondMotion = false;
         }
+    if (placedByObject)
+        return far;
     // Stray matches among them pull the first fit; those that miss it by far go before the second.
     constexpr int fits = 2;
     double middle = 0;

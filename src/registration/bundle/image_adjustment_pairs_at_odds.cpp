@@ -57,9 +57,59 @@ void ImageAdjustment::PairsAtOddsSettling::markNearPairsAlone()
 {
     // Along links that close no loop, each pair is all that joins its images, and one on a near object places them
     // by the object's extra turn, which nothing else can take back; it is only told. The images stay where they are.
+    // But where the far scene shows beside the object, above or below a board, its points still turn the images as
+    // the scene does, and the pair keeps them alone.
     if (owner.linksCloseNoLoop)
         for (Pair* pair : owner.pairsOnNearObjects(pairs, odd))
-            pair->nearObjectAlone = true;
+            if (!keepFarSceneBeside(*pair))
+                pair->nearObjectAlone = true;
+}
+
+bool ImageAdjustment::PairsAtOddsSettling::keepFarSceneBeside(Pair& pair)
+{
+    Groups groups = partedByTurns(pair, {pair.inliers, {}}, /*fewBeside=*/true);
+    // Where the object fills all but the edges of the overlap, its points are nearly all the pair kept; the far scene
+    // above or below it may still be among the matches that the verification left out, which one turn fits apart
+    // from the stray ones.
+    if (groups.second.empty()) {
+        Pair widened = pair;
+        const VxMatching::ControlPoints off = owner.farBesideNearObject(
+            pair, typicalPairError(pairs) * pair.size1.x * errorUnit, /*placedByObject=*/true);
+        widened.inliers.insert(widened.inliers.end(), off.begin(), off.end());
+        if (!off.empty())
+            groups = partedByTurns(widened, {widened.inliers, {}}, /*fewBeside=*/true, /*dropStrays=*/true);
+    }
+    if (groups.second.empty())
+        return false;
+    const std::vector<tImageProjection> placed = owner.projectionsOf();
+    const VxMatching::ControlPoints all = pair.inliers;
+    struct Placed {
+        tmatrix4x4<double> turn;
+        bool fits;
+    };
+    const auto placedBy = [&](const VxMatching::ControlPoints& group) {
+        pair.inliers = group;
+        adjustAll();
+        return Placed{turnOf(owner.images, pair), fitsAmongOthers(pairs, pair)};
+    };
+    const Placed byFirst = placedBy(groups.first), bySecond = placedBy(groups.second);
+    // Nothing else holds the pair's images, so the others fit either group alike; only the near object's extra turn
+    // about the same axis tells the groups apart, and the far scene's group must fit where it is all the pair holds.
+    const VxMatching::ControlPoints* far = nullptr;
+    if (byFirst.fits && turnsAsFarAndNear(byFirst.turn, bySecond.turn))
+        far = &groups.first;
+    else if (bySecond.fits && turnsAsFarAndNear(bySecond.turn, byFirst.turn))
+        far = &groups.second;
+    pair.inliers = far ? *far : all;
+    if (far) {
+        adjustAll();
+        pair.nearObjectLeftOut = true;
+    } else {
+        for (int number = 0; number < owner.images.size(); ++number)
+            owner.images[number]->projection = placed[size_t(number)];
+        pairs.updateRmsErrors();
+    }
+    return far != nullptr;
 }
 
 void ImageAdjustment::PairsAtOddsSettling::findNearPairs()
@@ -191,8 +241,10 @@ void ImageAdjustment::PairsAtOddsSettling::splitIntoGroups()
             groupsOf[i] = partedByTurns(*odd[i], {own[i], {}}, /*fewBeside=*/true);
 }
 
-ImageAdjustment::PairsAtOddsSettling::Groups
-ImageAdjustment::PairsAtOddsSettling::partedByTurns(const Pair& pair, Groups groups, bool fewBeside) const
+ImageAdjustment::PairsAtOddsSettling::Groups ImageAdjustment::PairsAtOddsSettling::partedByTurns(const Pair& pair,
+                                                                                                 Groups groups,
+                                                                                                 bool fewBeside,
+                                                                                                 bool dropStrays) const
 {
     // The fewest points that fix the turn between two images, and so a seed of one.
     constexpr size_t fewestPoints = 4;
@@ -304,8 +356,11 @@ ImageAdjustment::PairsAtOddsSettling::partedByTurns(const Pair& pair, Groups gro
                             std::ranges::all_of(groups.second, &VxMatching::_ControlPointPair::secondMotion);
     Groups parted;
     for (size_t k = 0; k < all.size(); ++k) {
-        const bool withFirst = std::ranges::find(first, k) != first.end() ||
-                               (std::ranges::find(second, k) == second.end() && byFirst[k] <= bySecond[k]);
+        const bool inFirst = std::ranges::find(first, k) != first.end();
+        const bool inSecond = std::ranges::find(second, k) != second.end();
+        if (dropStrays && !inFirst && !inSecond)
+            continue;
+        const bool withFirst = inFirst || (!inSecond && byFirst[k] <= bySecond[k]);
         VxMatching::_ControlPointPair& point = (withFirst ? parted.first : parted.second).emplace_back(all[k]);
         if (twoMotions)
             point.secondMotion = !withFirst;

@@ -46,6 +46,10 @@ private:
     /// Finds the pairs on near objects and those that see what such a pair sees (`near`).
     /// Marks the pairs on near objects along links that close no loop (MatchingImgPair::nearObjectAlone).
     void markNearPairsAlone();
+    /// Where the points of `pair`, on a near object along links that close no loop, part into the object's and those
+    /// of the far scene beside it, keeps the far scene's alone, aligns the images by them and says so
+    /// (MatchingImgPair::nearObjectLeftOut); whether it did. Otherwise leaves the pair and the images as they were.
+    bool keepFarSceneBeside(Pair& pair);
     void findNearPairs();
     /// Where the near pairs pulled the pairs at odds onto the few far pairs beside them: the pairs at odds as the far
     /// scene alone tells them once the near pairs no longer pull.
@@ -61,8 +65,9 @@ private:
     /// they stand where two turns do not fit three in four of the points, as stray matches leave them, or where
     /// either group would hold too few to fix a turn. With `fewBeside`, `groups` may hold all the points in one
     /// group, and the two turns need not fit three in four of them, as where a near object fills most of an overlap
-    /// and leaves only a few points of the far scene beside it.
-    Groups partedByTurns(const Pair& pair, Groups groups, bool fewBeside = false) const;
+    /// and leaves only a few points of the far scene beside it. With `dropStrays`, the points that neither turn fits
+    /// closely are left out of both groups, as stray matches among candidates that no verification sifted.
+    Groups partedByTurns(const Pair& pair, Groups groups, bool fewBeside = false, bool dropStrays = false) const;
     /// Of each pair of `meeting`, pairs at odds that meet in an image, keeps the group that the far scene agrees
     /// with, judged with the others of `meeting`.
     void judgeMeeting(const std::vector<size_t>& meeting);

@@ -369,6 +369,57 @@ TEST(BundleAdjustment, ANearObjectThatAloneJoinsTwoPartsOfAnOpenRowIsTold)
     }
 }
 
+TEST(BundleAdjustment, ANearObjectInAnOpenRowLeavesItsPairToTheFarSceneBesideIt)
+{
+    // The overlap of shots 2 and 3 of an open row shows a board 1 m away and the far scene above or below it. Only
+    // that pair joins the two parts of the row, so only the board's extra turn about the same axis tells its points
+    // from the far scene's: kept, they turned one part of the row by a degree and a half against the other.
+    struct Case {
+        const char* shooting;
+        size_t farPoints;  ///< of the pair's control points
+        size_t farMatches; ///< among the matches that the verification left out, beside ten stray ones
+    };
+    for (const auto& [shooting, farPoints, farMatches] :
+         {Case{"the far scene among the control points", 12, 0}, Case{"a few of them", 6, 0},
+          Case{"the far scene only among the matches left out", 0, 10}}) {
+        SCOPED_TRACE(shooting);
+        const std::vector<Camera> cameras = test::row({}, 6, 30);
+        Shoot shoot(cameras), twin(cameras);
+        MatchingImgPair& pair = *shoot.match.getMatchingPair(2, 3);
+        pair.inliers.resize(farPoints);
+        const Board board{.yaw = std::midpoint(cameras[2].yaw, cameras[3].yaw)};
+        shoot.addPoints(pair, cameras[2], cameras[3], 30, board);
+        const VxMatching::ControlPoints controlPoints = pair.inliers;
+        MatchingImgPair far(shoot.images, 2, 3), strays(shoot.images, 2, 3);
+        shoot.addPoints(far, cameras[2], cameras[3], farMatches);
+        if (farMatches > 0) {
+            shoot.addPoints(strays, cameras[2], cameras[3], 10);
+            for (VxMatching::_ControlPointPair& point : strays.inliers) {
+                point.x2 += double(shoot.random() % 200) - 100;
+                point.y2 += double(shoot.random() % 200) - 100;
+            }
+        }
+        pair.featurePairs = pair.inliers;
+        for (const MatchingImgPair* more : {&far, &strays})
+            pair.featurePairs.insert(pair.featurePairs.end(), more->inliers.begin(), more->inliers.end());
+        for (Shoot* aligned : {&shoot, &twin})
+            aligned->align({.checkLinks = true, .cleanControlPoints = true});
+
+        EXPECT_EQ(pair.standing, LinkStanding::placing);
+        EXPECT_FALSE(pair.nearObjectAlone);
+        EXPECT_TRUE(pair.nearObjectLeftOut);
+        const auto farScene = [&](const VxMatching::_ControlPointPair& point) {
+            const auto same = [&](const VxMatching::_ControlPointPair& of) { return of.x1 == point.x1; };
+            return std::ranges::any_of(controlPoints.begin(), controlPoints.begin() + std::ptrdiff_t(farPoints),
+                                       same) ||
+                   std::ranges::any_of(far.inliers, same);
+        };
+        EXPECT_TRUE(std::ranges::all_of(pair.inliers, farScene));
+        // Fewer points than the twin's thirty hold the length along the row there, and a little less closely.
+        EXPECT_LT(shoot.worstAngleError(), 3 * std::max(twin.worstAngleError(), 0.02));
+    }
+}
+
 TEST(BundleAdjustment, ANearObjectFillingANarrowOverlapOfARingIsOutvoted)
 {
     // Portrait shots of a long normal lens overlap by about a fifth. Each pair keeps 30 control points thinned from
