@@ -134,12 +134,20 @@ private:
     static std::optional<SidesSeen> sidesSeen(const std::vector<Seen>& seen, const tvec3<double>& top,
                                               double Seen::*measure);
 
+    /// `seen`, or where no image shows both sides of the horizon of `top` clearly, as in rows shot above and below it,
+    /// `seen` as one image, so that one image's sky is compared with another's ground.
+    static std::vector<Seen> acrossImagesWhereNeeded(std::vector<Seen> seen, const tvec3<double>& top);
+
     /// How much bluer (by Seen::blueness) the samples on the side of `top`, clear of the horizon, are farther from it
     /// than nearer it, each image against itself; nothing where no image shows that side both near and far.
     static std::optional<double> deepening(const std::vector<Seen>& seen, const tvec3<double>& top);
 
     /// The up of the images read with the camera on its side, where that levels them as well as they lie now.
     std::optional<tvec3<double>> upOnItsSide() const;
+
+    /// Whether every image, turned about `axis`, steps along its longer side, as the frames of a row of landscape
+    /// frames do.
+    bool stepAlongLongSides(const tvec3<double>& axis) const;
 
     /// Where `guess` leaves open whether the images are upside down, or for circular fisheyes whether the camera was
     /// on its side, the images are turned the way that shows a sky over the ground, where one way clearly does; where

@@ -127,6 +127,15 @@ std::optional<HorizonSearch::SidesSeen> HorizonSearch::sidesSeen(const std::vect
     return SidesSeen{difference / weight, above / weight};
 }
 
+std::vector<HorizonSearch::Seen> HorizonSearch::acrossImagesWhereNeeded(std::vector<Seen> seen,
+                                                                        const tvec3<double>& top)
+{
+    if (!skyOverGround(seen, top))
+        for (Seen& sample : seen)
+            sample.image = 0;
+    return seen;
+}
+
 std::optional<double> HorizonSearch::deepening(const std::vector<Seen>& seen, const tvec3<double>& top)
 {
     // Each image is parted at the mean height of its samples on that side and compared with itself, so that its white
@@ -179,6 +188,20 @@ std::optional<tvec3<double>> HorizonSearch::upOnItsSide() const
     return quarter.direction;
 }
 
+bool HorizonSearch::stepAlongLongSides(const tvec3<double>& axis) const
+{
+    return std::ranges::all_of(images_, [&](const InputImage* image) {
+        const PanoImage* pixels = image->get(size_);
+        if (!pixels)
+            return false;
+        const tmatrix4x4<double> rotation = rotationOf(image->projection.orientation);
+        const double alongWidth = std::abs(dot((rotation * tvec4<double>{1, 0, 0, 0}).xyz(), axis));
+        const double alongHeight = std::abs(dot((rotation * tvec4<double>{0, 1, 0, 0}).xyz(), axis));
+        // Turned about an axis along its width, a frame steps along its height.
+        return pixels->width() < pixels->height() ? alongWidth > alongHeight : alongHeight > alongWidth;
+    });
+}
+
 namespace {
 
 /// The angle between where two images look, in degrees.
@@ -194,8 +217,16 @@ double viewsApart(const InputImage& first, const InputImage& second)
 HorizonGuess HorizonSearch::turnToSky(HorizonGuess guess)
 {
     const bool onItsSide = guess == HorizonGuess::laidOnItsSideUpLeft || guess == HorizonGuess::laidOnItsSideUpRight;
+    // A row of landscape frames stored a quarter turned without a tag lies as a column of portrait frames that step
+    // along their long sides, and levels as well read so. A column is seldom shot so, but it may be: the pictures
+    // decide, as for circular fisheyes.
+    const bool rowAsColumn = guess == HorizonGuess::columnCentred && !allCircularFisheyes() && [&] {
+        const std::optional<tvec3<double>> up = upOnItsSide();
+        return up && stepAlongLongSides(*up);
+    }();
     const bool maybeOnItsSide =
-        (guess == HorizonGuess::columnCentred || guess == HorizonGuess::ringKeptUpright) && allCircularFisheyes();
+        ((guess == HorizonGuess::columnCentred || guess == HorizonGuess::ringKeptUpright) && allCircularFisheyes()) ||
+        rowAsColumn;
     // Any two frames level as well read a quarter turned, by the plane of their vertical axes as by that of their
     // horizontal ones. Two circular fisheyes that lie as a row shot upright may as well be a column tilted up and down
     // with the camera on its side, and the frames alone never tell which.
@@ -240,7 +271,12 @@ HorizonGuess HorizonSearch::turnToSky(HorizonGuess guess)
     // A quarter turn has to part the pictures into a bright and a dark half more clearly than the way they lie does,
     // whichever half of that is the brighter: a ground brighter than its sky (snow, a lit floor) parts them as well as
     // a sky, and the halves that a quarter turn compares then differ only as far as the light falls from one side.
-    const double toBeat = sideUp ? std::abs(asLevelled) : asLevelled;
+    // A column's frames above the horizon show the sky and those below it the ground, and the few across it may not
+    // show enough of both to count: where the column may be a row, its frames are compared with each other then.
+    const double asColumn = rowAsColumn ? skyOverGround(acrossImagesWhereNeeded(seen, zenith), zenith).value_or(0) : 0;
+    if (rowAsColumn)
+        debug_message("Read as a column, the pictures are %.1f steps brighter above the horizon than below", asColumn);
+    const double toBeat = rowAsColumn ? std::abs(asColumn) : sideUp ? std::abs(asLevelled) : asLevelled;
     // A pair that lies as it was shot is turned only to a sky: one that is less textured than the ground, too, as a
     // lit ground under a night sky is not.
     const bool skyLike =
@@ -264,7 +300,8 @@ HorizonGuess HorizonSearch::turnToSky(HorizonGuess guess)
     }
     if (onItsSide && asLevelled >= clearly)
         return skyOnItsSide(seen, asLevelled, levellingGuess(RingReading::onItsSide, {}));
-    return guess;
+    // A column it stays: it may still have been shot upside down.
+    return rowAsColumn ? turnOverToSky(guess) : guess;
 }
 
 std::optional<double> HorizonSearch::darkerWhereTextured(const std::vector<Seen>& seen, const tvec3<double>& top)
@@ -347,12 +384,8 @@ HorizonGuess HorizonSearch::turnOverToSky(HorizonGuess guess)
     std::vector<Seen> seen = seenDirections();
     if (seen.empty())
         return guess;
-    // Where no image shows both sides clearly, as in rows shot above and below the horizon, one image's sky is
-    // compared with another's ground. A camera that sets its exposure by each view evens them out, which keeps the
-    // images as they lie.
-    if (!skyOverGround(seen, zenith))
-        for (Seen& sample : seen)
-            sample.image = 0;
+    // A camera that sets its exposure by each view evens the images out, which keeps them as they lie.
+    seen = acrossImagesWhereNeeded(std::move(seen), zenith);
     // Read with the nadir for the top, so that `above` is what lies below the horizon.
     const auto below = [&](double Seen::*measure) { return sidesSeen(seen, -zenith, measure).value_or(SidesSeen{}); };
     const SidesSeen light = below(&Seen::brightness);

@@ -525,4 +525,33 @@ TEST(HorizonSky, ACameraHeldUpsideDownComesOutUprightOnlyUnderAClearSky)
     }
 }
 
+TEST(HorizonSky, ARowStoredAQuarterTurnedComesOutWithTheSkyUpWhereItShowsOne)
+{
+    // Landscape frames of a row, stored a quarter turned without a tag, lie as portrait frames that step along their
+    // long sides: levelled, that is a column tilted up and down as well, and only the pictures tell which. A column
+    // of portrait frames shot so, upright, stays one, even where the light falls from one side.
+    const auto row = [](double roll) {
+        return test::row({.width = 45, .height = 60, .roll = roll, .hfov = 40}, 5, 35);
+    };
+    std::vector<test::Camera> column;
+    for (int i = 0; i < 5; ++i)
+        column.push_back({.width = 45, .height = 60, .pitch = -50 + 25.0 * i, .hfov = 40});
+    constexpr double asItLies = 90;
+    constexpr HorizonGuess skyUp = HorizonGuess::laidOnItsSideSkyUp;
+    const std::tuple<const char*, std::vector<test::Camera>, Scenery, double, HorizonGuess> cases[] = {
+        {"row turned under a clear sky", row(90), blueSkyOverDetailedGround, 0, skyUp},
+        {"row turned the other way under clouds", row(-90), overcastOverDetailedGround, 0, skyUp},
+        {"row turned under a white sky with trees, over a lake", row(-90), treesOverALake, 0, skyUp},
+        {"row turned, blank", row(90), nullptr, asItLies, HorizonGuess::columnCentred},
+        {"column under a clear sky", column, blueSkyOverDetailedGround, 0, HorizonGuess::columnCentred},
+        {"column over snow lit from one side", column, snowInSideLight, 0, HorizonGuess::columnCentred},
+    };
+    for (const auto& [name, cameras, scenery, tilt, guess] : cases) {
+        SCOPED_TRACE(name);
+        const Levelled result = levelled(cameras, scenery, {}, tLens::regular);
+        EXPECT_NEAR(result.tilt, tilt, 1);
+        EXPECT_EQ(result.guess, guess);
+    }
+}
+
 } // namespace
