@@ -119,11 +119,17 @@ private:
     /// The images' pixels on a coarse grid, inside their circles; nothing where some image's pixels are not in memory.
     std::vector<Seen> seenDirections() const;
 
+    /// Of the samples, how many have to show the side of the horizon that the images see less, weighted as
+    /// skyOverGround() weighs them: enough for any reading, or, where the images are known to lie one way up or the
+    /// other, as thinly as a sky over a strip of ground is seen through a camera tilted up.
+    static constexpr double seenEnough = 0.1;
+    static constexpr double seenThinly = 0.02;
+
     /// How much brighter, in 8-bit steps, the images show what lies clearly above the horizon of `top` than what lies
-    /// clearly below it, or by how much more of another `measure` of the samples. Nothing where either side is hardly
-    /// seen.
+    /// clearly below it, or by how much more of another `measure` of the samples. Nothing where either side is seen by
+    /// fewer than `fewest` of the samples.
     static std::optional<double> skyOverGround(const std::vector<Seen>& seen, const tvec3<double>& top,
-                                               double Seen::*measure = &Seen::brightness);
+                                               double Seen::*measure = &Seen::brightness, double fewest = seenEnough);
 
     /// What skyOverGround() compares: the difference, and the mean of `measure` on the side of `top`, weighted alike.
     struct SidesSeen {
@@ -132,7 +138,7 @@ private:
     };
 
     static std::optional<SidesSeen> sidesSeen(const std::vector<Seen>& seen, const tvec3<double>& top,
-                                              double Seen::*measure);
+                                              double Seen::*measure, double fewest = seenEnough);
 
     /// `seen`, or where no image shows both sides of the horizon of `top` clearly, as in rows shot above and below it,
     /// `seen` as one image, so that one image's sky is compared with another's ground.
@@ -163,8 +169,9 @@ private:
     /// laidOnItsSideSkyUp where that side shows a sky, by a skyline where it is not far the warmer, by being the
     /// plainer or the bluer, and `guess`, which names the side of the images taken for up, where the darker side
     /// stands behind a skyline while the brighter is not clearly the bluer, or where neither side shows a sky. The
-    /// images lie as they are.
-    static HorizonGuess skyOnItsSide(const std::vector<Seen>& seen, double asLevelled, HorizonGuess guess);
+    /// images lie as they are. `fewest` is as for skyOverGround().
+    static HorizonGuess skyOnItsSide(const std::vector<Seen>& seen, double asLevelled, HorizonGuess guess,
+                                     double fewest);
 
     /// Where the images lie levelled as shot upright, turns them over where what lies below the horizon is clearly
     /// brighter and bluer than what lies above it, and plainly blue, as a clear sky over the ground is; a bright ground

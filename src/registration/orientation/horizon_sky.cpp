@@ -83,18 +83,17 @@ std::vector<HorizonSearch::Seen> HorizonSearch::seenDirections() const
 }
 
 std::optional<double> HorizonSearch::skyOverGround(const std::vector<Seen>& seen, const tvec3<double>& top,
-                                                   double Seen::*measure)
+                                                   double Seen::*measure, double fewest)
 {
-    const std::optional<SidesSeen> sides = sidesSeen(seen, top, measure);
+    const std::optional<SidesSeen> sides = sidesSeen(seen, top, measure, fewest);
     return sides ? std::optional(sides->difference) : std::nullopt;
 }
 
-std::optional<HorizonSearch::SidesSeen> HorizonSearch::sidesSeen(const std::vector<Seen>& seen,
-                                                                 const tvec3<double>& top, double Seen::*measure)
+std::optional<HorizonSearch::SidesSeen>
+HorizonSearch::sidesSeen(const std::vector<Seen>& seen, const tvec3<double>& top, double Seen::*measure, double fewest)
 {
     // Clear of the horizon, where either side shows both. Each image is compared with itself, so that the exposure
     // of one image against another does not count; an image counts by the side of its samples that it sees less.
-    constexpr double fewest = 0.1; // of the samples, on the side that the images see less
     struct Sides {
         double above = 0, below = 0;
         int aboveCount = 0, belowCount = 0;
@@ -251,7 +250,10 @@ HorizonGuess HorizonSearch::turnToSky(HorizonGuess guess)
     const std::vector<Seen> seen = seenDirections();
     if (seen.empty())
         return pairAsItLies && upOnItsSide() ? HorizonGuess::pairKeptAsItLies : guess;
-    const double asLevelled = skyOverGround(seen, zenith).value_or(0);
+    // Laid on its side, a ring lies one way up or the other, and the way round that the camera is taken to have been
+    // turned is wrong as often as right: a sky over a thin strip of ground still tells more.
+    const double fewest = onItsSide ? seenThinly : seenEnough;
+    const double asLevelled = skyOverGround(seen, zenith, &Seen::brightness, fewest).value_or(0);
     // The other way the images level alike: upside down, or a quarter turned, either way up.
     std::optional<tvec3<double>> sideUp;
     double otherWay = -asLevelled;
@@ -284,13 +286,13 @@ HorizonGuess HorizonSearch::turnToSky(HorizonGuess guess)
     if (otherWay >= clearly && otherWay - toBeat >= clearly && skyLike) {
         if (sideUp)
             PanoramaOrientation::applyUpVector(images_, *sideUp);
-        if (skyOverGround(seenDirections(), zenith).value_or(0) < 0)
+        if (skyOverGround(seenDirections(), zenith, &Seen::brightness, fewest).value_or(0) < 0)
             orientation_.rotate180_3d();
         centre(/*centre360=*/true);
         if (onItsSide) {
             const std::vector<Seen> turned = seenDirections();
-            return skyOnItsSide(turned, skyOverGround(turned, zenith).value_or(0),
-                                levellingGuess(RingReading::onItsSide, {}));
+            return skyOnItsSide(turned, skyOverGround(turned, zenith, &Seen::brightness, fewest).value_or(0),
+                                levellingGuess(RingReading::onItsSide, {}), fewest);
         }
         return pairAsItLies ? HorizonGuess::columnOnItsSideSkyUp : HorizonGuess::laidOnItsSideSkyUp;
     }
@@ -299,7 +301,7 @@ HorizonGuess HorizonSearch::turnToSky(HorizonGuess guess)
         return sideUp && !skyAsItLies ? HorizonGuess::pairKeptAsItLies : guess;
     }
     if (onItsSide && asLevelled >= clearly)
-        return skyOnItsSide(seen, asLevelled, levellingGuess(RingReading::onItsSide, {}));
+        return skyOnItsSide(seen, asLevelled, levellingGuess(RingReading::onItsSide, {}), fewest);
     // A column it stays: it may still have been shot upside down.
     return rowAsColumn ? turnOverToSky(guess) : guess;
 }
@@ -341,15 +343,16 @@ std::optional<double> HorizonSearch::darkerWhereTextured(const std::vector<Seen>
     return weight > 0 ? std::optional(darker / weight) : std::nullopt;
 }
 
-HorizonGuess HorizonSearch::skyOnItsSide(const std::vector<Seen>& seen, double asLevelled, HorizonGuess guess)
+HorizonGuess HorizonSearch::skyOnItsSide(const std::vector<Seen>& seen, double asLevelled, HorizonGuess guess,
+                                         double fewest)
 {
     constexpr double silhouettes = 0.1; // of the correlation; a skyline gives a sky 0.14 to 0.36, a ground 0.07 at most
     constexpr double plainer = 1;       // 8-bit steps of texture, as for a sky below an upright camera
     const tvec3<double> brighter = asLevelled > 0 ? zenith : -zenith;
     const double brighterSide = darkerWhereTextured(seen, brighter).value_or(0);
     const double darkerSide = darkerWhereTextured(seen, -brighter).value_or(0);
-    const double busier = skyOverGround(seen, brighter, &Seen::texture).value_or(0);
-    const double blue = skyOverGround(seen, brighter, &Seen::blueOverRed).value_or(0);
+    const double busier = skyOverGround(seen, brighter, &Seen::texture, fewest).value_or(0);
+    const double blue = skyOverGround(seen, brighter, &Seen::blueOverRed, fewest).value_or(0);
     debug_message(
         "Where the pictures are textured they are darker by %.2f of the brightness on the brighter side of "
         "the horizon and %.2f on the other; the brighter side is %.2f steps more textured and %.1f steps bluer",

@@ -331,6 +331,26 @@ TEST(HorizonSky, ARingShotOnItsSideComesOutWithTheSkyUpOrSaysWhichSideItTookForU
     }
 }
 
+TEST(HorizonSky, ARingShotOnItsSideAndTiltedComesOutWithTheSkyUpOverAThinStripOfGround)
+{
+    // Tilted up, a wide frame on its side sees the ground only along one edge; tilted down, the sky. Laid on its side,
+    // the ring lies one way up or the other, and which way round the camera was turned is no better a guess.
+    constexpr double tilt = 22;
+    const std::tuple<const char*, double, double> cases[] = {
+        {"tilted up", 90, -tilt},
+        {"tilted up, turned the other way", -90, -tilt},
+        {"tilted down", 90, tilt},
+        {"tilted down, turned the other way", -90, tilt},
+    };
+    for (const auto& [name, roll, pitch] : cases) {
+        SCOPED_TRACE(name);
+        const test::Camera camera{.width = 60, .height = 45, .pitch = pitch, .roll = roll, .hfov = 70};
+        const Levelled result = levelled(test::row(camera, 10, 36), blueSkyOverDetailedGround, {}, tLens::regular);
+        EXPECT_EQ(result.guess, HorizonGuess::laidOnItsSideSkyUp);
+        EXPECT_LT(result.tilt, 1);
+    }
+}
+
 TEST(HorizonSky, FisheyesHeldUprightStayUprightUnderTheirSky)
 {
     // A pair tilted up and down: the frame looking up sees the sky and the one looking down the ground, and a quarter
