@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <optional>
 #include <ranges>
 #include <span>
@@ -426,6 +427,35 @@ void ImageAdjustment::PairsAtOddsSettling::JudgedTogether::keepChosenGroups()
         const std::optional<bool> first = keeps[k];
         pairAt(k)->inliers = first ? std::move(groupOf(k, *first ? best : other)) : settling.own[split[k]];
         pairAt(k)->standing = first ? VxMatching::LinkStanding::placing : VxMatching::LinkStanding::undecided;
+    }
+    // Where two objects each fill an overlap on opposite sides of a ring, the far pairs leave the ring in two halves,
+    // and the others can do without either object's pair, as the other joins the halves; outvoted one after the
+    // other, the second then kept a group of its object's points by the tests, which turned the ring by the object's
+    // extra turn, laid some rings on their side, and the line said that the far scene placed it. Outvoted both, their
+    // points held the halves so loosely that these lay turned by degrees about any axis. Such pairs keep all their
+    // points: the objects' extra turns then only lengthen the lens a little, and the line tells which images only
+    // they place.
+    std::vector<Pair*> notPlacing;
+    for (Pair* pair : settling.pairs)
+        if (pair->standing != VxMatching::LinkStanding::placing &&
+            std::ranges::none_of(unshown, [&](size_t k) { return pairAt(k) == pair; }))
+            notPlacing.push_back(pair);
+    std::vector<Pair*> notFar = notPlacing;
+    for (const size_t k : unshown)
+        notFar.push_back(pairAt(k));
+    const auto joinsHalves = [&](size_t k) {
+        std::vector<Pair*> without = notPlacing;
+        without.push_back(pairAt(k));
+        return !joinedWithin(settling.pairs, *pairAt(k), settling.pairs.size(), notFar) &&
+               joinedWithout(settling.pairs, without);
+    };
+    std::vector<size_t> joiningHalves;
+    std::ranges::copy_if(unshown, std::back_inserter(joiningHalves), joinsHalves);
+    for (const size_t k : joiningHalves) {
+        pairAt(k)->inliers = settling.own[split[k]];
+        pairAt(k)->standing = VxMatching::LinkStanding::placing;
+        pairAt(k)->nearObjectAlone = true;
+        std::erase(unshown, k);
     }
     for (const size_t k : unshown) {
         VxMatching::ControlPoints chosen = std::exchange(pairAt(k)->inliers, settling.own[split[k]]);

@@ -131,7 +131,9 @@ private:
     void placeWhereFitDisagrees();
     /// Where the turn alone chooses: which groups add up to the ring's turns at the lengths held.
     void judgeByHeldLengths();
-    /// Gives each pair the group that it keeps, and outvotes the pairs that go with the groups left out.
+    /// Gives each pair the group that it keeps, and outvotes the pairs that go with the groups left out. A pair wholly
+    /// on a near object that the others cannot do without but for another such pair keeps all its points, marked
+    /// MatchingImgPair::nearObjectAlone.
     void keepChosenGroups();
 
     PairsAtOddsSettling& settling;

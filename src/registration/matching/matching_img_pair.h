@@ -109,8 +109,9 @@ public:
     /// Placing, the pair keeps only the far scene beside a near object whose points the alignment left out, so that
     /// the object may show a step at the seam; not stored with the project.
     bool nearObjectLeftOut = false;
-    /// Placing, all its points lie on a near object, and no other way of links joins its images, so that only the
-    /// object places them; not stored with the project.
+    /// Placing, all its points lie on a near object, and no other way of links joins its images but over pairs like
+    /// it, as two objects that each fill an overlap of a ring leave it, so that only the objects place them; not
+    /// stored with the project.
     bool nearObjectAlone = false;
     std::shared_ptr<const Lens> lens1; ///< Snapshots of the lens models; both set or both null.
     std::shared_ptr<const Lens> lens2;

@@ -815,6 +815,44 @@ TEST(BundleAdjustment, ANearObjectFillingAWholeOverlapIsOutvotedAlsoWhereSomeOfI
     }
 }
 
+TEST(BundleAdjustment, TwoNearObjectsFillingOverlapsAcrossARingKeepTheirPointsAndAreTold)
+{
+    // Boards fill the overlaps of shots 1 and 2 and of shots 7 and 8, and nothing but their points joins the two
+    // halves of the ring. The prints repeat upwards, so that some matches pair one copy with the next and each pair
+    // parts into two groups, neither of which turns the images as the far scene beside a board does. The first pair
+    // was outvoted as though it were the only one, and the second, then all that joined the halves, kept one group:
+    // the ring came out turned by four degrees, and the line said that the far scene placed that pair. Both keep
+    // their points, and the halves lie within about a board's extra turn.
+    struct Case {
+        double first, second; ///< distances of the boards, metres
+        size_t across;        ///< matches of each pair one print apart
+    };
+    for (const auto& [first, second, across] : {Case{1.0, 1.0, 4}, Case{0.8, 1.2, 6}, Case{1.0, 1.0, 8}}) {
+        SCOPED_TRACE(testing::Message() << "boards at " << first << " and " << second << " m, " << across
+                                        << " matches a print apart");
+        const std::vector<Camera> cameras = rings({}, 12, {0});
+        Shoot ring(cameras);
+        for (const auto& [a, distance] : {std::pair{1, first}, std::pair{7, second}}) {
+            MatchingImgPair& pair = *ring.match.getMatchingPair(a, a + 1);
+            pair.inliers.clear();
+            ring.addPoints(
+                pair, cameras[size_t(a)], cameras[size_t(a) + 1], 30,
+                Board{.yaw = std::midpoint(cameras[size_t(a)].yaw, cameras[size_t(a) + 1].yaw), .distance = distance});
+            for (size_t i = pair.inliers.size() - across; i < pair.inliers.size(); ++i)
+                pair.inliers[i].y2 += 40;
+        }
+        ring.align({.checkLinks = true, .cleanControlPoints = true});
+
+        for (const MatchingImgPair* link : ring.match.getPairsList()) {
+            const bool onBoard = link->joins(1, 2) || link->joins(7, 8);
+            EXPECT_EQ(link->standing, LinkStanding::placing) << link->image1 << "-" << link->image2;
+            EXPECT_EQ(link->nearObjectAlone, onBoard) << link->image1 << "-" << link->image2;
+            EXPECT_FALSE(link->nearObjectLeftOut) << link->image1 << "-" << link->image2;
+        }
+        EXPECT_LT(ring.worstAngleError(), 2.0);
+    }
+}
+
 TEST(BundleAdjustment, TheFarSceneBesideANearObjectFillingAWholeOverlapClosesTheRingFromTheMatchesLeftOut)
 {
     // All the control points of shots 1 and 2 lie on the board, but some of their matches show the far scene at the
