@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -77,58 +78,112 @@ ImageAdjustment::LinksAlongRow ImageAdjustment::neighbourLinksAlongRow(const std
     };
     // The links of neighbours with the views laid `step` apart, every frame of one view at one place, and round a
     // ring the last view's link to the first where `closing`; none where some neighbours link too few points.
-    const auto layView = [&](size_t k, double yaw) {
+    const auto layView = [&](size_t k, double yaw, double pitch = 0) {
         for (const int number : views[k])
-            images[number]->projection.orientation = {.yaw = yaw, .pitch = 0, .roll = 0, .fov = fieldOf(number)};
+            images[number]->projection.orientation = {.yaw = yaw, .pitch = pitch, .roll = 0, .fov = fieldOf(number)};
     };
-    const auto laidAt = [&](double step, bool closing) {
+    // Degrees: how far a view is moved about where the like step lays it where the two neighbours link too few points
+    // there, about the reach of the search, as the shake of a hand-held camera moves one place against the next.
+    const double shakeReach = toDegrees(std::atan(radius * size.diagonal() / 2 / planeDistance));
+    // Where `shaken`, a view that links too few points with the one before it where the step lays it is tried
+    // shakeReach up, down or round from there, the place that links most kept, and the views after it moved with it.
+    const auto laidAt = [&](double step, bool closing, bool shaken) {
         for (size_t k = 0; k < views.size(); ++k)
             layView(k, step * double(k));
         Laid laid;
         size_t points = 0;
-        const auto link = [&](int a, int b) {
-            MatchingImgPair trial = matchedWhereLaid(a, b);
+        // Yaw and pitch of the view `to` where the step lays it.
+        const auto link = [&](size_t from, size_t to, double yaw, double pitch) {
+            MatchingImgPair trial = matchedWhereLaid(order[from], order[to]);
+            std::pair<double, double> moved{0, 0};
+            for (const double round : {-shakeReach, 0.0, shakeReach})
+                for (const double up : {-shakeReach, 0.0, shakeReach}) {
+                    if (!shaken || trial.inliers.size() >= fewestPoints || (round == 0 && up == 0))
+                        continue;
+                    layView(to, yaw + round, pitch + up);
+                    if (MatchingImgPair movedTrial = matchedWhereLaid(order[from], order[to]);
+                        movedTrial.inliers.size() > trial.inliers.size()) {
+                        trial = std::move(movedTrial);
+                        moved = {round, up};
+                    }
+                }
+            layView(to, yaw + moved.first, pitch + moved.second);
             if (trial.inliers.size() < fewestPoints)
-                return false;
+                return std::optional<std::pair<double, double>>{};
             points += trial.inliers.size();
             laid.held += bandsHeld(trial);
             laid.links.push_back(std::move(trial));
-            return true;
+            return std::optional(moved);
         };
-        for (size_t k = 0; k + 1 < order.size(); ++k)
-            if (!link(order[k], order[k + 1]))
+        double yawMoved = 0, pitch = 0; ///< how far the views from the last one linked lie beyond the steps
+        for (size_t k = 0; k + 1 < order.size(); ++k) {
+            const auto moved = link(k, k + 1, step * double(k + 1) + yawMoved, pitch);
+            if (!moved)
                 return Laid{};
+            if (moved->first != 0 || moved->second != 0) {
+                yawMoved += moved->first;
+                pitch += moved->second;
+                for (size_t later = k + 2; later < views.size(); ++later)
+                    layView(later, step * double(later) + yawMoved, pitch);
+            }
+        }
         laid.density = double(points) / (field - std::abs(step));
         // Round a ring the last view comes back beside the first, a step before it.
         layView(views.size() - 1, -step);
         if (closing)
-            link(order.back(), order.front());
+            link(views.size() - 1, 0, 0, 0);
         return laid;
     };
     // A copy of the place beside it shares only its repeated part with the frame, the place itself all of its
     // overlap: the true step holds points in the most bands, and per degree of overlap matches the most.
-    std::vector<std::pair<double, Laid>> linked;
     // A step that takes the shots further round than a ring goes lays neither a row that reaches less than once round
     // nor a ring that closes, as rows above rows shot one after the other would.
     const double farthestStep = fullTurn * mostTurnSpread / double(order.size());
-    for (double step = -longestStep * field; step <= longestStep * field; step += stepOfScan)
-        if (std::abs(step) >= shortestStep * field && std::abs(step) <= farthestStep)
-            if (Laid laid = laidAt(step, /*closing=*/false); !laid.links.empty())
-                linked.emplace_back(step, std::move(laid));
-    const auto widest = std::ranges::max_element(
-        linked, {}, [](const auto& laid) { return std::pair(laid.second.held, laid.second.density); });
-    std::vector<MatchingImgPair> best, withinViews;
-    if (widest != linked.end()) {
-        best = laidAt(widest->first, /*closing=*/true).links;
-        // Frames of one view laid on one another match where they lie, as the exposures of a stack do, and not where
-        // a copy of a part of the scene in one frame lies near another in the other.
+    const auto widestStep = [&](bool shaken) -> std::optional<std::pair<double, Laid>> {
+        std::vector<std::pair<double, Laid>> linked;
+        for (double step = -longestStep * field; step <= longestStep * field; step += stepOfScan)
+            if (std::abs(step) >= shortestStep * field && std::abs(step) <= farthestStep)
+                if (Laid laid = laidAt(step, /*closing=*/false, shaken); !laid.links.empty())
+                    linked.emplace_back(step, std::move(laid));
+        const auto widest = std::ranges::max_element(
+            linked, {}, [](const auto& laid) { return std::pair(laid.second.held, laid.second.density); });
+        if (widest == linked.end())
+            return std::nullopt;
+        return std::move(*widest);
+    };
+    // Frames of one view laid on one another match where they lie, as the exposures of a stack do, and not where a
+    // copy of a part of the scene in one frame lies near another in the other.
+    std::vector<MatchingImgPair> withinViews;
+    const auto linkWithinViews = [&] {
         for (const std::vector<int>& view : views)
             for (size_t k = 0; k + 1 < view.size(); ++k) {
                 if (MatchingImgPair trial = matchedWhereLaid(view[k], view[k + 1]);
                     trial.inliers.size() >= fewestPoints)
                     withinViews.push_back(std::move(trial));
             }
+    };
+    std::vector<MatchingImgPair> best;
+    std::optional<std::pair<double, Laid>> widest = widestStep(/*shaken=*/false);
+    if (widest) {
+        best = laidAt(widest->first, /*closing=*/true, /*shaken=*/true).links;
+        linkWithinViews();
+    } else {
+        for (size_t k = 0; k < views.size(); ++k)
+            layView(k, 0);
+        linkWithinViews();
     }
+    // The frames of a view hold points in every band that the scene fills; a step whose links hold clearly fewer, or
+    // none at all, may have matched only the repeated part, where the shake of the camera from one place to the next
+    // took the true overlaps beyond the search at every like step. Only the views moved for that shake tell then.
+    double viewBands = 0;
+    for (const MatchingImgPair& link : withinViews)
+        viewBands += bandsHeld(link);
+    viewBands /= double(std::max<size_t>(withinViews.size(), 1));
+    if (!withinViews.empty() && (!widest || 4 * double(widest->second.held) < 3 * viewBands * double(order.size() - 1)))
+        if (std::optional<std::pair<double, Laid>> moved = widestStep(/*shaken=*/true);
+            moved && (!widest || moved->second.held > widest->second.held)) {
+            best = laidAt(moved->first, /*closing=*/true, /*shaken=*/true).links;
+        }
     for (int number = 0; number < images.size(); ++number)
         images[number]->projection = starts[size_t(number)];
     // A link found before that shows the same motion as the one found here, within a tenth of the frame, is the same

@@ -172,6 +172,28 @@ TEST(RowAlongAFence, StacksOfExposuresLieEachAtOnePlaceAndOneStepBesideTheStackB
     }
 }
 
+TEST(RowAlongAFence, StacksShotByAShakyHandLieOneStepBesideTheStackBeforeWhereNoLikeStepLinksEveryView)
+{
+    // Two degrees of shake round and up from one place to the next take some true overlap beyond the search wherever
+    // the views are laid one like step apart, while the fence, repeating every two steps, links every view laid a step
+    // the other way round. Each view is looked for about where the step lays it.
+    for (const unsigned seed : {1u, 2u}) {
+        SCOPED_TRACE(seed);
+        std::vector<Camera> places = test::row({.width = 300, .height = 400, .hfov = 50}, 8, 25);
+        std::mt19937 shake(seed);
+        std::normal_distribution degrees(0.0, 2.0);
+        for (Camera& place : places) {
+            place.yaw += degrees(shake);
+            place.pitch += degrees(shake);
+        }
+        const std::vector<Camera> cameras = stacksAt(places, 3, seed);
+        const MatchedRow fence(test::Scene(1, {.period = 50, .lowestPitch = -16, .highestPitch = 16}), cameras);
+        EXPECT_TRUE(fence.doubted);
+        EXPECT_EQ(fence.match.getLargestImgSet()->imageIndices().size(), cameras.size());
+        EXPECT_LT(fence.worstStepError(), 0.3);
+    }
+}
+
 TEST(RowAlongAFence, ARingWhoseViewRepeatsHalfARoundAwayKeepsItsLinksToTheCopiesOutWhenAlignedAgain)
 {
     // Along the horizon the view repeats half a round on, as where two like boards stand across the ring: each shot
