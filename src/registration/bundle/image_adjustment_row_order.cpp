@@ -73,8 +73,9 @@ ImageAdjustment::LinksAlongRow ImageAdjustment::neighbourLinksAlongRow(const std
     };
     struct Laid {
         std::vector<MatchingImgPair> links;
-        int held = 0;       ///< bands, summed over the links
-        double density = 0; ///< points per degree of overlap
+        int held = 0;        ///< bands, summed over the links
+        double density = 0;  ///< points per degree of overlap
+        bool partly = false; ///< where some neighbours link too few points: whether those before them link
     };
     // The links of neighbours with the views laid `step` apart, every frame of one view at one place, and round a
     // ring the last view's link to the first where `closing`; none where some neighbours link too few points.
@@ -118,8 +119,11 @@ ImageAdjustment::LinksAlongRow ImageAdjustment::neighbourLinksAlongRow(const std
         double yawMoved = 0, pitch = 0; ///< how far the views from the last one linked lie beyond the steps
         for (size_t k = 0; k + 1 < order.size(); ++k) {
             const auto moved = link(k, k + 1, step * double(k + 1) + yawMoved, pitch);
-            if (!moved)
-                return Laid{};
+            if (!moved) {
+                Laid failed;
+                failed.partly = k > 0;
+                return failed;
+            }
             if (moved->first != 0 || moved->second != 0) {
                 yawMoved += moved->first;
                 pitch += moved->second;
@@ -139,12 +143,18 @@ ImageAdjustment::LinksAlongRow ImageAdjustment::neighbourLinksAlongRow(const std
     // A step that takes the shots further round than a ring goes lays neither a row that reaches less than once round
     // nor a ring that closes, as rows above rows shot one after the other would.
     const double farthestStep = fullTurn * mostTurnSpread / double(order.size());
+    // Whether neighbours link, all or the first of them, with the views laid a step back and a step on.
+    std::array<bool, 2> linkedEachWay{};
     const auto widestStep = [&](bool shaken) -> std::optional<std::pair<double, Laid>> {
         std::vector<std::pair<double, Laid>> linked;
         for (double step = -longestStep * field; step <= longestStep * field; step += stepOfScan)
-            if (std::abs(step) >= shortestStep * field && std::abs(step) <= farthestStep)
-                if (Laid laid = laidAt(step, /*closing=*/false, shaken); !laid.links.empty())
+            if (std::abs(step) >= shortestStep * field && std::abs(step) <= farthestStep) {
+                Laid laid = laidAt(step, /*closing=*/false, shaken);
+                if (laid.partly || !laid.links.empty())
+                    linkedEachWay[step > 0 ? 1 : 0] = true;
+                if (!laid.links.empty())
                     linked.emplace_back(step, std::move(laid));
+            }
         const auto widest = std::ranges::max_element(
             linked, {}, [](const auto& laid) { return std::pair(laid.second.held, laid.second.density); });
         if (widest == linked.end())
@@ -164,10 +174,14 @@ ImageAdjustment::LinksAlongRow ImageAdjustment::neighbourLinksAlongRow(const std
     };
     std::vector<MatchingImgPair> best;
     std::optional<std::pair<double, Laid>> widest = widestStep(/*shaken=*/false);
+    // A part of the scene that repeats, as a fence along the row, links neighbours laid the other way round too; only
+    // there can a step whose links hold few bands have matched the copies alone. Where the views link one way only,
+    // as where the other exposures of a bracket come last in a row of single frames, the first scan tells.
+    const bool alongRepeat = linkedEachWay[0] && linkedEachWay[1];
     if (widest) {
         best = laidAt(widest->first, /*closing=*/true, /*shaken=*/true).links;
         linkWithinViews();
-    } else {
+    } else if (alongRepeat) {
         for (size_t k = 0; k < views.size(); ++k)
             layView(k, 0);
         linkWithinViews();
@@ -179,7 +193,8 @@ ImageAdjustment::LinksAlongRow ImageAdjustment::neighbourLinksAlongRow(const std
     for (const MatchingImgPair& link : withinViews)
         viewBands += bandsHeld(link);
     viewBands /= double(std::max<size_t>(withinViews.size(), 1));
-    if (!withinViews.empty() && (!widest || 4 * double(widest->second.held) < 3 * viewBands * double(order.size() - 1)))
+    if (alongRepeat && !withinViews.empty() &&
+        (!widest || 4 * double(widest->second.held) < 3 * viewBands * double(order.size() - 1)))
         if (std::optional<std::pair<double, Laid>> moved = widestStep(/*shaken=*/true);
             moved && (!widest || moved->second.held > widest->second.held)) {
             best = laidAt(moved->first, /*closing=*/true, /*shaken=*/true).links;
