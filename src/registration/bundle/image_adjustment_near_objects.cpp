@@ -296,7 +296,13 @@ std::vector<MatchingImgPair*> ImageAdjustment::pairsOnNearObjects(const ImagePai
             // call for: the fit of its own wandered off along a length they hardly tell, and counted, such a pair
             // some percent below the middle hid a near object's pair that calls for one clearly longer.
             const bool calledFor = fits[i].first.squares < fits[i].second.squares;
-            byChance.push_back(calledFor && std::ranges::none_of(atOdds, [&](const MatchingImgPair* odd) {
+            // Nor does one whose points miss by far: a near object pulls it, as where the object fills the overlap
+            // beside it and half of its own, and its mixed points call for a lens clearly shorter. Beside a post 1 m
+            // away in a ring of 28 and 45 mm shots, that pair called for 5 % less and hid the post's own pair, which
+            // called for 2 % more; the files' lengths held, and the post bent every shot by most of a degree.
+            const bool missesByFar = judged[i]->rmsError > missingFactor * typicalError;
+            byChance.push_back(calledFor && !missesByFar &&
+                               std::ranges::none_of(atOdds, [&](const MatchingImgPair* odd) {
                                    return odd->involves(judged[i]->image1) || odd->involves(judged[i]->image2);
                                }));
         }
