@@ -222,6 +222,8 @@ std::vector<MatchingImgPair*> ImageAdjustment::pairsOnNearObjects(const ImagePai
     };
     std::vector<MatchingImgPair*> judged, judgedAll; // the pairs, and the copies holding all their agreeing matches
     std::vector<double> scales;
+    // The shares of the lengths of the pair's first and second image that its own fit calls for.
+    std::vector<std::pair<double, double>> ownShares;
     // Of each pair judged: how its points fit their own lengths and those of the alignment of all, how many lengths
     // their own fit frees, one for each lens of the pair, and whether it may be on a near object at all rather than
     // judged only to make the majority of lengths.
@@ -264,7 +266,8 @@ std::vector<MatchingImgPair*> ImageAdjustment::pairsOnNearObjects(const ImagePai
         fitted->setDetectedParameters();
         judged.push_back(pair);
         judgedAll.push_back(&all);
-        scales.push_back(std::sqrt(focalOf(images, first) / firstFocal * focalOf(images, second) / secondFocal));
+        ownShares.emplace_back(focalOf(images, first) / firstFocal, focalOf(images, second) / secondFocal);
+        scales.push_back(std::sqrt(ownShares.back().first * ownShares.back().second));
         firstPlaced.restore();
         secondPlaced.restore();
     }
@@ -319,10 +322,26 @@ std::vector<MatchingImgPair*> ImageAdjustment::pairsOnNearObjects(const ImagePai
                 toldByOwnPoints[i] = true;
             // Each is judged against the lengths that most of them call for: those of the alignment of all may have
             // followed a near object's pair, so that every pair gains by its own, and the files' may stand some
-            // tenths of a percent off in their ratio, which an overlap of two lenses tells closely.
-            std::vector<double> sorted = alikeScales;
-            const auto middle = sorted.begin() + std::ssize(sorted) / 2;
-            std::ranges::nth_element(sorted, middle);
+            // tenths of a percent off in their ratio, which an overlap of two lenses tells closely. So the pairs
+            // are held at the middle of the scales and at the middle of the ratios that they call for: at the
+            // ratio of the alignment of all, which a near object had bent, every pair of a ring of 24 and 35 mm
+            // shots gained ten times what noise gives, and the gain of a post's pair, whose lengths lay 7 % longer,
+            // counted for that much less and passed for chance.
+            const int firstLens = images[judged[alike.front()]->image1]->stitchParams.alignGroup;
+            std::vector<double> middleScales = alikeScales, ratios; // of the share of the first lens to the other's
+            for (const size_t i : alike)
+                ratios.push_back(images[judged[i]->image1]->stitchParams.alignGroup == firstLens
+                                     ? ownShares[i].first / ownShares[i].second
+                                     : ownShares[i].second / ownShares[i].first);
+            const auto middleOf = [](std::vector<double>& values) {
+                const auto middle = values.begin() + std::ssize(values) / 2;
+                std::ranges::nth_element(values, middle);
+                return *middle;
+            };
+            const double middleScale = middleOf(middleScales), middleRatio = middleOf(ratios);
+            const auto middleShareOf = [&](int lens) {
+                return middleScale * std::sqrt(lens == firstLens ? middleRatio : 1 / middleRatio);
+            };
             std::vector<double> gains;
             std::vector<bool> alikeMayBeNear;
             for (const size_t i : alike) {
@@ -330,8 +349,9 @@ std::vector<MatchingImgPair*> ImageAdjustment::pairsOnNearObjects(const ImagePai
                 const std::vector<int> both{std::min(first, second), std::max(first, second)};
                 std::vector<lensImageGroup> common = heldLenses;
                 for (const int image : both) {
-                    lensImageGroup& lens = common[images[image]->stitchParams.alignGroup];
-                    lens.namedFocalLength = *middle * focalOf(images, image) /
+                    const int group = images[image]->stitchParams.alignGroup;
+                    lensImageGroup& lens = common[size_t(group)];
+                    lens.namedFocalLength = middleShareOf(group) * focalOf(images, image) /
                                             lens.pixelScaleOf(image, images[image]->fullImage->dimension());
                 }
                 ImagePairsList alone;

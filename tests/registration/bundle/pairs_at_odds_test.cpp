@@ -585,6 +585,37 @@ TEST(BundleAdjustment, ARingOfAlternatingLensesBeforeAFarSceneAFewMetresOffHasNo
     EXPECT_LT(shoot.worstAngleError(), 0.05);
 }
 
+TEST(BundleAdjustment, APostInARingOfAlternatingLensesIsOutvotedAlsoWhereItBendsTheirRatio)
+{
+    // 16 shots alternating between a lens and one 1.6 times as long, turning about a point 8 cm behind the lens, and
+    // a post about 1 m away in the overlap of shots 3 and 4. Its extra turn bends the ratio of the two lengths that
+    // the alignment of all gives, so that every pair's points fit lengths of their own better by several times what
+    // noise gives; held at that ratio, the post's pair gained no more than the others and was left placing, and the
+    // ring came out bent by 1.7 degrees.
+    struct Case {
+        const char* shooting;
+        double yaw, halfWidth; // of the post, degrees from the middle of shot 0 and metres; none where 0
+        unsigned seed;
+    };
+    const std::vector<Camera> cameras = alternatingRing(46.4);
+    for (const auto& [shooting, yaw, halfWidth, seed] :
+         {Case{"a thin post", 74.6, 0.12, 9}, Case{"a thick post", 78, 0.22, 7}, Case{"no post", 0, 0, 7}}) {
+        SCOPED_TRACE(shooting);
+        Shoot shoot(cameras, 1.0);
+        fileUnderTwoLenses(shoot);
+        shoot.random.seed(seed);
+        if (halfWidth > 0)
+            shoot.shootPast(Board{.yaw = yaw, .distance = 1.05, .lensAhead = 0.08, .halfWidth = halfWidth});
+        shoot.align({.checkLinks = true, .cleanControlPoints = true});
+
+        for (const MatchingImgPair* pair : shoot.match.getPairsList()) {
+            const bool onPost = halfWidth > 0 && pair->joins(3, 4);
+            EXPECT_EQ(pair->standing == LinkStanding::placing, !onPost) << pair->image1 << "-" << pair->image2;
+        }
+        EXPECT_LT(shoot.worstAngleError(), 0.1);
+    }
+}
+
 /// A ring of 12 whose shots 1 and 2 see only a board 1 m away in their overlap, and the board's pair.
 struct RingWithBoard {
     /// `boardPointsBeside` of the points of the overlaps of shots 0 and 1 and of 2 and 3 lie on the board too.
