@@ -289,9 +289,18 @@ std::vector<VxRegistration::Refiling> refiledBesideOneTag(const std::vector<doub
     if (most->images.empty() || most->images.front() < 0 || size_t(most->images.front()) >= named.size())
         return {};
     named[size_t(most->images.front())] = true;
+    // The pixels' spreads keep only about three quarters of a ratio where two rows meet, and two settings 15 % apart
+    // showed as 9 %: the settings are told apart as the groups were.
+    const auto ratioToMost = [&](const VxRegistration::Refiling& refiling) {
+        const auto group = std::ranges::find_if(
+            seen, [&](const FocalLengthGroup& g) { return std::ranges::binary_search(g.images, refiling.image); });
+        return group != seen.end() && group->toldLength > 0 && most->toldLength > 0
+                   ? group->toldLength / most->toldLength
+                   : refiling.seen / refiling.named;
+    };
     std::vector<VxRegistration::Refiling> refiled = refiledBySeenSettings(groups, named, seen);
-    std::erase_if(refiled, [](const VxRegistration::Refiling& refiling) {
-        return std::abs(std::log(refiling.seen / refiling.named)) < std::log(unlikeSettings);
+    std::erase_if(refiled, [&](const VxRegistration::Refiling& refiling) {
+        return std::abs(std::log(ratioToMost(refiling))) < std::log(unlikeSettings);
     });
     return refiled;
 }
@@ -344,14 +353,21 @@ std::vector<FocalLengthGroup> focalLengthGroups(const std::vector<double>& relat
         groups[size_t(group)].images.push_back(int(image));
     }
     // The geometric mean, as the ratios are.
-    for (FocalLengthGroup& group : groups) {
+    const auto meanOver = [](const std::vector<int>& images, const std::vector<double>& lengths) {
         double sum = 0;
-        for (const int image : group.images)
-            sum += std::log(relative[size_t(image)]);
-        group.focalLength = std::exp(sum / double(group.images.size()));
+        for (const int image : images)
+            sum += std::log(lengths[size_t(image)]);
+        return std::exp(sum / double(images.size()));
+    };
+    for (FocalLengthGroup& group : groups) {
+        group.focalLength = meanOver(group.images, relative);
+        if (&telling != &relative)
+            group.toldLength = meanOver(group.images, telling);
     }
-    for (size_t i = groups.size(); i-- > 0;)
+    for (size_t i = groups.size(); i-- > 0;) {
         groups[i].focalLength /= groups.front().focalLength;
+        groups[i].toldLength /= groups.front().toldLength > 0 ? groups.front().toldLength : 1;
+    }
     return groups;
 }
 
@@ -369,12 +385,14 @@ std::vector<FocalLengthGroup> groupsOf(const std::vector<int>& numbers, const st
     }
     std::vector<FocalLengthGroup> groups = focalLengthGroups(ownRelative, widest, ownTelling);
     for (FocalLengthGroup& group : groups) {
-        double sum = 0;
+        double sum = 0, toldSum = 0;
         for (int& image : group.images) {
             image = numbers[size_t(image)];
             sum += std::log(relative[size_t(image)]);
+            toldSum += std::log(telling[size_t(image)]);
         }
         group.focalLength = std::exp(sum / double(group.images.size()));
+        group.toldLength = &telling != &relative ? std::exp(toldSum / double(group.images.size())) : 0;
     }
     return groups;
 }
@@ -421,8 +439,10 @@ std::vector<FocalLengthGroup> groupsWithCutOutsBesideTheirFrames(const std::vect
     if (!apart.empty())
         std::ranges::move(groupsOf(apart, relative, widest, told), std::back_inserter(groups));
     std::ranges::sort(groups, {}, [](const FocalLengthGroup& group) { return group.images.front(); });
-    for (size_t i = groups.size(); i-- > 0;)
+    for (size_t i = groups.size(); i-- > 0;) {
         groups[i].focalLength /= groups.front().focalLength;
+        groups[i].toldLength /= groups.front().toldLength > 0 ? groups.front().toldLength : 1;
+    }
     return groups;
 }
 
@@ -432,11 +452,15 @@ std::vector<FocalLengthGroup> seenFocalLengthGroups(const VxMatching::ImagePairs
                                                     bool& drifting, const std::vector<int>& moments,
                                                     bool settingsSeenBefore, bool oneSettingSeenBefore)
 {
+    // The settings are told apart by the points' rays, which keep the ratios of lengths close together; each lens
+    // starts from the length that the pixels show, as it long has.
     const std::vector<double> relative = VxRegistration::relativeFocalLengths(pairs, imageCount);
+    const std::vector<double> throughRays =
+        VxRegistration::relativeFocalLengths(pairs, imageCount, /*throughRays=*/true);
     const VxRegistration::OneSettingWidth width = VxRegistration::widestOfOneSetting(
-        pairs, relative, drifting, moments, settingsSeenBefore, oneSettingSeenBefore);
+        pairs, throughRays, drifting, moments, settingsSeenBefore, oneSettingSeenBefore);
     drifting = width.drifting;
-    const std::vector<double> telling = VxRegistration::lengthsToTellSettingsApart(pairs, relative);
+    const std::vector<double> telling = VxRegistration::lengthsToTellSettingsApart(pairs, throughRays);
     // A cut-out shows part of a frame at the frame's setting, whose lens it shares; a zoom turned while shooting gives
     // every frame a length of its own all the same.
     return drifting ? focalLengthGroups(relative, width.widest, telling)
@@ -465,31 +489,39 @@ std::vector<FocalLengthGroup> joinedAsBefore(const std::vector<FocalLengthGroup>
         return std::nullopt;
     };
     std::vector<FocalLengthGroup> joined;
-    std::vector<double> logSums;
+    std::vector<double> logSums, toldLogSums;
+    const bool told = std::ranges::all_of(groups, [](const FocalLengthGroup& group) { return group.toldLength > 0; });
     std::map<int, size_t> joinedOfLens;
     for (const FocalLengthGroup& group : groups) {
         const std::optional<int> lens = lensBefore(group);
         const auto earlier = lens ? joinedOfLens.find(*lens) : joinedOfLens.end();
         const double logSum = std::log(group.focalLength) * double(group.images.size());
+        const double toldLogSum = told ? std::log(group.toldLength) * double(group.images.size()) : 0;
         if (earlier == joinedOfLens.end()) {
             if (lens)
                 joinedOfLens.emplace(*lens, joined.size());
             joined.push_back(group);
             logSums.push_back(logSum);
+            toldLogSums.push_back(toldLogSum);
             continue;
         }
         FocalLengthGroup& into = joined[earlier->second];
         into.images.insert(into.images.end(), group.images.begin(), group.images.end());
         std::ranges::sort(into.images);
         logSums[earlier->second] += logSum;
+        toldLogSums[earlier->second] += toldLogSum;
     }
     if (joined.size() == groups.size())
         return groups;
     // The geometric mean, as the ratios are, relative to the first group's as every length of the groups is.
-    for (size_t i = 0; i < joined.size(); ++i)
+    for (size_t i = 0; i < joined.size(); ++i) {
         joined[i].focalLength = std::exp(logSums[i] / double(joined[i].images.size()));
-    for (size_t i = joined.size(); i-- > 0;)
+        joined[i].toldLength = told ? std::exp(toldLogSums[i] / double(joined[i].images.size())) : 0;
+    }
+    for (size_t i = joined.size(); i-- > 0;) {
         joined[i].focalLength /= joined.front().focalLength;
+        joined[i].toldLength /= told ? joined.front().toldLength : 1;
+    }
     return joined;
 }
 

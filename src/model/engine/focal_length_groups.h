@@ -15,6 +15,9 @@ struct FocalLengthGroup {
     /// own; 0 when no image of the group names one.
     double focalLength = 0;
     std::vector<int> images; ///< numbers in the list of all images, in order
+    /// Where the pictures formed the group by other lengths than those it is filed at, as seenFocalLengthGroups()
+    /// tells settings apart: the geometric mean of those over its images, relative as `focalLength`; else 0.
+    double toldLength = 0;
 };
 
 /// The focal lengths that the EXIF data of the images name, one by image, in the unit of the groups below; 0 where an
@@ -77,7 +80,8 @@ std::vector<VxRegistration::Refiling> refiledBySeenSettings(const std::vector<Fo
 /// ratio of its setting to that one's (`ofOthers` false).
 /// A zoom whose body writes one length at every setting, or files whose tags were copied from one frame, name that
 /// length for all. None where the files name unlike lengths, or where the pictures show one setting; none for a
-/// setting less than a tenth from that one's, which a near object may show as well as a zoom.
+/// setting less than a tenth from that one's, by the groups' `toldLength` where both have one, which a near object may
+/// show as well as a zoom.
 std::vector<VxRegistration::Refiling> refiledBesideOneTag(const std::vector<double>& filed,
                                                           const std::vector<FocalLengthGroup>& seen);
 
@@ -93,17 +97,17 @@ double lengthNamedAtSameSetting(const std::vector<FocalLengthGroup>& seen, const
 /// would choose. The first group holds the first image, and its length is 1; the others follow in the order of their
 /// first images, each with its length relative to the first. Where `toldApartBy` holds other lengths of the images, one
 /// by image, as lengthsToTellSettingsApart() gives them, the groups are formed by those, and each group's length is
-/// still that of `relative`.
+/// still that of `relative`, with theirs as its `toldLength`.
 std::vector<FocalLengthGroup> focalLengthGroups(const std::vector<double>& relative, double widest = 1.1,
                                                 const std::vector<double>& toldApartBy = {});
 
 /// The same for the lengths that the control points of `pairs` show for `imageCount` images, as relativeFocalLengths()
-/// finds them, each group as wide as widestOfOneSetting() allows and told apart through a barrel's bend as
-/// lengthsToTellSettingsApart() does: a zoom moved a little between shots gets lengths of its own, one setting keeps
-/// one length. `drifting` says on the way in whether an earlier alignment of the same images found their lengths
-/// drifting, so that each keeps a length of its own, and on the way out whether these pairs show that or it was so.
-/// `moments`, as momentsShot() gives them, tell the order shot where they are known. `settingsSeenBefore` says that an
-/// earlier alignment of the same images told several settings apart, `oneSettingSeenBefore` that it found one, as
+/// finds them, each group as wide as widestOfOneSetting() allows and told apart through the points' rays and a
+/// barrel's bend as lengthsToTellSettingsApart() does: a zoom moved a little between shots gets lengths of its own, one
+/// setting keeps one length. `drifting` says on the way in whether an earlier alignment of the same images found their
+/// lengths drifting, so that each keeps a length of its own, and on the way out whether these pairs show that or it was
+/// so. `moments`, as momentsShot() gives them, tell the order shot where they are known. `settingsSeenBefore` says that
+/// an earlier alignment of the same images told several settings apart, `oneSettingSeenBefore` that it found one, as
 /// widestOfOneSetting() takes them. Where the whole frames show one setting, grouped among themselves, a
 /// cut-out of one, as imagesWithSamePixels() finds it among the largest frames, joins them at their length, unless it
 /// lies further off than a barrel moves a cut-out's ratio, or the lengths drift.

@@ -3,10 +3,12 @@
 
 #include "core/interface/debug_message.h"
 #include "core/math/rect.h"
+#include "geometry/lens/image_distortion.h"
 #include "registration/bundle/same_pixels.h"
 #include "registration/bundle/turn_perspective.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <complex>
 #include <iterator>
@@ -14,6 +16,7 @@
 #include <map>
 #include <numeric>
 #include <optional>
+#include <tuple>
 
 namespace vlx::VxRegistration {
 namespace {
@@ -33,9 +36,38 @@ double squaredHalfDiagonal(tpoint size)
     return (double(size.x) * size.x + double(size.y) * size.y) / 4;
 }
 
-/// The pairs of each image with enough control points, as it sees them; `named` as imagesWithSamePixels() takes it.
-std::vector<std::vector<Neighbour>> neighboursBySpread(const VxMatching::ImagePairsList& pairs, size_t imageCount,
-                                                       const std::vector<double>& named = {})
+/// How far `points` lie apart in the first or the second of their images, whose full size is `size`: as
+/// controlPointSpread() gives it where `focal`, that image's focal distance in pixels, is 0, else as the rays of a flat
+/// lens of that focal distance lie apart, in pixels at its centre.
+double spreadOfPoints(const VxMatching::ControlPoints& points, bool inImage2, tpoint size, double focal)
+{
+    if (!(focal > 0))
+        return controlPointSpread(points, inImage2);
+    const double middleX = (size.x - 1) / 2.0, middleY = (size.y - 1) / 2.0;
+    std::vector<std::array<double, 3>> rays;
+    rays.reserve(points.size());
+    std::array<double, 3> mean{};
+    for (const auto& point : points) {
+        const double x = (inImage2 ? point.x2 : point.x1) - middleX, y = (inImage2 ? point.y2 : point.y1) - middleY;
+        const double length = std::sqrt(x * x + y * y + focal * focal);
+        rays.push_back({x / length, y / length, focal / length});
+        for (size_t axis = 0; axis < 3; ++axis)
+            mean[axis] += rays.back()[axis] / double(points.size());
+    }
+    double sum = 0;
+    for (const auto& ray : rays)
+        for (size_t axis = 0; axis < 3; ++axis)
+            sum += std::pow(ray[axis] - mean[axis], 2);
+    return focal * std::sqrt(sum / double(points.size()));
+}
+
+/// The pairs of each image with enough control points, as it sees them.
+/// Where `focals` holds a focal distance in pixels for both images of a pair, neither of them one of the `cutOuts`
+/// that cutOutsOfLargestFrames() finds, nor a fisheye, its spreads are those of the rays through a flat lens of
+/// those lengths, as spreadOfPoints() gives them, else those of the pixels.
+std::vector<std::vector<Neighbour>> neighboursBySpreadThrough(const VxMatching::ImagePairsList& pairs,
+                                                              size_t imageCount, const std::vector<int>& cutOuts,
+                                                              const std::vector<double>& focals)
 {
     // A cut-out keeps the pixels of the frame it was cut from, and its file's length is that frame's: it compares in
     // that frame's diagonal, as the lens is given to it. Taken in its own, a centre crop of a ring at one length was
@@ -43,7 +75,6 @@ std::vector<std::vector<Neighbour>> neighboursBySpread(const VxMatching::ImagePa
     double largest = 0;
     for (const VxMatching::MatchingImgPair* pair : pairs)
         largest = std::max({largest, squaredHalfDiagonal(pair->size1), squaredHalfDiagonal(pair->size2)});
-    const std::vector<int> cutOuts = cutOutsOfLargestFrames(pairs, named);
     const auto across = [&](int image, tpoint size) {
         return std::ranges::binary_search(cutOuts, image) ? largest : squaredHalfDiagonal(size);
     };
@@ -52,8 +83,18 @@ std::vector<std::vector<Neighbour>> neighboursBySpread(const VxMatching::ImagePa
     for (const VxMatching::MatchingImgPair* pair : pairs) {
         if (pair->inliers.size() < fewestPoints)
             continue;
-        const double first = controlPointSpread(pair->inliers, /*inImage2=*/false);
-        const double second = controlPointSpread(pair->inliers, /*inImage2=*/true);
+        // Where a cut-out lies in its frame is not known here, nor so how far its rays lie from the axis; a fisheye
+        // bends its rays otherwise.
+        const auto focalOf = [&](int image) { return focals.empty() ? 0.0 : focals.at(size_t(image)); };
+        const bool throughRays = focalOf(pair->image1) > 0 && focalOf(pair->image2) > 0 &&
+                                 !std::ranges::binary_search(cutOuts, pair->image1) &&
+                                 !std::ranges::binary_search(cutOuts, pair->image2) &&
+                                 !(pair->lens1 && isFisheye(pair->lens1->lensType())) &&
+                                 !(pair->lens2 && isFisheye(pair->lens2->lensType()));
+        const double first =
+            spreadOfPoints(pair->inliers, /*inImage2=*/false, pair->size1, throughRays ? focalOf(pair->image1) : 0);
+        const double second =
+            spreadOfPoints(pair->inliers, /*inImage2=*/true, pair->size2, throughRays ? focalOf(pair->image2) : 0);
         if (!(first > 0) || !(second > 0))
             continue;
         // A focal length compares with the frame's diagonal, as a 35 mm length does: a frame of another size shows
@@ -77,6 +118,56 @@ std::vector<std::vector<Neighbour>> neighboursBySpread(const VxMatching::ImagePa
                                         : 0;
         neighbours.at(size_t(pair->image1)).push_back({pair->image2, logRatio, weight, matched, side1, lever});
         neighbours.at(size_t(pair->image2)).push_back({pair->image1, -logRatio, weight, matched, side2, -lever});
+    }
+    return neighbours;
+}
+
+/// The pairs of each image with enough control points, as it sees them; `named` as imagesWithSamePixels() takes it.
+std::vector<std::vector<Neighbour>> neighboursBySpread(const VxMatching::ImagePairsList& pairs, size_t imageCount,
+                                                       const std::vector<double>& named = {})
+{
+    return neighboursBySpreadThrough(pairs, imageCount, cutOutsOfLargestFrames(pairs, named), {});
+}
+
+/// The pairs of each image with enough control points, as it sees them, their ratios those of the rays through the
+/// lengths that the ratios show.
+std::vector<std::vector<Neighbour>> neighboursThroughRays(const VxMatching::ImagePairsList& pairs, size_t imageCount)
+{
+    // Each round leaves a sixth or less of what the one before it missed, as the lengths it starts from come nearer:
+    // three leave about a hundredth of a ratio such as 28 to 45 mm.
+    constexpr int rounds = 3;
+
+    // A flat lens stretches its picture away from the axis, and where two lengths differ, the overlap lies further
+    // from the axis of the shorter: the pixels' spreads kept about three quarters of the ratio of 28 to 32 mm in two
+    // rows, and two settings of a zoom looked like one. The rays, through the lengths the ratios show, spread alike.
+    const std::vector<int> cutOuts = cutOutsOfLargestFrames(pairs);
+    std::vector<std::vector<Neighbour>> neighbours = neighboursBySpreadThrough(pairs, imageCount, cutOuts, {});
+    // A cut-out's length counts in the diagonal of its frame, which its own does not tell.
+    std::vector<double> named35(imageCount, 0), halfDiagonals(imageCount, 0);
+    for (const VxMatching::MatchingImgPair* pair : pairs)
+        for (const auto& [image, size, focal] :
+             {std::tuple{pair->image1, pair->size1, pair->focal1}, std::tuple{pair->image2, pair->size2, pair->focal2}})
+            if (named35.at(size_t(image)) == 0 && focal > 0 && !std::ranges::binary_search(cutOuts, image)) {
+                halfDiagonals[size_t(image)] = std::sqrt(squaredHalfDiagonal(size));
+                named35[size_t(image)] = focal / halfDiagonals[size_t(image)];
+            }
+    for (int round = 0; round < rounds; ++round) {
+        // In the unit of the files' lengths, whose mean the pictures cannot tell.
+        const std::vector<double> relative = relativeLengths(neighbours);
+        double logSum = 0;
+        int count = 0;
+        for (size_t image = 0; image < imageCount; ++image)
+            if (named35[image] > 0 && !neighbours[image].empty()) {
+                logSum += std::log(named35[image] / relative[image]);
+                ++count;
+            }
+        if (count == 0)
+            return neighbours;
+        std::vector<double> focals(imageCount, 0);
+        for (size_t image = 0; image < imageCount; ++image)
+            if (named35[image] > 0)
+                focals[image] = std::exp(logSum / count) * relative[image] * halfDiagonals[image];
+        neighbours = neighboursBySpreadThrough(pairs, imageCount, cutOuts, focals);
     }
     return neighbours;
 }
@@ -564,7 +655,7 @@ std::vector<double> lengthsToTellSettingsApart(const VxMatching::ImagePairsList&
     // would tilt the lengths from one end to the other.
     constexpr double clearShare = 0.5;
 
-    const std::vector<std::vector<Neighbour>> neighbours = neighboursBySpread(pairs, relative.size());
+    const std::vector<std::vector<Neighbour>> neighbours = neighboursThroughRays(pairs, relative.size());
     const auto ofOneSetting = [&](size_t image, const Neighbour& neighbour) {
         return std::abs(std::log(relative.at(size_t(neighbour.image)) / relative.at(image))) < withinOneSetting;
     };
@@ -737,9 +828,10 @@ bool spreadsAsOwnSetting(const VxMatching::ImagePairsList& pairs, const std::vec
            });
 }
 
-std::vector<double> relativeFocalLengths(const VxMatching::ImagePairsList& pairs, int imageCount)
+std::vector<double> relativeFocalLengths(const VxMatching::ImagePairsList& pairs, int imageCount, bool throughRays)
 {
-    return relativeLengths(neighboursBySpread(pairs, size_t(imageCount)));
+    return relativeLengths(throughRays ? neighboursThroughRays(pairs, size_t(imageCount))
+                                       : neighboursBySpread(pairs, size_t(imageCount)));
 }
 
 namespace {
@@ -772,7 +864,7 @@ OneSettingWidth widestShownBy(const VxMatching::ImagePairsList& pairs, const std
     // much at most.
     constexpr double beyondThePoints = 1.5;
 
-    const std::vector<std::vector<Neighbour>> neighbours = neighboursBySpread(pairs, relative.size());
+    const std::vector<std::vector<Neighbour>> neighbours = neighboursThroughRays(pairs, relative.size());
     const auto rootMeanSquareMiss = [&neighbours](const auto& logOf) {
         double sum = 0, weight = 0;
         for (size_t image = 0; image < neighbours.size(); ++image)

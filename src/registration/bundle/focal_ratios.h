@@ -15,9 +15,14 @@ namespace vlx::VxRegistration {
 /// An image taken at a longer focal length shows the control points that it shares with another one further apart,
 /// nearly in the ratio of the two focal lengths; the ratios of all pairs together give each image's length. They come
 /// out a little nearer to 1 than the truth where the lengths differ, since the points of an overlap lie further from
-/// the centre of the shorter lens, where it stretches them. Images that no pair joins to image 0 are relative to
-/// some image of their own set; an image without pairs gets 1.
-std::vector<double> relativeFocalLengths(const VxMatching::ImagePairsList& pairs, int imageCount);
+/// the centre of the shorter lens, where it stretches them: about three quarters of the ratio where two rows meet.
+/// `throughRays` takes the spreads of the points' rays instead, through the lengths found, in a few rounds from the
+/// files' lengths (the pairs' focal distances), whose mean sets the scale: they keep the ratio within about a
+/// hundredth, but for the bend of the lens. Fisheyes, cut-outs and images whose pairs give no focal distance keep the
+/// pixels' spreads. Images that no pair joins to image 0 are relative to some image of their own set; an image
+/// without pairs gets 1.
+std::vector<double> relativeFocalLengths(const VxMatching::ImagePairsList& pairs, int imageCount,
+                                         bool throughRays = false);
 
 /// Whether the pair of `image` and `other` spreads its points apart as where `image` was shot at a setting of its own:
 /// their `lengths`, as relativeFocalLengths() finds them from `pairs`, lie more than 1.05 times apart, and those of
@@ -27,8 +32,9 @@ std::vector<double> relativeFocalLengths(const VxMatching::ImagePairsList& pairs
 bool spreadsAsOwnSetting(const VxMatching::ImagePairsList& pairs, const std::vector<double>& lengths,
                          const std::vector<std::pair<int, double>>& kinds, int image, int other);
 
-/// The focal lengths `relative` of the images, as relativeFocalLengths() finds them from `pairs`, found again with the
-/// ratios of the pairs freed of what one bend of the lens does to them, to tell the settings of a zoom apart by.
+/// The focal lengths `relative` of the images, as relativeFocalLengths() finds them from `pairs` through their rays,
+/// found again with the ratios of the pairs freed of what one bend of the lens does to them, to tell the settings of a
+/// zoom apart by.
 ///
 /// Through a barrel, points lie closer together the further they lie from the centre of a frame, so the ratio of a
 /// pair shifts with where its overlap lies in each frame: the lengths of one setting scatter by a hundredth and
@@ -49,24 +55,24 @@ struct OneSettingWidth {
 };
 
 /// How many times its shortest the focal lengths `relative` of one setting may span, as relativeFocalLengths() finds
-/// them from `pairs`: a tenth above where the ratios that the pairs show fit one length about as well as their own, as
-/// for photographs taken at one setting, whose lengths scatter by a few hundredths, or where pairs that close no loop
-/// miss one length by less than a twentieth, or where they miss it by no more than half again the error that each
-/// pair's own points give its ratio, as the points it kept happen to lie in the overlap; else, as for a zoom moved a
-/// little between shots, only as far as the lengths found scatter by the error of the pairs, down to a hundredth.
-/// Where, beyond that, the lengths of neighbours differ by several times as much as each image's misses the mean of its
-/// neighbours', or where they step the same way from nearly every image to the next, clearly beyond the scatter of
-/// those steps, in the order given or along every row of frames that lie beside each other, as their shared points show
-/// them, as for a zoom drifting slowly along a row or ring, 1: every length is a setting of its own. The order shot is
-/// also read from `moments`, one by image, the rank of the time each was taken among all of theirs, equal for those of
-/// one moment (empty where the times are unknown). So also where `driftSeenBefore`, as where the alignment from scratch
-/// found that drift and a refinement's fewer points scatter more. Where `settingsSeenBefore`, as where the alignment
-/// from scratch told several settings apart, they stay apart by the scatter of these pairs, however well one length
-/// seems to fit them. Where `oneSettingSeenBefore`, as where the alignment from scratch found one setting, and these
-/// pairs fit one length about as well as their own, the lengths are one setting however far they scatter. Where the
-/// pairs of the whole frames alone show one setting, the pairs of a cut-out that imagesWithSamePixels() finds among the
-/// largest frames show no other: where it lies in its frame, and so how the lens bends its points, is not known yet.
-/// The decision goes to the debug log.
+/// them from `pairs` through their rays: a tenth above where the ratios that the pairs show fit one length about as
+/// well as their own, as for photographs taken at one setting, whose lengths scatter by a few hundredths, or where
+/// pairs that close no loop miss one length by less than a twentieth, or where they miss it by no more than half again
+/// the error that each pair's own points give its ratio, as the points it kept happen to lie in the overlap; else, as
+/// for a zoom moved a little between shots, only as far as the lengths found scatter by the error of the pairs, down to
+/// a hundredth. Where, beyond that, the lengths of neighbours differ by several times as much as each image's misses
+/// the mean of its neighbours', or where they step the same way from nearly every image to the next, clearly beyond the
+/// scatter of those steps, in the order given or along every row of frames that lie beside each other, as their shared
+/// points show them, as for a zoom drifting slowly along a row or ring, 1: every length is a setting of its own. The
+/// order shot is also read from `moments`, one by image, the rank of the time each was taken among all of theirs, equal
+/// for those of one moment (empty where the times are unknown). So also where `driftSeenBefore`, as where the alignment
+/// from scratch found that drift and a refinement's fewer points scatter more. Where `settingsSeenBefore`, as where the
+/// alignment from scratch told several settings apart, they stay apart by the scatter of these pairs, however well one
+/// length seems to fit them. Where `oneSettingSeenBefore`, as where the alignment from scratch found one setting, and
+/// these pairs fit one length about as well as their own, the lengths are one setting however far they scatter. Where
+/// the pairs of the whole frames alone show one setting, the pairs of a cut-out that imagesWithSamePixels() finds among
+/// the largest frames show no other: where it lies in its frame, and so how the lens bends its points, is not known
+/// yet. The decision goes to the debug log.
 OneSettingWidth widestOfOneSetting(const VxMatching::ImagePairsList& pairs, const std::vector<double>& relative,
                                    bool driftSeenBefore = false, const std::vector<int>& moments = {},
                                    bool settingsSeenBefore = false, bool oneSettingSeenBefore = false);

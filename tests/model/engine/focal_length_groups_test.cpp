@@ -12,6 +12,7 @@
 #include <functional>
 #include <iterator>
 #include <memory>
+#include <numbers>
 #include <numeric>
 #include <random>
 
@@ -839,6 +840,49 @@ TEST(FocalLengthGroups, FilesTheSettingsOfAZoomUnderOneTagAsThePicturesShowThem)
             EXPECT_LE(std::abs(shown), std::abs(truth) + 0.01) << shot.shooting;
             EXPECT_FALSE(refiling.ofOthers) << shot.shooting;
         }
+        EXPECT_EQ(images, expected) << shot.shooting;
+    }
+}
+
+TEST(FocalLengthGroups, TellsSettingsCloseTogetherUnderOneTagWhereTwoRowsMeet)
+{
+    // Two rows of twelve portrait frames through a barrel, every file naming the length of the first row. Where rows
+    // meet, the overlap lies near the edge of both frames, and the pixels showed a second row 15 % longer at 7 to 9 %,
+    // as one setting: the panorama came out several degrees off under one lens.
+    struct Shooting {
+        const char* shooting;
+        double secondRow; ///< its length to the first's
+        bool refiles;     ///< the second row is refiled
+    };
+    const Shooting cases[] = {
+        {"rows 15 % apart", 1.15, true},
+        {"rows 30 % apart", 1.3, true},
+        {"one setting", 1, false},
+    };
+    for (const Shooting& shot : cases) {
+        std::vector<VxRegistration::Camera> cameras;
+        for (int row = 0; row < 2; ++row)
+            for (int column = 0; column < 12; ++column) {
+                VxRegistration::Camera camera{.width = 480,
+                                              .height = 640,
+                                              .yaw = 30.0 * column + 15.0 * row,
+                                              .pitch = row == 0 ? -18.0 : 22.0,
+                                              .hfov = 48,
+                                              .distortion = 0.02};
+                if (row == 1)
+                    camera.hfov = 2 * std::atan(std::tan(camera.hfov / 2 * std::numbers::pi / 180) / shot.secondRow) *
+                                  180 / std::numbers::pi;
+                cameras.push_back(camera);
+            }
+        const VxRegistration::Shoot shoot(cameras);
+        const std::vector<VxRegistration::Refiling> refiled =
+            refiledBesideOneTag(std::vector<double>(cameras.size(), 28),
+                                seenFocalLengthGroups(shoot.match.getPairsList(), int(cameras.size())));
+        std::vector<int> images, expected;
+        for (const VxRegistration::Refiling& refiling : refiled)
+            images.push_back(refiling.image);
+        for (int image = 12; shot.refiles && image < 24; ++image)
+            expected.push_back(image);
         EXPECT_EQ(images, expected) << shot.shooting;
     }
 }

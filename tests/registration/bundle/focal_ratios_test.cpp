@@ -31,6 +31,48 @@ TEST(FocalRatios, FindsTheFocalLengthsOfAZoomFromThePicturesAlone)
     EXPECT_EQ(relative.back(), 1) << "without pairs";
 }
 
+TEST(FocalRatios, FindsTheRatioOfSettingsCloseTogetherWhereTheOverlapsLieOffTheAxis)
+{
+    // The overlaps of two rows lie near the edges of both frames, and further out in the shorter lens, whose picture
+    // stretches there: the pixels' spreads alone keep about three quarters of the ratio, which for two settings 15 %
+    // apart leaves them within a tenth, as one setting. The rays keep it.
+    struct Case {
+        const char* what;
+        std::vector<double> pitches;
+        double longer;   ///< the length of the longer frames to that of the others
+        bool everyOther; ///< every other frame of each row longer, else the whole last row
+    };
+    const Case cases[] = {
+        {"rows 15 % apart", {-18, 22}, 1.15, false},
+        {"rows 8 % apart", {-18, 22}, 1.08, false},
+        {"every other frame of two rows 15 % longer", {-18, 22}, 1.15, true},
+        {"every other frame of a ring 15 % longer", {0}, 1.15, true},
+    };
+    for (const Case& c : cases) {
+        const Camera portrait{.width = 480, .height = 640, .hfov = 48, .distortion = 0.02};
+        std::vector<Camera> cameras;
+        for (size_t row = 0; row < c.pitches.size(); ++row)
+            for (int column = 0; column < 12; ++column) {
+                Camera camera = portrait;
+                camera.yaw = 30.0 * column + 15.0 * double(row);
+                camera.pitch = c.pitches[row];
+                const bool longer = c.everyOther ? column % 2 == 1 : row + 1 == c.pitches.size();
+                if (longer)
+                    camera.hfov = 2 * std::atan(std::tan(camera.hfov / 2 * std::numbers::pi / 180) / c.longer) * 180 /
+                                  std::numbers::pi;
+                cameras.push_back(camera);
+            }
+        Shoot shoot(cameras);
+        const std::vector<double> relative =
+            relativeFocalLengths(shoot.match.getPairsList(), shoot.images.size(), /*throughRays=*/true);
+        ASSERT_EQ(relative.size(), cameras.size()) << c.what;
+        for (size_t i = 0; i < cameras.size(); ++i) {
+            const double truth = cameras[i].focalDistance() / cameras[0].focalDistance();
+            EXPECT_NEAR(std::log(relative[i] / truth), 0, 0.012) << c.what << ", image " << i;
+        }
+    }
+}
+
 TEST(FocalRatios, TellsAFrameAtASettingOfItsOwnFromANearObjectInOnePair)
 {
     // Rings of eight frames of one lens, with the lengths that their pairs spread the points by.
