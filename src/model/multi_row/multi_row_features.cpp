@@ -75,9 +75,9 @@ std::optional<double> circleLength(const InputImage& image)
 int64_t detectionBytes(const InputImage& image, double featureScale, const _REGISTRATION_CONFIG& config)
 {
     const PanoImage& full = *image.fullImage;
-    const int width = featureScale < 1 ? scaledSide(full.width(), featureScale) : full.width();
-    const int height = featureScale < 1 ? scaledSide(full.height(), featureScale) : full.height();
-    const double share = std::min(1.0, featureScale * featureScale);
+    const int width = scaledSide(full.width(), featureScale);
+    const int height = scaledSide(full.height(), featureScale);
+    const double share = featureScale * featureScale;
     const int64_t reduced = int64_t(double(full.totalMemory()) * share);
     const int64_t grey = int64_t(width) * height;
     const bool kept = featureScale < 1 && keepsCopyAt(image, width, height);
@@ -215,8 +215,11 @@ void PanoramaMultiRow::featureExtractionAndDescription(bool useCircularCrop)
     const ProgressCallback progress = stageProgress();
     progress(0);
 
-    // One scale for all, so that the features of differently sized images stay comparable.
-    featureScale = 1;
+    // One scale for all, so that the features of differently sized images stay comparable. The usual look takes no
+    // image above its own size; the finer look may enlarge a small one. Frames of some 640 pixels are detected near
+    // their own size at the first look, so that a second look held to their size saw a strip of 3 % between two
+    // rows, some 15 pixels, no finer and matched nothing there, where the same shots at 1600 pixels matched at it.
+    featureScale = std::max(1.0, detectionSizeFactor_);
     for (const InputImage* image : images)
         lowerFeatureScaleFor(*image);
     // Features found for another lens type lie at another scale.
@@ -294,7 +297,7 @@ bool PanoramaMultiRow::featureExtractionAndDescription(InputImage* image, bool u
     if (!reduced) {
         if (!bringIntoMemory(full))
             return false;
-        if (scale < 1)
+        if (scale != 1)
             reduced =
                 full.scale(scaled(full.width()), scaled(full.height()), /*reportProgress=*/false, {}, internalCMS());
     }

@@ -343,7 +343,8 @@ public:
 
     std::atomic<bool> stitching = false; ///< a stage or a render is running, and the live preview holds back
     bool detectionChanged = false;       ///< the features were detected with other settings than the present ones
-    double featureScale = 1;             ///< from the full-size images to those that features are detected on
+    double featureScale = 1; ///< from the full-size images to those that features are detected on; above 1 only for
+                             ///< the finer look at small images
     /// `largestCircleLength()` as it was when the features of all images began to be detected together.
     std::optional<double> largestCircleWhileDetecting;
     std::optional<tLens> featuresLens; ///< the lens type at the last detection of all features

@@ -6,13 +6,14 @@
 #include "registration/detection/worb_detector.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace vlx::VxDetection {
 
 namespace {
 
-/// Where the first pixel of a reduced image has its centre in the full-size one. Left out, it would pass for a shift
-/// of the lens and displace every image in the render.
+/// Where the first pixel of a reduced or enlarged image has its centre in the full-size one. Left out, it would pass
+/// for a shift of the lens and displace every image in the render.
 double pixelCentreOffset(double scale)
 {
     return (1 / scale - 1) / 2;
@@ -33,7 +34,7 @@ bool mayExtract(const _REGISTRATION_CONFIG& config, const ExtractionOptions& opt
 
 std::string ExtractionOptions::check() const
 {
-    return scale > 0 && scale <= 1 ? std::string() : "the scale is no share of the full-size image";
+    return std::isfinite(scale) && scale > 0 ? std::string() : "the scale is not a positive number";
 }
 
 int mostFeatures(const _REGISTRATION_CONFIG& config, bool fastDetector)
@@ -79,7 +80,7 @@ std::vector<Feature> extractDHIPFeatures(const byteImage& image, const _REGISTRA
     DHIPDetector::disableMaskedFeatures(features, options.mask, image.width, image.height);
     DHIPDescriptor(detector.pyramid()).describeFeatures(features, options.progress);
 
-    if (options.scale < 1) {
+    if (options.scale != 1) {
         for (Feature& feature : features) {
             feature.x = float(feature.x / options.scale + pixelCentreOffset(options.scale));
             feature.y = float(feature.y / options.scale + pixelCentreOffset(options.scale));

@@ -17,12 +17,12 @@ class BinaryImage;
 namespace vlx::VxDetection {
 
 struct ExtractionOptions {
-    double scale = 1.0;                     ///< Detection image over full-size image; at most 1.
+    double scale = 1.0;                     ///< Detection image over full-size image; above 1 for an enlarged copy.
     const _CircularCrop* crop = nullptr;    ///< Features outside the image circle are dropped.
     const BinaryImage* mask = nullptr;      ///< Features on masked pixels are disabled.
     std::function<void(double)> progress{}; ///< Called with -1 now and then, as a sign of life.
 
-    /// Why no features can be extracted with these options; empty when they can: the scale lies above 0 and at most 1.
+    /// Why no features can be extracted with these options; empty when they can: the scale is a number above 0.
     std::string check() const;
 };
 

@@ -741,6 +741,45 @@ TEST(Stitching, PlacesTheFramesBeyondAStripTooThinForTheFeaturesAtTheUsualScale)
                   0.1);
 }
 
+TEST(Stitching, JoinsTwoRowsOfSmallFramesAtAStripTooThinForTheirOwnPixels)
+{
+    // Two rows of 640 x 480 frames sharing a strip of a few per cent of their height, some 15 to 20 pixels. Such
+    // frames are detected near their own size already, so that the finer second look saw the strip no finer than the
+    // first, and one row was left out. Rows that share nothing stay apart.
+    const Camera frame{.width = 640, .height = 480, .hfov = 60, .distortion = 0.02, .noise = 1.5};
+    const double tall = 2 * toDegrees(std::atan(std::tan(toRadians(frame.hfov / 2)) * frame.height / frame.width));
+    const struct {
+        double strip; ///< of the frame's height
+        bool joined;
+    } cases[] = {{0.03, true}, {0.04, true}, {-0.03, false}};
+    for (const auto& [strip, joined] : cases) {
+        SCOPED_TRACE(strip);
+        std::vector<Camera> cameras;
+        for (const double pitch : {-1.0, 1.0}) {
+            for (Camera camera : row(frame, 3, 35)) {
+                camera.pitch = pitch * tall * (1 - strip) / 2;
+                cameras.push_back(camera);
+            }
+        }
+        const SceneProject scene(Step::exposureCorrected, cameras);
+
+        const PanoramaMultiRow& engine = scene.engine;
+        ASSERT_EQ(engine.connectedImages.size(), joined ? cameras.size() : 3);
+        if (!joined)
+            continue;
+        EXPECT_LT(typicalAlignmentError(engine, cameras, frame.height), 0.05);
+        // Matched in the strip that the rows share, not forced.
+        for (const VxMatching::MatchingImgPair* pair : engine.getPairsList()) {
+            if ((pair->image1 < 3) == (pair->image2 < 3))
+                continue;
+            for (const auto& point : pair->inliers)
+                EXPECT_LT(angleBetween(cameras[size_t(pair->image1)].ray(point.x1, point.y1),
+                                       cameras[size_t(pair->image2)].ray(point.x2, point.y2)),
+                          0.1);
+        }
+    }
+}
+
 TEST(Stitching, LooksAcrossTheGapOfARingThatDriftedOpenButNotOfARowThatStopsShort)
 {
     const Camera frame{.width = 400, .height = 300, .hfov = 50};

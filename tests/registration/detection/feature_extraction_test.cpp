@@ -86,12 +86,13 @@ TEST(Extraction, RefusesAScaleOrSettingsNoDetectionCanWorkWith)
     ASSERT_FALSE(extractWORBFeatures(image, {}, 1).empty());
     _REGISTRATION_CONFIG noCells;
     noCells.gridCells = 0;
-    for (const double scale : {0.0, -0.5, 1.5, double(NAN)}) {
+    for (const double scale : {0.0, -0.5, double(NAN), double(INFINITY)}) {
         EXPECT_NE(ExtractionOptions{.scale = scale}.check(), "") << scale;
         EXPECT_TRUE(extractDHIPFeatures(image, {}, {.scale = scale}).empty()) << scale;
         EXPECT_TRUE(extractWORBFeatures(image, {}, scale).empty()) << scale;
     }
     EXPECT_EQ(ExtractionOptions{.scale = 0.25}.check(), "");
+    EXPECT_EQ(ExtractionOptions{.scale = 2.5}.check(), "") << "an enlarged copy";
     EXPECT_TRUE(extractDHIPFeatures(image, noCells).empty());
     EXPECT_TRUE(extractWORBFeatures(image, noCells, 1).empty());
 }
@@ -193,13 +194,21 @@ TEST(HessianDetector, LocatesABlobBetweenPixelsInFullSizeCoordinates)
     for (int y = 0; y < image.height; ++y)
         for (int x = 0; x < image.width; ++x)
             image.at(x, y) = uint8_t(200 * std::exp(-(std::pow(x - 40.3, 2) + std::pow(y - 30.6, 2)) / 4));
-    const std::vector<Feature> features = extractDHIPFeatures(image, {}, {.scale = 0.5});
-    ASSERT_FALSE(features.empty());
-    const Feature blob = std::ranges::max(features, {}, &Feature::response);
-    EXPECT_NEAR(blob.x, 81.1, 0.3);
-    EXPECT_NEAR(blob.y, 61.7, 0.3);
-    EXPECT_NEAR(std::inner_product(blob.descriptor->begin(), blob.descriptor->end(), blob.descriptor->begin(), 0.0), 1,
-                1e-5);
+    // (detection image over full-size image, where the blob lies in the full-size image, within how many of its
+    // pixels): reduced and enlarged. The first pixel of the copy enlarged twice has its centre a quarter pixel before
+    // that of the full-size image's first.
+    const struct {
+        double scale, x, y, within;
+    } cases[] = {{0.5, 81.1, 61.7, 0.3}, {2, 19.9, 15.05, 0.1}};
+    for (const auto& [scale, x, y, within] : cases) {
+        const std::vector<Feature> features = extractDHIPFeatures(image, {}, {.scale = scale});
+        ASSERT_FALSE(features.empty()) << scale;
+        const Feature blob = std::ranges::max(features, {}, &Feature::response);
+        EXPECT_NEAR(blob.x, x, within) << scale;
+        EXPECT_NEAR(blob.y, y, within) << scale;
+        EXPECT_NEAR(std::inner_product(blob.descriptor->begin(), blob.descriptor->end(), blob.descriptor->begin(), 0.0),
+                    1, 1e-5);
+    }
 }
 
 TEST(HessianDetector, RespectsCropMaskAndCellBudget)
