@@ -207,7 +207,7 @@ void PanoramaMultiRow::matchAtFinerScale()
     constexpr double finerFactor = 2.5;
     // Of the whole bar, for detecting and matching once more.
     constexpr double finerMatchingShare = 0.1;
-    if (images.size() < 2 || featureScale >= 1)
+    if (images.size() < 2)
         return;
     detectionSizeFactor_ = finerFactor;
     detectionChanged = true;
@@ -236,7 +236,7 @@ void PanoramaMultiRow::matchLeftOutImagesAtFinerScale()
     // go on with the scene beyond it; an image that matches nothing, as a stranger among the shots, is left out at
     // once, and a set whose images all match costs nothing more.
     const ImagePairsList* set = imageMatch.getLargestImgSet();
-    if (featureScale >= 1 || !set || set->size() >= imageMatch.getPairsList().size())
+    if (!set || set->size() >= imageMatch.getPairsList().size())
         return;
     const int placed = imagesInLargestSet();
 

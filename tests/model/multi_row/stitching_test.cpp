@@ -743,17 +743,18 @@ TEST(Stitching, PlacesTheFramesBeyondAStripTooThinForTheFeaturesAtTheUsualScale)
 
 TEST(Stitching, JoinsTwoRowsOfSmallFramesAtAStripTooThinForTheirOwnPixels)
 {
-    // Two rows of 640 x 480 frames sharing a strip of a few per cent of their height, some 15 to 20 pixels. Such
-    // frames are detected near their own size already, so that the finer second look saw the strip no finer than the
-    // first, and one row was left out. Rows that share nothing stay apart.
-    const Camera frame{.width = 640, .height = 480, .hfov = 60, .distortion = 0.02, .noise = 1.5};
-    const double tall = 2 * toDegrees(std::atan(std::tan(toRadians(frame.hfov / 2)) * frame.height / frame.width));
+    // Two rows of small frames sharing a strip of a few per cent of their height, some 15 to 20 pixels. Such frames
+    // are detected at or near their own size already, so that the finer second look saw the strip no finer than the
+    // first, or was not taken at all, and one row was left out. Rows that share nothing stay apart.
     const struct {
+        int width;
         double strip; ///< of the frame's height
         bool joined;
-    } cases[] = {{0.03, true}, {0.04, true}, {-0.03, false}};
-    for (const auto& [strip, joined] : cases) {
-        SCOPED_TRACE(strip);
+    } cases[] = {{640, 0.03, true}, {640, 0.04, true}, {480, 0.04, true}, {640, -0.03, false}};
+    for (const auto& [width, strip, joined] : cases) {
+        SCOPED_TRACE(testing::Message() << width << " pixels wide, strip " << strip);
+        const Camera frame{.width = width, .height = width * 3 / 4, .hfov = 60, .distortion = 0.02, .noise = 1.5};
+        const double tall = 2 * toDegrees(std::atan(std::tan(toRadians(frame.hfov / 2)) * 3 / 4));
         std::vector<Camera> cameras;
         for (const double pitch : {-1.0, 1.0}) {
             for (Camera camera : row(frame, 3, 35)) {
