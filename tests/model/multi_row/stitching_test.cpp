@@ -781,6 +781,31 @@ TEST(Stitching, JoinsTwoRowsOfSmallFramesAtAStripTooThinForTheirOwnPixels)
     }
 }
 
+TEST(Stitching, KeepsStrangersOutWhenTheFinerLookAtSmallFramesJoinsTwoRows)
+{
+    // Two neighbouring shots of another place match each other and none of the rows; the enlarged copies of the
+    // finer look must not tie them to the panorama.
+    const Camera frame{.width = 640, .height = 480, .hfov = 60, .distortion = 0.02, .noise = 1.5};
+    const double tall = 2 * toDegrees(std::atan(std::tan(toRadians(frame.hfov / 2)) * 3 / 4));
+    std::vector<Camera> cameras;
+    for (const double pitch : {-1.0, 1.0}) {
+        for (Camera camera : row(frame, 3, 35)) {
+            camera.pitch = pitch * tall * 0.97 / 2;
+            cameras.push_back(camera);
+        }
+    }
+    SceneProject scene(Step::empty, cameras);
+    const PanoramaBase::Paths strangers = writePhotographs(scene.folder, row(frame, 2, 30), Scene(7), "stranger");
+    scene.paths.insert(scene.paths.end(), strangers.begin(), strangers.end());
+    advance(scene.project, scene.paths, Step::exposureCorrected);
+
+    const PanoramaMultiRow& engine = scene.engine;
+    ASSERT_EQ(engine.connectedImages.size(), cameras.size());
+    for (const int stranger : {6, 7})
+        EXPECT_EQ(engine.getConnectedImageIndex(engine.images[stranger]), -1) << stranger;
+    EXPECT_LT(typicalAlignmentError(engine, cameras, frame.height), 0.05);
+}
+
 TEST(Stitching, LooksAcrossTheGapOfARingThatDriftedOpenButNotOfARowThatStopsShort)
 {
     const Camera frame{.width = 400, .height = 300, .hfov = 50};
