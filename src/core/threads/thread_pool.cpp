@@ -443,9 +443,15 @@ void ThreadPool::Progress::update()
     double fraction = 0;
     if (!mainThread || !getProgress(fraction))
         return;
-    std::unique_lock lock(state.progressMutex);
-    const ProgressCallback callback = state.callback;
-    lock.unlock();
+    ProgressCallback callback;
+    try {
+        const std::lock_guard lock(state.progressMutex);
+        callback = state.callback;
+    } catch (...) {
+        // The copy takes memory, which a worker may just have used up. The caller waits here while the workers run
+        // on its loop's data, and that worker's own failure is the one to reach it.
+        return;
+    }
     state.report(callback, fraction);
 }
 

@@ -21,7 +21,8 @@ public:
     /// How far the running loop has come. Only pools started with progress keep count.
     class Progress {
     public:
-        /// Hands the fraction to the installed callback; does nothing off the main thread.
+        /// Hands the fraction to the installed callback; does nothing off the main thread. Throws nothing: a report
+        /// that fails, as where copying the callback finds no memory, is dropped.
         void update();
         /// False while there is nothing to measure.
         bool getProgress(double& fraction) const;

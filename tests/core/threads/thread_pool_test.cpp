@@ -155,6 +155,46 @@ TEST_F(ThreadPoolTest, ProgressComesOnTheMainThreadAndMayUseThePool)
     EXPECT_EQ(fractions.back(), 1);
 }
 
+TEST_F(ThreadPoolTest, AReportThatRunsOutOfMemoryIsDroppedAndTheLoopRunsOn)
+{
+    // Taking the receiver for a report copies it, which takes memory: where a worker had just used up the last of it,
+    // the copy failed on the waiting caller, which left the loop with its workers still running on its frame, and the
+    // worker's own failure, which is what the caller is to hear of, never reached it.
+    struct Refusal {
+        std::atomic<bool> refusing = false;
+        std::atomic<int> refused = 0;
+    } refusal;
+    struct RefusedWhenCopied {
+        Refusal* refusal;
+        explicit RefusedWhenCopied(Refusal* refusal) : refusal(refusal) {}
+        RefusedWhenCopied(const RefusedWhenCopied& other) : refusal(other.refusal)
+        {
+            if (refusal->refusing) {
+                ++refusal->refused;
+                refusal->refused.notify_all();
+                throw std::bad_alloc();
+            }
+        }
+        void operator()(double) const {}
+    };
+    std::atomic<int> ran = 0;
+    EXPECT_NO_THROW(pool.loop(
+        0, 2,
+        [&](int) {
+            if (!refusal.refusing.exchange(true)) {
+                // Long enough for a report, which comes about every 50 ms.
+                for (const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+                     refusal.refused == 0 && std::chrono::steady_clock::now() < until;)
+                    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+                refusal.refusing = false;
+            }
+            ++ran;
+        },
+        tLoopStrategy::perItem, RefusedWhenCopied(&refusal)));
+    EXPECT_GT(refusal.refused, 0) << "no report was taken while the loop ran";
+    EXPECT_EQ(ran, 2);
+}
+
 TEST_F(ThreadPoolTest, ACappedLoopHandsOutItemsOneByOneAndRunsNoMoreAtOnceThanTheCap)
 {
     // One item waits until all the others have run, as a slow photograph among those being decoded should let the

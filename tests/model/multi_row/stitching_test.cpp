@@ -3,6 +3,7 @@
 #include "core/io/file_operations.h"
 #include "core/stream/stream_image.h"
 #include "core/stream/stream_manager.h"
+#include "core/threads/thread_pool.h"
 #include "support/heap_peak.h"
 
 #include <QFile>
@@ -462,6 +463,9 @@ TEST(Stitching, AnAlignmentThatRunsOutOfMemoryFailsAndLeavesTheNextOneToDoAgainW
             const _ImageOrientation began = engine.images[1]->projection.orientation;
             bool aligned = false;
             {
+                // The helpers that the loading's nested loops queued may not all have come yet, and a loop that
+                // meets a busy pool runs on its caller: the detection is to be spread over the workers.
+                ThreadPool::pool.waitForAll();
                 const HeapCeiling limit(ceiling);
                 aligned = engine.StitchMultirow({.quiet = true});
                 refusedOnAWorker |= !aligned && limit.refusedOnOtherThreads() > 0;
