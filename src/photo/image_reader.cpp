@@ -203,9 +203,12 @@ bool ImageReader::read(tbaseImageProperties* image, GetLineProc getLine, UnlockL
     // The kept development needs the profile even where this read does not.
     ColorProfile delivered;
     ColorProfile* const told = profile || !tee ? profile : &delivered;
-    bool loaded = Formats && Formats->loadImage(filename_.c_str(), tee ? RowTee::getLine : getLine,
-                                                tee ? RowTee::unlockLine : unlockLine, tee ? &*tee : image, info_, exif,
-                                                givenRaw(), cms, /*infoOnly=*/false, loadParameter_, told, loadOption);
+    ImageLoadOptions loading = info_;
+    bool loaded =
+        Formats && Formats->loadImage(filename_.c_str(), tee ? RowTee::getLine : getLine,
+                                      tee ? RowTee::unlockLine : unlockLine, tee ? &*tee : image, loading, exif,
+                                      givenRaw(), cms, /*infoOnly=*/false, loadParameter_, told, loadOption);
+    takeLoadResult(loading, loaded);
     if (!loaded)
         status_ = info_.outOfMemory ? tImageIOResult::outOfMemory
                   : info_.damaged   ? tImageIOResult::damaged
@@ -224,6 +227,18 @@ bool ImageReader::read(tbaseImageProperties* image, GetLineProc getLine, UnlockL
         }
     }
     return loaded;
+}
+
+void ImageReader::takeLoadResult(const ImageLoadOptions& loading, bool loaded)
+{
+    if (loaded) {
+        info_ = loading;
+        return;
+    }
+    // A load begins by clearing what it tells. Where the memory ran out, the file is still the one identified, and
+    // a photograph left at no size was never read again: the alignments after left it out.
+    info_.damaged = loading.damaged;
+    info_.outOfMemory = loading.outOfMemory;
 }
 
 ImageReader::DevelopmentKey ImageReader::developmentKey(const InternalCMS* cms, bool loadOption) const
@@ -261,9 +276,11 @@ bool ImageReader::readKept(tbaseImageProperties* image, GetLineProc getLine, Unl
 
 bool ImageReader::readMetadata(ExifInfo* exif, ColorProfile* profile)
 {
+    ImageLoadOptions loading = info_;
     const bool identified =
-        Formats && Formats->loadImage(filename_.c_str(), nullptr, nullptr, nullptr, info_, exif, givenRaw(), nullptr,
+        Formats && Formats->loadImage(filename_.c_str(), nullptr, nullptr, nullptr, loading, exif, givenRaw(), nullptr,
                                       /*infoOnly=*/true, loadParameter_, profile, false);
+    takeLoadResult(loading, identified);
     if (!identified)
         status_ = tImageIOResult::loadFailed;
     // A RAW file developed to floating-point pixels leaves them linear in the internal space, without a profile.

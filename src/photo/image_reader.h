@@ -141,6 +141,9 @@ private:
                   ColorProfile* profile, bool loadOption);
 
     const _RawLoadOptions* givenRaw() const { return info_.hasRaw ? &info_.raw : nullptr; }
+    /// Takes what a load of the file told, `loading`, into `info_`: all of it where it `loaded`, else only why it
+    /// failed, so that the size and format that identify() found stay for the next read.
+    void takeLoadResult(const ImageLoadOptions& loading, bool loaded);
 
     /// A file's size and time, and a digest of its first and last bytes.
     struct Stamp {

@@ -7,6 +7,7 @@
 #include "formats/host/host_callbacks.h"
 #include "formats/host/mosaic_dng.h"
 #include "support/format_host.h"
+#include "support/heap_peak.h"
 #include "support/pano_images.h"
 #include "support/resident_peak.h"
 #include "support/test_images.h"
@@ -105,6 +106,37 @@ TEST_F(ImageLoading, ReloadingTurnsTheSourceUprightAndNoticesWhenItIsGone)
 
     QFile::remove(folder.qfile("plain.png"));
     EXPECT_FALSE(full.reload(&colour));
+}
+
+TEST_F(ImageLoading, ASourceWhoseReadRanOutOfMemoryIsReadAgainWithMemoryEnough)
+{
+    // A read that ran out of memory left the source at no size, and it was never read again: a photograph whose
+    // reread for the features ran out of memory was left out of every alignment after. The memory runs out at a later
+    // step of the read the higher the ceiling.
+    if (!test::HeapPeak::measures())
+        GTEST_SKIP() << "this build does not count its heap";
+    writeRedPicture("plain.png", QImage::Format_RGB32);
+    const auto image = load("plain.png");
+    PanoImage& full = *image->fullImage;
+    int failures = 0;
+    for (int64_t ceiling = 0;; ceiling += 256) {
+        full.freeMemory();
+        bool reloaded = false;
+        try {
+            const test::HeapCeiling limit(ceiling);
+            reloaded = full.reload(&colour);
+        } catch (const std::bad_alloc&) {
+        }
+        if (reloaded)
+            break;
+        ++failures;
+        full.freeMemory();
+        ASSERT_TRUE(full.reload(&colour)) << "after the memory ran out above " << ceiling << " bytes";
+        EXPECT_EQ(full.bounds(), (trect{0, 0, 6, 4}));
+        EXPECT_EQ(test::pixelOf<Pixel8>(full, 5, 3), (Pixel8{0, 0, 255, 0})) << ceiling << " bytes";
+        ASSERT_LT(ceiling, 1 << 24);
+    }
+    EXPECT_GT(failures, 2);
 }
 
 TEST_F(ImageLoading, ALargeSourceReadInBandsGivesTheWorkImageOfOneReadWhole)
