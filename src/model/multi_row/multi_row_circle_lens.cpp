@@ -11,6 +11,7 @@
 #include <array>
 #include <cmath>
 #include <numeric>
+#include <type_traits>
 #include <utility>
 
 namespace vlx {
@@ -127,37 +128,57 @@ bool PanoramaMultiRow::alignThroughOrdinaryLensWhereCirclesAreBelied(const Stitc
     const AlignmentHold throughFisheye{int(connectedImages.size()), fisheyeSet ? fisheyeSet->rmsError : 0};
     const FocalPreset preset(options.config);
     std::vector<_CircularCrop> circles;
-    for (InputImage* image : images)
-        circles.push_back(std::exchange(image->projection.crop, {}));
+    for (const InputImage* image : images)
+        circles.push_back(image->projection.crop);
+    static_assert(std::is_nothrow_move_assignable_v<PanoramaMetadata>);
+    PanoramaMetadata camera = metadata;
+    const auto putCirclesBack = [&] {
+        for (size_t i = 0; i < circles.size(); ++i)
+            images[int(i)]->projection.crop = circles[i];
+    };
 
-    // The length found through the fisheye holds its frames' overlaps, and an ordinary lens starts from it: from the
-    // length taken by default, a ring of 22 frames of 85 mm came out scrambled. Along an open row, whose points hardly
-    // tell the length, it is also held at the centre of the frames, where the fisheye's polynomial had taken up a
-    // part of it: the plain length of 50 and 85 mm fisheyes was 1.5 and 0.4 percent off, which stretched the rows
-    // through the ordinary lens by a quarter of a degree at their ends.
-    startAgainThrough(tLens::regular);
-    _panoconfig& config = options.config;
-    config.useExif = false;
-    config.focalMode = config.previousFocalMode = FocalMode::estimated;
-    config.focalLength = config.presetFocalLength = median(lengths);
-    StitchOptions throughOrdinaryLens = stitch;
-    throughOrdinaryLens.redistributeControlPoints = stitch.redistributeThroughOrdinaryLens;
-    stitchOnce(throughOrdinaryLens);
+    try {
+        for (InputImage* image : images)
+            image->projection.crop = {};
+        // The length found through the fisheye holds its frames' overlaps, and an ordinary lens starts from it: from
+        // the length taken by default, a ring of 22 frames of 85 mm came out scrambled. Along an open row, whose
+        // points hardly tell the length, it is also held at the centre of the frames, where the fisheye's polynomial
+        // had taken up a part of it: the plain length of 50 and 85 mm fisheyes was 1.5 and 0.4 percent off, which
+        // stretched the rows through the ordinary lens by a quarter of a degree at their ends.
+        startAgainThrough(tLens::regular);
+        _panoconfig& config = options.config;
+        config.useExif = false;
+        config.focalMode = config.previousFocalMode = FocalMode::estimated;
+        config.focalLength = config.presetFocalLength = median(lengths);
+        StitchOptions throughOrdinaryLens = stitch;
+        throughOrdinaryLens.redistributeControlPoints = stitch.redistributeThroughOrdinaryLens;
+        stitchOnce(throughOrdinaryLens);
 
-    const ImagePairsList* ordinarySet = getLargestImgSet();
-    const AlignmentHold throughOrdinary{int(connectedImages.size()), ordinarySet ? ordinarySet->rmsError : 0};
-    debug_message("Through a fisheye %d images were placed at an error of %.3f, through an ordinary lens %d at %.3f",
-                  throughFisheye.placed, throughFisheye.error, throughOrdinary.placed, throughOrdinary.error);
-    if (keepsOrdinaryLens(throughOrdinary, throughFisheye))
-        return true;
+        const ImagePairsList* ordinarySet = getLargestImgSet();
+        const AlignmentHold throughOrdinary{int(connectedImages.size()), ordinarySet ? ordinarySet->rmsError : 0};
+        debug_message(
+            "Through a fisheye %d images were placed at an error of %.3f, through an ordinary lens %d at %.3f",
+            throughFisheye.placed, throughFisheye.error, throughOrdinary.placed, throughOrdinary.error);
+        if (keepsOrdinaryLens(throughOrdinary, throughFisheye))
+            return true;
 
-    // The fisheye's alignment is made again as it was, from the circles found before.
-    for (size_t i = 0; i < circles.size(); ++i)
-        images[int(i)]->projection.crop = circles[i];
-    startAgainThrough(tLens::circularFisheye);
-    preset.restore(options.config);
-    stitchOnce(stitch);
-    return false;
+        // The fisheye's alignment is made again as it was, from the circles found before.
+        putCirclesBack();
+        startAgainThrough(tLens::circularFisheye);
+        preset.restore(options.config);
+        stitchOnce(stitch);
+        return false;
+    } catch (...) {
+        // Where the memory runs out on the way, the next alignment starts from the loaded images as this one did:
+        // through the fisheye, with its lengths and circles, and then tries the ordinary lens again. Left at the
+        // ordinary lens, it went on from the length found here and never told that the circles were belied.
+        // Putting them back takes no memory.
+        putCirclesBack();
+        options.config.mrBarrelMode = int(tLens::circularFisheye);
+        preset.restore(options.config);
+        metadata = std::move(camera);
+        throw;
+    }
 }
 
 } // namespace vlx

@@ -421,7 +421,8 @@ private:
     /// work images show, whose rims may as well be an ordinary lens's fall-off.
     bool lensTakenForCirclesThatMayBeFallOff() const;
     /// After stitchOnce() through such a lens: aligns again through an ordinary one where the length found belies
-    /// the circles, as StitchMultirow() tells. True where the ordinary lens is kept.
+    /// the circles, as StitchMultirow() tells. True where the ordinary lens is kept. Where the memory runs out on the
+    /// way, the fisheye, its lengths and the circles are put back before std::bad_alloc goes on to the caller.
     bool alignThroughOrdinaryLensWhereCirclesAreBelied(const StitchOptions& stitch);
     /// Goes back to the loaded images, to be stitched from the start through `lens`.
     void startAgainThrough(tLens lens);

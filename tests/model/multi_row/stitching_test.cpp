@@ -1,5 +1,6 @@
 #include "model/multi_row/stitching.h"
 
+#include "core/interface/pano_interface.h"
 #include "core/io/file_operations.h"
 #include "core/stream/stream_image.h"
 #include "core/stream/stream_manager.h"
@@ -11,12 +12,28 @@
 #include <gtest/gtest.h>
 
 #include <numbers>
+#include <optional>
 #include <random>
+#include <string_view>
 
 namespace vlx::test {
 namespace {
 
 using Step = ProcessingStep;
+
+/// Expects every image of `found` where `clean`, a run with memory enough from the start, placed it.
+void expectPlacedAsInCleanRun(const PanoramaMultiRow& found, const PanoramaMultiRow& clean)
+{
+    for (int i = 0; i < found.images.size(); ++i) {
+        const _ImageOrientation& placed = found.images[i]->projection.orientation;
+        const _ImageOrientation& expected = clean.images[i]->projection.orientation;
+        for (const auto& [value, cleanValue] : {std::pair{placed.yaw, expected.yaw},
+                                                {placed.pitch, expected.pitch},
+                                                {placed.roll, expected.roll},
+                                                {placed.fov, expected.fov}})
+            EXPECT_NEAR(std::remainder(value - cleanValue, 360), 0, 1e-6) << "image " << i;
+    }
+}
 
 TEST(Stitching, RecoversTheCamerasAndLeavesAStrangerOut)
 {
@@ -553,18 +570,76 @@ TEST(Stitching, AnAlignmentAfterOneThatRanOutOfMemoryComesOutAsWithEnoughMemoryF
             for (int i = 0; i < engine.images.size(); ++i) {
                 EXPECT_EQ(engine.images[i]->features.features.size(), clean->engine.images[i]->features.features.size())
                     << "image " << i;
-                const _ImageOrientation& found = engine.images[i]->projection.orientation;
-                const _ImageOrientation& expected = clean->engine.images[i]->projection.orientation;
-                for (const auto& [value, cleanValue] : {std::pair{found.yaw, expected.yaw},
-                                                        {found.pitch, expected.pitch},
-                                                        {found.roll, expected.roll},
-                                                        {found.fov, expected.fov}})
-                    EXPECT_NEAR(std::remainder(value - cleanValue, 360), 0, 1e-6) << "image " << i;
             }
+            expectPlacedAsInCleanRun(engine, clean->engine);
             ASSERT_LT(ceiling, int64_t(1) << 30);
         }
         EXPECT_GT(failedWhileDetecting, 0);
     }
+}
+
+TEST(Stitching, AnAlignmentThatRanOutOfMemoryWhileTryingAnOrdinaryLensForItsImageCirclesIsDoneAgainAsAWhole)
+{
+    // Untagged frames whose light falls to black at the corners are aligned through the circular fisheye that their
+    // discs suggest, and then through an ordinary lens, as the length found belies the circles. Where the memory ran
+    // out in that second fit, the ordinary lens, its length and the circles taken away stayed in place: the next
+    // alignment went through that lens alone from the length found, and never told that the circles were belied.
+    // Where it ran out as a frame was read again for its features, that frame was left out of every alignment after.
+    if (!HeapPeak::measures())
+        GTEST_SKIP() << "this build does not count its heap";
+    const Camera steep{.width = 300, .height = 400, .hfov = 37.8, .vignetting = 1.3, .vignettingPower = 0.5};
+    const std::vector<Camera> cameras = row(steep, 6, 26);
+    const auto loaded = [&] {
+        auto scene = std::make_unique<SceneProject>(Step::imagesLoaded, cameras);
+        scene->engine.options.config.mrBarrelMode = int(tLens::circularFisheye);
+        return scene;
+    };
+    const std::unique_ptr<SceneProject> clean = loaded();
+    const _panoconfig before = clean->engine.options.config;
+    ASSERT_TRUE(clean->engine.StitchMultirow({.quiet = true}));
+    ASSERT_TRUE(clean->engine.circlesBeliedByLength);
+
+    // The memory runs short as the alignment through the fisheye is done and the length it found is looked at.
+    std::optional<HeapCeiling> limit;
+    int64_t secondLookCeiling = 0; ///< 0 for none
+    const auto log = PanoInterface->debugOut;
+    const auto restore = qScopeGuard([&] { PanoInterface->debugOut = log; });
+    PanoInterface->debugOut = [&](const char* text, int) {
+        if (secondLookCeiling > 0 && !limit &&
+            std::string_view(text).starts_with("Through the lens that the alignment found"))
+            limit.emplace(secondLookCeiling);
+    };
+    int failures = 0;
+    for (int64_t ceiling = 64 << 10;; ceiling *= 2) {
+        SCOPED_TRACE(testing::Message() << (ceiling >> 10) << " KB");
+        const std::unique_ptr<SceneProject> scene = loaded();
+        PanoramaMultiRow& engine = scene->engine;
+        secondLookCeiling = ceiling;
+        const bool aligned = engine.StitchMultirow({.quiet = true});
+        secondLookCeiling = 0;
+        ASSERT_TRUE(limit);
+        limit.reset();
+        if (aligned)
+            break;
+        ++failures;
+        const _panoconfig& config = engine.options.config;
+        EXPECT_EQ(engine.status.processingStep, Step::imagesLoaded);
+        EXPECT_EQ(engine.lensType(), tLens::circularFisheye);
+        EXPECT_EQ(config.focalMode, before.focalMode);
+        EXPECT_EQ(config.useExif, before.useExif);
+        EXPECT_EQ(config.presetFocalLength, before.presetFocalLength);
+        EXPECT_TRUE(std::ranges::all_of(engine.images, [](const InputImage* image) {
+            return image->projection.crop.isActive();
+        })) << "the circles are gone";
+
+        ASSERT_TRUE(engine.StitchMultirow({.quiet = true}));
+        EXPECT_EQ(engine.lensType(), clean->engine.lensType());
+        EXPECT_TRUE(engine.circlesBeliedByLength);
+        ASSERT_EQ(engine.connectedImages.size(), cameras.size());
+        expectPlacedAsInCleanRun(engine, clean->engine);
+        ASSERT_LT(ceiling, int64_t(1) << 30);
+    }
+    EXPECT_GT(failures, 2);
 }
 
 TEST(Stitching, AnImageGivenAloneShowsTheWholeFieldOfItsLens)
