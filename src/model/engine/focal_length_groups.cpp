@@ -268,7 +268,7 @@ std::vector<VxRegistration::Refiling> refiledBySeenSettings(const std::vector<Fo
 }
 
 std::vector<VxRegistration::Refiling> refiledBesideOneTag(const std::vector<double>& filed,
-                                                          const std::vector<FocalLengthGroup>& seen)
+                                                          const std::vector<FocalLengthGroup>& seen, double widest)
 {
     const std::vector<FocalLengthGroup> groups = namedFocalLengthGroups(filed);
     if (seen.size() < 2 || groups.size() != 1 || groups.front().focalLength <= 0 ||
@@ -282,7 +282,11 @@ std::vector<VxRegistration::Refiling> refiledBesideOneTag(const std::vector<doub
     // than the row after it set every frame of the row at a shorter length than the tag, and was itself left out.
     // The settings of a zoom that a user would choose lie a tenth apart or more. A board near the camera in a few
     // frames of one lens moved their spreads by less, and the pictures showed them at a second setting 8 % longer.
-    constexpr double unlikeSettings = 1.1;
+    // Such a board leaves the frames' own lengths missing its pairs as much as one length does, and the settings are
+    // then as wide as a tenth; where the frames' own lengths fit their pairs closely, the settings are as narrow as
+    // the pictures show, and a zoom moved by 8 % under a tag copied from one frame was aligned at one length and came
+    // out doubled by two degrees.
+    const double unlikeSettings = std::min(1.1, widest);
     const auto most = std::ranges::max_element(
         seen, [](const FocalLengthGroup& a, const FocalLengthGroup& b) { return a.images.size() < b.images.size(); });
     std::vector<bool> named(filed.size(), false);
@@ -450,7 +454,7 @@ std::vector<FocalLengthGroup> groupsWithCutOutsBesideTheirFrames(const std::vect
 
 std::vector<FocalLengthGroup> seenFocalLengthGroups(const VxMatching::ImagePairsList& pairs, int imageCount,
                                                     bool& drifting, const std::vector<int>& moments,
-                                                    bool settingsSeenBefore, bool oneSettingSeenBefore)
+                                                    bool settingsSeenBefore, bool oneSettingSeenBefore, double* widest)
 {
     // The settings are told apart by the points' rays, which keep the ratios of lengths close together; each lens
     // starts from the length that the pixels show, as it long has.
@@ -460,6 +464,8 @@ std::vector<FocalLengthGroup> seenFocalLengthGroups(const VxMatching::ImagePairs
     const VxRegistration::OneSettingWidth width = VxRegistration::widestOfOneSetting(
         pairs, throughRays, drifting, moments, settingsSeenBefore, oneSettingSeenBefore);
     drifting = width.drifting;
+    if (widest)
+        *widest = width.widest;
     const std::vector<double> telling = VxRegistration::lengthsToTellSettingsApart(pairs, throughRays);
     // A cut-out shows part of a frame at the frame's setting, whose lens it shares; a zoom turned while shooting gives
     // every frame a length of its own all the same.

@@ -81,9 +81,10 @@ std::vector<VxRegistration::Refiling> refiledBySeenSettings(const std::vector<Fo
 /// A zoom whose body writes one length at every setting, or files whose tags were copied from one frame, name that
 /// length for all. None where the files name unlike lengths, or where the pictures show one setting; none for a
 /// setting less than a tenth from that one's, by the groups' `toldLength` where both have one, which a near object may
-/// show as well as a zoom.
-std::vector<VxRegistration::Refiling> refiledBesideOneTag(const std::vector<double>& filed,
-                                                          const std::vector<FocalLengthGroup>& seen);
+/// show as well as a zoom, nor for one less than `widest` from it, the width of one setting that the groups were formed
+/// by, as seenFocalLengthGroups() gives it.
+std::vector<VxRegistration::Refiling>
+refiledBesideOneTag(const std::vector<double>& filed, const std::vector<FocalLengthGroup>& seen, double widest = 1.1);
 
 /// The length that the files name for the other images that the pictures show at the setting of image `image`,
 /// `filed` one length by image (0 where a file names none), `seen` as seenFocalLengthGroups() gives the settings; 0
@@ -110,10 +111,12 @@ std::vector<FocalLengthGroup> focalLengthGroups(const std::vector<double>& relat
 /// an earlier alignment of the same images told several settings apart, `oneSettingSeenBefore` that it found one, as
 /// widestOfOneSetting() takes them. Where the whole frames show one setting, grouped among themselves, a
 /// cut-out of one, as imagesWithSamePixels() finds it among the largest frames, joins them at their length, unless it
-/// lies further off than a barrel moves a cut-out's ratio, or the lengths drift.
+/// lies further off than a barrel moves a cut-out's ratio, or the lengths drift. `widest`, where given, takes the
+/// width of one setting that the groups were formed by, in times the shortest.
 std::vector<FocalLengthGroup> seenFocalLengthGroups(const VxMatching::ImagePairsList& pairs, int imageCount,
                                                     bool& drifting, const std::vector<int>& moments = {},
-                                                    bool settingsSeenBefore = false, bool oneSettingSeenBefore = false);
+                                                    bool settingsSeenBefore = false, bool oneSettingSeenBefore = false,
+                                                    double* widest = nullptr);
 std::vector<FocalLengthGroup> seenFocalLengthGroups(const VxMatching::ImagePairsList& pairs, int imageCount);
 
 /// `groups` of the images, as seenFocalLengthGroups() gives them when refining, with the groups whose images all

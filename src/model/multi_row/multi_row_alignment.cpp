@@ -437,10 +437,12 @@ double PanoramaMultiRow::initImageGroups(std::vector<lensImageGroup>& groups, bo
     std::vector<VxRegistration::Refiling> besideOneTag;
     if (!found && mayRefile(lengths, lensType()) && lengths.size() == 1) {
         bool seenDrifting = false;
+        double widestOfOne = 1.1;
         const std::vector<FocalLengthGroup> settings =
-            seenFocalLengthGroups(imageMatch.getPairsList(), images.size(), seenDrifting, momentsShot(images));
+            seenFocalLengthGroups(imageMatch.getPairsList(), images.size(), seenDrifting, momentsShot(images),
+                                  /*settingsSeenBefore=*/false, /*oneSettingSeenBefore=*/false, &widestOfOne);
         if (!seenDrifting)
-            besideOneTag = refiledBesideOneTag(namedFocalLengths(images), settings);
+            besideOneTag = refiledBesideOneTag(namedFocalLengths(images), settings, widestOfOne);
     }
     if (!besideOneTag.empty()) {
         std::vector<double> filed = namedFocalLengths(images);

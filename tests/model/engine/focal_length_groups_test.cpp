@@ -887,6 +887,50 @@ TEST(FocalLengthGroups, TellsSettingsCloseTogetherUnderOneTagWhereTwoRowsMeet)
     }
 }
 
+TEST(FocalLengthGroups, TellsSettingsLessThanATenthApartUnderOneTagWhereThePicturesSeparateThem)
+{
+    // A ring of fourteen frames through a barrel, a zoom moved by turns between two settings 8 % apart, every file
+    // naming the length of the first. The frames' own lengths fit their pairs closely, and each setting is as narrow
+    // as that: under a bar of a tenth both went under one lens, and the panorama came out doubled.
+    struct Shooting {
+        const char* shooting;
+        double second; ///< the length of every second frame to the first's
+        bool refiles;  ///< those frames are refiled
+    };
+    const Shooting cases[] = {
+        {"settings 8 % apart", 1.08, true},
+        {"one setting", 1, false},
+    };
+    for (const Shooting& shot : cases) {
+        std::vector<VxRegistration::Camera> cameras;
+        for (int column = 0; column < 14; ++column) {
+            VxRegistration::Camera camera{
+                .width = 480, .height = 640, .yaw = 360.0 / 14 * column, .pitch = 0, .hfov = 48, .distortion = 0.02};
+            if (column % 2 == 1)
+                camera.hfov = 2 * std::atan(std::tan(camera.hfov / 2 * std::numbers::pi / 180) / shot.second) * 180 /
+                              std::numbers::pi;
+            cameras.push_back(camera);
+        }
+        const VxRegistration::Shoot shoot(cameras);
+        bool drifting = false;
+        double widest = 0;
+        const std::vector<FocalLengthGroup> seen =
+            seenFocalLengthGroups(shoot.match.getPairsList(), int(cameras.size()), drifting, {},
+                                  /*settingsSeenBefore=*/false, /*oneSettingSeenBefore=*/false, &widest);
+        const std::vector<VxRegistration::Refiling> refiled =
+            refiledBesideOneTag(std::vector<double>(cameras.size(), 28), seen, widest);
+        std::vector<int> images, expected;
+        for (const VxRegistration::Refiling& refiling : refiled) {
+            images.push_back(refiling.image);
+            EXPECT_NEAR(refiling.seen / 28, shot.second, 0.03) << shot.shooting;
+        }
+        for (int image = 1; shot.refiles && image < 14; image += 2)
+            expected.push_back(image);
+        EXPECT_FALSE(drifting) << shot.shooting;
+        EXPECT_EQ(images, expected) << shot.shooting;
+    }
+}
+
 } // namespace
 TEST(FocalLengthGroups, FilesImagesThatNameNoLengthUnderTheSettingThatTheirPicturesShow)
 {
