@@ -434,14 +434,24 @@ void ImageAdjustment::PairsAtOddsSettling::JudgedTogether::keepChosenGroups()
     // extra turn, laid some rings on their side, and the line said that the far scene placed it. Outvoted both, their
     // points held the halves so loosely that these lay turned by degrees about any axis. Such pairs keep all their
     // points: the objects' extra turns then only lengthen the lens a little, and the line tells which images only
-    // they place.
+    // they place. Beside such a pair, so does one that meets no other pair at odds and whose groups the turn does not
+    // tell apart, as where a board farther away fills an overlap with a perspective that calls for no longer lens:
+    // the fit that chose its group rests on halves that only these pairs join, and it kept a group of that board's
+    // points and left out the other's pair, so that the ring came out torn at a board and turned by degrees. Groups
+    // that the verification found as two motions of their own are a moving thing's, and the tests decide.
+    std::vector<size_t> across = unshown;
+    const bool nearByLength =
+        std::ranges::any_of(std::views::iota(size_t(0), together), [&](size_t k) { return onNearObject(k); });
+    for (size_t k = 0; k < together; ++k)
+        if (nearByLength && alone(k) && !byTurn[k] && !twoMotions(k) && std::ranges::find(across, k) == across.end())
+            across.push_back(k);
     std::vector<Pair*> notPlacing;
     for (Pair* pair : settling.pairs)
         if (pair->standing != VxMatching::LinkStanding::placing &&
-            std::ranges::none_of(unshown, [&](size_t k) { return pairAt(k) == pair; }))
+            std::ranges::none_of(across, [&](size_t k) { return pairAt(k) == pair; }))
             notPlacing.push_back(pair);
     std::vector<Pair*> notFar = notPlacing;
-    for (const size_t k : unshown)
+    for (const size_t k : across)
         notFar.push_back(pairAt(k));
     const auto joinsHalves = [&](size_t k) {
         std::vector<Pair*> without = notPlacing;
@@ -450,7 +460,7 @@ void ImageAdjustment::PairsAtOddsSettling::JudgedTogether::keepChosenGroups()
                joinedWithout(settling.pairs, without);
     };
     std::vector<size_t> joiningHalves;
-    std::ranges::copy_if(unshown, std::back_inserter(joiningHalves), joinsHalves);
+    std::ranges::copy_if(across, std::back_inserter(joiningHalves), joinsHalves);
     for (const size_t k : joiningHalves) {
         pairAt(k)->inliers = settling.own[split[k]];
         pairAt(k)->standing = VxMatching::LinkStanding::placing;

@@ -132,8 +132,8 @@ private:
     /// Where the turn alone chooses: which groups add up to the ring's turns at the lengths held.
     void judgeByHeldLengths();
     /// Gives each pair the group that it keeps, and outvotes the pairs that go with the groups left out. A pair wholly
-    /// on a near object that the others cannot do without but for another such pair keeps all its points, marked
-    /// MatchingImgPair::nearObjectAlone.
+    /// on a near object, or beside one a pair whose groups the turn does not tell apart, that the others cannot do
+    /// without but for another such pair keeps all its points, marked MatchingImgPair::nearObjectAlone.
     void keepChosenGroups();
 
     PairsAtOddsSettling& settling;

@@ -853,12 +853,14 @@ TEST(BundleAdjustment, TwoNearObjectsFillingOverlapsAcrossARingKeepTheirPointsAn
     // parts into two groups, neither of which turns the images as the far scene beside a board does. The first pair
     // was outvoted as though it were the only one, and the second, then all that joined the halves, kept one group:
     // the ring came out turned by four degrees, and the line said that the far scene placed that pair. Both keep
-    // their points, and the halves lie within about a board's extra turn.
+    // their points, and the halves lie within about a board's extra turn. Boards some metres away fill an overlap
+    // with a perspective that calls for no longer lens, and such a pair was left out or kept a group all the same.
     struct Case {
         double first, second; ///< distances of the boards, metres
         size_t across;        ///< matches of each pair one print apart
     };
-    for (const auto& [first, second, across] : {Case{1.0, 1.0, 4}, Case{0.8, 1.2, 6}, Case{1.0, 1.0, 8}}) {
+    for (const auto& [first, second, across] :
+         {Case{1.0, 1.0, 4}, Case{0.8, 1.2, 6}, Case{1.0, 1.0, 8}, Case{3.0, 3.0, 6}, Case{3.0, 2.0, 8}}) {
         SCOPED_TRACE(testing::Message() << "boards at " << first << " and " << second << " m, " << across
                                         << " matches a print apart");
         const std::vector<Camera> cameras = rings({}, 12, {0});
