@@ -285,6 +285,13 @@ std::vector<MatchingImgPair*> ImageAdjustment::pairsOnNearObjects(const ImagePai
     // those of the other pairs do.
     constexpr double missingFactor = 4;
     const double typicalError = typicalPairError(pairs);
+    // Along an open row nothing bends the lengths round a loop, and the pairs beside a near object's call for the
+    // lens's own length within some tenths of a percent: two or three of them are majority enough. A board 0.7 m
+    // away in a row of four shots called for a length 6 % longer than the other two pairs, which agreed within
+    // 0.1 %, and unjudged for want of five pairs, it turned half the row against the other by its extra turn.
+    constexpr size_t fewestInOpenRow = 3;
+    const size_t fewestJudged = linksCloseNoLoop ? fewestInOpenRow : fewestForMajority;
+    const bool shortOpenRow = linksCloseNoLoop && judged.size() < fewestForMajority;
     std::vector<size_t> longer, toldLonger;
     // Pairs of a long lens beside a short one, which only the gain of their own lengths over the middle ones shows
     // to be on a near object.
@@ -309,7 +316,7 @@ std::vector<MatchingImgPair*> ImageAdjustment::pairsOnNearObjects(const ImagePai
                                    return odd->involves(judged[i]->image1) || odd->involves(judged[i]->image2);
                                }));
         }
-        for (const size_t k : clearlyLongerScales(alikeScales, byChance, alikeShares))
+        for (const size_t k : clearlyLongerScales(alikeScales, byChance, alikeShares, fewestJudged))
             longer.push_back(alike[k]);
         // Pairs of a long lens beside a short one spread their scales by chance as far as a near object lengthens
         // one; their own points tell which one it is.
@@ -385,7 +392,8 @@ std::vector<MatchingImgPair*> ImageAdjustment::pairsOnNearObjects(const ImagePai
     std::vector<MatchingImgPair*> near;
     for (const size_t i : longer)
         if (judgedMayBeNear[i] &&
-            ((tellsLength[i] && !toldByOwnPoints[i]) || judged[i]->rmsError > missingFactor * typicalError ||
+            (shortOpenRow || (tellsLength[i] && !toldByOwnPoints[i]) ||
+             judged[i]->rmsError > missingFactor * typicalError ||
              std::ranges::find(toldLonger, i) != toldLonger.end() || (toldByOwnPoints[i] && missedBeside(i))))
             near.push_back(judged[i]);
     // Across an overlap so thin that its own points tell no length, a near object's pair shows only by the far pairs,

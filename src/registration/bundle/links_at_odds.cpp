@@ -294,10 +294,8 @@ bool clearlyBetterAmong(const OthersFit& first, const OthersFit& second, int fre
 }
 
 std::vector<size_t> clearlyLongerScales(const std::vector<double>& scales, const std::vector<bool>& byChance,
-                                        const std::vector<double>& shares)
+                                        const std::vector<double>& shares, size_t fewestPairs)
 {
-    // Fewer pairs have no majority to say what length the lens has.
-    constexpr size_t fewestPairs = 5;
     // Less longer than this is what ordinary pairs may call for. An object 1.5 m from a lens 5 cm ahead of the point
     // that it turned about calls for some 1.3 % and still bends a ring by several times what the far scene leaves.
     constexpr double smallestExcess = 0.01;

@@ -101,9 +101,9 @@ std::pair<VxMatching::ControlPoints, VxMatching::ControlPoints> splitByMotion(co
 /// gives how much of their frames the pairs' overlaps cover (see overlapShare()), a scale is judged only against
 /// those of overlaps at least half as large as its own: a thin one at the frames' edges, as of shots that overlap
 /// their second neighbours, tells the length far less closely, and the lens model's fit there alone may put it some
-/// percent off.
+/// percent off. Fewer than `fewestPairs` scales make no majority, and none is clearly longer.
 std::vector<size_t> clearlyLongerScales(const std::vector<double>& scales, const std::vector<bool>& byChance = {},
-                                        const std::vector<double>& shares = {});
+                                        const std::vector<double>& shares = {}, size_t fewestPairs = 5);
 
 /// Of pairs round a ring, the position of the one whose turn bends the length of the alignment of all, or none.
 /// `scales` are the focal lengths that the pairs call for on their own as shares of the alignment's, as for

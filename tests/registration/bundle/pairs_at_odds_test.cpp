@@ -369,6 +369,25 @@ TEST(BundleAdjustment, ANearObjectThatAloneJoinsTwoPartsOfAnOpenRowIsTold)
     }
 }
 
+TEST(BundleAdjustment, ANearObjectInAShortOpenRowLeavesItsPairToTheFarSceneBesideIt)
+{
+    // A row of four shots holds three pairs, fewer than a ring needs to tell its lens's length by a majority; along an
+    // open row the far pairs beside the board's agree on it closely all the same. Left unjudged, the board's pair kept
+    // its points and turned one part of the row against the other.
+    const std::vector<Camera> cameras = test::row({}, 4, 30);
+    Shoot shoot(cameras), twin(cameras);
+    MatchingImgPair& pair = *shoot.match.getMatchingPair(1, 2);
+    pair.inliers.resize(12);
+    shoot.addPoints(pair, cameras[1], cameras[2], 30, Board{.yaw = std::midpoint(cameras[1].yaw, cameras[2].yaw)});
+    pair.featurePairs = pair.inliers;
+    for (Shoot* aligned : {&shoot, &twin})
+        aligned->align({.checkLinks = true, .cleanControlPoints = true});
+
+    EXPECT_EQ(pair.standing, LinkStanding::placing);
+    EXPECT_TRUE(pair.nearObjectLeftOut);
+    EXPECT_LT(shoot.worstAngleError(), 3 * std::max(twin.worstAngleError(), 0.02));
+}
+
 TEST(BundleAdjustment, ANearObjectInAnOpenRowLeavesItsPairToTheFarSceneBesideIt)
 {
     // The overlap of shots 2 and 3 of an open row shows a board 1 m away and the far scene above or below it. Only
