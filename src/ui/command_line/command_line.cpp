@@ -29,6 +29,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <new>
 
 using namespace vlx;
 
@@ -429,10 +430,20 @@ bool Job::align()
     if (panorama->images.empty())
         return refuse(QObject::tr("Fehler beim Ausrichten der Bilder: Es gibt keine"));
 
-    CropDetection::CircleFinding circles = prepareAlignment(parameters_, *panorama);
-    // Told while the work images are those in which the circles were found.
-    bool rimMayBeFallOff =
-        circles == CropDetection::CircleFinding::imageCircles && CropDetection::showSteeplyFadingDisc(panorama->images);
+    const auto outOfMemory = [] {
+        return refuse(QObject::tr("Fehler beim Ausrichten der Bilder") + '\n' +
+                      PanoramaMultiRow::alignmentOutOfMemoryText());
+    };
+    CropDetection::CircleFinding circles = CropDetection::CircleFinding::none;
+    bool rimMayBeFallOff = false;
+    try {
+        circles = prepareAlignment(parameters_, *panorama);
+        // Told while the work images are those in which the circles were found.
+        rimMayBeFallOff = circles == CropDetection::CircleFinding::imageCircles &&
+                          CropDetection::showSteeplyFadingDisc(panorama->images);
+    } catch (const std::bad_alloc&) {
+        return outOfMemory();
+    }
     bool aligned = false;
     {
         const LongOperation operation(window_);
@@ -440,8 +451,7 @@ bool Job::align()
             panorama->StitchMultirow({.redistributeControlPoints = panorama->containsFisheyeImages(), .quiet = true});
     }
     if (!aligned)
-        return refuse(QObject::tr("Fehler beim Ausrichten der Bilder") + '\n' +
-                      PanoramaMultiRow::alignmentOutOfMemoryText());
+        return outOfMemory();
     // Frames aligned through an ordinary lens in the end were not left out for their circle.
     if (panorama->circlesBeliedByLength) {
         circles = CropDetection::CircleFinding::none;

@@ -6,9 +6,13 @@
 #include "ui/shell/commands/stitch_questions.h"
 #include "ui/toolboxes/focal/lens_settings.h"
 
+#include <new>
+
 using namespace vlx;
 
-bool guessFisheyeLens(PanoramaMultiRow& panorama)
+namespace {
+
+bool guessLens(PanoramaMultiRow& panorama)
 {
     _panoconfig& config = panorama.options.config;
     constexpr double longestFullFrameFisheye = 15.99;
@@ -36,4 +40,20 @@ bool guessFisheyeLens(PanoramaMultiRow& panorama)
     }
     return finding == CropDetection::CircleFinding::imageCircles &&
            CropDetection::showSteeplyFadingDisc(panorama.images);
+}
+
+} // namespace
+
+bool guessFisheyeLens(PanoramaMultiRow& panorama)
+{
+    // The lens type may be set and the camera read again before the memory runs out on the way.
+    const _panoconfig config = panorama.options.config;
+    const PanoramaMetadata metadata = panorama.metadata;
+    try {
+        return guessLens(panorama);
+    } catch (const std::bad_alloc&) {
+        panorama.options.config = config;
+        panorama.metadata = metadata;
+        throw;
+    }
 }

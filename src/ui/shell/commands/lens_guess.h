@@ -12,5 +12,6 @@ class PanoramaMultiRow;
 /// Leaves every other project as it is. True where the lens was taken for a circular fisheye's by those circles alone
 /// and their rim may as well be where an ordinary lens's light falls to black at the corners
 /// (CropDetection::showSteeplyFadingDisc()), which only the loaded work images show: the images that the alignment
-/// then leaves out may fit an ordinary lens (leftOutOfACircleLens()).
+/// then leaves out may fit an ordinary lens (leftOutOfACircleLens()). Throws std::bad_alloc where the memory runs out,
+/// with the settings and the camera of the project as they were.
 bool guessFisheyeLens(vlx::PanoramaMultiRow& panorama);

@@ -17,6 +17,8 @@
 
 #include <QAction>
 
+#include <new>
+
 using namespace vlx;
 using UpdateLevel = MDIChildWin::UpdateLevel;
 
@@ -89,6 +91,14 @@ void showTabAfterAlignment(MDIChildWin* window, tDisplayMode tab)
     if (window->currentTab() == tDisplayMode::view2D)
         window->ZoomFullView();
     window->repaintPano(UpdateLevel::images);
+}
+
+void tellAlignmentOutOfMemory(MDIChildWin* window)
+{
+    // The thumbnails show the images as loaded; the half-made alignment is not shown.
+    showTabAfterAlignment(window, tDisplayMode::thumbnails);
+    DavoRado->UpdateControls();
+    Messages::error(PanoramaMultiRow::alignmentOutOfMemoryText(), DavoRado);
 }
 
 void placeByMetadata(MDIChildWin* window)
@@ -227,17 +237,23 @@ void VexloraQT::AlignMultiRowPano(const AlignRequest& request)
     if (!readyToStitch(window, tr("Keine Vorgaben für die Brennweite eingestellt! Jetzt einstellen?"),
                        toolboxAction::stitch))
         return;
-    const bool circlesMayBeFallOff =
-        !std::exchange(panorama->options.config.configValid, true) && guessFisheyeLens(*panorama);
+    bool circlesMayBeFallOff = false;
+    if (!std::exchange(panorama->options.config.configValid, true)) {
+        try {
+            circlesMayBeFallOff = guessFisheyeLens(*panorama);
+        } catch (const std::bad_alloc&) {
+            // Unsettled still, so that the next alignment guesses the lens again.
+            panorama->options.config.configValid = false;
+            tellAlignmentOutOfMemory(window);
+            return;
+        }
+    }
 
     // A search repeated for images left out that finds the same lenses and gaps does not tell them again.
     AlignmentTold foundTold;
     for (;;) {
         if (!runAlignment(window, request)) {
-            // The thumbnails show the images as loaded; the half-made alignment is not shown.
-            showTabAfterAlignment(window, tDisplayMode::thumbnails);
-            UpdateControls();
-            Messages::error(PanoramaMultiRow::alignmentOutOfMemoryText(), this);
+            tellAlignmentOutOfMemory(window);
             return;
         }
         showAlignment(window);
