@@ -279,11 +279,17 @@ HorizonGuess HorizonSearch::turnToSky(HorizonGuess guess)
     if (rowAsColumn)
         debug_message("Read as a column, the pictures are %.1f steps brighter above the horizon than below", asColumn);
     const double toBeat = rowAsColumn ? std::abs(asColumn) : sideUp ? std::abs(asLevelled) : asLevelled;
+    // The column reading compares frames with each other, which a camera that sets its exposure by each view evens
+    // out, while the row reading compares each frame with itself: a column along a street, with buildings on one side
+    // and the open sky on the other, parts its frames side to side about twice as much as its sky frames differ from
+    // its ground frames, and a row's frames differ from one end to the other far less than it parts them.
+    constexpr double columnEvened = 3;
+    const bool farClearerAsRow = !rowAsColumn || otherWay >= columnEvened * std::abs(asColumn);
     // A pair that lies as it was shot is turned only to a sky: one that is less textured than the ground, too, as a
     // lit ground under a night sky is not.
     const bool skyLike =
         !pairAsItLies || (sideUp && skyOverGround(seen, sideUpSign * *sideUp, &Seen::texture).value_or(0) < 0);
-    if (otherWay >= clearly && otherWay - toBeat >= clearly && skyLike) {
+    if (otherWay >= clearly && otherWay - toBeat >= clearly && skyLike && farClearerAsRow) {
         if (sideUp)
             PanoramaOrientation::applyUpVector(images_, *sideUp);
         if (skyOverGround(seenDirections(), zenith, &Seen::brightness, fewest).value_or(0) < 0)

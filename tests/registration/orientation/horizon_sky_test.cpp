@@ -60,6 +60,18 @@ Pixel8 snowUnderGreySky(double yaw, double pitch)
     return {grey, grey, grey, 0};
 }
 
+/// A street under a clear sky, a row of dark, detailed buildings rising 60 degrees on one side over a plain pavement,
+/// the open sky on the other: looking along it, every view up parts side to side more than the column of views from
+/// the pavement to the sky differs from top to bottom.
+Pixel8 buildingsToOneSide(double yaw, double pitch)
+{
+    if (pitch >= 0)
+        return {110, 110, 110, 0};
+    if (std::sin(yaw) > 0 && pitch > -1.05)
+        return {uint8_t(60 + 30 * std::sin(40 * yaw) * std::sin(40 * pitch)), 60, 60, 0};
+    return {200, 215, 240, 0};
+}
+
 /// Dark trees with fine detail, their tops 10 to 17 degrees above the horizon, against a sky or in its mirror.
 bool tree(double yaw, double height)
 {
@@ -565,6 +577,7 @@ TEST(HorizonSky, ARowStoredAQuarterTurnedComesOutWithTheSkyUpWhereItShowsOne)
         {"row turned, blank", row(90), nullptr, asItLies, HorizonGuess::columnCentred},
         {"column under a clear sky", column, blueSkyOverDetailedGround, 0, HorizonGuess::columnCentred},
         {"column over snow lit from one side", column, snowInSideLight, 0, HorizonGuess::columnCentred},
+        {"column along a street, buildings to one side", column, buildingsToOneSide, 0, HorizonGuess::columnCentred},
     };
     for (const auto& [name, cameras, scenery, tilt, guess] : cases) {
         SCOPED_TRACE(name);
