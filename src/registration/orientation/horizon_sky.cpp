@@ -282,8 +282,9 @@ HorizonGuess HorizonSearch::turnToSky(HorizonGuess guess)
     // The column reading compares frames with each other, which a camera that sets its exposure by each view evens
     // out, while the row reading compares each frame with itself: a column along a street, with buildings on one side
     // and the open sky on the other, parts its frames side to side about twice as much as its sky frames differ from
-    // its ground frames, and a row's frames differ from one end to the other far less than it parts them.
-    constexpr double columnEvened = 3;
+    // its ground frames, and a row's frames differ from one end to the other far less than it parts them: mostly a
+    // tenth as much, but a third where the exposure changed along the row, as it does facing the sun and away.
+    constexpr double columnEvened = 2.5;
     const bool farClearerAsRow = !rowAsColumn || otherWay >= columnEvened * std::abs(asColumn);
     // A pair that lies as it was shot is turned only to a sky: one that is less textured than the ground, too, as a
     // lit ground under a night sky is not.
