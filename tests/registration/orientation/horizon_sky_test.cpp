@@ -161,6 +161,17 @@ Pixel8 overcastOverDetailedGround(double yaw, double pitch)
     return pitch < 0 ? Pixel8{grey, grey, grey, 0} : skyOverDetailedGround(yaw, pitch);
 }
 
+/// The same overcast, shot from facing the sun round to facing away from it: the whole view darkens along the way,
+/// as it does where a camera keeps one exposure.
+Pixel8 overcastFromTheSunAway(double yaw, double pitch)
+{
+    const double light = 1.25 - 0.3 * yaw;
+    Pixel8 seen = overcastOverDetailedGround(yaw, pitch);
+    for (int channel = 0; channel < 3; ++channel)
+        seen[channel] = uint8_t(std::clamp(seen[channel] * light, 0.0, 255.0));
+    return seen;
+}
+
 /// A sky at sunset, orange by the horizon and deepening to a dusky blue towards the zenith, over a ground with fine
 /// detail.
 Pixel8 sunsetOverDetailedGround(double yaw, double pitch)
@@ -574,6 +585,7 @@ TEST(HorizonSky, ARowStoredAQuarterTurnedComesOutWithTheSkyUpWhereItShowsOne)
         {"row turned under a clear sky", row(90), blueSkyOverDetailedGround, 0, skyUp},
         {"row turned the other way under clouds", row(-90), overcastOverDetailedGround, 0, skyUp},
         {"row turned under a white sky with trees, over a lake", row(-90), treesOverALake, 0, skyUp},
+        {"row turned, from facing the sun to facing away", row(90), overcastFromTheSunAway, 0, skyUp},
         {"row turned, blank", row(90), nullptr, asItLies, HorizonGuess::columnCentred},
         {"column under a clear sky", column, blueSkyOverDetailedGround, 0, HorizonGuess::columnCentred},
         {"column over snow lit from one side", column, snowInSideLight, 0, HorizonGuess::columnCentred},
