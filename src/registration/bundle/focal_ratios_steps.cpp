@@ -1,0 +1,192 @@
+#include "registration/bundle/focal_ratios_detail.h"
+
+#include <algorithm>
+#include <cmath>
+#include <complex>
+#include <map>
+#include <numeric>
+#include <optional>
+
+namespace vlx::VxRegistration::focal_ratios_detail {
+namespace {
+
+/// The middle of a list of values, which it reorders; 0 for none.
+double middleOf(std::vector<double>& values)
+{
+    if (values.empty())
+        return 0;
+    const auto middle = values.begin() + std::ptrdiff_t(values.size() / 2);
+    std::ranges::nth_element(values, middle);
+    return *middle;
+}
+
+/// The summary of `steps` of the logarithms of the lengths, one image after another.
+StepsAlongOrder summaryOfSteps(const std::vector<double>& steps)
+{
+    StepsAlongOrder along{.count = int(steps.size())};
+    if (steps.size() < 2)
+        return along;
+    along.mean = std::accumulate(steps.begin(), steps.end(), 0.0) / double(steps.size());
+    double squares = 0;
+    for (const double step : steps)
+        squares += std::pow(step - along.mean, 2);
+    along.standardError = std::sqrt(squares / double(steps.size() - 1) / double(steps.size()));
+    along.sameWay = int(std::ranges::count_if(steps, [&](double step) { return step * along.mean > 0; }));
+    return along;
+}
+
+/// Images that lie one beside the next, as the frames of a row or ring do.
+struct NeighbourChain {
+    std::vector<size_t> images; ///< from one end, or round a ring from any of them
+    bool closed = false;        ///< a ring: the last lies beside the first
+};
+
+/// The images as their neighbours chain them: each beside the one with which it shares most points, and on the far
+/// side of its centre from that one, within a sixth of a turn of straight across, beside the one of those with
+/// which it shares most; where it is one of their two as well. The frames of a row or ring, which overlap the frames
+/// beside them most, make one chain, whatever order their files were given in; each row of several makes one of its
+/// own, as the frames above and below lie across from neither.
+std::vector<NeighbourChain> neighbourChains(const std::vector<std::vector<Neighbour>>& neighbours)
+{
+    constexpr size_t sides = 2;
+
+    const auto liesAcross = [](const Neighbour& first, const Neighbour& other) {
+        // The overlaps of frames beside each other lie higher or lower in one than in the other, as a row is
+        // shot by hand; the frames above and below lie a quarter of a turn off.
+        constexpr double withinASixth = 0.5;
+        const std::complex<double> turn = -other.side * std::conj(first.side);
+        return turn.real() > withinASixth * std::abs(turn);
+    };
+    const auto besideOf = [&](size_t image) {
+        std::vector<size_t> chosen;
+        const std::vector<Neighbour>& all = neighbours[image];
+        const auto first = std::ranges::max_element(all, {}, &Neighbour::matched);
+        if (first == all.end())
+            return chosen;
+        chosen.push_back(size_t(first->image));
+        const Neighbour* across = nullptr;
+        for (const Neighbour& other : all)
+            if (other.image != first->image && liesAcross(*first, other) &&
+                (!across || other.matched > across->matched))
+                across = &other;
+        if (across)
+            chosen.push_back(size_t(across->image));
+        return chosen;
+    };
+    std::vector<std::vector<size_t>> chosenBy(neighbours.size());
+    for (size_t image = 0; image < neighbours.size(); ++image)
+        chosenBy[image] = besideOf(image);
+    std::vector<std::vector<size_t>> beside(neighbours.size());
+    for (size_t image = 0; image < neighbours.size(); ++image)
+        for (const size_t other : chosenBy[image])
+            if (std::ranges::find(chosenBy[other], image) != chosenBy[other].end())
+                beside[image].push_back(other);
+
+    std::vector<char> taken(neighbours.size(), 0);
+    std::vector<NeighbourChain> chains;
+    const auto follow = [&](size_t start) {
+        NeighbourChain& chain = chains.emplace_back();
+        for (std::optional<size_t> image = start; image;) {
+            taken[*image] = 1;
+            chain.images.push_back(*image);
+            const auto next = std::ranges::find_if(beside[*image], [&](size_t other) { return !taken[other]; });
+            image = next != beside[*image].end() ? std::optional<size_t>(*next) : std::nullopt;
+        }
+        chain.closed = chain.images.size() > sides &&
+                       std::ranges::find(beside[chain.images.back()], start) != beside[chain.images.back()].end();
+    };
+    // The ends of open chains first, so that each is walked from one end; what is left closes.
+    for (size_t image = 0; image < neighbours.size(); ++image)
+        if (!taken[image] && beside[image].size() == 1)
+            follow(image);
+    for (size_t image = 0; image < neighbours.size(); ++image)
+        if (!taken[image] && !beside[image].empty())
+            follow(image);
+    return chains;
+}
+
+} // namespace
+
+std::pair<double, double> neighbourSteps(const std::vector<std::vector<Neighbour>>& neighbours,
+                                         const std::vector<double>& relative)
+{
+    std::vector<double> steps, offMean;
+    for (size_t image = 0; image < neighbours.size(); ++image) {
+        if (neighbours[image].empty())
+            continue;
+        const double log = std::log(relative.at(image));
+        double sum = 0, weight = 0;
+        for (const Neighbour& neighbour : neighbours[image]) {
+            const double other = std::log(relative.at(size_t(neighbour.image)));
+            if (size_t(neighbour.image) > image)
+                steps.push_back(std::abs(other - log));
+            sum += neighbour.weight * other;
+            weight += neighbour.weight;
+        }
+        offMean.push_back(std::abs(log - sum / weight));
+    }
+    return {middleOf(steps), middleOf(offMean)};
+}
+
+StepsAlongOrder stepsAlongOrder(const std::vector<std::vector<Neighbour>>& neighbours,
+                                const std::vector<double>& relative)
+{
+    std::vector<double> steps;
+    std::optional<double> previous;
+    for (size_t image = 0; image < neighbours.size(); ++image) {
+        if (neighbours[image].empty())
+            continue;
+        const double log = std::log(relative.at(image));
+        if (previous)
+            steps.push_back(log - *previous);
+        previous = log;
+    }
+    return summaryOfSteps(steps);
+}
+
+StepsAlongOrder stepsAsShot(const std::vector<std::vector<Neighbour>>& neighbours, const std::vector<double>& relative,
+                            const std::vector<int>& moments)
+{
+    if (moments.size() != relative.size())
+        return {};
+    std::map<int, std::pair<double, int>> atMoment; // the sum of the logarithms, and how many
+    for (size_t image = 0; image < neighbours.size(); ++image)
+        if (!neighbours[image].empty()) {
+            auto& [sum, count] = atMoment[moments[image]];
+            sum += std::log(relative.at(image));
+            ++count;
+        }
+    std::vector<double> steps;
+    std::optional<double> previous;
+    for (const auto& [moment, logs] : atMoment) {
+        const double log = logs.first / logs.second;
+        if (previous)
+            steps.push_back(log - *previous);
+        previous = log;
+    }
+    return summaryOfSteps(steps);
+}
+
+StepsAlongNeighbours stepsAlongNeighbours(const std::vector<std::vector<Neighbour>>& neighbours,
+                                          const std::vector<double>& relative)
+{
+    StepsAlongNeighbours along;
+    for (const NeighbourChain& chain : neighbourChains(neighbours)) {
+        std::vector<double> steps;
+        for (size_t k = 1; k < chain.images.size(); ++k)
+            steps.push_back(std::log(relative.at(chain.images[k]) / relative.at(chain.images[k - 1])));
+        if (chain.closed)
+            steps.push_back(std::log(relative.at(chain.images.front()) / relative.at(chain.images.back())));
+        if (!steps.empty())
+            steps.erase(std::ranges::max_element(steps, {}, [](double step) { return std::abs(step); }));
+        const StepsAlongOrder summary = summaryOfSteps(steps);
+        if (summary.count < StepsAlongOrder::fewestSteps)
+            continue;
+        ++along.told;
+        if (summary.steady())
+            ++along.steady;
+    }
+    return along;
+}
+
+} // namespace vlx::VxRegistration::focal_ratios_detail
