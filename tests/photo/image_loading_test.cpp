@@ -210,13 +210,15 @@ TEST_F(ImageLoading, ARawFileDevelopsWithinWhatItIsSaidToNeed)
 
     // The resident peak, not the heap: the RAW library reserves far more than it writes to, and only the pages written
     // take memory, as the estimate and the limits that it is held against count them.
+    const test::AnonymousResidentPeak written;
     const test::ResidentPeak peak;
-    if (!peak.measures())
+    if (!peak.measures() || !written.measures())
         GTEST_SKIP() << "the system does not tell the resident peak here";
     ASSERT_TRUE(reader.read(&target, getMemoryLine, unlockNoLine, nullptr, nullptr, nullptr, false));
     EXPECT_LE(peak.growth(), reader.developmentBytes());
-    // Not so generous that it refuses files that fit.
-    EXPECT_GE(peak.growth() * 4 / 3, reader.developmentBytes());
+    // Not so generous that it refuses files that fit. Without the pages of the program's own files, which the system
+    // drops and reads back where memory is short: the resident peak of a busy machine fell short of the bound.
+    EXPECT_GE(written.growth() * 4 / 3, reader.developmentBytes());
 }
 
 TEST_F(ImageLoading, ARawFileIsRefusedWhereItsDevelopmentCannotFitBesideWhatIsHeldAndElsewhereKeepsTheLimit)
