@@ -551,6 +551,14 @@ TEST(Stitching, AnAlignmentAfterOneThatRanOutOfMemoryComesOutAsWithEnoughMemoryF
             SCOPED_TRACE(testing::Message() << (ceiling >> 10) << " KB");
             const std::unique_ptr<SceneProject> scene = loaded();
             PanoramaMultiRow& engine = scene->engine;
+            // The frames come with the circles that the run with memory enough found. Finding them tries its
+            // thresholds side by side on the pool, so that what they hold at once, and so whether the memory ran out
+            // there or in the detection, followed the threads: on a busy machine no ceiling stopped the detection
+            // half way.
+            if (throughFisheye) {
+                for (int i = 0; i < engine.images.size(); ++i)
+                    engine.images[i]->projection.crop = clean->engine.images[i]->projection.crop;
+            }
             bool aligned = false;
             {
                 // Under a small limit of the settings the frames are detected one after the other, so that the
