@@ -1,4 +1,5 @@
 #include "render/live_preview/preview_buffer.h"
+#include "support/heap_peak.h"
 #include "support/pano_images.h"
 #include "support/scene_project.h"
 #include "view_rig.h"
@@ -6,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <QThread>
+
+#include <optional>
 
 namespace vlx::test {
 namespace {
@@ -151,6 +154,86 @@ TEST_F(MarkedPanorama, UnblendedPictureIsKeptUntilItIsInvalidated)
     renderer.invalidate(VxRenderer::previewUpdateLevel::images);
     view.paint(renderer);
     EXPECT_GT(markDistanceFrom(200, 150), 10);
+}
+
+/// Draws a view into the fixture's canvas, optionally under a ceiling on the heap as the system refuses memory beyond
+/// an address-space limit.
+class CeilingHost final : public PRenderHost {
+public:
+    explicit CeilingHost(ViewRig& view) : view_(view) { view_.canvas.setRenderHost(this); }
+    ~CeilingHost() { view_.canvas.setRenderHost(nullptr); }
+
+    void renderCanvas(QImage* bitmap, QRect rect) override
+    {
+        std::optional<HeapCeiling> limit;
+        if (ceiling)
+            limit.emplace(*ceiling);
+        renderer->render(view_.props.panorama(), &view_.props, bitmap, rect);
+    }
+    void updateScrollBars() override {}
+
+    /// What the canvas shows after a paint event.
+    QImage paint()
+    {
+        view_.canvas.viewport()->repaint();
+        return view_.canvas.getBitmap()->copy();
+    }
+
+    std::unique_ptr<Renderer3D> renderer;
+    std::optional<int64_t> ceiling;
+
+private:
+    ViewRig& view_;
+};
+
+TEST_F(MarkedPanorama, APaintThatRunsOutOfMemoryLeavesTheViewToBeDrawnAgain)
+{
+    // Where the memory ran out while a view was drawn, the paint event let the failure out and the program ended. The
+    // window keeps what it has, and the next paint with enough memory draws the whole view again.
+    if (!HeapPeak::measures())
+        GTEST_SKIP() << "this build does not count its heap";
+    CeilingHost host(view);
+    // A new renderer makes all of its buffers in its first paint.
+    const auto renew = [&] {
+        host.renderer = std::make_unique<Renderer3D>(&project, &view.props, previewType);
+        host.renderer->viewTo(yaw, pitch, &view.props);
+    };
+    const auto refined = [&] {
+        host.paint();
+        for (int i = 0; i < 2000 && previewType >= tPreviewType::linear &&
+                        engine.previewBuffer->livePreview.getLastRenderLevel() != 0;
+             ++i) {
+            QThread::msleep(5);
+            host.paint();
+        }
+        engine.cancelPreview();
+        return host.paint();
+    };
+    const std::pair<tDisplayMode, tPreviewType> views[] = {{tDisplayMode::view2D, tPreviewType::unblended},
+                                                           {tDisplayMode::view2D, tPreviewType::linear},
+                                                           {tDisplayMode::view3D, tPreviewType::unblended},
+                                                           {tDisplayMode::view3D, tPreviewType::linear},
+                                                           {tDisplayMode::thumbnails, tPreviewType::unblended}};
+    for (const auto& [mode, type] : views) {
+        SCOPED_TRACE(testing::Message() << "mode " << int(mode) << ", preview " << int(type));
+        view.show(mode);
+        previewType = type;
+        renew();
+        const QImage whole = refined();
+        int cutShort = 0;
+        for (int64_t ceiling = 1 << 10; ceiling < 16 << 20; ceiling *= 2) {
+            SCOPED_TRACE(testing::Message() << (ceiling >> 10) << " KB");
+            renew();
+            engine.previewBuffer->invalidateMasks();
+            view.canvas.getBitmap()->fill(Qt::black);
+            host.ceiling = ceiling;
+            const QImage limited = host.paint();
+            host.ceiling.reset();
+            cutShort += limited != whole;
+            ASSERT_TRUE(refined() == whole);
+        }
+        EXPECT_GT(cutShort, 0);
+    }
 }
 
 TEST_F(MarkedPanorama, CropLimitsFollowThePointerButNeverCross)

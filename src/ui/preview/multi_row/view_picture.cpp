@@ -37,7 +37,9 @@ void ViewPicture::show(PanoramaMultiRow& engine, const tImageSection& section, i
     const Content wanted{
         {image.width(), image.height()}, section, previewType_, transparent_, isBlended() ? -1 : topImage};
     const tPixelType type = isBlended() || engine.postProcess.isEmpty() ? tPixelType::rgba8 : tPixelType::rgbaHalf;
-    if (buffer_.width() != image.width() || buffer_.height() != image.height() || buffer_.pixelType() != type) {
+    // A buffer whose memory ran out keeps the size that it was given, without its pixels.
+    if (buffer_.width() != image.width() || buffer_.height() != image.height() || buffer_.pixelType() != type ||
+        !buffer_.hasMemory()) {
         buffer_.init(image.width(), image.height(), type);
         fillBackground(engine);
         setInvalid();

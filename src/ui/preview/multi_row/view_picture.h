@@ -22,7 +22,8 @@ public:
     static bool canShow(const PanoramaMultiRow& engine);
 
     /// Brings the picture up to date for `section` and copies it over all of `image`, in the panorama's colour space.
-    /// Without blending, the connected image `topImage` covers the others.
+    /// Without blending, the connected image `topImage` covers the others. Throws std::bad_alloc where the memory runs
+    /// out, and brings the picture up to date at the next call.
     void show(PanoramaMultiRow& engine, const tImageSection& section, int topImage, QImage& image);
 
     void setInvalid() { content_.reset(); }

@@ -1,9 +1,12 @@
 #include "ui/widgets/canvas/scroll_canvas_widget.h"
 
+#include "core/interface/debug_message.h"
 #include "ui/widgets/canvas/paint_canvas.h"
 
 #include <QPaintEvent>
 #include <QScrollBar>
+
+#include <new>
 
 ScrollCanvasWidget::ScrollCanvasWidget(QWidget* parent) : QAbstractScrollArea(parent), canvas_(new PaintCanvas(this))
 {
@@ -77,8 +80,13 @@ void ScrollCanvasWidget::keyPressEvent(QKeyEvent* event)
 void ScrollCanvasWidget::paintEvent(QPaintEvent* event)
 {
     canvas_->updateBitmapSize();
-    if (renderHost_)
-        renderHost_->renderCanvas(&canvas_->bitmap, event->rect());
+    try {
+        if (renderHost_)
+            renderHost_->renderCanvas(&canvas_->bitmap, event->rect());
+    } catch (const std::bad_alloc&) {
+        // Nothing may be thrown out of a paint event: the window shows what was drawn and the next paint draws again.
+        vlx::debug_message("The view could not be drawn: out of memory");
+    }
     canvas_->paintCanvas();
 }
 

@@ -8,7 +8,8 @@ class PaintCanvas;
 class PRenderHost {
 public:
     /// Fills the back buffer, which has the viewport's size and may still hold the previous frame. `rect` is the
-    /// part of the viewport that needs painting.
+    /// part of the viewport that needs painting. Where the memory runs out it may throw std::bad_alloc, leaving what
+    /// was drawn so far and the state to draw it all again at the next call.
     virtual void renderCanvas(QImage* bitmap, QRect rect) = 0;
 
     /// Sets the extents of the content; called on every resize.
