@@ -67,8 +67,10 @@ public:
     bool readFromFile(InternalCMS* cms, ExifInfo* exif, ColorProfile* fileProfile, tResponseType* response,
                       bool loadOption);
     /// Gets the pixels back as `file` says and, with `cm`, converts them to its working profile.
-    /// After a failure the image holds memory of undefined content.
+    /// After a failure the image holds memory of undefined content, and lostInReload() holds until a reload succeeds.
     bool reload(const BackupFile& file, ColorManagement* cm);
+    /// Whether the last reload() failed: whatever the pixels hold since, they are not those of the image.
+    bool lostInReload() const { return lostInReload_; }
     bool reload(ColorManagement* cm) { return reload(fileInfo.tmpFile, cm); }
     bool deleteTmpFile(tTmpFileType which);
     /// What reload() and then scale() to `width` x `height` pixels of `type` would give, read from the source file
@@ -124,6 +126,8 @@ private:
     void allocateFor(int newWidth, int newHeight);
     bool reloadSource(ColorManagement* cm);
     bool reloadCopy(const BackupFile& file);
+
+    bool lostInReload_ = false;
 };
 
 } // namespace vlx

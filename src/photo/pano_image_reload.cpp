@@ -34,6 +34,7 @@ bool turnsSource(const BackupFile& kept)
 bool PanoImage::reload(const BackupFile& file, ColorManagement* cm)
 {
     const bool loaded = file.fromSource ? reloadSource(cm) : reloadCopy(file);
+    lostInReload_ = !loaded;
     if (!loaded) {
         allocateFor(width(), height());
         return false;

@@ -133,7 +133,10 @@ bool PanoramaMultiRow::bringIntoMemory(PanoImage& fullImage) const
 
 bool PanoramaMultiRow::reloadWorkImages()
 {
-    const auto inMemory = [](const InputImage* image) { return image->workImage->hasMemory(); };
+    // An image that could not be read back holds empty pixels in its place, which are not counted as read.
+    const auto inMemory = [](const InputImage* image) {
+        return image->workImage->hasMemory() && !image->workImage->lostInReload();
+    };
     if (std::ranges::all_of(images, inMemory))
         return true;
 

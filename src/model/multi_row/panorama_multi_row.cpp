@@ -92,9 +92,13 @@ ProgressCallback PanoramaMultiRow::stageProgress() const
 
 bool PanoramaMultiRow::startStitch()
 {
-    reloadWorkImages();
-    deleteTmpFiles(tTmpFileType::both);
+    const bool allRead = reloadWorkImages();
     status.processingStep = ProcessingStep::started;
+    // The empty pixels of an image that cannot be read back would become its copy; the copies of the others stay what
+    // their records name.
+    if (!allRead)
+        return false;
+    deleteTmpFiles(tTmpFileType::both);
     return backupAll(tempFilePrefix() + L"_oi_", /*backup=*/false, /*withAlpha=*/true);
 }
 

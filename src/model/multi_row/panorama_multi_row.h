@@ -107,7 +107,8 @@ public:
     /// Both ignore an index outside `images`.
     void swapOutFullsize(int index);
     bool swapInFullsize(int index);
-    /// Brings back the work images that a render gave up.
+    /// Brings back the work images that a render gave up. False while any of them cannot be read back: it then holds
+    /// empty pixels, and every call tries it again.
     bool reloadWorkImages();
     /// Null unless `image` is half float.
     std::unique_ptr<PanoImage> convertTosRGB8i(const PanoImage* image) const;

@@ -352,6 +352,39 @@ TEST(Rendering, ThePreviewShowsTheSamePanoramaAfterGoingBack)
     buffer.releaseConsumed(frame, /*produceMore=*/false);
 }
 
+TEST(Rendering, AWorkImageThatCannotBeReadBackIsNeitherCountedAsReadNorWrittenAsItsCopy)
+{
+    // A render gives up the work images, which come back from the copies that the stitch made. One whose copy was gone
+    // or cut short was filled with empty pixels and counted as read from then on, so that the next stitch wrote those
+    // pixels over the copies as the photograph's own.
+    const std::function<void(const std::wstring&)> obstructions[] = {
+        [](const std::wstring& copy) { tDeleteFileW(copy); },
+        [](const std::wstring& copy) { QFile::resize(QString::fromStdWString(copy), 100); }};
+    for (const auto& obstruct : obstructions) {
+        SceneProject scene(Step::rendered);
+        const PanoImage& lost = *scene.engine.images.workImg(1);
+        const std::wstring copy = lost.fileInfo.tmpFile.path;
+        ASSERT_FALSE(lost.hasMemory());
+        ASSERT_FALSE(copy.empty());
+        obstruct(copy);
+        const auto sizeOnDisk = [&] {
+            const std::filesystem::path path(copy);
+            return std::filesystem::exists(path) ? int64_t(std::filesystem::file_size(path)) : -1;
+        };
+        const int64_t obstructed = sizeOnDisk();
+
+        EXPECT_FALSE(scene.engine.restoreStarted());
+        EXPECT_FALSE(scene.engine.reloadWorkImages());
+        EXPECT_TRUE(scene.engine.images.workImg(2)->hasMemory());
+        // As a photograph added to the aligned ones sets it back.
+        scene.engine.status.processingStep = Step::imagesLoaded;
+        EXPECT_FALSE(scene.engine.startStitch());
+        EXPECT_EQ(sizeOnDisk(), obstructed);
+        EXPECT_EQ(lost.fileInfo.tmpFile.path, copy);
+        EXPECT_FALSE(scene.engine.render());
+    }
+}
+
 TEST(Rendering, StraightToAFileAgreesWithRenderingAndSaving)
 {
     const SceneProject scene(Step::renderSetUp);
