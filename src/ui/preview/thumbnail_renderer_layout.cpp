@@ -81,9 +81,10 @@ void ThumbnailRenderer::updateCloudThumbPositions(PanoramaMultiRow* engine)
     const std::vector<InputImage*>& connected = engine->connectedImages;
     if (std::vector<_thumbs_edge> edges = edgesOf(*engine);
         edges != edges_ || layoutPositions_.size() != connected.size()) {
+        // Taken only once laid out, so that a layout that runs out of memory is made again at the next paint.
+        layoutPositions_ = layOutCloud(connected, edges);
         edges_ = std::move(edges);
         edgeLabels_.clear();
-        layoutPositions_ = layOutCloud(connected, edges_);
     }
 
     centers_.assign(size_t(engine->images.size()), {});

@@ -221,8 +221,8 @@ TEST_F(MarkedPanorama, APaintThatRunsOutOfMemoryLeavesTheViewToBeDrawnAgain)
         renew();
         const QImage whole = refined();
         int cutShort = 0;
-        for (int64_t ceiling = 1 << 10; ceiling < 16 << 20; ceiling *= 2) {
-            SCOPED_TRACE(testing::Message() << (ceiling >> 10) << " KB");
+        for (int64_t ceiling = 16; ceiling < 16 << 20; ceiling *= 2) {
+            SCOPED_TRACE(testing::Message() << ceiling << " bytes");
             renew();
             engine.previewBuffer->invalidateMasks();
             view.canvas.getBitmap()->fill(Qt::black);
@@ -292,6 +292,40 @@ TEST(Overview, StrayImageStandsAboveTheCloudAndEverythingCanBeHit)
         EXPECT_EQ(overview.hitsEdge(middle.x / 4, middle.y / 4, &scene.engine, &a, &b), link++);
         EXPECT_TRUE(pair->joins(a, b));
     }
+}
+
+TEST(Overview, ALayoutThatRunsOutOfMemoryIsMadeAgainAtTheNextPaint)
+{
+    // The links were taken before the layout made for them, so that after a layout that ran out of memory the cloud
+    // kept its old places for the new links.
+    if (!HeapPeak::measures())
+        GTEST_SKIP() << "this build does not count its heap";
+    SceneProject scene(ProcessingStep::exposureCorrected);
+    ViewRig view(scene.project, {1200, 1000});
+    view.show(tDisplayMode::thumbnails);
+    std::vector<VxMatching::MatchingImgPair*>& links = scene.engine.getLargestImgSet()->pairs;
+    ASSERT_GT(links.size(), 1u);
+    const std::vector<VxMatching::MatchingImgPair*> allLinks = links;
+    int cutShort = 0;
+    for (int64_t ceiling = 0; ceiling < 1 << 20; ceiling += std::max<int64_t>(16, ceiling / 4)) {
+        SCOPED_TRACE(testing::Message() << ceiling << " bytes");
+        links = allLinks;
+        ThumbnailRenderer overview, fresh;
+        overview.render(&scene.engine, &view.props, view.image);
+        links.pop_back();
+        try {
+            const HeapCeiling limit(ceiling);
+            overview.render(&scene.engine, &view.props, view.image);
+        } catch (const std::bad_alloc&) {
+            ++cutShort;
+        }
+        overview.render(&scene.engine, &view.props, view.image);
+        fresh.render(&scene.engine, &view.props, view.image);
+        for (int index = 0; index < scene.engine.images.size(); ++index)
+            EXPECT_EQ(overview.getThumbPosition(&scene.engine, index), fresh.getThumbPosition(&scene.engine, index));
+    }
+    scene.engine.getLargestImgSet()->pairs = allLinks;
+    EXPECT_GT(cutShort, 0);
 }
 
 TEST(Overview, ErrorsRunFromGreenToRed)
