@@ -25,7 +25,8 @@ class LayerImages;
 class RowGate;
 struct _tmapping;
 
-/// swapDamaged: a block came back from the swap files damaged or short, although all were written.
+/// swapDamaged: a block came back from the swap files damaged or short, although all were written, or a copy of an
+/// image in the temporary folder could not be read back.
 enum class RenderResult { done = 0, failed = 1, noTempSpace = 2, cancelled = 3, swapDamaged = 4 };
 
 /// Why a render was refused before it began: the temporary disk space that a panorama of `size` pixels needs, and

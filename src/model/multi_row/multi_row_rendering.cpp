@@ -153,13 +153,21 @@ private:
                                                      stackSize())))
             return RenderResult::noTempSpace;
         showStatus(QObject::tr("Überblenden/Rendern (1/2)..."));
+        // A copy in the temporary folder that is gone or cut short is not a want of memory: the user is sent there.
+        if (!engine_.reloadWorkImages())
+            return lostACopy() ? RenderResult::swapDamaged : RenderResult::failed;
         return placeSeams() ? blend(out) : RenderResult::failed;
+    }
+
+    bool lostACopy() const
+    {
+        return std::ranges::any_of(engine_.images, [](const InputImage* image) {
+            return image->workImage->lostInReload() && !image->workImage->fileInfo.tmpFile.fromSource;
+        });
     }
 
     bool placeSeams()
     {
-        if (!engine_.reloadWorkImages())
-            return false;
         const std::vector<InputImage*>& images = engine_.connectedImages;
         parallelFor(0, int(images.size()), [&](int i) {
             images[i]->mask.createAlphaBlendChannel(images[i]->workImage.get());

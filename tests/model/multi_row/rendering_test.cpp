@@ -382,6 +382,10 @@ TEST(Rendering, AWorkImageThatCannotBeReadBackIsNeitherCountedAsReadNorWrittenAs
         EXPECT_EQ(sizeOnDisk(), obstructed);
         EXPECT_EQ(lost.fileInfo.tmpFile.path, copy);
         EXPECT_FALSE(scene.engine.render());
+        // The user is sent to the temporary folder that lost the copy, not told that the memory ran out.
+        std::shared_ptr<VxRenderer::StreamImage> panorama;
+        EXPECT_EQ(scene.engine.renderAsStreamImage(panorama, /*fillGaps=*/true, /*reuse=*/false),
+                  RenderResult::swapDamaged);
     }
 }
 
