@@ -14,7 +14,12 @@ void PanoramaMultiRow::ExposureCorrection(bool fitVignetting, bool matchWhiteBal
     const Busy busy(*this);
     showStatus(QObject::tr("Belichtung angleichen..."));
     stageProgress()(0);
-    reloadWorkImages();
+    // An image that cannot be read back holds empty pixels, which would be measured as a white picture and set every
+    // exposure from it; the last measurement stays, as does the alignment.
+    if (!reloadWorkImages()) {
+        status.processingStep = ProcessingStep::exposureCorrected;
+        return;
+    }
 
     _panoconfig& config = options.config;
     config.blackLevel = 0;

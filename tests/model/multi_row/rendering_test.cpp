@@ -376,6 +376,12 @@ TEST(Rendering, AWorkImageThatCannotBeReadBackIsNeitherCountedAsReadNorWrittenAs
         EXPECT_FALSE(scene.engine.restoreStarted());
         EXPECT_FALSE(scene.engine.reloadWorkImages());
         EXPECT_TRUE(scene.engine.images.workImg(2)->hasMemory());
+        std::vector<float> exposures;
+        for (const InputImage* image : scene.engine.images)
+            exposures.push_back(image->projection.exposure->imageExposure());
+        scene.engine.ExposureCorrection(/*fitVignetting=*/false, /*matchWhiteBalance=*/false);
+        for (int i = 0; i < scene.engine.images.size(); ++i)
+            EXPECT_EQ(scene.engine.images[i]->projection.exposure->imageExposure(), exposures[size_t(i)]) << i;
         // As a photograph added to the aligned ones sets it back.
         scene.engine.status.processingStep = Step::imagesLoaded;
         EXPECT_FALSE(scene.engine.startStitch());
