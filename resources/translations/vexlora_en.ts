@@ -4776,6 +4776,10 @@ Please choose a drive with more free space for temporary files, or render the pa
         <translation>the images were taken for one column tilted up and down, not for a row shot with the camera on its side, and as they do not show how far it leans, it was centred on the horizon</translation>
     </message>
     <message>
+        <source>Die Bilder wurden für eine Spalte gehalten, die auf und ab geneigt wurde, und so geneigt, dass sich die aufrechten Linien in ihnen im Zenit treffen; stehen diese Linien nicht aufrecht, steht der Horizont schief</source>
+        <translation>the images were taken for one column tilted up and down and tilted so that the upright lines in them meet at the zenith; if those lines do not stand upright, the horizon is tilted</translation>
+    </message>
+    <message>
         <source>Die Bilder blicken voneinander weg, wie Rücken an Rücken stehende Objektive, was zeigt, wie weit sie zusammen geneigt sind, aber nicht, wie weit jedes, und sie wurden als gleich geneigt angenommen</source>
         <translation>the images face apart, as lenses back to back do, which shows how far they are tilted together but not how far each is, and they were taken as tilted alike</translation>
     </message>

@@ -4776,6 +4776,10 @@ Choisissez pour les fichiers temporaires un disque disposant de plus d&apos;espa
         <translation>les images ont été prises pour une colonne inclinée de haut en bas, et non pour une rangée photographiée avec l&apos;appareil sur le côté, et comme elles ne montrent pas de combien elle penche, elle a été centrée sur l&apos;horizon</translation>
     </message>
     <message>
+        <source>Die Bilder wurden für eine Spalte gehalten, die auf und ab geneigt wurde, und so geneigt, dass sich die aufrechten Linien in ihnen im Zenit treffen; stehen diese Linien nicht aufrecht, steht der Horizont schief</source>
+        <translation>les images ont été prises pour une colonne inclinée de haut en bas et inclinées de sorte que leurs lignes verticales se rejoignent au zénith ; si ces lignes ne sont pas verticales, l&apos;horizon penche</translation>
+    </message>
+    <message>
         <source>Die Bilder blicken voneinander weg, wie Rücken an Rücken stehende Objektive, was zeigt, wie weit sie zusammen geneigt sind, aber nicht, wie weit jedes, und sie wurden als gleich geneigt angenommen</source>
         <translation>les images regardent dans des sens opposés, comme des objectifs dos à dos, ce qui montre de combien elles sont inclinées ensemble mais pas chacune, et elles ont été supposées inclinées de la même façon</translation>
     </message>

@@ -37,14 +37,14 @@ HorizonGuess HorizonSearch::run()
     const Levelling levelling = level();
     centre(/*centre360=*/true);
     if (levelling.diagonal || testRoll_)
-        return turnToSky(levelling.guess);
+        return levelByUprights(turnToSky(levelling.guess));
     const std::vector<_ImageOrientation> levelled = orientationsOf(images_);
     HorizonGuess guess = preferSmallerArea(levelling.column) ? HorizonGuess::levelledOnSmallArea : levelling.guess;
     const bool horizonBetweenViews =
         guess == HorizonGuess::columnCentred || guess == HorizonGuess::facingApartTiltedAlike;
     if (avoidLonePole(levelled, horizonBetweenViews))
         guess = HorizonGuess::turnedFromLonePole;
-    return turnToSky(guess);
+    return levelByUprights(turnToSky(guess));
 }
 
 bool HorizonSearch::imagesAreUpright() const

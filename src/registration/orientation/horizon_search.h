@@ -20,6 +20,8 @@ using Images = PanoramaOrientation::Images;
 constexpr double handShake = toRadians(1.0);   // of a hand, in heading, roll and tilt
 constexpr double crookedHand = toRadians(2.0); // how far a hand commonly holds the camera rolled
 
+constexpr int uprightBins = 360; // of the tilts that upright lines tell, from -90 to 90 degrees
+
 /// Which way a ring of views whose horizontal axes all point one way is read.
 enum class RingReading {
     upright,   ///< The camera was held upright and tilted.
@@ -151,6 +153,10 @@ private:
     /// The up of the images read with the camera on its side, where that levels them as well as they lie now.
     std::optional<tvec3<double>> upOnItsSide() const;
 
+    /// Whether the images, levelled as a column, level as well read a quarter turned, and step along their longer
+    /// sides as a row of landscape frames stored a quarter turned without a tag does.
+    bool mayBeARowStoredTurned() const;
+
     /// Whether every image, turned about `axis`, steps along its longer side, as the frames of a row of landscape
     /// frames do.
     bool stepAlongLongSides(const tvec3<double>& axis) const;
@@ -201,6 +207,41 @@ private:
     /// `kept` where it finds none.
     HorizonGuess tiltToSky(HorizonGuess kept);
     HorizonGuess tiltToSky(HorizonGuess kept, const std::vector<Seen>& seen, double asLevelled);
+
+    // Upright lines (horizon_uprights.cpp).
+
+    /// The tilts about the horizontal line `axis` that the images' upright lines tell, for each image a histogram of
+    /// `uprightBins` bins from -90 to 90 degrees: a line that stands upright in the world lies on a great circle
+    /// through the zenith, and every straight edge that runs across `axis` in a frame is counted at the tilt that
+    /// turns the zenith onto its circle, by its contrast. Tilting the zenith by an angle toward `heading` raises a
+    /// view toward `heading` by as much. Empty where some image's pixels are not in memory.
+    std::vector<std::vector<double>> uprightTilts(const tvec3<double>& axis, const tvec3<double>& heading) const;
+
+    /// The images' upright lines as they lie: how far the views rise, toward which heading, and the tilts that the
+    /// lines tell of each image (`ofImages`) and of all (`all`), of which those from bin `first` to `last` carry
+    /// no view past a pole, less a window at either end. Nothing where the views look at a pole or their pixels are
+    /// not in memory.
+    struct Uprights {
+        tvec3<double> heading;
+        double lowest = 90, highest = -90; ///< Degrees above the horizon.
+        std::vector<std::vector<double>> ofImages;
+        std::vector<double> all;
+        int first = 0, last = 0;
+    };
+
+    std::optional<Uprights> readUprights() const;
+
+    /// How many times as much as most tilts the images' upright lines gather at the zenith, read a quarter turned as
+    /// a row on its side; 0 where they cannot be read so. The images are left as they were.
+    double uprightsAsARowOnItsSide() const;
+
+    /// For a column centred on the horizon, whose lean the alignment does not show: where the upright lines of the
+    /// pictures (the edges of buildings, trunks, falling water), in most of its frames, clearly meet overhead
+    /// elsewhere than at the zenith, and near where they would meet had the column been shot from level up or down,
+    /// or on to a pole, tilts the column about its axis so that it lies so. No view is carried past a pole. Frames
+    /// that may as well be a row stored a quarter turned (mayBeARowStoredTurned()) stay, where read so their upright
+    /// lines gather clearly more. Returns `guess`, or columnLevelledByUprights where it tilted the images.
+    HorizonGuess levelByUprights(HorizonGuess guess);
 
     // Rings (horizon_rings.cpp).
 

@@ -187,6 +187,12 @@ std::optional<tvec3<double>> HorizonSearch::upOnItsSide() const
     return quarter.direction;
 }
 
+bool HorizonSearch::mayBeARowStoredTurned() const
+{
+    const std::optional<tvec3<double>> up = upOnItsSide();
+    return up && stepAlongLongSides(*up);
+}
+
 bool HorizonSearch::stepAlongLongSides(const tvec3<double>& axis) const
 {
     return std::ranges::all_of(images_, [&](const InputImage* image) {
@@ -219,10 +225,7 @@ HorizonGuess HorizonSearch::turnToSky(HorizonGuess guess)
     // A row of landscape frames stored a quarter turned without a tag lies as a column of portrait frames that step
     // along their long sides, and levels as well read so. A column is seldom shot so, but it may be: the pictures
     // decide, as for circular fisheyes.
-    const bool rowAsColumn = guess == HorizonGuess::columnCentred && !allCircularFisheyes() && [&] {
-        const std::optional<tvec3<double>> up = upOnItsSide();
-        return up && stepAlongLongSides(*up);
-    }();
+    const bool rowAsColumn = guess == HorizonGuess::columnCentred && !allCircularFisheyes() && mayBeARowStoredTurned();
     const bool maybeOnItsSide =
         ((guess == HorizonGuess::columnCentred || guess == HorizonGuess::ringKeptUpright) && allCircularFisheyes()) ||
         rowAsColumn;

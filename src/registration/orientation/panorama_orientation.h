@@ -57,6 +57,9 @@ enum class HorizonGuess {
     keptUprightSkyBelow,    ///< Levelled as shot upright, the images showed below the horizon a side plainer than
                             ///< above it and clearly brighter, or bluer away from the horizon, as a grey sky or one at
                             ///< sunset is; it was kept as it lies, which is upside down where that is the sky.
+    columnLevelledByUprights, ///< A column, whose lean the alignment does not show, was tilted so that the upright
+                              ///< lines in its pictures meet at the zenith; the horizon is tilted where those lines do
+                              ///< not stand upright in the world.
 };
 
 /// Levels, turns and centres the images of an aligned panorama as a whole. Angles are degrees. The world's vertical

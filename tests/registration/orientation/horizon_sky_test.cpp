@@ -224,6 +224,13 @@ Pixel8 blueFloorUnderDarkCeiling(double yaw, double pitch)
     return {grey, grey, grey, 0};
 }
 
+/// The edges of buildings all round, upright, every 7.5 degrees, over a plain ground and under a plain sky.
+Pixel8 uprightEdges(double yaw, double pitch)
+{
+    const auto grey = uint8_t(std::sin(24 * yaw) > 0 ? 190 : 70);
+    return pitch > 1.3 ? Pixel8{110, 110, 110, 0} : Pixel8{grey, grey, grey, 0};
+}
+
 /// Paints what `image` sees, where it now lies.
 void paint(InputImage& image, Scenery scenery)
 {
@@ -590,6 +597,32 @@ TEST(HorizonSky, ARowStoredAQuarterTurnedComesOutWithTheSkyUpWhereItShowsOne)
         {"column under a clear sky", column, blueSkyOverDetailedGround, 0, HorizonGuess::columnCentred},
         {"column over snow lit from one side", column, snowInSideLight, 0, HorizonGuess::columnCentred},
         {"column along a street, buildings to one side", column, buildingsToOneSide, 0, HorizonGuess::columnCentred},
+    };
+    for (const auto& [name, cameras, scenery, tilt, guess] : cases) {
+        SCOPED_TRACE(name);
+        const Levelled result = levelled(cameras, scenery, {}, tLens::regular);
+        EXPECT_NEAR(result.tilt, tilt, 1);
+        EXPECT_EQ(result.guess, guess);
+    }
+}
+
+TEST(HorizonSky, AColumnWhoseLeanTheAlignmentLeavesOpenIsLevelledByItsUprightLines)
+{
+    // Every tilt about a column's axis levels its frames alike, and centred on the horizon a tower shot from its foot
+    // leans by half its height. The upright lines in the pictures meet at the zenith, wherever the column looks.
+    const auto column = [](double from, double to) {
+        std::vector<test::Camera> cameras;
+        for (int i = 0; i < 6; ++i)
+            cameras.push_back({.width = 160, .height = 120, .pitch = from + (to - from) * i / 5, .hfov = 60});
+        return cameras;
+    };
+    constexpr HorizonGuess byUprights = HorizonGuess::columnLevelledByUprights;
+    constexpr HorizonGuess centred = HorizonGuess::columnCentred;
+    const std::tuple<const char*, std::vector<test::Camera>, Scenery, double, HorizonGuess> cases[] = {
+        {"a tower from its foot", column(0, 75), uprightEdges, 0, byUprights},
+        {"a well from its rim", column(0, -75), uprightEdges, 0, byUprights},
+        {"a tower centred on the horizon", column(-60, 60), uprightEdges, 0, centred},
+        {"from the horizon up, no upright lines", column(0, 75), skyOverGround, 37.5, centred},
     };
     for (const auto& [name, cameras, scenery, tilt, guess] : cases) {
         SCOPED_TRACE(name);

@@ -594,7 +594,8 @@ TEST_F(JobReport, SaysWhereTheWayUpIsAGuess)
               "shot with the camera on its side, and as they do not show how far it leans, it was centred on the "
               "horizon (photo0.png, photo1.png, photo2.png). The panorama can be set upright under “Panorama › Edit "
               "› Straighten Horizon...”.");
-    // Where the pictures showed a sky, the line says that its side was taken for up.
+    // Where the pictures showed a sky, the line says that its side was taken for up; where upright lines, that they
+    // were taken to stand upright.
     const std::pair<HorizonGuess, std::string> bySky[] = {
         {HorizonGuess::laidOnItsSideSkyUp,
          "Warning: which way is up is a guess: the images were taken for a row shot with the camera on its side and "
@@ -604,6 +605,10 @@ TEST_F(JobReport, SaysWhereTheWayUpIsAGuess)
          "Warning: which way is up is a guess: the images were taken as shot with the camera upside down and turned "
          "over, as they show below the horizon a side clearly brighter and bluer, as the sky is; if that "
          "side is not the sky, the panorama is upside down: photo0.png, photo1.png, photo2.png"},
+        {HorizonGuess::columnLevelledByUprights,
+         "Warning: which way is up is a guess: the images were taken for one column tilted up and down and tilted so "
+         "that the upright lines in them meet at the zenith; if those lines do not stand upright, the horizon is "
+         "tilted: photo0.png, photo1.png, photo2.png"},
         {HorizonGuess::keptUprightSkyBelow,
          "Warning: which way is up is a guess: the images were taken as shot with the camera upright, though they "
          "show below the horizon a plainer side that is clearly brighter, or bluer away from the horizon, as a grey "

@@ -93,6 +93,10 @@ QString horizonGuessed(const PanoramaMultiRow& panorama)
         return QObject::tr("Die Bilder wurden für eine Spalte gehalten, die auf und ab geneigt wurde, nicht für eine "
                            "Reihe, die mit der Kamera auf der Seite aufgenommen wurde, und da sie nicht zeigen, wie "
                            "weit sie sich neigt, wurde sie auf dem Horizont zentriert");
+    case HorizonGuess::columnLevelledByUprights:
+        return QObject::tr("Die Bilder wurden für eine Spalte gehalten, die auf und ab geneigt wurde, und so geneigt, "
+                           "dass sich die aufrechten Linien in ihnen im Zenit treffen; stehen diese Linien nicht "
+                           "aufrecht, steht der Horizont schief");
     case HorizonGuess::facingApartTiltedAlike:
         return QObject::tr("Die Bilder blicken voneinander weg, wie Rücken an Rücken stehende Objektive, was zeigt, "
                            "wie weit sie zusammen geneigt sind, aber nicht, wie weit jedes, und sie wurden als gleich "

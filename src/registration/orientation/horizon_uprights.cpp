@@ -1,0 +1,269 @@
+#include "registration/orientation/horizon_search.h"
+
+#include "color/internal_cms.h"
+#include "core/interface/debug_message.h"
+#include "geometry/mapping/mapper.h"
+#include "photo/pano_image.h"
+#include "registration/image_angles.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <functional>
+#include <numeric>
+
+namespace vlx::horizon {
+namespace {
+
+constexpr int samplesAlong = 400;         // luma samples across the longer side of each image
+constexpr tvec3<double> zenith{0, -1, 0}; // pitch grows downwards
+
+/// Luma of an 8-bit sRGB pixel, in 8-bit steps.
+double luma(const Pixel8& pixel)
+{
+    return 0.2126 * pixel.c[channel::red] + 0.7152 * pixel.c[channel::green] + 0.0722 * pixel.c[channel::blue];
+}
+
+} // namespace
+
+std::vector<std::vector<double>> HorizonSearch::uprightTilts(const tvec3<double>& axis,
+                                                             const tvec3<double>& heading) const
+{
+    // An edge counts where it is clear against the noise and the grain of a plain surface, straight over a few
+    // samples, and where its circle crosses the plane that the zenith is tilted in steeply enough to tell the tilt:
+    // an upright line straight ahead lies in that plane whatever the tilt.
+    constexpr double clearEdge = 24;    // 8-bit steps of the gradient over two samples
+    constexpr double straight = 0.8;    // of the gradients round a sample, how far they point one way
+    constexpr int around = 2;           // samples on either side over which an edge is straight
+    constexpr double converging = 0.75; // the cosine of how far an upright line leans in a frame tilted steeply
+    constexpr double tellsTilt = 0.2;   // of the circle's normal, in the plane of the tilt
+    constexpr double alongAxis = 0.5;   // of the same along the axis, which a line across the column's plane lacks
+    std::vector<std::vector<double>> tilts;
+    const tvec3<double> up = (zenith - axis * dot(zenith, axis)).normalized();
+    for (const InputImage* image : images_) {
+        const PanoImage* pixels = image->get(size_);
+        if (!pixels || !pixels->hasMemory())
+            return {};
+        std::vector<double>& bins = tilts.emplace_back(uprightBins, 0);
+        const tImageDimension& dimension = pixels->dimension();
+        const int step = std::max(1, std::max(pixels->width(), pixels->height()) / samplesAlong);
+        const int columns = pixels->width() / step;
+        const int rows = pixels->height() / step;
+        if (columns <= 2 * around + 2 || rows <= 2 * around + 2)
+            continue;
+        const auto index = [&](int column, int row) { return size_t(row) * size_t(columns) + size_t(column); };
+        std::vector<double> grey(index(0, rows), -1);
+        dispatchRgba(pixels->pixelType(), [&]<class Pixel>(Pixel) {
+            for (int row = 0; row < rows; ++row) {
+                const Pixel* line = pixels->row<Pixel>(row * step);
+                for (int column = 0; column < columns; ++column) {
+                    const Pixel8 pixel = InternalCMS::default_sRGB.convertPixel<Pixel8>(line[column * step]);
+                    if (!pixel.isEmpty())
+                        grey[index(column, row)] = luma(pixel);
+                }
+            }
+        });
+        // Sobel gradients, none where the picture ends.
+        std::vector<std::array<double, 2>> gradients(grey.size(), {0, 0});
+        for (int row = 1; row + 1 < rows; ++row)
+            for (int column = 1; column + 1 < columns; ++column) {
+                double near[3][3];
+                bool inside = true;
+                for (int dy = -1; dy <= 1; ++dy)
+                    for (int dx = -1; dx <= 1; ++dx)
+                        inside &= (near[dy + 1][dx + 1] = grey[index(column + dx, row + dy)]) >= 0;
+                if (inside)
+                    gradients[index(column, row)] = {
+                        ((near[0][2] + 2 * near[1][2] + near[2][2]) - (near[0][0] + 2 * near[1][0] + near[2][0])) / 4,
+                        ((near[2][0] + 2 * near[2][1] + near[2][2]) - (near[0][0] + 2 * near[0][1] + near[0][2])) / 4};
+            }
+        const VxRenderer::Mapper toWorld{
+            /*inverse=*/false, image->projection.getMapping(dimension, /*withLens=*/true), {}};
+        const auto world = [&](double column, double row) {
+            const tvec4<double> ray = tImageProjection::imgPixelToWorldVector(
+                toWorld, column * step - dimension.centerX, row * step - dimension.centerY);
+            return tvec3<double>{ray.x, ray.y, ray.z};
+        };
+        // A column is shot with the camera held upright about its axis, so that an upright line runs across that
+        // axis in the frame, leaning as far as the frame's side converges it and no further.
+        const tvec3<double> middle = world(columns / 2.0, rows / 2.0);
+        const bool uprightAlongX = std::abs(dot((world(columns / 2.0 + 1, rows / 2.0) - middle).normalized(), axis)) <
+                                   std::abs(dot((world(columns / 2.0, rows / 2.0 + 1) - middle).normalized(), axis));
+        for (int row = around + 1; row + around + 1 < rows; ++row)
+            for (int column = around + 1; column + around + 1 < columns; ++column) {
+                const auto [gx, gy] = gradients[index(column, row)];
+                const double strength = std::hypot(gx, gy);
+                if (strength < clearEdge)
+                    continue;
+                // The edge's direction from the gradients round it, which a single one gives only roughly.
+                double xx = 0, xy = 0, yy = 0;
+                for (int dy = -around; dy <= around; ++dy)
+                    for (int dx = -around; dx <= around; ++dx) {
+                        const auto [x, y] = gradients[index(column + dx, row + dy)];
+                        xx += x * x;
+                        xy += x * y;
+                        yy += y * y;
+                    }
+                if (std::hypot(xx - yy, 2 * xy) < straight * (xx + yy))
+                    continue;
+                const double across = std::atan2(2 * xy, xx - yy) / 2;
+                const double alongX = -std::sin(across), alongY = std::cos(across);
+                if (std::abs(uprightAlongX ? alongX : alongY) < converging)
+                    continue;
+                const tvec3<double> normal = cross(world(column - around * alongX, row - around * alongY),
+                                                   world(column + around * alongX, row + around * alongY));
+                if (normal.length() <= 0)
+                    continue;
+                const tvec3<double> unit = normal.normalized();
+                // The zenith tilted by t toward `heading` is up cos t + heading sin t; it lies on the circle where
+                // that is across the normal.
+                const double acrossUp = dot(unit, up), acrossHeading = dot(unit, heading);
+                const double inPlane = std::hypot(acrossUp, acrossHeading);
+                if (inPlane < tellsTilt || std::abs(dot(unit, axis)) < alongAxis)
+                    continue;
+                const double tilt = toDegrees(std::atan(-acrossUp / acrossHeading));
+                const int bin = std::clamp(int((tilt + 90) / 180 * uprightBins), 0, uprightBins - 1);
+                // A circle crossing the plane steeply tells the tilt the more closely.
+                bins[size_t(bin)] += strength * inPlane * inPlane;
+            }
+    }
+    return tilts;
+}
+
+namespace {
+
+// The tilt is read over a window of a couple of degrees, which the lens and the alignment leave an upright line
+// within. Texture without upright lines, and lines that lie level, spread their edges over many tilts; the edges of
+// buildings and trunks gather at one, clearly above what most tilts gather.
+constexpr int window = 4;          // bins on either side, of half a degree each
+constexpr double clearlyAbove = 5; // times what most tilts gather
+constexpr double pastAPole = 5;    // degrees that a view may look past the zenith or the nadir
+
+int binOf(double tilt)
+{
+    return std::clamp(int((tilt + 90) / 180 * uprightBins), 0, uprightBins - 1);
+}
+
+struct Gathered {
+    std::vector<double> counts; ///< Of each tilt, over the window round it; 0 outside those read.
+    double most = 0;            ///< The median of those read.
+};
+
+Gathered gatheredOver(const std::vector<double>& bins, int first, int last)
+{
+    Gathered gathered{std::vector<double>(bins.size(), 0)};
+    for (int centre = first; centre <= last; ++centre)
+        for (int bin = centre - window; bin <= centre + window; ++bin)
+            gathered.counts[size_t(centre)] += bins[size_t(bin)];
+    std::vector<double> read(gathered.counts.begin() + first, gathered.counts.begin() + last + 1);
+    std::ranges::nth_element(read, read.begin() + std::ssize(read) / 2);
+    gathered.most = read[read.size() / 2];
+    return gathered;
+}
+
+} // namespace
+
+std::optional<HorizonSearch::Uprights> HorizonSearch::readUprights() const
+{
+    Uprights uprights;
+    tvec3<double> views{0, 0, 0};
+    for (const InputImage* image : images_) {
+        const tvec3<double> view = viewingDirection(image->projection.orientation);
+        views = views + view;
+        const double height = toDegrees(std::asin(std::clamp(dot(view, zenith), -1.0, 1.0)));
+        uprights.lowest = std::min(uprights.lowest, height);
+        uprights.highest = std::max(uprights.highest, height);
+    }
+    const tvec3<double> level = views - zenith * dot(views, zenith);
+    if (level.length() < 1e-6)
+        return std::nullopt;
+    uprights.heading = level.normalized();
+    uprights.ofImages = uprightTilts(cross(uprights.heading, zenith).normalized(), uprights.heading);
+    // Only tilts that carry no view past a pole.
+    uprights.first = binOf(-90 - pastAPole - uprights.lowest) + window;
+    uprights.last = binOf(90 + pastAPole - uprights.highest) - window;
+    if (uprights.ofImages.empty() || uprights.last - uprights.first < 4 * window)
+        return std::nullopt;
+    uprights.all.assign(uprightBins, 0);
+    for (const std::vector<double>& image : uprights.ofImages)
+        std::ranges::transform(uprights.all, image, uprights.all.begin(), std::plus{});
+    return uprights;
+}
+
+double HorizonSearch::uprightsAsARowOnItsSide() const
+{
+    const std::optional<tvec3<double>> up = upOnItsSide();
+    if (!up)
+        return 0;
+    const std::vector<_ImageOrientation> saved = orientationsOf(images_);
+    PanoramaOrientation::applyUpVector(images_, *up);
+    const std::optional<Uprights> turned = readUprights();
+    setOrientations(images_, saved);
+    if (!turned)
+        return 0;
+    const Gathered gathered = gatheredOver(turned->all, turned->first, turned->last);
+    const double atLevel = gathered.counts[size_t(std::clamp(binOf(0), turned->first, turned->last))];
+    debug_message("Read as a row on its side, the images' upright lines gather at the zenith %.1f times as much as "
+                  "most tilts",
+                  atLevel / std::max(gathered.most, 1e-9));
+    return atLevel / std::max(gathered.most, 1e-9);
+}
+
+HorizonGuess HorizonSearch::levelByUprights(HorizonGuess guess)
+{
+    // Above whatever gathers where the column lies now, too; a tilt at the end of those read is no gathering but
+    // the rise toward level lines.
+    constexpr double overLevel = 2; // times what gathers at the present tilt
+    constexpr double poseNear = 4;  // degrees, about as far as the edges' tilts scatter
+    if (guess != HorizonGuess::columnCentred || allCircularFisheyes())
+        return guess;
+    const std::optional<Uprights> uprights = readUprights();
+    if (!uprights)
+        return guess;
+    const auto& [heading, lowest, highest, ofImages, all, first, last] = *uprights;
+    const Gathered gathered = gatheredOver(all, first, last);
+    const int peak = int(std::max_element(gathered.counts.begin() + first, gathered.counts.begin() + last + 1) -
+                         gathered.counts.begin());
+    double weighted = 0, weights = 0;
+    for (int bin = peak - window; bin <= peak + window; ++bin) {
+        weighted += all[size_t(bin)] * ((bin + 0.5) * 180.0 / uprightBins - 90);
+        weights += all[size_t(bin)];
+    }
+    if (weights <= 0)
+        return guess;
+    // A column is shot from level up or down, or on to a pole, or as far up as down, and the upright lines tell
+    // which: their own tilt is read only so closely, as the lens bends them a little and the frames' grain and
+    // slanting lines spread it, and a tilt that is none of those ways is more likely a chance gathering.
+    const double told = weighted / weights;
+    const double poses[] = {0, -lowest, -highest, 90 - highest, -90 - lowest};
+    const double tilt = *std::ranges::min_element(poses, {}, [&](double pose) { return std::abs(pose - told); });
+    const double atPeak = gathered.counts[size_t(peak)];
+    const double atLevel = gathered.counts[size_t(std::clamp(binOf(0), first, last))];
+    debug_message("The column's upright lines meet overhead %.1f degrees from the zenith, %.1f times as many as most "
+                  "tilts gather and %.1f times as many as at the zenith",
+                  told, atPeak / std::max(gathered.most, 1e-9), atPeak / std::max(atLevel, 1e-9));
+    // The upright lines of a tower or of trees run through the whole column, and most frames show them meet there:
+    // a gathering that only the frames at one end show comes of lines on the ground or of the grain of a surface.
+    const auto showsIt = [&](const std::vector<double>& image) {
+        const Gathered own = gatheredOver(image, first, last);
+        return own.counts[size_t(peak)] > 0 && own.counts[size_t(peak)] >= clearlyAbove * own.most;
+    };
+    const bool mostFramesShowIt = 3 * std::ranges::count_if(ofImages, showsIt) >= 2 * std::ssize(ofImages);
+    const bool atAnEnd = peak - first < window || last - peak < window;
+    if (atPeak < clearlyAbove * gathered.most || atPeak < overLevel * atLevel || atAnEnd || !mostFramesShowIt ||
+        std::abs(tilt - told) > poseNear || tilt == 0)
+        return guess;
+    // Frames that may as well be a row stored a quarter turned show the vanishing points of that row's level lines
+    // along the line that a column's zenith would take. Read so, the row's own upright lines meet at its zenith, as
+    // a column's level lines along its axis do, which face the camera less often: where they gather clearly more,
+    // it is that row.
+    constexpr double clearlyMore = 3;
+    if (mayBeARowStoredTurned() && uprightsAsARowOnItsSide() >= clearlyMore * atPeak / std::max(gathered.most, 1e-9))
+        return guess;
+    const double turn = toRadians(tilt);
+    PanoramaOrientation::applyUpVector(images_, zenith * std::cos(turn) + heading * std::sin(turn));
+    centre(/*centre360=*/true);
+    return HorizonGuess::columnLevelledByUprights;
+}
+
+} // namespace vlx::horizon
