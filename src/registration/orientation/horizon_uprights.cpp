@@ -57,7 +57,8 @@ std::vector<std::vector<double>> HorizonSearch::uprightTilts(const tvec3<double>
             for (int row = 0; row < rows; ++row) {
                 const Pixel* line = pixels->row<Pixel>(row * step);
                 for (int column = 0; column < columns; ++column) {
-                    const Pixel8 pixel = InternalCMS::default_sRGB.convertPixel<Pixel8>(line[column * step]);
+                    const Pixel8 pixel =
+                        InternalCMS::default_sRGB.convertPixel<Pixel8>(line[size_t(column) * size_t(step)]);
                     if (!pixel.isEmpty())
                         grey[index(column, row)] = luma(pixel);
                 }
