@@ -438,16 +438,34 @@ void ImageAdjustment::PairsAtOddsSettling::JudgedTogether::keepChosenGroups()
     // tell apart, as where a board farther away fills an overlap with a perspective that calls for no longer lens:
     // the fit that chose its group rests on halves that only these pairs join, and it kept a group of that board's
     // points and left out the other's pair, so that the ring came out torn at a board and turned by degrees. Groups
-    // that the verification found as two motions of their own are a moving thing's, and the tests decide.
+    // that the verification found as two motions of their own are a moving thing's, and the tests decide. A pair at
+    // odds beside it that the tests left undecided keeps all its points, as one never at odds does, and shares no
+    // choice with it: where two large boards pulled the far pairs beside them to odds, each board's pair, judged with
+    // those, kept the group that the others' fit chose, a part of the board that turns the images as no far scene
+    // does, and the ring came out in two halves twisted against each other by 15 degrees.
+    const auto keptWhole = [&](const Pair* pair) {
+        for (size_t j = 0; j < together; ++j)
+            if (pairAt(j) == pair)
+                return !keeps[j];
+        return false;
+    };
+    const auto besideNoneDecided = [&](size_t k) {
+        return std::ranges::none_of(settling.odd, [&](const Pair* other) {
+            return other != pairAt(k) && !keptWhole(other) &&
+                   (other->involves(pairAt(k)->image1) || other->involves(pairAt(k)->image2));
+        });
+    };
     std::vector<size_t> across = unshown;
     const bool nearByLength =
         std::ranges::any_of(std::views::iota(size_t(0), together), [&](size_t k) { return onNearObject(k); });
     for (size_t k = 0; k < together; ++k)
-        if (nearByLength && alone(k) && !byTurn[k] && !twoMotions(k) && std::ranges::find(across, k) == across.end())
+        if (nearByLength && besideNoneDecided(k) && !byTurn[k] && !twoMotions(k) &&
+            std::ranges::find(across, k) == across.end())
             across.push_back(k);
+    // An undecided pair places its images by all its points, as any other does.
     std::vector<Pair*> notPlacing;
     for (Pair* pair : settling.pairs)
-        if (pair->standing != VxMatching::LinkStanding::placing &&
+        if (pair->standing == VxMatching::LinkStanding::outvoted &&
             std::ranges::none_of(across, [&](size_t k) { return pairAt(k) == pair; }))
             notPlacing.push_back(pair);
     std::vector<Pair*> notFar = notPlacing;
