@@ -742,12 +742,21 @@ void PanoramaMultiRow::adjustLargestSet(const VxRegistration::BundleOptions& adj
             for (const int number : bundle.repeatedSceneUntold())
                 if (std::ranges::find(repeatedSceneUntold, number) == repeatedSceneUntold.end())
                     repeatedSceneUntold.push_back(number);
-        } else if (VxRegistration::linksGoRoundTheirRow(images, *set)) {
+        } else {
+            // A link dropped from scratch that the refinement, matched again, finds on an object near the camera was
+            // dropped for the object's extra turn, not as a copy of a repeated part: a ring round a board came out
+            // right and was told that it may lie folded onto the copy.
+            std::erase_if(strongLinksDropped, [&](const std::pair<int, int>& link) {
+                return std::ranges::any_of(bundle.linksOnNearObjects(), [&](const std::pair<int, int>& near) {
+                    return std::minmax(near.first, near.second) == std::minmax(link.first, link.second);
+                });
+            });
             // How loosely an open row tells its length no longer holds once a link found later closes it round: the
             // whole turn tells the length. A ring of 44 portrait frames of a 120 mm lens, whose closing overlap the
             // first match missed, came out right and was still warned about as a row whose width may be 5 degrees
             // off.
-            rowLengthDoubt = {};
+            if (VxRegistration::linksGoRoundTheirRow(images, *set))
+                rowLengthDoubt = {};
         }
         renewConnectedImages();
         insertMetaDataOrGridImages();

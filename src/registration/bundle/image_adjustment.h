@@ -116,6 +116,11 @@ public:
     /// copy.
     const std::vector<std::pair<int, int>>& strongLinksDropped() const { return strongDropped; }
 
+    /// After bundleAdjust(): the images of each pair whose points its last settling of the pairs at odds found on an
+    /// object near the camera, as the perspective of their overlap calls for a longer lens (see pairsOnNearObjects()),
+    /// whether it then kept them or outvoted them.
+    const std::vector<std::pair<int, int>>& linksOnNearObjects() const { return nearLinks; }
+
     /// After bundleAdjust() from scratch: the images, in the order of capture, whose links the matching gave reason to
     /// doubt, as links to copies of a repeated part of the scene do (see shootingOrderInDoubt()), where neither the
     /// links from shot to shot nor the row laid in that order told which are true, as for two rows of a facade shot
@@ -371,6 +376,7 @@ private:
     /// Pairs that the incremental runs dropped, with their numbers of points.
     std::vector<std::pair<std::pair<int, int>, int>> dropped;
     std::vector<std::pair<int, int>> strongDropped;
+    std::vector<std::pair<int, int>> nearLinks;
     _tprogress_info progressInfo;
     ProgressCallback progress;
 };

@@ -26,6 +26,9 @@ void ImageAdjustment::PairsAtOddsSettling::run()
     missedByFew = pairsMissedByFew(pairs);
     markNearPairsAlone();
     findNearPairs();
+    owner.nearLinks.clear();
+    for (const Pair* pair : near)
+        owner.nearLinks.emplace_back(pair->image1, pair->image2);
     std::vector<VxMatching::ControlPoints> nearPoints(near.size());
     std::ranges::transform(near, nearPoints.begin(), &Pair::inliers);
     lookAgainWithoutNearPairs();

@@ -337,6 +337,31 @@ TEST(BundleAdjustment, ANearObjectFillingAWholeOverlapOfARingIsOutvoted)
     }
 }
 
+TEST(BundleAdjustment, NamesTheLinksWhosePointsLieOnANearObject)
+{
+    // A refinement goes by them to tell a link that the alignment from scratch dropped for a near object's extra turn
+    // from one dropped as a copy of a repeated part of the scene, which may have folded the panorama.
+    for (const std::optional<double> boardDistance : {std::optional<double>(1.0), std::optional<double>()}) {
+        SCOPED_TRACE(boardDistance ? "a board at 1 m" : "no board");
+        const std::vector<Camera> cameras = rings({}, 12, {0});
+        Shoot shoot(cameras);
+        if (boardDistance) {
+            MatchingImgPair& pair = *shoot.match.getMatchingPair(1, 2);
+            pair.inliers.clear();
+            shoot.addPoints(pair, cameras[1], cameras[2], 30,
+                            Board{.yaw = std::midpoint(cameras[1].yaw, cameras[2].yaw), .distance = *boardDistance});
+        }
+        shoot.match.createSets();
+        ImageAdjustment adjustment(&shoot.images, &shoot.lenses, nullptr);
+        adjustment.bundleAdjust(shoot.match.getLargestImgSet(), nullptr, {}, shoot.match,
+                                {.checkLinks = true, .cleanControlPoints = true});
+
+        const std::vector<std::pair<int, int>> named =
+            boardDistance ? std::vector<std::pair<int, int>>{{1, 2}} : std::vector<std::pair<int, int>>{};
+        EXPECT_EQ(adjustment.linksOnNearObjects(), named);
+    }
+}
+
 TEST(BundleAdjustment, ANearObjectThatAloneJoinsTwoPartsOfAnOpenRowIsTold)
 {
     // Shots 5 and 6 of an open row share only points on the board. Nothing else joins the two parts of the row, so
