@@ -148,7 +148,15 @@ ImagePairsList placingLinks(const ImagePairsList& pairs)
 
 double placingError(const ImagePairsList& pairs)
 {
-    return placingLinks(pairs).pointsError();
+    // A pair that alone places its images by a near object's points misses by the object's extra turn, of which its
+    // own line tells: two large boards that only their pairs join to the far scene made a ring that came out whole
+    // and level warned of as matching poorly, perhaps through a wrong focal length.
+    const ImagePairsList placing = placingLinks(pairs);
+    ImagePairsList far;
+    for (VxMatching::MatchingImgPair* pair : placing)
+        if (!pair->nearObjectAlone)
+            far.push_back(pair);
+    return (far.empty() ? placing : far).pointsError();
 }
 
 ImageAdjustment::ImageAdjustment(InputImages* images, const std::vector<lensImageGroup>* lensGroups,

@@ -40,7 +40,8 @@ VxMatching::ImagePairsList placingLinks(const VxMatching::ImagePairsList& pairs)
 
 /// The root mean square error of the control points of the pairs that placingLinks() keeps, in the units of the pairs'
 /// errors: a pair outvoted as on an object that moved between the shots misses by how far it moved, which says
-/// nothing of how well the images match. Changes nothing.
+/// nothing of how well the images match, and so does one whose near object alone places its images
+/// (MatchingImgPair::nearObjectAlone), unless all are such. Changes nothing.
 double placingError(const VxMatching::ImagePairsList& pairs);
 
 struct BundleOptions {

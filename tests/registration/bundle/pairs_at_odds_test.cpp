@@ -362,6 +362,25 @@ TEST(BundleAdjustment, NamesTheLinksWhosePointsLieOnANearObject)
     }
 }
 
+TEST(BundleAdjustment, TheErrorOfAPlacementLeavesOutThePairsThatOnlyANearObjectPlaces)
+{
+    // Such a pair misses by the object's extra turn, as a line tells; counted, two large boards made a ring that came
+    // out whole warned of as matching poorly. Where only such pairs place the images, they are what there is.
+    Shoot shoot(rings({}, 12, {0}));
+    VxMatching::ImagePairsList pairs;
+    for (const auto& [a, b, error] : {std::tuple{0, 1, 0.5}, std::tuple{1, 2, 0.5}, std::tuple{2, 3, 8.0}}) {
+        MatchingImgPair& pair = *shoot.match.getMatchingPair(a, b);
+        for (VxMatching::_ControlPointPair& point : pair.inliers)
+            point.error = error;
+        pair.nearObjectAlone = error > 1;
+        pairs.push_back(&pair);
+    }
+    EXPECT_NEAR(placingError(pairs), 0.5, 1e-9);
+    for (MatchingImgPair* pair : pairs)
+        pair->nearObjectAlone = true;
+    EXPECT_GT(placingError(pairs), 0.5);
+}
+
 TEST(BundleAdjustment, ANearObjectThatAloneJoinsTwoPartsOfAnOpenRowIsTold)
 {
     // Shots 5 and 6 of an open row share only points on the board. Nothing else joins the two parts of the row, so
