@@ -166,6 +166,12 @@ private:
     /// it takes them for upright, turnOverToSky() has the last word. Returns the guess that is left.
     HorizonGuess turnToSky(HorizonGuess guess);
 
+    /// For images levelled as a row of landscape frames, which read as a column with the camera on its side level as
+    /// well: lays them as that column, with the side up that the frames at one end of it show clearly brighter,
+    /// plainer and bluer than those at the other, as a clear sky, where the frames, each against itself, show no side
+    /// clearly brighter as a row, and returns columnOnItsSideSkyUp. Nothing, and the images as they lie, otherwise.
+    std::optional<HorizonGuess> columnAsRowToSky();
+
     /// How clearly the samples clear of the horizon on the side of `top` are the darker where they are the more
     /// textured, as a skyline is against a sky: the correlation of their brightness with their texture, negated, each
     /// image against itself. Nothing where no image shows that side.

@@ -244,6 +244,9 @@ HorizonGuess HorizonSearch::turnToSky(HorizonGuess guess)
     // of their views is taken for level, which a camera turned by hand about the vertical makes it, but a rig
     // shooting at once need not be. Only views all round tell a tilt from a skyline that slopes where they look.
     if (!onItsSide && !maybeOnItsSide && !pairAsItLies) {
+        if (guess == HorizonGuess::none && !allCircularFisheyes())
+            if (const std::optional<HorizonGuess> column = columnAsRowToSky())
+                return *column;
         // A rig that the sky does not tilt may still have been held upside down.
         if (guess == HorizonGuess::none && images_.size() > 2 && allCircularFisheyes() && viewsAllRound())
             if (const HorizonGuess tilted = tiltToSky(guess); tilted != guess)
@@ -314,6 +317,49 @@ HorizonGuess HorizonSearch::turnToSky(HorizonGuess guess)
         return skyOnItsSide(seen, asLevelled, levellingGuess(RingReading::onItsSide, {}), fewest);
     // A column it stays: it may still have been shot upside down.
     return rowAsColumn ? turnOverToSky(guess) : guess;
+}
+
+std::optional<HorizonGuess> HorizonSearch::columnAsRowToSky()
+{
+    // A column of portrait frames stored a quarter turned without a tag lies as a level row of landscape frames, and
+    // levels as well read as a column. Rows are far more common, and a row shows its sky above the ground within its
+    // frames: only where the frames, each against itself, show no side clearly brighter as a row, while those at one
+    // end of the sweep show a side clearly brighter, plainer and bluer than those at the other, as the top of a column
+    // shows a clear sky over the ground at its foot, is it taken for a column. Brighter and plainer alone, that end
+    // may as well be pale paving or snow at the column's foot, which would stand it on its head. A column beside a
+    // building or a tree, which shows the sky to one side as well, stays a row.
+    if (!stepAlongLongSides(zenith))
+        return std::nullopt;
+    const std::optional<tvec3<double>> sideUp = upOnItsSide();
+    if (!sideUp)
+        return std::nullopt;
+    const std::vector<Seen> seen = seenDirections();
+    if (seen.empty())
+        return std::nullopt;
+    const double asRow = skyOverGround(seen, zenith).value_or(0);
+    double asColumn = 0;
+    tvec3<double> top = *sideUp;
+    for (const double sign : {1.0, -1.0}) {
+        const tvec3<double> up = sign * *sideUp;
+        if (const double brighter = skyOverGround(acrossImagesWhereNeeded(seen, up), up).value_or(0);
+            brighter > asColumn) {
+            asColumn = brighter;
+            top = up;
+        }
+    }
+    const std::vector<Seen> asColumnSeen = acrossImagesWhereNeeded(seen, top);
+    const double busier = skyOverGround(asColumnSeen, top, &Seen::texture).value_or(0);
+    const double bluer = skyOverGround(asColumnSeen, top, &Seen::blueOverRed).value_or(0);
+    debug_message("As a row, the pictures are %.1f steps brighter above the horizon than below; as a column, %.1f "
+                  "steps brighter, %.2f steps more textured and %.1f steps bluer",
+                  asRow, asColumn, busier, bluer);
+    if (std::abs(asRow) >= clearly || asColumn < clearly || busier >= 0 || bluer < clearly)
+        return std::nullopt;
+    PanoramaOrientation::applyUpVector(images_, top);
+    if (skyOverGround(acrossImagesWhereNeeded(seenDirections(), zenith), zenith).value_or(0) < 0)
+        orientation_.rotate180_3d();
+    centre(/*centre360=*/true);
+    return HorizonGuess::columnOnItsSideSkyUp;
 }
 
 std::optional<double> HorizonSearch::darkerWhereTextured(const std::vector<Seen>& seen, const tvec3<double>& top)

@@ -38,8 +38,9 @@ enum class HorizonGuess {
                             ///< were taken as tilted alike.
     laidOnItsSideSkyUp,     ///< As laidOnItsSideUpRight, with up on the side that the images show clearly brighter,
                             ///< as the sky is over the ground; it is upside down where that is not the sky.
-    columnOnItsSideSkyUp,   ///< A pair that lies as a row shot upright was taken for a column tilted up and down
-                            ///< with the camera on its side, which levels it as well, as that way up the images show
+    columnOnItsSideSkyUp,   ///< Images that lie as a row shot upright (a pair of circular fisheyes, or landscape
+                            ///< frames in a level row) were taken for a column tilted up and down with the camera on
+                            ///< its side, which levels them as well, as that way up the images show
                             ///< a side clearly brighter, as the sky is over the ground; it is upside down where that
                             ///< is not the sky.
     pairKeptAsItLies,       ///< A pair read as a row shot upright, which a column tilted up and down with the camera

@@ -632,4 +632,38 @@ TEST(HorizonSky, AColumnWhoseLeanTheAlignmentLeavesOpenIsLevelledByItsUprightLin
     }
 }
 
+TEST(HorizonSky, AColumnStoredAQuarterTurnedComesOutUprightWhereItsSkyShowsAtOneEnd)
+{
+    // Portrait frames of a column, stored a quarter turned without a tag, lie as a level row of landscape frames:
+    // only the pictures tell which. A row shows its sky above the ground within its frames, also where the sky is
+    // red, or hidden over part of the row; a column on its side shows it at one end of the sweep instead.
+    std::vector<test::Camera> column;
+    for (int i = 0; i < 5; ++i)
+        column.push_back({.width = 60, .height = 45, .pitch = -50 + 25.0 * i, .roll = 90, .hfov = 52});
+    const auto turnedOver = [](std::vector<test::Camera> cameras) {
+        for (test::Camera& camera : cameras)
+            camera.roll = -camera.roll;
+        return cameras;
+    };
+    const std::vector<test::Camera> row = test::row({.width = 60, .height = 45, .hfov = 52}, 5, 35);
+    constexpr double asItLies = 90;
+    constexpr HorizonGuess skyUp = HorizonGuess::columnOnItsSideSkyUp;
+    const std::tuple<const char*, std::vector<test::Camera>, Scenery, double, HorizonGuess> cases[] = {
+        {"column turned under a clear sky", column, blueSkyOverDetailedGround, 0, skyUp},
+        {"column turned the other way under a clear sky", turnedOver(column), blueSkyOverDetailedGround, 0, skyUp},
+        {"column turned over snow under a grey sky with trees", column, treesOverSnow, asItLies, HorizonGuess::none},
+        {"column turned, blank", column, nullptr, asItLies, HorizonGuess::none},
+        {"row under a clear sky", row, blueSkyOverDetailedGround, 0, HorizonGuess::none},
+        {"row at sunset", row, sunsetOverDetailedGround, 0, HorizonGuess::none},
+        {"row with a hillside hiding the sky over part of it", row, hillsideToOneSide, 0, HorizonGuess::none},
+        {"row at night", row, nightOverLitGround, 0, HorizonGuess::none},
+    };
+    for (const auto& [name, cameras, scenery, tilt, guess] : cases) {
+        SCOPED_TRACE(name);
+        const Levelled result = levelled(cameras, scenery, {}, tLens::regular);
+        EXPECT_NEAR(result.tilt, tilt, 1);
+        EXPECT_EQ(result.guess, guess);
+    }
+}
+
 } // namespace
