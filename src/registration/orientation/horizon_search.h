@@ -168,8 +168,10 @@ private:
 
     /// For images levelled as a row of landscape frames, which read as a column with the camera on its side level as
     /// well: lays them as that column, with the side up that the frames at one end of it show clearly brighter,
-    /// plainer and bluer than those at the other, as a clear sky, where the frames, each against itself, show no side
-    /// clearly brighter as a row, and returns columnOnItsSideSkyUp. Nothing, and the images as they lie, otherwise.
+    /// plainer and bluer than those at the other, as a clear sky, more clearly than the frames, each against itself,
+    /// show a side brighter as a row, and where they show no bluer side above the horizon as a row, and returns
+    /// columnOnItsSideSkyUp. Nothing, and the images as they lie, otherwise, and where the frames as they lie look up
+    /// or down past the horizon, as no column on its side does.
     std::optional<HorizonGuess> columnAsRowToSky();
 
     /// How clearly the samples clear of the horizon on the side of `top` are the darker where they are the more

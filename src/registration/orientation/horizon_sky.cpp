@@ -323,11 +323,16 @@ std::optional<HorizonGuess> HorizonSearch::columnAsRowToSky()
 {
     // A column of portrait frames stored a quarter turned without a tag lies as a level row of landscape frames, and
     // levels as well read as a column. Rows are far more common, and a row shows its sky above the ground within its
-    // frames: only where the frames, each against itself, show no side clearly brighter as a row, while those at one
-    // end of the sweep show a side clearly brighter, plainer and bluer than those at the other, as the top of a column
-    // shows a clear sky over the ground at its foot, is it taken for a column. Brighter and plainer alone, that end
-    // may as well be pale paving or snow at the column's foot, which would stand it on its head. A column beside a
-    // building or a tree, which shows the sky to one side as well, stays a row.
+    // frames: only where the frames at one end of the sweep show a side clearly brighter, plainer and bluer than those
+    // at the other, as the top of a column shows a clear sky over the ground at its foot, is it taken for a column.
+    // Brighter and plainer alone, that end may as well be pale paving or snow at the column's foot, which would stand
+    // it on its head. A column beside a building, or along a walkway, shows the sky to one side of its upper frames
+    // as well, which as a row parts them too; but less clearly than its ends differ, though the column reading
+    // compares frames with each other, which a camera setting its exposure by each view evens out, while a row's
+    // frames, the sky above the ground in each, mostly part far more clearly than its ends differ. Where they do not,
+    // as along a building that hides the sky over most of a row, the row still shows what blue it sees above its
+    // ground: images that as a row are clearly bluer above the horizon stay a row, and so does the column whose sky
+    // beside a building lies on that side.
     if (!stepAlongLongSides(zenith))
         return std::nullopt;
     const std::optional<tvec3<double>> sideUp = upOnItsSide();
@@ -336,7 +341,13 @@ std::optional<HorizonGuess> HorizonSearch::columnAsRowToSky()
     const std::vector<Seen> seen = seenDirections();
     if (seen.empty())
         return std::nullopt;
-    const double asRow = skyOverGround(seen, zenith).value_or(0);
+    // Read as a row, a column lies level, each of its frames across the horizon: frames that as they lie do not show
+    // both sides of it looked up or down as a row, over a sky at one end of the sweep, and are no column.
+    const std::optional<double> asRow = skyOverGround(seen, zenith);
+    if (!asRow) {
+        debug_message("As a row, the pictures show too little of one side of the horizon to be a column on its side");
+        return std::nullopt;
+    }
     double asColumn = 0;
     tvec3<double> top = *sideUp;
     for (const double sign : {1.0, -1.0}) {
@@ -350,10 +361,11 @@ std::optional<HorizonGuess> HorizonSearch::columnAsRowToSky()
     const std::vector<Seen> asColumnSeen = acrossImagesWhereNeeded(seen, top);
     const double busier = skyOverGround(asColumnSeen, top, &Seen::texture).value_or(0);
     const double bluer = skyOverGround(asColumnSeen, top, &Seen::blueOverRed).value_or(0);
-    debug_message("As a row, the pictures are %.1f steps brighter above the horizon than below; as a column, %.1f "
-                  "steps brighter, %.2f steps more textured and %.1f steps bluer",
-                  asRow, asColumn, busier, bluer);
-    if (std::abs(asRow) >= clearly || asColumn < clearly || busier >= 0 || bluer < clearly)
+    const double bluerAsRow = skyOverGround(seen, zenith, &Seen::blueOverRed).value_or(0);
+    debug_message("As a row, the pictures are %.1f steps brighter and %.1f steps bluer above the horizon than below; "
+                  "as a column, %.1f steps brighter, %.2f steps more textured and %.1f steps bluer",
+                  *asRow, bluerAsRow, asColumn, busier, bluer);
+    if (asColumn < clearly || asColumn <= std::abs(*asRow) || busier >= 0 || bluer < clearly || bluerAsRow >= clearly)
         return std::nullopt;
     PanoramaOrientation::applyUpVector(images_, top);
     if (skyOverGround(acrossImagesWhereNeeded(seenDirections(), zenith), zenith).value_or(0) < 0)

@@ -154,6 +154,18 @@ Pixel8 blueSkyOverDetailedGround(double yaw, double pitch)
                      : skyOverDetailedGround(yaw, pitch);
 }
 
+/// A walkway under a clear blue sky, a dark, detailed building rising 60 degrees on one side of it over the grey
+/// paving, from 14 degrees of heading on: a column of views at heading 0, from the paving to the sky, shows the
+/// building on one side of its upper views and the sky on the other.
+Pixel8 buildingBesideAWalkway(double yaw, double pitch)
+{
+    if (pitch < 0 && yaw > 0.25 && yaw < 3 && pitch > -1.05) {
+        const auto grey = uint8_t(60 + 30 * std::sin(40 * yaw) * std::sin(40 * pitch));
+        return {grey, grey, grey, 0};
+    }
+    return blueSkyOverDetailedGround(yaw, pitch);
+}
+
 /// A grey overcast sky, plain and brighter than the ground with fine detail under it, and brighter towards the zenith.
 Pixel8 overcastOverDetailedGround(double yaw, double pitch)
 {
@@ -636,7 +648,8 @@ TEST(HorizonSky, AColumnStoredAQuarterTurnedComesOutUprightWhereItsSkyShowsAtOne
 {
     // Portrait frames of a column, stored a quarter turned without a tag, lie as a level row of landscape frames:
     // only the pictures tell which. A row shows its sky above the ground within its frames, also where the sky is
-    // red, or hidden over part of the row; a column on its side shows it at one end of the sweep instead.
+    // red, or hidden over part of the row; a column on its side shows it at one end of the sweep instead, and beside a
+    // building on one side of its upper frames too: on the side that a row has its ground, or on the side of its sky.
     std::vector<test::Camera> column;
     for (int i = 0; i < 5; ++i)
         column.push_back({.width = 60, .height = 45, .pitch = -50 + 25.0 * i, .roll = 90, .hfov = 52});
@@ -646,6 +659,8 @@ TEST(HorizonSky, AColumnStoredAQuarterTurnedComesOutUprightWhereItsSkyShowsAtOne
         return cameras;
     };
     const std::vector<test::Camera> row = test::row({.width = 60, .height = 45, .hfov = 52}, 5, 35);
+    const std::vector<test::Camera> raisedRow =
+        test::row({.width = 60, .height = 45, .yaw = -40, .pitch = -22, .hfov = 90}, 3, 40);
     constexpr double asItLies = 90;
     constexpr HorizonGuess skyUp = HorizonGuess::columnOnItsSideSkyUp;
     const std::tuple<const char*, std::vector<test::Camera>, Scenery, double, HorizonGuess> cases[] = {
@@ -653,10 +668,15 @@ TEST(HorizonSky, AColumnStoredAQuarterTurnedComesOutUprightWhereItsSkyShowsAtOne
         {"column turned the other way under a clear sky", turnedOver(column), blueSkyOverDetailedGround, 0, skyUp},
         {"column turned over snow under a grey sky with trees", column, treesOverSnow, asItLies, HorizonGuess::none},
         {"column turned, blank", column, nullptr, asItLies, HorizonGuess::none},
+        {"column turned beside a building", column, buildingBesideAWalkway, 0, skyUp},
+        {"column turned the other way beside a building, its sky above it as a row's", turnedOver(column),
+         buildingBesideAWalkway, asItLies, HorizonGuess::none},
         {"row under a clear sky", row, blueSkyOverDetailedGround, 0, HorizonGuess::none},
         {"row at sunset", row, sunsetOverDetailedGround, 0, HorizonGuess::none},
         {"row with a hillside hiding the sky over part of it", row, hillsideToOneSide, 0, HorizonGuess::none},
         {"row at night", row, nightOverLitGround, 0, HorizonGuess::none},
+        {"row along a walkway, a building on one side", row, buildingBesideAWalkway, 0, HorizonGuess::none},
+        {"row raised to the sky over a building", raisedRow, buildingBesideAWalkway, 0, HorizonGuess::none},
     };
     for (const auto& [name, cameras, scenery, tilt, guess] : cases) {
         SCOPED_TRACE(name);
