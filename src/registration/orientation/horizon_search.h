@@ -170,8 +170,9 @@ private:
     /// well: lays them as that column, with the side up that the frames at one end of it show clearly brighter,
     /// plainer and bluer than those at the other, as a clear sky, more clearly than the frames, each against itself,
     /// show a side brighter as a row, and where they show no bluer side above the horizon as a row, and returns
-    /// columnOnItsSideSkyUp. Nothing, and the images as they lie, otherwise, and where the frames as they lie look up
-    /// or down past the horizon, as no column on its side does.
+    /// columnOnItsSideSkyUp. Where one end is clearly brighter and bluer but that does not hold, the images lie as they
+    /// are, and it returns pairKeptAsItLies; nothing otherwise, and where the frames as they lie look up or down past
+    /// the horizon, as no column on its side does.
     std::optional<HorizonGuess> columnAsRowToSky();
 
     /// How clearly the samples clear of the horizon on the side of `top` are the darker where they are the more

@@ -244,9 +244,14 @@ HorizonGuess HorizonSearch::turnToSky(HorizonGuess guess)
     // of their views is taken for level, which a camera turned by hand about the vertical makes it, but a rig
     // shooting at once need not be. Only views all round tell a tilt from a skyline that slopes where they look.
     if (!onItsSide && !maybeOnItsSide && !pairAsItLies) {
-        if (guess == HorizonGuess::none && !allCircularFisheyes())
-            if (const std::optional<HorizonGuess> column = columnAsRowToSky())
+        if (guess == HorizonGuess::none && !allCircularFisheyes()) {
+            const std::optional<HorizonGuess> column = columnAsRowToSky();
+            if (column == HorizonGuess::columnOnItsSideSkyUp)
                 return *column;
+            // A row that may be a column may still have been shot upside down, which is then the guess to tell.
+            const HorizonGuess turned = turnOverToSky(guess);
+            return turned == guess && column ? *column : turned;
+        }
         // A rig that the sky does not tilt may still have been held upside down.
         if (guess == HorizonGuess::none && images_.size() > 2 && allCircularFisheyes() && viewsAllRound())
             if (const HorizonGuess tilted = tiltToSky(guess); tilted != guess)
@@ -365,8 +370,11 @@ std::optional<HorizonGuess> HorizonSearch::columnAsRowToSky()
     debug_message("As a row, the pictures are %.1f steps brighter and %.1f steps bluer above the horizon than below; "
                   "as a column, %.1f steps brighter, %.2f steps more textured and %.1f steps bluer",
                   *asRow, bluerAsRow, asColumn, busier, bluer);
-    if (asColumn < clearly || asColumn <= std::abs(*asRow) || busier >= 0 || bluer < clearly || bluerAsRow >= clearly)
-        return std::nullopt;
+    // An end clearly brighter and bluer that does not make the images a column leaves them a row in doubt, which the
+    // line says: beside a building on the side of a row's sky, or under a sky through a textured glass roof.
+    const bool skyAtOneEnd = asColumn >= clearly && bluer >= clearly;
+    if (!skyAtOneEnd || asColumn <= std::abs(*asRow) || busier >= 0 || bluerAsRow >= clearly)
+        return skyAtOneEnd ? std::optional(HorizonGuess::pairKeptAsItLies) : std::nullopt;
     PanoramaOrientation::applyUpVector(images_, top);
     if (skyOverGround(acrossImagesWhereNeeded(seenDirections(), zenith), zenith).value_or(0) < 0)
         orientation_.rotate180_3d();

@@ -45,7 +45,8 @@ enum class HorizonGuess {
                             ///< is not the sky.
     pairKeptAsItLies,       ///< A pair read as a row shot upright, which a column tilted up and down with the camera
                             ///< on its side levels as well, and which the pictures do not show to be either; it lies
-                            ///< on its side where the camera was.
+                            ///< on its side where the camera was. Landscape frames in a level row as well, where one
+                            ///< end of the row shows a side clearly brighter and bluer, as a column's top its sky.
     backToBackKeptUpright,  ///< The two lenses of a camera that sees all round were taken as held upright, which the
                             ///< camera on its side explains as well, and the pictures show neither; it lies on its
                             ///< side where the camera was.

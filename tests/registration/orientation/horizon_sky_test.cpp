@@ -650,6 +650,7 @@ TEST(HorizonSky, AColumnStoredAQuarterTurnedComesOutUprightWhereItsSkyShowsAtOne
     // only the pictures tell which. A row shows its sky above the ground within its frames, also where the sky is
     // red, or hidden over part of the row; a column on its side shows it at one end of the sweep instead, and beside a
     // building on one side of its upper frames too: on the side that a row has its ground, or on the side of its sky.
+    // Where the pictures leave it open, the images lie as a row, and the guess says that they may be a column.
     std::vector<test::Camera> column;
     for (int i = 0; i < 5; ++i)
         column.push_back({.width = 60, .height = 45, .pitch = -50 + 25.0 * i, .roll = 90, .hfov = 52});
@@ -663,6 +664,7 @@ TEST(HorizonSky, AColumnStoredAQuarterTurnedComesOutUprightWhereItsSkyShowsAtOne
         test::row({.width = 60, .height = 45, .yaw = -40, .pitch = -22, .hfov = 90}, 3, 40);
     constexpr double asItLies = 90;
     constexpr HorizonGuess skyUp = HorizonGuess::columnOnItsSideSkyUp;
+    constexpr HorizonGuess inDoubt = HorizonGuess::pairKeptAsItLies;
     const std::tuple<const char*, std::vector<test::Camera>, Scenery, double, HorizonGuess> cases[] = {
         {"column turned under a clear sky", column, blueSkyOverDetailedGround, 0, skyUp},
         {"column turned the other way under a clear sky", turnedOver(column), blueSkyOverDetailedGround, 0, skyUp},
@@ -670,12 +672,12 @@ TEST(HorizonSky, AColumnStoredAQuarterTurnedComesOutUprightWhereItsSkyShowsAtOne
         {"column turned, blank", column, nullptr, asItLies, HorizonGuess::none},
         {"column turned beside a building", column, buildingBesideAWalkway, 0, skyUp},
         {"column turned the other way beside a building, its sky above it as a row's", turnedOver(column),
-         buildingBesideAWalkway, asItLies, HorizonGuess::none},
+         buildingBesideAWalkway, asItLies, inDoubt},
         {"row under a clear sky", row, blueSkyOverDetailedGround, 0, HorizonGuess::none},
         {"row at sunset", row, sunsetOverDetailedGround, 0, HorizonGuess::none},
         {"row with a hillside hiding the sky over part of it", row, hillsideToOneSide, 0, HorizonGuess::none},
         {"row at night", row, nightOverLitGround, 0, HorizonGuess::none},
-        {"row along a walkway, a building on one side", row, buildingBesideAWalkway, 0, HorizonGuess::none},
+        {"row along a walkway, a building on one side", row, buildingBesideAWalkway, 0, inDoubt},
         {"row raised to the sky over a building", raisedRow, buildingBesideAWalkway, 0, HorizonGuess::none},
     };
     for (const auto& [name, cameras, scenery, tilt, guess] : cases) {
