@@ -372,8 +372,11 @@ std::optional<HorizonGuess> HorizonSearch::columnAsRowToSky()
                   *asRow, bluerAsRow, asColumn, busier, bluer);
     // An end clearly brighter and bluer that does not make the images a column leaves them a row in doubt, which the
     // line says: beside a building on the side of a row's sky, or under a sky through a textured glass roof.
+    // The top of a column often shows a tower or a tree top against its sky as well: an end as plain as the other
+    // within a step of texture is still a sky, as a glass roof's panes are not.
+    constexpr double plainer = 1; // 8-bit steps of texture; a sky shows hardly any, a ground several
     const bool skyAtOneEnd = asColumn >= clearly && bluer >= clearly;
-    if (!skyAtOneEnd || asColumn <= std::abs(*asRow) || busier >= 0 || bluerAsRow >= clearly)
+    if (!skyAtOneEnd || asColumn <= std::abs(*asRow) || busier >= plainer || bluerAsRow >= clearly)
         return skyAtOneEnd ? std::optional(HorizonGuess::pairKeptAsItLies) : std::nullopt;
     PanoramaOrientation::applyUpVector(images_, top);
     if (skyOverGround(acrossImagesWhereNeeded(seenDirections(), zenith), zenith).value_or(0) < 0)

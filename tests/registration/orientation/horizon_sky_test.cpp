@@ -166,6 +166,22 @@ Pixel8 buildingBesideAWalkway(double yaw, double pitch)
     return blueSkyOverDetailedGround(yaw, pitch);
 }
 
+/// A clear blue sky over paving with faint detail, a dark, detailed tower against it from 3 to 5 degrees of heading and
+/// up to 45 degrees: a column of views at heading 0 shows the paving at its foot and the sky at its top, a little
+/// busier there than the paving for the tower's edges.
+Pixel8 towerTopOverPlainPaving(double yaw, double pitch)
+{
+    if (pitch >= 0) {
+        const auto grey = uint8_t(130 + 6 * std::sin(40 * yaw) * std::sin(40 * pitch));
+        return {grey, grey, grey, 0};
+    }
+    if (yaw > 0.05 && yaw < 0.08 && pitch > -0.8) {
+        const auto grey = uint8_t(70 + 14 * std::sin(40 * yaw) * std::sin(40 * pitch));
+        return {grey, grey, grey, 0};
+    }
+    return blueSkyOverDetailedGround(yaw, pitch);
+}
+
 /// A grey overcast sky, plain and brighter than the ground with fine detail under it, and brighter towards the zenith.
 Pixel8 overcastOverDetailedGround(double yaw, double pitch)
 {
@@ -671,6 +687,9 @@ TEST(HorizonSky, AColumnStoredAQuarterTurnedComesOutUprightWhereItsSkyShowsAtOne
         {"column turned over snow under a grey sky with trees", column, treesOverSnow, asItLies, HorizonGuess::none},
         {"column turned, blank", column, nullptr, asItLies, HorizonGuess::none},
         {"column turned beside a building", column, buildingBesideAWalkway, 0, skyUp},
+        {"column turned under a clear sky, a tower top against it", column, towerTopOverPlainPaving, 0, skyUp},
+        {"column turned the other way under a clear sky, a tower top against it", turnedOver(column),
+         towerTopOverPlainPaving, 0, skyUp},
         {"column turned the other way beside a building, its sky above it as a row's", turnedOver(column),
          buildingBesideAWalkway, asItLies, inDoubt},
         {"row under a clear sky", row, blueSkyOverDetailedGround, 0, HorizonGuess::none},
