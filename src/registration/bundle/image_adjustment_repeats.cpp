@@ -200,11 +200,24 @@ std::vector<MatchingImgPair*> ImageAdjustment::repeatedSceneLinks(ImagePairsList
     };
 
     std::vector<MatchingImgPair*> repeats;
+    // A pair that stays may hold a second motion of points that match a copy too: those whose second motion misses by
+    // much of a frame where the order's own links place the images.
+    std::vector<MatchingImgPair*> copiedMotions;
+    const auto noteCopiedMotions = [&] {
+        for (size_t k = 0; k < links.size(); ++k) {
+            MatchingImgPair second = links[k];
+            std::erase_if(second.inliers,
+                          [](const VxMatching::_ControlPointPair& point) { return !point.secondMotion; });
+            if (!second.inliers.empty() && std::ranges::find(repeats, pairs.pairs[k]) == repeats.end() &&
+                missesFarAlongRow(second))
+                copiedMotions.push_back(pairs.pairs[k]);
+        }
+    };
     // The links of a ring shot in order tell where its images lie where shot after shot the axes turn once round and
     // no further. A shuffled order jumps to and fro, and links that hold a repeated part among them miss where the ring
     // closes; so do those of a row whose copies linked its ends, and the row's own links may still tell.
     // Where `alongRow`, also a pair whose points miss by much of a frame where the ring places its images, as one of
-    // shots two apart that the copies place a period off.
+    // shots two apart that the copies place a period off; the second motions that miss so are noted too.
     const auto closesRound = [&](ImagePairsList round, bool alongRow) {
         // Most of those links fit closely where they tell where the images lie. An object near a camera that did not
         // turn about its lens makes only the links of the overlaps that see it miss, by its parallax; one that a like
@@ -231,6 +244,10 @@ std::vector<MatchingImgPair*> ImageAdjustment::repeatedSceneLinks(ImagePairsList
                     (alongRow && missesFarAlongRow(*pair)))
                     repeats.push_back(pair);
             }
+        // Round a ring laid by its views, the frames of one view beside the frames of the next hold such a second
+        // motion as a row's do, and left in, it pulls the views onto the copies.
+        if (closes && alongRow)
+            noteCopiedMotions();
         return closes;
     };
     if (ImagePairsList round = shootingOrderLinks(pairs); !round.empty() && round.size() < pairs.size()) {
@@ -246,8 +263,6 @@ std::vector<MatchingImgPair*> ImageAdjustment::repeatedSceneLinks(ImagePairsList
     // where they turn one way all along: such a link can hold the copy too, but most of its points see the place
     // itself, as only the overlap of the two shots holds all of it, and the verification finds those first. A second
     // motion among them is left out here, as it would miss what the others fit.
-    // A pair that stays may hold a second motion of points that match a copy too.
-    std::vector<MatchingImgPair*> copiedMotions;
     // The images whose steps turn one way along the row: one of each view where the row is laid by its views.
     std::vector<int> turning = order;
     const auto alongChain = [&](ImagePairsList chain) {
@@ -276,14 +291,7 @@ std::vector<MatchingImgPair*> ImageAdjustment::repeatedSceneLinks(ImagePairsList
             repeats.clear();
             return false;
         }
-        for (size_t k = 0; k < links.size(); ++k) {
-            MatchingImgPair second = links[k];
-            std::erase_if(second.inliers,
-                          [](const VxMatching::_ControlPointPair& point) { return !point.secondMotion; });
-            if (!second.inliers.empty() && std::ranges::find(repeats, pairs.pairs[k]) == repeats.end() &&
-                missesFarAlongRow(second))
-                copiedMotions.push_back(pairs.pairs[k]);
-        }
+        noteCopiedMotions();
         return true;
     };
 

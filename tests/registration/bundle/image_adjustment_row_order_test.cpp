@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <functional>
 #include <numeric>
 #include <random>
 #include <utility>
@@ -22,8 +23,10 @@ struct MatchedRow {
     {
     }
 
-    /// The same, shot by `shots` in turn.
-    MatchedRow(const test::Scene& scene, std::vector<Camera> shots) : cameras(std::move(shots))
+    /// The same, shot by `shots` in turn; `matched`, where given, changes the matches before the alignment.
+    MatchedRow(const test::Scene& scene, std::vector<Camera> shots,
+               const std::function<void(VxMatching::ImageMatch&)>& matched = {})
+        : cameras(std::move(shots))
     {
         for (size_t i = 0; i < cameras.size(); ++i) {
             photos.addFeaturesOf(scene, cameras[i]);
@@ -35,6 +38,8 @@ struct MatchedRow {
         VxMatching::FeatureMatch(GlobalRegConfig).matchImageListFeatures(photos);
         match.matchImages(nullptr, 30, /*fisheye=*/false, GlobalRegConfig);
         match.createSets();
+        if (matched)
+            matched(match);
         std::vector<int> order(cameras.size());
         std::iota(order.begin(), order.end(), 0);
         doubted = shootingOrderInDoubt(photos, order, *match.getLargestImgSet());
@@ -214,6 +219,44 @@ TEST(RowAlongAFence, ARingWhoseViewRepeatsHalfARoundAwayKeepsItsLinksToTheCopies
         ring.alignAgain();
         EXPECT_LT(ring.worstStepError(), 0.3);
     }
+}
+
+TEST(RowAlongAFence, ARingOfStacksLeavesOutTheSecondMotionOfLinksBetweenViewsThatMatchesTheCopies)
+{
+    // A ring of three-frame stacks along a fence that repeats every step and a half, so that the ring is laid by its
+    // views. The last frames of neighbouring views, as the brightest exposures whose features lie on the fence alone,
+    // link the true overlap and, as a second motion, the copy a period on. Left in, those points pull the views onto
+    // the copies and the ring opens.
+    constexpr int places = 12, frames = 3;
+    constexpr double hfov = 60, step = 30, period = 1.5 * step;
+    const Camera frame{.width = 300, .height = 400, .hfov = hfov};
+    const std::vector<Camera> cameras = stacksAt(shakenRow(frame, places, step, 2), frames, 2);
+    const double periodPixels = period / hfov * frame.width;
+    const auto copiesAdded = [&](VxMatching::ImageMatch& match) {
+        for (VxMatching::MatchingImgPair* pair : *match.getLargestImgSet()) {
+            const auto [low, high] = std::minmax(pair->image1, pair->image2);
+            const int apart = high / frames - low / frames;
+            if (low % frames != frames - 1 || high % frames != frames - 1 || (apart != 1 && apart != places - 1))
+                continue;
+            const VxMatching::ControlPoints points = pair->inliers;
+            for (size_t k = 0; k < points.size(); k += 3) {
+                VxMatching::_ControlPointPair copy = points[k];
+                copy.x2 += copy.x2 > periodPixels ? -periodPixels : periodPixels;
+                copy.secondMotion = true;
+                if (copy.x2 >= 0 && copy.x2 < frame.width)
+                    pair->inliers.push_back(copy);
+            }
+            pair->inlierCount = int(pair->inliers.size());
+        }
+    };
+    const MatchedRow fence(test::Scene(1, {.period = period, .lowestPitch = -16, .highestPitch = 16}), cameras,
+                           copiesAdded);
+    ASSERT_TRUE(fence.doubted);
+    EXPECT_EQ(fence.match.getLargestImgSet()->imageIndices().size(), cameras.size());
+    EXPECT_LT(fence.worstStepError(), 0.3);
+    for (const VxMatching::MatchingImgPair* pair : *fence.match.getLargestImgSet())
+        EXPECT_TRUE(std::ranges::none_of(pair->inliers, &VxMatching::_ControlPointPair::secondMotion))
+            << pair->image1 << "-" << pair->image2;
 }
 
 TEST(TwoRowsAlongAFacade, ShotColumnByColumnTheirImagesAreNamedWhereNothingTellsTheTrueLinks)
