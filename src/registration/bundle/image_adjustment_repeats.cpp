@@ -338,8 +338,10 @@ std::vector<MatchingImgPair*> ImageAdjustment::repeatedSceneLinks(ImagePairsList
             for (const std::vector<int>& view : views)
                 for (size_t k = 0; k + 1 < view.size(); ++k) {
                     const auto joins = [&](const MatchingImgPair* pair) { return pair->joins(view[k], view[k + 1]); };
-                    if (std::ranges::none_of(laid, joins))
-                        laid.push_back(*std::ranges::find_if(pairs, joins));
+                    // Exposures far apart may match neither where they lie nor as the matching linked them.
+                    if (const auto found = std::ranges::find_if(pairs, joins);
+                        std::ranges::none_of(laid, joins) && found != pairs.end())
+                        laid.push_back(*found);
                 }
         };
         install();

@@ -23,9 +23,10 @@ struct MatchedRow {
     {
     }
 
-    /// The same, shot by `shots` in turn; `matched`, where given, changes the matches before the alignment.
+    /// The same, shot by `shots` in turn; `matched`, where given, changes the matches or the photographs before the
+    /// alignment.
     MatchedRow(const test::Scene& scene, std::vector<Camera> shots,
-               const std::function<void(VxMatching::ImageMatch&)>& matched = {})
+               const std::function<void(VxMatching::ImageMatch&, test::PhotoSet&)>& matched = {})
         : cameras(std::move(shots))
     {
         for (size_t i = 0; i < cameras.size(); ++i) {
@@ -39,7 +40,7 @@ struct MatchedRow {
         match.matchImages(nullptr, 30, /*fisheye=*/false, GlobalRegConfig);
         match.createSets();
         if (matched)
-            matched(match);
+            matched(match, photos);
         std::vector<int> order(cameras.size());
         std::iota(order.begin(), order.end(), 0);
         doubted = shootingOrderInDoubt(photos, order, *match.getLargestImgSet());
@@ -232,7 +233,7 @@ TEST(RowAlongAFence, ARingOfStacksLeavesOutTheSecondMotionOfLinksBetweenViewsTha
     const Camera frame{.width = 300, .height = 400, .hfov = hfov};
     const std::vector<Camera> cameras = stacksAt(shakenRow(frame, places, step, 2), frames, 2);
     const double periodPixels = period / hfov * frame.width;
-    const auto copiesAdded = [&](VxMatching::ImageMatch& match) {
+    const auto copiesAdded = [&](VxMatching::ImageMatch& match, test::PhotoSet&) {
         for (VxMatching::MatchingImgPair* pair : *match.getLargestImgSet()) {
             const auto [low, high] = std::minmax(pair->image1, pair->image2);
             const int apart = high / frames - low / frames;
@@ -257,6 +258,32 @@ TEST(RowAlongAFence, ARingOfStacksLeavesOutTheSecondMotionOfLinksBetweenViewsTha
     for (const VxMatching::MatchingImgPair* pair : *fence.match.getLargestImgSet())
         EXPECT_TRUE(std::ranges::none_of(pair->inliers, &VxMatching::_ControlPointPair::secondMotion))
             << pair->image1 << "-" << pair->image2;
+}
+
+TEST(RowAlongAFence, AStackWhoseNeighbouringExposuresShareNoPointsIsLaidWithoutThatLink)
+{
+    // Stacks of three found in the files, along a fence that repeats every two steps, where the first two exposures
+    // of each stack share no points, as a dark and a middle exposure far apart may not: they lie at one place, but
+    // nothing links them directly. Here the first frame is turned up so that it overlaps only the third.
+    constexpr int places = 6, frames = 3;
+    constexpr double hfov = 60, step = 30;
+    const Camera frame{.width = 300, .height = 400, .hfov = hfov};
+    std::vector<Camera> cameras = stacksAt(shakenRow(frame, places, step, 4), frames, 4);
+    for (size_t k = 0; k < cameras.size(); k += frames)
+        cameras[k].pitch += 25;
+    const auto stacked = [&](VxMatching::ImageMatch& match, test::PhotoSet& photos) {
+        for (int number = 0; number < photos.size(); ++number)
+            photos[number]->stackIndex = number / frames;
+        std::vector<VxMatching::MatchingImgPair*> unlinked;
+        for (VxMatching::MatchingImgPair* pair : *match.getLargestImgSet())
+            if (pair->image1 / frames == pair->image2 / frames && pair->image1 % frames + pair->image2 % frames == 1)
+                unlinked.push_back(pair);
+        for (VxMatching::MatchingImgPair* pair : unlinked)
+            match.deletePair(pair);
+    };
+    const MatchedRow fence(test::Scene(3, {.period = 2 * step, .lowestPitch = -16, .highestPitch = 16}), cameras,
+                           stacked);
+    EXPECT_EQ(fence.match.getLargestImgSet()->imageIndices().size(), cameras.size());
 }
 
 TEST(TwoRowsAlongAFacade, ShotColumnByColumnTheirImagesAreNamedWhereNothingTellsTheTrueLinks)
