@@ -430,19 +430,31 @@ double PanoramaMultiRow::initImageGroups(std::vector<lensImageGroup>& groups, bo
             found = true;
         }
     }
+    const bool refiledBefore = !refiledImages.empty();
     refiledImages.clear();
     // Images that name no length, filed under the one that the pictures show for their setting, which no file names.
     std::vector<bool> seenOnly(size_t(images.size()), false);
     // One tag on every file says nothing of the settings where the pictures show several.
     std::vector<VxRegistration::Refiling> besideOneTag;
     if (!found && mayRefile(lengths, lensType()) && lengths.size() == 1) {
-        bool seenDrifting = false;
-        double widestOfOne = 1.1;
-        const std::vector<FocalLengthGroup> settings =
-            seenFocalLengthGroups(imageMatch.getPairsList(), images.size(), seenDrifting, momentsShot(images),
-                                  /*settingsSeenBefore=*/false, /*oneSettingSeenBefore=*/false, &widestOfOne);
-        if (!seenDrifting)
-            besideOneTag = refiledBesideOneTag(namedFocalLengths(images), settings, widestOfOne);
+        // A refinement's fewer points may fit one length about as well as their own where the alignment from scratch
+        // told the settings apart: two rows of a zoom moved by 7 % under one tag were laid through one lens again and
+        // came out doubled. Where they lose every setting told before, they tell them again as settings seen before;
+        // where they still show some, as beside a near board, those stand as they show them.
+        const bool settingsSeenBefore =
+            refine && refiledBefore &&
+            std::ranges::any_of(images, [](const InputImage* image) { return image->stitchParams.alignGroup > 0; });
+        for (const bool asSeenBefore : {false, true}) {
+            if (asSeenBefore && (!settingsSeenBefore || !besideOneTag.empty()))
+                break;
+            bool seenDrifting = false;
+            double widestOfOne = 1.1;
+            const std::vector<FocalLengthGroup> settings =
+                seenFocalLengthGroups(imageMatch.getPairsList(), images.size(), seenDrifting, momentsShot(images),
+                                      asSeenBefore, /*oneSettingSeenBefore=*/false, &widestOfOne);
+            if (!seenDrifting)
+                besideOneTag = refiledBesideOneTag(namedFocalLengths(images), settings, widestOfOne);
+        }
     }
     if (!besideOneTag.empty()) {
         std::vector<double> filed = namedFocalLengths(images);
