@@ -750,6 +750,11 @@ void PanoramaMultiRow::adjustLargestSet(const VxRegistration::BundleOptions& adj
                         told.push_back(link);
             };
             keepTold(strongLinksDropped, bundle.strongLinksDropped());
+            for (const VxMatching::MatchingImgPair& link : bundle.strongLinksDroppedAsMatched())
+                if (std::ranges::none_of(strongLinksDroppedAsMatched, [&](const VxMatching::MatchingImgPair& told) {
+                        return told.joins(link.image1, link.image2);
+                    }))
+                    strongLinksDroppedAsMatched.push_back(link);
             keepTold(repeatedSceneLeftOut, bundle.repeatedSceneLeftOut());
             for (const int number : bundle.repeatedSceneUntold())
                 if (std::ranges::find(repeatedSceneUntold, number) == repeatedSceneUntold.end())
@@ -770,6 +775,16 @@ void PanoramaMultiRow::adjustLargestSet(const VxRegistration::BundleOptions& adj
             if (VxRegistration::linksGoRoundTheirRow(images, *set))
                 rowLengthDoubt = {};
         }
+        // An alignment from scratch sets aside the pairs that the lengths it starts from do not fit yet, as between
+        // the settings of a zoom under one tag, which start a quarter off, and may find those lengths only later, or
+        // a refinement may: a zoom shot in runs of columns lay right and was still warned about as folded onto a copy.
+        // A pair stays told only where the last alignment misses it too.
+        std::erase_if(strongLinksDropped, [&](const std::pair<int, int>& told) {
+            const auto link = std::ranges::find_if(strongLinksDroppedAsMatched, [&](const auto& matched) {
+                return matched.joins(told.first, told.second);
+            });
+            return link != strongLinksDroppedAsMatched.end() && !bundle.contradicts(*link, *set);
+        });
         renewConnectedImages();
         insertMetaDataOrGridImages();
     } else if (!adjustment.reAdjustOnly) {

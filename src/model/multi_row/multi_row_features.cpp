@@ -349,6 +349,7 @@ void PanoramaMultiRow::FeatureAndImageMatching()
     imageMatch.matchImages(&gridAlign, controlPointsPerPair(), containsFisheyeImages(), config, &secondHalf,
                            showProgress);
     strongLinksDropped.clear();
+    strongLinksDroppedAsMatched.clear();
     repeatedSceneLeftOut.clear();
     repeatedSceneUntold.clear();
     status.processingStep = ProcessingStep::matched;

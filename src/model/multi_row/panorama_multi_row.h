@@ -314,6 +314,9 @@ public:
     /// at least half as well as most that they kept (VxRegistration::ImageAdjustment::strongLinksDropped()), as where
     /// a part of the scene repeats.
     std::vector<std::pair<int, int>> strongLinksDropped;
+    /// The pairs of strongLinksDropped() with their points as matched, where the alignment that dropped them kept
+    /// those (VxRegistration::ImageAdjustment::strongLinksDroppedAsMatched()), for the alignments after it to judge.
+    std::vector<VxMatching::MatchingImgPair> strongLinksDroppedAsMatched;
     /// The images of the pairs that the alignments from scratch since the last matching left out as matches of two
     /// like parts of the scene, as the order of capture told them (VxRegistration::ImageAdjustment::
     /// repeatedSceneLeftOut()), as along a fence or a facade.

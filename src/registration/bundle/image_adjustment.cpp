@@ -185,6 +185,7 @@ void ImageAdjustment::bundleAdjust(ImagePairsList* pairs, const _tprogress_info*
     repeatsUntold.clear();
     dropped.clear();
     strongDropped.clear();
+    strongDroppedLinks.clear();
     for (VxMatching::MatchingImgPair* repeat : repeatedSceneLinks(*pairs, match)) {
         repeatsLeftOut.emplace_back(repeat->image1, repeat->image2);
         std::erase(pairs->pairs, repeat);
@@ -219,20 +220,10 @@ void ImageAdjustment::noteStrongLinksDropped(const ImagePairsList& pairs,
     // does the place where it stands. A pair of two shots between which an object moved, as the first and the last of
     // a ring that someone walked round against the turn, misses by the object's motion and is dropped all the same,
     // though most of its points lie on the still scene and fit the alignment: it bears the alignment out.
-    const auto contradicted = [&](const std::pair<int, int>& images) {
-        const auto link = std::ranges::find_if(links, [&](const VxMatching::MatchingImgPair& candidate) {
+    const auto matched = [&](const std::pair<int, int>& images) {
+        return std::ranges::find_if(links, [&](const VxMatching::MatchingImgPair& candidate) {
             return candidate.joins(images.first, images.second);
         });
-        if (link == links.end())
-            return true;
-        VxMatching::MatchingImgPair placed = *link;
-        const std::vector<double> misses =
-            pointMissesOf({placed}, {std::min(images.first, images.second), std::max(images.first, images.second)});
-        if (misses.size() != placed.inliers.size())
-            return true;
-        for (size_t k = 0; k < misses.size(); ++k)
-            placed.inliers[k].error = misses[k] / (placed.size1.x * errorUnit);
-        return !mostlyFitsAmongOthers(pairs, placed.inliers);
     };
     std::vector<int> kept;
     for (const VxMatching::MatchingImgPair* pair : pairs)
@@ -246,8 +237,24 @@ void ImageAdjustment::noteStrongLinksDropped(const ImagePairsList& pairs,
             std::ranges::none_of(
                 pairs,
                 [&](const VxMatching::MatchingImgPair* pair) { return pair->joins(images.first, images.second); }) &&
-            std::ranges::find(strongDropped, images) == strongDropped.end() && contradicted(images))
+            std::ranges::find(strongDropped, images) == strongDropped.end() &&
+            (matched(images) == links.end() || contradicts(*matched(images), pairs))) {
             strongDropped.push_back(images);
+            if (const auto link = matched(images); link != links.end())
+                strongDroppedLinks.push_back(*link);
+        }
+}
+
+bool ImageAdjustment::contradicts(const VxMatching::MatchingImgPair& link, const ImagePairsList& pairs) const
+{
+    VxMatching::MatchingImgPair placed = link;
+    const std::vector<double> misses =
+        pointMissesOf({placed}, {std::min(link.image1, link.image2), std::max(link.image1, link.image2)});
+    if (misses.size() != placed.inliers.size())
+        return true;
+    for (size_t k = 0; k < misses.size(); ++k)
+        placed.inliers[k].error = misses[k] / (placed.size1.x * errorUnit);
+    return !mostlyFitsAmongOthers(pairs, placed.inliers);
 }
 
 void ImageAdjustment::bundleAdjustMain(ImagePairsList& pairs, ImageMatch& match, const BundleOptions& options)

@@ -116,6 +116,13 @@ public:
     /// did not tell which links are true (see repeatedSceneLinks()). The alignment may then lie folded onto the
     /// copy.
     const std::vector<std::pair<int, int>>& strongLinksDropped() const { return strongDropped; }
+    /// The pairs of strongLinksDropped(), in its order, with their points as matched before the alignment, so that
+    /// a later alignment of the same images can judge them again (see contradicts()).
+    const std::vector<VxMatching::MatchingImgPair>& strongLinksDroppedAsMatched() const { return strongDroppedLinks; }
+    /// Whether the present alignment misses the points of `link`, a pair as matched before it, at more than a quarter
+    /// of them, set against how the pairs `pairs` that stand fit theirs (see mostlyFitsAmongOthers()); true where it
+    /// cannot place them all.
+    bool contradicts(const VxMatching::MatchingImgPair& link, const VxMatching::ImagePairsList& pairs) const;
 
     /// After bundleAdjust(): the images of each pair whose points its last settling of the pairs at odds found on an
     /// object near the camera, as the perspective of their overlap calls for a longer lens (see pairsOnNearObjects()),
@@ -378,6 +385,7 @@ private:
     std::vector<std::pair<std::pair<int, int>, int>> dropped;
     std::vector<std::pair<int, int>> strongDropped;
     std::vector<std::pair<int, int>> nearLinks;
+    std::vector<VxMatching::MatchingImgPair> strongDroppedLinks;
     _tprogress_info progressInfo;
     ProgressCallback progress;
 };

@@ -211,6 +211,32 @@ TEST(Stitching, FramesWhoseFilesNameNoLengthBesideTaggedOnesGetTheLensOfTheSetti
     }
 }
 
+TEST(Stitching, AZoomInRunsUnderOneTagThatLiesRightIsNotWarnedAboutAsFoldedOntoACopy)
+{
+    // Three rows of a zoom at two settings in runs of three frames, every file naming the wider one. The alignment
+    // from scratch starts the longer frames at the tag's length and sets aside pairs where two runs meet; the lengths
+    // found, the panorama lay right and was still warned about as folded onto a copy of a repeated part.
+    std::vector<Camera> cameras;
+    for (const double pitch : {-40.0, 0.0, 40.0})
+        for (Camera camera : row({.width = 480, .height = 320, .hfov = 60, .distortion = 0.02}, 12, 30)) {
+            camera.pitch = pitch;
+            camera.yaw += pitch == 0 ? 15 : 0;
+            cameras.push_back(camera);
+        }
+    std::vector<Camera> tagged = cameras;
+    for (size_t i = 0; i < cameras.size(); ++i)
+        if ((i % 12 / 3 + i / 12) % 2 == 0)
+            cameras[i].hfov = 42;
+    SceneProject scene(Step::imagesLoaded, cameras);
+    PanoramaMultiRow& engine = scene.engine;
+    tagFocalLengths(engine, tagged);
+    engine.StitchMultirow({.quiet = true});
+
+    ASSERT_EQ(engine.connectedImages.size(), cameras.size());
+    EXPECT_LT(alignmentError(engine, cameras), 0.4);
+    EXPECT_TRUE(engine.strongLinksDropped.empty()) << engine.strongLinksDropped.size() << " pairs";
+}
+
 TEST(Stitching, UntaggedFramesOfTwoOtherSettingsDoNotOutvoteTheTagsBesideThem)
 {
     // A ring of a zoom at three settings in blocks of two, where only the frames of the widest carry a focal length:
