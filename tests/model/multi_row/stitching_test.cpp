@@ -237,6 +237,31 @@ TEST(Stitching, AZoomInRunsUnderOneTagThatLiesRightIsNotWarnedAboutAsFoldedOntoA
     EXPECT_TRUE(engine.strongLinksDropped.empty()) << engine.strongLinksDropped.size() << " pairs";
 }
 
+TEST(Stitching, TwoRowsOfAZoomUnderOneTagKeepTheirSettingsThroughTheRefinement)
+{
+    // The upper row a setting 7.5 % longer than the lower, every file naming the lower one's length. The alignment
+    // from scratch tells the settings apart; the refinement, with fewer points, fitted one length about as well and
+    // laid both rows through it again, every object doubled where the rows meet.
+    std::vector<Camera> cameras;
+    for (const double pitch : {-20.0, 20.0})
+        for (Camera camera : row({.width = 300, .height = 400, .hfov = 66, .distortion = 0.02}, 10, 36)) {
+            camera.pitch = pitch;
+            camera.yaw += pitch > 0 ? 18 : 0;
+            cameras.push_back(camera);
+        }
+    const std::vector<Camera> tagged = cameras;
+    const double longer = 2 * toDegrees(std::atan(std::tan(toRadians(66) / 2) / 1.075));
+    for (size_t i = 10; i < cameras.size(); ++i)
+        cameras[i].hfov = longer;
+    SceneProject scene(Step::imagesLoaded, cameras);
+    PanoramaMultiRow& engine = scene.engine;
+    tagFocalLengths(engine, tagged);
+    engine.StitchMultirow({.quiet = true});
+
+    ASSERT_EQ(engine.connectedImages.size(), cameras.size());
+    EXPECT_LT(alignmentError(engine, cameras), 0.2);
+}
+
 TEST(Stitching, UntaggedFramesOfTwoOtherSettingsDoNotOutvoteTheTagsBesideThem)
 {
     // A ring of a zoom at three settings in blocks of two, where only the frames of the widest carry a focal length:
