@@ -173,7 +173,7 @@ void ImageAdjustment::bundleAdjust(ImagePairsList* pairs, const _tprogress_info*
     progressInfo = stage ? *stage : _tprogress_info{0, 1, 1};
     progress = callback;
     startCentres = centresOf(*pairs);
-    linksCloseNoLoop = VxRegistration::linksCloseNoLoop(*pairs);
+    linksCloseNoLoop = VxRegistration::viewsCloseNoLoop(*pairs);
 
     if (options.reAdjustOnly) {
         bundleReAdjust(*pairs, match, options);

@@ -367,7 +367,8 @@ private:
     InputImages& images;
     std::vector<lensImageGroup> lensGroups;
     MetadataOrGridAlign* gridAlign;
-    /// Set by bundleAdjust() where the links of the whole set close no loop.
+    /// Set by bundleAdjust() where the links of the whole set close no loop, the frames of one view on a tripod counted
+    /// as one image (see viewsCloseNoLoop()).
     bool linksCloseNoLoop = false;
     bool fisheyeBendSeen = false;
     /// centresOf() the pairs as bundleAdjust() found them.

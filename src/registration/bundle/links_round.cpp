@@ -8,6 +8,8 @@
 #include <deque>
 #include <numeric>
 #include <optional>
+#include <set>
+#include <utility>
 
 namespace vlx::VxRegistration {
 namespace {
@@ -114,6 +116,50 @@ std::optional<tvec3<double>> rowAxisOf(const InputImages& images, const VxMatchi
     return turnAxis / turnLength;
 }
 
+/// Whether the links of `pairs` join no two views by more than one way, where the images that a pair `oneView` holds
+/// for frames of one view count as one (see linksCloseNoLoop()).
+template <typename OneView>
+bool linksCloseNoLoop(const VxMatching::ImagePairsList& pairs, OneView oneView)
+{
+    // Joined images share a root; a link between two images that already share one closes a loop.
+    std::vector<int> parents;
+    const auto rootOf = [&](int image) {
+        if (std::ssize(parents) <= image) {
+            const size_t known = parents.size();
+            parents.resize(size_t(image) + 1);
+            std::iota(parents.begin() + std::ptrdiff_t(known), parents.end(), int(known));
+        }
+        while (parents[size_t(image)] != image)
+            image = parents[size_t(image)] = parents[size_t(parents[size_t(image)])];
+        return image;
+    };
+    const auto joins = [](const VxMatching::MatchingImgPair* pair) { return !pair->inliers.empty(); };
+    for (const VxMatching::MatchingImgPair* pair : pairs)
+        if (joins(pair) && oneView(*pair))
+            parents[size_t(rootOf(pair->image1))] = rootOf(pair->image2);
+    // Two links between the same two views, of which one holds several frames, make one way between them.
+    std::vector<int> viewOf(parents.size()), frames(parents.size());
+    for (size_t image = 0; image < viewOf.size(); ++image)
+        ++frames[size_t(viewOf[image] = rootOf(int(image)))];
+    std::set<std::pair<int, int>> linkedViews;
+    for (const VxMatching::MatchingImgPair* pair : pairs) {
+        if (!joins(pair) || oneView(*pair))
+            continue;
+        const auto [low, high] = std::minmax(pair->image1, pair->image2);
+        if (high < std::ssize(viewOf)) {
+            const int lowView = viewOf[size_t(low)], highView = viewOf[size_t(high)];
+            if (lowView != highView && (frames[size_t(lowView)] > 1 || frames[size_t(highView)] > 1) &&
+                !linkedViews.emplace(std::minmax(lowView, highView)).second)
+                continue;
+        }
+        const int first = rootOf(pair->image1), second = rootOf(pair->image2);
+        if (first == second)
+            return false;
+        parents[size_t(first)] = second;
+    }
+    return true;
+}
+
 } // namespace
 
 bool filesHoldTheScale(const InputImages& images, const VxMatching::ImagePairsList& pairs,
@@ -169,27 +215,20 @@ bool linksLieAlongOneRow(const InputImages& images, const VxMatching::ImagePairs
 
 bool linksCloseNoLoop(const VxMatching::ImagePairsList& pairs)
 {
-    // Joined images share a root; a link between two images that already share one closes a loop.
-    std::vector<int> parents;
-    const auto rootOf = [&](int image) {
-        if (std::ssize(parents) <= image) {
-            const size_t known = parents.size();
-            parents.resize(size_t(image) + 1);
-            std::iota(parents.begin() + std::ptrdiff_t(known), parents.end(), int(known));
-        }
-        while (parents[size_t(image)] != image)
-            image = parents[size_t(image)] = parents[size_t(parents[size_t(image)])];
-        return image;
-    };
-    for (const VxMatching::MatchingImgPair* pair : pairs) {
-        if (pair->inliers.empty())
-            continue;
-        const int first = rootOf(pair->image1), second = rootOf(pair->image2);
-        if (first == second)
-            return false;
-        parents[size_t(first)] = second;
-    }
-    return true;
+    return linksCloseNoLoop(pairs, [](const VxMatching::MatchingImgPair&) { return false; });
+}
+
+bool viewsCloseNoLoop(const VxMatching::ImagePairsList& pairs)
+{
+    // Three exposures of each view on a tripod join one another in a triangle. Taken for a loop, it made a short
+    // bracketed row look held round loops, and the links between its views, each all that joins them, were judged as
+    // those of a near object: the row came out at a quarter of its focal length.
+    return linksCloseNoLoop(pairs, [](const VxMatching::MatchingImgPair& pair) {
+        double sum = 0;
+        for (const VxMatching::_ControlPointPair& point : pair.inliers)
+            sum += std::hypot(point.x1 - point.x2, point.y1 - point.y2);
+        return pair.stacked && sum <= tripodShift * double(pair.inliers.size());
+    });
 }
 
 bool linksGoRound(const InputImages& images, const VxMatching::ImagePairsList& pairs)

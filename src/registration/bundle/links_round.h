@@ -36,6 +36,16 @@ std::optional<double> ringTurn(const InputImages& images, const VxMatching::Imag
 /// holds the others in place. Pairs without control points join nothing.
 bool linksCloseNoLoop(const VxMatching::ImagePairsList& pairs);
 
+/// As linksCloseNoLoop(), with the frames of one view on a tripod counted as one image: those that a stacked pair joins
+/// whose control points lie on average within `tripodShift` pixels of one another. Nothing turns between such frames,
+/// so that a loop through them, or two links between the same two views, holds nothing that one link does not.
+bool viewsCloseNoLoop(const VxMatching::ImagePairsList& pairs);
+
+/// Pixels: how far apart the control points of two exposures of one view on a tripod lie at most on average. The
+/// features of frames some stops apart are found a few tenths of a pixel apart; a bracket shot by hand turns by a tenth
+/// of a degree or more between frames, which moves frames of a thousand pixels or more some pixels apart.
+inline constexpr double tripodShift = 1.5;
+
 /// Whether the control points of `pairs` join images that look out along one row, at headings that do not go round
 /// (see linksGoRound()): their axes lie at heights less than three quarters of the shortest side of any of their fields
 /// apart. Such links may close loops where an image overlaps the next but one, as a wide frame between long ones does,

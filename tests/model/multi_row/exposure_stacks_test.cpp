@@ -135,5 +135,33 @@ TEST(ExposureStacks, AFrameNamedBeforeABracketComesOutAsTheBracketsFrameOfItsExp
     EXPECT_NEAR(renderedEV(0), renderedEV(1), 0.1);
 }
 
+TEST(ExposureStacks, AShortRowBracketedOnATripodKeepsItsField)
+{
+    // Each view of a short open row bracketed by two stops either way at one pose, as on a tripod. The exposures of a
+    // view join one another in triangles that hold no turn, and taken for loops of the row, they left its few links
+    // between views judged as those of a near object: the row came out at a quarter of its focal length, a small
+    // smear, with or without the lens in the files.
+    for (const int views : {3, 4, 5})
+        for (const bool tagged : {true, false}) {
+            std::vector<Camera> cameras = row({.width = 300, .height = 400, .hfov = 46, .distortion = 0.02}, views, 30);
+            for (size_t view = 0; view < cameras.size(); ++view) {
+                cameras[view].pitch = view % 2 == 0 ? 0.8 : -0.6;
+                cameras[view].roll = view % 3 == 0 ? -0.7 : 0.9;
+            }
+            for (size_t view = 0; view < size_t(views); ++view)
+                bracketAround(cameras, view);
+            const SceneProject scene(Step::imagesLoaded, cameras);
+            if (tagged) {
+                tagFocalLengths(scene.engine, cameras);
+                for (int i = 0; i < scene.engine.images.size(); ++i) {
+                    const unsigned time[6] = {unsigned(std::lround(16 * std::exp2(cameras[size_t(i)].exposure))), 1024};
+                    scene.engine.images[i]->metadata.exif->addExifTag(ExifTag::exposureTime, "ExposureTime", "", time);
+                }
+            }
+            scene.engine.StitchMultirow({.quiet = true});
+            EXPECT_LT(alignmentError(scene.engine, cameras), 0.2) << views << " views, tagged " << tagged;
+        }
+}
+
 } // namespace
 } // namespace vlx::test

@@ -21,6 +21,37 @@ TEST(LinksRound, TellsLinksThatCloseNoLoopFromARingOrAStack)
     EXPECT_FALSE(linksCloseNoLoop(stack.match.getPairsList()));
 }
 
+TEST(LinksRound, CountsTheFramesOfOneViewOnATripodAsOneImage)
+{
+    // Each view shot three times, as a bracket; the matching marks the pairs of one view as stacked.
+    const auto bracketed = [](const std::vector<Camera>& views, double shake) {
+        std::vector<Camera> frames;
+        for (const Camera& view : views)
+            for (const double turn : {0.0, shake, -shake}) {
+                frames.push_back(view);
+                frames.back().yaw += turn;
+                frames.back().pitch += turn / 2;
+            }
+        return frames;
+    };
+    const struct {
+        const char* name;
+        std::vector<Camera> frames;
+        bool viewsCloseNoLoop;
+    } cases[] = {
+        {"an open row on a tripod", bracketed(test::row({}, 3, 40), 0), true},
+        {"an open row shot by hand", bracketed(test::row({}, 3, 40), 0.3), false},
+        {"a ring on a tripod", bracketed(test::row({}, 8, 45), 0), false},
+    };
+    for (const auto& c : cases) {
+        Shoot shoot(c.frames);
+        for (VxMatching::MatchingImgPair* pair : shoot.match.getPairsList())
+            pair->stacked = pair->isStacked();
+        EXPECT_FALSE(linksCloseNoLoop(shoot.match.getPairsList())) << c.name;
+        EXPECT_EQ(viewsCloseNoLoop(shoot.match.getPairsList()), c.viewsCloseNoLoop) << c.name;
+    }
+}
+
 TEST(LinksRound, TellsALoopAboutTheVerticalFromAChainOrALoopBesideIt)
 {
     // Two rows of 8: the links between the rows close small loops that go round nothing.
