@@ -148,7 +148,11 @@ bool linksCloseNoLoop(const VxMatching::ImagePairsList& pairs, OneView oneView)
         const auto [low, high] = std::minmax(pair->image1, pair->image2);
         if (high < std::ssize(viewOf)) {
             const int lowView = viewOf[size_t(low)], highView = viewOf[size_t(high)];
-            if (lowView != highView && (frames[size_t(lowView)] > 1 || frames[size_t(highView)] > 1) &&
+            // Frames that other pairs already hold as one view: a pair between them that lies a little further apart,
+            // as two exposures four stops apart may, still joins nothing new.
+            if (lowView == highView)
+                continue;
+            if ((frames[size_t(lowView)] > 1 || frames[size_t(highView)] > 1) &&
                 !linkedViews.emplace(std::minmax(lowView, highView)).second)
                 continue;
         }

@@ -40,6 +40,8 @@ TEST(LinksRound, CountsTheFramesOfOneViewOnATripodAsOneImage)
         bool viewsCloseNoLoop;
     } cases[] = {
         {"an open row on a tripod", bracketed(test::row({}, 3, 40), 0), true},
+        // The frames either side lie about a pixel from the middle one, two pixels from each other.
+        {"an open row on a tripod, two exposures a little further apart", bracketed(test::row({}, 3, 40), 0.09), true},
         {"an open row shot by hand", bracketed(test::row({}, 3, 40), 0.3), false},
         {"a ring on a tripod", bracketed(test::row({}, 8, 45), 0), false},
     };
