@@ -328,12 +328,13 @@ private:
     /// as those of two like parts of the scene do where one row holds both.
     bool missesFarAlongRow(const VxMatching::MatchingImgPair& pair) const;
     /// The pairs of `pairs` that match two like parts of the scene rather than one, as two like facades across a
-    /// square: aligned by shootingOrderLinks() alone, their images look too far apart to share any direction. Where
-    /// the order tells no ring but an open row that turns one way, as along a fence, those whose points miss by much
-    /// of a frame where shootingOrderChain() alone places the images (see missesFarAlongRow()); of the pairs that
-    /// stay, the points of a second motion that misses so are taken out. Where the order tells neither, or the lenses
-    /// are fisheyes or a grid places the images, none. Leaves the images and lenses, and the pairs but for those
-    /// points, as they were. Fills repeatedSceneUntold() where the links were in doubt and none were told.
+    /// square: aligned by shootingOrderLinks() alone, where those go once round as a ring's do, their images look too
+    /// far apart to share any direction. Where the order tells no ring but an open row that turns one way, as along a
+    /// fence, those whose points miss by much of a frame where shootingOrderChain() alone places the images (see
+    /// missesFarAlongRow()); of the pairs that stay, the points of a second motion that misses so are taken out. Where
+    /// the order tells neither, or the lenses are fisheyes or a grid places the images, none. Leaves the images and
+    /// lenses, and the pairs but for those points, as they were. Fills repeatedSceneUntold() where the links were in
+    /// doubt and none were told.
     std::vector<VxMatching::MatchingImgPair*> repeatedSceneLinks(VxMatching::ImagePairsList& pairs,
                                                                  VxMatching::ImageMatch& match);
     /// The links that laying a row by its views finds (see neighbourLinksAlongRow()).

@@ -232,8 +232,13 @@ std::vector<MatchingImgPair*> ImageAdjustment::repeatedSceneLinks(ImagePairsList
             ran && joinedWithout(round, missing) &&
             2 * std::ranges::count_if(round, [](const MatchingImgPair* pair) { return pair->rmsError < closeFit; }) >=
                 std::ssize(round.pairs);
+        // The turn counts the step from the last shot back to the first, which only the links of a ring join: two
+        // rows shot one after the other, overlapping over part of their length, turn about once round with that step,
+        // but their links stop at both ends, no full turn holds the lengths, and the rows' far ends lie as far apart
+        // as the lengths let them drift.
         const double turn = turnRound(images, order);
-        const bool closes = aligned && turn > fullTurn / mostTurnSpread && turn < fullTurn * mostTurnSpread;
+        const bool closes = aligned && turn > fullTurn / mostTurnSpread && turn < fullTurn * mostTurnSpread &&
+                            linksGoRoundTheirRow(images, round);
         if (closes)
             for (MatchingImgPair* pair : others(round)) {
                 const InputImage& a = *images[pair->image1];

@@ -141,6 +141,30 @@ TEST(BundleAdjustment, ARowShotInOrderLeavesOutTheLinksOfARepeatedPartOfTheScene
     }
 }
 
+TEST(BundleAdjustment, TwoRowsShotOneAfterTheOtherKeepTheLinksBetweenThemThatNoRingPlaces)
+{
+    // A row along the horizon from 130 to 354 degrees, then one 30 degrees above from 0 to 203, overlapping the first
+    // over about 74 degrees: with the step back from the last shot to the first, the order turns about once round,
+    // but no link joins those two, so nothing holds the length that places the rows' far ends. Through a strongly
+    // barrelled lens the links of the order alone let the rows' lengths drift, the true links between their far ends
+    // looked too far apart to share a view and were left out as those of a repeated part, and the rows came out
+    // apart.
+    const Camera frame{.width = 300, .height = 400, .hfov = 27, .distortion = 0.04};
+    std::vector<Camera> cameras = shakenRow(frame, 36, 6.4, 5);
+    for (Camera& camera : cameras)
+        camera.yaw += 130;
+    for (Camera camera : shakenRow(frame, 28, 7.5, 6)) {
+        camera.pitch += 30;
+        cameras.push_back(camera);
+    }
+    Shoot shoot(cameras, 1.0);
+    shoot.lenses.front().namedFocalLength = shoot.cameras.front().focalDistance();
+    for (int i = 0; i < shoot.images.size(); ++i)
+        shoot.images[i]->dateIndex = i;
+    shoot.alignKeepingEveryPair({.checkLinks = true});
+    EXPECT_LT(shoot.worstAngleError(), 0.1);
+}
+
 TEST(BundleAdjustment, ARowWhoseLinksFromShotToShotMatchACopyKeepsTheLinksThatContradictThem)
 {
     // Shots 20 degrees apart along a wall whose marks repeat every 18: from shot 1 to 6 each shot matches the copy
