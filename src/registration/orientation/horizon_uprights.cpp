@@ -64,7 +64,9 @@ std::vector<std::vector<double>> HorizonSearch::uprightTilts(const tvec3<double>
                 }
             }
         });
-        // Sobel gradients, none where the picture ends.
+        // Scharr gradients, none where the picture ends. Sobel's would turn a sharp edge that leans a few degrees
+        // toward the nearer axis of the samples, so that the upright lines of a frame tilted up or down converge
+        // less than they do and meet short of the zenith.
         std::vector<std::array<double, 2>> gradients(grey.size(), {0, 0});
         for (int row = 1; row + 1 < rows; ++row)
             for (int column = 1; column + 1 < columns; ++column) {
@@ -73,10 +75,13 @@ std::vector<std::vector<double>> HorizonSearch::uprightTilts(const tvec3<double>
                 for (int dy = -1; dy <= 1; ++dy)
                     for (int dx = -1; dx <= 1; ++dx)
                         inside &= (near[dy + 1][dx + 1] = grey[index(column + dx, row + dy)]) >= 0;
-                if (inside)
-                    gradients[index(column, row)] = {
-                        ((near[0][2] + 2 * near[1][2] + near[2][2]) - (near[0][0] + 2 * near[1][0] + near[2][0])) / 4,
-                        ((near[2][0] + 2 * near[2][1] + near[2][2]) - (near[0][0] + 2 * near[0][1] + near[0][2])) / 4};
+                if (!inside)
+                    continue;
+                const double right = 3 * (near[0][2] + near[2][2]) + 10 * near[1][2];
+                const double left = 3 * (near[0][0] + near[2][0]) + 10 * near[1][0];
+                const double below = 3 * (near[2][0] + near[2][2]) + 10 * near[2][1];
+                const double above = 3 * (near[0][0] + near[0][2]) + 10 * near[0][1];
+                gradients[index(column, row)] = {(right - left) / 16, (below - above) / 16};
             }
         const VxRenderer::Mapper toWorld{
             /*inverse=*/false, image->projection.getMapping(dimension, /*withLens=*/true), {}};
@@ -215,7 +220,8 @@ HorizonGuess HorizonSearch::levelByUprights(HorizonGuess guess)
     // Above whatever gathers where the column lies now, too; a tilt at the end of those read is no gathering but
     // the rise toward level lines.
     constexpr double overLevel = 2; // times what gathers at the present tilt
-    constexpr double poseNear = 4;  // degrees, about as far as the edges' tilts scatter
+    constexpr double poseNear = 1;  // degrees, about as closely as the edges' tilts are read
+    constexpr double poseFar = 4;   // degrees, about as far as a column held by hand starts off level
     if (guess != HorizonGuess::columnCentred || allCircularFisheyes())
         return guess;
     const std::optional<Uprights> uprights = readUprights();
@@ -233,11 +239,13 @@ HorizonGuess HorizonSearch::levelByUprights(HorizonGuess guess)
     if (weights <= 0)
         return guess;
     // A column is shot from level up or down, or on to a pole, or as far up as down, and the upright lines tell
-    // which: their own tilt is read only so closely, as the lens bends them a little and the frames' grain and
-    // slanting lines spread it, and a tilt that is none of those ways is more likely a chance gathering.
+    // which: their own tilt is read to about a degree, as the lens bends them a little and the frames' grain and
+    // slanting lines spread it, and a tilt far from all of those ways is more likely a chance gathering.
     const double told = weighted / weights;
     const double poses[] = {0, -lowest, -highest, 90 - highest, -90 - lowest};
-    const double tilt = *std::ranges::min_element(poses, {}, [&](double pose) { return std::abs(pose - told); });
+    const double pose = *std::ranges::min_element(poses, {}, [&](double pose) { return std::abs(pose - told); });
+    // A column held by hand starts a few degrees off any of those ways: the lines then tell its tilt better.
+    const double tilt = std::abs(pose - told) <= poseNear ? pose : told;
     const double atPeak = gathered.counts[size_t(peak)];
     const double atLevel = gathered.counts[size_t(std::clamp(binOf(0), first, last))];
     debug_message("The column's upright lines meet overhead %.1f degrees from the zenith, %.1f times as many as most "
@@ -250,9 +258,9 @@ HorizonGuess HorizonSearch::levelByUprights(HorizonGuess guess)
         return own.counts[size_t(peak)] > 0 && own.counts[size_t(peak)] >= clearlyAbove * own.most;
     };
     const bool mostFramesShowIt = 3 * std::ranges::count_if(ofImages, showsIt) >= 2 * std::ssize(ofImages);
-    const bool atAnEnd = peak - first < window || last - peak < window;
+    const bool atAnEnd = peak == first || peak == last;
     if (atPeak < clearlyAbove * gathered.most || atPeak < overLevel * atLevel || atAnEnd || !mostFramesShowIt ||
-        std::abs(tilt - told) > poseNear || tilt == 0)
+        std::abs(pose - told) > poseFar || pose == 0)
         return guess;
     // Frames that may as well be a row stored a quarter turned show the vanishing points of that row's level lines
     // along the line that a column's zenith would take. Read so, the row's own upright lines meet at its zenith, as

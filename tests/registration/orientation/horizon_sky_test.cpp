@@ -649,6 +649,9 @@ TEST(HorizonSky, AColumnWhoseLeanTheAlignmentLeavesOpenIsLevelledByItsUprightLin
     const std::tuple<const char*, std::vector<test::Camera>, Scenery, double, HorizonGuess> cases[] = {
         {"a tower from its foot", column(0, 75), uprightEdges, 0, byUprights},
         {"a well from its rim", column(0, -75), uprightEdges, 0, byUprights},
+        {"a tower by hand, started below level", column(-3, 72), uprightEdges, 0, byUprights},
+        {"a tower by hand, started above level", column(4, 79), uprightEdges, 0, byUprights},
+        {"a well by hand, started above level", column(3, -72), uprightEdges, 0, byUprights},
         {"a tower centred on the horizon", column(-60, 60), uprightEdges, 0, centred},
         {"from the horizon up, no upright lines", column(0, 75), skyOverGround, 37.5, centred},
     };
